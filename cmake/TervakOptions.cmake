@@ -1,0 +1,35 @@
+# Compiler settings shared by every target: warnings, sanitizers, fuzzing, ccache.
+
+find_program(TERVAK_CCACHE ccache)
+if(TERVAK_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${TERVAK_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TERVAK_CCACHE})
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
+endif()
+
+add_compile_options(-Wall -Wextra)
+if(TERVAK_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(TERVAK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TERVAK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TERVAK_FUZZ needs clang (libFuzzer)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Collects the .cpp files of one source folder (recursively) into VAR.
+function(tervak_glob_sources var folder)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,152 @@
+// platform/Archive.h: the byte layout of the class-tagged archive that documents and result files use.
+#pragma once
+
+#include "platform/Object.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A stored archive that does not match its layout. Loading code throws it; whoever started the
+// load reports it and keeps what it had before.
+class CArchiveException : public std::runtime_error {
+public:
+    enum class Cause { EndOfFile, BadIndex, BadClass, BadSchema, BadCount, Malformed };
+    CArchiveException(Cause cause, const std::string& what) : std::runtime_error(what), cause(cause) {}
+    Cause GetCause() const { return cause; }
+
+private:
+    Cause cause;
+};
+
+// One archive, either storing (bytes accumulate in memory, to be written to a file in one piece)
+// or loading (over bytes read whole from a file). Numbers are little-endian; strings are
+// Windows-1252 on disk and UTF-8 in memory. Every count and length read is checked against the
+// bytes left before anything is allocated.
+class CArchive {
+public:
+    // A storing archive.
+    CArchive();
+    // A loading archive over `bytes`, which must outlive it; objects are created from `registry`.
+    CArchive(std::span<const std::uint8_t> bytes, const CClassRegistry& registry);
+
+    bool IsStoring() const { return storing; }
+    bool IsLoading() const { return !storing; }
+
+    // Storing: the bytes written so far.
+    const std::vector<std::uint8_t>& GetBytes() const { return output; }
+    // Loading: bytes not yet read, and the read position.
+    std::size_t BytesLeft() const { return input.size() - position; }
+    std::size_t GetPosition() const { return position; }
+    // Loading: throws EndOfFile unless `count` items of `itemSize` bytes each can still follow.
+    void Require(std::size_t count, std::size_t itemSize = 1) const;
+
+    CArchive& operator<<(std::int8_t v) { return WriteRaw(&v, 1); }
+    CArchive& operator<<(std::uint8_t v) { return WriteRaw(&v, 1); }
+    CArchive& operator<<(std::int16_t v) { return WriteLE(static_cast<std::uint16_t>(v), 2); }
+    CArchive& operator<<(std::uint16_t v) { return WriteLE(v, 2); }
+    CArchive& operator<<(std::int32_t v) { return WriteLE(static_cast<std::uint32_t>(v), 4); }
+    CArchive& operator<<(std::uint32_t v) { return WriteLE(v, 4); }
+    CArchive& operator<<(float v);
+    CArchive& operator<<(double v);
+    CArchive& operator<<(std::string_view utf8);
+    CArchive& operator<<(const std::string& utf8) { return *this << std::string_view(utf8); }
+    CArchive& operator<<(const char* utf8) { return *this << std::string_view(utf8); }
+    CArchive& operator<<(bool) = delete; // stored flags are ints: say which width
+
+    CArchive& operator>>(std::int8_t& v);
+    CArchive& operator>>(std::uint8_t& v);
+    CArchive& operator>>(std::int16_t& v);
+    CArchive& operator>>(std::uint16_t& v);
+    CArchive& operator>>(std::int32_t& v);
+    CArchive& operator>>(std::uint32_t& v);
+    CArchive& operator>>(float& v);
+    CArchive& operator>>(double& v);
+    CArchive& operator>>(std::string& utf8);
+    CArchive& operator>>(bool&) = delete;
+
+    // 64-bit values are written by name, so that a size_t never slips in as 8 bytes.
+    CArchive& WriteInt64(std::int64_t v) { return WriteLE(static_cast<std::uint64_t>(v), 8); }
+    std::int64_t ReadInt64();
+
+    // Typed reads for code that reads a value into an expression.
+    std::int32_t ReadInt();
+    std::uint32_t ReadUInt();
+    float ReadFloat();
+    std::string ReadString();
+
+    // Raw bytes, without a length.
+    CArchive& WriteRaw(const void* data, std::size_t size);
+    void ReadRaw(void* data, std::size_t size);
+
+    // Element counts of lists and arrays: 16-bit, or 0xFFFF and 32-bit.
+    void WriteCount(std::size_t count);
+    // Reads a count and checks that as many items of at least `minItemSize` bytes can follow.
+    std::size_t ReadCount(std::size_t minItemSize);
+
+    // Class-tagged objects. A null pointer is stored as the null tag.
+    void WriteObject(const CObject* object);
+    // Reads an object of a registered class that is a kind of `expected`: null for the null tag.
+    // An unknown class, another schema, a class of another kind, an index out of range and a
+    // second reference to an object already read (which would give it two owners) all throw.
+    std::unique_ptr<CObject> ReadObject(const CRuntimeClass* expected);
+
+    // Deepest nesting of objects inside objects that a load accepts.
+    static constexpr int kMaxObjectDepth = 64;
+
+private:
+    CArchive& WriteLE(std::uint64_t value, int bytes);
+    std::uint64_t ReadLE(int bytes);
+    void WriteClass(const CRuntimeClass* runtimeClass);
+    const CRuntimeClass* ReadClassAfterTag(std::uint16_t tag, std::uint32_t& objectTag);
+    const CRuntimeClass* LoadNewClass();
+
+    bool storing;
+    std::vector<std::uint8_t> output;
+    std::span<const std::uint8_t> input;
+    std::size_t position = 0;
+    const CClassRegistry* registry = nullptr;
+
+    // One index counter for classes and objects, starting at 1 (0 is the null tag).
+    std::uint32_t mapCount = 1;
+    std::vector<std::pair<const CRuntimeClass*, std::uint32_t>> storedClasses;
+    std::vector<const CRuntimeClass*> loadedIndex{nullptr}; // null marks an object's slot
+    int objectDepth = 0;
+};
+
+// Object list: count, then each object with its class tag. Loading replaces the list; a null
+// entry or an object that is no kind of T is refused.
+template <class T> void SerializeObList(CArchive& ar, std::vector<std::unique_ptr<T>>& list) {
+    if (ar.IsStoring()) {
+        ar.WriteCount(list.size());
+        for (const auto& object : list) {
+            ar.WriteObject(object.get());
+        }
+        return;
+    }
+    const std::size_t count = ar.ReadCount(2);
+    std::vector<std::unique_ptr<T>> loaded;
+    loaded.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_ptr<CObject> object = ar.ReadObject(&T::runtimeClass);
+        if (!object) {
+            throw CArchiveException(CArchiveException::Cause::Malformed, "empty entry in an object list");
+        }
+        loaded.emplace_back(static_cast<T*>(object.release()));
+    }
+    list = std::move(loaded);
+}
+
+// String array, 16-bit array and byte array: count, then the elements.
+void SerializeStringArray(CArchive& ar, std::vector<std::string>& strings);
+void SerializeWordArray(CArchive& ar, std::vector<std::uint16_t>& words);
+void SerializeByteArray(CArchive& ar, std::vector<std::uint8_t>& bytes);
+
+// `count` floats or 32-bit values without a count before them (the count is stored elsewhere).
+// Loading checks the count against the bytes left and replaces the vector.
+void SerializeFloats(CArchive& ar, std::vector<float>& values, std::int32_t count);
+void SerializeUInts(CArchive& ar, std::vector<std::uint32_t>& values, std::int32_t count);

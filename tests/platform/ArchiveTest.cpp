@@ -1,0 +1,236 @@
+// Byte layout of the archive: numbers, strings, counts, class tags, and refusal of bad input.
+#include "platform/Archive.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A small persistent class with one int, and a container holding a list of them.
+class CLeaf : public CObject {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    void Serialize(CArchive& ar) override { ar.IsStoring() ? ar << value : ar >> value; }
+    std::int32_t value = 0;
+};
+const CRuntimeClass CLeaf::runtimeClass{"CLeaf", 1, &CObject::runtimeClass, &CreateObject<CLeaf>};
+
+class CNode : public CObject {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    void Serialize(CArchive& ar) override { SerializeObList(ar, children); }
+    std::vector<std::unique_ptr<CObject>> children;
+};
+const CRuntimeClass CNode::runtimeClass{"CNode", 1, &CObject::runtimeClass, &CreateObject<CNode>};
+
+// Declares CLeaf as its base though it derives from it in code: no kind of CLeaf.
+class COther : public CLeaf {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+};
+const CRuntimeClass COther::runtimeClass{"COther", 1, &CObject::runtimeClass, &CreateObject<COther>};
+
+CClassRegistry TestRegistry() {
+    CClassRegistry registry;
+    registry.Register(CLeaf::runtimeClass);
+    registry.Register(CNode::runtimeClass);
+    registry.Register(COther::runtimeClass);
+    return registry;
+}
+
+Bytes Prefix(const Bytes& bytes, std::size_t n) { return Bytes(bytes.begin(), bytes.begin() + n); }
+
+TEST(Archive, WritesNumbersLittleEndian) {
+    CArchive ar;
+    ar << std::int32_t{-2} << std::uint16_t{0x1234} << 1.5f;
+    ar.WriteInt64(0x0102030405060708);
+    EXPECT_EQ(ar.GetBytes(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0x00, 0x00, 0xC0, 0x3F, 8, 7, 6, 5, 4, 3,
+                                    2, 1}));
+}
+
+TEST(Archive, StringLengthPrefixesByLength) {
+    struct Case {
+        std::size_t length;
+        Bytes prefix;
+    };
+    const Case cases[] = {
+        {0, {0x00}},
+        {254, {0xFE}},
+        {255, {0xFF, 0xFF, 0x00}},
+        {300, {0xFF, 0x2C, 0x01}},
+        {65533, {0xFF, 0xFD, 0xFF}},
+        {65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+        {70000, {0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}},
+    };
+    CClassRegistry registry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string text(c.length, 'x');
+        CArchive out;
+        out << text;
+        ASSERT_EQ(out.GetBytes().size(), c.prefix.size() + c.length);
+        EXPECT_EQ(Prefix(out.GetBytes(), c.prefix.size()), c.prefix);
+        CArchive in(out.GetBytes(), registry);
+        EXPECT_EQ(in.ReadString(), text);
+        EXPECT_EQ(in.BytesLeft(), 0u);
+    }
+}
+
+TEST(Archive, StringsAreWindows1252OnDisk) {
+    CArchive out;
+    out << std::string("Årlig €");
+    EXPECT_EQ(out.GetBytes(), (Bytes{7, 0xC5, 'r', 'l', 'i', 'g', ' ', 0x80}));
+    CClassRegistry registry;
+    CArchive in(out.GetBytes(), registry);
+    EXPECT_EQ(in.ReadString(), "Årlig €");
+}
+
+TEST(Archive, ReadsWideStringsOfOtherWriters) {
+    const Bytes bytes{0xFF, 0xFE, 0xFF, 2, 0xE5, 0x00, 0xAC, 0x20};
+    CClassRegistry registry;
+    CArchive in(bytes, registry);
+    EXPECT_EQ(in.ReadString(), "å€");
+}
+
+TEST(Archive, CountsUseTheLongFormFromFFFF) {
+    CArchive ar;
+    ar.WriteCount(0xFFFE);
+    ar.WriteCount(0xFFFF);
+    EXPECT_EQ(ar.GetBytes(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}));
+}
+
+TEST(Archive, FirstObjectOfAClassCarriesItsNameLaterOnesItsIndex) {
+    CLeaf a, b;
+    a.value = 7;
+    b.value = 8;
+    CArchive ar;
+    ar.WriteObject(&a);
+    ar.WriteObject(&b);
+    const Bytes expected{0xFF, 0xFF, 1, 0, 5, 0, 'C', 'L', 'e', 'a', 'f', 7, 0, 0, 0,
+                         0x01, 0x80, 8, 0, 0, 0};
+    EXPECT_EQ(ar.GetBytes(), expected);
+}
+
+TEST(Archive, ClassIndexesPast7FFEUseTheBigForm) {
+    // Classes and objects share one counter: fill it with 0x7FFE leaf objects (class index 1,
+    // objects 2..0x7FFF), so that the node class takes index 0x8000.
+    CArchive ar;
+    CLeaf leaf;
+    for (int i = 0; i < 0x7FFE; ++i) {
+        ar.WriteObject(&leaf);
+    }
+    const std::size_t start = ar.GetBytes().size();
+    CNode node;
+    ar.WriteObject(&node);
+    ar.WriteObject(&node);
+    const Bytes tail(ar.GetBytes().begin() + static_cast<std::ptrdiff_t>(start), ar.GetBytes().end());
+    const Bytes expected{0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 0, 0,
+                         0xFF, 0x7F, 0x00, 0x80, 0x00, 0x80, 0, 0};
+    EXPECT_EQ(tail, expected);
+
+    const CClassRegistry registry = TestRegistry();
+    CArchive in(ar.GetBytes(), registry);
+    for (int i = 0; i < 0x7FFE; ++i) {
+        ASSERT_NE(in.ReadObject(&CLeaf::runtimeClass), nullptr);
+    }
+    EXPECT_TRUE(in.ReadObject(&CObject::runtimeClass)->IsKindOf(&CNode::runtimeClass));
+    EXPECT_TRUE(in.ReadObject(&CObject::runtimeClass)->IsKindOf(&CNode::runtimeClass));
+    EXPECT_EQ(in.BytesLeft(), 0u);
+}
+
+TEST(Archive, ObjectListsRoundTrip) {
+    CNode node;
+    for (int v : {3, 4, 5}) {
+        auto leaf = std::make_unique<CLeaf>();
+        leaf->value = v;
+        node.children.push_back(std::move(leaf));
+    }
+    node.children.push_back(std::make_unique<CNode>());
+    CArchive out;
+    out.WriteObject(&node);
+    const CClassRegistry registry = TestRegistry();
+    CArchive in(out.GetBytes(), registry);
+    auto read = in.ReadObject(&CNode::runtimeClass);
+    auto* copy = static_cast<CNode*>(read.get());
+    ASSERT_EQ(copy->children.size(), 4u);
+    EXPECT_EQ(static_cast<CLeaf*>(copy->children[2].get())->value, 5);
+    EXPECT_TRUE(copy->children[3]->IsKindOf(&CNode::runtimeClass));
+}
+
+TEST(Archive, KindOfFollowsTheDeclaredBase) {
+    COther other;
+    EXPECT_FALSE(other.IsKindOf(&CLeaf::runtimeClass));
+    EXPECT_TRUE(other.IsKindOf(&CObject::runtimeClass));
+    CArchive out;
+    out.WriteObject(&other);
+    const CClassRegistry registry = TestRegistry();
+    CArchive in(out.GetBytes(), registry);
+    EXPECT_THROW(in.ReadObject(&CLeaf::runtimeClass), CArchiveException);
+}
+
+// Each malformed stream must end in an archive error, never a crash or a huge allocation.
+TEST(Archive, RefusesMalformedStreams) {
+    enum class Read { Int, String, Object };
+    struct Case {
+        const char* what;
+        Read read;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"truncated int", Read::Int, {0x01, 0x02}},
+        {"string longer than the rest", Read::String, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}},
+        {"unknown class", Read::Object, {0xFF, 0xFF, 1, 0, 3, 0, 'C', 'X', 'Y'}},
+        {"other schema", Read::Object, {0xFF, 0xFF, 2, 0, 5, 0, 'C', 'L', 'e', 'a', 'f', 0, 0, 0, 0}},
+        {"empty class name", Read::Object, {0xFF, 0xFF, 1, 0, 0, 0}},
+        {"class index never defined", Read::Object, {0x05, 0x80}},
+        {"back-reference", Read::Object, {0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 1, 0, 0x02, 0x00}},
+        {"null in a list", Read::Object, {0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 1, 0, 0x00, 0x00}},
+        {"list count past the end", Read::Object,
+         {0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
+        {"big class tag out of range", Read::Object, {0xFF, 0x7F, 0x05, 0x00, 0x00, 0x80}},
+    };
+    const CClassRegistry registry = TestRegistry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CArchive in(c.bytes, registry);
+        switch (c.read) {
+        case Read::Int:
+            EXPECT_THROW(in.ReadInt(), CArchiveException);
+            break;
+        case Read::String:
+            EXPECT_THROW(in.ReadString(), CArchiveException);
+            break;
+        case Read::Object:
+            EXPECT_THROW(in.ReadObject(&CObject::runtimeClass), CArchiveException);
+            break;
+        }
+    }
+}
+
+TEST(Archive, RefusesDeepNesting) {
+    Bytes bytes{0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e'};
+    for (int i = 0; i < 1000; ++i) {
+        bytes.insert(bytes.end(), {0x01, 0x00, 0x01, 0x80});
+    }
+    const CClassRegistry registry = TestRegistry();
+    CArchive in(bytes, registry);
+    EXPECT_THROW(in.ReadObject(&CObject::runtimeClass), CArchiveException);
+}
+
+TEST(Archive, FloatArraysCheckTheirCountFirst) {
+    const Bytes bytes{0, 0, 0x80, 0x3F};
+    CClassRegistry registry;
+    CArchive in(bytes, registry);
+    std::vector<float> values;
+    EXPECT_THROW(SerializeFloats(in, values, 1 << 30), CArchiveException);
+    EXPECT_THROW(SerializeFloats(in, values, -1), CArchiveException);
+    SerializeFloats(in, values, 1);
+    EXPECT_EQ(values, std::vector<float>{1.0f});
+}
+
+} // namespace
