@@ -2,6 +2,7 @@
 #include "reference/ClimateTextFile.h"
 
 #include "platform/Numbers.h"
+#include "reference/TextLines.h"
 
 #include <cctype>
 #include <charconv>
@@ -80,20 +81,6 @@ std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, do
         return std::nullopt;
     }
     return value;
-}
-
-// The next line of `text` from `pos` without its line break; empty past the end.
-std::string_view NextLine(std::string_view text, std::size_t& pos) {
-    if (pos >= text.size()) {
-        return {};
-    }
-    const std::size_t end = text.find('\n', pos);
-    std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    pos = end == std::string_view::npos ? text.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    return line;
 }
 
 } // namespace
