@@ -108,6 +108,24 @@ CHeaderSource SampleHeaderSource() {
     return source;
 }
 
+CResultSection SummerSection(const std::string& zoneName) {
+    CResultSection section;
+    section.name = zoneName;
+    section.items.push_back(SummerHeader(zoneName));
+    section.items.push_back(KeyFigures());
+    section.items.push_back(MonthlyBars());
+    section.items.push_back(DayGraph());
+    section.items.push_back(BudgetPie());
+    section.items.push_back(Evaluation());
+    section.items.push_back(KeyFigures());
+    section.items.push_back(InputTable());
+    section.items.push_back(DayGraph());
+    section.items.push_back(MonthlyBars());
+    section.items.push_back(KeyFigures());
+    section.items.push_back(InputTable());
+    return section;
+}
+
 std::vector<std::unique_ptr<CGraphicsItem>> OneItemOfEveryClass() {
     std::vector<std::unique_ptr<CGraphicsItem>> items;
     items.push_back(std::make_unique<CGraphicsItem>());

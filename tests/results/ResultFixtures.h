@@ -4,6 +4,7 @@
 #include "platform/Archive.h"
 #include "results/GraphicsItem.h"
 #include "results/Header.h"
+#include "results/ResultFile.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,9 @@ CClassRegistry ResultRegistry();
 
 // The header source of a run filled at 09:05 on 3 February 2025.
 CHeaderSource SampleHeaderSource();
+
+// A design-summer section of a zone: its header, then eleven tables and charts.
+CResultSection SummerSection(const std::string& zoneName);
 
 // One filled item of every result-item class, in registry order.
 std::vector<std::unique_ptr<CGraphicsItem>> OneItemOfEveryClass();
