@@ -134,17 +134,6 @@ TEST(MalformedFile, ItemsWhoseCountsDisagreeAreRefused) {
         ItemWriter item;
         bool valid;
     };
-    BarChartShape fewerBars;
-    fewerBars.storedBars = 3;
-    BarChartShape negativeSeries;
-    negativeSeries.series = -1;
-    negativeSeries.legend = 0;
-    BarChartShape legendDiffers;
-    legendDiffers.legend = 1;
-    BarChartShape shortBars;
-    shortBars.valuesPerBar = 1;
-    BarChartShape negativeValues;
-    negativeValues.valuesPerBar = -1;
     const Case cases[] = {
         {"table", Table("CTable", 2, 2, 4), true},
         {"table cells fewer than rows x columns", Table("CTable", 2, 2, 3), false},
@@ -154,11 +143,11 @@ TEST(MalformedFile, ItemsWhoseCountsDisagreeAreRefused) {
         {"evaluation table", Table("CEvalTable", 2, 2, 4, 2), true},
         {"evaluation marks short of the rows", Table("CEvalTable", 2, 2, 4, 1), false},
         {"bar chart", BarChart({}), true},
-        {"bar count differs from the bars", BarChart(fewerBars), false},
-        {"negative series count", BarChart(negativeSeries), false},
-        {"legend differs from the series count", BarChart(legendDiffers), false},
-        {"bars with fewer values than series", BarChart(shortBars), false},
-        {"negative value count", BarChart(negativeValues), false},
+        {"bar count differs from the bars", BarChart({.storedBars = 3}), false},
+        {"negative series count", BarChart({.series = -1, .legend = 0}), false},
+        {"legend differs from the series count", BarChart({.legend = 1}), false},
+        {"bars with fewer values than series", BarChart({.valuesPerBar = 1}), false},
+        {"negative value count", BarChart({.valuesPerBar = -1}), false},
         {"graph", Graph(2, 2), true},
         {"curve count differs from the curves", Graph(2, 1), false},
         {"negative point count", Graph(1, 1, -1), false},
