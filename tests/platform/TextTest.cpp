@@ -110,10 +110,7 @@ TEST(Text, ReplacesUnpairedSurrogatesFromUtf16) {
         std::string utf8;
     };
     const Case cases[] = {
-        {"high surrogate alone",
-         {u'a', 0xD800, u'b'},
-         "a\uFFFD"
-         "b"},
+        {"high surrogate alone", {u'a', 0xD800, u'b'}, "a\uFFFDb"},
         {"low surrogate alone", {0xDC00}, "\uFFFD"},
         {"pair in the wrong order", {0xDE00, 0xD83D}, "\uFFFD\uFFFD"},
         {"high surrogate at the end", {u'x', 0xD83D}, "x\uFFFD"},
