@@ -15,7 +15,8 @@ public:
     // The stored value, or nothing when the key is absent.
     virtual std::optional<std::string> Find(std::string_view section, std::string_view key) const = 0;
     // Stores a value; false when it could not be made to last (it still reads back in this run).
-    // Names must be valid (IsValidSettingsName) and the value must hold no zero byte.
+    // Names must be valid (IsValidSettingsName) and the value must hold no zero byte; otherwise
+    // it throws std::invalid_argument, as that is a fault of the calling code.
     virtual bool WriteString(std::string_view section, std::string_view key, std::string_view value) = 0;
     // Removes a key; removing an absent key succeeds.
     virtual bool RemoveKey(std::string_view section, std::string_view key) = 0;
