@@ -1,7 +1,9 @@
 // reference/ClimateTextFile.cpp: parsing and formatting of the climate text lines.
 #include "reference/ClimateTextFile.h"
 
+#include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "reference/ClimateMessage.h"
 #include "reference/TextLines.h"
 
 #include <cctype>
@@ -30,6 +32,8 @@ constexpr std::array<CColumn, kClimateTextColumns> kColumns{{
 }};
 
 constexpr int kLines = kDaysPerYear * kHoursPerDay;
+// 8760 lines of ten values leave much room below this.
+constexpr std::size_t kMaxImportBytes = 64u * 1024u * 1024u;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -126,4 +130,40 @@ std::string CClimateTextFile::ExportLines(const CClimateYear& year) const {
         text += "\r\n";
     }
     return text;
+}
+
+bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages) const {
+    std::string error;
+    const auto bytes = ReadFileBytes(path, kMaxImportBytes, error);
+    if (!bytes) {
+        ShowClimateMessage(messages, FormatString("Kan ikke importere fra (%s)", path.string().c_str()),
+                           MessageIcon::Error);
+        return false;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    const int failedLine = ImportLines(text, year);
+    if (failedLine != 0) {
+        ShowClimateMessage(messages,
+                           FormatString("En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er "
+                                        "korrekt)",
+                                        failedLine),
+                           MessageIcon::Error);
+        return false;
+    }
+    ShowClimateMessage(messages, "Importering av klimadata er utført.", MessageIcon::Information);
+    return true;
+}
+
+bool CClimateTextFile::Export(const std::filesystem::path& path, const CClimateYear& year,
+                              IMessageBox& messages) const {
+    const std::string text = ExportLines(year);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    std::string error;
+    if (!SaveFileAtomically(path, bytes, error)) {
+        ShowClimateMessage(messages, FormatString("Kan ikke åpne eksportfilen (%s)", path.string().c_str()),
+                           MessageIcon::Error);
+        return false;
+    }
+    ShowClimateMessage(messages, "Eksportering av klimadata er utført.", MessageIcon::Information);
+    return true;
 }

@@ -51,6 +51,15 @@ public:
     // The 8760 lines, each ended by CR LF as the files have always been written.
     std::string ExportLines(const CClimateYear& year) const;
 
+    // Imports the file at `path` into `year` (the editor's working copy) and says how it went:
+    // "Kan ikke importere fra (…)" when the file cannot be read, the number of the first line
+    // that fails (the hours before it, and the columns of that line before the failing one, keep
+    // their new values), or that the import is done. True only when all lines were read.
+    bool Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages) const;
+    // Writes the lines to a temporary file beside `path` and renames it over `path`, then says
+    // that the export is done; "Kan ikke åpne eksportfilen (…)" when it cannot be written.
+    bool Export(const std::filesystem::path& path, const CClimateYear& year, IMessageBox& messages) const;
+
 private:
     ClimateTextColumns columns;
 };

@@ -6,10 +6,12 @@
 #include "reference/ClimateRun.h"
 #include "reference/ClimateYear.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CClimate;
+class CTable;
 
 // The eight figures of a location that the key-figure tables report, in their order.
 struct ClimateKeyFigures {
@@ -95,6 +97,12 @@ public:
     // Design days (NewClimateDesignDays.cpp): fill the whole day of the run's climate block.
     void InitSummerDesignDay(IDesignDayRun& run) const;
     void InitWinterDesignDay(IDesignDayRun& run) const;
+
+    // Climate input tables "Inndata klima" of the run reports (NewClimateTables.cpp); the caller
+    // owns the table. The design-day tables show the values the run's design day is made of.
+    std::unique_ptr<CTable> CreateSummerInputTable(const IDesignDayRun& run) const;
+    std::unique_ptr<CTable> CreateWinterInputTable(const IDesignDayRun& run) const;
+    std::unique_ptr<CTable> CreateYearInputTable() const;
 
 private:
     // Stored fields

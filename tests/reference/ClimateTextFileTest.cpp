@@ -1,7 +1,12 @@
 // Climate text lines: the export format, the import's number reading, ranges and line errors.
 #include "reference/ClimateTextFile.h"
 
+#include "platform/ScriptedMessageBox.h"
+#include "platform/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <cmath>
 #include <memory>
@@ -156,6 +161,50 @@ TEST(ClimateTextFile, NoColumnSelectedReadsAndWritesEmptyLines) {
     EXPECT_FALSE(copy->IsDifferent(*year));
     const std::string text = file.ExportLines(*year);
     EXPECT_EQ(text.size(), 2u * 8760u);
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ClimateTextFile, FileExportAndImportSayHowTheyWent) {
+    CTemporaryFolder folder;
+    const std::filesystem::path path = folder.GetPath() / "år.txt";
+    const auto year = SampleYear();
+    const CClimateTextFile file(kAllClimateTextColumns);
+    CScriptedMessageBox messages;
+    ASSERT_TRUE(file.Export(path, *year, messages));
+    EXPECT_EQ(ReadText(path), file.ExportLines(*year));
+    auto imported = std::make_unique<CClimateYear>();
+    ASSERT_TRUE(file.Import(path, *imported, messages));
+    ASSERT_EQ(messages.GetLog().size(), 2u);
+    EXPECT_EQ(messages.GetLog()[0].text, "Eksportering av klimadata er utført.");
+    EXPECT_EQ(messages.GetLog()[0].icon, MessageIcon::Information);
+    EXPECT_EQ(messages.GetLog()[1].text, "Importering av klimadata er utført.");
+    EXPECT_EQ(file.ExportLines(*imported), file.ExportLines(*year));
+}
+
+TEST(ClimateTextFile, FileFaultsAreReportedWithPathOrLine) {
+    CTemporaryFolder folder;
+    const CClimateTextFile file(Only(ClimateTextColumn::Temperature));
+    auto year = std::make_unique<CClimateYear>();
+    CScriptedMessageBox messages;
+
+    const std::filesystem::path missing = folder.GetPath() / "mangler.txt";
+    EXPECT_FALSE(file.Import(missing, *year, messages));
+    const std::filesystem::path shortFile = folder.GetPath() / "kort.txt";
+    std::ofstream(shortFile) << "1\n2\n3\n";
+    EXPECT_FALSE(file.Import(shortFile, *year, messages));
+    EXPECT_EQ(year->Day(0).hours[2].temperature, 3.0f);
+    const std::filesystem::path noFolder = folder.GetPath() / "ingen" / "ut.txt";
+    EXPECT_FALSE(file.Export(noFolder, *year, messages));
+
+    ASSERT_EQ(messages.GetLog().size(), 3u);
+    EXPECT_EQ(messages.GetLog()[0].text, "Kan ikke importere fra (" + missing.string() + ")");
+    EXPECT_EQ(messages.GetLog()[1].text,
+              "En feil oppsto ved lesing av linje 4 i importfilen (sjekk at formatet er korrekt)");
+    EXPECT_EQ(messages.GetLog()[2].text, "Kan ikke åpne eksportfilen (" + noFolder.string() + ")");
 }
 
 } // namespace
