@@ -3,7 +3,8 @@
 
 #include "reference/EmbeddedRecords.h"
 
-const CRuntimeClass CCO2Albedo::runtimeClass{"CCO2Albedo", 1, &CObject::runtimeClass, &CreateObject<CCO2Albedo>};
+const CRuntimeClass CCO2Albedo::runtimeClass{"CCO2Albedo", 1, &CObject::runtimeClass,
+                                             &CreateObject<CCO2Albedo>};
 
 void CCO2Albedo::Serialize(CArchive& ar) {
     SerializeField(ar, co2);

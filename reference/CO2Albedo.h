@@ -12,6 +12,6 @@ public:
     void CopyFrom(const CCO2Albedo& other) { *this = other; }
     bool IsDifferent(const CCO2Albedo& other) const { return co2 != other.co2 || albedo != other.albedo; }
 
-    float co2 = 380.0f;   // outdoor CO2 concentration [ppm]
-    float albedo = 0.2f;  // ground albedo [-]
+    float co2 = 380.0f;  // outdoor CO2 concentration [ppm]
+    float albedo = 0.2f; // ground albedo [-]
 };

@@ -3,11 +3,16 @@
 
 #include "reference/EmbeddedRecords.h"
 
-const CRuntimeClass CClimateDay::runtimeClass{"CClimateDay", 1, &CObject::runtimeClass, &CreateObject<CClimateDay>};
+const CRuntimeClass CClimateDay::runtimeClass{"CClimateDay", 1, &CObject::runtimeClass,
+                                              &CreateObject<CClimateDay>};
 
-void CClimateDay::Serialize(CArchive& ar) { SerializeEach(ar, hours); }
+void CClimateDay::Serialize(CArchive& ar) {
+    SerializeEach(ar, hours);
+}
 
-bool CClimateDay::IsDifferent(const CClimateDay& other) const { return AnyDifferent(hours, other.hours); }
+bool CClimateDay::IsDifferent(const CClimateDay& other) const {
+    return AnyDifferent(hours, other.hours);
+}
 
 float CClimateDay::GetMean(HourQuantity quantity) const {
     float sum = 0;

@@ -25,8 +25,9 @@ const CRuntimeClass CClimateDimSummerDay::runtimeClass{"CClimateDimSummerDay", 1
                                                        &CreateObject<CClimateDimSummerDay>};
 
 CClimateDimSummerDay::CClimateDimSummerDay()
-    : n50{10.0f, 25.0f, 15.0f, CTime::FromLocal(1999, 6, 15, 14, 30, 0)},
-      n20{10.5f, 27.0f, 17.0f, CTime::FromLocal(1999, 6, 15, 14, 30, 0)} {}
+    : n50{10.0f, 25.0f, 15.0f, CTime::FromLocal(1999, 6, 15, 14, 30, 0)}, n20{10.5f, 27.0f, 17.0f,
+                                                                              CTime::FromLocal(1999, 6, 15,
+                                                                                               14, 30, 0)} {}
 
 void CClimateDimSummerDay::Serialize(CArchive& ar) {
     SerializeField(ar, co2);

@@ -1,4 +1,5 @@
-// reference/ClimateDimSummerDay.h: the design summer day of a location, with its n50 and n20 temperature sets.
+// reference/ClimateDimSummerDay.h: the design summer day of a location, with its n50 and n20 temperature
+// sets.
 #pragma once
 
 #include "platform/Object.h"
@@ -40,10 +41,10 @@ public:
     // The n50 set for `dimTempType` 0, else the n20 set.
     const CSummerTemperatureSet& GetSet(int dimTempType) const { return dimTempType == 0 ? n50 : n20; }
 
-    float co2 = 380.0f;          // [ppm]
+    float co2 = 380.0f;           // [ppm]
     float transmissivity = 0.73f; // atmosphere [-]
-    float albedo = 0.2f;         // ground [-]
-    float windSpeed = 2.4f;      // [m/s]
+    float albedo = 0.2f;          // ground [-]
+    float windSpeed = 2.4f;       // [m/s]
     CSummerTemperatureSet n50;
     CSummerTemperatureSet n20;
 };

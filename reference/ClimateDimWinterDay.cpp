@@ -21,9 +21,10 @@ void CClimateDimWinterDay::Serialize(CArchive& ar) {
 }
 
 bool CClimateDimWinterDay::IsDifferent(const CClimateDimWinterDay& other) const {
-    return co2 != other.co2 || humidityRatio != other.humidityRatio || transmissivity != other.transmissivity ||
-           meanTemperature != other.meanTemperature || amplitude != other.amplitude || albedo != other.albedo ||
-           windSpeed != other.windSpeed || IsOtherTimeOfDay(maxTime, other.maxTime);
+    return co2 != other.co2 || humidityRatio != other.humidityRatio ||
+           transmissivity != other.transmissivity || meanTemperature != other.meanTemperature ||
+           amplitude != other.amplitude || albedo != other.albedo || windSpeed != other.windSpeed ||
+           IsOtherTimeOfDay(maxTime, other.maxTime);
 }
 
 float CClimateDimWinterDay::GetTemperatureAt(float clockHour) const {

@@ -6,6 +6,10 @@
 const CRuntimeClass CClimateMonths::runtimeClass{"CClimateMonths", 1, &CObject::runtimeClass,
                                                  &CreateObject<CClimateMonths>};
 
-void CClimateMonths::Serialize(CArchive& ar) { SerializeEach(ar, months); }
+void CClimateMonths::Serialize(CArchive& ar) {
+    SerializeEach(ar, months);
+}
 
-bool CClimateMonths::IsDifferent(const CClimateMonths& other) const { return AnyDifferent(months, other.months); }
+bool CClimateMonths::IsDifferent(const CClimateMonths& other) const {
+    return AnyDifferent(months, other.months);
+}

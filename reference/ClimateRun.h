@@ -7,13 +7,13 @@
 // entry 96 is not), and the climate scalars of the run. Member order as the runs hold them.
 struct CRunClimateBlock {
     using DayCurve = std::array<float, 97>;
-    DayCurve outdoorTemp{};          // [°C]
-    DayCurve solarAltitude{};        // [rad]
-    DayCurve solarTime{};            // [h]
-    DayCurve solarAzimuth{};         // magnitude from south [rad]
-    DayCurve directNormal{};         // [W/m²]
-    DayCurve directHorizontal{};     // [W/m²]
-    DayCurve diffuseHorizontal{};    // [W/m²]
+    DayCurve outdoorTemp{};       // [°C]
+    DayCurve solarAltitude{};     // [rad]
+    DayCurve solarTime{};         // [h]
+    DayCurve solarAzimuth{};      // magnitude from south [rad]
+    DayCurve directNormal{};      // [W/m²]
+    DayCurve directHorizontal{};  // [W/m²]
+    DayCurve diffuseHorizontal{}; // [W/m²]
     DayCurve sinAltitude{};
     DayCurve cosAltitude{};
     DayCurve tanAltitude{};
@@ -57,14 +57,14 @@ protected:
 // the runs' XML keys.
 class IDesignDayRun : public IClimateRun {
 public:
-    virtual int GetDesignDayNumber() const = 0;   // day of the year of the run's date, 1 = 1 January
-    virtual int GetClimateType() const = 0;       // climate_type: 0 the location's values, 1 own values
-    virtual int GetDimTempType() const = 0;       // dim_temp_type: summer 0 n50 set, else n20; winter 0
-    virtual float GetTransmissivity() const = 0;  // transmissivity [-]
-    virtual float GetWaterExtAir() const = 0;     // water_ext_air [g/kg]
+    virtual int GetDesignDayNumber() const = 0;    // day of the year of the run's date, 1 = 1 January
+    virtual int GetClimateType() const = 0;        // climate_type: 0 the location's values, 1 own values
+    virtual int GetDimTempType() const = 0;        // dim_temp_type: summer 0 n50 set, else n20; winter 0
+    virtual float GetTransmissivity() const = 0;   // transmissivity [-]
+    virtual float GetWaterExtAir() const = 0;      // water_ext_air [g/kg]
     virtual float GetGroundReflection() const = 0; // ground_reflection [-]
-    virtual float GetWind() const = 0;            // wind [m/s]
-    virtual float GetCO2() const = 0;             // co2 [ppm]
+    virtual float GetWind() const = 0;             // wind [m/s]
+    virtual float GetCO2() const = 0;              // co2 [ppm]
     // The run's own temperature curve at clock time `clockHour` [h] (climate_type 1) [°C].
     virtual float GetDesignOutdoorTemp(float clockHour) const = 0;
     // The lowest and highest temperature of the run's own curve: summer min_ext_temp and

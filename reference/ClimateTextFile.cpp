@@ -35,7 +35,9 @@ constexpr int kLines = kDaysPerYear * kHoursPerDay;
 // 8760 lines of ten values leave much room below this.
 constexpr std::size_t kMaxImportBytes = 64u * 1024u * 1024u;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The number at the start of `field` as the C library's strtod reads it (blanks first, a sign,
 // digits with a point, an exponent; the rest of the field ignored), but decimal only: no
@@ -51,7 +53,8 @@ std::optional<double> LeadingNumber(std::string_view field) {
     }
     const std::string_view digits = field.substr(pos);
     const bool startsNumber =
-        !digits.empty() && (IsDigit(digits[0]) || (digits[0] == '.' && digits.size() > 1 && IsDigit(digits[1])));
+        !digits.empty() &&
+        (IsDigit(digits[0]) || (digits[0] == '.' && digits.size() > 1 && IsDigit(digits[1])));
     if (!startsNumber) {
         return std::nullopt;
     }
@@ -132,7 +135,8 @@ std::string CClimateTextFile::ExportLines(const CClimateYear& year) const {
     return text;
 }
 
-bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages) const {
+bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& year,
+                              IMessageBox& messages) const {
     std::string error;
     const auto bytes = ReadFileBytes(path, kMaxImportBytes, error);
     if (!bytes) {
@@ -143,11 +147,12 @@ bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& y
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     const int failedLine = ImportLines(text, year);
     if (failedLine != 0) {
-        ShowClimateMessage(messages,
-                           FormatString("En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er "
-                                        "korrekt)",
-                                        failedLine),
-                           MessageIcon::Error);
+        ShowClimateMessage(
+            messages,
+            FormatString("En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er "
+                         "korrekt)",
+                         failedLine),
+            MessageIcon::Error);
         return false;
     }
     ShowClimateMessage(messages, "Importering av klimadata er utført.", MessageIcon::Information);
@@ -157,7 +162,8 @@ bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& y
 bool CClimateTextFile::Export(const std::filesystem::path& path, const CClimateYear& year,
                               IMessageBox& messages) const {
     const std::string text = ExportLines(year);
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
     std::string error;
     if (!SaveFileAtomically(path, bytes, error)) {
         ShowClimateMessage(messages, FormatString("Kan ikke åpne eksportfilen (%s)", path.string().c_str()),

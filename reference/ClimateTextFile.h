@@ -1,4 +1,5 @@
-// reference/ClimateTextFile.h: the hourly year as a tab-separated text file, one line per hour, for import and export.
+// reference/ClimateTextFile.h: the hourly year as a tab-separated text file, one line per hour, for import
+// and export.
 #pragma once
 
 #include "reference/ClimateYear.h"

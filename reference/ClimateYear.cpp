@@ -58,7 +58,8 @@ float CClimateYear::GetDiffuseRadiation(int day, int hour) const {
 }
 
 float CClimateYear::GetHumidityRatio(int day, int hour) const {
-    return HourValue(day, hour, [](const CClimateHour& h) { return HumidityRatio(h.temperature, h.relativeHumidity); });
+    return HourValue(day, hour,
+                     [](const CClimateHour& h) { return HumidityRatio(h.temperature, h.relativeHumidity); });
 }
 
 float CClimateYear::GetSolarAltitudeRad(int day, int hour) const {
@@ -66,16 +67,21 @@ float CClimateYear::GetSolarAltitudeRad(int day, int hour) const {
 }
 
 float CClimateYear::GetSolarAzimuthRad(int day, int hour) const {
-    return HourValue(day, hour, [](const CClimateHour& h) { return std::fabs(h.solarAzimuth) * kRadiansPerDegree; });
+    return HourValue(day, hour,
+                     [](const CClimateHour& h) { return std::fabs(h.solarAzimuth) * kRadiansPerDegree; });
 }
 
 float CClimateYear::GetSolarTime(int day, int hour) const {
     return HourValue(day, hour, [](const CClimateHour& h) { return h.solarAzimuth / 15.0f + 12.0f; });
 }
 
-float CClimateYear::GetCO2(int month) const { return IsValidMonth(month) ? months.months[month].co2 : 0.0f; }
+float CClimateYear::GetCO2(int month) const {
+    return IsValidMonth(month) ? months.months[month].co2 : 0.0f;
+}
 
-float CClimateYear::GetAlbedo(int month) const { return IsValidMonth(month) ? months.months[month].albedo : 0.0f; }
+float CClimateYear::GetAlbedo(int month) const {
+    return IsValidMonth(month) ? months.months[month].albedo : 0.0f;
+}
 
 CMonthTemperatures CClimateYear::GetMonthTemperatures(int month) const {
     if (!IsValidMonth(month)) {
@@ -107,7 +113,9 @@ float CClimateYear::GetAnnualMeanRH() const {
     return AnnualMean([](const CClimateHour& h) { return h.relativeHumidity; });
 }
 
-float CClimateYear::GetAnnualMeanGlobalRadiation() const { return AnnualMean(GlobalHorizontal); }
+float CClimateYear::GetAnnualMeanGlobalRadiation() const {
+    return AnnualMean(GlobalHorizontal);
+}
 
 float CClimateYear::GetAnnualMeanWind() const {
     return AnnualMean([](const CClimateHour& h) { return h.windSpeed; });

@@ -1,4 +1,5 @@
-// reference/ClimateYear.h: the hourly climate year of a location (365 days, no 29 February) and its statistics.
+// reference/ClimateYear.h: the hourly climate year of a location (365 days, no 29 February) and its
+// statistics.
 #pragma once
 
 #include "reference/ClimateDay.h"
@@ -34,14 +35,14 @@ public:
     const CClimateMonths& Months() const { return months; }
 
     // Hourly values.
-    float GetTemperature(int day, int hour) const;        // [°C]
-    float GetWindSpeed(int day, int hour) const;          // [m/s]
-    float GetDirectRadiation(int day, int hour) const;    // direct normal [W/m²]
-    float GetDiffuseRadiation(int day, int hour) const;   // diffuse horizontal [W/m²]
-    float GetHumidityRatio(int day, int hour) const;      // from temperature and humidity [g/kg]
-    float GetSolarAltitudeRad(int day, int hour) const;   // [rad]
-    float GetSolarAzimuthRad(int day, int hour) const;    // magnitude from south [rad]
-    float GetSolarTime(int day, int hour) const;          // stored azimuth / 15 + 12 [h]
+    float GetTemperature(int day, int hour) const;      // [°C]
+    float GetWindSpeed(int day, int hour) const;        // [m/s]
+    float GetDirectRadiation(int day, int hour) const;  // direct normal [W/m²]
+    float GetDiffuseRadiation(int day, int hour) const; // diffuse horizontal [W/m²]
+    float GetHumidityRatio(int day, int hour) const;    // from temperature and humidity [g/kg]
+    float GetSolarAltitudeRad(int day, int hour) const; // [rad]
+    float GetSolarAzimuthRad(int day, int hour) const;  // magnitude from south [rad]
+    float GetSolarTime(int day, int hour) const;        // stored azimuth / 15 + 12 [h]
 
     // Monthly values.
     float GetCO2(int month) const;    // [ppm]
@@ -49,11 +50,11 @@ public:
     CMonthTemperatures GetMonthTemperatures(int month) const;
 
     // Annual statistics: the mean of the 365 daily means, summed in day order.
-    float GetAnnualMeanTemperature() const;      // [°C]
-    float GetAnnualMeanRH() const;               // [%]
-    float GetAnnualMeanGlobalRadiation() const;  // global horizontal [W/m²]
-    float GetAnnualMeanWind() const;             // [m/s]
-    float GetAnnualMeanHumidityRatio() const;    // [g/kg]
+    float GetAnnualMeanTemperature() const;     // [°C]
+    float GetAnnualMeanRH() const;              // [%]
+    float GetAnnualMeanGlobalRadiation() const; // global horizontal [W/m²]
+    float GetAnnualMeanWind() const;            // [m/s]
+    float GetAnnualMeanHumidityRatio() const;   // [g/kg]
     // Half the difference of the July and January mean temperatures [K].
     float GetAnnualTemperatureAmplitude() const;
     // Sum of the daily mean temperatures of days first..last, divided by their number [°C].

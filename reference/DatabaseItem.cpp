@@ -28,17 +28,25 @@ void CDatabaseItem::RemoveUser(CInputPage* element) {
     }
 }
 
-int CDatabaseItem::GetUserCount() const { return static_cast<int>(users.size()); }
+int CDatabaseItem::GetUserCount() const {
+    return static_cast<int>(users.size());
+}
 
-bool CDatabaseItem::IsNameUnique(const std::string&, CAppContext&) const { return false; }
+bool CDatabaseItem::IsNameUnique(const std::string&, CAppContext&) const {
+    return false;
+}
 
-int CDatabaseItem::Edit(CAppContext&) { return 0; }
+int CDatabaseItem::Edit(CAppContext&) {
+    return 0;
+}
 
 bool CDatabaseItem::IsDifferent(const CDatabaseItem& other) const {
     return GetRuntimeClass() != other.GetRuntimeClass() || name != other.name;
 }
 
-std::unique_ptr<CDatabaseItem> CDatabaseItem::Clone() const { return std::make_unique<CDatabaseItem>(*this); }
+std::unique_ptr<CDatabaseItem> CDatabaseItem::Clone() const {
+    return std::make_unique<CDatabaseItem>(*this);
+}
 
 std::unique_ptr<CDatabaseItem> CDatabaseItem::CopyOrClone() const {
     auto copy = Clone();

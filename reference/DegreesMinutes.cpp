@@ -18,7 +18,9 @@ int TruncateToInt(float value) {
 
 } // namespace
 
-float SplitFraction(float value, float& integerPart) { return std::modf(value, &integerPart); }
+float SplitFraction(float value, float& integerPart) {
+    return std::modf(value, &integerPart);
+}
 
 std::string FormatDegreesMinutes(float angle) {
     float degrees = 0;

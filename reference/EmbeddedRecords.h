@@ -1,4 +1,5 @@
-// reference/EmbeddedRecords.h: storing and comparing fields and arrays of records embedded without class tags.
+// reference/EmbeddedRecords.h: storing and comparing fields and arrays of records embedded without class
+// tags.
 #pragma once
 
 #include "platform/Archive.h"

@@ -48,7 +48,8 @@ std::vector<std::string_view> SplitFields(std::string_view line, std::size_t cou
     std::size_t pos = 0;
     while (fields.size() < count) {
         const std::size_t comma = line.find(',', pos);
-        fields.push_back(line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+        fields.push_back(
+            line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
         if (comma == std::string_view::npos) {
             break;
         }
@@ -67,8 +68,8 @@ double NumberIn(std::string_view field, double minimum, double maximum, const ch
     const std::optional<double> value = ParseDecimal(field);
     if (!value || !(*value >= minimum && *value <= maximum)) {
         throw CEpwFault{line, FormatString("%s \"%.*s\" is not a number from %g to %g", name,
-                                           static_cast<int>(std::min<std::size_t>(field.size(), 40)), field.data(),
-                                           minimum, maximum)};
+                                           static_cast<int>(std::min<std::size_t>(field.size(), 40)),
+                                           field.data(), minimum, maximum)};
     }
     return *value;
 }
@@ -89,9 +90,9 @@ void CheckDate(const std::vector<std::string_view>& fields, int day, int hour, i
     while (day >= MonthStartDay[month + 1]) {
         ++month;
     }
-    const bool expected =
-        ParseInteger(fields[kMonthField]) == month + 1 &&
-        ParseInteger(fields[kDayField]) == day - MonthStartDay[month] + 1 && ParseInteger(fields[kHourField]) == hour + 1;
+    const bool expected = ParseInteger(fields[kMonthField]) == month + 1 &&
+                          ParseInteger(fields[kDayField]) == day - MonthStartDay[month] + 1 &&
+                          ParseInteger(fields[kHourField]) == hour + 1;
     if (!expected) {
         throw CEpwFault{line, FormatString("expected the row of month %d, day %d, hour %d", month + 1,
                                            day - MonthStartDay[month] + 1, hour + 1)};
@@ -105,8 +106,8 @@ void ReadHourRow(std::string_view line, int day, int hour, int lineNumber, CClim
     }
     CheckDate(fields, day, hour, lineNumber);
     for (const CEpwValue& value : kValues) {
-        target.*value.value =
-            static_cast<float>(NumberIn(fields[value.field], value.minimum, value.maximum, value.name, lineNumber));
+        target.*value.value = static_cast<float>(
+            NumberIn(fields[value.field], value.minimum, value.maximum, value.name, lineNumber));
     }
 }
 
@@ -136,7 +137,8 @@ void ReadEpw(std::string_view text, CNewClimate& location) {
 
 } // namespace
 
-std::unique_ptr<CNewClimate> ReadEpwLocation(std::string_view text, const std::string& name, std::string& error) {
+std::unique_ptr<CNewClimate> ReadEpwLocation(std::string_view text, const std::string& name,
+                                             std::string& error) {
     auto location = std::make_unique<CNewClimate>();
     location->SetName(name);
     try {

@@ -14,4 +14,5 @@ class CNewClimate;
 // position of every hour from the location's own solar geometry. Monthly pairs and design days
 // keep their defaults. The text is treated as hostile: on any fault (a missing or malformed
 // line, a value out of range or marked missing) the result is null and `error` names the line.
-std::unique_ptr<CNewClimate> ReadEpwLocation(std::string_view text, const std::string& name, std::string& error);
+std::unique_ptr<CNewClimate> ReadEpwLocation(std::string_view text, const std::string& name,
+                                             std::string& error);

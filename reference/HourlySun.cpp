@@ -8,7 +8,8 @@ void SetHourlySunPositions(CNewClimate& location) {
     constexpr float kMiddleOfTheHour = 0.5f;
     constexpr float kStandardTime = 0.0f;
     for (int d = 0; d < kDaysPerYear; ++d) {
-        const CSolarGeometry sun(location.GetLatitude(), location.GetLongitude(), location.GetTimeZone(), d + 1);
+        const CSolarGeometry sun(location.GetLatitude(), location.GetLongitude(), location.GetTimeZone(),
+                                 d + 1);
         for (int h = 0; h < kHoursPerDay; ++h) {
             const CSolarPosition position = sun.At(static_cast<float>(h) + kMiddleOfTheHour, kStandardTime);
             CClimateHour& hour = location.GetYear().Day(d).hours[h];

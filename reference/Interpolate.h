@@ -2,4 +2,6 @@
 #pragma once
 
 // a + (b − a) · t
-inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
+inline float Interpolate(float a, float b, float t) {
+    return a + (b - a) * t;
+}

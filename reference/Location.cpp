@@ -13,7 +13,8 @@ constexpr std::size_t kFloatPairs = 25;
 
 } // namespace
 
-const CRuntimeClass CLocation::runtimeClass{"CLocation", 1, &CDatabaseItem::runtimeClass, &CreateObject<CLocation>};
+const CRuntimeClass CLocation::runtimeClass{"CLocation", 1, &CDatabaseItem::runtimeClass,
+                                            &CreateObject<CLocation>};
 
 void CLocation::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {

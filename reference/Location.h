@@ -1,8 +1,8 @@
 // reference/Location.h: the location record of the older programs' files: only its name is used.
 #pragma once
 
-#include "reference/DaylightSaving.h"
 #include "reference/DatabaseItem.h"
+#include "reference/DaylightSaving.h"
 
 // Read while an older program's project is imported; the climate element keeps the name and
 // drops the record. Storing writes nothing.

@@ -9,7 +9,9 @@ constexpr float kAtmosphere = 101325.0f; // [Pa]
 
 } // namespace
 
-float SaturationPressure(float temperature) { return std::exp(23.58f - 4043.0f / (temperature + 235.6f)); }
+float SaturationPressure(float temperature) {
+    return std::exp(23.58f - 4043.0f / (temperature + 235.6f));
+}
 
 float HumidityRatio(float temperature, float relativeHumidity) {
     const float phi = relativeHumidity / 100.0f;

@@ -1,4 +1,5 @@
-// reference/MoistAir.h: saturation pressure, humidity ratio and dew point of outdoor air at standard pressure.
+// reference/MoistAir.h: saturation pressure, humidity ratio and dew point of outdoor air at standard
+// pressure.
 #pragma once
 
 // Saturation vapour pressure [Pa] over water at `temperature` [°C].

@@ -13,7 +13,8 @@ constexpr float kEarthRadius = 6371.0f; // [km]
 
 } // namespace
 
-const CRuntimeClass CNewClimate::runtimeClass{"CNewClimate", 1, &CObject::runtimeClass, &CreateObject<CNewClimate>};
+const CRuntimeClass CNewClimate::runtimeClass{"CNewClimate", 1, &CObject::runtimeClass,
+                                              &CreateObject<CNewClimate>};
 
 CNewClimate::CNewClimate() : name(kDefaultName) {}
 
@@ -28,7 +29,9 @@ void CNewClimate::SetUser(CClimate* element) {
     }
 }
 
-void CNewClimate::ClearUser(CClimate* element) { std::erase(users, element); }
+void CNewClimate::ClearUser(CClimate* element) {
+    std::erase(users, element);
+}
 
 bool CNewClimate::IsUsedBy(const CClimate* element) const {
     return std::find(users.begin(), users.end(), element) != users.end();

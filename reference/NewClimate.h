@@ -15,14 +15,14 @@ class CTable;
 
 // The eight figures of a location that the key-figure tables report, in their order.
 struct ClimateKeyFigures {
-    float latitude = 0;                 // [°]
-    float longitude = 0;                // [°]
-    float designSummerMeanTemp = 0;     // mean of the n50 maximum and minimum [°C]
-    float designWinterMeanTemp = 0;     // daily mean of the design winter day [°C]
-    float annualMeanTemp = 0;           // [°C]
+    float latitude = 0;                  // [°]
+    float longitude = 0;                 // [°]
+    float designSummerMeanTemp = 0;      // mean of the n50 maximum and minimum [°C]
+    float designWinterMeanTemp = 0;      // daily mean of the design winter day [°C]
+    float annualMeanTemp = 0;            // [°C]
     float annualMeanGlobalRadiation = 0; // global horizontal [W/m²]
-    float annualMeanRH = 0;             // [%]
-    float annualMeanWind = 0;           // [m/s]
+    float annualMeanRH = 0;              // [%]
+    float annualMeanWind = 0;            // [m/s]
 };
 
 // A location of the climate list. The list owns it; climate elements register as its users and

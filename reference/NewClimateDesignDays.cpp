@@ -1,4 +1,5 @@
-// reference/NewClimateDesignDays.cpp: the design summer and winter days: a computed day of quarter-hour climate.
+// reference/NewClimateDesignDays.cpp: the design summer and winter days: a computed day of quarter-hour
+// climate.
 #include "reference/NewClimate.h"
 
 #include "reference/MoistAir.h"
@@ -18,7 +19,8 @@ struct CDesignDayConstants {
 };
 
 CDesignDayConstants OwnConstants(const IDesignDayRun& run) {
-    return {run.GetCO2(), run.GetGroundReflection(), run.GetTransmissivity(), run.GetWaterExtAir(), run.GetWind()};
+    return {run.GetCO2(), run.GetGroundReflection(), run.GetTransmissivity(), run.GetWaterExtAir(),
+            run.GetWind()};
 }
 
 // Writes entries 0–95 of the run's block; `temperatureAt` gives the outdoor temperature at a clock time.
@@ -74,13 +76,15 @@ void CNewClimate::InitSummerDesignDay(IDesignDayRun& run) const {
     constexpr float kSummerTime = 1.0f; // the summer day's clock runs on summer time
     const CClimateDimSummerDay& day = designSummerDay;
     const CSummerTemperatureSet& set = day.GetSet(run.GetDimTempType());
-    const CDesignDayConstants constants{day.co2, day.albedo, day.transmissivity, set.humidityRatio, day.windSpeed};
+    const CDesignDayConstants constants{day.co2, day.albedo, day.transmissivity, set.humidityRatio,
+                                        day.windSpeed};
     InitDesignDay(*this, run, kSummerTime, constants, [&set](float t) { return set.GetTemperatureAt(t); });
 }
 
 void CNewClimate::InitWinterDesignDay(IDesignDayRun& run) const {
     constexpr float kStandardTime = 0.0f;
     const CClimateDimWinterDay& day = designWinterDay;
-    const CDesignDayConstants constants{day.co2, day.albedo, day.transmissivity, day.humidityRatio, day.windSpeed};
+    const CDesignDayConstants constants{day.co2, day.albedo, day.transmissivity, day.humidityRatio,
+                                        day.windSpeed};
     InitDesignDay(*this, run, kStandardTime, constants, [&day](float t) { return day.GetTemperatureAt(t); });
 }

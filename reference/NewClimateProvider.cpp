@@ -65,7 +65,8 @@ void CNewClimate::GetStepValues(IYearClimateRun& run) const {
     block.sinAltitude[q] = std::sin(altitude);
     block.cosAltitude[q] = std::cos(altitude);
     block.tanAltitude[q] = std::tan(altitude);
-    block.directHorizontal[q] = block.sinAltitude[q] > 0 ? block.directNormal[q] * block.sinAltitude[q] : 0.0f;
+    block.directHorizontal[q] =
+        block.sinAltitude[q] > 0 ? block.directNormal[q] * block.sinAltitude[q] : 0.0f;
     block.outdoorDewPoint[q] = DewPoint(block.outdoorHumidityRatio[q]);
 }
 

@@ -5,7 +5,6 @@
 #include "reference/DegreesMinutes.h"
 #include "results/Table.h"
 
-
 namespace {
 
 // The design day's values as the table shows them.
@@ -18,7 +17,9 @@ struct CDesignDayRows {
     float wind = 0;           // [m/s]
 };
 
-bool UsesOwnValues(const IDesignDayRun& run) { return run.GetClimateType() == 1; }
+bool UsesOwnValues(const IDesignDayRun& run) {
+    return run.GetClimateType() == 1;
+}
 
 CDesignDayRows OwnRows(const IDesignDayRun& run) {
     return {run.GetTransmissivity(), run.GetWaterExtAir(), run.GetGroundReflection(),
@@ -26,17 +27,21 @@ CDesignDayRows OwnRows(const IDesignDayRun& run) {
 }
 
 std::string TimeZoneText(float timeZone) {
-    return timeZone >= 0 ? FormatDecimalComma("GMT + %.0f", timeZone) : FormatDecimalComma("GMT - %.0f", -timeZone);
+    return timeZone >= 0 ? FormatDecimalComma("GMT + %.0f", timeZone)
+                         : FormatDecimalComma("GMT - %.0f", -timeZone);
 }
 
 // The rows every climate table starts with: the place.
-void AddPlaceRows(const CNewClimate& location, std::vector<std::string>& labels, std::vector<std::string>& cells) {
+void AddPlaceRows(const CNewClimate& location, std::vector<std::string>& labels,
+                  std::vector<std::string>& cells) {
     labels.insert(labels.end(), {"Klimasted", "Breddegrad", "Lengdegrad", "Tidssone"});
-    cells.insert(cells.end(), {location.GetName(), FormatDegreesMinutes(location.GetLatitude()),
-                               FormatDegreesMinutes(location.GetLongitude()), TimeZoneText(location.GetTimeZone())});
+    cells.insert(cells.end(),
+                 {location.GetName(), FormatDegreesMinutes(location.GetLatitude()),
+                  FormatDegreesMinutes(location.GetLongitude()), TimeZoneText(location.GetTimeZone())});
 }
 
-std::unique_ptr<CTable> MakeTable(const std::vector<std::string>& labels, const std::vector<std::string>& cells) {
+std::unique_ptr<CTable> MakeTable(const std::vector<std::string>& labels,
+                                  const std::vector<std::string>& cells) {
     auto table = std::make_unique<CTable>();
     table->FillTexts("Inndata klima", {"Beskrivelse", "Verdi"}, labels, cells);
     return table;
@@ -48,13 +53,14 @@ std::unique_ptr<CTable> DesignDayTable(const CNewClimate& location, const IDesig
     std::vector<std::string> cells;
     AddPlaceRows(location, labels, cells);
     labels.insert(labels.end(), {"Klimadata", "Transmissivitet atmosfære", "Absolutt luftfuktighet",
-                                 "Markrefleksjonskoeffisient", "Minimum utetemperatur", "Maksimum utetemperatur",
-                                 "Vindhastighet"});
-    cells.insert(cells.end(), {UsesOwnValues(run) ? "Egendefinerte" : "Fra database",
-                               FormatDecimalComma("%.2f", rows.transmissivity),
-                               FormatDecimalComma(humidityFormat, rows.humidityRatio),
-                               FormatDecimalComma("%.2f", rows.albedo), FormatDecimalComma("%.1f °C", rows.minimum),
-                               FormatDecimalComma("%.1f °C", rows.maximum), FormatDecimalComma("%.1f m/s", rows.wind)});
+                                 "Markrefleksjonskoeffisient", "Minimum utetemperatur",
+                                 "Maksimum utetemperatur", "Vindhastighet"});
+    cells.insert(cells.end(),
+                 {UsesOwnValues(run) ? "Egendefinerte" : "Fra database",
+                  FormatDecimalComma("%.2f", rows.transmissivity),
+                  FormatDecimalComma(humidityFormat, rows.humidityRatio),
+                  FormatDecimalComma("%.2f", rows.albedo), FormatDecimalComma("%.1f °C", rows.minimum),
+                  FormatDecimalComma("%.1f °C", rows.maximum), FormatDecimalComma("%.1f m/s", rows.wind)});
     return MakeTable(labels, cells);
 }
 
@@ -65,8 +71,12 @@ std::unique_ptr<CTable> CNewClimate::CreateSummerInputTable(const IDesignDayRun&
         return DesignDayTable(*this, run, OwnRows(run), "%.1f g/kg");
     }
     const CSummerTemperatureSet& set = designSummerDay.GetSet(run.GetDimTempType());
-    const CDesignDayRows rows{designSummerDay.transmissivity, set.humidityRatio, designSummerDay.albedo,
-                              set.minTemperature,             set.maxTemperature, designSummerDay.windSpeed};
+    const CDesignDayRows rows{designSummerDay.transmissivity,
+                              set.humidityRatio,
+                              designSummerDay.albedo,
+                              set.minTemperature,
+                              set.maxTemperature,
+                              designSummerDay.windSpeed};
     return DesignDayTable(*this, run, rows, "%.0f g/kg");
 }
 
@@ -75,7 +85,7 @@ std::unique_ptr<CTable> CNewClimate::CreateWinterInputTable(const IDesignDayRun&
         return DesignDayTable(*this, run, OwnRows(run), "%.0f g/kg");
     }
     const CClimateDimWinterDay& day = designWinterDay;
-    const CDesignDayRows rows{day.transmissivity,      day.humidityRatio,     day.albedo,
+    const CDesignDayRows rows{day.transmissivity,      day.humidityRatio,       day.albedo,
                               day.GetMinTemperature(), day.GetMaxTemperature(), day.windSpeed};
     return DesignDayTable(*this, run, rows, "%.0f g/kg");
 }
@@ -84,7 +94,8 @@ std::unique_ptr<CTable> CNewClimate::CreateYearInputTable() const {
     std::vector<std::string> labels;
     std::vector<std::string> cells;
     AddPlaceRows(*this, labels, cells);
-    labels.insert(labels.end(), {"Årsmiddeltemperatur", "Midlere solstråling horisontal flate", "Midlere vindhastighet"});
+    labels.insert(labels.end(),
+                  {"Årsmiddeltemperatur", "Midlere solstråling horisontal flate", "Midlere vindhastighet"});
     cells.insert(cells.end(), {FormatDecimalComma("%.1f °C", year.GetAnnualMeanTemperature()),
                                FormatDecimalComma("%.0f W/m²", year.GetAnnualMeanGlobalRadiation()),
                                FormatDecimalComma("%.1f m/s", year.GetAnnualMeanWind())});

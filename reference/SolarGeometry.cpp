@@ -11,7 +11,9 @@ constexpr float kSolarConstant = 1374.0f; // [W/m²]
 
 // Rounding can carry the cosine or sine of an angle just past ±1, which would make acos and
 // asin NaN (the sun due north at solar midnight in the polar summer does it).
-float ClampUnit(float value) { return std::fmin(1.0f, std::fmax(-1.0f, value)); }
+float ClampUnit(float value) {
+    return std::fmin(1.0f, std::fmax(-1.0f, value));
+}
 
 float EquationOfTime(int dayNumber) {
     const float b = (2.0f * static_cast<float>(dayNumber) - 2.0f) * kPi / 365.0f;

@@ -6,13 +6,13 @@ constexpr float kRadiansPerDegree = 0.017453298f;
 
 // Where the sun stands at one clock time.
 struct CSolarPosition {
-    float solarTime = 0;   // [h]
-    float hourAngle = 0;   // [rad], 0 at solar noon
-    float altitude = 0;    // [rad]
+    float solarTime = 0; // [h]
+    float hourAngle = 0; // [rad], 0 at solar noon
+    float altitude = 0;  // [rad]
     float sinAltitude = 0;
     float cosAltitude = 0;
     float tanAltitude = 0;
-    float azimuth = 0;     // magnitude from south [rad]; 0 within 36 s of solar noon
+    float azimuth = 0; // magnitude from south [rad]; 0 within 36 s of solar noon
 };
 
 // The solar geometry of the design days: declination and equation of time of one day of the
@@ -29,7 +29,7 @@ public:
     // summer time, else 0.
     CSolarPosition At(float clockHour, float summerTimeHours) const;
 
-    float GetDeclination() const { return declination; }    // [rad]
+    float GetDeclination() const { return declination; }       // [rad]
     float GetEquationOfTime() const { return equationOfTime; } // [min]
 
 private:

@@ -14,21 +14,22 @@
 namespace {
 
 // Oslo's monthly normals, January first.
-constexpr std::array<float, 12> kMeanTemperature{-4.3f, -4.0f, -0.2f, 4.5f,  10.8f, 15.2f,
-                                                 16.4f, 15.2f, 10.8f, 6.3f,  0.7f,  -3.1f}; // [°C]
-constexpr std::array<float, 12> kGlobalRadiation{7, 22, 60, 100, 145, 160, 150, 115, 68, 32, 11, 5}; // [kWh/m²]
+constexpr std::array<float, 12> kMeanTemperature{-4.3f, -4.0f, -0.2f, 4.5f, 10.8f, 15.2f,
+                                                 16.4f, 15.2f, 10.8f, 6.3f, 0.7f,  -3.1f}; // [°C]
+constexpr std::array<float, 12> kGlobalRadiation{7,   22,  60, 100, 145, 160,
+                                                 150, 115, 68, 32,  11,  5}; // [kWh/m²]
 
 // Shape of the made-up weather.
 // Standard deviation of the daily mean around the smooth normals [K].
 constexpr std::array<float, 12> kDayToDaySpread{4.5f, 4.5f, 3.5f, 2.5f, 2.5f, 2.0f,
                                                 2.0f, 2.0f, 2.0f, 2.5f, 3.5f, 4.5f};
-constexpr std::array<float, 12> kDailyAmplitude{1.5f, 2.0f, 3.0f, 4.0f, 5.0f, 5.0f,
-                                                5.0f, 4.5f, 3.5f, 2.5f, 1.5f, 1.5f}; // half the daily range [K]
-constexpr float kAnomalyMemory = 0.75f;          // share of yesterday's deviation kept
-constexpr float kClearSkyTransmissivity = 0.8f;  // [-]
-constexpr float kWarmestHour = 15.0f;            // [h]
-constexpr float kGlobalEfficacy = 110.0f;        // [lm/W]
-constexpr float kDiffuseEfficacy = 120.0f;       // [lm/W]
+constexpr std::array<float, 12> kDailyAmplitude{1.5f, 2.0f, 3.0f, 4.0f, 5.0f, 5.0f, 5.0f,
+                                                4.5f, 3.5f, 2.5f, 1.5f, 1.5f}; // half the daily range [K]
+constexpr float kAnomalyMemory = 0.75f;         // share of yesterday's deviation kept
+constexpr float kClearSkyTransmissivity = 0.8f; // [-]
+constexpr float kWarmestHour = 15.0f;           // [h]
+constexpr float kGlobalEfficacy = 110.0f;       // [lm/W]
+constexpr float kDiffuseEfficacy = 120.0f;      // [lm/W]
 constexpr float kPi = 3.1415927f;
 
 // A seeded source of numbers that is the same on every platform (the standard distributions are not).
@@ -55,11 +56,14 @@ int MonthOf(int day) {
 float SmoothNormal(int day) {
     const float position = static_cast<float>(day) + 0.5f;
     const int month = MonthOf(day);
-    const float middle = static_cast<float>(MonthStartDay[month]) + static_cast<float>(DaysInMonth[month]) / 2.0f;
+    const float middle =
+        static_cast<float>(MonthStartDay[month]) + static_cast<float>(DaysInMonth[month]) / 2.0f;
     const int neighbour = position < middle ? (month + 11) % 12 : (month + 1) % 12;
     const float distance = std::fabs(position - middle);
-    const float span = (static_cast<float>(DaysInMonth[month]) + static_cast<float>(DaysInMonth[neighbour])) / 2.0f;
-    return kMeanTemperature[month] + (kMeanTemperature[neighbour] - kMeanTemperature[month]) * distance / span;
+    const float span =
+        (static_cast<float>(DaysInMonth[month]) + static_cast<float>(DaysInMonth[neighbour])) / 2.0f;
+    return kMeanTemperature[month] +
+           (kMeanTemperature[neighbour] - kMeanTemperature[month]) * distance / span;
 }
 
 // Daily mean temperatures: the smooth normals plus a correlated variation, each month then
@@ -140,8 +144,8 @@ std::array<float, kDaysPerYear> DailyClearness(const ClearYear& clear, CDraw& dr
 }
 
 // The hours of one day from its mean temperature, clearness and the clear-sky flux.
-void FillDay(CClimateDay& day, float meanTemperature, float clearness, const std::array<CClearHour, kHoursPerDay>& clear,
-             int month, CDraw& draw) {
+void FillDay(CClimateDay& day, float meanTemperature, float clearness,
+             const std::array<CClearHour, kHoursPerDay>& clear, int month, CDraw& draw) {
     const float amplitude = kDailyAmplitude[month] * (0.5f + clearness);
     const float dewPoint = meanTemperature - amplitude - (1.0f + 3.0f * draw.Uniform());
     const float dailyWind = 1.5f + 4.0f * draw.Uniform();
@@ -150,13 +154,13 @@ void FillDay(CClimateDay& day, float meanTemperature, float clearness, const std
         CClimateHour& hour = day.hours[h];
         const float middle = static_cast<float>(h) + 0.5f;
         hour.temperature = meanTemperature + amplitude * std::cos((middle - kWarmestHour) * kPi / 12.0f);
-        hour.relativeHumidity = std::fmin(100.0f, 100.0f * SaturationPressure(dewPoint) /
-                                                       SaturationPressure(hour.temperature));
+        hour.relativeHumidity =
+            std::fmin(100.0f, 100.0f * SaturationPressure(dewPoint) / SaturationPressure(hour.temperature));
         hour.windSpeed = dailyWind * (1.0f + 0.3f * std::cos((middle - 14.0f) * kPi / 12.0f));
         hour.windDirection = direction;
         hour.directNormal = clearness * clearness * clear[h].directNormal;
-        hour.diffuseHorizontal =
-            clearness * clear[h].diffuseHorizontal + clearness * (1.0f - clearness) * clear[h].directHorizontal;
+        hour.diffuseHorizontal = clearness * clear[h].diffuseHorizontal +
+                                 clearness * (1.0f - clearness) * clear[h].directHorizontal;
         const float directHorizontal = clearness * clearness * clear[h].directHorizontal;
         hour.globalIlluminance = kGlobalEfficacy * (directHorizontal + hour.diffuseHorizontal);
         hour.diffuseIlluminance = kDiffuseEfficacy * hour.diffuseHorizontal;

@@ -1,4 +1,5 @@
-// tools/make-test-climate.cpp: writes a climate file with test locations: a synthetic "Oslo" and two EPW years.
+// tools/make-test-climate.cpp: writes a climate file with test locations: a synthetic "Oslo" and two EPW
+// years.
 #include "platform/FileIO.h"
 #include "platform/RetryFile.h"
 #include "platform/SystemClock.h"
@@ -40,13 +41,14 @@ constexpr CEpwSource kEpwSources[] = {
     {"Chicago", "USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw"},
 };
 
-std::unique_ptr<CNewClimate> ReadEpwFile(const std::filesystem::path& path, const char* name, std::string& error) {
+std::unique_ptr<CNewClimate> ReadEpwFile(const std::filesystem::path& path, const char* name,
+                                         std::string& error) {
     const auto bytes = ReadFileBytes(path, kMaxEpwBytes, error);
     if (!bytes) {
         return nullptr;
     }
-    auto location = ReadEpwLocation(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                                    name, error);
+    auto location = ReadEpwLocation(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), name, error);
     if (!location) {
         error = path.string() + ": " + error;
     }

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const auto location = ReadEpwLocation(std::string_view(reinterpret_cast<const char*>(data), size), "X", error);
+    const auto location =
+        ReadEpwLocation(std::string_view(reinterpret_cast<const char*>(data), size), "X", error);
     if (!location) {
         if (error.empty()) {
             std::abort();

@@ -45,11 +45,11 @@ TEST(ClimateTextFile, ReadsNumbersTheWayTheFilesWriteThem) {
         float value;
     };
     const Case cases[] = {
-        {"12,5", true, 12.5f},   {"\"12,5\"", true, 12.5f}, {"12.5", true, 12.5f},   {"12,5,3", true, 12.5f},
-        {"  -7\t", true, -7.0f}, {"+4", true, 4.0f},        {".5", true, 0.5f},      {"80", true, 80.0f},
-        {"1e1", true, 10.0f},    {"7 kg", true, 7.0f},      {"", false, 0},          {"abc", false, 0},
-        {"80,1", false, 0},      {"-80.5", false, 0},       {"0x10", true, 0.0f},    {"inf", false, 0},
-        {"nan", false, 0},       {"1e999", false, 0},       {"-", false, 0},         {".", false, 0},
+        {"12,5", true, 12.5f},   {"\"12,5\"", true, 12.5f}, {"12.5", true, 12.5f}, {"12,5,3", true, 12.5f},
+        {"  -7\t", true, -7.0f}, {"+4", true, 4.0f},        {".5", true, 0.5f},    {"80", true, 80.0f},
+        {"1e1", true, 10.0f},    {"7 kg", true, 7.0f},      {"", false, 0},        {"abc", false, 0},
+        {"80,1", false, 0},      {"-80.5", false, 0},       {"0x10", true, 0.0f},  {"inf", false, 0},
+        {"nan", false, 0},       {"1e999", false, 0},       {"-", false, 0},       {".", false, 0},
     };
     const CClimateTextFile file(Only(ClimateTextColumn::Temperature));
     for (const Case& c : cases) {
@@ -68,9 +68,12 @@ TEST(ClimateTextFile, EachColumnHasItsRange) {
         const char* outside;
     };
     const Case cases[] = {
-        {ClimateTextColumn::RelativeHumidity, "100", "100,5"}, {ClimateTextColumn::WindSpeed, "50", "-0,1"},
-        {ClimateTextColumn::WindDirection, "360", "361"},       {ClimateTextColumn::DirectNormal, "200000", "200001"},
-        {ClimateTextColumn::SolarAltitude, "-90", "-91"},       {ClimateTextColumn::SolarAzimuth, "-180", "180,5"},
+        {ClimateTextColumn::RelativeHumidity, "100", "100,5"},
+        {ClimateTextColumn::WindSpeed, "50", "-0,1"},
+        {ClimateTextColumn::WindDirection, "360", "361"},
+        {ClimateTextColumn::DirectNormal, "200000", "200001"},
+        {ClimateTextColumn::SolarAltitude, "-90", "-91"},
+        {ClimateTextColumn::SolarAzimuth, "-180", "180,5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.column));

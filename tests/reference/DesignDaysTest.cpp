@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 
-int QuarterAt(float clockHour) { return static_cast<int>(clockHour * 4.0f); }
+int QuarterAt(float clockHour) {
+    return static_cast<int>(clockHour * 4.0f);
+}
 
 TEST(DesignDays, WinterCurveOfTheDefaults) {
     const auto location = std::make_unique<CNewClimate>();
@@ -119,7 +121,8 @@ TEST(DesignDays, ClearSkyFluxFollowsTheTransmissivity) {
     const CClearSkyRadiation flux = ClearSkyRadiation(sun, 0.8f);
     EXPECT_NEAR(flux.directNormal, 1374.0f * 0.64f, 0.01f);
     EXPECT_NEAR(flux.directHorizontal, 1374.0f * 0.64f * 0.5f, 0.01f);
-    EXPECT_NEAR(flux.diffuseHorizontal, 0.5f * 1374.0f * 0.5f * 0.36f / (1.0f - 1.4f * std::log(0.8f)), 0.01f);
+    EXPECT_NEAR(flux.diffuseHorizontal, 0.5f * 1374.0f * 0.5f * 0.36f / (1.0f - 1.4f * std::log(0.8f)),
+                0.01f);
 }
 
 TEST(SolarGeometry, AzimuthIsZeroWithinTheNoonWindow) {
@@ -166,8 +169,8 @@ CReferenceSun ReferenceSun(double latitude, double longitude, int dayOfYear2023,
     const double phi = latitude * toRad;
     const double altitude = std::asin(std::sin(phi) * std::sin(declination) +
                                       std::cos(phi) * std::cos(declination) * std::cos(hourAngle));
-    const double azimuth = std::atan2(std::sin(hourAngle),
-                                      std::cos(hourAngle) * std::sin(phi) - std::tan(declination) * std::cos(phi));
+    const double azimuth = std::atan2(std::sin(hourAngle), std::cos(hourAngle) * std::sin(phi) -
+                                                               std::tan(declination) * std::cos(phi));
     return {altitude * kDegrees, std::fabs(azimuth) * kDegrees};
 }
 
@@ -189,7 +192,8 @@ TEST(DesignDays, SunPositionAgreesWithAstronomyWithinTwoDegrees) {
         location->SetTimeZone(place.timeZone);
         for (const int day : days) {
             for (const bool summer : {false, true}) {
-                SCOPED_TRACE(std::string(place.name) + " day " + std::to_string(day) + (summer ? " summer" : ""));
+                SCOPED_TRACE(std::string(place.name) + " day " + std::to_string(day) +
+                             (summer ? " summer" : ""));
                 CTestDesignRun run;
                 run.designDayNumber = day;
                 summer ? location->InitSummerDesignDay(run) : location->InitWinterDesignDay(run);
@@ -216,7 +220,8 @@ TEST(DesignDays, EveryEntryIsFiniteOnEveryDayOfTheYear) {
         float longitude;
         float timeZone;
     };
-    for (const Place place : {Place{59.92f, 10.75f, 1.0f}, Place{69.65f, 18.96f, 1.0f}, Place{39.74f, -104.99f, -7.0f}}) {
+    for (const Place place :
+         {Place{59.92f, 10.75f, 1.0f}, Place{69.65f, 18.96f, 1.0f}, Place{39.74f, -104.99f, -7.0f}}) {
         auto location = std::make_unique<CNewClimate>();
         location->SetPosition(place.latitude, place.longitude);
         location->SetTimeZone(place.timeZone);
@@ -225,7 +230,8 @@ TEST(DesignDays, EveryEntryIsFiniteOnEveryDayOfTheYear) {
             for (const bool summer : {false, true}) {
                 summer ? location->InitSummerDesignDay(run) : location->InitWinterDesignDay(run);
                 for (int k = 0; k < 96; ++k) {
-                    ASSERT_TRUE(std::isfinite(run.block.solarAzimuth[k]) && std::isfinite(run.block.solarAltitude[k]))
+                    ASSERT_TRUE(std::isfinite(run.block.solarAzimuth[k]) &&
+                                std::isfinite(run.block.solarAltitude[k]))
                         << place.latitude << " day " << run.designDayNumber << " quarter " << k;
                 }
             }

@@ -92,7 +92,8 @@ TEST(EpwLocation, SunPositionMakesTheFilesGlobalRadiation) {
         for (int m = 0; m < 12; ++m) {
             SCOPED_TRACE(m);
             const double converted = MonthlyGlobalOfTheLocation(*location, m);
-            EXPECT_NEAR(converted, expected[static_cast<std::size_t>(m)], 0.03 * expected[static_cast<std::size_t>(m)]);
+            EXPECT_NEAR(converted, expected[static_cast<std::size_t>(m)],
+                        0.03 * expected[static_cast<std::size_t>(m)]);
             yearExpected += expected[static_cast<std::size_t>(m)];
             yearConverted += converted;
         }
@@ -144,8 +145,10 @@ TEST(EpwLocation, RefusesBadFilesNamingTheLine) {
     const Case cases[] = {
         {"empty", "", "EPW line 1: not an EPW LOCATION line"},
         {"no location", "CITY,Sted\n", "EPW line 1: not an EPW LOCATION line"},
-        {"latitude", "LOCATION,Sted,,NOR,x,0,91,10.5,1.0,100\n", "EPW line 1: latitude \"91\" is not a number from -90 to 90"},
-        {"missing value", missingValue, "EPW line 10: dry-bulb temperature \"99.9\" is not a number from -80 to 80"},
+        {"latitude", "LOCATION,Sted,,NOR,x,0,91,10.5,1.0,100\n",
+         "EPW line 1: latitude \"91\" is not a number from -90 to 90"},
+        {"missing value", missingValue,
+         "EPW line 10: dry-bulb temperature \"99.9\" is not a number from -80 to 80"},
         {"wrong date", wrongDate, "EPW line 10: expected the row of month 1, day 1, hour 2"},
         {"short row", shortRow, "EPW line 10: an hourly row needs at least 22 fields"},
         {"too few rows", SyntheticEpw(8759), "EPW line 8768: the file ends before the 8760th hourly row"},

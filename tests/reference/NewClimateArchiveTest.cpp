@@ -72,7 +72,8 @@ std::unique_ptr<CNewClimate> FilledLocation(const std::string& name) {
 }
 
 // Size of everything after the name's bytes in the current layout.
-constexpr std::size_t kFixedPart = 3 * 4 + 4 + 4 + 24 * 4 + 4 * 4 + 87600 * 4 + (7 * 4 + 12) + (10 * 4 + 2 * 12);
+constexpr std::size_t kFixedPart =
+    3 * 4 + 4 + 4 + 24 * 4 + 4 * 4 + 87600 * 4 + (7 * 4 + 12) + (10 * 4 + 2 * 12);
 
 TEST(NewClimateArchive, StoresAndReadsBackByteIdentical) {
     auto location = FilledLocation("Trondheim");
@@ -92,8 +93,8 @@ TEST(NewClimateArchive, WritesTheMarkerAndTheHourInStoredOrder) {
     auto location = std::make_unique<CNewClimate>();
     location->SetName("A");
     CClimateHour& first = location->GetYear().Day(0).hours[0];
-    float* const members[] = {&first.temperature,       &first.relativeHumidity,  &first.windSpeed,
-                              &first.windDirection,     &first.directNormal,      &first.diffuseHorizontal,
+    float* const members[] = {&first.temperature,       &first.relativeHumidity,   &first.windSpeed,
+                              &first.windDirection,     &first.directNormal,       &first.diffuseHorizontal,
                               &first.globalIlluminance, &first.diffuseIlluminance, &first.solarAltitude,
                               &first.solarAzimuth};
     for (int i = 0; i < 10; ++i) {
@@ -130,8 +131,8 @@ TEST(NewClimateArchive, OsloTakesTheFixedPositionWhateverIsStored) {
         float latitude;
         float longitude;
     };
-    const Case cases[] = {{"Oslo", 59.92f, 10.75f}, {"oslo", 60.0f, 11.0f}, {"Oslo ", 60.0f, 11.0f},
-                          {"Bergen", 60.0f, 11.0f}};
+    const Case cases[] = {
+        {"Oslo", 59.92f, 10.75f}, {"oslo", 60.0f, 11.0f}, {"Oslo ", 60.0f, 11.0f}, {"Bergen", 60.0f, 11.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto location = FilledLocation(c.name);
@@ -182,8 +183,8 @@ TEST(NewClimateArchive, OlderLayoutReadsTimeZoneAndKeepsDefaultDesignDays) {
 
 TEST(NewClimateArchive, TruncatedRecordThrowsWithoutReadingPastTheEnd) {
     const Bytes stored = Store(*FilledLocation("Tromsø"));
-    for (const std::size_t length : {std::size_t{0}, std::size_t{5}, std::size_t{30}, stored.size() / 2,
-                                     stored.size() - 1}) {
+    for (const std::size_t length :
+         {std::size_t{0}, std::size_t{5}, std::size_t{30}, stored.size() / 2, stored.size() - 1}) {
         SCOPED_TRACE(length);
         const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(length));
         const CClassRegistry registry;

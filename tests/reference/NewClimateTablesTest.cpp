@@ -50,8 +50,9 @@ TEST(NewClimateTables, OwnValuesOfSummerAndWinterRuns) {
     CTestDesignRun run;
     run.climateType = 1;
     const std::vector<std::string> summer = Column(*location->CreateSummerInputTable(run), 1);
-    EXPECT_EQ(summer, (std::vector<std::string>{"Denver", "39° 49'", "-104° -39'", "GMT - 5", "Egendefinerte", "0,80",
-                                                "8,5 g/kg", "0,30", "12,0 °C", "28,0 °C", "3,5 m/s"}));
+    EXPECT_EQ(summer,
+              (std::vector<std::string>{"Denver", "39° 49'", "-104° -39'", "GMT - 5", "Egendefinerte", "0,80",
+                                        "8,5 g/kg", "0,30", "12,0 °C", "28,0 °C", "3,5 m/s"}));
     // A winter run's own curve is mean ∓ amplitude; its humidity has no decimal.
     run.waterExtAir = 8.6f;
     run.minTemp = -24.5f;
@@ -82,8 +83,8 @@ TEST(NewClimateTables, YearTable) {
     const auto table = location->CreateYearInputTable();
     EXPECT_EQ(table->GetRows(), 8);
     EXPECT_EQ(Column(*table, 0)[4], "Årsmiddeltemperatur");
-    EXPECT_EQ(Column(*table, 1), (std::vector<std::string>{"Std. klima", "59° 55'", "10° 45'", "GMT + 1", "6,3 °C",
-                                                            "111 W/m²", "3,4 m/s"}));
+    EXPECT_EQ(Column(*table, 1), (std::vector<std::string>{"Std. klima", "59° 55'", "10° 45'", "GMT + 1",
+                                                           "6,3 °C", "111 W/m²", "3,4 m/s"}));
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 namespace {
 
 // Stand-ins for climate elements: the location only records and compares the pointers.
-CClimate* Element(int& storage) { return reinterpret_cast<CClimate*>(&storage); }
+CClimate* Element(int& storage) {
+    return reinterpret_cast<CClimate*>(&storage);
+}
 
 TEST(NewClimate, DefaultLocation) {
     const auto location = std::make_unique<CNewClimate>();
@@ -45,10 +47,10 @@ TEST(NewClimate, AccessorsAnswerZeroOutsideTheYear) {
     }
     const CClimateYear& year = location->GetYear();
     using Accessor = float (CClimateYear::*)(int, int) const;
-    const Accessor accessors[] = {&CClimateYear::GetTemperature,      &CClimateYear::GetWindSpeed,
-                                  &CClimateYear::GetDirectRadiation,  &CClimateYear::GetDiffuseRadiation,
-                                  &CClimateYear::GetHumidityRatio,    &CClimateYear::GetSolarAltitudeRad,
-                                  &CClimateYear::GetSolarAzimuthRad,  &CClimateYear::GetSolarTime};
+    const Accessor accessors[] = {&CClimateYear::GetTemperature,     &CClimateYear::GetWindSpeed,
+                                  &CClimateYear::GetDirectRadiation, &CClimateYear::GetDiffuseRadiation,
+                                  &CClimateYear::GetHumidityRatio,   &CClimateYear::GetSolarAltitudeRad,
+                                  &CClimateYear::GetSolarAzimuthRad, &CClimateYear::GetSolarTime};
     int index = 0;
     for (const Accessor accessor : accessors) {
         SCOPED_TRACE(index++);
@@ -127,7 +129,8 @@ TEST(NewClimate, IsDifferentIgnoresNameAndProtectedFlag) {
     const Case cases[] = {
         {"latitude", [](CNewClimate& c) { c.SetPosition(60.0f, c.GetLongitude()); }},
         {"time zone", [](CNewClimate& c) { c.SetTimeZone(2.0f); }},
-        {"one hourly value", [](CNewClimate& c) { c.GetYear().Day(200).hours[13].diffuseIlluminance = 1.0f; }},
+        {"one hourly value",
+         [](CNewClimate& c) { c.GetYear().Day(200).hours[13].diffuseIlluminance = 1.0f; }},
         {"monthly pair", [](CNewClimate& c) { c.GetYear().Months().months[11].albedo = 0.7f; }},
         {"winter time of maximum",
          [](CNewClimate& c) { c.GetDesignWinterDay().maxTime = CTime::FromLocal(1999, 1, 15, 13, 31, 0); }},

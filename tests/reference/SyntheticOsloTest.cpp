@@ -20,7 +20,8 @@ double MonthlyGlobal(const CNewClimate& location, int month) {
     for (int d = MonthStartDay[month]; d < MonthStartDay[month + 1]; ++d) {
         for (int h = 0; h < kHoursPerDay; ++h) {
             const CClimateYear& year = location.GetYear();
-            sum += year.GetDiffuseRadiation(d, h) + year.GetDirectRadiation(d, h) * std::sin(year.GetSolarAltitudeRad(d, h));
+            sum += year.GetDiffuseRadiation(d, h) +
+                   year.GetDirectRadiation(d, h) * std::sin(year.GetSolarAltitudeRad(d, h));
         }
     }
     return sum / 1000.0;
