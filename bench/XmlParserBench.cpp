@@ -9,7 +9,7 @@ namespace {
 // 1000 zones of 99 walls each, the way the system writes them.
 const std::string& ProjectText() {
     static const std::string text = [] {
-        std::string out = kDefaultXmlDeclaration + "\r\n<tervak_project name=\"Benk &amp; stol\">\r\n";
+        std::string out = std::string(kDefaultXmlDeclaration) + "\r\n<tervak_project name=\"Benk &amp; stol\">\r\n";
         for (int zone = 0; zone < 1000; ++zone) {
             out += "\t<zone id=\"Sone#" + std::to_string(zone) + "\" name=\"Kontor sør\">\r\n";
             for (int wall = 0; wall < 99; ++wall) {

@@ -13,7 +13,7 @@
 enum class XmlLoadKind { File = 0, Text = 1 };
 
 // The declaration of loaded documents that have none, and of new prologs the system makes.
-inline const std::string kDefaultXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
+inline constexpr std::string_view kDefaultXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
 
 // Owns prolog and root. Loading never throws and always leaves a document; callers judge it
 // with IsValid and GetParseStatus (0 read without fault, 1 no declaration or no element found,

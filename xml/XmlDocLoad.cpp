@@ -6,9 +6,6 @@
 
 namespace {
 
-// The declaration given to documents whose text has none: the default one after the UTF-8 mark.
-const std::string kMarkedDefaultDeclaration = "\xEF\xBB\xBF" + kDefaultXmlDeclaration;
-
 // Where the declaration "<?...?>" ends (just past "?>") when the text begins with one, after an
 // optional UTF-8 mark and white space; 0 when it has none.
 std::size_t DeclarationEnd(std::string_view text) {
@@ -61,7 +58,8 @@ void XmlDoc::ParseText(std::string_view text) {
     if (pos == 0) {
         fileName.clear();
         parseStatus = 1;
-        prolog = std::make_unique<XmlProlog>(kMarkedDefaultDeclaration);
+        // A text without declaration gets the default one after the UTF-8 mark.
+        prolog = std::make_unique<XmlProlog>("\xEF\xBB\xBF" + std::string(kDefaultXmlDeclaration));
     } else {
         prolog = std::make_unique<XmlProlog>(text.substr(0, pos));
     }
@@ -69,7 +67,7 @@ void XmlDoc::ParseText(std::string_view text) {
     if (pos == std::string_view::npos) {
         fileName.clear();
         parseStatus = 1;
-        root = std::make_unique<XmlElem>("<root>");
+        root = std::make_unique<XmlElem>("root");
         return;
     }
     XmlParseResult parsed = ParseXmlElement(text.substr(pos), *prolog);

@@ -135,8 +135,8 @@ public:
     int RemoveChildAt(int index);
     // The new count, or -1 when the element is no child.
     int RemoveChild(const XmlElem* element);
-    // Hands an owned child to the caller (its parent field is left as it was); an unloaded child
-    // is reloaded first. A borrowed child, or an unloaded one that cannot be reloaded, only
+    // Hands an owned child to the caller as a root of its own (no parent, so that no pointer to
+    // this element outlives it); an unloaded child is reloaded first. A borrowed child, or an unloaded one that cannot be reloaded, only
     // leaves the array: the result is null then.
     std::unique_ptr<XmlElem> DetachChildAt(int index);
     // Puts the new element in place of the child at the index; the old child goes to `old` when
@@ -205,9 +205,10 @@ public:
 
     // Copies, comparison, structural check, compaction (XmlElemCopy.cpp)
 
-    // A deep copy owned by the caller, after reloading unloaded children: the unescaped name,
-    // clones of attributes and items at their positions, clones of the children. The parent is
-    // set but the copy is not added to it; flags, literal option and format are not copied.
+    // A deep copy owned by the caller, after reloading unloaded children: the name (unescaped and
+    // escaped again, taken whole rather than as start-tag text), clones of attributes and items at
+    // their positions, clones of the children. The parent is set but the copy is not added to
+    // it; flags, literal option and format are not copied.
     std::unique_ptr<XmlElem> Clone(XmlElem* newParent);
     // 0 when equal, 1 otherwise: names, attributes by index, comment, CDATA and text-item texts
     // (stored forms; positions are not compared) and the children present on both sides.

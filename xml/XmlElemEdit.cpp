@@ -2,6 +2,7 @@
 // attributes and items, transient sweeps, merging and sorting.
 #include "xml/XmlElem.h"
 
+#include "xml/XmlEscape.h"
 #include "xml/XmlVector.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ XmlElem* XmlElem::FindChild(std::string_view childName, bool create, std::string
 int XmlElem::IndexOfChildByName(std::string_view childName) const {
     for (int i = 0; i < GetChildCount(); ++i) {
         const XmlElem* child = GetChild(i);
-        if (child != nullptr && child->GetName() == childName) {
+        if (child != nullptr && UnescapedEquals(child->GetName(true), childName)) {
             return i;
         }
     }
@@ -174,7 +175,7 @@ XmlAttr* XmlElem::HasAttribute(const XmlAttr* attribute) const {
 
 int XmlElem::IndexOfAttributeByName(std::string_view attributeName) const {
     for (int i = 0; i < GetAttributeCount(); ++i) {
-        if (attributes[static_cast<std::size_t>(i)]->GetName() == attributeName) {
+        if (UnescapedEquals(attributes[static_cast<std::size_t>(i)]->GetName(true), attributeName)) {
             return i;
         }
     }

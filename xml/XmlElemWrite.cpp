@@ -16,9 +16,9 @@ struct WriteOptions {
     bool toFile; // the inline-text case exists only in files
 };
 
+// The count is within 0 to kMaxXmlIndentCount: SetFormat keeps it there.
 std::string IndentUnit(const XmlFormat& format) {
-    return std::string(static_cast<std::size_t>(std::clamp(format.indentCount, 0, kMaxXmlIndentCount)),
-                       format.indentWithBlanks ? ' ' : '\t');
+    return std::string(static_cast<std::size_t>(format.indentCount), format.indentWithBlanks ? ' ' : '\t');
 }
 
 void Indent(std::string& out, const std::string& unit, int level) {

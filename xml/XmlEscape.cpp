@@ -106,3 +106,7 @@ std::string UnescapeXmlText(std::string_view text) {
     out.append(text.substr(pos));
     return out;
 }
+
+bool UnescapedEquals(std::string_view stored, std::string_view text) {
+    return stored.find('&') == std::string_view::npos ? stored == text : UnescapeXmlText(stored) == text;
+}

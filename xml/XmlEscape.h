@@ -14,3 +14,7 @@ std::string EscapeXmlText(std::string_view text);
 // nothing; one beyond U+10FFFF, to a surrogate, or without ';' stays as it stands, and so does
 // every ampersand that starts no known reference.
 std::string UnescapeXmlText(std::string_view text);
+
+// Whether the unescaped form of a stored text equals the text, without unescaping when the
+// stored text holds no reference (the common case of name lookups).
+bool UnescapedEquals(std::string_view stored, std::string_view text);

@@ -20,7 +20,7 @@ TEST(XmlDocLoad, MissingFileGivesAnEmptyRootAndKeepsTheNameForSaving) {
     EXPECT_EQ(document.GetRoot()->GetChildCount(), 0);
     EXPECT_EQ(document.GetFileName(), file);
     EXPECT_TRUE(document.Save());
-    EXPECT_EQ(ReadBytes(file), kDefaultXmlDeclaration + "\r\n<root/>\r\n");
+    EXPECT_EQ(ReadBytes(file), std::string(kDefaultXmlDeclaration) + "\r\n<root/>\r\n");
 }
 
 TEST(XmlDocLoad, EmptyFileGivesStatusOne) {

@@ -145,7 +145,7 @@ TEST(XmlParser, TextWithoutDeclarationGivesStatusOneAndTheTree) {
     }
     XmlDoc document;
     document.LoadText("<a/>");
-    EXPECT_EQ(document.GetProlog()->GetDeclaration(), "\xEF\xBB\xBF" + kDefaultXmlDeclaration);
+    EXPECT_EQ(document.GetProlog()->GetDeclaration(), "\xEF\xBB\xBF" + std::string(kDefaultXmlDeclaration));
 }
 
 TEST(XmlParser, ReportsWhereTheOpenElementStarts) {

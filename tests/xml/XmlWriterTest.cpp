@@ -169,7 +169,7 @@ TEST(XmlWriter, SavesUtf16WithTheMarkAndTheMatchingDeclaration) {
     ASSERT_EQ(document.GetParseStatus(), 0);
 
     ASSERT_TRUE(document.Save(folder.File("utf8.xml"), true, XmlOutputKind::Utf8File));
-    EXPECT_EQ(ReadBytes(folder.File("utf8.xml")), kDefaultXmlDeclaration + "\r\n<a b=\"ø𝄞\"/>\r\n");
+    EXPECT_EQ(ReadBytes(folder.File("utf8.xml")), std::string(kDefaultXmlDeclaration) + "\r\n<a b=\"ø𝄞\"/>\r\n");
 
     ASSERT_TRUE(document.Save(utf16File, true, XmlOutputKind::Utf16File));
     const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\" ?>\r\n<a b=\"ø𝄞\"/>\r\n";
@@ -211,7 +211,7 @@ TEST(XmlWriter, SaveOnClearWritesTheOldContentsBeforeReloading) {
     document.SetSaveOnClear(true);
     document.Load(file, XmlLoadKind::File);
     EXPECT_EQ(document.GetRoot()->GetChildCount(), 2);
-    EXPECT_EQ(ReadBytes(file), kDefaultXmlDeclaration + "\r\n<a>\r\n\t<b/>\r\n\t<c/>\r\n</a>\r\n");
+    EXPECT_EQ(ReadBytes(file), std::string(kDefaultXmlDeclaration) + "\r\n<a>\r\n\t<b/>\r\n\t<c/>\r\n</a>\r\n");
 }
 
 } // namespace
