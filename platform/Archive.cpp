@@ -265,9 +265,12 @@ void SerializeStringArray(CArchive& ar, std::vector<std::string>& strings) {
         }
         return;
     }
-    std::vector<std::string> loaded(ar.ReadCount(1));
-    for (std::string& s : loaded) {
-        ar >> s;
+    // Grown string by string, so that memory follows the strings actually read rather than a
+    // count the file claims.
+    const std::size_t count = ar.ReadCount(1);
+    std::vector<std::string> loaded;
+    for (std::size_t i = 0; i < count; ++i) {
+        loaded.push_back(ar.ReadString());
     }
     strings = std::move(loaded);
 }

@@ -52,17 +52,16 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes,
-                                                       std::string& error) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        error = Reason("cannot open", path);
-        return std::nullopt;
-    }
+std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std::size_t maxBytes,
+                                                             const std::filesystem::path& path, std::string& error) {
+    constexpr std::size_t kChunk = 65536;
     std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        // One byte more than allowed may arrive, which tells a file that is too large.
+        const std::size_t room = maxBytes - used;
+        bytes.resize(used + (room < kChunk ? room + 1 : kChunk));
+        const ssize_t n = ::read(descriptor, bytes.data() + used, bytes.size() - used);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -70,18 +69,58 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
             error = Reason("cannot read", path);
             return std::nullopt;
         }
-        if (n == 0) {
-            return bytes;
-        }
-        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+        used += static_cast<std::size_t>(n);
+        if (used > maxBytes) {
             error = "file too large: " + path.string();
             return std::nullopt;
         }
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (n == 0) {
+            bytes.resize(used);
+            return bytes;
+        }
     }
 }
 
-bool SaveFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes,
+                                                       std::string& error) {
+    // Non-blocking, so that opening a pipe without a writer cannot hang before the type check.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Get() < 0) {
+        error = Reason("cannot open", path);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a regular file: " + path.string();
+        return std::nullopt;
+    }
+    return ReadDescriptorToEnd(file.Get(), maxBytes, path, error);
+}
+
+namespace {
+
+// The file a save replaces: the target of a symbolic link, so that the link survives.
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+        return path;
+    }
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : target;
+}
+
+void FlushFolder(const std::filesystem::path& directory) {
+    FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0) {
+        ::fsync(folder.Get());
+    }
+}
+
+} // namespace
+
+bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes,
+                        std::string& error) {
+    const std::filesystem::path path = SaveTarget(requested);
     const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
     std::string pattern = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
     FileDescriptor file(::mkstemp(pattern.data()));
@@ -113,5 +152,6 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::span<const std::
         ::unlink(temporary.c_str());
         return false;
     }
+    FlushFolder(directory);
     return true;
 }

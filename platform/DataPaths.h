@@ -1,0 +1,47 @@
+// platform/DataPaths.h: where the data files, the temporary folder and the settings files live.
+#pragma once
+
+#include "platform/Environment.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Default names of the data files; the settings may name others.
+inline constexpr std::string_view kDatabaseFileName = "TERVAK.dat";
+inline constexpr std::string_view kClimateFileName = "climate.dat";
+inline constexpr std::string_view kExpertFileName = "TERVAK.xp";
+inline constexpr std::string_view kMunicipalitiesFileName = "kommunenr.xml";
+inline constexpr std::string_view kFontFileName = "TERVAK.fnt";
+inline constexpr std::string_view kLogoFileName = "logo.jpg";
+
+// Which program's settings file.
+enum class SettingsFile { Main, Viewer };
+
+// The folders of the XDG base-folder rules: a variable that holds an absolute path names the
+// folder; otherwise it lies below the home folder (~/.local/share, ~/.local/state, ~/.config).
+// Without an absolute home folder they are taken relative to the working folder.
+class CDataPaths {
+public:
+    explicit CDataPaths(const CEnvironment& environment);
+
+    // $XDG_DATA_HOME/TERVAK: where data files named without a folder are found.
+    const std::filesystem::path& GetDataFolder() const { return dataFolder; }
+    // An absolute path as it is; a relative one below the data folder; an empty one stays empty.
+    std::filesystem::path ResolveDataFile(const std::filesystem::path& name) const;
+
+    // $XDG_STATE_HOME/TERVAK/TERVAKTEMP, the folder of the auto-save backups. Not created until
+    // CreateTempFolder is called.
+    const std::filesystem::path& GetTempFolder() const { return tempFolder; }
+    bool CreateTempFolder(std::string& error) const;
+
+    // $XDG_CONFIG_HOME/Ulvetrakt/TERVAK.conf, or "TERVAK Viewer.conf" for the viewer.
+    std::filesystem::path GetUserSettingsFile(SettingsFile program) const;
+    // The administrator's defaults, shared by both programs.
+    static std::filesystem::path GetMachineSettingsFile();
+
+private:
+    std::filesystem::path configHome;
+    std::filesystem::path dataFolder;
+    std::filesystem::path tempFolder;
+};

@@ -1,0 +1,37 @@
+// platform/FileLock.h: whole-file locks between programs, held by an open file description.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// An open file with a lock over all of it, in the open-file-description form (F_OFD_SETLK): the
+// lock belongs to this opening of the file, so two openings conflict also within one process,
+// and it ends when the file is closed. Only programs that lock too are kept out.
+class CFileLock {
+public:
+    enum class Mode { Shared, Exclusive };
+    enum class Result { Locked, Busy, Missing, Failed };
+
+    CFileLock() = default;
+    ~CFileLock();
+    CFileLock(CFileLock&& other) noexcept;
+    CFileLock& operator=(CFileLock&& other) noexcept;
+    CFileLock(const CFileLock&) = delete;
+    CFileLock& operator=(const CFileLock&) = delete;
+
+    // Opens the existing regular file `path` (for reading when shared; for reading and writing
+    // when exclusive, which a write lock needs) and tries once to lock it, releasing any lock
+    // held before. Busy when another opening holds a conflicting lock, or when the file was
+    // replaced at its path in the meantime. Missing when there is no file at the path. Failed
+    // when it cannot be opened or locked for another reason. All but Locked say why in `error`.
+    Result TryLock(const std::filesystem::path& path, Mode mode, std::string& error);
+    // Releases the lock and closes the file.
+    void Unlock();
+
+    bool IsLocked() const { return descriptor >= 0; }
+    // The locked file, positioned at its start after TryLock; -1 when not locked.
+    int GetDescriptor() const { return descriptor; }
+
+private:
+    int descriptor = -1;
+};

@@ -1,0 +1,10 @@
+// platform/Folders.h: creation of the program's own folders.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Creates `folder` and every missing folder above it, each readable by the user only (the
+// settings, state and backup folders hold the user's own data). An existing folder is left as it
+// is. False, with the reason in `error`, when a level cannot be created or is not a folder.
+bool CreateFolders(const std::filesystem::path& folder, std::string& error);

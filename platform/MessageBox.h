@@ -1,0 +1,21 @@
+// platform/MessageBox.h: modal message boxes, the way the program tells the user and asks.
+#pragma once
+
+#include <string>
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
+
+class IMessageBox {
+public:
+    virtual ~IMessageBox();
+    // Shows `text` (UTF-8) under `caption` and waits for one of the buttons of `buttons`.
+    virtual MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+                               MessageIcon icon) = 0;
+};
+
+// The answer of the first button of a set: what Enter chooses.
+MessageAnswer FirstButton(MessageButtons buttons);
+// Whether `answer` is one of the buttons of `buttons`.
+bool HasButton(MessageButtons buttons, MessageAnswer answer);

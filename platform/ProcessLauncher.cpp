@@ -1,0 +1,4 @@
+// platform/ProcessLauncher.cpp: anchors the launcher interface.
+#include "platform/ProcessLauncher.h"
+
+IProcessLauncher::~IProcessLauncher() = default;

@@ -1,0 +1,47 @@
+// results/EnergyMark2Chart.h: the energy-label scale: grades A to G against the heating-mark share.
+#pragma once
+
+#include "results/EnergyGrade.h"
+#include "results/GraphicsItem.h"
+
+#include <array>
+#include <string>
+
+// The item the energy-label run stores after its header: the building's figure, graded against
+// the six limits, and the share of electric and fossil heating that the viewer places in one of
+// five columns. Its title is fixed; its stream holds numbers only.
+class CEnergyMark2Chart : public CGraphicsItem {
+public:
+    static constexpr int kRows = 7;    // grades A to G
+    static constexpr int kColumns = 5; // heating-mark classes, worst first
+
+    CEnergyMark2Chart();
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Stores figure, share and limits and grades the figure (a figure on a limit takes that grade).
+    void Set(float figure, float heatingShare, const CGradeLimits& limits);
+
+    // Stored layout: figure; heating share; limits A to F (8 floats). No base part, no letter.
+    // Loading also makes the labels.
+    void Serialize(CArchive& ar) override;
+
+    float GetFigure() const { return figure; }
+    float GetHeatingShare() const { return heatingShare; }
+    const CGradeLimits& GetLimits() const { return limits; }
+    const std::string& GetGradeLetter() const { return gradeLetter; }
+    // "A <= 50.00 kWh/m²" … "F <= …", "G > …"; ">= 82.5 %", then "< 82.5 %" … "< 30.0 %".
+    const std::array<std::string, kRows>& GetRowLabels() const { return rowLabels; }
+    const std::array<std::string, kColumns>& GetColumnLabels() const { return columnLabels; }
+
+private:
+    void MakeLabels();
+
+    CGradeLimits limits{};
+    float figure = 0;       // [kWh/m²]
+    std::string gradeLetter; // "A" to "G", set by Set; not stored
+    float heatingShare = 0; // share of electric and fossil heating in the net heating demand [%]
+    std::array<std::string, kColumns> columnLabels;
+    std::array<std::string, kRows> rowLabels;
+};

@@ -1,0 +1,33 @@
+// results/EnergyMarkChart.h: the older energy-label scale: seven bars A to G and the figure's grade.
+#pragma once
+
+#include "results/EnergyGrade.h"
+#include "results/GraphicsItem.h"
+
+#include <string>
+
+// The main program never makes it, but files may hold it and the viewer draws it. Its title is
+// fixed; its stream holds the figure and the limits.
+class CEnergyMarkChart : public CGraphicsItem {
+public:
+    CEnergyMarkChart() { title = "ENERGIMERKE"; }
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Stores figure and limits and grades the figure strictly (a figure on a limit takes the
+    // next grade).
+    void Set(float figure, const CGradeLimits& limits);
+
+    // Stored layout: figure; limits A to F (7 floats). No base part, no letter.
+    void Serialize(CArchive& ar) override;
+
+    float GetFigure() const { return figure; }
+    const CGradeLimits& GetLimits() const { return limits; }
+    const std::string& GetGradeLetter() const { return gradeLetter; }
+
+private:
+    CGradeLimits limits{};
+    float figure = 0;        // [kWh/m²]
+    std::string gradeLetter; // "A" to "G", set by Set; not stored
+};

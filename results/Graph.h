@@ -1,0 +1,67 @@
+// results/Graph.h: a line graph: curves over a common x/y plot with titled, scaled axes.
+#pragma once
+
+#include "platform/Colour.h"
+#include "results/Curve.h"
+#include "results/GraphicsItem.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Owns its curves, drawn and numbered in list order. The graph stores the scale of both axes,
+// the label formats, the formats of its text copy and the plot height.
+class CGraph : public CGraphicsItem {
+public:
+    CGraph() = default;
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Replaces title, curves and scale: one curve per name, with colour i and the points of
+    // xValues[i] and yValues[i].
+    void SetCurves(std::string_view title, std::string_view yAxisTitle, std::string_view xAxisTitle,
+                   const std::vector<std::string>& curveNames, std::span<const COLORREF> colours,
+                   std::string_view xLabelFormat, std::string_view yLabelFormat, std::string_view xValueFormat,
+                   std::string_view yValueFormat, float plotHeight, float xMinimum, float yMinimum, float xMaximum,
+                   float yMaximum, std::span<const std::span<const float>> xValues,
+                   std::span<const std::span<const float>> yValues, float xStep, float yStep);
+
+    // Stored layout: curves; title; y-axis title; x-axis title; x-label format; y-label format;
+    // x minimum, y minimum, x maximum, y maximum; x-value format; y-value format; x step,
+    // y step, plot height; curve count. No base part.
+    void Serialize(CArchive& ar) override;
+
+    const std::vector<std::unique_ptr<CCurve>>& GetCurves() const { return curves; }
+    const std::string& GetYAxisTitle() const { return yAxisTitle; }
+    const std::string& GetXAxisTitle() const { return xAxisTitle; }
+    const std::string& GetXLabelFormat() const { return xLabelFormat; }
+    const std::string& GetYLabelFormat() const { return yLabelFormat; }
+    const std::string& GetXValueFormat() const { return xValueFormat; }
+    const std::string& GetYValueFormat() const { return yValueFormat; }
+    float GetXMinimum() const { return xMinimum; }
+    float GetYMinimum() const { return yMinimum; }
+    float GetXMaximum() const { return xMaximum; }
+    float GetYMaximum() const { return yMaximum; }
+    float GetXStep() const { return xStep; }
+    float GetYStep() const { return yStep; }
+    float GetPlotHeight() const { return plotHeight; }
+
+private:
+    std::vector<std::unique_ptr<CCurve>> curves;
+    std::string yAxisTitle;   // at the top of the value axis, such as a unit in brackets
+    std::string xAxisTitle;   // at the end of the x axis
+    std::string xLabelFormat; // printf formats of the axis labels
+    std::string yLabelFormat;
+    std::string xValueFormat; // printf formats of the values in the text copy
+    std::string yValueFormat;
+    float xMinimum = 0; // axis ranges and label steps, in the curves' units
+    float yMinimum = 0;
+    float xMaximum = 0;
+    float yMaximum = 0;
+    float xStep = 0;
+    float yStep = 0;
+    float plotHeight = 0; // [mm]
+};

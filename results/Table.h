@@ -1,0 +1,55 @@
+// results/Table.h: a result table: a title, a header row and rows of texts under one label column.
+#pragma once
+
+#include "results/GraphicsItem.h"
+#include "results/TableVal.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The plain table of the reports. It owns its cells, row by row, the header row first; after
+// every fill and every load the cells are exactly rows × columns. Every number is formatted by
+// a builder before it becomes a cell. Base of the evaluation and the multi-line tables.
+class CTable : public CGraphicsItem {
+public:
+    CTable() = default;
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Builders. Each replaces title and cells: one header cell per text of `headers` (the label
+    // column's first), then per row label that label and its value cells. The value of row r
+    // (from 0) and value column c (from 0) is entry r × (columns − 1) + c.
+    //
+    // Numbers: value column c is formatted with formats[c]; a column past the end of `formats`
+    // takes the last format, and an empty list "%.0f" (see CTableVal for the decimal comma).
+    void FillNumbers(std::string_view title, const std::vector<std::string>& headers,
+                     const std::vector<std::string>& rowLabels, const std::vector<std::string>& formats,
+                     std::span<const float> values);
+    // Texts: the value cells are the texts of `cells`.
+    void FillTexts(std::string_view title, const std::vector<std::string>& headers,
+                   const std::vector<std::string>& rowLabels, const std::vector<std::string>& cells);
+
+    // Stored layout: cells (object list), title, columns, rows; no base part.
+    void Serialize(CArchive& ar) override;
+
+    std::int32_t GetColumns() const { return columns; }
+    std::int32_t GetRows() const { return rows; } // the header row included
+    const std::vector<std::unique_ptr<CTableVal>>& GetCells() const { return cells; }
+    const std::string& GetCell(std::int32_t row, std::int32_t column) const;
+
+private:
+    // Makes the value cell at value index `index` for value column `column` (from 0).
+    using ValueCellMaker = std::function<std::unique_ptr<CTableVal>(std::size_t index, std::size_t column)>;
+    void Fill(std::string_view title, const std::vector<std::string>& headers,
+              const std::vector<std::string>& rowLabels, std::size_t valuesGiven, const ValueCellMaker& makeCell);
+
+    std::int32_t columns = 0; // the label column included
+    std::int32_t rows = 0;    // the header row included
+    std::vector<std::unique_ptr<CTableVal>> cells;
+};

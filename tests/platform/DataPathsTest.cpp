@@ -1,0 +1,129 @@
+// Where data files, the temporary folder and the settings files live, by the XDG rules.
+#include "platform/DataPaths.h"
+
+#include "platform/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+using Variables = CEnvironment::Variables;
+
+TEST(DataPaths, FollowTheBaseFolderRules) {
+    struct Case {
+        const char* name;
+        Variables variables;
+        const char* data;
+        const char* temp;
+        const char* settings;
+    };
+    const Case cases[] = {
+        {"home only",
+         {{"HOME", "/home/kari"}},
+         "/home/kari/.local/share/TERVAK",
+         "/home/kari/.local/state/TERVAK/TERVAKTEMP",
+         "/home/kari/.config/Ulvetrakt/TERVAK.conf"},
+        {"XDG variables set",
+         {{"HOME", "/home/kari"},
+          {"XDG_DATA_HOME", "/d"},
+          {"XDG_STATE_HOME", "/s"},
+          {"XDG_CONFIG_HOME", "/c"}},
+         "/d/TERVAK",
+         "/s/TERVAK/TERVAKTEMP",
+         "/c/Ulvetrakt/TERVAK.conf"},
+        {"relative or empty XDG variables are ignored",
+         {{"HOME", "/home/kari"},
+          {"XDG_DATA_HOME", "data"},
+          {"XDG_STATE_HOME", ""},
+          {"XDG_CONFIG_HOME", "./c"}},
+         "/home/kari/.local/share/TERVAK",
+         "/home/kari/.local/state/TERVAK/TERVAKTEMP",
+         "/home/kari/.config/Ulvetrakt/TERVAK.conf"},
+        {"no home folder",
+         {},
+         ".local/share/TERVAK",
+         ".local/state/TERVAK/TERVAKTEMP",
+         ".config/Ulvetrakt/TERVAK.conf"},
+        {"relative home folder",
+         {{"HOME", "kari"}},
+         ".local/share/TERVAK",
+         ".local/state/TERVAK/TERVAKTEMP",
+         ".config/Ulvetrakt/TERVAK.conf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CDataPaths paths{CEnvironment(c.variables)};
+        EXPECT_EQ(paths.GetDataFolder(), c.data);
+        EXPECT_EQ(paths.GetTempFolder(), c.temp);
+        EXPECT_EQ(paths.GetUserSettingsFile(SettingsFile::Main), c.settings);
+    }
+}
+
+TEST(DataPaths, NamesOneSettingsFilePerProgramAndOneMachineWideFile) {
+    const CDataPaths paths{CEnvironment(Variables{{"HOME", "/home/kari"}})};
+    EXPECT_EQ(paths.GetUserSettingsFile(SettingsFile::Viewer),
+              "/home/kari/.config/Ulvetrakt/TERVAK Viewer.conf");
+    EXPECT_EQ(CDataPaths::GetMachineSettingsFile(), "/etc/xdg/Ulvetrakt/TERVAK.conf");
+}
+
+TEST(DataPaths, ResolvesRelativeDataFileNamesInTheDataFolder) {
+    const CDataPaths paths{CEnvironment(Variables{{"HOME", "/home/kari"}})};
+    struct Case {
+        std::filesystem::path name;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {kDatabaseFileName, "/home/kari/.local/share/TERVAK/TERVAK.dat"},
+        {kMunicipalitiesFileName, "/home/kari/.local/share/TERVAK/kommunenr.xml"},
+        {"sub/climate.dat", "/home/kari/.local/share/TERVAK/sub/climate.dat"},
+        {"/srv/tervak/climate.dat", "/srv/tervak/climate.dat"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paths.ResolveDataFile(c.name), c.expected);
+    }
+}
+
+TEST(DataPaths, CreatesThePrivateTemporaryFolderOnDemand) {
+    CTemporaryFolder home;
+    const CDataPaths paths{CEnvironment(Variables{{"HOME", home.GetPath().string()}})};
+    EXPECT_FALSE(std::filesystem::exists(paths.GetTempFolder()));
+    std::string error;
+    ASSERT_TRUE(paths.CreateTempFolder(error)) << error;
+    ASSERT_TRUE(paths.CreateTempFolder(error)) << error; // a second time finds it there
+    for (const std::filesystem::path& level : {home.GetPath() / ".local", paths.GetTempFolder()}) {
+        SCOPED_TRACE(level);
+        struct stat status {};
+        ASSERT_EQ(::stat(level.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+    }
+}
+
+TEST(DataPaths, ReportsAFileInTheWayOfTheTemporaryFolder) {
+    CTemporaryFolder home;
+    std::filesystem::create_directories(home.GetPath() / ".local" / "state");
+    std::ofstream(home.GetPath() / ".local" / "state" / "TERVAK") << "not a folder";
+    const CDataPaths paths{CEnvironment(Variables{{"HOME", home.GetPath().string()}})};
+    std::string error;
+    EXPECT_FALSE(paths.CreateTempFolder(error));
+    EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
+}
+
+TEST(Environment, TakesTheProcessHomeAndNothingEmpty) {
+    const CEnvironment environment = CEnvironment::FromProcess();
+    const std::optional<std::string> home = environment.Get("HOME");
+    ASSERT_TRUE(home.has_value());
+    if (const char* set = std::getenv("HOME"); set != nullptr && *set != '\0') {
+        EXPECT_EQ(*home, set);
+    }
+    EXPECT_EQ(CEnvironment(Variables{{"XDG_DATA_HOME", ""}}).Get("XDG_DATA_HOME"), std::nullopt);
+    EXPECT_EQ(CEnvironment().Get("HOME"), std::nullopt);
+}
+
+} // namespace
