@@ -1,6 +1,7 @@
 // reference/DatabaseItem.cpp: users, comparison, copies and the stored common part of database items.
 #include "reference/DatabaseItem.h"
 
+#include "model/InputPage.h"
 #include "platform/Archive.h"
 #include "reference/EmbeddedRecords.h"
 
@@ -30,6 +31,14 @@ void CDatabaseItem::RemoveUser(CInputPage* element) {
 
 int CDatabaseItem::GetUserCount() const {
     return static_cast<int>(users.size());
+}
+
+void CDatabaseItem::NotifyUsers() {
+    // A user that re-registers while it is told must not disturb the walk.
+    const std::vector<CInputPage*> told = users;
+    for (CInputPage* user : told) {
+        user->RebindDatabaseItem(this);
+    }
 }
 
 bool CDatabaseItem::IsNameUnique(const std::string&, CAppContext&) const {
