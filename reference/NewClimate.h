@@ -6,6 +6,7 @@
 #include "reference/ClimateRun.h"
 #include "reference/ClimateYear.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
