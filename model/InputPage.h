@@ -34,8 +34,8 @@ class XmlElem;
 // parent, its document, the model element of a measure copy and the copies that stand for it.
 //
 // Sources: InputPage.cpp (tree, lookup, keys, base operations), InputPageDeletion.cpp (delete,
-// undo, measure copies, destruction), InputPageArchive.cpp (archive part), InputPageText.cpp
-// (clipboard text).
+// undo, measure copies, destruction), InputPageArchive.cpp (archive part), InputPageXml.cpp
+// (project XML), InputPageText.cpp (clipboard text).
 class CInputPage : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -104,6 +104,15 @@ public:
     // element stand for itself, for an element above or below it, or close a ring of copies is
     // refused: 0 and no link.
     int LinkToModel(CInputPage* model);
+
+    // Project XML (InputPageXml.cpp)
+    // "id" into the key, "name" and "comment"; absent attributes give empty texts.
+    void ReadXmlIdentity(const XmlElem& element);
+    // "measure_id", the key of the model element of a measure copy; absent gives empty.
+    void ReadXmlMeasureId(const XmlElem& element);
+    // The key from the attribute "id", the name and comment from the first text of the child
+    // elements named "name" and "description": 1.
+    int ReadGbXmlHeader(const XmlElem& element);
 
     // Clipboard text (InputPageText.cpp)
     std::string GetClipboardText();
@@ -183,6 +192,13 @@ public:
     virtual int ApplyGbXmlConstruction(XmlElem& element);
     virtual int ApplyGbXmlLayer(XmlElem& element);
     virtual int ApplyGbXmlMaterial(XmlElem& element);
+    // A new XML element named by the type's tag with "id" (the key, made first when empty),
+    // "name", "comment" and "measure_id" (refreshed from the model element, cleared without one),
+    // then the element of every child that gives one. Element classes add their own attributes
+    // to it (InputPageXml.cpp).
+    virtual std::unique_ptr<XmlElem> WriteXml();
+    // The same for the version-7 export, with the children's version-7 elements (InputPageXml.cpp).
+    virtual std::unique_ptr<XmlElem> WriteXmlV7();
     // The clipboard text with a terminating zero byte, as the clipboard takes it (InputPageText.cpp).
     virtual std::vector<std::uint8_t> CopyToGlobalMemory();
     // The element's own lines of the clipboard text; the base has none (InputPageText.cpp).
@@ -202,6 +218,8 @@ private:
     std::string EffectiveKey() const;
     bool IsKeyTaken(const CInputPage& root, const std::string& candidate) const;
     template <class Visit> CInputPage* FindFirst(Visit visit);
+    // XML helper (InputPageXml.cpp)
+    std::unique_ptr<XmlElem> WriteXmlWith(std::unique_ptr<XmlElem> (CInputPage::*writeChild)());
     // Archive helpers (InputPageArchive.cpp)
     void StoreBasePart(CArchive& ar);
     void LoadBasePart(CArchive& ar);

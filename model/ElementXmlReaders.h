@@ -1,0 +1,39 @@
+// model/ElementXmlReaders.h: the readers of element kinds in project XML, found by parent and tag.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class CInputPage;
+class CXmlReadContext;
+class XmlElem;
+
+// Reads `element` into the element tree below `parent` (usually: makes a new element of its
+// class under the parent and lets it read its attributes and children): 1 read, 0 refused (the
+// reader has shown its message).
+using CElementXmlReader = std::function<int(CInputPage& parent, const XmlElem& element, CXmlReadContext& context)>;
+
+// The "parent type" under which readers of a whole document's root element are registered.
+inline constexpr int kXmlDocumentRoot = -1;
+
+// Program-wide state, reached through CAppContext::State<CElementXmlReaders>(). Each element
+// class registers the reader of its tag under the type codes of the elements that may hold it,
+// so that a container reads its children without knowing their classes. Tags are the lower-case
+// names that GetXmlElementName gives.
+class CElementXmlReaders {
+public:
+    // Registers `reader` for `tag` below elements of `parentType`, in place of any earlier one.
+    void Register(int parentType, std::string_view tag, CElementXmlReader reader);
+    // The reader of `tag` below elements of `parentType`; null when none is registered.
+    const CElementXmlReader* Find(int parentType, std::string_view tag) const;
+
+private:
+    std::map<std::pair<int, std::string>, CElementXmlReader> readers;
+};
+
+// Reads one child element of `parent` with the reader registered for its tag below the parent's
+// type code: that reader's result. A tag without a reader shows "Ukjent tag" and gives 0.
+int ReadXmlChild(CInputPage& parent, const XmlElem& element, CXmlReadContext& context);

@@ -1,0 +1,224 @@
+// model/XmlFields.cpp: the attribute readers and writers that every element's XML uses.
+#include "model/XmlFields.h"
+
+#include "model/Calendar.h"
+#include "model/XmlReadContext.h"
+#include "platform/Numbers.h"
+#include "platform/Time.h"
+#include "xml/XmlElem.h"
+#include "xml/XmlFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kCWhiteSpace = " \t\n\v\f\r";
+
+std::optional<std::string> FindValue(const XmlElem& element, std::string_view name) {
+    const int index = element.IndexOfAttributeByName(name);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return element.GetAttributes()[static_cast<std::size_t>(index)]->GetValue();
+}
+
+std::string_view SkipLeading(std::string_view text, std::string_view characters) {
+    const std::size_t start = text.find_first_not_of(characters);
+    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::size_t SkipDigits(std::string_view s, std::size_t i) {
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        ++i;
+    }
+    return i;
+}
+
+// Length of the decimal number at the start of `s` as the C library's conversion takes it: a
+// sign, digits with at most one point (at least one digit), and an exponent only when digits
+// follow its letter. 0 when `s` starts with no number; hexadecimal forms, "inf" and "nan" are none.
+std::size_t DecimalPrefix(std::string_view s) {
+    const std::size_t mantissa = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    std::size_t end = SkipDigits(s, mantissa);
+    bool digits = end > mantissa;
+    if (end < s.size() && s[end] == '.') {
+        const std::size_t fraction = SkipDigits(s, end + 1);
+        digits = digits || fraction > end + 1;
+        end = fraction;
+    }
+    if (!digits) {
+        return 0;
+    }
+    if (end < s.size() && (s[end] == 'e' || s[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < s.size() && (s[exponent] == '+' || s[exponent] == '-')) {
+            ++exponent;
+        }
+        const std::size_t exponentEnd = SkipDigits(s, exponent);
+        if (exponentEnd > exponent) {
+            end = exponentEnd;
+        }
+    }
+    return end;
+}
+
+// The number at the start of `text` after white space; 0 when there is none. Nothing when the
+// number lies beyond what a float holds.
+std::optional<float> LeadingFloat(std::string_view text) {
+    const std::string_view s = SkipLeading(text, kCWhiteSpace);
+    const std::size_t length = DecimalPrefix(s);
+    if (length == 0) {
+        return 0.0f;
+    }
+    const std::size_t start = s[0] == '+' ? 1 : 0;
+    float value = 0;
+    const auto result = std::from_chars(s.data() + start, s.data() + length, value);
+    if (result.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The decimal integer at the start of `text` after white space, saturated at the 64-bit limits;
+// 0 when there is none.
+std::int64_t LeadingInteger(std::string_view text) {
+    const std::string_view s = SkipLeading(text, kCWhiteSpace);
+    const bool negative = !s.empty() && s[0] == '-';
+    const std::size_t start = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    const std::size_t end = SkipDigits(s, start);
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max();
+    std::int64_t magnitude = 0;
+    for (std::size_t i = start; i < end; ++i) {
+        const int digit = s[i] - '0';
+        if (magnitude > (kLimit - digit) / 10) {
+            return negative ? std::numeric_limits<std::int64_t>::min() : kLimit;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+void ShowRangeMessage(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
+                      float minimum, float maximum) {
+    context.ShowMessage(FormatString("Feil ved lesing av xml-fil: Tillatt intervall for variabelen '%s' (%s) er: %.2f - %.2f",
+                                     std::string(name).c_str(), element.GetName().c_str(),
+                                     static_cast<double>(minimum), static_cast<double>(maximum)));
+}
+
+} // namespace
+
+std::string ReadXmlString(const XmlElem& element, std::string_view name) {
+    return FindValue(element, name).value_or(std::string());
+}
+
+int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name, float& out,
+                 float minimum, float maximum, XmlUnit unit) {
+    const std::optional<std::string> value = FindValue(element, name);
+    if (!value) {
+        return kXmlAbsent;
+    }
+    std::string text(SkipLeading(*value, " \t"));
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::optional<float> number = LeadingFloat(text);
+    const bool noNumber = number == 0.0f && (text.empty() || std::string_view("0-.").find(text[0]) == std::string_view::npos);
+    const float converted = number ? context.units.Convert(*number, unit) : 0.0f;
+    if (!number || noNumber || !(converted >= minimum && converted <= maximum)) {
+        ShowRangeMessage(context, element, name, minimum, maximum);
+        return kXmlBadValue;
+    }
+    out = converted;
+    return kXmlRead;
+}
+
+int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::string_view name, int& out) {
+    const std::optional<std::string> value = FindValue(element, name);
+    if (!value) {
+        return kXmlAbsent;
+    }
+    const std::string text = LowerCase(SkipLeading(*value, " \t"));
+    if (text == "yes" || text == "true" || text == "no" || text == "false") {
+        out = (text == "yes" || text == "true") ? 1 : 0;
+        return kXmlRead;
+    }
+    context.ShowMessage(FormatString("Feil ved lesing av xml-fil: Ugyldig verdi for variabelen '%s' (%s); lovlige "
+                                     "verdier er 'true', 'false', 'yes', 'no'",
+                                     std::string(name).c_str(), element.GetName().c_str()));
+    return kXmlBadValue;
+}
+
+std::int64_t ReadXmlInt64(const XmlElem& element, std::string_view name) {
+    const std::optional<std::string> value = FindValue(element, name);
+    return value ? LeadingInteger(SkipLeading(*value, " \t")) : 0;
+}
+
+int ReadXmlDate(const CXmlReadContext& context, const XmlElem& element, std::string_view name, CTime& out) {
+    const std::optional<std::string> value = FindValue(element, name);
+    if (!value) {
+        return kXmlAbsent;
+    }
+    const int dayOfYear = DayOfYearFromDate(SkipLeading(*value, " \t"));
+    if (dayOfYear < 0) {
+        context.ShowMessage(FormatString("Feil ved lesing av xml-fil: Ugyldig dato i variabelen '%s' (%s); bruk formatet dd.mm",
+                                         std::string(name).c_str(), element.GetName().c_str()));
+        return kXmlBadValue;
+    }
+    out = CTime::FromLocal(2012, MonthNumberOfDay(dayOfYear), DayOfMonth(dayOfYear), 0, 0, 0);
+    return kXmlRead;
+}
+
+std::string ReadXmlContentText(const XmlElem& element, int index) {
+    const XmlTextItem* item = element.GetTextItem(index);
+    return item == nullptr ? std::string() : item->GetText();
+}
+
+float ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int index, XmlUnit unit) {
+    const XmlTextItem* item = element.GetTextItem(index);
+    if (item == nullptr) {
+        return 0.0f;
+    }
+    return units.Convert(LeadingFloat(item->GetText()).value_or(0.0f), unit);
+}
+
+std::string GetXmlElementName(const XmlElem& element) {
+    const std::string name = element.GetName();
+    constexpr std::string_view kTrimmed = "\r\n ";
+    const std::size_t first = name.find_first_not_of(kTrimmed);
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    const std::size_t last = name.find_last_not_of(kTrimmed);
+    return LowerCase(std::string_view(name).substr(first, last - first + 1));
+}
+
+void WriteXmlFloat(XmlElem& element, std::string_view name, float value, const char* format) {
+    element.AddAttributeNamed(name, FormatNumber(format, value));
+}
+
+void WriteXmlBool(XmlElem& element, std::string_view name, int flag) {
+    element.AddAttributeNamed(name, flag != 0 ? "yes" : "no");
+}
+
+void WriteXmlInt64(XmlElem& element, std::string_view name, std::int64_t value) {
+    element.AddAttributeNamed(name, std::to_string(value));
+}
+
+// The model holds UTF-8; a text that is not valid UTF-8 is repaired rather than written as it is.
+void WriteXmlString(XmlElem& element, std::string_view name, std::string_view text) {
+    element.AddAttributeNamed(name, RepairUtf8(text));
+}
+
+void WriteXmlDate(XmlElem& element, std::string_view name, CTime time) {
+    const CTimeFields fields = time.GetLocal();
+    element.AddAttributeNamed(name, FormatString("%02d.%02d", fields.day, fields.month));
+}

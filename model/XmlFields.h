@@ -1,0 +1,63 @@
+// model/XmlFields.h: reading and writing the attributes of elements in project XML.
+#pragma once
+
+#include "model/GbXmlUnits.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CTime;
+class CXmlReadContext;
+class XmlElem;
+
+// Results of the number, boolean and date readers. A caller treats kXmlBadValue as the end of
+// its read (the message has been shown) and kXmlAbsent as leaving its default in place.
+inline constexpr int kXmlRead = 0;
+inline constexpr int kXmlBadValue = 1;
+inline constexpr int kXmlAbsent = 2;
+
+// Attribute names are matched exactly. Texts are UTF-8 in the model and in the files, so they
+// pass unchanged; whole values are read, however long.
+
+// The text of the attribute, empty when it is absent.
+std::string ReadXmlString(const XmlElem& element, std::string_view name);
+
+// A number with a decimal point or comma, leading blanks and tabs skipped, anything after the
+// number ignored. A value that reads as 0 from a text not starting with '0', '-' or '.' (a word,
+// an empty value, "+0") is bad, and so is one outside [minimum, maximum] once it is converted to
+// the program's unit: the limits are in the program's unit. A bad value shows the range
+// message and leaves `out` unchanged; a good one sets `out` to the converted value.
+int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name, float& out,
+                 float minimum, float maximum, XmlUnit unit);
+
+// "yes"/"true" give 1, "no"/"false" give 0 (any letter case, leading blanks and tabs skipped);
+// any other text is bad: the message is shown and `out` stays.
+int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::string_view name, int& out);
+
+// The leading decimal integer of the attribute (a comma read as a point), saturated at the
+// 64-bit limits; 0 when absent or not a number.
+std::int64_t ReadXmlInt64(const XmlElem& element, std::string_view name);
+
+// "dd.mm" (anything after the month's digits ignored) of a valid day of a 365-day year gives
+// midnight of that day in 2012; no '.' or an invalid day or month is bad.
+int ReadXmlDate(const CXmlReadContext& context, const XmlElem& element, std::string_view name, CTime& out);
+
+// The element's text item `index`; empty when it has none.
+std::string ReadXmlContentText(const XmlElem& element, int index);
+// The leading number of the element's text item `index` (no comma, no range test) in the
+// program's unit; 0 when it has no such text or no number there.
+float ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int index, XmlUnit unit);
+
+// The element's name in lower case, without line feeds, carriage returns and blanks at its ends.
+std::string GetXmlElementName(const XmlElem& element);
+
+// Writers: each appends one attribute.
+// `format` is a printf format with one floating conversion ("%.1f").
+void WriteXmlFloat(XmlElem& element, std::string_view name, float value, const char* format);
+// "yes" for a nonzero flag, else "no".
+void WriteXmlBool(XmlElem& element, std::string_view name, int flag);
+void WriteXmlInt64(XmlElem& element, std::string_view name, std::int64_t value);
+void WriteXmlString(XmlElem& element, std::string_view name, std::string_view text);
+// "%02d.%02d" of the day and month.
+void WriteXmlDate(XmlElem& element, std::string_view name, CTime time);

@@ -1,0 +1,189 @@
+// The attribute readers and writers of project XML: numbers with point or comma and their range
+// messages, booleans, dates, 64-bit integers, texts in UTF-8, content text and element names.
+#include "model/XmlFields.h"
+#include "model/XmlReadContext.h"
+#include "platform/TestContext.h"
+#include "platform/Time.h"
+#include "xml/XmlDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// An element named "zone" with one attribute "v" holding `value`.
+std::unique_ptr<XmlElem> ElementWith(const std::string& value) {
+    auto element = std::make_unique<XmlElem>();
+    element->SetName("zone");
+    element->AddAttributeNamed("v", value);
+    return element;
+}
+
+class XmlFields : public ::testing::Test {
+protected:
+    CTestContext test;
+    CXmlReadContext context{test.Context()};
+
+    std::vector<CShownMessage> Shown() { return test.MessageBox().GetLog(); }
+};
+
+TEST_F(XmlFields, FloatAcceptsPointCommaAndLeadingBlanks) {
+    struct Case {
+        const char* text;
+        float expected;
+    };
+    const Case cases[] = {{"12.5", 12.5f}, {"12,5", 12.5f}, {" \t12,5", 12.5f}, {"0", 0.0f},   {"-0", 0.0f},
+                          {".0", 0.0f},    {"7 m2", 7.0f},  {"1e1", 10.0f},    {"2.5e", 2.5f}, {"-3", -3.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        float out = 99.0f;
+        EXPECT_EQ(ReadXmlFloat(context, *ElementWith(c.text), "v", out, -10, 100, XmlUnit::None), kXmlRead);
+        EXPECT_EQ(out, c.expected);
+    }
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(XmlFields, FloatRefusesWordsEmptyTextsPlusZeroAndValuesOutsideTheRange) {
+    for (const char* text : {"abc", "", "+0", "0x", "101", "-10.5", "1e39", "inf", "nan"}) {
+        SCOPED_TRACE(text);
+        float out = 99.0f;
+        EXPECT_EQ(ReadXmlFloat(context, *ElementWith(text), "v", out, -10, 100, XmlUnit::None),
+                  std::string_view(text) == "0x" ? kXmlRead : kXmlBadValue);
+    }
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown[0].text, "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: -10.00 - 100.00");
+    EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
+}
+
+TEST_F(XmlFields, FloatAcceptsBothLimitsAndLeavesTheOutputWhenAbsentOrBad) {
+    float out = 5.0f;
+    EXPECT_EQ(ReadXmlFloat(context, *ElementWith("1"), "v", out, 1, 1000, XmlUnit::None), kXmlRead);
+    EXPECT_EQ(ReadXmlFloat(context, *ElementWith("1000"), "v", out, 1, 1000, XmlUnit::None), kXmlRead);
+    EXPECT_EQ(out, 1000.0f);
+    EXPECT_EQ(ReadXmlFloat(context, *ElementWith("1000.01"), "v", out, 1, 1000, XmlUnit::None), kXmlBadValue);
+    EXPECT_EQ(ReadXmlFloat(context, *ElementWith("3"), "missing", out, 1, 1000, XmlUnit::None), kXmlAbsent);
+    EXPECT_EQ(out, 1000.0f);
+}
+
+TEST_F(XmlFields, BooleansInAnyLetterCase) {
+    struct Case {
+        const char* text;
+        int result;
+        int value;
+    };
+    const Case cases[] = {{"TRUE", kXmlRead, 1}, {" Yes", kXmlRead, 1}, {"no", kXmlRead, 0},
+                          {"False", kXmlRead, 0}, {"1", kXmlBadValue, 7}, {"yes ", kXmlBadValue, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int out = 7;
+        EXPECT_EQ(ReadXmlBool(context, *ElementWith(c.text), "v", out), c.result);
+        EXPECT_EQ(out, c.value);
+    }
+    int out = 7;
+    EXPECT_EQ(ReadXmlBool(context, *ElementWith("yes"), "w", out), kXmlAbsent);
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Feil ved lesing av xml-fil: Ugyldig verdi for variabelen 'v' (zone); lovlige verdier er "
+                             "'true', 'false', 'yes', 'no'");
+}
+
+TEST_F(XmlFields, DatesAreDayAndMonthOf2012) {
+    struct Case {
+        const char* text;
+        int day; // 0: invalid
+        int month;
+    };
+    const Case cases[] = {{"31.12", 31, 12}, {"5.6.2020", 5, 6}, {" 01.03", 1, 3}, {"28.02", 28, 2},
+                          {"29.02", 0, 0},   {"0.5", 0, 0},      {"12", 0, 0},     {"3.13", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CTime out(77);
+        const int result = ReadXmlDate(context, *ElementWith(c.text), "v", out);
+        if (c.day == 0) {
+            EXPECT_EQ(result, kXmlBadValue);
+            EXPECT_EQ(out.GetTime(), 77);
+            continue;
+        }
+        EXPECT_EQ(result, kXmlRead);
+        EXPECT_EQ(out, CTime::FromLocal(2012, c.month, c.day, 0, 0, 0));
+    }
+    EXPECT_EQ(Shown().front().text, "Feil ved lesing av xml-fil: Ugyldig dato i variabelen 'v' (zone); bruk formatet dd.mm");
+}
+
+TEST_F(XmlFields, WrittenDatesReadBack) {
+    XmlElem element("zone");
+    WriteXmlDate(element, "start", CTime::FromLocal(2012, 7, 4, 0, 0, 0));
+    EXPECT_EQ(ReadXmlString(element, "start"), "04.07");
+    CTime out;
+    EXPECT_EQ(ReadXmlDate(context, element, "start", out), kXmlRead);
+    EXPECT_EQ(out, CTime::FromLocal(2012, 7, 4, 0, 0, 0));
+}
+
+TEST(XmlFieldsInt64, IdentifiersBeyond32BitsSurviveAndOverflowSaturates) {
+    XmlElem element("building");
+    WriteXmlInt64(element, "id", 80000000123LL);
+    WriteXmlInt64(element, "negative", -5);
+    EXPECT_EQ(ReadXmlInt64(element, "id"), 80000000123LL);
+    EXPECT_EQ(ReadXmlInt64(element, "negative"), -5);
+    EXPECT_EQ(ReadXmlInt64(element, "absent"), 0);
+    element.AddAttributeNamed("huge", "99999999999999999999999");
+    element.AddAttributeNamed("word", "abc");
+    element.AddAttributeNamed("decimal", " 12,7");
+    EXPECT_EQ(ReadXmlInt64(element, "huge"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(ReadXmlInt64(element, "word"), 0);
+    EXPECT_EQ(ReadXmlInt64(element, "decimal"), 12);
+}
+
+TEST(XmlFieldsText, TextsKeepEveryCharacterThroughAFile) {
+    XmlElem element("zone");
+    const std::string name = "Stue ø Æ é 20 °C \"1\" <2> & 'tre'";
+    WriteXmlString(element, "name", name);
+    WriteXmlBool(element, "on", 3);
+    WriteXmlBool(element, "off", 0);
+    WriteXmlFloat(element, "area", 12.345f, "%.2f");
+    std::string text;
+    element.Export(text, true, true, XmlOutputKind::Memory, nullptr);
+    XmlDoc xml;
+    xml.LoadText(std::string(kDefaultXmlDeclaration) + text);
+    ASSERT_NE(xml.GetRoot(), nullptr);
+    EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "name"), name);
+    EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "on"), "yes");
+    EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "off"), "no");
+    EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "area"), "12.35");
+    EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "absent"), "");
+}
+
+TEST(XmlFieldsText, TextThatIsNoUtf8IsRepairedBeforeItIsWritten) {
+    XmlElem element("zone");
+    WriteXmlString(element, "name", "Bod \xF8");
+    EXPECT_EQ(ReadXmlString(element, "name"), "Bod ø");
+}
+
+TEST(XmlFieldsContent, ContentTextNumbersAndElementNames) {
+    XmlDoc xml;
+    xml.LoadText("<?xml version=\"1.0\"?>\n<Zone>\n<Name>Kontor ø</Name><DesignHeatT> 20.5 C</DesignHeatT>"
+                 "<Empty/></Zone>");
+    const XmlElem& root = *xml.GetRoot();
+    EXPECT_EQ(GetXmlElementName(root), "zone");
+    ASSERT_EQ(root.GetChildCount(), 3);
+    const XmlElem& name = *root.GetChild(0);
+    const XmlElem& heat = *root.GetChild(1);
+    const XmlElem& empty = *root.GetChild(2);
+    EXPECT_EQ(ReadXmlContentText(name, 0), "Kontor ø");
+    EXPECT_EQ(ReadXmlContentText(empty, 0), "");
+    CGbXmlUnits fahrenheit;
+    fahrenheit.temperatureFactor = 0.556f;
+    fahrenheit.temperatureOffset = -17.78f;
+    EXPECT_FLOAT_EQ(ReadXmlContentFloat(CGbXmlUnits(), heat, 0, XmlUnit::Temperature), 20.5f);
+    EXPECT_FLOAT_EQ(ReadXmlContentFloat(fahrenheit, heat, 0, XmlUnit::Temperature), 20.5f * 0.556f - 17.78f);
+    EXPECT_FLOAT_EQ(ReadXmlContentFloat(fahrenheit, heat, 0, XmlUnit::None), 20.5f);
+    EXPECT_EQ(ReadXmlContentFloat(fahrenheit, empty, 0, XmlUnit::Temperature), 0.0f);
+
+    XmlElem padded(" \r\nTERVAK_Project \n", nullptr, true);
+    EXPECT_EQ(GetXmlElementName(padded), "tervak_project");
+}
+
+} // namespace
