@@ -5,11 +5,14 @@
 
 #include <string>
 
+class CExpert;
 class CInputPage;
 class ISelectInputView;
 
 // What an element needs of the document that owns its tree: new ids, the modified flag, the
-// current element, the input check with its error list, the tree view and message boxes.
+// current element, the input check with its error list, the tree view and message boxes, the
+// climate element and expert parameters the document keeps beside the project, and the names
+// an exported project carries.
 class IElementDocument {
 public:
     virtual ~IElementDocument() = default;
@@ -41,4 +44,12 @@ public:
     // Called by every element with a document while it is destroyed: the document forgets every
     // pointer it keeps to it (the undo slot).
     virtual void ElementDestroyed(CInputPage& element) = 0;
+
+    // The climate element, the second root beside the project; null while the document has none.
+    virtual CInputPage* GetClimate() = 0;
+    // The document's own copy of the expert parameters.
+    virtual CExpert& GetExpert() = 0;
+    // The user and company names of the program's settings.
+    virtual std::string GetUserName() const = 0;
+    virtual std::string GetCompanyName() const = 0;
 };

@@ -8,6 +8,7 @@
 CSimpleDocument::~CSimpleDocument() {
     closing = true;
     project.reset();
+    climate.reset();
 }
 
 CInputPage& CSimpleDocument::SetProject(std::unique_ptr<CInputPage> root) {
@@ -15,6 +16,12 @@ CInputPage& CSimpleDocument::SetProject(std::unique_ptr<CInputPage> root) {
     project = std::move(root);
     project->SetDocument(this);
     return *project;
+}
+
+CInputPage& CSimpleDocument::SetClimate(std::unique_ptr<CInputPage> root) {
+    climate = std::move(root);
+    climate->SetDocument(this);
+    return *climate;
 }
 
 void CSimpleDocument::HoldDeleted(CInputPage& element) {

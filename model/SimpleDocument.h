@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/ElementDocument.h"
+#include "model/Expert.h"
 #include "model/InputPage.h"
 
 #include <memory>
@@ -9,11 +10,12 @@
 #include <vector>
 
 // The element services of a document without files or windows: the id counter, the modified
-// flag, the current element, the input check over its project, the single undo slot, and the
-// messages it was asked to show. Tools and tests use it; the project document of the program
-// offers the same services with its views and files.
+// flag, the current element, the input check over its project, the single undo slot, the
+// messages it was asked to show, an optional climate element, the expert parameters (the
+// built-in defaults until set) and the user and company names. Tools and tests use it; the
+// project document of the program offers the same services with its views and files.
 //
-// Owns the project tree. The element in the undo slot is owned by its parent, which keeps it
+// Owns the project tree and the climate element. The element in the undo slot is owned by its parent, which keeps it
 // among the children waiting for undo; the slot only points to it.
 class CSimpleDocument : public IElementDocument {
 public:
@@ -25,6 +27,10 @@ public:
     // Takes the project root; the tree below it gets this document.
     CInputPage& SetProject(std::unique_ptr<CInputPage> root);
     CInputPage* GetProject() const { return project.get(); }
+    // Takes the climate element, the second root.
+    CInputPage& SetClimate(std::unique_ptr<CInputPage> root);
+    void SetUserName(std::string text) { userName = std::move(text); }
+    void SetCompanyName(std::string text) { companyName = std::move(text); }
 
     // The undo slot: holding a deleted element destroys the one held before; taking it empties
     // the slot (after Undelete the element belongs to the tree again).
@@ -49,6 +55,10 @@ public:
     ISelectInputView* GetSelectInputView() override { return selectInputView; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void ElementDestroyed(CInputPage& element) override;
+    CInputPage* GetClimate() override { return climate.get(); }
+    CExpert& GetExpert() override { return expert; }
+    std::string GetUserName() const override { return userName; }
+    std::string GetCompanyName() const override { return companyName; }
 
 private:
     int nextElementId = 0;
@@ -60,5 +70,9 @@ private:
     std::vector<std::string> messages;
     ISelectInputView* selectInputView = nullptr; // link, not owned
     CInputPage* deletedElement = nullptr;        // link: owned by its parent
+    CExpert expert;
+    std::string userName;
+    std::string companyName;
     std::unique_ptr<CInputPage> project;
+    std::unique_ptr<CInputPage> climate;
 };
