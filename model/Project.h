@@ -1,0 +1,164 @@
+// model/Project.h: the project: root of the element tree, its building category and standard values, project XML.
+#pragma once
+
+#include "model/BuildingCategories.h"
+#include "model/IncludedZone.h"
+#include "model/InputPage.h"
+#include "model/NormValues.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CMultilineTable;
+class CXmlReadContext;
+class XmlDoc;
+class XmlElem;
+
+// Texts documenting the rows of the key-figure tables: all are kept, the archive stores the
+// first 48 and the project XML the first 45.
+inline constexpr int kDocumentationTextCount = 52;
+inline constexpr int kArchivedDocumentationTexts = 48;
+inline constexpr int kXmlDocumentationTexts = 45;
+
+// Sizes of the records the project fills: the key figures of a run, and the numbers and texts
+// of the energy certificate.
+inline constexpr std::size_t kKeyFigureCount = 60;
+inline constexpr std::size_t kCertificateNumberCount = 91;
+inline constexpr std::size_t kCertificateTextCount = 80;
+
+// The root of the element tree beside the climate element; the document owns it. Its children
+// are the energy supply, the zones, the solar panels, the measures and the runs. It holds the
+// building category that selects the standard values of NS 3031, the person responsible for
+// the simulations, the number of dwelling units and the documentation texts of the key input
+// figures, which belong to this project alone: reading another project never touches them.
+//
+// The project reaches children of classes built elsewhere only through their type codes and
+// small interfaces (IZoneFigures, IVentilationFigures, IEnergyLabelSubtype), and reads their
+// project XML through the readers they register (CElementXmlReaders).
+//
+// Sources: Project.cpp (data, validation, tree, queries over the children, input table),
+// ProjectNorms.cpp (standard values of the category), ProjectAirFlows.cpp (air flows of the
+// zones), ProjectArchive.cpp (archive), ProjectXml.cpp (project XML and the version-7 export).
+class CProject : public CInputPage {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Dynamic creation; the archive fills the rest.
+    CProject();
+    // A project of `document` with an empty name, category 0 and 1 dwelling unit.
+    explicit CProject(IElementDocument* document);
+
+    // Data, validation, tree, queries over the children (Project.cpp)
+    int GetBuildingType() const { return category; }
+    // False, and nothing changed, for a category outside 0 to 12.
+    bool SetBuildingType(int newCategory);
+    int IsDwelling() const { return category == 0 || category == 1 ? 1 : 0; }
+    const std::string& GetPerson() const { return person; }
+    void SetPerson(std::string text) { person = std::move(text); }
+    float GetUnits() const { return units; } // dwelling units
+    void SetUnits(float value) { units = value; }
+    // Texts outside 0 to 51 are empty and cannot be set.
+    const std::string& GetDocumentationText(int index) const;
+    void SetDocumentationText(int index, std::string text);
+
+    // Validates every child; adds "no zones" when no child is a zone. 1 when anything was reported.
+    int Validate(CErrorList& errors, int mode) override;
+    // A root item placed after the climate element's item.
+    CTreeInsertRecord& GetTreeInsertStruct(CTreeInsertRecord& record) override;
+    // The document's climate element.
+    CInputPage* GetPrevious() override;
+
+    // Over the direct children in child order: each clears `list`, appends the children of its
+    // kind and returns their number.
+    int GetZones(std::vector<CInputPage*>& list) const;
+    int GetSolarPanels(std::vector<CInputPage*>& list) const;
+    int GetMeasures(std::vector<CInputPage*>& list) const;
+    CInputPage* GetEnergySupply() const; // the first, or null
+    CInputPage* FindZoneByKey(std::string_view zoneKey);
+    void ResolveZoneLinks();
+    // Moves every zone of `other`, in order, to the end of the children, each with new ids.
+    void TakeZonesFrom(CProject& other);
+    // Resets the category-dependent choice of every energy-label child.
+    void ResetEnergyMarks();
+    // The elements a measure may change (energy supply, solar panels, zones, then their parts
+    // kind by kind), in the order the measure page lists them.
+    void CollectMeasureTargets(std::vector<CInputPage*>& list) const;
+    // "Inndata bygning": category, responsible person and comment.
+    std::unique_ptr<CMultilineTable> MakeInputTable() const;
+
+    // Standard values of the building category (ProjectNorms.cpp)
+    std::string_view GetNormOperatingSchemeName() const;
+    CMonthMasks GetNormMonthMasks() const;
+    // 365 less the non-operating days of the category's masks.
+    int CountNormOperatingDays() const;
+    // Persons on `floorArea` [m²], cut (not rounded) to two decimals.
+    float GetNormPersonCount(float floorArea) const;
+    CDaySchedule GetNormVentilationSchedule() const;
+    CDaySchedule GetNormFanSchedule() const { return GetNormVentilationSchedule(); }
+    CNormCavValues GetNormCavValues() const;
+    CNormVavValues GetNormVavValues() const;
+    CNormHeatingValues GetNormHeatingValues() const;
+    // The heating set point in operating time [°C]: the start temperature of normative runs.
+    float GetNormHeatingSetPoint() const;
+    // The first set; with `dwellingFlag`, dwellings take the dwelling lighting and equipment powers.
+    CNormInternalGains GetNormInternalGains(int dwellingFlag) const;
+    // The passive-house set of lighting, equipment and persons.
+    CNormInternalGains GetNormInternalGainsAlt() const;
+    CNormPersonGains GetNormPersonGains() const;
+    // Rows 21, 23 and 29 to 41 of the key-figure record.
+    void FillNormValues(std::span<float, kKeyFigureCount> keyFigures, int dwellingFlag, int passiveFlag) const;
+    // The project's own figures of the energy-certificate record: category, set points,
+    // operating hours and internal gains.
+    void FillCertificateFigures(std::span<float, kCertificateNumberCount> numbers,
+                                std::span<std::string, kCertificateTextCount> texts) const;
+
+    // Air flows of the zones (ProjectAirFlows.cpp)
+    // The minimum flows of set A; for dwellings one flow from the floor area per dwelling unit.
+    CNormAirFlows GetNormAirFlows() const;
+    // 1 when a ventilation air flow of the included zones lies below the category's minimum.
+    // `setB`: the passive-house minimums; `dwellingRule`: dwellings use the area formula;
+    // `perDwelling`: the areas are per dwelling already; `areaOverride` [m²] when above 0
+    // replaces the zones' floor area; `unitsOverride` when at least 1 replaces the units.
+    int CheckMinimumAirFlows(int setB, int dwellingRule, const CIncludedZoneList* included, int perDwelling,
+                             float areaOverride, float unitsOverride) const;
+    // 1 without a list; else the include flag of the zone's first entry, 0 when it has none.
+    static int IsZoneIncluded(const CIncludedZoneList* included, const CInputPage& zone);
+    // The share of the zones' annual extract air [%] that comes from ventilation elements marked
+    // with a contamination risk; 0 when the project has no ventilation air.
+    float GetVentilationFlowShare() const;
+    // After a year-based run: warns when a zone's air fell below 17 °C or rose above 26 °C.
+    void WarnRoomTemperatures() const;
+
+    // Archive (ProjectArchive.cpp)
+    void Serialize(CArchive& ar) override;
+
+    // Project XML (ProjectXml.cpp)
+    // Reads a project XML document into this project, which the caller has just created: 1
+    // read, 0 refused (the message shown; what was read until then stays). A root other than
+    // "tervak_project" goes to the document-root reader registered for its name (gbXML).
+    int ReadXml(const XmlDoc& xml, CXmlReadContext& context);
+    std::unique_ptr<XmlElem> WriteXml() override;
+    std::unique_ptr<XmlElem> WriteXmlV7() override;
+    std::unique_ptr<XmlElem> WriteInputDocumentation() const;
+    // Every one of the 45 attributes; an absent one empties its text.
+    void ReadInputDocumentation(const XmlElem& element);
+
+private:
+    const CBuildingCategory& Category() const { return GetBuildingCategory(category); }
+    int CollectChildren(int type, std::vector<CInputPage*>& list) const;
+    // Project XML helpers (ProjectXml.cpp)
+    int ReadRootAttributes(const XmlElem& root, CXmlReadContext& context);
+    int ReadChildElements(const XmlElem& root, CXmlReadContext& context);
+    void AddTrailingElements(XmlElem& element, bool version7);
+
+    // Stored fields
+    int category = 0;   // building category 0-12
+    std::string person; // responsible for the simulations
+    float units = 1;    // dwelling units
+    std::array<std::string, kDocumentationTextCount> documentationTexts;
+};
