@@ -1,4 +1,5 @@
-// model/BuildingCategories.h: the 13 building categories with their standard values, day schedules and month masks.
+// model/BuildingCategories.h: the 13 building categories with their standard values, day schedules and month
+// masks.
 #pragma once
 
 #include "model/Calendar.h"
@@ -41,16 +42,43 @@ inline constexpr std::array<CBuildingCategory, kBuildingCategoryCount> kBuilding
     {"Boligblokker", NormScheme::AllDays, "16/7/52", "24/7/52", "24/7/52", {0, 24}, {7, 23}, {0, 24}},
     {"Barnehager", NormScheme::FiveDayWeek, "10/5/52", "10/5/52", "10/5/52", {7, 17}, {7, 17}, {7, 17}},
     {"Kontorbygg", NormScheme::FiveDayWeek, "12/5/52", "12/5/52", "12/5/52", {6, 18}, {6, 18}, {6, 18}},
-    {"Skolebygg", NormScheme::FiveDayWeekHolidays, "10/5/44", "10/5/44", "10/5/44", {7, 17}, {7, 17}, {7, 17}},
-    {"Universitets- og høgskolebygg", NormScheme::FiveDayWeek, "12/5/52", "12/5/52", "12/5/52", {6, 18}, {6, 18},
+    {"Skolebygg",
+     NormScheme::FiveDayWeekHolidays,
+     "10/5/44",
+     "10/5/44",
+     "10/5/44",
+     {7, 17},
+     {7, 17},
+     {7, 17}},
+    {"Universitets- og høgskolebygg",
+     NormScheme::FiveDayWeek,
+     "12/5/52",
+     "12/5/52",
+     "12/5/52",
+     {6, 18},
+     {6, 18},
      {6, 18}},
     {"Sykehus", NormScheme::AllDays, "16/7/52", "24/7/52", "16/7/52", {0, 24}, {7, 23}, {7, 23}},
     {"Sykehjem", NormScheme::AllDays, "16/7/52", "24/7/52", "16/7/52", {0, 24}, {7, 23}, {7, 23}},
     {"Hoteller", NormScheme::AllDays, "16/7/52", "24/7/52", "16/7/52", {0, 24}, {7, 23}, {7, 23}},
-    {"Idrettsbygg", NormScheme::FiveDayWeekHolidays, "12/5/44", "12/5/44", "12/5/44", {7, 19}, {7, 19}, {7, 19}},
+    {"Idrettsbygg",
+     NormScheme::FiveDayWeekHolidays,
+     "12/5/44",
+     "12/5/44",
+     "12/5/44",
+     {7, 19},
+     {7, 19},
+     {7, 19}},
     {"Forretningsbygg", NormScheme::SixDayWeek, "12/6/52", "12/6/52", "12/6/52", {9, 21}, {9, 21}, {9, 21}},
     {"Kulturbygg", NormScheme::FiveDayWeek, "11/5/52", "11/5/52", "11/5/52", {10, 21}, {10, 21}, {10, 21}},
-    {"Lett industri, verksteder", NormScheme::FiveDayWeek, "9/5/52", "9/5/52", "9/5/52", {7, 16}, {7, 16}, {7, 16}},
+    {"Lett industri, verksteder",
+     NormScheme::FiveDayWeek,
+     "9/5/52",
+     "9/5/52",
+     "9/5/52",
+     {7, 16},
+     {7, 16},
+     {7, 16}},
 }};
 
 // Standard values of NS 3031 by category.
@@ -58,16 +86,20 @@ namespace NormValue {
 inline constexpr CCategoryValues kFloorAreaPerPerson{53, 53, 13, 20, 7, 13, 40, 27, 40, 8, 8, 25, 40}; // [m²]
 // Lighting and equipment power [W/m²]: the first set and the passive-house set.
 inline constexpr CCategoryValues kLightingPower{2.9f, 2.9f, 8, 8, 10, 8, 8, 8, 8, 8, 15, 8, 8};
-inline constexpr CCategoryValues kLightingPowerPassive{1.95f, 1.95f, 5, 4, 4.5f, 4.5f, 5, 5, 3, 5.5f, 7.5f, 6, 4.5f};
+inline constexpr CCategoryValues kLightingPowerPassive{1.95f, 1.95f, 5,    4,    4.5f, 4.5f, 5,
+                                                       5,     3,     5.5f, 7.5f, 6,    4.5f};
 inline constexpr CCategoryValues kEquipmentPower{4, 4, 2, 11, 6, 11, 8, 4, 1, 1, 1, 1, 10};
 inline constexpr CCategoryValues kEquipmentPowerPassive{3, 3, 2, 6, 4, 5, 8, 4, 1, 1, 1, 1, 10};
 // Hot-water power [W/m²], and the one the energy certificate reports.
-inline constexpr CCategoryValues kHotWaterPower{3.4f, 3.4f, 1.6f, 0.8f, 1.9f, 0.8f, 3.4f, 3.4f, 3.4f, 9.5f, 1.35f, 1.6f, 1.6f};
-inline constexpr CCategoryValues kHotWaterPowerCertificate{5.1f, 5.1f, 3.8f, 1.6f, 4.5f, 1.6f, 5.1f,
+inline constexpr CCategoryValues kHotWaterPower{3.4f, 3.4f, 1.6f, 0.8f,  1.9f, 0.8f, 3.4f,
+                                                3.4f, 3.4f, 9.5f, 1.35f, 1.6f, 1.6f};
+inline constexpr CCategoryValues kHotWaterPowerCertificate{5.1f, 5.1f, 3.8f,  1.6f, 4.5f, 1.6f, 5.1f,
                                                            5.1f, 5.1f, 18.9f, 2.7f, 3.5f, 4.3f};
 // Shares of each power that become heat in the zone [%].
-inline constexpr CCategoryValues kLightingGainShare{100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
-inline constexpr CCategoryValues kEquipmentGainShare{60, 60, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+inline constexpr CCategoryValues kLightingGainShare{100, 100, 100, 100, 100, 100, 100,
+                                                    100, 100, 100, 100, 100, 100};
+inline constexpr CCategoryValues kEquipmentGainShare{60,  60,  100, 100, 100, 100, 100,
+                                                     100, 100, 100, 100, 100, 100};
 inline constexpr CCategoryValues kHotWaterGainShare{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 // Heat from persons [W/m²]: the first set and the passive-house set.
 inline constexpr CCategoryValues kPersonGain{1.5f, 1.5f, 6, 4, 12, 6, 2, 3, 2, 10, 10, 3.2f, 2};
@@ -81,12 +113,13 @@ inline constexpr CCategoryValues kMinAirFlowOnA{1.2f, 1.7f, 8, 7, 10, 8, 10, 9, 
 inline constexpr CCategoryValues kMinAirFlowOffA{1.2f, 1.7f, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 inline constexpr CCategoryValues kMinAirFlowOnB{1.2f, 1.2f, 6, 6, 8, 7, 9, 7, 5, 6, 11, 6, 6};
 inline constexpr CCategoryValues kMinAirFlowOffB{1.2f, 1.2f, 1, 1, 1, 1, 3, 3, 1, 1, 1.5f, 0.6f, 1};
-inline constexpr CCategoryValues kSpecificFanPower{2.5f, 2.5f, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}; // [kW per m³/s]
+inline constexpr CCategoryValues kSpecificFanPower{2.5f, 2.5f, 2, 2, 2, 2, 2,
+                                                   2,    2,    2, 2, 2, 2}; // [kW per m³/s]
 // Heating set points in and outside operating time [°C].
 inline constexpr CCategoryValues kHeatingSetPointOn{21, 21, 21, 21, 21, 21, 21, 21, 21, 19, 21, 21, 21};
 inline constexpr CCategoryValues kHeatingSetPointOff{19, 19, 19, 19, 19, 19, 19, 19, 19, 17, 19, 19, 19};
-inline constexpr float kCoolingSetPoint = 22;  // every category [°C]
-inline constexpr float kCoolingHours = 24;     // cooling in operation all day [h]
+inline constexpr float kCoolingSetPoint = 22; // every category [°C]
+inline constexpr float kCoolingHours = 24;    // cooling in operation all day [h]
 // Dwellings that follow the dwelling rule take these in place of the first set [W/m²].
 inline constexpr float kDwellingLightingPower = 1.95f;
 inline constexpr float kDwellingEquipmentPower = 3.0f;
@@ -96,7 +129,9 @@ inline constexpr float kDwellingEquipmentPower = 3.0f;
 namespace NormCalendar {
 inline constexpr int kFirstWeekday = 5; // 0 Sunday … 6 Saturday
 
-constexpr int DayOfYear(int day, int month) { return kMonthStarts[static_cast<std::size_t>(month - 1)] + day - 1; }
+constexpr int DayOfYear(int day, int month) {
+    return kMonthStarts[static_cast<std::size_t>(month - 1)] + day - 1;
+}
 
 // The eight holiday weeks of schools and sports buildings: 26 June to 15 August, 25 to 31 December.
 constexpr bool IsHoliday(int dayOfYear) {
@@ -152,7 +187,9 @@ constexpr const CBuildingCategory& GetBuildingCategory(int category) {
     return kBuildingCategories[static_cast<std::size_t>(category)];
 }
 
-constexpr bool IsBuildingCategory(int category) { return category >= 0 && category < kBuildingCategoryCount; }
+constexpr bool IsBuildingCategory(int category) {
+    return category >= 0 && category < kBuildingCategoryCount;
+}
 
 // The category named exactly `name`; -1 when none is.
 constexpr int FindBuildingCategory(std::string_view name) {

@@ -14,7 +14,8 @@ class XmlElem;
 // Reads `element` into the element tree below `parent` (usually: makes a new element of its
 // class under the parent and lets it read its attributes and children): 1 read, 0 refused (the
 // reader has shown its message).
-using CElementXmlReader = std::function<int(CInputPage& parent, const XmlElem& element, CXmlReadContext& context)>;
+using CElementXmlReader =
+    std::function<int(CInputPage& parent, const XmlElem& element, CXmlReadContext& context)>;
 
 // The "parent type" under which readers of a whole document's root element are registered.
 inline constexpr int kXmlDocumentRoot = -1;

@@ -15,17 +15,18 @@ namespace {
 
 // The record of the older programs' files: no solar share and no conductance.
 constexpr std::array<ExpertValue, 11> kOldRecordOrder{
-    ExpertValue::LightingShare,       ExpertValue::EquipmentShare,     ExpertValue::PersonShare,
-    ExpertValue::WallCoefficient,     ExpertValue::CeilingCoefficient, ExpertValue::FloorCoefficient,
+    ExpertValue::LightingShare,       ExpertValue::EquipmentShare,       ExpertValue::PersonShare,
+    ExpertValue::WallCoefficient,     ExpertValue::CeilingCoefficient,   ExpertValue::FloorCoefficient,
     ExpertValue::BypassFactor,        ExpertValue::WindowPaneResistance, ExpertValue::AirVelocity,
     ExpertValue::TurbulenceIntensity, ExpertValue::WindowDistance};
 
-constexpr std::array<ExpertValue, 4> kConvectiveShares{ExpertValue::LightingShare, ExpertValue::EquipmentShare,
-                                                       ExpertValue::PersonShare, ExpertValue::SolarShare};
-constexpr std::array<ExpertValue, 3> kHeatTransfer{ExpertValue::WallCoefficient, ExpertValue::CeilingCoefficient,
-                                                   ExpertValue::FloorCoefficient};
-constexpr std::array<ExpertValue, 3> kComfortParameters{ExpertValue::AirVelocity, ExpertValue::TurbulenceIntensity,
-                                                        ExpertValue::WindowDistance};
+constexpr std::array<ExpertValue, 4> kConvectiveShares{ExpertValue::LightingShare,
+                                                       ExpertValue::EquipmentShare, ExpertValue::PersonShare,
+                                                       ExpertValue::SolarShare};
+constexpr std::array<ExpertValue, 3> kHeatTransfer{
+    ExpertValue::WallCoefficient, ExpertValue::CeilingCoefficient, ExpertValue::FloorCoefficient};
+constexpr std::array<ExpertValue, 3> kComfortParameters{
+    ExpertValue::AirVelocity, ExpertValue::TurbulenceIntensity, ExpertValue::WindowDistance};
 
 template <std::size_t N> ExpertValue Pick(const std::array<ExpertValue, N>& values, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= N) {
@@ -36,7 +37,8 @@ template <std::size_t N> ExpertValue Pick(const std::array<ExpertValue, N>& valu
 
 } // namespace
 
-constinit const CRuntimeClass CExpert::runtimeClass{"CExpert", 1, &CObject::runtimeClass, &CreateObject<CExpert>};
+constinit const CRuntimeClass CExpert::runtimeClass{"CExpert", 1, &CObject::runtimeClass,
+                                                    &CreateObject<CExpert>};
 
 CExpert::CExpert() {
     for (const CExpertField& field : kExpertFields) {
@@ -44,9 +46,13 @@ CExpert::CExpert() {
     }
 }
 
-float CExpert::GetConvectiveShare(int i) const { return Get(Pick(kConvectiveShares, i)); }
+float CExpert::GetConvectiveShare(int i) const {
+    return Get(Pick(kConvectiveShares, i));
+}
 
-float CExpert::GetComfortParameter(int i) const { return Get(Pick(kComfortParameters, i)); }
+float CExpert::GetComfortParameter(int i) const {
+    return Get(Pick(kComfortParameters, i));
+}
 
 void CExpert::CopyToRun(CRunExpertValues& run) const {
     for (std::size_t i = 0; i < kConvectiveShares.size(); ++i) {
@@ -91,4 +97,6 @@ std::unique_ptr<CTable> CExpert::MakeInputTable() const {
     return table;
 }
 
-CExpert& ProgramExpertValues(CAppContext& context) { return context.State<CExpert>(); }
+CExpert& ProgramExpertValues(CAppContext& context) {
+    return context.State<CExpert>();
+}

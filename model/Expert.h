@@ -1,4 +1,5 @@
-// model/Expert.h: the expert parameters: thirteen values of the thermal model that ordinary users leave alone.
+// model/Expert.h: the expert parameters: thirteen values of the thermal model that ordinary users leave
+// alone.
 #pragma once
 
 #include "platform/Object.h"

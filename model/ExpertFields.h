@@ -36,8 +36,9 @@ inline constexpr std::array<CExpertField, kExpertValueCount> kExpertFields{{
      "Konvektiv andel varmetilsikudd sol", "%.2f", "Konvektiv andel soltilskudd", 1271},
     {ExpertValue::WallCoefficient, 2.5f, 0.1f, 30.0f, "conv_thermal_transfer_coeff_wall", "%.1f", "%.1f",
      "Konvektiv varmoverføringskoeff. vegger", "%.1f", "Konvektiv varmeoverføringskoeff. vegger", 1272},
-    {ExpertValue::CeilingCoefficient, 2.0f, 0.1f, 30.0f, "conv_thermal_transfer_coeff_ceiling", "%.1f", "%.1f",
-     "Konvektiv varmoverføringskoeff. himling", "%.1f", "Konvektiv varmeoverføringskoeff. himling", 1273},
+    {ExpertValue::CeilingCoefficient, 2.0f, 0.1f, 30.0f, "conv_thermal_transfer_coeff_ceiling", "%.1f",
+     "%.1f", "Konvektiv varmoverføringskoeff. himling", "%.1f", "Konvektiv varmeoverføringskoeff. himling",
+     1273},
     {ExpertValue::FloorCoefficient, 3.0f, 0.1f, 30.0f, "conv_thermal_transfer_coeff_floor", "%.1f", "%.1f",
      "Konvektiv varmoverføringskoeff. gulv", "%.1f", "Konvektiv varmeoverføringskoeff. gulv", 1274},
     {ExpertValue::BypassFactor, 0.25f, 0.0f, 1.0f, "bypass_cooling_coil", "%.2f", "%.2f",
@@ -46,12 +47,12 @@ inline constexpr std::array<CExpertField, kExpertValueCount> kExpertFields{{
      "Innv. varmemotstand på vinduruter", "%.2f", "Overgangsmotstand innvendig på vindusruter", 1276},
     {ExpertValue::AccLayerConductance, 20.0f, 0.01f, 100.0f, "thermal_cond_acc_layer", "%.2f", "%.1f",
      "Termisk konduktivitet akk. sjikt [W/m²K]:", "%.1f", "Varmeledningsevne varmelagrende lag", 1090},
-    {ExpertValue::AirVelocity, 0.15f, 0.0f, 1.0f, "air_velocity", "%.2f", "%.2f", "Midlere lufthastighet romluft",
-     "%.2f", "Midlere lufthastighet", 1326},
+    {ExpertValue::AirVelocity, 0.15f, 0.0f, 1.0f, "air_velocity", "%.2f", "%.2f",
+     "Midlere lufthastighet romluft", "%.2f", "Midlere lufthastighet", 1326},
     {ExpertValue::TurbulenceIntensity, 25.0f, 5.0f, 80.0f, "turbulence_intensity", "%.1f", "%.1f",
      "Turbulensintensitet romluft", "%.2f", "Turbulensintensitet", 1327},
-    {ExpertValue::WindowDistance, 0.6f, 0.1f, 5.0f, "distance_from_window", "%.2f", "%.2f", "Avstand fra vindu",
-     "%.2f", "Avstand til vindu", 1328},
+    {ExpertValue::WindowDistance, 0.6f, 0.1f, 5.0f, "distance_from_window", "%.2f", "%.2f",
+     "Avstand fra vindu", "%.2f", "Avstand til vindu", 1328},
 }};
 
 constexpr const CExpertField& GetExpertField(ExpertValue value) {
@@ -62,24 +63,24 @@ using CExpertOrder = std::array<ExpertValue, kExpertValueCount>;
 
 // The stored record and the input report: declaration order with the conductance moved last.
 inline constexpr CExpertOrder kExpertRecordOrder{
-    ExpertValue::LightingShare,        ExpertValue::EquipmentShare,      ExpertValue::PersonShare,
-    ExpertValue::SolarShare,           ExpertValue::WallCoefficient,     ExpertValue::CeilingCoefficient,
-    ExpertValue::FloorCoefficient,     ExpertValue::BypassFactor,        ExpertValue::WindowPaneResistance,
-    ExpertValue::AirVelocity,          ExpertValue::TurbulenceIntensity, ExpertValue::WindowDistance,
+    ExpertValue::LightingShare,      ExpertValue::EquipmentShare,      ExpertValue::PersonShare,
+    ExpertValue::SolarShare,         ExpertValue::WallCoefficient,     ExpertValue::CeilingCoefficient,
+    ExpertValue::FloorCoefficient,   ExpertValue::BypassFactor,        ExpertValue::WindowPaneResistance,
+    ExpertValue::AirVelocity,        ExpertValue::TurbulenceIntensity, ExpertValue::WindowDistance,
     ExpertValue::AccLayerConductance};
 
 // The attributes of "expert_val" and "global_vars".
 inline constexpr CExpertOrder kExpertXmlOrder{
-    ExpertValue::LightingShare,        ExpertValue::EquipmentShare,     ExpertValue::PersonShare,
-    ExpertValue::SolarShare,           ExpertValue::WallCoefficient,    ExpertValue::CeilingCoefficient,
+    ExpertValue::LightingShare,        ExpertValue::EquipmentShare,      ExpertValue::PersonShare,
+    ExpertValue::SolarShare,           ExpertValue::WallCoefficient,     ExpertValue::CeilingCoefficient,
     ExpertValue::FloorCoefficient,     ExpertValue::AccLayerConductance, ExpertValue::BypassFactor,
-    ExpertValue::WindowPaneResistance, ExpertValue::AirVelocity,        ExpertValue::WindowDistance,
+    ExpertValue::WindowPaneResistance, ExpertValue::AirVelocity,         ExpertValue::WindowDistance,
     ExpertValue::TurbulenceIntensity};
 
 // The dialog checks its fields in this order; the first bad one keeps the focus.
 inline constexpr CExpertOrder kExpertDialogOrder{
-    ExpertValue::BypassFactor,        ExpertValue::WindowPaneResistance, ExpertValue::LightingShare,
-    ExpertValue::EquipmentShare,      ExpertValue::PersonShare,          ExpertValue::SolarShare,
-    ExpertValue::WallCoefficient,     ExpertValue::CeilingCoefficient,   ExpertValue::FloorCoefficient,
-    ExpertValue::AirVelocity,         ExpertValue::TurbulenceIntensity,  ExpertValue::WindowDistance,
+    ExpertValue::BypassFactor,       ExpertValue::WindowPaneResistance, ExpertValue::LightingShare,
+    ExpertValue::EquipmentShare,     ExpertValue::PersonShare,          ExpertValue::SolarShare,
+    ExpertValue::WallCoefficient,    ExpertValue::CeilingCoefficient,   ExpertValue::FloorCoefficient,
+    ExpertValue::AirVelocity,        ExpertValue::TurbulenceIntensity,  ExpertValue::WindowDistance,
     ExpertValue::AccLayerConductance};

@@ -20,7 +20,9 @@ std::unique_ptr<XmlElem> WriteValues(const CExpert& expert, std::string_view tag
 
 } // namespace
 
-std::unique_ptr<XmlElem> CExpert::WriteXml() const { return WriteValues(*this, "expert_val", &CExpertField::xmlFormat); }
+std::unique_ptr<XmlElem> CExpert::WriteXml() const {
+    return WriteValues(*this, "expert_val", &CExpertField::xmlFormat);
+}
 
 std::unique_ptr<XmlElem> CExpert::WriteGlobalXml() const {
     return WriteValues(*this, "global_vars", &CExpertField::v7Format);
@@ -30,8 +32,8 @@ int CExpert::ReadXml(const XmlElem& element, const CXmlReadContext& context) {
     for (const ExpertValue which : kExpertXmlOrder) {
         const CExpertField& field = GetExpertField(which);
         float value = Get(which);
-        if (ReadXmlFloat(context, element, field.xmlName, value, field.minimum, field.maximum, XmlUnit::None) ==
-            kXmlBadValue) {
+        if (ReadXmlFloat(context, element, field.xmlName, value, field.minimum, field.maximum,
+                         XmlUnit::None) == kXmlBadValue) {
             return 0;
         }
         Set(which, value);

@@ -59,7 +59,8 @@ constexpr std::array<CUnitWord, 8> kVolumeUnits{{
 }};
 
 template <std::size_t N>
-const CUnitWord* FindUnit(const XmlElem& root, std::string_view attribute, const std::array<CUnitWord, N>& words) {
+const CUnitWord* FindUnit(const XmlElem& root, std::string_view attribute,
+                          const std::array<CUnitWord, N>& words) {
     const std::string value = ReadXmlString(root, attribute);
     for (const CUnitWord& unit : words) {
         if (unit.word == value) {

@@ -5,9 +5,13 @@
 #include "model/XmlFields.h"
 #include "xml/XmlElem.h"
 
-std::unique_ptr<XmlElem> CInputPage::WriteXml() { return WriteXmlWith(&CInputPage::WriteXml); }
+std::unique_ptr<XmlElem> CInputPage::WriteXml() {
+    return WriteXmlWith(&CInputPage::WriteXml);
+}
 
-std::unique_ptr<XmlElem> CInputPage::WriteXmlV7() { return WriteXmlWith(&CInputPage::WriteXmlV7); }
+std::unique_ptr<XmlElem> CInputPage::WriteXmlV7() {
+    return WriteXmlWith(&CInputPage::WriteXmlV7);
+}
 
 std::unique_ptr<XmlElem> CInputPage::WriteXmlWith(std::unique_ptr<XmlElem> (CInputPage::*writeChild)()) {
     auto element = std::make_unique<XmlElem>();
@@ -31,7 +35,9 @@ void CInputPage::ReadXmlIdentity(const XmlElem& element) {
     comment = ReadXmlString(element, "comment");
 }
 
-void CInputPage::ReadXmlMeasureId(const XmlElem& element) { measureId = ReadXmlString(element, "measure_id"); }
+void CInputPage::ReadXmlMeasureId(const XmlElem& element) {
+    measureId = ReadXmlString(element, "measure_id");
+}
 
 int CInputPage::ReadGbXmlHeader(const XmlElem& element) {
     key = ReadXmlString(element, "id");

@@ -3,4 +3,6 @@
 
 #include "model/Project.h"
 
-void RegisterModelClasses(CClassRegistry& registry) { registry.Register(CProject::runtimeClass); }
+void RegisterModelClasses(CClassRegistry& registry) {
+    registry.Register(CProject::runtimeClass);
+}

@@ -37,7 +37,7 @@ struct CNormHeatingValues {
 };
 
 struct CNormInternalGains {
-    CDaySchedule gainsSchedule{};   // lighting and equipment
+    CDaySchedule gainsSchedule{}; // lighting and equipment
     CDaySchedule personsSchedule{};
     float lightingPower = 0;  // [W/m²]
     float equipmentPower = 0; // [W/m²]

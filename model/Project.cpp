@@ -16,9 +16,10 @@ namespace {
 // The parts of the zones a measure may change, kind by kind, in the order listed after the zones.
 // Windows and doors are gathered from the facades (and windows from the roofs) instead.
 constexpr std::array<int, 2> kBeforeOpenings{ElementType::Wall, ElementType::Roof};
-constexpr std::array<int, 9> kAfterOpenings{ElementType::Floor,   ElementType::Cellar,  ElementType::Partition,
-                                            ElementType::Cav,     ElementType::Vav,     ElementType::WindowAiring,
-                                            ElementType::IntGain, ElementType::Heating, ElementType::Cooling};
+constexpr std::array<int, 9> kAfterOpenings{
+    ElementType::Floor,   ElementType::Cellar,  ElementType::Partition,
+    ElementType::Cav,     ElementType::Vav,     ElementType::WindowAiring,
+    ElementType::IntGain, ElementType::Heating, ElementType::Cooling};
 
 void AppendChildrenOfType(const CInputPage& parent, int type, std::vector<CInputPage*>& list) {
     for (const auto& child : parent.GetChildren()) {
@@ -46,7 +47,7 @@ const std::string kNoText;
 } // namespace
 
 constinit const CRuntimeClass CProject::runtimeClass{"CProject", 1, &CInputPage::runtimeClass,
-                                                      &CreateObject<CProject>};
+                                                     &CreateObject<CProject>};
 
 CProject::CProject() : CInputPage(nullptr, nullptr, ElementType::Project) {}
 
@@ -97,7 +98,9 @@ CTreeInsertRecord& CProject::GetTreeInsertStruct(CTreeInsertRecord& record) {
     return record;
 }
 
-CInputPage* CProject::GetPrevious() { return GetDocument() != nullptr ? GetDocument()->GetClimate() : nullptr; }
+CInputPage* CProject::GetPrevious() {
+    return GetDocument() != nullptr ? GetDocument()->GetClimate() : nullptr;
+}
 
 int CProject::CollectChildren(int type, std::vector<CInputPage*>& list) const {
     list.clear();
@@ -105,18 +108,23 @@ int CProject::CollectChildren(int type, std::vector<CInputPage*>& list) const {
     return static_cast<int>(list.size());
 }
 
-int CProject::GetZones(std::vector<CInputPage*>& list) const { return CollectChildren(ElementType::Zone, list); }
+int CProject::GetZones(std::vector<CInputPage*>& list) const {
+    return CollectChildren(ElementType::Zone, list);
+}
 
 int CProject::GetSolarPanels(std::vector<CInputPage*>& list) const {
     return CollectChildren(ElementType::SolarPanel, list);
 }
 
-int CProject::GetMeasures(std::vector<CInputPage*>& list) const { return CollectChildren(ElementType::Measure, list); }
+int CProject::GetMeasures(std::vector<CInputPage*>& list) const {
+    return CollectChildren(ElementType::Measure, list);
+}
 
 CInputPage* CProject::GetEnergySupply() const {
     const auto& children = GetChildren();
-    const auto found = std::find_if(children.begin(), children.end(),
-                                    [](const auto& child) { return child->GetType() == ElementType::Energy; });
+    const auto found = std::find_if(children.begin(), children.end(), [](const auto& child) {
+        return child->GetType() == ElementType::Energy;
+    });
     return found == children.end() ? nullptr : found->get();
 }
 

@@ -1,4 +1,5 @@
-// model/Project.h: the project: root of the element tree, its building category and standard values, project XML.
+// model/Project.h: the project: root of the element tree, its building category and standard values, project
+// XML.
 #pragma once
 
 #include "model/BuildingCategories.h"
@@ -111,7 +112,8 @@ public:
     CNormInternalGains GetNormInternalGainsAlt() const;
     CNormPersonGains GetNormPersonGains() const;
     // Rows 21, 23 and 29 to 41 of the key-figure record.
-    void FillNormValues(std::span<float, kKeyFigureCount> keyFigures, int dwellingFlag, int passiveFlag) const;
+    void FillNormValues(std::span<float, kKeyFigureCount> keyFigures, int dwellingFlag,
+                        int passiveFlag) const;
     // The project's own figures of the energy-certificate record: category, set points,
     // operating hours and internal gains.
     void FillCertificateFigures(std::span<float, kCertificateNumberCount> numbers,
@@ -150,7 +152,11 @@ public:
 
 private:
     const CBuildingCategory& Category() const { return GetBuildingCategory(category); }
+    // The project's category's entry of a row of standard values.
+    float NormOf(const CCategoryValues& values) const { return values[static_cast<std::size_t>(category)]; }
     int CollectChildren(int type, std::vector<CInputPage*>& list) const;
+    // The minimum air flow [m³/h per m²] where the table gives `tableValue` (ProjectAirFlows.cpp).
+    float MinimumAirFlow(float tableValue, int setB, int dwellingRule, float areaPerUnit) const;
     // Project XML helpers (ProjectXml.cpp)
     int ReadRootAttributes(const XmlElem& root, CXmlReadContext& context);
     int ReadChildElements(const XmlElem& root, CXmlReadContext& context);

@@ -16,7 +16,9 @@ namespace {
 constexpr float kSmallDwellingArea = 110.0f;
 
 // The minimum flow of a small dwelling [m³/h per m²] from its floor area per unit A [m²].
-float SmallDwellingMinimum(float areaPerUnit) { return 1.6f - (areaPerUnit - 50.0f) * 0.007f; }
+float SmallDwellingMinimum(float areaPerUnit) {
+    return 1.6f - (areaPerUnit - 50.0f) * 0.007f;
+}
 
 // The zones among the direct children, with what the project asks of them.
 template <class Visit> void ForEachZone(const CInputPage& project, Visit visit) {
@@ -50,14 +52,16 @@ enum Flow : std::size_t { SupplyOn, SupplyOff, SupplyHoliday, ExtractOn, Extract
 } // namespace
 
 CNormAirFlows CProject::GetNormAirFlows() const {
-    const auto c = static_cast<std::size_t>(category);
     if (IsDwelling() == 0) {
-        return {NormValue::kMinAirFlowOnA[c], NormValue::kMinAirFlowOffA[c]};
+        return {NormOf(NormValue::kMinAirFlowOnA), NormOf(NormValue::kMinAirFlowOffA)};
     }
     float floorArea = 0;
-    ForEachZone(*this, [&floorArea](const CInputPage&, const IZoneFigures& zone) { floorArea += zone.GetFloorArea(); });
+    ForEachZone(*this, [&floorArea](const CInputPage&, const IZoneFigures& zone) {
+        floorArea += zone.GetFloorArea();
+    });
     const float areaPerUnit = floorArea / units;
-    const float flow = areaPerUnit < kSmallDwellingArea ? SmallDwellingMinimum(areaPerUnit) : NormValue::kMinAirFlowOnB[c];
+    const float flow = areaPerUnit < kSmallDwellingArea ? SmallDwellingMinimum(areaPerUnit)
+                                                        : NormOf(NormValue::kMinAirFlowOnB);
     return {flow, flow};
 }
 
@@ -70,13 +74,22 @@ int CProject::IsZoneIncluded(const CIncludedZoneList* included, const CInputPage
     return entry != included->end() && entry->included ? 1 : 0;
 }
 
-int CProject::CheckMinimumAirFlows(int setB, int dwellingRule, const CIncludedZoneList* included, int perDwelling,
-                                   float areaOverride, float unitsOverride) const {
-    std::array<float, 6> sums{};
+// The dwelling rules replace the table's minimum in and outside operating time alike.
+float CProject::MinimumAirFlow(float tableValue, int setB, int dwellingRule, float areaPerUnit) const {
+    const bool small = areaPerUnit < kSmallDwellingArea;
+    if (dwellingRule != 0 && IsDwelling() != 0) {
+        return small ? SmallDwellingMinimum(areaPerUnit) : NormOf(NormValue::kMinAirFlowOnB);
+    }
+    return setB != 0 && category == 1 && small ? SmallDwellingMinimum(areaPerUnit) : tableValue;
+}
+
+int CProject::CheckMinimumAirFlows(int setB, int dwellingRule, const CIncludedZoneList* included,
+                                   int perDwelling, float areaOverride, float unitsOverride) const {
+    std::array<float, 6> flows{};
     float floorArea = 0;
     ForEachZone(*this, [&](const CInputPage& element, const IZoneFigures& zone) {
         if (IsZoneIncluded(included, element) != 0) {
-            zone.AddVentilationAirFlows(sums);
+            zone.AddVentilationAirFlows(flows);
             floorArea += zone.GetFloorArea();
         }
     });
@@ -84,34 +97,28 @@ int CProject::CheckMinimumAirFlows(int setB, int dwellingRule, const CIncludedZo
     if (!(floorArea > 0)) {
         return 0;
     }
-    for (float& sum : sums) {
-        sum /= floorArea;
+    for (float& flow : flows) {
+        flow /= floorArea;
     }
     if (IsDwelling() != 0) {
-        sums[SupplyOff] = sums[SupplyHoliday] = sums[SupplyOn];
-        sums[ExtractOff] = sums[ExtractHoliday] = sums[ExtractOn];
+        flows[SupplyOff] = flows[SupplyHoliday] = flows[SupplyOn];
+        flows[ExtractOff] = flows[ExtractHoliday] = flows[ExtractOn];
     }
-    const float flowOn = std::max(sums[SupplyOn], sums[ExtractOn]);
-    const float flowOff = std::max(sums[SupplyOff], sums[ExtractOff]);
-    const float flowHoliday = std::max(sums[SupplyHoliday], sums[ExtractHoliday]);
-
     const float dwellingUnits = unitsOverride >= 1.0f ? unitsOverride : units;
-    const float divisor = perDwelling != 0 ? 1.0f : dwellingUnits;
-    const float areaPerUnit = (areaOverride > 0.0f ? areaOverride : floorArea) / divisor;
-    const auto c = static_cast<std::size_t>(category);
-    // The dwelling rules replace the table's minimum in and outside operating time alike.
-    const auto minimum = [&](float tableValue) {
-        const bool small = areaPerUnit < kSmallDwellingArea;
-        if (dwellingRule != 0 && IsDwelling() != 0) {
-            return small ? SmallDwellingMinimum(areaPerUnit) : NormValue::kMinAirFlowOnB[c];
-        }
-        return setB != 0 && category == 1 && small ? SmallDwellingMinimum(areaPerUnit) : tableValue;
+    const float areaPerUnit =
+        (areaOverride > 0.0f ? areaOverride : floorArea) / (perDwelling != 0 ? 1.0f : dwellingUnits);
+    const float minimumOn =
+        MinimumAirFlow(NormOf(setB != 0 ? NormValue::kMinAirFlowOnB : NormValue::kMinAirFlowOnA), setB,
+                       dwellingRule, areaPerUnit);
+    const float minimumOff =
+        MinimumAirFlow(NormOf(setB != 0 ? NormValue::kMinAirFlowOffB : NormValue::kMinAirFlowOffA), setB,
+                       dwellingRule, areaPerUnit);
+    const auto below = [&flows](Flow supply, Flow extract, float minimum) {
+        return CompareRounded(std::max(flows[supply], flows[extract]), minimum, 2) == -1;
     };
-    const float minimumOn = minimum(setB != 0 ? NormValue::kMinAirFlowOnB[c] : NormValue::kMinAirFlowOnA[c]);
-    const float minimumOff = minimum(setB != 0 ? NormValue::kMinAirFlowOffB[c] : NormValue::kMinAirFlowOffA[c]);
-    const bool below = CompareRounded(flowOn, minimumOn, 2) == -1 || CompareRounded(flowOff, minimumOff, 2) == -1 ||
-                       CompareRounded(flowHoliday, minimumOff, 2) == -1;
-    return below ? 1 : 0;
+    const bool tooLow = below(SupplyOn, ExtractOn, minimumOn) || below(SupplyOff, ExtractOff, minimumOff) ||
+                        below(SupplyHoliday, ExtractHoliday, minimumOff);
+    return tooLow ? 1 : 0;
 }
 
 float CProject::GetVentilationFlowShare() const {

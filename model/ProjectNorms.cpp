@@ -1,4 +1,5 @@
-// model/ProjectNorms.cpp: the standard values, day schedules and month masks of the project's building category.
+// model/ProjectNorms.cpp: the standard values, day schedules and month masks of the project's building
+// category.
 #include "model/Project.h"
 
 #include "platform/Text.h"
@@ -28,8 +29,8 @@ constexpr std::size_t kPersonGain = 41;
 
 // Positions of the energy-certificate record that the project fills.
 namespace CertificateField {
-constexpr std::size_t kCategoryName = 0;    // text
-constexpr std::size_t kCategoryNumber = 1;  // category + 1
+constexpr std::size_t kCategoryName = 0;   // text
+constexpr std::size_t kCategoryNumber = 1; // category + 1
 constexpr std::size_t kHeatingSetPoint = 27;
 constexpr std::size_t kCoolingSetPoint = 29;
 constexpr std::size_t kVentilationHours = 32; // text
@@ -48,6 +49,11 @@ constexpr std::size_t kHotWaterGain = 44;
 constexpr std::size_t kPersonGain = 45;
 } // namespace CertificateField
 
+// The part of a power [W/m²] that heats the zone, by its share [%].
+float HeatGain(float power, float share) {
+    return power * share / 100.0f;
+}
+
 CDaySchedule ScheduleOf(const CNormPeriod& period) {
     CDaySchedule schedule{};
     FillSchedule(schedule, period.on, period.off);
@@ -55,7 +61,9 @@ CDaySchedule ScheduleOf(const CNormPeriod& period) {
 }
 
 // The hours a day of an hour text "hours/days/weeks".
-std::string HoursPerDay(std::string_view hourText) { return std::string(hourText.substr(0, hourText.find('/'))); }
+std::string HoursPerDay(std::string_view hourText) {
+    return std::string(hourText.substr(0, hourText.find('/')));
+}
 
 // Upper case of the letters a category name holds: ASCII and the Latin-1 letters (å, æ, ø ...).
 std::string UpperCase(std::string_view text) {
@@ -74,82 +82,90 @@ std::string_view CProject::GetNormOperatingSchemeName() const {
     return kNormSchemes[static_cast<std::size_t>(Category().scheme)].name;
 }
 
-CMonthMasks CProject::GetNormMonthMasks() const { return kNormSchemes[static_cast<std::size_t>(Category().scheme)].masks; }
-
-int CProject::CountNormOperatingDays() const { return kDaysPerYear - NormCalendar::CountOffDays(GetNormMonthMasks()); }
-
-float CProject::GetNormPersonCount(float floorArea) const {
-    return std::trunc(floorArea * 100.0f / NormValue::kFloorAreaPerPerson[static_cast<std::size_t>(category)]) / 100.0f;
+CMonthMasks CProject::GetNormMonthMasks() const {
+    return kNormSchemes[static_cast<std::size_t>(Category().scheme)].masks;
 }
 
-CDaySchedule CProject::GetNormVentilationSchedule() const { return ScheduleOf(Category().ventilation); }
+int CProject::CountNormOperatingDays() const {
+    return kDaysPerYear - NormCalendar::CountOffDays(GetNormMonthMasks());
+}
+
+float CProject::GetNormPersonCount(float floorArea) const {
+    return std::trunc(floorArea * 100.0f / NormOf(NormValue::kFloorAreaPerPerson)) / 100.0f;
+}
+
+CDaySchedule CProject::GetNormVentilationSchedule() const {
+    return ScheduleOf(Category().ventilation);
+}
 
 CNormCavValues CProject::GetNormCavValues() const {
-    const auto c = static_cast<std::size_t>(category);
     CNormCavValues values;
     values.schedule = GetNormVentilationSchedule();
-    values.supplyOn = values.extractOn = NormValue::kAirFlowOn[c];
-    values.supplyOff = values.supplyHoliday = NormValue::kAirFlowOff[c];
-    values.extractOff = values.extractHoliday = NormValue::kAirFlowOff[c];
-    values.sfp = NormValue::kSpecificFanPower[c];
+    values.supplyOn = values.extractOn = NormOf(NormValue::kAirFlowOn);
+    values.supplyOff = values.supplyHoliday = NormOf(NormValue::kAirFlowOff);
+    values.extractOff = values.extractHoliday = NormOf(NormValue::kAirFlowOff);
+    values.sfp = NormOf(NormValue::kSpecificFanPower);
     return values;
 }
 
 CNormVavValues CProject::GetNormVavValues() const {
-    const auto c = static_cast<std::size_t>(category);
     CNormVavValues values;
     values.schedule = GetNormVentilationSchedule();
-    values.maxAirFlow = NormValue::kAirFlowOn[c];
-    values.minAirFlow = NormValue::kMinAirFlowOnA[c];
-    values.airFlowOutside = NormValue::kAirFlowOff[c];
-    values.sfp = NormValue::kSpecificFanPower[c];
+    values.maxAirFlow = NormOf(NormValue::kAirFlowOn);
+    values.minAirFlow = NormOf(NormValue::kMinAirFlowOnA);
+    values.airFlowOutside = NormOf(NormValue::kAirFlowOff);
+    values.sfp = NormOf(NormValue::kSpecificFanPower);
     return values;
 }
 
 CNormHeatingValues CProject::GetNormHeatingValues() const {
-    const auto c = static_cast<std::size_t>(category);
-    return {NormValue::kHeatingSetPointOn[c], NormValue::kHeatingSetPointOff[c], ScheduleOf(Category().gains)};
+    return {NormOf(NormValue::kHeatingSetPointOn), NormOf(NormValue::kHeatingSetPointOff),
+            ScheduleOf(Category().gains)};
 }
 
-float CProject::GetNormHeatingSetPoint() const { return GetNormHeatingValues().setPointOn; }
+float CProject::GetNormHeatingSetPoint() const {
+    return GetNormHeatingValues().setPointOn;
+}
 
 CNormInternalGains CProject::GetNormInternalGains(int dwellingFlag) const {
-    const auto c = static_cast<std::size_t>(category);
     CNormInternalGains gains;
     gains.gainsSchedule = ScheduleOf(Category().gains);
     gains.personsSchedule = ScheduleOf(Category().persons);
     const bool dwellingRule = dwellingFlag != 0 && IsDwelling() != 0;
-    gains.lightingPower = dwellingRule ? NormValue::kDwellingLightingPower : NormValue::kLightingPower[c];
-    gains.equipmentPower = dwellingRule ? NormValue::kDwellingEquipmentPower : NormValue::kEquipmentPower[c];
-    gains.hotWaterPower = NormValue::kHotWaterPower[c];
-    gains.lightingShare = NormValue::kLightingGainShare[c];
-    gains.equipmentShare = NormValue::kEquipmentGainShare[c];
-    gains.hotWaterShare = NormValue::kHotWaterGainShare[c];
-    gains.personGain = NormValue::kPersonGain[c];
+    gains.lightingPower =
+        dwellingRule ? NormValue::kDwellingLightingPower : NormOf(NormValue::kLightingPower);
+    gains.equipmentPower =
+        dwellingRule ? NormValue::kDwellingEquipmentPower : NormOf(NormValue::kEquipmentPower);
+    gains.hotWaterPower = NormOf(NormValue::kHotWaterPower);
+    gains.lightingShare = NormOf(NormValue::kLightingGainShare);
+    gains.equipmentShare = NormOf(NormValue::kEquipmentGainShare);
+    gains.hotWaterShare = NormOf(NormValue::kHotWaterGainShare);
+    gains.personGain = NormOf(NormValue::kPersonGain);
     return gains;
 }
 
 CNormInternalGains CProject::GetNormInternalGainsAlt() const {
-    const auto c = static_cast<std::size_t>(category);
     CNormInternalGains gains = GetNormInternalGains(0);
-    gains.lightingPower = NormValue::kLightingPowerPassive[c];
-    gains.equipmentPower = NormValue::kEquipmentPowerPassive[c];
-    gains.personGain = NormValue::kPersonGainPassive[c];
+    gains.lightingPower = NormOf(NormValue::kLightingPowerPassive);
+    gains.equipmentPower = NormOf(NormValue::kEquipmentPowerPassive);
+    gains.personGain = NormOf(NormValue::kPersonGainPassive);
     return gains;
 }
 
 CNormPersonGains CProject::GetNormPersonGains() const {
-    return {ScheduleOf(Category().persons), NormValue::kPersonGain[static_cast<std::size_t>(category)]};
+    return {ScheduleOf(Category().persons), NormOf(NormValue::kPersonGain)};
 }
 
-void CProject::FillNormValues(std::span<float, kKeyFigureCount> keyFigures, int dwellingFlag, int passiveFlag) const {
-    const CNormInternalGains gains = passiveFlag != 0 ? GetNormInternalGainsAlt() : GetNormInternalGains(dwellingFlag);
+void CProject::FillNormValues(std::span<float, kKeyFigureCount> keyFigures, int dwellingFlag,
+                              int passiveFlag) const {
+    const CNormInternalGains gains =
+        passiveFlag != 0 ? GetNormInternalGainsAlt() : GetNormInternalGains(dwellingFlag);
     keyFigures[KeyRow::kLightingPower] = gains.lightingPower;
-    keyFigures[KeyRow::kLightingGain] = gains.lightingPower * gains.lightingShare / 100.0f;
+    keyFigures[KeyRow::kLightingGain] = HeatGain(gains.lightingPower, gains.lightingShare);
     keyFigures[KeyRow::kEquipmentPower] = gains.equipmentPower;
-    keyFigures[KeyRow::kEquipmentGain] = gains.equipmentPower * gains.equipmentShare / 100.0f;
+    keyFigures[KeyRow::kEquipmentGain] = HeatGain(gains.equipmentPower, gains.equipmentShare);
     keyFigures[KeyRow::kHotWaterPower] = gains.hotWaterPower;
-    keyFigures[KeyRow::kHotWaterGain] = gains.hotWaterPower * gains.hotWaterShare / 100.0f;
+    keyFigures[KeyRow::kHotWaterGain] = HeatGain(gains.hotWaterPower, gains.hotWaterShare);
     keyFigures[KeyRow::kPersonGain] = gains.personGain;
     keyFigures[KeyRow::kPersonsHours] = GetScheduleHours(gains.personsSchedule);
     keyFigures[KeyRow::kLightingHours] = GetScheduleHours(gains.gainsSchedule);
@@ -175,17 +191,17 @@ void CProject::FillCertificateFigures(std::span<float, kCertificateNumberCount> 
     texts[CertificateField::kHotWaterHours] = HoursPerDay(info.gainsHours);
     texts[CertificateField::kPersonsHours] = HoursPerDay(info.personsHours);
 
-    const auto c = static_cast<std::size_t>(category);
     const CNormInternalGains gains = GetNormInternalGains(1);
     numbers[CertificateField::kCategoryNumber] = static_cast<float>(category + 1);
     numbers[CertificateField::kHeatingSetPoint] = GetNormHeatingSetPoint();
     numbers[CertificateField::kCoolingSetPoint] = NormValue::kCoolingSetPoint;
     numbers[CertificateField::kCoolingHours] = NormValue::kCoolingHours;
     numbers[CertificateField::kLightingPower] = gains.lightingPower;
-    numbers[CertificateField::kLightingGain] = gains.lightingPower * gains.lightingShare / 100.0f;
+    numbers[CertificateField::kLightingGain] = HeatGain(gains.lightingPower, gains.lightingShare);
     numbers[CertificateField::kEquipmentPower] = gains.equipmentPower;
-    numbers[CertificateField::kEquipmentGain] = gains.equipmentPower * gains.equipmentShare / 100.0f;
-    numbers[CertificateField::kHotWaterPower] = NormValue::kHotWaterPowerCertificate[c];
-    numbers[CertificateField::kHotWaterGain] = NormValue::kHotWaterPowerCertificate[c] * gains.hotWaterShare / 100.0f;
+    numbers[CertificateField::kEquipmentGain] = HeatGain(gains.equipmentPower, gains.equipmentShare);
+    numbers[CertificateField::kHotWaterPower] = NormOf(NormValue::kHotWaterPowerCertificate);
+    numbers[CertificateField::kHotWaterGain] =
+        HeatGain(NormOf(NormValue::kHotWaterPowerCertificate), gains.hotWaterShare);
     numbers[CertificateField::kPersonGain] = gains.personGain;
 }

@@ -15,8 +15,8 @@
 // built-in defaults until set) and the user and company names. Tools and tests use it; the
 // project document of the program offers the same services with its views and files.
 //
-// Owns the project tree and the climate element. The element in the undo slot is owned by its parent, which keeps it
-// among the children waiting for undo; the slot only points to it.
+// Owns the project tree and the climate element. The element in the undo slot is owned by its
+// parent, which keeps it among the children waiting for undo; the slot only points to it.
 class CSimpleDocument : public IElementDocument {
 public:
     CSimpleDocument() = default;

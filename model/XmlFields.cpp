@@ -111,9 +111,10 @@ std::int64_t LeadingInteger(std::string_view text) {
 
 void ShowRangeMessage(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
                       float minimum, float maximum) {
-    context.ShowMessage(FormatString("Feil ved lesing av xml-fil: Tillatt intervall for variabelen '%s' (%s) er: %.2f - %.2f",
-                                     std::string(name).c_str(), element.GetName().c_str(),
-                                     static_cast<double>(minimum), static_cast<double>(maximum)));
+    context.ShowMessage(
+        FormatString("Feil ved lesing av xml-fil: Tillatt intervall for variabelen '%s' (%s) er: %.2f - %.2f",
+                     std::string(name).c_str(), element.GetName().c_str(), static_cast<double>(minimum),
+                     static_cast<double>(maximum)));
 }
 
 } // namespace
@@ -131,7 +132,8 @@ int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::st
     std::string text(SkipLeading(*value, " \t"));
     std::replace(text.begin(), text.end(), ',', '.');
     const std::optional<float> number = LeadingFloat(text);
-    const bool noNumber = number == 0.0f && (text.empty() || std::string_view("0-.").find(text[0]) == std::string_view::npos);
+    const bool noNumber =
+        number == 0.0f && (text.empty() || std::string_view("0-.").find(text[0]) == std::string_view::npos);
     const float converted = number ? context.units.Convert(*number, unit) : 0.0f;
     if (!number || noNumber || !(converted >= minimum && converted <= maximum)) {
         ShowRangeMessage(context, element, name, minimum, maximum);
@@ -151,9 +153,10 @@ int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::str
         out = (text == "yes" || text == "true") ? 1 : 0;
         return kXmlRead;
     }
-    context.ShowMessage(FormatString("Feil ved lesing av xml-fil: Ugyldig verdi for variabelen '%s' (%s); lovlige "
-                                     "verdier er 'true', 'false', 'yes', 'no'",
-                                     std::string(name).c_str(), element.GetName().c_str()));
+    context.ShowMessage(
+        FormatString("Feil ved lesing av xml-fil: Ugyldig verdi for variabelen '%s' (%s); lovlige "
+                     "verdier er 'true', 'false', 'yes', 'no'",
+                     std::string(name).c_str(), element.GetName().c_str()));
     return kXmlBadValue;
 }
 
@@ -169,8 +172,9 @@ int ReadXmlDate(const CXmlReadContext& context, const XmlElem& element, std::str
     }
     const int dayOfYear = DayOfYearFromDate(SkipLeading(*value, " \t"));
     if (dayOfYear < 0) {
-        context.ShowMessage(FormatString("Feil ved lesing av xml-fil: Ugyldig dato i variabelen '%s' (%s); bruk formatet dd.mm",
-                                         std::string(name).c_str(), element.GetName().c_str()));
+        context.ShowMessage(FormatString(
+            "Feil ved lesing av xml-fil: Ugyldig dato i variabelen '%s' (%s); bruk formatet dd.mm",
+            std::string(name).c_str(), element.GetName().c_str()));
         return kXmlBadValue;
     }
     out = CTime::FromLocal(2012, MonthNumberOfDay(dayOfYear), DayOfMonth(dayOfYear), 0, 0, 0);

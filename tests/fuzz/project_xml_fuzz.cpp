@@ -28,7 +28,8 @@ public:
 };
 
 int ReadElement(CInputPage& parent, const XmlElem& xml, CXmlReadContext& context, int type) {
-    CInputPage& element = parent.AddChild(std::make_unique<CInputPage>(parent.GetDocument(), &parent, type), -1);
+    CInputPage& element =
+        parent.AddChild(std::make_unique<CInputPage>(parent.GetDocument(), &parent, type), -1);
     element.ReadXmlIdentity(xml);
     element.ReadXmlMeasureId(xml);
     for (const auto& child : xml.GetChildren()) {

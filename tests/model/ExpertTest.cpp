@@ -34,7 +34,8 @@ std::vector<float> StoredFloats(const std::vector<std::uint8_t>& bytes) {
 
 TEST(Expert, Defaults) {
     const CExpert expert;
-    const std::vector<float> expected{0.3f, 0.5f, 0.5f, 0.5f, 2.5f, 2.0f, 3.0f, 0.25f, 0.13f, 20.0f, 0.15f, 25.0f, 0.6f};
+    const std::vector<float> expected{0.3f,  0.5f,  0.5f,  0.5f,  2.5f,  2.0f, 3.0f,
+                                      0.25f, 0.13f, 20.0f, 0.15f, 25.0f, 0.6f};
     for (std::size_t i = 0; i < kExpertValueCount; ++i) {
         EXPECT_EQ(expert.Get(static_cast<ExpertValue>(i)), expected[i]) << i;
     }
@@ -151,8 +152,9 @@ TEST_F(ExpertXml, AbsentAttributesKeepValuesAndTheFirstBadOneStops) {
     EXPECT_EQ(partly.Get(ExpertValue::AccLayerConductance), 20.0f);
     EXPECT_EQ(partly.Get(ExpertValue::TurbulenceIntensity), 25.0f);
     ASSERT_EQ(test.MessageBox().GetLog().size(), 1u);
-    EXPECT_EQ(test.MessageBox().GetLog()[0].text, "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-                                                  "'thermal_cond_acc_layer' (expert_val) er: 0.01 - 100.00");
+    EXPECT_EQ(test.MessageBox().GetLog()[0].text,
+              "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
+              "'thermal_cond_acc_layer' (expert_val) er: 0.01 - 100.00");
 }
 
 TEST(Expert, InputTableRowsInRecordOrder) {

@@ -1,7 +1,7 @@
 // The unit factors of gbXML files: the words of a root, what a missing or unknown word keeps,
 // and the range test made in the program's unit.
-#include "model/ElementXmlReaders.h"
 #include "model/GbXmlUnits.h"
+#include "model/ElementXmlReaders.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/TestContext.h"
@@ -55,7 +55,8 @@ TEST(GbXmlUnits, MissingAndUnknownWordsKeepTheFactorsOfTheLastImport) {
     ReadGbXmlUnits(*RootWith({}), units);
     EXPECT_EQ(units.Convert(20, XmlUnit::Temperature), 20);
     ReadGbXmlUnits(*RootWith({{"temperatureUnit", "F"}, {"lengthUnit", "Feet"}}), units);
-    ReadGbXmlUnits(*RootWith({{"temperatureUnit", "f"}, {"lengthUnit", "Furlongs"}, {"areaUnit", "SquareFeet"}}), units);
+    ReadGbXmlUnits(
+        *RootWith({{"temperatureUnit", "f"}, {"lengthUnit", "Furlongs"}, {"areaUnit", "SquareFeet"}}), units);
     EXPECT_FLOAT_EQ(units.Convert(50, XmlUnit::Temperature), 50 * 0.556f - 17.78f);
     EXPECT_FLOAT_EQ(units.Convert(10, XmlUnit::Length), 3.048f);
     EXPECT_FLOAT_EQ(units.Convert(10, XmlUnit::Area), 0.929f);
@@ -73,7 +74,8 @@ TEST(GbXmlUnits, RangesApplyToTheConvertedValue) {
     space.AddAttributeNamed("height", "2500");
     float temperature = 0;
     float height = 0;
-    EXPECT_EQ(ReadXmlFloat(context, space, "temperature", temperature, -40, 40, XmlUnit::Temperature), kXmlRead);
+    EXPECT_EQ(ReadXmlFloat(context, space, "temperature", temperature, -40, 40, XmlUnit::Temperature),
+              kXmlRead);
     EXPECT_NEAR(temperature, 20.03f, 0.01f);
     EXPECT_EQ(ReadXmlFloat(context, space, "height", height, 0, 10, XmlUnit::Length), kXmlRead);
     EXPECT_FLOAT_EQ(height, 2.5f);

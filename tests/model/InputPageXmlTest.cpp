@@ -40,7 +40,8 @@ TEST(InputPageXml, BaseWritesTagIdentityMeasureKeyAndChildren) {
     CProjectDocument p;
     CInputPage& zone = AddElement(p.project, ElementType::Zone, "Stue");
     zone.SetComment("to\nlinjer");
-    zone.AddChild(std::make_unique<CWritingElement>(&p.document, &zone, ElementType::Wall), -1).SetName("Vegg");
+    zone.AddChild(std::make_unique<CWritingElement>(&p.document, &zone, ElementType::Wall), -1)
+        .SetName("Vegg");
     zone.AddChild(std::make_unique<CSilentElement>(&p.document, &zone, ElementType::Door), -1);
     ASSERT_EQ(zone.GetStoredKey(), "");
 

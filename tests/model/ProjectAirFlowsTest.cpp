@@ -91,8 +91,9 @@ TEST(ProjectAirFlows, AreaAndUnitsOverrides) {
     EXPECT_EQ(p.project->CheckMinimumAirFlows(1, 0, nullptr, 0, 200, 2), 1); // A = 100: minimum 1.25
     EXPECT_EQ(p.project->CheckMinimumAirFlows(1, 0, nullptr, 1, 200, 2), 0); // A = 200: minimum 1.2
     zone.flows.fill(150);
-    EXPECT_EQ(p.project->CheckMinimumAirFlows(1, 0, nullptr, 0, -1, 0.5f), 1); // the project's 4 units: A = 25
-    EXPECT_EQ(p.project->CheckMinimumAirFlows(1, 0, nullptr, 0, -1, 1), 0);    // A = 100
+    EXPECT_EQ(p.project->CheckMinimumAirFlows(1, 0, nullptr, 0, -1, 0.5f),
+              1);                                                           // the project's 4 units: A = 25
+    EXPECT_EQ(p.project->CheckMinimumAirFlows(1, 0, nullptr, 0, -1, 1), 0); // A = 100
 }
 
 TEST(ProjectAirFlows, OnlyIncludedZonesCount) {
@@ -137,10 +138,12 @@ TEST(ProjectAirFlows, ShareOfExtractAirWithContaminationRisk) {
 }
 
 TEST(ProjectAirFlows, RoomTemperatureWarnings) {
-    const std::string cold = "Advarsel: Romlufttemperaturen synker i perioder under 17°C. Sjekk at effektbehovet er "
-                             "dekket ved å kjøre en vintersimulering. ";
-    const std::string warm = "Advarsel: Romlufttemperaturen er i perioder over 26°C. Inneklimaet bør vurderes ved å "
-                             "kjøre en sommersimulering.";
+    const std::string cold =
+        "Advarsel: Romlufttemperaturen synker i perioder under 17°C. Sjekk at effektbehovet er "
+        "dekket ved å kjøre en vintersimulering. ";
+    const std::string warm =
+        "Advarsel: Romlufttemperaturen er i perioder over 26°C. Inneklimaet bør vurderes ved å "
+        "kjøre en sommersimulering.";
     struct Case {
         float lowest;
         float highest;

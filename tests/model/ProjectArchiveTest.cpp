@@ -85,7 +85,7 @@ TEST(ProjectArchive, RoundTripKeepsFieldsTextsAndChildren) {
     EXPECT_EQ(loaded.GetUnits(), 3.0f);
     EXPECT_EQ(loaded.GetDocumentationText(45), "tekst 45"); // beyond the XML's texts
     EXPECT_EQ(loaded.GetDocumentationText(47), "tekst 47");
-    EXPECT_EQ(loaded.GetDocumentationText(48), "");         // beyond the archive's texts
+    EXPECT_EQ(loaded.GetDocumentationText(48), ""); // beyond the archive's texts
 }
 
 TEST(ProjectArchive, OlderLayoutsAreRead) {

@@ -30,17 +30,18 @@ TEST(ProjectNorms, OperatingDaysOfTheCategories) {
 TEST(ProjectNorms, MonthMasksFollowAYearThatStartsOnAFriday) {
     const auto bit = [](int day) { return std::uint32_t{1} << (day - 1); };
     const CMonthMasks fiveDays = ProjectOf(3)->GetNormMonthMasks();
-    EXPECT_EQ(fiveDays[0], bit(2) | bit(3) | bit(9) | bit(10) | bit(16) | bit(17) | bit(23) | bit(24) | bit(30) | bit(31));
+    EXPECT_EQ(fiveDays[0],
+              bit(2) | bit(3) | bit(9) | bit(10) | bit(16) | bit(17) | bit(23) | bit(24) | bit(30) | bit(31));
     const CMonthMasks sixDays = ProjectOf(10)->GetNormMonthMasks();
     EXPECT_EQ(sixDays[0], bit(3) | bit(10) | bit(17) | bit(24) | bit(31));
     const CMonthMasks school = ProjectOf(4)->GetNormMonthMasks();
-    EXPECT_EQ(school[5] & bit(25), 0u);          // Friday 25 June
-    EXPECT_NE(school[5] & bit(26), 0u);          // 26 June, the first holiday
-    EXPECT_EQ(std::popcount(school[6]), 31);     // all of July
-    EXPECT_NE(school[7] & bit(15), 0u);          // Sunday 15 August
-    EXPECT_EQ(school[7] & bit(16), 0u);          // Monday 16 August
-    EXPECT_EQ(school[11] & bit(24), 0u);         // Friday 24 December
-    EXPECT_EQ(school[11] >> 24, 0x7Fu);          // 25 to 31 December
+    EXPECT_EQ(school[5] & bit(25), 0u);      // Friday 25 June
+    EXPECT_NE(school[5] & bit(26), 0u);      // 26 June, the first holiday
+    EXPECT_EQ(std::popcount(school[6]), 31); // all of July
+    EXPECT_NE(school[7] & bit(15), 0u);      // Sunday 15 August
+    EXPECT_EQ(school[7] & bit(16), 0u);      // Monday 16 August
+    EXPECT_EQ(school[11] & bit(24), 0u);     // Friday 24 December
+    EXPECT_EQ(school[11] >> 24, 0x7Fu);      // 25 to 31 December
     for (const std::uint32_t mask : ProjectOf(0)->GetNormMonthMasks()) {
         EXPECT_EQ(mask, 0u);
     }
@@ -118,17 +119,49 @@ TEST(ProjectNorms, FillNormValuesSetsTheNormativeRowsOnly) {
         std::vector<std::pair<std::size_t, float>> rows;
     };
     const Case cases[] = {
-        {3, 0, 0, {{35, 8}, {36, 8}, {37, 11}, {38, 11}, {39, 0.8f}, {40, 0}, {41, 4}, {34, 12}, {32, 12}, {33, 12},
-                   {31, 12}, {29, 12}, {30, 24}, {21, 20}, {23, 22}}},
-        {0, 1, 0, {{35, 1.95f}, {36, 1.95f}, {37, 3}, {38, 1.8f}, {39, 3.4f}, {40, 0}, {41, 1.5f}, {34, 24}, {32, 16},
-                   {33, 16}, {31, 24}, {29, 16}, {30, 24}, {21, (16 * 21 + 8 * 19) / 24.0f}, {23, 22}}},
+        {3,
+         0,
+         0,
+         {{35, 8},
+          {36, 8},
+          {37, 11},
+          {38, 11},
+          {39, 0.8f},
+          {40, 0},
+          {41, 4},
+          {34, 12},
+          {32, 12},
+          {33, 12},
+          {31, 12},
+          {29, 12},
+          {30, 24},
+          {21, 20},
+          {23, 22}}},
+        {0,
+         1,
+         0,
+         {{35, 1.95f},
+          {36, 1.95f},
+          {37, 3},
+          {38, 1.8f},
+          {39, 3.4f},
+          {40, 0},
+          {41, 1.5f},
+          {34, 24},
+          {32, 16},
+          {33, 16},
+          {31, 24},
+          {29, 16},
+          {30, 24},
+          {21, (16 * 21 + 8 * 19) / 24.0f},
+          {23, 22}}},
         {0, 0, 0, {{35, 2.9f}, {37, 4}, {38, 2.4f}}},
         {9, 0, 1, {{35, 5.5f}, {37, 1}, {38, 1}, {39, 9.5f}, {41, 10}, {29, 12}, {21, 18}}},
         {6, 1, 1, {{35, 5}, {37, 8}, {34, 24}, {32, 16}, {31, 16}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "category " << c.category << " dwelling " << c.dwelling << " passive "
-                                        << c.passive);
+        SCOPED_TRACE(testing::Message()
+                     << "category " << c.category << " dwelling " << c.dwelling << " passive " << c.passive);
         std::array<float, kKeyFigureCount> figures;
         figures.fill(-1);
         ProjectOf(c.category)->FillNormValues(figures, c.dwelling, c.passive);
@@ -156,9 +189,9 @@ TEST(ProjectNorms, CertificateFiguresOfTheCategory) {
     EXPECT_EQ(texts[36], "16");
     EXPECT_EQ(texts[37], "16");
     EXPECT_EQ(texts[38], "24");
-    const std::pair<std::size_t, float> expected[] = {{1, 1},    {27, 21},   {29, 22}, {34, 24},   {39, 1.95f},
-                                                      {40, 1.95f}, {41, 3},  {42, 1.8f}, {43, 5.1f}, {44, 0},
-                                                      {45, 1.5f}};
+    const std::pair<std::size_t, float> expected[] = {{1, 1},      {27, 21},    {29, 22},  {34, 24},
+                                                      {39, 1.95f}, {40, 1.95f}, {41, 3},   {42, 1.8f},
+                                                      {43, 5.1f},  {44, 0},     {45, 1.5f}};
     for (const auto& [position, value] : expected) {
         SCOPED_TRACE(position);
         EXPECT_FLOAT_EQ(numbers[position], value);

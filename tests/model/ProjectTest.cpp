@@ -170,8 +170,9 @@ TEST(Project, MeasureTargetsComeKindByKind) {
     for (const CInputPage* element : list) {
         names.push_back(element->GetNameText());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Z1", "E", "Z2", "PV", "F1", "F2", "T1", "V1", "TV1", "V2", "D1",
-                                               "D2", "G2", "K2", "S2", "CAV2", "VAV2", "L2", "I2", "H1", "C2"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Z1", "E",  "Z2", "PV", "F1",   "F2",   "T1", "V1", "TV1", "V2", "D1",
+                                        "D2", "G2", "K2", "S2", "CAV2", "VAV2", "L2", "I2", "H1",  "C2"}));
 }
 
 TEST(Project, InputTableNamesCategoryPersonAndComment) {

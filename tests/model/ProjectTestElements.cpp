@@ -27,7 +27,8 @@ int ReadChildren(CInputPage& element, const XmlElem& xml, CXmlReadContext& conte
 }
 
 template <int Type> int ReadNode(CInputPage& parent, const XmlElem& xml, CXmlReadContext& context) {
-    auto& element = parent.AddChild(std::make_unique<testing_model::CTestNode<Type>>(parent.GetDocument(), &parent), -1);
+    auto& element =
+        parent.AddChild(std::make_unique<testing_model::CTestNode<Type>>(parent.GetDocument(), &parent), -1);
     ReadIdentity(element, xml);
     return ReadChildren(element, xml, context);
 }
@@ -41,7 +42,8 @@ int ReadEnergySupply(CInputPage& parent, const XmlElem& xml, CXmlReadContext&) {
     CInputPage* supply = static_cast<CProject&>(parent).GetEnergySupply();
     if (supply == nullptr) {
         supply = &parent.AddChild(
-            std::make_unique<testing_model::CTestNode<ElementType::Energy>>(parent.GetDocument(), &parent), -1);
+            std::make_unique<testing_model::CTestNode<ElementType::Energy>>(parent.GetDocument(), &parent),
+            -1);
     }
     supply->ReadXmlIdentity(xml);
     return 1;
@@ -54,7 +56,8 @@ int ReadClimate(CInputPage& parent, const XmlElem& xml, CXmlReadContext&) {
 
 } // namespace
 
-const CRuntimeClass CTestZone::runtimeClass{"CTestZone", 1, &CInputPage::runtimeClass, &CreateObject<CTestZone>};
+const CRuntimeClass CTestZone::runtimeClass{"CTestZone", 1, &CInputPage::runtimeClass,
+                                            &CreateObject<CTestZone>};
 
 void CTestZone::Serialize(CArchive& ar) {
     CTestElement::Serialize(ar);

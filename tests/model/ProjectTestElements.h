@@ -31,18 +31,23 @@ public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     CTestZone() : CTestElement(nullptr, nullptr, ElementType::Zone) {}
-    CTestZone(IElementDocument* document, CInputPage* parent) : CTestElement(document, parent, ElementType::Zone) {}
+    CTestZone(IElementDocument* document, CInputPage* parent)
+        : CTestElement(document, parent, ElementType::Zone) {}
 
-    float floorArea = 0;                  // [m²]
-    std::array<float, 6> flows{};         // supply on, off, holiday, extract on, off, holiday [m³/h]
-    std::array<float, 12> minTemps{};     // [°C]
-    std::array<float, 12> maxTemps{};     // [°C]
+    float floorArea = 0;              // [m²]
+    std::array<float, 6> flows{};     // supply on, off, holiday, extract on, off, holiday [m³/h]
+    std::array<float, 12> minTemps{}; // [°C]
+    std::array<float, 12> maxTemps{}; // [°C]
 
     void Serialize(CArchive& ar) override;
     float GetFloorArea() const override { return floorArea; }
     void AddVentilationAirFlows(std::span<float, 6> sums) const override;
-    float GetMonthlyMinAirTemp(int month) const override { return minTemps.at(static_cast<std::size_t>(month)); }
-    float GetMonthlyMaxAirTemp(int month) const override { return maxTemps.at(static_cast<std::size_t>(month)); }
+    float GetMonthlyMinAirTemp(int month) const override {
+        return minTemps.at(static_cast<std::size_t>(month));
+    }
+    float GetMonthlyMaxAirTemp(int month) const override {
+        return maxTemps.at(static_cast<std::size_t>(month));
+    }
     std::unique_ptr<XmlElem> WriteXml() override;
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
 };

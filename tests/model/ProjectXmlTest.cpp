@@ -39,7 +39,8 @@ int Read(CProjectFixture& f, const std::string& text) {
 }
 
 std::string Project(const std::string& attributes, const std::string& children = {}) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tervak_project name=\"P\" building_type=\"Kontorbygg\" " +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tervak_project name=\"P\" "
+           "building_type=\"Kontorbygg\" " +
            attributes + ">" + children + "</tervak_project>";
 }
 
@@ -97,15 +98,17 @@ TEST(ProjectXml, RootAttributesAndElementsInTheirOrder) {
     Fill(f);
     const std::unique_ptr<XmlElem> root = f.project.WriteXml();
     EXPECT_EQ(root->GetName(), "tervak_project");
-    EXPECT_EQ(AttributeNames(*root), (std::vector<std::string>{"id", "name", "comment", "measure_id", "person", "units",
-                                                               "building_type", "user", "company"}));
+    EXPECT_EQ(AttributeNames(*root),
+              (std::vector<std::string>{"id", "name", "comment", "measure_id", "person", "units",
+                                        "building_type", "user", "company"}));
     EXPECT_EQ(ReadXmlString(*root, "id"), "prosjekt#0");
     EXPECT_EQ(ReadXmlString(*root, "units"), "2.5");
     EXPECT_EQ(ReadXmlString(*root, "building_type"), "Idrettsbygg");
     EXPECT_EQ(ReadXmlString(*root, "user"), "bruker");
     EXPECT_EQ(ReadXmlString(*root, "company"), "Firma AS");
-    EXPECT_EQ(ChildTags(*root), (std::vector<std::string>{"energy_supply", "zone", "solarpanel", "measure", "yearsim",
-                                                          "climate", "expert_val", "input_documentation"}));
+    EXPECT_EQ(ChildTags(*root),
+              (std::vector<std::string>{"energy_supply", "zone", "solarpanel", "measure", "yearsim",
+                                        "climate", "expert_val", "input_documentation"}));
     const XmlElem& expert = *root->GetChild(6);
     EXPECT_EQ(ReadXmlString(expert, "thermal_cond_acc_layer"), "0.05");
     const XmlElem& documentation = *root->GetChild(7);
@@ -121,12 +124,14 @@ TEST(ProjectXml, Version7ExportKeepsItsOwnFormat) {
     const std::unique_ptr<XmlElem> root = f.project.WriteXmlV7();
     EXPECT_EQ(AttributeNames(*root),
               (std::vector<std::string>{"id", "name", "comment", "measure_id", "person", "user", "company"}));
-    EXPECT_EQ(ChildTags(*root), (std::vector<std::string>{"energy_supply", "zone", "solarpanel", "measure", "yearsim",
-                                                          "climate", "global_vars", "input_documentation"}));
+    EXPECT_EQ(ChildTags(*root),
+              (std::vector<std::string>{"energy_supply", "zone", "solarpanel", "measure", "yearsim",
+                                        "climate", "global_vars", "input_documentation"}));
     const XmlElem& expert = *root->GetChild(6);
     EXPECT_EQ(ReadXmlString(expert, "thermal_cond_acc_layer"), "0.1");
     EXPECT_EQ(ReadXmlString(expert, "bypass_cooling_coil"), "0.30");
-    EXPECT_EQ(ReadXmlString(*root->GetChild(1), "area"), ""); // the test zone writes its area in project XML only
+    EXPECT_EQ(ReadXmlString(*root->GetChild(1), "area"),
+              ""); // the test zone writes its area in project XML only
 }
 
 TEST(ProjectXml, UnitsReadBackOverTheRangeThePageAccepts) {
@@ -142,7 +147,8 @@ TEST(ProjectXml, UnitsReadBackOverTheRangeThePageAccepts) {
 
 TEST(ProjectXml, RootNameInAnyLetterCaseAndUnitsKeptWhenAbsent) {
     CProjectFixture f;
-    ASSERT_EQ(Read(f, "<?xml version=\"1.0\"?>\n<TERVAK_Project building_type=\"Småhus\" person=\"Per\"/>"), 1);
+    ASSERT_EQ(Read(f, "<?xml version=\"1.0\"?>\n<TERVAK_Project building_type=\"Småhus\" person=\"Per\"/>"),
+              1);
     EXPECT_EQ(f.project.GetUnits(), 1.0f);
     EXPECT_EQ(f.project.GetPerson(), "Per");
     EXPECT_EQ(f.project.GetBuildingType(), 0);
@@ -150,9 +156,11 @@ TEST(ProjectXml, RootNameInAnyLetterCaseAndUnitsKeptWhenAbsent) {
 }
 
 TEST(ProjectXml, ReadsThatStopWithAMessage) {
-    const std::string range = "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'units' (tervak_project) "
-                              "er: 1.00 - 1000.00";
-    const std::string category = "Feil ved lesing av xml-fil: Ukjent bygningskategori (variabel 'building_type')";
+    const std::string range =
+        "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'units' (tervak_project) "
+        "er: 1.00 - 1000.00";
+    const std::string category =
+        "Feil ved lesing av xml-fil: Ukjent bygningskategori (variabel 'building_type')";
     struct Case {
         const char* name;
         std::string text;
@@ -168,7 +176,8 @@ TEST(ProjectXml, ReadsThatStopWithAMessage) {
         {"an unknown tag", Project("", "<notes/>"), "Feil ved lesing av xml-fil: Ukjent tag ('notes')"},
         {"another root", "<?xml version=\"1.0\"?><project/>",
          "Feil ved lesing av xml-fil: Filen må starte med en <tervak_project> tag"},
-        {"no root", "<?xml version=\"1.0\"?>", "Feil ved lesing av xml-fil: Filen må starte med en <tervak_project> tag"},
+        {"no root", "<?xml version=\"1.0\"?>",
+         "Feil ved lesing av xml-fil: Filen må starte med en <tervak_project> tag"},
         {"a measure copy of no element", Project("", "<measure><facade measure_id=\"fasade#77\"/></measure>"),
          "Feil ved lesing av xml-fil: Referanse til ukjent tiltak (fasade#77)"},
     };
@@ -196,8 +205,9 @@ TEST(ProjectXml, AReaderThatFailsEndsTheReadAndKeepsWhatWasRead) {
 TEST(ProjectXml, DocumentationAndExpertValuesDoNotEndTheRead) {
     CProjectFixture f;
     f.project.SetDocumentationText(1, "blir tømt");
-    const std::string children = "<expert_val conv_share_lighting_gain=\"0.4\" conv_share_equipment_gain=\"2\"/>"
-                                 "<input_documentation area_wall=\"målt\"/><zone name=\"A\"/>";
+    const std::string children =
+        "<expert_val conv_share_lighting_gain=\"0.4\" conv_share_equipment_gain=\"2\"/>"
+        "<input_documentation area_wall=\"målt\"/><zone name=\"A\"/>";
     EXPECT_EQ(Read(f, Project("", children)), 1);
     EXPECT_EQ(f.Messages().size(), 1u);
     EXPECT_FLOAT_EQ(f.document.GetExpert().Get(ExpertValue::LightingShare), 0.4f);

@@ -34,8 +34,9 @@ TEST_F(XmlFields, FloatAcceptsPointCommaAndLeadingBlanks) {
         const char* text;
         float expected;
     };
-    const Case cases[] = {{"12.5", 12.5f}, {"12,5", 12.5f}, {" \t12,5", 12.5f}, {"0", 0.0f},   {"-0", 0.0f},
-                          {".0", 0.0f},    {"7 m2", 7.0f},  {"1e1", 10.0f},    {"2.5e", 2.5f}, {"-3", -3.0f}};
+    const Case cases[] = {{"12.5", 12.5f}, {"12,5", 12.5f}, {" \t12,5", 12.5f}, {"0", 0.0f},
+                          {"-0", 0.0f},    {".0", 0.0f},    {"7 m2", 7.0f},     {"1e1", 10.0f},
+                          {"2.5e", 2.5f},  {"-3", -3.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         float out = 99.0f;
@@ -54,7 +55,8 @@ TEST_F(XmlFields, FloatRefusesWordsEmptyTextsPlusZeroAndValuesOutsideTheRange) {
     }
     const auto shown = Shown();
     ASSERT_EQ(shown.size(), 8u);
-    EXPECT_EQ(shown[0].text, "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: -10.00 - 100.00");
+    EXPECT_EQ(shown[0].text,
+              "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: -10.00 - 100.00");
     EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
 }
 
@@ -74,7 +76,7 @@ TEST_F(XmlFields, BooleansInAnyLetterCase) {
         int result;
         int value;
     };
-    const Case cases[] = {{"TRUE", kXmlRead, 1}, {" Yes", kXmlRead, 1}, {"no", kXmlRead, 0},
+    const Case cases[] = {{"TRUE", kXmlRead, 1},  {" Yes", kXmlRead, 1},  {"no", kXmlRead, 0},
                           {"False", kXmlRead, 0}, {"1", kXmlBadValue, 7}, {"yes ", kXmlBadValue, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -86,8 +88,9 @@ TEST_F(XmlFields, BooleansInAnyLetterCase) {
     EXPECT_EQ(ReadXmlBool(context, *ElementWith("yes"), "w", out), kXmlAbsent);
     const auto shown = Shown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].text, "Feil ved lesing av xml-fil: Ugyldig verdi for variabelen 'v' (zone); lovlige verdier er "
-                             "'true', 'false', 'yes', 'no'");
+    EXPECT_EQ(shown[0].text,
+              "Feil ved lesing av xml-fil: Ugyldig verdi for variabelen 'v' (zone); lovlige verdier er "
+              "'true', 'false', 'yes', 'no'");
 }
 
 TEST_F(XmlFields, DatesAreDayAndMonthOf2012) {
@@ -110,7 +113,8 @@ TEST_F(XmlFields, DatesAreDayAndMonthOf2012) {
         EXPECT_EQ(result, kXmlRead);
         EXPECT_EQ(out, CTime::FromLocal(2012, c.month, c.day, 0, 0, 0));
     }
-    EXPECT_EQ(Shown().front().text, "Feil ved lesing av xml-fil: Ugyldig dato i variabelen 'v' (zone); bruk formatet dd.mm");
+    EXPECT_EQ(Shown().front().text,
+              "Feil ved lesing av xml-fil: Ugyldig dato i variabelen 'v' (zone); bruk formatet dd.mm");
 }
 
 TEST_F(XmlFields, WrittenDatesReadBack) {
