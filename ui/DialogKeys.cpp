@@ -92,7 +92,13 @@ bool HandleDialogKey(CWnd& dialog, int defaultId, bool enterAndEscape, const CKe
     CWnd* child = ChildHolding(dialog, focus);
     const bool wantsAll = focus && focus->WantsAllKeys();
     if (!wantsAll && key.key == Key::Tab && !key.ctrl && !key.alt) {
-        if (CWnd* next = dialog.GetNextDlgTabItem(child, key.shift)) {
+        // A radio group is one stop: leave it from its first or last button.
+        const CWnd* from = child;
+        if (IsRadio(child)) {
+            const std::vector<CWnd*> group = dialog.GetGroupOf(*child);
+            from = key.shift ? group.front() : group.back();
+        }
+        if (CWnd* next = dialog.GetNextDlgTabItem(from, key.shift)) {
             FocusTabTarget(dialog, *next);
         }
         return true;
