@@ -7,7 +7,7 @@
 // (`SubclassDlgItem`), works in pixels of its client area, takes mouse input and paints on the
 // canvas that the backend (or a test) hands to `PaintWindow`. Derived controls override the
 // mouse handlers, `OnPaint` (calling `CStatic::OnPaint` first to get the bitmap) and, when they
-// want every key, `WantsAllKeys`.
+// want keys for themselves, `WantsKey`.
 class CCustomCtrl : public CStatic {
 public:
     explicit CCustomCtrl(StaticKind kind = StaticKind::Bitmap) : CStatic(kind) {}

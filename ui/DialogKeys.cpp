@@ -90,8 +90,8 @@ void DispatchKey(CWnd& active, const CKeyEvent& key) {
 bool HandleDialogKey(CWnd& dialog, int defaultId, bool enterAndEscape, const CKeyEvent& key) {
     CWnd* focus = dialog.GetTopLevel().GetFocusWindow();
     CWnd* child = ChildHolding(dialog, focus);
-    const bool wantsAll = focus && focus->WantsAllKeys();
-    if (!wantsAll && key.key == Key::Tab && !key.ctrl && !key.alt) {
+    const bool wanted = focus && focus->WantsKey(key);
+    if (!wanted && key.key == Key::Tab && !key.ctrl && !key.alt) {
         // A radio group is one stop: leave it from its first or last button.
         const CWnd* from = child;
         if (IsRadio(child)) {
@@ -103,15 +103,15 @@ bool HandleDialogKey(CWnd& dialog, int defaultId, bool enterAndEscape, const CKe
         }
         return true;
     }
-    if (!wantsAll && key.IsPlain() && IsArrow(key.key) && child && dynamic_cast<CButton*>(child)) {
+    if (!wanted && key.IsPlain() && IsArrow(key.key) && child && dynamic_cast<CButton*>(child)) {
         MoveInGroup(dialog, *child, key.key == Key::Down || key.key == Key::Right);
         return true;
     }
-    if (!wantsAll && enterAndEscape && key.IsPlain() && key.key == Key::Enter) {
+    if (!wanted && enterAndEscape && key.IsPlain() && key.key == Key::Enter) {
         SendClick(dialog, IsPushButton(child) ? child->GetDlgCtrlID() : defaultId);
         return true;
     }
-    if (!wantsAll && enterAndEscape && key.IsPlain() && key.key == Key::Escape) {
+    if (!wanted && enterAndEscape && key.IsPlain() && key.key == Key::Escape) {
         SendClick(dialog, IDCANCEL);
         return true;
     }

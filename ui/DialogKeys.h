@@ -14,8 +14,8 @@ void DispatchKey(CWnd& active, const CKeyEvent& key);
 // The keyboard interface of a dialog whose controls have the focus: Tab and Shift+Tab move
 // among its tab stops, arrow keys move within a group of buttons (checking radio buttons);
 // when `enterAndEscape` is set, Enter clicks the focused push button or the default button
-// and Escape the cancel button. Every other key goes to the focus window. Returns true: keys
-// for a dialog's controls end here.
+// and Escape the cancel button. Keys the focus window wants, and every other key, go to it.
+// Returns true: keys for a dialog's controls end here.
 bool HandleDialogKey(CWnd& dialog, int defaultId, bool enterAndEscape, const CKeyEvent& key);
 
 // A key that no window took before: F1 asks for help, anything else goes to `OnKeyDown`.

@@ -34,6 +34,10 @@ void CWnd::DetachFromParent() {
 void CWnd::ReleaseChildren() {
     // Children that took a template child's place belong to someone else and live on; the
     // others go with `owned`. Unlinking first keeps them from calling back into this window.
+    CWnd& top = GetTopLevel();
+    if (top.focus && top.focus->IsDescendantOf(*this)) {
+        top.focus = nullptr;
+    }
     std::vector<CWnd*> all;
     all.swap(children);
     for (CWnd* child : all) {

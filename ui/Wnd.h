@@ -140,11 +140,11 @@ public:
     virtual void OnMouseMove(CPoint point, unsigned flags);
 
     // Keys: `PreTranslateKey` is offered every key from the focus window up to its top-level
-    // window (true stops it); `OnKeyDown` gets what is left. `WantsAllKeys` keeps Tab, Enter
-    // and Escape from the dialog's keyboard interface.
+    // window (true stops it); `OnKeyDown` gets what is left. A control that wants a key keeps
+    // it from the dialog's keyboard interface (Tab, Enter, Escape, arrows).
     virtual bool PreTranslateKey(const CKeyEvent& key);
     virtual void OnKeyDown(const CKeyEvent& key);
-    virtual bool WantsAllKeys() const { return false; }
+    virtual bool WantsKey(const CKeyEvent&) const { return false; }
 
     // Help requests travel from the focus window up until a window handles them.
     virtual bool OnHelpInfo(const CHelpInfo& info);
