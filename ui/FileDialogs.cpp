@@ -1,7 +1,6 @@
 // ui/FileDialogs.cpp: filter strings, default extensions and the modal file dialog.
 #include "ui/FileDialogs.h"
 
-#include "ui/DialogTemplate.h"
 #include "ui/EventLoop.h"
 #include "ui/UiContext.h"
 

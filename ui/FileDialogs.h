@@ -1,6 +1,8 @@
 // ui/FileDialogs.h: the open and save dialogs: the service, and the dialog object pages use.
 #pragma once
 
+#include "ui/DialogTemplate.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -5,14 +5,12 @@
 #include "ui/UiContext.h"
 
 #include <algorithm>
+#include <utility>
 
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
-    if (observer) {
-        observer->OnWndDestroyed(*this);
-        observer = nullptr;
-    }
+    NotifyDestroyed();
     if (CUiContext* context = GetUi()) {
         context->Loop().KillTimersWithin(*this);
     }
@@ -50,6 +48,14 @@ void CWnd::ReleaseChildren() {
 void CWnd::ForgetFocusIn(const CWnd& leaving) {
     if (focus && (focus == &leaving || focus->IsDescendantOf(leaving))) {
         focus = nullptr;
+    }
+}
+
+void CWnd::LoseFocusWithin() {
+    CWnd* previous = GetTopLevel().focus;
+    GetTopLevel().ForgetFocusIn(*this);
+    if (previous && !GetTopLevel().focus) {
+        previous->Changed(WndAspect::Focus);
     }
 }
 
@@ -187,7 +193,14 @@ void CWnd::DestroyWindow() {
     }
     ReleaseChildren();
     created = false;
-    Changed(WndAspect::Children);
+    NotifyDestroyed();
+}
+
+void CWnd::NotifyDestroyed() {
+    // The observer's binding ends with the window; a window made again is bound anew.
+    if (IWndObserver* o = std::exchange(observer, nullptr)) {
+        o->OnWndDestroyed(*this);
+    }
 }
 
 void CWnd::SetWindowText(std::string_view newText) {
@@ -201,7 +214,7 @@ bool CWnd::EnableWindow(bool enable) {
     if (enabled != enable) {
         enabled = enable;
         if (!enable) {
-            GetTopLevel().ForgetFocusIn(*this); // a disabled window cannot keep the focus
+            LoseFocusWithin(); // a disabled window cannot keep the focus
         }
         Changed(WndAspect::Enabled);
     }
@@ -212,7 +225,7 @@ void CWnd::ShowWindow(bool show) {
     if (shown != show) {
         shown = show;
         if (!show) {
-            GetTopLevel().ForgetFocusIn(*this);
+            LoseFocusWithin();
         }
         Changed(WndAspect::Visible);
     }

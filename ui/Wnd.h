@@ -209,7 +209,10 @@ private:
 
     void DetachFromParent();
     void ReleaseChildren();
+    void NotifyDestroyed();
     void ForgetFocusIn(const CWnd& leaving);
+    // The focus leaves this window and its descendants, and its holder hears of it.
+    void LoseFocusWithin();
 
     int id = 0;
     CWnd* parent = nullptr;

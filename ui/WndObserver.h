@@ -25,6 +25,6 @@ class IWndObserver {
 public:
     virtual ~IWndObserver() = default;
     virtual void OnWndChanged(CWnd& window, WndAspect aspect) = 0;
-    // The window's controls are gone (destroyed or the object deleted); no more calls follow.
+    // The window is destroyed or deleted; the observer is released and hears no more of it.
     virtual void OnWndDestroyed(CWnd& window) = 0;
 };

@@ -100,6 +100,14 @@ TEST_F(PropertySheetTest, CtrlTabSwitchesPagesUnlessThePageTakesTheKey) {
     EXPECT_TRUE(first.GetDlgItem(1201)->HasFocus());
 }
 
+TEST_F(PropertySheetTest, AHiddenTabStripLeavesPageChangesToCode) {
+    sheet.GetTabControl().ShowWindow(false);
+    CUserDriver user(test.Ui(), view);
+    EXPECT_THROW(user.SelectTab(sheet.GetTabControl().GetDlgCtrlID(), 1), CUserInputRefused);
+    EXPECT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(sheet.GetActivePage(), &second);
+}
+
 TEST_F(PropertySheetTest, APageDeletedBeforeTheSheetLeavesItConsistent) {
     {
         CNumberPage temporary(test.Ui());
