@@ -49,15 +49,16 @@ bool CEventLoop::FireDueTimers() {
             due.emplace_back(t.window, t.id);
         }
     }
-    for (const auto& [window, id] : due) {
+    for (const std::pair<CWnd*, unsigned>& timer : due) {
         // An earlier timer's handler may have killed or restarted this one.
-        auto it = std::find_if(timers.begin(), timers.end(),
-                               [&](const Timer& t) { return t.window == window && t.id == id && t.due <= now; });
+        auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) {
+            return t.window == timer.first && t.id == timer.second && t.due <= now;
+        });
         if (it == timers.end()) {
             continue;
         }
         it->due = now + it->period;
-        window->OnTimer(id);
+        timer.first->OnTimer(timer.second);
     }
     return !due.empty();
 }
