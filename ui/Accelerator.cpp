@@ -3,7 +3,8 @@
 
 int TranslateAccelerator(std::span<const CAccelerator> table, const CKeyEvent& key) {
     for (const CAccelerator& entry : table) {
-        if (entry.key == key.key && entry.ctrl == key.ctrl && entry.shift == key.shift && entry.alt == key.alt) {
+        if (entry.key == key.key && entry.ctrl == key.ctrl && entry.shift == key.shift &&
+            entry.alt == key.alt) {
             return entry.command;
         }
     }

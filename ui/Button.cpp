@@ -1,22 +1,6 @@
 // ui/Button.cpp: buttons and their clicks.
 #include "ui/Button.h"
 
-ControlKind CButton::GetKind() const {
-    switch (kind) {
-    case ButtonKind::Push:
-        return ControlKind::PushButton;
-    case ButtonKind::DefPush:
-        return ControlKind::DefPushButton;
-    case ButtonKind::CheckBox:
-        return ControlKind::CheckBox;
-    case ButtonKind::Radio:
-        return ControlKind::RadioButton;
-    case ButtonKind::GroupBox:
-        return ControlKind::GroupBox;
-    }
-    return ControlKind::PushButton;
-}
-
 void CButton::SetButtonKind(ButtonKind newKind) {
     if (kind != newKind) {
         kind = newKind;
@@ -71,8 +55,5 @@ void CButton::OnKeyDown(const CKeyEvent& key) {
 
 void CButton::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CButton*>(&placeholder)) {
-        kind = other->kind;
-        check = other->check;
-    }
+    TakeMembers(*this, placeholder, &CButton::kind, &CButton::check);
 }

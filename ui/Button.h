@@ -5,13 +5,19 @@
 
 enum class ButtonKind { Push, DefPush, CheckBox, Radio, GroupBox };
 
+inline constexpr std::pair<ControlKind, ButtonKind> kButtonKinds[] = {
+    {ControlKind::PushButton, ButtonKind::Push},   {ControlKind::DefPushButton, ButtonKind::DefPush},
+    {ControlKind::CheckBox, ButtonKind::CheckBox}, {ControlKind::RadioButton, ButtonKind::Radio},
+    {ControlKind::GroupBox, ButtonKind::GroupBox},
+};
+
 // Check boxes and radio buttons change their own check when the user clicks them (the
 // automatic kinds); `SetCheck` from code changes it without a notification.
 class CButton : public CWnd {
 public:
     explicit CButton(ButtonKind kind = ButtonKind::Push) : kind(kind) {}
 
-    ControlKind GetKind() const override;
+    ControlKind GetKind() const override { return ControlKindOf(kButtonKinds, kind); }
     ButtonKind GetButtonKind() const { return kind; }
     void SetButtonKind(ButtonKind newKind);
 

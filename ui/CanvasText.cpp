@@ -3,11 +3,17 @@
 
 #include <algorithm>
 
-double MmPerDeviceUnit(int dpi) { return dpi > 0 ? 25.4 / dpi : 25.4 / 96; }
+double MmPerDeviceUnit(int dpi) {
+    return dpi > 0 ? 25.4 / dpi : 25.4 / 96;
+}
 
-int MmToDevice(double mm, double mmPerUnit) { return static_cast<int>(mm / mmPerUnit + 0.5); }
+int MmToDevice(double mm, double mmPerUnit) {
+    return static_cast<int>(mm / mmPerUnit + 0.5);
+}
 
-double DeviceToMm(int units, double mmPerUnit) { return units * mmPerUnit; }
+double DeviceToMm(int units, double mmPerUnit) {
+    return units * mmPerUnit;
+}
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;

@@ -1,7 +1,9 @@
 // ui/CmdTarget.cpp: command and update handler tables.
 #include "ui/CmdTarget.h"
 
-bool CCmdTarget::OnCmdMsg(int id, CmdMode mode, CCmdUI* ui) { return HandleOwn(id, mode, ui); }
+bool CCmdTarget::OnCmdMsg(int id, CmdMode mode, CCmdUI* ui) {
+    return HandleOwn(id, mode, ui);
+}
 
 bool CCmdTarget::HandleOwn(int id, CmdMode mode, CCmdUI* ui) {
     // Later entries first: a derived class registers after its base and overrides it.

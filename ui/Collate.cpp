@@ -48,6 +48,10 @@ template <class Map> int Compare(std::string_view a, std::string_view b, Map map
 
 } // namespace
 
-int CompareUiText(std::string_view a, std::string_view b) { return Compare(a, b, Weight); }
+int CompareUiText(std::string_view a, std::string_view b) {
+    return Compare(a, b, Weight);
+}
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return Compare(a, b, FoldCase) == 0; }
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return Compare(a, b, FoldCase) == 0;
+}

@@ -13,6 +13,9 @@
 #include "ui/TabCtrl.h"
 #include "ui/TreeCtrl.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 std::unique_ptr<CWnd> MakeListView(unsigned style) {
@@ -32,18 +35,14 @@ std::unique_ptr<CWnd> MakeEdit(unsigned style) {
 }
 
 std::unique_ptr<CWnd> MakeControl(const CControlTemplate& line) {
+    if (const auto kind = FindKind(kStaticKinds, line.kind)) {
+        return std::make_unique<CStatic>(*kind);
+    }
+    if (const auto kind = FindKind(kButtonKinds, line.kind)) {
+        return std::make_unique<CButton>(*kind);
+    }
     const bool sorted = line.style & kSorted;
     switch (line.kind) {
-    case ControlKind::Static:
-        return std::make_unique<CStatic>(StaticKind::Text);
-    case ControlKind::Icon:
-        return std::make_unique<CStatic>(StaticKind::Icon);
-    case ControlKind::Bitmap:
-        return std::make_unique<CStatic>(StaticKind::Bitmap);
-    case ControlKind::Frame:
-        return std::make_unique<CStatic>(StaticKind::Frame);
-    case ControlKind::GroupBox:
-        return std::make_unique<CButton>(ButtonKind::GroupBox);
     case ControlKind::Edit:
         return MakeEdit(line.style);
     case ControlKind::RichEdit: {
@@ -51,14 +50,6 @@ std::unique_ptr<CWnd> MakeControl(const CControlTemplate& line) {
         edit->SetReadOnly(line.style & kReadOnly);
         return edit;
     }
-    case ControlKind::PushButton:
-        return std::make_unique<CButton>(ButtonKind::Push);
-    case ControlKind::DefPushButton:
-        return std::make_unique<CButton>(ButtonKind::DefPush);
-    case ControlKind::CheckBox:
-        return std::make_unique<CButton>(ButtonKind::CheckBox);
-    case ControlKind::RadioButton:
-        return std::make_unique<CButton>(ButtonKind::Radio);
     case ControlKind::ComboBox:
         return std::make_unique<CComboBox>(sorted);
     case ControlKind::ListBox:
@@ -80,6 +71,15 @@ std::unique_ptr<CWnd> MakeControl(const CControlTemplate& line) {
         return std::make_unique<CDateTimeCtrl>();
     case ControlKind::ProgressBar:
         return std::make_unique<CProgressCtrl>();
+    case ControlKind::Static:
+    case ControlKind::Icon:
+    case ControlKind::Bitmap:
+    case ControlKind::Frame:
+    case ControlKind::GroupBox:
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
     case ControlKind::Window:
     case ControlKind::Dialog:
     case ControlKind::PropertySheet:
@@ -92,41 +92,15 @@ std::unique_ptr<CWnd> MakeControl(const CControlTemplate& line) {
     throw std::logic_error("a dialog template cannot hold a window of this kind");
 }
 
+// Controls that only show something are no tab stops; radio buttons are one per group.
 bool TakesTabStop(ControlKind kind, unsigned style) {
-    switch (kind) {
-    case ControlKind::Static:
-    case ControlKind::Icon:
-    case ControlKind::Bitmap:
-    case ControlKind::Frame:
-    case ControlKind::GroupBox:
-    case ControlKind::RichEdit:
-    case ControlKind::ProgressBar:
-        return false;
-    case ControlKind::RadioButton:
+    constexpr ControlKind kShowOnly[] = {
+        ControlKind::Static,   ControlKind::Icon,     ControlKind::Bitmap,     ControlKind::Frame,
+        ControlKind::GroupBox, ControlKind::RichEdit, ControlKind::ProgressBar};
+    if (kind == ControlKind::RadioButton) {
         return style & kGroup;
-    case ControlKind::Edit:
-    case ControlKind::PushButton:
-    case ControlKind::DefPushButton:
-    case ControlKind::CheckBox:
-    case ControlKind::ComboBox:
-    case ControlKind::ListBox:
-    case ControlKind::CheckListBox:
-    case ControlKind::ListView:
-    case ControlKind::TreeView:
-    case ControlKind::TabControl:
-    case ControlKind::Slider:
-    case ControlKind::DateTimePicker:
-        return true;
-    case ControlKind::Window:
-    case ControlKind::Dialog:
-    case ControlKind::PropertySheet:
-    case ControlKind::FrameWindow:
-    case ControlKind::View:
-    case ControlKind::Splitter:
-    case ControlKind::ToolBar:
-        return false;
     }
-    return false;
+    return std::find(std::begin(kShowOnly), std::end(kShowOnly), kind) == std::end(kShowOnly);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // ui/CustomCtrl.cpp: custom controls, painting and user mouse input.
 #include "ui/CustomCtrl.h"
 
-void CCustomCtrl::SetClientSize(CSize size) { MoveWindow(CRect(GetWindowRect().TopLeft(), size)); }
+void CCustomCtrl::SetClientSize(CSize size) {
+    MoveWindow(CRect(GetWindowRect().TopLeft(), size));
+}
 
 void PaintWindow(CWnd& window, CCanvas& canvas) {
     window.OnPaint(canvas);

@@ -25,8 +25,5 @@ void CDateTimeCtrl::UserSetTime(CTime time) {
 
 void CDateTimeCtrl::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CDateTimeCtrl*>(&placeholder)) {
-        value = other->value;
-        format = other->format;
-    }
+    TakeMembers(*this, placeholder, &CDateTimeCtrl::value, &CDateTimeCtrl::format);
 }

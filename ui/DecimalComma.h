@@ -8,7 +8,8 @@
 #include <string_view>
 
 // Message 609; '.' of the whole formatted message then turns into ','.
-inline constexpr const char* kFloatRangeMessage = "Feil ved inntasting. Verdien \"%s\" må ligge i området %.3f - %.3f";
+inline constexpr const char* kFloatRangeMessage =
+    "Feil ved inntasting. Verdien \"%s\" må ligge i området %.3f - %.3f";
 
 // "%.*f" with `decimals`, every '.' replaced by ','.
 std::string FormatFloatComma(float value, int decimals);

@@ -13,7 +13,9 @@ CDialog::CDialog(CUiContext& ui, const CDialogTemplate& dialogTemplate, CWnd* pa
     text = dialogTemplate.caption;
 }
 
-CDialog::~CDialog() { CDialog::DestroyWindow(); }
+CDialog::~CDialog() {
+    CDialog::DestroyWindow();
+}
 
 void CDialog::CreateControls() {
     const CSize base = Ui().GetDialogBaseUnits();
@@ -114,7 +116,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::OnUnhandledNotify(CNotify& notify) {
     if (notify.code != Notification::Clicked) {

@@ -27,7 +27,8 @@ bool IsRadio(const CWnd* w) {
 
 bool IsPushButton(const CWnd* w) {
     auto* button = dynamic_cast<const CButton*>(w);
-    return button && (button->GetButtonKind() == ButtonKind::Push || button->GetButtonKind() == ButtonKind::DefPush);
+    return button &&
+           (button->GetButtonKind() == ButtonKind::Push || button->GetButtonKind() == ButtonKind::DefPush);
 }
 
 // Tabbing into a radio group lands on its checked button; into an edit selects its text.
@@ -52,7 +53,8 @@ void MoveInGroup(CWnd& dialog, CWnd& current, bool forward) {
     const int count = static_cast<int>(group.size());
     const int at = static_cast<int>(std::find(group.begin(), group.end(), &current) - group.begin());
     for (int step = 1; step < count; ++step) {
-        CWnd* next = group[static_cast<std::size_t>(((at + (forward ? step : -step)) % count + count) % count)];
+        CWnd* next =
+            group[static_cast<std::size_t>(((at + (forward ? step : -step)) % count + count) % count)];
         if (!dynamic_cast<CButton*>(next) || !next->CanTakeInput() ||
             static_cast<CButton*>(next)->GetButtonKind() == ButtonKind::GroupBox) {
             continue;
@@ -73,7 +75,9 @@ void SendClick(CWnd& dialog, int id) {
     dialog.ReceiveNotify(notify);
 }
 
-bool IsArrow(Key key) { return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right; }
+bool IsArrow(Key key) {
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
 
 } // namespace
 

@@ -24,16 +24,18 @@ struct CControlTemplate {
     int id = IDC_STATIC;
     ControlKind kind = ControlKind::Static;
     std::string_view caption{};
-    unsigned style = 0;         // ControlStyle flags
+    unsigned style = 0;          // ControlStyle flags
     std::optional<CRect> rect{}; // [dialog units], where the template fixes a place
-    int tabIndex = -1;          // the tab of the dialog's tab control that shows the control
-    int groupBoxId = 0;         // the group box the control stands in
-    int imageId = 0;            // bitmap or icon statics: the resource shown
-    CSize imageSize{};          // [px] of that resource
+    int tabIndex = -1;           // the tab of the dialog's tab control that shows the control
+    int groupBoxId = 0;          // the group box the control stands in
+    int imageId = 0;             // bitmap or icon statics: the resource shown
+    CSize imageSize{};           // [px] of that resource
 };
 
 // A rectangle in dialog units from the x, y, width and height that resource templates give.
-constexpr std::optional<CRect> Dlu(int x, int y, int cx, int cy) { return CRect(x, y, x + cx, y + cy); }
+constexpr std::optional<CRect> Dlu(int x, int y, int cx, int cy) {
+    return CRect(x, y, x + cx, y + cy);
+}
 
 enum DialogStyle : unsigned {
     kDialogChild = 0x1,     // a page or a dialog inside another window
@@ -43,10 +45,10 @@ enum DialogStyle : unsigned {
 struct CDialogTemplate {
     int id = 0;
     std::string_view caption{};
-    CSize size{};                      // [dialog units]
+    CSize size{}; // [dialog units]
     std::span<const CControlTemplate> controls{};
-    unsigned style = 0;                // DialogStyle flags
-    std::optional<CPoint> position{};  // [dialog units] where the template places the window
+    unsigned style = 0;               // DialogStyle flags
+    std::optional<CPoint> position{}; // [dialog units] where the template places the window
 };
 
 // Pixels of a rectangle in dialog units: x × base width / 4, y × base height / 8.

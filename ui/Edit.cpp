@@ -98,10 +98,5 @@ void CEdit::OnKeyDown(const CKeyEvent& key) {
 
 void CEdit::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CEdit*>(&placeholder)) {
-        multiLine = other->multiLine;
-        wantReturn = other->wantReturn;
-        readOnly = other->readOnly;
-        limit = other->limit;
-    }
+    TakeMembers(*this, placeholder, &CEdit::multiLine, &CEdit::wantReturn, &CEdit::readOnly, &CEdit::limit);
 }

@@ -12,7 +12,9 @@ public:
     ControlKind GetKind() const override { return ControlKind::Edit; }
     bool IsMultiLine() const { return multiLine; }
     // A multi-line edit that wants Enter makes a new line with it.
-    bool WantsKey(const CKeyEvent& key) const override { return multiLine && wantReturn && key.key == Key::Enter; }
+    bool WantsKey(const CKeyEvent& key) const override {
+        return multiLine && wantReturn && key.key == Key::Enter;
+    }
     void SetWantReturn(bool on) { wantReturn = on; }
 
     void SetReadOnly(bool on = true);

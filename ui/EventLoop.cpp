@@ -6,9 +6,13 @@
 
 #include <algorithm>
 
-std::int64_t CEventLoop::NowMs() const { return clock.Now().GetTime() * 1000; }
+std::int64_t CEventLoop::NowMs() const {
+    return clock.Now().GetTime() * 1000;
+}
 
-void CEventLoop::Post(std::function<void()> task) { posted.push_back(std::move(task)); }
+void CEventLoop::Post(std::function<void()> task) {
+    posted.push_back(std::move(task));
+}
 
 void CEventLoop::SetTimer(CWnd& window, unsigned id, unsigned elapseMs) {
     KillTimer(window, id);
@@ -20,14 +24,16 @@ void CEventLoop::KillTimer(CWnd& window, unsigned id) {
 }
 
 void CEventLoop::KillTimersWithin(const CWnd& window) {
-    std::erase_if(timers, [&](const Timer& t) { return t.window == &window || t.window->IsDescendantOf(window); });
+    std::erase_if(timers,
+                  [&](const Timer& t) { return t.window == &window || t.window->IsDescendantOf(window); });
 }
 
 std::optional<std::int64_t> CEventLoop::NextTimerDue() const {
     if (timers.empty()) {
         return std::nullopt;
     }
-    return std::min_element(timers.begin(), timers.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; })
+    return std::min_element(timers.begin(), timers.end(),
+                            [](const Timer& a, const Timer& b) { return a.due < b.due; })
         ->due;
 }
 
@@ -82,7 +88,9 @@ void CEventLoop::ProcessPending() {
     }
 }
 
-bool CEventLoop::WaitForInput() { return input && input->WaitForInput(*this); }
+bool CEventLoop::WaitForInput() {
+    return input && input->WaitForInput(*this);
+}
 
 void CEventLoop::Run() {
     quit = false;
@@ -114,9 +122,13 @@ void CEventLoop::RunModal(CWnd* window, const std::function<bool()>& ended) {
     }
 }
 
-CEventLoop::CModalScope::CModalScope(CEventLoop& loop, CWnd* window) : loop(loop) { loop.modalStack.push_back(window); }
+CEventLoop::CModalScope::CModalScope(CEventLoop& loop, CWnd* window) : loop(loop) {
+    loop.modalStack.push_back(window);
+}
 
-CEventLoop::CModalScope::~CModalScope() { loop.modalStack.pop_back(); }
+CEventLoop::CModalScope::~CModalScope() {
+    loop.modalStack.pop_back();
+}
 
 bool CEventLoop::IsRunningModal(const CWnd& window) const {
     return std::find(modalStack.begin(), modalStack.end(), &window) != modalStack.end();

@@ -94,8 +94,8 @@ private:
     struct Timer {
         CWnd* window;
         unsigned id;
-        unsigned period;   // [ms]
-        std::int64_t due;  // [ms since 1970]
+        unsigned period;  // [ms]
+        std::int64_t due; // [ms since 1970]
     };
     std::int64_t NowMs() const;
     void ResetIdle();

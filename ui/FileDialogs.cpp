@@ -20,8 +20,8 @@ std::vector<std::pair<std::string, std::string>> ParseFileFilter(std::string_vie
     return pairs;
 }
 
-CFileDialog::CFileDialog(CUiContext& ui, bool open, std::string_view defaultExtension, std::string_view fileName,
-                         unsigned flags, std::string_view filter)
+CFileDialog::CFileDialog(CUiContext& ui, bool open, std::string_view defaultExtension,
+                         std::string_view fileName, unsigned flags, std::string_view filter)
     : ui(ui) {
     request.open = open;
     request.defaultExtension = defaultExtension.substr(defaultExtension.starts_with('.') ? 1 : 0);

@@ -23,7 +23,7 @@ struct CFileDialogRequest {
     bool open = true;
     std::string defaultExtension{}; // without the leading '.'
     std::string initialFileName{};
-    std::string filter{};           // "Description|*.ext;*.ext2|...||"
+    std::string filter{}; // "Description|*.ext;*.ext2|...||"
     unsigned flags = 0;
 };
 
@@ -43,8 +43,8 @@ std::vector<std::pair<std::string, std::string>> ParseFileFilter(std::string_vie
 // default extension. While it is open, no idle processing runs.
 class CFileDialog {
 public:
-    CFileDialog(CUiContext& ui, bool open, std::string_view defaultExtension = {}, std::string_view fileName = {},
-                unsigned flags = 0, std::string_view filter = {});
+    CFileDialog(CUiContext& ui, bool open, std::string_view defaultExtension = {},
+                std::string_view fileName = {}, unsigned flags = 0, std::string_view filter = {});
 
     // IDOK or IDCANCEL.
     int DoModal();

@@ -27,7 +27,8 @@ void DDX_Float(CDataExchange& dx, int id, float& value) {
         return;
     }
     double read = 0;
-    if (!ParseFloatText(Utf8Left(control.GetWindowText(), 62), read) || !std::isfinite(static_cast<float>(read))) {
+    if (!ParseFloatText(Utf8Left(control.GetWindowText(), 62), read) ||
+        !std::isfinite(static_cast<float>(read))) {
         dx.ShowMessage(kParseRealMessage);
         dx.Fail();
     }

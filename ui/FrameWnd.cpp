@@ -6,9 +6,13 @@
 
 #include <algorithm>
 
-CFrameWnd::CFrameWnd(CUiContext& ui) { SetUi(&ui); }
+CFrameWnd::CFrameWnd(CUiContext& ui) {
+    SetUi(&ui);
+}
 
-CFrameWnd::~CFrameWnd() { CFrameWnd::DestroyWindow(); }
+CFrameWnd::~CFrameWnd() {
+    CFrameWnd::DestroyWindow();
+}
 
 bool CFrameWnd::Create() {
     MarkCreated();
@@ -38,14 +42,18 @@ void CFrameWnd::SetMenu(CMenu newMenu) {
     Changed(WndAspect::Items);
 }
 
-void CFrameWnd::SetAccelerators(std::span<const CAccelerator> table) { accelerators.assign(table.begin(), table.end()); }
+void CFrameWnd::SetAccelerators(std::span<const CAccelerator> table) {
+    accelerators.assign(table.begin(), table.end());
+}
 
 void CFrameWnd::AddToolBar(CToolBar& toolBar) {
     toolBars.push_back(&toolBar);
     toolBar.SetCommandTarget(this);
 }
 
-void CFrameWnd::SetActiveView(CWnd* view) { activeView = view; }
+void CFrameWnd::SetActiveView(CWnd* view) {
+    activeView = view;
+}
 
 bool CFrameWnd::OnCmdMsg(int id, CmdMode mode, CCmdUI* ui) {
     if (activeView && activeView->OnCmdMsg(id, mode, ui)) {
@@ -85,4 +93,6 @@ void CFrameWnd::UserClose() {
     OnClose();
 }
 
-void CFrameWnd::OnClose() { DestroyWindow(); }
+void CFrameWnd::OnClose() {
+    DestroyWindow();
+}

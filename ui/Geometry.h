@@ -41,7 +41,9 @@ struct CRect {
     constexpr CPoint TopLeft() const { return {left, top}; }
     constexpr CPoint BottomRight() const { return {right, bottom}; }
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool PtInRect(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool PtInRect(CPoint p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
 
     constexpr CRect Offset(CPoint by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
     // The common part; empty (all zero) when the two do not meet.

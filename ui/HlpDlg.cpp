@@ -14,13 +14,17 @@ float CHlpDlg::GetFloat(int id, float minimum, float maximum, float fallback) co
     return GetFloatField(*this, id, minimum, maximum, fallback);
 }
 
-void CHlpDlg::SetFloat(int id, float value, int decimals) { SetFloatField(*this, id, value, decimals); }
+void CHlpDlg::SetFloat(int id, float value, int decimals) {
+    SetFloatField(*this, id, value, decimals);
+}
 
 int CHlpDlg::ValidateFloat(float& value, int id, float minimum, float maximum, std::string_view fieldName) {
     return ValidateFloatField(*this, value, id, minimum, maximum, fieldName) ? 1 : 0;
 }
 
-void CHlpDlg::OnHelp() { ShowHelpTopic(Ui(), helpPath); }
+void CHlpDlg::OnHelp() {
+    ShowHelpTopic(Ui(), helpPath);
+}
 
 bool CHlpDlg::OnHelpInfo(const CHelpInfo& info) {
     if (info.context != HelpContext::Window) {

@@ -16,11 +16,13 @@ constexpr CControlTemplate kControls[] = {
     {IDCANCEL, ControlKind::PushButton, "Avbryt"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
     {IDC_STATIC, ControlKind::Static,
-     "I utgangspunktet skal disse verdiene brukes ved evaluering mot byggeforskrifter. Verdiene er hentet fra "
+     "I utgangspunktet skal disse verdiene brukes ved evaluering mot byggeforskrifter. Verdiene er hentet "
+     "fra "
      "tillegg A i NS 3031:2014. Hvis du bruker andre verdier må disse dokumenteres."},
 };
 
-constexpr CDialogTemplate kTemplate{552, "Standardverdier for normalisert kuldebroverdi", {491, 146}, kControls};
+constexpr CDialogTemplate kTemplate{
+    552, "Standardverdier for normalisert kuldebroverdi", {491, 146}, kControls};
 
 struct Row {
     const char* description;

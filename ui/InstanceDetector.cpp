@@ -11,8 +11,9 @@
 namespace {
 
 bool IsProcessId(std::string_view name) {
-    return !name.empty() && name.size() <= 10 &&
-           std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !name.empty() && name.size() <= 10 && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
 }
 
 // The file name of the executable a process runs, or empty when it cannot be read.

@@ -2,6 +2,7 @@
 #include "ui/ItemsCtrl.h"
 
 #include "ui/Collate.h"
+#include "ui/ItemIndex.h"
 
 #include <algorithm>
 
@@ -9,9 +10,10 @@ int CItemsCtrl::AddString(std::string_view itemText) {
     if (!sorted) {
         return InsertString(-1, itemText);
     }
-    auto at = std::upper_bound(items.begin(), items.end(), itemText, [](std::string_view t, const Item& item) {
-        return CompareUiText(t, item.text) < 0;
-    });
+    auto at =
+        std::upper_bound(items.begin(), items.end(), itemText, [](std::string_view t, const Item& item) {
+            return CompareUiText(t, item.text) < 0;
+        });
     return InsertString(static_cast<int>(at - items.begin()), itemText);
 }
 
@@ -23,9 +25,7 @@ int CItemsCtrl::InsertString(int index, std::string_view itemText) {
         return -1;
     }
     items.insert(items.begin() + index, Item{std::string(itemText)});
-    if (selection >= index) {
-        ++selection;
-    }
+    selection = IndexAfterInsert(selection, index);
     Changed(WndAspect::Items);
     return index;
 }
@@ -35,11 +35,7 @@ int CItemsCtrl::DeleteString(int index) {
         return -1;
     }
     items.erase(items.begin() + index);
-    if (selection == index) {
-        selection = -1;
-    } else if (selection > index) {
-        --selection;
-    }
+    selection = IndexAfterDelete(selection, index);
     Changed(WndAspect::Items);
     return GetCount();
 }
@@ -50,7 +46,9 @@ void CItemsCtrl::ResetContent() {
     Changed(WndAspect::Items);
 }
 
-std::string CItemsCtrl::GetText(int index) const { return IsValid(index) ? ItemAt(index).text : std::string(); }
+std::string CItemsCtrl::GetText(int index) const {
+    return IsValid(index) ? ItemAt(index).text : std::string();
+}
 
 int CItemsCtrl::FindStringExact(int start, std::string_view itemText) const {
     const int count = GetCount();
@@ -71,14 +69,17 @@ int CItemsCtrl::SetItemData(int index, std::uintptr_t data) {
     return 0;
 }
 
-std::uintptr_t CItemsCtrl::GetItemData(int index) const { return IsValid(index) ? ItemAt(index).data : 0; }
+std::uintptr_t CItemsCtrl::GetItemData(int index) const {
+    return IsValid(index) ? ItemAt(index).data : 0;
+}
 
 int CItemsCtrl::SetCurSel(int index) {
     const int newSelection = IsValid(index) ? index : -1;
     if (newSelection != selection) {
         selection = newSelection;
         Changed(WndAspect::Selection);
-        RaiseChange(GetKind() == ControlKind::ComboBox ? StateChange::ComboSelection : StateChange::ListBoxSelection,
+        RaiseChange(GetKind() == ControlKind::ComboBox ? StateChange::ComboSelection
+                                                       : StateChange::ListBoxSelection,
                     Origin::Code);
     }
     return IsValid(index) ? index : -1;
@@ -92,7 +93,8 @@ int CItemsCtrl::SelectString(int start, std::string_view itemText) {
 void CItemsCtrl::UserSelectIndex(int index, StateChange change) {
     RequireUserInput();
     if (!IsValid(index)) {
-        throw CUserInputRefused("no item " + std::to_string(index) + " in control " + std::to_string(GetDlgCtrlID()));
+        throw CUserInputRefused("no item " + std::to_string(index) + " in control " +
+                                std::to_string(GetDlgCtrlID()));
     }
     SetFocus();
     selection = index;
@@ -102,11 +104,7 @@ void CItemsCtrl::UserSelectIndex(int index, StateChange change) {
 
 void CItemsCtrl::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CItemsCtrl*>(&placeholder)) {
-        sorted = other->sorted;
-        items = other->items;
-        selection = other->selection;
-    }
+    TakeMembers(*this, placeholder, &CItemsCtrl::sorted, &CItemsCtrl::items, &CItemsCtrl::selection);
 }
 
 namespace {
@@ -127,7 +125,9 @@ int ArrowTarget(const CKeyEvent& key, int selection, int count) {
 
 } // namespace
 
-void CComboBox::UserSelect(int index) { UserSelectIndex(index, StateChange::ComboSelection); }
+void CComboBox::UserSelect(int index) {
+    UserSelectIndex(index, StateChange::ComboSelection);
+}
 
 void CComboBox::OnKeyDown(const CKeyEvent& key) {
     const int target = ArrowTarget(key, GetCurSel(), GetCount());
@@ -136,7 +136,9 @@ void CComboBox::OnKeyDown(const CKeyEvent& key) {
     }
 }
 
-void CListBox::UserSelect(int index) { UserSelectIndex(index, StateChange::ListBoxSelection); }
+void CListBox::UserSelect(int index) {
+    UserSelectIndex(index, StateChange::ListBoxSelection);
+}
 
 void CListBox::UserDoubleClick(int index) {
     UserSelect(index);
@@ -162,12 +164,15 @@ int CCheckListBox::SetCheck(int index, int check) {
     return 0;
 }
 
-int CCheckListBox::GetCheck(int index) const { return IsValid(index) ? ItemAt(index).check : 0; }
+int CCheckListBox::GetCheck(int index) const {
+    return IsValid(index) ? ItemAt(index).check : 0;
+}
 
 void CCheckListBox::UserToggleCheck(int index) {
     RequireUserInput();
     if (!IsValid(index)) {
-        throw CUserInputRefused("no item " + std::to_string(index) + " in control " + std::to_string(GetDlgCtrlID()));
+        throw CUserInputRefused("no item " + std::to_string(index) + " in control " +
+                                std::to_string(GetDlgCtrlID()));
     }
     SetFocus();
     ItemAt(index).check = ItemAt(index).check ? 0 : 1;

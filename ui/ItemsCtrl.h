@@ -27,7 +27,9 @@ public:
 
     int SetItemData(int index, std::uintptr_t data);
     std::uintptr_t GetItemData(int index) const;
-    int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<std::uintptr_t>(data)); }
+    int SetItemDataPtr(int index, void* data) {
+        return SetItemData(index, reinterpret_cast<std::uintptr_t>(data));
+    }
     void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
 
     // Selection from code: no notification. -1 clears; an index out of range clears and gives -1.

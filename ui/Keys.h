@@ -33,7 +33,9 @@ enum class Key : int {
     F12,
 };
 
-constexpr Key LetterKey(char upper) { return static_cast<Key>(upper); }
+constexpr Key LetterKey(char upper) {
+    return static_cast<Key>(upper);
+}
 
 struct CKeyEvent {
     Key key = Key::None;

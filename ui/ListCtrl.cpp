@@ -1,6 +1,8 @@
 // ui/ListCtrl.cpp: the report list view.
 #include "ui/ListCtrl.h"
 
+#include "ui/ItemIndex.h"
+
 #include <algorithm>
 
 void CListCtrl::SetExtendedStyle(unsigned styles) {
@@ -28,7 +30,8 @@ int CListCtrl::InsertColumn(int column, std::string_view heading, ColumnAlign al
     columns.insert(columns.begin() + column, CListColumn{std::string(heading), align, width});
     for (Row& row : rows) {
         if (static_cast<int>(row.cells.size()) < GetColumnCount()) {
-            row.cells.insert(row.cells.begin() + std::min(column, static_cast<int>(row.cells.size())), std::string());
+            row.cells.insert(row.cells.begin() + std::min(column, static_cast<int>(row.cells.size())),
+                             std::string());
         }
     }
     Changed(WndAspect::Columns);
@@ -60,9 +63,8 @@ int CListCtrl::InsertItem(int index, std::string_view itemText, int image) {
     row.image = image;
     row.state = (extendedStyle & LVS_EX_CHECKBOXES) ? kUncheckedState : 0;
     rows.insert(rows.begin() + index, std::move(row));
-    if (selectionMark >= index) {
-        ++selectionMark;
-    }
+    selectionMark = IndexAfterInsert(selectionMark, index);
+    ensuredVisible = IndexAfterInsert(ensuredVisible, index);
     Changed(WndAspect::Items);
     return index;
 }
@@ -72,11 +74,8 @@ bool CListCtrl::DeleteItem(int index) {
         return false;
     }
     rows.erase(rows.begin() + index);
-    if (selectionMark == index) {
-        selectionMark = -1;
-    } else if (selectionMark > index) {
-        --selectionMark;
-    }
+    selectionMark = IndexAfterDelete(selectionMark, index);
+    ensuredVisible = IndexAfterDelete(ensuredVisible, index);
     Changed(WndAspect::Items);
     return true;
 }
@@ -114,7 +113,9 @@ bool CListCtrl::SetItemImage(int index, int image) {
     return true;
 }
 
-int CListCtrl::GetItemImage(int index) const { return IsValid(index) ? RowAt(index).image : -1; }
+int CListCtrl::GetItemImage(int index) const {
+    return IsValid(index) ? RowAt(index).image : -1;
+}
 
 bool CListCtrl::SetItemData(int index, std::uintptr_t data) {
     if (!IsValid(index)) {
@@ -124,7 +125,9 @@ bool CListCtrl::SetItemData(int index, std::uintptr_t data) {
     return true;
 }
 
-std::uintptr_t CListCtrl::GetItemData(int index) const { return IsValid(index) ? RowAt(index).data : 0; }
+std::uintptr_t CListCtrl::GetItemData(int index) const {
+    return IsValid(index) ? RowAt(index).data : 0;
+}
 
 void CListCtrl::StoreState(int index, unsigned newState, Origin origin) {
     if (!IsValid(index) || RowAt(index).state == newState) {
@@ -133,8 +136,10 @@ void CListCtrl::StoreState(int index, unsigned newState, Origin origin) {
     const unsigned oldState = RowAt(index).state;
     RowAt(index).state = newState;
     Changed((oldState ^ newState) & LVIS_STATEIMAGEMASK ? WndAspect::Check : WndAspect::Selection);
-    RaiseChange(StateChange::ListViewItemState, origin,
-                CNotify{.item = index, .oldState = oldState, .newState = newState, .changedState = oldState ^ newState});
+    RaiseChange(
+        StateChange::ListViewItemState, origin,
+        CNotify{
+            .item = index, .oldState = oldState, .newState = newState, .changedState = oldState ^ newState});
 }
 
 void CListCtrl::ApplyState(int index, unsigned state, unsigned mask, Origin origin) {
@@ -169,13 +174,17 @@ bool CListCtrl::SetItemState(int index, unsigned state, unsigned mask) {
     return true;
 }
 
-unsigned CListCtrl::GetItemState(int index, unsigned mask) const { return IsValid(index) ? RowAt(index).state & mask : 0; }
+unsigned CListCtrl::GetItemState(int index, unsigned mask) const {
+    return IsValid(index) ? RowAt(index).state & mask : 0;
+}
 
 bool CListCtrl::SetCheck(int index, bool check) {
     return SetItemState(index, check ? kCheckedState : kUncheckedState, LVIS_STATEIMAGEMASK);
 }
 
-bool CListCtrl::GetCheck(int index) const { return GetItemState(index, LVIS_STATEIMAGEMASK) == kCheckedState; }
+bool CListCtrl::GetCheck(int index) const {
+    return GetItemState(index, LVIS_STATEIMAGEMASK) == kCheckedState;
+}
 
 int CListCtrl::GetNextItem(int start, unsigned flags) const {
     for (int index = std::max(start + 1, 0); index < GetItemCount(); ++index) {
@@ -187,7 +196,8 @@ int CListCtrl::GetNextItem(int start, unsigned flags) const {
 }
 
 int CListCtrl::GetSelectedCount() const {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.state & LVIS_SELECTED; }));
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.state & LVIS_SELECTED; }));
 }
 
 int CListCtrl::SetSelectionMark(int index) {
@@ -208,7 +218,8 @@ bool CListCtrl::EnsureVisible(int index) {
 void CListCtrl::RequireItem(int index) const {
     RequireUserInput();
     if (!IsValid(index)) {
-        throw CUserInputRefused("no row " + std::to_string(index) + " in list " + std::to_string(GetDlgCtrlID()));
+        throw CUserInputRefused("no row " + std::to_string(index) + " in list " +
+                                std::to_string(GetDlgCtrlID()));
     }
 }
 
@@ -245,7 +256,8 @@ void CListCtrl::UserToggleCheck(int index) {
 void CListCtrl::UserClickHeader(int column) {
     RequireUserInput();
     if (column < 0 || column >= GetColumnCount()) {
-        throw CUserInputRefused("no column " + std::to_string(column) + " in list " + std::to_string(GetDlgCtrlID()));
+        throw CUserInputRefused("no column " + std::to_string(column) + " in list " +
+                                std::to_string(GetDlgCtrlID()));
     }
     RaiseUser(Notification::ColumnClick, CNotify{.item = column});
 }
@@ -266,11 +278,6 @@ void CListCtrl::OnKeyDown(const CKeyEvent& key) {
 
 void CListCtrl::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CListCtrl*>(&placeholder)) {
-        columns = other->columns;
-        rows = other->rows;
-        extendedStyle = other->extendedStyle;
-        singleSelection = other->singleSelection;
-        imageList = other->imageList;
-    }
+    TakeMembers(*this, placeholder, &CListCtrl::columns, &CListCtrl::rows, &CListCtrl::extendedStyle,
+                &CListCtrl::singleSelection, &CListCtrl::imageList);
 }

@@ -11,7 +11,9 @@ class CImageList;
 constexpr unsigned LVIS_FOCUSED = 0x0001;
 constexpr unsigned LVIS_SELECTED = 0x0002;
 constexpr unsigned LVIS_STATEIMAGEMASK = 0xF000;
-constexpr unsigned INDEXTOSTATEIMAGEMASK(int index) { return static_cast<unsigned>(index) << 12; }
+constexpr unsigned INDEXTOSTATEIMAGEMASK(int index) {
+    return static_cast<unsigned>(index) << 12;
+}
 // Check boxes are state images: 1 unchecked, 2 checked.
 constexpr unsigned kUncheckedState = INDEXTOSTATEIMAGEMASK(1);
 constexpr unsigned kCheckedState = INDEXTOSTATEIMAGEMASK(2);
@@ -48,7 +50,8 @@ public:
     const CImageList* GetImageList() const { return imageList; }
 
     // Columns
-    int InsertColumn(int column, std::string_view heading, ColumnAlign align = ColumnAlign::Left, int width = 0);
+    int InsertColumn(int column, std::string_view heading, ColumnAlign align = ColumnAlign::Left,
+                     int width = 0);
     bool DeleteColumn(int column);
     int GetColumnCount() const { return static_cast<int>(columns.size()); }
     const CListColumn& GetColumn(int column) const { return columns.at(static_cast<std::size_t>(column)); }
@@ -64,7 +67,9 @@ public:
     int GetItemImage(int index) const;
     bool SetItemData(int index, std::uintptr_t data);
     std::uintptr_t GetItemData(int index) const;
-    bool SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<std::uintptr_t>(data)); }
+    bool SetItemDataPtr(int index, void* data) {
+        return SetItemData(index, reinterpret_cast<std::uintptr_t>(data));
+    }
     void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
 
     // States: index -1 sets every item.

@@ -1,7 +1,9 @@
 // ui/Menu.cpp: the menu model.
 #include "ui/Menu.h"
 
-CMenu::CMenu(const CMenu& other) { *this = other; }
+CMenu::CMenu(const CMenu& other) {
+    *this = other;
+}
 
 CMenu& CMenu::operator=(const CMenu& other) {
     if (this == &other) {
@@ -45,7 +47,9 @@ CMenu CMenu::FromTemplate(std::span<const CMenuItemTemplate> lines) {
     return menu;
 }
 
-void CMenu::AppendItem(int id, std::string_view text) { items.push_back(Item{id, std::string(text)}); }
+void CMenu::AppendItem(int id, std::string_view text) {
+    items.push_back(Item{id, std::string(text)});
+}
 
 void CMenu::AppendSeparator() {
     Item item;
@@ -80,9 +84,13 @@ template <class Self> auto CMenu::FindIn(Self& self, int id) -> decltype(&self.i
     return nullptr;
 }
 
-CMenu::Item* CMenu::FindItem(int id) { return FindIn(*this, id); }
+CMenu::Item* CMenu::FindItem(int id) {
+    return FindIn(*this, id);
+}
 
-const CMenu::Item* CMenu::FindItem(int id) const { return FindIn(*this, id); }
+const CMenu::Item* CMenu::FindItem(int id) const {
+    return FindIn(*this, id);
+}
 
 void CMenu::EnableMenuItem(int id, bool enable) {
     if (Item* item = FindItem(id)) {

@@ -28,21 +28,31 @@ enum class Notification {
 enum class SelectionCause { Code, Mouse, Keyboard };
 
 // The slider's scroll request, in the values of the scroll-bar codes.
-enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack, Top, Bottom, EndScroll };
+enum class ScrollCode {
+    LineUp,
+    LineDown,
+    PageUp,
+    PageDown,
+    ThumbPosition,
+    ThumbTrack,
+    Top,
+    Bottom,
+    EndScroll
+};
 
 struct CNotify {
     int id = 0;
     Notification code = Notification::None;
     CWnd* control = nullptr;
-    int item = -1;                  // row, list item, tab index; the column of ColumnClick
-    unsigned oldState = 0;          // list view: item state before (LVIS_*)
-    unsigned newState = 0;          // list view: item state after
-    unsigned changedState = 0;      // list view: the state bits that changed
-    HTREEITEM oldItem = 0;          // tree: selection before
-    HTREEITEM newItem = 0;          // tree: selection after
+    int item = -1;             // row, list item, tab index; the column of ColumnClick
+    unsigned oldState = 0;     // list view: item state before (LVIS_*)
+    unsigned newState = 0;     // list view: item state after
+    unsigned changedState = 0; // list view: the state bits that changed
+    HTREEITEM oldItem = 0;     // tree: selection before
+    HTREEITEM newItem = 0;     // tree: selection after
     SelectionCause cause = SelectionCause::Code;
     ScrollCode scroll = ScrollCode::EndScroll;
-    int position = 0;               // slider position
-    CPoint point{};                 // mouse point in the control's client coordinates
-    bool refuse = false;            // a SelChanging handler sets it to keep the old selection
+    int position = 0;    // slider position
+    CPoint point{};      // mouse point in the control's client coordinates
+    bool refuse = false; // a SelChanging handler sets it to keep the old selection
 };

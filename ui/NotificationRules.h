@@ -35,25 +35,32 @@ struct CNotificationRule {
 // code that sets a check, radio, selection, slider, tab or picker runs none; list-view item
 // changes notify from code too; a tree tells the cause of every selection change.
 inline constexpr CNotificationRule kNotificationRules[] = {
-    {StateChange::EditText, Notification::None, Notification::EditChange, Notification::None, Notification::EditChange},
-    {StateChange::RichEditText, Notification::None, Notification::None, Notification::None, Notification::None},
-    {StateChange::ButtonCheck, Notification::None, Notification::None, Notification::None, Notification::Clicked},
-    {StateChange::RadioCheck, Notification::None, Notification::None, Notification::None, Notification::Clicked},
-    {StateChange::ComboSelection, Notification::None, Notification::None, Notification::None, Notification::SelChange},
+    {StateChange::EditText, Notification::None, Notification::EditChange, Notification::None,
+     Notification::EditChange},
+    {StateChange::RichEditText, Notification::None, Notification::None, Notification::None,
+     Notification::None},
+    {StateChange::ButtonCheck, Notification::None, Notification::None, Notification::None,
+     Notification::Clicked},
+    {StateChange::RadioCheck, Notification::None, Notification::None, Notification::None,
+     Notification::Clicked},
+    {StateChange::ComboSelection, Notification::None, Notification::None, Notification::None,
+     Notification::SelChange},
     {StateChange::ListBoxSelection, Notification::None, Notification::None, Notification::None,
      Notification::SelChange},
     {StateChange::CheckListCheck, Notification::None, Notification::None, Notification::None,
      Notification::CheckChange},
     {StateChange::ListViewItemState, Notification::None, Notification::ItemChanged, Notification::None,
      Notification::ItemChanged},
-    {StateChange::TreeSelection, Notification::SelChanging, Notification::SelChange, Notification::SelChanging,
-     Notification::SelChange},
+    {StateChange::TreeSelection, Notification::SelChanging, Notification::SelChange,
+     Notification::SelChanging, Notification::SelChange},
     {StateChange::TabSelection, Notification::None, Notification::None, Notification::SelChanging,
      Notification::SelChange},
-    {StateChange::SliderPosition, Notification::None, Notification::None, Notification::None, Notification::Scroll},
+    {StateChange::SliderPosition, Notification::None, Notification::None, Notification::None,
+     Notification::Scroll},
     {StateChange::PickerTime, Notification::None, Notification::None, Notification::None,
      Notification::DateTimeChange},
-    {StateChange::ProgressPosition, Notification::None, Notification::None, Notification::None, Notification::None},
+    {StateChange::ProgressPosition, Notification::None, Notification::None, Notification::None,
+     Notification::None},
 };
 
 constexpr bool RulesFollowTheChanges() {
@@ -67,7 +74,9 @@ constexpr bool RulesFollowTheChanges() {
 }
 static_assert(RulesFollowTheChanges(), "one rule per state change, in the order of the enum");
 
-constexpr const CNotificationRule& RuleFor(StateChange change) { return kNotificationRules[static_cast<int>(change)]; }
+constexpr const CNotificationRule& RuleFor(StateChange change) {
+    return kNotificationRules[static_cast<int>(change)];
+}
 
 constexpr Notification NotificationFor(StateChange change, Origin origin) {
     return origin == Origin::Code ? RuleFor(change).byCode : RuleFor(change).byUser;

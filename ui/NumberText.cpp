@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipSpace(std::string_view s) {
     std::size_t i = 0;
@@ -42,7 +44,8 @@ std::size_t ExponentEnd(std::string_view s, std::size_t i) {
 double OutOfRange(std::string_view number, bool negative) {
     const std::size_t e = number.find_first_of("eE");
     const std::string_view mantissa = number.substr(0, e);
-    const bool negativeExponent = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+    const bool negativeExponent =
+        e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
     const bool large = !negativeExponent && mantissa.find_first_of("123456789") != std::string_view::npos;
     const double magnitude = large ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -magnitude : magnitude;
@@ -96,8 +99,9 @@ CLeadingInteger ReadLeadingInteger(std::string_view text) {
     std::int64_t value = 0;
     const auto [ptr, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
-        return {negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max(), end,
-                true};
+        return {negative ? std::numeric_limits<std::int64_t>::min()
+                         : std::numeric_limits<std::int64_t>::max(),
+                end, true};
     }
     return {value, end, false};
 }

@@ -14,7 +14,9 @@ void CPopupMenu::Choose(int command) {
     done = true;
 }
 
-void CPopupMenu::Dismiss() { done = true; }
+void CPopupMenu::Dismiss() {
+    done = true;
+}
 
 int TrackPopupMenu(CUiContext& ui, const CMenu& menu, unsigned flags, CPoint screenPoint, CWnd& owner) {
     CMenu shown = menu;

@@ -3,7 +3,8 @@
 
 #include "ui/PropertySheet.h"
 
-CPropertyPage::CPropertyPage(CUiContext& ui, const CDialogTemplate& dialogTemplate) : CDialog(ui, dialogTemplate) {
+CPropertyPage::CPropertyPage(CUiContext& ui, const CDialogTemplate& dialogTemplate)
+    : CDialog(ui, dialogTemplate) {
     if (!(dialogTemplate.style & kDialogChild)) {
         throw std::logic_error("a property page needs a child template");
     }
@@ -15,7 +16,9 @@ CPropertyPage::~CPropertyPage() {
     }
 }
 
-bool CPropertyPage::PreTranslateKey(const CKeyEvent&) { return false; }
+bool CPropertyPage::PreTranslateKey(const CKeyEvent&) {
+    return false;
+}
 
 bool CPropertyPage::OnSetActive() {
     if (firstActivation) {
@@ -26,7 +29,9 @@ bool CPropertyPage::OnSetActive() {
     return true;
 }
 
-bool CPropertyPage::OnKillActive() { return UpdateData(true); }
+bool CPropertyPage::OnKillActive() {
+    return UpdateData(true);
+}
 
 void CPropertyPage::CreatePage(CPropertySheet& owner) {
     sheet = &owner;

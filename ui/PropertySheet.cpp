@@ -68,11 +68,17 @@ int CPropertySheet::GetPageIndex(const CPropertyPage& page) const {
     return it == pages.end() ? -1 : static_cast<int>(it - pages.begin());
 }
 
-int CPropertySheet::GetActiveIndex() const { return active ? GetPageIndex(*active) : -1; }
+int CPropertySheet::GetActiveIndex() const {
+    return active ? GetPageIndex(*active) : -1;
+}
 
-bool CPropertySheet::SetActivePage(CPropertyPage& page) { return SetActivePage(GetPageIndex(page)); }
+bool CPropertySheet::SetActivePage(CPropertyPage& page) {
+    return SetActivePage(GetPageIndex(page));
+}
 
-bool CPropertySheet::SetActivePage(int index) { return Activate(index, true); }
+bool CPropertySheet::SetActivePage(int index) {
+    return Activate(index, true);
+}
 
 bool CPropertySheet::Activate(int index, bool askShownPage) {
     CPropertyPage* next = GetPage(index);
@@ -102,7 +108,9 @@ bool CPropertySheet::Activate(int index, bool askShownPage) {
     return true;
 }
 
-void CPropertySheet::OnTabChanging(CNotify& notify) { notify.refuse = active && !active->OnKillActive(); }
+void CPropertySheet::OnTabChanging(CNotify& notify) {
+    notify.refuse = active && !active->OnKillActive();
+}
 
 void CPropertySheet::OnTabChanged() {
     // The shown page agreed to go when the tab began to change.
@@ -116,8 +124,10 @@ bool CPropertySheet::PreTranslateKey(const CKeyEvent& key) {
     if (!focus || !focus->IsDescendantOf(*this)) {
         return false;
     }
-    const bool next = key.ctrl && !key.alt && ((key.key == Key::Tab && !key.shift) || key.key == Key::PageDown);
-    const bool previous = key.ctrl && !key.alt && ((key.key == Key::Tab && key.shift) || key.key == Key::PageUp);
+    const bool next =
+        key.ctrl && !key.alt && ((key.key == Key::Tab && !key.shift) || key.key == Key::PageDown);
+    const bool previous =
+        key.ctrl && !key.alt && ((key.key == Key::Tab && key.shift) || key.key == Key::PageUp);
     if ((next || previous) && GetPageCount() > 0) {
         const int count = GetPageCount();
         SetActivePage((GetActiveIndex() + (next ? 1 : count - 1)) % count);

@@ -8,9 +8,15 @@
 
 namespace {
 
-std::string Point(CPoint p) { return FormatString("%d,%d", p.x, p.y); }
-std::string Rect(const CRect& r) { return Point(r.TopLeft()) + " " + Point(r.BottomRight()); }
-std::string Colour(COLORREF c) { return FormatString("rgb(%d,%d,%d)", GetRValue(c), GetGValue(c), GetBValue(c)); }
+std::string Point(CPoint p) {
+    return FormatString("%d,%d", p.x, p.y);
+}
+std::string Rect(const CRect& r) {
+    return Point(r.TopLeft()) + " " + Point(r.BottomRight());
+}
+std::string Colour(COLORREF c) {
+    return FormatString("rgb(%d,%d,%d)", GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 std::string Points(std::span<const CPoint> points) {
     std::string text;
@@ -26,9 +32,12 @@ constexpr const char* kPenStyles[] = {"solid", "dot", "none"};
 
 } // namespace
 
-CRecordingCanvas::CRecordingCanvas(CanvasDevice device, int dpiX, int dpiY) : device(device), dpiX(dpiX), dpiY(dpiY) {}
+CRecordingCanvas::CRecordingCanvas(CanvasDevice device, int dpiX, int dpiY)
+    : device(device), dpiX(dpiX), dpiY(dpiY) {}
 
-int CRecordingCanvas::FontHeight() const { return (font.heightTenthsPt * dpiY + 360) / 720; }
+int CRecordingCanvas::FontHeight() const {
+    return (font.heightTenthsPt * dpiY + 360) / 720;
+}
 
 void CRecordingCanvas::SelectFont(const CFontSpec& f) {
     font = f;
@@ -51,7 +60,9 @@ void CRecordingCanvas::SetTextAlign(TextAlignX x, TextAlignY y) {
     log.push_back(std::string("align ") + kAlignX[static_cast<int>(x)] + " " + kAlignY[static_cast<int>(y)]);
 }
 
-void CRecordingCanvas::SetTextColour(COLORREF colour) { log.push_back("textcolour " + Colour(colour)); }
+void CRecordingCanvas::SetTextColour(COLORREF colour) {
+    log.push_back("textcolour " + Colour(colour));
+}
 
 void CRecordingCanvas::DrawText(CPoint anchor, std::string_view text) {
     log.push_back("text " + Point(anchor) + " \"" + std::string(text) + "\"");
@@ -63,16 +74,25 @@ void CRecordingCanvas::SelectPen(const CPen& pen) {
 }
 
 void CRecordingCanvas::SelectBrush(const CBrush& brush) {
-    log.push_back(brush.style == BrushStyle::Hollow ? std::string("brush hollow") : "brush " + Colour(brush.colour));
+    log.push_back(brush.style == BrushStyle::Hollow ? std::string("brush hollow")
+                                                    : "brush " + Colour(brush.colour));
 }
 
-void CRecordingCanvas::DrawLine(CPoint from, CPoint to) { log.push_back("line " + Point(from) + " " + Point(to)); }
+void CRecordingCanvas::DrawLine(CPoint from, CPoint to) {
+    log.push_back("line " + Point(from) + " " + Point(to));
+}
 
-void CRecordingCanvas::DrawPolyline(std::span<const CPoint> points) { log.push_back("polyline" + Points(points)); }
+void CRecordingCanvas::DrawPolyline(std::span<const CPoint> points) {
+    log.push_back("polyline" + Points(points));
+}
 
-void CRecordingCanvas::DrawRectangle(const CRect& rect) { log.push_back("rectangle " + Rect(rect)); }
+void CRecordingCanvas::DrawRectangle(const CRect& rect) {
+    log.push_back("rectangle " + Rect(rect));
+}
 
-void CRecordingCanvas::DrawPolygon(std::span<const CPoint> points) { log.push_back("polygon" + Points(points)); }
+void CRecordingCanvas::DrawPolygon(std::span<const CPoint> points) {
+    log.push_back("polygon" + Points(points));
+}
 
 void CRecordingCanvas::DrawPie(const CRect& box, CPoint start, CPoint end) {
     log.push_back("pie " + Rect(box) + " " + Point(start) + " " + Point(end));

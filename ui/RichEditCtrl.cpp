@@ -15,8 +15,5 @@ void CRichEditCtrl::SetReadOnly(bool on) {
 
 void CRichEditCtrl::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CRichEditCtrl*>(&placeholder)) {
-        format = other->format;
-        readOnly = other->readOnly;
-    }
+    TakeMembers(*this, placeholder, &CRichEditCtrl::format, &CRichEditCtrl::readOnly);
 }

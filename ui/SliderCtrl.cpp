@@ -43,10 +43,14 @@ void CSliderCtrl::OnKeyDown(const CKeyEvent& key) {
         int target;
     };
     const Step steps[] = {
-        {Key::Left, ScrollCode::LineUp, pos - lineSize},       {Key::Up, ScrollCode::LineUp, pos - lineSize},
-        {Key::Right, ScrollCode::LineDown, pos + lineSize},    {Key::Down, ScrollCode::LineDown, pos + lineSize},
-        {Key::PageUp, ScrollCode::PageUp, pos - pageSize},     {Key::PageDown, ScrollCode::PageDown, pos + pageSize},
-        {Key::Home, ScrollCode::Top, rangeMin},                {Key::End, ScrollCode::Bottom, rangeMax},
+        {Key::Left, ScrollCode::LineUp, pos - lineSize},
+        {Key::Up, ScrollCode::LineUp, pos - lineSize},
+        {Key::Right, ScrollCode::LineDown, pos + lineSize},
+        {Key::Down, ScrollCode::LineDown, pos + lineSize},
+        {Key::PageUp, ScrollCode::PageUp, pos - pageSize},
+        {Key::PageDown, ScrollCode::PageDown, pos + pageSize},
+        {Key::Home, ScrollCode::Top, rangeMin},
+        {Key::End, ScrollCode::Bottom, rangeMax},
     };
     for (const Step& step : steps) {
         if (step.key == key.key) {
@@ -60,12 +64,6 @@ void CSliderCtrl::OnKeyDown(const CKeyEvent& key) {
 
 void CSliderCtrl::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CSliderCtrl*>(&placeholder)) {
-        vertical = other->vertical;
-        rangeMin = other->rangeMin;
-        rangeMax = other->rangeMax;
-        lineSize = other->lineSize;
-        pageSize = other->pageSize;
-        pos = other->pos;
-    }
+    TakeMembers(*this, placeholder, &CSliderCtrl::vertical, &CSliderCtrl::rangeMin, &CSliderCtrl::rangeMax,
+                &CSliderCtrl::lineSize, &CSliderCtrl::pageSize, &CSliderCtrl::pos);
 }

@@ -3,20 +3,6 @@
 
 #include "ui/Canvas.h"
 
-ControlKind CStatic::GetKind() const {
-    switch (kind) {
-    case StaticKind::Text:
-        return ControlKind::Static;
-    case StaticKind::Icon:
-        return ControlKind::Icon;
-    case StaticKind::Bitmap:
-        return ControlKind::Bitmap;
-    case StaticKind::Frame:
-        return ControlKind::Frame;
-    }
-    return ControlKind::Static;
-}
-
 void CStatic::SetBitmap(const CImage& bitmap) {
     image = bitmap;
     const CRect r = GetWindowRect();
@@ -39,8 +25,5 @@ void CStatic::OnPaint(CCanvas& canvas) {
 
 void CStatic::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CStatic*>(&placeholder)) {
-        kind = other->kind;
-        image = other->image;
-    }
+    TakeMembers(*this, placeholder, &CStatic::kind, &CStatic::image);
 }

@@ -1,6 +1,8 @@
 // ui/TabCtrl.cpp: the tab control.
 #include "ui/TabCtrl.h"
 
+#include "ui/ItemIndex.h"
+
 #include <algorithm>
 
 int CTabCtrl::InsertItem(int index, std::string_view itemText) {
@@ -9,11 +11,8 @@ int CTabCtrl::InsertItem(int index, std::string_view itemText) {
     }
     index = std::min(index, GetItemCount());
     items.insert(items.begin() + index, std::string(itemText));
-    if (selection < 0) {
-        selection = 0; // the first tab is selected as soon as there is one
-    } else if (selection >= index) {
-        ++selection;
-    }
+    // The first tab is selected as soon as there is one.
+    selection = selection < 0 ? 0 : IndexAfterInsert(selection, index);
     Changed(WndAspect::Items);
     return index;
 }
@@ -23,11 +22,7 @@ bool CTabCtrl::DeleteItem(int index) {
         return false;
     }
     items.erase(items.begin() + index);
-    if (selection == index) {
-        selection = -1;
-    } else if (selection > index) {
-        --selection;
-    }
+    selection = IndexAfterDelete(selection, index);
     Changed(WndAspect::Items);
     return true;
 }
@@ -64,10 +59,12 @@ void CTabCtrl::SetItemSize(CSize size) {
 void CTabCtrl::UserSelect(int index) {
     RequireUserInput();
     if (index < 0 || index >= GetItemCount()) {
-        throw CUserInputRefused("no tab " + std::to_string(index) + " in control " + std::to_string(GetDlgCtrlID()));
+        throw CUserInputRefused("no tab " + std::to_string(index) + " in control " +
+                                std::to_string(GetDlgCtrlID()));
     }
     SetFocus();
-    if (index == selection || !RaisePreChange(StateChange::TabSelection, Origin::User, CNotify{.item = selection})) {
+    if (index == selection ||
+        !RaisePreChange(StateChange::TabSelection, Origin::User, CNotify{.item = selection})) {
         return;
     }
     selection = index;
@@ -88,9 +85,5 @@ void CTabCtrl::OnKeyDown(const CKeyEvent& key) {
 
 void CTabCtrl::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CTabCtrl*>(&placeholder)) {
-        items = other->items;
-        selection = other->selection;
-        itemSize = other->itemSize;
-    }
+    TakeMembers(*this, placeholder, &CTabCtrl::items, &CTabCtrl::selection, &CTabCtrl::itemSize);
 }

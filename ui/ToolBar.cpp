@@ -32,7 +32,9 @@ void CToolBar::SetImageList(ToolBarImages which, const CImageList* list) {
     Changed(WndAspect::Image);
 }
 
-const CImageList* CToolBar::GetImageList(ToolBarImages which) const { return images[static_cast<int>(which)]; }
+const CImageList* CToolBar::GetImageList(ToolBarImages which) const {
+    return images[static_cast<int>(which)];
+}
 
 void CToolBar::UpdateCommandUI(CCmdTarget& target) {
     bool changed = false;

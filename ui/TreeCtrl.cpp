@@ -48,8 +48,13 @@ HTREEITEM CTreeCtrl::InsertItem(const CTreeInsert& insert) {
         position = static_cast<std::size_t>(after - siblings.begin()) + 1;
     }
     const HTREEITEM handle = nextHandle++;
-    Node node{insert.text, insert.image, insert.selectedImage, insert.data,
-              insert.state & insert.stateMask & ~TVIS_SELECTED, parentItem, {}};
+    Node node{insert.text,
+              insert.image,
+              insert.selectedImage,
+              insert.data,
+              insert.state & insert.stateMask & ~TVIS_SELECTED,
+              parentItem,
+              {}};
     nodes.emplace(handle, std::move(node));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), handle);
     Changed(WndAspect::Items);
@@ -187,7 +192,9 @@ unsigned CTreeCtrl::GetItemState(HTREEITEM item, unsigned mask) const {
     return node ? node->state & mask : 0;
 }
 
-HTREEITEM CTreeCtrl::GetRootItem() const { return roots.empty() ? 0 : roots.front(); }
+HTREEITEM CTreeCtrl::GetRootItem() const {
+    return roots.empty() ? 0 : roots.front();
+}
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
     const Node* node = Find(item);
@@ -223,7 +230,8 @@ HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
 }
 
 HTREEITEM CTreeCtrl::LastVisibleDescendant(HTREEITEM item) const {
-    for (const Node* node = Find(item); node && IsExpanded(item) && !node->children.empty(); node = Find(item)) {
+    for (const Node* node = Find(item); node && IsExpanded(item) && !node->children.empty();
+         node = Find(item)) {
         item = node->children.back();
     }
     return item;
@@ -292,7 +300,8 @@ bool CTreeCtrl::Expand(HTREEITEM item, TreeExpand how) {
     if (!node) {
         return false;
     }
-    const bool expand = how == TreeExpand::Toggle ? !(node->state & TVIS_EXPANDED) : how == TreeExpand::Expand;
+    const bool expand =
+        how == TreeExpand::Toggle ? !(node->state & TVIS_EXPANDED) : how == TreeExpand::Expand;
     node->state = expand ? node->state | TVIS_EXPANDED : node->state & ~TVIS_EXPANDED;
     Changed(WndAspect::Items);
     bool selectionInside = false;
@@ -320,7 +329,8 @@ bool CTreeCtrl::EnsureVisible(HTREEITEM item) {
 void CTreeCtrl::UserSelect(HTREEITEM item, SelectionCause cause) {
     RequireUserInput();
     if (!Find(item)) {
-        throw CUserInputRefused("no item " + std::to_string(item) + " in tree " + std::to_string(GetDlgCtrlID()));
+        throw CUserInputRefused("no item " + std::to_string(item) + " in tree " +
+                                std::to_string(GetDlgCtrlID()));
     }
     SetFocus();
     ChangeSelection(item, cause, Origin::User);
@@ -372,12 +382,6 @@ void CTreeCtrl::OnKeyDown(const CKeyEvent& key) {
 
 void CTreeCtrl::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
-    if (auto* other = dynamic_cast<CTreeCtrl*>(&placeholder)) {
-        nodes = other->nodes;
-        roots = other->roots;
-        nextHandle = other->nextHandle;
-        selected = other->selected;
-        imageList = other->imageList;
-        background = other->background;
-    }
+    TakeMembers(*this, placeholder, &CTreeCtrl::nodes, &CTreeCtrl::roots, &CTreeCtrl::nextHandle,
+                &CTreeCtrl::selected, &CTreeCtrl::imageList, &CTreeCtrl::background);
 }

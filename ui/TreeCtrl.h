@@ -47,7 +47,8 @@ public:
 
     // Items: 0 when the parent or the insert position is not an item here.
     HTREEITEM InsertItem(const CTreeInsert& insert);
-    HTREEITEM InsertItem(std::string_view itemText, HTREEITEM parentItem = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    HTREEITEM InsertItem(std::string_view itemText, HTREEITEM parentItem = TVI_ROOT,
+                         HTREEITEM after = TVI_LAST);
     bool DeleteItem(HTREEITEM item);
     bool DeleteAllItems();
     int GetCount() const { return static_cast<int>(nodes.size()); }

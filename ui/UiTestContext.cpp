@@ -2,8 +2,9 @@
 #include "ui/UiTestContext.h"
 
 CUiTestContext::CUiTestContext(std::string appTitle) {
-    const CUiServices services{platform.Clock(), platform.MessageBox(), fileDialogs, clipboard,
-                               help,             platform.Launcher(),   instances};
+    const CUiServices services{
+        platform.Clock(), platform.MessageBox(), fileDialogs, clipboard, help, platform.Launcher(),
+        instances};
     ui = std::make_unique<CUiContext>(services, std::move(appTitle));
     ui->SetHelpFilePath("TERVAK.chm");
     script = std::make_unique<CUserScript>(*ui);

@@ -42,38 +42,63 @@ void CUserDriver::Type(int id, std::string_view text) {
     text.empty() ? edit.UserDelete() : edit.UserType(text);
 }
 
-void CUserDriver::Click(int id) { Find<CButton>(id).UserClick(); }
+void CUserDriver::Click(int id) {
+    Find<CButton>(id).UserClick();
+}
 
-void CUserDriver::Choose(int id, int index) { Find<CComboBox>(id).UserSelect(index); }
+void CUserDriver::Choose(int id, int index) {
+    Find<CComboBox>(id).UserSelect(index);
+}
 
 void CUserDriver::Choose(int id, std::string_view itemText) {
     auto& combo = Find<CComboBox>(id);
     const int index = combo.FindStringExact(-1, itemText);
     if (index < 0) {
-        throw CUserInputRefused("no item \"" + std::string(itemText) + "\" in combo box " + std::to_string(id));
+        throw CUserInputRefused("no item \"" + std::string(itemText) + "\" in combo box " +
+                                std::to_string(id));
     }
     combo.UserSelect(index);
 }
 
-void CUserDriver::SelectListItem(int id, int index) { Find<CListBox>(id).UserSelect(index); }
+void CUserDriver::SelectListItem(int id, int index) {
+    Find<CListBox>(id).UserSelect(index);
+}
 
-void CUserDriver::DoubleClickListItem(int id, int index) { Find<CListBox>(id).UserDoubleClick(index); }
+void CUserDriver::DoubleClickListItem(int id, int index) {
+    Find<CListBox>(id).UserDoubleClick(index);
+}
 
-void CUserDriver::ToggleCheckListItem(int id, int index) { Find<CCheckListBox>(id).UserToggleCheck(index); }
+void CUserDriver::ToggleCheckListItem(int id, int index) {
+    Find<CCheckListBox>(id).UserToggleCheck(index);
+}
 
-void CUserDriver::ClickRow(int id, int row, unsigned flags) { Find<CListCtrl>(id).UserClickItem(row, flags); }
+void CUserDriver::ClickRow(int id, int row, unsigned flags) {
+    Find<CListCtrl>(id).UserClickItem(row, flags);
+}
 
-void CUserDriver::DoubleClickRow(int id, int row) { Find<CListCtrl>(id).UserDoubleClickItem(row); }
+void CUserDriver::DoubleClickRow(int id, int row) {
+    Find<CListCtrl>(id).UserDoubleClickItem(row);
+}
 
-void CUserDriver::ToggleRowCheck(int id, int row) { Find<CListCtrl>(id).UserToggleCheck(row); }
+void CUserDriver::ToggleRowCheck(int id, int row) {
+    Find<CListCtrl>(id).UserToggleCheck(row);
+}
 
-void CUserDriver::ClickHeader(int id, int column) { Find<CListCtrl>(id).UserClickHeader(column); }
+void CUserDriver::ClickHeader(int id, int column) {
+    Find<CListCtrl>(id).UserClickHeader(column);
+}
 
-void CUserDriver::SelectTab(int id, int index) { Find<CTabCtrl>(id).UserSelect(index); }
+void CUserDriver::SelectTab(int id, int index) {
+    Find<CTabCtrl>(id).UserSelect(index);
+}
 
-void CUserDriver::Slide(int id, int position) { Find<CSliderCtrl>(id).UserMoveTo(position); }
+void CUserDriver::Slide(int id, int position) {
+    Find<CSliderCtrl>(id).UserMoveTo(position);
+}
 
-void CUserDriver::SetPicker(int id, CTime time) { Find<CDateTimeCtrl>(id).UserSetTime(time); }
+void CUserDriver::SetPicker(int id, CTime time) {
+    Find<CDateTimeCtrl>(id).UserSetTime(time);
+}
 
 void CUserDriver::SelectTreeItem(int id, HTREEITEM item, SelectionCause cause) {
     auto& tree = Find<CTreeCtrl>(id);

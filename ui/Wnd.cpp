@@ -268,11 +268,15 @@ void CWnd::SetFocus() {
     Changed(WndAspect::Focus);
 }
 
-bool CWnd::HasFocus() const { return GetTopLevel().focus == this; }
+bool CWnd::HasFocus() const {
+    return GetTopLevel().focus == this;
+}
 
 namespace {
 
-bool IsTabCandidate(const CWnd& w) { return w.IsTabStop() && w.IsWindowVisible() && w.IsWindowEnabled(); }
+bool IsTabCandidate(const CWnd& w) {
+    return w.IsTabStop() && w.IsWindowVisible() && w.IsWindowEnabled();
+}
 
 } // namespace
 
@@ -334,14 +338,22 @@ void CWnd::OnLButtonDblClk(CPoint, unsigned) {}
 void CWnd::OnRButtonDown(CPoint, unsigned) {}
 void CWnd::OnMouseMove(CPoint, unsigned) {}
 
-bool CWnd::PreTranslateKey(const CKeyEvent&) { return false; }
+bool CWnd::PreTranslateKey(const CKeyEvent&) {
+    return false;
+}
 void CWnd::OnKeyDown(const CKeyEvent&) {}
 
-bool CWnd::OnHelpInfo(const CHelpInfo& info) { return parent ? parent->OnHelpInfo(info) : false; }
+bool CWnd::OnHelpInfo(const CHelpInfo& info) {
+    return parent ? parent->OnHelpInfo(info) : false;
+}
 
-void CWnd::SetTimer(unsigned timerId, unsigned elapseMs) { Ui().Loop().SetTimer(*this, timerId, elapseMs); }
+void CWnd::SetTimer(unsigned timerId, unsigned elapseMs) {
+    Ui().Loop().SetTimer(*this, timerId, elapseMs);
+}
 
-void CWnd::KillTimer(unsigned timerId) { Ui().Loop().KillTimer(*this, timerId); }
+void CWnd::KillTimer(unsigned timerId) {
+    Ui().Loop().KillTimer(*this, timerId);
+}
 
 void CWnd::OnTimer(unsigned) {}
 

@@ -182,7 +182,8 @@ protected:
     // Handlers for children's notifications; a later entry for the same id and code wins.
     void OnNotification(int first, int last, Notification code, std::function<void(CNotify&)> handler);
     template <class T> void On(int childId, Notification code, void (T::*handler)()) {
-        OnNotification(childId, childId, code, [this, handler](CNotify&) { (static_cast<T*>(this)->*handler)(); });
+        OnNotification(childId, childId, code,
+                       [this, handler](CNotify&) { (static_cast<T*>(this)->*handler)(); });
     }
     template <class T> void On(int childId, Notification code, void (T::*handler)(CNotify&)) {
         OnNotification(childId, childId, code,
@@ -194,6 +195,13 @@ protected:
     virtual void OnUnhandledNotify(CNotify& notify);
     // Subclassing: copies what this kind of window keeps from the template's child.
     virtual void TakeOver(CWnd& placeholder);
+    // For `TakeOver`: copies the named members from a placeholder of the same class.
+    template <class T, class... Members>
+    static void TakeMembers(T& self, CWnd& placeholder, Members T::*... members) {
+        if (auto* other = dynamic_cast<T*>(&placeholder)) {
+            ((self.*members = other->*members), ...);
+        }
+    }
     // Called when the text changed by code (SetWindowText).
     virtual void OnTextSetByCode() {}
 

@@ -23,7 +23,9 @@ void CWnd::ReceiveNotify(CNotify& notify) {
     OnUnhandledNotify(notify);
 }
 
-bool CWnd::OnReflectedNotify(CNotify&) { return false; }
+bool CWnd::OnReflectedNotify(CNotify&) {
+    return false;
+}
 
 void CWnd::OnUnhandledNotify(CNotify&) {}
 
@@ -56,7 +58,9 @@ bool CWnd::RaisePreChange(StateChange change, Origin origin, CNotify notify) {
     return !notify.refuse;
 }
 
-void CWnd::RaiseUser(Notification code, CNotify notify) { Send(*this, parent, code, notify); }
+void CWnd::RaiseUser(Notification code, CNotify notify) {
+    Send(*this, parent, code, notify);
+}
 
 bool CWnd::UpdateData(bool saveAndValidate) {
     CDataExchange dx(*this, saveAndValidate);

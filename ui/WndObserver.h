@@ -13,12 +13,12 @@ enum class WndAspect {
     Selection, // selected item, tab, tree item; list-view item states
     Items,     // items, rows, tree items or tabs added, removed or changed
     Columns,
-    Value,     // slider, progress or picker position; ranges
-    Format,    // rich-edit character format, picker format, edit limit, styles
-    Image,     // bitmap, icon, image list
-    Children,  // a child was added, replaced or removed
+    Value,    // slider, progress or picker position; ranges
+    Format,   // rich-edit character format, picker format, edit limit, styles
+    Image,    // bitmap, icon, image list
+    Children, // a child was added, replaced or removed
     Invalidated,
-    PaintNow,  // the window asks to be repainted before the call returns
+    PaintNow, // the window asks to be repainted before the call returns
 };
 
 class IWndObserver {

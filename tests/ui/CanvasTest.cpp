@@ -52,12 +52,13 @@ TEST(RecordingCanvas, LogsEveryDrawingAndStateCall) {
     canvas.PushClip(CRect(25, 25, 100, 100));
     canvas.PopClip();
     canvas.PopClip();
-    EXPECT_THAT(canvas.GetLog(),
-                ElementsAre("font Arial 120 bold", "align right top", "textcolour rgb(255,255,255)",
-                            "text 100,20 \"Side 1 av 3\"", "pen dot 2 rgb(0,0,0)", "brush hollow", "line 0,0 10,10",
-                            "polyline 0,0 10,0 5,8", "rectangle 1,2 3,4", "polygon 0,0 10,0 5,8",
-                            "pie 0,0 20,20 20,10 10,0", "fill 0,0 5,5 rgb(224,224,224)", "frame 0,0 5,5 rgb(0,0,0)",
-                            "image 471 96x96 0,0 48,48", "clip 0,0 50,50", "clip 25,25 50,50", "unclip", "unclip"));
+    EXPECT_THAT(
+        canvas.GetLog(),
+        ElementsAre("font Arial 120 bold", "align right top", "textcolour rgb(255,255,255)",
+                    "text 100,20 \"Side 1 av 3\"", "pen dot 2 rgb(0,0,0)", "brush hollow", "line 0,0 10,10",
+                    "polyline 0,0 10,0 5,8", "rectangle 1,2 3,4", "polygon 0,0 10,0 5,8",
+                    "pie 0,0 20,20 20,10 10,0", "fill 0,0 5,5 rgb(224,224,224)", "frame 0,0 5,5 rgb(0,0,0)",
+                    "image 471 96x96 0,0 48,48", "clip 0,0 50,50", "clip 25,25 50,50", "unclip", "unclip"));
     EXPECT_EQ(canvas.GetClipDepth(), 0);
 }
 
@@ -67,7 +68,8 @@ TEST(CanvasText, ConvertsMillimetresToDeviceUnitsRounded) {
         int dpi;
         int units;
     };
-    const Case cases[] = {{0.8, 96, 3}, {2.0, 96, 8}, {0.5, 96, 2}, {1.0, 600, 24}, {25.4, 96, 96}, {0.0, 96, 0}};
+    const Case cases[] = {{0.8, 96, 3},   {2.0, 96, 8},   {0.5, 96, 2},
+                          {1.0, 600, 24}, {25.4, 96, 96}, {0.0, 96, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mm << " mm at " << c.dpi << " dpi");
         EXPECT_EQ(MmToDevice(c.mm, MmPerDeviceUnit(c.dpi)), c.units);

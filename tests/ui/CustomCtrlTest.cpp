@@ -40,7 +40,9 @@ public:
     }
 
 private:
-    int Cell(CPoint point) const { return point.y >= 0 && point.y < 20 && point.x >= 0 && point.x < 40 ? point.x / 20 : -1; }
+    int Cell(CPoint point) const {
+        return point.y >= 0 && point.y < 20 && point.x >= 0 && point.x < 40 ? point.x / 20 : -1;
+    }
     int pressed = -1;
 };
 
@@ -90,7 +92,8 @@ TEST_F(CustomCtrlTest, PaintsItsBitmapThenItsOwnMarks) {
     CRecordingCanvas canvas;
     PaintWindow(grid, canvas);
     EXPECT_FALSE(grid.IsInvalidated());
-    EXPECT_EQ(canvas.GetLog(), (std::vector<std::string>{"image 441 460x200 0,0 460,200", "fill 0,0 20,20 rgb(0,0,0)"}));
+    EXPECT_EQ(canvas.GetLog(),
+              (std::vector<std::string>{"image 441 460x200 0,0 460,200", "fill 0,0 20,20 rgb(0,0,0)"}));
 }
 
 } // namespace

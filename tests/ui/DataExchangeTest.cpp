@@ -36,9 +36,21 @@ TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"42", 42},   {" \t-7 ", -7},   {"+3", 3},  {"0", 0},       {"00", 0},         {"", {}},
-        {"-", {}},    {"-0", {}},       {"1.5", {}}, {"12 m", {}},  {"abc", {}},        {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<int>::min()}, {"2147483648", {}}, {"99999999999999999999", {}},
+        {"42", 42},
+        {" \t-7 ", -7},
+        {"+3", 3},
+        {"0", 0},
+        {"00", 0},
+        {"", {}},
+        {"-", {}},
+        {"-0", {}},
+        {"1.5", {}},
+        {"12 m", {}},
+        {"abc", {}},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", {}},
+        {"99999999999999999999", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -95,8 +107,10 @@ TEST_F(DataExchangeTest, RangeChecksNameTheirBoundsAndRefuseNonFiniteValues) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Inndatafeil: Legg inn et heltall mellom 1 og 10000.",
                                                     "Inndatafeil: Legg inn et tall mellom 0 og 0.5."}));
     CDataExchange dx(d, true);
-    EXPECT_THROW(DDV_MinMaxFloat(dx, std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f), CDataExchangeFailure);
-    EXPECT_THROW(DDV_MinMaxFloat(dx, std::numeric_limits<float>::infinity(), 0.0f, 1e30f), CDataExchangeFailure);
+    EXPECT_THROW(DDV_MinMaxFloat(dx, std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f),
+                 CDataExchangeFailure);
+    EXPECT_THROW(DDV_MinMaxFloat(dx, std::numeric_limits<float>::infinity(), 0.0f, 1e30f),
+                 CDataExchangeFailure);
 }
 
 TEST_F(DataExchangeTest, AFailurePutsTheFocusOnTheFieldWithItsTextSelected) {

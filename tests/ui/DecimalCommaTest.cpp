@@ -90,9 +90,9 @@ TEST(FloatExchange, ParseFloatTextReadsTheFirstCommaAsAPoint) {
         double value;
     };
     const Case cases[] = {
-        {"0,5", true, 0.5},    {"0.5", true, 0.5},  {"  \t0,5", true, 0.5}, {"1,5 kW", true, 1.5},
-        {"1,2,3", true, 1.2},  {"0", true, 0.0},    {"0,0", true, 0.0},     {"", false, 0.0},
-        {"abc", false, 0.0},   {"-0", false, 0.0},  {".0", false, 0.0},     {"1e999", false, 0.0},
+        {"0,5", true, 0.5},   {"0.5", true, 0.5}, {"  \t0,5", true, 0.5}, {"1,5 kW", true, 1.5},
+        {"1,2,3", true, 1.2}, {"0", true, 0.0},   {"0,0", true, 0.0},     {"", false, 0.0},
+        {"abc", false, 0.0},  {"-0", false, 0.0}, {".0", false, 0.0},     {"1e999", false, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

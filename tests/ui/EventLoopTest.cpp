@@ -32,8 +32,8 @@ TEST(EventLoop, RunsPostedTasksInOrderThenIdlesWhileTheHandlerWantsMore) {
         loop.Post([&trace] { trace.push_back("task 3"); });
     });
     loop.Run();
-    EXPECT_EQ(trace, (std::vector<std::string>{"task 1", "task 2", "idle 0", "idle 1", "idle 2", "input", "task 3",
-                                               "idle 0", "idle 1", "idle 2"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"task 1", "task 2", "idle 0", "idle 1", "idle 2", "input",
+                                               "task 3", "idle 0", "idle 1", "idle 2"}));
 }
 
 TEST(EventLoop, NoIdleProcessingWhileAModalWindowOrMessageBoxIsOpen) {

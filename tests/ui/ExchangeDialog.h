@@ -24,7 +24,8 @@ inline constexpr CDialogTemplate kExchangeTemplate{200, "Utveksling", {100, 100}
 class CExchangeDialog : public CDialog {
 public:
     using Exchange = std::function<void(CDataExchange&)>;
-    CExchangeDialog(CUiContext& ui, Exchange exchange) : CDialog(ui, kExchangeTemplate), exchange(std::move(exchange)) {}
+    CExchangeDialog(CUiContext& ui, Exchange exchange)
+        : CDialog(ui, kExchangeTemplate), exchange(std::move(exchange)) {}
 
     std::string Text(int id) const { return GetDlgItem(id)->GetWindowText(); }
     void SetText(int id, std::string_view text) { GetDlgItem(id)->SetWindowText(text); }

@@ -154,7 +154,8 @@ TEST_F(FrameTest, APopupMenuRunsTheChosenCommandThroughItsOwner) {
 
     // Owned by the tree view: items as they stand, commands to the view and its document.
     test.Then([](CUserDriver& user) { user.ChooseMenuItem(kNewZone); });
-    EXPECT_EQ(TrackPopupMenu(test.Ui(), popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, {300, 200}, *treeView), kNewZone);
+    EXPECT_EQ(TrackPopupMenu(test.Ui(), popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, {300, 200}, *treeView),
+              kNewZone);
     test.Then([](CUserDriver& user) { user.ChooseMenuItem(kDelete); }); // shown, but disabled: dropped
     TrackPopupMenu(test.Ui(), popup, TPM_LEFTALIGN, {300, 200}, *treeView);
     EXPECT_EQ(log, std::vector<std::string>{"document 32799"});

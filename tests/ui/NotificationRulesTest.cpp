@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -76,6 +77,19 @@ struct Case {
     std::vector<Notification> expected;
 };
 
+// Each case on a fresh dialog: what its action made the controls send.
+void ExpectNotifications(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUiTestContext test;
+        CAllControls dialog(test.Ui());
+        dialog.Create();
+        dialog.log.clear();
+        c.act(dialog);
+        EXPECT_EQ(dialog.Codes(), c.expected);
+    }
+}
+
 TEST(NotificationRules, CodeNotifiesOnlyForEditTextListViewItemsAndTreeSelection) {
     const CTime noon = CTime::FromLocal(2024, 6, 1, 12, 0, 0);
     const Case cases[] = {
@@ -90,22 +104,15 @@ TEST(NotificationRules, CodeNotifiesOnlyForEditTextListViewItemsAndTreeSelection
          [](CAllControls& d) { d.Get<CListCtrl>(18).SetItemState(1, LVIS_SELECTED, LVIS_SELECTED); },
          {N::ItemChanged}},
         {"list-view check", [](CAllControls& d) { d.Get<CListCtrl>(18).SetCheck(0); }, {N::ItemChanged}},
-        {"tree selection", [](CAllControls& d) { d.Get<CTreeCtrl>(19).SelectItem(d.second); },
+        {"tree selection",
+         [](CAllControls& d) { d.Get<CTreeCtrl>(19).SelectItem(d.second); },
          {N::SelChanging, N::SelChange}},
         {"tab selection", [](CAllControls& d) { d.Get<CTabCtrl>(20).SetCurSel(1); }, {}},
         {"slider position", [](CAllControls& d) { d.Get<CSliderCtrl>(21).SetPos(40); }, {}},
         {"picker time", [noon](CAllControls& d) { d.Get<CDateTimeCtrl>(22).SetTime(noon); }, {}},
         {"progress position", [](CAllControls& d) { d.Get<CProgressCtrl>(23).SetPos(50); }, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CUiTestContext test;
-        CAllControls dialog(test.Ui());
-        dialog.Create();
-        dialog.log.clear();
-        c.act(dialog);
-        EXPECT_EQ(dialog.Codes(), c.expected);
-    }
+    ExpectNotifications(cases);
 }
 
 TEST(NotificationRules, UserActionsNotifyAsTheUsersActionDoes) {
@@ -115,30 +122,34 @@ TEST(NotificationRules, UserActionsNotifyAsTheUsersActionDoes) {
         {"check box", [](CAllControls& d) { d.Get<CButton>(12).UserClick(); }, {N::Clicked}},
         {"radio button", [](CAllControls& d) { d.Get<CButton>(14).UserClick(); }, {N::Clicked}},
         {"combo choice", [](CAllControls& d) { d.Get<CComboBox>(15).UserSelect(1); }, {N::SelChange}},
-        {"list-box double click", [](CAllControls& d) { d.Get<CListBox>(16).UserDoubleClick(1); },
+        {"list-box double click",
+         [](CAllControls& d) { d.Get<CListBox>(16).UserDoubleClick(1); },
          {N::SelChange, N::DoubleClick}},
-        {"check-list toggle", [](CAllControls& d) { d.Get<CCheckListBox>(17).UserToggleCheck(0); },
+        {"check-list toggle",
+         [](CAllControls& d) { d.Get<CCheckListBox>(17).UserToggleCheck(0); },
          {N::CheckChange}},
         {"list-view click", [](CAllControls& d) { d.Get<CListCtrl>(18).UserClickItem(1); }, {N::ItemChanged}},
-        {"list-view check", [](CAllControls& d) { d.Get<CListCtrl>(18).UserToggleCheck(1); }, {N::ItemChanged}},
-        {"list-view header", [](CAllControls& d) { d.Get<CListCtrl>(18).UserClickHeader(0); }, {N::ColumnClick}},
-        {"tree click", [](CAllControls& d) { d.Get<CTreeCtrl>(19).UserSelect(d.second); },
+        {"list-view check",
+         [](CAllControls& d) { d.Get<CListCtrl>(18).UserToggleCheck(1); },
+         {N::ItemChanged}},
+        {"list-view header",
+         [](CAllControls& d) { d.Get<CListCtrl>(18).UserClickHeader(0); },
+         {N::ColumnClick}},
+        {"tree click",
+         [](CAllControls& d) { d.Get<CTreeCtrl>(19).UserSelect(d.second); },
          {N::SelChanging, N::SelChange}},
-        {"tab click", [](CAllControls& d) { d.Get<CTabCtrl>(20).UserSelect(1); }, {N::SelChanging, N::SelChange}},
-        {"slider drag", [](CAllControls& d) { d.Get<CSliderCtrl>(21).UserMoveTo(40); },
+        {"tab click",
+         [](CAllControls& d) { d.Get<CTabCtrl>(20).UserSelect(1); },
+         {N::SelChanging, N::SelChange}},
+        {"slider drag",
+         [](CAllControls& d) { d.Get<CSliderCtrl>(21).UserMoveTo(40); },
          {N::Scroll, N::Scroll, N::Scroll}},
-        {"picker", [noon](CAllControls& d) { d.Get<CDateTimeCtrl>(22).UserSetTime(noon); }, {N::DateTimeChange}},
+        {"picker",
+         [noon](CAllControls& d) { d.Get<CDateTimeCtrl>(22).UserSetTime(noon); },
+         {N::DateTimeChange}},
         {"push button", [](CAllControls& d) { d.Get<CButton>(24).UserClick(); }, {N::Clicked}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CUiTestContext test;
-        CAllControls dialog(test.Ui());
-        dialog.Create();
-        dialog.log.clear();
-        c.act(dialog);
-        EXPECT_EQ(dialog.Codes(), c.expected);
-    }
+    ExpectNotifications(cases);
 }
 
 TEST(NotificationRules, TreeTellsTheCauseOfEverySelectionChange) {

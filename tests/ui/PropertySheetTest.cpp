@@ -1,7 +1,7 @@
 // The property sheet: pages made when first shown, pages that refuse to be left, page keys.
+#include "ui/PropertySheet.h"
 #include "ui/DataExchange.h"
 #include "ui/PropertyPage.h"
-#include "ui/PropertySheet.h"
 #include "ui/UiTestContext.h"
 
 #include <gtest/gtest.h>

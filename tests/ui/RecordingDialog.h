@@ -17,10 +17,11 @@ struct CLoggedNotify {
 class CRecordingDialog : public CDialog {
 public:
     CRecordingDialog(CUiContext& ui, const CDialogTemplate& dialogTemplate) : CDialog(ui, dialogTemplate) {
-        for (Notification code : {Notification::Clicked, Notification::EditChange, Notification::SelChanging,
-                                  Notification::SelChange, Notification::DoubleClick, Notification::CheckChange,
-                                  Notification::ItemChanged, Notification::ColumnClick, Notification::Scroll,
-                                  Notification::DateTimeChange}) {
+        for (Notification code :
+             {Notification::Clicked, Notification::EditChange, Notification::SelChanging,
+              Notification::SelChange, Notification::DoubleClick, Notification::CheckChange,
+              Notification::ItemChanged, Notification::ColumnClick, Notification::Scroll,
+              Notification::DateTimeChange}) {
             OnNotification(INT_MIN, INT_MAX, code, [this](CNotify& n) {
                 log.push_back({n.id, n.code, n.cause, n.item});
                 n.refuse = refuseChanges;

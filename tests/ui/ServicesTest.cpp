@@ -130,7 +130,8 @@ TEST_F(InstanceDetectorTest, FindsAnotherProcessOfTheSameExecutableOnly) {
     AddProcess("20", "/home/per/tervak (deleted)");
     EXPECT_TRUE(detector.IsAnotherInstanceRunning("tervak"));
     EXPECT_FALSE(detector.IsAnotherInstanceRunning("tervak.exe"));
-    EXPECT_FALSE(CProcessInstanceDetector((proc.GetPath() / "missing").string()).IsAnotherInstanceRunning("x"));
+    EXPECT_FALSE(
+        CProcessInstanceDetector((proc.GetPath() / "missing").string()).IsAnotherInstanceRunning("x"));
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST_F(TreeCtrlTest, DeletingTheSelectedItemMovesTheSelectionToANeighbour) {
         {"next sibling", &TreeCtrlTest::wall, &TreeCtrlTest::wall, &TreeCtrlTest::heating},
         {"previous sibling", &TreeCtrlTest::heating, &TreeCtrlTest::heating, &TreeCtrlTest::wall},
         {"parent", &TreeCtrlTest::window, &TreeCtrlTest::wall, &TreeCtrlTest::heating},
-        {"the next sibling of a deleted parent", &TreeCtrlTest::window, &TreeCtrlTest::zone, &TreeCtrlTest::run},
+        {"the next sibling of a deleted parent", &TreeCtrlTest::window, &TreeCtrlTest::zone,
+         &TreeCtrlTest::run},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,7 +22,9 @@ public:
 class CHostLog : public IWindowHost {
 public:
     void OnTopLevelCreated(CWnd& window) override { events.push_back("created " + window.GetWindowText()); }
-    void OnTopLevelDestroyed(CWnd& window) override { events.push_back("destroyed " + window.GetWindowText()); }
+    void OnTopLevelDestroyed(CWnd& window) override {
+        events.push_back("destroyed " + window.GetWindowText());
+    }
     void OnPopupMenuOpened(CPopupMenu&) override { events.push_back("popup"); }
     std::vector<std::string> events;
 };
@@ -48,11 +50,13 @@ TEST(WndObserver, SeesEveryStateChangeWhetherByCodeOrByTheUser) {
                                                        WndAspect::Enabled, WndAspect::Visible}));
     check.SetCheck(1);
     check.UserClick();
-    EXPECT_EQ(checkLog.aspects, (std::vector<WndAspect>{WndAspect::Check, WndAspect::Focus, WndAspect::Check}));
+    EXPECT_EQ(checkLog.aspects,
+              (std::vector<WndAspect>{WndAspect::Check, WndAspect::Focus, WndAspect::Check}));
     list.InsertColumn(0, "Navn");
     list.InsertItem(0, "rad");
     list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-    EXPECT_EQ(listLog.aspects, (std::vector<WndAspect>{WndAspect::Columns, WndAspect::Items, WndAspect::Selection}));
+    EXPECT_EQ(listLog.aspects,
+              (std::vector<WndAspect>{WndAspect::Columns, WndAspect::Items, WndAspect::Selection}));
 
     dialog.DestroyWindow(); // the dialog's controls go with its window
     EXPECT_EQ(editLog.destroyed + checkLog.destroyed + listLog.destroyed, 3);
