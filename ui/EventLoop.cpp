@@ -23,9 +23,8 @@ void CEventLoop::KillTimer(CWnd& window, unsigned id) {
     std::erase_if(timers, [&](const Timer& t) { return t.window == &window && t.id == id; });
 }
 
-void CEventLoop::KillTimersWithin(const CWnd& window) {
-    std::erase_if(timers,
-                  [&](const Timer& t) { return t.window == &window || t.window->IsDescendantOf(window); });
+void CEventLoop::KillTimers(const CWnd& window) {
+    std::erase_if(timers, [&](const Timer& t) { return t.window == &window; });
 }
 
 std::optional<std::int64_t> CEventLoop::NextTimerDue() const {

@@ -49,8 +49,8 @@ public:
     // Timers: one per window and id; setting it again restarts it.
     void SetTimer(CWnd& window, unsigned id, unsigned elapseMs);
     void KillTimer(CWnd& window, unsigned id);
-    // Kills the timers of the window and of every window below it.
-    void KillTimersWithin(const CWnd& window);
+    // Kills every timer of the window.
+    void KillTimers(const CWnd& window);
     // When the next timer is due [ms since 1970], for a backend that waits.
     std::optional<std::int64_t> NextTimerDue() const;
 

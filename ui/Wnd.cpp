@@ -11,9 +11,7 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
     NotifyDestroyed();
-    if (CUiContext* context = GetUi()) {
-        context->Loop().KillTimersWithin(*this);
-    }
+    KillAllTimers();
     ReleaseChildren();
     DetachFromParent();
 }
@@ -185,9 +183,7 @@ void CWnd::DestroyWindow() {
     if (!created) {
         return;
     }
-    if (CUiContext* context = GetUi()) {
-        context->Loop().KillTimersWithin(*this);
-    }
+    KillAllTimers();
     for (CWnd* child : std::vector<CWnd*>(children)) {
         child->DestroyWindow();
     }
@@ -312,6 +308,13 @@ std::vector<CWnd*> CWnd::GetGroupOf(const CWnd& member) const {
     return {first, last};
 }
 
+CPoint CWnd::ClientToScreen(CPoint point) const {
+    for (const CWnd* w = this; w; w = w->parent) {
+        point = point + w->rect.TopLeft();
+    }
+    return point;
+}
+
 void CWnd::MoveWindow(const CRect& r) {
     if (rect != r) {
         rect = r;
@@ -348,11 +351,21 @@ bool CWnd::OnHelpInfo(const CHelpInfo& info) {
 }
 
 void CWnd::SetTimer(unsigned timerId, unsigned elapseMs) {
-    Ui().Loop().SetTimer(*this, timerId, elapseMs);
+    timerLoop = &Ui().Loop();
+    timerLoop->SetTimer(*this, timerId, elapseMs);
 }
 
 void CWnd::KillTimer(unsigned timerId) {
-    Ui().Loop().KillTimer(*this, timerId);
+    if (timerLoop) {
+        timerLoop->KillTimer(*this, timerId);
+    }
+}
+
+void CWnd::KillAllTimers() {
+    // The loop the timers were set on, even when the window has left that tree since.
+    if (timerLoop) {
+        timerLoop->KillTimers(*this);
+    }
 }
 
 void CWnd::OnTimer(unsigned) {}

@@ -20,6 +20,7 @@
 
 class CCanvas;
 class CDataExchange;
+class CEventLoop;
 class CUiContext;
 
 // A user action on a control that a user could not perform: the control (or a window above
@@ -118,6 +119,9 @@ public:
     // Geometry: the rectangle in the parent's client coordinates [px] and the template's hints.
     const CRect& GetWindowRect() const { return rect; }
     CRect GetClientRect() const { return CRect(0, 0, rect.Width(), rect.Height()); }
+    // A point of the client area in screen coordinates (a top-level window's rectangle is on
+    // the screen), where popup menus open.
+    CPoint ClientToScreen(CPoint point) const;
     void MoveWindow(const CRect& r);
     const CLayoutHint& GetLayoutHint() const { return layout; }
     void SetLayoutHint(const CLayoutHint& hint) { layout = hint; }
@@ -218,6 +222,7 @@ private:
     void DetachFromParent();
     void ReleaseChildren();
     void NotifyDestroyed();
+    void KillAllTimers();
     void ForgetFocusIn(const CWnd& leaving);
     // The focus leaves this window and its descendants, and its holder hears of it.
     void LoseFocusWithin();
@@ -240,6 +245,7 @@ private:
     int exchangeDepth = 0;
     std::vector<Handler> handlers;
     IWndObserver* observer = nullptr;
+    CEventLoop* timerLoop = nullptr; // where this window's timers are, once it set one
 
     friend class CDialog;
     friend class CControlFactory;

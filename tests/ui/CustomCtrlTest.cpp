@@ -69,6 +69,8 @@ TEST_F(CustomCtrlTest, TakesTheTemplatesPlaceAndItsBitmap) {
     // Placed from dialog units (6 x 13 base units), sized by its bitmap.
     EXPECT_EQ(grid.GetWindowRect(), CRect(6, 13, 466, 213));
     EXPECT_EQ(grid.GetClientRect(), CRect(0, 0, 460, 200));
+    dialog.MoveWindow(CRect(100, 50, 400, 150));
+    EXPECT_EQ(grid.ClientToScreen({460, 200}), CPoint(566, 263)); // its bottom-right corner
 }
 
 TEST_F(CustomCtrlTest, TakesMouseInputInClientPixels) {

@@ -94,6 +94,18 @@ TEST(EventLoop, TimersEndWithTheirWindow) {
     EXPECT_EQ(loop.NextTimerDue(), std::nullopt);
     test.Clock().Sleep(milliseconds(5000));
     EXPECT_FALSE(loop.FireDueTimers());
+
+    // A window that left its tree (and with it the UI context) still takes its timers along.
+    CWnd elsewhere;
+    auto wanderer = std::make_unique<CTimerWindow>(test.Ui());
+    wanderer->SetUi(nullptr);
+    CWnd host;
+    host.SetUi(&test.Ui());
+    host.AttachChild(*wanderer);
+    wanderer->SetTimer(3, 100);
+    elsewhere.AttachChild(*wanderer);
+    wanderer.reset();
+    EXPECT_EQ(loop.NextTimerDue(), std::nullopt);
 }
 
 } // namespace
