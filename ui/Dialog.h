@@ -42,7 +42,6 @@ protected:
     void OnUnhandledNotify(CNotify& notify) override;
     // Makes the template's controls (shared by modal, modeless and child dialogs).
     void CreateControls();
-    CWnd* GetParentWindow() const { return parentWindow; }
 
 private:
     void Open();

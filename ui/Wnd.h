@@ -247,6 +247,5 @@ private:
     IWndObserver* observer = nullptr;
     CEventLoop* timerLoop = nullptr; // where this window's timers are, once it set one
 
-    friend class CDialog;
     friend class CControlFactory;
 };
