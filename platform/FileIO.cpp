@@ -122,7 +122,9 @@ bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const 
                         std::string& error) {
     const std::filesystem::path path = SaveTarget(requested);
     const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
-    std::string pattern = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string hidden = path.filename().string();
+    hidden.insert(hidden.begin(), '.');
+    std::string pattern = (directory / (hidden + ".XXXXXX")).string();
     FileDescriptor file(::mkstemp(pattern.data()));
     if (file.Get() < 0) {
         error = Reason("cannot create a temporary file in", directory);

@@ -50,17 +50,31 @@ std::int64_t LastSundayAtOneUtc(int year, int month) {
     return (days - dayOfWeek) * kSecondsPerDay + 3600;
 }
 
-} // namespace
+// The calendar, and with it the summer-time rule, repeats every 400 years (a whole number of
+// days). A time further out than any real date, which a damaged file may hold, is moved by whole
+// cycles, so that its clock time stays the same and the arithmetic stays within range.
+std::int64_t WithinCalendarRange(std::int64_t t) {
+    constexpr std::int64_t kCycle = 146097 * kSecondsPerDay;
+    constexpr std::int64_t kLimit = 1000 * kCycle;
+    return (t < -kLimit || t > kLimit) ? t % kCycle : t;
+}
 
-int CTime::GetLocalOffset() const {
-    const int year = CivilFromSeconds(seconds).year;
-    const bool summer = seconds >= LastSundayAtOneUtc(year, 3) && seconds < LastSundayAtOneUtc(year, 10);
+int LocalOffsetAt(std::int64_t t) {
+    const int year = CivilFromSeconds(t).year;
+    const bool summer = t >= LastSundayAtOneUtc(year, 3) && t < LastSundayAtOneUtc(year, 10);
     return summer ? 7200 : 3600;
 }
 
-CTimeFields CTime::GetUtc() const { return CivilFromSeconds(seconds); }
+} // namespace
 
-CTimeFields CTime::GetLocal() const { return CivilFromSeconds(seconds + GetLocalOffset()); }
+int CTime::GetLocalOffset() const { return LocalOffsetAt(WithinCalendarRange(seconds)); }
+
+CTimeFields CTime::GetUtc() const { return CivilFromSeconds(WithinCalendarRange(seconds)); }
+
+CTimeFields CTime::GetLocal() const {
+    const std::int64_t t = WithinCalendarRange(seconds);
+    return CivilFromSeconds(t + LocalOffsetAt(t));
+}
 
 CTime CTime::FromLocal(int year, int month, int day, int hour, int minute, int second) {
     const std::int64_t local = DaysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -115,6 +117,23 @@ TEST(Time, RefusesACutOffTime) {
         CTime loaded(7);
         EXPECT_THROW(SerializeTime(in, loaded), CArchiveException);
         EXPECT_EQ(loaded.GetTime(), 7);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A damaged file may hold any 64-bit time: the fields stay a valid clock time without overflow.
+TEST(Time, FarTimesKeepValidFields) {
+    for (const std::int64_t t : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(),
+                                 std::int64_t{-1}, std::int64_t{1} << 62}) {
+        SCOPED_TRACE(t);
+        const CTimeFields local = CTime(t).GetLocal();
+        EXPECT_GE(local.hour, 0);
+        EXPECT_LT(local.hour, 24);
+        EXPECT_GE(local.month, 1);
+        EXPECT_LE(local.month, 12);
     }
 }
 

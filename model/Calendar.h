@@ -1,0 +1,46 @@
+// model/Calendar.h: the calendar of 365 days: months, days of the year, hours of the year, dates as text.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class CTime;
+
+inline constexpr int kDaysPerYear = 365;
+inline constexpr int kHoursPerYear = kDaysPerYear * 24;
+
+// Month lengths of a year without 29 February, and the day of the year each month starts on
+// (0-based), with 365 after December.
+inline constexpr std::array<int, 12> kMonthLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr std::array<int, 13> kMonthStarts{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+// The month names the XML files store.
+inline constexpr std::array<std::string_view, 12> kMonthNames{
+    "Januar", "Februar", "Mars", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
+    "Desember"};
+
+// Month 0-11 of an hour of the year; -1 below 0 or from 8760 on.
+int MonthOfHour(int hourOfYear);
+// Month 1-12 of a day of the year; 0 outside 0-364.
+int MonthNumberOfDay(int dayOfYear);
+// Day of the month 1-31 of a day of the year; 0 outside 0-364.
+int DayOfMonth(int dayOfYear);
+
+// Day of the year 0-364 of "dd.mm" (the point at position 1 or later); -1 when invalid.
+int DayOfYearFromDate(std::string_view text);
+// "%02d.%02d" of day and month; "00.00" outside 0-364.
+std::string FormatDayOfYear(int dayOfYear);
+// "%02d/%02d" of day and month; "00/00" outside 0-364.
+std::string FormatDayMonthSlash(int dayOfYear);
+
+// "dd.mm.yyyy" with 1900 < year < 2100 and February of 28 days: 1 and midnight of that day in
+// `time`; 0 and `time` unchanged otherwise.
+int ParseDate(std::string_view text, CTime& time);
+
+// "%02d:%02d" of decimal hours, rounded to whole minutes first (7.999 gives "08:00");
+// "--:--" for a value that is no time (not finite, or beyond a million hours).
+std::string FormatHoursMinutes(float hours);
+
+// Index 0-11 of a lower-case month name; 0 when no name matches.
+int MonthFromName(std::string_view lowerCaseName);

@@ -1,0 +1,44 @@
+// model/ElementDocument.h: the services of the project document that the elements call.
+#pragma once
+
+#include "model/TERVAKError.h"
+
+#include <string>
+
+class CInputPage;
+class ISelectInputView;
+
+// What an element needs of the document that owns its tree: new ids, the modified flag, the
+// current element, the input check with its error list, the tree view and message boxes.
+class IElementDocument {
+public:
+    virtual ~IElementDocument() = default;
+
+    // The document's element counter, then increments it.
+    virtual int NewElementId() = 0;
+    virtual void SetModifiedFlag(bool modified = true) = 0;
+
+    // The element whose page is shown, kept by id; a null element changes nothing.
+    virtual void SetCurrentElement(const CInputPage* element) = 0;
+    virtual int GetCurrentElementId() const = 0;
+
+    // Destroys every record of the error list, lets the project validate the whole tree into it
+    // with `mode` and returns it.
+    virtual CErrorList& CheckInput(int mode) = 0;
+    // The records of the last check.
+    virtual CErrorList& GetInputErrors() = 0;
+
+    // True while the document destroys its trees: elements then do not re-run the input check.
+    virtual bool IsClosing() const = 0;
+    // True while the document is saved in the layout of program version 5.012.
+    virtual bool IsSavingVersion5012() const = 0;
+
+    // The element tree view; null while the document has none.
+    virtual ISelectInputView* GetSelectInputView() = 0;
+    // Shows a message box with an OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    // Called by every element with a document while it is destroyed: the document forgets every
+    // pointer it keeps to it (the undo slot).
+    virtual void ElementDestroyed(CInputPage& element) = 0;
+};

@@ -1,0 +1,242 @@
+// model/InputPage.h: the base of every input element and every run: one node of the element tree.
+#pragma once
+
+#include "model/Schedule.h"
+#include "model/TERVAKError.h"
+#include "model/TreeControl.h"
+#include "platform/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CArchive;
+class CDatabaseItem;
+class CEnergyMark;
+class CGraphicsItem;
+class CInputPropPage;
+class CSimPage;
+class CZone;
+class CZoneConnection;
+class IElementDocument;
+class XmlElem;
+
+// A node of the element tree: name, comment, id, key and type code, the children it owns, and
+// the element operations that every element class overrides. The project and the climate
+// element are the two roots; the document owns them.
+//
+// Owns: its children, and the children that left the list through Delete or DetachFromParent
+// and wait there for Undelete, ReattachToParent or destruction. Points to (not owned): its
+// parent, its document, the model element of a measure copy and the copies that stand for it.
+//
+// Sources: InputPage.cpp (tree, lookup, keys, base operations), InputPageDeletion.cpp (delete,
+// undo, measure copies, destruction), InputPageArchive.cpp (archive part), InputPageText.cpp
+// (clipboard text).
+class CInputPage : public CObject {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Dynamic creation: no document, no parent, type 0; the archive fills the rest.
+    CInputPage();
+    // An element of `type` that takes its id from `document` when there is one. The parent is
+    // only recorded: the creator hands the element to the parent's AddChild.
+    CInputPage(IElementDocument* document, CInputPage* parent, int type);
+    ~CInputPage() override;
+    CInputPage(const CInputPage&) = delete;
+    CInputPage& operator=(const CInputPage&) = delete;
+
+    // Tree building (InputPage.cpp)
+    // Inserts `child` right after the child whose subtree holds the element with `afterId`, or
+    // at the end when none does (afterId -1 always appends); the child's parent becomes this.
+    CInputPage& AddChild(std::unique_ptr<CInputPage> child, int afterId);
+    template <class T> T& AddChild(std::unique_ptr<T> child, int afterId) {
+        T& added = *child;
+        AddChild(std::unique_ptr<CInputPage>(std::move(child)), afterId);
+        return added;
+    }
+    // Takes `child` out of the children (searching from the tail) or out of the children
+    // waiting for undo and hands it to the caller, who destroys it by letting the result go;
+    // null when this element holds no such child.
+    std::unique_ptr<CInputPage> RemoveChild(const CInputPage* child);
+    // Puts `element` in place of the direct child with its id and destroys that child: 1; 0 and
+    // `element` untouched when no child has the id.
+    int ReplaceChild(std::unique_ptr<CInputPage>&& element);
+    void SetDocument(IElementDocument* document);
+    void SetIncluded(int flag);
+    HTREEITEM GetTreeItem() const { return treeItem; }
+    // Inserts the item of this element, then of every child, into `tree`.
+    void InsertIntoTree(CTreeInsertRecord& record, ITreeControl& tree);
+
+    // Lookup: depth first, the element before its children, first hit (InputPage.cpp)
+    CInputPage* FindById(int id);
+    CInputPage* FindByTreeItem(HTREEITEM item);
+    // Makes every visited element's key first when it is empty.
+    CInputPage* FindByKey(std::string_view key);
+    CInputPage* FindByStoredKey(std::string_view key);
+    // FindByKey over the descendants, the element itself left out.
+    CInputPage* FindDescendantByKey(std::string_view key);
+    // Appends every element of the subtree with `type`, not looking below a match.
+    void CollectByType(int type, std::vector<CInputPage*>& list);
+    int HasChildOfType(int type) const;
+    int GetChildIndex(const CInputPage* element) const;
+
+    // Keys and titles (InputPage.cpp)
+    void MakeKey();
+    const std::string& GetKey();
+    const std::string& GetLinkKey();
+    std::string_view GetTypeTitle() const;
+    void CopyNameAndComment(CInputPage& target) const;
+
+    // Validation messages (InputPage.cpp): 1 when a record was appended, 0 when an equal one
+    // was found (and marked found) instead.
+    int AddValidationMessage(CErrorList& errors, int messageId, int value);
+
+    // Measure copies (InputPageDeletion.cpp)
+    bool HasReferencesInSubtree() const;
+    void AddReference(CInputPage* copy);
+    void RemoveReference(const CInputPage* copy);
+    // Makes this element the copy of `model` (null unlinks it). A link that would make an
+    // element stand for itself, for an element above or below it, or close a ring of copies is
+    // refused: 0 and no link.
+    int LinkToModel(CInputPage* model);
+
+    // Clipboard text (InputPageText.cpp)
+    std::string GetClipboardText();
+    // Reads the child count line, then every child: its type line, `create` (which builds the
+    // child of that type under this element and returns it, or null to refuse the type), and
+    // the child's ReadText. False when the text is malformed or nests too deep.
+    bool ReadChildrenText(std::string_view& text, const std::function<CInputPage*(int type)>& create);
+    // Takes the text up to the next line feed (or the end) into `line` and removes it with the
+    // line feed from `text`; false when no text is left.
+    static bool TakeLine(std::string_view& text, std::string_view& line);
+
+    // Accessors
+    int GetType() const { return type; }
+    int GetId() const { return id; }
+    CInputPage* GetParent() const { return parent; }
+    IElementDocument* GetDocument() const { return document; }
+    const std::string& GetNameText() const { return name; }
+    void SetName(std::string text) { name = std::move(text); }
+    const std::string& GetComment() const { return comment; }
+    void SetComment(std::string text) { comment = std::move(text); }
+    const std::string& GetStoredKey() const { return key; }
+    const std::string& GetMeasureId() const { return measureId; }
+    int IsIncluded() const { return included; }
+    int IsDeleted() const { return deleted; }
+    const std::vector<std::unique_ptr<CInputPage>>& GetChildren() const { return children; }
+    bool HasChildren() const { return !children.empty(); }
+    CInputPage* GetMeasure() const { return modelElement; }
+    const std::vector<CInputPage*>& GetMeasureCopies() const { return measureCopies; }
+
+    // Archive part (InputPageArchive.cpp)
+    void Serialize(CArchive& ar) override;
+
+    // Element operations, with the base behaviour (InputPage.cpp unless said otherwise)
+    virtual void Adopt(CInputPage* newParent, IElementDocument* newDocument);
+    virtual int Validate(CErrorList& errors, int mode);
+    virtual void ResolveLinks();
+    virtual CInputPage* FindConnectionPartner(CZoneConnection& connection);
+    virtual void SetDatabaseItem(CDatabaseItem* item);
+    virtual CInputPage* RebindDatabaseItem(CDatabaseItem* item);
+    virtual void FillPage(CInputPropPage& page);
+    virtual int TakeFromPage(CInputPropPage& page);
+    virtual void InitSummerRun(CSimPage& run);
+    virtual void InitWinterRun(CSimPage& run);
+    virtual void InitYearRun(CSimPage& run, int flag);
+    virtual void StartMonth(CSimPage& run);
+    virtual void StepSummer(CSimPage& run);
+    virtual void StepWinter(CSimPage& run);
+    virtual void StepYear(CSimPage& run);
+    virtual CTreeInsertRecord& GetTreeInsertStruct(CTreeInsertRecord& record);
+    virtual void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers, std::span<std::string> texts);
+    virtual int IsBuildingBody();
+    // A copy with a new id under `newParent` (under this element's parent when it is null and
+    // `noDefaultParent` is 0), without a document when `detached` is set, with copies of the
+    // children unless `withoutChildren` is set. The parent owns the copy; the base copies nothing.
+    virtual CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren);
+    virtual CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId);
+    virtual void Delete();           // InputPageDeletion.cpp
+    virtual void Undelete();         // InputPageDeletion.cpp
+    virtual void DetachFromParent(); // InputPageDeletion.cpp
+    virtual void ReattachToParent(); // InputPageDeletion.cpp
+    virtual void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results);
+    virtual void AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,
+                               int standardValues);
+    virtual CInputPage* GetNext();
+    virtual CInputPage* GetPrevious();
+    // Transmission heat-loss coefficients U × A [W/K]: exterior walls, roofs, floors, windows and doors.
+    virtual void AddUA(std::span<float, 4> sums);
+    virtual int CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                           float newValue, float oldValue2, float newValue2);
+    virtual int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
+                             float oldValue, float newValue, float oldValue2, float newValue2);
+    virtual void SetStandardValues();
+    virtual int FinishXmlRead();
+    virtual void ResolveMeasureLink();    // InputPageDeletion.cpp
+    virtual int ResolveMeasureLinkXml();  // InputPageDeletion.cpp
+    virtual void OnLoaded(int flag);
+    virtual int ApplyGbXmlConstruction(XmlElem& element);
+    virtual int ApplyGbXmlLayer(XmlElem& element);
+    virtual int ApplyGbXmlMaterial(XmlElem& element);
+    // The clipboard text with a terminating zero byte, as the clipboard takes it (InputPageText.cpp).
+    virtual std::vector<std::uint8_t> CopyToGlobalMemory();
+    // The element's own lines of the clipboard text; the base has none (InputPageText.cpp).
+    virtual void WriteText(std::string& text);
+    // Reads name, comment and measure key from the front of `text` (the type line has been read
+    // by whoever created the element); element classes then read their own lines and children.
+    // False when the text is malformed (InputPageText.cpp).
+    virtual bool ReadText(std::string_view& text);
+    virtual void ApplyMeasure(CInputPage& copy);   // InputPageDeletion.cpp
+    virtual void UndoMeasure();                    // InputPageDeletion.cpp
+    virtual void OnZoneAdded(CZone& zone);
+    virtual void OnZoneRemoved(CZone& zone);
+
+private:
+    // Tree helpers (InputPage.cpp)
+    CInputPage& Root();
+    std::string EffectiveKey() const;
+    bool IsKeyTaken(const CInputPage& root, const std::string& candidate) const;
+    template <class Visit> CInputPage* FindFirst(Visit visit);
+    // Archive helpers (InputPageArchive.cpp)
+    void StoreBasePart(CArchive& ar);
+    void LoadBasePart(CArchive& ar);
+    // Deletion helpers (InputPageDeletion.cpp)
+    void LeaveParentList();
+    void ReenterParentList();
+    void DropErrorRecords(bool recheck);
+    void DestroyMeasureCopies();
+    static void DestroyAll(std::vector<std::unique_ptr<CInputPage>>& list);
+    bool IsAncestorOf(const CInputPage& element) const;
+    bool CanStandFor(const CInputPage& model) const;
+    int CountAncestors() const;
+
+    // Stored fields
+    int included = 1;
+    std::string name;
+    std::string key;     // "%s#%d" of key prefix and id; empty until first made
+    std::string comment; // may hold line feeds
+    int type = 0;        // element type code 0-27
+    int id = 0;          // unique within the document
+    std::string measureId; // key of the model element of a measure copy
+
+    // Tree state
+    HTREEITEM treeItem = HTREEITEM::None;
+    std::string treeText; // the name cut to 62 characters, as the tree shows it
+    std::vector<std::unique_ptr<CInputPage>> children;
+    std::vector<std::unique_ptr<CInputPage>> removedChildren; // left by Delete or DetachFromParent
+    int deleted = 0;
+    int deletedIndex = 0; // position in the parent's children when the element left them
+    std::string keptName; // name and comment kept while a measure is applied
+    std::string keptComment;
+
+    // Links (not owned)
+    IElementDocument* document = nullptr;
+    CInputPage* parent = nullptr;
+    CInputPage* modelElement = nullptr;
+    std::vector<CInputPage*> measureCopies;
+};

@@ -1,0 +1,79 @@
+// model/InputPageArchive.cpp: the part of every element's archive that the base stores: identity and subtree.
+#include "model/InputPage.h"
+
+#include "model/ElementDocument.h"
+#include "model/ElementType.h"
+#include "platform/Archive.h"
+
+#include <cstdint>
+
+namespace {
+
+// Markers written after name and comment; any other value read there is the id itself.
+constexpr std::int32_t kLayoutCurrent = -3;
+constexpr std::int32_t kLayout5012 = -2;
+constexpr std::int32_t kLayoutWithoutKey = -1;
+
+// Element kinds that program version 5.012 does not know; its layout leaves them out.
+bool IsUnknownTo5012(int type) {
+    return type == ElementType::YearSim || type == ElementType::EnergyMark || type == ElementType::Measure ||
+           type == ElementType::ProfitSim;
+}
+
+} // namespace
+
+void CInputPage::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        StoreBasePart(ar);
+    } else {
+        LoadBasePart(ar);
+    }
+}
+
+void CInputPage::StoreBasePart(CArchive& ar) {
+    ar << name << comment;
+    if (document != nullptr && document->IsSavingVersion5012()) {
+        ar << kLayout5012 << id << included << key;
+        std::vector<const CInputPage*> kept;
+        for (const auto& child : children) {
+            if (!IsUnknownTo5012(child->type)) {
+                kept.push_back(child.get());
+            }
+        }
+        ar.WriteCount(kept.size());
+        for (const CInputPage* child : kept) {
+            ar.WriteObject(child);
+        }
+        return;
+    }
+    GetLinkKey();
+    ar << kLayoutCurrent << id << included << key << measureId;
+    SerializeObList(ar, children);
+}
+
+void CInputPage::LoadBasePart(CArchive& ar) {
+    ar >> name >> comment;
+    const std::int32_t marker = ar.ReadInt();
+    switch (marker) {
+    case kLayoutCurrent:
+        ar >> id >> included >> key >> measureId;
+        break;
+    case kLayout5012:
+        ar >> id >> included >> key;
+        break;
+    case kLayoutWithoutKey:
+        ar >> id >> included;
+        break;
+    default:
+        id = marker;
+        break;
+    }
+    std::vector<std::unique_ptr<CInputPage>> loaded;
+    SerializeObList(ar, loaded);
+    for (const auto& child : loaded) {
+        child->parent = this;
+        child->SetDocument(document);
+    }
+    DestroyAll(children);
+    children = std::move(loaded);
+}

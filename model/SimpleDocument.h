@@ -1,0 +1,64 @@
+// model/SimpleDocument.h: a document that keeps one project tree in memory and offers the element services.
+#pragma once
+
+#include "model/ElementDocument.h"
+#include "model/InputPage.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The element services of a document without files or windows: the id counter, the modified
+// flag, the current element, the input check over its project, the single undo slot, and the
+// messages it was asked to show. Tools and tests use it; the project document of the program
+// offers the same services with its views and files.
+//
+// Owns the project tree. The element in the undo slot is owned by its parent, which keeps it
+// among the children waiting for undo; the slot only points to it.
+class CSimpleDocument : public IElementDocument {
+public:
+    CSimpleDocument() = default;
+    ~CSimpleDocument() override;
+    CSimpleDocument(const CSimpleDocument&) = delete;
+    CSimpleDocument& operator=(const CSimpleDocument&) = delete;
+
+    // Takes the project root; the tree below it gets this document.
+    CInputPage& SetProject(std::unique_ptr<CInputPage> root);
+    CInputPage* GetProject() const { return project.get(); }
+
+    // The undo slot: holding a deleted element destroys the one held before; taking it empties
+    // the slot (after Undelete the element belongs to the tree again).
+    void HoldDeleted(CInputPage& element);
+    CInputPage* TakeDeleted();
+    CInputPage* GetDeleted() const { return deletedElement; }
+    void DiscardDeleted();
+
+    void SetSelectInputView(ISelectInputView* view) { selectInputView = view; }
+    void SetSavingVersion5012(bool on) { savingVersion5012 = on; }
+    bool IsModified() const { return modified; }
+    const std::vector<std::string>& GetMessages() const { return messages; }
+
+    int NewElementId() override { return nextElementId++; }
+    void SetModifiedFlag(bool flag = true) override { modified = flag; }
+    void SetCurrentElement(const CInputPage* element) override;
+    int GetCurrentElementId() const override { return currentElementId; }
+    CErrorList& CheckInput(int mode) override;
+    CErrorList& GetInputErrors() override { return inputErrors; }
+    bool IsClosing() const override { return closing; }
+    bool IsSavingVersion5012() const override { return savingVersion5012; }
+    ISelectInputView* GetSelectInputView() override { return selectInputView; }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ElementDestroyed(CInputPage& element) override;
+
+private:
+    int nextElementId = 0;
+    bool modified = false;
+    int currentElementId = 0;
+    bool closing = false;
+    bool savingVersion5012 = false;
+    CErrorList inputErrors;
+    std::vector<std::string> messages;
+    ISelectInputView* selectInputView = nullptr; // link, not owned
+    CInputPage* deletedElement = nullptr;        // link: owned by its parent
+    std::unique_ptr<CInputPage> project;
+};

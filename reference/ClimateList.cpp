@@ -1,0 +1,57 @@
+// reference/ClimateList.cpp: loading and saving the climate file.
+#include "reference/ClimateList.h"
+
+#include "platform/Archive.h"
+#include "platform/RetryFile.h"
+#include "reference/ClimateMessage.h"
+
+namespace {
+
+// About 350 kB per location: room for some 700 locations.
+constexpr std::size_t kMaxClimateFileBytes = 256u * 1024u * 1024u;
+
+} // namespace
+
+std::vector<std::uint8_t> CClimateList::Store(const Locations& locations) {
+    CArchive ar;
+    ar.WriteCount(locations.size());
+    for (const auto& location : locations) {
+        ar.WriteObject(location.get());
+    }
+    return ar.GetBytes();
+}
+
+CClimateList::Locations CClimateList::Parse(std::span<const std::uint8_t> bytes) {
+    // The file holds locations and nothing else.
+    CClassRegistry registry;
+    registry.Register(CNewClimate::runtimeClass);
+    CArchive ar(bytes, registry);
+    Locations loaded;
+    SerializeObList(ar, loaded);
+    return loaded;
+}
+
+bool CClimateList::Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) {
+    std::string error;
+    const auto bytes = ReadFileWithRetry(path, kMaxClimateFileBytes, clock, error);
+    if (bytes) {
+        try {
+            locations = Parse(*bytes);
+            return true;
+        } catch (const CArchiveException&) {
+            // reported below like a file that cannot be opened
+        }
+    }
+    ShowClimateMessage(messages, "Kan ikke åpne klimafil for lesing", MessageIcon::Error);
+    locations.insert(locations.begin(), std::make_unique<CNewClimate>());
+    return false;
+}
+
+bool CClimateList::Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) const {
+    std::string error;
+    if (SaveFileWithRetry(path, Store(locations), clock, error)) {
+        return true;
+    }
+    ShowClimateMessage(messages, "Kan ikke lagre klimafil", MessageIcon::Error);
+    return false;
+}

@@ -1,0 +1,42 @@
+// reference/ClimateList.h: the program's list of climate locations, and the climate file that holds it.
+#pragma once
+
+#include "reference/NewClimate.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+class IClock;
+class IMessageBox;
+
+// Program-wide state, reached through CAppContext::State<CClimateList>(). The list owns its
+// locations in file order; climate elements point into it. The climate file is one archive
+// holding the list as an object list of CNewClimate.
+class CClimateList {
+public:
+    using Locations = std::vector<std::unique_ptr<CNewClimate>>;
+
+    Locations& GetLocations() { return locations; }
+    const Locations& GetLocations() const { return locations; }
+
+    // Reads the climate file, waiting while another program holds it, into a new list that
+    // replaces this one only when the whole file was read. When the file is missing, locked
+    // beyond the retries or damaged, shows "Kan ikke åpne klimafil for lesing", keeps the list
+    // and puts one default location at its head. Meant for start-up, before any element points
+    // into the list.
+    bool Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
+    // Writes the list to a temporary file beside `path` and renames it over the old file; when
+    // that fails the old file stays and "Kan ikke lagre klimafil" is shown.
+    bool Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) const;
+
+    // The bytes of a climate file holding `locations`.
+    static std::vector<std::uint8_t> Store(const Locations& locations);
+    // The locations of a climate file's bytes; throws CArchiveException when they do not match the layout.
+    static Locations Parse(std::span<const std::uint8_t> bytes);
+
+private:
+    Locations locations;
+};

@@ -1,0 +1,175 @@
+// reference/ClimateTextFile.cpp: parsing and formatting of the climate text lines.
+#include "reference/ClimateTextFile.h"
+
+#include "platform/FileIO.h"
+#include "platform/Numbers.h"
+#include "reference/ClimateMessage.h"
+#include "reference/TextLines.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+// Where each column's value lives in the hour, the range import accepts, and the export format.
+struct CColumn {
+    float CClimateHour::*value;
+    double minimum;
+    double maximum;
+    const char* format;
+};
+constexpr std::array<CColumn, kClimateTextColumns> kColumns{{
+    {&CClimateHour::temperature, -80, 80, "%.1f\t"},
+    {&CClimateHour::relativeHumidity, 0, 100, "%.0f\t"},
+    {&CClimateHour::windSpeed, 0, 50, "%.1f\t"},
+    {&CClimateHour::windDirection, 0, 360, "%.0f\t"},
+    {&CClimateHour::globalIlluminance, 0, 200000, "%.0f\t"},
+    {&CClimateHour::diffuseIlluminance, 0, 200000, "%.0f\t"},
+    {&CClimateHour::directNormal, 0, 200000, "%.0f\t"},
+    {&CClimateHour::diffuseHorizontal, 0, 200000, "%.0f\t"},
+    {&CClimateHour::solarAltitude, -90, 90, "%.0f\t"},
+    {&CClimateHour::solarAzimuth, -180, 180, "%.0f\t"},
+}};
+
+constexpr int kLines = kDaysPerYear * kHoursPerDay;
+// 8760 lines of ten values leave much room below this.
+constexpr std::size_t kMaxImportBytes = 64u * 1024u * 1024u;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number at the start of `field` as the C library's strtod reads it (blanks first, a sign,
+// digits with a point, an exponent; the rest of the field ignored), but decimal only: no
+// hexadecimal forms, no "inf" or "nan".
+std::optional<double> LeadingNumber(std::string_view field) {
+    std::size_t pos = 0;
+    while (pos < field.size() && std::isspace(static_cast<unsigned char>(field[pos])) != 0) {
+        ++pos;
+    }
+    const bool negative = pos < field.size() && field[pos] == '-';
+    if (pos < field.size() && (field[pos] == '-' || field[pos] == '+')) {
+        ++pos;
+    }
+    const std::string_view digits = field.substr(pos);
+    const bool startsNumber =
+        !digits.empty() &&
+        (IsDigit(digits[0]) || (digits[0] == '.' && digits.size() > 1 && IsDigit(digits[1])));
+    if (!startsNumber) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc()) {
+        return std::nullopt; // out of range
+    }
+    return negative ? -value : value;
+}
+
+// Takes the text up to and including the first tab off the front of `line` and reads it as a
+// value within [minimum, maximum].
+std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, double maximum) {
+    const std::size_t tab = line.find('\t');
+    const std::string_view raw = tab == std::string_view::npos ? line : line.substr(0, tab + 1);
+    line = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+
+    std::string field;
+    for (const char c : raw) {
+        if (c != '"') {
+            field += c;
+        }
+    }
+    const std::size_t comma = field.find(',');
+    if (comma != std::string::npos) {
+        field[comma] = '.';
+    }
+    const std::optional<double> value = LeadingNumber(field);
+    if (!value || !(*value >= minimum && *value <= maximum)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+bool CClimateTextFile::ParseLine(std::string_view line, CClimateHour& hour) const {
+    for (int c = 0; c < kClimateTextColumns; ++c) {
+        if (!columns[c]) {
+            continue;
+        }
+        const std::optional<double> value = ReadTabbedValue(line, kColumns[c].minimum, kColumns[c].maximum);
+        if (!value) {
+            return false;
+        }
+        hour.*kColumns[c].value = static_cast<float>(*value);
+    }
+    return true;
+}
+
+std::string CClimateTextFile::FormatLine(const CClimateHour& hour) const {
+    std::string line;
+    for (int c = 0; c < kClimateTextColumns; ++c) {
+        if (columns[c]) {
+            line += FormatDecimalComma(kColumns[c].format, hour.*kColumns[c].value);
+        }
+    }
+    return line;
+}
+
+int CClimateTextFile::ImportLines(std::string_view text, CClimateYear& year) const {
+    std::size_t pos = 0;
+    for (int line = 0; line < kLines; ++line) {
+        if (!ParseLine(NextLine(text, pos), year.Day(line / kHoursPerDay).hours[line % kHoursPerDay])) {
+            return line + 1;
+        }
+    }
+    return 0;
+}
+
+std::string CClimateTextFile::ExportLines(const CClimateYear& year) const {
+    std::string text;
+    for (int line = 0; line < kLines; ++line) {
+        text += FormatLine(year.Day(line / kHoursPerDay).hours[line % kHoursPerDay]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& year,
+                              IMessageBox& messages) const {
+    std::string error;
+    const auto bytes = ReadFileBytes(path, kMaxImportBytes, error);
+    if (!bytes) {
+        ShowClimateMessage(messages, FormatString("Kan ikke importere fra (%s)", path.string().c_str()),
+                           MessageIcon::Error);
+        return false;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    const int failedLine = ImportLines(text, year);
+    if (failedLine != 0) {
+        ShowClimateMessage(
+            messages,
+            FormatString("En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er "
+                         "korrekt)",
+                         failedLine),
+            MessageIcon::Error);
+        return false;
+    }
+    ShowClimateMessage(messages, "Importering av klimadata er utført.", MessageIcon::Information);
+    return true;
+}
+
+bool CClimateTextFile::Export(const std::filesystem::path& path, const CClimateYear& year,
+                              IMessageBox& messages) const {
+    const std::string text = ExportLines(year);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    std::string error;
+    if (!SaveFileAtomically(path, bytes, error)) {
+        ShowClimateMessage(messages, FormatString("Kan ikke åpne eksportfilen (%s)", path.string().c_str()),
+                           MessageIcon::Error);
+        return false;
+    }
+    ShowClimateMessage(messages, "Eksportering av klimadata er utført.", MessageIcon::Information);
+    return true;
+}

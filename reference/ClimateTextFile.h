@@ -1,0 +1,66 @@
+// reference/ClimateTextFile.h: the hourly year as a tab-separated text file, one line per hour, for import
+// and export.
+#pragma once
+
+#include "reference/ClimateYear.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class IMessageBox;
+
+// The ten columns a file may hold, in their order in a line.
+enum class ClimateTextColumn {
+    Temperature,
+    RelativeHumidity,
+    WindSpeed,
+    WindDirection,
+    GlobalIlluminance,
+    DiffuseIlluminance,
+    DirectNormal,
+    DiffuseHorizontal,
+    SolarAltitude,
+    SolarAzimuth,
+};
+constexpr int kClimateTextColumns = 10;
+
+// Which columns the file holds (the editor's check boxes, all set at first). A column that is
+// not selected is absent from the lines, and the value in the year stays untouched.
+using ClimateTextColumns = std::array<bool, kClimateTextColumns>;
+constexpr ClimateTextColumns kAllClimateTextColumns{true, true, true, true, true,
+                                                    true, true, true, true, true};
+
+// 8760 lines, day 0 to 364 and hour 0 to 23. Each selected value is followed by a tab, the
+// decimal separator is a comma; import takes a point or a comma, ignores double quotes and
+// checks each value against the range of its column.
+class CClimateTextFile {
+public:
+    explicit CClimateTextFile(const ClimateTextColumns& columns) : columns(columns) {}
+
+    // Reads the selected columns of one line into `hour`, each value as soon as it is read;
+    // false at the first column that is missing, not a number or out of range.
+    bool ParseLine(std::string_view line, CClimateHour& hour) const;
+    // The selected values, "%.1f" (temperature, wind speed) or "%.0f" (the others), each followed
+    // by a tab; no line break.
+    std::string FormatLine(const CClimateHour& hour) const;
+
+    // Parses the 8760 lines of `text` into `year`; lines past the end of the text are empty.
+    // Stops at the first line that fails and returns its number (from 1); 0 when all were read.
+    int ImportLines(std::string_view text, CClimateYear& year) const;
+    // The 8760 lines, each ended by CR LF as the files have always been written.
+    std::string ExportLines(const CClimateYear& year) const;
+
+    // Imports the file at `path` into `year` (the editor's working copy) and says how it went:
+    // "Kan ikke importere fra (…)" when the file cannot be read, the number of the first line
+    // that fails (the hours before it, and the columns of that line before the failing one, keep
+    // their new values), or that the import is done. True only when all lines were read.
+    bool Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages) const;
+    // Writes the lines to a temporary file beside `path` and renames it over `path`, then says
+    // that the export is done; "Kan ikke åpne eksportfilen (…)" when it cannot be written.
+    bool Export(const std::filesystem::path& path, const CClimateYear& year, IMessageBox& messages) const;
+
+private:
+    ClimateTextColumns columns;
+};

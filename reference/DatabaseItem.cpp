@@ -1,0 +1,72 @@
+// reference/DatabaseItem.cpp: users, comparison, copies and the stored common part of database items.
+#include "reference/DatabaseItem.h"
+
+#include "model/InputPage.h"
+#include "platform/Archive.h"
+#include "reference/EmbeddedRecords.h"
+
+#include <algorithm>
+
+const CRuntimeClass CDatabaseItem::runtimeClass{"CDatabaseItem", 1, &CObject::runtimeClass,
+                                                &CreateObject<CDatabaseItem>};
+
+void CDatabaseItem::CopyFrom(const CDatabaseItem& other) {
+    name = other.name;
+    isProtected = other.isProtected;
+    users = other.users;
+}
+
+void CDatabaseItem::AddUser(CInputPage* element) {
+    if (std::find(users.begin(), users.end(), element) == users.end()) {
+        users.push_back(element);
+    }
+}
+
+void CDatabaseItem::RemoveUser(CInputPage* element) {
+    const auto it = std::find(users.begin(), users.end(), element);
+    if (it != users.end()) {
+        users.erase(it);
+    }
+}
+
+int CDatabaseItem::GetUserCount() const {
+    return static_cast<int>(users.size());
+}
+
+void CDatabaseItem::NotifyUsers() {
+    // A user that re-registers while it is told must not disturb the walk.
+    const std::vector<CInputPage*> told = users;
+    for (CInputPage* user : told) {
+        user->RebindDatabaseItem(this);
+    }
+}
+
+bool CDatabaseItem::IsNameUnique(const std::string&, CAppContext&) const {
+    return false;
+}
+
+int CDatabaseItem::Edit(CAppContext&) {
+    return 0;
+}
+
+bool CDatabaseItem::IsDifferent(const CDatabaseItem& other) const {
+    return GetRuntimeClass() != other.GetRuntimeClass() || name != other.name;
+}
+
+std::unique_ptr<CDatabaseItem> CDatabaseItem::Clone() const {
+    return std::make_unique<CDatabaseItem>(*this);
+}
+
+std::unique_ptr<CDatabaseItem> CDatabaseItem::CopyOrClone() const {
+    auto copy = Clone();
+    copy->users.clear();
+    return copy;
+}
+
+void CDatabaseItem::Serialize(CArchive& ar) {
+    SerializeField(ar, name);
+    SerializeField(ar, isProtected);
+    if (ar.IsLoading()) {
+        users.clear();
+    }
+}

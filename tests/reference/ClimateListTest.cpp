@@ -1,0 +1,155 @@
+// The climate file: loading into a new list, the default location on failure, saving that keeps the old file.
+#include "reference/ClimateList.h"
+
+#include "platform/FileLock.h"
+#include "platform/TestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::unique_ptr<CNewClimate> Named(const std::string& name, float temperature) {
+    auto location = std::make_unique<CNewClimate>();
+    location->SetName(name);
+    location->GetYear().Day(100).hours[12].temperature = temperature;
+    return location;
+}
+
+class ClimateListTest : public ::testing::Test {
+protected:
+    CClimateList& List() { return test.Context().State<CClimateList>(); }
+    bool Load() { return List().Load(path, test.Clock(), test.MessageBox()); }
+    bool Save() { return List().Save(path, test.Clock(), test.MessageBox()); }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const CShownMessage& shown : test.MessageBox().GetLog()) {
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
+
+    CTestContext test;
+    std::filesystem::path path = test.Paths().GetDataFolder() / "climate.dat";
+};
+
+TEST_F(ClimateListTest, MissingFileGivesOneDefaultLocationAndTheMessage) {
+    EXPECT_FALSE(Load());
+    ASSERT_EQ(List().GetLocations().size(), 1u);
+    const CNewClimate& location = *List().GetLocations()[0];
+    EXPECT_EQ(location.GetName(), "Std. klima");
+    EXPECT_EQ(location.GetLatitude(), 59.92f);
+    EXPECT_EQ(location.GetLongitude(), 10.75f);
+    EXPECT_EQ(location.GetTimeZone(), 1.0f);
+    EXPECT_FALSE(location.GetYear().IsDifferent(CNewClimate().GetYear()));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke åpne klimafil for lesing"});
+    EXPECT_TRUE(test.Clock().GetSleeps().empty()); // a missing file is not waited for
+}
+
+TEST_F(ClimateListTest, SavedListLoadsBackInFileOrder) {
+    List().GetLocations().push_back(Named("Oslo", 1.0f));
+    List().GetLocations().push_back(Named("Bergen", 2.0f));
+    List().GetLocations().push_back(Named("Tromsø", 3.0f));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(ReadAll(path), CClimateList::Store(List().GetLocations()));
+
+    CTestContext other;
+    CClimateList& loaded = other.Context().State<CClimateList>();
+    ASSERT_TRUE(loaded.Load(path, other.Clock(), other.MessageBox()));
+    ASSERT_EQ(loaded.GetLocations().size(), 3u);
+    const char* names[] = {"Oslo", "Bergen", "Tromsø"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loaded.GetLocations()[i]->GetName(), names[i]);
+        EXPECT_FALSE(loaded.GetLocations()[i]->IsDifferent(*List().GetLocations()[i]));
+    }
+    EXPECT_TRUE(other.MessageBox().GetLog().empty());
+}
+
+TEST_F(ClimateListTest, SuccessfulLoadReplacesTheList) {
+    CClimateList::Locations onFile;
+    onFile.push_back(Named("Kristiansand", 5.0f));
+    WriteAll(path, CClimateList::Store(onFile));
+    List().GetLocations().push_back(Named("Gammel", 0.0f));
+    List().GetLocations().push_back(Named("Eldre", 0.0f));
+    ASSERT_TRUE(Load());
+    ASSERT_EQ(List().GetLocations().size(), 1u);
+    EXPECT_EQ(List().GetLocations()[0]->GetName(), "Kristiansand");
+}
+
+TEST_F(ClimateListTest, DamagedFileKeepsTheListAndTheFile) {
+    CClimateList::Locations onFile;
+    onFile.push_back(Named("A", 1.0f));
+    onFile.push_back(Named("B", 2.0f));
+    const Bytes whole = CClimateList::Store(onFile);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    Bytes wrongClass = whole;
+    ASSERT_EQ(wrongClass[9], 'N'); // count, new-class tag, schema, name length, then "CNewClimate"
+    wrongClass[9] = 'X';
+    const Case cases[] = {
+        {"cut in the second location", Bytes(whole.begin(), whole.end() - 1000)},
+        {"unknown class", wrongClass},
+        {"empty", Bytes{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext fresh;
+        CClimateList& list = fresh.Context().State<CClimateList>();
+        list.GetLocations().push_back(Named("Lokal", 9.0f));
+        const std::filesystem::path file = fresh.Paths().GetDataFolder() / "climate.dat";
+        WriteAll(file, c.bytes);
+        EXPECT_FALSE(list.Load(file, fresh.Clock(), fresh.MessageBox()));
+        ASSERT_EQ(list.GetLocations().size(), 2u);
+        EXPECT_EQ(list.GetLocations()[0]->GetName(), "Std. klima");
+        EXPECT_EQ(list.GetLocations()[1]->GetName(), "Lokal");
+        ASSERT_EQ(fresh.MessageBox().GetLog().size(), 1u);
+        EXPECT_EQ(fresh.MessageBox().GetLog()[0].text, "Kan ikke åpne klimafil for lesing");
+        EXPECT_EQ(ReadAll(file), c.bytes);
+    }
+}
+
+TEST_F(ClimateListTest, FileHeldByAnotherProgramIsWaitedForThenReported) {
+    List().GetLocations().push_back(Named("Oslo", 1.0f));
+    ASSERT_TRUE(Save());
+    const Bytes saved = ReadAll(path);
+    CFileLock other;
+    std::string error;
+    ASSERT_EQ(other.TryLock(path, CFileLock::Mode::Exclusive, error), CFileLock::Result::Locked) << error;
+
+    List().GetLocations().push_back(Named("Bergen", 2.0f));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil"});
+    EXPECT_EQ(test.Clock().GetSleeps().size(), 20u);
+    EXPECT_EQ(test.Clock().GetSleeps().front(), std::chrono::milliseconds(100));
+    EXPECT_EQ(ReadAll(path), saved);
+
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(test.Clock().GetSleeps().size(), 40u);
+    EXPECT_EQ(Messages().back(), "Kan ikke åpne klimafil for lesing");
+}
+
+TEST_F(ClimateListTest, SaveIntoAMissingFolderIsReported) {
+    path = test.GetHome() / "finnes-ikke" / "climate.dat";
+    List().GetLocations().push_back(Named("Oslo", 1.0f));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil"});
+    EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
+}
+
+} // namespace

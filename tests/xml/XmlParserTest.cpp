@@ -1,0 +1,170 @@
+// Parsing text into a document: the tree, item positions, prolog comments and parse statuses.
+#include "xml/XmlDoc.h"
+#include "xml/XmlParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+
+// The names of an element's children, joined by blanks.
+std::string ChildNames(const XmlElem& element) {
+    std::string names;
+    for (const auto& child : element.GetChildren()) {
+        names += (names.empty() ? "" : " ") + child->GetName();
+    }
+    return names;
+}
+
+TEST(XmlParser, GivesItemsThePositionOfTheChildrenBeforeThem) {
+    XmlDoc document;
+    document.LoadText(std::string(kDeclaration) + "<a><b/>x<c>y</c>z</a>");
+    ASSERT_EQ(document.GetParseStatus(), 0);
+    const XmlElem* a = document.GetRoot();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetName(), "a");
+    EXPECT_EQ(ChildNames(*a), "b c");
+    ASSERT_EQ(a->GetTextItemCount(), 2);
+    EXPECT_EQ(a->GetTextItem(0)->GetText(), "x");
+    EXPECT_EQ(a->GetTextItem(0)->GetPosition(), 1);
+    EXPECT_EQ(a->GetTextItem(1)->GetText(), "z");
+    EXPECT_EQ(a->GetTextItem(1)->GetPosition(), 2);
+    const XmlElem* c = a->GetChild(1);
+    ASSERT_EQ(c->GetTextItemCount(), 1);
+    EXPECT_EQ(c->GetTextItem(0)->GetText(), "y");
+    EXPECT_EQ(c->GetTextItem(0)->GetPosition(), 0);
+    EXPECT_EQ(c->GetParent(), a);
+    EXPECT_TRUE(document.IsValid());
+}
+
+TEST(XmlParser, SplitsOffTheDeclarationAndKeepsCommentsWhereTheyStand) {
+    XmlDoc document;
+    document.LoadText("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!--før--><r><!--inne--><s/><![CDATA[a<b]]></r><!--etter-->");
+    ASSERT_EQ(document.GetParseStatus(), 0);
+    EXPECT_EQ(document.GetProlog()->GetDeclaration(), "\xEF\xBB\xBF<?xml version=\"1.0\"?>");
+    const auto comments = document.GetProlog()->GetComments();
+    ASSERT_EQ(comments.size(), 2u);
+    EXPECT_EQ(comments[0]->GetText(), "før");
+    EXPECT_EQ(comments[0]->GetPosition(), 0);
+    EXPECT_EQ(comments[0]->GetParent(), nullptr);
+    EXPECT_EQ(comments[1]->GetText(), "etter");
+    EXPECT_EQ(comments[1]->GetPosition(), 1);
+    const XmlElem* r = document.GetRoot();
+    ASSERT_EQ(r->GetCommentCount(), 1);
+    EXPECT_EQ(r->GetComments()[0]->GetText(), "inne");
+    EXPECT_EQ(r->GetComments()[0]->GetPosition(), 0);
+    ASSERT_EQ(r->GetCDataCount(), 1);
+    EXPECT_EQ(r->GetCData()[0]->GetText(), "a<b");
+    EXPECT_EQ(r->GetCData()[0]->GetPosition(), 1);
+}
+
+TEST(XmlParser, TrimsTextAndReadsStartTagsSpreadOverLines) {
+    XmlDoc document;
+    document.LoadText(std::string(kDeclaration) +
+                      "<zone\r\n\tid=\"1\"\r\n\tname=\"Kontor\">  hello world  <a>\r\n\t \r\n</a></zone>");
+    const XmlElem* zone = document.GetRoot();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->GetName(), "zone");
+    ASSERT_EQ(zone->GetAttributeCount(), 2);
+    EXPECT_EQ(zone->GetAttributes()[1]->GetValue(), "Kontor");
+    ASSERT_EQ(zone->GetTextItemCount(), 1);
+    EXPECT_EQ(zone->GetTextItem(0)->GetText(), "hello world");
+    EXPECT_EQ(zone->GetChild(0)->GetTextItemCount(), 0);
+}
+
+TEST(XmlParser, IsLenientAsSpecifiedForTheSystemsFiles) {
+    struct Case {
+        const char* name;
+        const char* body;
+        int status;
+        const char* root;     // root name, "" for none
+        const char* children; // the root's child names
+    };
+    const Case cases[] = {
+        {"mismatched end tag closes the open element", "<a><b></c><d/></a>", 0, "a", "b d"},
+        {"self-closing root", "<a/>", 0, "a", ""},
+        {"last top-level element with an end wins", "<a></a><b><c/></b>", 0, "b", "c"},
+        {"a self-closing one only when first", "<a/><b/>", 0, "a", ""},
+        {"stray end tags at the top are ignored", "</x><a><b/></a></y>", 0, "a", "b"},
+        {"'>' in a value ends the start tag early", "<a x=\"1>2\"><b/></a>", 0, "a", "b"},
+        {"element without its end", "<a><b></b>", 2, "", ""},
+        {"complete element survives a later open one", "<a/><b>", 2, "a", ""},
+        {"tag without '>' stops silently", "<a></a><b", 0, "a", ""},
+        {"end tag without '>'", "<a>x</a", 2, "", ""},
+        {"document type is an element without end", "<!DOCTYPE a><a></a>", 2, "", ""},
+        {"unterminated comment inside", "<a><!-- x", 2, "", ""},
+        {"unterminated comment outside", "<a/><!-- x", 0, "a", ""},
+        {"processing instruction inside an element", "<a><?pi x > y?><b/></a>", 0, "a", "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XmlDoc document;
+        document.LoadText(std::string(kDeclaration) + c.body);
+        EXPECT_EQ(document.GetParseStatus(), c.status);
+        const XmlElem* root = document.GetRoot();
+        EXPECT_EQ(root ? root->GetName() : "", c.root);
+        EXPECT_EQ(root ? ChildNames(*root) : "", c.children);
+    }
+}
+
+TEST(XmlParser, KeepsTheSlicedBodyOfInstructionsAndDropsItemsOutsideTheRoot) {
+    XmlDoc document;
+    document.LoadText(std::string(kDeclaration) + "text<![CDATA[c]]><?pi?><a>t<?tool run?></a>tail");
+    const XmlElem* a = document.GetRoot();
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->GetCommentCount(), 1);
+    EXPECT_EQ(a->GetComments()[0]->GetText(), "ol ru"); // four characters off the front, two off the end
+    EXPECT_EQ(a->GetTextItemCount(), 1);
+    ASSERT_EQ(document.GetProlog()->GetCommentCount(), 1);
+    EXPECT_EQ(document.GetProlog()->GetComments()[0]->GetText(), "");
+}
+
+TEST(XmlParser, TextWithoutDeclarationGivesStatusOneAndTheTree) {
+    struct Case {
+        const char* text;
+        int status;
+        const char* root;
+    };
+    const Case cases[] = {
+        {"<a><b/></a>", 1, "a"},
+        {"<a>What?></a>", 1, "a"}, // "?>" later in the text is no declaration
+        {"  <?xml version=\"1.0\"?><a/>", 0, "a"},
+        {"<?xml version=\"1.0\"?>no element", 1, "root"},
+        {"plain text", 1, "root"},
+        {"", 0, "root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        XmlDoc document;
+        document.LoadText(c.text);
+        EXPECT_EQ(document.GetParseStatus(), c.status);
+        ASSERT_NE(document.GetRoot(), nullptr);
+        EXPECT_EQ(document.GetRoot()->GetName(), c.root);
+        EXPECT_TRUE(document.IsValid());
+    }
+    XmlDoc document;
+    document.LoadText("<a/>");
+    EXPECT_EQ(document.GetProlog()->GetDeclaration(), "\xEF\xBB\xBF" + std::string(kDefaultXmlDeclaration));
+}
+
+TEST(XmlParser, ReportsWhereTheOpenElementStarts) {
+    XmlDoc document;
+    document.LoadText("<?xml?><a/>\n<b><c></c>");
+    std::size_t position = 0;
+    EXPECT_EQ(document.GetParseStatus(&position), 2);
+    EXPECT_EQ(position, 12u);
+    EXPECT_EQ(document.GetRoot()->GetName(), "a");
+}
+
+TEST(XmlParser, ElementFromTextCopiesACompleteElement) {
+    const std::unique_ptr<XmlElem> element = ElementFromText("<wall area=\"12.5\"><window/></wall>");
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->GetName(), "wall");
+    EXPECT_EQ(element->FindAttribute("area")->GetValue(), "12.5");
+    EXPECT_EQ(element->GetChildCount(), 1);
+    EXPECT_EQ(element->GetParent(), nullptr);
+    EXPECT_EQ(ElementFromText("<wall><window/>"), nullptr);
+}
+
+} // namespace

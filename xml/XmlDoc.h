@@ -1,0 +1,91 @@
+// xml/XmlDoc.h: an XML document: its prolog, its root element, where it was loaded from and how
+// its parse went.
+#pragma once
+
+#include "xml/XmlElem.h"
+#include "xml/XmlProlog.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+enum class XmlLoadKind { File = 0, Text = 1 };
+
+// The declaration of loaded documents that have none, and of new prologs the system makes.
+inline constexpr std::string_view kDefaultXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
+
+// Owns prolog and root. Loading never throws and always leaves a document; callers judge it
+// with IsValid and GetParseStatus (0 read without fault, 1 no declaration or no element found,
+// or the file exists but cannot be read, 2 an element without its end).
+//
+// Sources: XmlDoc.cpp (ownership, copies, checks), XmlDocLoad.cpp (loading), XmlDocSave.cpp
+// (writing and saving).
+class XmlDoc {
+public:
+    // Ownership, copies, checks (XmlDoc.cpp)
+
+    XmlDoc() = default;
+    // Loads at once (see Load).
+    XmlDoc(std::string_view source, XmlLoadKind kind);
+    // Clears the document, which saves it first when save-on-clear is set.
+    ~XmlDoc();
+    XmlDoc(const XmlDoc&) = delete;
+    XmlDoc& operator=(const XmlDoc&) = delete;
+
+    XmlElem* GetRoot() const { return root.get(); }
+    XmlProlog* GetProlog() const { return prolog.get(); }
+    void SetRoot(std::unique_ptr<XmlElem> element) { root = std::move(element); }
+    void SetProlog(std::unique_ptr<XmlProlog> newProlog) { prolog = std::move(newProlog); }
+    // Hands the root to the caller; an empty element named "root" takes its place.
+    std::unique_ptr<XmlElem> DetachRoot();
+    // With the flag set, Clear first saves the document to its file name (UTF-8, raw).
+    void SetSaveOnClear(bool flag) { saveOnClear = flag; }
+    // The path the document was loaded from; empty for documents built in memory or from text.
+    const std::string& GetFileName() const { return fileName; }
+    void Clear();
+    // Clears this document and takes copies of the other's prolog and root: no file name,
+    // status 0, save-on-clear off.
+    void Assign(const XmlDoc& other);
+    // True when prolog and root exist and no child of the tree is unloaded.
+    bool IsValid() const;
+    int GetParseStatus(std::size_t* errorPosition = nullptr) const;
+    // Removes the transient children and attributes of the root and of its children; returns how many.
+    int RemoveTransient();
+    // 0 when prologs and roots are equal (XmlElem::Compare), 1 otherwise.
+    int Compare(const XmlDoc& other) const;
+    void Compact();
+
+    // Loading (XmlDocLoad.cpp)
+
+    // Clears the document, then reads a file (its path is kept as the file name) or a text. A
+    // file that does not exist, or an empty text, gives the default declaration, an empty root
+    // named "root" and status 0; the file name stays, so a later Save creates the file. A file
+    // that exists but cannot be read gives the same parts with status 1 and no file name, so
+    // that nothing saves over it.
+    void Load(std::string_view source, XmlLoadKind kind);
+    void LoadText(std::string_view text) { Load(text, XmlLoadKind::Text); }
+
+    // Writing and saving (XmlDocSave.cpp)
+
+    // Writes the document to the path, or to its file name when the path is empty, through a
+    // temporary file that replaces the old one only after a complete write. The declaration
+    // becomes the standard one for "UTF-8" or "UTF-16" first. False when there is no path, for
+    // memory output, and when anything could not be written (the old file is then untouched).
+    bool Save(std::string_view path = {}, bool raw = true, XmlOutputKind kind = XmlOutputKind::Utf8File);
+    // Appends the prolog and the root's tree as UTF-8 text; the declaration is kept as it is.
+    void WriteTo(std::string& out, bool raw, XmlOutputKind kind);
+    // XmlElem::SetFormat on the root.
+    void SetFormat(const XmlFormat* format);
+
+private:
+    void LoadDefaults();
+    void ParseText(std::string_view text);
+
+    int parseStatus = 0;
+    std::size_t errorPosition = 0; // byte offset in the UTF-8 text where status 2 was found
+    std::string fileName;          // empty: built in memory or read from text
+    std::unique_ptr<XmlProlog> prolog;
+    std::unique_ptr<XmlElem> root;
+    bool saveOnClear = false;
+};

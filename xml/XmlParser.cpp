@@ -1,0 +1,225 @@
+// xml/XmlParser.cpp: the one-pass tree builder, start-tag parsing and trimmed text items.
+#include "xml/XmlParser.h"
+
+#include "xml/XmlDoc.h"
+#include "xml/XmlElem.h"
+#include "xml/XmlEscape.h"
+#include "xml/XmlProlog.h"
+
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\r\n";
+constexpr auto npos = std::string_view::npos;
+
+enum class TagKind { Comment, Instruction, CData, End, Start };
+
+struct Tag {
+    TagKind kind;
+    std::size_t begin; // the '<'
+    std::size_t end;   // the '>' that ends the tag, npos when the text ends first
+};
+
+Tag EndOfTag(std::string_view text, TagKind kind, std::size_t begin, std::size_t from, std::string_view closing) {
+    const std::size_t found = text.find(closing, begin + from);
+    return {kind, begin, found == npos ? npos : found + closing.size() - 1};
+}
+
+// A comment ends at "-->", CDATA at "]]>", a processing instruction at "?>", any other tag at
+// its first '>'.
+Tag ScanTag(std::string_view text, std::size_t begin) {
+    const std::string_view rest = text.substr(begin);
+    if (rest.starts_with("<!--")) {
+        return EndOfTag(text, TagKind::Comment, begin, 4, "-->");
+    }
+    if (rest.starts_with("<![CDATA[")) {
+        return EndOfTag(text, TagKind::CData, begin, 9, "]]>");
+    }
+    if (rest.starts_with("<?")) {
+        return EndOfTag(text, TagKind::Instruction, begin, 2, "?>");
+    }
+    return EndOfTag(text, rest.starts_with("</") ? TagKind::End : TagKind::Start, begin, 1, ">");
+}
+
+// The tag's text without `front` characters after the '<' and `back` characters before the '>'.
+std::string_view Body(std::string_view text, const Tag& tag, std::size_t front, std::size_t back) {
+    const std::size_t first = tag.begin + front;
+    const std::size_t last = tag.end - back;
+    return first < last ? text.substr(first, last - first) : std::string_view{};
+}
+
+// Builds the tree while it walks the tags. Elements join their parent when their start tag is
+// met; the top-level element is held here until its end tag makes it the root.
+class TreeBuilder {
+public:
+    TreeBuilder(std::string_view text, XmlProlog& prolog) : text(text), prolog(prolog) {}
+    XmlParseResult Run();
+
+private:
+    bool Handle(const Tag& tag);
+    bool OpenElement(const Tag& tag);
+    void CloseElement();
+    void AddText(std::string_view piece);
+    void AddComment(std::string_view body);
+    void AddCData(std::string_view body);
+    XmlElem* Current() const { return open.empty() ? nullptr : open.back(); }
+    void Fail(std::size_t position);
+
+    std::string_view text;
+    XmlProlog& prolog;
+    XmlParseResult result;
+    std::unique_ptr<XmlElem> topLevel; // the top-level element whose end has not come yet
+    std::size_t topLevelBegin = 0;
+    std::vector<XmlElem*> open; // elements whose end has not come yet, outermost first
+    bool elementSeen = false;
+};
+
+XmlParseResult TreeBuilder::Run() {
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t begin = text.find('<', pos);
+        AddText(text.substr(pos, begin == npos ? npos : begin - pos));
+        if (begin == npos) {
+            break;
+        }
+        const Tag tag = ScanTag(text, begin);
+        if (tag.end == npos || !Handle(tag)) {
+            break;
+        }
+        pos = tag.end + 1;
+    }
+    if (!open.empty() && result.status == 0) {
+        Fail(topLevelBegin);
+    }
+    return std::move(result);
+}
+
+bool TreeBuilder::Handle(const Tag& tag) {
+    switch (tag.kind) {
+    case TagKind::Comment:
+    case TagKind::Instruction:
+        AddComment(Body(text, tag, 4, 2));
+        return true;
+    case TagKind::CData:
+        AddCData(Body(text, tag, 9, 2));
+        return true;
+    case TagKind::End:
+        CloseElement();
+        return true;
+    case TagKind::Start:
+        return OpenElement(tag);
+    }
+    return true;
+}
+
+bool TreeBuilder::OpenElement(const Tag& tag) {
+    elementSeen = true;
+    if (open.size() >= static_cast<std::size_t>(kMaxXmlDepth)) {
+        Fail(tag.begin);
+        return false;
+    }
+    const bool selfClosing = tag.end > tag.begin + 1 && text[tag.end - 1] == '/';
+    const std::size_t length = selfClosing ? tag.end - 1 - tag.begin : tag.end + 1 - tag.begin;
+    auto element = std::make_unique<XmlElem>(text.substr(tag.begin, length), Current());
+    if (Current() != nullptr) {
+        XmlElem* child = Current()->AddChild(std::move(element));
+        if (!selfClosing) {
+            open.push_back(child);
+        }
+    } else if (!selfClosing) {
+        topLevel = std::move(element);
+        topLevelBegin = tag.begin;
+        open.push_back(topLevel.get());
+    } else if (!result.root) {
+        result.root = std::move(element);
+    }
+    return true;
+}
+
+// End tags are matched by depth: any end tag closes the innermost open element.
+void TreeBuilder::CloseElement() {
+    if (open.empty()) {
+        return;
+    }
+    open.pop_back();
+    if (open.empty()) {
+        result.root = std::move(topLevel);
+    }
+}
+
+void TreeBuilder::AddText(std::string_view piece) {
+    if (XmlElem* element = Current()) {
+        AddTrimmedText(element, piece, element->GetChildCount());
+    }
+}
+
+void TreeBuilder::AddComment(std::string_view body) {
+    if (XmlElem* element = Current()) {
+        element->AddCommentText(body, element->GetChildCount());
+        return;
+    }
+    prolog.AddComment(std::make_unique<XmlCommentItem>(nullptr, 0, body), elementSeen ? 1 : 0);
+}
+
+void TreeBuilder::AddCData(std::string_view body) {
+    if (XmlElem* element = Current()) {
+        element->AddCDataText(body, element->GetChildCount());
+    }
+}
+
+void TreeBuilder::Fail(std::size_t position) {
+    result.status = 2;
+    result.errorPosition = position;
+}
+
+} // namespace
+
+XmlParseResult ParseXmlElement(std::string_view text, XmlProlog& prolog) { return TreeBuilder(text, prolog).Run(); }
+
+void AddTrimmedText(XmlElem* element, std::string_view text, int position) {
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    if (element == nullptr || first == npos) {
+        return;
+    }
+    const std::size_t last = text.find_last_not_of(kWhiteSpace);
+    element->AddTextItemText(text.substr(first, last + 1 - first), position, true);
+}
+
+void XmlElem::ParseStartTag(std::string_view text, bool literal) {
+    attributes.clear();
+    DeleteChildren();
+    comments.clear();
+    literalName = literal;
+    if (literal) {
+        name = text;
+        return;
+    }
+    const std::size_t nameBegin = std::min(text.find_first_not_of('<'), text.size());
+    const std::size_t nameEnd = std::min(text.find_first_of(" \t\r\n/>\"", nameBegin), text.size());
+    name = EscapeXmlText(text.substr(nameBegin, nameEnd - nameBegin));
+    for (std::size_t pos = nameEnd;;) {
+        pos = text.find_first_not_of(kWhiteSpace, pos);
+        if (pos == npos || text[pos] == '>' || text[pos] == '/') {
+            return;
+        }
+        const std::size_t equals = text.find('=', pos);
+        const std::size_t open = equals == npos ? npos : text.find('"', equals + 1);
+        const std::size_t close = open == npos ? npos : text.find('"', open + 1);
+        if (close == npos) {
+            return;
+        }
+        AddAttribute(std::make_unique<XmlAttr>(text.substr(pos, equals - pos),
+                                               text.substr(open + 1, close - open - 1), true));
+        pos = close + 1;
+    }
+}
+
+std::unique_ptr<XmlElem> ElementFromText(std::string_view text) {
+    XmlDoc document;
+    document.LoadText(text);
+    if (document.GetParseStatus() == 2 || document.GetRoot() == nullptr) {
+        return nullptr;
+    }
+    return document.GetRoot()->Clone(nullptr);
+}

@@ -1,0 +1,39 @@
+// xml/XmlParser.h: builds element trees from XML text in one pass over the text.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+class XmlElem;
+class XmlProlog;
+
+// Elements nested deeper than this end the parse with status 2; it bounds the recursion of the
+// writer, the copies and the comparisons on loaded trees.
+constexpr int kMaxXmlDepth = 1000;
+
+struct XmlParseResult {
+    // The last top-level element that has its end, or the first self-closing one when none
+    // came before it; null when there is none.
+    std::unique_ptr<XmlElem> root;
+    // 0, or 2 when an element has no end (or nests too deep): the parse stops there.
+    int status = 0;
+    // For status 2: byte offset of the start tag of the top-level element left open, or of
+    // the tag that nested too deep.
+    std::size_t errorPosition = 0;
+};
+
+// Parses the text from a '<' on. The parser is lenient: end tags close the innermost open
+// element whatever their name; a tag ends at its first '>' (not aware of quotes); text between
+// tags is trimmed; text and CDATA outside the root are dropped; comments and processing
+// instructions outside the root go to the prolog (position 0 before the first element, 1 after),
+// inside an element to the element at its current child count.
+XmlParseResult ParseXmlElement(std::string_view text, XmlProlog& prolog);
+
+// Adds the text, trimmed of blanks, tabs, CR and LF, as a text item kept as it stands (it is
+// already escaped); nothing without an element or when nothing is left.
+void AddTrimmedText(XmlElem* element, std::string_view text, int position);
+
+// A new element parsed from text (with or without declaration); null when the text does not
+// hold a complete element.
+std::unique_ptr<XmlElem> ElementFromText(std::string_view text);
