@@ -1,4 +1,5 @@
-// reference/Database.h: the component database: twenty lists of items, their file, editing and reconciliation.
+// reference/Database.h: the component database: twenty lists of items, their file, editing and
+// reconciliation.
 #pragma once
 
 #include "reference/DatabaseLists.h"
@@ -12,6 +13,7 @@
 
 class CAppContext;
 class CArchive;
+class CComboBox;
 class IDatabaseEditor;
 class IDatabaseItemQuestions;
 class IDatabaseView;
@@ -20,7 +22,7 @@ class IDatabaseView;
 // list and name receives `item`.
 struct CChangedItemRef {
     int listIndex = 0;
-    std::string name;             // as read from the project
+    std::string name;              // as read from the project
     CDatabaseItem* item = nullptr; // link: an item of the list, not owned
 };
 
@@ -30,7 +32,8 @@ struct CChangedItemRef {
 // names it and points at its lists.
 //
 // Sources: Database.cpp (construction, lists, views), DatabaseFile.cpp (the database file),
-// DatabaseEdit.cpp (editing on copies), DatabaseResolve.cpp (reconciling project items).
+// DatabaseEdit.cpp (editing on copies), DatabaseCombo.cpp (item choices), DatabaseResolve.cpp
+// (reconciling project items).
 class CDatabase {
 public:
     // Takes the file path from "Files"/"Database File" (the user's value, else the machine-wide
@@ -78,6 +81,12 @@ public:
     // saved, the clones replace the lists, every user is re-pointed to the new items, the file
     // is written and the views are told: 1. Otherwise nothing changes: 0.
     int EditDatabase(IDatabaseEditor& editor);
+
+    // Item choices (DatabaseCombo.cpp)
+    // Appends the name of every item of list `listIndex` with the item as the entry's data (the
+    // combo box keeps what it had and sorts as its style says), then selects the entry of the
+    // item named exactly `name`, or none.
+    void FillDatabaseCombo(CComboBox& combo, const std::string& name, int listIndex) const;
 
     // Reconciling project items (DatabaseResolve.cpp)
     // Reads `temporary` (an item of list `listIndex`'s class with type 0) from a project and

@@ -1,19 +1,17 @@
-// reference/DatabaseFile.cpp: the database file: the twenty lists in one archive, with class tags shared by all.
+// reference/DatabaseFile.cpp: the database file: the twenty lists in one archive, with class tags shared by
+// all.
 #include "reference/Database.h"
 
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "platform/RetryFile.h"
 #include "reference/DatabaseMessage.h"
+#include "ui/MessageFormat.h"
 
 namespace {
 
 // A few hundred bytes an item: room for far more items than anyone keeps.
 constexpr std::size_t kMaxDatabaseFileBytes = 64u * 1024u * 1024u;
-
-std::string WithPath(std::string text, const std::filesystem::path& path) {
-    return text.replace(text.find("%1"), 2, path.string());
-}
 
 // An element takes the first item of a list, and every item must be of the list's class.
 void CheckList(const DatabaseItemList& list, int listIndex) {
@@ -22,7 +20,8 @@ void CheckList(const DatabaseItemList& list, int listIndex) {
     }
     for (const auto& item : list) {
         if (item->GetRuntimeClass() != &GetListClass(listIndex)) {
-            throw CArchiveException(CArchiveException::Cause::BadClass, "database item in another class's list");
+            throw CArchiveException(CArchiveException::Cause::BadClass,
+                                    "database item in another class's list");
         }
     }
 }
@@ -76,7 +75,9 @@ bool CDatabase::Load() {
             // reported below like a file that cannot be opened
         }
     }
-    ShowDatabaseMessage(context.MessageBox(), WithPath("En feil oppsto ved lesing av databasefilen (%1)", filePath));
+    ShowDatabaseMessage(
+        context.MessageBox(),
+        FormatMessageText("En feil oppsto ved lesing av databasefilen (%1)", {filePath.string()}));
     for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
         DatabaseItemList& list = lists[static_cast<std::size_t>(listIndex)];
         if (list.empty()) {
@@ -91,6 +92,8 @@ bool CDatabase::Save() {
     if (SaveFileWithRetry(filePath, Store(lists), context.Clock(), error)) {
         return true;
     }
-    ShowDatabaseMessage(context.MessageBox(), WithPath("En feil oppsto ved skriving til databasefilen (%1)", filePath));
+    ShowDatabaseMessage(
+        context.MessageBox(),
+        FormatMessageText("En feil oppsto ved skriving til databasefilen (%1)", {filePath.string()}));
     return false;
 }

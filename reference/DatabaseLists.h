@@ -1,4 +1,4 @@
-// reference/DatabaseLists.h: the twenty lists of the component database, what each holds, and the table to them.
+// reference/DatabaseLists.h: the twenty lists of the component database, what they hold, the table to them.
 #pragma once
 
 #include "reference/DatabaseItem.h"

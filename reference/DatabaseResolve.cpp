@@ -54,15 +54,18 @@ CDatabaseItem* CDatabase::FindDecision(int listIndex, const std::string& name) c
     return nullptr;
 }
 
-CDatabaseItem* CDatabase::SettleConflict(DatabaseItemList& list, CDatabaseItem& found, CDatabaseItem& projectItem,
-                                         int listIndex) {
-    const bool newName = itemQuestions && itemQuestions->AskForNewName(projectItem, GetListCaption(listIndex));
+CDatabaseItem* CDatabase::SettleConflict(DatabaseItemList& list, CDatabaseItem& found,
+                                         CDatabaseItem& projectItem, int listIndex) {
+    const bool newName =
+        itemQuestions && itemQuestions->AskForNewName(projectItem, GetListCaption(listIndex));
     return newName ? &AddToList(list, projectItem) : &found;
 }
 
-CDatabaseItem* CDatabase::SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem, int listIndex) {
+CDatabaseItem* CDatabase::SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem,
+                                        int listIndex) {
     CDatabaseItem* chosen =
-        itemQuestions ? itemQuestions->AskForReplacement(projectItem, GetListCaption(listIndex), listIndex) : nullptr;
+        itemQuestions ? itemQuestions->AskForReplacement(projectItem, GetListCaption(listIndex), listIndex)
+                      : nullptr;
     return chosen ? chosen : &AddToList(list, projectItem);
 }
 

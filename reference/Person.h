@@ -1,4 +1,4 @@
-// reference/Person.h: the heat, vapour, clothing and activity of one person, summer and winter (database list 15).
+// reference/Person.h: what one person gives off and wears, summer and winter (database list 15).
 #pragma once
 
 #include "reference/DatabaseItemOf.h"

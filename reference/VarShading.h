@@ -1,4 +1,4 @@
-// reference/VarShading.h: a movable solar shading with factors in and out of use per month (database list 14).
+// reference/VarShading.h: a movable solar shading, factors in and out of use per month (database list 14).
 #pragma once
 
 #include "reference/DatabaseItemOf.h"

@@ -4,7 +4,7 @@
 #include "reference/Database.h"
 #include "reference/DatabaseView.h"
 
-#include "DatabaseTestSupport.h"
+#include "DatabaseItemUser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// The database file: its path, the default database, the shared class tags, waiting for other programs, damage.
+// The database file: its path, the default database, the shared class tags, waiting for other programs,
+// damage.
 #include "reference/Construction.h"
 #include "reference/Database.h"
 #include "reference/DoorType.h"
@@ -140,7 +141,8 @@ TEST_F(DatabaseFileTest, StoringWritesTheListsAndAFailureKeepsTheOldFile) {
 
     CFileLock other;
     std::string error;
-    ASSERT_EQ(other.TryLock(DefaultPath(), CFileLock::Mode::Shared, error), CFileLock::Result::Locked) << error;
+    ASSERT_EQ(other.TryLock(DefaultPath(), CFileLock::Mode::Shared, error), CFileLock::Result::Locked)
+        << error;
     database.GetList(4).clear();
     EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
     EXPECT_EQ(Messages(test.MessageBox()).back(),
@@ -212,7 +214,8 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
     };
     const Case cases[] = {
         {"cut in the last list", Bytes(whole.begin(), whole.end() - 3)},
-        {"cut after the ninth list", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2))},
+        {"cut after the ninth list",
+         Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2))},
         {"unknown class", Bytes(renamed.begin(), renamed.end())},
         {"glazing among the door types", CDatabase::Store(wrongClass)},
         {"empty list", CDatabase::Store(emptyList)},

@@ -1,4 +1,4 @@
-// The item classes: defaults, stored values, comparison, the lists of construction and layer types, name checks.
+// The item classes: defaults, stored values, comparison, the lists of the types, name checks.
 #include "reference/AccLayer.h"
 #include "reference/ConstShading.h"
 #include "reference/Construction.h"
@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace database_test;
@@ -24,54 +26,43 @@ Bytes Store(CDatabaseItem& item) {
     return ar.GetBytes();
 }
 
-// What follows the common part: floats and 32-bit integers as the archive writes them.
-struct CValues {
-    CArchive ar;
-    CValues& Floats(std::initializer_list<float> values, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            for (float value : values) {
-                ar << value;
-            }
-        }
-        return *this;
+std::vector<float> Repeated(std::initializer_list<float> values, int times) {
+    std::vector<float> repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated.insert(repeated.end(), values);
     }
-    CValues& Int(std::int32_t value) {
-        ar << value;
-        return *this;
-    }
-};
+    return repeated;
+}
 
 TEST(DatabaseItemClasses, DefaultItemOfEveryListHasItsNameAndStoredValues) {
     struct Case {
         const char* name;
-        std::function<void(CValues&)> values;
+        std::vector<float> floats;        // after the common part
+        std::optional<std::int32_t> type; // after the floats
     };
-    const auto construction = [](std::int32_t type) {
-        return [type](CValues& v) { v.Floats({0.25f}).Int(type); };
-    };
-    const auto layer = [](std::int32_t type) { return [type](CValues& v) { v.Floats({18.0f}).Int(type); }; };
+    const std::vector<float> uValue{0.25f};
+    const std::vector<float> layer{18.0f};
     const Case cases[kDatabaseListCount] = {
-        {"Standard varmekapasitet interiør", [](CValues& v) { v.Floats({8.0f}); }},
-        {"Standard akkumulerende sjikt", layer(0)},
-        {"Standard akkumulerende sjikt", layer(1)},
-        {"Standard akkumulerende sjikt", layer(2)},
-        {"Standard konstruksjon", construction(0)},
-        {"Standard konstruksjon", construction(1)},
-        {"Standard konstruksjon", construction(2)},
-        {"Standard konstruksjon", construction(4)},
-        {"Standard konstruksjon", construction(5)},
-        {"Standard konstruksjon", construction(6)},
-        {"Standard ytterdør", [](CValues& v) { v.Floats({1.9f}); }},
-        {"Standard vindusrute", [](CValues& v) { v.Floats({1.2f}); }},
-        {"Standard karm/ramme vindu", [](CValues& v) { v.Floats({1.1f, 0.2f}); }},
-        {"Standard konstant solskjerming", [](CValues& v) { v.Floats({0.75f}, 12); }},
-        {"Standard variabel solskjerming", [](CValues& v) { v.Floats({0.5f, 0.75f}, 12); }},
-        {"Standard varmeavgivelse personer",
-         [](CValues& v) { v.Floats({100.0f, 60.0f, 0.6f, 1.0f, 80.0f, 40.0f, 1.0f, 1.0f}); }},
-        {"Standard kantisolasjon", [](CValues& v) { v.Floats({5.0f, 0.05f}); }}, // thickness first
-        {"Standard varmekap./varmeledn. grunn", [](CValues& v) { v.Floats({556.0f, 2.0f}); }},
-        {"Standard driftsdager", [](CValues& v) { v.ar.WriteRaw(Bytes(48, 0).data(), 48); }},
-        {"Standard uoppvarmet sone", [](CValues& v) { v.Floats({0.8f}); }},
+        {"Standard varmekapasitet interiør", {8.0f}, {}},
+        {"Standard akkumulerende sjikt", layer, 0},
+        {"Standard akkumulerende sjikt", layer, 1},
+        {"Standard akkumulerende sjikt", layer, 2},
+        {"Standard konstruksjon", uValue, 0},
+        {"Standard konstruksjon", uValue, 1},
+        {"Standard konstruksjon", uValue, 2},
+        {"Standard konstruksjon", uValue, 4},
+        {"Standard konstruksjon", uValue, 5},
+        {"Standard konstruksjon", uValue, 6},
+        {"Standard ytterdør", {1.9f}, {}},
+        {"Standard vindusrute", {1.2f}, {}},
+        {"Standard karm/ramme vindu", {1.1f, 0.2f}, {}},
+        {"Standard konstant solskjerming", Repeated({0.75f}, 12), {}},
+        {"Standard variabel solskjerming", Repeated({0.5f, 0.75f}, 12), {}},
+        {"Standard varmeavgivelse personer", {100.0f, 60.0f, 0.6f, 1.0f, 80.0f, 40.0f, 1.0f, 1.0f}, {}},
+        {"Standard kantisolasjon", {5.0f, 0.05f}, {}}, // the thickness first
+        {"Standard varmekap./varmeledn. grunn", {556.0f, 2.0f}, {}},
+        {"Standard driftsdager", Repeated({0.0f}, 12), {}}, // 48 zero bytes
+        {"Standard uoppvarmet sone", {0.8f}, {}},
     };
     for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
         SCOPED_TRACE(listIndex);
@@ -83,10 +74,15 @@ TEST(DatabaseItemClasses, DefaultItemOfEveryListHasItsNameAndStoredValues) {
         EXPECT_EQ(item->GetProtected(), 0);
 
         CDatabaseItem common(*item);
-        CValues expected;
-        common.Serialize(expected.ar);
-        c.values(expected);
-        EXPECT_EQ(Store(*item), expected.ar.GetBytes());
+        CArchive expected;
+        common.Serialize(expected);
+        for (float value : c.floats) {
+            expected << value;
+        }
+        if (c.type) {
+            expected << *c.type;
+        }
+        EXPECT_EQ(Store(*item), expected.GetBytes());
     }
 }
 
@@ -226,7 +222,7 @@ protected:
 
 TEST_F(ItemNameTest, NameMustNotBeTakenByAnotherItemOfTheSameList) {
     const CDatabaseItem& brick = *lists[4][1];
-    EXPECT_TRUE(IsUnique(brick, "Tegl"));       // its own name
+    EXPECT_TRUE(IsUnique(brick, "Tegl"));         // its own name
     EXPECT_TRUE(IsUnique(brick, "bindingsverk")); // letter case counts
     EXPECT_TRUE(IsUnique(brick, "Bjelkelag"));    // another list
     EXPECT_TRUE(Messages(test.MessageBox()).empty());

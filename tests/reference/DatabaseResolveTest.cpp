@@ -3,7 +3,7 @@
 #include "reference/Database.h"
 #include "reference/WindowType.h"
 
-#include "DatabaseTestSupport.h"
+#include "DatabaseItemUser.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +204,8 @@ TEST_F(DatabaseResolveTest, UnreadableItemsAndListsAreRefused) {
         EXPECT_THROW(database->ResolveDatabaseItem(ar, c.listIndex, LoadingTemporary(4)), CArchiveException);
     }
     CArchive ar(whole, registry);
-    EXPECT_THROW(database->ResolveDatabaseItem(ar, 5, std::make_unique<CWindowType>()), std::invalid_argument);
+    EXPECT_THROW(database->ResolveDatabaseItem(ar, 5, std::make_unique<CWindowType>()),
+                 std::invalid_argument);
     EXPECT_TRUE(questions.conflicts.empty());
     EXPECT_EQ(database->GetList(4).size(), 2u);
 }

@@ -1,7 +1,6 @@
-// Test doubles and helpers for the component database: element users, scripted questions and editors.
+// Test doubles and helpers for the component database: files, scripted questions and editors.
 #pragma once
 
-#include "model/InputPage.h"
 #include "platform/Archive.h"
 #include "platform/TestContext.h"
 #include "reference/Database.h"
@@ -45,55 +44,6 @@ inline std::unique_ptr<CDatabaseItem> LoadingTemporary(int listIndex) {
         static_cast<CDatabaseItem*>(GetListClass(listIndex).createObject().release()));
 }
 
-// An element that uses one item of one list, as the envelope elements do: it registers as the
-// item's user and leaves before it changes item or goes; it takes an item of its list's class
-// when the database re-points it; its archive holds the item by value.
-class CItemUser : public CInputPage {
-public:
-    explicit CItemUser(int listIndex) : listIndex(listIndex) {}
-    ~CItemUser() override { Choose(nullptr); }
-
-    CDatabaseItem* GetItem() const { return item; }
-    int GetRebindCount() const { return rebindCount; }
-
-    void Choose(CDatabaseItem* newItem) {
-        if (item) {
-            item->RemoveUser(this);
-        }
-        item = newItem;
-        if (item) {
-            item->AddUser(this);
-        }
-    }
-
-    CInputPage* RebindDatabaseItem(CDatabaseItem* offered) override {
-        if (!offered->IsKindOf(&GetListClass(listIndex))) {
-            return nullptr;
-        }
-        ++rebindCount;
-        item = offered;
-        return this;
-    }
-
-    void StoreItem(CArchive& ar) const {
-        if (item) {
-            item->Serialize(ar);
-            return;
-        }
-        CDatabase::WritePlaceholderItem(ar, MakeDefaultItem(listIndex));
-    }
-
-    void LoadItem(CArchive& ar, CDatabase& database) {
-        Choose(nullptr);
-        Choose(database.ResolveDatabaseItem(ar, listIndex, LoadingTemporary(listIndex)));
-    }
-
-private:
-    int listIndex;
-    CDatabaseItem* item = nullptr; // link: a database item, not owned
-    int rebindCount = 0;
-};
-
 // Answers the questions of a project load from queues and logs each question as
 // "<name> (<caption>)". A queued empty name means "use the database's item"; a queued null
 // replacement means "add the item". With nothing queued the first answer is taken.
@@ -115,7 +65,8 @@ public:
         return true;
     }
 
-    CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view caption, int) override {
+    CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view caption,
+                                     int) override {
         missing.push_back(projectItem.GetName() + " (" + std::string(caption) + ")");
         CDatabaseItem* chosen = replacements.empty() ? nullptr : replacements.front();
         Pop(replacements);
