@@ -26,6 +26,9 @@ CDatabase::CDatabase(CAppContext& context) : filePath(DatabaseFilePath(context))
 
 CDatabase::~CDatabase() {
     CDatabaseLists& table = context.State<CDatabaseLists>();
+    if (table.GetDatabase() != this) {
+        return; // another database has taken the table since
+    }
     table.SetDatabase(nullptr);
     table.PointAt(nullptr);
 }

@@ -72,6 +72,15 @@ TEST_F(DatabaseFileTest, MissingFileGivesTheReadMessageAndOneDefaultItemPerList)
     EXPECT_EQ(table.GetList(4), nullptr);
 }
 
+TEST_F(DatabaseFileTest, TableNamesTheLatestDatabaseUntilThatOneGoes) {
+    auto first = std::make_unique<CDatabase>(test.Context());
+    const CDatabase second(test.Context());
+    first.reset();
+    const CDatabaseLists& table = test.Context().State<CDatabaseLists>();
+    EXPECT_EQ(table.GetDatabase(), &second);
+    EXPECT_EQ(table.GetList(0), &second.GetLists()[0]);
+}
+
 TEST(DatabaseFilePath, ComesFromTheUserThenTheMachineThenTheDefault) {
     struct Case {
         const char* what;
