@@ -122,7 +122,7 @@ CInputPage* CInputPage::FindById(int wanted) {
 }
 
 CInputPage* CInputPage::FindByTreeItem(HTREEITEM item) {
-    if (item == HTREEITEM::None) {
+    if (item == kNoTreeItem) {
         return nullptr;
     }
     return FindFirst([item](const CInputPage& e) { return e.treeItem == item; });
@@ -287,10 +287,10 @@ void CInputPage::StepWinter(CSimPage&) {}
 void CInputPage::StepYear(CSimPage&) {}
 
 CTreeInsertRecord& CInputPage::GetTreeInsertStruct(CTreeInsertRecord& record) {
-    record.parent = parent != nullptr ? parent->treeItem : HTREEITEM::Root;
+    record.parent = parent != nullptr ? parent->treeItem : TVI_ROOT;
     const int index = parent != nullptr ? parent->GetChildIndex(this) : -1;
     record.insertAfter =
-        index > 0 ? parent->children[static_cast<std::size_t>(index - 1)]->treeItem : HTREEITEM::First;
+        index > 0 ? parent->children[static_cast<std::size_t>(index - 1)]->treeItem : TVI_FIRST;
     treeText = Utf8Left(name, kTreeTextLength);
     record.text = treeText;
     record.image = type;

@@ -243,7 +243,7 @@ private:
     std::string measureId; // key of the model element of a measure copy
 
     // Tree state
-    HTREEITEM treeItem = HTREEITEM::None;
+    HTREEITEM treeItem = kNoTreeItem;
     std::string treeText; // the name cut to 62 characters, as the tree shows it
     std::vector<std::unique_ptr<CInputPage>> children;
     std::vector<std::unique_ptr<CInputPage>> removedChildren; // left by Delete or DetachFromParent

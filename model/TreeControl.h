@@ -1,19 +1,19 @@
 // model/TreeControl.h: what an element needs of the element tree control to insert its item.
 #pragma once
 
-#include <cstdint>
+#include "ui/TreeCtrl.h"
+
 #include <string>
 
 class CInputPage;
 
-// Handle of an item in the element tree; `None` is no item. `Root` and `First` are the
-// positions a tree accepts as parent and as insert-after.
-enum class HTREEITEM : std::intptr_t { None = 0, Root = -0x10000, First = -0x0FFFF };
+// No item of the element tree.
+constexpr HTREEITEM kNoTreeItem = 0;
 
 // The record an element fills to have its item inserted.
 struct CTreeInsertRecord {
-    HTREEITEM parent = HTREEITEM::Root;
-    HTREEITEM insertAfter = HTREEITEM::First;
+    HTREEITEM parent = TVI_ROOT;
+    HTREEITEM insertAfter = TVI_FIRST;
     std::string text;
     int image = 0;
     int selectedImage = 0;

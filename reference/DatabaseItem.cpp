@@ -2,7 +2,10 @@
 #include "reference/DatabaseItem.h"
 
 #include "model/InputPage.h"
+#include "platform/AppContext.h"
 #include "platform/Archive.h"
+#include "reference/DatabaseLists.h"
+#include "reference/DatabaseMessage.h"
 #include "reference/EmbeddedRecords.h"
 
 #include <algorithm>
@@ -14,6 +17,10 @@ void CDatabaseItem::CopyFrom(const CDatabaseItem& other) {
     name = other.name;
     isProtected = other.isProtected;
     users = other.users;
+}
+
+int CDatabaseItem::GetListIndex() const {
+    return -1;
 }
 
 void CDatabaseItem::AddUser(CInputPage* element) {
@@ -41,8 +48,20 @@ void CDatabaseItem::NotifyUsers() {
     }
 }
 
-bool CDatabaseItem::IsNameUnique(const std::string&, CAppContext&) const {
-    return false;
+bool CDatabaseItem::IsNameUnique(const std::string& newName, CAppContext& context) const {
+    const int listIndex = GetListIndex();
+    if (listIndex < 0) {
+        return false;
+    }
+    const DatabaseItemList* list = context.State<CDatabaseLists>().GetList(listIndex);
+    const bool taken = list && std::any_of(list->begin(), list->end(), [&](const auto& item) {
+                           return item.get() != this && item->GetName() == newName;
+                       });
+    if (taken || newName == kPlaceholderItemName) {
+        ShowDatabaseMessage(context.MessageBox(), "Dette navnet er allerede brukt.");
+        return false;
+    }
+    return true;
 }
 
 int CDatabaseItem::Edit(CAppContext&) {

@@ -6,10 +6,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CAppContext;
 class CInputPage;
+
+// The name that an element stores in place of an item when it has none. An item that carried it
+// would read back as no item, so no item may take it.
+inline constexpr std::string_view kPlaceholderItemName = "Standard_database_element";
 
 // An entry of a component-database list. Its list owns it (or the database editor's working
 // list, or a project reader as a temporary); input elements that chose it register as users and
@@ -30,6 +35,9 @@ public:
     std::int32_t GetProtected() const { return isProtected; }
     void SetProtected(std::int32_t flag) { isProtected = flag; }
 
+    // The database list (0-19) that holds items like this one; -1 for the base, which has none.
+    virtual int GetListIndex() const;
+
     // Users: each element at most once; removing one that is absent does nothing.
     void AddUser(CInputPage* element);
     void RemoveUser(CInputPage* element);
@@ -37,9 +45,11 @@ public:
     // Offers this item to every user (CInputPage::RebindDatabaseItem), in registration order.
     virtual void NotifyUsers();
 
-    // True when no other item of the item's own list carries `name`. The base has no list and
-    // answers false; the item classes search theirs and report a clash.
-    virtual bool IsNameUnique(const std::string& name, CAppContext& context) const;
+    // True when no other item of the item's own list (as the context's list table shows it
+    // now) carries `newName`; the item itself is skipped, so its own name passes. On a clash,
+    // and for the placeholder name, shows "Dette navnet er allerede brukt." and answers false.
+    // The base has no list and answers false without a message.
+    virtual bool IsNameUnique(const std::string& newName, CAppContext& context) const;
     // Opens the item's dialog on copies; 1 after OK. The base has no dialog and answers 0.
     virtual int Edit(CAppContext& context);
     // True for another class or another name (case-sensitive); the classes add their values.

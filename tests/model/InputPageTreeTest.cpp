@@ -180,7 +180,7 @@ TEST(InputPageTree, TreeItemsFollowTheChildOrderWithIconsChecksAndCutNames) {
     EXPECT_TRUE(view.tree.Item(p.zone2.GetTreeItem()).checked);
     EXPECT_EQ(p.zone3.GetNameText().size(), 66u); // the element keeps the whole name
     EXPECT_EQ(p.project.FindByTreeItem(p.roof.GetTreeItem()), &p.roof);
-    EXPECT_EQ(p.project.FindByTreeItem(HTREEITEM::None), nullptr);
+    EXPECT_EQ(p.project.FindByTreeItem(kNoTreeItem), nullptr);
 }
 
 TEST(InputPageTree, CollectByTypeDoesNotLookBelowAMatch) {

@@ -111,7 +111,7 @@ HTREEITEM CFakeTree::InsertItem(const CTreeInsertRecord& record) {
     items[handle] = {record.parent, record.text, record.image, record.selectedImage, false, record.element};
     std::vector<HTREEITEM>& siblings = order[record.parent];
     auto position = siblings.begin();
-    if (record.insertAfter != HTREEITEM::First) {
+    if (record.insertAfter != TVI_FIRST) {
         position = std::find(siblings.begin(), siblings.end(), record.insertAfter);
         position = position == siblings.end() ? siblings.end() : position + 1;
     }

@@ -80,7 +80,7 @@ struct CProjectDocument {
 class CFakeTree : public ITreeControl {
 public:
     struct CItem {
-        HTREEITEM parent = HTREEITEM::Root;
+        HTREEITEM parent = TVI_ROOT;
         std::string text;
         int image = 0;
         int selectedImage = 0;
@@ -107,7 +107,7 @@ private:
 class CFakeView : public ISelectInputView {
 public:
     CFakeTree tree;
-    HTREEITEM selected = HTREEITEM::None;
+    HTREEITEM selected = kNoTreeItem;
     void InsertElement(CInputPage& element, bool select) override;
     void DeleteElement(CInputPage& element) override { tree.DeleteItem(element.GetTreeItem()); }
 };

@@ -1,0 +1,28 @@
+// reference/ConstShading.h: a fixed solar shading with a total solar factor per month (database list 13).
+#pragma once
+
+#include "reference/DatabaseItemOf.h"
+
+#include <array>
+#include <tuple>
+
+// Chosen by windows for shading that is always in place (overhangs, fixed screens).
+class CConstShading : public CDatabaseItemOf<CConstShading> {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // "Standard konstant solskjerming" with 0.75 in every month.
+    CConstShading();
+
+    // Month 0 (January) to 11.
+    float GetSolarFactor(int month) const { return solarFactors[month]; }
+    void SetSolarFactor(int month, float value) { solarFactors[month] = value; }
+
+    int GetListIndex() const override { return 13; }
+    auto ComparedValues() const { return std::tie(solarFactors); }
+    void Serialize(CArchive& ar) override;
+
+private:
+    std::array<float, 12> solarFactors{}; // total solar factor, January first [-]
+};

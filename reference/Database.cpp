@@ -1,0 +1,66 @@
+// reference/Database.cpp: making the database, its lists and the views it tells about edits.
+#include "reference/Database.h"
+
+#include "platform/AppContext.h"
+
+#include <algorithm>
+
+namespace {
+
+std::filesystem::path DatabaseFilePath(const CAppContext& context) {
+    std::string name = context.Settings().GetStringOrInstalled("Files", "Database File", kDatabaseFileName);
+    if (name.empty()) {
+        name = kDatabaseFileName;
+    }
+    return context.Paths().ResolveDataFile(name);
+}
+
+} // namespace
+
+CDatabase::CDatabase(CAppContext& context) : filePath(DatabaseFilePath(context)), context(context) {
+    CDatabaseLists& table = context.State<CDatabaseLists>();
+    table.SetDatabase(this);
+    LoadSaveDatabase(FileAccess::Load);
+    table.PointAt(&lists);
+}
+
+CDatabase::~CDatabase() {
+    CDatabaseLists& table = context.State<CDatabaseLists>();
+    if (table.GetDatabase() != this) {
+        return; // another database has taken the table since
+    }
+    table.SetDatabase(nullptr);
+    table.PointAt(nullptr);
+}
+
+DatabaseItemList& CDatabase::GetList(int listIndex) {
+    return lists.at(static_cast<std::size_t>(listIndex));
+}
+
+void CDatabase::AddView(IDatabaseView& view) {
+    if (std::find(views.begin(), views.end(), &view) == views.end()) {
+        views.push_back(&view);
+    }
+}
+
+void CDatabase::RemoveView(IDatabaseView& view) {
+    std::erase(views, &view);
+}
+
+void CDatabase::CopyItemList(DatabaseItemList& target, const DatabaseItemList& source) {
+    target.clear();
+    for (const auto& item : source) {
+        target.push_back(item->Clone());
+    }
+}
+
+void CDatabase::ReplaceItemList(DatabaseItemList& target, DatabaseItemList& source, bool notify) {
+    target = std::move(source);
+    source.clear();
+    if (!notify) {
+        return;
+    }
+    for (const auto& item : target) {
+        item->NotifyUsers();
+    }
+}

@@ -1,0 +1,129 @@
+// reference/Database.h: the component database: twenty lists of items, their file, editing and
+// reconciliation.
+#pragma once
+
+#include "reference/DatabaseLists.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class CAppContext;
+class CArchive;
+class CComboBox;
+class IDatabaseEditor;
+class IDatabaseItemQuestions;
+class IDatabaseView;
+
+// One decision taken while a project was read: every further reference to the item of this
+// list and name receives `item`.
+struct CChangedItemRef {
+    int listIndex = 0;
+    std::string name;              // as read from the project
+    CDatabaseItem* item = nullptr; // link: an item of the list, not owned
+};
+
+// The program's one component database. The application makes it at start-up and destroys it
+// at exit, after the documents. It owns the twenty lists and their items; elements register as
+// users of the items they choose. While it exists the context's list table (CDatabaseLists)
+// names it and points at its lists.
+//
+// Sources: Database.cpp (construction, lists, views), DatabaseFile.cpp (the database file),
+// DatabaseEdit.cpp (editing on copies), DatabaseCombo.cpp (item choices), DatabaseResolve.cpp
+// (reconciling project items).
+class CDatabase {
+public:
+    // Takes the file path from "Files"/"Database File" (the user's value, else the machine-wide
+    // one, else "TERVAK.dat", relative names in the data folder) and loads the file.
+    explicit CDatabase(CAppContext& context);
+    ~CDatabase();
+    CDatabase(const CDatabase&) = delete;
+    CDatabase& operator=(const CDatabase&) = delete;
+
+    // Lists and views (Database.cpp)
+    const DatabaseItemLists& GetLists() const { return lists; }
+    // Throws std::out_of_range for an index outside 0-19.
+    DatabaseItemList& GetList(int listIndex);
+    const std::filesystem::path& GetFilePath() const { return filePath; }
+    // A view registers once; removing an absent view does nothing.
+    void AddView(IDatabaseView& view);
+    void RemoveView(IDatabaseView& view);
+    // Who answers the questions of a project load. Without one the loads take the answers that
+    // the questions offer first: the database's item, and adding a missing item.
+    void SetItemQuestions(IDatabaseItemQuestions* questions) { itemQuestions = questions; }
+    // Clears `target`, then appends a clone of every item of `source` (users included).
+    static void CopyItemList(DatabaseItemList& target, const DatabaseItemList& source);
+    // Clears `target` and moves every item of `source` into it; with `notify`, then offers
+    // each item to its users, head to tail.
+    static void ReplaceItemList(DatabaseItemList& target, DatabaseItemList& source, bool notify);
+
+    // The database file (DatabaseFile.cpp)
+    enum class FileAccess { Load, Store };
+    // Loading reads the whole file into new lists and takes them only when all of it was read;
+    // otherwise shows "En feil oppsto ved lesing av databasefilen (%1)" and gives every empty
+    // list its default item. Meant for start-up, before elements use items. Storing writes a
+    // temporary file and renames it over the old one; on failure the old file stays and
+    // "En feil oppsto ved skriving til databasefilen (%1)" is shown. Both wait while another
+    // program holds the file. True on success.
+    bool LoadSaveDatabase(FileAccess access);
+    // The bytes of a database file holding `lists`.
+    static std::vector<std::uint8_t> Store(const DatabaseItemLists& lists);
+    // The lists of a database file's bytes; throws CArchiveException when they do not match the
+    // layout: a list cut short, an unknown class, an item of another class than its list's, an
+    // empty list.
+    static DatabaseItemLists Parse(std::span<const std::uint8_t> bytes);
+
+    // Editing on copies (DatabaseEdit.cpp)
+    // Runs `editor` on clones of all lists, with the list table pointing at them. When the user
+    // saved, the clones replace the lists, every user is re-pointed to the new items, the file
+    // is written and the views are told: 1. Otherwise nothing changes: 0.
+    int EditDatabase(IDatabaseEditor& editor);
+
+    // Item choices (DatabaseCombo.cpp)
+    // Appends the name of every item of list `listIndex` with the item as the entry's data (the
+    // combo box keeps what it had and sorts as its style says), then selects the entry of the
+    // item named exactly `name`, or none.
+    void FillDatabaseCombo(CComboBox& combo, const std::string& name, int listIndex) const;
+
+    // Reconciling project items (DatabaseResolve.cpp)
+    // Reads `temporary` (an item of list `listIndex`'s class with type 0) from a project and
+    // answers the database item the element is to use, or null for the placeholder. An equal
+    // item of the same name is shared; otherwise the user is asked once per list and name in
+    // a load. Throws CArchiveException when the item cannot be read or the list index is not
+    // one of the lists; std::invalid_argument when `temporary` is not of the list's class.
+    CDatabaseItem* ResolveDatabaseItem(CArchive& ar, int listIndex, std::unique_ptr<CDatabaseItem> temporary);
+    // Stores `temporary` (a default item of the class an element would store) named
+    // "Standard_database_element": the element has no item.
+    static void WritePlaceholderItem(CArchive& ar, std::unique_ptr<CDatabaseItem> temporary);
+    // Forgets the decisions of the last load and clears the modified-during-load flag.
+    void ResetChangedItems();
+    // 1 when reading a project added an item since the last reset.
+    int IsModified() const { return modifiedDuringLoad; }
+
+private:
+    // DatabaseFile.cpp
+    bool Load();
+    bool Save();
+    // DatabaseResolve.cpp
+    CDatabaseItem* FindDecision(int listIndex, const std::string& name) const;
+    CDatabaseItem* SettleConflict(DatabaseItemList& list, CDatabaseItem& found, CDatabaseItem& projectItem,
+                                  int listIndex);
+    CDatabaseItem* SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem, int listIndex);
+    CDatabaseItem& AddToList(DatabaseItemList& list, const CDatabaseItem& projectItem);
+
+    // Stored fields
+    DatabaseItemLists lists;
+    std::filesystem::path filePath;
+
+    // State of the current project load
+    std::vector<CChangedItemRef> changedItems;
+    int modifiedDuringLoad = 0;
+
+    // Links (not owned)
+    CAppContext& context;
+    std::vector<IDatabaseView*> views;
+    IDatabaseItemQuestions* itemQuestions = nullptr;
+};

@@ -1,0 +1,99 @@
+// reference/DatabaseFile.cpp: the database file: the twenty lists in one archive, with class tags shared by
+// all.
+#include "reference/Database.h"
+
+#include "platform/AppContext.h"
+#include "platform/Archive.h"
+#include "platform/RetryFile.h"
+#include "reference/DatabaseMessage.h"
+#include "ui/MessageFormat.h"
+
+namespace {
+
+// A few hundred bytes an item: room for far more items than anyone keeps.
+constexpr std::size_t kMaxDatabaseFileBytes = 64u * 1024u * 1024u;
+
+// An element takes the first item of a list, and every item must be of the list's class.
+void CheckList(const DatabaseItemList& list, int listIndex) {
+    if (list.empty()) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "empty database list");
+    }
+    for (const auto& item : list) {
+        if (item->GetRuntimeClass() != &GetListClass(listIndex)) {
+            throw CArchiveException(CArchiveException::Cause::BadClass,
+                                    "database item in another class's list");
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::uint8_t> CDatabase::Store(const DatabaseItemLists& lists) {
+    CArchive ar;
+    for (const DatabaseItemList& list : lists) {
+        ar.WriteCount(list.size());
+        for (const auto& item : list) {
+            ar.WriteObject(item.get());
+        }
+    }
+    return ar.GetBytes();
+}
+
+DatabaseItemLists CDatabase::Parse(std::span<const std::uint8_t> bytes) {
+    CClassRegistry registry;
+    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
+        registry.Register(GetListClass(listIndex));
+    }
+    CArchive ar(bytes, registry);
+    DatabaseItemLists loaded;
+    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
+        DatabaseItemList& list = loaded[static_cast<std::size_t>(listIndex)];
+        SerializeObList(ar, list);
+        CheckList(list, listIndex);
+    }
+    return loaded;
+}
+
+bool CDatabase::LoadSaveDatabase(FileAccess access) {
+    switch (access) {
+    case FileAccess::Load:
+        return Load();
+    case FileAccess::Store:
+        return Save();
+    }
+    return false;
+}
+
+bool CDatabase::Load() {
+    std::string error;
+    const auto bytes = ReadFileWithRetry(filePath, kMaxDatabaseFileBytes, context.Clock(), error);
+    if (bytes) {
+        try {
+            lists = Parse(*bytes);
+            return true;
+        } catch (const CArchiveException&) {
+            // reported below like a file that cannot be opened
+        }
+    }
+    ShowDatabaseMessage(
+        context.MessageBox(),
+        FormatMessageText("En feil oppsto ved lesing av databasefilen (%1)", {filePath.string()}));
+    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
+        DatabaseItemList& list = lists[static_cast<std::size_t>(listIndex)];
+        if (list.empty()) {
+            list.push_back(MakeDefaultItem(listIndex));
+        }
+    }
+    return false;
+}
+
+bool CDatabase::Save() {
+    std::string error;
+    if (SaveFileWithRetry(filePath, Store(lists), context.Clock(), error)) {
+        return true;
+    }
+    ShowDatabaseMessage(
+        context.MessageBox(),
+        FormatMessageText("En feil oppsto ved skriving til databasefilen (%1)", {filePath.string()}));
+    return false;
+}

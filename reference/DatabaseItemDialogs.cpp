@@ -1,0 +1,18 @@
+// reference/DatabaseItemDialogs.cpp: the conflict and removed-item dialogs as the answers of a project load.
+#include "reference/DatabaseItemDialogs.h"
+
+#include "reference/DatabaseItemConflictDlg.h"
+#include "reference/DatabaseItemRemovedDlg.h"
+
+bool CDatabaseItemDialogs::AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) {
+    CDatabaseItemConflictDlg dialog(ui, context, projectItem, listCaption, parentWindow);
+    dialog.DoModal();
+    return dialog.GetChoice() == 1;
+}
+
+CDatabaseItem* CDatabaseItemDialogs::AskForReplacement(const CDatabaseItem& projectItem,
+                                                       std::string_view listCaption, int listIndex) {
+    CDatabaseItemRemovedDlg dialog(ui, database, projectItem, listCaption, listIndex, parentWindow);
+    dialog.DoModal();
+    return dialog.GetChosenItem();
+}

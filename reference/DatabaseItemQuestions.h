@@ -1,0 +1,23 @@
+// reference/DatabaseItemQuestions.h: the two questions a project load asks about its database items.
+#pragma once
+
+#include <string_view>
+
+class CDatabaseItem;
+
+// How a project item that does not match the installed database is settled. Neither question
+// can be declined: each ends with one of its answers.
+class IDatabaseItemQuestions {
+public:
+    virtual ~IDatabaseItemQuestions() = default;
+
+    // The database holds an item of the same name with other values. True: the project's item
+    // is to be added under a new name, which has been given to `projectItem` (unique in its
+    // list); false: the database's item is to be used.
+    virtual bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) = 0;
+
+    // The database has no item of that name in list `listIndex`. Null: `projectItem` is to be
+    // added; otherwise the item of that list chosen in its place.
+    virtual CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view listCaption,
+                                             int listIndex) = 0;
+};

@@ -1,0 +1,76 @@
+// reference/DatabaseResolve.cpp: matching the items a project carries with the installed database.
+#include "reference/Database.h"
+
+#include "model/FindItemByName.h"
+#include "platform/Archive.h"
+#include "reference/DatabaseItemQuestions.h"
+
+#include <stdexcept>
+
+CDatabaseItem* CDatabase::ResolveDatabaseItem(CArchive& ar, int listIndex,
+                                              std::unique_ptr<CDatabaseItem> temporary) {
+    if (listIndex < 0 || listIndex >= kDatabaseListCount) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "database item of no database list");
+    }
+    if (temporary->GetRuntimeClass() != &GetListClass(listIndex)) {
+        throw std::invalid_argument("database item of another class than its list's");
+    }
+    temporary->Serialize(ar);
+    const std::string nameRead = temporary->GetName();
+    if (nameRead == kPlaceholderItemName) {
+        return nullptr;
+    }
+    // Decisions come first: an item renamed or replaced is still asked for by its old name.
+    if (CDatabaseItem* decided = FindDecision(listIndex, nameRead)) {
+        return decided;
+    }
+    DatabaseItemList& list = lists[static_cast<std::size_t>(listIndex)];
+    CDatabaseItem* found = FindItemByName(nameRead, list);
+    if (found && !found->IsDifferent(*temporary)) {
+        return found;
+    }
+    CDatabaseItem* result = found ? SettleConflict(list, *found, *temporary, listIndex)
+                                  : SettleMissing(list, *temporary, listIndex);
+    changedItems.push_back(CChangedItemRef{listIndex, nameRead, result});
+    return result;
+}
+
+void CDatabase::WritePlaceholderItem(CArchive& ar, std::unique_ptr<CDatabaseItem> temporary) {
+    temporary->SetName(std::string(kPlaceholderItemName));
+    temporary->Serialize(ar);
+}
+
+void CDatabase::ResetChangedItems() {
+    changedItems.clear();
+    modifiedDuringLoad = 0;
+}
+
+CDatabaseItem* CDatabase::FindDecision(int listIndex, const std::string& name) const {
+    for (const CChangedItemRef& record : changedItems) {
+        if (record.listIndex == listIndex && record.name == name) {
+            return record.item;
+        }
+    }
+    return nullptr;
+}
+
+CDatabaseItem* CDatabase::SettleConflict(DatabaseItemList& list, CDatabaseItem& found,
+                                         CDatabaseItem& projectItem, int listIndex) {
+    const bool newName =
+        itemQuestions && itemQuestions->AskForNewName(projectItem, GetListCaption(listIndex));
+    return newName ? &AddToList(list, projectItem) : &found;
+}
+
+CDatabaseItem* CDatabase::SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem,
+                                        int listIndex) {
+    CDatabaseItem* chosen =
+        itemQuestions ? itemQuestions->AskForReplacement(projectItem, GetListCaption(listIndex), listIndex)
+                      : nullptr;
+    return chosen ? chosen : &AddToList(list, projectItem);
+}
+
+CDatabaseItem& CDatabase::AddToList(DatabaseItemList& list, const CDatabaseItem& projectItem) {
+    list.push_back(projectItem.Clone());
+    modifiedDuringLoad = 1;
+    return *list.back();
+}

@@ -1,0 +1,26 @@
+// reference/ThermalCapInterior.h: the heat capacity of furniture and interior (database list 0).
+#pragma once
+
+#include "reference/DatabaseItemOf.h"
+
+#include <tuple>
+
+// Chosen by the zone for the heat stored in its furniture and interior.
+class CThermalCapInterior : public CDatabaseItemOf<CThermalCapInterior> {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // "Standard varmekapasitet interiør" with 8 Wh/m²K.
+    CThermalCapInterior();
+
+    float GetHeatCapacity() const { return heatCapacity; }
+    void SetHeatCapacity(float value) { heatCapacity = value; }
+
+    int GetListIndex() const override { return 0; }
+    auto ComparedValues() const { return std::tie(heatCapacity); }
+    void Serialize(CArchive& ar) override;
+
+private:
+    float heatCapacity = 8.0f; // per m² floor area [Wh/m²K]
+};

@@ -1,0 +1,26 @@
+// reference/UnheatedZone.h: the heat-loss factor of an unheated neighbouring zone (database list 19).
+#pragma once
+
+#include "reference/DatabaseItemOf.h"
+
+#include <tuple>
+
+// Chosen by floors and partitions that border an unheated space.
+class CUnheatedZone : public CDatabaseItemOf<CUnheatedZone> {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // "Standard uoppvarmet sone" with the factor 0.8.
+    CUnheatedZone();
+
+    float GetHeatLossFactor() const { return heatLossFactor; }
+    void SetHeatLossFactor(float value) { heatLossFactor = value; }
+
+    int GetListIndex() const override { return 19; }
+    auto ComparedValues() const { return std::tie(heatLossFactor); }
+    void Serialize(CArchive& ar) override;
+
+private:
+    float heatLossFactor = 0.8f; // 0 to 1 [-]
+};

@@ -1,0 +1,246 @@
+// The database file: its path, the default database, the shared class tags, waiting for other programs,
+// damage.
+#include "reference/Construction.h"
+#include "reference/Database.h"
+#include "reference/DoorType.h"
+#include "reference/WindowType.h"
+
+#include "platform/FileLock.h"
+
+#include "DatabaseTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace database_test;
+
+std::string ReadMessage(const std::filesystem::path& path) {
+    return "En feil oppsto ved lesing av databasefilen (" + path.string() + ")";
+}
+
+// Every list holds exactly its default item.
+void ExpectDefaultDatabase(const CDatabase& database) {
+    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
+        SCOPED_TRACE(listIndex);
+        const DatabaseItemList& list = database.GetLists()[static_cast<std::size_t>(listIndex)];
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_FALSE(list[0]->IsDifferent(*MakeDefaultItem(listIndex)));
+        EXPECT_EQ(list[0]->GetListIndex(), listIndex);
+    }
+}
+
+std::unique_ptr<CDatabaseItem> NamedConstruction(const std::string& name, std::int32_t type, float uValue) {
+    auto item = std::make_unique<CConstruction>(type);
+    item->SetName(name);
+    item->SetUValue(uValue);
+    return item;
+}
+
+// The default lists with two more constructions, one of them on the ceiling side of a divider.
+DatabaseItemLists SampleLists() {
+    DatabaseItemLists lists = DefaultLists();
+    lists[4].push_back(NamedConstruction("Tegl", 0, 0.3f));
+    lists[9].push_back(NamedConstruction("Himling", 3, 0.5f));
+    return lists;
+}
+
+class DatabaseFileTest : public ::testing::Test {
+protected:
+    std::filesystem::path DefaultPath() const { return test.Paths().GetDataFolder() / "TERVAK.dat"; }
+
+    CTestContext test;
+};
+
+TEST_F(DatabaseFileTest, MissingFileGivesTheReadMessageAndOneDefaultItemPerList) {
+    {
+        CDatabase database(test.Context());
+        EXPECT_EQ(database.GetFilePath(), DefaultPath());
+        EXPECT_EQ(Messages(test.MessageBox()), std::vector<std::string>{ReadMessage(DefaultPath())});
+        ExpectDefaultDatabase(database);
+        EXPECT_TRUE(test.Clock().GetSleeps().empty()); // a missing file is not waited for
+
+        const CDatabaseLists& table = test.Context().State<CDatabaseLists>();
+        EXPECT_EQ(table.GetDatabase(), &database);
+        EXPECT_EQ(table.GetList(4), &database.GetList(4));
+    }
+    EXPECT_FALSE(std::filesystem::exists(DefaultPath()));
+    const CDatabaseLists& table = test.Context().State<CDatabaseLists>();
+    EXPECT_EQ(table.GetDatabase(), nullptr);
+    EXPECT_EQ(table.GetList(4), nullptr);
+}
+
+TEST_F(DatabaseFileTest, TableNamesTheLatestDatabaseUntilThatOneGoes) {
+    auto first = std::make_unique<CDatabase>(test.Context());
+    const CDatabase second(test.Context());
+    first.reset();
+    const CDatabaseLists& table = test.Context().State<CDatabaseLists>();
+    EXPECT_EQ(table.GetDatabase(), &second);
+    EXPECT_EQ(table.GetList(0), &second.GetLists()[0]);
+}
+
+TEST(DatabaseFilePath, ComesFromTheUserThenTheMachineThenTheDefault) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> user;
+        std::optional<std::string> machine;
+        std::string expected; // below the data folder when relative
+    };
+    const Case cases[] = {
+        {"neither", std::nullopt, std::nullopt, "TERVAK.dat"},
+        {"user", "Egen.dat", "/srv/felles/TERVAK.dat", "Egen.dat"},
+        {"empty user", "", "/srv/felles/TERVAK.dat", "/srv/felles/TERVAK.dat"},
+        {"empty machine value", std::nullopt, "", "TERVAK.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext test;
+        if (c.user) {
+            test.UserSettings().WriteString("Files", "Database File", *c.user);
+        }
+        if (c.machine) {
+            test.MachineSettings().WriteString("Files", "Database File", *c.machine);
+        }
+        const CDatabase database(test.Context());
+        EXPECT_EQ(database.GetFilePath(), test.Paths().ResolveDataFile(c.expected));
+    }
+}
+
+TEST_F(DatabaseFileTest, StoredListsShareOneClassTableAndLoadBack) {
+    const DatabaseItemLists lists = SampleLists();
+    const Bytes bytes = CDatabase::Store(lists);
+
+    // The first three lists: a class is named once, then referred to by its index (class 1,
+    // object 2, class 3, object 4).
+    CArchive expected;
+    expected << std::uint16_t{1} << std::uint16_t{0xFFFF} << std::uint16_t{1} << std::uint16_t{19};
+    expected.WriteRaw("CThermalCapInterior", 19);
+    lists[0][0]->Serialize(expected);
+    expected << std::uint16_t{1} << std::uint16_t{0xFFFF} << std::uint16_t{1} << std::uint16_t{9};
+    expected.WriteRaw("CAccLayer", 9);
+    lists[1][0]->Serialize(expected);
+    expected << std::uint16_t{1} << std::uint16_t{0x8003};
+    lists[2][0]->Serialize(expected);
+    ASSERT_GE(bytes.size(), expected.GetBytes().size());
+    EXPECT_TRUE(std::equal(expected.GetBytes().begin(), expected.GetBytes().end(), bytes.begin()));
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.find("CConstruction"), text.rfind("CConstruction"));
+
+    WriteAll(DefaultPath(), bytes);
+    const CDatabase database(test.Context());
+    EXPECT_TRUE(test.MessageBox().GetLog().empty());
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(database.GetLists()[i].size(), lists[i].size());
+        for (std::size_t k = 0; k < lists[i].size(); ++k) {
+            EXPECT_FALSE(database.GetLists()[i][k]->IsDifferent(*lists[i][k]));
+        }
+    }
+    EXPECT_EQ(static_cast<const CConstruction&>(*database.GetLists()[9][1]).GetConstructionType(), 3);
+}
+
+TEST_F(DatabaseFileTest, StoringWritesTheListsAndAFailureKeepsTheOldFile) {
+    CDatabase database(test.Context());
+    database.GetList(4).push_back(NamedConstruction("Tegl", 0, 0.3f));
+    ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+    const Bytes saved = ReadAll(DefaultPath());
+    EXPECT_EQ(saved, CDatabase::Store(database.GetLists()));
+
+    CFileLock other;
+    std::string error;
+    ASSERT_EQ(other.TryLock(DefaultPath(), CFileLock::Mode::Shared, error), CFileLock::Result::Locked)
+        << error;
+    database.GetList(4).clear();
+    EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+    EXPECT_EQ(Messages(test.MessageBox()).back(),
+              "En feil oppsto ved skriving til databasefilen (" + DefaultPath().string() + ")");
+    EXPECT_EQ(test.Clock().GetSleeps().size(), 20u);
+    EXPECT_EQ(ReadAll(DefaultPath()), saved);
+}
+
+// Sleeps pass at once; another program's lock on the file ends once `hold` has passed.
+class CLockReleasingClock : public IClock {
+public:
+    CLockReleasingClock(CFileLock& lock, std::chrono::milliseconds hold) : lock(lock), hold(hold) {}
+    CTime Now() const override { return CTime(); }
+    int GetSleeps() const { return sleeps; }
+    void Sleep(std::chrono::milliseconds duration) override {
+        ++sleeps;
+        slept += duration;
+        if (slept >= hold) {
+            lock.Unlock();
+        }
+    }
+
+private:
+    CFileLock& lock;
+    std::chrono::milliseconds hold;
+    std::chrono::milliseconds slept{0};
+    int sleeps = 0;
+};
+
+TEST_F(DatabaseFileTest, FileHeldByAnotherProgramIsWaitedForUpToTwoSeconds) {
+    WriteAll(DefaultPath(), CDatabase::Store(SampleLists()));
+    for (const int holdSeconds : {1, 3}) {
+        SCOPED_TRACE(holdSeconds);
+        CFileLock other;
+        std::string error;
+        ASSERT_EQ(other.TryLock(DefaultPath(), CFileLock::Mode::Exclusive, error), CFileLock::Result::Locked)
+            << error;
+        CLockReleasingClock clock(other, std::chrono::seconds(holdSeconds));
+        CLayeredSettings settings(test.UserSettings(), test.MachineSettings());
+        CScriptedMessageBox messages;
+        CAppContext context(clock, messages, test.Launcher(), settings, test.Paths());
+
+        const CDatabase database(context);
+        if (holdSeconds == 1) {
+            EXPECT_TRUE(messages.GetLog().empty());
+            EXPECT_EQ(database.GetLists()[4].size(), 2u);
+            EXPECT_EQ(clock.GetSleeps(), 10);
+        } else {
+            EXPECT_EQ(Messages(messages), std::vector<std::string>{ReadMessage(DefaultPath())});
+            ExpectDefaultDatabase(database);
+            EXPECT_EQ(clock.GetSleeps(), 20);
+        }
+    }
+}
+
+TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
+    const Bytes whole = CDatabase::Store(SampleLists());
+    std::string renamed(whole.begin(), whole.end());
+    renamed.replace(renamed.find("CWindowFrame"), 12, "CWindowFramX");
+    DatabaseItemLists wrongClass = DefaultLists();
+    wrongClass[10].push_back(std::make_unique<CWindowType>());
+    DatabaseItemLists emptyList = SampleLists();
+    emptyList[13].clear();
+    DatabaseItemLists unknownType = DefaultLists();
+    unknownType[4].push_back(NamedConstruction("Ukjent", 8, 0.2f));
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"cut in the last list", Bytes(whole.begin(), whole.end() - 3)},
+        {"cut after the ninth list",
+         Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2))},
+        {"unknown class", Bytes(renamed.begin(), renamed.end())},
+        {"glazing among the door types", CDatabase::Store(wrongClass)},
+        {"empty list", CDatabase::Store(emptyList)},
+        {"construction type without a list", CDatabase::Store(unknownType)},
+        {"empty file", Bytes{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext fresh;
+        const std::filesystem::path path = fresh.Paths().GetDataFolder() / "TERVAK.dat";
+        WriteAll(path, c.bytes);
+        const CDatabase database(fresh.Context());
+        EXPECT_EQ(Messages(fresh.MessageBox()), std::vector<std::string>{ReadMessage(path)});
+        ExpectDefaultDatabase(database);
+        EXPECT_EQ(ReadAll(path), c.bytes);
+    }
+}
+
+} // namespace

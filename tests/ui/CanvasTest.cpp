@@ -1,0 +1,130 @@
+// The recording canvas and the helpers on top of any canvas: millimetres, lines, word wrap.
+#include "ui/CanvasText.h"
+#include "ui/RecordingCanvas.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// 10 pt at 96 dpi: 13 units high (round(100 × 96 / 720)), 6 units per character.
+CRecordingCanvas BodyCanvas() {
+    CRecordingCanvas canvas;
+    canvas.SelectFont(CFontSpec{"Arial", 100});
+    canvas.ClearLog();
+    return canvas;
+}
+
+TEST(RecordingCanvas, HasFixedMetricsScaledByTheDevice) {
+    CRecordingCanvas screen = BodyCanvas();
+    EXPECT_EQ(screen.GetTextExtent("Side 1"), CSize(36, 13));
+    EXPECT_EQ(screen.GetTextExtent("ÆØÅ"), CSize(18, 13)); // characters, not bytes
+    const CTextMetrics metrics = screen.GetTextMetrics();
+    EXPECT_EQ(metrics.height, 13);
+    EXPECT_EQ(metrics.ascent + metrics.descent, 13);
+
+    CRecordingCanvas printer(CanvasDevice::Printer, 600, 600);
+    printer.SelectFont(CFontSpec{"Arial", 280});
+    EXPECT_EQ(printer.GetTextExtent("A").cy, 233); // 28 pt at 600 dpi
+    EXPECT_EQ(printer.GetDevice(), CanvasDevice::Printer);
+}
+
+TEST(RecordingCanvas, LogsEveryDrawingAndStateCall) {
+    CRecordingCanvas canvas;
+    const CPoint triangle[] = {{0, 0}, {10, 0}, {5, 8}};
+    canvas.SelectFont(CFontSpec{"Arial", 120, true});
+    canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
+    canvas.SetTextColour(RGB(255, 255, 255));
+    canvas.DrawText({100, 20}, "Side 1 av 3");
+    canvas.SelectPen(CPen{PenStyle::Dot, 2, RGB(0, 0, 0)});
+    canvas.SelectBrush(CBrush{BrushStyle::Hollow});
+    canvas.DrawLine({0, 0}, {10, 10});
+    canvas.DrawPolyline(triangle);
+    canvas.DrawRectangle(CRect(1, 2, 3, 4));
+    canvas.DrawPolygon(triangle);
+    canvas.DrawPie(CRect(0, 0, 20, 20), {20, 10}, {10, 0});
+    canvas.FillRect(CRect(0, 0, 5, 5), RGB(224, 224, 224));
+    canvas.FrameRect(CRect(0, 0, 5, 5), RGB(0, 0, 0));
+    canvas.DrawImage(CImage{471, 96, 96, {}}, CRect(0, 0, 48, 48));
+    canvas.PushClip(CRect(0, 0, 50, 50));
+    canvas.PushClip(CRect(25, 25, 100, 100));
+    canvas.PopClip();
+    canvas.PopClip();
+    EXPECT_THAT(
+        canvas.GetLog(),
+        ElementsAre("font Arial 120 bold", "align right top", "textcolour rgb(255,255,255)",
+                    "text 100,20 \"Side 1 av 3\"", "pen dot 2 rgb(0,0,0)", "brush hollow", "line 0,0 10,10",
+                    "polyline 0,0 10,0 5,8", "rectangle 1,2 3,4", "polygon 0,0 10,0 5,8",
+                    "pie 0,0 20,20 20,10 10,0", "fill 0,0 5,5 rgb(224,224,224)", "frame 0,0 5,5 rgb(0,0,0)",
+                    "image 471 96x96 0,0 48,48", "clip 0,0 50,50", "clip 25,25 50,50", "unclip", "unclip"));
+    EXPECT_EQ(canvas.GetClipDepth(), 0);
+}
+
+TEST(CanvasText, ConvertsMillimetresToDeviceUnitsRounded) {
+    struct Case {
+        double mm;
+        int dpi;
+        int units;
+    };
+    const Case cases[] = {{0.8, 96, 3},   {2.0, 96, 8},   {0.5, 96, 2},
+                          {1.0, 600, 24}, {25.4, 96, 96}, {0.0, 96, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mm << " mm at " << c.dpi << " dpi");
+        EXPECT_EQ(MmToDevice(c.mm, MmPerDeviceUnit(c.dpi)), c.units);
+    }
+    EXPECT_DOUBLE_EQ(DeviceToMm(96, MmPerDeviceUnit(96)), 25.4);
+}
+
+TEST(CanvasText, CutsLinesAtEveryBreakButCountsCrLfAndLfLfOnce) {
+    struct Case {
+        const char* text;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"abc", {"abc"}},
+        {"ab\r\ncd", {"ab", "cd"}},
+        {"ab\n\ncd", {"ab", "cd"}},
+        {"ab\r\rcd", {"ab", "", "cd"}},
+        {"ab\n", {"ab"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SplitLines(c.text), c.lines);
+    }
+    CRecordingCanvas canvas = BodyCanvas();
+    EXPECT_EQ(MeasureLines(canvas, "a\r\nlonger"), CSize(36, 26));
+    EXPECT_EQ(MeasureLines(canvas, ""), CSize(0, 13));
+}
+
+TEST(CanvasText, WrapsBetweenWordsAndNeverCutsAWord) {
+    CRecordingCanvas canvas = BodyCanvas(); // 6 units a character
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one two three", 60, {"one two", "three"}},
+        {"one two three", 42, {"one two", "three"}},
+        {"one two three", 41, {"one", "two", "three"}},
+        {"a verylongword b", 30, {"a", "verylongword", "b"}},
+        {"line\r\nbreak kept", 1000, {"line", "break kept"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.width);
+        EXPECT_EQ(WrapText(canvas, c.text, c.width), c.lines);
+    }
+    EXPECT_EQ(MeasureWrapped(canvas, "a verylongword b", 30), CSize(72, 39));
+}
+
+TEST(CanvasText, DrawsWrappedTextTopDownInsideItsBox) {
+    CRecordingCanvas canvas = BodyCanvas();
+    DrawWrapped(canvas, "one two three", CRect(10, 20, 52, 100));
+    EXPECT_THAT(canvas.GetLog(), ElementsAre("clip 10,20 52,100", "align left top", "text 10,20 \"one two\"",
+                                             "text 10,33 \"three\"", "unclip"));
+}
+
+} // namespace

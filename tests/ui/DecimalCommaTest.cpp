@@ -1,0 +1,130 @@
+// Decimal-comma number fields of the dialogs with help, and the float exchange with its parser.
+#include "ExchangeDialog.h"
+
+#include "ui/DecimalComma.h"
+#include "ui/FloatExchange.h"
+#include "ui/HlpDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CNumberDialog : public CHlpDlg {
+public:
+    explicit CNumberDialog(CUiContext& ui) : CHlpDlg(ui, kExchangeTemplate) {}
+    void SetText(std::string_view text) { GetDlgItem(10)->SetWindowText(text); }
+    std::string Text() const { return GetDlgItem(10)->GetWindowText(); }
+};
+
+class DecimalCommaTest : public ::testing::Test {
+protected:
+    void SetUp() override { dialog.Create(); }
+    CUiTestContext test;
+    CNumberDialog dialog{test.Ui()};
+};
+
+TEST_F(DecimalCommaTest, ShowsFixedDecimalsWithAComma) {
+    dialog.SetFloat(10, 12.5f, 2);
+    EXPECT_EQ(dialog.Text(), "12,50");
+    dialog.SetFloatValue(0.05f, 10, 0);
+    EXPECT_EQ(dialog.Text(), "0");
+    dialog.SetFloat(10, -3.26f, 1);
+    EXPECT_EQ(dialog.Text(), "-3,3");
+}
+
+TEST_F(DecimalCommaTest, ValidatesWithACommaOrAPointAndInclusiveBounds) {
+    struct Case {
+        const char* text;
+        std::optional<float> value; // with the bounds 0 to 100
+    };
+    const Case cases[] = {
+        {"12,5", 12.5f}, {"12.5", 12.5f}, {" \t12,5", 12.5f}, {"12,5 kW", 12.5f}, {"0", 0.0f},
+        {"-0", 0.0f},    {".0", 0.0f},    {"-", 0.0f},        {"100", 100.0f},    {"0,0", 0.0f},
+        {"abc", {}},     {"", {}},        {"100,001", {}},    {"-0,001", {}},     {"1e999", {}},
+        {"inf", {}},     {"nan", {}},     {"\n5", 5.0f},      {"x5", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialog.SetText(c.text);
+        float value = 77.0f;
+        EXPECT_EQ(dialog.ValidateFloat(value, 10, 0.0f, 100.0f, "Lekkasjetall (N50)"), c.value ? 1 : 0);
+        EXPECT_EQ(value, c.value.value_or(77.0f));
+    }
+}
+
+// Every '.' of the whole message becomes ',', the one after "inntasting" too.
+TEST_F(DecimalCommaTest, RefusalNamesTheFieldAndBoundsWithCommasAndFocusesTheField) {
+    dialog.GetDlgItem(IDOK)->SetFocus();
+    dialog.SetText("250");
+    float value = 1.0f;
+    EXPECT_EQ(dialog.ValidateFloat(value, 10, 0.0f, 100.0f, "Uverdi karm/ramme (v.2)"), 0);
+    ASSERT_EQ(test.MessageBox().GetLog().size(), 1u);
+    const CShownMessage& shown = test.MessageBox().GetLog()[0];
+    EXPECT_EQ(shown.text,
+              "Feil ved inntasting, Verdien \"Uverdi karm/ramme (v,2)\" må ligge i området 0,000 - 100,000");
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_EQ(shown.caption, "TERVAK");
+    EXPECT_TRUE(dialog.GetDlgItem(10)->HasFocus());
+}
+
+TEST_F(DecimalCommaTest, GetFloatFallsBackSilentlyOutsideTheBounds) {
+    struct Case {
+        const char* text;
+        float value; // bounds 0 to 5, fallback 2
+    };
+    const Case cases[] = {{"7,5", 2.0f}, {"4,5", 4.5f}, {"  3.25x", 3.25f}, {"abc", 0.0f},
+                          {"-1", 2.0f},  {"5", 5.0f},   {"1e999", 2.0f},    {"inf", 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialog.SetText(c.text);
+        EXPECT_EQ(dialog.GetFloat(10, 0.0f, 5.0f, 2.0f), c.value);
+    }
+    EXPECT_TRUE(test.MessageBox().GetLog().empty());
+}
+
+TEST(FloatExchange, ParseFloatTextReadsTheFirstCommaAsAPoint) {
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"0,5", true, 0.5},   {"0.5", true, 0.5}, {"  \t0,5", true, 0.5}, {"1,5 kW", true, 1.5},
+        {"1,2,3", true, 1.2}, {"0", true, 0.0},   {"0,0", true, 0.0},     {"", false, 0.0},
+        {"abc", false, 0.0},  {"-0", false, 0.0}, {".0", false, 0.0},     {"1e999", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -1;
+        EXPECT_EQ(ParseFloatText(c.text, value), c.number);
+        if (c.number) {
+            EXPECT_DOUBLE_EQ(value, c.value);
+        }
+    }
+}
+
+TEST(FloatExchange, ShowsSixSignificantDigitsAndRefusesTextThatIsNoNumber) {
+    CUiTestContext test;
+    float heat = 0.05f;
+    CExchangeDialog dialog(test.Ui(), [&heat](CDataExchange& dx) { DDX_Float(dx, 10, heat); });
+    dialog.Create();
+    EXPECT_EQ(dialog.Text(10), "0.05");
+    heat = 1234.5678f;
+    dialog.UpdateData(false);
+    EXPECT_EQ(dialog.Text(10), "1234.57");
+
+    dialog.SetText(10, "1,5 kW");
+    EXPECT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(heat, 1.5f);
+    dialog.SetText(10, "1e39"); // a number, but none a float can hold
+    EXPECT_FALSE(dialog.UpdateData(true));
+    dialog.SetText(10, std::string(62, ' ') + "5"); // the 63rd character is not read
+    EXPECT_FALSE(dialog.UpdateData(true));
+    EXPECT_EQ(heat, 1.5f);
+    ASSERT_EQ(test.MessageBox().GetLog().size(), 2u);
+    EXPECT_EQ(test.MessageBox().GetLog()[0].text, "Inndatafeil: Du må legge inn et tall.");
+    EXPECT_TRUE(dialog.GetDlgItem(10)->HasFocus());
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// What a backend sees of the model: every state change of a control, by code or by the user,
+// and the coming and going of top-level windows.
+#include "ExchangeDialog.h"
+
+#include "ui/Button.h"
+#include "ui/Edit.h"
+#include "ui/ListCtrl.h"
+#include "ui/WindowHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CAspectLog : public IWndObserver {
+public:
+    void OnWndChanged(CWnd&, WndAspect aspect) override { aspects.push_back(aspect); }
+    void OnWndDestroyed(CWnd&) override { ++destroyed; }
+    std::vector<WndAspect> aspects;
+    int destroyed = 0;
+};
+
+class CHostLog : public IWindowHost {
+public:
+    void OnTopLevelCreated(CWnd& window) override { events.push_back("created " + window.GetWindowText()); }
+    void OnTopLevelDestroyed(CWnd& window) override {
+        events.push_back("destroyed " + window.GetWindowText());
+    }
+    void OnPopupMenuOpened(CPopupMenu&) override { events.push_back("popup"); }
+    std::vector<std::string> events;
+};
+
+TEST(WndObserver, SeesEveryStateChangeWhetherByCodeOrByTheUser) {
+    CUiTestContext test;
+    CExchangeDialog dialog(test.Ui(), {});
+    dialog.Create();
+    CAspectLog editLog, checkLog, listLog;
+    auto& edit = dynamic_cast<CEdit&>(*dialog.GetDlgItem(10));
+    auto& check = dynamic_cast<CButton&>(*dialog.GetDlgItem(12));
+    auto& list = dynamic_cast<CListCtrl&>(*dialog.GetDlgItem(17));
+    edit.SetObserver(&editLog);
+    check.SetObserver(&checkLog);
+    list.SetObserver(&listLog);
+
+    edit.SetWindowText("a");
+    edit.UserType("b");
+    edit.EnableWindow(false);
+    edit.ShowWindow(false);
+    // The edit has had the focus since the dialog opened; disabling it takes the focus away.
+    EXPECT_EQ(editLog.aspects, (std::vector<WndAspect>{WndAspect::Text, WndAspect::Text, WndAspect::Focus,
+                                                       WndAspect::Enabled, WndAspect::Visible}));
+    check.SetCheck(1);
+    check.UserClick();
+    EXPECT_EQ(checkLog.aspects,
+              (std::vector<WndAspect>{WndAspect::Check, WndAspect::Focus, WndAspect::Check}));
+    list.InsertColumn(0, "Navn");
+    list.InsertItem(0, "rad");
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(listLog.aspects,
+              (std::vector<WndAspect>{WndAspect::Columns, WndAspect::Items, WndAspect::Selection}));
+
+    dialog.DestroyWindow(); // the dialog's controls go with its window
+    EXPECT_EQ(editLog.destroyed + checkLog.destroyed + listLog.destroyed, 3);
+}
+
+TEST(WndObserver, TheHostHearsOfDialogsAndPopupMenus) {
+    CUiTestContext test;
+    CHostLog host;
+    test.Ui().SetHost(&host);
+    CExchangeDialog dialog(test.Ui(), {});
+    test.Then([](CUserDriver& user) { user.Escape(); });
+    dialog.DoModal();
+    EXPECT_EQ(host.events, (std::vector<std::string>{"created Utveksling", "destroyed Utveksling"}));
+    test.Ui().SetHost(nullptr); // back to showing nothing
+    dialog.Create();
+    EXPECT_EQ(host.events.size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// ui/Canvas.h: the one drawing interface of custom controls and result items.
+#pragma once
+
+#include "platform/Colour.h"
+#include "ui/Geometry.h"
+#include "ui/Image.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// A font by face and size in tenths of a point; each canvas scales it for its own device.
+struct CFontSpec {
+    std::string face = "Arial";
+    int heightTenthsPt = 100;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    friend bool operator==(const CFontSpec&, const CFontSpec&) = default;
+};
+
+enum class PenStyle { Solid, Dot, None };
+struct CPen {
+    PenStyle style = PenStyle::Solid;
+    int width = 1; // [device units]; 0 draws one unit wide
+    COLORREF colour = RGB(0, 0, 0);
+};
+
+// A hollow brush fills nothing.
+enum class BrushStyle { Solid, Hollow };
+struct CBrush {
+    BrushStyle style = BrushStyle::Solid;
+    COLORREF colour = RGB(255, 255, 255);
+};
+
+// Where the anchor point of a text lies on the text's box.
+enum class TextAlignX { Left, Center, Right };
+enum class TextAlignY { Top, Baseline, Bottom };
+
+struct CTextMetrics {
+    int height = 0;  // [device units]
+    int ascent = 0;  // [device units], top to baseline
+    int descent = 0; // [device units], baseline to bottom
+};
+
+// What the canvas draws on: items shade differently on screen than on paper or in copies.
+enum class CanvasDevice { Screen, Printer, Vector };
+
+// State (font, pen, brush, text alignment and colour, clip) stays selected until changed.
+// Text is always drawn with a transparent background. Coordinates are device units, y down.
+class CCanvas {
+public:
+    virtual ~CCanvas() = default;
+
+    virtual CanvasDevice GetDevice() const = 0;
+    virtual int GetDpiX() const = 0;
+    virtual int GetDpiY() const = 0;
+
+    // Text
+    virtual void SelectFont(const CFontSpec& font) = 0;
+    virtual CSize GetTextExtent(std::string_view text) = 0;
+    virtual CTextMetrics GetTextMetrics() = 0;
+    virtual void SetTextAlign(TextAlignX x, TextAlignY y) = 0;
+    virtual void SetTextColour(COLORREF colour) = 0;
+    virtual void DrawText(CPoint anchor, std::string_view text) = 0;
+
+    // Lines and shapes: outlines with the pen, insides with the brush
+    virtual void SelectPen(const CPen& pen) = 0;
+    virtual void SelectBrush(const CBrush& brush) = 0;
+    virtual void DrawLine(CPoint from, CPoint to) = 0;
+    virtual void DrawPolyline(std::span<const CPoint> points) = 0;
+    virtual void DrawRectangle(const CRect& rect) = 0;
+    // A closed polygon filled by the alternate (even-odd) rule.
+    virtual void DrawPolygon(std::span<const CPoint> points) = 0;
+    // The sector of the ellipse in `box` from the ray through `start` counter-clockwise to the
+    // ray through `end`, as seen on the page.
+    virtual void DrawPie(const CRect& box, CPoint start, CPoint end) = 0;
+    // Fills with a colour, or draws a one-unit frame in it; neither uses the pen or brush.
+    virtual void FillRect(const CRect& rect, COLORREF colour) = 0;
+    virtual void FrameRect(const CRect& rect, COLORREF colour) = 0;
+
+    // The whole image stretched into `dest`.
+    virtual void DrawImage(const CImage& image, const CRect& dest) = 0;
+
+    // Clipping: each push narrows the clip to its intersection with `rect`; pop restores.
+    virtual void PushClip(const CRect& rect) = 0;
+    virtual void PopClip() = 0;
+};

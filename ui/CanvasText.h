@@ -1,0 +1,34 @@
+// ui/CanvasText.h: portable helpers on top of the canvas: millimetres, line measuring, word wrap.
+#pragma once
+
+#include "ui/Canvas.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Millimetres covered by one device unit at `dpi` dots per inch.
+double MmPerDeviceUnit(int dpi);
+
+// The integer part of (mm ÷ mm per device unit + 0.5): how sizes in millimetres reach a device.
+int MmToDevice(double mm, double mmPerUnit);
+double DeviceToMm(int units, double mmPerUnit);
+
+// A text cut into lines at every CR or LF; an LF directly after a break is skipped, so CR LF
+// (and also LF LF) is one break. An empty text is one empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// Width of the widest line and the sum of the line heights, in the selected font.
+CSize MeasureLines(CCanvas& canvas, std::string_view text);
+
+// The lines that a left-aligned text box of `width` shows: breaks at line breaks and between
+// words, a word wider than the box stands alone on its line (it is never cut), the blanks at a
+// break are dropped.
+std::vector<std::string> WrapText(CCanvas& canvas, std::string_view text, int width);
+
+// The box that the wrapped text needs: the widest line (possibly wider than `width`) and the
+// sum of the line heights.
+CSize MeasureWrapped(CCanvas& canvas, std::string_view text, int width);
+
+// Draws the wrapped text left-aligned from the top of `box`, clipped to the box.
+void DrawWrapped(CCanvas& canvas, std::string_view text, const CRect& box);

@@ -1,0 +1,178 @@
+// ui/DataExchange.cpp: the exchange routines and their validation messages.
+#include "ui/DataExchange.h"
+
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "ui/Button.h"
+#include "ui/Edit.h"
+#include "ui/MessageFormat.h"
+#include "ui/NumberText.h"
+#include "ui/UiContext.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+CWnd& CDataExchange::PrepareCtrl(int id) {
+    CWnd* control = window.GetDlgItem(id);
+    if (!control) {
+        throw std::logic_error("no control " + std::to_string(id) + " to exchange data with");
+    }
+    lastControl = control;
+    lastIsEdit = dynamic_cast<CEdit*>(control) != nullptr;
+    return *control;
+}
+
+CEdit& CDataExchange::PrepareEditCtrl(int id) {
+    auto* edit = dynamic_cast<CEdit*>(&PrepareCtrl(id));
+    if (!edit) {
+        throw std::logic_error("control " + std::to_string(id) + " is no edit");
+    }
+    return *edit;
+}
+
+void CDataExchange::Fail() {
+    if (lastControl) {
+        if (auto* edit = dynamic_cast<CEdit*>(lastControl); edit && lastIsEdit) {
+            edit->SetSel(0, -1);
+        }
+        lastControl->SetFocus();
+    }
+    throw CDataExchangeFailure();
+}
+
+void CDataExchange::ShowMessage(std::string_view text) {
+    window.Ui().ShowMessage(text, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+namespace {
+
+[[noreturn]] void FailWith(CDataExchange& dx, std::string_view message) {
+    dx.ShowMessage(message);
+    dx.Fail();
+}
+
+// The framework's reading of a typed number: the whole text but blanks and tabs must be the
+// number, and a number that reads as 0 must be written with a leading '0'.
+template <class Reading> bool IsWholeNumber(std::string_view trimmed, const Reading& reading) {
+    const char first = trimmed.empty() ? '\0' : trimmed.front();
+    if (reading.value == 0 && first != '0') {
+        return false;
+    }
+    return SkipBlanks(trimmed.substr(reading.length)).empty();
+}
+
+} // namespace
+
+void DDX_Text(CDataExchange& dx, int id, std::string& value) {
+    CWnd& control = dx.PrepareCtrl(id);
+    if (dx.saveAndValidate) {
+        value = control.GetWindowText();
+    } else {
+        control.SetWindowText(value);
+    }
+}
+
+void DDX_Text(CDataExchange& dx, int id, int& value) {
+    CWnd& control = dx.PrepareCtrl(id);
+    if (!dx.saveAndValidate) {
+        control.SetWindowText(FormatString("%d", value));
+        return;
+    }
+    const std::string_view text = SkipBlanks(control.GetWindowText());
+    const CLeadingInteger reading = ReadLeadingInteger(text);
+    const bool fits = !reading.overflow && reading.value >= std::numeric_limits<int>::min() &&
+                      reading.value <= std::numeric_limits<int>::max();
+    if (!IsWholeNumber(text, reading) || !fits) {
+        FailWith(dx, kParseIntMessage);
+    }
+    value = static_cast<int>(reading.value);
+}
+
+void DDX_Text(CDataExchange& dx, int id, float& value) {
+    CWnd& control = dx.PrepareCtrl(id);
+    if (!dx.saveAndValidate) {
+        control.SetWindowText(FormatString("%.*g", FLT_DIG, static_cast<double>(value)));
+        return;
+    }
+    const std::string_view text = SkipBlanks(control.GetWindowText());
+    const CLeadingNumber reading = ReadLeadingDecimal(text);
+    const float read = static_cast<float>(reading.value);
+    if (!IsWholeNumber(text, reading) || !std::isfinite(read)) {
+        FailWith(dx, kParseRealMessage);
+    }
+    value = read;
+}
+
+void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxChars) {
+    if (dx.saveAndValidate && Utf8Length(value) > static_cast<std::size_t>(std::max(0, maxChars))) {
+        FailWith(dx, FormatMessageText(kTextSizeMessage, {std::to_string(maxChars)}));
+    }
+    if (auto* edit = dynamic_cast<CEdit*>(dx.GetLastControl())) {
+        edit->LimitText(maxChars);
+    }
+}
+
+void DDV_MinMaxInt(CDataExchange& dx, int value, int minimum, int maximum) {
+    if (dx.saveAndValidate && (value < minimum || value > maximum)) {
+        FailWith(dx, FormatMessageText(kIntRangeMessage, {std::to_string(minimum), std::to_string(maximum)}));
+    }
+}
+
+void DDV_MinMaxFloat(CDataExchange& dx, float value, float minimum, float maximum) {
+    if (dx.saveAndValidate && (!std::isfinite(value) || value < minimum || value > maximum)) {
+        const std::string low = FormatString("%.*g", FLT_DIG, static_cast<double>(minimum));
+        const std::string high = FormatString("%.*g", FLT_DIG, static_cast<double>(maximum));
+        FailWith(dx, FormatMessageText(kRealRangeMessage, {low, high}));
+    }
+}
+
+namespace {
+
+CButton& PrepareButton(CDataExchange& dx, int id) {
+    auto* button = dynamic_cast<CButton*>(&dx.PrepareCtrl(id));
+    if (!button) {
+        throw std::logic_error("control " + std::to_string(id) + " is no button");
+    }
+    return *button;
+}
+
+} // namespace
+
+void DDX_Check(CDataExchange& dx, int id, int& value) {
+    CButton& button = PrepareButton(dx, id);
+    if (dx.saveAndValidate) {
+        value = button.GetCheck();
+    } else {
+        button.SetCheck(value >= 0 && value <= 2 ? value : 0);
+    }
+}
+
+void DDX_Radio(CDataExchange& dx, int id, int& value) {
+    CButton& first = PrepareButton(dx, id);
+    if (!first.IsGroupStart()) {
+        throw std::logic_error("radio button " + std::to_string(id) + " does not start a group");
+    }
+    if (dx.saveAndValidate) {
+        value = -1;
+    }
+    int index = 0;
+    for (CWnd* member : dx.window.GetGroupOf(first)) {
+        auto* radio = dynamic_cast<CButton*>(member);
+        if (!radio || radio->GetButtonKind() != ButtonKind::Radio) {
+            continue;
+        }
+        if (!dx.saveAndValidate) {
+            radio->SetCheck(index == value ? 1 : 0);
+        } else if (radio->GetCheck() && value < 0) {
+            value = index;
+        }
+        ++index;
+    }
+}
+
+void DDX_Control(CDataExchange& dx, int id, CWnd& control) {
+    if (control.GetParent() != &dx.window) {
+        control.SubclassDlgItem(id, dx.window);
+    }
+}

@@ -1,0 +1,62 @@
+// ui/DecimalComma.cpp: decimal-comma float fields.
+#include "ui/DecimalComma.h"
+
+#include "platform/Numbers.h"
+#include "ui/NumberText.h"
+#include "ui/UiContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string PointsForCommas(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+CWnd& Field(const CWnd& dialog, int id) {
+    CWnd* control = dialog.GetDlgItem(id);
+    if (!control) {
+        throw std::logic_error("no control " + std::to_string(id) + " for a number");
+    }
+    return *control;
+}
+
+bool InRange(float value, float minimum, float maximum) {
+    return std::isfinite(value) && value >= minimum && value <= maximum;
+}
+
+} // namespace
+
+std::string FormatFloatComma(float value, int decimals) {
+    return WithDecimalComma(FormatString("%.*f", decimals, static_cast<double>(value)));
+}
+
+void SetFloatField(CWnd& dialog, int id, float value, int decimals) {
+    Field(dialog, id).SetWindowText(FormatFloatComma(value, decimals));
+}
+
+float GetFloatField(const CWnd& dialog, int id, float minimum, float maximum, float fallback) {
+    const float value =
+        static_cast<float>(ReadLeadingDecimal(PointsForCommas(Field(dialog, id).GetWindowText())).value);
+    return InRange(value, minimum, maximum) ? value : fallback;
+}
+
+bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float maximum,
+                        std::string_view fieldName) {
+    CWnd& control = Field(dialog, id);
+    const std::string text = PointsForCommas(std::string(SkipBlanks(control.GetWindowText())));
+    const float read = static_cast<float>(ReadLeadingDecimal(text).value);
+    const bool isNumber =
+        read != 0 || (!text.empty() && (text[0] == '0' || text[0] == '-' || text[0] == '.'));
+    if (isNumber && InRange(read, minimum, maximum)) {
+        value = read;
+        return true;
+    }
+    control.SetFocus();
+    const std::string message = FormatString(kFloatRangeMessage, std::string(fieldName).c_str(),
+                                             static_cast<double>(minimum), static_cast<double>(maximum));
+    dialog.Ui().ShowMessage(WithDecimalComma(message), MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+}

@@ -1,0 +1,71 @@
+// ui/UiContext.h: what every window of one program shares: event loop, services, titles.
+#pragma once
+
+#include "platform/MessageBox.h"
+#include "ui/EventLoop.h"
+#include "ui/Geometry.h"
+#include "ui/UiServices.h"
+#include "ui/WindowHost.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One per program (and one per test). Top-level windows are made with it; their controls
+// reach it through them.
+class CUiContext {
+public:
+    CUiContext(const CUiServices& services, std::string appTitle);
+    CUiContext(const CUiContext&) = delete;
+    CUiContext& operator=(const CUiContext&) = delete;
+
+    CEventLoop& Loop() { return loop; }
+    const CUiServices& Services() const { return services; }
+    IClock& Clock() const { return services.clock; }
+    IFileDialogs& FileDialogs() const { return services.fileDialogs; }
+    IClipboard& Clipboard() const { return services.clipboard; }
+    IHelp& Help() const { return services.help; }
+    IProcessLauncher& Launcher() const { return services.launcher; }
+    IInstanceDetector& Instances() const { return services.instances; }
+
+    // A message box captioned with the program's title. Without an icon it takes the
+    // framework's: an exclamation for OK and OK/Cancel and Retry/Cancel, a question mark for
+    // Yes/No and Yes/No/Cancel. No idle processing runs while it is open.
+    MessageAnswer ShowMessage(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
+                              std::optional<MessageIcon> icon = std::nullopt);
+
+    const std::string& GetAppTitle() const { return appTitle; }
+    // The program's help file, which help paths of pages and dialogs begin with.
+    void SetHelpFilePath(std::string path) { helpFilePath = std::move(path); }
+    const std::string& GetHelpFilePath() const { return helpFilePath; }
+
+    void SetHost(IWindowHost* newHost) { host = newHost ? newHost : &nullHost; }
+    IWindowHost& Host() const { return *host; }
+
+    // Pixels per 4 horizontal and 8 vertical dialog units.
+    void SetDialogBaseUnits(CSize units) { baseUnits = units; }
+    CSize GetDialogBaseUnits() const { return baseUnits; }
+
+private:
+    CUiServices services;
+    std::string appTitle;
+    std::string helpFilePath;
+    CEventLoop loop;
+    CNullWindowHost nullHost;
+    IWindowHost* host = &nullHost;
+    CSize baseUnits{6, 13};
+};
+
+// The icon a message box takes when the caller names none.
+constexpr MessageIcon DefaultMessageIcon(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel:
+    case MessageButtons::RetryCancel:
+        return MessageIcon::Warning;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return MessageIcon::Question;
+    }
+    return MessageIcon::Warning;
+}
