@@ -95,13 +95,13 @@ TEST(Project, TreeItemFollowsTheClimateElementAndPreviousIsTheClimate) {
     f.project.SetName(std::string(70, 'x'));
     f.project.InsertIntoTree(record, tree);
     const auto& item = tree.Item(f.project.GetTreeItem());
-    EXPECT_EQ(item.parent, HTREEITEM::Root);
+    EXPECT_EQ(item.parent, TVI_ROOT);
     EXPECT_EQ(item.text, std::string(62, 'x'));
     EXPECT_EQ(item.image, 0);
     EXPECT_EQ(item.selectedImage, 31);
     EXPECT_EQ(item.element, &f.project);
     EXPECT_EQ(record.insertAfter, f.climate.GetTreeItem());
-    EXPECT_EQ(tree.ChildTexts(HTREEITEM::Root), (std::vector<std::string>{"", std::string(62, 'x')}));
+    EXPECT_EQ(tree.ChildTexts(TVI_ROOT), (std::vector<std::string>{"", std::string(62, 'x')}));
     EXPECT_EQ(f.project.GetPrevious(), &f.climate);
     EXPECT_EQ(f.project.GetNext(), nullptr);
 }
