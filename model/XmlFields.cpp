@@ -5,18 +5,17 @@
 #include "model/XmlReadContext.h"
 #include "platform/Numbers.h"
 #include "platform/Time.h"
+#include "ui/NumberText.h"
 #include "xml/XmlElem.h"
 #include "xml/XmlFile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
 namespace {
-
-constexpr std::string_view kCWhiteSpace = " \t\n\v\f\r";
 
 std::optional<std::string> FindValue(const XmlElem& element, std::string_view name) {
     const int index = element.IndexOfAttributeByName(name);
@@ -26,11 +25,6 @@ std::optional<std::string> FindValue(const XmlElem& element, std::string_view na
     return element.GetAttributes()[static_cast<std::size_t>(index)]->GetValue();
 }
 
-std::string_view SkipLeading(std::string_view text, std::string_view characters) {
-    const std::size_t start = text.find_first_not_of(characters);
-    return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
-
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -38,75 +32,14 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
-std::size_t SkipDigits(std::string_view s, std::size_t i) {
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        ++i;
-    }
-    return i;
-}
-
-// Length of the decimal number at the start of `s` as the C library's conversion takes it: a
-// sign, digits with at most one point (at least one digit), and an exponent only when digits
-// follow its letter. 0 when `s` starts with no number; hexadecimal forms, "inf" and "nan" are none.
-std::size_t DecimalPrefix(std::string_view s) {
-    const std::size_t mantissa = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
-    std::size_t end = SkipDigits(s, mantissa);
-    bool digits = end > mantissa;
-    if (end < s.size() && s[end] == '.') {
-        const std::size_t fraction = SkipDigits(s, end + 1);
-        digits = digits || fraction > end + 1;
-        end = fraction;
-    }
-    if (!digits) {
-        return 0;
-    }
-    if (end < s.size() && (s[end] == 'e' || s[end] == 'E')) {
-        std::size_t exponent = end + 1;
-        if (exponent < s.size() && (s[exponent] == '+' || s[exponent] == '-')) {
-            ++exponent;
-        }
-        const std::size_t exponentEnd = SkipDigits(s, exponent);
-        if (exponentEnd > exponent) {
-            end = exponentEnd;
-        }
-    }
-    return end;
-}
-
-// The number at the start of `text` after white space; 0 when there is none. Nothing when the
-// number lies beyond what a float holds.
+// The number at the start of `text` after white space (0 when there is none); nothing when it
+// lies beyond what a float holds.
 std::optional<float> LeadingFloat(std::string_view text) {
-    const std::string_view s = SkipLeading(text, kCWhiteSpace);
-    const std::size_t length = DecimalPrefix(s);
-    if (length == 0) {
-        return 0.0f;
-    }
-    const std::size_t start = s[0] == '+' ? 1 : 0;
-    float value = 0;
-    const auto result = std::from_chars(s.data() + start, s.data() + length, value);
-    if (result.ec != std::errc()) {
+    const double value = ReadLeadingDecimal(text).value;
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
-    return value;
-}
-
-// The decimal integer at the start of `text` after white space, saturated at the 64-bit limits;
-// 0 when there is none.
-std::int64_t LeadingInteger(std::string_view text) {
-    const std::string_view s = SkipLeading(text, kCWhiteSpace);
-    const bool negative = !s.empty() && s[0] == '-';
-    const std::size_t start = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
-    const std::size_t end = SkipDigits(s, start);
-    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max();
-    std::int64_t magnitude = 0;
-    for (std::size_t i = start; i < end; ++i) {
-        const int digit = s[i] - '0';
-        if (magnitude > (kLimit - digit) / 10) {
-            return negative ? std::numeric_limits<std::int64_t>::min() : kLimit;
-        }
-        magnitude = magnitude * 10 + digit;
-    }
-    return negative ? -magnitude : magnitude;
+    return static_cast<float>(value);
 }
 
 void ShowRangeMessage(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
@@ -129,7 +62,7 @@ int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::st
     if (!value) {
         return kXmlAbsent;
     }
-    std::string text(SkipLeading(*value, " \t"));
+    std::string text(SkipBlanks(*value));
     std::replace(text.begin(), text.end(), ',', '.');
     const std::optional<float> number = LeadingFloat(text);
     const bool noNumber =
@@ -148,7 +81,7 @@ int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::str
     if (!value) {
         return kXmlAbsent;
     }
-    const std::string text = LowerCase(SkipLeading(*value, " \t"));
+    const std::string text = LowerCase(SkipBlanks(*value));
     if (text == "yes" || text == "true" || text == "no" || text == "false") {
         out = (text == "yes" || text == "true") ? 1 : 0;
         return kXmlRead;
@@ -162,7 +95,7 @@ int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::str
 
 std::int64_t ReadXmlInt64(const XmlElem& element, std::string_view name) {
     const std::optional<std::string> value = FindValue(element, name);
-    return value ? LeadingInteger(SkipLeading(*value, " \t")) : 0;
+    return value ? ReadLeadingInteger(SkipBlanks(*value)).value : 0;
 }
 
 int ReadXmlDate(const CXmlReadContext& context, const XmlElem& element, std::string_view name, CTime& out) {
@@ -170,7 +103,7 @@ int ReadXmlDate(const CXmlReadContext& context, const XmlElem& element, std::str
     if (!value) {
         return kXmlAbsent;
     }
-    const int dayOfYear = DayOfYearFromDate(SkipLeading(*value, " \t"));
+    const int dayOfYear = DayOfYearFromDate(SkipBlanks(*value));
     if (dayOfYear < 0) {
         context.ShowMessage(FormatString(
             "Feil ved lesing av xml-fil: Ugyldig dato i variabelen '%s' (%s); bruk formatet dd.mm",
