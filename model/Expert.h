@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 class CAppContext;
 class CTable;
+class CUiContext;
+class CWnd;
 class CXmlReadContext;
 class XmlElem;
 
@@ -43,7 +46,8 @@ struct CRunExpertValues {
 // the expert dialog and copied into every run. Archived only by its records, never with a
 // class tag.
 //
-// Sources: Expert.cpp (values, records, run copy, input table), ExpertXml.cpp (project XML).
+// Sources: Expert.cpp (values, records, run copy, input table), ExpertXml.cpp (project XML),
+// ExpertDlg.cpp (editing in the expert dialog).
 class CExpert : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -83,6 +87,12 @@ public:
     // Reads the thirteen attributes; an absent one keeps its value. 0 at the first bad value (its
     // message shown; the values read before it are kept), else 1.
     int ReadXml(const XmlElem& element, const CXmlReadContext& context);
+
+    // Editing (ExpertDlg.cpp)
+    // Runs the expert dialog on a copy: after OK the values are the dialog's and the result 1;
+    // otherwise 0 and nothing changed. `saveProgramValues` saves the program's expert file.
+    int Edit(CUiContext& ui, CAppContext& app, std::function<int()> saveProgramValues,
+             CWnd* parentWindow = nullptr);
 
 private:
     std::array<float, kExpertValueCount> values{};
