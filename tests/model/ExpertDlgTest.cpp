@@ -1,5 +1,7 @@
 // The expert dialog, used as a user would: the values shown, checked and taken, the range
 // message, help, and making the values the program's defaults.
+#include "ProjectTestElements.h"
+
 #include "model/ExpertDlg.h"
 #include "model/ExpertFields.h"
 
@@ -13,13 +15,7 @@ constexpr int kSetAsDefault = 1249;
 
 class ExpertDlgTest : public ::testing::Test {
 protected:
-    std::vector<std::string> Shown() {
-        std::vector<std::string> texts;
-        for (const CShownMessage& shown : test.MessageBox().GetLog()) {
-            texts.push_back(shown.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Shown() { return testing_project::MessageTexts(test.MessageBox()); }
 
     CUiTestContext test;
     int saves = 0;

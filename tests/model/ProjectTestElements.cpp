@@ -115,8 +115,12 @@ CProjectFixture::CProjectFixture()
 }
 
 std::vector<std::string> CProjectFixture::Messages() {
+    return MessageTexts(test.MessageBox());
+}
+
+std::vector<std::string> MessageTexts(const CScriptedMessageBox& messages) {
     std::vector<std::string> texts;
-    for (const CShownMessage& shown : test.MessageBox().GetLog()) {
+    for (const CShownMessage& shown : messages.GetLog()) {
         texts.push_back(shown.text);
     }
     return texts;

@@ -95,6 +95,9 @@ struct CProjectFixture {
     std::vector<std::string> Messages();
 };
 
+// The texts of the message boxes shown so far.
+std::vector<std::string> MessageTexts(const CScriptedMessageBox& messages);
+
 // The text of an XML document with `root` as its root element.
 std::string XmlText(std::unique_ptr<XmlElem> root);
 
