@@ -13,6 +13,8 @@
 
 // A stored archive that does not match its layout. Loading code throws it; whoever started the
 // load reports it and keeps what it had before.
+class CAppContext;
+
 class CArchiveException : public std::runtime_error {
 public:
     enum class Cause { EndOfFile, BadIndex, BadClass, BadSchema, BadCount, Malformed };
@@ -36,6 +38,11 @@ public:
 
     bool IsStoring() const { return storing; }
     bool IsLoading() const { return !storing; }
+
+    // The application context that stored objects reach through the archive while they are
+    // read or written (the component database, the climate list); null when none was set.
+    void SetContext(CAppContext* appContext) { context = appContext; }
+    CAppContext* GetContext() const { return context; }
 
     // Storing: the bytes written so far.
     const std::vector<std::uint8_t>& GetBytes() const { return output; }
@@ -110,6 +117,7 @@ private:
     std::span<const std::uint8_t> input;
     std::size_t position = 0;
     const CClassRegistry* registry = nullptr;
+    CAppContext* context = nullptr;
 
     // One index counter for classes and objects, starting at 1 (0 is the null tag).
     std::uint32_t mapCount = 1;

@@ -37,19 +37,21 @@ bool CClimateList::Load(const std::filesystem::path& path, IClock& clock, IMessa
     if (bytes) {
         try {
             locations = Parse(*bytes);
+            unreadFile.NoteLoad(path, true);
             return true;
         } catch (const CArchiveException&) {
             // reported below like a file that cannot be opened
         }
     }
+    unreadFile.NoteLoad(path, false);
     ShowClimateMessage(messages, "Kan ikke åpne klimafil for lesing", MessageIcon::Error);
     locations.insert(locations.begin(), std::make_unique<CNewClimate>());
     return false;
 }
 
-bool CClimateList::Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) const {
+bool CClimateList::Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) {
     std::string error;
-    if (SaveFileWithRetry(path, Store(locations), clock, error)) {
+    if (unreadFile.KeepAsideBeforeSave(path, error) && SaveFileWithRetry(path, Store(locations), clock, error)) {
         return true;
     }
     ShowClimateMessage(messages, "Kan ikke lagre klimafil", MessageIcon::Error);

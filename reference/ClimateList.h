@@ -1,6 +1,7 @@
 // reference/ClimateList.h: the program's list of climate locations, and the climate file that holds it.
 #pragma once
 
+#include "platform/UnreadFileGuard.h"
 #include "reference/NewClimate.h"
 
 #include <cstdint>
@@ -29,8 +30,9 @@ public:
     // into the list.
     bool Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
     // Writes the list to a temporary file beside `path` and renames it over the old file; when
-    // that fails the old file stays and "Kan ikke lagre klimafil" is shown.
-    bool Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) const;
+    // that fails the old file stays and "Kan ikke lagre klimafil" is shown. A file that the last
+    // load could not read is first copied aside, so the defaults never replace it unseen.
+    bool Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
 
     // The bytes of a climate file holding `locations`.
     static std::vector<std::uint8_t> Store(const Locations& locations);
@@ -39,4 +41,5 @@ public:
 
 private:
     Locations locations;
+    CUnreadFileGuard unreadFile;
 };

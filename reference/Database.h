@@ -2,6 +2,7 @@
 // reconciliation.
 #pragma once
 
+#include "platform/UnreadFileGuard.h"
 #include "reference/DatabaseLists.h"
 
 #include <cstdint>
@@ -117,6 +118,7 @@ private:
     // Stored fields
     DatabaseItemLists lists;
     std::filesystem::path filePath;
+    CUnreadFileGuard unreadFile; // a file the last load could not read is kept before a save
 
     // State of the current project load
     std::vector<CChangedItemRef> changedItems;

@@ -70,11 +70,13 @@ bool CDatabase::Load() {
     if (bytes) {
         try {
             lists = Parse(*bytes);
+            unreadFile.NoteLoad(filePath, true);
             return true;
         } catch (const CArchiveException&) {
             // reported below like a file that cannot be opened
         }
     }
+    unreadFile.NoteLoad(filePath, false);
     ShowDatabaseMessage(
         context.MessageBox(),
         FormatMessageText("En feil oppsto ved lesing av databasefilen (%1)", {filePath.string()}));
@@ -89,7 +91,8 @@ bool CDatabase::Load() {
 
 bool CDatabase::Save() {
     std::string error;
-    if (SaveFileWithRetry(filePath, Store(lists), context.Clock(), error)) {
+    if (unreadFile.KeepAsideBeforeSave(filePath, error) &&
+        SaveFileWithRetry(filePath, Store(lists), context.Clock(), error)) {
         return true;
     }
     ShowDatabaseMessage(

@@ -153,3 +153,17 @@ TEST_F(ClimateListTest, SaveIntoAMissingFolderIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClimateListTest, SaveAfterADamagedFileKeepsThatFileAside) {
+    const Bytes damaged{0x01, 0x00, 0xFF};
+    WriteAll(path, damaged);
+    EXPECT_FALSE(Load());
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(ReadAll(path.string() + ".bak"), damaged);
+    CClimateList reread;
+    EXPECT_TRUE(reread.Load(path, test.Clock(), test.MessageBox()));
+}
+
+} // namespace
