@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -35,11 +34,11 @@ std::string LowerCase(std::string_view text) {
 // The number at the start of `text` after white space (0 when there is none); nothing when it
 // lies beyond what a float holds.
 std::optional<float> LeadingFloat(std::string_view text) {
-    const double value = ReadLeadingDecimal(text).value;
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+    const float value = NarrowToFloat(ReadLeadingDecimal(text).value);
+    if (!std::isfinite(value)) {
         return std::nullopt;
     }
-    return static_cast<float>(value);
+    return value;
 }
 
 void ShowRangeMessage(const CXmlReadContext& context, const XmlElem& element, std::string_view name,

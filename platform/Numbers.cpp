@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -167,4 +169,12 @@ std::optional<int> ParseInteger(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+float NarrowToFloat(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax || value < -kMax) {
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value > 0 ? 1 : -1));
+    }
+    return static_cast<float>(value);
 }

@@ -30,5 +30,9 @@ std::string WithDecimalComma(std::string text);
 // and trailing garbage are refused.
 std::optional<double> ParseDecimal(std::string_view text);
 
+// The float nearest to `value`; infinity of the same sign beyond the float range (a plain cast
+// would be undefined there), so that range checks on the result refuse it.
+float NarrowToFloat(double value);
+
 // A decimal integer with optional blanks and sign; overflow of 32 bits is refused.
 std::optional<int> ParseInteger(std::string_view text);

@@ -97,7 +97,7 @@ void DDX_Text(CDataExchange& dx, int id, float& value) {
     }
     const std::string_view text = SkipBlanks(control.GetWindowText());
     const CLeadingNumber reading = ReadLeadingDecimal(text);
-    const float read = static_cast<float>(reading.value);
+    const float read = NarrowToFloat(reading.value);
     if (!IsWholeNumber(text, reading) || !std::isfinite(read)) {
         FailWith(dx, kParseRealMessage);
     }

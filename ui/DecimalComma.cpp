@@ -39,7 +39,7 @@ void SetFloatField(CWnd& dialog, int id, float value, int decimals) {
 
 float GetFloatField(const CWnd& dialog, int id, float minimum, float maximum, float fallback) {
     const float value =
-        static_cast<float>(ReadLeadingDecimal(PointsForCommas(Field(dialog, id).GetWindowText())).value);
+        NarrowToFloat(ReadLeadingDecimal(PointsForCommas(Field(dialog, id).GetWindowText())).value);
     return InRange(value, minimum, maximum) ? value : fallback;
 }
 
@@ -47,7 +47,7 @@ bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float
                         std::string_view fieldName) {
     CWnd& control = Field(dialog, id);
     const std::string text = PointsForCommas(std::string(SkipBlanks(control.GetWindowText())));
-    const float read = static_cast<float>(ReadLeadingDecimal(text).value);
+    const float read = NarrowToFloat(ReadLeadingDecimal(text).value);
     const bool isNumber =
         read != 0 || (!text.empty() && (text[0] == '0' || text[0] == '-' || text[0] == '.'));
     if (isNumber && InRange(read, minimum, maximum)) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(Numbers, FormatsWithTheDecimalComma) {
@@ -53,6 +55,17 @@ TEST(Numbers, ParsesIntegersWithoutOverflow) {
     EXPECT_EQ(ParseInteger("2147483648"), std::nullopt);
     EXPECT_EQ(ParseInteger("4.5"), std::nullopt);
     EXPECT_EQ(ParseInteger(""), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Numbers, NarrowsToFloatWithInfinityBeyondItsRange) {
+    EXPECT_EQ(NarrowToFloat(1.5), 1.5f);
+    EXPECT_EQ(NarrowToFloat(1e39), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(NarrowToFloat(-1e39), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(NarrowToFloat(3.4028234663852886e38), std::numeric_limits<float>::max());
 }
 
 } // namespace

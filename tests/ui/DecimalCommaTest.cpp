@@ -41,7 +41,7 @@ TEST_F(DecimalCommaTest, ValidatesWithACommaOrAPointAndInclusiveBounds) {
         {"12,5", 12.5f}, {"12.5", 12.5f}, {" \t12,5", 12.5f}, {"12,5 kW", 12.5f}, {"0", 0.0f},
         {"-0", 0.0f},    {".0", 0.0f},    {"-", 0.0f},        {"100", 100.0f},    {"0,0", 0.0f},
         {"abc", {}},     {"", {}},        {"100,001", {}},    {"-0,001", {}},     {"1e999", {}},
-        {"inf", {}},     {"nan", {}},     {"\n5", 5.0f},      {"x5", {}},
+        {"inf", {}},     {"nan", {}},     {"\n5", 5.0f},      {"x5", {}},      {"1e39", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -74,7 +74,8 @@ TEST_F(DecimalCommaTest, GetFloatFallsBackSilentlyOutsideTheBounds) {
         float value; // bounds 0 to 5, fallback 2
     };
     const Case cases[] = {{"7,5", 2.0f}, {"4,5", 4.5f}, {"  3.25x", 3.25f}, {"abc", 0.0f},
-                          {"-1", 2.0f},  {"5", 5.0f},   {"1e999", 2.0f},    {"inf", 0.0f}};
+                          {"-1", 2.0f},  {"5", 5.0f},   {"1e999", 2.0f},    {"inf", 0.0f},
+                          {"-1e39", 2.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         dialog.SetText(c.text);
