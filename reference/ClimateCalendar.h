@@ -1,15 +1,17 @@
 // reference/ClimateCalendar.h: the 365-day year of the climate data: months, days, hours.
 #pragma once
 
+#include "model/Calendar.h"
+
 #include <array>
 
-constexpr int kDaysPerYear = 365;
-constexpr int kHoursPerDay = 24;
-constexpr int kMonthsPerYear = 12;
+inline constexpr int kHoursPerDay = 24;
+inline constexpr int kMonthsPerYear = 12;
 
-// First day (0-based) of each month, and the day after the year as the thirteenth entry.
-constexpr std::array<int, 13> MonthStartDay{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-constexpr std::array<int, 12> DaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// First day (0-based) of each month, and the day after the year as the thirteenth entry; the
+// month lengths. The model's calendar holds them.
+inline constexpr const std::array<int, 13>& MonthStartDay = kMonthStarts;
+inline constexpr const std::array<int, 12>& DaysInMonth = kMonthLengths;
 
 constexpr bool IsValidDay(int day) {
     return day >= 0 && day < kDaysPerYear;
