@@ -1,14 +1,12 @@
-// reference/ReconciliationDlg.cpp: the item named in the question, and no way out but OK.
+// reference/ReconciliationDlg.cpp: the question's text with its values, and no way out but OK.
 #include "reference/ReconciliationDlg.h"
-
-#include "reference/DatabaseItem.h"
 
 namespace {
 
 // Each "%s" in turn replaced by the next value; the values' own text is not searched.
-std::string FillPlaceholders(std::string text, std::initializer_list<std::string_view> values) {
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& values) {
     std::size_t from = 0;
-    for (std::string_view value : values) {
+    for (const std::string& value : values) {
         const std::size_t at = text.find("%s", from);
         if (at == std::string::npos) {
             break;
@@ -22,12 +20,11 @@ std::string FillPlaceholders(std::string text, std::initializer_list<std::string
 } // namespace
 
 CReconciliationDlg::CReconciliationDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate,
-                                       const CDatabaseItem& projectItem, std::string_view listCaption,
-                                       CWnd* parentWindow)
-    : CHlpDlg(ui, dialogTemplate, parentWindow), itemName(projectItem.GetName()), listCaption(listCaption) {}
+                                       std::vector<std::string> textValues, CWnd* parentWindow)
+    : CHlpDlg(ui, dialogTemplate, parentWindow), textValues(std::move(textValues)) {}
 
 bool CReconciliationDlg::OnInitDialog() {
     CWnd* text = GetDlgItem(kReconciliationTextId);
-    text->SetWindowText(FillPlaceholders(text->GetWindowText(), {itemName, listCaption}));
+    text->SetWindowText(FillPlaceholders(text->GetWindowText(), textValues));
     return CHlpDlg::OnInitDialog();
 }

@@ -1,27 +1,25 @@
-// reference/ReconciliationDlg.h: what the two questions of a project load share.
+// reference/ReconciliationDlg.h: what the questions of a project load about its stored data share.
 #pragma once
 
 #include "ui/HlpDlg.h"
 
 #include <string>
-#include <string_view>
+#include <vector>
 
-class CDatabaseItem;
-
-// The static that names the item and its list.
+// The static that names what the question is about.
 constexpr int kReconciliationTextId = 1182;
 
-// A question about one item read from a project. Its text (control 1182) holds two "%s": the
-// item's name and the list's caption go there when the dialog opens. The question must be
-// answered: Cancel and Escape do nothing, only OK ends it.
+// A question about one item or location read from a project. Its text (control 1182) holds a
+// "%s" for each of the values given, in their order; they go there when the dialog opens. The
+// question must be answered: Cancel and Escape do nothing, only OK ends it.
 class CReconciliationDlg : public CHlpDlg {
 public:
     // 0 or 1 as the dialog's radio buttons say; 0 until the user chose otherwise.
     int GetChoice() const { return choice; }
 
 protected:
-    CReconciliationDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate,
-                       const CDatabaseItem& projectItem, std::string_view listCaption, CWnd* parentWindow);
+    CReconciliationDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate, std::vector<std::string> textValues,
+                       CWnd* parentWindow);
 
     bool OnInitDialog() override;
     void OnCancel() override {}
@@ -29,6 +27,5 @@ protected:
     int choice = 0;
 
 private:
-    std::string itemName;
-    std::string listCaption;
+    std::vector<std::string> textValues;
 };
