@@ -1,6 +1,7 @@
 // reference/ClimateList.cpp: loading and saving the climate file.
 #include "reference/ClimateList.h"
 
+#include "model/FindItemByName.h"
 #include "platform/Archive.h"
 #include "platform/RetryFile.h"
 #include "reference/ClimateMessage.h"
@@ -11,6 +12,16 @@ namespace {
 constexpr std::size_t kMaxClimateFileBytes = 256u * 1024u * 1024u;
 
 } // namespace
+
+CNewClimate* CClimateList::Find(std::string_view name) const {
+    return FindItemByName(name, locations);
+}
+
+void CClimateList::StoreFile() const {
+    if (fileStore) {
+        fileStore();
+    }
+}
 
 std::vector<std::uint8_t> CClimateList::Store(const Locations& locations) {
     CArchive ar;

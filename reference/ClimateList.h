@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
+class IClimateQuestions;
 class IClock;
 class IMessageBox;
 
@@ -22,6 +25,17 @@ public:
 
     Locations& GetLocations() { return locations; }
     const Locations& GetLocations() const { return locations; }
+    // The first location named exactly `name`, or null.
+    CNewClimate* Find(std::string_view name) const;
+
+    // Who answers the questions of a project load about its stored location. Without one the
+    // first answers are taken: the list's location of that name, or adding a missing one.
+    void SetQuestions(IClimateQuestions* answering) { questions = answering; }
+    IClimateQuestions* GetQuestions() const { return questions; }
+    // Who writes the climate file when a project load has added a location (the application);
+    // without one the location stays in the list for this run of the program only.
+    void SetFileStore(std::function<void()> store) { fileStore = std::move(store); }
+    void StoreFile() const;
 
     // Reads the climate file, waiting while another program holds it, into a new list that
     // replaces this one only when the whole file was read. When the file is missing, locked
@@ -42,4 +56,8 @@ public:
 private:
     Locations locations;
     CUnreadFileGuard unreadFile;
+
+    // Links (not owned)
+    IClimateQuestions* questions = nullptr;
+    std::function<void()> fileStore;
 };

@@ -9,10 +9,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CClimate;
+class CClimateList;
 class CTable;
+
+// The location whose position the program fixes, and which the evaluation and energy-label
+// runs take for their pass under standard conditions.
+inline constexpr std::string_view kStandardLocationName = "Oslo";
+
+// The name under which a project document stores "no location": never a location of its own.
+inline constexpr std::string_view kPlaceholderLocationName = "Dummy climate";
 
 // The eight figures of a location that the key-figure tables report, in their order.
 struct ClimateKeyFigures {
@@ -31,7 +40,8 @@ struct ClimateKeyFigures {
 //
 // Data, accessors and statistics are in NewClimate.cpp, the stored layout in NewClimateArchive.cpp,
 // the quarter-hour provider of year runs in NewClimateProvider.cpp, the design days in
-// NewClimateDesignDays.cpp and the climate input tables in NewClimateTables.cpp.
+// NewClimateDesignDays.cpp, the climate input tables in NewClimateTables.cpp and the locations
+// that project documents carry in NewClimateResolve.cpp.
 class CNewClimate : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -104,6 +114,16 @@ public:
     std::unique_ptr<CTable> CreateSummerInputTable(const IDesignDayRun& run) const;
     std::unique_ptr<CTable> CreateWinterInputTable(const IDesignDayRun& run) const;
     std::unique_ptr<CTable> CreateYearInputTable() const;
+
+    // Locations carried by project documents (NewClimateResolve.cpp)
+    // Stores a default location named "Dummy climate": the element that stores it has none.
+    static void WritePlaceholder(CArchive& ar);
+    // Reads one location stored in a project and answers the location of `list` the element is
+    // to use: null for the placeholder; the list's first location of the same name when its data
+    // are the same; otherwise what the list's questions answer. A location that is added is
+    // appended to the list, which then stores its file. Throws CArchiveException when the
+    // location cannot be read.
+    static CNewClimate* ReadAndResolve(CArchive& ar, CClimateList& list);
 
 private:
     // Stored fields

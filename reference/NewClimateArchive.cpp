@@ -11,10 +11,6 @@ namespace {
 // stood in this place.
 constexpr float kLayoutMarker = 1000.0f;
 
-// Oslo's position is fixed by the program: the energy-label and evaluation runs rely on it,
-// whatever position an older file carries for a location of that name.
-constexpr const char* kFixedPositionName = "Oslo";
-
 } // namespace
 
 void CNewClimate::Serialize(CArchive& ar) {
@@ -28,7 +24,9 @@ void CNewClimate::Serialize(CArchive& ar) {
     ar >> name;
     const float storedLatitude = ar.ReadFloat();
     const float storedLongitude = ar.ReadFloat();
-    if (name != kFixedPositionName) {
+    // The energy-label and evaluation runs rely on Oslo's position, whatever position an older
+    // file carries for a location of that name.
+    if (name != kStandardLocationName) {
         SetPosition(storedLatitude, storedLongitude);
     }
     const float marker = ar.ReadFloat();
