@@ -45,7 +45,8 @@ public:
     // pointer it keeps to it (the undo slot).
     virtual void ElementDestroyed(CInputPage& element) = 0;
 
-    // The climate element, the second root beside the project; null while the document has none.
+    // The project and the climate element, the two roots; null while the document has none.
+    virtual CInputPage* GetProject() const = 0;
     virtual CInputPage* GetClimate() = 0;
     // The document's own copy of the expert parameters.
     virtual CExpert& GetExpert() = 0;

@@ -3,6 +3,7 @@
 
 class CClassRegistry;
 
-// Registers the project and the other element classes of this folder, so that a loading
-// archive can create them by their stored names.
+// Registers the project, the other element classes of this folder and the climate element, so
+// that a loading archive can create them by their stored names (the older programs' files hold
+// the climate element in the project's list).
 void RegisterModelClasses(CClassRegistry& registry);

@@ -1,4 +1,5 @@
-// model/SelectInputView.h: what elements ask of the element tree view when they leave or re-enter the tree.
+// model/SelectInputView.h: what elements ask of the element tree view when they leave or re-enter the tree
+// or change their name.
 #pragma once
 
 class CInputPage;
@@ -12,4 +13,6 @@ public:
     virtual void InsertElement(CInputPage& element, bool select) = 0;
     // Removes the element's item with its sub-items.
     virtual void DeleteElement(CInputPage& element) = 0;
+    // Shows the element's name as its item's text.
+    virtual void UpdateElementText(CInputPage& element) = 0;
 };

@@ -26,7 +26,7 @@ public:
 
     // Takes the project root; the tree below it gets this document.
     CInputPage& SetProject(std::unique_ptr<CInputPage> root);
-    CInputPage* GetProject() const { return project.get(); }
+    CInputPage* GetProject() const override { return project.get(); }
     // Takes the climate element, the second root.
     CInputPage& SetClimate(std::unique_ptr<CInputPage> root);
     void SetUserName(std::string text) { userName = std::move(text); }

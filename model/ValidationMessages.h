@@ -12,8 +12,10 @@ struct CValidationMessage {
 };
 
 inline constexpr CValidationMessage kNoZonesMessage{1001, "Det er ikke definert noen rom/soner"};
+inline constexpr CValidationMessage kNoClimateLocationMessage{62150, "Velg klimasted. %s"};
 
-inline constexpr std::array<CValidationMessage, 1> kValidationMessages{kNoZonesMessage};
+inline constexpr std::array<CValidationMessage, 2> kValidationMessages{kNoZonesMessage,
+                                                                       kNoClimateLocationMessage};
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

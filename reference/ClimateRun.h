@@ -48,6 +48,9 @@ public:
     // Lowest January temperature, highest July temperature and the humidity ratio of the first
     // July hour that reached it [°C, °C, g/kg].
     virtual void SetYearExtremes(float januaryMinTemp, float julyMaxTemp, float julyMaxHumidityRatio) = 0;
+    // True for the passive-house evaluation, which keeps the project's own location in every
+    // pass.
+    virtual bool IsPassiveHouseRun() const = 0;
 
 protected:
     ~IYearClimateRun() = default;

@@ -110,6 +110,7 @@ public:
     HTREEITEM selected = kNoTreeItem;
     void InsertElement(CInputPage& element, bool select) override;
     void DeleteElement(CInputPage& element) override { tree.DeleteItem(element.GetTreeItem()); }
+    void UpdateElementText(CInputPage&) override {}
 };
 
 // Names of the direct children, in order.

@@ -17,6 +17,7 @@ public:
         julyMaxTemp = julyMax;
         julyMaxHumidityRatio = julyMaxX;
     }
+    bool IsPassiveHouseRun() const override { return passiveHouse; }
 
     // Moves the run to quarter hour `quarter` of day `day`.
     void SetStep(int day, int quarter) {
@@ -33,6 +34,7 @@ public:
     float januaryMinTemp = 0;
     float julyMaxTemp = 0;
     float julyMaxHumidityRatio = 0;
+    bool passiveHouse = false;
 };
 
 // A design-day run whose settings are plain members. Its own curve is the summer run's form
