@@ -123,8 +123,9 @@ public:
 
     // Project documents and the older programs' files (ClimateArchive.cpp)
     // The base part, then the location by value ("Dummy climate" without one). Loading matches
-    // the stored location with the climate list of the archive's context and takes the
-    // resolved location's name. While an older program's file is imported: LegacyLoad.
+    // the stored location with the climate list of the archive's context; the element keeps its
+    // stored name unless the location was renamed or replaced on the way. While an older
+    // program's file is imported: LegacyLoad.
     void Serialize(CArchive& ar) override;
     // The older programs' climate element: its name, and the list's location named as its
     // location record, when there is one; the comment tells which.

@@ -42,10 +42,14 @@ void CClimate::Serialize(CArchive& ar) {
     if (HasChildren()) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "a climate element with children");
     }
-    // The element takes the name of the location it ends up with: a location renamed or
-    // replaced while it was matched with the list is known by its new name from now on.
-    CNewClimate* resolved = CNewClimate::ReadAndResolve(ar, ListFor(ar));
-    TakeLocationAndName(resolved);
+    std::string storedName;
+    CNewClimate* resolved = CNewClimate::ReadAndResolve(ar, ListFor(ar), storedName);
+    TakeLocation(resolved);
+    // A location renamed or replaced while it was matched with the list is known by its new
+    // name from now on: the old one would find another location, or none, in the next import.
+    if (resolved != nullptr && resolved->GetName() != storedName) {
+        SetName(resolved->GetName());
+    }
 }
 
 // The older programs' element record opens with name, id and child list; id and children are

@@ -121,9 +121,9 @@ public:
     // Reads one location stored in a project and answers the location of `list` the element is
     // to use: null for the placeholder; the list's first location of the same name when its data
     // are the same; otherwise what the list's questions answer. A location that is added is
-    // appended to the list, which then stores its file. Throws CArchiveException when the
-    // location cannot be read.
-    static CNewClimate* ReadAndResolve(CArchive& ar, CClimateList& list);
+    // appended to the list, which then stores its file. `storedName` receives the name the
+    // location was stored under. Throws CArchiveException when the location cannot be read.
+    static CNewClimate* ReadAndResolve(CArchive& ar, CClimateList& list, std::string& storedName);
 
 private:
     // Stored fields

@@ -21,9 +21,10 @@ void CNewClimate::WritePlaceholder(CArchive& ar) {
     placeholder->Serialize(ar);
 }
 
-CNewClimate* CNewClimate::ReadAndResolve(CArchive& ar, CClimateList& list) {
+CNewClimate* CNewClimate::ReadAndResolve(CArchive& ar, CClimateList& list, std::string& storedName) {
     auto read = std::make_unique<CNewClimate>();
     read->Serialize(ar);
+    storedName = read->GetName();
     if (read->GetName() == kPlaceholderLocationName) {
         return nullptr;
     }

@@ -74,11 +74,11 @@ TEST_F(ClimateArchiveTest, StoresTheBasePartThenTheLocationOrThePlaceholder) {
 }
 
 TEST_F(ClimateArchiveTest, IdenticalLocationIsSharedWithoutAQuestion) {
-    const Bytes bytes = Stored("Bergen", &Named("Bergen"));
+    const Bytes bytes = Stored("Bergen (fra BRELK)", &Named("Bergen"));
     CClimate loaded(nullptr, list);
     Load(loaded, bytes);
     EXPECT_EQ(loaded.GetClimateData(), &Named("Bergen"));
-    EXPECT_EQ(loaded.GetNameText(), "Bergen");
+    EXPECT_EQ(loaded.GetNameText(), "Bergen (fra BRELK)");
     EXPECT_TRUE(Named("Bergen").IsUsedBy(&loaded));
     EXPECT_FALSE(Named("Oslo").IsPreselected());
     EXPECT_TRUE(questions.changed.empty());

@@ -9,29 +9,14 @@
 #include "xml/XmlDoc.h"
 
 #include "ClimateTestSupport.h"
+#include "DatabaseTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace climate_test;
-
-std::vector<std::string> Shown(const CScriptedMessageBox& messages) {
-    std::vector<std::string> texts;
-    for (const CShownMessage& shown : messages.GetLog()) {
-        texts.push_back(shown.text);
-    }
-    return texts;
-}
-
-std::string TextOf(std::unique_ptr<XmlElem> root) {
-    XmlDoc xml;
-    xml.SetProlog(std::make_unique<XmlProlog>(kDefaultXmlDeclaration));
-    xml.SetRoot(std::move(root));
-    std::string text;
-    xml.WriteTo(text, true, XmlOutputKind::Memory);
-    return text;
-}
+using database_test::Messages;
 
 std::string Attribute(const XmlElem& element, std::string_view name) {
     for (const auto& attribute : element.GetAttributes()) {
@@ -77,15 +62,14 @@ TEST_F(ClimateXmlTest, ProjectReadsTheLocationByNameAndWritesItBack) {
     CClimate& climate = MakeElement(document);
     climate.SetLocation(&Named("Tromsø"));
     climate.SetComment("Værstasjon \"Langnes\" & havn");
-    const std::string text = TextOf(document.GetProject()->WriteXml());
+    XmlDoc xml;
+    xml.SetRoot(document.GetProject()->WriteXml());
 
     CSimpleDocument again;
     CClimate& read = MakeElement(again);
-    XmlDoc xml;
-    xml.LoadText(text);
     CXmlReadContext context(test.Context());
     ASSERT_EQ(static_cast<CProject*>(again.GetProject())->ReadXml(xml, context), 1);
-    EXPECT_TRUE(Shown(test.MessageBox()).empty());
+    EXPECT_TRUE(Messages(test.MessageBox()).empty());
     EXPECT_EQ(read.GetClimateData(), &Named("Tromsø"));
     EXPECT_EQ(read.GetNameText(), "Tromsø");
     EXPECT_EQ(read.GetComment(), climate.GetComment());
@@ -100,7 +84,7 @@ TEST_F(ClimateXmlTest, UnknownLocationStopsTheReadAndKeepsTheLocation) {
     xml.LoadText(R"(<climate id="klima#7" name="oslo" comment="x"/>)");
     const CXmlReadContext context(test.Context());
     EXPECT_EQ(climate.ReadXml(*xml.GetRoot(), context), 0);
-    EXPECT_EQ(Shown(test.MessageBox()),
+    EXPECT_EQ(Messages(test.MessageBox()),
               std::vector<std::string>{"Feil ved lesing av xml-fil: Ukjent klimasted ('oslo')"});
     EXPECT_EQ(climate.GetClimateData(), &Named("Oslo"));
     EXPECT_EQ(climate.GetNameText(), "Oslo");
@@ -147,7 +131,7 @@ TEST_F(ClimateXmlTest, GbXmlLocationByNameOrByTheNearestPosition) {
         EXPECT_TRUE(Named(c.location).IsUsedBy(&climate));
         EXPECT_EQ(climate.GetComment(), c.comment);
     }
-    EXPECT_TRUE(Shown(test.MessageBox()).empty());
+    EXPECT_TRUE(Messages(test.MessageBox()).empty());
 }
 
 TEST_F(ClimateXmlTest, NearestPositionTakesTheFirstOfEqualDistancesAndLeavesAnEmptyLocationAlone) {
