@@ -9,6 +9,7 @@
 #include "ui/UiTestContext.h"
 
 #include "ClimateTestSupport.h"
+#include "DatabaseTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,7 @@ protected:
         list.SetFileStore([this] { ++fileStores; });
     }
 
-    std::vector<std::string> Shown() {
-        std::vector<std::string> texts;
-        for (const CShownMessage& shown : test.MessageBox().GetLog()) {
-            texts.push_back(shown.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Shown() { return database_test::Messages(test.MessageBox()); }
 
     // The bytes of an element on `location`.
     Bytes Stored(CNewClimate& location) {
@@ -56,18 +51,18 @@ protected:
     int fileStores = 0;
 };
 
-TEST_F(ClimateDialogsTest, ChangeNamesTheLocationAndEndsOnlyWithOk) {
+// Closing only through OK is the reconciliation dialogs' shared behaviour (tested with the
+// database's dialogs).
+TEST_F(ClimateDialogsTest, ChangeNamesTheLocationAndUsesTheListsByDefault) {
     const auto changed = Location("Bergen", 60.4f, 5.3f);
     CNewClimateChangeDlg dialog(test.Ui(), list, *changed);
-    test.Then([&dialog](CUserDriver& user) {
+    test.Then([](CUserDriver& user) {
         EXPECT_EQ(user.Find(1182).GetWindowText(),
                   "Klimastedet Bergen er forandret etter at denne filen ble lagret, det er to (aktuelle) "
                   "løsninger på dette problemet:");
         EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
         EXPECT_EQ(user.Find<CButton>(1180).GetCheck(), 0);
         EXPECT_EQ(user.Find(1181).GetWindowText(), "Bergen");
-        user.Escape();
-        EXPECT_TRUE(dialog.IsWindow());
         user.Click(1767);
         user.Click(IDOK);
     });
@@ -105,27 +100,20 @@ TEST_F(ClimateDialogsTest, ChangeKeepsAskingUntilTheNewNameIsFree) {
     EXPECT_EQ(Shown(), std::vector<std::string>(3, kNameTaken));
 }
 
-TEST_F(ClimateDialogsTest, UnknownLocationOffersTheListOnlyWhenChosen) {
+// Enabling the note and the combo box by the choice, and refusing OK without a location, are the
+// reconciliation dialogs' shared behaviour (tested with the database's dialog).
+TEST_F(ClimateDialogsTest, UnknownLocationOffersEveryLocationOfTheList) {
     const auto missing = Location("Finse", 60.6f, 7.5f);
     CNonExistingNewClimateDlg dialog(test.Ui(), list, *missing);
-    test.Then([&dialog](CUserDriver& user) {
+    test.Then([](CUserDriver& user) {
         EXPECT_EQ(user.Find(1182).GetWindowText(), "Klimastedet (Finse) i filen du åpner finnes ikke i databasen. ");
         EXPECT_EQ(user.Find<CButton>(1185).GetCheck(), 1);
-        EXPECT_TRUE(user.Find(1277).IsWindowEnabled());
         EXPECT_FALSE(user.Find(1183).IsWindowEnabled());
         auto& combo = user.Find<CComboBox>(1183);
         ASSERT_EQ(combo.GetCount(), 3);
         EXPECT_EQ(combo.GetLBText(0), "Bergen");
         EXPECT_EQ(combo.GetCurSel(), -1);
-        user.Escape();
-        EXPECT_TRUE(dialog.IsWindow());
         user.Click(1184);
-        EXPECT_FALSE(user.Find(1277).IsWindowEnabled());
-        EXPECT_TRUE(user.Find(1183).IsWindowEnabled());
-        user.Click(IDOK);
-    });
-    test.Then([&dialog](CUserDriver& user) {
-        EXPECT_TRUE(dialog.IsWindow());
         user.Choose(1183, "Tromsø");
         user.Click(1767);
         user.Click(IDOK);
@@ -135,7 +123,7 @@ TEST_F(ClimateDialogsTest, UnknownLocationOffersTheListOnlyWhenChosen) {
     EXPECT_EQ(dialog.GetTemplate().caption, "Nye klimadata");
     EXPECT_EQ(dialog.GetChoice(), 1);
     EXPECT_EQ(dialog.GetChosenLocation(), list.Find("Tromsø"));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Velg et element i listeboksen"});
+    EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"TERVAK.chm::/html/nonexistingclimate.htm"});
 }
 
