@@ -7,25 +7,15 @@
 #include "model/Project.h"
 #include "model/SimpleDocument.h"
 #include "model/XmlReadContext.h"
-#include "platform/AppContext.h"
-#include "platform/ManualClock.h"
-#include "platform/MemorySettings.h"
-#include "platform/RecordingProcessLauncher.h"
 #include "xml/XmlDoc.h"
+
+#include "FuzzAppContext.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-// Answers every box with its first button and keeps nothing.
-class CSilentMessageBox : public IMessageBox {
-public:
-    MessageAnswer Show(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override {
-        return FirstButton(buttons);
-    }
-};
 
 int ReadElement(CInputPage& parent, const XmlElem& xml, CXmlReadContext& context, int type) {
     CInputPage& element =
@@ -47,16 +37,7 @@ CElementXmlReader ReaderOf(int type) {
 }
 
 // One context for the whole run: its state holds the readers, which every input uses alike.
-struct CFuzzContext {
-    CManualClock clock;
-    CSilentMessageBox messages;
-    CRecordingProcessLauncher launcher;
-    CMemorySettings user;
-    CMemorySettings machine;
-    CLayeredSettings settings{user, machine};
-    CDataPaths paths{CEnvironment()};
-    CAppContext app{clock, messages, launcher, settings, paths};
-
+struct CFuzzContext : CFuzzAppContext {
     CFuzzContext() {
         auto& readers = app.State<CElementXmlReaders>();
         readers.Register(ElementType::Project, "zone", ReaderOf(ElementType::Zone));
