@@ -16,7 +16,7 @@ struct COlderProgramImport {
 
 // True when `ar` loads an older program's file: an archive without the program's context
 // never does.
-inline bool IsLoadingOlderProgramFile(CArchive& ar) {
+inline bool IsLoadingOlderProgramFile(const CArchive& ar) {
     CAppContext* context = ar.GetContext();
     return ar.IsLoading() && context != nullptr && context->State<COlderProgramImport>().IsImporting();
 }

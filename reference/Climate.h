@@ -1,4 +1,5 @@
-// reference/Climate.h: the climate element: the project's choice of climate location, second root of the tree.
+// reference/Climate.h: the climate element: the project's choice of climate location, second root of the
+// tree.
 #pragma once
 
 #include "model/InputPage.h"
@@ -46,8 +47,6 @@ public:
     // location of `list`, or on none when the list is empty.
     CClimate(IElementDocument* document, CClimateList& list);
     ~CClimate() override;
-    CClimate(const CClimate&) = delete;
-    CClimate& operator=(const CClimate&) = delete;
 
     // Location choice (Climate.cpp). Every change leaves the users of the old location first and
     // then joins those of the new one.

@@ -68,9 +68,10 @@ void CClimate::LegacyLoad(CArchive& ar) {
         SetComment("\r\n<Importmelding: Klimadata er konvertert til timebaserte verdier>");
         return;
     }
-    SetComment(FormatString("\r\n<Importmelding: Klimastedet i den importerte filen (%s) finnes ikke i TERVAK,"
-                            "\r\nnytt klimasted må velges.>",
-                            locationName.c_str()));
+    SetComment(
+        FormatString("\r\n<Importmelding: Klimastedet i den importerte filen (%s) finnes ikke i TERVAK,"
+                     "\r\nnytt klimasted må velges.>",
+                     locationName.c_str()));
     if (location == nullptr && !list.GetLocations().empty()) {
         TakeLocation(list.GetLocations().front().get());
     }

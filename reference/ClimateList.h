@@ -57,7 +57,7 @@ private:
     Locations locations;
     CUnreadFileGuard unreadFile;
 
-    // Links (not owned)
-    IClimateQuestions* questions = nullptr;
+    // What the program gives: who answers, who stores
+    IClimateQuestions* questions = nullptr; // not owned
     std::function<void()> fileStore;
 };

@@ -1,4 +1,5 @@
-// reference/ClimateXml.cpp: the climate element in project XML, in gbXML building models and in the version-7 export.
+// reference/ClimateXml.cpp: the climate element in project XML, in gbXML building models and in the version-7
+// export.
 #include "reference/Climate.h"
 
 #include "model/ElementDocument.h"
@@ -70,7 +71,8 @@ int ReadDocumentClimate(CInputPage& project, const XmlElem& element, CXmlReadCon
 } // namespace
 
 void RegisterClimateXmlReader(CElementXmlReaders& readers) {
-    readers.Register(ElementType::Project, GetElementTypeInfo(ElementType::Climate).xmlTag, &ReadDocumentClimate);
+    readers.Register(ElementType::Project, GetElementTypeInfo(ElementType::Climate).xmlTag,
+                     &ReadDocumentClimate);
 }
 
 // The element's name is its location's, never the file's.
@@ -121,8 +123,9 @@ void CClimate::ReadGbXmlLocation(const XmlElem& element, const CXmlReadContext& 
         SetNearestLocation(latitude, longitude);
         return;
     }
-    SetComment("<IMPORTMELDING: Filen inneholder ikke kjent navn eller posisjon for klimasted; beholder Oslo>" +
-               std::string(kLineBreak));
+    SetComment(
+        "<IMPORTMELDING: Filen inneholder ikke kjent navn eller posisjon for klimasted; beholder Oslo>" +
+        std::string(kLineBreak));
 }
 
 int CClimate::SetLocationByName(const std::string& name) {
@@ -176,7 +179,8 @@ std::unique_ptr<XmlElem> CClimate::WriteXmlV7() {
     WriteXmlFloat(*element, "dim_winter_temperature", location->GetDesignWinterTemperature(), "%.1f");
     WriteXmlString(*element, "albedo", "std");
     for (std::size_t month = 0; month < kAlbedoAttributes.size(); ++month) {
-        WriteXmlFloat(*element, kAlbedoAttributes[month], location->GetAlbedo(static_cast<int>(month)), "%.2f");
+        WriteXmlFloat(*element, kAlbedoAttributes[month], location->GetAlbedo(static_cast<int>(month)),
+                      "%.2f");
     }
     return element;
 }

@@ -24,7 +24,8 @@ CDatabaseItemRemovedDlg::CDatabaseItemRemovedDlg(CUiContext& ui, const CDatabase
                                                  const CDatabaseItem& projectItem,
                                                  std::string_view listCaption, int listIndex,
                                                  CWnd* parentWindow)
-    : CReconciliationReplaceDlg(ui, kTemplate, {projectItem.GetName(), std::string(listCaption)}, parentWindow),
+    : CReconciliationReplaceDlg(ui, kTemplate, {projectItem.GetName(), std::string(listCaption)},
+                                parentWindow),
       database(database), listIndex(listIndex) {
     AppendHelpTopic("::/html/databaseitemremoved.htm");
 }

@@ -22,9 +22,10 @@ constexpr CDialogTemplate kTemplate{383, "Konflikt ved lesing av klimadata", {26
 
 } // namespace
 
-CNewClimateChangeDlg::CNewClimateChangeDlg(CUiContext& ui, const CClimateList& list, CNewClimate& projectLocation,
-                                           CWnd* parentWindow)
-    : CReconciliationRenameDlg(ui, kTemplate, {projectLocation.GetName()}, projectLocation.GetName(), parentWindow),
+CNewClimateChangeDlg::CNewClimateChangeDlg(CUiContext& ui, const CClimateList& list,
+                                           CNewClimate& projectLocation, CWnd* parentWindow)
+    : CReconciliationRenameDlg(ui, kTemplate, {projectLocation.GetName()}, projectLocation.GetName(),
+                               parentWindow),
       list(list), projectLocation(projectLocation) {
     AppendHelpTopic("::/html/climatechanged.htm");
 }

@@ -1,4 +1,5 @@
-// reference/NewClimateChangeDlg.h: dialog 383: a project's location differs from the list's location of its name.
+// reference/NewClimateChangeDlg.h: dialog 383: a project's location differs from the list's location of its
+// name.
 #pragma once
 
 #include "reference/ReconciliationRenameDlg.h"

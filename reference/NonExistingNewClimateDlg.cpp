@@ -7,7 +7,8 @@
 namespace {
 
 constexpr CControlTemplate kControls[] = {
-    {kReconciliationTextId, ControlKind::Static, "Klimastedet (%s) i filen du åpner finnes ikke i databasen. "},
+    {kReconciliationTextId, ControlKind::Static,
+     "Klimastedet (%s) i filen du åpner finnes ikke i databasen. "},
     {kAddChoiceId, ControlKind::RadioButton, "Legg klimastedet inn i databasen", kGroup},
     {kAddNoteId, ControlKind::Static, "Velges når du vil beholde klimastedet."},
     {kOtherChoiceId, ControlKind::RadioButton, "Velg et annet klimasted i databasen:"},

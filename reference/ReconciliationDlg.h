@@ -18,8 +18,8 @@ public:
     int GetChoice() const { return choice; }
 
 protected:
-    CReconciliationDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate, std::vector<std::string> textValues,
-                       CWnd* parentWindow);
+    CReconciliationDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate,
+                       std::vector<std::string> textValues, CWnd* parentWindow);
 
     bool OnInitDialog() override;
     void OnCancel() override {}

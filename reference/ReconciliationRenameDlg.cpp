@@ -1,4 +1,5 @@
-// reference/ReconciliationRenameDlg.cpp: choosing between the installed data and the project's under a new name.
+// reference/ReconciliationRenameDlg.cpp: choosing between the installed data and the project's under a new
+// name.
 #include "reference/ReconciliationRenameDlg.h"
 
 #include "ui/DataExchange.h"
@@ -12,7 +13,8 @@ constexpr int kMaxNameChars = 255;
 CReconciliationRenameDlg::CReconciliationRenameDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate,
                                                    std::vector<std::string> textValues, std::string oldName,
                                                    CWnd* parentWindow)
-    : CReconciliationDlg(ui, dialogTemplate, std::move(textValues), parentWindow), newName(std::move(oldName)) {}
+    : CReconciliationDlg(ui, dialogTemplate, std::move(textValues), parentWindow),
+      newName(std::move(oldName)) {}
 
 void CReconciliationRenameDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Radio(dx, kUseInstalledChoiceId, choice);

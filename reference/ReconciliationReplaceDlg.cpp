@@ -1,4 +1,5 @@
-// reference/ReconciliationReplaceDlg.cpp: choosing between adding the project's data and taking another entry.
+// reference/ReconciliationReplaceDlg.cpp: choosing between adding the project's data and taking another
+// entry.
 #include "reference/ReconciliationReplaceDlg.h"
 
 #include "ui/Button.h"

@@ -34,7 +34,8 @@ struct CFuzzContext : CFuzzAppContext {
 
 void CheckStanding(const CClimate& climate) {
     const CNewClimate* location = climate.GetClimateData();
-    if (location == nullptr || !location->IsUsedBy(&climate) || climate.GetNameText() != location->GetName()) {
+    if (location == nullptr || !location->IsUsedBy(&climate) ||
+        climate.GetNameText() != location->GetName()) {
         std::abort();
     }
 }

@@ -1,6 +1,6 @@
 // The two questions about a project's stored climate location, answered by a user in their dialogs.
-#include "reference/Climate.h"
 #include "reference/ClimateDialogs.h"
+#include "reference/Climate.h"
 #include "reference/NewClimateChangeDlg.h"
 #include "reference/NonExistingNewClimateDlg.h"
 
@@ -106,7 +106,8 @@ TEST_F(ClimateDialogsTest, UnknownLocationOffersEveryLocationOfTheList) {
     const auto missing = Location("Finse", 60.6f, 7.5f);
     CNonExistingNewClimateDlg dialog(test.Ui(), list, *missing);
     test.Then([](CUserDriver& user) {
-        EXPECT_EQ(user.Find(1182).GetWindowText(), "Klimastedet (Finse) i filen du åpner finnes ikke i databasen. ");
+        EXPECT_EQ(user.Find(1182).GetWindowText(),
+                  "Klimastedet (Finse) i filen du åpner finnes ikke i databasen. ");
         EXPECT_EQ(user.Find<CButton>(1185).GetCheck(), 1);
         EXPECT_FALSE(user.Find(1183).IsWindowEnabled());
         auto& combo = user.Find<CComboBox>(1183);

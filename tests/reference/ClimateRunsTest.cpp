@@ -1,4 +1,5 @@
-// Which location gives a run its outdoor climate: the chosen one, or "Oslo" for the pass under standard conditions.
+// Which location gives a run its outdoor climate: the chosen one, or "Oslo" for the pass under standard
+// conditions.
 #include "reference/Climate.h"
 
 #include "platform/TestContext.h"
@@ -46,7 +47,8 @@ TEST_F(ClimateRunsTest, StandardPassTakesTheFirstOsloUntilTheNextYearRun) {
         float temperature; // of the location the run was given [°C]
         float albedo;
     };
-    const Case cases[] = {{0, false, 5.0f, 0.1f}, {1, false, 10.0f, 0.3f}, {1, true, 5.0f, 0.1f}, {0, true, 5.0f, 0.1f}};
+    const Case cases[] = {
+        {0, false, 5.0f, 0.1f}, {1, false, 10.0f, 0.3f}, {1, true, 5.0f, 0.1f}, {0, true, 5.0f, 0.1f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flag " << c.flag << ", passive house " << c.passiveHouse);
         CTestYearRun run;

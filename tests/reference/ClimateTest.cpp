@@ -1,12 +1,13 @@
-// The climate element's choice of location: registration as the location's user, name, tree item, validation, standard values.
+// The climate element's choice of location: registration as the location's user, name, tree item, validation,
+// standard values.
 #include "reference/Climate.h"
 
 #include "model/Project.h"
 #include "model/SelectInputView.h"
 #include "model/SimpleDocument.h"
-#include "platform/Text.h"
 #include "model/ValidationMessages.h"
 #include "platform/TestContext.h"
+#include "platform/Text.h"
 
 #include "ClimateTestSupport.h"
 

@@ -1,4 +1,5 @@
-// The climate element in project XML (by location name), in gbXML models (by name or by distance) and in the version-7 export.
+// The climate element in project XML (by location name), in gbXML models (by name or by distance) and in the
+// version-7 export.
 #include "reference/Climate.h"
 
 #include "model/ElementXmlReaders.h"
@@ -39,7 +40,8 @@ protected:
 
     // As a new document makes them: the climate element first, with id 0.
     CClimate& MakeElement(CSimpleDocument& document) {
-        auto& climate = static_cast<CClimate&>(document.SetClimate(std::make_unique<CClimate>(&document, list)));
+        auto& climate =
+            static_cast<CClimate&>(document.SetClimate(std::make_unique<CClimate>(&document, list)));
         document.SetProject(std::make_unique<CProject>(&document));
         return climate;
     }
@@ -98,17 +100,21 @@ TEST_F(ClimateXmlTest, GbXmlLocationByNameOrByTheNearestPosition) {
         const char* location; // taken, or "Oslo" when the location stays
         std::string comment;
     };
-    const std::string byPosition = "<IMPORTMELDING: Klimasted er satt etter gitt posisjon. Nærmeste klimasted "
-                                   "i databasene er Tromsø. Avstand fra gitt posisjon: ";
+    const std::string byPosition =
+        "<IMPORTMELDING: Klimasted er satt etter gitt posisjon. Nærmeste klimasted "
+        "i databasene er Tromsø. Avstand fra gitt posisjon: ";
     const std::string unknown = "<IMPORTMELDING: Filen inneholder ikke kjent navn eller posisjon for "
                                 "klimasted; beholder Oslo>\r\n";
     const Case cases[] = {
-        {"name first, position ignored", "<Name>Bergen</Name><Latitude>69.65</Latitude><Longitude>18.96</Longitude>",
-         "Bergen", "\r\n<IMPORTMELDING: Klimasted satt etter navn (Bergen)>"},
-        {"name after the position", "<Latitude>69.65</Latitude><Longitude>18.96</Longitude><NAME>Bergen</NAME>",
-         "Bergen", "\r\n<IMPORTMELDING: Klimasted satt etter navn (Bergen)>"},
-        {"unknown name, exact position", "<Name>Langnes</Name><Latitude>69.65</Latitude><Longitude>18.96</Longitude>",
-         "Tromsø", byPosition + "0 km>\r\n"},
+        {"name first, position ignored",
+         "<Name>Bergen</Name><Latitude>69.65</Latitude><Longitude>18.96</Longitude>", "Bergen",
+         "\r\n<IMPORTMELDING: Klimasted satt etter navn (Bergen)>"},
+        {"name after the position",
+         "<Latitude>69.65</Latitude><Longitude>18.96</Longitude><NAME>Bergen</NAME>", "Bergen",
+         "\r\n<IMPORTMELDING: Klimasted satt etter navn (Bergen)>"},
+        {"unknown name, exact position",
+         "<Name>Langnes</Name><Latitude>69.65</Latitude><Longitude>18.96</Longitude>", "Tromsø",
+         byPosition + "0 km>\r\n"},
         {"position 50 km away", "<Latitude>69.2</Latitude><Longitude>18.96</Longitude>", "Tromsø",
          byPosition + "50 km>\r\n"},
         {"position 150 km from all", "<Latitude>58.5</Latitude><Longitude>10.75</Longitude>", "Oslo",
@@ -151,7 +157,8 @@ TEST_F(ClimateXmlTest, VersionSevenNamesTheHourValueFileInPlainLetters) {
         const char* name;
         const char* file;
     };
-    const Case cases[] = {{"Bodø Lufthavn", "bodo lufthavn"}, {"ÆRØSKØBING Å", "aeroskobing a"}, {"Oslo", "oslo"}};
+    const Case cases[] = {
+        {"Bodø Lufthavn", "bodo lufthavn"}, {"ÆRØSKØBING Å", "aeroskobing a"}, {"Oslo", "oslo"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CSimpleDocument caseDocument;
