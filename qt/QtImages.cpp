@@ -3,7 +3,11 @@
 
 #include "ui/ImageList.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
+
+#include <optional>
 
 namespace {
 
@@ -32,6 +36,22 @@ QImage Placeholder(int width, int height) {
     return box;
 }
 
+// The system's icons by their resource ids.
+std::optional<QStyle::StandardPixmap> SystemIcon(int resourceId) {
+    constexpr std::pair<int, QStyle::StandardPixmap> kIcons[] = {
+        {32513, QStyle::SP_MessageBoxCritical},
+        {32514, QStyle::SP_MessageBoxQuestion},
+        {32515, QStyle::SP_MessageBoxWarning},
+        {32516, QStyle::SP_MessageBoxInformation},
+    };
+    for (const auto& [id, icon] : kIcons) {
+        if (id == resourceId) {
+            return icon;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void CQtImages::Register(int resourceId, QImage picture) {
@@ -47,7 +67,9 @@ QImage CQtImages::ToQImage(const CImage& image) const {
     }
     auto it = artwork.find(image.resourceId);
     if (it == artwork.end()) {
-        return Placeholder(image.width, image.height);
+        const std::optional<QStyle::StandardPixmap> icon = SystemIcon(image.resourceId);
+        return icon ? QApplication::style()->standardIcon(*icon).pixmap(image.width, image.height).toImage()
+                    : Placeholder(image.width, image.height);
     }
     return it->second.size() == QSize(image.width, image.height)
                ? it->second

@@ -11,8 +11,9 @@
 class CImageList;
 
 // A loaded picture carries its pixels; a built-in bitmap is named by a resource id, whose artwork
-// the program registers here. A resource without artwork shows as a neutral framed box of its
-// size, so that a missing picture is visible but never breaks a layout.
+// the program registers here. The system's message icons (error, question, warning,
+// information) come from the style. A resource without artwork shows as a neutral framed box
+// of its size, so that a missing picture is visible but never breaks a layout.
 class CQtImages {
 public:
     void Register(int resourceId, QImage artwork);

@@ -1,0 +1,103 @@
+// qt/QtEventDriver.cpp: posted tasks, timers and idle processing from Qt's timers.
+#include "qt/QtEventDriver.h"
+
+#include "platform/Clock.h"
+#include "ui/UiContext.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+bool IsInput(QEvent::Type type) {
+    constexpr QEvent::Type kInput[] = {QEvent::KeyPress,           QEvent::KeyRelease,  QEvent::MouseButtonPress,
+                                       QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::Wheel,
+                                       QEvent::TouchBegin,         QEvent::Shortcut};
+    return std::find(std::begin(kInput), std::end(kInput), type) != std::end(kInput);
+}
+
+} // namespace
+
+CQtEventDriver::CQtEventDriver(CUiContext& ui)
+    : loop(ui.Loop()), clock(ui.Clock()), previous(loop.GetInputSource()) {
+    loop.SetInputSource(this);
+    idle.setInterval(0);
+    connect(&idle, &QTimer::timeout, this, &CQtEventDriver::Pump);
+    wake.setSingleShot(true);
+    connect(&wake, &QTimer::timeout, this, &CQtEventDriver::Pump);
+    QCoreApplication::instance()->installEventFilter(this);
+    idle.start();
+}
+
+CQtEventDriver::~CQtEventDriver() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    loop.SetInputSource(previous);
+}
+
+void CQtEventDriver::Run() {
+    QEventLoop qtLoop;
+    running = &qtLoop;
+    loop.ResetIdle();
+    idle.start();
+    if (!loop.IsQuitRequested()) {
+        qtLoop.exec();
+    }
+    running = nullptr;
+}
+
+bool CQtEventDriver::WaitForInput(CEventLoop&) {
+    if (QCoreApplication::closingDown()) {
+        return false;
+    }
+    ArmTimer();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return true;
+}
+
+bool CQtEventDriver::RunPending() {
+    bool worked = false;
+    while (loop.DispatchPosted() || loop.FireDueTimers()) {
+        worked = true;
+    }
+    return worked;
+}
+
+void CQtEventDriver::Pump() {
+    bool worked = RunPending();
+    const bool more = loop.RunIdle();
+    worked = RunPending() || worked; // what the idle step posted
+    if (worked) {
+        loop.ResetIdle();
+    }
+    if (loop.IsQuitRequested() && running) {
+        running->quit();
+    }
+    if (!more && !worked) {
+        idle.stop();
+    }
+    ArmTimer();
+}
+
+void CQtEventDriver::ArmTimer() {
+    const std::optional<std::int64_t> due = loop.NextTimerDue();
+    if (!due) {
+        wake.stop();
+        return;
+    }
+    const std::int64_t now = clock.Now().GetTime() * 1000;
+    wake.start(static_cast<int>(std::clamp<std::int64_t>(*due - now, 0, INT_MAX)));
+}
+
+bool CQtEventDriver::eventFilter(QObject*, QEvent* event) {
+    if (IsInput(event->type())) {
+        loop.ResetIdle();
+        if (!idle.isActive()) {
+            idle.start();
+        }
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+// tests/qt/QtUiFixture.h: a UI context of test doubles shown by the Qt backend, without a display.
+#pragma once
+
+#include "qt/QtBinding.h"
+#include "qt/QtEventDriver.h"
+#include "qt/QtImages.h"
+#include "qt/QtWindowHost.h"
+#include "ui/UiTestContext.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+// The model's services are test doubles (manual clock, scripted message boxes and file
+// dialogs, clipboard in memory); windows, input and the event loop are Qt's.
+class QtUi : public testing::Test {
+protected:
+    void TearDown() override {
+        // Bindings and widgets of destroyed windows go with the next pass of Qt's loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Lets Qt's loop run for a while: layouts, showing, timers, idle processing.
+    static void Pump(int milliseconds = 20) { QTest::qWait(milliseconds); }
+
+    QWidget* WidgetOf(const CWnd* window) const { return window ? host.WidgetOf(*window) : nullptr; }
+    template <class T> T* WidgetAs(const CWnd* window) const { return qobject_cast<T*>(WidgetOf(window)); }
+
+    CUiTestContext test;
+    CQtImages images;
+    CQtWindowHost host{test.Ui(), images};
+    CQtEventDriver driver{test.Ui()};
+};
