@@ -111,6 +111,7 @@ void CQtEditBinding::Sync(WndAspect aspect) {
     const QString text = ToQString(edit.GetWindowText());
     if (aspect == WndAspect::Text && WidgetText() != text) {
         line ? line->setText(text) : block->setPlainText(text);
+        Sync(WndAspect::Selection); // a new text puts the caret where the model has it
     } else if (aspect == WndAspect::Selection) {
         const int start = Utf16Index(text, edit.GetSelStart());
         const int end = Utf16Index(text, edit.GetSelEnd());

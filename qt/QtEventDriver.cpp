@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "ui/UiContext.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -30,6 +31,12 @@ CQtEventDriver::CQtEventDriver(CUiContext& ui)
     wake.setSingleShot(true);
     connect(&wake, &QTimer::timeout, this, &CQtEventDriver::Pump);
     QCoreApplication::instance()->installEventFilter(this);
+    // Whenever Qt looks for events: idle processing that a modal window held up goes on once
+    // the window is gone, tasks posted from outside input start the pump, and the wake-up
+    // follows timers set meanwhile.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CQtEventDriver::Resume);
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, &CQtEventDriver::Resume);
     idle.start();
 }
 
@@ -63,21 +70,34 @@ bool CQtEventDriver::RunPending() {
     while (loop.DispatchPosted() || loop.FireDueTimers()) {
         worked = true;
     }
+    if (worked) {
+        loop.ResetIdle(); // the idle count starts over after every task
+    }
     return worked;
 }
 
 void CQtEventDriver::Pump() {
-    bool worked = RunPending();
-    const bool more = loop.RunIdle();
-    worked = RunPending() || worked; // what the idle step posted
-    if (worked) {
-        loop.ResetIdle();
+    // Tasks and timers first; idle processing on a pass that finds none, as the model's loop.
+    bool busy = RunPending() || loop.RunIdle();
+    if (!busy && RunPending()) {
+        busy = true; // what the last idle step posted
     }
     if (loop.IsQuitRequested() && running) {
         running->quit();
     }
-    if (!more && !worked) {
+    if (busy && !idle.isActive()) {
+        idle.start();
+    } else if (!busy) {
         idle.stop();
+        suspended = loop.IsModal();
+    }
+    ArmTimer();
+}
+
+void CQtEventDriver::Resume() {
+    if (!loop.IsModal() && (suspended || loop.HasPosted()) && !idle.isActive()) {
+        suspended = false;
+        idle.start();
     }
     ArmTimer();
 }

@@ -16,8 +16,10 @@ class QEventLoop;
 // handler wants no more and no modal window is open, and input starts it again with the idle
 // count at 0. The model's timers wake Qt with a timer set to the next one that falls due on the
 // model's clock. Modal loops of the model (dialogs, message boxes, menus) wait through
-// `WaitForInput`, which lets Qt handle one batch of events; no idle processing runs then. The
-// driver is the loop's input source while it lives.
+// `WaitForInput`, which lets Qt handle one batch of events; no idle processing runs then, and it
+// goes on when the modal window is gone. Each time Qt looks for events, the driver catches up
+// with tasks posted and timers set outside input. The driver is the loop's input source while
+// it lives.
 class CQtEventDriver : public QObject, public IInputSource {
 public:
     explicit CQtEventDriver(CUiContext& ui);
@@ -35,6 +37,7 @@ protected:
 
 private:
     void Pump();
+    void Resume();
     bool RunPending();
     void ArmTimer();
 
@@ -44,4 +47,5 @@ private:
     QTimer idle;
     QTimer wake;
     QEventLoop* running = nullptr;
+    bool suspended = false; // idle processing stopped for a modal window
 };

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 
 CQtComboBinding::CQtComboBinding(CQtWindowHost& host, CComboBox& combo, QWidget* parentArea)
     : CQtBinding(host, combo, new QComboBox(parentArea)), combo(combo), box(static_cast<QComboBox&>(*Widget())) {
@@ -42,15 +43,12 @@ void CQtComboBinding::Sync(WndAspect aspect) {
 CQtListBoxBinding::CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidget* parentArea)
     : CQtBinding(host, list, new QListWidget(parentArea)), list(list), view(static_cast<QListWidget&>(*Widget())) {
     view.setSelectionMode(QAbstractItemView::SingleSelection);
-    Watch(*view.viewport());
+    viewport = view.viewport();
+    Watch(*viewport);
     connect(&view, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row != this->list.GetCurSel()) {
             UserInput([this, row] { this->list.UserSelect(row); }, {WndAspect::Selection});
         }
-    });
-    connect(&view, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const int row = view.row(item);
-        UserInput([this, row] { this->list.UserDoubleClick(row); }, {WndAspect::Selection});
     });
     connect(&view, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         auto* checks = dynamic_cast<CCheckListBox*>(&this->list);
@@ -59,6 +57,18 @@ CQtListBoxBinding::CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidge
             UserInput([checks, row] { checks->UserToggleCheck(row); }, {WndAspect::Check});
         }
     });
+}
+
+bool CQtListBoxBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewport && event->type() == QEvent::MouseButtonDblClick) {
+        auto& mouse = static_cast<QMouseEvent&>(*event);
+        const int row = view.row(view.itemAt(mouse.position().toPoint()));
+        if (mouse.button() == Qt::LeftButton && row >= 0) {
+            UserInput([this, row] { list.UserDoubleClick(row); }, {WndAspect::Selection});
+            return true;
+        }
+    }
+    return CQtBinding::eventFilter(watched, event);
 }
 
 void CQtListBoxBinding::Sync(WndAspect aspect) {

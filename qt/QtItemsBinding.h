@@ -33,10 +33,12 @@ public:
 
 protected:
     void Sync(WndAspect aspect) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SyncChecks();
 
     CListBox& list;
     QListWidget& view;
+    QWidget* viewport;
 };

@@ -8,6 +8,7 @@
 #include "ui/TreeCtrl.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 #include <set>
@@ -25,16 +26,13 @@ CQtTreeBinding::CQtTreeBinding(CQtWindowHost& host, CTreeCtrl& tree, QWidget* pa
     view.setColumnCount(1);
     view.setUniformRowHeights(true);
     view.setExpandsOnDoubleClick(true);
-    Watch(*view.viewport());
+    viewport = view.viewport();
+    Watch(*viewport);
     connect(&view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         const HTREEITEM handle = HandleOf(current);
         if (handle != 0 && handle != this->tree.GetSelectedItem()) {
             UserInput([this, handle] { this->tree.UserSelect(handle, SelectionCause::Mouse); }, {WndAspect::Selection});
         }
-    });
-    connect(&view, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        const HTREEITEM handle = HandleOf(item);
-        UserInput([this, handle] { this->tree.UserDoubleClick(handle); });
     });
     connect(&view, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { OnExpanded(item, true); });
     connect(&view, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { OnExpanded(item, false); });
@@ -58,6 +56,17 @@ void CQtTreeBinding::OnExpanded(QTreeWidgetItem* item, bool expanded) {
         tree.RequireUserInput();
         tree.Expand(handle, expanded ? TreeExpand::Expand : TreeExpand::Collapse);
     }, {WndAspect::Items});
+}
+
+bool CQtTreeBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewport && event->type() == QEvent::MouseButtonDblClick) {
+        auto& mouse = static_cast<QMouseEvent&>(*event);
+        const HTREEITEM handle = HandleOf(view.itemAt(mouse.position().toPoint()));
+        if (mouse.button() == Qt::LeftButton && handle != 0) {
+            UserInput([this, handle] { tree.UserDoubleClick(handle); });
+        }
+    }
+    return CQtBinding::eventFilter(watched, event); // the tree still expands or collapses it
 }
 
 void CQtTreeBinding::Sync(WndAspect aspect) {

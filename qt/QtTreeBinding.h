@@ -25,6 +25,7 @@ public:
 
 protected:
     void Sync(WndAspect aspect) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SyncItems();
@@ -36,5 +37,6 @@ private:
 
     CTreeCtrl& tree;
     QTreeWidget& view;
+    QWidget* viewport;
     std::map<HTREEITEM, QTreeWidgetItem*> items;
 };

@@ -65,8 +65,10 @@ public:
     void Run();
     void Quit() { quit = true; }
     // For a backend whose toolkit runs the main loop and calls the single steps: input was
-    // delivered, so idle processing starts over with count 0; and whether `Quit` was called.
+    // delivered, so idle processing starts over with count 0; whether tasks wait; whether
+    // `Quit` was called.
     void ResetIdle();
+    bool HasPosted() const { return !posted.empty(); }
     bool IsQuitRequested() const { return quit; }
     // A modal loop for `window` (null for a popup menu) until `ended` says so. Throws
     // CModalLoopStalled when the input source has no more input before that.

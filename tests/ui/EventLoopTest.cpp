@@ -36,7 +36,7 @@ TEST(EventLoop, RunsPostedTasksInOrderThenIdlesWhileTheHandlerWantsMore) {
                                                "task 3", "idle 0", "idle 1", "idle 2"}));
 }
 
-TEST(EventLoop, ABackendThatDeliversInputItselfRestartsIdleAndSeesTheQuit) {
+TEST(EventLoop, ABackendThatDeliversInputItselfRestartsIdleAndSeesTasksAndTheQuit) {
     CUiTestContext test;
     CEventLoop& loop = test.Ui().Loop();
     std::vector<long> counts;
@@ -50,6 +50,11 @@ TEST(EventLoop, ABackendThatDeliversInputItselfRestartsIdleAndSeesTheQuit) {
     loop.ResetIdle();
     EXPECT_TRUE(loop.RunIdle());
     EXPECT_EQ(counts, (std::vector<long>{0, 1, 0}));
+    EXPECT_FALSE(loop.HasPosted());
+    loop.Post([] {});
+    EXPECT_TRUE(loop.HasPosted());
+    loop.ProcessPending();
+    EXPECT_FALSE(loop.HasPosted());
     EXPECT_FALSE(loop.IsQuitRequested());
     loop.Quit();
     EXPECT_TRUE(loop.IsQuitRequested());
