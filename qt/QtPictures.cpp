@@ -63,10 +63,13 @@ bool WritePng(const std::string& path, const QImage& image, std::string& error) 
 
 QImage RenderSvg(const std::string& svg) {
     QSvgRenderer renderer(QByteArray::fromStdString(svg));
-    if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
+    // The view box holds the device units the picture was drawn in; the document's width and
+    // height are physical lengths.
+    const QSize size = renderer.viewBox().isValid() ? renderer.viewBox().size() : renderer.defaultSize();
+    if (!renderer.isValid() || size.isEmpty()) {
         return QImage();
     }
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderer.render(&painter);

@@ -22,6 +22,6 @@ QImage PaintImage(CSize size, int dpi, CanvasDevice device, const CQtImages& ima
 std::string EncodePng(const QImage& image);
 bool WritePng(const std::string& path, const QImage& image, std::string& error);
 
-// An SVG document drawn on a white image at its own size (the bitmap beside a vector copy); a
-// null image when the bytes hold no picture.
+// An SVG document drawn on a white image, one pixel per unit of its view box (the bitmap beside a
+// vector copy); a null image when the bytes hold no picture.
 QImage RenderSvg(const std::string& svg);
