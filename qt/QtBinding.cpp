@@ -31,11 +31,15 @@ CQtBinding::CQtBinding(CQtWindowHost& host, CWnd& window, QWidget* widget)
 }
 
 CQtBinding::~CQtBinding() {
+    Detach(); // the widget's last events find nothing to do
+    delete widget.data();
+}
+
+void CQtBinding::Detach() {
     if (window) {
         window->SetObserver(nullptr);
     }
-    window = nullptr; // the widget's last events find nothing to do
-    delete widget.data();
+    window = nullptr;
 }
 
 void CQtBinding::SyncAll() {

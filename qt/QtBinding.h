@@ -35,6 +35,8 @@ public:
     // The widget whose descendants the children's widgets become.
     virtual QWidget* ChildArea() const { return widget; }
 
+    // Stops observing the window (its widget is gone).
+    void Detach();
     // Shows every aspect of the window's state, or one of them.
     void SyncAll();
     void Refresh(WndAspect aspect) { SyncBlocked(aspect); }

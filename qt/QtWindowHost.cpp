@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 CQtWindowHost::CQtWindowHost(CUiContext& ui, const CQtImages& images) : ui(ui), images(images) {
     ui.SetHost(this);
     ui.SetDialogBaseUnits(DialogBaseUnits(QApplication::font()));
@@ -26,15 +28,15 @@ CQtWindowHost::CQtWindowHost(CUiContext& ui, const CQtImages& images) : ui(ui), 
 CQtWindowHost::~CQtWindowHost() {
     qApp->removeEventFilter(this);
     ui.SetHost(nullptr);
+    std::map<const CWnd*, CQtBinding*> all;
+    all.swap(bindings);
+    widgets.clear();
     // Top-level windows first: each takes its children's widgets along.
-    for (auto& [window, binding] : std::map<const CWnd*, CQtBinding*>(bindings)) {
-        if (!window->GetParent()) {
-            delete binding;
-        }
-    }
-    for (auto& [window, binding] : std::map<const CWnd*, CQtBinding*>(bindings)) {
-        if (window->GetParent()) {
-            delete binding;
+    for (bool topLevel : {true, false}) {
+        for (auto& [window, binding] : all) {
+            if (!window->GetParent() == topLevel) {
+                delete binding;
+            }
         }
     }
 }
@@ -68,7 +70,15 @@ CQtBinding& CQtWindowHost::Bind(CWnd& window, QWidget* parentArea) {
     bindings[&window] = &binding;
     QWidget* widget = binding.Widget();
     widgets[widget] = &binding;
-    connect(widget, &QObject::destroyed, this, [this, widget] { widgets.erase(widget); });
+    connect(widget, &QObject::destroyed, this, [this, widget, &binding] {
+        widgets.erase(widget);
+        // A widget that went with its parent's (a window that was never destroyed in the model
+        // lost its place): the binding has nothing left to show.
+        if (std::any_of(bindings.begin(), bindings.end(), [&binding](const auto& b) { return b.second == &binding; })) {
+            binding.Detach();
+            Release(binding);
+        }
+    });
     for (CWnd* child : window.GetChildren()) {
         if (!BindingOf(*child)) {
             Bind(*child, binding.ChildArea());
