@@ -6,7 +6,9 @@
 #include "qt/QtWindowHost.h"
 #include "ui/ImageList.h"
 #include "ui/ListCtrl.h"
+#include "ui/UiContext.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
@@ -62,11 +64,15 @@ void CQtListViewBinding::SyncColumns() {
     const int count = list.GetColumnCount();
     view.setColumnCount(std::max(1, count));
     QTreeWidgetItem* header = view.headerItem();
+    // Widths were chosen for the dialog font of 6 pixels per 4 dialog units; the heading shows whole.
+    const double scale = host.Ui().GetDialogBaseUnits().cx / 6.0;
+    const QFontMetrics metrics(view.header()->font());
     for (int column = 0; column < count; ++column) {
         const CListColumn& c = list.GetColumn(column);
-        header->setText(column, ToQString(c.heading));
+        const QString heading = ToQString(c.heading);
+        header->setText(column, heading);
         header->setTextAlignment(column, ToQtAlignment(c.align));
-        view.setColumnWidth(column, c.width);
+        view.setColumnWidth(column, std::max(static_cast<int>(c.width * scale), metrics.horizontalAdvance(heading) + 16));
     }
     SyncRows();
 }

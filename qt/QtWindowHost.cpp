@@ -124,6 +124,7 @@ void CQtWindowHost::FlushLayouts() {
         for (CQtBinding* binding : batch) {
             if (binding->Window()) {
                 binding->PlaceChildren();
+                RestoreFocus(*binding);
             }
         }
     }
@@ -132,6 +133,16 @@ void CQtWindowHost::FlushLayouts() {
     for (CQtBinding* binding : revealing) {
         if (binding->Window()) {
             binding->Reveal();
+        }
+    }
+}
+
+void CQtWindowHost::RestoreFocus(const CQtBinding& parent) {
+    // Moving a widget into its place takes Qt's focus from it; the model still has it there.
+    for (const CWnd* child : parent.Window()->GetChildren()) {
+        CQtBinding* bound = child->HasFocus() ? BindingOf(*child) : nullptr;
+        if (bound) {
+            bound->Refresh(WndAspect::Focus);
         }
     }
 }

@@ -55,6 +55,7 @@ protected:
 private:
     CQtBinding& Bind(CWnd& window, QWidget* parentArea);
     void ScheduleLayout(CQtBinding& binding);
+    void RestoreFocus(const CQtBinding& parent);
     bool RouteKey(QWidget& receiver, const QKeyEvent& event);
 
     CUiContext& ui;

@@ -110,6 +110,7 @@ TEST_F(QtEventDriver, LongIdleProcessingLeavesTheUserInAndRunEndsWhenTheModelQui
     host.FlushLayouts();
     auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(*dialog.GetDlgItem(sample::kName)));
     name->setFocus();
+    dynamic_cast<CEdit&>(*dialog.GetDlgItem(sample::kName)).SetSel(0, 0);
     QTimer::singleShot(30, [name] { QTest::keyClicks(name, "ab"); });
     QTimer::singleShot(60, [this] { test.Ui().Loop().Post([this] { test.Ui().Loop().Quit(); }); });
     driver.Run();

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <filesystem>
+
 namespace {
 
 constexpr int kNewZone = 32799;
@@ -205,6 +207,9 @@ TEST_F(QtFrame, TheWindowShowsTheMenuTheToolbarAndThePanes) {
     window->resize(window->width() + 200, window->height());
     Pump();
     EXPECT_EQ(panes->sizes()[0], 240);
+    const std::filesystem::path folder = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(window->grab().save(QString::fromStdString((folder / "main-window.png").string())));
 }
 
 TEST_F(QtFrame, MenusAndToolbarRunCommandsAsTheUpdateHandlersAllow) {
