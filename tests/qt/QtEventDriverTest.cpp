@@ -56,7 +56,8 @@ TEST_F(QtEventDriver, IdleRunsWhileItIsWantedAndStartsOverAfterInput) {
     CountIdle(3);
     std::vector<std::string> trace;
     test.Ui().Loop().Post([&trace] { trace.push_back("task"); });
-    Pump(50);
+    ASSERT_TRUE(WaitFor([this] { return counts.size() >= 4; }));
+    Pump(); // and no more once the handler is done
     EXPECT_EQ(trace, std::vector<std::string>{"task"});
     EXPECT_EQ(counts, (std::vector<long>{0, 1, 2, 3}));
 
@@ -66,7 +67,8 @@ TEST_F(QtEventDriver, IdleRunsWhileItIsWantedAndStartsOverAfterInput) {
     counts.clear();
     auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(*dialog.GetDlgItem(sample::kName)));
     QTest::keyClick(name, Qt::Key_X);
-    Pump(50);
+    ASSERT_TRUE(WaitFor([this] { return counts.size() >= 4; }));
+    Pump();
     EXPECT_EQ(counts, (std::vector<long>{0, 1, 2, 3}));
 }
 
@@ -81,15 +83,15 @@ TEST_F(QtEventDriver, TimersFireFromQtsLoopWhenTheModelsClockSaysSo) {
     Pump(50);
     EXPECT_TRUE(window.fired.empty());
     test.Clock().Sleep(milliseconds(2000));
-    Pump(50);
+    EXPECT_TRUE(WaitFor([&window] { return !window.fired.empty(); }));
+    Pump();
     EXPECT_EQ(window.fired, std::vector<unsigned>{3});
     window.KillTimer(3);
 }
 
 TEST_F(QtEventDriver, AModalDialogSuspendsIdleProcessingWhileItsTimerStillFires) {
     CountIdle();
-    Pump(30);
-    ASSERT_FALSE(counts.empty()); // the run steps before the dialog opens
+    ASSERT_TRUE(WaitFor([this] { return !counts.empty(); })); // the run steps before the dialog opens
     CTimedDialog dialog(test.Ui(), host, counts);
     // The model's clock (which counts whole seconds) moves on while the dialog is open; its
     // timer then falls due.
@@ -99,23 +101,32 @@ TEST_F(QtEventDriver, AModalDialogSuspendsIdleProcessingWhileItsTimerStillFires)
     EXPECT_TRUE(dialog.modalAndVisible);
     EXPECT_EQ(dialog.idleAtTimer, dialog.idleAtStart);
     const std::size_t afterDialog = counts.size();
-    Pump(30);
-    EXPECT_GT(counts.size(), afterDialog); // and the run goes on once the dialog is closed
+    EXPECT_TRUE(WaitFor([&] { return counts.size() > afterDialog; })); // the run goes on after the dialog
 }
 
 TEST_F(QtEventDriver, LongIdleProcessingLeavesTheUserInAndRunEndsWhenTheModelQuits) {
-    CountIdle(); // a simulation that never ends
     sample::CSampleDialog dialog(test.Ui());
     dialog.Create();
     host.FlushLayouts();
-    auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(*dialog.GetDlgItem(sample::kName)));
+    auto& model = dynamic_cast<CEdit&>(*dialog.GetDlgItem(sample::kName));
+    // A simulation that never ends by itself; it stops three steps after the typing arrived.
+    int before = 0;
+    int after = 0;
+    test.Ui().Loop().SetIdleHandler([&](long) {
+        model.GetWindowText() == "Kontorfløy" ? ++before : ++after;
+        if (after == 3) {
+            test.Ui().Loop().Quit();
+        }
+        return true;
+    });
+    auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(model));
     name->setFocus();
-    dynamic_cast<CEdit&>(*dialog.GetDlgItem(sample::kName)).SetSel(0, 0);
+    model.SetSel(0, 0);
     QTimer::singleShot(30, [name] { QTest::keyClicks(name, "ab"); });
-    QTimer::singleShot(60, [this] { test.Ui().Loop().Post([this] { test.Ui().Loop().Quit(); }); });
     driver.Run();
-    EXPECT_EQ(dynamic_cast<CEdit&>(*dialog.GetDlgItem(sample::kName)).GetWindowText(), "abKontorfløy");
-    EXPECT_GT(counts.size(), 10u);
+    EXPECT_EQ(model.GetWindowText(), "abKontorfløy");
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(after, 3);
 }
 
 } // namespace

@@ -204,8 +204,9 @@ TEST_F(QtFrame, TheWindowShowsTheMenuTheToolbarAndThePanes) {
     EXPECT_TRUE(WidgetOf(&frame.zone)->isVisible());
     EXPECT_FALSE(frame.wall.IsWindow());
     // Widening the window widens the page pane; the tree keeps its width.
-    window->resize(window->width() + 200, window->height());
-    Pump();
+    const int wide = window->width() + 200;
+    window->resize(wide, window->height());
+    EXPECT_TRUE(WaitFor([panes, wide] { return panes->width() > wide - 20; }));
     EXPECT_EQ(panes->sizes()[0], 240);
     const std::filesystem::path folder = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output";
     std::filesystem::create_directories(folder);
@@ -245,20 +246,16 @@ TEST_F(QtFrame, ThePlacementIsShownAndFollowsTheWindow) {
     EXPECT_EQ(window->geometry(), QRect(120, 80, 800, 600));
 
     window->resize(700, 500);
-    Pump();
-    EXPECT_EQ(frame.GetWindowPlacement().normalPosition, CRect(120, 80, 820, 580));
+    EXPECT_TRUE(WaitFor([this] { return frame.GetWindowPlacement().normalPosition == CRect(120, 80, 820, 580); }));
     EXPECT_EQ(frame.GetWindowPlacement().showCmd, SW_SHOWNORMAL);
     window->showMaximized();
-    Pump();
-    EXPECT_EQ(frame.GetWindowPlacement().showCmd, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(WaitFor([this] { return frame.GetWindowPlacement().showCmd == SW_SHOWMAXIMIZED; }));
     EXPECT_EQ(frame.GetWindowPlacement().normalPosition, CRect(120, 80, 820, 580));
 
     placement.showCmd = SW_SHOWNORMAL;
     placement.normalPosition = CRect(50, 60, 650, 560);
     frame.SetWindowPlacement(placement);
-    Pump();
-    EXPECT_FALSE(window->isMaximized());
-    EXPECT_EQ(window->geometry(), QRect(50, 60, 600, 500));
+    EXPECT_TRUE(WaitFor([this] { return !window->isMaximized() && window->geometry() == QRect(50, 60, 600, 500); }));
 }
 
 TEST_F(QtFrame, TheCloseBoxAsksTheModel) {

@@ -25,6 +25,9 @@ protected:
 
     // Lets Qt's loop run for a while: layouts, showing, timers, idle processing.
     static void Pump(int milliseconds = 20) { QTest::qWait(milliseconds); }
+    // Lets Qt's loop run until `done` holds (false after five seconds): a loaded machine may
+    // take its time.
+    template <class F> static bool WaitFor(F done) { return QTest::qWaitFor(done, 5000); }
 
     QWidget* WidgetOf(const CWnd* window) const { return window ? host.WidgetOf(*window) : nullptr; }
     template <class T> T* WidgetAs(const CWnd* window) const { return qobject_cast<T*>(WidgetOf(window)); }
