@@ -16,11 +16,10 @@ namespace {
 // The order in which a whole window reaches its widget: what a later aspect refers to
 // (items for a selection, columns for rows, limits for a text) comes first.
 constexpr WndAspect kAllAspects[] = {
-    WndAspect::Format, WndAspect::Image,   WndAspect::Columns,  WndAspect::Items,    WndAspect::Text,
-    WndAspect::Check,  WndAspect::Value,   WndAspect::Selection, WndAspect::Enabled, WndAspect::Geometry,
-    WndAspect::Visible, WndAspect::Focus,
+    WndAspect::Format,  WndAspect::Image,    WndAspect::Columns, WndAspect::Items,
+    WndAspect::Text,    WndAspect::Check,    WndAspect::Value,   WndAspect::Selection,
+    WndAspect::Enabled, WndAspect::Geometry, WndAspect::Visible, WndAspect::Focus,
 };
-
 
 } // namespace
 

@@ -46,7 +46,8 @@ double RayAngle(const CRect& box, CPoint p) {
 // Antialiasing for the duration of one curved or slanted shape.
 class CSmoothShape {
 public:
-    explicit CSmoothShape(QPainter& painter) : painter(painter), was(painter.testRenderHint(QPainter::Antialiasing)) {
+    explicit CSmoothShape(QPainter& painter)
+        : painter(painter), was(painter.testRenderHint(QPainter::Antialiasing)) {
         painter.setRenderHint(QPainter::Antialiasing, true);
     }
     ~CSmoothShape() { painter.setRenderHint(QPainter::Antialiasing, was); }
@@ -152,7 +153,8 @@ void CQtCanvas::SelectPen(const CPen& newPen) {
 }
 
 void CQtCanvas::SelectBrush(const CBrush& brush) {
-    painter.setBrush(brush.style == BrushStyle::Hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.colour)));
+    painter.setBrush(brush.style == BrushStyle::Hollow ? QBrush(Qt::NoBrush)
+                                                       : QBrush(ToQColor(brush.colour)));
 }
 
 void CQtCanvas::DrawLine(CPoint from, CPoint to) {

@@ -24,10 +24,12 @@ QWidget* MakeWidget(const CWnd& window, QWidget* parentArea) {
 }
 
 bool TakesTheHeight(const CWnd& window) {
-    constexpr ControlKind kLarge[] = {ControlKind::ListBox,  ControlKind::CheckListBox,  ControlKind::ListView,
-                                      ControlKind::TreeView, ControlKind::PropertySheet, ControlKind::View,
-                                      ControlKind::Dialog,   ControlKind::Splitter,      ControlKind::Window};
-    return window.HasCustomPaint() || std::find(std::begin(kLarge), std::end(kLarge), window.GetKind()) != std::end(kLarge);
+    constexpr ControlKind kLarge[] = {
+        ControlKind::ListBox,  ControlKind::CheckListBox,  ControlKind::ListView,
+        ControlKind::TreeView, ControlKind::PropertySheet, ControlKind::View,
+        ControlKind::Dialog,   ControlKind::Splitter,      ControlKind::Window};
+    return window.HasCustomPaint() ||
+           std::find(std::begin(kLarge), std::end(kLarge), window.GetKind()) != std::end(kLarge);
 }
 
 } // namespace

@@ -40,5 +40,6 @@ QDateTime ToQDateTime(CTime time) {
 CTime FromQDateTime(const QDateTime& shown) {
     const QDate date = shown.date();
     const QTime clock = shown.time();
-    return CTime::FromLocal(date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second());
+    return CTime::FromLocal(date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
+                            clock.second());
 }

@@ -2,7 +2,7 @@
 #include "qt/QtDialogBinding.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtValueBindings.h"
+#include "qt/QtTabBinding.h"
 #include "qt/QtWindowHost.h"
 #include "qt/TemplateLayout.h"
 #include "ui/Dialog.h"
@@ -81,7 +81,8 @@ void ClearLayout(CQtWindowHost& host, CQtBinding& binding, std::vector<QPointer<
 }
 
 CQtDialogBinding::CQtDialogBinding(CQtWindowHost& host, CDialog& dialog, QWidget* parentArea)
-    : CQtBinding(host, dialog, MakeWidget(*this, dialog, parentArea)), dialog(dialog), topLevel(IsTopLevel(dialog)) {}
+    : CQtBinding(host, dialog, MakeWidget(*this, dialog, parentArea)), dialog(dialog),
+      topLevel(IsTopLevel(dialog)) {}
 
 void CQtDialogBinding::CancelByUser() {
     UserInput([this] {
@@ -126,7 +127,8 @@ void CQtDialogBinding::Reveal() {
     auto* window = static_cast<QDialog*>(Widget());
     window->setWindowModality(host.Ui().Loop().IsRunningModal(dialog) ? Qt::ApplicationModal : Qt::NonModal);
     // The template's size is what the dialog was drawn for; the layout may need more.
-    const CRect drawn = MapDialogRect(CRect(CPoint(), dialog.GetTemplate().size), host.Ui().GetDialogBaseUnits());
+    const CRect drawn =
+        MapDialogRect(CRect(CPoint(), dialog.GetTemplate().size), host.Ui().GetDialogBaseUnits());
     window->resize(window->sizeHint().expandedTo(QSize(drawn.Width(), drawn.Height())));
     PlaceOnScreen();
     Refresh(WndAspect::Visible);
@@ -139,8 +141,8 @@ void CQtDialogBinding::PlaceOnScreen() {
     }
     const CRect offset = MapDialogRect(CRect(*at, CSize()), host.Ui().GetDialogBaseUnits());
     QWidget* owner = Widget()->parentWidget();
-    const QPoint origin = owner ? owner->window()->geometry().topLeft()
-                                : Widget()->screen()->availableGeometry().topLeft();
+    const QPoint origin =
+        owner ? owner->window()->geometry().topLeft() : Widget()->screen()->availableGeometry().topLeft();
     Widget()->move(origin + QPoint(offset.left, offset.top));
 }
 
@@ -159,7 +161,8 @@ void CQtDialogBinding::Sync(WndAspect aspect) {
         Widget()->show();
         Widget()->raise();
         Widget()->activateWindow();
-    } else if (aspect == WndAspect::Focus || aspect == WndAspect::Invalidated || aspect == WndAspect::PaintNow) {
+    } else if (aspect == WndAspect::Focus || aspect == WndAspect::Invalidated ||
+               aspect == WndAspect::PaintNow) {
         CQtBinding::Sync(aspect);
     }
 }

@@ -3,7 +3,6 @@
 
 #include "qt/QtConvert.h"
 #include "ui/Edit.h"
-#include "ui/RichEditCtrl.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,12 +21,13 @@ bool IsTextKey(const QKeyEvent& event, bool multiLine, bool wantReturn) {
     }
     const int key = event.key();
     if (modifiers & Qt::ControlModifier) {
-        constexpr int kEditing[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Y, Qt::Key_Z,
-                                    Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Insert,
-                                    Qt::Key_Backspace, Qt::Key_Delete};
+        constexpr int kEditing[] = {Qt::Key_A,     Qt::Key_C,   Qt::Key_V,      Qt::Key_X,
+                                    Qt::Key_Y,     Qt::Key_Z,   Qt::Key_Left,   Qt::Key_Right,
+                                    Qt::Key_Home,  Qt::Key_End, Qt::Key_Insert, Qt::Key_Backspace,
+                                    Qt::Key_Delete};
         return std::find(std::begin(kEditing), std::end(kEditing), key) != std::end(kEditing);
     }
-    constexpr int kMoving[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+    constexpr int kMoving[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,  Qt::Key_Right,
                                Qt::Key_Home,      Qt::Key_End,    Qt::Key_Insert};
     if (std::find(std::begin(kMoving), std::end(kMoving), key) != std::end(kMoving)) {
         return true;
@@ -128,33 +128,6 @@ void CQtEditBinding::Sync(WndAspect aspect) {
     } else if (aspect == WndAspect::Format) {
         // The model keeps the limit: code may set a longer text than the user may type.
         line ? line->setReadOnly(edit.IsReadOnly()) : block->setReadOnly(edit.IsReadOnly());
-    } else {
-        CQtBinding::Sync(aspect);
-    }
-}
-
-CQtRichEditBinding::CQtRichEditBinding(CQtWindowHost& host, CRichEditCtrl& edit, QWidget* parentArea)
-    : CQtBinding(host, edit, new QLineEdit(parentArea)), edit(edit) {
-    static_cast<QLineEdit*>(Widget())->setReadOnly(true);
-}
-
-void CQtRichEditBinding::Sync(WndAspect aspect) {
-    auto& shown = static_cast<QLineEdit&>(*Widget());
-    if (aspect == WndAspect::Text) {
-        shown.setText(ToQString(edit.GetWindowText()));
-        shown.setCursorPosition(0);
-    } else if (aspect == WndAspect::Format) {
-        const CCharFormat& format = edit.GetDefaultCharFormat();
-        QFont font = shown.font();
-        if (format.face != "MS Shell Dlg") { // the dialog font stands for the system's own
-            font.setFamily(ToQString(format.face));
-        }
-        font.setPointSizeF(format.heightTwips / 20.0);
-        font.setBold(format.bold);
-        shown.setFont(font);
-        QPalette palette = shown.palette();
-        palette.setColor(QPalette::Text, ToQColor(format.colour));
-        shown.setPalette(palette);
     } else {
         CQtBinding::Sync(aspect);
     }

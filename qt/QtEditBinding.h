@@ -1,10 +1,9 @@
-// qt/QtEditBinding.h: single-line and multi-line edits, and the one-line rich edit.
+// qt/QtEditBinding.h: single-line and multi-line edits.
 #pragma once
 
 #include "qt/QtBinding.h"
 
 class CEdit;
-class CRichEditCtrl;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -28,18 +27,6 @@ private:
     CEdit& edit;
     QLineEdit* line = nullptr;       // single-line
     QPlainTextEdit* block = nullptr; // multi-line
-};
-
-// The rich edit shows its text read-only in its character format (the title line of a page).
-class CQtRichEditBinding : public CQtBinding {
-public:
-    CQtRichEditBinding(CQtWindowHost& host, CRichEditCtrl& edit, QWidget* parentArea);
-
-protected:
-    void Sync(WndAspect aspect) override;
-
-private:
-    CRichEditCtrl& edit;
 };
 
 // The UTF-16 position of the character (code point) `index` of `text`.

@@ -15,9 +15,14 @@
 namespace {
 
 bool IsInput(QEvent::Type type) {
-    constexpr QEvent::Type kInput[] = {QEvent::KeyPress,           QEvent::KeyRelease,  QEvent::MouseButtonPress,
-                                       QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::Wheel,
-                                       QEvent::TouchBegin,         QEvent::Shortcut};
+    constexpr QEvent::Type kInput[] = {QEvent::KeyPress,
+                                       QEvent::KeyRelease,
+                                       QEvent::MouseButtonPress,
+                                       QEvent::MouseButtonRelease,
+                                       QEvent::MouseButtonDblClick,
+                                       QEvent::Wheel,
+                                       QEvent::TouchBegin,
+                                       QEvent::Shortcut};
     return std::find(std::begin(kInput), std::end(kInput), type) != std::end(kInput);
 }
 

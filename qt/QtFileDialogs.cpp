@@ -30,7 +30,7 @@ std::optional<std::string> CQtFileDialogs::Show(const CFileDialogRequest& reques
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
-                                                                            : QFileDialog::AnyFile);
+                                                                           : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
     if (!request.filter.empty()) {
         dialog.setNameFilter(ToQtFilter(request.filter));

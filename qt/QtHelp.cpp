@@ -9,7 +9,9 @@
 #include <filesystem>
 
 CQtHelp::CQtHelp()
-    : opener([](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path))); }) {}
+    : opener([](const std::string& path) {
+          return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+      }) {}
 
 std::string HelpPage(std::string_view helpPath) {
     const std::size_t separator = helpPath.find("::");

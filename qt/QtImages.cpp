@@ -73,7 +73,8 @@ QImage CQtImages::ToQImage(const CImage& image) const {
     }
     return it->second.size() == QSize(image.width, image.height)
                ? it->second
-               : it->second.scaled(image.width, image.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+               : it->second.scaled(image.width, image.height, Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
 }
 
 QIcon CQtImages::ToQIcon(const CImageList& list, int index) const {

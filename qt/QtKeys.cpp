@@ -9,11 +9,11 @@
 namespace {
 
 constexpr std::pair<int, Key> kKeys[] = {
-    {Qt::Key_Backspace, Key::Back}, {Qt::Key_Tab, Key::Tab},         {Qt::Key_Backtab, Key::Tab},
-    {Qt::Key_Return, Key::Enter},   {Qt::Key_Enter, Key::Enter},     {Qt::Key_Escape, Key::Escape},
-    {Qt::Key_Space, Key::Space},    {Qt::Key_PageUp, Key::PageUp},   {Qt::Key_PageDown, Key::PageDown},
-    {Qt::Key_End, Key::End},        {Qt::Key_Home, Key::Home},       {Qt::Key_Left, Key::Left},
-    {Qt::Key_Up, Key::Up},          {Qt::Key_Right, Key::Right},     {Qt::Key_Down, Key::Down},
+    {Qt::Key_Backspace, Key::Back}, {Qt::Key_Tab, Key::Tab},       {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Return, Key::Enter},   {Qt::Key_Enter, Key::Enter},   {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Space, Key::Space},    {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_End, Key::End},        {Qt::Key_Home, Key::Home},     {Qt::Key_Left, Key::Left},
+    {Qt::Key_Up, Key::Up},          {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
     {Qt::Key_Insert, Key::Insert},  {Qt::Key_Delete, Key::Delete},
 };
 
@@ -36,8 +36,8 @@ Key ToKey(int qtKey) {
 
 CKeyEvent ToKeyEvent(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    CKeyEvent key{ToKey(event.key()), (modifiers & Qt::ControlModifier) != 0, (modifiers & Qt::ShiftModifier) != 0,
-                  (modifiers & Qt::AltModifier) != 0};
+    CKeyEvent key{ToKey(event.key()), (modifiers & Qt::ControlModifier) != 0,
+                  (modifiers & Qt::ShiftModifier) != 0, (modifiers & Qt::AltModifier) != 0};
     if (event.key() == Qt::Key_Backtab) {
         key.shift = true; // Qt names Shift+Tab apart
     }

@@ -31,7 +31,8 @@ Qt::Alignment ToQtAlignment(ColumnAlign align) {
 } // namespace
 
 CQtListViewBinding::CQtListViewBinding(CQtWindowHost& host, CListCtrl& list, QWidget* parentArea)
-    : CQtBinding(host, list, new QTreeWidget(parentArea)), list(list), view(static_cast<QTreeWidget&>(*Widget())) {
+    : CQtBinding(host, list, new QTreeWidget(parentArea)), list(list),
+      view(static_cast<QTreeWidget&>(*Widget())) {
     view.setRootIsDecorated(false);
     view.setUniformRowHeights(true);
     view.setAllColumnsShowFocus(true);
@@ -72,7 +73,8 @@ void CQtListViewBinding::SyncColumns() {
         const QString heading = ToQString(c.heading);
         header->setText(column, heading);
         header->setTextAlignment(column, ToQtAlignment(c.align));
-        view.setColumnWidth(column, std::max(static_cast<int>(c.width * scale), metrics.horizontalAdvance(heading) + 16));
+        view.setColumnWidth(
+            column, std::max(static_cast<int>(c.width * scale), metrics.horizontalAdvance(heading) + 16));
     }
     SyncRows();
 }
@@ -137,7 +139,8 @@ bool CQtListViewBinding::IsOnCheckBox(const QTreeWidgetItem& item, const QPoint&
 
 bool CQtListViewBinding::OnViewportMouse(QEvent& event) {
     const QEvent::Type type = event.type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) {
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick) {
         return false;
     }
     auto& mouse = static_cast<QMouseEvent&>(event);

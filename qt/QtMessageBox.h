@@ -3,7 +3,6 @@
 
 #include "platform/MessageBox.h"
 
-
 // The box is modal over the window the user works in, shows the icon asked for and the
 // buttons "OK", "Avbryt", "Ja", "Nei" and "Prøv igjen"; the first button is the default, and
 // Escape (or the close box) answers Cancel, else No, else OK, so that every way of closing

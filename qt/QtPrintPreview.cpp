@@ -60,7 +60,8 @@ void CQtPrintPreview::Step(int pages) {
 
 void CQtPrintPreview::ToggleTwoPages() {
     showingTwo = !showingTwo;
-    view->setViewMode(showingTwo ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
+    view->setViewMode(showingTwo ? QPrintPreviewWidget::FacingPagesView
+                                 : QPrintPreviewWidget::SinglePageView);
     twoPages->setText(showingTwo ? QStringLiteral("&En side") : QStringLiteral("&To sider"));
     view->fitInView();
     ShowPageNumber();

@@ -78,7 +78,8 @@ bool CQtPrinting::Print(QWidget* parent, IPrintable& document) const {
         return false;
     }
     const bool range = printer.printRange() == QPrinter::PageRange;
-    return PaintPages(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0, false, document) > 0;
+    return PaintPages(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0, false,
+                      document) > 0;
 }
 
 void CQtPrinting::Preview(QWidget* parent, IPrintable& document) const {
@@ -103,7 +104,8 @@ bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, std::s
         }
     }
     const QByteArray& pdf = buffer.data();
-    return SaveFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())),
-        error);
+    return SaveFileAtomically(path,
+                              std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
+                                        static_cast<std::size_t>(pdf.size())),
+                              error);
 }

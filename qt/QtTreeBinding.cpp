@@ -21,7 +21,8 @@ constexpr int kHandleRole = Qt::UserRole + 1;
 } // namespace
 
 CQtTreeBinding::CQtTreeBinding(CQtWindowHost& host, CTreeCtrl& tree, QWidget* parentArea)
-    : CQtBinding(host, tree, new QTreeWidget(parentArea)), tree(tree), view(static_cast<QTreeWidget&>(*Widget())) {
+    : CQtBinding(host, tree, new QTreeWidget(parentArea)), tree(tree),
+      view(static_cast<QTreeWidget&>(*Widget())) {
     view.setHeaderHidden(true);
     view.setColumnCount(1);
     view.setUniformRowHeights(true);
@@ -31,11 +32,14 @@ CQtTreeBinding::CQtTreeBinding(CQtWindowHost& host, CTreeCtrl& tree, QWidget* pa
     connect(&view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         const HTREEITEM handle = HandleOf(current);
         if (handle != 0 && handle != this->tree.GetSelectedItem()) {
-            UserInput([this, handle] { this->tree.UserSelect(handle, SelectionCause::Mouse); }, {WndAspect::Selection});
+            UserInput([this, handle] { this->tree.UserSelect(handle, SelectionCause::Mouse); },
+                      {WndAspect::Selection});
         }
     });
-    connect(&view, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { OnExpanded(item, true); });
-    connect(&view, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { OnExpanded(item, false); });
+    connect(&view, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { OnExpanded(item, true); });
+    connect(&view, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { OnExpanded(item, false); });
 }
 
 QTreeWidgetItem* CQtTreeBinding::ItemOf(HTREEITEM handle) const {
@@ -52,10 +56,12 @@ void CQtTreeBinding::OnExpanded(QTreeWidgetItem* item, bool expanded) {
     if (handle == 0 || tree.IsExpanded(handle) == expanded) {
         return;
     }
-    UserInput([this, handle, expanded] {
-        tree.RequireUserInput();
-        tree.Expand(handle, expanded ? TreeExpand::Expand : TreeExpand::Collapse);
-    }, {WndAspect::Items});
+    UserInput(
+        [this, handle, expanded] {
+            tree.RequireUserInput();
+            tree.Expand(handle, expanded ? TreeExpand::Expand : TreeExpand::Collapse);
+        },
+        {WndAspect::Items});
 }
 
 bool CQtTreeBinding::eventFilter(QObject* watched, QEvent* event) {
@@ -109,7 +115,8 @@ void CQtTreeBinding::SyncItems() {
 
 void CQtTreeBinding::SyncChildren(HTREEITEM parent, QTreeWidgetItem* parentItem) {
     int position = 0;
-    for (HTREEITEM child = tree.GetChildItem(parent); child != 0; child = tree.GetNextSiblingItem(child), ++position) {
+    for (HTREEITEM child = tree.GetChildItem(parent); child != 0;
+         child = tree.GetNextSiblingItem(child), ++position) {
         QTreeWidgetItem* item = ItemOf(child);
         if (!item) {
             item = new QTreeWidgetItem;

@@ -74,7 +74,8 @@ CQtBinding& CQtWindowHost::Bind(CWnd& window, QWidget* parentArea) {
         widgets.erase(widget);
         // A widget that went with its parent's (a window that was never destroyed in the model
         // lost its place): the binding has nothing left to show.
-        if (std::any_of(bindings.begin(), bindings.end(), [&binding](const auto& b) { return b.second == &binding; })) {
+        if (std::any_of(bindings.begin(), bindings.end(),
+                        [&binding](const auto& b) { return b.second == &binding; })) {
             binding.Detach();
             Release(binding);
         }

@@ -78,17 +78,33 @@ bool IsStandardButton(const CWnd& window) {
     const ControlKind kind = window.GetKind();
     const int id = window.GetDlgCtrlID();
     const bool push = kind == ControlKind::PushButton || kind == ControlKind::DefPushButton;
-    return push && ((id >= IDOK && id <= IDNO) || id == kHelpButtonId) && window.GetLayoutHint().groupBoxId == 0 &&
-           window.GetLayoutHint().tabIndex < 0;
+    return push && ((id >= IDOK && id <= IDNO) || id == kHelpButtonId) &&
+           window.GetLayoutHint().groupBoxId == 0 && window.GetLayoutHint().tabIndex < 0;
 }
 
 bool HasRect(const CTemplateLayout::CItem& item) {
     return item.window->GetLayoutHint().dialogRect.has_value();
 }
 
+std::optional<Role> RoleAt(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
+    return i < scope.size() ? std::optional(RoleOf(*scope[i].window)) : std::nullopt;
+}
+
+// A field, or a label with its field.
+bool StartsFieldRow(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
+    return RoleAt(scope, i) == Role::Field ||
+           (RoleAt(scope, i) == Role::Label && RoleAt(scope, i + 1) == Role::Field);
+}
+
+// A text that labels no field after it: a unit after a field, a note beside a picture.
+bool IsLoneText(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
+    return RoleAt(scope, i) == Role::Label && RoleAt(scope, i + 1) != Role::Field;
+}
+
 const CTemplateLayout::CItem* FindGroupBox(const std::vector<CTemplateLayout::CItem>& all, int id) {
     auto it = std::find_if(all.begin(), all.end(), [id](const CTemplateLayout::CItem& item) {
-        return id != 0 && item.window->GetKind() == ControlKind::GroupBox && item.window->GetDlgCtrlID() == id;
+        return id != 0 && item.window->GetKind() == ControlKind::GroupBox &&
+               item.window->GetDlgCtrlID() == id;
     });
     return it == all.end() ? nullptr : &*it;
 }
@@ -106,13 +122,15 @@ std::vector<QPointer<QWidget>> CTemplateLayout::Build(const std::vector<CItem>& 
         auto& target = HasRect(item) ? placed : IsStandardButton(*item.window) ? buttons : flowing;
         target.push_back(item);
     }
-    auto firstTabs = std::find_if(flowing.begin(), flowing.end(),
-                                  [](const CItem& item) { return item.window->GetKind() == ControlKind::TabControl; });
+    auto firstTabs = std::find_if(flowing.begin(), flowing.end(), [](const CItem& item) {
+        return item.window->GetKind() == ControlKind::TabControl;
+    });
     tabs = firstTabs == flowing.end() ? nullptr : firstTabs->window;
 
     auto* root = new QVBoxLayout(&area);
     root->setContentsMargins(0, 0, 0, 0);
-    const int margin = placed.empty() ? area.style()->pixelMetric(QStyle::PM_LayoutLeftMargin) : PlaceByRect(placed, *root);
+    const int margin =
+        placed.empty() ? area.style()->pixelMetric(QStyle::PM_LayoutLeftMargin) : PlaceByRect(placed, *root);
     if (!flowing.empty()) {
         auto* holder = Helper(area);
         auto* grid = new QGridLayout(holder);
@@ -174,108 +192,111 @@ int CTemplateLayout::PlaceByRect(const std::vector<CItem>& placed, QVBoxLayout& 
 }
 
 std::vector<CTemplateLayout::CItem> CTemplateLayout::Members(const std::vector<CItem>& all, int groupBoxId,
-                                                               int tabIndex) const {
+                                                             int tabIndex) const {
     std::vector<CItem> members;
     for (const CItem& item : all) {
         const CLayoutHint& hint = item.window->GetLayoutHint();
         const bool inGroup = FindGroupBox(all, hint.groupBoxId) != nullptr;
-        const bool inTab = tabs && hint.tabIndex >= 0;
-        const bool member = groupBoxId != 0 ? hint.groupBoxId == groupBoxId
-                                            : !inGroup && (tabIndex < 0 ? !inTab : inTab && hint.tabIndex == tabIndex);
-        if (member && item.window != tabs) {
+        const bool onPage = tabs && hint.tabIndex >= 0 && item.window != tabs;
+        const bool member = groupBoxId != 0
+                                ? hint.groupBoxId == groupBoxId
+                                : !inGroup && (tabIndex < 0 ? !onPage : onPage && hint.tabIndex == tabIndex);
+        if (member) {
             members.push_back(item);
         }
-    }
-    if (groupBoxId == 0 && tabIndex < 0 && tabs) {
-        // The tab control stands where the template lists it.
-        auto at = std::find_if(all.begin(), all.end(), [this](const CItem& item) { return item.window == tabs; });
-        members.insert(std::upper_bound(members.begin(), members.end(), *at,
-                                        [&all](const CItem& a, const CItem& b) {
-                                            auto index = [&all](const CItem& i) {
-                                                return std::find_if(all.begin(), all.end(), [&i](const CItem& x) {
-                                                           return x.window == i.window;
-                                                       }) - all.begin();
-                                            };
-                                            return index(a) < index(b);
-                                        }),
-                       *at);
     }
     return members;
 }
 
-bool CTemplateLayout::Flow(const std::vector<CItem>& scope, const std::vector<CItem>& all, QGridLayout& grid) {
+bool CTemplateLayout::Flow(const std::vector<CItem>& scope, const std::vector<CItem>& all,
+                           QGridLayout& grid) {
     bool stretched = false;
     int row = grid.rowCount();
-    auto roleAt = [&scope](std::size_t i) { return i < scope.size() ? RoleOf(*scope[i].window) : Role::Wide; };
     for (std::size_t i = 0; i < scope.size();) {
-        const CItem& item = scope[i];
-        QWidget* widget = item.binding->Widget();
-        const Role role = roleAt(i);
-        if ((role == Role::Label && roleAt(i + 1) == Role::Field && i + 1 < scope.size()) || role == Role::Field) {
-            if (role == Role::Label) {
-                QWidget* field = scope[i + 1].binding->Widget();
-                static_cast<QLabel*>(widget)->setBuddy(field);
-                item.binding->Refresh(WndAspect::Text);
-                grid.addWidget(widget, row, 0);
-                ++i;
-            }
-            grid.addWidget(scope[i].binding->Widget(), row, 1);
-            ++i;
-            // A text after the field that labels nothing else is the field's unit.
-            if (roleAt(i) == Role::Label && i < scope.size() && !(roleAt(i + 1) == Role::Field && i + 1 < scope.size())) {
-                grid.addWidget(scope[i].binding->Widget(), row, 2);
-                ++i;
-            }
-            ++row;
-            continue;
-        }
-        if (role == Role::Push) {
-            auto* line = new QHBoxLayout;
-            for (; i < scope.size() && roleAt(i) == Role::Push; ++i) {
-                line->addWidget(scope[i].binding->Widget());
-            }
-            line->addStretch(1);
-            grid.addLayout(line, row++, 0, 1, 3);
-            continue;
-        }
-        if (role == Role::Frame && FindGroupBox(all, item.window->GetLayoutHint().groupBoxId)) {
+        if (RoleAt(scope, i) == Role::Frame &&
+            FindGroupBox(all, scope[i].window->GetLayoutHint().groupBoxId)) {
             ++i; // it stands over its group box
             continue;
         }
-        if (role == Role::Picture && roleAt(i + 1) == Role::Label && i + 1 < scope.size() &&
-            !(roleAt(i + 2) == Role::Field && i + 2 < scope.size())) {
-            // A picture beside the text that follows it, as a note or a warning shows.
-            auto* text = static_cast<QLabel*>(scope[i + 1].binding->Widget());
-            text->setWordWrap(true);
-            auto* line = new QHBoxLayout;
-            line->addWidget(widget, 0, Qt::AlignTop);
-            line->addWidget(text, 1);
-            grid.addLayout(line, row++, 0, 1, 3);
-            i += 2;
-            continue;
-        }
-        if (role == Role::Group) {
-            PlaceGroupBox(item, all, grid, row);
-        } else if (role == Role::Tabs) {
-            grid.addWidget(TabArea(item, all), row, 0, 1, 3);
+        if (StartsFieldRow(scope, i)) {
+            i += PlaceFieldRow(scope, i, grid, row);
+        } else if (RoleAt(scope, i) == Role::Push) {
+            i += PlaceButtonRow(scope, i, grid, row);
+        } else if (RoleAt(scope, i) == Role::Picture && IsLoneText(scope, i + 1)) {
+            i += PlaceNote(scope, i, grid, row);
         } else {
-            if (role == Role::Label) {
-                static_cast<QLabel*>(widget)->setWordWrap(true);
-            }
-            const bool left = role == Role::Wide || role == Role::Picture;
-            grid.addWidget(widget, row, 0, 1, 3, left ? Qt::AlignLeft : Qt::Alignment());
-            if (role == Role::Large) {
-                grid.setRowStretch(row, 1);
-                stretched = true;
-            }
+            stretched = PlaceWide(scope[i++], all, grid, row) || stretched;
         }
         ++row;
-        ++i;
     }
     return stretched;
 }
 
-void CTemplateLayout::PlaceGroupBox(const CItem& box, const std::vector<CItem>& all, QGridLayout& grid, int row) {
+std::size_t CTemplateLayout::PlaceFieldRow(const std::vector<CItem>& scope, std::size_t i, QGridLayout& grid,
+                                           int row) {
+    const std::size_t first = i;
+    if (RoleAt(scope, i) == Role::Label) {
+        auto* label = static_cast<QLabel*>(scope[i].binding->Widget());
+        label->setBuddy(scope[i + 1].binding->Widget());
+        scope[i].binding->Refresh(WndAspect::Text);
+        grid.addWidget(label, row, 0);
+        ++i;
+    }
+    grid.addWidget(scope[i++].binding->Widget(), row, 1);
+    if (IsLoneText(scope, i)) {
+        grid.addWidget(scope[i++].binding->Widget(), row, 2); // the field's unit
+    }
+    return i - first;
+}
+
+std::size_t CTemplateLayout::PlaceButtonRow(const std::vector<CItem>& scope, std::size_t i, QGridLayout& grid,
+                                            int row) {
+    const std::size_t first = i;
+    auto* line = new QHBoxLayout;
+    for (; RoleAt(scope, i) == Role::Push; ++i) {
+        line->addWidget(scope[i].binding->Widget());
+    }
+    line->addStretch(1);
+    grid.addLayout(line, row, 0, 1, 3);
+    return i - first;
+}
+
+std::size_t CTemplateLayout::PlaceNote(const std::vector<CItem>& scope, std::size_t i, QGridLayout& grid,
+                                       int row) {
+    // A picture beside the text after it, as a note or a warning shows them.
+    auto* text = static_cast<QLabel*>(scope[i + 1].binding->Widget());
+    text->setWordWrap(true);
+    auto* line = new QHBoxLayout;
+    line->addWidget(scope[i].binding->Widget(), 0, Qt::AlignTop);
+    line->addWidget(text, 1);
+    grid.addLayout(line, row, 0, 1, 3);
+    return 2;
+}
+
+bool CTemplateLayout::PlaceWide(const CItem& item, const std::vector<CItem>& all, QGridLayout& grid,
+                                int row) {
+    const Role role = RoleOf(*item.window);
+    if (role == Role::Group) {
+        PlaceGroupBox(item, all, grid, row);
+        return false;
+    }
+    if (role == Role::Tabs) {
+        grid.addWidget(TabArea(item, all), row, 0, 1, 3);
+        return false;
+    }
+    if (role == Role::Label) {
+        static_cast<QLabel*>(item.binding->Widget())->setWordWrap(true);
+    }
+    const bool left = role == Role::Wide || role == Role::Picture;
+    grid.addWidget(item.binding->Widget(), row, 0, 1, 3, left ? Qt::AlignLeft : Qt::Alignment());
+    if (role == Role::Large) {
+        grid.setRowStretch(row, 1);
+    }
+    return role == Role::Large;
+}
+
+void CTemplateLayout::PlaceGroupBox(const CItem& box, const std::vector<CItem>& all, QGridLayout& grid,
+                                    int row) {
     auto* inner = new QGridLayout(box.binding->Widget());
     inner->setColumnStretch(1, 1);
     std::vector<CItem> members;

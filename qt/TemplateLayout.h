@@ -48,6 +48,12 @@ private:
     // The controls of one scope (the dialog, a group box, a tab page) in a grid; true when a
     // row takes the height that is left.
     bool Flow(const std::vector<CItem>& scope, const std::vector<CItem>& all, QGridLayout& grid);
+    // One row each, from item `i` of the scope; they return how many items they placed.
+    std::size_t PlaceFieldRow(const std::vector<CItem>& scope, std::size_t i, QGridLayout& grid, int row);
+    std::size_t PlaceButtonRow(const std::vector<CItem>& scope, std::size_t i, QGridLayout& grid, int row);
+    std::size_t PlaceNote(const std::vector<CItem>& scope, std::size_t i, QGridLayout& grid, int row);
+    // A control across the whole row; true when it takes the height that is left.
+    bool PlaceWide(const CItem& item, const std::vector<CItem>& all, QGridLayout& grid, int row);
     void PlaceGroupBox(const CItem& box, const std::vector<CItem>& all, QGridLayout& grid, int row);
     QWidget* TabArea(const CItem& tabControl, const std::vector<CItem>& all);
     // The controls of a group box (`groupBoxId`), of a tab page (`tabIndex`), or of the dialog

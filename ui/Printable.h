@@ -8,9 +8,9 @@ class CCanvas;
 // The page a print run draws on: the printable area in device units and in millimetres, and
 // whether the run only previews.
 struct CPrintInfo {
-    CSize units{};        // [device units]
-    double widthMm = 0;   // [mm]
-    double heightMm = 0;  // [mm]
+    CSize units{};       // [device units]
+    double widthMm = 0;  // [mm]
+    double heightMm = 0; // [mm]
     bool preview = false;
 };
 

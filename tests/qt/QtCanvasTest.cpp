@@ -62,15 +62,24 @@ TEST(QtCanvas, RectanglesCoverTheirLeftAndTopEdgesButNotTheirRightAndBottomOnes)
          {{10, 10, Qt::red}, {19, 14, Qt::red}, {20, 14, kWhite}, {19, 15, kWhite}, {9, 10, kWhite}}},
         {"frame",
          [](CCanvas& c) { c.FrameRect(CRect(10, 10, 20, 15), kBlue); },
-         {{10, 10, Qt::blue}, {19, 10, Qt::blue}, {10, 14, Qt::blue}, {19, 14, Qt::blue}, {11, 11, kWhite},
-          {20, 10, kWhite}, {10, 15, kWhite}}},
+         {{10, 10, Qt::blue},
+          {19, 10, Qt::blue},
+          {10, 14, Qt::blue},
+          {19, 14, Qt::blue},
+          {11, 11, kWhite},
+          {20, 10, kWhite},
+          {10, 15, kWhite}}},
         {"outlined and filled",
          [](CCanvas& c) {
              c.SelectPen(CPen{PenStyle::Solid, 1, RGB(0, 0, 0)});
              c.SelectBrush(CBrush{BrushStyle::Solid, kGreen});
              c.DrawRectangle(CRect(10, 10, 20, 15));
          },
-         {{10, 10, Qt::black}, {19, 14, Qt::black}, {15, 12, QColor(0, 128, 0)}, {20, 14, kWhite}, {15, 15, kWhite}}},
+         {{10, 10, Qt::black},
+          {19, 14, Qt::black},
+          {15, 12, QColor(0, 128, 0)},
+          {20, 14, kWhite},
+          {15, 15, kWhite}}},
         {"hollow brush",
          [](CCanvas& c) {
              c.SelectBrush(CBrush{BrushStyle::Hollow, kGreen});
@@ -144,8 +153,9 @@ TEST(QtCanvas, TextLandsOnItsAnchorAsAligned) {
         TextAlignY y;
     };
     const CPoint anchor(100, 40);
-    for (const Case& a : {Case{TextAlignX::Left, TextAlignY::Top}, Case{TextAlignX::Right, TextAlignY::Baseline},
-                          Case{TextAlignX::Center, TextAlignY::Bottom}}) {
+    for (const Case& a :
+         {Case{TextAlignX::Left, TextAlignY::Top}, Case{TextAlignX::Right, TextAlignY::Baseline},
+          Case{TextAlignX::Center, TextAlignY::Bottom}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(a.x) << "/" << static_cast<int>(a.y));
         CSize extent;
         CTextMetrics metrics;
@@ -160,8 +170,9 @@ TEST(QtCanvas, TextLandsOnItsAnchorAsAligned) {
             {200, 80});
         const QRect ink = Ink(image);
         ASSERT_FALSE(ink.isEmpty());
-        const int left = a.x == TextAlignX::Left ? anchor.x : a.x == TextAlignX::Right ? anchor.x - extent.cx
-                                                                                       : anchor.x - extent.cx / 2;
+        const int left = a.x == TextAlignX::Left    ? anchor.x
+                         : a.x == TextAlignX::Right ? anchor.x - extent.cx
+                                                    : anchor.x - extent.cx / 2;
         const int top = a.y == TextAlignY::Top        ? anchor.y
                         : a.y == TextAlignY::Baseline ? anchor.y - metrics.ascent
                                                       : anchor.y - metrics.height;

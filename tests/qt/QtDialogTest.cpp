@@ -50,7 +50,9 @@ protected:
 
     CWnd* Item(int id) const { return dialog.GetDlgItem(id); }
     template <class T> T& Control(int id) const { return dynamic_cast<T&>(*Item(id)); }
-    long Count(const std::string& entry) const { return std::count(dialog.log.begin(), dialog.log.end(), entry); }
+    long Count(const std::string& entry) const {
+        return std::count(dialog.log.begin(), dialog.log.end(), entry);
+    }
     template <class T> T* Widget(int id) const { return WidgetAs<T>(Item(id)); }
 
     sample::CSampleDialog dialog{test.Ui()};
@@ -63,14 +65,14 @@ TEST_F(QtDialog, EveryControlOfTheTemplateHasTheWidgetOfItsKind) {
         const char* qtClass;
     };
     const Expected kinds[] = {
-        {kTitle, "QLineEdit"},       {kName, "QLineEdit"},     {kArea, "QLineEdit"},
-        {kCategory, "QComboBox"},    {kStart, "QDateTimeEdit"}, {kSetPoint, "QSlider"},
-        {kHeating, "QGroupBox"},     {kElectric, "QCheckBox"}, {kPanels, "QRadioButton"},
-        {kFloor, "QRadioButton"},    {kDifference, "QFrame"},  {kTabs, "QTabBar"},
-        {kZones, "QTreeWidget"},     {kCarriers, "QListWidget"}, {kMonths, "QListWidget"},
-        {kTree, "QTreeWidget"},      {kNote, "QPlainTextEdit"}, {kIcon, "QLabel"},
-        {kLogo, "QLabel"},           {kClock, "QWidget"},      {kProgress, "QProgressBar"},
-        {kCompute, "QPushButton"},   {IDOK, "QPushButton"},    {IDCANCEL, "QPushButton"},
+        {kTitle, "QLineEdit"},     {kName, "QLineEdit"},       {kArea, "QLineEdit"},
+        {kCategory, "QComboBox"},  {kStart, "QDateTimeEdit"},  {kSetPoint, "QSlider"},
+        {kHeating, "QGroupBox"},   {kElectric, "QCheckBox"},   {kPanels, "QRadioButton"},
+        {kFloor, "QRadioButton"},  {kDifference, "QFrame"},    {kTabs, "QTabBar"},
+        {kZones, "QTreeWidget"},   {kCarriers, "QListWidget"}, {kMonths, "QListWidget"},
+        {kTree, "QTreeWidget"},    {kNote, "QPlainTextEdit"},  {kIcon, "QLabel"},
+        {kLogo, "QLabel"},         {kClock, "QWidget"},        {kProgress, "QProgressBar"},
+        {kCompute, "QPushButton"}, {IDOK, "QPushButton"},      {IDCANCEL, "QPushButton"},
         {kHelp, "QPushButton"},
     };
     ASSERT_EQ(std::size(kinds), TemplateIds().size());
@@ -103,7 +105,8 @@ TEST_F(QtDialog, LabelsStandBesideTheirFieldsAndGroupsHoldTheirMembers) {
     // Fields line up in one column below each other, their labels left of them.
     EXPECT_EQ(name.left(), area.left());
     EXPECT_LT(name.bottom(), area.top());
-    auto* nameLabel = qobject_cast<QLabel*>(Widget<QLineEdit>(kName)->parentWidget()->childAt(name.left() - 8, name.center().y()));
+    auto* nameLabel = qobject_cast<QLabel*>(
+        Widget<QLineEdit>(kName)->parentWidget()->childAt(name.left() - 8, name.center().y()));
     ASSERT_TRUE(nameLabel);
     EXPECT_EQ(nameLabel->buddy(), Widget<QLineEdit>(kName));
     EXPECT_TRUE(Widget<QGroupBox>(kHeating)->isAncestorOf(Widget<QCheckBox>(kElectric)));
@@ -161,7 +164,8 @@ TEST_F(QtDialog, ClicksOnButtonsAndChoicesReachTheModel) {
     EXPECT_TRUE(Widget<QRadioButton>(kFloor)->isChecked());
     EXPECT_EQ(Control<CButton>(kFloor).GetCheck(), 1);
     QTest::mouseClick(Widget<QPushButton>(kCompute), Qt::LeftButton);
-    EXPECT_EQ(dialog.log, (std::vector<std::string>{"1011 clicked", "1013 clicked", "1013 clicked", "1050 clicked"}));
+    EXPECT_EQ(dialog.log,
+              (std::vector<std::string>{"1011 clicked", "1013 clicked", "1013 clicked", "1050 clicked"}));
     dialog.log.clear();
 
     // The arrow keys on the closed combo box go to the model; the open list chooses in Qt.
@@ -205,15 +209,18 @@ TEST_F(QtDialog, ListsTreesAndTabsSelectThroughTheModel) {
     EXPECT_FALSE(Widget<QTreeWidget>(kZones)->isVisible());
     dialog.log.clear();
 
-    QTest::mouseClick(carriers->viewport(), Qt::LeftButton, {}, carriers->visualItemRect(carriers->item(2)).center());
+    QTest::mouseClick(carriers->viewport(), Qt::LeftButton, {},
+                      carriers->visualItemRect(carriers->item(2)).center());
     EXPECT_EQ(Control<CListBox>(kCarriers).GetCurSel(), 2);
-    QTest::mouseDClick(carriers->viewport(), Qt::LeftButton, {}, carriers->visualItemRect(carriers->item(1)).center());
+    QTest::mouseDClick(carriers->viewport(), Qt::LeftButton, {},
+                       carriers->visualItemRect(carriers->item(1)).center());
     EXPECT_EQ(Control<CListBox>(kCarriers).GetCurSel(), 1);
     EXPECT_EQ(Count("1022 doubleclick"), 1);
 
     auto* months = Widget<QListWidget>(kMonths);
     const QRect january = months->visualItemRect(months->item(0));
-    QTest::mouseClick(months->viewport(), Qt::LeftButton, {}, QPoint(january.left() + 8, january.center().y()));
+    QTest::mouseClick(months->viewport(), Qt::LeftButton, {},
+                      QPoint(january.left() + 8, january.center().y()));
     EXPECT_EQ(Control<CCheckListBox>(kMonths).GetCheck(0), 1);
     EXPECT_EQ(Count("1023 checkchange"), 1);
 
@@ -222,7 +229,8 @@ TEST_F(QtDialog, ListsTreesAndTabsSelectThroughTheModel) {
     Pump();
     auto* zones = Widget<QTreeWidget>(kZones);
     dialog.log.clear();
-    QTest::mouseClick(zones->viewport(), Qt::LeftButton, {}, zones->visualItemRect(zones->topLevelItem(1)).center());
+    QTest::mouseClick(zones->viewport(), Qt::LeftButton, {},
+                      zones->visualItemRect(zones->topLevelItem(1)).center());
     EXPECT_EQ(Control<CListCtrl>(kZones).GetNextItem(-1, LVNI_SELECTED), 1);
     EXPECT_TRUE(zones->topLevelItem(1)->isSelected());
     EXPECT_GT(Count("1021 itemchanged"), 0);
@@ -231,8 +239,9 @@ TEST_F(QtDialog, ListsTreesAndTabsSelectThroughTheModel) {
     EXPECT_TRUE(Control<CListCtrl>(kZones).GetCheck(2));
     EXPECT_EQ(zones->topLevelItem(2)->checkState(0), Qt::Checked);
     EXPECT_EQ(Control<CListCtrl>(kZones).GetNextItem(-1, LVNI_SELECTED), 1); // the check did not select
-    QTest::mouseClick(zones->header()->viewport(), Qt::LeftButton, {},
-                      QPoint(zones->header()->sectionViewportPosition(1) + 20, zones->header()->height() / 2));
+    QTest::mouseClick(
+        zones->header()->viewport(), Qt::LeftButton, {},
+        QPoint(zones->header()->sectionViewportPosition(1) + 20, zones->header()->height() / 2));
     EXPECT_EQ(Count("1021 columnclick"), 1);
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());

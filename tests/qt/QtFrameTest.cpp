@@ -18,8 +18,8 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTabBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -32,12 +32,18 @@ constexpr int kDelete = 32831;
 constexpr int kToolbarToggle = 59392;
 
 constexpr CMenuItemTemplate kMenu[] = {
-    {0, 0, "&Fil"},       {1, kNewZone, "Ny sone"}, {1, kNewWall, "Ny fasade"}, {1, 0, ""},
-    {1, kDelete, "Slett\tDel"}, {0, 0, "&Vis"},     {1, kToolbarToggle, "&Knapperad"},
+    {0, 0, "&Fil"},
+    {1, kNewZone, "Ny sone"},
+    {1, kNewWall, "Ny fasade"},
+    {1, 0, ""},
+    {1, kDelete, "Slett\tDel"},
+    {0, 0, "&Vis"},
+    {1, kToolbarToggle, "&Knapperad"},
 };
 
 constexpr CMenuItemTemplate kTreeMenu[] = {
-    {0, 0, "Popup"}, {1, kNewZone, "Ny sone"}, {1, kNewWall, "Ny fasade"}, {1, 0, ""}, {1, kDelete, "Slett\tDel"},
+    {0, 0, "Popup"}, {1, kNewZone, "Ny sone"},   {1, kNewWall, "Ny fasade"},
+    {1, 0, ""},      {1, kDelete, "Slett\tDel"},
 };
 
 constexpr CAccelerator kAccelerators[] = {{LetterKey('N'), true, false, false, kNewZone},
@@ -103,7 +109,8 @@ protected:
         SetAccelerators(kAccelerators);
         toolBar.SetButtons(kToolbarCommands);
         for (int i = 0; i < 3; ++i) {
-            images.Add(CImage{0, 16, 16, std::vector<std::uint32_t>(256, 0xFF2060A0u + static_cast<unsigned>(i))});
+            images.Add(
+                CImage{0, 16, 16, std::vector<std::uint32_t>(256, 0xFF2060A0u + static_cast<unsigned>(i))});
         }
         toolBar.SetImageList(ToolBarImages::Normal, &images);
         toolBar.SetSizes({24, 23}, {16, 16});
@@ -113,7 +120,8 @@ protected:
     }
     bool OnCreateClient() override {
         splitter.CreateStatic(*this, 1, 2);
-        tree = &static_cast<CElementTree&>(splitter.CreateView(0, 0, std::make_unique<CElementTree>(), {240, 120}));
+        tree = &static_cast<CElementTree&>(
+            splitter.CreateView(0, 0, std::make_unique<CElementTree>(), {240, 120}));
         tree->SetDocument(&document);
         const HTREEITEM project = tree->InsertItem("Prosjekt");
         tree->InsertItem("Sone 1", project);
@@ -135,9 +143,7 @@ protected:
     }
 
 private:
-    void OnToggle() {
-        toolBar.ShowWindow(!toolBar.IsShownFlag());
-    }
+    void OnToggle() { toolBar.ShowWindow(!toolBar.IsShownFlag()); }
     void OnUpdateToggle(CCmdUI& ui) { ui.SetCheck(toolBar.IsShownFlag()); }
 
     CCmdTarget& document;
@@ -246,7 +252,8 @@ TEST_F(QtFrame, ThePlacementIsShownAndFollowsTheWindow) {
     EXPECT_EQ(window->geometry(), QRect(120, 80, 800, 600));
 
     window->resize(700, 500);
-    EXPECT_TRUE(WaitFor([this] { return frame.GetWindowPlacement().normalPosition == CRect(120, 80, 820, 580); }));
+    EXPECT_TRUE(
+        WaitFor([this] { return frame.GetWindowPlacement().normalPosition == CRect(120, 80, 820, 580); }));
     EXPECT_EQ(frame.GetWindowPlacement().showCmd, SW_SHOWNORMAL);
     window->showMaximized();
     EXPECT_TRUE(WaitFor([this] { return frame.GetWindowPlacement().showCmd == SW_SHOWMAXIMIZED; }));
@@ -255,7 +262,8 @@ TEST_F(QtFrame, ThePlacementIsShownAndFollowsTheWindow) {
     placement.showCmd = SW_SHOWNORMAL;
     placement.normalPosition = CRect(50, 60, 650, 560);
     frame.SetWindowPlacement(placement);
-    EXPECT_TRUE(WaitFor([this] { return !window->isMaximized() && window->geometry() == QRect(50, 60, 600, 500); }));
+    EXPECT_TRUE(
+        WaitFor([this] { return !window->isMaximized() && window->geometry() == QRect(50, 60, 600, 500); }));
 }
 
 TEST_F(QtFrame, TheCloseBoxAsksTheModel) {

@@ -25,7 +25,8 @@ constexpr CControlTemplate kProgressControls[] = {
     {1764, ControlKind::ProgressBar, "", 0, Dlu(11, 52, 130, 14)},
     {IDCANCEL, ControlKind::PushButton, "Avbryt simulering", 0, Dlu(7, 75, 140, 16)},
 };
-constexpr CDialogTemplate kProgressTemplate{200, "", {162, 97}, kProgressControls, kDialogNoCaption, CPoint(100, 50)};
+constexpr CDialogTemplate kProgressTemplate{
+    200, "", {162, 97}, kProgressControls, kDialogNoCaption, CPoint(100, 50)};
 
 // The run's progress window: Cancel only records the wish.
 class CProgressDialog : public CDialog {
@@ -64,7 +65,8 @@ TEST_F(QtLayout, RectanglesOfTheTemplateAreHonoured) {
     auto* group = WidgetAs<QGroupBox>(progress.GetDlgItem(645));
     QWidget* bar = WidgetOf(progress.GetDlgItem(1764));
     EXPECT_EQ(group->parentWidget(), bar->parentWidget());
-    EXPECT_LT(group->parentWidget()->children().indexOf(group), group->parentWidget()->children().indexOf(bar));
+    EXPECT_LT(group->parentWidget()->children().indexOf(group),
+              group->parentWidget()->children().indexOf(bar));
 
     // The model's values arrive; the keyboard is the window's, Escape its Cancel.
     dynamic_cast<CProgressCtrl&>(*progress.GetDlgItem(1764)).SetPos(35);

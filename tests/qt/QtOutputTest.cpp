@@ -137,14 +137,17 @@ TEST_F(QtOutput, TheRecordedDrawingGivesAPngAndAnSvgThatOpen) {
     DrawReportPage(recording, 1, 1);
     const auto& log = recording.GetLog();
     EXPECT_NE(std::find(log.begin(), log.end(), "text 605,249 \"Side 1 av 1\""), log.end());
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("pie ", 0) == 0; }), 1);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("pie ", 0) == 0; }),
+        1);
 
     const CSize size(640, 260);
     std::string error;
     const std::filesystem::path pngPath = kOutputs / "report.png";
-    ASSERT_TRUE(WritePng(pngPath, PaintImage(size, 96, CanvasDevice::Vector, images,
-                                             [](CCanvas& c) { DrawReportPage(c, 1, 1); }),
-                         error))
+    ASSERT_TRUE(WritePng(
+        pngPath,
+        PaintImage(size, 96, CanvasDevice::Vector, images, [](CCanvas& c) { DrawReportPage(c, 1, 1); }),
+        error))
         << error;
     const QImage png(QString::fromStdString(pngPath.string()));
     ASSERT_FALSE(png.isNull());

@@ -90,8 +90,9 @@ TEST(QtMessageBox, ShowsTheIconAndNorwegianButtonsAndEscapeAnswersAsTheBoxAllows
             }
         }
     });
-    EXPECT_EQ(messageBox.Show("Lagre endringene?", "TERVAK", MessageButtons::YesNoCancel, MessageIcon::Warning),
-              MessageAnswer::No);
+    EXPECT_EQ(
+        messageBox.Show("Lagre endringene?", "TERVAK", MessageButtons::YesNoCancel, MessageIcon::Warning),
+        MessageAnswer::No);
     WhenOpen<QMessageBox>([](QMessageBox& box) {
         EXPECT_EQ(box.icon(), QMessageBox::Critical);
         QTest::keyClick(&box, Qt::Key_Return); // Enter takes the default

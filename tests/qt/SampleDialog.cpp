@@ -57,14 +57,15 @@ constexpr CControlTemplate kControls[] = {
 
 constexpr CDialogTemplate kTemplate{9000, "Egenskaper for sone", {260, 300}, kControls};
 
-constexpr Notification kLogged[] = {Notification::Clicked,     Notification::EditChange,  Notification::SelChanging,
-                                    Notification::SelChange,   Notification::DoubleClick, Notification::CheckChange,
-                                    Notification::ItemChanged, Notification::ColumnClick, Notification::Scroll,
-                                    Notification::DateTimeChange};
+constexpr Notification kLogged[] = {Notification::Clicked,     Notification::EditChange,
+                                    Notification::SelChanging, Notification::SelChange,
+                                    Notification::DoubleClick, Notification::CheckChange,
+                                    Notification::ItemChanged, Notification::ColumnClick,
+                                    Notification::Scroll,      Notification::DateTimeChange};
 
 const char* Name(Notification code) {
-    constexpr const char* kNames[] = {"none",        "clicked",     "editchange",  "selchanging",
-                                      "selchange",   "doubleclick", "checkchange", "itemchanged",
+    constexpr const char* kNames[] = {"none",        "clicked",     "editchange",    "selchanging",
+                                      "selchange",   "doubleclick", "checkchange",   "itemchanged",
                                       "columnclick", "scroll",      "datetimechange"};
     return kNames[static_cast<int>(code)];
 }
@@ -134,7 +135,8 @@ bool CSampleDialog::OnInitDialog() {
     auto& zones = static_cast<CListCtrl&>(*GetDlgItem(kZones));
     zones.InsertColumn(0, "Sone", ColumnAlign::Left, 160);
     zones.InsertColumn(1, "Areal [m²]", ColumnAlign::Right, 90);
-    for (const auto& [name, area] : {std::pair{"Kontorfløy", "1250,0"}, {"Kantine", "310,5"}, {"Lager", "95,0"}}) {
+    for (const auto& [name, area] :
+         {std::pair{"Kontorfløy", "1250,0"}, {"Kantine", "310,5"}, {"Lager", "95,0"}}) {
         const int row = zones.InsertItem(zones.GetItemCount(), name);
         zones.SetItemText(row, 1, area);
         zones.SetCheck(row, row != 2);

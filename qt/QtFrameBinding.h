@@ -1,4 +1,4 @@
-// qt/QtFrameBindings.h: frame windows with their menu, toolbars and splitters.
+// qt/QtFrameBinding.h: frame windows with their menu, toolbars, placement and close box.
 #pragma once
 
 #include "qt/QtBinding.h"
@@ -6,20 +6,19 @@
 #include <QMainWindow>
 
 class CFrameWnd;
-class CSplitterWnd;
-class CToolBar;
+class CQtFrameBinding;
 
 // The frame's window: closing it is the model's close box (the model decides, and destroys
 // the window or keeps it).
 class CQtFrameWidget : public QMainWindow {
 public:
-    explicit CQtFrameWidget(CQtBinding& binding) : binding(binding) {}
+    explicit CQtFrameWidget(CQtFrameBinding& binding) : binding(binding) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CQtBinding& binding; // outlives the widget, which it deletes
+    CQtFrameBinding& binding; // outlives the widget, which it deletes
 };
 
 // The menu comes from the model's menu: a chosen command goes to the frame as the model's
@@ -50,35 +49,4 @@ private:
     QWidget* area;
     bool revealed = false;
     bool placing = false;
-};
-
-// The toolbar: one button per command with the images of its image lists (hot and disabled
-// forms where it has them), greyed and checked as the model says; a click runs the command.
-class CQtToolBarBinding : public CQtBinding {
-public:
-    CQtToolBarBinding(CQtWindowHost& host, CToolBar& toolBar, QWidget* parentArea);
-
-protected:
-    void Sync(WndAspect aspect) override;
-
-private:
-    void SyncButtons();
-    void SyncStates();
-
-    CToolBar& toolBar;
-};
-
-// One row of panes side by side. Column widths come from the model; a bar the user drags
-// sets the width of the column left of it.
-class CQtSplitterBinding : public CQtBinding {
-public:
-    CQtSplitterBinding(CQtWindowHost& host, CSplitterWnd& splitter, QWidget* parentArea);
-
-    void PlaceChildren() override;
-
-protected:
-    void Sync(WndAspect aspect) override;
-
-private:
-    CSplitterWnd& splitter;
 };
