@@ -321,9 +321,7 @@ TEST_F(QtDialog, ACustomControlPaintsOnTheCanvasAndTakesTheMouse) {
 TEST_F(QtDialog, AScreenshotShowsTheWholeDialog) {
     Pump(50);
     const QImage shot = window->grab().toImage();
-    const std::filesystem::path folder = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / "sample-dialog.png";
+    const std::filesystem::path path = OutputPath("sample-dialog.png");
     ASSERT_TRUE(shot.save(QString::fromStdString(path.string()), "PNG"));
     const QImage saved(QString::fromStdString(path.string()));
     ASSERT_FALSE(saved.isNull());

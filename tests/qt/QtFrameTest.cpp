@@ -22,8 +22,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include <filesystem>
-
 namespace {
 
 constexpr int kNewZone = 32799;
@@ -214,9 +212,7 @@ TEST_F(QtFrame, TheWindowShowsTheMenuTheToolbarAndThePanes) {
     window->resize(wide, window->height());
     EXPECT_TRUE(WaitFor([panes, wide] { return panes->width() > wide - 20; }));
     EXPECT_EQ(panes->sizes()[0], 240);
-    const std::filesystem::path folder = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(window->grab().save(QString::fromStdString((folder / "main-window.png").string())));
+    EXPECT_TRUE(SaveScreenshot(*window, "main-window.png"));
 }
 
 TEST_F(QtFrame, MenusAndToolbarRunCommandsAsTheUpdateHandlersAllow) {

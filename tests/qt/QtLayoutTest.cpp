@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <filesystem>
-
 namespace {
 
 constexpr CControlTemplate kProgressControls[] = {
@@ -80,9 +78,7 @@ TEST_F(QtLayout, RectanglesOfTheTemplateAreHonoured) {
     EXPECT_EQ(progress.cancels, 2);
     EXPECT_TRUE(window->isVisible());
 
-    const std::filesystem::path folder = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(window->grab().save(QString::fromStdString((folder / "progress-dialog.png").string())));
+    EXPECT_TRUE(SaveScreenshot(*window, "progress-dialog.png"));
 }
 
 TEST_F(QtLayout, ControlsWithoutRectanglesFlowBelowThoseWithOne) {
@@ -103,9 +99,7 @@ TEST_F(QtLayout, ControlsWithoutRectanglesFlowBelowThoseWithOne) {
     EXPECT_GE(okAt.x(), list.left);
     EXPECT_LE(ok->mapTo(window, QPoint(ok->width(), 0)).x(), window->width());
 
-    const std::filesystem::path folder = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(window->grab().save(QString::fromStdString((folder / "thermal-bridge-dialog.png").string())));
+    EXPECT_TRUE(SaveScreenshot(*window, "thermal-bridge-dialog.png"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // One drawing on every output: the recording canvas, PNG, SVG, PDF pages and the print preview.
+#include "QtUiFixture.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtImages.h"
 #include "qt/QtPictures.h"
@@ -31,8 +32,6 @@
 #include <memory>
 
 namespace {
-
-const std::filesystem::path kOutputs = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output";
 
 // A report page in the manner of the viewer's items: a heading, a framed table, a pie, a
 // polygon, a picture and the page number at the foot. Sizes in millimetres reach the device
@@ -124,8 +123,6 @@ void CollectTexts(const XmlElem& element, std::string& out) {
 
 class QtOutput : public testing::Test {
 protected:
-    void SetUp() override { std::filesystem::create_directories(kOutputs); }
-
     CQtImages images;
     CManualClock clock;
     CEventLoop loop{clock};
@@ -143,7 +140,7 @@ TEST_F(QtOutput, TheRecordedDrawingGivesAPngAndAnSvgThatOpen) {
 
     const CSize size(640, 260);
     std::string error;
-    const std::filesystem::path pngPath = kOutputs / "report.png";
+    const std::filesystem::path pngPath = OutputPath("report.png");
     ASSERT_TRUE(WritePng(
         pngPath,
         PaintImage(size, 96, CanvasDevice::Vector, images, [](CCanvas& c) { DrawReportPage(c, 1, 1); }),
@@ -170,7 +167,7 @@ TEST_F(QtOutput, TheRecordedDrawingGivesAPngAndAnSvgThatOpen) {
 
 TEST_F(QtOutput, PdfPagesComeFromThePrintRoutineAndOpen) {
     CReport report(3);
-    const std::filesystem::path pdfPath = kOutputs / "report.pdf";
+    const std::filesystem::path pdfPath = OutputPath("report.pdf");
     std::string error;
     ASSERT_TRUE(printing.WritePdf(pdfPath, report, error)) << error;
     EXPECT_EQ(report.printed, (std::vector<int>{1, 2, 3}));

@@ -13,6 +13,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string_view>
+
+// Where the tests leave their pictures and documents to look at: qt-output in the build folder.
+inline std::filesystem::path OutputPath(std::string_view name) {
+    const std::filesystem::path folder = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output";
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+// Saves a picture of the window there.
+inline bool SaveScreenshot(QWidget& window, std::string_view name) {
+    return window.grab().save(QString::fromStdString(OutputPath(name).string()), "PNG");
+}
 
 // The model's services are test doubles (manual clock, scripted message boxes and file
 // dialogs, clipboard in memory); windows, input and the event loop are Qt's.
@@ -35,5 +49,6 @@ protected:
     CUiTestContext test;
     CQtImages images;
     CQtWindowHost host{test.Ui(), images};
+    // After the host, as in a program: it sees the keys the host takes for the model.
     CQtEventDriver driver{test.Ui()};
 };
