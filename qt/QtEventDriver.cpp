@@ -114,6 +114,11 @@ void CQtEventDriver::ArmTimer() {
         return;
     }
     const std::int64_t now = clock.Now().GetTime() * 1000;
+    if (wake.isActive() && armedFor == *due && armedAt == now) {
+        return; // already set for this timer, from this reading of the clock
+    }
+    armedFor = *due;
+    armedAt = now;
     wake.start(static_cast<int>(std::clamp<std::int64_t>(*due - now, 0, INT_MAX)));
 }
 

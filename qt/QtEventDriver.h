@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
+
 class CUiContext;
 class IClock;
 class QEventLoop;
@@ -46,6 +48,8 @@ private:
     IInputSource* previous;
     QTimer idle;
     QTimer wake;
+    std::int64_t armedFor = 0; // the due time the wake-up was set for [ms since 1970, model clock]
+    std::int64_t armedAt = 0;  // the model clock when it was set [ms since 1970]
     QEventLoop* running = nullptr;
     bool suspended = false; // idle processing stopped for a modal window
 };
