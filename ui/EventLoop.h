@@ -64,6 +64,12 @@ public:
     // The main loop, until `Quit` or until the input source has no more input.
     void Run();
     void Quit() { quit = true; }
+    // For a backend whose toolkit runs the main loop and calls the single steps: input was
+    // delivered, so idle processing starts over with count 0; whether tasks wait; whether
+    // `Quit` was called.
+    void ResetIdle();
+    bool HasPosted() const { return !posted.empty(); }
+    bool IsQuitRequested() const { return quit; }
     // A modal loop for `window` (null for a popup menu) until `ended` says so. Throws
     // CModalLoopStalled when the input source has no more input before that.
     void RunModal(CWnd* window, const std::function<bool()>& ended);
@@ -98,7 +104,6 @@ private:
         std::int64_t due; // [ms since 1970]
     };
     std::int64_t NowMs() const;
-    void ResetIdle();
     // Waits for input; in a modal loop running dry is an error.
     bool WaitForInput();
 

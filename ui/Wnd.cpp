@@ -113,6 +113,7 @@ CWnd& CWnd::AddChild(std::unique_ptr<CWnd> child) {
     CWnd& added = *child;
     added.DetachFromParent();
     added.parent = this;
+    added.created = true;
     children.push_back(&added);
     owned.push_back(std::move(child));
     Changed(WndAspect::Children);

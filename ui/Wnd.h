@@ -68,6 +68,7 @@ public:
     CWnd* GetDlgItem(int childId) const;
     // A descendant by id, the first visible one when several share the id.
     CWnd* FindDescendant(int childId) const;
+    // Adds a window this one owns as the last child; it counts as created from now on.
     CWnd& AddChild(std::unique_ptr<CWnd> child);
     // Adds a window owned elsewhere as the last child; it counts as created from now on.
     void AttachChild(CWnd& child);

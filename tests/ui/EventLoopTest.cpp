@@ -36,6 +36,30 @@ TEST(EventLoop, RunsPostedTasksInOrderThenIdlesWhileTheHandlerWantsMore) {
                                                "task 3", "idle 0", "idle 1", "idle 2"}));
 }
 
+TEST(EventLoop, ABackendThatDeliversInputItselfRestartsIdleAndSeesTasksAndTheQuit) {
+    CUiTestContext test;
+    CEventLoop& loop = test.Ui().Loop();
+    std::vector<long> counts;
+    loop.SetIdleHandler([&counts](long count) {
+        counts.push_back(count);
+        return count < 1;
+    });
+    EXPECT_TRUE(loop.RunIdle());
+    EXPECT_FALSE(loop.RunIdle());
+    EXPECT_FALSE(loop.RunIdle()); // done until input comes
+    loop.ResetIdle();
+    EXPECT_TRUE(loop.RunIdle());
+    EXPECT_EQ(counts, (std::vector<long>{0, 1, 0}));
+    EXPECT_FALSE(loop.HasPosted());
+    loop.Post([] {});
+    EXPECT_TRUE(loop.HasPosted());
+    loop.ProcessPending();
+    EXPECT_FALSE(loop.HasPosted());
+    EXPECT_FALSE(loop.IsQuitRequested());
+    loop.Quit();
+    EXPECT_TRUE(loop.IsQuitRequested());
+}
+
 TEST(EventLoop, NoIdleProcessingWhileAModalWindowOrMessageBoxIsOpen) {
     CUiTestContext test;
     CEventLoop& loop = test.Ui().Loop();

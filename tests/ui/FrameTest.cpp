@@ -186,6 +186,16 @@ TEST_F(FrameTest, SplitterColumnsKeepTheirWidthAndTheUserMovesTheBar) {
     EXPECT_EQ(splitter.GetColumnWidth(0), 300);
     EXPECT_THROW(splitter.UserMoveBar(1, 10), CUserInputRefused);
     EXPECT_THROW(splitter.CreateView(0, 2, std::make_unique<CView>(), {}), std::logic_error);
+    // The panes are windows: they take input, and destroying the splitter destroys what they hold.
+    auto& tree = dynamic_cast<CTreeView&>(*splitter.GetPane(0, 0));
+    tree.SetDlgCtrlID(5);
+    const HTREEITEM item = tree.InsertItem("Prosjekt");
+    CUserDriver(test.Ui(), frame).SelectTreeItem(5, item);
+    EXPECT_EQ(tree.GetSelectedItem(), item);
+    CWnd held;
+    pages.AttachChild(held);
+    splitter.DestroyWindow();
+    EXPECT_FALSE(held.IsWindow());
 }
 
 TEST_F(FrameTest, KeepsItsPlacementAndClosingDestroysIt) {

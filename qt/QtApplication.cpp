@@ -1,0 +1,20 @@
+// qt/QtApplication.cpp: starting Qt with the C locale for numbers, and the dialog units.
+#include "qt/QtApplication.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include <clocale>
+
+CQtApplication::CQtApplication(int& argc, char** argv) : app(std::make_unique<QApplication>(argc, argv)) {
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+CQtApplication::~CQtApplication() = default;
+
+CSize DialogBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}

@@ -1,0 +1,28 @@
+// qt/QtApplication.h: the program's Qt application object, started so that numbers stay in C.
+#pragma once
+
+#include "ui/Geometry.h"
+
+#include <memory>
+
+class QApplication;
+class QFont;
+
+// Qt takes the locale of the environment for every category when its application object starts;
+// the programs format and parse numbers in the C locale only, so LC_NUMERIC goes back to "C".
+class CQtApplication {
+public:
+    CQtApplication(int& argc, char** argv);
+    ~CQtApplication();
+    CQtApplication(const CQtApplication&) = delete;
+    CQtApplication& operator=(const CQtApplication&) = delete;
+
+    QApplication& App() const { return *app; }
+
+private:
+    std::unique_ptr<QApplication> app;
+};
+
+// Pixels per 4 horizontal and 8 vertical dialog units in `font`: the average width of the
+// letters and the line height, as dialog templates measure.
+CSize DialogBaseUnits(const QFont& font);

@@ -1,0 +1,255 @@
+// qt/QtCanvas.cpp: canvas calls as QPainter calls.
+#include "qt/QtCanvas.h"
+
+#include "qt/QtConvert.h"
+#include "qt/QtImages.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QPolygon ToQPolygon(std::span<const CPoint> points) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (CPoint p : points) {
+        polygon.append(ToQPoint(p));
+    }
+    return polygon;
+}
+
+Qt::PenStyle ToQtPenStyle(PenStyle style) {
+    switch (style) {
+    case PenStyle::Solid:
+        return Qt::SolidLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::None:
+        return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+// The angle of the ray from the centre of `box` through `p`, counter-clockwise from three
+// o'clock as seen on the page (y grows downwards) [degrees].
+double RayAngle(const CRect& box, CPoint p) {
+    const double cx = (box.left + box.right) / 2.0;
+    const double cy = (box.top + box.bottom) / 2.0;
+    return std::atan2(cy - p.y, p.x - cx) * 180.0 / 3.14159265358979323846;
+}
+
+// Antialiasing for the duration of one curved or slanted shape.
+class CSmoothShape {
+public:
+    explicit CSmoothShape(QPainter& painter)
+        : painter(painter), was(painter.testRenderHint(QPainter::Antialiasing)) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+    }
+    ~CSmoothShape() { painter.setRenderHint(QPainter::Antialiasing, was); }
+    CSmoothShape(const CSmoothShape&) = delete;
+    CSmoothShape& operator=(const CSmoothShape&) = delete;
+
+private:
+    QPainter& painter;
+    bool was;
+};
+
+} // namespace
+
+QFont ToQFont(const CFontSpec& spec) {
+    QFont font(QString::fromStdString(spec.face));
+    font.setPointSizeF(spec.heightTenthsPt / 10.0);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+CQtCanvas::CQtCanvas(QPainter& painter, CanvasDevice device, const CQtImages& images)
+    : painter(painter), device(device), images(images), font(ToQFont(CFontSpec{})) {
+    painter.save();
+    if (painter.hasClipping()) {
+        ownerClip = painter.clipRegion();
+    }
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(font);
+    SelectPen(CPen{});
+    SelectBrush(CBrush{});
+}
+
+CQtCanvas::~CQtCanvas() {
+    painter.restore();
+}
+
+int CQtCanvas::GetDpiX() const {
+    return painter.device()->logicalDpiX();
+}
+
+int CQtCanvas::GetDpiY() const {
+    return painter.device()->logicalDpiY();
+}
+
+void CQtCanvas::SelectFont(const CFontSpec& spec) {
+    font = ToQFont(spec);
+    painter.setFont(font);
+}
+
+CSize CQtCanvas::GetTextExtent(std::string_view text) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+CTextMetrics CQtCanvas::GetTextMetrics() {
+    const QFontMetrics metrics = painter.fontMetrics();
+    return {metrics.height(), metrics.ascent(), metrics.descent()};
+}
+
+void CQtCanvas::SetTextAlign(TextAlignX x, TextAlignY y) {
+    alignX = x;
+    alignY = y;
+}
+
+void CQtCanvas::SetTextColour(COLORREF colour) {
+    textColour = colour;
+}
+
+void CQtCanvas::DrawText(CPoint anchor, std::string_view text) {
+    const QString shown = ToQString(text);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int width = metrics.horizontalAdvance(shown);
+    int x = anchor.x;
+    if (alignX == TextAlignX::Center) {
+        x -= width / 2;
+    } else if (alignX == TextAlignX::Right) {
+        x -= width;
+    }
+    int baseline = anchor.y;
+    if (alignY == TextAlignY::Top) {
+        baseline += metrics.ascent();
+    } else if (alignY == TextAlignY::Bottom) {
+        baseline -= metrics.descent();
+    }
+    const QPen outline = painter.pen();
+    painter.setPen(ToQColor(textColour));
+    painter.drawText(QPoint(x, baseline), shown);
+    painter.setPen(outline);
+}
+
+void CQtCanvas::SelectPen(const CPen& newPen) {
+    pen = newPen;
+    QPen qtPen(ToQColor(pen.colour));
+    qtPen.setStyle(ToQtPenStyle(pen.style));
+    qtPen.setWidth(std::max(0, pen.width)); // 0: one device unit
+    qtPen.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    qtPen.setJoinStyle(pen.width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    painter.setPen(qtPen);
+}
+
+void CQtCanvas::SelectBrush(const CBrush& brush) {
+    painter.setBrush(brush.style == BrushStyle::Hollow ? QBrush(Qt::NoBrush)
+                                                       : QBrush(ToQColor(brush.colour)));
+}
+
+void CQtCanvas::DrawLine(CPoint from, CPoint to) {
+    if (from.x != to.x && from.y != to.y) {
+        CSmoothShape smooth(painter);
+        painter.drawLine(ToQPoint(from), ToQPoint(to));
+        return;
+    }
+    painter.drawLine(ToQPoint(from), ToQPoint(to));
+}
+
+void CQtCanvas::DrawPolyline(std::span<const CPoint> points) {
+    CSmoothShape smooth(painter);
+    painter.drawPolyline(ToQPolygon(points));
+}
+
+QRect CQtCanvas::OutlineRect(const CRect& rect) const {
+    // A stroked QRect covers its size plus the pen; the model's rectangle ends before its right
+    // and bottom edges.
+    return QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+}
+
+void CQtCanvas::DrawRectangle(const CRect& rect) {
+    if (rect.IsRectEmpty()) {
+        return;
+    }
+    if (pen.style == PenStyle::None) {
+        painter.fillRect(ToQRect(rect), painter.brush());
+        return;
+    }
+    painter.drawRect(OutlineRect(rect));
+}
+
+void CQtCanvas::DrawPolygon(std::span<const CPoint> points) {
+    CSmoothShape smooth(painter);
+    painter.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+}
+
+void CQtCanvas::DrawPie(const CRect& box, CPoint start, CPoint end) {
+    if (box.IsRectEmpty()) {
+        return;
+    }
+    const double from = RayAngle(box, start);
+    double span = RayAngle(box, end) - from;
+    while (span <= 0) {
+        span += 360; // equal rays make the whole ellipse
+    }
+    CSmoothShape smooth(painter);
+    painter.drawPie(OutlineRect(box), static_cast<int>(std::lround(from * 16)),
+                    static_cast<int>(std::lround(span * 16)));
+}
+
+void CQtCanvas::FillRect(const CRect& rect, COLORREF colour) {
+    if (!rect.IsRectEmpty()) {
+        painter.fillRect(ToQRect(rect), ToQColor(colour));
+    }
+}
+
+void CQtCanvas::FrameRect(const CRect& rect, COLORREF colour) {
+    if (rect.IsRectEmpty()) {
+        return;
+    }
+    const QColor c = ToQColor(colour);
+    const int w = rect.Width();
+    const int h = rect.Height();
+    painter.fillRect(QRect(rect.left, rect.top, w, 1), c);
+    painter.fillRect(QRect(rect.left, rect.bottom - 1, w, 1), c);
+    painter.fillRect(QRect(rect.left, rect.top, 1, h), c);
+    painter.fillRect(QRect(rect.right - 1, rect.top, 1, h), c);
+}
+
+void CQtCanvas::DrawImage(const CImage& image, const CRect& dest) {
+    const QImage picture = images.ToQImage(image);
+    if (picture.isNull() || dest.IsRectEmpty()) {
+        return;
+    }
+    painter.drawImage(ToQRect(dest), picture);
+}
+
+void CQtCanvas::PushClip(const CRect& rect) {
+    const QRegion wanted(ToQRect(rect));
+    const std::optional<QRegion> outer = clips.empty() ? ownerClip : clips.back();
+    clips.push_back(outer ? outer->intersected(wanted) : wanted);
+    painter.setClipRegion(clips.back());
+}
+
+void CQtCanvas::PopClip() {
+    if (!clips.empty()) {
+        clips.pop_back();
+    }
+    if (!clips.empty()) {
+        painter.setClipRegion(clips.back());
+    } else if (ownerClip) {
+        painter.setClipRegion(*ownerClip);
+    } else {
+        painter.setClipping(false);
+    }
+}

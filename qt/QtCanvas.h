@@ -1,0 +1,70 @@
+// qt/QtCanvas.h: the canvas on a QPainter, for widgets, printers, PDF, SVG and images.
+#pragma once
+
+#include "ui/Canvas.h"
+
+#include <QFont>
+#include <QRect>
+#include <QRegion>
+
+#include <optional>
+
+#include <vector>
+
+class CQtImages;
+class QPainter;
+
+// Draws in the device units of the painter's device (no transformation is set): pixels on the
+// screen and in images, printer dots on paper and in PDF. Fonts are given in points and take
+// the device's resolution. Outlines stay crisp as on the screen; pies and polygons are
+// antialiased. The painter's own state is left as the canvas found it once the canvas goes.
+class CQtCanvas : public CCanvas {
+public:
+    CQtCanvas(QPainter& painter, CanvasDevice device, const CQtImages& images);
+    ~CQtCanvas() override;
+    CQtCanvas(const CQtCanvas&) = delete;
+    CQtCanvas& operator=(const CQtCanvas&) = delete;
+
+    CanvasDevice GetDevice() const override { return device; }
+    int GetDpiX() const override;
+    int GetDpiY() const override;
+
+    void SelectFont(const CFontSpec& font) override;
+    CSize GetTextExtent(std::string_view text) override;
+    CTextMetrics GetTextMetrics() override;
+    void SetTextAlign(TextAlignX x, TextAlignY y) override;
+    void SetTextColour(COLORREF colour) override;
+    void DrawText(CPoint anchor, std::string_view text) override;
+
+    void SelectPen(const CPen& pen) override;
+    void SelectBrush(const CBrush& brush) override;
+    void DrawLine(CPoint from, CPoint to) override;
+    void DrawPolyline(std::span<const CPoint> points) override;
+    void DrawRectangle(const CRect& rect) override;
+    void DrawPolygon(std::span<const CPoint> points) override;
+    void DrawPie(const CRect& box, CPoint start, CPoint end) override;
+    void FillRect(const CRect& rect, COLORREF colour) override;
+    void FrameRect(const CRect& rect, COLORREF colour) override;
+    void DrawImage(const CImage& image, const CRect& dest) override;
+    void PushClip(const CRect& rect) override;
+    void PopClip() override;
+
+private:
+    // The rectangle that an outline of the pen covers exactly `rect` with.
+    QRect OutlineRect(const CRect& rect) const;
+
+    QPainter& painter;
+    CanvasDevice device;
+    const CQtImages& images;
+    QFont font;
+    TextAlignX alignX = TextAlignX::Left;
+    TextAlignY alignY = TextAlignY::Top;
+    COLORREF textColour = RGB(0, 0, 0);
+    CPen pen;
+    std::optional<QRegion> ownerClip; // the painter's clip before the canvas came
+    std::vector<QRegion> clips;
+};
+
+// The Qt font for a canvas font: the face (a family the system lacks falls back to a similar
+// one), the size in points, the styles.
+QFont ToQFont(const CFontSpec& spec);

@@ -1,0 +1,40 @@
+// qt/QtComboBinding.cpp: items and the chosen one.
+#include "qt/QtComboBinding.h"
+
+#include "qt/QtConvert.h"
+#include "ui/ItemsCtrl.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+CQtComboBinding::CQtComboBinding(CQtWindowHost& host, CComboBox& combo, QWidget* parentArea)
+    : CQtBinding(host, combo, new QComboBox(parentArea)), combo(combo),
+      box(static_cast<QComboBox&>(*Widget())) {
+    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.setMinimumContentsLength(12);
+    connect(&box, &QComboBox::activated, this, [this](int index) {
+        if (index != this->combo.GetCurSel()) {
+            UserInput([this, index] { this->combo.UserSelect(index); }, {WndAspect::Selection});
+        }
+    });
+}
+
+bool CQtComboBinding::IsNativeKey(const QKeyEvent& event) const {
+    const bool alt = event.modifiers() & Qt::AltModifier;
+    return event.key() == Qt::Key_F4 || event.key() == Qt::Key_Space ||
+           (alt && (event.key() == Qt::Key_Down || event.key() == Qt::Key_Up));
+}
+
+void CQtComboBinding::Sync(WndAspect aspect) {
+    if (aspect == WndAspect::Items) {
+        box.clear();
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            box.addItem(ToQString(combo.GetLBText(i)));
+        }
+        box.setCurrentIndex(combo.GetCurSel());
+    } else if (aspect == WndAspect::Selection) {
+        box.setCurrentIndex(combo.GetCurSel());
+    } else {
+        CQtBinding::Sync(aspect);
+    }
+}

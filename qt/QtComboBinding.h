@@ -1,0 +1,23 @@
+// qt/QtComboBinding.h: drop-down list combo boxes.
+#pragma once
+
+#include "qt/QtBinding.h"
+
+class CComboBox;
+class QComboBox;
+
+// A drop-down list: choosing an item in the open list selects it in the model. The arrow keys on
+// the closed box go to the model; Space, F4 and Alt+Down open the list as usual.
+class CQtComboBinding : public CQtBinding {
+public:
+    CQtComboBinding(CQtWindowHost& host, CComboBox& combo, QWidget* parentArea);
+
+    bool IsNativeKey(const QKeyEvent& event) const override;
+
+protected:
+    void Sync(WndAspect aspect) override;
+
+private:
+    CComboBox& combo;
+    QComboBox& box;
+};

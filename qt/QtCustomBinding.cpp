@@ -1,0 +1,67 @@
+// qt/QtCustomBinding.cpp: painting on the canvas and mouse input of self-drawn windows.
+#include "qt/QtCustomBinding.h"
+
+#include "qt/QtCanvas.h"
+#include "qt/QtConvert.h"
+#include "qt/QtKeys.h"
+#include "qt/QtWindowHost.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+CQtCustomWidget::CQtCustomWidget(CQtBinding& binding, const CQtImages& images, QWidget* parentArea)
+    : QWidget(parentArea), binding(binding), images(images) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CQtCustomWidget::paintEvent(QPaintEvent*) {
+    if (CWnd* window = binding.Window()) {
+        QPainter painter(this);
+        CQtCanvas canvas(painter, CanvasDevice::Screen, images);
+        PaintWindow(*window, canvas);
+    }
+}
+
+void CQtCustomWidget::Mouse(MouseAction action, const QMouseEvent& event) {
+    CWnd* window = binding.Window();
+    if (window && window->CanTakeInput()) {
+        binding.DeliverMouse(action, FromQPoint(event.position().toPoint()), ToMouseFlags(event));
+    }
+}
+
+void CQtCustomWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Mouse(MouseAction::LeftDown, *event);
+    }
+}
+
+void CQtCustomWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Mouse(MouseAction::LeftUp, *event);
+    }
+}
+
+void CQtCustomWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Mouse(MouseAction::LeftDoubleClick, *event);
+    }
+}
+
+void CQtCustomWidget::mouseMoveEvent(QMouseEvent* event) {
+    Mouse(MouseAction::Move, *event);
+}
+
+CQtCustomBinding::CQtCustomBinding(CQtWindowHost& host, CWnd& window, QWidget* parentArea)
+    : CQtBinding(host, window, new CQtCustomWidget(*this, host.Images(), parentArea)),
+      fixedSize(window.GetKind() != ControlKind::View) {}
+
+void CQtCustomBinding::Sync(WndAspect aspect) {
+    if (aspect == WndAspect::Geometry && fixedSize && !Window()->GetWindowRect().IsRectEmpty()) {
+        Widget()->setFixedSize(ToQRect(Window()->GetWindowRect()).size());
+    }
+    if (aspect == WndAspect::Image || aspect == WndAspect::Value || aspect == WndAspect::Items) {
+        Widget()->update();
+    }
+    CQtBinding::Sync(aspect);
+}

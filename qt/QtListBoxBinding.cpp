@@ -1,0 +1,72 @@
+// qt/QtListBoxBinding.cpp: items, selection, double clicks and checks.
+#include "qt/QtListBoxBinding.h"
+
+#include "qt/QtConvert.h"
+#include "ui/ItemsCtrl.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+
+CQtListBoxBinding::CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidget* parentArea)
+    : CQtBinding(host, list, new QListWidget(parentArea)), list(list),
+      view(static_cast<QListWidget&>(*Widget())) {
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    viewport = view.viewport();
+    Watch(*viewport);
+    connect(&view, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row != this->list.GetCurSel()) {
+            UserInput([this, row] { this->list.UserSelect(row); }, {WndAspect::Selection});
+        }
+    });
+    connect(&view, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        auto* checks = dynamic_cast<CCheckListBox*>(&this->list);
+        const int row = view.row(item);
+        if (checks && (item->checkState() == Qt::Checked) != (checks->GetCheck(row) != 0)) {
+            UserInput([checks, row] { checks->UserToggleCheck(row); }, {WndAspect::Check});
+        }
+    });
+}
+
+bool CQtListBoxBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewport && event->type() == QEvent::MouseButtonDblClick) {
+        auto& mouse = static_cast<QMouseEvent&>(*event);
+        const int row = view.row(view.itemAt(mouse.position().toPoint()));
+        if (mouse.button() == Qt::LeftButton && row >= 0) {
+            UserInput([this, row] { list.UserDoubleClick(row); }, {WndAspect::Selection});
+            return true;
+        }
+    }
+    return CQtBinding::eventFilter(watched, event);
+}
+
+void CQtListBoxBinding::Sync(WndAspect aspect) {
+    if (aspect == WndAspect::Items) {
+        view.clear();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            view.addItem(ToQString(list.GetText(i)));
+        }
+        SyncChecks();
+        view.setCurrentRow(list.GetCurSel());
+    } else if (aspect == WndAspect::Check) {
+        SyncChecks();
+    } else if (aspect == WndAspect::Selection) {
+        view.setCurrentRow(list.GetCurSel());
+        if (list.GetCurSel() < 0) {
+            view.clearSelection();
+        }
+    } else {
+        CQtBinding::Sync(aspect);
+    }
+}
+
+void CQtListBoxBinding::SyncChecks() {
+    auto* checks = dynamic_cast<CCheckListBox*>(&list);
+    if (!checks) {
+        return;
+    }
+    for (int i = 0; i < view.count(); ++i) {
+        QListWidgetItem* item = view.item(i);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(checks->GetCheck(i) ? Qt::Checked : Qt::Unchecked);
+    }
+}

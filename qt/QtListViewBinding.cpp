@@ -1,0 +1,170 @@
+// qt/QtListViewBinding.cpp: list-view columns, rows, states and clicks.
+#include "qt/QtListViewBinding.h"
+
+#include "qt/QtConvert.h"
+#include "qt/QtImages.h"
+#include "qt/QtWindowHost.h"
+#include "ui/ImageList.h"
+#include "ui/ListCtrl.h"
+#include "ui/UiContext.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+
+Qt::Alignment ToQtAlignment(ColumnAlign align) {
+    switch (align) {
+    case ColumnAlign::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case ColumnAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case ColumnAlign::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+CQtListViewBinding::CQtListViewBinding(CQtWindowHost& host, CListCtrl& list, QWidget* parentArea)
+    : CQtBinding(host, list, new QTreeWidget(parentArea)), list(list),
+      view(static_cast<QTreeWidget&>(*Widget())) {
+    view.setRootIsDecorated(false);
+    view.setUniformRowHeights(true);
+    view.setAllColumnsShowFocus(true);
+    view.header()->setSectionsMovable(false);
+    view.header()->setStretchLastSection(false);
+    view.header()->setSectionsClickable(true);
+    viewport = view.viewport();
+    viewport->installEventFilter(this);
+    connect(view.header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { UserInput([this, column] { this->list.UserClickHeader(column); }); });
+}
+
+void CQtListViewBinding::Sync(WndAspect aspect) {
+    if (aspect == WndAspect::Columns) {
+        SyncColumns();
+    } else if (aspect == WndAspect::Items || aspect == WndAspect::Image) {
+        SyncRows();
+    } else if (aspect == WndAspect::Check || aspect == WndAspect::Selection) {
+        SyncStates();
+    } else if (aspect == WndAspect::Format) {
+        view.setSelectionMode(list.IsSingleSelection() ? QAbstractItemView::SingleSelection
+                                                       : QAbstractItemView::ExtendedSelection);
+        SyncRows();
+    } else {
+        CQtBinding::Sync(aspect);
+    }
+}
+
+void CQtListViewBinding::SyncColumns() {
+    const int count = list.GetColumnCount();
+    view.setColumnCount(std::max(1, count));
+    QTreeWidgetItem* header = view.headerItem();
+    // Widths were chosen for the dialog font of 6 pixels per 4 dialog units; the heading shows whole.
+    const double scale = host.Ui().GetDialogBaseUnits().cx / 6.0;
+    const QFontMetrics metrics(view.header()->font());
+    for (int column = 0; column < count; ++column) {
+        const CListColumn& c = list.GetColumn(column);
+        const QString heading = ToQString(c.heading);
+        header->setText(column, heading);
+        header->setTextAlignment(column, ToQtAlignment(c.align));
+        view.setColumnWidth(
+            column, std::max(static_cast<int>(c.width * scale), metrics.horizontalAdvance(heading) + 16));
+    }
+    SyncRows();
+}
+
+void CQtListViewBinding::SyncRows() {
+    view.clear();
+    const CImageList* images = list.GetImageList();
+    const bool checks = list.GetExtendedStyle() & LVS_EX_CHECKBOXES;
+    QList<QTreeWidgetItem*> rows;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        auto* item = new QTreeWidgetItem;
+        for (int column = 0; column < list.GetColumnCount(); ++column) {
+            item->setText(column, ToQString(list.GetItemText(row, column)));
+            item->setTextAlignment(column, ToQtAlignment(list.GetColumn(column).align));
+        }
+        if (images) {
+            item->setIcon(0, host.Images().ToQIcon(*images, list.GetItemImage(row)));
+        }
+        if (checks) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        }
+        rows.append(item);
+    }
+    view.addTopLevelItems(rows);
+    SyncStates();
+}
+
+void CQtListViewBinding::SyncStates() {
+    const bool checks = list.GetExtendedStyle() & LVS_EX_CHECKBOXES;
+    for (int row = 0; row < view.topLevelItemCount() && row < list.GetItemCount(); ++row) {
+        QTreeWidgetItem* item = view.topLevelItem(row);
+        item->setSelected(list.GetItemState(row, LVIS_SELECTED) != 0);
+        if (checks) {
+            item->setCheckState(0, list.GetCheck(row) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    const int focused = list.GetNextItem(-1, LVNI_FOCUSED);
+    if (focused >= 0 && focused < view.topLevelItemCount()) {
+        view.setCurrentItem(view.topLevelItem(focused), 0, QItemSelectionModel::NoUpdate);
+    }
+    if (list.GetLastEnsuredVisible() >= 0 && list.GetLastEnsuredVisible() < view.topLevelItemCount()) {
+        view.scrollToItem(view.topLevelItem(list.GetLastEnsuredVisible()));
+    }
+}
+
+bool CQtListViewBinding::eventFilter(QObject* watched, QEvent* event) {
+    // Only the pointer is compared: the view may be half destroyed when its viewport goes.
+    if (watched == viewport && OnViewportMouse(*event)) {
+        return true;
+    }
+    return CQtBinding::eventFilter(watched, event);
+}
+
+bool CQtListViewBinding::IsOnCheckBox(const QTreeWidgetItem& item, const QPoint& point) const {
+    if (!(list.GetExtendedStyle() & LVS_EX_CHECKBOXES)) {
+        return false;
+    }
+    const int indicator = view.style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    return point.x() < view.visualItemRect(&item).left() + indicator + 2 * margin;
+}
+
+bool CQtListViewBinding::OnViewportMouse(QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick) {
+        return false;
+    }
+    auto& mouse = static_cast<QMouseEvent&>(event);
+    const QPoint point = mouse.position().toPoint();
+    QTreeWidgetItem* item = view.itemAt(point);
+    if (mouse.button() != Qt::LeftButton || !item) {
+        return false;
+    }
+    // The view selects and checks nothing itself: the model decides, the view shows it.
+    const int row = view.indexOfTopLevelItem(item);
+    if (type == QEvent::MouseButtonRelease) {
+        return true;
+    }
+    if (IsOnCheckBox(*item, point)) {
+        if (type == QEvent::MouseButtonPress) {
+            UserInput([this, row] { list.UserToggleCheck(row); }, {WndAspect::Check});
+        }
+        return true;
+    }
+    const unsigned flags = (mouse.modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0u;
+    if (type == QEvent::MouseButtonDblClick) {
+        UserInput([this, row] { list.UserDoubleClickItem(row); }, {WndAspect::Selection});
+    } else {
+        UserInput([this, row, flags] { list.UserClickItem(row, flags); }, {WndAspect::Selection});
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+// qt/QtListViewBinding.h: the report-style list view.
+#pragma once
+
+#include "qt/QtBinding.h"
+
+class CListCtrl;
+class QPoint;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Columns with their headings, alignments and widths; rows of cells with the image of the
+// list's image list and, with check boxes, their checks. A click goes to the model (which
+// selects as the list view does, Ctrl toggling in a multi-selection list) and the view then
+// shows the model's selection; a click on a row's check box toggles its check. The keys go to
+// the model's list.
+class CQtListViewBinding : public CQtBinding {
+public:
+    CQtListViewBinding(CQtWindowHost& host, CListCtrl& list, QWidget* parentArea);
+
+protected:
+    void Sync(WndAspect aspect) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SyncColumns();
+    void SyncRows();
+    void SyncStates();
+    bool IsOnCheckBox(const QTreeWidgetItem& item, const QPoint& point) const;
+    bool OnViewportMouse(QEvent& event);
+
+    CListCtrl& list;
+    QTreeWidget& view;
+    QWidget* viewport;
+};

@@ -1,0 +1,17 @@
+// qt/QtMessageBox.h: message boxes on the screen, with Norwegian buttons.
+#pragma once
+
+#include "platform/MessageBox.h"
+
+// The box is modal over the window the user works in, shows the icon asked for and the
+// buttons "OK", "Avbryt", "Ja", "Nei" and "Prøv igjen"; the first button is the default, and
+// Escape (or the close box) answers Cancel, else No, else OK, so that every way of closing
+// the box gives one of its own answers.
+class CQtMessageBox : public IMessageBox {
+public:
+    MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+                       MessageIcon icon) override;
+};
+
+// The answer a box gives when it is closed without a button.
+MessageAnswer EscapeAnswer(MessageButtons buttons);

@@ -1,0 +1,111 @@
+// qt/QtPrinting.cpp: the paint routine of every print output, and the dialogs around it.
+#include "qt/QtPrinting.h"
+
+#include "platform/FileIO.h"
+#include "qt/QtCanvas.h"
+#include "qt/QtPrintPreview.h"
+#include "ui/EventLoop.h"
+#include "ui/Printable.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace {
+
+// A preview shows the paper, whatever printer stands behind it; a PDF file is a copy.
+CanvasDevice DeviceOf(const QPagedPaintDevice& device, bool preview) {
+    const auto* printer = dynamic_cast<const QPrinter*>(&device);
+    const bool paper = preview || (printer && printer->outputFormat() == QPrinter::NativeFormat);
+    return paper ? CanvasDevice::Printer : CanvasDevice::Vector;
+}
+
+CPrintInfo InfoOf(const QPagedPaintDevice& device, bool preview) {
+    return {CSize(device.width(), device.height()), device.widthMM() * 1.0, device.heightMM() * 1.0, preview};
+}
+
+// Ends the print run however painting ends.
+class CPrintRun {
+public:
+    explicit CPrintRun(IPrintable& document) : document(document) {}
+    ~CPrintRun() { document.EndPrinting(); }
+    CPrintRun(const CPrintRun&) = delete;
+    CPrintRun& operator=(const CPrintRun&) = delete;
+
+private:
+    IPrintable& document;
+};
+
+} // namespace
+
+int CQtPrinting::PaintPages(QPagedPaintDevice& device, int first, int last, bool preview,
+                            IPrintable& document) const {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return 0;
+    }
+    int painted = 0;
+    {
+        CQtCanvas canvas(painter, DeviceOf(device, preview), images);
+        const int count = document.BeginPrinting(canvas, InfoOf(device, preview));
+        CPrintRun run(document);
+        const int from = std::max(1, first);
+        const int to = last <= 0 ? count : std::min(last, count);
+        for (int page = from; page <= to; ++page) {
+            if (painted > 0 && !device.newPage()) {
+                break;
+            }
+            document.PrintPage(canvas, page);
+            ++painted;
+        }
+    }
+    painter.end();
+    return painted;
+}
+
+bool CQtPrinting::Print(QWidget* parent, IPrintable& document) const {
+    CEventLoop::CModalScope modal(loop);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    return PaintPages(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0, false,
+                      document) > 0;
+}
+
+void CQtPrinting::Preview(QWidget* parent, IPrintable& document) const {
+    CEventLoop::CModalScope modal(loop);
+    CQtPrintPreview preview(*this, document, parent);
+    if (preview.exec() == QDialog::Accepted) {
+        Print(parent, document);
+    }
+}
+
+bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, std::string& error) const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("TERVAK"));
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        if (PaintPages(writer, 0, 0, false, document) == 0) {
+            error = "nothing to print";
+            return false;
+        }
+    }
+    const QByteArray& pdf = buffer.data();
+    return SaveFileAtomically(path,
+                              std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
+                                        static_cast<std::size_t>(pdf.size())),
+                              error);
+}

@@ -1,0 +1,34 @@
+// qt/QtPrinting.h: printing, print preview and PDF files through one paint routine.
+#pragma once
+
+#include <string>
+
+class CEventLoop;
+class CQtImages;
+class IPrintable;
+class QPagedPaintDevice;
+class QWidget;
+
+// Every output of a printable window goes through `PaintPages`: the printer after the print
+// dialog, the preview window and PDF files. The dialogs are modal for the event loop (no idle
+// processing while they are open).
+class CQtPrinting {
+public:
+    CQtPrinting(CEventLoop& loop, const CQtImages& images) : loop(loop), images(images) {}
+
+    // Lays out and paints the pages `first` to `last` (from 1; 0 for the first or last page) on
+    // `device`, one page of the device each; the number of pages painted.
+    int PaintPages(QPagedPaintDevice& device, int first, int last, bool preview, IPrintable& document) const;
+
+    // The print dialog, then the chosen pages on the chosen printer; false when cancelled.
+    bool Print(QWidget* parent, IPrintable& document) const;
+    // The preview window over the pages as the default printer lays them out; its print button
+    // goes on to `Print`.
+    void Preview(QWidget* parent, IPrintable& document) const;
+    // The pages as a PDF file on A4 paper without margins, saved atomically; false with `error`.
+    bool WritePdf(const std::string& path, IPrintable& document, std::string& error) const;
+
+private:
+    CEventLoop& loop;
+    const CQtImages& images;
+};

@@ -1,0 +1,163 @@
+// qt/QtTreeBinding.cpp: tree items matched by handle, selection, expansion.
+#include "qt/QtTreeBinding.h"
+
+#include "qt/QtConvert.h"
+#include "qt/QtImages.h"
+#include "qt/QtWindowHost.h"
+#include "ui/ImageList.h"
+#include "ui/TreeCtrl.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr int kHandleRole = Qt::UserRole + 1;
+
+} // namespace
+
+CQtTreeBinding::CQtTreeBinding(CQtWindowHost& host, CTreeCtrl& tree, QWidget* parentArea)
+    : CQtBinding(host, tree, new QTreeWidget(parentArea)), tree(tree),
+      view(static_cast<QTreeWidget&>(*Widget())) {
+    view.setHeaderHidden(true);
+    view.setColumnCount(1);
+    view.setUniformRowHeights(true);
+    view.setExpandsOnDoubleClick(true);
+    viewport = view.viewport();
+    Watch(*viewport);
+    connect(&view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        const HTREEITEM handle = HandleOf(current);
+        if (handle != 0 && handle != this->tree.GetSelectedItem()) {
+            UserInput([this, handle] { this->tree.UserSelect(handle, SelectionCause::Mouse); },
+                      {WndAspect::Selection});
+        }
+    });
+    connect(&view, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { OnExpanded(item, true); });
+    connect(&view, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { OnExpanded(item, false); });
+}
+
+QTreeWidgetItem* CQtTreeBinding::ItemOf(HTREEITEM handle) const {
+    auto it = items.find(handle);
+    return it == items.end() ? nullptr : it->second;
+}
+
+HTREEITEM CQtTreeBinding::HandleOf(const QTreeWidgetItem* item) const {
+    return item ? item->data(0, kHandleRole).toUInt() : 0;
+}
+
+void CQtTreeBinding::OnExpanded(QTreeWidgetItem* item, bool expanded) {
+    const HTREEITEM handle = HandleOf(item);
+    if (handle == 0 || tree.IsExpanded(handle) == expanded) {
+        return;
+    }
+    UserInput(
+        [this, handle, expanded] {
+            tree.RequireUserInput();
+            tree.Expand(handle, expanded ? TreeExpand::Expand : TreeExpand::Collapse);
+        },
+        {WndAspect::Items});
+}
+
+bool CQtTreeBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewport && event->type() == QEvent::MouseButtonDblClick) {
+        auto& mouse = static_cast<QMouseEvent&>(*event);
+        const HTREEITEM handle = HandleOf(view.itemAt(mouse.position().toPoint()));
+        if (mouse.button() == Qt::LeftButton && handle != 0) {
+            UserInput([this, handle] { tree.UserDoubleClick(handle); });
+        }
+    }
+    return CQtBinding::eventFilter(watched, event); // the tree still expands or collapses it
+}
+
+void CQtTreeBinding::Sync(WndAspect aspect) {
+    if (aspect == WndAspect::Items || aspect == WndAspect::Image) {
+        SyncItems();
+        SyncSelection();
+    } else if (aspect == WndAspect::Selection) {
+        SyncSelection();
+    } else if (aspect == WndAspect::Format) {
+        QPalette palette = view.palette();
+        palette.setColor(QPalette::Base, ToQColor(tree.GetBkColor()));
+        view.setPalette(palette);
+    } else {
+        CQtBinding::Sync(aspect);
+    }
+}
+
+void CQtTreeBinding::SyncItems() {
+    std::set<HTREEITEM> gone;
+    for (const auto& [handle, item] : items) {
+        if (!tree.ItemExists(handle)) {
+            gone.insert(handle);
+        }
+    }
+    // An item goes with its children: delete only the topmost of every gone subtree.
+    std::vector<QTreeWidgetItem*> topmost;
+    for (HTREEITEM handle : gone) {
+        if (!gone.count(HandleOf(items[handle]->parent()))) {
+            topmost.push_back(items[handle]);
+        }
+    }
+    for (HTREEITEM handle : gone) {
+        items.erase(handle);
+    }
+    for (QTreeWidgetItem* item : topmost) {
+        delete item;
+    }
+    SyncChildren(TVI_ROOT, nullptr);
+}
+
+void CQtTreeBinding::SyncChildren(HTREEITEM parent, QTreeWidgetItem* parentItem) {
+    int position = 0;
+    for (HTREEITEM child = tree.GetChildItem(parent); child != 0;
+         child = tree.GetNextSiblingItem(child), ++position) {
+        QTreeWidgetItem* item = ItemOf(child);
+        if (!item) {
+            item = new QTreeWidgetItem;
+            item->setData(0, kHandleRole, child);
+            items[child] = item;
+        }
+        const int at = parentItem ? parentItem->indexOfChild(item) : view.indexOfTopLevelItem(item);
+        if (at != position || item->parent() != parentItem) {
+            if (QTreeWidgetItem* holder = item->parent()) {
+                holder->removeChild(item);
+            } else if (at >= 0) {
+                view.takeTopLevelItem(at);
+            }
+            parentItem ? parentItem->insertChild(position, item) : view.insertTopLevelItem(position, item);
+        }
+        ShowItem(child, *item);
+        SyncChildren(child, item);
+        item->setExpanded(tree.IsExpanded(child));
+    }
+}
+
+void CQtTreeBinding::ShowItem(HTREEITEM handle, QTreeWidgetItem& item) {
+    item.setText(0, ToQString(tree.GetItemText(handle)));
+    QFont font = item.font(0);
+    font.setBold(tree.GetItemState(handle, TVIS_BOLD) != 0);
+    item.setFont(0, font);
+    const CImageList* images = tree.GetImageList();
+    if (!images) {
+        return;
+    }
+    QIcon icon = host.Images().ToQIcon(*images, tree.GetItemImage(handle));
+    const QIcon selected = host.Images().ToQIcon(*images, tree.GetItemSelectedImage(handle));
+    for (const QSize& size : selected.availableSizes()) {
+        icon.addPixmap(selected.pixmap(size), QIcon::Selected);
+    }
+    item.setIcon(0, icon);
+}
+
+void CQtTreeBinding::SyncSelection() {
+    view.setCurrentItem(ItemOf(tree.GetSelectedItem()));
+    if (QTreeWidgetItem* shown = ItemOf(tree.GetLastEnsuredVisible())) {
+        view.scrollToItem(shown);
+    }
+}

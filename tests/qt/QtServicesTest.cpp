@@ -1,0 +1,219 @@
+// The desktop services: message boxes, file dialogs, clipboard and help.
+#include "qt/QtClipboard.h"
+#include "qt/QtFileDialogs.h"
+#include "qt/QtHelp.h"
+#include "qt/QtImages.h"
+#include "qt/QtMessageBox.h"
+#include "qt/QtPictures.h"
+
+#include "platform/TemporaryFolder.h"
+#include "ui/Canvas.h"
+#include "ui/FileDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+// Acts on the modal window that the next call opens, as soon as it is up.
+template <class T> void WhenOpen(std::function<void(T&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(window);
+        act(*window);
+    });
+}
+
+QStringList ButtonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (QAbstractButton* button : box.buttons()) {
+        texts << button->text();
+    }
+    texts.sort();
+    return texts;
+}
+
+TEST(QtMessageBox, ShowsTheIconAndNorwegianButtonsAndEscapeAnswersAsTheBoxAllows) {
+    struct Case {
+        MessageButtons buttons;
+        QStringList texts;
+        const char* defaultText;
+        MessageAnswer onEscape;
+    };
+    const Case cases[] = {
+        {MessageButtons::Ok, {"OK"}, "OK", MessageAnswer::Ok},
+        {MessageButtons::OkCancel, {"Avbryt", "OK"}, "OK", MessageAnswer::Cancel},
+        {MessageButtons::YesNo, {"Ja", "Nei"}, "Ja", MessageAnswer::No},
+        {MessageButtons::YesNoCancel, {"Avbryt", "Ja", "Nei"}, "Ja", MessageAnswer::Cancel},
+        {MessageButtons::RetryCancel, {"Avbryt", "Prøv igjen"}, "Prøv igjen", MessageAnswer::Cancel},
+    };
+    CQtMessageBox messageBox;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        QStringList shown;
+        QString defaultText;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenOpen<QMessageBox>([&](QMessageBox& box) {
+            shown = ButtonTexts(box);
+            defaultText = box.defaultButton() ? box.defaultButton()->text() : QString();
+            text = box.text();
+            icon = box.icon();
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(messageBox.Show("Avbryt simuleringen? (resultater vil ikke bli vist)", "TERVAK", c.buttons,
+                                  MessageIcon::Question),
+                  c.onEscape);
+        EXPECT_EQ(shown, c.texts);
+        EXPECT_EQ(defaultText, c.defaultText);
+        EXPECT_EQ(text, "Avbryt simuleringen? (resultater vil ikke bli vist)");
+        EXPECT_EQ(icon, QMessageBox::Question);
+    }
+
+    WhenOpen<QMessageBox>([](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == "Nei") {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+    EXPECT_EQ(
+        messageBox.Show("Lagre endringene?", "TERVAK", MessageButtons::YesNoCancel, MessageIcon::Warning),
+        MessageAnswer::No);
+    WhenOpen<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        QTest::keyClick(&box, Qt::Key_Return); // Enter takes the default
+    });
+    EXPECT_EQ(messageBox.Show("Feil ved lesing av fil.", "TERVAK", MessageButtons::YesNo, MessageIcon::Error),
+              MessageAnswer::Yes);
+}
+
+TEST(QtFileDialogs, FiltersBecomeFileTypes) {
+    struct Case {
+        const char* filter;
+        const char* qt;
+    };
+    const Case cases[] = {
+        {"Resultatfiler|*.tvo|Alle Filer|*.*||", "Resultatfiler (*.tvo);;Alle Filer (*)"},
+        {"Prosjekter|*.tvi;*.txi||", "Prosjekter (*.tvi *.txi)"},
+        {"", ""},
+        {"Uten mønster||", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(ToQtFilter(c.filter), c.qt);
+    }
+}
+
+TEST(QtFileDialogs, TheDialogShowsTheRequestAndGivesTheChosenPath) {
+    CTemporaryFolder folder;
+    const QString dir = QString::fromStdString(folder.GetPath().string());
+    CQtFileDialogs dialogs;
+    CFileDialogRequest save{false, "tvo", (folder.GetPath() / "rapport").string(),
+                            "Resultatfiler|*.tvo|Alle Filer|*.*||", OFN_OVERWRITEPROMPT};
+    QStringList filters;
+    QString suffix;
+    bool confirms = false;
+    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        filters = dialog.nameFilters();
+        suffix = dialog.defaultSuffix();
+        confirms = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    const std::optional<std::string> saved = dialogs.Show(save);
+    EXPECT_EQ(filters, (QStringList{"Resultatfiler (*.tvo)", "Alle Filer (*)"}));
+    EXPECT_EQ(suffix, "tvo");
+    EXPECT_TRUE(confirms);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, (folder.GetPath() / "rapport.tvo").string());
+
+    CFileDialogRequest open{true, "tvo", "", "Resultatfiler|*.tvo||", OFN_FILEMUSTEXIST};
+    WhenOpen<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialogs.Show(open));
+}
+
+TEST(QtClipboard, TextPrivateFormatsAndPicturesReachTheSystemClipboard) {
+    CQtClipboard clipboard;
+    ASSERT_TRUE(clipboard.SetText("Sone 1\tKontor\t1250,0 m²"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Sone 1\tKontor\t1250,0 m²");
+    EXPECT_EQ(clipboard.GetData(CF_TEXT), "Sone 1\tKontor\t1250,0 m²");
+
+    const ClipboardFormat elements = clipboard.RegisterFormat("tervak_input");
+    EXPECT_EQ(clipboard.RegisterFormat("tervak_input"), elements);
+    EXPECT_EQ(clipboard.MimeType(elements), "application/x-tervak_input");
+    const std::string bytes("\x01\x00\xFF\x80sone", 8);
+    ASSERT_TRUE(clipboard.SetData({{elements, bytes}, {CF_TEXT, "Sone 1"}}));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("application/x-tervak_input"));
+    EXPECT_EQ(clipboard.GetData(elements), bytes);
+    EXPECT_TRUE(clipboard.IsFormatAvailable(CF_TEXT));
+    EXPECT_FALSE(clipboard.IsFormatAvailable(CF_ENHMETAFILE));
+
+    // An unknown format changes nothing.
+    EXPECT_FALSE(clipboard.SetData({{0xC0FF, "x"}}));
+    EXPECT_EQ(clipboard.GetData(elements), bytes);
+
+    // A copied item: the vector picture, and a bitmap of it beside for programs without SVG.
+    CQtImages images;
+    const std::string svg = DrawSvg({120, 80}, 96, images, [](CCanvas& canvas) {
+        canvas.FillRect(CRect(10, 10, 110, 70), RGB(200, 60, 60));
+    });
+    ASSERT_TRUE(clipboard.SetData({{CF_ENHMETAFILE, svg}, {CF_TEXT, "Tabell"}}));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(data->hasFormat("image/svg+xml"));
+    ASSERT_TRUE(data->hasImage());
+    const QImage bitmap = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(bitmap.size(), QSize(120, 80));
+    EXPECT_EQ(bitmap.pixelColor(60, 40), QColor(200, 60, 60));
+    EXPECT_EQ(clipboard.GetData(CF_ENHMETAFILE), svg);
+    EXPECT_EQ(clipboard.GetData(CF_TEXT), "Tabell");
+}
+
+TEST(QtHelp, TopicsArePagesOfTheHelpFolder) {
+    struct Case {
+        const char* helpPath;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"TERVAK.chm::/html/zone.htm", "TERVAK/html/zone.htm"},
+        {"/opt/tervak/TERVAK.chm::/html/fontdlg.htm", "/opt/tervak/TERVAK/html/fontdlg.htm"},
+        {"TERVAK.chm", ""},
+        {"TERVAK.chm::", ""},
+        {"TERVAK.chm::/../../etc/passwd", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.helpPath);
+        EXPECT_EQ(HelpPage(c.helpPath), c.page);
+    }
+
+    CTemporaryFolder folder;
+    std::filesystem::create_directories(folder.GetPath() / "TERVAK" / "html");
+    std::ofstream(folder.GetPath() / "TERVAK" / "html" / "zone.htm") << "<html></html>";
+    std::vector<std::string> opened;
+    CQtHelp help([&opened](const std::string& page) {
+        opened.push_back(page);
+        return true;
+    });
+    const std::string file = (folder.GetPath() / "TERVAK.chm").string();
+    EXPECT_TRUE(help.DisplayTopic(file + "::/html/zone.htm"));
+    EXPECT_FALSE(help.DisplayTopic(file + "::/html/missing.htm"));
+    EXPECT_EQ(opened, std::vector<std::string>{(folder.GetPath() / "TERVAK" / "html" / "zone.htm").string()});
+}
+
+} // namespace
