@@ -31,6 +31,7 @@ void CPropertySheet::Create(CWnd& parentWindow) {
 
 void CPropertySheet::AddPage(CPropertyPage& page) {
     pages.push_back(&page);
+    page.sheet = this; // known from the start, so that a page deleted before it is shown is forgotten
     tabs.InsertItem(tabs.GetItemCount(), page.GetWindowText());
     if (!active && IsWindow()) {
         SetActivePage(0);

@@ -114,6 +114,10 @@ TEST_F(PropertySheetTest, APageDeletedBeforeTheSheetLeavesItConsistent) {
         sheet.AddPage(temporary);
         sheet.SetActivePage(temporary);
     }
+    {
+        CNumberPage neverShown(test.Ui());
+        sheet.AddPage(neverShown);
+    }
     EXPECT_EQ(sheet.GetPageCount(), 3);
     EXPECT_EQ(sheet.GetActivePage(), nullptr);
     EXPECT_TRUE(sheet.SetActivePage(1));
