@@ -114,12 +114,13 @@ TEST_F(PropertySheetTest, APageDeletedBeforeTheSheetLeavesItConsistent) {
         sheet.AddPage(temporary);
         sheet.SetActivePage(temporary);
     }
+    EXPECT_EQ(sheet.GetPageCount(), 3);
+    EXPECT_EQ(sheet.GetActivePage(), nullptr);
     {
         CNumberPage neverShown(test.Ui());
         sheet.AddPage(neverShown);
     }
     EXPECT_EQ(sheet.GetPageCount(), 3);
-    EXPECT_EQ(sheet.GetActivePage(), nullptr);
     EXPECT_TRUE(sheet.SetActivePage(1));
     sheet.RemovePage(1);
     EXPECT_FALSE(second.IsWindow());
