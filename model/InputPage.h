@@ -212,6 +212,10 @@ public:
     virtual void OnZoneAdded(CZone& zone);
     virtual void OnZoneRemoved(CZone& zone);
 
+protected:
+    // For readers of records that keep the id outside the base part (the older programs' files).
+    void SetStoredId(int storedId) { id = storedId; }
+
 private:
     // Tree helpers (InputPage.cpp)
     CInputPage& Root();

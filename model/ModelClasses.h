@@ -2,7 +2,12 @@
 #pragma once
 
 class CClassRegistry;
+class CElementMakers;
+class CElementXmlReaders;
 
-// Registers the project and the other element classes of this folder, so that a loading
-// archive can create them by their stored names.
+// Registers the project, the zone and the other persistent classes of this folder, so that a
+// loading archive can create them by their stored names.
 void RegisterModelClasses(CClassRegistry& registry);
+
+// Registers the project-XML readers and the clipboard makers of this folder's elements.
+void RegisterModelReaders(CElementXmlReaders& readers, CElementMakers& makers);
