@@ -25,6 +25,9 @@ TEST(ZoneCopies, ACloneHasTheInputsAndTheChildrenInReverseOrder) {
     EXPECT_EQ(copy->GetNameText(), "Kontor");
     EXPECT_EQ(copy->GetComment(), zone.GetComment());
     ExpectSameInputs(zone, *copy);
+    EXPECT_EQ(copy->GetFurnitureItem(), zone.GetFurnitureItem());
+    EXPECT_EQ(copy->GetStartTemperature(0), 23.5f);
+    EXPECT_EQ(copy->GetStartTemperature(1), 18.5f);
     EXPECT_NE(copy->GetThermalBridges()[0].get(), zone.GetThermalBridges()[0].get());
     EXPECT_EQ(ChildNames(*copy), (std::vector<std::string>{"C", "B", "A"}));
     EXPECT_EQ(static_cast<const CZoneChild&>(*copy->GetChildren()[2]).value, 40.0f);

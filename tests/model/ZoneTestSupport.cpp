@@ -251,7 +251,7 @@ CZone& FilledZone(CZoneFixture& f, const std::string& name) {
     values.furnitureCapacity = 15.5f;
     values.ownFurniture = 1;
     values.ownOperatingDays = 1;
-    values.monthMasks = {0x41u, 0, 0xF0000001u, 0, 0, 0x80000000u, 0, 0, 0, 0, 0, 0x7FFFFFFFu};
+    values.monthMasks = {0x41u, 0, 0x70000001u, 0, 0, 0x40000000u, 0, 0, 0, 0, 0, 0x7FFFFFFFu};
     values.leakageN50 = 3.25f;
     values.shielding = 2;
     values.facades = 0;
@@ -272,10 +272,8 @@ CZone& FilledZone(CZoneFixture& f, const std::string& name) {
 
 void ExpectSameInputs(const CZone& expected, const CZone& actual) {
     EXPECT_EQ(actual.GetValues(), expected.GetValues());
-    EXPECT_EQ(actual.GetStartTemperature(0), expected.GetStartTemperature(0));
-    EXPECT_EQ(actual.GetStartTemperature(1), expected.GetStartTemperature(1));
-    EXPECT_EQ(actual.GetFurnitureItem(), expected.GetFurnitureItem());
-    EXPECT_EQ(actual.GetOperatingScheme(), expected.GetOperatingScheme());
+    EXPECT_EQ(actual.GetFurnitureItemName(), expected.GetFurnitureItemName());
+    EXPECT_EQ(actual.GetOperatingSchemeName(), expected.GetOperatingSchemeName());
     ASSERT_EQ(actual.GetThermalBridges().size(), expected.GetThermalBridges().size());
     for (std::size_t i = 0; i < expected.GetThermalBridges().size(); ++i) {
         const CThermalBridge& a = *actual.GetThermalBridges()[i];

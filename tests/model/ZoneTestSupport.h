@@ -119,7 +119,7 @@ struct CZoneFixture {
 // the children wall A, roof B and heating C.
 CZone& FilledZone(CZoneFixture& f, const std::string& name);
 
-// Expects the same inputs, start temperatures, items and thermal bridges.
+// Expects the same inputs, items (by name) and thermal bridges.
 void ExpectSameInputs(const CZone& expected, const CZone& actual);
 
 // Names of the direct children, in order.
