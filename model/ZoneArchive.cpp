@@ -53,10 +53,11 @@ template <class Item> Item* ResolveItem(CArchive& ar) {
 
 } // namespace
 
-// While an input file of the older programs is imported, the zone reads their record instead.
+// While an input file of the older programs is imported, the zone reads their record instead;
+// storing always writes the current layout, so that a save during an import loses nothing.
 void CZone::Serialize(CArchive& ar) {
     const COlderProgramImport* import = GetOlderProgramImport(ar);
-    if (import != nullptr && import->IsImporting()) {
+    if (ar.IsLoading() && import != nullptr && import->IsImporting()) {
         LoadLegacy(ar);
         return;
     }

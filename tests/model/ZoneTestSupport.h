@@ -50,6 +50,8 @@ public:
     void DivideCoilCapacities(float floorArea) override { divisor = floorArea; }
     void DivideByArea(float floorArea) override { divisor = floorArea; }
     CInputPage* GetPartner() override;
+    // The older programs' readers give elements the ids of their records.
+    void SetIdForTest(int id) { SetStoredId(id); }
 
     void Serialize(CArchive& ar) override;
     std::unique_ptr<XmlElem> WriteXml() override;
