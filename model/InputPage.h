@@ -123,6 +123,8 @@ public:
     // Takes the text up to the next line feed (or the end) into `line` and removes it with the
     // line feed from `text`; false when no text is left.
     static bool TakeLine(std::string_view& text, std::string_view& line);
+    // Clipboard text may come from anywhere: `text`, with malformed UTF-8 as U+FFFD.
+    static std::string ValidUtf8(std::string text);
 
     // Accessors
     int GetType() const { return type; }

@@ -134,7 +134,7 @@ bool CZone::ReadTextValues(std::string_view& text, int& bridgeCount) {
 bool CZone::ReadTextBridges(std::string_view& text, int count) {
     CLineReader lines(text);
     for (int i = 0; i < count && lines.Ok(); ++i) {
-        std::string name = lines.Text();
+        std::string name = ValidUtf8(lines.Text());
         const float length = lines.Float();
         const float value = lines.Float();
         if (lines.Ok()) {
