@@ -2,16 +2,12 @@
 // first byte is even, the older programs' record when it is odd. A malformed archive may only
 // end in an archive error. A zone that loads must validate, write its XML and clipboard text,
 // and store to bytes that load again; stored once more, they stay the same.
+#include "FuzzContext.h"
+
 #include "model/ModelClasses.h"
 #include "model/OlderProgramImport.h"
-#include "model/SimpleDocument.h"
 #include "model/Zone.h"
-#include "platform/AppContext.h"
 #include "platform/Archive.h"
-#include "platform/ManualClock.h"
-#include "platform/MemorySettings.h"
-#include "platform/RecordingProcessLauncher.h"
-#include "reference/DatabaseLists.h"
 #include "xml/XmlElem.h"
 
 #include <cstdint>
@@ -19,44 +15,23 @@
 
 namespace {
 
-class CSilentMessageBox : public IMessageBox {
-public:
-    MessageAnswer Show(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override {
-        return FirstButton(buttons);
-    }
-};
-
-// One context for the whole run, with a component database of default items to link to.
-struct CFuzzContext {
-    CManualClock clock;
-    CSilentMessageBox messages;
-    CRecordingProcessLauncher launcher;
-    CMemorySettings user;
-    CMemorySettings machine;
-    CLayeredSettings settings{user, machine};
-    CDataPaths paths{CEnvironment()};
-    CAppContext app{clock, messages, launcher, settings, paths};
-    DatabaseItemLists lists;
+// The classes a zone's archive may hold.
+struct CZoneArchiveFuzz : fuzzing::CFuzzContext {
     CClassRegistry registry;
-
-    CFuzzContext() {
-        for (int i = 0; i < kDatabaseListCount; ++i) {
-            lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
-        }
-        app.State<CDatabaseLists>().PointAt(&lists);
+    CZoneArchiveFuzz() {
         registry.Register(CInputPage::runtimeClass);
         RegisterModelClasses(registry);
     }
 };
 
-std::unique_ptr<CZone> LoadTagged(std::span<const std::uint8_t> bytes, CFuzzContext& fuzz) {
+std::unique_ptr<CZone> LoadTagged(std::span<const std::uint8_t> bytes, CZoneArchiveFuzz& fuzz) {
     CArchive ar(bytes, fuzz.registry);
     ar.SetContext(&fuzz.app);
     std::unique_ptr<CObject> object = ar.ReadObject(&CZone::runtimeClass);
     return std::unique_ptr<CZone>(static_cast<CZone*>(object.release()));
 }
 
-std::unique_ptr<CZone> LoadLegacy(std::span<const std::uint8_t> bytes, CFuzzContext& fuzz) {
+std::unique_ptr<CZone> LoadLegacy(std::span<const std::uint8_t> bytes, CZoneArchiveFuzz& fuzz) {
     COlderProgramImport& import = fuzz.app.State<COlderProgramImport>();
     import.briFile = 1;
     auto zone = std::make_unique<CZone>();
@@ -81,7 +56,7 @@ std::vector<std::uint8_t> Store(const CZone& zone) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CFuzzContext fuzz;
+    static CZoneArchiveFuzz fuzz;
     if (size == 0) {
         return 0;
     }

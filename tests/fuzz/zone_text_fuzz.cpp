@@ -1,16 +1,12 @@
 // Fuzzes the zone's clipboard reader: a zone pasted below a project from hostile text, with
 // makers for children of every kind. Text that is refused leaves nothing behind; a zone that
 // pastes must validate, and its own clipboard text must paste again to the same text.
+#include "FuzzContext.h"
+
 #include "model/ElementMakers.h"
-#include "model/ModelClasses.h"
 #include "model/Project.h"
 #include "model/SimpleDocument.h"
 #include "model/Zone.h"
-#include "platform/AppContext.h"
-#include "platform/ManualClock.h"
-#include "platform/MemorySettings.h"
-#include "platform/RecordingProcessLauncher.h"
-#include "reference/DatabaseLists.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,13 +14,6 @@
 #include <string_view>
 
 namespace {
-
-class CSilentMessageBox : public IMessageBox {
-public:
-    MessageAnswer Show(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override {
-        return FirstButton(buttons);
-    }
-};
 
 // A child that reads its lines and refuses children of its own, as the element classes read theirs.
 class CFuzzChild : public CInputPage {
@@ -35,22 +24,9 @@ public:
     }
 };
 
-struct CFuzzContext {
-    CManualClock clock;
-    CSilentMessageBox messages;
-    CRecordingProcessLauncher launcher;
-    CMemorySettings user;
-    CMemorySettings machine;
-    CLayeredSettings settings{user, machine};
-    CDataPaths paths{CEnvironment()};
-    CAppContext app{clock, messages, launcher, settings, paths};
-    DatabaseItemLists lists;
-
-    CFuzzContext() {
-        for (int i = 0; i < kDatabaseListCount; ++i) {
-            lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
-        }
-        app.State<CDatabaseLists>().PointAt(&lists);
+// Makers of plain children of every kind.
+struct CZoneTextFuzz : fuzzing::CFuzzContext {
+    CZoneTextFuzz() {
         auto& makers = app.State<CElementMakers>();
         for (int type = 0; type < 28; ++type) {
             makers.Register(type, [type](CInputPage& parent) -> CInputPage& {
@@ -73,7 +49,7 @@ CZone* Paste(CProject& project, std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CFuzzContext fuzz;
+    static CZoneTextFuzz fuzz;
     CSimpleDocument document;
     document.SetAppContext(&fuzz.app);
     auto& project = static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
@@ -86,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CErrorList errors;
     zone->Validate(errors, 0);
-    std::string text = zone->GetClipboardText();
+    const std::string text = zone->GetClipboardText();
     const std::string_view afterType = std::string_view(text).substr(text.find('\n') + 1);
     CZone* again = Paste(project, afterType);
     if (again == nullptr || again->GetClipboardText() != text) {

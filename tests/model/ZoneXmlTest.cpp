@@ -1,5 +1,6 @@
 // The zone in project XML and the version-7 export: what is written, that it reads back through
 // the project, the day strings, and the reads that stop with a message.
+#include "ProjectTestElements.h"
 #include "ZoneTestSupport.h"
 
 #include "model/ElementXmlReaders.h"
@@ -15,30 +16,9 @@ using namespace testing_zone;
 
 namespace {
 
-std::vector<std::string> AttributeNames(const XmlElem& element) {
-    std::vector<std::string> names;
-    for (const auto& attribute : element.GetAttributes()) {
-        names.push_back(attribute->GetName());
-    }
-    return names;
-}
-
-std::vector<std::string> ChildTags(const XmlElem& element) {
-    std::vector<std::string> tags;
-    for (const auto& child : element.GetChildren()) {
-        tags.push_back(child->GetName());
-    }
-    return tags;
-}
-
-std::string TextOf(std::unique_ptr<XmlElem> root) {
-    XmlDoc xml;
-    xml.SetProlog(std::make_unique<XmlProlog>(kDefaultXmlDeclaration));
-    xml.SetRoot(std::move(root));
-    std::string text;
-    xml.WriteTo(text, true, XmlOutputKind::Memory);
-    return text;
-}
+using testing_project::AttributeNames;
+using testing_project::ChildTags;
+using testing_project::XmlText;
 
 // Reads a whole project XML text into the fixture's project: its result.
 int ReadProject(CZoneFixture& f, const std::string& text) {
@@ -78,7 +58,7 @@ TEST(ZoneXml, AProjectWithZonesReadsBackEqual) {
     plain.SetValues(values);
     plain.SetDatabaseItem(f.Item(0, "Tunge møbler"));
     plain.SetDatabaseItem(f.Item(18, "5-dagers uke; 8 uker ferie"));
-    const std::string text = TextOf(f.project.WriteXml());
+    const std::string text = XmlText(f.project.WriteXml());
 
     CZoneFixture g;
     ASSERT_EQ(ReadProject(g, text), 1);
@@ -301,7 +281,7 @@ TEST(ZoneXml, ZoneCopiesOfAMeasureReadWithTheirLinks) {
     CInputPage& measure = testing_model::AddElement(f.project, ElementType::Measure, "Tiltak");
     CInputPage* copy = zone.Clone(&measure, 0, 1, 0);
     copy->LinkToModel(&zone);
-    const std::string text = TextOf(f.project.WriteXml());
+    const std::string text = XmlText(f.project.WriteXml());
 
     CZoneFixture g;
     g.test.Context().State<CElementXmlReaders>().Register(
