@@ -154,11 +154,16 @@ constexpr CMonthMasks MakeMasks(bool saturdaysOff, bool sundaysOff, bool holiday
     return masks;
 }
 
+// The non-operating days that `mask` marks in month 0-11; bits past the month's end mean nothing.
+constexpr int CountOffDaysInMonth(std::uint32_t mask, std::size_t month) {
+    const std::uint32_t inMonth = (std::uint32_t{1} << kMonthLengths[month]) - 1; // months have < 32 days
+    return std::popcount(mask & inMonth);
+}
+
 constexpr int CountOffDays(const CMonthMasks& masks) {
     int count = 0;
     for (std::size_t month = 0; month < 12; ++month) {
-        const std::uint32_t inMonth = (std::uint32_t{1} << kMonthLengths[month]) - 1; // months have < 32 days
-        count += std::popcount(masks[month] & inMonth);
+        count += CountOffDaysInMonth(masks[month], month);
     }
     return count;
 }

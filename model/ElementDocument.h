@@ -5,14 +5,15 @@
 
 #include <string>
 
+class CAppContext;
 class CExpert;
 class CInputPage;
 class ISelectInputView;
 
 // What an element needs of the document that owns its tree: new ids, the modified flag, the
 // current element, the input check with its error list, the tree view and message boxes, the
-// climate element and expert parameters the document keeps beside the project, and the names
-// an exported project carries.
+// climate element and expert parameters the document keeps beside the project, the names an
+// exported project carries, and the program's context (component database, element makers).
 class IElementDocument {
 public:
     virtual ~IElementDocument() = default;
@@ -53,4 +54,7 @@ public:
     // The user and company names of the program's settings.
     virtual std::string GetUserName() const = 0;
     virtual std::string GetCompanyName() const = 0;
+    // The program's context: elements reach the component database and the other program-wide
+    // state through it. Null while the document has none.
+    virtual CAppContext* GetAppContext() const = 0;
 };

@@ -19,6 +19,9 @@ using CElementXmlReader =
 
 // The "parent type" under which readers of a whole document's root element are registered.
 inline constexpr int kXmlDocumentRoot = -1;
+// The "parent type" under which the two ventilation classes register their readers, as "cav"
+// and "vav": one tag, "ventilation", holds both, and its "type" attribute tells them apart.
+inline constexpr int kXmlVentilationKind = -2;
 
 // Program-wide state, reached through CAppContext::State<CElementXmlReaders>(). Each element
 // class registers the reader of its tag under the type codes of the elements that may hold it,

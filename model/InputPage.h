@@ -123,6 +123,8 @@ public:
     // Takes the text up to the next line feed (or the end) into `line` and removes it with the
     // line feed from `text`; false when no text is left.
     static bool TakeLine(std::string_view& text, std::string_view& line);
+    // Clipboard text may come from anywhere: `text`, with malformed UTF-8 as U+FFFD.
+    static std::string ValidUtf8(std::string text);
 
     // Accessors
     int GetType() const { return type; }
@@ -211,6 +213,10 @@ public:
     virtual void UndoMeasure();                    // InputPageDeletion.cpp
     virtual void OnZoneAdded(CZone& zone);
     virtual void OnZoneRemoved(CZone& zone);
+
+protected:
+    // For readers of records that keep the id outside the base part (the older programs' files).
+    void SetStoredId(int storedId) { id = storedId; }
 
 private:
     // Tree helpers (InputPage.cpp)

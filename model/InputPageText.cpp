@@ -27,12 +27,12 @@ std::string CommentFromLine(std::string_view line) {
     return comment;
 }
 
+} // namespace
+
 // Text from the clipboard may come from anywhere: malformed UTF-8 becomes U+FFFD.
-std::string ValidUtf8(std::string text) {
+std::string CInputPage::ValidUtf8(std::string text) {
     return IsValidUtf8(text) ? text : Utf16ToUtf8(Utf8ToUtf16(text));
 }
-
-} // namespace
 
 bool CInputPage::TakeLine(std::string_view& text, std::string_view& line) {
     if (text.empty()) {

@@ -1,22 +1,29 @@
-// model/OlderProgramImport.h: whether an input file of one of the two older programs is being read.
+// model/OlderProgramImport.h: the state of an import of an input file of the two older programs.
 #pragma once
 
-#include "platform/AppContext.h"
-#include "platform/Archive.h"
+#include "model/InputPage.h"
 
-// Program-wide state, reached through CAppContext::State<COlderProgramImport>(). The import of
-// a BRELK file (.bri) or a Klarnevik file (.kli) sets its flag for as long as it reads; while
-// one is set, the elements' archive code reads the older programs' records instead of its own.
+#include <memory>
+#include <vector>
+
+class CArchive;
+
+// Program-wide state, reached through CAppContext::State<COlderProgramImport>() and, while an
+// archive is read, through the archive's context. The document sets one of the flags while it
+// reads a `.bri` or `.kli` file; the elements then read the older programs' records instead of
+// their own layouts. The older readers of some children (glazed doors, persons) put the
+// elements that replace them on `replacements`; the zone holding them places them and empties
+// the list.
 struct COlderProgramImport {
-    int brelk = 0;
-    int klarnevik = 0;
+    int briFile = 0; // reading a `.bri` file
+    int kliFile = 0; // reading a `.kli` file
+    std::vector<std::unique_ptr<CInputPage>> replacements;
 
-    bool IsImporting() const { return brelk != 0 || klarnevik != 0; }
+    bool IsImporting() const { return briFile != 0 || kliFile != 0; }
 };
 
-// True when `ar` loads an older program's file: an archive without the program's context
-// never does.
-inline bool IsLoadingOlderProgramFile(const CArchive& ar) {
-    CAppContext* context = ar.GetContext();
-    return ar.IsLoading() && context != nullptr && context->State<COlderProgramImport>().IsImporting();
-}
+// The import state of the archive's context; null when the archive has no context.
+COlderProgramImport* GetOlderProgramImport(const CArchive& ar);
+
+// True when `ar` loads an older program's file: an archive without the program's context never does.
+bool IsLoadingOlderProgramFile(const CArchive& ar);

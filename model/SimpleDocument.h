@@ -12,8 +12,9 @@
 // The element services of a document without files or windows: the id counter, the modified
 // flag, the current element, the input check over its project, the single undo slot, the
 // messages it was asked to show, an optional climate element, the expert parameters (the
-// built-in defaults until set) and the user and company names. Tools and tests use it; the
-// project document of the program offers the same services with its views and files.
+// built-in defaults until set), the user and company names and an optional program context.
+// Tools and tests use it; the project document of the program offers the same services with
+// its views and files.
 //
 // Owns the project tree and the climate element. The element in the undo slot is owned by its
 // parent, which keeps it among the children waiting for undo; the slot only points to it.
@@ -31,6 +32,7 @@ public:
     CInputPage& SetClimate(std::unique_ptr<CInputPage> root);
     void SetUserName(std::string text) { userName = std::move(text); }
     void SetCompanyName(std::string text) { companyName = std::move(text); }
+    void SetAppContext(CAppContext* context) { appContext = context; }
 
     // The undo slot: holding a deleted element destroys the one held before; taking it empties
     // the slot (after Undelete the element belongs to the tree again).
@@ -59,6 +61,7 @@ public:
     CExpert& GetExpert() override { return expert; }
     std::string GetUserName() const override { return userName; }
     std::string GetCompanyName() const override { return companyName; }
+    CAppContext* GetAppContext() const override { return appContext; }
 
 private:
     int nextElementId = 0;
@@ -70,6 +73,7 @@ private:
     std::vector<std::string> messages;
     ISelectInputView* selectInputView = nullptr; // link, not owned
     CInputPage* deletedElement = nullptr;        // link: owned by its parent
+    CAppContext* appContext = nullptr;           // link, not owned
     CExpert expert;
     std::string userName;
     std::string companyName;

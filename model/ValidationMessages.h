@@ -14,8 +14,27 @@ struct CValidationMessage {
 inline constexpr CValidationMessage kNoZonesMessage{1001, "Det er ikke definert noen rom/soner"};
 inline constexpr CValidationMessage kNoClimateLocationMessage{62150, "Velg klimasted. %s"};
 
-inline constexpr std::array<CValidationMessage, 2> kValidationMessages{kNoZonesMessage,
-                                                                       kNoClimateLocationMessage};
+// The zone's messages.
+namespace ZoneMessage {
+inline constexpr CValidationMessage kNoName{1101, "Sone uten navn. %s"};
+inline constexpr CValidationMessage kNoFurniture{1102, "Velg varmekapasitet for møbler og interiør i sone : %s"};
+inline constexpr CValidationMessage kNoOperatingDays{1103, "Velg driftsdager for sonen: %s"};
+inline constexpr CValidationMessage kNoFloorArea{1104, "Gulvareal må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoVolume{1105, "Volum må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kDuplicateName{1106, "Det finnes allerede en sone med dette navnet: %s"};
+inline constexpr CValidationMessage kNoHeatCapacity{1107, "Sonen har ingen innvendig varmekapasitet"};
+inline constexpr CValidationMessage kNoBuildingBody{1108, "Sonen har ikke bygningskropp (gulv, tak, vegg)"};
+inline constexpr CValidationMessage kNoHeating{1109, "Det er ikke definert noe oppvarmingsanlegg"};
+inline constexpr CValidationMessage kNoVentilation{1110, "Det er ikke definert noen form for ventilasjon"};
+inline constexpr CValidationMessage kNoInternalGains{1111,
+                                                     "Internlaster (belysning, utstyr, vannoppv.) er ikke definert"};
+} // namespace ZoneMessage
+
+inline constexpr std::array<CValidationMessage, 13> kValidationMessages{
+    kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
+    ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
+    ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
+    ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains};
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -11,7 +11,7 @@
 #include "reference/ClimateQuestions.h"
 #include "xml/XmlElem.h"
 
-#include "FuzzAppContext.h"
+#include "FuzzContext.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,11 +28,11 @@ public:
 };
 
 // One context for the whole run: a list of the default location and "Oslo".
-struct CFuzzContext : CFuzzAppContext {
+struct CClimateFuzz : fuzzing::CFuzzContext {
     CFirstAnswers answers;
     CClassRegistry registry;
 
-    CFuzzContext() {
+    CClimateFuzz() {
         CClimateList& list = app.State<CClimateList>();
         list.GetLocations().push_back(std::make_unique<CNewClimate>());
         list.GetLocations().push_back(std::make_unique<CNewClimate>());
@@ -43,13 +43,13 @@ struct CFuzzContext : CFuzzAppContext {
     }
 };
 
-void Load(CFuzzContext& fuzz, CClimate& climate, std::span<const std::uint8_t> bytes) {
+void Load(CClimateFuzz& fuzz, CClimate& climate, std::span<const std::uint8_t> bytes) {
     CArchive ar(bytes, fuzz.registry);
     ar.SetContext(&fuzz.app);
     climate.Serialize(ar);
 }
 
-Bytes Store(CFuzzContext& fuzz, CClimate& climate) {
+Bytes Store(CClimateFuzz& fuzz, CClimate& climate) {
     CArchive ar;
     ar.SetContext(&fuzz.app);
     climate.Serialize(ar);
@@ -67,7 +67,7 @@ void Query(CClimate& climate) {
 }
 
 // Loads the input, then checks the round trip; false when the input was refused.
-bool CheckElement(CFuzzContext& fuzz, std::span<const std::uint8_t> bytes) {
+bool CheckElement(CClimateFuzz& fuzz, std::span<const std::uint8_t> bytes) {
     CClimateList& list = fuzz.app.State<CClimateList>();
     CClimate climate(nullptr, list);
     try {
@@ -89,11 +89,11 @@ bool CheckElement(CFuzzContext& fuzz, std::span<const std::uint8_t> bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CFuzzContext fuzz;
+    static CClimateFuzz fuzz;
     if (size < 1) {
         return 0;
     }
-    fuzz.app.State<COlderProgramImport>().klarnevik = data[0] & 1;
+    fuzz.app.State<COlderProgramImport>().kliFile = data[0] & 1;
     CheckElement(fuzz, std::span<const std::uint8_t>(data + 1, size - 1));
     // Locations a load added go again: every input meets the same list.
     fuzz.app.State<COlderProgramImport>() = COlderProgramImport();

@@ -8,7 +8,7 @@
 #include "reference/ClimateList.h"
 #include "xml/XmlDoc.h"
 
-#include "FuzzAppContext.h"
+#include "FuzzContext.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +16,8 @@
 namespace {
 
 // One context for the whole run: a list of three locations.
-struct CFuzzContext : CFuzzAppContext {
-    CFuzzContext() {
+struct CClimateFuzz : fuzzing::CFuzzContext {
+    CClimateFuzz() {
         const struct {
             const char* name;
             float latitude;
@@ -43,7 +43,7 @@ void CheckStanding(const CClimate& climate) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CFuzzContext fuzz;
+    static CClimateFuzz fuzz;
     XmlDoc xml;
     xml.LoadText(std::string_view(reinterpret_cast<const char*>(data), size));
     const XmlElem* root = xml.GetRoot();

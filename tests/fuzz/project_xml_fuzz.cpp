@@ -2,14 +2,9 @@
 // holding zone copies, and facades, so that keys and measure links come from the input. A read
 // may refuse the file with a message; it must not fault. A project that reads must write both
 // XML forms, and what it writes as project XML must read again.
-#include "model/ElementType.h"
-#include "model/ElementXmlReaders.h"
-#include "model/Project.h"
-#include "model/SimpleDocument.h"
-#include "model/XmlReadContext.h"
-#include "xml/XmlDoc.h"
+#include "FuzzContext.h"
 
-#include "FuzzAppContext.h"
+#include "model/ElementType.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,28 +12,13 @@
 
 namespace {
 
-int ReadElement(CInputPage& parent, const XmlElem& xml, CXmlReadContext& context, int type) {
-    CInputPage& element =
-        parent.AddChild(std::make_unique<CInputPage>(parent.GetDocument(), &parent, type), -1);
-    element.ReadXmlIdentity(xml);
-    element.ReadXmlMeasureId(xml);
-    for (const auto& child : xml.GetChildren()) {
-        if (child != nullptr && ReadXmlChild(element, *child, context) == 0) {
-            return 0;
-        }
-    }
-    return 1;
-}
+using fuzzing::ReadProject;
+using fuzzing::ReaderOf;
+using fuzzing::TextOf;
 
-CElementXmlReader ReaderOf(int type) {
-    return [type](CInputPage& parent, const XmlElem& xml, CXmlReadContext& context) {
-        return ReadElement(parent, xml, context, type);
-    };
-}
-
-// One context for the whole run: its state holds the readers, which every input uses alike.
-struct CFuzzContext : CFuzzAppContext {
-    CFuzzContext() {
+// The context of the run, with readers of plain elements in place of the element classes.
+struct CProjectFuzz : fuzzing::CFuzzContext {
+    CProjectFuzz() {
         auto& readers = app.State<CElementXmlReaders>();
         readers.Register(ElementType::Project, "zone", ReaderOf(ElementType::Zone));
         readers.Register(ElementType::Project, "measure", ReaderOf(ElementType::Measure));
@@ -48,27 +28,10 @@ struct CFuzzContext : CFuzzAppContext {
     }
 };
 
-int ReadProject(CAppContext& app, std::string_view text, CSimpleDocument& document) {
-    XmlDoc xml;
-    xml.LoadText(text);
-    auto& project = static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
-    CXmlReadContext context(app);
-    return project.ReadXml(xml, context);
-}
-
-std::string TextOf(std::unique_ptr<XmlElem> root) {
-    XmlDoc xml;
-    xml.SetProlog(std::make_unique<XmlProlog>(kDefaultXmlDeclaration));
-    xml.SetRoot(std::move(root));
-    std::string text;
-    xml.WriteTo(text, true, XmlOutputKind::Memory);
-    return text;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CFuzzContext fuzz;
+    static CProjectFuzz fuzz;
     CSimpleDocument document;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     if (ReadProject(fuzz.app, input, document) == 0) {

@@ -135,6 +135,22 @@ std::string XmlText(std::unique_ptr<XmlElem> root) {
     return text;
 }
 
+std::vector<std::string> AttributeNames(const XmlElem& element) {
+    std::vector<std::string> names;
+    for (const auto& attribute : element.GetAttributes()) {
+        names.push_back(attribute->GetName());
+    }
+    return names;
+}
+
+std::vector<std::string> ChildTags(const XmlElem& element) {
+    std::vector<std::string> tags;
+    for (const auto& child : element.GetChildren()) {
+        tags.push_back(child->GetName());
+    }
+    return tags;
+}
+
 void ExpectSameTree(const CInputPage& expected, const CInputPage& actual) {
     SCOPED_TRACE(expected.GetNameText());
     EXPECT_EQ(actual.GetType(), expected.GetType());

@@ -100,6 +100,9 @@ std::vector<std::string> MessageTexts(const CScriptedMessageBox& messages);
 
 // The text of an XML document with `root` as its root element.
 std::string XmlText(std::unique_ptr<XmlElem> root);
+// The names of the element's attributes and of its child elements, in order.
+std::vector<std::string> AttributeNames(const XmlElem& element);
+std::vector<std::string> ChildTags(const XmlElem& element);
 
 // Expects the same elements below both roots: type, class, name, comment, stored key and
 // measure key, the test zones' floor areas, in the same order.

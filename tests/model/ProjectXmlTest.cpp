@@ -14,22 +14,6 @@ using testing_model::AddElement;
 
 namespace {
 
-std::vector<std::string> AttributeNames(const XmlElem& element) {
-    std::vector<std::string> names;
-    for (const auto& attribute : element.GetAttributes()) {
-        names.push_back(attribute->GetName());
-    }
-    return names;
-}
-
-std::vector<std::string> ChildTags(const XmlElem& element) {
-    std::vector<std::string> tags;
-    for (const auto& child : element.GetChildren()) {
-        tags.push_back(child->GetName());
-    }
-    return tags;
-}
-
 // Reads `text` into the fixture's project: ReadXml's result.
 int Read(CProjectFixture& f, const std::string& text) {
     XmlDoc xml;

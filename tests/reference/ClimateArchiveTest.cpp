@@ -248,7 +248,7 @@ Bytes LegacyElement(const std::string& elementName, bool hourlyRecord, const std
 }
 
 TEST_F(ClimateArchiveTest, OlderProgramsElementKeepsItsNameAndLooksTheLocationUp) {
-    test.Context().State<COlderProgramImport>().klarnevik = 1;
+    test.Context().State<COlderProgramImport>().kliFile = 1;
     const std::string converted = "\r\n<Importmelding: Klimadata er konvertert til timebaserte verdier>";
     struct Case {
         bool hourlyRecord;
@@ -291,7 +291,7 @@ private:
 const CRuntimeClass CLegacyClimateWriter::runtimeClass{"CClimate", 1, &CObject::runtimeClass, nullptr};
 
 TEST_F(ClimateArchiveTest, OlderProgramsProjectListCreatesTheElementByItsClassName) {
-    test.Context().State<COlderProgramImport>().brelk = 1;
+    test.Context().State<COlderProgramImport>().briFile = 1;
     CArchive stored;
     stored.WriteCount(2);
     const CLegacyClimateWriter known(LegacyElement("Fjellet", true, "Tromsø"));

@@ -1,0 +1,209 @@
+// model/ZoneText.cpp: the zone's clipboard text, and the inputs it takes from a measure's copy for a run.
+#include "model/Zone.h"
+
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
+#include "model/ZoneChildren.h"
+#include "platform/AppContext.h"
+#include "platform/Numbers.h"
+#include "ui/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The kinds of element a zone holds as children.
+constexpr std::array<int, 12> kChildTypes{
+    ElementType::Wall,         ElementType::Roof,    ElementType::Floor,   ElementType::Cellar,
+    ElementType::Partition,    ElementType::ZoneConnection, ElementType::Cav, ElementType::Vav,
+    ElementType::WindowAiring, ElementType::IntGain, ElementType::Heating, ElementType::Cooling};
+
+// Takes one line after the other from the front of a text. A missing line, or one that is not
+// of the kind asked for, makes this and every later read fail; the values read are then 0.
+class CLineReader {
+public:
+    explicit CLineReader(std::string_view& text) : text(text) {}
+    bool Ok() const { return ok; }
+
+    std::string Text() {
+        std::string_view line;
+        ok = ok && CInputPage::TakeLine(text, line);
+        return ok ? std::string(line) : std::string();
+    }
+    float Float() {
+        return Take<float>([](std::string_view line) -> std::optional<float> {
+            const std::optional<double> value = ParseDecimal(line);
+            const float narrowed = value ? NarrowToFloat(*value) : 0.0f;
+            return value && std::isfinite(narrowed) ? std::optional<float>(narrowed) : std::nullopt;
+        });
+    }
+    int Int() {
+        return Take<int>([](std::string_view line) { return ParseInteger(line); });
+    }
+    // A month mask, written unsigned; the signed form of the same bits reads too.
+    std::uint32_t Mask() {
+        return Take<std::uint32_t>([](std::string_view line) -> std::optional<std::uint32_t> {
+            const CLeadingInteger value = ReadLeadingInteger(line);
+            const bool whole = value.length == line.size() && !value.overflow;
+            const bool inRange = value.value >= std::numeric_limits<std::int32_t>::min() &&
+                                 value.value <= std::numeric_limits<std::uint32_t>::max();
+            return whole && inRange ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(value.value))
+                                    : std::nullopt;
+        });
+    }
+
+private:
+    template <class T, class Parse> T Take(Parse parse) {
+        std::string_view line;
+        ok = ok && CInputPage::TakeLine(text, line);
+        const std::optional<T> value = ok ? parse(line) : std::nullopt;
+        ok = ok && value.has_value();
+        return value.value_or(T{});
+    }
+
+    std::string_view& text;
+    bool ok = true;
+};
+
+CInputPage& MakeZone(CInputPage& parent) {
+    return CZone::Create(parent.GetDocument(), parent, -1);
+}
+
+} // namespace
+
+// The normalised thermal bridge and the psi values carry the three decimals the zone page and
+// the bridge dialog take, so that a pasted zone has the values of the one copied.
+void CZone::WriteText(std::string& text) {
+    text += FormatString("%.1f\n%.1f\n", values.volume, values.floorArea);
+    text += FormatString("%d\n%s\n%.1f\n", values.ownFurniture, GetFurnitureItemName().c_str(),
+                         values.furnitureCapacity);
+    text += FormatString("%d\n%s\n", values.ownOperatingDays, GetOperatingSchemeName().c_str());
+    for (const std::uint32_t mask : values.monthMasks) {
+        text += FormatString("%u\n", mask);
+    }
+    text += FormatString("%.2f\n", values.leakageN50);
+    text += FormatString("%d\n%d\n", values.shielding, values.facades);
+    text += FormatString("%d\n%.3f\n%d\n", values.thermalBridgeKind, values.normThermalBridge,
+                         static_cast<int>(thermalBridges.size()));
+    for (const auto& bridge : thermalBridges) {
+        text += FormatString("%s\n%.2f\n%.3f\n", bridge->GetName().c_str(), bridge->GetLength(), bridge->GetValue());
+    }
+}
+
+bool CZone::ReadText(std::string_view& text) {
+    int bridgeCount = 0;
+    return CInputPage::ReadText(text) && ReadTextValues(text, bridgeCount) && ReadTextBridges(text, bridgeCount) &&
+           ReadTextChildren(text);
+}
+
+// Item names that the database does not hold leave the zone without that item.
+bool CZone::ReadTextValues(std::string_view& text, int& bridgeCount) {
+    CLineReader lines(text);
+    CZoneValues read = values;
+    read.volume = lines.Float();
+    read.floorArea = lines.Float();
+    read.ownFurniture = lines.Int();
+    const std::string furnitureName = lines.Text();
+    read.furnitureCapacity = lines.Float();
+    read.ownOperatingDays = lines.Int();
+    const std::string schemeName = lines.Text();
+    for (std::uint32_t& mask : read.monthMasks) {
+        mask = lines.Mask();
+    }
+    read.leakageN50 = lines.Float();
+    read.shielding = lines.Int();
+    read.facades = lines.Int();
+    read.thermalBridgeKind = lines.Int();
+    read.normThermalBridge = lines.Float();
+    bridgeCount = lines.Int();
+    if (!lines.Ok() || bridgeCount < 0) {
+        return false;
+    }
+    SetValues(read);
+    CAppContext* context = GetAppContext();
+    UseFurnitureItem(FindFurnitureItem(context, furnitureName));
+    UseOperatingScheme(FindOperatingScheme(context, schemeName));
+    return true;
+}
+
+// The bridges follow those the zone has already.
+bool CZone::ReadTextBridges(std::string_view& text, int count) {
+    CLineReader lines(text);
+    for (int i = 0; i < count && lines.Ok(); ++i) {
+        std::string name = ValidUtf8(lines.Text());
+        const float length = lines.Float();
+        const float value = lines.Float();
+        if (lines.Ok()) {
+            thermalBridges.push_back(std::make_unique<CThermalBridge>(std::move(name), length, value));
+        }
+    }
+    return lines.Ok();
+}
+
+// Children of the kinds a zone holds, made by their classes' makers. A zone connection whose
+// partner cannot be found is not kept.
+bool CZone::ReadTextChildren(std::string_view& text) {
+    CAppContext* context = GetAppContext();
+    const CElementMakers* makers = context != nullptr ? &context->State<CElementMakers>() : nullptr;
+    std::vector<CInputPage*> connections;
+    const bool read = ReadChildrenText(text, [&](int type) -> CInputPage* {
+        const bool held = std::find(kChildTypes.begin(), kChildTypes.end(), type) != kChildTypes.end();
+        CInputPage* child = held && makers != nullptr ? makers->Make(type, *this) : nullptr;
+        if (child != nullptr && type == ElementType::ZoneConnection) {
+            connections.push_back(child);
+        }
+        return child;
+    });
+    for (CInputPage* connection : connections) {
+        auto* link = dynamic_cast<IZoneConnectionPartner*>(connection);
+        if (link == nullptr || link->GetPartner() == nullptr) {
+            RemoveChild(connection);
+        }
+    }
+    return read;
+}
+
+void CZone::RegisterMaker(CElementMakers& makers) {
+    makers.Register(ElementType::Zone, &MakeZone);
+}
+
+// The item links are taken without touching the items' user lists: the zone stays a user of
+// its own items. Its own bridges are kept whole; it simulates with copies of the copy's.
+void CZone::ApplyMeasure(CInputPage& copy) {
+    CInputPage::ApplyMeasure(copy);
+    const auto* source = dynamic_cast<const CZone*>(&copy);
+    if (source == nullptr) {
+        return;
+    }
+    if (measureApplied == 0) {
+        keptValues = values;
+        keptFurnitureItem = furnitureItem;
+        keptOperatingScheme = operatingScheme;
+        keptThermalBridges = std::move(thermalBridges);
+        measureApplied = 1;
+    }
+    values = source->values;
+    furnitureItem = source->furnitureItem;
+    operatingScheme = source->operatingScheme;
+    thermalBridges.clear();
+    for (const auto& bridge : source->thermalBridges) {
+        thermalBridges.push_back(std::make_unique<CThermalBridge>(*bridge));
+    }
+}
+
+void CZone::UndoMeasure() {
+    CInputPage::UndoMeasure();
+    if (measureApplied == 0) {
+        return;
+    }
+    values = keptValues;
+    furnitureItem = std::exchange(keptFurnitureItem, nullptr);
+    operatingScheme = std::exchange(keptOperatingScheme, nullptr);
+    thermalBridges = std::move(keptThermalBridges);
+    keptThermalBridges.clear();
+    measureApplied = 0;
+}
