@@ -321,6 +321,7 @@ private:
     void StartComfort(IZoneRun& run);
     int AnyVentilation(int (IZoneVentilationRun::*property)() const) const;
     int IsOffDay(int month, int dayOfMonth) const;
+    void FillNormativeCurves(int shift, CSplitGain lighting, CSplitGain equipment, CSplitGain persons);
     CExpert GetExpert() const;
     // ZoneBalance.cpp
     void StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&), bool winter);

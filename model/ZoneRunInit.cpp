@@ -40,6 +40,27 @@ int DwellingFlag(const IZoneRun& run, const CProject& project) {
     return 0;
 }
 
+// A passive-house run takes the category's second set, with the run's lighting power outside
+// dwellings; a run that prescribes the lighting power gives it for every category.
+CNormInternalGains NormativeGainsOf(const IZoneRun& run, const CProject& project) {
+    const bool passiveHouse = run.GetRunKind() == RunKind::PassiveHouse;
+    CNormInternalGains gains = passiveHouse ? project.GetNormInternalGainsAlt()
+                                            : project.GetNormInternalGains(DwellingFlag(run, project));
+    if (passiveHouse && project.GetBuildingType() >= kDwellingCategories) {
+        gains.lightingPower = run.GetLightingPower();
+    }
+    if (run.IsLightingPowerGiven() != 0) {
+        gains.lightingPower = run.GetLightingPower();
+    }
+    return gains;
+}
+
+// The part of `power` [W] that heats the zone (`heatShare` [%]), split by `convectiveShare` [-].
+CSplitGain SplitGain(float power, float heatShare, float convectiveShare) {
+    return {power * heatShare * convectiveShare / 100.0f,
+            power * heatShare * (1.0f - convectiveShare) / 100.0f};
+}
+
 } // namespace
 
 void CZone::InitSummerRun(IZoneRun& run) {
@@ -227,15 +248,7 @@ void CZone::SetNormativeMonth(IZoneRun& run) {
     if (project == nullptr) {
         return;
     }
-    const bool passiveHouse = run.GetRunKind() == RunKind::PassiveHouse;
-    CNormInternalGains gains = passiveHouse ? project->GetNormInternalGainsAlt()
-                                            : project->GetNormInternalGains(DwellingFlag(run, *project));
-    if (passiveHouse && project->GetBuildingType() >= kDwellingCategories) {
-        gains.lightingPower = run.GetLightingPower();
-    }
-    if (run.IsLightingPowerGiven() != 0) {
-        gains.lightingPower = run.GetLightingPower();
-    }
+    const CNormInternalGains gains = NormativeGainsOf(run, *project);
     CZoneNormativeMonth& month = normativeMonth;
     month.lightingPower = gains.lightingPower * values.floorArea;
     month.equipmentPower = gains.equipmentPower * values.floorArea;
@@ -243,26 +256,29 @@ void CZone::SetNormativeMonth(IZoneRun& run) {
     month.operating = gains.gainsSchedule;
     month.occupancy = gains.personsSchedule;
     const CExpert expert = GetExpert();
-    const float sL = expert.GetConvectiveShare(0);
-    const float sE = expert.GetConvectiveShare(1);
     const float sP = expert.GetConvectiveShare(2);
-    const float lightingConvective = month.lightingPower * gains.lightingShare * sL / 100.0f;
-    const float lightingRadiant = month.lightingPower * gains.lightingShare * (1.0f - sL) / 100.0f;
-    const float equipmentConvective = month.equipmentPower * gains.equipmentShare * sE / 100.0f;
-    const float equipmentRadiant = month.equipmentPower * gains.equipmentShare * (1.0f - sE) / 100.0f;
-    const float personsConvective = gains.personGain * sP * values.floorArea;
-    const float personsRadiant = gains.personGain * (1.0f - sP) * values.floorArea;
-    int k = run.IsDaylightSaving(run.GetRunMonth()) != 0 ? kDaylightSavingShift : 0;
+    const CSplitGain persons{gains.personGain * sP * values.floorArea,
+                             gains.personGain * (1.0f - sP) * values.floorArea};
+    FillNormativeCurves(run.IsDaylightSaving(run.GetRunMonth()) != 0 ? kDaylightSavingShift : 0,
+                        SplitGain(month.lightingPower, gains.lightingShare, expert.GetConvectiveShare(0)),
+                        SplitGain(month.equipmentPower, gains.equipmentShare, expert.GetConvectiveShare(1)),
+                        persons);
+}
+
+// Quarter hour s of the day takes stored slot s + `shift`, wrapping past the end of the day.
+void CZone::FillNormativeCurves(int shift, CSplitGain lighting, CSplitGain equipment, CSplitGain persons) {
+    CZoneNormativeMonth& month = normativeMonth;
+    int k = shift;
     for (std::size_t s = 0; s < kSlotsPerDay; ++s) {
         const auto slot = static_cast<std::size_t>(k);
         const bool operating = month.operating[slot] != 0;
         const bool occupied = month.occupancy[slot] != 0;
-        month.lightingConvective[s] = operating ? lightingConvective : 0.0f;
-        month.lightingRadiant[s] = operating ? lightingRadiant : 0.0f;
-        month.equipmentConvective[s] = operating ? equipmentConvective : 0.0f;
-        month.equipmentRadiant[s] = operating ? equipmentRadiant : 0.0f;
-        month.personsConvective[s] = occupied ? personsConvective : 0.0f;
-        month.personsRadiant[s] = occupied ? personsRadiant : 0.0f;
+        month.lightingConvective[s] = operating ? lighting.convective : 0.0f;
+        month.lightingRadiant[s] = operating ? lighting.radiant : 0.0f;
+        month.equipmentConvective[s] = operating ? equipment.convective : 0.0f;
+        month.equipmentRadiant[s] = operating ? equipment.radiant : 0.0f;
+        month.personsConvective[s] = occupied ? persons.convective : 0.0f;
+        month.personsRadiant[s] = occupied ? persons.radiant : 0.0f;
         occupancy.occupied[s] = occupied ? 1 : 0;
         k = (k + 1) % kSlotsPerDay;
     }

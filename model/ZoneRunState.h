@@ -184,6 +184,12 @@ struct CZoneNormativeMonth {
     std::array<float, kSlotsPerDay> personsRadiant{};
 };
 
+// A heat gain split between the air and the surfaces [W].
+struct CSplitGain {
+    float convective = 0;
+    float radiant = 0;
+};
+
 // The occupants' state for the comfort figures of a design day.
 struct CZoneComfort {
     float activity = 0;                // M [W/m²]
