@@ -314,7 +314,7 @@ private:
     void ClearRunState(IZoneRun& run);
     void UseOwnMasks();
     IZoneHeating* FirstHeatingChild() const;
-    float DesignStartTemperature(float ownStart);
+    void InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childInit)(IZoneRun&));
     float YearStartTemperature(int normative);
     void CompleteRunInit(IZoneRun& run, float start);
     void TakeStartValues(IZoneRun& run, float start);

@@ -64,30 +64,31 @@ CSplitGain SplitGain(float power, float heatShare, float convectiveShare) {
 } // namespace
 
 void CZone::InitSummerRun(IZoneRun& run) {
-    ClearRunState(run);
-    UseOwnMasks();
-    const float start = DesignStartTemperature(startTempSummer);
-    for (const auto& child : GetChildren()) {
-        child->InitSummerRun(run);
-    }
-    CompleteRunInit(run, start);
+    InitDesignRun(run, startTempSummer, &CInputPage::InitSummerRun);
     runFlags.hasCooling = HasChildOfType(ElementType::Cooling);
     runFlags.hasCoolingCoil = AnyVentilation(&IZoneVentilationRun::HasCoolingCoilInUse);
     StartComfort(run);
 }
 
 void CZone::InitWinterRun(IZoneRun& run) {
-    ClearRunState(run);
-    UseOwnMasks();
-    const float start = DesignStartTemperature(startTempWinter);
-    for (const auto& child : GetChildren()) {
-        child->InitWinterRun(run);
-    }
-    CompleteRunInit(run, start);
+    InitDesignRun(run, startTempWinter, &CInputPage::InitWinterRun);
     runFlags.hasHeating = HasChildOfType(ElementType::Heating);
     runFlags.hasHeatingCoil = AnyVentilation(&IZoneVentilationRun::HasHeatingCoilInUse);
     runFlags.hasPreheatCoil = AnyVentilation(&IZoneVentilationRun::HasPreheatCoil);
     StartComfort(run);
+}
+
+// A design day starts from the zone's own start temperature; its records start from the
+// heating's set point when there is heating.
+void CZone::InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childInit)(IZoneRun&)) {
+    ClearRunState(run);
+    UseOwnMasks();
+    const IZoneHeating* element = FirstHeatingChild();
+    referenceSetPoint = element != nullptr ? element->GetSetPointOn() : start;
+    for (const auto& child : GetChildren()) {
+        (child.get()->*childInit)(run);
+    }
+    CompleteRunInit(run, start);
 }
 
 // Normative mode is decided before the start temperature and the children's initialisation,
@@ -146,12 +147,6 @@ IZoneHeating* CZone::FirstHeatingChild() const {
         }
     }
     return nullptr;
-}
-
-float CZone::DesignStartTemperature(float ownStart) {
-    const IZoneHeating* element = FirstHeatingChild();
-    referenceSetPoint = element != nullptr ? element->GetSetPointOn() : ownStart;
-    return ownStart;
 }
 
 float CZone::YearStartTemperature(int normative) {
