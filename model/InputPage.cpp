@@ -272,19 +272,19 @@ void CInputPage::FillPage(CInputPropPage&) {}
 
 int CInputPage::TakeFromPage(CInputPropPage&) { return 1; }
 
-void CInputPage::InitSummerRun(CSimPage&) {}
+void CInputPage::InitSummerRun(IZoneRun&) {}
 
-void CInputPage::InitWinterRun(CSimPage&) {}
+void CInputPage::InitWinterRun(IZoneRun&) {}
 
-void CInputPage::InitYearRun(CSimPage&, int) {}
+void CInputPage::InitYearRun(IZoneRun&, int) {}
 
-void CInputPage::StartMonth(CSimPage&) {}
+void CInputPage::StartMonth(IZoneRun&) {}
 
-void CInputPage::StepSummer(CSimPage&) {}
+void CInputPage::StepSummer(IZoneRun&) {}
 
-void CInputPage::StepWinter(CSimPage&) {}
+void CInputPage::StepWinter(IZoneRun&) {}
 
-void CInputPage::StepYear(CSimPage&) {}
+void CInputPage::StepYear(IZoneRun&) {}
 
 CTreeInsertRecord& CInputPage::GetTreeInsertStruct(CTreeInsertRecord& record) {
     record.parent = parent != nullptr ? parent->treeItem : TVI_ROOT;

@@ -19,10 +19,10 @@ class CDatabaseItem;
 class CEnergyMark;
 class CGraphicsItem;
 class CInputPropPage;
-class CSimPage;
 class CZone;
 class CZoneConnection;
 class IElementDocument;
+class IZoneRun;
 class XmlElem;
 
 // A node of the element tree: name, comment, id, key and type code, the children it owns, and
@@ -156,13 +156,15 @@ public:
     virtual CInputPage* RebindDatabaseItem(CDatabaseItem* item);
     virtual void FillPage(CInputPropPage& page);
     virtual int TakeFromPage(CInputPropPage& page);
-    virtual void InitSummerRun(CSimPage& run);
-    virtual void InitWinterRun(CSimPage& run);
-    virtual void InitYearRun(CSimPage& run, int flag);
-    virtual void StartMonth(CSimPage& run);
-    virtual void StepSummer(CSimPage& run);
-    virtual void StepWinter(CSimPage& run);
-    virtual void StepYear(CSimPage& run);
+    // Run hooks: every run hands itself through the interface of what elements read of a run,
+    // so that element classes do not depend on the run classes.
+    virtual void InitSummerRun(IZoneRun& run);
+    virtual void InitWinterRun(IZoneRun& run);
+    virtual void InitYearRun(IZoneRun& run, int flag);
+    virtual void StartMonth(IZoneRun& run);
+    virtual void StepSummer(IZoneRun& run);
+    virtual void StepWinter(IZoneRun& run);
+    virtual void StepYear(IZoneRun& run);
     virtual CTreeInsertRecord& GetTreeInsertStruct(CTreeInsertRecord& record);
     virtual void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers, std::span<std::string> texts);
     virtual int IsBuildingBody();

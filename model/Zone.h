@@ -1,10 +1,13 @@
-// model/Zone.h: one thermal zone: its inputs, its children and copies, and the forms it is stored in.
+// model/Zone.h: one thermal zone: its inputs, children and copies, the forms it is stored in, and its
+// quarter-hour heat balance.
 #pragma once
 
 #include "model/BuildingCategories.h"
 #include "model/InputPage.h"
 #include "model/ThermalBridge.h"
+#include "model/ZoneChildren.h"
 #include "model/ZoneFigures.h"
+#include "model/ZoneRunState.h"
 
 #include <array>
 #include <memory>
@@ -16,10 +19,12 @@
 class CAppContext;
 class CElementMakers;
 class CElementXmlReaders;
+class CExpert;
 class COperatingScheme;
 class CProject;
 class CThermalCapInterior;
 class CXmlReadContext;
+class IZoneRun;
 class XmlElem;
 
 // The zone's own inputs apart from its two database items, in the order they are kept.
@@ -44,14 +49,22 @@ struct CZoneValues {
 // thermal bridges, furniture heat capacity and operating days, and as children the building
 // parts and technical systems that belong to it.
 //
-// Owns: its children (through the element base) and its thermal bridges. Points to (not owned):
-// its furniture item and operating scheme in the component database, whose user lists it is on
-// while it points to them.
+// In a run it is the three-node network of room air, inner surfaces and heat-storing layer: its
+// children add conductances, capacities, flows and gains, and the zone solves each quarter hour,
+// heats and cools to the set points and keeps the day's temperatures, air quality and comfort.
+//
+// Owns: its children (through the element base), its thermal bridges and the condensation
+// records of a run. Points to (not owned): its furniture item and operating scheme in the
+// component database, whose user lists it is on while it points to them; the heating, cooling,
+// ventilation, windows and zone connections among its children that registered for a run.
 //
 // Sources: Zone.cpp (construction, defaults, queries, database links), ZoneValidation.cpp
 // (validation), ZoneCopies.cpp (deletion, copies, global changes), ZoneXml.cpp (project XML and
 // the version-7 export), ZoneArchive.cpp (project document layouts), ZoneLegacy.cpp (the older
-// programs' record), ZoneText.cpp (clipboard text and measures).
+// programs' record), ZoneText.cpp (clipboard text and measures), ZoneRunInit.cpp (run
+// initialisation, month start, normative mode, iteration test), ZoneBalance.cpp (the quarter-hour
+// step), ZoneAirQuality.cpp (CO2, humidity, comfort), ZoneInfiltration.cpp (infiltration and
+// heat-loss coefficients).
 class CZone : public CInputPage, public IZoneFigures {
 public:
     static const CRuntimeClass runtimeClass;
@@ -160,6 +173,104 @@ public:
     void ApplyMeasure(CInputPage& copy) override;
     void UndoMeasure() override;
 
+    // Run initialisation, month start, normative mode, iteration test (ZoneRunInit.cpp)
+    void InitSummerRun(IZoneRun& run) override;
+    void InitWinterRun(IZoneRun& run) override;
+    // `normative` set: the building category's operating days and internal gains replace the
+    // zone's own for the whole run.
+    void InitYearRun(IZoneRun& run, int normative) override;
+    void StartMonth(IZoneRun& run) override;
+    void InitNormativeYear(IZoneRun& run);
+    // The category's values for the run's month.
+    void SetNormativeMonth(IZoneRun& run);
+    // 1 when the zone has a zone connection and its air at the end of the step lies more than
+    // 0.1 K from the value of the last pass.
+    int NeedsIteration(IZoneRun& run) const;
+    // Between passes over connected zones: the air and layer temperatures at the end of the step
+    // become the values the partners read.
+    void SetIterationTemperatures(IZoneRun& run);
+    float GetIterationAirTemp() const { return iterationAirTemp; }   // [°C]
+    float GetIterationMassTemp() const { return iterationMassTemp; } // [°C]
+    // The thermal bridges' conductance [W/K].
+    float GetThermalBridgeConductance() const;
+    // 1 when day 0–364 is no operating day by the run's month masks (the category's in normative
+    // mode, else the zone's).
+    int IsNonOperatingDay(int dayOfYear) const;
+    // 1 when the day after the run's current day is no operating day; a design day repeats its
+    // own kind.
+    int IsNonOperatingNextDay(IZoneRun& run) const;
+    int IsNormativeMode() const { return normativeMode; }
+    // The heating set point the run's temperature records start from [°C].
+    float GetReferenceSetPoint() const { return referenceSetPoint; }
+    // What the children register while they prepare a run (the heating and cooling again at
+    // every month start, the VAV element in every step).
+    void SetHeatingElement(IZoneHeating* element) { heating = element; }
+    void SetCoolingElement(IZoneCooling* element) { cooling = element; }
+    void SetVavElement(IZoneVav* element) { vav = element; }
+    void RegisterVentilation(IZoneVentilationRun& element) { ventilationList.push_back(&element); }
+    void RegisterWindow(IZoneWindow& element) { windowList.push_back(&element); }
+    void RegisterZoneConnection(CInputPage& element) { zoneConnectionList.push_back(&element); }
+    const std::vector<CInputPage*>& GetZoneConnections() const { return zoneConnectionList; }
+    CCondensationList& GetCondensationWarnings() { return condensationWarnings; }
+    const CZoneRunFlags& GetRunFlags() const { return runFlags; }
+    // The run state the children add to and the reports read.
+    CZoneNetwork& GetNetwork() { return network; }
+    CZoneStepTerms& GetStepTerms() { return stepTerms; }
+    const CZoneStepValues& GetStepValues() const { return stepValues; }
+    CZoneDayCurves& GetCurves() { return curves; }
+    const CZoneDayCurves& GetCurves() const { return curves; }
+    CZoneStepArrays& GetStepArrays() { return stepArrays; }
+    const CZoneStepArrays& GetStepArrays() const { return stepArrays; }
+    CZoneOccupancy& GetOccupancy() { return occupancy; }
+    CZoneSetPoints& GetSetPoints() { return setPoints; }
+    CZoneRunSums& GetRunSums() { return runSums; }
+    CZoneYearSums& GetYearSums() { return yearSums; }
+    const CZoneComfort& GetComfort() const { return comfort; }
+
+    // Quarter-hour step, no allocation (ZoneBalance.cpp)
+    void StepSummer(IZoneRun& run) override;
+    void StepWinter(IZoneRun& run) override;
+    void StepYear(IZoneRun& run) override;
+    // Solution, VAV reaction, heating, cooling and extract-air heat pump of one step.
+    void SolveStep(IZoneRun& run);
+    // Ha, Hs, Hm and the layer's time constant from the network terms of the step.
+    void ComputeNetworkCoefficients();
+    // Stores the layer and surface temperatures at the end of the step and returns the air's [°C].
+    float SolveNodeTemperatures(IZoneRun& run);
+    void HeatToSetPoint(IZoneRun& run, float setPoint);
+    void CoolToSetPoint(IZoneRun& run, float setPoint);
+    // The purely convective power that brings the air to `temperature` at the end of the step
+    // with the current network [W].
+    float GetConvectivePowerForAirTemperature(IZoneRun& run, float temperature) const;
+
+    // Air quality, humidity and comfort (ZoneAirQuality.cpp)
+    // The CO2 concentration at the end of the step [ppm].
+    float GetNextCO2Concentration(IZoneRun& run) const;
+    // Stores the humidity ratio (and in design winter days the dew point) at the end of the step
+    // and returns the relative humidity [%].
+    float StepHumidity(IZoneRun& run);
+    // Dissatisfied with the air quality at a CO2 excess over the outdoor air [ppm] [%].
+    static float GetAirQualityDissatisfied(float co2Excess);
+    // PMV and PPD at the start of the run (`atStart` set) or at the end of the step: stores the
+    // PMV and returns the PPD [%].
+    float CalcPmvPpd(IZoneRun& run, int atStart);
+
+    // Infiltration and heat-loss coefficients (ZoneInfiltration.cpp)
+    void CalcInfiltration(IZoneRun& run);
+    // Shielding coefficient e of the zone's shielding and facades [-].
+    float GetShieldingCoefficient() const;
+    // Air change through the envelope [1/h] with leakage `n50` [1/h], shielding coefficient `e`,
+    // facade factor `f`, ventilation imbalance `imbalance` [m³/h] and air volume `volume` [m³].
+    static float GetInfiltrationAirChange(float n50, float e, float f, float imbalance, float volume);
+    // Infiltration heat-loss coefficient with the year's mean ventilation imbalance [W/K].
+    float GetAnnualInfiltrationCoefficient(int normative) const;
+    // Of a zone of leakage `n50` [1/h] without imbalance [W/K].
+    float GetInfiltrationHeatLossCoefficient(int normative, float n50) const;
+    // The ventilation elements' mean heat-loss coefficients, with their own heat recovery, or with
+    // a heat-recovery `efficiency` [%] [W/K].
+    float GetVentilationHeatLossCoefficient() const;
+    float GetVentilationHeatLossCoefficientAt(float efficiency) const;
+
 private:
     // Zone.cpp
     static CZone& Insert(std::unique_ptr<CZone> zone, CInputPage& parent, int afterId);
@@ -199,6 +310,46 @@ private:
     bool ReadTextValues(std::string_view& text, int& bridgeCount);
     bool ReadTextBridges(std::string_view& text, int count);
     bool ReadTextChildren(std::string_view& text);
+    // ZoneRunInit.cpp
+    void ClearRunState(IZoneRun& run);
+    void UseOwnMasks();
+    IZoneHeating* FirstHeatingChild() const;
+    void InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childInit)(IZoneRun&));
+    float YearStartTemperature(int normative);
+    void CompleteRunInit(IZoneRun& run, float start);
+    void TakeStartValues(IZoneRun& run, float start);
+    void StartComfort(IZoneRun& run);
+    int AnyVentilation(int (IZoneVentilationRun::*property)() const) const;
+    int IsOffDay(int month, int dayOfMonth) const;
+    void FillNormativeCurves(int shift, CSplitGain lighting, CSplitGain equipment, CSplitGain persons);
+    CExpert GetExpert() const;
+    // ZoneBalance.cpp
+    void StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&), bool winter);
+    void BeginStep(IZoneRun& run);
+    void ApplyConstantGains(IZoneRun& run);
+    void SetNormativeSlots(IZoneRun& run);
+    void AddNormativeGains(int q);
+    void SplitSolarGain(IZoneRun& run);
+    // Infiltration, network, solution and the air's state at the end of the step.
+    void SolveBalance(IZoneRun& run);
+    void SolveInto(IZoneRun& run);
+    void ControlHeating(IZoneRun& run);
+    void ControlCooling(IZoneRun& run);
+    void CoverByExtractHeatPumps(IZoneRun& run);
+    void CarryDayOver(IZoneRun& run);
+    // The power of an element with convective share `share` that brings the air to `temperature`
+    // at the end of the step [W].
+    float PowerForAirTemperature(float share, float temperature) const;
+    // ZoneAirQuality.cpp
+    void StepAirQuality(IZoneRun& run);
+    // The concentration at the end of quarter hour `q` of what the room air mixes, from `start`,
+    // with `inflow` entering per hour (generation and what the air flows bring) [unit·m³/h].
+    float MixConcentration(int q, float inflow, float start) const;
+    // Moist air at standard pressure: vapour pressure [Pa] of humidity ratio `x` [g/kg], relative
+    // humidity [%] at air temperature `temperature` [°C], dew point [°C].
+    static float VapourPressureOf(float x);
+    static float RelativeHumidityOf(float x, float temperature);
+    static float DewPointOf(float x);
 
     // Stored fields
     CZoneValues values;
@@ -214,10 +365,37 @@ private:
     // Run state
     std::array<float, 12> monthlyMinAirTemp{}; // lowest air temperature of each month [°C]
     std::array<float, 12> monthlyMaxAirTemp{}; // highest air temperature of each month [°C]
+    CZoneNetwork network;
+    CZoneStepTerms stepTerms;
+    CZoneStepValues stepValues;
+    CZoneSolution solution;
+    CZoneDayCurves curves;
+    CZoneStepArrays stepArrays;
+    CZoneOccupancy occupancy;
+    CZoneSetPoints setPoints;
+    CZoneRunSums runSums;
+    CZoneYearSums yearSums;
+    CZoneNormativeMonth normativeMonth;
+    CZoneComfort comfort;
+    CZoneRunFlags runFlags;
+    CMonthMasks effectiveMasks{}; // the run's masks: the category's in normative mode
+    int normativeMode = 0;        // 1: the category's standard values for the whole run
+    float referenceSetPoint = 0;  // [°C]
+    float iterationAirTemp = 0;   // air at the end of the step in the last pass [°C]
+    float iterationMassTemp = 0;  // heat-storing layer likewise [°C]
+    float airVelocity = 0;        // room air for the comfort figures [m/s]
+    CCondensationList condensationWarnings;
 
     // Links (not owned): component-database items, and the zone's own while a measure is applied
     CThermalCapInterior* furnitureItem = nullptr;
     COperatingScheme* operatingScheme = nullptr;
     CThermalCapInterior* keptFurnitureItem = nullptr;
     COperatingScheme* keptOperatingScheme = nullptr;
+    // Links (not owned): children registered for the current run or step
+    IZoneHeating* heating = nullptr;
+    IZoneCooling* cooling = nullptr;
+    IZoneVav* vav = nullptr;
+    std::vector<IZoneVentilationRun*> ventilationList;
+    std::vector<IZoneWindow*> windowList;
+    std::vector<CInputPage*> zoneConnectionList;
 };

@@ -3,8 +3,16 @@
 
 #include "model/ElementType.h"
 #include "model/InputPage.h"
+#include "platform/Object.h"
 
+#include <memory>
 #include <span>
+#include <vector>
+
+class IZoneRun;
+
+// The condensation records the windows append during a design winter day; the zone owns them.
+using CCondensationList = std::vector<std::unique_ptr<CObject>>;
 
 // The zone finds its children by their type codes and asks them through these interfaces, so
 // that it does not depend on the classes of the envelope and the technical systems.
@@ -34,6 +42,86 @@ protected:
     ~IZoneVentilation() = default;
 };
 
+// A constant- or variable-air-volume element during a run; it registers with the zone at its run
+// initialisation.
+class IZoneVentilationRun {
+public:
+    // Run flags the element sets when it prepares a run.
+    virtual int HasCoil() const = 0; // a heating or cooling coil in use
+    virtual int HasHeatingCoilInUse() const = 0;
+    virtual int HasCoolingCoilInUse() const = 0;
+    virtual int HasPreheatCoil() const = 0; // frost protection of the heat recovery in use
+    virtual int HasExtractHeatPump() const = 0;
+    // Heating-coil power of quarter hour `q` of the current day [W].
+    virtual float GetHeatingCoilPower(int q) const = 0;
+    // Covers what the extract-air heat pump can of the three demands [W], reduces them by what it
+    // covered and books it in the zone's heat-pump arrays.
+    virtual void CoverByExtractHeatPump(IZoneRun& run, float& tapWater, float& roomHeating,
+                                        float& heatingCoil) = 0;
+    // Sums over the year of the per-step supply and extract flows [m³/h].
+    virtual float GetSupplyFlowYear() const = 0;
+    virtual float GetExtractFlowYear() const = 0;
+    // The mean heat-loss coefficient over the year with `recoveryFactor` applied to the element's
+    // heat recovery [W/K]; the same with a heat-recovery `efficiency` [%].
+    virtual float GetMeanHeatLossCoefficient(float recoveryFactor) const = 0;
+    virtual float GetMeanHeatLossCoefficientAt(float efficiency) const = 0;
+
+protected:
+    ~IZoneVentilationRun() = default;
+};
+
+// The variable-air-volume element that registered itself for the current step.
+class IZoneVav {
+public:
+    // Reacts to the air temperature [°C] and CO2 concentration [ppm] at the end of the step;
+    // non-zero when it changed its flows, conductance and heat flow in the zone.
+    virtual int CalcTimeStep(IZoneRun& run, float airTemp, float co2) = 0;
+
+protected:
+    ~IZoneVav() = default;
+};
+
+// The heating element that registered itself for the run.
+class IZoneHeating {
+public:
+    // Delivers `power` [W], limited to the capacity when the run limits powers, adds it to the
+    // zone's convective and radiant gains and returns what it delivered [W].
+    virtual float DeliverPower(IZoneRun& run, float power) = 0;
+    virtual float GetConvectiveShare() const = 0; // [-]
+    virtual float GetSetPointOn() const = 0;      // in operating hours [°C]
+    virtual float GetDaySetPoint() const = 0;     // the start temperature of a year run [°C]
+
+protected:
+    ~IZoneHeating() = default;
+};
+
+// The cooling element that registered itself for the run.
+class IZoneCooling {
+public:
+    // Removes `demand` [W, positive], limited like the heating, takes it out of the zone's
+    // convective and radiant gains and returns what it removed [W].
+    virtual float DeliverPower(IZoneRun& run, float demand) = 0;
+    virtual float GetConvectiveShare() const = 0; // [-]
+    // 0: controls the air temperature; otherwise the operative temperature.
+    virtual int IsOperativeControl() const = 0;
+
+protected:
+    ~IZoneCooling() = default;
+};
+
+// A window of the zone during a design winter day; it registers with the zone at its run
+// initialisation.
+class IZoneWindow {
+public:
+    // Judges pane temperature, condensation and draught at the end of the step from the dew point,
+    // air and mean radiant temperatures [°C]; appends condensation records to `warnings`.
+    virtual void EvaluateComfort(IZoneRun& run, CCondensationList& warnings, float dewPoint, float airTemp,
+                                 float radiantTemp, int firstStep) = 0;
+
+protected:
+    ~IZoneWindow() = default;
+};
+
 // The internal gains.
 class IZoneGains {
 public:
@@ -61,6 +149,17 @@ template <class Zone, class Visit> void ForEachVentilation(Zone& zone, Visit vis
         const int type = child->GetType();
         auto* ventilation = dynamic_cast<IZoneVentilation*>(child.get());
         if ((type == ElementType::Cav || type == ElementType::Vav) && ventilation != nullptr) {
+            visit(*ventilation);
+        }
+    }
+}
+
+// Calls `visit` with every ventilation child of `zone` of type `type` (constant or variable air
+// volume) that answers the run's questions, in child order.
+template <class Zone, class Visit> void ForEachVentilationRun(Zone& zone, int type, Visit visit) {
+    for (const auto& child : zone.GetChildren()) {
+        const auto* ventilation = dynamic_cast<const IZoneVentilationRun*>(child.get());
+        if (child->GetType() == type && ventilation != nullptr) {
             visit(*ventilation);
         }
     }

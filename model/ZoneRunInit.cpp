@@ -1,0 +1,336 @@
+// model/ZoneRunInit.cpp: the zone's run initialisation, month start, normative mode and iteration test.
+#include "model/Zone.h"
+
+#include "model/Calendar.h"
+#include "model/ElementDocument.h"
+#include "model/ElementType.h"
+#include "model/Expert.h"
+#include "model/Project.h"
+#include "model/ZoneRun.h"
+
+#include <cmath>
+
+namespace {
+
+// How far a connected zone may move between passes before the run repeats the step [K].
+constexpr float kIterationTolerance = 0.1f;
+
+// Design-day comfort: 1 met is 58 W/m², 1 clo is 0.155 m²K/W.
+constexpr float kWattsPerMet = 58.0f;
+constexpr float kInsulationPerClo = 0.155f;
+constexpr float kStartRadiativeCoefficient = 4.7f; // [W/(m²K)]
+
+constexpr int kDwellingCategories = 2; // categories 0 and 1
+
+// The evaluation run's option, and for the energy label the dwellings, take the dwellings'
+// standard lighting and equipment.
+int DwellingFlag(const IZoneRun& run, const CProject& project) {
+    switch (run.GetRunKind()) {
+    case RunKind::Evaluation:
+        return run.GetOptionFlag();
+    case RunKind::EnergyLabel:
+        return project.GetBuildingType() < kDwellingCategories ? 1 : 0;
+    case RunKind::SummerDay:
+    case RunKind::WinterDay:
+    case RunKind::Year:
+    case RunKind::PassiveHouse:
+    case RunKind::Profitability:
+        return 0;
+    }
+    return 0;
+}
+
+// A passive-house run takes the category's second set, with the run's lighting power outside
+// dwellings; a run that prescribes the lighting power gives it for every category.
+CNormInternalGains NormativeGainsOf(const IZoneRun& run, const CProject& project) {
+    const bool passiveHouse = run.GetRunKind() == RunKind::PassiveHouse;
+    CNormInternalGains gains = passiveHouse ? project.GetNormInternalGainsAlt()
+                                            : project.GetNormInternalGains(DwellingFlag(run, project));
+    if (passiveHouse && project.GetBuildingType() >= kDwellingCategories) {
+        gains.lightingPower = run.GetLightingPower();
+    }
+    if (run.IsLightingPowerGiven() != 0) {
+        gains.lightingPower = run.GetLightingPower();
+    }
+    return gains;
+}
+
+// The part of `power` [W] that heats the zone (`heatShare` [%]), split by `convectiveShare` [-].
+CSplitGain SplitGain(float power, float heatShare, float convectiveShare) {
+    return {power * heatShare * convectiveShare / 100.0f,
+            power * heatShare * (1.0f - convectiveShare) / 100.0f};
+}
+
+} // namespace
+
+void CZone::InitSummerRun(IZoneRun& run) {
+    InitDesignRun(run, startTempSummer, &CInputPage::InitSummerRun);
+    runFlags.hasCooling = HasChildOfType(ElementType::Cooling);
+    runFlags.hasCoolingCoil = AnyVentilation(&IZoneVentilationRun::HasCoolingCoilInUse);
+    StartComfort(run);
+}
+
+void CZone::InitWinterRun(IZoneRun& run) {
+    InitDesignRun(run, startTempWinter, &CInputPage::InitWinterRun);
+    runFlags.hasHeating = HasChildOfType(ElementType::Heating);
+    runFlags.hasHeatingCoil = AnyVentilation(&IZoneVentilationRun::HasHeatingCoilInUse);
+    runFlags.hasPreheatCoil = AnyVentilation(&IZoneVentilationRun::HasPreheatCoil);
+    StartComfort(run);
+}
+
+// A design day starts from the zone's own start temperature; its records start from the
+// heating's set point when there is heating.
+void CZone::InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childInit)(IZoneRun&)) {
+    ClearRunState(run);
+    UseOwnMasks();
+    const IZoneHeating* element = FirstHeatingChild();
+    referenceSetPoint = element != nullptr ? element->GetSetPointOn() : start;
+    for (const auto& child : GetChildren()) {
+        (child.get()->*childInit)(run);
+    }
+    CompleteRunInit(run, start);
+}
+
+// Normative mode is decided before the start temperature and the children's initialisation,
+// which both read the effective masks; its month curves after the clearing of the occupancy.
+void CZone::InitYearRun(IZoneRun& run, int normative) {
+    yearSums = {};
+    ClearRunState(run);
+    if (normative != 0) {
+        InitNormativeYear(run);
+    } else {
+        UseOwnMasks();
+    }
+    const float start = YearStartTemperature(normative);
+    for (const auto& child : GetChildren()) {
+        child->InitYearRun(run, normative);
+    }
+    CompleteRunInit(run, start);
+    monthlyMinAirTemp[0] = referenceSetPoint;
+    monthlyMaxAirTemp[0] = referenceSetPoint;
+    runFlags.hasCooling = HasChildOfType(ElementType::Cooling);
+    runFlags.hasHeating = HasChildOfType(ElementType::Heating);
+    runFlags.hasHeatingCoil = AnyVentilation(&IZoneVentilationRun::HasHeatingCoilInUse);
+    runFlags.hasCoolingCoil = AnyVentilation(&IZoneVentilationRun::HasCoolingCoilInUse);
+    runFlags.hasExtractHeatPump = AnyVentilation(&IZoneVentilationRun::HasExtractHeatPump);
+}
+
+// Every list and link is rebuilt by the children, so nothing of an earlier run accumulates.
+void CZone::ClearRunState(IZoneRun& run) {
+    network = {};
+    network.hMassOutdoor = GetThermalBridgeConductance();
+    occupancy = {};
+    occupancy.activitySum = run.GetMetabolism();
+    occupancy.clothingSum = run.GetClothing();
+    heating = nullptr;
+    cooling = nullptr;
+    vav = nullptr;
+    ventilationList.clear();
+    windowList.clear();
+    zoneConnectionList.clear();
+    condensationWarnings.clear();
+    runSums = {};
+    airVelocity = GetExpert().GetComfortParameter(0);
+}
+
+void CZone::UseOwnMasks() {
+    normativeMode = 0;
+    effectiveMasks = values.monthMasks;
+}
+
+IZoneHeating* CZone::FirstHeatingChild() const {
+    for (const auto& child : GetChildren()) {
+        if (child->GetType() == ElementType::Heating) {
+            if (auto* element = dynamic_cast<IZoneHeating*>(child.get())) {
+                return element;
+            }
+        }
+    }
+    return nullptr;
+}
+
+float CZone::YearStartTemperature(int normative) {
+    const IZoneHeating* element = FirstHeatingChild();
+    const CProject* project = FindProject();
+    if (normative != 0 && project != nullptr) {
+        referenceSetPoint = project->GetNormHeatingSetPoint();
+        return startTempWinter;
+    }
+    if (normative == 0 && element != nullptr) {
+        referenceSetPoint = element->GetSetPointOn();
+        return element->GetDaySetPoint();
+    }
+    referenceSetPoint = startTempWinter;
+    return startTempWinter;
+}
+
+// The furniture joins the heat-storing layers, whose effective area (S1² / S2) couples them to
+// the surfaces. A zone without heat capacity gets no coupling rather than a division by zero.
+void CZone::CompleteRunInit(IZoneRun& run, float start) {
+    const float furniture = GetFurnitureHeatCapacity();
+    network.capacitySum += furniture * values.floorArea;
+    network.capacitySquareSum += furniture * furniture * values.floorArea;
+    const float effectiveArea =
+        RatioOrZero(network.capacitySum * network.capacitySum, network.capacitySquareSum);
+    network.hSurfaceMass = effectiveArea * GetExpert().GetAccLayerConductance();
+    network.massCapacity = network.capacitySum;
+    TakeStartValues(run, start);
+    stepArrays = {};
+}
+
+void CZone::TakeStartValues(IZoneRun& run, float start) {
+    curves.surfaceTemp[0] = start;
+    curves.massTemp[0] = start;
+    curves.airTemp[0] = start;
+    curves.operativeTemp[0] = start;
+    iterationAirTemp = start;
+    iterationMassTemp = start;
+    const CRunClimateBlock& climate = run.GetClimateBlock();
+    curves.co2Concentration[0] = climate.outdoorCO2;
+    curves.humidityRatio[0] = climate.outdoorHumidityRatio[0];
+    curves.relHumidity[0] = RelativeHumidityOf(curves.humidityRatio[0], start);
+    if (run.GetRunKind() == RunKind::WinterDay) {
+        curves.dewPoint[0] = DewPointOf(curves.humidityRatio[0]);
+    }
+    curves.airQualityDissatisfied[0] = 0.0f;
+}
+
+// The design day's own activity and clothing count as one contributor beside the occupants.
+void CZone::StartComfort(IZoneRun& run) {
+    curves.pmv[0] = 0.0f;
+    curves.ppd[0] = 0.0f;
+    if (!(occupancy.personsSum > 0.0f)) {
+        return;
+    }
+    const float contributors = 1.0f + occupancy.personsSum;
+    comfort.activity = kWattsPerMet * occupancy.activitySum / contributors;
+    comfort.clothing = kInsulationPerClo * occupancy.clothingSum / contributors;
+    comfort.radiativeCoefficient = kStartRadiativeCoefficient;
+    curves.ppd[0] = CalcPmvPpd(run, 1);
+}
+
+int CZone::AnyVentilation(int (IZoneVentilationRun::*property)() const) const {
+    for (const IZoneVentilationRun* element : ventilationList) {
+        if ((element->*property)() != 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void CZone::StartMonth(IZoneRun& run) {
+    occupancy = {};
+    network.groundHeatExtraction = 0.0f;
+    for (const auto& child : GetChildren()) {
+        child->StartMonth(run);
+    }
+    if (normativeMode != 0) {
+        SetNormativeMonth(run);
+    }
+}
+
+void CZone::InitNormativeYear(IZoneRun& run) {
+    normativeMode = 1;
+    const CProject* project = FindProject();
+    effectiveMasks = project != nullptr ? project->GetNormMonthMasks() : values.monthMasks;
+    SetNormativeMonth(run);
+}
+
+// The category's powers for the zone, split into convective and radiant parts by the expert
+// values; the third share the project gives (tap water) heats nothing.
+void CZone::SetNormativeMonth(IZoneRun& run) {
+    const CProject* project = FindProject();
+    if (project == nullptr) {
+        return;
+    }
+    const CNormInternalGains gains = NormativeGainsOf(run, *project);
+    CZoneNormativeMonth& month = normativeMonth;
+    month.lightingPower = gains.lightingPower * values.floorArea;
+    month.equipmentPower = gains.equipmentPower * values.floorArea;
+    month.tapWaterPower = gains.hotWaterPower * values.floorArea;
+    month.operating = gains.gainsSchedule;
+    month.occupancy = gains.personsSchedule;
+    const CExpert expert = GetExpert();
+    const float sP = expert.GetConvectiveShare(2);
+    const CSplitGain persons{gains.personGain * sP * values.floorArea,
+                             gains.personGain * (1.0f - sP) * values.floorArea};
+    FillNormativeCurves(run.IsDaylightSaving(run.GetRunMonth()) != 0 ? kDaylightSavingShift : 0,
+                        SplitGain(month.lightingPower, gains.lightingShare, expert.GetConvectiveShare(0)),
+                        SplitGain(month.equipmentPower, gains.equipmentShare, expert.GetConvectiveShare(1)),
+                        persons);
+}
+
+// Quarter hour s of the day takes stored slot s + `shift`, wrapping past the end of the day.
+void CZone::FillNormativeCurves(int shift, CSplitGain lighting, CSplitGain equipment, CSplitGain persons) {
+    CZoneNormativeMonth& month = normativeMonth;
+    int k = shift;
+    for (std::size_t s = 0; s < kSlotsPerDay; ++s) {
+        const auto slot = static_cast<std::size_t>(k);
+        const bool operating = month.operating[slot] != 0;
+        const bool occupied = month.occupancy[slot] != 0;
+        month.lightingConvective[s] = operating ? lighting.convective : 0.0f;
+        month.lightingRadiant[s] = operating ? lighting.radiant : 0.0f;
+        month.equipmentConvective[s] = operating ? equipment.convective : 0.0f;
+        month.equipmentRadiant[s] = operating ? equipment.radiant : 0.0f;
+        month.personsConvective[s] = occupied ? persons.convective : 0.0f;
+        month.personsRadiant[s] = occupied ? persons.radiant : 0.0f;
+        occupancy.occupied[s] = occupied ? 1 : 0;
+        k = (k + 1) % kSlotsPerDay;
+    }
+}
+
+int CZone::NeedsIteration(IZoneRun& run) const {
+    if (HasChildOfType(ElementType::ZoneConnection) == 0) {
+        return 0;
+    }
+    const auto end = static_cast<std::size_t>(run.GetQuarterIndex() + 1);
+    return std::fabs(iterationAirTemp - curves.airTemp[end]) > kIterationTolerance ? 1 : 0;
+}
+
+void CZone::SetIterationTemperatures(IZoneRun& run) {
+    const auto end = static_cast<std::size_t>(run.GetQuarterIndex() + 1);
+    iterationAirTemp = curves.airTemp[end];
+    iterationMassTemp = curves.massTemp[end];
+}
+
+float CZone::GetThermalBridgeConductance() const {
+    if (values.thermalBridgeKind == 0) {
+        return values.normThermalBridge * values.floorArea;
+    }
+    float conductance = 0.0f;
+    for (const auto& bridge : thermalBridges) {
+        conductance += bridge->GetConductance();
+    }
+    return conductance;
+}
+
+int CZone::IsOffDay(int month, int dayOfMonth) const {
+    if (month < 0 || month >= 12 || dayOfMonth < 0 || dayOfMonth >= 32) {
+        return 0;
+    }
+    return (effectiveMasks[static_cast<std::size_t>(month)] >> dayOfMonth) & 1u;
+}
+
+int CZone::IsNonOperatingDay(int dayOfYear) const {
+    if (dayOfYear < 0 || dayOfYear >= kDaysPerYear) {
+        return 0;
+    }
+    return IsOffDay(MonthNumberOfDay(dayOfYear) - 1, DayOfMonth(dayOfYear) - 1);
+}
+
+int CZone::IsNonOperatingNextDay(IZoneRun& run) const {
+    if (!IsYearKind(run.GetRunKind())) {
+        return run.GetDayType() != 0 ? 1 : 0;
+    }
+    int month = run.GetRunMonth();
+    int day = run.GetDay() + 1;
+    if (month >= 0 && month < 12 && day >= kMonthLengths[static_cast<std::size_t>(month)]) {
+        day = 0;
+        month = (month + 1) % 12;
+    }
+    return IsOffDay(month, day);
+}
+
+CExpert CZone::GetExpert() const {
+    return GetDocument() != nullptr ? GetDocument()->GetExpert() : CExpert();
+}

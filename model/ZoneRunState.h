@@ -1,0 +1,208 @@
+// model/ZoneRunState.h: the zone's run state that its children fill and the reports read.
+#pragma once
+
+#include "model/Schedule.h"
+
+#include <array>
+
+// The network's divisions: a node or path without conductance (or a layer without capacity)
+// contributes nothing rather than an infinity.
+constexpr float RatioOrZero(float numerator, float denominator) {
+    return denominator > 0.0f ? numerator / denominator : 0.0f;
+}
+
+// One day of quarter hours: for a state, entry q is the start of quarter hour q and entry q + 1
+// its end; for a flow or power, entry q is quarter hour q.
+inline constexpr int kDayCurveSize = kSlotsPerDay + 1;
+using CDayCurve = std::array<float, kDayCurveSize>;
+
+// The fixed terms of the zone's three-node network (room air, inner surfaces, heat-storing
+// layer). The run initialisation clears them; the zone and its children's initialisations fill
+// them. Floors and cellars set the ground heat extraction again at every month start.
+struct CZoneNetwork {
+    float hAirSurface = 0;            // air to surfaces [W/K]
+    float hSurfaceMass = 0;           // surfaces to the heat-storing layer [W/K]
+    float hMassOutdoor = 0;           // layer to outdoor air [W/K]
+    float hMassAdjacent = 0;          // layer to adjacent spaces [W/K]
+    float windowConductance = 0;      // air to outdoor air through windows [W/K]
+    float doorConductance = 0;        // air to outdoor air through doors [W/K]
+    float adjacentAirConductance = 0; // air to adjacent spaces [W/K]
+    float groundHeatExtraction = 0;   // taken from the air node [W]
+    float massCapacity = 0;           // of the heat-storing layer [Wh/K]
+    float capacitySum = 0;            // Σ heat capacity × area [Wh/K]
+    float capacitySquareSum = 0;      // Σ heat capacity² × area [Wh²/(m²K²)]
+};
+
+// The terms the children add in one step; the zone clears them before the children step.
+struct CZoneStepTerms {
+    float airingConductance = 0;          // window airing, air to outdoor [W/K]
+    float ventilationConductance = 0;     // ventilation, at the air node [W/K]
+    float transferConductance = 0;        // air moved from other spaces [W/K]
+    float convectiveGains = 0;            // heat to the air node [W]
+    float radiantGains = 0;               // heat to the surface node [W]
+    float ventilationHeatFlow = 0;        // ventilation conductance × supply temperature [W]
+    std::array<float, 2> airHeatFlows{};  // from adjacent spaces and windows to the air [W]
+    std::array<float, 2> massHeatFlows{}; // from adjacent spaces to the layer [W]
+    float supplyFlow = 0;                 // ventilation supply air [m³/h]
+    float extractFlow = 0;                // ventilation extract air [m³/h]
+    float flowToOtherZones = 0;           // air leaving to other zones [m³/h]
+    float co2Inflow = 0;                  // from other zones, flow × concentration [m³/h·ppm]
+    float moistureInflow = 0;             // from other zones, flow × humidity ratio [m³/h·g/kg]
+    float moistureSupply = 0;             // with the supply air, flow × humidity ratio [m³/h·g/kg]
+    int nightCooling = 0;                 // 1: a ventilation element cools by night; no room heating
+};
+
+// The state curves of the current day.
+struct CZoneDayCurves {
+    CDayCurve airTemp{};                // room air [°C]
+    CDayCurve surfaceTemp{};            // surface node, the mean radiant temperature [°C]
+    CDayCurve massTemp{};               // heat-storing layer [°C]
+    CDayCurve operativeTemp{};          // (air + surface) / 2 [°C]
+    CDayCurve co2Concentration{};       // [ppm]
+    CDayCurve airQualityDissatisfied{}; // dissatisfied with the air quality [%]
+    CDayCurve humidityRatio{};          // [g/kg]
+    CDayCurve relHumidity{};            // [%]
+    CDayCurve dewPoint{};               // design winter days [°C]
+    CDayCurve pmv{};                    // predicted mean vote [-]
+    CDayCurve ppd{};                    // predicted percentage of dissatisfied [%]
+};
+
+// Indices of the gain categories the internal gains fill.
+namespace GainCategory {
+inline constexpr int kLightingPower = 0;
+inline constexpr int kEquipmentPower = 1;
+inline constexpr int kTapWaterPower = 2;
+inline constexpr int kLightingGain = 3;
+inline constexpr int kEquipmentGain = 4;
+inline constexpr int kTapWaterGain = 5;
+inline constexpr int kPersonsGain = 6;
+inline constexpr int kCount = 7;
+} // namespace GainCategory
+
+// Indices of the extract-air heat pump's covered heat and electricity, stage 1 then stage 2.
+namespace HeatPumpArray {
+inline constexpr int kRoomHeating = 0;
+inline constexpr int kHeatingCoil = 1;
+inline constexpr int kTapWater = 2;
+inline constexpr int kElectricity = 3;
+inline constexpr int kStage2 = 4; // added to the index of stage 1
+inline constexpr int kCount = 8;
+} // namespace HeatPumpArray
+
+// The flows and powers of each quarter hour of the current day.
+struct CZoneStepArrays {
+    CDayCurve heatingPower{};                                   // delivered by the heating [W]
+    CDayCurve coolingPower{};                                   // removed by the cooling [W]
+    CDayCurve solarGain{};                                      // windows, walls and roofs [W]
+    CDayCurve internalGain{};                                   // [W]
+    std::array<CDayCurve, GainCategory::kCount> gainCategory{}; // [W]
+    CDayCurve infiltrationIn{};                                 // outdoor air entering [m³/h]
+    CDayCurve airOut{};                                         // air leaving through the envelope [m³/h]
+    CDayCurve infiltrationLoss{};                               // [W]
+    CDayCurve airingFlow{};                                     // outdoor air by window airing [m³/h]
+    CDayCurve fanHeat{};                                        // fan and coil heat of the ventilation [W]
+    CDayCurve ventilationLoss{};                                // [W]
+    std::array<CDayCurve, HeatPumpArray::kCount> heatPump{};    // covered heat and electricity [W]
+};
+
+// What the persons and internal gains give for the current month.
+struct CZoneOccupancy {
+    std::array<float, kSlotsPerDay> co2Generation{};      // operating days [mg/h]
+    std::array<float, kSlotsPerDay> moistureGeneration{}; // operating days [g/h]
+    float co2GenerationOff = 0;                           // non-operating days [mg/h]
+    float moistureGenerationOff = 0;                      // non-operating days [g/h]
+    CDaySchedule occupied{};                              // 1: persons present
+    // Comfort sums: activity × persons [met], clothing × persons [clo] and persons.
+    float activitySum = 0;
+    float clothingSum = 0;
+    float personsSum = 0;
+};
+
+// The set points the heating and cooling elements write at every month start.
+struct CZoneSetPoints {
+    CDayCurve heating{};  // operating days [°C]
+    float heatingOff = 0; // non-operating days [°C]
+    CDayCurve cooling{};  // operating days; 1000 is off [°C]
+    float coolingOff = 0; // non-operating days; 1000 is off [°C]
+};
+
+// Sums the children fill at run initialisation for the reports and key figures.
+struct CZoneRunSums {
+    float facadeArea = 0;                 // walls with their windows [m²]
+    float roofArea = 0;                   // roofs with their windows [m²]
+    float constructionArea = 0;           // heat-storing constructions [m²]
+    float installedRoomHeating = 0;       // design winter day [W]
+    float installedHeatingCoils = 0;      // design winter day [W]
+    float installedRoomCooling = 0;       // design summer day [W]
+    float installedCoolingCoils = 0;      // design summer day [W]
+    float infiltrationFromOtherZones = 0; // constant air flow from partitions and connections [m³/h]
+};
+
+// Sums of the year run that the zone's day accumulation adds to.
+struct CZoneYearSums {
+    float heatRecoveryGain = 0;  // heat recovered by the ventilation [kWh]
+    float recoveryShortfall = 0; // supply-air heating not covered by heat recovery [kWh]
+};
+
+// Values of the current step: taken from the run at its start and worked out before solving.
+struct CZoneStepValues {
+    float outdoorTemp = 0;             // [°C]
+    float outdoorCO2 = 0;              // [ppm]
+    float outdoorHumidityRatio = 0;    // [g/kg]
+    float windSpeed = 0;               // [m/s]
+    float startAirTemp = 0;            // room air at the start of the step [°C]
+    float startMassTemp = 0;           // heat-storing layer at the start of the step [°C]
+    int nonOperatingDay = 0;           // 1: the current day is no operating day
+    float infiltrationConductance = 0; // multiplies the outdoor temperature at the air node [W/K]
+    float outflowConductance = 0;      // air leaving through the envelope [W/K]
+};
+
+// The network's derived coefficients, and the sources of its last solution that the heating and
+// cooling control reuse.
+struct CZoneSolution {
+    float airConductance = 0;     // Ha, all conductances at the air node [W/K]
+    float surfaceConductance = 0; // Hs, of the surface node with the air node eliminated [W/K]
+    float massConductance = 0;    // Hm, of the layer with both other nodes eliminated [W/K]
+    float decay = 0;              // E = exp(−0.25 / tau), tau = capacity / Hm [h] [-]
+    float airSource = 0;          // Qa, heat flows at the air node [W]
+    float massSource = 0;         // Qm, heat flows at the layer [W]
+};
+
+// The standard values of the building category for the current month, in normative mode.
+struct CZoneNormativeMonth {
+    float lightingPower = 0;  // for the zone [W]
+    float equipmentPower = 0; // [W]
+    float tapWaterPower = 0;  // [W]
+    CDaySchedule operating{}; // lighting and equipment on, as stored (not shifted)
+    CDaySchedule occupancy{}; // persons present, as stored
+    // Gains of each quarter hour of the day, shifted for summer time [W].
+    std::array<float, kSlotsPerDay> lightingConvective{};
+    std::array<float, kSlotsPerDay> lightingRadiant{};
+    std::array<float, kSlotsPerDay> equipmentConvective{};
+    std::array<float, kSlotsPerDay> equipmentRadiant{};
+    std::array<float, kSlotsPerDay> personsConvective{};
+    std::array<float, kSlotsPerDay> personsRadiant{};
+};
+
+// A heat gain split between the air and the surfaces [W].
+struct CSplitGain {
+    float convective = 0;
+    float radiant = 0;
+};
+
+// The occupants' state for the comfort figures of a design day.
+struct CZoneComfort {
+    float activity = 0;                // M [W/m²]
+    float clothing = 0;                // Icl [m²K/W]
+    float radiativeCoefficient = 4.7f; // hr, kept from the last calculation [W/m²K]
+};
+
+// What the zone's children bring to a run; each set when any child has it.
+struct CZoneRunFlags {
+    int hasHeating = 0;
+    int hasCooling = 0;
+    int hasHeatingCoil = 0;     // ventilation with a heating coil in use
+    int hasCoolingCoil = 0;     // ventilation with a cooling coil in use
+    int hasPreheatCoil = 0;     // ventilation with frost protection; set by the design winter day only
+    int hasExtractHeatPump = 0; // ventilation with an extract-air heat pump; set by the year run
+};
