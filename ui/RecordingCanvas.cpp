@@ -21,7 +21,8 @@ std::string Colour(COLORREF c) {
 std::string Points(std::span<const CPoint> points) {
     std::string text;
     for (CPoint p : points) {
-        text += " " + Point(p);
+        text += ' ';
+        text += Point(p);
     }
     return text;
 }
