@@ -73,11 +73,21 @@ void FlushFolder(const std::filesystem::path& folder) {
 }
 
 // Keeps other lockers off an existing file at `target` until the new one has taken its place.
-// False when another opening holds it, or it cannot be opened for writing.
+// False when another opening holds it, or it cannot be opened for writing. Where there is no
+// file the save itself finds out whether one can be made.
 bool LockExisting(const std::filesystem::path& target, CFileLock& guard) {
     std::string error;
-    const CFileLock::Result result = guard.TryLock(target, CFileLock::Mode::Exclusive, error);
-    return result == CFileLock::Result::Locked || result == CFileLock::Result::Missing;
+    switch (guard.TryLock(target, CFileLock::Mode::Exclusive, error)) {
+    case CFileLock::Result::Locked:
+    case CFileLock::Result::Missing:
+        return true;
+    case CFileLock::Result::Busy:
+        return false;
+    case CFileLock::Result::Failed:
+        break;
+    }
+    std::error_code missing;
+    return !std::filesystem::exists(target, missing);
 }
 
 // A new hidden file beside `file`, locked in `lock` before anything is written to it: 0, or the
