@@ -147,6 +147,46 @@ CInputPage* CTERVAKDoc::FindCurrentElement() const {
     return found;
 }
 
+void CTERVAKDoc::RebuildTree() {
+    CInputPage* current = FindCurrentElement();
+    IInputView* input = GetInputView();
+    if (input != nullptr) {
+        input->ShowItem(current, true);
+    }
+    if (IElementTreeView* tree = FindTreeView()) {
+        tree->Rebuild(climate.get(), project.get(), input);
+        if (current != nullptr) {
+            tree->EnsureVisible(*current);
+        }
+    }
+    modified = true;
+}
+
+CInputPage* CTERVAKDoc::FindElementByTreeItem(HTREEITEM item) const {
+    if (item == kNoTreeItem) {
+        return nullptr;
+    }
+    if (climate != nullptr && climate->GetTreeItem() == item) {
+        return climate.get();
+    }
+    return project != nullptr ? project->FindByTreeItem(item) : nullptr;
+}
+
+void CTERVAKDoc::AddTreeItem(CInputPage& element) {
+    if (IElementTreeView* tree = FindTreeView()) {
+        tree->InsertElement(element, false);
+        tree->EnsureVisible(element);
+    }
+    modified = true;
+}
+
+void CTERVAKDoc::RemoveTreeItem(CInputPage& element) {
+    if (IElementTreeView* tree = FindTreeView()) {
+        tree->DeleteElement(element);
+    }
+    modified = true;
+}
+
 CErrorList& CTERVAKDoc::CheckInput(int mode) {
     inputErrors.clear();
     if (project != nullptr) {

@@ -73,6 +73,15 @@ public:
     void SelectProject();
     // The element with the current id: the climate subtree first, then the project's.
     CInputPage* FindCurrentElement() const;
+    // Shows the current element's page, rebuilds the tree from both roots, makes the current
+    // element's item visible and marks the document modified.
+    void RebuildTree();
+    // The climate element when `item` is its tree item, else the project element that owns it.
+    CInputPage* FindElementByTreeItem(HTREEITEM item) const;
+    // The element's tree item inserted (not selected) and made visible, or removed; either marks
+    // the document modified.
+    void AddTreeItem(CInputPage& element);
+    void RemoveTreeItem(CInputPage& element);
     CErrorList& CheckInput(int mode) override;
 
     // New, open, save, close (TERVAKDocFiles.cpp)

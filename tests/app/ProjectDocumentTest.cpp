@@ -75,6 +75,48 @@ TEST_F(ProjectDocumentTest, ANewProjectHasTheClimateElementCurrentAndTheEnergySu
     document.RemoveView(tree);
 }
 
+// Numbers the items it is given.
+class CNumberingTree : public ITreeControl {
+public:
+    HTREEITEM InsertItem(const CTreeInsertRecord&) override { return ++last; }
+    void SetCheck(HTREEITEM, bool) override {}
+    HTREEITEM last = 100;
+};
+
+TEST_F(ProjectDocumentTest, TheTreeIsRebuiltAndTakesSingleItemsForTheDocument) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+    document.SetCurrentElement(&zone);
+    CFakeInputView input;
+    CFakeTreeView tree;
+    document.AddView(input);
+    document.AddView(tree);
+
+    document.RebuildTree();
+    EXPECT_EQ(input.log, std::vector<std::string>{"show Rom/sone#2"});
+    EXPECT_EQ(tree.log, (std::vector<std::string>{"rebuild Klimadata#0 Bygning#1", "visible Rom/sone#2"}));
+    EXPECT_TRUE(document.IsModified());
+
+    document.SetModifiedFlag(false);
+    tree.log.clear();
+    document.AddTreeItem(zone);
+    document.RemoveTreeItem(zone);
+    EXPECT_EQ(tree.log, (std::vector<std::string>{"insert Rom/sone#2", "visible Rom/sone#2", "delete Rom/sone#2"}));
+    EXPECT_TRUE(document.IsModified());
+
+    CNumberingTree items;
+    CTreeInsertRecord record;
+    document.GetClimate()->InsertIntoTree(record, items);
+    document.GetProject()->InsertIntoTree(record, items);
+    EXPECT_EQ(document.FindElementByTreeItem(document.GetClimate()->GetTreeItem()), document.GetClimate());
+    EXPECT_EQ(document.FindElementByTreeItem(zone.GetTreeItem()), &zone);
+    EXPECT_EQ(document.FindElementByTreeItem(kNoTreeItem), nullptr);
+    EXPECT_EQ(document.FindElementByTreeItem(999), nullptr);
+    document.RemoveView(input);
+    document.RemoveView(tree);
+}
+
 TEST_F(ProjectDocumentTest, ASavedProjectReopensIdenticalWithItsCurrentElementAndLocked) {
     const std::string path = PathOf("hus.tvi");
     const Bytes written = WriteProject(test, path, "Stue");
