@@ -8,6 +8,7 @@
 #include "model/InputPage.h"
 #include "model/ModelClasses.h"
 #include "platform/AppContext.h"
+#include "reference/CO2Albedo.h"
 #include "reference/ClimateDay.h"
 #include "reference/ClimateDimHour.h"
 #include "reference/ClimateDimSummerDay.h"
@@ -15,7 +16,6 @@
 #include "reference/ClimateHour.h"
 #include "reference/ClimateMonths.h"
 #include "reference/ClimateYear.h"
-#include "reference/CO2Albedo.h"
 #include "reference/DatabaseLists.h"
 #include "reference/DaylightSaving.h"
 #include "reference/Location.h"
@@ -37,9 +37,9 @@ void RegisterDatabaseClasses(CClassRegistry& registry) {
 void RegisterClimateClasses(CClassRegistry& registry) {
     for (const CRuntimeClass* runtimeClass :
          {&CNewClimate::runtimeClass, &CClimateYear::runtimeClass, &CClimateDay::runtimeClass,
-          &CClimateDimWinterDay::runtimeClass, &CClimateDimSummerDay::runtimeClass, &CClimateHour::runtimeClass,
-          &CClimateDimHour::runtimeClass, &CClimateMonths::runtimeClass, &CCO2Albedo::runtimeClass,
-          &COldNewClimate::runtimeClass}) {
+          &CClimateDimWinterDay::runtimeClass, &CClimateDimSummerDay::runtimeClass,
+          &CClimateHour::runtimeClass, &CClimateDimHour::runtimeClass, &CClimateMonths::runtimeClass,
+          &CCO2Albedo::runtimeClass, &COldNewClimate::runtimeClass}) {
         registry.Register(*runtimeClass);
     }
 }

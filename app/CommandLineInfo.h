@@ -7,7 +7,7 @@
 // Options start with "-" and are passed over unless the program knows them; "--" ends the
 // options. The first other argument names the project file to open.
 struct CCommandLineInfo {
-    std::string fileName; // empty: start a new project
+    std::string fileName;        // empty: start a new project
     bool exitAfterStart = false; // "--exit-after-start": end as soon as the program has started
 
     // `arguments` without the program's name.

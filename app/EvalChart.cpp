@@ -7,5 +7,6 @@ const CRuntimeClass CEvalChart::runtimeClass{"CEvalChart", 1, &CGraphicsItem::ru
                                              &CreateObject<CEvalChart>};
 
 void CEvalChart::Serialize(CArchive&) {
-    throw CArchiveException(CArchiveException::Cause::Malformed, "an evaluation chart, whose layout is unknown");
+    throw CArchiveException(CArchiveException::Cause::Malformed,
+                            "an evaluation chart, whose layout is unknown");
 }

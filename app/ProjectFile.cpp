@@ -4,6 +4,7 @@
 #include "platform/FileIO.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,21 +50,6 @@ mode_t ModeFor(const std::filesystem::path& file) {
     return 0666 & ~mask;
 }
 
-bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 void FlushFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
@@ -90,30 +76,36 @@ bool LockExisting(const std::filesystem::path& target, CFileLock& guard) {
     return !std::filesystem::exists(target, missing);
 }
 
-// A new hidden file beside `file`, locked in `lock` before anything is written to it: 0, or the
-// reason it could not be made.
-int CreateLockedSibling(const std::filesystem::path& file, CFileLock& lock, std::filesystem::path& temporary) {
+// A new hidden file beside `file` holding `bytes`, then locked in `lock`: 0, or the reason it
+// could not be made.
+int CreateLockedSibling(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                        CFileLock& lock, std::filesystem::path& temporary) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int created = ::mkstemp(pattern.data());
+    const int created = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (created < 0) {
         return errno;
     }
-    ::close(created);
     temporary = pattern;
-    std::string error;
-    if (lock.TryLock(temporary, CFileLock::Mode::Exclusive, error) != CFileLock::Result::Locked) {
-        ::unlink(temporary.c_str());
-        return EIO;
+    std::FILE* stream = ::fdopen(created, "wb");
+    if (stream == nullptr) {
+        ::close(created);
+        return errno;
     }
-    return 0;
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    const int writeError = errno;
+    if (std::fclose(stream) != 0 || !written) {
+        return writeError != 0 ? writeError : (errno != 0 ? errno : EIO);
+    }
+    std::string error;
+    return lock.TryLock(temporary, CFileLock::Mode::Exclusive, error) == CFileLock::Result::Locked ? 0 : EIO;
 }
 
-// Writes the locked sibling in full and renames it over `file`: 0, or the reason it failed.
-int WriteAndReplace(int descriptor, const std::filesystem::path& temporary, const std::filesystem::path& file,
-                    std::span<const std::uint8_t> bytes) {
+// Flushes the locked sibling and renames it over `file`: 0, or the reason it failed.
+int Replace(int descriptor, const std::filesystem::path& temporary, const std::filesystem::path& file) {
     errno = 0;
-    if (::fchmod(descriptor, ModeFor(file)) != 0 || !WriteAll(descriptor, bytes) || ::fsync(descriptor) != 0 ||
+    if (::fchmod(descriptor, ModeFor(file)) != 0 || ::fsync(descriptor) != 0 ||
         ::rename(temporary.c_str(), file.c_str()) != 0) {
         return errno != 0 ? errno : EIO;
     }
@@ -194,9 +186,9 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
     const std::filesystem::path file = SaveTarget(target);
     CProjectFile saved;
     std::filesystem::path temporary;
-    int error = CreateLockedSibling(file, saved.lock, temporary);
+    int error = CreateLockedSibling(file, bytes, saved.lock, temporary);
     if (error == 0) {
-        error = WriteAndReplace(saved.lock.GetDescriptor(), temporary, file, bytes);
+        error = Replace(saved.lock.GetDescriptor(), temporary, file);
     }
     if (error != 0) {
         saved.Close();
@@ -209,7 +201,8 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
     return saved;
 }
 
-std::optional<std::vector<std::uint8_t>> CProjectFile::ReadAll(std::size_t maxBytes, std::string& error) const {
+std::optional<std::vector<std::uint8_t>> CProjectFile::ReadAll(std::size_t maxBytes,
+                                                               std::string& error) const {
     if (!IsOpen() || ::lseek(Descriptor(), 0, SEEK_SET) != 0) {
         error = "cannot read " + path.string();
         return std::nullopt;

@@ -24,10 +24,10 @@ enum class ProjectSaveFailure {
 // another copy of the program can open it only for reading and cannot save over it. A read-only
 // file carries no lock: another copy holds it, or it may not be written.
 //
-// A save never writes into the held file. The project goes into a new file beside the target,
-// which is locked before anything is written and then renamed over the target; the lock goes
-// with it, so the path always names either the whole old or the whole new project, locked
-// throughout. A symbolic link at the path is followed: the file it names is replaced.
+// A save never writes into the held file. The project goes into a new hidden file beside the
+// target, which is locked, flushed and then renamed over the target; the lock goes with it, so
+// the path always names either the whole old or the whole new project, locked throughout. A
+// symbolic link at the path is followed: the file it names is replaced.
 class CProjectFile {
 public:
     CProjectFile() = default;

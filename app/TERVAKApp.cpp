@@ -27,7 +27,8 @@ constexpr int kAppExit = 57665;
 
 // The path of a data file named in "Files"/`key`: the user's value, else the machine-wide one,
 // else `defaultName`; a name without a folder lies in the data folder.
-std::filesystem::path DataFilePath(const CAppContext& context, std::string_view key, std::string_view defaultName) {
+std::filesystem::path DataFilePath(const CAppContext& context, std::string_view key,
+                                   std::string_view defaultName) {
     std::string name = context.Settings().GetStringOrInstalled("Files", key, defaultName);
     if (name.empty()) {
         name = defaultName;
@@ -73,7 +74,8 @@ int CTERVAKApp::RunProgram(const CCommandLineInfo& commandLine, const std::funct
 
 bool CTERVAKApp::InitInstance(const CCommandLineInfo& commandLine) {
     recentFiles.ReadList();
-    context.State<CProgramFlags>().autoSave = context.Settings().Find("Settings", "AutoSave") == "Yes" ? 1 : 0;
+    context.State<CProgramFlags>().autoSave =
+        context.Settings().Find("Settings", "AutoSave") == "Yes" ? 1 : 0;
     CreateDatabase();
     GetExpert() = CExpert();
     expertFilePath = DataFilePath(context, "Expert File", kExpertFileName);

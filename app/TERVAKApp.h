@@ -1,4 +1,5 @@
-// app/TERVAKApp.h: the main program's application object: start-up, settings, data files, idle runs, shut-down.
+// app/TERVAKApp.h: the main program's application object: start-up, settings, data files, idle runs,
+// shut-down.
 #pragma once
 
 #include "app/RecentFileList.h"

@@ -67,7 +67,8 @@ bool CTERVAKApp::OpenAfterQuestion(const std::string& fullPath) {
 }
 
 void CTERVAKApp::OnFileOpen() {
-    CFileDialog dialog(ui, true, "tvi", {}, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY, kProjectFilter);
+    CFileDialog dialog(ui, true, "tvi", {}, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
+                       kProjectFilter);
     if (dialog.DoModal() == IDOK) {
         OpenDocumentFile(dialog.GetPathName());
     }

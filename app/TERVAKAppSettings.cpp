@@ -68,7 +68,8 @@ void CTERVAKApp::SaveSettings() {
 // The window's own placement is the default of every key; a stored "bottom" of 0 means that no
 // placement was ever stored.
 void CTERVAKApp::LoadWindowPlacement() {
-    const CWindowPlacement current = mainFrame != nullptr ? mainFrame->GetWindowPlacement() : CWindowPlacement();
+    const CWindowPlacement current =
+        mainFrame != nullptr ? mainFrame->GetWindowPlacement() : CWindowPlacement();
     CWindowPlacement read = current;
     const ISettings& settings = context.Settings();
     ExchangePlacement(read, [&settings](const char* key, int& value) {
@@ -87,7 +88,6 @@ void CTERVAKApp::SaveWindowPlacement() {
     }
     CWindowPlacement written = storedPlacement;
     ISettings& settings = context.Settings();
-    ExchangePlacement(written, [&settings](const char* key, int& value) {
-        settings.WriteInt(kWindowSection, key, value);
-    });
+    ExchangePlacement(
+        written, [&settings](const char* key, int& value) { settings.WriteInt(kWindowSection, key, value); });
 }

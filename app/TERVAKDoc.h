@@ -205,13 +205,13 @@ private:
     int nextConnectionNumber = 0;
 
     // Document state
-    std::string pathName;              // absolute; empty for a project never saved
+    std::string pathName; // absolute; empty for a project never saved
     bool modified = false;
     CProjectFile heldFile;
-    CErrorList inputErrors;            // of the last input check
-    std::filesystem::path backupPath;  // the backup written last; empty when none
-    int busy = 0;                      // loads, saves and imports under way
-    bool closing = false;              // while the trees are destroyed
+    CErrorList inputErrors;           // of the last input check
+    std::filesystem::path backupPath; // the backup written last; empty when none
+    int busy = 0;                     // loads, saves and imports under way
+    bool closing = false;             // while the trees are destroyed
 
     // Links (not owned)
     CTERVAKApp& app;

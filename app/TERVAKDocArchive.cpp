@@ -1,4 +1,5 @@
-// app/TERVAKDocArchive.cpp: the project archive: six items, read into new objects before they replace the old.
+// app/TERVAKDocArchive.cpp: the project archive: six items, read into new objects before they replace the
+// old.
 #include "app/TERVAKDoc.h"
 
 #include "app/TERVAKApp.h"

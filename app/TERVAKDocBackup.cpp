@@ -36,7 +36,8 @@ bool IsBackupFile(const std::filesystem::directory_entry& entry) {
 std::vector<std::filesystem::path> FindBackups(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         if (IsBackupFile(*it)) {
             found.push_back(it->path());
         }
@@ -108,9 +109,9 @@ bool CTERVAKDoc::OfferBackupRecovery() {
         return false;
     }
     const std::filesystem::path& backup = backups.front();
-    const std::string question = FormatString(
-        "Vil du gjenopprette siste versjon av filen: %s?\n(Denne ble automatisk lagret i en tidligere sesjon)",
-        backup.stem().c_str());
+    const std::string question = FormatString("Vil du gjenopprette siste versjon av filen: %s?\n(Denne ble "
+                                              "automatisk lagret i en tidligere sesjon)",
+                                              backup.stem().c_str());
     const bool chosen =
         app.Ui().ShowMessage(question, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
     const bool restored = chosen && RestoreBackup(backup);
@@ -120,10 +121,12 @@ bool CTERVAKDoc::OfferBackupRecovery() {
         return restored;
     }
     if (const std::optional<std::filesystem::path> kept = SetAside(backup)) {
-        ShowMessage(FormatString("Den automatisk lagrede filen kunne ikke gjenopprettes. Den er flyttet til '%s'.",
-                                 kept->c_str()));
+        ShowMessage(
+            FormatString("Den automatisk lagrede filen kunne ikke gjenopprettes. Den er flyttet til '%s'.",
+                         kept->c_str()));
     } else {
-        ShowMessage(FormatString("Den automatisk lagrede filen '%s' kunne ikke gjenopprettes.", backup.c_str()));
+        ShowMessage(
+            FormatString("Den automatisk lagrede filen '%s' kunne ikke gjenopprettes.", backup.c_str()));
     }
     return false;
 }

@@ -68,8 +68,9 @@ bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     if (opened.IsReadOnly()) {
-        ShowMessage(FormatString(
-            "Filen '%s' er i bruk.\nDen blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')", path.c_str()));
+        ShowMessage(
+            FormatString("Filen '%s' er i bruk.\nDen blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')",
+                         path.c_str()));
     }
     return LoadProjectFile(std::move(opened));
 }
@@ -130,7 +131,8 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
         return;
     case ProjectSaveFailure::NotWritable:
         ShowMessage(FormatMessageText(
-            "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).", {FileTitle(path)}));
+            "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).",
+            {FileTitle(path)}));
         return;
     case ProjectSaveFailure::DiskFull:
         ShowMessage("Det er ikke nok plass på disken.");
@@ -214,7 +216,8 @@ bool CTERVAKDoc::DoSave(const std::string& path) {
 // The file dialog starts at the project's path, or at its title with the file type's extension.
 std::string CTERVAKDoc::AskSavePath() {
     const std::string initial = pathName.empty() ? GetTitle() + ".tvi" : pathName;
-    CFileDialog dialog(app.Ui(), false, "tvi", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kProjectFilter);
+    CFileDialog dialog(app.Ui(), false, "tvi", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       kProjectFilter);
     if (dialog.DoModal() != IDOK) {
         return {};
     }

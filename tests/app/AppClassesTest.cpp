@@ -10,25 +10,26 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 using namespace app_test;
 
 // The stored names of the classes the program's files may hold that exist in the program.
-constexpr const char* kClassNames[] = {
-    "CInputPage", "CZone", "CClimate", "CProject",
-    "CDatabaseItem", "CConstruction", "COperatingScheme", "CAccLayer", "CThermalCapInterior",
-    "CWindowType", "CUnheatedZone", "CVarShading", "CConstShading", "CDoorType", "CWindowFrame", "CPerson",
-    "CGroundCondition", "CEdgeInsulation",
-    "CNewClimate", "CClimateYear", "CClimateDay", "CClimateDimWinterDay", "CClimateDimSummerDay", "CClimateHour",
-    "CClimateMonths", "CCO2Albedo",
-    "CGraphicsItem", "CBarChart", "CEnergyMarkChart", "CEnergyMark2Chart", "CGraph", "CHeader", "CHeatingMarkBar",
-    "CPieChart", "CTable", "CMultilineTable", "CEvalTable", "CBar", "CCurve", "CPieSlice", "CTableVal",
-    "CExpert", "CThermalBridge",
-};
+constexpr const char* kClassNames =
+    "CInputPage CZone CClimate CProject "
+    "CDatabaseItem CConstruction COperatingScheme CAccLayer CThermalCapInterior CWindowType CUnheatedZone "
+    "CVarShading CConstShading CDoorType CWindowFrame CPerson CGroundCondition CEdgeInsulation "
+    "CNewClimate CClimateYear CClimateDay CClimateDimWinterDay CClimateDimSummerDay CClimateHour "
+    "CClimateMonths CCO2Albedo "
+    "CGraphicsItem CBarChart CEnergyMarkChart CEnergyMark2Chart CGraph CHeader CHeatingMarkBar "
+    "CPieChart CTable CMultilineTable CEvalTable CBar CCurve CPieSlice CTableVal "
+    "CExpert CThermalBridge";
 
 // Classes of older layouts, read but never written.
-constexpr const char* kLoadOnlyClassNames[] = {"COldNewClimate", "CLocation", "CDaylightSaving", "CClimateDimHour"};
+constexpr const char* kLoadOnlyClassNames[] = {"COldNewClimate", "CLocation", "CDaylightSaving",
+                                               "CClimateDimHour"};
 
 // An archive holding an object list with one object of the class named `name`, written by hand:
 // count 1, new-class tag, schema 1, the name, then the object's own bytes.
@@ -43,7 +44,8 @@ TEST(AppClasses, EveryRegisteredClassReadsBackAsItselfFromAnObjectList) {
     CAppTestContext test; // the climate element is read with the program's climate list
     CClassRegistry registry;
     RegisterAppClasses(registry);
-    for (const char* name : kClassNames) {
+    std::istringstream names(kClassNames);
+    for (std::string name; names >> name;) {
         SCOPED_TRACE(name);
         const CRuntimeClass* runtimeClass = registry.Find(name);
         ASSERT_NE(runtimeClass, nullptr);

@@ -32,8 +32,8 @@ std::optional<std::string> CLoggingSettings::Find(std::string_view section, std:
     return CMemorySettings::Find(section, key);
 }
 
-MessageAnswer CLoggingMessageBox::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
-                                       MessageIcon icon) {
+MessageAnswer CLoggingMessageBox::Show(const std::string& text, const std::string& caption,
+                                       MessageButtons buttons, MessageIcon icon) {
     log.push_back("message " + text);
     return answers.Show(text, caption, buttons, icon);
 }

@@ -44,7 +44,8 @@ private:
 // The scripted message box, logging each box as "message <text>" in the same log.
 class CLoggingMessageBox : public IMessageBox {
 public:
-    CLoggingMessageBox(CScriptedMessageBox& answers, std::vector<std::string>& log) : answers(answers), log(log) {}
+    CLoggingMessageBox(CScriptedMessageBox& answers, std::vector<std::string>& log)
+        : answers(answers), log(log) {}
     MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons,
                        MessageIcon icon) override;
 
@@ -110,7 +111,8 @@ CTERVAKDoc& DocumentOf(CTERVAKApp& app);
 
 // Writes a project with one zone named `zoneName` to `path` with a program of its own on `test`,
 // which ends before this returns; the bytes of the file.
-Bytes WriteProject(CAppTestContext& test, const std::filesystem::path& path, const std::string& zoneName = "Stue");
+Bytes WriteProject(CAppTestContext& test, const std::filesystem::path& path,
+                   const std::string& zoneName = "Stue");
 
 // Whether another opening could lock the file at `path` for writing now.
 bool IsLockedElsewhere(const std::filesystem::path& path);

@@ -223,10 +223,11 @@ TEST_F(BackupTest, ABackupThatCannotBeRestoredIsSetAsideAndANewProjectStarts) {
     auto app = StartApp(test);
     CTERVAKDoc& document = DocumentOf(*app);
     const std::string kept = (Temp() / "NyFil.MBK.bak2").string();
-    EXPECT_EQ(test.Messages(),
-              (std::vector<std::string>{Question("NyFil"), "Ukjent filformat.",
-                                        "Den automatisk lagrede filen kunne ikke gjenopprettes. Den er flyttet til '" +
-                                            kept + "'."}));
+    EXPECT_EQ(
+        test.Messages(),
+        (std::vector<std::string>{
+            Question("NyFil"), "Ukjent filformat.",
+            "Den automatisk lagrede filen kunne ikke gjenopprettes. Den er flyttet til '" + kept + "'."}));
     EXPECT_EQ(ReadAll(kept), damaged);
     EXPECT_EQ(TempFiles(), (std::vector<std::string>{"NyFil.MBK.bak", "NyFil.MBK.bak2"}));
     EXPECT_EQ(document.GetClimate()->GetId(), 0);

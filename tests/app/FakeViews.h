@@ -12,7 +12,8 @@ namespace app_test {
 
 // The name an element shows in the logs: its type title and id.
 inline std::string Named(const CInputPage* element) {
-    return element == nullptr ? "none" : std::string(element->GetTypeTitle()) + "#" + std::to_string(element->GetId());
+    return element == nullptr ? "none"
+                              : std::string(element->GetTypeTitle()) + "#" + std::to_string(element->GetId());
 }
 
 // Shows one element at a time; its page refuses its values while `refusing` is set.

@@ -37,13 +37,15 @@ protected:
 
 TEST_F(InputErrorsTest, EachCheckReplacesTheRecordsOfTheLastAndADeletedElementTakesItsRecordsAlong) {
     CTERVAKDoc& document = Document();
-    EXPECT_EQ(Listed(document.CheckInput(0)), std::vector<std::string>{"Feil: Det er ikke definert noen rom/soner"});
+    EXPECT_EQ(Listed(document.CheckInput(0)),
+              std::vector<std::string>{"Feil: Det er ikke definert noen rom/soner"});
 
     CZone& zone = CZone::Create(&document, *document.GetProject(), "Loft", 0, 0);
     const std::vector<std::string> first = Listed(document.CheckInput(0));
     const CTERVAKError* firstRecord = document.GetInputErrors().front().get();
     ASSERT_FALSE(first.empty());
-    EXPECT_NE(std::find(first.begin(), first.end(), "Feil: Gulvareal må være større enn 0 i: Loft"), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), "Feil: Gulvareal må være større enn 0 i: Loft"),
+              first.end());
     EXPECT_EQ(Listed(document.CheckInput(0)), first);
     EXPECT_NE(document.GetInputErrors().front().get(), firstRecord);
 

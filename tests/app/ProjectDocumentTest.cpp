@@ -57,7 +57,8 @@ TEST_F(ProjectDocumentTest, ANewProjectHasTheClimateElementCurrentAndTheEnergySu
 
     // The energy supply's class registers its maker; the next new project makes one.
     test.App().State<CElementMakers>().Register(ElementType::Energy, [](CInputPage& parent) -> CInputPage& {
-        return parent.AddChild(std::make_unique<CInputPage>(parent.GetDocument(), &parent, ElementType::Energy), -1);
+        return parent.AddChild(
+            std::make_unique<CInputPage>(parent.GetDocument(), &parent, ElementType::Energy), -1);
     });
     CFakeInputView input;
     CFakeTreeView tree;
@@ -102,7 +103,8 @@ TEST_F(ProjectDocumentTest, TheTreeIsRebuiltAndTakesSingleItemsForTheDocument) {
     tree.log.clear();
     document.AddTreeItem(zone);
     document.RemoveTreeItem(zone);
-    EXPECT_EQ(tree.log, (std::vector<std::string>{"insert Rom/sone#2", "visible Rom/sone#2", "delete Rom/sone#2"}));
+    EXPECT_EQ(tree.log,
+              (std::vector<std::string>{"insert Rom/sone#2", "visible Rom/sone#2", "delete Rom/sone#2"}));
     EXPECT_TRUE(document.IsModified());
 
     CNumberingTree items;
@@ -190,7 +192,8 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
 
     const std::string inMissingFolder = PathOf("borte/nytt.tvi");
     EXPECT_FALSE(document.DoSave(inMissingFolder));
-    EXPECT_EQ(test.Messages().back(), "nytt.tvi\nKan ikke finne filen.\nSjekk at katalog og filnavn er riktig.");
+    EXPECT_EQ(test.Messages().back(),
+              "nytt.tvi\nKan ikke finne filen.\nSjekk at katalog og filnavn er riktig.");
 
     const std::string heldElsewhere = PathOf("annen.tvi");
     WriteAll(heldElsewhere, {'x'});
@@ -253,8 +256,9 @@ TEST_F(ProjectDocumentTest, TheQuestionBeforeAChangedProjectIsLeft) {
         bool leaves;
         bool saved;
     };
-    const Case cases[] = {
-        {MessageAnswer::Yes, true, true}, {MessageAnswer::No, true, false}, {MessageAnswer::Cancel, false, false}};
+    const Case cases[] = {{MessageAnswer::Yes, true, true},
+                          {MessageAnswer::No, true, false},
+                          {MessageAnswer::Cancel, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         const std::string path = PathOf("hus.tvi");

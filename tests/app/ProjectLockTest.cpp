@@ -25,7 +25,8 @@ public:
     explicit CProjectHeldByAnotherProcess(const std::filesystem::path& path) {
         CFileLock lock;
         std::string error;
-        if (lock.TryLock(path, CFileLock::Mode::Exclusive, error) != CFileLock::Result::Locked || ::pipe(release) != 0) {
+        if (lock.TryLock(path, CFileLock::Mode::Exclusive, error) != CFileLock::Result::Locked ||
+            ::pipe(release) != 0) {
             ADD_FAILURE() << error;
             return;
         }
@@ -64,9 +65,10 @@ TEST(ProjectLock, AProjectAnotherProcessHoldsOpensReadOnlyAndIsSavedOnlyUnderAno
 
     auto app = StartApp(test, path);
     CTERVAKDoc& document = DocumentOf(*app);
-    EXPECT_EQ(test.Messages(), std::vector<std::string>{"Filen '" + path +
-                                                        "' er i bruk.\nDen blir åpnet i skrivebeskyttet modus "
-                                                        "(bruk 'Lagre som')"});
+    EXPECT_EQ(test.Messages(),
+              std::vector<std::string>{"Filen '" + path +
+                                       "' er i bruk.\nDen blir åpnet i skrivebeskyttet modus "
+                                       "(bruk 'Lagre som')"});
     EXPECT_TRUE(document.IsReadOnly());
     EXPECT_EQ(document.StoreArchive(), written);
     EXPECT_EQ(document.GetPathName(), path);

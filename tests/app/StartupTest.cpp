@@ -33,7 +33,8 @@ std::vector<std::string> Collapsed(const std::vector<std::string>& log) {
 TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
     CAppTestContext test;
     for (int i = 1; i <= 8; ++i) {
-        test.UserSettings().WriteString("Recent File List", "File" + std::to_string(i), "/p/" + std::to_string(i));
+        test.UserSettings().WriteString("Recent File List", "File" + std::to_string(i),
+                                        "/p/" + std::to_string(i));
     }
     // Neither data file exists; a backup waits in the temporary folder.
     std::filesystem::create_directories(test.Paths().GetTempFolder());
@@ -50,16 +51,29 @@ TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
         expected.push_back("user Recent File List/File" + std::to_string(i));
     }
     const std::string database = (test.Paths().GetDataFolder() / "TERVAK.dat").string();
-    expected.insert(expected.end(),
-                    {"user Settings/AutoSave", "user Files/Database File", "machine Files/Database File",
-                     "message En feil oppsto ved lesing av databasefilen (" + database + ")",
-                     "user Files/Expert File", "machine Files/Expert File", "user Files/Climate File",
-                     "machine Files/Climate File", "message Kan ikke åpne klimafil for lesing",
-                     "message Vil du gjenopprette siste versjon av filen: NyFil?\n(Denne ble automatisk lagret "
-                     "i en tidligere sesjon)",
-                     "user Window/show", "user Window/flags", "user Window/minposx", "user Window/minposy",
-                     "user Window/maxposx", "user Window/maxposy", "user Window/left", "user Window/top",
-                     "user Window/right", "user Window/bottom"});
+    expected.insert(
+        expected.end(),
+        {"user Settings/AutoSave",
+         "user Files/Database File",
+         "machine Files/Database File",
+         "message En feil oppsto ved lesing av databasefilen (" + database + ")",
+         "user Files/Expert File",
+         "machine Files/Expert File",
+         "user Files/Climate File",
+         "machine Files/Climate File",
+         "message Kan ikke åpne klimafil for lesing",
+         "message Vil du gjenopprette siste versjon av filen: NyFil?\n(Denne ble automatisk lagret "
+         "i en tidligere sesjon)",
+         "user Window/show",
+         "user Window/flags",
+         "user Window/minposx",
+         "user Window/minposy",
+         "user Window/maxposx",
+         "user Window/maxposy",
+         "user Window/left",
+         "user Window/top",
+         "user Window/right",
+         "user Window/bottom"});
     EXPECT_EQ(Collapsed(test.Log()), expected);
     EXPECT_EQ(app->GetRecentFiles().GetEntries().size(), 8u);
     EXPECT_EQ(app->GetTempFolder(), test.Paths().GetTempFolder());
@@ -71,13 +85,13 @@ TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
 
 TEST(Startup, OnlyTheExactTextYesTurnsAutoSaveOn) {
     struct Case {
-        const char* user;   // null: absent
+        const char* user; // null: absent
         const char* machine;
         int autoSave;
     };
     const Case cases[] = {
-        {"Yes", nullptr, 1}, {"yes", nullptr, 0}, {"No", nullptr, 0}, {nullptr, nullptr, 0}, {"", "Yes", 0},
-        {nullptr, "Yes", 0},
+        {"Yes", nullptr, 1},   {"yes", nullptr, 0}, {"No", nullptr, 0},
+        {nullptr, nullptr, 0}, {"", "Yes", 0},      {nullptr, "Yes", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user != nullptr ? c.user : "(absent)");
@@ -184,9 +198,9 @@ TEST(Startup, TheClimateListIsSavedToTheFileItCameFrom) {
 TEST(Startup, AStoredPlacementPlacesTheWindowAndAClosingWindowsPlacementIsWrittenAtExit) {
     CAppTestContext test;
     test.WriteDataFiles();
-    const std::pair<const char*, int> stored[] = {{"show", 3},    {"flags", 2},   {"minposx", -1}, {"minposy", -1},
-                                                  {"maxposx", -1}, {"maxposy", -1}, {"left", 10},   {"top", 20},
-                                                  {"right", 810},  {"bottom", 620}};
+    const std::pair<const char*, int> stored[] = {
+        {"show", 3},     {"flags", 2}, {"minposx", -1}, {"minposy", -1}, {"maxposx", -1},
+        {"maxposy", -1}, {"left", 10}, {"top", 20},     {"right", 810},  {"bottom", 620}};
     for (const auto& [key, value] : stored) {
         test.UserSettings().WriteInt("Window", key, value);
     }
@@ -282,7 +296,8 @@ TEST(Startup, ExitAfterStartRunsTheLoopOnceAndEndsNormally) {
     CAppTestContext test;
     test.WriteDataFiles();
     CTERVAKApp app(test.App(), test.Ui());
-    const CCommandLineInfo commandLine = CCommandLineInfo::Parse(std::vector<const char*>{"--exit-after-start"});
+    const CCommandLineInfo commandLine =
+        CCommandLineInfo::Parse(std::vector<const char*>{"--exit-after-start"});
     EXPECT_EQ(app.RunProgram(commandLine, [&test] { test.Ui().Loop().Run(); }), 0);
     EXPECT_TRUE(test.Ui().Loop().IsQuitRequested());
 }
