@@ -19,22 +19,11 @@ namespace {
 
 constexpr std::size_t kRecentFileCount = 8;
 
-// Commands of the framework's file menu that the application answers.
+// Commands of the file menu that the application answers.
 constexpr int kFileNew = 57600;
 constexpr int kFileOpen = 57601;
 constexpr int kFirstRecentFile = 57616;
 constexpr int kAppExit = 57665;
-
-// The path of a data file named in "Files"/`key`: the user's value, else the machine-wide one,
-// else `defaultName`; a name without a folder lies in the data folder.
-std::filesystem::path DataFilePath(const CAppContext& context, std::string_view key,
-                                   std::string_view defaultName) {
-    std::string name = context.Settings().GetStringOrInstalled("Files", key, defaultName);
-    if (name.empty()) {
-        name = defaultName;
-    }
-    return context.Paths().ResolveDataFile(name);
-}
 
 } // namespace
 
@@ -78,7 +67,7 @@ bool CTERVAKApp::InitInstance(const CCommandLineInfo& commandLine) {
         context.Settings().Find("Settings", "AutoSave") == "Yes" ? 1 : 0;
     CreateDatabase();
     GetExpert() = CExpert();
-    expertFilePath = DataFilePath(context, "Expert File", kExpertFileName);
+    expertFilePath = DataFilePath("Expert File", kExpertFileName);
     SerializeExpertFile(FileAccess::Load);
     tempFolder = context.Paths().GetTempFolder();
     LoadClimateDatabase();
@@ -131,7 +120,8 @@ void CTERVAKApp::CloseAtExit() {
     ownedDocument.reset();
 }
 
-// The framework's part comes first: the menu and toolbar states after input, and one more call.
+// After input the menu and toolbar states are brought up to date, with one more call to follow;
+// a running simulation then takes one step per call.
 bool CTERVAKApp::OnIdle(long count) {
     if (count == 0 && mainFrame != nullptr && mainFrame->IsWindow()) {
         mainFrame->UpdateCommandUI();

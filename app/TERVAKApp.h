@@ -118,6 +118,8 @@ private:
     // TERVAKApp.cpp
     void CreateDatabase();
     // TERVAKAppFiles.cpp
+    // The path of the data file named in "Files"/`key`.
+    std::filesystem::path DataFilePath(std::string_view key, std::string_view defaultName) const;
     int LoadExpertFile();
     int StoreExpertFile();
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);

@@ -30,6 +30,16 @@ std::optional<CExpert> ParseExpertFile(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
+// The user's value, else the machine-wide one, else `defaultName`; a name without a folder lies in
+// the data folder.
+std::filesystem::path CTERVAKApp::DataFilePath(std::string_view key, std::string_view defaultName) const {
+    std::string name = context.Settings().GetString("Files", key);
+    if (name.empty()) {
+        name = GetInstalledDefault("Files", key, defaultName);
+    }
+    return context.Paths().ResolveDataFile(name.empty() ? std::string(defaultName) : name);
+}
+
 int CTERVAKApp::SerializeExpertFile(FileAccess access) {
     return access == FileAccess::Store ? StoreExpertFile() : LoadExpertFile();
 }
@@ -63,8 +73,7 @@ int CTERVAKApp::StoreExpertFile() {
 // questions about locations a project brings are asked in the climate dialogs, and a location
 // a project adds is saved at once.
 void CTERVAKApp::LoadClimateDatabase() {
-    std::string name = context.Settings().GetStringOrInstalled("Files", "Climate File", kClimateFileName);
-    climateFilePath = context.Paths().ResolveDataFile(name.empty() ? std::string(kClimateFileName) : name);
+    climateFilePath = DataFilePath("Climate File", kClimateFileName);
     CClimateList& list = GetClimateList();
     list.Load(climateFilePath, context.Clock(), context.MessageBox());
     climateDialogs = std::make_unique<CClimateDialogs>(ui, list);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kUntitledName = "NyFil";
 
-// Commands of the framework's file menu that the document answers.
+// Commands of the file menu that the document answers.
 constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
 
@@ -213,11 +213,8 @@ void CTERVAKDoc::ShowMessage(const std::string& text) {
     app.Ui().ShowMessage(text);
 }
 
-void CTERVAKDoc::ElementDestroyed(CInputPage& element) {
-    if (&element == undoElement) {
-        undoElement = nullptr;
-    }
-}
+// The document keeps no element by pointer: the current element is kept by its id.
+void CTERVAKDoc::ElementDestroyed(CInputPage&) {}
 
 std::string CTERVAKDoc::GetUserName() const {
     return app.GetUserName();

@@ -148,10 +148,6 @@ public:
     std::string GetUserName() const override;
     std::string GetCompanyName() const override;
     CAppContext* GetAppContext() const override;
-    // The one-level undo slot: the last deleted or cut element, owned by its parent meanwhile.
-    CInputPage* GetUndoElement() const { return undoElement; }
-    void SetUndoElement(CInputPage* element) { undoElement = element; }
-    CTERVAKApp& GetApp() const { return app; }
 
 private:
     // Marks the document busy for as long as it lives.
@@ -190,7 +186,7 @@ private:
     CContents LoadItems(CArchive& ar);
     void Install(CContents contents);
     // Reads the archive `bytes` into the document, after the project's stored path when
-    // `storedPath` is given. False, with the framework's message shown, when they cannot be read.
+    // `storedPath` is given. False, with the reason shown, when they cannot be read.
     bool LoadBytes(std::span<const std::uint8_t> bytes, std::string* storedPath);
     // TERVAKDocBackup.cpp
     bool MayWriteBackup() const;
@@ -216,5 +212,4 @@ private:
     // Links (not owned)
     CTERVAKApp& app;
     std::vector<CWnd*> views;
-    CInputPage* undoElement = nullptr; // owned by its parent's children waiting for undo
 };

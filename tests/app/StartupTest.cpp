@@ -220,7 +220,7 @@ TEST(Startup, AStoredPlacementPlacesTheWindowAndAClosingWindowsPlacementIsWritte
     EXPECT_EQ(test.UserSettings().GetInt("Window", "bottom", 0), 506);
 }
 
-TEST(Startup, ABottomOfZeroOrAHiddenShowCommandLeavesTheWindowAsTheFrameworkPlacedIt) {
+TEST(Startup, ABottomOfZeroOrAHiddenShowCommandLeavesTheWindowWhereItStood) {
     struct Case {
         const char* name;
         int show;
@@ -323,7 +323,7 @@ TEST(Startup, IdleTimeStepsARunOncePerCallUntilItEnds) {
 
     CCountingRun once(1);
     app->SetRunningSimulation(&once);
-    EXPECT_FALSE(app->OnIdle(5)); // the run ended at its first step: the framework's answer
+    EXPECT_FALSE(app->OnIdle(5)); // the run ended at its first step: the answer without a run
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);
     EXPECT_EQ(once.flags, std::vector<int>{1});
 
