@@ -77,6 +77,8 @@ public:
     // The texts of the message boxes shown so far.
     std::vector<std::string> Messages() const;
     void Then(std::function<void(CUserDriver&)> step) { script->Then(std::move(step)); }
+    // Steps of the scripted user not taken yet.
+    std::size_t PendingSteps() const { return script->Pending(); }
 
     // A component database with one default item per list, and a climate file with the
     // locations "Oslo" and "Bergen", in the data folder under their default names.

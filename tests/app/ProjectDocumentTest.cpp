@@ -7,6 +7,9 @@
 #include "model/Zone.h"
 #include "platform/FileLock.h"
 #include "reference/ClimateList.h"
+#include "reference/Database.h"
+#include "reference/ThermalCapInterior.h"
+#include "ui/DialogTemplate.h"
 #include "ui/FrameWnd.h"
 
 #include "AppTestContext.h"
@@ -139,6 +142,42 @@ TEST_F(ProjectDocumentTest, ASavedProjectReopensIdenticalWithItsCurrentElementAn
     EXPECT_LT(ReadAll(path).size(), written.size());
     EXPECT_TRUE(IsLockedElsewhere(path));
     EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(ProjectDocumentTest, ALoadAsksItsQuestionsInTheDialogsAndSavesWhatItAddedToTheDataFiles) {
+    const std::string path = PathOf("hus.tvi");
+    WriteProject(test, path);
+    auto app = StartApp(test);
+    app->GetClimateList().GetLocations().front()->SetName("Oslo-Blindern");
+    int furnitureList = 0;
+    while (&GetListClass(furnitureList) != &CThermalCapInterior::runtimeClass) {
+        ++furnitureList;
+    }
+    auto& furniture = static_cast<CThermalCapInterior&>(*app->GetDatabase()->GetList(furnitureList).front());
+    furniture.SetHeatCapacity(furniture.GetHeatCapacity() + 1);
+
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Root().GetWindowText(), "Nye klimadata");
+        user.Click(IDOK); // add the project's location
+    });
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Root().GetWindowText(), "Databasekonflikt");
+        user.Click(1180);
+        user.Type(1181, "Møbler fra prosjektet");
+        user.Click(IDOK);
+    });
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(test.PendingSteps(), 0u);
+
+    const Bytes climateFile = ReadAll(test.Paths().GetDataFolder() / "climate.dat");
+    const CClimateList::Locations saved = CClimateList::Parse(climateFile);
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved.back()->GetName(), "Oslo");
+    const Bytes databaseFile = ReadAll(test.Paths().GetDataFolder() / "TERVAK.dat");
+    const DatabaseItemLists lists = CDatabase::Parse(databaseFile);
+    const DatabaseItemList& items = lists[static_cast<std::size_t>(furnitureList)];
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                            [](const auto& item) { return item->GetName() == "Møbler fra prosjektet"; }));
 }
 
 TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
