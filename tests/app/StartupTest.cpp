@@ -83,6 +83,19 @@ TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
     EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "NyFil - TERVAK");
 }
 
+// A program started with the data files and a setting's user and machine-wide values (null: absent).
+std::unique_ptr<CTERVAKApp> StartWithSetting(CAppTestContext& test, const char* section, const char* key,
+                                             const char* user, const char* machine) {
+    test.WriteDataFiles();
+    if (user != nullptr) {
+        test.UserSettings().WriteString(section, key, user);
+    }
+    if (machine != nullptr) {
+        test.MachineSettings().WriteString(section, key, machine);
+    }
+    return StartApp(test);
+}
+
 TEST(Startup, OnlyTheExactTextYesTurnsAutoSaveOn) {
     struct Case {
         const char* user; // null: absent
@@ -96,14 +109,7 @@ TEST(Startup, OnlyTheExactTextYesTurnsAutoSaveOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user != nullptr ? c.user : "(absent)");
         CAppTestContext test;
-        test.WriteDataFiles();
-        if (c.user != nullptr) {
-            test.UserSettings().WriteString("Settings", "AutoSave", c.user);
-        }
-        if (c.machine != nullptr) {
-            test.MachineSettings().WriteString("Settings", "AutoSave", c.machine);
-        }
-        auto app = StartApp(test);
+        auto app = StartWithSetting(test, "Settings", "AutoSave", c.user, c.machine);
         EXPECT_EQ(test.App().State<CProgramFlags>().autoSave, c.autoSave);
     }
 }
@@ -124,14 +130,7 @@ TEST(Startup, TheExpertFileComesFromTheUsersValueTheMachineWideOneOrTheDefault) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         CAppTestContext test;
-        test.WriteDataFiles();
-        if (c.user != nullptr) {
-            test.UserSettings().WriteString("Files", "Expert File", c.user);
-        }
-        if (c.machine != nullptr) {
-            test.MachineSettings().WriteString("Files", "Expert File", c.machine);
-        }
-        auto app = StartApp(test);
+        auto app = StartWithSetting(test, "Files", "Expert File", c.user, c.machine);
         EXPECT_EQ(app->GetExpertFilePath(), test.Paths().GetDataFolder() / c.expected);
     }
 }
