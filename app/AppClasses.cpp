@@ -1,0 +1,62 @@
+// app/AppClasses.cpp: the registry of the main program's persistent classes.
+#include "app/AppClasses.h"
+
+#include "app/EvalChart.h"
+#include "model/ElementMakers.h"
+#include "model/ElementXmlReaders.h"
+#include "model/Expert.h"
+#include "model/InputPage.h"
+#include "model/ModelClasses.h"
+#include "platform/AppContext.h"
+#include "reference/CO2Albedo.h"
+#include "reference/ClimateDay.h"
+#include "reference/ClimateDimHour.h"
+#include "reference/ClimateDimSummerDay.h"
+#include "reference/ClimateDimWinterDay.h"
+#include "reference/ClimateHour.h"
+#include "reference/ClimateMonths.h"
+#include "reference/ClimateYear.h"
+#include "reference/DatabaseLists.h"
+#include "reference/DaylightSaving.h"
+#include "reference/Location.h"
+#include "reference/NewClimate.h"
+#include "reference/OldNewClimate.h"
+#include "results/ResultItemClasses.h"
+
+namespace {
+
+void RegisterDatabaseClasses(CClassRegistry& registry) {
+    registry.Register(CDatabaseItem::runtimeClass);
+    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
+        registry.Register(GetListClass(listIndex));
+    }
+    registry.Register(CLocation::runtimeClass);
+    registry.Register(CDaylightSaving::runtimeClass);
+}
+
+void RegisterClimateClasses(CClassRegistry& registry) {
+    for (const CRuntimeClass* runtimeClass :
+         {&CNewClimate::runtimeClass, &CClimateYear::runtimeClass, &CClimateDay::runtimeClass,
+          &CClimateDimWinterDay::runtimeClass, &CClimateDimSummerDay::runtimeClass,
+          &CClimateHour::runtimeClass, &CClimateDimHour::runtimeClass, &CClimateMonths::runtimeClass,
+          &CCO2Albedo::runtimeClass, &COldNewClimate::runtimeClass}) {
+        registry.Register(*runtimeClass);
+    }
+}
+
+} // namespace
+
+void RegisterAppClasses(CClassRegistry& registry) {
+    registry.Register(CInputPage::runtimeClass);
+    RegisterModelClasses(registry);
+    RegisterDatabaseClasses(registry);
+    RegisterClimateClasses(registry);
+    RegisterResultItemClasses(registry);
+    registry.Register(CEvalChart::runtimeClass);
+    registry.Register(CExpert::runtimeClass);
+}
+
+void RegisterProgramObjects(CAppContext& context) {
+    RegisterAppClasses(context.State<CClassRegistry>());
+    RegisterModelReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+}

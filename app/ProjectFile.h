@@ -1,0 +1,65 @@
+// app/ProjectFile.h: the project file a document holds open while its project is open, and saves into.
+#pragma once
+
+#include "platform/FileLock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Why a save left the file at its path as it was.
+enum class ProjectSaveFailure {
+    None,
+    InUse,       // another opening holds the file, or it may not be opened for writing
+    NotFound,    // the folder does not exist
+    NotWritable, // the folder or the file may not be written
+    DiskFull,
+    Other,
+};
+
+// A writable project file carries an exclusive open-file-description lock over all of it, so
+// another copy of the program can open it only for reading and cannot save over it. A read-only
+// file carries no lock: another copy holds it, or it may not be written.
+//
+// A save never writes into the held file. The project goes into a new hidden file beside the
+// target, which is locked, flushed and then renamed over the target; the lock goes with it, so
+// the path always names either the whole old or the whole new project, locked throughout. A
+// symbolic link at the path is followed: the file it names is replaced.
+class CProjectFile {
+public:
+    CProjectFile() = default;
+    ~CProjectFile();
+    CProjectFile(CProjectFile&& other) noexcept;
+    CProjectFile& operator=(CProjectFile&& other) noexcept;
+    CProjectFile(const CProjectFile&) = delete;
+    CProjectFile& operator=(const CProjectFile&) = delete;
+
+    // Opens `path` for loading: writable under the lock when it can be had, otherwise for
+    // reading only. Holds nothing when there is no readable regular file at the path.
+    static CProjectFile OpenForLoading(const std::filesystem::path& path);
+
+    // Writes `bytes` as the file at `target` and returns it, held and locked. When `held` is the
+    // writable file at `target` the save replaces it; otherwise an existing file at `target` must
+    // be free to lock. On failure the file at `target` is as it was, the result holds nothing
+    // and `failure` says why.
+    static CProjectFile Save(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                             const CProjectFile& held, ProjectSaveFailure& failure);
+
+    bool IsOpen() const { return lock.IsLocked() || readOnlyDescriptor >= 0; }
+    bool IsReadOnly() const { return readOnlyDescriptor >= 0; }
+    const std::filesystem::path& GetPath() const { return path; }
+    // The whole file from its start; nothing when it cannot be read or holds more than `maxBytes`.
+    std::optional<std::vector<std::uint8_t>> ReadAll(std::size_t maxBytes, std::string& error) const;
+    // Releases the lock and closes the file.
+    void Close();
+
+private:
+    int Descriptor() const { return lock.IsLocked() ? lock.GetDescriptor() : readOnlyDescriptor; }
+
+    CFileLock lock;              // the writable file, locked
+    int readOnlyDescriptor = -1; // the file open for reading only, not locked
+    std::filesystem::path path;  // as the document names it
+};

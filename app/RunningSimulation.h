@@ -1,0 +1,12 @@
+// app/RunningSimulation.h: what the application's idle processing needs of the run it steps.
+#pragma once
+
+// A run that has started and records itself with the application (CTERVAKApp::SetRunningSimulation).
+class IRunningSimulation {
+public:
+    virtual ~IRunningSimulation() = default;
+    // One step: the first call prepares the run, every further one advances it by a quarter
+    // hour. Non-zero while the run wants more steps; zero once it has ended (finished and
+    // written, or cancelled), its progress dialog closed and accepted measures restored.
+    virtual int Step(int flag) = 0;
+};

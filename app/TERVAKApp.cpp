@@ -1,0 +1,146 @@
+// app/TERVAKApp.cpp: the application's start-up in its fixed order, idle processing and shut-down.
+#include "app/TERVAKApp.h"
+
+#include "app/AppClasses.h"
+#include "app/CommandLineInfo.h"
+#include "app/MainFrame.h"
+#include "app/ProgramFlags.h"
+#include "app/RunningSimulation.h"
+#include "app/TERVAKDoc.h"
+#include "model/Expert.h"
+#include "platform/AppContext.h"
+#include "reference/ClimateDialogs.h"
+#include "reference/ClimateList.h"
+#include "reference/Database.h"
+#include "reference/DatabaseItemDialogs.h"
+#include "ui/UiContext.h"
+
+namespace {
+
+constexpr std::size_t kRecentFileCount = 8;
+
+// Commands of the file menu that the application answers.
+constexpr int kFileNew = 57600;
+constexpr int kFileOpen = 57601;
+constexpr int kFirstRecentFile = 57616;
+constexpr int kAppExit = 57665;
+
+} // namespace
+
+CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
+    : recentFiles(context.Settings(), kRecentFileCount), context(context), ui(ui) {
+    RegisterProgramObjects(context);
+    ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
+    AddCommand(kFileNew, kFileNew, [this](int) { OnFileNew(); });
+    AddCommand(kFileOpen, kFileOpen, [this](int) { OnFileOpen(); });
+    AddCommand(kFirstRecentFile, kFirstRecentFile + static_cast<int>(kRecentFileCount) - 1,
+               [this](int command) { OnOpenRecentFile(command); });
+    AddCommand(kAppExit, kAppExit, [this](int) { OnAppExit(); });
+}
+
+// Whatever ExitInstance did not reach goes here, the document before what its elements use.
+CTERVAKApp::~CTERVAKApp() {
+    ui.Loop().SetIdleHandler({});
+    CloseAtExit();
+    GetClimateList().SetQuestions(nullptr);
+    GetClimateList().SetFileStore({});
+    if (database != nullptr) {
+        database->SetItemQuestions(nullptr);
+    }
+}
+
+int CTERVAKApp::RunProgram(const CCommandLineInfo& commandLine, const std::function<void()>& runLoop) {
+    if (!InitInstance(commandLine)) {
+        ExitInstance();
+        return 1;
+    }
+    if (commandLine.exitAfterStart) {
+        ui.Loop().Post([this] { ui.Loop().Quit(); });
+    }
+    runLoop();
+    return ExitInstance();
+}
+
+bool CTERVAKApp::InitInstance(const CCommandLineInfo& commandLine) {
+    recentFiles.ReadList();
+    context.State<CProgramFlags>().autoSave =
+        context.Settings().Find("Settings", "AutoSave") == "Yes" ? 1 : 0;
+    CreateDatabase();
+    GetExpert() = CExpert();
+    expertFilePath = DataFilePath("Expert File", kExpertFileName);
+    SerializeExpertFile(FileAccess::Load);
+    tempFolder = context.Paths().GetTempFolder();
+    LoadClimateDatabase();
+    if (!ProcessShellCommand(commandLine)) {
+        return false;
+    }
+    LoadSettings();
+    ShowMainWindow();
+    return true;
+}
+
+void CTERVAKApp::CreateDatabase() {
+    database = std::make_unique<CDatabase>(context);
+    itemDialogs = std::make_unique<CDatabaseItemDialogs>(ui, context, *database);
+    database->SetItemQuestions(itemDialogs.get());
+}
+
+bool CTERVAKApp::ProcessShellCommand(const CCommandLineInfo& commandLine) {
+    CreateDocumentAndFrame();
+    if (commandLine.fileName.empty()) {
+        return OnFileNew();
+    }
+    return OpenDocumentFile(commandLine.fileName) != nullptr;
+}
+
+void CTERVAKApp::ShowMainWindow() {
+    mainFrame->SetWindowPlacement(storedPlacement);
+    mainFrame->ShowWindow(true);
+}
+
+int CTERVAKApp::ExitInstance() {
+    CloseAtExit();
+    SaveSettings();
+    CClimateList& climateList = GetClimateList();
+    climateList.SetQuestions(nullptr);
+    climateList.SetFileStore({});
+    climateList.GetLocations().clear();
+    database.reset();
+    return 0;
+}
+
+void CTERVAKApp::CloseAtExit() {
+    if (document != nullptr) {
+        document->CloseAtExit();
+    }
+    if (mainFrame != nullptr) {
+        mainFrame->DestroyWindow();
+    }
+    mainFrame.reset();
+    ownedDocument.reset();
+}
+
+// After input the menu and toolbar states are brought up to date, with one more call to follow;
+// a running simulation then takes one step per call.
+bool CTERVAKApp::OnIdle(long count) {
+    if (count == 0 && mainFrame != nullptr && mainFrame->IsWindow()) {
+        mainFrame->UpdateCommandUI();
+    }
+    const bool more = count < 1;
+    if (runningSimulation == nullptr) {
+        return more;
+    }
+    if (runningSimulation->Step(1) != 0) {
+        return true;
+    }
+    runningSimulation = nullptr;
+    return more;
+}
+
+CExpert& CTERVAKApp::GetExpert() const {
+    return ProgramExpertValues(context);
+}
+
+CClimateList& CTERVAKApp::GetClimateList() const {
+    return context.State<CClimateList>();
+}

@@ -1,0 +1,151 @@
+// app/TERVAKApp.h: the main program's application object: start-up, settings, data files, idle runs,
+// shut-down.
+#pragma once
+
+#include "app/RecentFileList.h"
+#include "platform/UnreadFileGuard.h"
+#include "ui/CmdTarget.h"
+#include "ui/WindowPlacement.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CAppContext;
+class CClimateDialogs;
+class CClimateList;
+class CDatabase;
+class CDatabaseItemDialogs;
+class CExpert;
+class CFrameWnd;
+class CMainFrame;
+class CTERVAKDoc;
+class CUiContext;
+class IRunningSimulation;
+struct CCommandLineInfo;
+
+// The one application object of the main program. It owns what outlives a project: the
+// component database, the main window and the project document. The program-wide objects live in
+// the application context: the class registry, the expert values every new project copies, the
+// climate list, the program's flags. It runs the start-up in a fixed order, keeps the settings,
+// steps a running simulation from idle time and shuts down in a fixed order.
+//
+// Sources: TERVAKApp.cpp (start-up, idle processing, shut-down), TERVAKAppSettings.cpp (settings,
+// window placement, instances), TERVAKAppFiles.cpp (expert-value and climate files),
+// TERVAKAppDocuments.cpp (document, main window, file commands, recent files).
+class CTERVAKApp : public CCmdTarget {
+public:
+    // Registers the program's persistent classes, element readers and makers in `context` and
+    // takes over the idle processing of `ui`'s event loop. Both must outlive the object.
+    CTERVAKApp(CAppContext& context, CUiContext& ui);
+    ~CTERVAKApp() override;
+    CTERVAKApp(const CTERVAKApp&) = delete;
+    CTERVAKApp& operator=(const CTERVAKApp&) = delete;
+
+    // Start-up, idle processing, shut-down (TERVAKApp.cpp)
+    // The program's life: start-up, `runLoop` (the event loop, until the program ends), shut-down.
+    // The exit status: non-zero when the start failed. With "--exit-after-start" the loop ends
+    // as soon as it has run once.
+    int RunProgram(const CCommandLineInfo& commandLine, const std::function<void()>& runLoop);
+    // False when the program may not run: the command line's project could not be opened.
+    bool InitInstance(const CCommandLineInfo& commandLine);
+    // Closes what is still open and saves the settings; the program's exit code.
+    int ExitInstance();
+    // The idle handler: true while more idle calls are wanted (a run steps once per call).
+    bool OnIdle(long count);
+    // The run the idle processing steps; null clears it.
+    void SetRunningSimulation(IRunningSimulation* run) { runningSimulation = run; }
+    IRunningSimulation* GetRunningSimulation() const { return runningSimulation; }
+
+    // Settings, window placement, instances (TERVAKAppSettings.cpp)
+    // The machine-wide value of a setting, or `defaultValue`.
+    std::string GetInstalledDefault(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const;
+    // True when another copy of the program runs.
+    bool IsAnotherInstanceRunning() const;
+    // The folder of the auto-save backups, fixed at start-up; not created until a backup is written.
+    const std::filesystem::path& GetTempFolder() const { return tempFolder; }
+    const CWindowPlacement& GetStoredWindowPlacement() const { return storedPlacement; }
+    // The main window's placement as it was closed, written to the settings at shut-down.
+    void StoreWindowPlacement(const CWindowPlacement& placement);
+    // "Settings"/"User Name" and "Settings"/"Company Name".
+    std::string GetUserName() const;
+    std::string GetCompanyName() const;
+    virtual void LoadSettings();
+    virtual void SaveSettings();
+    virtual void LoadWindowPlacement();
+    virtual void SaveWindowPlacement();
+
+    // Expert-value and climate files (TERVAKAppFiles.cpp)
+    enum class FileAccess { Load, Store };
+    // Loads or stores the program's expert values at the expert file's path: 1 done, 0 failed
+    // (a failed store says "Kan ikke lagre ekspertverdier!", a failed load nothing).
+    int SerializeExpertFile(FileAccess access);
+    int SaveExpertValues() { return SerializeExpertFile(FileAccess::Store); }
+    void LoadClimateDatabase();
+    // Saves the climate list to the file it was loaded from.
+    void SaveClimateDatabase();
+    const std::filesystem::path& GetExpertFilePath() const { return expertFilePath; }
+    const std::filesystem::path& GetClimateFilePath() const { return climateFilePath; }
+
+    // Document, main window, file commands, recent files (TERVAKAppDocuments.cpp)
+    CTERVAKDoc* GetDocument() const { return document; }
+    // Called by the document when it is made and destroyed.
+    void SetDocument(CTERVAKDoc* linked) { document = linked; }
+    CFrameWnd* GetMainWnd() const;
+    CRecentFileList& GetRecentFiles() { return recentFiles; }
+    // Opens the project at `path` after the question to save changes; the document, or null when
+    // the user cancelled or the file could not be opened (the open project is then as it was).
+    CTERVAKDoc* OpenDocumentFile(const std::string& path);
+    // A new project after the question to save changes: false when the user cancelled.
+    bool OnFileNew();
+    void OnFileOpen();
+    void OnOpenRecentFile(int command);
+    void OnAppExit();
+    // The main window's title: the document's title and the program's.
+    void UpdateFrameTitle();
+
+    // Program-wide objects
+    CAppContext& Context() const { return context; }
+    CUiContext& Ui() const { return ui; }
+    CDatabase* GetDatabase() const { return database.get(); }
+    CExpert& GetExpert() const;
+    CClimateList& GetClimateList() const;
+
+private:
+    // TERVAKApp.cpp
+    void CreateDatabase();
+    // TERVAKAppFiles.cpp
+    // The path of the data file named in "Files"/`key`.
+    std::filesystem::path DataFilePath(std::string_view key, std::string_view defaultName) const;
+    int LoadExpertFile();
+    int StoreExpertFile();
+    bool ProcessShellCommand(const CCommandLineInfo& commandLine);
+    void ShowMainWindow();
+    void CloseAtExit();
+    // TERVAKAppDocuments.cpp
+    void CreateDocumentAndFrame();
+    bool IsOpenProject(const std::string& fullPath) const;
+    // Opens the project once the user has been asked about the open one's changes.
+    bool OpenAfterQuestion(const std::string& fullPath);
+
+    IRunningSimulation* runningSimulation = nullptr; // link: an element of the document's tree
+    std::unique_ptr<CDatabase> database;
+    std::filesystem::path expertFilePath;
+    std::filesystem::path climateFilePath;
+    std::filesystem::path tempFolder;
+    CWindowPlacement storedPlacement;
+    bool placementKnown = false; // read at start-up or stored by the closing window
+    CRecentFileList recentFiles;
+    CUnreadFileGuard unreadExpertFile;
+
+    CAppContext& context;
+    CUiContext& ui;
+    std::unique_ptr<CClimateDialogs> climateDialogs;
+    std::unique_ptr<CDatabaseItemDialogs> itemDialogs;
+    std::unique_ptr<CMainFrame> mainFrame;
+    std::unique_ptr<CTERVAKDoc> ownedDocument;
+    CTERVAKDoc* document = nullptr; // the document while it exists
+};

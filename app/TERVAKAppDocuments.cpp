@@ -1,0 +1,102 @@
+// app/TERVAKAppDocuments.cpp: the document and its window, the file commands and the recent files.
+#include "app/TERVAKApp.h"
+
+#include "app/MainFrame.h"
+#include "app/TERVAKDoc.h"
+#include "ui/FileDialogs.h"
+#include "ui/UiContext.h"
+
+namespace {
+
+constexpr int kFirstRecentFile = 57616;
+constexpr std::string_view kProjectFilter = "TERVAK fil (*.tvi)|*.tvi||";
+
+} // namespace
+
+// The window stays hidden until start-up has placed it.
+void CTERVAKApp::CreateDocumentAndFrame() {
+    if (ownedDocument == nullptr) {
+        ownedDocument = std::make_unique<CTERVAKDoc>(*this);
+    }
+    if (mainFrame != nullptr) {
+        return;
+    }
+    mainFrame = std::make_unique<CMainFrame>(ui, *this);
+    mainFrame->ShowWindow(false);
+    mainFrame->Create();
+    ui.Loop().SetMainWindow(mainFrame.get());
+    UpdateFrameTitle();
+}
+
+CFrameWnd* CTERVAKApp::GetMainWnd() const {
+    return mainFrame.get();
+}
+
+bool CTERVAKApp::OnFileNew() {
+    if (document == nullptr || !document->SaveModified()) {
+        return false;
+    }
+    return document->OnNewDocument();
+}
+
+// The project that is open already is not read again.
+CTERVAKDoc* CTERVAKApp::OpenDocumentFile(const std::string& path) {
+    if (document == nullptr) {
+        return nullptr;
+    }
+    const std::string fullPath = CTERVAKDoc::FullPath(path);
+    if (IsOpenProject(fullPath)) {
+        return document;
+    }
+    if (!document->SaveModified()) {
+        return nullptr;
+    }
+    return OpenAfterQuestion(fullPath) ? document : nullptr;
+}
+
+bool CTERVAKApp::IsOpenProject(const std::string& fullPath) const {
+    return document->GetProject() != nullptr && document->GetPathName() == fullPath;
+}
+
+bool CTERVAKApp::OpenAfterQuestion(const std::string& fullPath) {
+    if (!document->OnOpenDocument(fullPath)) {
+        return false;
+    }
+    document->SetPathName(fullPath);
+    return true;
+}
+
+void CTERVAKApp::OnFileOpen() {
+    CFileDialog dialog(ui, true, "tvi", {}, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
+                       kProjectFilter);
+    if (dialog.DoModal() == IDOK) {
+        OpenDocumentFile(dialog.GetPathName());
+    }
+}
+
+// An entry whose file cannot be opened leaves the list; one the user did not open stays.
+void CTERVAKApp::OnOpenRecentFile(int command) {
+    const auto index = static_cast<std::size_t>(command - kFirstRecentFile);
+    if (document == nullptr || index >= recentFiles.GetEntries().size()) {
+        return;
+    }
+    const std::string fullPath = CTERVAKDoc::FullPath(recentFiles.GetEntries()[index]);
+    if (IsOpenProject(fullPath) || !document->SaveModified()) {
+        return;
+    }
+    if (!OpenAfterQuestion(fullPath)) {
+        recentFiles.Remove(index);
+    }
+}
+
+void CTERVAKApp::OnAppExit() {
+    if (mainFrame != nullptr) {
+        mainFrame->CloseFrame();
+    }
+}
+
+void CTERVAKApp::UpdateFrameTitle() {
+    if (mainFrame != nullptr && document != nullptr) {
+        mainFrame->SetWindowText(document->GetTitle() + " - " + ui.GetAppTitle());
+    }
+}

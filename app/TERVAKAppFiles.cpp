@@ -1,0 +1,91 @@
+// app/TERVAKAppFiles.cpp: the expert-value file and the climate file of the application.
+#include "app/TERVAKApp.h"
+
+#include "model/Expert.h"
+#include "platform/AppContext.h"
+#include "platform/Archive.h"
+#include "platform/FileIO.h"
+#include "reference/ClimateDialogs.h"
+#include "reference/ClimateList.h"
+#include "ui/UiContext.h"
+
+#include <optional>
+
+namespace {
+
+// The file holds thirteen floats; anything far larger is not an expert-value file.
+constexpr std::size_t kMaxExpertFileBytes = 4096;
+
+std::optional<CExpert> ParseExpertFile(std::span<const std::uint8_t> bytes) {
+    try {
+        const CClassRegistry noClasses;
+        CArchive ar(bytes, noClasses);
+        CExpert expert;
+        expert.Serialize(ar);
+        return expert;
+    } catch (const CArchiveException&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// The user's value, else the machine-wide one, else `defaultName`; a name without a folder lies in
+// the data folder.
+std::filesystem::path CTERVAKApp::DataFilePath(std::string_view key, std::string_view defaultName) const {
+    std::string name = context.Settings().GetString("Files", key);
+    if (name.empty()) {
+        name = GetInstalledDefault("Files", key, defaultName);
+    }
+    return context.Paths().ResolveDataFile(name.empty() ? std::string(defaultName) : name);
+}
+
+int CTERVAKApp::SerializeExpertFile(FileAccess access) {
+    return access == FileAccess::Store ? StoreExpertFile() : LoadExpertFile();
+}
+
+// A file that is missing or holds no expert values leaves the values as they are, silently.
+int CTERVAKApp::LoadExpertFile() {
+    std::string error;
+    const auto bytes = ReadFileBytes(expertFilePath, kMaxExpertFileBytes, error);
+    const std::optional<CExpert> loaded = bytes ? ParseExpertFile(*bytes) : std::nullopt;
+    unreadExpertFile.NoteLoad(expertFilePath, loaded.has_value());
+    if (!loaded) {
+        return 0;
+    }
+    GetExpert() = *loaded;
+    return 1;
+}
+
+int CTERVAKApp::StoreExpertFile() {
+    CArchive ar;
+    GetExpert().Serialize(ar);
+    std::string error;
+    if (unreadExpertFile.KeepAsideBeforeSave(expertFilePath, error) &&
+        SaveFileAtomically(expertFilePath, ar.GetBytes(), error)) {
+        return 1;
+    }
+    ui.ShowMessage("Kan ikke lagre ekspertverdier!");
+    return 0;
+}
+
+// The climate file is read once, at start-up: from then on the list is the program's. Its
+// questions about locations a project brings are asked in the climate dialogs, and a location
+// a project adds is saved at once.
+void CTERVAKApp::LoadClimateDatabase() {
+    climateFilePath = DataFilePath("Climate File", kClimateFileName);
+    CClimateList& list = GetClimateList();
+    list.Load(climateFilePath, context.Clock(), context.MessageBox());
+    climateDialogs = std::make_unique<CClimateDialogs>(ui, list);
+    list.SetQuestions(climateDialogs.get());
+    list.SetFileStore([this] { SaveClimateDatabase(); });
+}
+
+// To the file the list came from: a list read from the machine-wide file must not be written
+// to another file.
+void CTERVAKApp::SaveClimateDatabase() {
+    if (climateFilePath.empty()) {
+        return;
+    }
+    GetClimateList().Save(climateFilePath, context.Clock(), context.MessageBox());
+}

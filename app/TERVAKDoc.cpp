@@ -1,0 +1,229 @@
+// app/TERVAKDoc.cpp: the document's element services, path and title, views, current element and input check.
+#include "app/TERVAKDoc.h"
+
+#include "app/DocumentViews.h"
+#include "app/ProgramFlags.h"
+#include "app/RecentFileList.h"
+#include "app/TERVAKApp.h"
+#include "platform/AppContext.h"
+#include "ui/UiContext.h"
+#include "ui/Wnd.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kUntitledName = "NyFil";
+
+// Commands of the file menu that the document answers.
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+
+} // namespace
+
+CTERVAKDoc::CTERVAKDoc(CTERVAKApp& app) : expert(std::make_unique<CExpert>(app.GetExpert())), app(app) {
+    app.SetDocument(this);
+    AddCommand(kFileSave, kFileSave, [this](int) { DoFileSave(); });
+    AddCommand(kFileSaveAs, kFileSaveAs, [this](int) { DoSave({}); });
+}
+
+// The trees go while the document still answers their elements' calls.
+CTERVAKDoc::~CTERVAKDoc() {
+    closing = true;
+    climate.reset();
+    project.reset();
+    if (app.GetDocument() == this) {
+        app.SetDocument(nullptr);
+    }
+}
+
+std::string CTERVAKDoc::FullPath(const std::string& path) {
+    if (path.empty()) {
+        return path;
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+void CTERVAKDoc::SetPathName(const std::string& path, bool addToRecentFiles) {
+    pathName = FullPath(path);
+    if (addToRecentFiles) {
+        app.GetRecentFiles().Add(pathName);
+    }
+    UpdateFrameTitle();
+}
+
+std::string CTERVAKDoc::GetTitle() const {
+    return pathName.empty() ? kUntitledName : std::filesystem::path(pathName).filename().string();
+}
+
+void CTERVAKDoc::UpdateFrameTitle() {
+    app.UpdateFrameTitle();
+}
+
+void CTERVAKDoc::AddView(CWnd& view) {
+    if (std::find(views.begin(), views.end(), &view) == views.end()) {
+        views.push_back(&view);
+    }
+}
+
+void CTERVAKDoc::RemoveView(CWnd& view) {
+    std::erase(views, &view);
+}
+
+IInputView* CTERVAKDoc::GetInputView() const {
+    for (CWnd* view : views) {
+        if (auto* input = dynamic_cast<IInputView*>(view)) {
+            return input;
+        }
+    }
+    return nullptr;
+}
+
+IElementTreeView* CTERVAKDoc::FindTreeView() const {
+    for (CWnd* view : views) {
+        if (auto* tree = dynamic_cast<IElementTreeView*>(view)) {
+            return tree;
+        }
+    }
+    return nullptr;
+}
+
+void CTERVAKDoc::ConnectViews(bool validate) {
+    IInputView* input = GetInputView();
+    IElementTreeView* tree = FindTreeView();
+    CInputPage* current = FindCurrentElement();
+    if (input != nullptr) {
+        input->SetTreeView(tree);
+        input->ShowItem(current, validate);
+    }
+    if (tree == nullptr) {
+        return;
+    }
+    tree->Rebuild(climate.get(), project.get(), input);
+    if (current != nullptr) {
+        tree->SelectElement(*current);
+    }
+}
+
+bool CTERVAKDoc::AcceptCurrentPage() {
+    IInputView* input = GetInputView();
+    CInputPage* element = input != nullptr ? input->GetCurrentElement() : nullptr;
+    if (element == nullptr) {
+        return false;
+    }
+    currentElementId = element->GetId();
+    return true;
+}
+
+bool CTERVAKDoc::ShowAndSelect(CInputPage* element) {
+    if (element == nullptr) {
+        return false;
+    }
+    if (IInputView* input = GetInputView(); input != nullptr && !input->ShowItem(element, true)) {
+        return false;
+    }
+    currentElementId = element->GetId();
+    if (IElementTreeView* tree = FindTreeView()) {
+        tree->SelectElement(*element);
+    }
+    return true;
+}
+
+void CTERVAKDoc::SelectElement(const CTERVAKError& record) {
+    ShowAndSelect(record.GetElement());
+}
+
+void CTERVAKDoc::SelectProject() {
+    ShowAndSelect(project.get());
+}
+
+CInputPage* CTERVAKDoc::FindCurrentElement() const {
+    CInputPage* found = climate != nullptr ? climate->FindById(currentElementId) : nullptr;
+    if (found == nullptr && project != nullptr) {
+        found = project->FindById(currentElementId);
+    }
+    return found;
+}
+
+void CTERVAKDoc::RebuildTree() {
+    CInputPage* current = FindCurrentElement();
+    IInputView* input = GetInputView();
+    if (input != nullptr) {
+        input->ShowItem(current, true);
+    }
+    if (IElementTreeView* tree = FindTreeView()) {
+        tree->Rebuild(climate.get(), project.get(), input);
+        if (current != nullptr) {
+            tree->EnsureVisible(*current);
+        }
+    }
+    modified = true;
+}
+
+CInputPage* CTERVAKDoc::FindElementByTreeItem(HTREEITEM item) const {
+    if (item == kNoTreeItem) {
+        return nullptr;
+    }
+    if (climate != nullptr && climate->GetTreeItem() == item) {
+        return climate.get();
+    }
+    return project != nullptr ? project->FindByTreeItem(item) : nullptr;
+}
+
+void CTERVAKDoc::AddTreeItem(CInputPage& element) {
+    if (IElementTreeView* tree = FindTreeView()) {
+        tree->InsertElement(element, false);
+        tree->EnsureVisible(element);
+    }
+    modified = true;
+}
+
+void CTERVAKDoc::RemoveTreeItem(CInputPage& element) {
+    if (IElementTreeView* tree = FindTreeView()) {
+        tree->DeleteElement(element);
+    }
+    modified = true;
+}
+
+CErrorList& CTERVAKDoc::CheckInput(int mode) {
+    inputErrors.clear();
+    if (project != nullptr) {
+        project->Validate(inputErrors, mode);
+    }
+    return inputErrors;
+}
+
+void CTERVAKDoc::SetCurrentElement(const CInputPage* element) {
+    if (element != nullptr) {
+        currentElementId = element->GetId();
+    }
+}
+
+bool CTERVAKDoc::IsSavingVersion5012() const {
+    return app.Context().State<CProgramFlags>().saveVersion5012 != 0;
+}
+
+ISelectInputView* CTERVAKDoc::GetSelectInputView() {
+    return FindTreeView();
+}
+
+void CTERVAKDoc::ShowMessage(const std::string& text) {
+    app.Ui().ShowMessage(text);
+}
+
+// The document keeps no element by pointer: the current element is kept by its id.
+void CTERVAKDoc::ElementDestroyed(CInputPage&) {}
+
+std::string CTERVAKDoc::GetUserName() const {
+    return app.GetUserName();
+}
+
+std::string CTERVAKDoc::GetCompanyName() const {
+    return app.GetCompanyName();
+}
+
+CAppContext* CTERVAKDoc::GetAppContext() const {
+    return &app.Context();
+}

@@ -1,0 +1,215 @@
+// app/TERVAKDoc.h: the project document: the element tree's two roots, their file, views and backup.
+#pragma once
+
+#include "app/ProjectFile.h"
+#include "model/ElementDocument.h"
+#include "model/Expert.h"
+#include "model/Project.h"
+#include "reference/Climate.h"
+#include "ui/CmdTarget.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class CArchive;
+class CTERVAKApp;
+class CWnd;
+class IElementTreeView;
+class IInputView;
+
+// The one document of the program, reused for every project from start to end. It owns the
+// climate element and the project with the tree below it, its own copy of the expert values and
+// the records of the last input check, and holds the project file open: locked while the project
+// may be saved to it, read-only while another copy of the program holds it. It keeps the page
+// view and the tree view in step with the current element, which it records by id.
+//
+// Nothing here loses a project: a file is read into new objects that replace the old ones only
+// when the whole file was read; a save builds the whole archive in memory before the file is
+// replaced, and a failed save leaves the previous file and the held lock as they were. While the
+// project has unsaved changes a backup of it is written every minute, and a backup that outlived
+// its program is offered when the next new project starts.
+//
+// Sources: TERVAKDoc.cpp (element services, path and title, views, current element, input
+// check), TERVAKDocFiles.cpp (new, open, save, close), TERVAKDocArchive.cpp (the project
+// archive), TERVAKDocBackup.cpp (auto-save backup and recovery).
+class CTERVAKDoc : public CCmdTarget, public IElementDocument {
+public:
+    // Links the document and the application both ways. The document starts without a project.
+    explicit CTERVAKDoc(CTERVAKApp& app);
+    ~CTERVAKDoc() override;
+    CTERVAKDoc(const CTERVAKDoc&) = delete;
+    CTERVAKDoc& operator=(const CTERVAKDoc&) = delete;
+
+    // Path, title, views, current element, input check (TERVAKDoc.cpp)
+    const std::string& GetPathName() const { return pathName; }
+    // `path` made absolute, as the document keeps paths.
+    static std::string FullPath(const std::string& path);
+    // Takes `path` as the project's path, made absolute; with `addToRecentFiles` it also goes
+    // first in the recent-file list.
+    void SetPathName(const std::string& path, bool addToRecentFiles = true);
+    // The file name of the path; "NyFil" for a project that was never saved.
+    std::string GetTitle() const;
+    bool IsModified() const { return modified; }
+    // True while the held file could be opened for reading only.
+    bool IsReadOnly() const { return heldFile.IsReadOnly(); }
+    const CProjectFile& GetHeldFile() const { return heldFile; }
+    // Views are windows that show this document: the page view and the tree view among them.
+    void AddView(CWnd& view);
+    void RemoveView(CWnd& view);
+    IInputView* GetInputView() const;
+    // Finds the page view and the tree view, shows the current element's page (with `validate`,
+    // the page shown before must accept its values first) and rebuilds the tree.
+    void ConnectViews(bool validate);
+    // False when there is no page view, no page is shown or the shown page refuses its values;
+    // otherwise the element of the shown page becomes current.
+    bool AcceptCurrentPage();
+    // Makes the element of an input-error record (or the project) current: its page shown with
+    // validation and its tree item selected. Nothing when the page shown before refuses.
+    void SelectElement(const CTERVAKError& record);
+    void SelectProject();
+    // The element with the current id: the climate subtree first, then the project's.
+    CInputPage* FindCurrentElement() const;
+    // Shows the current element's page, rebuilds the tree from both roots, makes the current
+    // element's item visible and marks the document modified.
+    void RebuildTree();
+    // The climate element when `item` is its tree item, else the project element that owns it.
+    CInputPage* FindElementByTreeItem(HTREEITEM item) const;
+    // The element's tree item inserted (not selected) and made visible, or removed; either marks
+    // the document modified.
+    void AddTreeItem(CInputPage& element);
+    void RemoveTreeItem(CInputPage& element);
+    CErrorList& CheckInput(int mode) override;
+
+    // New, open, save, close (TERVAKDocFiles.cpp)
+    // Empties the document and starts a new project, or restores a backup that the user chose.
+    bool OnNewDocument();
+    // Opens the project file at `path`, read-only when another copy holds it. On failure the
+    // message has been shown and the previous project, with its held file, is as it was.
+    bool OnOpenDocument(const std::string& path);
+    // Saves the project to `path` and holds that file. The path and title do not change.
+    bool OnSaveDocument(const std::string& path);
+    // Releases the held file and empties the document.
+    void OnCloseDocument();
+    // At the program's end: a project whose changes the user was never asked about keeps a
+    // backup for the next start; then as OnCloseDocument.
+    void CloseAtExit();
+    // Destroys both roots and the expert values, and deletes this project's backup file.
+    void DeleteContents();
+    // Asks whether changes are to be saved: false when the user cancels or the save failed.
+    bool SaveModified();
+    // "Lagre": to the project's path, or under a new name for a read-only or never-saved project.
+    bool DoFileSave();
+    // Saves to `path` and takes it as the project's path; an empty path asks for one first.
+    bool DoSave(const std::string& path);
+
+    // The project archive (TERVAKDocArchive.cpp)
+    // Storing writes expert values, climate element, project, current id, next id and next
+    // pairing number. Loading reads them into new objects and takes those only when all were
+    // read: it throws CArchiveException and leaves the document as it was otherwise.
+    void Serialize(CArchive& ar);
+    // The bytes of the project archive.
+    std::vector<std::uint8_t> StoreArchive();
+    // True while the document is loaded, saved or imported: its tree may be incomplete.
+    bool IsBusy() const { return busy > 0; }
+
+    // Auto-save backup and recovery (TERVAKDocBackup.cpp)
+    // Writes the backup of a project with unsaved changes into the temporary folder; nothing
+    // while the document is busy or a run is active. Failures are silent: the next tick retries.
+    void WriteAutoSaveBackup();
+    // Offers the first backup in the temporary folder unless another copy runs; true when the
+    // user chose it and it was restored. The offered backup is gone afterwards: deleted, or set
+    // aside when it could not be restored.
+    bool OfferBackupRecovery();
+    // Reads a backup into the document, which takes the project's stored path and stays
+    // modified. False, with a message, when the backup cannot be read.
+    bool RestoreBackup(const std::filesystem::path& backup);
+    // The backup written last for this project; empty when none.
+    const std::filesystem::path& GetBackupPath() const { return backupPath; }
+
+    // Element services
+    int NewElementId() override { return nextElementId++; }
+    int NewConnectionNumber() { return nextConnectionNumber++; }
+    void SetModifiedFlag(bool flag = true) override { modified = flag; }
+    void SetCurrentElement(const CInputPage* element) override;
+    int GetCurrentElementId() const override { return currentElementId; }
+    CErrorList& GetInputErrors() override { return inputErrors; }
+    bool IsClosing() const override { return closing; }
+    bool IsSavingVersion5012() const override;
+    ISelectInputView* GetSelectInputView() override;
+    void ShowMessage(const std::string& text) override;
+    void ElementDestroyed(CInputPage& element) override;
+    CProject* GetProject() const override { return project.get(); }
+    CClimate* GetClimate() override { return climate.get(); }
+    CExpert& GetExpert() override { return *expert; }
+    std::string GetUserName() const override;
+    std::string GetCompanyName() const override;
+    CAppContext* GetAppContext() const override;
+
+private:
+    // Marks the document busy for as long as it lives.
+    class CBusyScope {
+    public:
+        explicit CBusyScope(CTERVAKDoc& document) : document(document) { ++document.busy; }
+        ~CBusyScope() { --document.busy; }
+        CBusyScope(const CBusyScope&) = delete;
+        CBusyScope& operator=(const CBusyScope&) = delete;
+
+    private:
+        CTERVAKDoc& document;
+    };
+
+    // The six items of the archive, read into objects of their own.
+    struct CContents {
+        std::unique_ptr<CExpert> expert;
+        std::unique_ptr<CClimate> climate;
+        std::unique_ptr<CProject> project;
+        std::int32_t currentElementId = 0;
+        std::int32_t nextElementId = 0;
+        std::int32_t nextConnectionNumber = 0;
+    };
+
+    // TERVAKDoc.cpp
+    IElementTreeView* FindTreeView() const;
+    void UpdateFrameTitle();
+    bool ShowAndSelect(CInputPage* element);
+    // TERVAKDocFiles.cpp
+    void CreateNewProject();
+    bool LoadProjectFile(CProjectFile file);
+    void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path);
+    std::string AskSavePath();
+    // TERVAKDocArchive.cpp
+    void StoreItems(CArchive& ar);
+    CContents LoadItems(CArchive& ar);
+    void Install(CContents contents);
+    // Reads the archive `bytes` into the document, after the project's stored path when
+    // `storedPath` is given. False, with the reason shown, when they cannot be read.
+    bool LoadBytes(std::span<const std::uint8_t> bytes, std::string* storedPath);
+    // TERVAKDocBackup.cpp
+    bool MayWriteBackup() const;
+    void DeleteBackup();
+
+    // Stored with the project
+    std::unique_ptr<CExpert> expert;
+    std::unique_ptr<CClimate> climate;
+    std::unique_ptr<CProject> project;
+    int currentElementId = 0;
+    int nextElementId = 0;
+    int nextConnectionNumber = 0;
+
+    // Document state
+    std::string pathName; // absolute; empty for a project never saved
+    bool modified = false;
+    CProjectFile heldFile;
+    CErrorList inputErrors;           // of the last input check
+    std::filesystem::path backupPath; // the backup written last; empty when none
+    int busy = 0;                     // loads, saves and imports under way
+    bool closing = false;             // while the trees are destroyed
+
+    // Links (not owned)
+    CTERVAKApp& app;
+    std::vector<CWnd*> views;
+};

@@ -1,0 +1,84 @@
+// app/TERVAKDocArchive.cpp: the project archive: six items, read into new objects before they replace the
+// old.
+#include "app/TERVAKDoc.h"
+
+#include "app/TERVAKApp.h"
+#include "platform/AppContext.h"
+#include "platform/Archive.h"
+#include "reference/Database.h"
+
+void CTERVAKDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        StoreItems(ar);
+        return;
+    }
+    Install(LoadItems(ar));
+}
+
+std::vector<std::uint8_t> CTERVAKDoc::StoreArchive() {
+    CArchive ar;
+    ar.SetContext(&app.Context());
+    StoreItems(ar);
+    return ar.GetBytes();
+}
+
+void CTERVAKDoc::StoreItems(CArchive& ar) {
+    expert->Serialize(ar);
+    climate->Serialize(ar);
+    project->Serialize(ar);
+    ar << static_cast<std::int32_t>(currentElementId) << static_cast<std::int32_t>(nextElementId)
+       << static_cast<std::int32_t>(nextConnectionNumber);
+}
+
+// The new objects belong to no document while they are read, so a read that fails halfway
+// leaves nothing behind in this one.
+CTERVAKDoc::CContents CTERVAKDoc::LoadItems(CArchive& ar) {
+    if (CDatabase* database = app.GetDatabase()) {
+        database->ResetChangedItems();
+    }
+    CContents contents;
+    contents.expert = std::make_unique<CExpert>(app.GetExpert());
+    contents.expert->Serialize(ar);
+    contents.climate = std::make_unique<CClimate>();
+    contents.climate->Serialize(ar);
+    contents.project = std::make_unique<CProject>();
+    contents.project->Serialize(ar);
+    ar >> contents.currentElementId >> contents.nextElementId >> contents.nextConnectionNumber;
+    return contents;
+}
+
+void CTERVAKDoc::Install(CContents contents) {
+    DeleteContents();
+    expert = std::move(contents.expert);
+    climate = std::move(contents.climate);
+    project = std::move(contents.project);
+    currentElementId = contents.currentElementId;
+    nextElementId = contents.nextElementId;
+    nextConnectionNumber = contents.nextConnectionNumber;
+    climate->SetDocument(this);
+    project->SetDocument(this);
+    project->ResolveLinks();
+    project->ResolveMeasureLink();
+    CDatabase* database = app.GetDatabase();
+    if (database != nullptr && database->IsModified() != 0) {
+        database->LoadSaveDatabase(CDatabase::FileAccess::Store);
+    }
+    ConnectViews(true);
+}
+
+bool CTERVAKDoc::LoadBytes(std::span<const std::uint8_t> bytes, std::string* storedPath) {
+    CArchive ar(bytes, app.Context().State<CClassRegistry>());
+    ar.SetContext(&app.Context());
+    try {
+        if (storedPath != nullptr) {
+            ar >> *storedPath;
+        }
+        Serialize(ar);
+        return true;
+    } catch (const CArchiveException&) {
+        ShowMessage("Ukjent filformat.");
+    } catch (const std::exception&) {
+        ShowMessage("Kan ikke åpne dokumentet.");
+    }
+    return false;
+}

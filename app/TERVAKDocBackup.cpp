@@ -1,0 +1,151 @@
+// app/TERVAKDocBackup.cpp: the minute's backup of a changed project, and its recovery after a crash.
+#include "app/TERVAKDoc.h"
+
+#include "app/TERVAKApp.h"
+#include "platform/AppContext.h"
+#include "platform/Archive.h"
+#include "platform/FileIO.h"
+#include "platform/Folders.h"
+#include "platform/Numbers.h"
+#include "ui/UiContext.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace {
+
+// A backup holds a project file and its path.
+constexpr std::size_t kMaxBackupBytes = 256u * 1024u * 1024u;
+
+// Written as ".MBK"; found in any letter case.
+constexpr const char* kBackupExtension = ".MBK";
+
+bool IsBackupFile(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    if (!entry.is_regular_file(error)) {
+        return false;
+    }
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return extension == kBackupExtension;
+}
+
+// The backups in `folder`, by name.
+std::vector<std::filesystem::path> FindBackups(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (IsBackupFile(*it)) {
+            found.push_back(it->path());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Renames a backup that could not be restored to "<name>.bak" (or ".bak2", ...), so that it is
+// neither offered again nor lost; nothing when that fails.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& backup) {
+    for (int n = 1; n < 100; ++n) {
+        std::filesystem::path kept = backup;
+        kept += n == 1 ? std::string(".bak") : ".bak" + std::to_string(n);
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(kept, error))) {
+            continue;
+        }
+        std::filesystem::rename(backup, kept, error);
+        return error ? std::nullopt : std::optional(kept);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// A run replaces model values by accepted measures for its whole length, and a busy document's
+// tree may be half built: a backup then would store values that are not the user's project.
+bool CTERVAKDoc::MayWriteBackup() const {
+    return modified && project != nullptr && !IsBusy() && app.GetRunningSimulation() == nullptr &&
+           !app.GetTempFolder().empty();
+}
+
+void CTERVAKDoc::WriteAutoSaveBackup() {
+    if (!MayWriteBackup()) {
+        return;
+    }
+    std::string error;
+    if (!CreateFolders(app.GetTempFolder(), error)) {
+        return;
+    }
+    const std::filesystem::path name = app.GetTempFolder() / (GetTitle() + kBackupExtension);
+    if (!backupPath.empty() && backupPath != name) {
+        DeleteBackup();
+    }
+    backupPath = name;
+    CArchive ar;
+    ar.SetContext(&app.Context());
+    ar << pathName;
+    StoreItems(ar);
+    SaveFileAtomically(name, ar.GetBytes(), error);
+}
+
+void CTERVAKDoc::DeleteBackup() {
+    if (backupPath.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove(backupPath, error);
+    backupPath.clear();
+}
+
+bool CTERVAKDoc::OfferBackupRecovery() {
+    if (app.IsAnotherInstanceRunning()) {
+        return false;
+    }
+    const std::vector<std::filesystem::path> backups = FindBackups(app.GetTempFolder());
+    if (backups.empty()) {
+        return false;
+    }
+    const std::filesystem::path& backup = backups.front();
+    const std::string question = FormatString("Vil du gjenopprette siste versjon av filen: %s?\n(Denne ble "
+                                              "automatisk lagret i en tidligere sesjon)",
+                                              backup.stem().c_str());
+    const bool chosen =
+        app.Ui().ShowMessage(question, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
+    const bool restored = chosen && RestoreBackup(backup);
+    if (restored || !chosen) {
+        std::error_code error;
+        std::filesystem::remove(backup, error);
+        return restored;
+    }
+    if (const std::optional<std::filesystem::path> kept = SetAside(backup)) {
+        ShowMessage(
+            FormatString("Den automatisk lagrede filen kunne ikke gjenopprettes. Den er flyttet til '%s'.",
+                         kept->c_str()));
+    } else {
+        ShowMessage(
+            FormatString("Den automatisk lagrede filen '%s' kunne ikke gjenopprettes.", backup.c_str()));
+    }
+    return false;
+}
+
+bool CTERVAKDoc::RestoreBackup(const std::filesystem::path& backup) {
+    CBusyScope busyScope(*this);
+    std::string error;
+    const auto bytes = ReadFileBytes(backup, kMaxBackupBytes, error);
+    std::string storedPath;
+    if (!bytes || !LoadBytes(*bytes, &storedPath)) {
+        return false;
+    }
+    heldFile.Close();
+    if (storedPath.empty()) {
+        pathName.clear();
+        UpdateFrameTitle();
+    } else {
+        SetPathName(storedPath);
+    }
+    modified = true;
+    return true;
+}

@@ -1,0 +1,225 @@
+// app/TERVAKDocFiles.cpp: new project, opening under the lock, saving, closing and the save question.
+#include "app/TERVAKDoc.h"
+
+#include "app/DocumentViews.h"
+#include "app/TERVAKApp.h"
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
+#include "platform/AppContext.h"
+#include "platform/Numbers.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageFormat.h"
+#include "ui/UiContext.h"
+
+namespace {
+
+// A project with a few thousand elements and its climate year is some megabytes.
+constexpr std::size_t kMaxProjectFileBytes = 256u * 1024u * 1024u;
+
+constexpr std::string_view kProjectFilter = "TERVAK fil (*.tvi)|*.tvi||";
+
+std::string FileTitle(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+} // namespace
+
+bool CTERVAKDoc::OnNewDocument() {
+    heldFile.Close();
+    DeleteContents();
+    pathName.clear();
+    modified = false;
+    currentElementId = 0;
+    nextElementId = 0;
+    nextConnectionNumber = 0;
+    if (!OfferBackupRecovery()) {
+        CreateNewProject();
+        modified = false;
+    }
+    UpdateFrameTitle();
+    return true;
+}
+
+// The climate element takes id 0, the project 1 and the energy supply, made by the maker its
+// class registers, 2.
+void CTERVAKDoc::CreateNewProject() {
+    climate = std::make_unique<CClimate>(this, app.GetClimateList());
+    project = std::make_unique<CProject>(this);
+    CInputPage* energySupply = app.Context().State<CElementMakers>().Make(ElementType::Energy, *project);
+    expert = std::make_unique<CExpert>(app.GetExpert());
+    if (IInputView* input = GetInputView()) {
+        input->ForgetShownElement();
+    }
+    ConnectViews(true);
+    IElementTreeView* tree = FindTreeView();
+    if (energySupply != nullptr && tree != nullptr) {
+        tree->EnsureVisible(*energySupply);
+    }
+}
+
+bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
+    // The held file is read again, not opened a second time: a second opening would be locked out.
+    if (heldFile.IsOpen() && heldFile.GetPath() == path) {
+        return LoadProjectFile(CProjectFile());
+    }
+    CProjectFile opened = CProjectFile::OpenForLoading(path);
+    if (!opened.IsOpen()) {
+        ShowMessage(FormatString("Feil ved åpning av filen '%s'", path.c_str()));
+        return false;
+    }
+    if (opened.IsReadOnly()) {
+        ShowMessage(
+            FormatString("Filen '%s' er i bruk.\nDen blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')",
+                         path.c_str()));
+    }
+    return LoadProjectFile(std::move(opened));
+}
+
+// Reads `file`, or the held file when it holds nothing, and holds it once its project is in.
+bool CTERVAKDoc::LoadProjectFile(CProjectFile file) {
+    CBusyScope busyScope(*this);
+    const CProjectFile& source = file.IsOpen() ? file : heldFile;
+    std::string error;
+    const auto bytes = source.ReadAll(kMaxProjectFileBytes, error);
+    if (!bytes) {
+        ShowMessage("Kan ikke åpne dokumentet.");
+        return false;
+    }
+    if (!LoadBytes(*bytes, nullptr)) {
+        return false;
+    }
+    if (file.IsOpen()) {
+        heldFile = std::move(file);
+    }
+    modified = false;
+    return true;
+}
+
+bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
+    if (project == nullptr) {
+        return false;
+    }
+    if (IInputView* input = GetInputView(); input != nullptr && input->GetShownElement() != nullptr) {
+        CInputPage* accepted = input->GetCurrentElement();
+        if (accepted == nullptr) {
+            return false;
+        }
+        currentElementId = accepted->GetId();
+    }
+    CBusyScope busyScope(*this);
+    const std::vector<std::uint8_t> bytes = StoreArchive();
+    ProjectSaveFailure failure = ProjectSaveFailure::None;
+    CProjectFile saved = CProjectFile::Save(path, bytes, heldFile, failure);
+    if (!saved.IsOpen()) {
+        ReportSaveFailure(failure, path);
+        return false;
+    }
+    heldFile = std::move(saved);
+    modified = false;
+    DeleteBackup();
+    return true;
+}
+
+void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string& path) {
+    switch (failure) {
+    case ProjectSaveFailure::InUse:
+        ShowMessage(FormatString("Filen '%s' er i bruk.\nLagre under et annet navn.", path.c_str()));
+        return;
+    case ProjectSaveFailure::NotFound:
+        ShowMessage(FormatMessageText("%1\nKan ikke finne filen.\nSjekk at katalog og filnavn er riktig.",
+                                      {FileTitle(path)}));
+        return;
+    case ProjectSaveFailure::NotWritable:
+        ShowMessage(FormatMessageText(
+            "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).",
+            {FileTitle(path)}));
+        return;
+    case ProjectSaveFailure::DiskFull:
+        ShowMessage("Det er ikke nok plass på disken.");
+        return;
+    case ProjectSaveFailure::None:
+    case ProjectSaveFailure::Other:
+        ShowMessage("Kan ikke lagre dokumentet.");
+        return;
+    }
+}
+
+void CTERVAKDoc::OnCloseDocument() {
+    heldFile.Close();
+    DeleteContents();
+    pathName.clear();
+    modified = false;
+}
+
+void CTERVAKDoc::CloseAtExit() {
+    if (modified && project != nullptr) {
+        WriteAutoSaveBackup();
+        backupPath.clear();
+    }
+    OnCloseDocument();
+}
+
+// A run is an element of the tree that goes: the application stops stepping it first.
+void CTERVAKDoc::DeleteContents() {
+    if (IInputView* input = GetInputView()) {
+        input->ForgetShownElement();
+    }
+    if (IElementTreeView* tree = FindTreeView()) {
+        tree->Rebuild(nullptr, nullptr, GetInputView());
+    }
+    app.SetRunningSimulation(nullptr);
+    closing = true;
+    climate.reset();
+    project.reset();
+    closing = false;
+    expert = std::make_unique<CExpert>(app.GetExpert());
+    DeleteBackup();
+}
+
+bool CTERVAKDoc::SaveModified() {
+    if (IInputView* input = GetInputView()) {
+        input->GetCurrentElement();
+    }
+    if (!modified) {
+        return true;
+    }
+    switch (app.Ui().ShowMessage(FormatMessageText("Lagre forandringer i %1?", {GetTitle()}),
+                                 MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return DoFileSave();
+    case MessageAnswer::No:
+        return true;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Cancel:
+    case MessageAnswer::Retry:
+        return false;
+    }
+    return false;
+}
+
+bool CTERVAKDoc::DoFileSave() {
+    if (IsReadOnly() || pathName.empty()) {
+        return DoSave({});
+    }
+    return DoSave(pathName);
+}
+
+bool CTERVAKDoc::DoSave(const std::string& path) {
+    const std::string target = path.empty() ? AskSavePath() : path;
+    if (target.empty() || !OnSaveDocument(target)) {
+        return false;
+    }
+    SetPathName(target);
+    return true;
+}
+
+// The file dialog starts at the project's path, or at its title with the file type's extension.
+std::string CTERVAKDoc::AskSavePath() {
+    const std::string initial = pathName.empty() ? GetTitle() + ".tvi" : pathName;
+    CFileDialog dialog(app.Ui(), false, "tvi", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       kProjectFilter);
+    if (dialog.DoModal() != IDOK) {
+        return {};
+    }
+    return dialog.GetPathName();
+}

@@ -1,0 +1,46 @@
+// apps/tervak.cpp: the main program: the real services, the application context and the Qt backend.
+#include "app/CommandLineInfo.h"
+#include "app/InstanceLock.h"
+#include "app/TERVAKApp.h"
+#include "platform/AppContext.h"
+#include "platform/IniSettings.h"
+#include "platform/SpawnProcessLauncher.h"
+#include "platform/SystemClock.h"
+#include "qt/QtApplication.h"
+#include "qt/QtBackend.h"
+#include "qt/QtServices.h"
+
+#include <span>
+#include <string>
+
+namespace {
+
+constexpr const char* kProgramTitle = "TERVAK";
+constexpr const char* kHelpFileName = "TERVAK.chm";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CQtApplication qt(argc, argv); // takes Qt's own options out of argv
+    const CCommandLineInfo commandLine =
+        CCommandLineInfo::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+
+    const CEnvironment environment = CEnvironment::FromProcess();
+    const CDataPaths paths(environment);
+    CIniSettings userSettings(paths.GetUserSettingsFile(SettingsFile::Main));
+    CIniSettings machineSettings(CDataPaths::GetMachineSettingsFile());
+    CLayeredSettings settings(userSettings, machineSettings);
+    CSystemClock clock;
+    CSpawnProcessLauncher launcher;
+    CInstanceLock instances(paths.GetTempFolder().parent_path());
+    std::string error;
+    instances.Hold(kProgramTitle, error); // without it this copy only goes unnoticed by others
+
+    CQtServices services(clock, launcher, instances);
+    CAppContext context(clock, services.Services().messageBox, launcher, settings, paths);
+    CUiContext ui(services.Services(), kProgramTitle);
+    ui.SetHelpFilePath(paths.ResolveDataFile(kHelpFileName).string());
+    CQtBackend backend(ui);
+    CTERVAKApp app(context, ui);
+    return app.RunProgram(commandLine, [&backend] { backend.Run(); });
+}

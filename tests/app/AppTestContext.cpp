@@ -1,0 +1,108 @@
+// The application's test contexts and data files.
+#include "AppTestContext.h"
+
+#include "app/CommandLineInfo.h"
+#include "app/TERVAKDoc.h"
+#include "model/Zone.h"
+#include "platform/FileLock.h"
+#include "platform/Folders.h"
+#include "reference/ClimateList.h"
+#include "reference/Database.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+namespace app_test {
+
+Bytes ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::optional<std::string> CLoggingSettings::Find(std::string_view section, std::string_view key) const {
+    log.push_back(store + " " + std::string(section) + "/" + std::string(key));
+    return CMemorySettings::Find(section, key);
+}
+
+MessageAnswer CLoggingMessageBox::Show(const std::string& text, const std::string& caption,
+                                       MessageButtons buttons, MessageIcon icon) {
+    log.push_back("message " + text);
+    return answers.Show(text, caption, buttons, icon);
+}
+
+CAppTestContext::CAppTestContext() {
+    paths = std::make_unique<CDataPaths>(CEnvironment(CEnvironment::Variables{{"HOME", Home().string()}}));
+    std::string error;
+    if (!CreateFolders(paths->GetDataFolder(), error)) {
+        throw std::runtime_error(error);
+    }
+    app = std::make_unique<CAppContext>(clock, loggingMessages, launcher, settings, *paths);
+    const CUiServices services{clock, loggingMessages, fileDialogs, clipboard, help, launcher, instances};
+    ui = std::make_unique<CUiContext>(services, "TERVAK");
+    script = std::make_unique<CUserScript>(*ui);
+    ui->Loop().SetInputSource(script.get());
+}
+
+std::vector<std::string> CAppTestContext::Messages() const {
+    std::vector<std::string> texts;
+    for (const CShownMessage& shown : messages.GetLog()) {
+        texts.push_back(shown.text);
+    }
+    return texts;
+}
+
+void CAppTestContext::WriteDataFiles() {
+    DatabaseItemLists lists;
+    for (int i = 0; i < kDatabaseListCount; ++i) {
+        lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
+    }
+    WriteAll(paths->ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(lists));
+    CClimateList::Locations locations;
+    for (const char* name : {"Oslo", "Bergen"}) {
+        locations.push_back(std::make_unique<CNewClimate>());
+        locations.back()->SetName(name);
+    }
+    locations.back()->SetPosition(60.4f, 5.3f);
+    WriteAll(paths->ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
+}
+
+std::unique_ptr<CTERVAKApp> StartApp(CAppTestContext& test, const std::string& file) {
+    auto app = std::make_unique<CTERVAKApp>(test.App(), test.Ui());
+    CCommandLineInfo commandLine;
+    commandLine.fileName = file;
+    EXPECT_TRUE(app->InitInstance(commandLine));
+    return app;
+}
+
+CTERVAKDoc& DocumentOf(CTERVAKApp& app) {
+    if (app.GetDocument() == nullptr) {
+        throw std::logic_error("the application has no document");
+    }
+    return *app.GetDocument();
+}
+
+Bytes WriteProject(CAppTestContext& test, const std::filesystem::path& path, const std::string& zoneName) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CZone& zone = CZone::Create(&document, *document.GetProject(), zoneName, 50, 125);
+    document.SetCurrentElement(&zone);
+    EXPECT_TRUE(document.DoSave(path.string()));
+    app->ExitInstance();
+    return ReadAll(path);
+}
+
+bool IsLockedElsewhere(const std::filesystem::path& path) {
+    CFileLock lock;
+    std::string error;
+    return lock.TryLock(path, CFileLock::Mode::Exclusive, error) == CFileLock::Result::Busy;
+}
+
+} // namespace app_test

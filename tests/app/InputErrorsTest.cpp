@@ -1,0 +1,110 @@
+// The input check of the document, the records' texts, and making a record's element current.
+#include "app/InputErrorText.h"
+#include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
+#include "model/ValidationMessages.h"
+#include "model/Zone.h"
+
+#include "AppTestContext.h"
+#include "FakeViews.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace app_test;
+
+// "<kind> <text>" of every record.
+std::vector<std::string> Listed(const CErrorList& errors) {
+    std::vector<std::string> lines;
+    for (const auto& record : errors) {
+        lines.push_back(GetInputErrorKind(*record) + " " + GetInputErrorText(*record));
+    }
+    return lines;
+}
+
+class InputErrorsTest : public ::testing::Test {
+protected:
+    InputErrorsTest() {
+        test.WriteDataFiles();
+        app = StartApp(test);
+    }
+    CTERVAKDoc& Document() { return DocumentOf(*app); }
+
+    CAppTestContext test;
+    std::unique_ptr<CTERVAKApp> app;
+};
+
+TEST_F(InputErrorsTest, EachCheckReplacesTheRecordsOfTheLastAndADeletedElementTakesItsRecordsAlong) {
+    CTERVAKDoc& document = Document();
+    EXPECT_EQ(Listed(document.CheckInput(0)),
+              std::vector<std::string>{"Feil: Det er ikke definert noen rom/soner"});
+
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Loft", 0, 0);
+    const std::vector<std::string> first = Listed(document.CheckInput(0));
+    const CTERVAKError* firstRecord = document.GetInputErrors().front().get();
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(std::find(first.begin(), first.end(), "Feil: Gulvareal må være større enn 0 i: Loft"),
+              first.end());
+    EXPECT_EQ(Listed(document.CheckInput(0)), first);
+    EXPECT_NE(document.GetInputErrors().front().get(), firstRecord);
+
+    zone.Delete();
+    for (const auto& record : document.GetInputErrors()) {
+        EXPECT_NE(record->GetElement(), &zone);
+    }
+}
+
+TEST_F(InputErrorsTest, ARecordKeepsItsTextWhenItsElementIsForgottenOrRenamed) {
+    CTERVAKDoc& document = Document();
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Loft", 0, 0);
+    CTERVAKError record(ZoneMessage::kNoFloorArea.id, &zone, 1);
+    CTERVAKError withoutName(ZoneMessage::kNoBuildingBody.id, &zone, 0);
+    EXPECT_EQ(GetInputErrorKind(record) + " " + GetInputErrorText(record),
+              "Advarsel: Gulvareal må være større enn 0 i: Loft");
+    EXPECT_EQ(GetInputErrorText(withoutName), "Sonen har ikke bygningskropp (gulv, tak, vegg)");
+    EXPECT_EQ(withoutName.GetElementName(), "Loft");
+
+    zone.SetName("Kvist");
+    EXPECT_FALSE(record.IsSame(&zone, ZoneMessage::kNoFloorArea.id, 1));
+    record.ForgetElement(&zone);
+    EXPECT_EQ(record.GetElement(), nullptr);
+    EXPECT_EQ(GetInputErrorText(record), "Gulvareal må være større enn 0 i: Loft");
+}
+
+TEST_F(InputErrorsTest, ChoosingARecordShowsItsElementUnlessTheShownPageRefuses) {
+    CTERVAKDoc& document = Document();
+    CFakeInputView input;
+    CFakeTreeView tree;
+    document.AddView(input);
+    document.AddView(tree);
+    document.ConnectViews(true);
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Loft", 0, 0);
+    document.CheckInput(0);
+    const CTERVAKError* onZone = nullptr;
+    for (const auto& record : document.GetInputErrors()) {
+        onZone = record->GetElement() == &zone ? record.get() : onZone;
+    }
+    ASSERT_NE(onZone, nullptr);
+
+    input.refusing = true;
+    document.SelectElement(*onZone);
+    EXPECT_EQ(input.shown, document.GetClimate());
+    EXPECT_EQ(document.GetCurrentElementId(), 0);
+
+    input.refusing = false;
+    tree.log.clear();
+    document.SelectElement(*onZone);
+    EXPECT_EQ(input.shown, &zone);
+    EXPECT_EQ(document.GetCurrentElementId(), zone.GetId());
+    EXPECT_EQ(tree.log, std::vector<std::string>{"select Rom/sone#" + std::to_string(zone.GetId())});
+
+    document.SelectProject();
+    EXPECT_EQ(input.shown, document.GetProject());
+    EXPECT_TRUE(document.AcceptCurrentPage());
+    EXPECT_EQ(document.GetCurrentElementId(), 1);
+    document.RemoveView(input);
+    document.RemoveView(tree);
+}
+
+} // namespace

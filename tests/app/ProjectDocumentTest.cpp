@@ -1,0 +1,399 @@
+// The project document: new project, open under the lock, save and save as, failures that keep the
+// previous project and file, the question before closing, the file menu's commands.
+#include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
+#include "model/Zone.h"
+#include "platform/FileLock.h"
+#include "reference/ClimateList.h"
+#include "reference/Database.h"
+#include "reference/ThermalCapInterior.h"
+#include "ui/DialogTemplate.h"
+#include "ui/FrameWnd.h"
+
+#include "AppTestContext.h"
+#include "FakeViews.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace app_test;
+
+constexpr int kFileNew = 57600;
+constexpr int kFileOpen = 57601;
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+constexpr int kFirstRecentFile = 57616;
+
+class ProjectDocumentTest : public ::testing::Test {
+protected:
+    ProjectDocumentTest() { test.WriteDataFiles(); }
+
+    std::string PathOf(const char* name) const { return (test.Home() / name).string(); }
+    // The zones of the document's project, by name.
+    static std::vector<std::string> Zones(CTERVAKDoc& document) {
+        std::vector<CInputPage*> zones;
+        document.GetProject()->GetZones(zones);
+        std::vector<std::string> names;
+        for (const CInputPage* zone : zones) {
+            names.push_back(zone->GetNameText());
+        }
+        return names;
+    }
+
+    CAppTestContext test;
+};
+
+TEST_F(ProjectDocumentTest, ANewProjectHasTheClimateElementCurrentAndTheEnergySupplyWhenItsClassExists) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    EXPECT_EQ(document.GetClimate()->GetId(), 0);
+    EXPECT_EQ(document.GetClimate()->GetClimateData(), app->GetClimateList().GetLocations().front().get());
+    EXPECT_EQ(document.GetClimate()->GetNameText(), "Oslo");
+    EXPECT_EQ(document.GetProject()->GetId(), 1);
+    EXPECT_EQ(document.FindCurrentElement(), document.GetClimate());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.GetTitle(), "NyFil");
+    EXPECT_FALSE(document.GetHeldFile().IsOpen());
+
+    // The energy supply's class registers its maker; the next new project makes one.
+    test.App().State<CElementMakers>().Register(ElementType::Energy, [](CInputPage& parent) -> CInputPage& {
+        return parent.AddChild(
+            std::make_unique<CInputPage>(parent.GetDocument(), &parent, ElementType::Energy), -1);
+    });
+    CFakeInputView input;
+    CFakeTreeView tree;
+    document.AddView(input);
+    document.AddView(tree);
+    ASSERT_TRUE(app->OnFileNew());
+    ASSERT_EQ(document.GetProject()->GetChildren().size(), 1u);
+    EXPECT_EQ(document.GetProject()->GetChildren().front()->GetId(), 2);
+    EXPECT_EQ(input.log, (std::vector<std::string>{"show Klimadata#0"}));
+    EXPECT_EQ(input.tree, &tree);
+    EXPECT_EQ(tree.log, (std::vector<std::string>{"rebuild none none", "rebuild Klimadata#0 Bygning#1",
+                                                  "select Klimadata#0", "visible Energiforsyning#2"}));
+    EXPECT_FALSE(document.IsModified());
+    document.RemoveView(input);
+    document.RemoveView(tree);
+}
+
+// Numbers the items it is given.
+class CNumberingTree : public ITreeControl {
+public:
+    HTREEITEM InsertItem(const CTreeInsertRecord&) override { return ++last; }
+    void SetCheck(HTREEITEM, bool) override {}
+    HTREEITEM last = 100;
+};
+
+TEST_F(ProjectDocumentTest, TheTreeIsRebuiltAndTakesSingleItemsForTheDocument) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+    document.SetCurrentElement(&zone);
+    CFakeInputView input;
+    CFakeTreeView tree;
+    document.AddView(input);
+    document.AddView(tree);
+
+    document.RebuildTree();
+    EXPECT_EQ(input.log, std::vector<std::string>{"show Rom/sone#2"});
+    EXPECT_EQ(tree.log, (std::vector<std::string>{"rebuild Klimadata#0 Bygning#1", "visible Rom/sone#2"}));
+    EXPECT_TRUE(document.IsModified());
+
+    document.SetModifiedFlag(false);
+    tree.log.clear();
+    document.AddTreeItem(zone);
+    document.RemoveTreeItem(zone);
+    EXPECT_EQ(tree.log,
+              (std::vector<std::string>{"insert Rom/sone#2", "visible Rom/sone#2", "delete Rom/sone#2"}));
+    EXPECT_TRUE(document.IsModified());
+
+    CNumberingTree items;
+    CTreeInsertRecord record;
+    document.GetClimate()->InsertIntoTree(record, items);
+    document.GetProject()->InsertIntoTree(record, items);
+    EXPECT_EQ(document.FindElementByTreeItem(document.GetClimate()->GetTreeItem()), document.GetClimate());
+    EXPECT_EQ(document.FindElementByTreeItem(zone.GetTreeItem()), &zone);
+    EXPECT_EQ(document.FindElementByTreeItem(kNoTreeItem), nullptr);
+    EXPECT_EQ(document.FindElementByTreeItem(999), nullptr);
+    document.RemoveView(input);
+    document.RemoveView(tree);
+}
+
+TEST_F(ProjectDocumentTest, ASavedProjectReopensIdenticalWithItsCurrentElementAndLocked) {
+    const std::string path = PathOf("hus.tvi");
+    const Bytes written = WriteProject(test, path, "Stue");
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    EXPECT_EQ(document.StoreArchive(), written);
+    EXPECT_EQ(Zones(document), std::vector<std::string>{"Stue"});
+    EXPECT_EQ(document.FindCurrentElement()->GetNameText(), "Stue");
+    EXPECT_FALSE(document.IsReadOnly());
+    EXPECT_TRUE(IsLockedElsewhere(path));
+
+    // A second, shorter save to the same path leaves nothing of the first.
+    CInputPage* zone = document.FindCurrentElement();
+    document.GetProject()->RemoveChild(zone);
+    document.SetModifiedFlag();
+    ASSERT_TRUE(document.DoFileSave());
+    EXPECT_EQ(ReadAll(path), document.StoreArchive());
+    EXPECT_LT(ReadAll(path).size(), written.size());
+    EXPECT_TRUE(IsLockedElsewhere(path));
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(ProjectDocumentTest, ALoadAsksItsQuestionsInTheDialogsAndSavesWhatItAddedToTheDataFiles) {
+    const std::string path = PathOf("hus.tvi");
+    WriteProject(test, path);
+    auto app = StartApp(test);
+    app->GetClimateList().GetLocations().front()->SetName("Oslo-Blindern");
+    int furnitureList = 0;
+    while (&GetListClass(furnitureList) != &CThermalCapInterior::runtimeClass) {
+        ++furnitureList;
+    }
+    auto& furniture = static_cast<CThermalCapInterior&>(*app->GetDatabase()->GetList(furnitureList).front());
+    furniture.SetHeatCapacity(furniture.GetHeatCapacity() + 1);
+
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Root().GetWindowText(), "Nye klimadata");
+        user.Click(IDOK); // add the project's location
+    });
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Root().GetWindowText(), "Databasekonflikt");
+        user.Click(1180);
+        user.Type(1181, "Møbler fra prosjektet");
+        user.Click(IDOK);
+    });
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(test.PendingSteps(), 0u);
+
+    const Bytes climateFile = ReadAll(test.Paths().GetDataFolder() / "climate.dat");
+    const CClimateList::Locations saved = CClimateList::Parse(climateFile);
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved.back()->GetName(), "Oslo");
+    const Bytes databaseFile = ReadAll(test.Paths().GetDataFolder() / "TERVAK.dat");
+    const DatabaseItemLists lists = CDatabase::Parse(databaseFile);
+    const DatabaseItemList& items = lists[static_cast<std::size_t>(furnitureList)];
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                            [](const auto& item) { return item->GetName() == "Møbler fra prosjektet"; }));
+}
+
+TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
+    const std::string path = PathOf("hus.tvi");
+    const Bytes written = WriteProject(test, path, "Stue");
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    const CProject* project = document.GetProject();
+    document.SetModifiedFlag();
+    const std::string bad = PathOf("feil.tvi");
+    struct Case {
+        const char* name;
+        std::optional<Bytes> bytes; // none: no file
+        std::string message;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "Feil ved åpning av filen '" + bad + "'"},
+        {"empty", Bytes{}, "Ukjent filformat."},
+        {"short", Bytes(written.begin(), written.begin() + 100), "Ukjent filformat."},
+        {"cut before the counters", Bytes(written.begin(), written.end() - 4), "Ukjent filformat."},
+        {"foreign", Bytes{'<', 'x', 'm', 'l', '>'}, "Ukjent filformat."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(bad);
+        if (c.bytes) {
+            WriteAll(bad, *c.bytes);
+        }
+        test.MessageBox().QueueAnswer(MessageAnswer::No); // keep the changes unsaved
+        EXPECT_EQ(app->OpenDocumentFile(bad), nullptr);
+        EXPECT_EQ(test.Messages().back(), c.message);
+        EXPECT_EQ(document.GetProject(), project);
+        EXPECT_EQ(Zones(document), std::vector<std::string>{"Stue"});
+        EXPECT_EQ(document.GetPathName(), path);
+        EXPECT_EQ(document.GetHeldFile().GetPath(), path);
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_TRUE(IsLockedElsewhere(path));
+        EXPECT_FALSE(c.bytes && IsLockedElsewhere(bad)); // the file that failed is let go
+    }
+    EXPECT_EQ(ReadAll(path), written);
+    EXPECT_EQ(app->GetRecentFiles().GetEntries(), std::vector<std::string>{path});
+}
+
+TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndIntact) {
+    const std::string path = PathOf("hus.tvi");
+    const Bytes written = WriteProject(test, path, "Stue");
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
+    document.SetModifiedFlag();
+
+    const std::string inMissingFolder = PathOf("borte/nytt.tvi");
+    EXPECT_FALSE(document.DoSave(inMissingFolder));
+    EXPECT_EQ(test.Messages().back(),
+              "nytt.tvi\nKan ikke finne filen.\nSjekk at katalog og filnavn er riktig.");
+
+    const std::string heldElsewhere = PathOf("annen.tvi");
+    WriteAll(heldElsewhere, {'x'});
+    CFileLock other;
+    std::string error;
+    ASSERT_EQ(other.TryLock(heldElsewhere, CFileLock::Mode::Exclusive, error), CFileLock::Result::Locked);
+    EXPECT_FALSE(document.DoSave(heldElsewhere));
+    EXPECT_EQ(test.Messages().back(), "Filen '" + heldElsewhere + "' er i bruk.\nLagre under et annet navn.");
+    EXPECT_EQ(ReadAll(heldElsewhere), Bytes{'x'});
+
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.GetPathName(), path);
+    EXPECT_EQ(document.GetHeldFile().GetPath(), path);
+    EXPECT_TRUE(IsLockedElsewhere(path));
+    EXPECT_EQ(ReadAll(path), written);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 3); // no leftovers
+}
+
+TEST_F(ProjectDocumentTest, SaveAsHoldsTheNewFileBeforeTheOldOneIsLetGo) {
+    const std::string path = PathOf("hus.tvi");
+    WriteProject(test, path);
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    const std::string copy = PathOf("kopi.tvi");
+    test.FileDialogs().Answer(copy);
+    ASSERT_TRUE(app->GetMainWnd()->ExecuteCommand(kFileSaveAs));
+
+    const CFileDialogRequest& request = test.FileDialogs().GetRequests().back();
+    EXPECT_FALSE(request.open);
+    EXPECT_EQ(request.defaultExtension, "tvi");
+    EXPECT_EQ(request.initialFileName, path);
+    EXPECT_EQ(request.filter, "TERVAK fil (*.tvi)|*.tvi||");
+    EXPECT_EQ(document.GetPathName(), copy);
+    EXPECT_EQ(document.GetTitle(), "kopi.tvi");
+    EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "kopi.tvi - TERVAK");
+    EXPECT_TRUE(IsLockedElsewhere(copy));
+    EXPECT_FALSE(IsLockedElsewhere(path));
+    EXPECT_EQ(ReadAll(copy), ReadAll(path));
+    EXPECT_EQ(app->GetRecentFiles().GetEntries(), (std::vector<std::string>{copy, path}));
+}
+
+TEST_F(ProjectDocumentTest, ANeverSavedProjectAsksForANameWhenSaved) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    document.SetModifiedFlag();
+    test.FileDialogs().Cancel();
+    app->GetMainWnd()->ExecuteCommand(kFileSave);
+    EXPECT_EQ(test.FileDialogs().GetRequests().back().initialFileName, "NyFil.tvi");
+    EXPECT_TRUE(document.IsModified());
+
+    test.FileDialogs().Answer(PathOf("ny.tvi"));
+    app->GetMainWnd()->ExecuteCommand(kFileSave);
+    EXPECT_EQ(document.GetPathName(), PathOf("ny.tvi"));
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(ProjectDocumentTest, TheQuestionBeforeAChangedProjectIsLeft) {
+    struct Case {
+        MessageAnswer answer;
+        bool leaves;
+        bool saved;
+    };
+    const Case cases[] = {{MessageAnswer::Yes, true, true},
+                          {MessageAnswer::No, true, false},
+                          {MessageAnswer::Cancel, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        const std::string path = PathOf("hus.tvi");
+        const Bytes written = WriteProject(test, path);
+        auto app = StartApp(test, path);
+        CTERVAKDoc& document = DocumentOf(*app);
+        CZone::Create(&document, *document.GetProject(), "Bad", 5, 12);
+        document.SetModifiedFlag();
+        test.MessageBox().QueueAnswer(c.answer);
+        EXPECT_EQ(document.SaveModified(), c.leaves);
+        EXPECT_EQ(test.Messages().back(), "Lagre forandringer i hus.tvi?");
+        EXPECT_EQ(test.MessageBox().GetLog().back().buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(ReadAll(path) != written, c.saved);
+        EXPECT_EQ(document.IsModified(), !c.saved);
+        app->ExitInstance();
+    }
+}
+
+TEST_F(ProjectDocumentTest, APageThatRefusesItsValuesStopsTheSaveWithoutAMessage) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CFakeInputView input;
+    document.AddView(input);
+    document.ConnectViews(false);
+    input.refusing = true;
+    EXPECT_FALSE(document.OnSaveDocument(PathOf("x.tvi")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("x.tvi")));
+    EXPECT_TRUE(test.Messages().empty());
+    EXPECT_FALSE(document.AcceptCurrentPage());
+
+    input.refusing = false;
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+    input.shown = &zone;
+    EXPECT_TRUE(document.OnSaveDocument(PathOf("x.tvi")));
+    EXPECT_EQ(document.GetCurrentElementId(), zone.GetId()); // the accepted page's element
+    document.RemoveView(input);
+}
+
+TEST_F(ProjectDocumentTest, TheFileMenuOpensRecentProjectsAndDropsOnesThatCannotBeOpened) {
+    const std::string first = PathOf("en.tvi");
+    const std::string second = PathOf("to.tvi");
+    WriteProject(test, first, "A");
+    WriteProject(test, second, "B");
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CFrameWnd& frame = *app->GetMainWnd();
+
+    test.FileDialogs().Answer(first);
+    frame.ExecuteCommand(kFileOpen);
+    EXPECT_TRUE(test.FileDialogs().GetRequests().back().open);
+    EXPECT_EQ(Zones(document), std::vector<std::string>{"A"});
+    EXPECT_EQ(app->GetRecentFiles().GetEntries(), (std::vector<std::string>{first, second}));
+
+    frame.ExecuteCommand(kFirstRecentFile + 1);
+    EXPECT_EQ(Zones(document), std::vector<std::string>{"B"});
+    EXPECT_FALSE(IsLockedElsewhere(first));
+
+    std::filesystem::remove(first);
+    frame.ExecuteCommand(kFirstRecentFile + 1);
+    EXPECT_EQ(test.Messages().back(), "Feil ved åpning av filen '" + first + "'");
+    EXPECT_EQ(app->GetRecentFiles().GetEntries(), std::vector<std::string>{second});
+    EXPECT_EQ(Zones(document), std::vector<std::string>{"B"});
+
+    // "Ny" after changes asks first; cancelling keeps the project.
+    document.SetModifiedFlag();
+    test.MessageBox().QueueAnswer(MessageAnswer::Cancel);
+    frame.ExecuteCommand(kFileNew);
+    EXPECT_EQ(Zones(document), std::vector<std::string>{"B"});
+    test.MessageBox().QueueAnswer(MessageAnswer::No);
+    frame.ExecuteCommand(kFileNew);
+    EXPECT_TRUE(Zones(document).empty());
+    EXPECT_EQ(document.GetTitle(), "NyFil");
+    EXPECT_FALSE(IsLockedElsewhere(second));
+}
+
+TEST_F(ProjectDocumentTest, ClosingTheWindowAsksStoresThePlacementAndEndsTheLoop) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    document.SetModifiedFlag();
+    CFrameWnd& frame = *app->GetMainWnd();
+    CWindowPlacement moved = frame.GetWindowPlacement();
+    moved.normalPosition = CRect(1, 2, 301, 202);
+    frame.SetWindowPlacement(moved);
+
+    test.MessageBox().QueueAnswer(MessageAnswer::Cancel);
+    test.Then([](CUserDriver& user) { user.Command(57665); });
+    test.Ui().Loop().Run();
+    EXPECT_TRUE(frame.IsWindow());
+    EXPECT_EQ(app->GetStoredWindowPlacement(), moved); // kept although the user cancelled
+
+    test.MessageBox().QueueAnswer(MessageAnswer::No);
+    test.Then([&frame](CUserDriver&) { frame.UserClose(); });
+    test.Ui().Loop().Run();
+    EXPECT_TRUE(test.Ui().Loop().IsQuitRequested());
+    EXPECT_EQ(app->GetMainWnd()->IsWindow(), false);
+    EXPECT_EQ(document.GetProject(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// A project that another process holds opens read-only, with the in-use message, and can only be
+// saved under another name.
+#include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
+#include "platform/FileLock.h"
+#include "ui/FrameWnd.h"
+
+#include "AppTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace app_test;
+
+constexpr int kFileSave = 57603;
+
+// Another process that holds `path` open and locked, as a second copy of the program does, until
+// the object goes.
+class CProjectHeldByAnotherProcess {
+public:
+    explicit CProjectHeldByAnotherProcess(const std::filesystem::path& path) {
+        CFileLock lock;
+        std::string error;
+        if (lock.TryLock(path, CFileLock::Mode::Exclusive, error) != CFileLock::Result::Locked ||
+            ::pipe(release) != 0) {
+            ADD_FAILURE() << error;
+            return;
+        }
+        child = ::fork();
+        if (child == 0) {
+            ::close(release[1]);
+            char byte = 0;
+            while (::read(release[0], &byte, 1) < 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(release[0]);
+        // The lock stays with the child's copy of the open file.
+    }
+    ~CProjectHeldByAnotherProcess() {
+        ::close(release[1]);
+        if (child > 0) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+        }
+    }
+    CProjectHeldByAnotherProcess(const CProjectHeldByAnotherProcess&) = delete;
+    CProjectHeldByAnotherProcess& operator=(const CProjectHeldByAnotherProcess&) = delete;
+
+private:
+    pid_t child = -1;
+    int release[2] = {-1, -1};
+};
+
+TEST(ProjectLock, AProjectAnotherProcessHoldsOpensReadOnlyAndIsSavedOnlyUnderAnotherName) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::string path = (test.Home() / "felles.tvi").string();
+    const Bytes written = WriteProject(test, path);
+    CProjectHeldByAnotherProcess other(path);
+
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    EXPECT_EQ(test.Messages(),
+              std::vector<std::string>{"Filen '" + path +
+                                       "' er i bruk.\nDen blir åpnet i skrivebeskyttet modus "
+                                       "(bruk 'Lagre som')"});
+    EXPECT_TRUE(document.IsReadOnly());
+    EXPECT_EQ(document.StoreArchive(), written);
+    EXPECT_EQ(document.GetPathName(), path);
+
+    // "Lagre" asks for a new name; the same name is refused.
+    document.SetModifiedFlag();
+    test.FileDialogs().Answer(path);
+    app->GetMainWnd()->ExecuteCommand(kFileSave);
+    EXPECT_EQ(test.FileDialogs().GetRequests().size(), 1u);
+    EXPECT_EQ(test.Messages().back(), "Filen '" + path + "' er i bruk.\nLagre under et annet navn.");
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(ReadAll(path), written);
+
+    const std::string own = (test.Home() / "egen.tvi").string();
+    test.FileDialogs().Answer(own);
+    app->GetMainWnd()->ExecuteCommand(kFileSave);
+    EXPECT_FALSE(document.IsReadOnly());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.GetPathName(), own);
+    EXPECT_TRUE(IsLockedElsewhere(own));
+}
+
+} // namespace

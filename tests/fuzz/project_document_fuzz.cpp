@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes to the project document's archive reader (expert values, climate element,
+// project tree, three counters). A malformed archive may only end in an archive error and must
+// leave the open project as it was; a project that loads must store to bytes that load and store
+// to the same bytes.
+#include "FuzzContext.h"
+
+#include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
+#include "platform/Archive.h"
+#include "reference/ClimateList.h"
+#include "ui/Clipboard.h"
+#include "ui/Help.h"
+#include "ui/InstanceDetector.h"
+#include "ui/ScriptedFileDialogs.h"
+#include "ui/UiContext.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// A program that was never started: its document, on a new project, and its class registry.
+struct CDocumentFuzz : fuzzing::CFuzzContext {
+    CScriptedFileDialogs fileDialogs;
+    CMemoryClipboard clipboard;
+    CRecordingHelp help;
+    CFakeInstanceDetector instances;
+    CUiContext ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances}, "TERVAK"};
+    CTERVAKApp program{app, ui};
+    CTERVAKDoc document{program};
+
+    void Load(std::span<const std::uint8_t> bytes) {
+        CArchive ar(bytes, app.State<CClassRegistry>());
+        ar.SetContext(&app);
+        document.Serialize(ar);
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static CDocumentFuzz fuzz;
+    CTERVAKDoc& document = fuzz.document;
+    // Locations an earlier file brought leave with its project, so the list does not grow.
+    document.OnCloseDocument();
+    fuzz.app.State<CClimateList>().GetLocations().clear();
+    document.OnNewDocument();
+    const std::vector<std::uint8_t> before = document.StoreArchive();
+    try {
+        fuzz.Load(std::span<const std::uint8_t>(data, size));
+    } catch (const CArchiveException&) {
+        if (document.StoreArchive() != before) {
+            std::abort();
+        }
+        return 0;
+    }
+    const std::vector<std::uint8_t> stored = document.StoreArchive();
+    fuzz.Load(stored);
+    if (document.StoreArchive() != stored) {
+        std::abort();
+    }
+    return 0;
+}
