@@ -4,7 +4,6 @@
 #include "platform/FileIO.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,35 +25,6 @@ ProjectSaveFailure FailureOf(int error) {
         return ProjectSaveFailure::NotFound;
     default:
         return ProjectSaveFailure::Other;
-    }
-}
-
-// The file a save replaces: the target of a symbolic link, so that the link survives.
-std::filesystem::path SaveTarget(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
-        return path;
-    }
-    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : target;
-}
-
-// The mode of the file being replaced, or what a new file gets.
-mode_t ModeFor(const std::filesystem::path& file) {
-    struct stat existing {};
-    if (::stat(file.c_str(), &existing) == 0) {
-        return existing.st_mode & 07777;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-void FlushFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
     }
 }
 
@@ -80,23 +50,14 @@ bool LockExisting(const std::filesystem::path& target, CFileLock& guard) {
 // could not be made.
 int CreateLockedSibling(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                         CFileLock& lock, std::filesystem::path& temporary) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int created = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const int created = CreateSiblingFile(file, temporary);
     if (created < 0) {
         return errno;
     }
-    temporary = pattern;
-    std::FILE* stream = ::fdopen(created, "wb");
-    if (stream == nullptr) {
-        ::close(created);
-        return errno;
-    }
-    errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    const bool written = WriteAllBytes(created, bytes);
     const int writeError = errno;
-    if (std::fclose(stream) != 0 || !written) {
-        return writeError != 0 ? writeError : (errno != 0 ? errno : EIO);
+    if (::close(created) != 0 || !written) {
+        return written ? (errno != 0 ? errno : EIO) : writeError;
     }
     std::string error;
     return lock.TryLock(temporary, CFileLock::Mode::Exclusive, error) == CFileLock::Result::Locked ? 0 : EIO;
@@ -105,11 +66,11 @@ int CreateLockedSibling(const std::filesystem::path& file, std::span<const std::
 // Flushes the locked sibling and renames it over `file`: 0, or the reason it failed.
 int Replace(int descriptor, const std::filesystem::path& temporary, const std::filesystem::path& file) {
     errno = 0;
-    if (::fchmod(descriptor, ModeFor(file)) != 0 || ::fsync(descriptor) != 0 ||
+    if (::fchmod(descriptor, ReplacementMode(file)) != 0 || ::fsync(descriptor) != 0 ||
         ::rename(temporary.c_str(), file.c_str()) != 0) {
         return errno != 0 ? errno : EIO;
     }
-    FlushFolder(file.has_parent_path() ? file.parent_path() : ".");
+    FlushFolderOf(file);
     return 0;
 }
 
@@ -183,7 +144,7 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
         failure = ProjectSaveFailure::InUse;
         return {};
     }
-    const std::filesystem::path file = SaveTarget(target);
+    const std::filesystem::path file = ResolveSaveTarget(target);
     CProjectFile saved;
     std::filesystem::path temporary;
     int error = CreateLockedSibling(file, bytes, saved.lock, temporary);

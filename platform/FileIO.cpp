@@ -9,6 +9,10 @@
 
 namespace {
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 std::string Reason(const std::string& what, const std::filesystem::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
@@ -34,21 +38,6 @@ public:
 private:
     int fd;
 };
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -97,10 +86,7 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     return ReadDescriptorToEnd(file.Get(), maxBytes, path, error);
 }
 
-namespace {
-
-// The file a save replaces: the target of a symbolic link, so that the link survives.
-std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
         return path;
@@ -109,38 +95,62 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
     return ec ? path : target;
 }
 
-void FlushFolder(const std::filesystem::path& directory) {
-    FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+unsigned ReplacementMode(const std::filesystem::path& file) {
+    struct stat existing {};
+    if (::stat(file.c_str(), &existing) == 0) {
+        return existing.st_mode & 07777;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& created) {
+    std::string hidden = file.filename().string();
+    hidden.insert(hidden.begin(), '.');
+    std::string pattern = (FolderOf(file) / (hidden + ".XXXXXX")).string();
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor >= 0) {
+        created = pattern;
+    }
+    return descriptor;
+}
+
+bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void FlushFolderOf(const std::filesystem::path& file) {
+    FileDescriptor folder(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0) {
         ::fsync(folder.Get());
     }
 }
 
-} // namespace
-
 bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes,
                         std::string& error) {
-    const std::filesystem::path path = SaveTarget(requested);
-    const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
-    std::string hidden = path.filename().string();
-    hidden.insert(hidden.begin(), '.');
-    std::string pattern = (directory / (hidden + ".XXXXXX")).string();
-    FileDescriptor file(::mkstemp(pattern.data()));
+    const std::filesystem::path path = ResolveSaveTarget(requested);
+    std::filesystem::path temporary;
+    FileDescriptor file(CreateSiblingFile(path, temporary));
     if (file.Get() < 0) {
-        error = Reason("cannot create a temporary file in", directory);
+        error = Reason("cannot create a temporary file in", FolderOf(path));
         return false;
     }
-    const std::filesystem::path temporary = pattern;
-    struct stat existing {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    const bool written = ::fchmod(file.Get(), mode) == 0 && WriteAll(file.Get(), bytes) &&
+    const bool written = ::fchmod(file.Get(), ReplacementMode(path)) == 0 && WriteAllBytes(file.Get(), bytes) &&
                          ::fsync(file.Get()) == 0;
     const int writeErrno = errno;
     if (!file.Close() || !written) {
@@ -154,6 +164,6 @@ bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const 
         ::unlink(temporary.c_str());
         return false;
     }
-    FlushFolder(directory);
+    FlushFolderOf(path);
     return true;
 }

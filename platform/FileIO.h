@@ -18,6 +18,24 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std::size_t maxBytes,
                                                              const std::filesystem::path& path, std::string& error);
 
+// The file that a save to `path` replaces: the target of a symbolic link, so that the link
+// survives; `path` itself otherwise.
+std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path);
+
+// The permission bits for a file that replaces `file`: those of the existing file, else 0666
+// less the umask.
+unsigned ReplacementMode(const std::filesystem::path& file);
+
+// Creates a new hidden file (".name.XXXXXX") beside `file`, open for writing, and gives its path
+// in `created`: its descriptor, or -1 with errno set.
+int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& created);
+
+// Writes all of `bytes` to an open file; false with errno set when a write fails.
+bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes);
+
+// Flushes the folder that holds `file`, so that a rename in it survives a crash.
+void FlushFolderOf(const std::filesystem::path& file);
+
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
 // `path` only after the complete write succeeded. On failure the old file is untouched, the
 // temporary file is removed and `error` says why. A new file gets the mode 0666 less the umask;
