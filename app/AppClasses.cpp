@@ -22,6 +22,7 @@
 #include "reference/NewClimate.h"
 #include "reference/OldNewClimate.h"
 #include "results/ResultItemClasses.h"
+#include "simulation/OlderRunRecords.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ void RegisterClimateClasses(CClassRegistry& registry) {
     }
 }
 
+// Read only from the older programs' input files.
+void RegisterOlderRunRecords(CClassRegistry& registry) {
+    for (const CRuntimeClass* runtimeClass : {&CSimulation::runtimeClass, &CExtremeSim::runtimeClass,
+                                              &CYearSim::runtimeClass, &CProductivitySim::runtimeClass,
+                                              &CCustomSim::runtimeClass}) {
+        registry.Register(*runtimeClass);
+    }
+}
+
 } // namespace
 
 void RegisterAppClasses(CClassRegistry& registry) {
@@ -54,6 +64,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     RegisterResultItemClasses(registry);
     registry.Register(CEvalChart::runtimeClass);
     registry.Register(CExpert::runtimeClass);
+    RegisterOlderRunRecords(registry);
 }
 
 void RegisterProgramObjects(CAppContext& context) {

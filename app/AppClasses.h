@@ -5,7 +5,8 @@ class CAppContext;
 class CClassRegistry;
 
 // Registers every persistent class the main program's files may hold (element tree, component
-// database, climate data, result items, expert values, thermal bridges) under its stored name.
+// database, climate data, result items, expert values, thermal bridges, the older programs' run
+// records) under its stored name.
 void RegisterAppClasses(CClassRegistry& registry);
 
 // Fills the context's class registry, and its project-XML readers and element makers, before the

@@ -36,6 +36,7 @@ CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
     AddCommand(kFirstRecentFile, kFirstRecentFile + static_cast<int>(kRecentFileCount) - 1,
                [this](int command) { OnOpenRecentFile(command); });
     AddCommand(kAppExit, kAppExit, [this](int) { OnAppExit(); });
+    AddExchangeCommands();
 }
 
 // Whatever ExitInstance did not reach goes here, the document before what its elements use.

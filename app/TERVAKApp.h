@@ -34,7 +34,8 @@ struct CCommandLineInfo;
 //
 // Sources: TERVAKApp.cpp (start-up, idle processing, shut-down), TERVAKAppSettings.cpp (settings,
 // window placement, instances), TERVAKAppFiles.cpp (expert-value and climate files),
-// TERVAKAppDocuments.cpp (document, main window, file commands, recent files).
+// TERVAKAppDocuments.cpp (document, main window, file commands, recent files),
+// TERVAKAppExchange.cpp (the commands of the project exchange).
 class CTERVAKApp : public CCmdTarget {
 public:
     // Registers the program's persistent classes, element readers and makers in `context` and
@@ -107,6 +108,15 @@ public:
     // The main window's title: the document's title and the program's.
     void UpdateFrameTitle();
 
+    // Commands of the project exchange (TERVAKAppExchange.cpp): each asks for the file, hands it
+    // to the document and tells of success. Nothing without a document or after a cancel.
+    void OnImportXml();
+    void OnExportXml();
+    void OnExportVersion7();
+    void OnImportBRELK();
+    void OnImportKlarnevik();
+    void OnAddZonesFromFile();
+
     // Program-wide objects
     CAppContext& Context() const { return context; }
     CUiContext& Ui() const { return ui; }
@@ -127,6 +137,10 @@ private:
     void CloseAtExit();
     // TERVAKAppDocuments.cpp
     void CreateDocumentAndFrame();
+    // TERVAKAppExchange.cpp
+    void AddExchangeCommands();
+    // The file the user chose in the dialog of one exchange command; empty after a cancel.
+    std::string AskExchangeFile(bool open, std::string_view extension, unsigned flags, std::string_view filter);
     bool IsOpenProject(const std::string& fullPath) const;
     // Opens the project once the user has been asked about the open one's changes.
     bool OpenAfterQuestion(const std::string& fullPath);

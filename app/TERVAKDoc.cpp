@@ -6,6 +6,7 @@
 #include "app/RecentFileList.h"
 #include "app/TERVAKApp.h"
 #include "platform/AppContext.h"
+#include "simulation/OlderRunRecords.h"
 #include "ui/UiContext.h"
 #include "ui/Wnd.h"
 

@@ -10,12 +10,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 class CArchive;
+class CExtremeSim;
+class CProjectContents;
 class CTERVAKApp;
 class CWnd;
 class IElementTreeView;
@@ -33,9 +36,16 @@ class IInputView;
 // project has unsaved changes a backup of it is written every minute, and a backup that outlived
 // its program is offered when the next new project starts.
 //
+// Projects also come from and go to other files: project XML in and out, the version-7 export,
+// the older programs' input files, and the zones of another project file. A replacing import
+// reads into objects of its own after the question to save changes: the document takes them
+// when the whole file was read, and starts a fresh project when it was not.
+//
 // Sources: TERVAKDoc.cpp (element services, path and title, views, current element, input
 // check), TERVAKDocFiles.cpp (new, open, save, close), TERVAKDocArchive.cpp (the project
-// archive), TERVAKDocBackup.cpp (auto-save backup and recovery).
+// archive), TERVAKDocBackup.cpp (auto-save backup and recovery), TERVAKDocExchange.cpp (project
+// XML, the version-7 export, zones from another project file), TERVAKDocOlderImport.cpp (the
+// older programs' input files).
 class CTERVAKDoc : public CCmdTarget, public IElementDocument {
 public:
     // Links the document and the application both ways. The document starts without a project.
@@ -116,6 +126,30 @@ public:
     // True while the document is loaded, saved or imported: its tree may be incomplete.
     bool IsBusy() const { return busy > 0; }
 
+    // Project exchange (TERVAKDocExchange.cpp). Each takes a full path and says whether it
+    // succeeded; failures have been shown to the user.
+    // Replaces the project by the one in a project XML file, untitled and modified.
+    bool ImportXml(const std::string& path);
+    // Write the project as project XML or in the version-7 layout; the project is not changed.
+    // Nothing, silently, while the shown page refuses its values.
+    bool ExportXml(const std::string& path);
+    bool ExportVersion7(const std::string& path);
+    // Appends the zones of another project file, with new ids; everything else of that file is
+    // left out. On failure the project is as it was.
+    bool AddZonesFromFile(const std::string& path);
+
+    // The older programs' input files (TERVAKDocOlderImport.cpp)
+    enum class OlderProgram { Brelk, Klarnevik };
+    // Replace the project by the one in an older program's input file, untitled and modified.
+    bool ImportBRELKFile(const std::string& path);
+    bool ImportKlarnevikFile(const std::string& path);
+    // The same for the bytes of such a file.
+    bool ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program);
+    // The design-day record of `kind` (CExtremeSim::kSummerDay or kWinterDay) of the last
+    // import of an older program's file, kept until the design-day runs take it over; null
+    // otherwise.
+    const CExtremeSim* GetImportedDesignDay(int kind) const;
+
     // Auto-save backup and recovery (TERVAKDocBackup.cpp)
     // Writes the backup of a project with unsaved changes into the temporary folder; nothing
     // while the document is busy or a run is active. Failures are silent: the next tick retries.
@@ -162,32 +196,41 @@ private:
         CTERVAKDoc& document;
     };
 
-    // The six items of the archive, read into objects of their own.
-    struct CContents {
-        std::unique_ptr<CExpert> expert;
-        std::unique_ptr<CClimate> climate;
-        std::unique_ptr<CProject> project;
-        std::int32_t currentElementId = 0;
-        std::int32_t nextElementId = 0;
-        std::int32_t nextConnectionNumber = 0;
-    };
-
     // TERVAKDoc.cpp
     IElementTreeView* FindTreeView() const;
     void UpdateFrameTitle();
     bool ShowAndSelect(CInputPage* element);
     // TERVAKDocFiles.cpp
+    // Releases the held file, empties the document and forgets path and counters.
+    void ClearForNewProject();
     void CreateNewProject();
+    // A new project without the offer of a backup, when an import could not be completed.
+    void StartFreshProject();
+    // False when a page is shown that refuses its values; otherwise its element becomes current.
+    bool ShownPageAccepts();
     bool LoadProjectFile(CProjectFile file);
     void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path);
     std::string AskSavePath();
     // TERVAKDocArchive.cpp
     void StoreItems(CArchive& ar);
-    CContents LoadItems(CArchive& ar);
-    void Install(CContents contents);
+    void LoadItems(CArchive& ar, CProjectContents& contents);
+    void Install(CProjectContents& contents);
+    // Takes the roots, expert values and counters of `contents` into the emptied document.
+    void TakeContents(CProjectContents& contents);
     // Reads the archive `bytes` into the document, after the project's stored path when
     // `storedPath` is given. False, with the reason shown, when they cannot be read.
     bool LoadBytes(std::span<const std::uint8_t> bytes, std::string* storedPath);
+    // Runs `read` over the archive `bytes`, with the program's classes and context. False, with
+    // the reason shown, when the bytes do not hold what `read` reads.
+    bool ReadArchive(std::span<const std::uint8_t> bytes, const std::function<void(CArchive&)>& read);
+    // Stores the component database when reading a project added items to it.
+    void StoreChangedDatabase();
+    // TERVAKDocExchange.cpp
+    bool ExportTo(const std::string& path, bool version7);
+    // Takes the project an import has read, untitled and modified.
+    void InstallImport(CProjectContents& contents);
+    // TERVAKDocOlderImport.cpp
+    bool ImportOlderProgramFile(const std::string& path, OlderProgram program);
     // TERVAKDocBackup.cpp
     bool MayWriteBackup() const;
     void DeleteBackup();
@@ -208,6 +251,11 @@ private:
     std::filesystem::path backupPath; // the backup written last; empty when none
     int busy = 0;                     // loads, saves and imports under way
     bool closing = false;             // while the trees are destroyed
+
+    // Design-day records of the last import of an older program's file, until the design-day
+    // runs take them over
+    std::unique_ptr<CExtremeSim> importedSummerDay;
+    std::unique_ptr<CExtremeSim> importedWinterDay;
 
     // Links (not owned)
     CTERVAKApp& app;

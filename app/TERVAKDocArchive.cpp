@@ -2,6 +2,7 @@
 // old.
 #include "app/TERVAKDoc.h"
 
+#include "app/ProjectContents.h"
 #include "app/TERVAKApp.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
@@ -12,7 +13,9 @@ void CTERVAKDoc::Serialize(CArchive& ar) {
         StoreItems(ar);
         return;
     }
-    Install(LoadItems(ar));
+    CProjectContents contents(app);
+    LoadItems(ar, contents);
+    Install(contents);
 }
 
 std::vector<std::uint8_t> CTERVAKDoc::StoreArchive() {
@@ -32,23 +35,30 @@ void CTERVAKDoc::StoreItems(CArchive& ar) {
 
 // The new objects belong to no document while they are read, so a read that fails halfway
 // leaves nothing behind in this one.
-CTERVAKDoc::CContents CTERVAKDoc::LoadItems(CArchive& ar) {
+void CTERVAKDoc::LoadItems(CArchive& ar, CProjectContents& contents) {
     if (CDatabase* database = app.GetDatabase()) {
         database->ResetChangedItems();
     }
-    CContents contents;
-    contents.expert = std::make_unique<CExpert>(app.GetExpert());
     contents.expert->Serialize(ar);
     contents.climate = std::make_unique<CClimate>();
     contents.climate->Serialize(ar);
     contents.project = std::make_unique<CProject>();
     contents.project->Serialize(ar);
-    ar >> contents.currentElementId >> contents.nextElementId >> contents.nextConnectionNumber;
-    return contents;
+    contents.currentElementId = ar.ReadInt();
+    contents.nextElementId = ar.ReadInt();
+    contents.nextConnectionNumber = ar.ReadInt();
 }
 
-void CTERVAKDoc::Install(CContents contents) {
+void CTERVAKDoc::Install(CProjectContents& contents) {
     DeleteContents();
+    TakeContents(contents);
+    project->ResolveLinks();
+    project->ResolveMeasureLink();
+    StoreChangedDatabase();
+    ConnectViews(true);
+}
+
+void CTERVAKDoc::TakeContents(CProjectContents& contents) {
     expert = std::move(contents.expert);
     climate = std::move(contents.climate);
     project = std::move(contents.project);
@@ -57,23 +67,29 @@ void CTERVAKDoc::Install(CContents contents) {
     nextConnectionNumber = contents.nextConnectionNumber;
     climate->SetDocument(this);
     project->SetDocument(this);
-    project->ResolveLinks();
-    project->ResolveMeasureLink();
+}
+
+void CTERVAKDoc::StoreChangedDatabase() {
     CDatabase* database = app.GetDatabase();
     if (database != nullptr && database->IsModified() != 0) {
         database->LoadSaveDatabase(CDatabase::FileAccess::Store);
     }
-    ConnectViews(true);
 }
 
 bool CTERVAKDoc::LoadBytes(std::span<const std::uint8_t> bytes, std::string* storedPath) {
-    CArchive ar(bytes, app.Context().State<CClassRegistry>());
-    ar.SetContext(&app.Context());
-    try {
+    return ReadArchive(bytes, [this, storedPath](CArchive& ar) {
         if (storedPath != nullptr) {
             ar >> *storedPath;
         }
         Serialize(ar);
+    });
+}
+
+bool CTERVAKDoc::ReadArchive(std::span<const std::uint8_t> bytes, const std::function<void(CArchive&)>& read) {
+    CArchive ar(bytes, app.Context().State<CClassRegistry>());
+    ar.SetContext(&app.Context());
+    try {
+        read(ar);
         return true;
     } catch (const CArchiveException&) {
         ShowMessage("Ukjent filformat.");

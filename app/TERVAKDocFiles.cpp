@@ -2,11 +2,10 @@
 #include "app/TERVAKDoc.h"
 
 #include "app/DocumentViews.h"
+#include "app/ProjectContents.h"
 #include "app/TERVAKApp.h"
-#include "model/ElementMakers.h"
-#include "model/ElementType.h"
-#include "platform/AppContext.h"
 #include "platform/Numbers.h"
+#include "simulation/OlderRunRecords.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageFormat.h"
 #include "ui/UiContext.h"
@@ -25,13 +24,7 @@ std::string FileTitle(const std::string& path) {
 } // namespace
 
 bool CTERVAKDoc::OnNewDocument() {
-    heldFile.Close();
-    DeleteContents();
-    pathName.clear();
-    modified = false;
-    currentElementId = 0;
-    nextElementId = 0;
-    nextConnectionNumber = 0;
+    ClearForNewProject();
     if (!OfferBackupRecovery()) {
         CreateNewProject();
         modified = false;
@@ -40,21 +33,35 @@ bool CTERVAKDoc::OnNewDocument() {
     return true;
 }
 
-// The climate element takes id 0, the project 1 and the energy supply, made by the maker its
-// class registers, 2.
+void CTERVAKDoc::ClearForNewProject() {
+    heldFile.Close();
+    DeleteContents();
+    pathName.clear();
+    modified = false;
+    currentElementId = 0;
+    nextElementId = 0;
+    nextConnectionNumber = 0;
+}
+
 void CTERVAKDoc::CreateNewProject() {
-    climate = std::make_unique<CClimate>(this, app.GetClimateList());
-    project = std::make_unique<CProject>(this);
-    CInputPage* energySupply = app.Context().State<CElementMakers>().Make(ElementType::Energy, *project);
-    expert = std::make_unique<CExpert>(app.GetExpert());
+    CProjectContents contents(app);
+    contents.StartNewProject();
+    TakeContents(contents);
     if (IInputView* input = GetInputView()) {
         input->ForgetShownElement();
     }
     ConnectViews(true);
     IElementTreeView* tree = FindTreeView();
-    if (energySupply != nullptr && tree != nullptr) {
+    if (CInputPage* energySupply = project->GetEnergySupply(); energySupply != nullptr && tree != nullptr) {
         tree->EnsureVisible(*energySupply);
     }
+}
+
+void CTERVAKDoc::StartFreshProject() {
+    ClearForNewProject();
+    CreateNewProject();
+    modified = false;
+    UpdateFrameTitle();
 }
 
 bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
@@ -96,15 +103,8 @@ bool CTERVAKDoc::LoadProjectFile(CProjectFile file) {
 }
 
 bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
-    if (project == nullptr) {
+    if (project == nullptr || !ShownPageAccepts()) {
         return false;
-    }
-    if (IInputView* input = GetInputView(); input != nullptr && input->GetShownElement() != nullptr) {
-        CInputPage* accepted = input->GetCurrentElement();
-        if (accepted == nullptr) {
-            return false;
-        }
-        currentElementId = accepted->GetId();
     }
     CBusyScope busyScope(*this);
     const std::vector<std::uint8_t> bytes = StoreArchive();
@@ -117,6 +117,19 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     heldFile = std::move(saved);
     modified = false;
     DeleteBackup();
+    return true;
+}
+
+bool CTERVAKDoc::ShownPageAccepts() {
+    IInputView* input = GetInputView();
+    if (input == nullptr || input->GetShownElement() == nullptr) {
+        return true;
+    }
+    CInputPage* accepted = input->GetCurrentElement();
+    if (accepted == nullptr) {
+        return false;
+    }
+    currentElementId = accepted->GetId();
     return true;
 }
 
@@ -173,6 +186,8 @@ void CTERVAKDoc::DeleteContents() {
     project.reset();
     closing = false;
     expert = std::make_unique<CExpert>(app.GetExpert());
+    importedSummerDay.reset();
+    importedWinterDay.reset();
     DeleteBackup();
 }
 

@@ -129,6 +129,8 @@ public:
     // Accessors
     int GetType() const { return type; }
     int GetId() const { return id; }
+    // For readers of records that keep the id outside the base part (the older programs' files).
+    void SetStoredId(int storedId) { id = storedId; }
     CInputPage* GetParent() const { return parent; }
     IElementDocument* GetDocument() const { return document; }
     const std::string& GetNameText() const { return name; }
@@ -215,10 +217,6 @@ public:
     virtual void UndoMeasure();                    // InputPageDeletion.cpp
     virtual void OnZoneAdded(CZone& zone);
     virtual void OnZoneRemoved(CZone& zone);
-
-protected:
-    // For readers of records that keep the id outside the base part (the older programs' files).
-    void SetStoredId(int storedId) { id = storedId; }
 
 private:
     // Tree helpers (InputPage.cpp)

@@ -138,6 +138,12 @@ public:
 
     // Archive (ProjectArchive.cpp)
     void Serialize(CArchive& ar) override;
+    // Loading only: the project of an older program's input file, its elements in their older
+    // records (read while an import flag of COlderProgramImport is on). The first element of its
+    // list is a climate element, which the document's climate element copies; every other one
+    // becomes a child, its id one higher. The category stays the standard choice, as a note in
+    // the comment says. Storing writes nothing.
+    void SerializeOldFormat(CArchive& ar);
 
     // Project XML (ProjectXml.cpp)
     // Reads a project XML document into this project, which the caller has just created: 1

@@ -1,7 +1,9 @@
 // model/ProjectArchive.cpp: the project's part of the project document, in its current and older layouts.
 #include "model/Project.h"
 
+#include "model/ElementDocument.h"
 #include "platform/Archive.h"
+#include "reference/Climate.h"
 
 #include <cstdint>
 
@@ -12,6 +14,9 @@ namespace {
 constexpr std::int32_t kLayoutCurrent = -3;      // category, units, texts
 constexpr std::int32_t kLayoutDroppedInt = -2;   // category, an int no longer used, units, texts
 constexpr std::int32_t kLayoutWithoutUnits = -1; // category, texts
+
+// The older programs had no building categories: the project keeps the standard choice.
+constexpr const char* kCategoryNote = "\r\n<Importmelding: Bygningskategori er satt til standardvalg>";
 
 int CheckedCategory(std::int32_t stored) {
     if (!IsBuildingCategory(stored)) {
@@ -47,4 +52,34 @@ void CProject::Serialize(CArchive& ar) {
     for (int i = 0; i < kArchivedDocumentationTexts; ++i) {
         ar >> documentationTexts[static_cast<std::size_t>(i)];
     }
+}
+
+// The whole record is read before the project changes, so a record cut short leaves it as it was.
+void CProject::SerializeOldFormat(CArchive& ar) {
+    if (ar.IsStoring()) {
+        return;
+    }
+    std::string oldName = ar.ReadString();
+    ar.ReadInt();
+    std::vector<std::unique_ptr<CInputPage>> elements;
+    SerializeObList(ar, elements);
+    std::string oldPerson = ar.ReadString();
+    std::string oldComment = ar.ReadString();
+    const auto* oldClimate = elements.empty() ? nullptr : dynamic_cast<const CClimate*>(elements.front().get());
+    if (oldClimate == nullptr) {
+        throw CArchiveException(CArchiveException::Cause::Malformed,
+                                "an older program's project without its climate element");
+    }
+    SetName(std::move(oldName));
+    auto* climate = GetDocument() != nullptr ? dynamic_cast<CClimate*>(GetDocument()->GetClimate()) : nullptr;
+    if (climate != nullptr) {
+        climate->CopyFrom(*oldClimate);
+    }
+    for (auto it = elements.begin() + 1; it != elements.end(); ++it) {
+        CInputPage& child = AddChild(std::move(*it), -1);
+        child.SetDocument(GetDocument());
+        child.SetStoredId(child.GetId() + 1);
+    }
+    person = std::move(oldPerson);
+    SetComment(std::move(oldComment) + kCategoryNote);
 }

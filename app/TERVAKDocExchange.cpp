@@ -1,0 +1,106 @@
+// app/TERVAKDocExchange.cpp: project XML in and out, the version-7 export, and zones from another project file.
+#include "app/TERVAKDoc.h"
+
+#include "app/ProjectContents.h"
+#include "app/TERVAKApp.h"
+#include "model/XmlReadContext.h"
+#include "platform/AppContext.h"
+#include "platform/FileIO.h"
+#include "xml/XmlDoc.h"
+
+namespace {
+
+// As large as a project file may be.
+constexpr std::size_t kMaxMergedFileBytes = 256u * 1024u * 1024u;
+
+constexpr const char* kUnreadableXml = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
+constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil (har du skrivetillatelse?)";
+constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
+
+// A missing file would load as an empty document: it is no readable XML either.
+bool IsReadableXml(const std::string& path, const XmlDoc& xml) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && xml.IsValid() && xml.GetParseStatus() == 0;
+}
+
+} // namespace
+
+// The file is judged before the question about the open project; a content the reader refuses
+// leaves a fresh project, since the open one was saved or given up by then.
+bool CTERVAKDoc::ImportXml(const std::string& path) {
+    const XmlDoc xml(path, XmlLoadKind::File);
+    if (!IsReadableXml(path, xml)) {
+        ShowMessage(kUnreadableXml);
+        return false;
+    }
+    if (!SaveModified()) {
+        return false;
+    }
+    CBusyScope busyScope(*this);
+    CProjectContents contents(app);
+    contents.StartNewProject();
+    CXmlReadContext context(app.Context());
+    if (contents.project->ReadXml(xml, context) == 0) {
+        StartFreshProject();
+        return false;
+    }
+    InstallImport(contents);
+    // The page shown before belonged to the project that is gone.
+    ConnectViews(false);
+    return true;
+}
+
+void CTERVAKDoc::InstallImport(CProjectContents& contents) {
+    ClearForNewProject();
+    TakeContents(contents);
+    modified = true;
+    UpdateFrameTitle();
+}
+
+bool CTERVAKDoc::ExportXml(const std::string& path) {
+    return ExportTo(path, false);
+}
+
+bool CTERVAKDoc::ExportVersion7(const std::string& path) {
+    return ExportTo(path, true);
+}
+
+// The file is replaced only by a complete new one.
+bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
+    if (project == nullptr || !ShownPageAccepts()) {
+        return false;
+    }
+    XmlDoc xml;
+    xml.SetProlog(std::make_unique<XmlProlog>(kDefaultXmlDeclaration));
+    xml.SetRoot(version7 ? project->WriteXmlV7() : project->WriteXml());
+    if (!xml.Save(path)) {
+        ShowMessage(kCannotCreateXml);
+        return false;
+    }
+    return true;
+}
+
+// The other file is read whole; its expert values, climate element and counters are dropped.
+// Its zones are linked among themselves before they move, so that connections between them hold.
+bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
+    if (project == nullptr) {
+        return false;
+    }
+    std::string error;
+    const auto bytes = ReadFileBytes(path, kMaxMergedFileBytes, error);
+    if (!bytes) {
+        ShowMessage(kCannotOpenImport);
+        return false;
+    }
+    CBusyScope busyScope(*this);
+    CProjectContents other(app);
+    if (!ReadArchive(*bytes, [this, &other](CArchive& ar) { LoadItems(ar, other); })) {
+        ConnectViews(true);
+        return false;
+    }
+    other.project->ResolveZoneLinks();
+    project->TakeZonesFrom(*other.project);
+    StoreChangedDatabase();
+    RebuildTree();
+    return true;
+}
