@@ -28,8 +28,9 @@ constexpr const char* kClassNames =
     "CExpert CThermalBridge";
 
 // Classes of older layouts, read but never written.
-constexpr const char* kLoadOnlyClassNames[] = {"COldNewClimate", "CLocation", "CDaylightSaving",
-                                               "CClimateDimHour"};
+constexpr const char* kLoadOnlyClassNames[] = {"COldNewClimate",  "CLocation",   "CDaylightSaving",
+                                               "CClimateDimHour", "CSimulation", "CExtremeSim",
+                                               "CYearSim",        "CCustomSim",  "CProductivitySim"};
 
 // An archive holding an object list with one object of the class named `name`, written by hand:
 // count 1, new-class tag, schema 1, the name, then the object's own bytes.
