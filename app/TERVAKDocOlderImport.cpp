@@ -11,6 +11,8 @@
 #include "simulation/OlderRunRecords.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -18,6 +20,9 @@ namespace {
 
 // The older programs' files are far smaller; anything this large is no such file.
 constexpr std::size_t kMaxOlderFileBytes = 64u * 1024u * 1024u;
+
+// The highest id an element may hold, so that the counter after it stays an int.
+constexpr std::int64_t kLastId = std::numeric_limits<int>::max();
 
 constexpr std::string_view kBrelkHeader = "BRELK Version 2.0 Input File";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
@@ -59,37 +64,50 @@ bool FindBrelkContents(std::span<const std::uint8_t> bytes, std::size_t& content
     return true;
 }
 
-void ReadContents(CArchive& ar, CProjectContents& contents, COlderRunRecords& records) {
-    records.Serialize(ar);
-    contents.expert->SerializeOldFormat(ar);
-    contents.project->SerializeOldFormat(ar);
-    contents.currentElementId = ar.ReadInt();
-    contents.nextElementId = ar.ReadInt();
-    contents.nextConnectionNumber = ar.ReadInt();
-}
-
 template <class Visit> void ForEachInSubtree(CInputPage& element, const Visit& visit) {
     visit(element);
     ForEachChild(element.GetChildren(), [&visit](CInputPage& child) { ForEachInSubtree(child, visit); });
+}
+
+// An id the counter gave; one past the range of ids refuses the file.
+std::int64_t CheckedId(std::int64_t id) {
+    if (id > kLastId) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "element ids past the range of ids");
+    }
+    return id;
 }
 
 // The file's elements come beside those of the new project, and its counter may lag behind its
 // ids: an element whose id an earlier element holds takes a new one, and the counter ends past
 // every id, so that each id names one element.
 void MakeIdsUnique(CProjectContents& contents) {
-    int next = contents.nextElementId;
-    const auto findNext = [&next](CInputPage& element) { next = std::max(next, element.GetId() + 1); };
+    std::int64_t next = contents.nextElementId;
+    const auto findNext = [&next](CInputPage& element) {
+        next = std::max(next, std::int64_t{element.GetId()} + 1);
+    };
     ForEachInSubtree(*contents.climate, findNext);
     ForEachInSubtree(*contents.project, findNext);
     std::set<int> taken;
     const auto renumber = [&next, &taken](CInputPage& element) {
         if (!taken.insert(element.GetId()).second) {
-            element.SetStoredId(next++);
+            element.SetStoredId(static_cast<int>(CheckedId(next++)));
         }
     };
     ForEachInSubtree(*contents.climate, renumber);
     ForEachInSubtree(*contents.project, renumber);
-    contents.nextElementId = next;
+    contents.nextElementId = static_cast<int>(CheckedId(next));
+}
+
+// The file's items after its header. The current element is the climate element.
+void ReadContents(CArchive& ar, CProjectContents& contents, COlderRunRecords& records) {
+    records.Serialize(ar);
+    contents.expert->SerializeOldFormat(ar);
+    contents.project->SerializeOldFormat(ar);
+    ar.ReadInt();
+    contents.nextElementId = ar.ReadInt();
+    contents.nextConnectionNumber = ar.ReadInt();
+    contents.currentElementId = 0;
+    MakeIdsUnique(contents);
 }
 
 } // namespace
@@ -113,8 +131,7 @@ bool CTERVAKDoc::ImportOlderProgramFile(const std::string& path, OlderProgram pr
 }
 
 // The file is judged before the question about the open project; a file that fails halfway
-// leaves a fresh project, since the open one was saved or given up by then. The current element
-// is the climate element.
+// leaves a fresh project, since the open one was saved or given up by then.
 bool CTERVAKDoc::ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program) {
     std::size_t contentStart = 0;
     if (program == OlderProgram::Brelk && !FindBrelkContents(bytes, contentStart)) {
@@ -138,8 +155,6 @@ bool CTERVAKDoc::ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, Ol
         StartFreshProject();
         return false;
     }
-    contents.currentElementId = 0;
-    MakeIdsUnique(contents);
     InstallImport(contents);
     project->ResolveLinks();
     importedSummerDay = std::make_unique<CExtremeSim>(records.summerDay);

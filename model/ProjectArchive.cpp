@@ -5,7 +5,9 @@
 #include "platform/Archive.h"
 #include "reference/Climate.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -65,10 +67,17 @@ void CProject::SerializeOldFormat(CArchive& ar) {
     SerializeObList(ar, elements);
     std::string oldPerson = ar.ReadString();
     std::string oldComment = ar.ReadString();
-    const auto* oldClimate = elements.empty() ? nullptr : dynamic_cast<const CClimate*>(elements.front().get());
+    const auto* oldClimate =
+        elements.empty() ? nullptr : dynamic_cast<const CClimate*>(elements.front().get());
     if (oldClimate == nullptr) {
         throw CArchiveException(CArchiveException::Cause::Malformed,
                                 "an older program's project without its climate element");
+    }
+    if (std::any_of(elements.begin() + 1, elements.end(), [](const auto& element) {
+            return element->GetId() == std::numeric_limits<int>::max();
+        })) {
+        throw CArchiveException(CArchiveException::Cause::Malformed,
+                                "an element id that cannot be increased");
     }
     SetName(std::move(oldName));
     auto* climate = GetDocument() != nullptr ? dynamic_cast<CClimate*>(GetDocument()->GetClimate()) : nullptr;
