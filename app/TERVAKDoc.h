@@ -213,7 +213,9 @@ private:
     std::string AskSavePath();
     // TERVAKDocArchive.cpp
     void StoreItems(CArchive& ar);
+    // The whole archive, and its expert values, climate element and project without the counters.
     void LoadItems(CArchive& ar, CProjectContents& contents);
+    void LoadRoots(CArchive& ar, CProjectContents& contents);
     void Install(CProjectContents& contents);
     // Takes the roots, expert values and counters of `contents` into the emptied document.
     void TakeContents(CProjectContents& contents);

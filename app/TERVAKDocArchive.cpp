@@ -33,9 +33,16 @@ void CTERVAKDoc::StoreItems(CArchive& ar) {
        << static_cast<std::int32_t>(nextConnectionNumber);
 }
 
+void CTERVAKDoc::LoadItems(CArchive& ar, CProjectContents& contents) {
+    LoadRoots(ar, contents);
+    contents.currentElementId = ar.ReadInt();
+    contents.nextElementId = ar.ReadInt();
+    contents.nextConnectionNumber = ar.ReadInt();
+}
+
 // The new objects belong to no document while they are read, so a read that fails halfway
 // leaves nothing behind in this one.
-void CTERVAKDoc::LoadItems(CArchive& ar, CProjectContents& contents) {
+void CTERVAKDoc::LoadRoots(CArchive& ar, CProjectContents& contents) {
     if (CDatabase* database = app.GetDatabase()) {
         database->ResetChangedItems();
     }
@@ -44,9 +51,6 @@ void CTERVAKDoc::LoadItems(CArchive& ar, CProjectContents& contents) {
     contents.climate->Serialize(ar);
     contents.project = std::make_unique<CProject>();
     contents.project->Serialize(ar);
-    contents.currentElementId = ar.ReadInt();
-    contents.nextElementId = ar.ReadInt();
-    contents.nextConnectionNumber = ar.ReadInt();
 }
 
 void CTERVAKDoc::Install(CProjectContents& contents) {
@@ -85,7 +89,8 @@ bool CTERVAKDoc::LoadBytes(std::span<const std::uint8_t> bytes, std::string* sto
     });
 }
 
-bool CTERVAKDoc::ReadArchive(std::span<const std::uint8_t> bytes, const std::function<void(CArchive&)>& read) {
+bool CTERVAKDoc::ReadArchive(std::span<const std::uint8_t> bytes,
+                             const std::function<void(CArchive&)>& read) {
     CArchive ar(bytes, app.Context().State<CClassRegistry>());
     ar.SetContext(&app.Context());
     try {

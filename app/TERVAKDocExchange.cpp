@@ -1,4 +1,5 @@
-// app/TERVAKDocExchange.cpp: project XML in and out, the version-7 export, and zones from another project file.
+// app/TERVAKDocExchange.cpp: project XML in and out, the version-7 export, and zones from another project
+// file.
 #include "app/TERVAKDoc.h"
 
 #include "app/ProjectContents.h"
@@ -80,7 +81,7 @@ bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
     return true;
 }
 
-// The other file is read whole; its expert values, climate element and counters are dropped.
+// The other file's expert values and climate element are read and dropped, its counters not read.
 // Its zones are linked among themselves before they move, so that connections between them hold.
 bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
     if (project == nullptr) {
@@ -94,7 +95,7 @@ bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
     }
     CBusyScope busyScope(*this);
     CProjectContents other(app);
-    if (!ReadArchive(*bytes, [this, &other](CArchive& ar) { LoadItems(ar, other); })) {
+    if (!ReadArchive(*bytes, [this, &other](CArchive& ar) { LoadRoots(ar, other); })) {
         ConnectViews(true);
         return false;
     }
