@@ -65,23 +65,40 @@ std::vector<int> IdsOf(CTERVAKDoc& document) {
     return ids;
 }
 
+// Writes a project with the zones "Kjøkken" and "Bad" (a thermal bridge in the first) with a
+// program of its own, and returns its path.
+std::filesystem::path WriteTwoZoneProject(CAppTestContext& test) {
+    const std::filesystem::path path = test.Home() / "annet.tvi";
+    auto other = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*other);
+    CZone& kitchen = CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
+    kitchen.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Hjørne", 5, 0.125f));
+    CZone::Create(&document, *document.GetProject(), "Bad", 6, 15);
+    EXPECT_TRUE(document.DoSave(path.string()));
+    other->ExitInstance();
+    return path;
+}
+
+// The program starts only when a test has written the project files it needs: a program that
+// writes one loads the data files again, under the running program's elements.
 class ProjectExchangeTest : public ::testing::Test {
 protected:
     ProjectExchangeTest() {
         test.WriteDataFiles();
-        test.UserSettings().SetString("Settings", "User Name", "Kari Nordmann");
-        test.UserSettings().SetString("Settings", "Company Name", "Ulvetrakt");
-        app = StartApp(test);
+        test.UserSettings().WriteString("Settings", "User Name", "Kari Nordmann");
+        test.UserSettings().WriteString("Settings", "Company Name", "Ulvetrakt");
     }
 
-    CTERVAKDoc& Document() { return DocumentOf(*app); }
+    CTERVAKDoc& Start(const std::string& file = {}) {
+        app = StartApp(test, file);
+        return DocumentOf(*app);
+    }
     std::filesystem::path PathOf(const char* name) const { return test.Home() / name; }
 
     // A project of every kind of element there is, with values off their defaults: two zones,
     // one with thermal bridges, the climate location "Bergen", changed expert values and
     // documentation texts.
-    void BuildProject() {
-        CTERVAKDoc& document = Document();
+    void BuildProject(CTERVAKDoc& document) {
         CProject& project = *document.GetProject();
         project.SetName("Rekkehus");
         project.SetComment("Tre etasjer");
@@ -89,18 +106,22 @@ protected:
         project.SetBuildingType(3);
         project.SetUnits(4);
         project.SetDocumentationText(0, "Målt på tegning");
+        project.SetDocumentationText(44, "Ingen horisont");
         document.GetExpert().Set(ExpertValue::AirVelocity, 0.25f);
         document.GetClimate()->SetLocationByName("Bergen");
         CZone& living = CZone::Create(&document, project, "Stue", 50, 125);
         CZoneValues values = living.GetValues();
         values.leakageN50 = 2.5f;
         values.thermalBridgeKind = 1;
+        values.ownOperatingDays = 1;
         values.monthMasks[6] = 0x7Fu;
+        values.ownFurniture = 1;
+        values.furnitureCapacity = 7.5f;
         living.SetValues(values);
-        living.SetStartTemperature(0, 22);
         living.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Vindussmyg", 12.5f, 0.03f));
         living.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Bjelkelag", 8, 0.07f));
         CZone::Create(&document, project, "Soverom", 14, 35).SetComment("Mot nord");
+        document.SetModifiedFlag(); // as the pages do
     }
 
     CAppTestContext test;
@@ -108,12 +129,13 @@ protected:
 };
 
 TEST_F(ProjectExchangeTest, AProjectOfEveryElementKindComesBackFromItsXmlEqual) {
-    BuildProject();
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
     ASSERT_TRUE(document.ExportXml(PathOf("ut.xml").string()));
     EXPECT_TRUE(document.IsModified()); // the export changes nothing
     const std::string exported = TextOf(PathOf("ut.xml"));
 
+    const CZoneValues livingValues = ZonesOf(document)[0]->GetValues();
     test.MessageBox().QueueAnswer(MessageAnswer::No); // "Lagre forandringer i NyFil?"
     ASSERT_TRUE(document.ImportXml(PathOf("ut.xml").string()));
     EXPECT_EQ(test.Messages(), std::vector<std::string>{"Lagre forandringer i NyFil?"});
@@ -125,8 +147,10 @@ TEST_F(ProjectExchangeTest, AProjectOfEveryElementKindComesBackFromItsXmlEqual) 
     EXPECT_EQ(document.GetExpert().Get(ExpertValue::AirVelocity), 0.25f);
     ASSERT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Soverom"}));
     const CZone& living = *ZonesOf(document)[0];
-    EXPECT_EQ(living.GetValues().leakageN50, 2.5f);
-    EXPECT_EQ(living.GetValues().monthMasks[6], 0x7Fu);
+    EXPECT_EQ(living.GetValues(), livingValues);
+    EXPECT_EQ(ZonesOf(document)[1]->GetComment(), "Mot nord");
+    EXPECT_EQ(document.GetProject()->GetBuildingType(), 3);
+    EXPECT_EQ(document.GetProject()->GetDocumentationText(44), "Ingen horisont");
     ASSERT_EQ(living.GetThermalBridges().size(), 2u);
     EXPECT_EQ(living.GetThermalBridges()[1]->GetName(), "Bjelkelag");
     EXPECT_EQ(living.GetThermalBridges()[1]->GetValue(), 0.07f);
@@ -138,8 +162,7 @@ TEST_F(ProjectExchangeTest, AProjectOfEveryElementKindComesBackFromItsXmlEqual) 
 TEST_F(ProjectExchangeTest, AnImportedProjectIsUntitledModifiedAndHoldsNoFile) {
     const std::filesystem::path held = PathOf("hus.tvi");
     WriteProject(test, held);
-    ASSERT_NE(app->OpenDocumentFile(held.string()), nullptr);
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start(held.string());
     ASSERT_TRUE(document.ExportXml(PathOf("hus.xml").string()));
     CFakeInputView input;
     CFakeTreeView tree;
@@ -166,8 +189,7 @@ TEST_F(ProjectExchangeTest, AnImportedProjectIsUntitledModifiedAndHoldsNoFile) {
 TEST_F(ProjectExchangeTest, AFileThatIsNoReadableXmlLeavesTheOpenProject) {
     const std::filesystem::path held = PathOf("hus.tvi");
     WriteProject(test, held);
-    ASSERT_NE(app->OpenDocumentFile(held.string()), nullptr);
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start(held.string());
     document.SetModifiedFlag();
     const CProject* project = document.GetProject();
     struct Case {
@@ -197,8 +219,8 @@ TEST_F(ProjectExchangeTest, AFileThatIsNoReadableXmlLeavesTheOpenProject) {
 }
 
 TEST_F(ProjectExchangeTest, CancellingTheQuestionLeavesTheOpenProject) {
-    BuildProject();
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
     ASSERT_TRUE(document.ExportXml(PathOf("ut.xml").string()));
     const CProject* project = document.GetProject();
     test.MessageBox().QueueAnswer(MessageAnswer::Cancel);
@@ -211,8 +233,8 @@ TEST_F(ProjectExchangeTest, CancellingTheQuestionLeavesTheOpenProject) {
 // The reader's message, then a fresh project: the open one was given up at the question, and
 // what was read before the refusal is not kept.
 TEST_F(ProjectExchangeTest, ContentTheReaderRefusesLeavesAFreshProject) {
-    BuildProject();
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
     CFakeInputView input;
     CFakeTreeView tree;
     document.AddView(input);
@@ -229,8 +251,9 @@ TEST_F(ProjectExchangeTest, ContentTheReaderRefusesLeavesAFreshProject) {
          "<?xml version=\"1.0\"?><tervak_project name=\"Hus\" building_type=\"Småhus\"><zone name=\"Stue\"/>"
          "<notes/></tervak_project>",
          "Feil ved lesing av xml-fil: Ukjent tag ('notes')"},
-        {"location", "<?xml version=\"1.0\"?><tervak_project building_type=\"Småhus\"><climate name=\"Tromsø\"/>"
-                     "</tervak_project>",
+        {"location",
+         "<?xml version=\"1.0\"?><tervak_project building_type=\"Småhus\"><climate name=\"Tromsø\"/>"
+         "</tervak_project>",
          "Feil ved lesing av xml-fil: Ukjent klimasted ('Tromsø')"},
     };
     for (const Case& c : cases) {
@@ -254,8 +277,8 @@ TEST_F(ProjectExchangeTest, ContentTheReaderRefusesLeavesAFreshProject) {
 }
 
 TEST_F(ProjectExchangeTest, NoNewProjectOfAnImportOffersABackup) {
-    BuildProject();
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
     ASSERT_TRUE(document.ExportXml(PathOf("ut.xml").string()));
     document.SetModifiedFlag(false);
     std::filesystem::create_directories(app->GetTempFolder());
@@ -263,36 +286,112 @@ TEST_F(ProjectExchangeTest, NoNewProjectOfAnImportOffersABackup) {
     WriteText(PathOf("feil.xml"), "<?xml version=\"1.0\"?><prosjekt/>");
 
     EXPECT_TRUE(document.ImportXml(PathOf("ut.xml").string()));
+    document.SetModifiedFlag(false);
     EXPECT_FALSE(document.ImportXml(PathOf("feil.xml").string()));
-    EXPECT_EQ(test.Messages(), std::vector<std::string>{
-                                   "Feil ved lesing av xml-fil: Filen må starte med en <tervak_project> tag"});
+    EXPECT_EQ(
+        test.Messages(),
+        std::vector<std::string>{"Feil ved lesing av xml-fil: Filen må starte med en <tervak_project> tag"});
     EXPECT_TRUE(std::filesystem::exists(app->GetTempFolder() / "Annet.MBK"));
 }
 
 TEST_F(ProjectExchangeTest, TheVersion7ExportOfASmallProject) {
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start();
     CProject& project = *document.GetProject();
     project.SetName("Hytte");
     project.SetPerson("Ola");
     CZone& zone = CZone::Create(&document, project, "Stue", 40, 100);
     zone.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Hjørne", 5, 0.125f));
     ASSERT_TRUE(document.ExportVersion7(PathOf("hytte.txi").string()));
-    const std::string expected = "";
+    std::string documentation = "\t<input_documentation";
+    for (const char* name : {"area_wall",
+                             "area_roof",
+                             "area_floor",
+                             "area_window_door",
+                             "heated_floor_area",
+                             "heated_air_volume",
+                             "uvalue_wall",
+                             "uvalue_roof",
+                             "uvalue_floor",
+                             "uvalue_window_door",
+                             "percent_window_door",
+                             "norm_thermal_bridge",
+                             "internal_thermal_cap",
+                             "n50_air_leakage",
+                             "efficiency_exchanger",
+                             "frost_protection_exchanger",
+                             "sfp",
+                             "airflow_on",
+                             "airflow_off",
+                             "efficiency_heating",
+                             "capacity_heating",
+                             "setpoint_temp_heating",
+                             "efficiency_cooling",
+                             "capacity_cooling",
+                             "setpoint_temp_cooling",
+                             "spp_room_heating",
+                             "spp_heating_coil",
+                             "spp_room_cooling",
+                             "spp_cooling_coil",
+                             "op_hours_heating",
+                             "op_hours_cooling",
+                             "op_hours_ventilation",
+                             "op_hours_lighting",
+                             "op_hours_equipment",
+                             "op_hours_persons",
+                             "power_lighting",
+                             "gain_lighting",
+                             "power_equipment",
+                             "gain_equipment",
+                             "power_hotwater",
+                             "gain_hotwater",
+                             "gain_persons",
+                             "shading_factor",
+                             "frame_factor",
+                             "horizon_factor"}) {
+        documentation += std::string(" ") + name + "=\"\"";
+    }
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\r\n"
+        "<tervak_project id=\"prosjekt#1\" name=\"Hytte\" comment=\"\" measure_id=\"\" person=\"Ola\" "
+        "user=\"Kari Nordmann\" company=\"Ulvetrakt\">\r\n"
+        "\t<zone id=\"sone#2\" name=\"Stue\" comment=\"\" measure_id=\"\" building_type=\"Småhus\" "
+        "area=\"40.0\" "
+        "volume=\"100.0\" n50=\"2.50\" furniture=\"Standard varmekapasitet interiør\" "
+        "thermal_cap_furniture=\"8.0\" "
+        "shielding=\"moderat\" facades=\"flere\" thermal_bridge_type=\"normalisert\" "
+        "norm_thermal_bridge=\"0.06\" "
+        "working_days=\"Standard driftsdager\">\r\n"
+        "\t\t<thermal_bridge name=\"Hjørne\" length=\"5.00\" value=\"0.12\"/>\r\n"
+        "\t</zone>\r\n"
+        "\t<climate id=\"klima#0\" name=\"Oslo\" comment=\"\" measure_id=\"\" hour_val_file=\"oslo\" "
+        "latitude=\"59.92\" longitude=\"10.75\" mean_temperature=\"0.0\" time_zone=\"1.0\" "
+        "dim_summer_temperature=\"25.0\" dim_winter_temperature=\"-20.0\" albedo=\"std\" albedo_jan=\"0.20\" "
+        "albedo_feb=\"0.20\" albedo_mar=\"0.20\" albedo_apr=\"0.20\" albedo_may=\"0.20\" albedo_jun=\"0.20\" "
+        "albedo_jul=\"0.20\" albedo_aug=\"0.20\" albedo_sep=\"0.20\" albedo_oct=\"0.20\" albedo_nov=\"0.20\" "
+        "albedo_dec=\"0.20\"/>\r\n"
+        "\t<global_vars conv_share_lighting_gain=\"0.30\" conv_share_equipment_gain=\"0.50\" "
+        "conv_share_person_gain=\"0.50\" conv_share_solar_gain=\"0.50\" "
+        "conv_thermal_transfer_coeff_wall=\"2.5\" "
+        "conv_thermal_transfer_coeff_ceiling=\"2.0\" conv_thermal_transfer_coeff_floor=\"3.0\" "
+        "thermal_cond_acc_layer=\"20.0\" bypass_cooling_coil=\"0.25\" int_res_window_pane=\"0.13\" "
+        "air_velocity=\"0.15\" distance_from_window=\"0.60\" turbulence_intensity=\"25.0\"/>\r\n" +
+        documentation + "/>\r\n</tervak_project>\r\n";
     EXPECT_EQ(TextOf(PathOf("hytte.txi")), expected);
 }
 
 TEST_F(ProjectExchangeTest, AnExportThatCannotBeWrittenSaysSo) {
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start();
     const std::string path = (test.Home() / "mangler" / "ut").string();
     EXPECT_FALSE(document.ExportXml(path + ".xml"));
     EXPECT_FALSE(document.ExportVersion7(path + ".txi"));
-    EXPECT_EQ(test.Messages(), (std::vector<std::string>{"Kan ikke opprette xml-fil (har du skrivetillatelse?)",
-                                                         "Kan ikke opprette xml-fil (har du skrivetillatelse?)"}));
+    EXPECT_EQ(test.Messages(),
+              (std::vector<std::string>{"Kan ikke opprette xml-fil (har du skrivetillatelse?)",
+                                        "Kan ikke opprette xml-fil (har du skrivetillatelse?)"}));
     EXPECT_FALSE(document.IsModified());
 }
 
 TEST_F(ProjectExchangeTest, APageThatRefusesItsValuesStopsTheExportSilently) {
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start();
     CFakeInputView input;
     document.AddView(input);
     input.shown = document.GetClimate();
@@ -305,24 +404,10 @@ TEST_F(ProjectExchangeTest, APageThatRefusesItsValuesStopsTheExportSilently) {
     document.RemoveView(input);
 }
 
-// Writes a project with the zones "Kjøkken" and "Bad" (thermal bridges in the first) and returns
-// its path.
-std::filesystem::path WriteTwoZoneProject(CAppTestContext& test) {
-    const std::filesystem::path path = test.Home() / "annet.tvi";
-    auto other = StartApp(test);
-    CTERVAKDoc& document = DocumentOf(*other);
-    CZone& kitchen = CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
-    kitchen.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Hjørne", 5, 0.125f));
-    CZone::Create(&document, *document.GetProject(), "Bad", 6, 15);
-    EXPECT_TRUE(document.DoSave(path.string()));
-    other->ExitInstance();
-    return path;
-}
-
 TEST_F(ProjectExchangeTest, ZonesFromAnotherFileArriveWithNewIdsAndNothingElse) {
     const std::filesystem::path other = WriteTwoZoneProject(test);
-    BuildProject();
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
     document.SetModifiedFlag(false);
     CFakeInputView input;
     CFakeTreeView tree;
@@ -353,8 +438,7 @@ TEST_F(ProjectExchangeTest, ZonesFromAnotherFileArriveWithNewIdsAndNothingElse) 
 TEST_F(ProjectExchangeTest, AddingZonesFromTheProjectsOwnFileDoublesThem) {
     const std::filesystem::path held = PathOf("hus.tvi");
     WriteProject(test, held, "Stue");
-    ASSERT_NE(app->OpenDocumentFile(held.string()), nullptr);
-    CTERVAKDoc& document = Document();
+    CTERVAKDoc& document = Start(held.string());
     ASSERT_TRUE(document.AddZonesFromFile(held.string()));
     EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Stue"}));
     const std::vector<CZone*> zones = ZonesOf(document);
@@ -367,8 +451,13 @@ TEST_F(ProjectExchangeTest, AddingZonesFromTheProjectsOwnFileDoublesThem) {
 // as it was.
 TEST_F(ProjectExchangeTest, AFileWhoseZonesCannotBeReadLeavesTheProjectAsItWas) {
     const Bytes whole = ReadAll(WriteTwoZoneProject(test));
-    BuildProject();
-    CTERVAKDoc& document = Document();
+    const std::string_view secondZone = "\x03"
+                                        "Bad";
+    const auto inSecondZone =
+        std::search(whole.begin(), whole.end(), secondZone.begin(), secondZone.end()) + 10;
+    ASSERT_LT(inSecondZone, whole.end());
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
     document.SetModifiedFlag(false);
     CFakeTreeView tree;
     document.AddView(tree);
@@ -379,7 +468,7 @@ TEST_F(ProjectExchangeTest, AFileWhoseZonesCannotBeReadLeavesTheProjectAsItWas) 
     };
     const Case cases[] = {
         {"missing", std::nullopt, "Klarer ikke å åpne filen som skal importeres."},
-        {"cut in the second zone", Bytes(whole.begin(), whole.end() - 40), "Ukjent filformat."},
+        {"cut in the second zone", Bytes(whole.begin(), inSecondZone), "Ukjent filformat."},
         {"not a project", Bytes{'T', 'V', 'I'}, "Ukjent filformat."},
     };
     for (const Case& c : cases) {
@@ -389,12 +478,16 @@ TEST_F(ProjectExchangeTest, AFileWhoseZonesCannotBeReadLeavesTheProjectAsItWas) 
         if (c.bytes) {
             WriteAll(path, *c.bytes);
         }
+        tree.log.clear();
         EXPECT_FALSE(document.AddZonesFromFile(path.string()));
         EXPECT_EQ(test.Messages().back(), c.message);
         EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Soverom"}));
         EXPECT_FALSE(document.IsModified());
+        if (c.bytes) {
+            EXPECT_EQ(tree.log,
+                      (std::vector<std::string>{"rebuild Klimadata#0 Bygning#1", "select Klimadata#0"}));
+        }
     }
-    EXPECT_EQ(tree.log.back(), "rebuild Klimadata#0 Bygning#1");
     document.RemoveView(tree);
 }
 
@@ -402,6 +495,7 @@ TEST_F(ProjectExchangeTest, AFileWhoseZonesCannotBeReadLeavesTheProjectAsItWas) 
 // does nothing.
 TEST_F(ProjectExchangeTest, TheCommandsAskForTheirFilesAndTellOfExports) {
     const std::filesystem::path other = WriteTwoZoneProject(test);
+    Start();
     constexpr unsigned kOpen = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
     constexpr unsigned kSave = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     struct Case {
@@ -416,7 +510,8 @@ TEST_F(ProjectExchangeTest, TheCommandsAskForTheirFilesAndTellOfExports) {
     const std::string xml = PathOf("ut.xml").string();
     const std::string txi = PathOf("ut.txi").string();
     const Case cases[] = {
-        {kExportXml, false, "xml", "XML-filer (*.xml)|*.xml||", kSave, xml, "Inndata er eksportert til: " + xml},
+        {kExportXml, false, "xml", "XML-filer (*.xml)|*.xml||", kSave, xml,
+         "Inndata er eksportert til: " + xml},
         {kExportVersion7, false, "txi", "TXI-filer (*.tXi)|*.txi||", kSave, txi,
          "Data for bygningskropp er lagret i " + txi},
         {kAddZonesFromFile, true, "tvi", "TERVAK inndatafil (*.tvi)|*.tvi||", kOpen, other.string(), ""},
@@ -446,7 +541,7 @@ TEST_F(ProjectExchangeTest, TheCommandsAskForTheirFilesAndTellOfExports) {
         }
     }
     EXPECT_TRUE(std::filesystem::exists(txi));
-    EXPECT_TRUE(ZoneNames(Document()).empty()); // the export came before the zones were added
+    EXPECT_TRUE(ZoneNames(DocumentOf(*app)).empty()); // the export came before the zones were added
 }
 
 } // namespace
