@@ -1,0 +1,376 @@
+// The input files of the two older programs: a file built here from the records the elements
+// read, imported through the commands with their file dialogs and notice; files of another
+// kind, damaged files and ids that collide.
+#include "model/OlderProgramImport.h"
+#include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
+#include "model/Zone.h"
+#include "platform/Archive.h"
+#include "reference/NewClimate.h"
+#include "simulation/OlderRunRecords.h"
+#include "ui/HlpDlg.h"
+
+#include "AppTestContext.h"
+#include "FakeViews.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <set>
+
+namespace {
+
+using namespace app_test;
+
+constexpr int kImportBrelk = 32849;
+constexpr int kImportKlarnevik = 32871;
+
+constexpr const char* kNotBrelkFile = "Ukjent filtype (kan bare importere inndatafiler fra BRELK v. 2)";
+
+// An element record of an older program under the class name the project's list holds it by.
+class CStoredRecord : public CObject {
+public:
+    CStoredRecord(const CRuntimeClass& runtimeClass, Bytes bytes)
+        : runtimeClass(runtimeClass), bytes(std::move(bytes)) {}
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    void Serialize(CArchive& ar) override { ar.WriteRaw(bytes.data(), bytes.size()); }
+
+private:
+    const CRuntimeClass& runtimeClass;
+    Bytes bytes;
+};
+
+const CRuntimeClass kClimateRecord{"CClimate", 1, &CObject::runtimeClass, nullptr};
+const CRuntimeClass kZoneRecord{"CZone", 1, &CObject::runtimeClass, nullptr};
+
+struct CZoneRecord {
+    std::string name;
+    std::int32_t id = 0;
+};
+
+// What the tests vary of an older program's input file.
+struct COlderFile {
+    bool brelkHeader = true;
+    std::vector<CZoneRecord> zones{{"Stue", 4}};
+    std::int32_t nextId = 5;
+    std::size_t dayRecords = 0; // in the winter day's record
+
+    Bytes Write() const {
+        CArchive ar;
+        if (brelkHeader) {
+            ar << std::int32_t{2} << "BRELK Version 2.0 Input File";
+        }
+        WriteRunRecords(ar);
+        for (int i = 1; i <= 11; ++i) {
+            ar << static_cast<float>(i); // expert values
+        }
+        ar << "Enebolig" << std::int32_t{0};
+        ar.WriteCount(1 + zones.size());
+        const CStoredRecord climate(kClimateRecord, ClimateRecord());
+        ar.WriteObject(&climate);
+        for (const CZoneRecord& zone : zones) {
+            const CStoredRecord record(kZoneRecord, ZoneRecord(zone));
+            ar.WriteObject(&record);
+        }
+        ar << "Per"
+           << "Fra BRELK";
+        ar << std::int32_t{3} << nextId << std::int32_t{0};
+        return ar.GetBytes();
+    }
+
+    void WriteRunRecords(CArchive& ar) const {
+        WriteDesignDay(ar, 180, 19.0f, 0);
+        WriteDesignDay(ar, 20, -18.0f, dayRecords);
+        ar << std::int32_t{0} << "År" << std::int32_t{1} << "Årssimulering";
+        ar << std::int32_t{0} << "Produktivitet" << 1.0f << 2.0f << 3.0f << 4.0f << std::int32_t{5};
+        ar << std::int32_t{0} << "Egendefinert";
+        for (int i = 0; i < 4; ++i) {
+            ar.WriteCount(1);
+            ar << std::uint8_t{7};
+        }
+        ar << std::int32_t{1} << std::int32_t{2} << std::int32_t{3} << std::int32_t{4};
+    }
+
+    static void WriteDesignDay(CArchive& ar, std::int32_t dayOfYear, float meanTemperature,
+                               std::size_t days) {
+        ar << std::int32_t{0} << "Dimensjonerende" << dayOfYear << std::int32_t{0} << std::int32_t{0}
+           << std::int32_t{2} << std::int32_t{0} << std::int32_t{0};
+        ar << 0.8f << 0.0f << 0.0f << 0.2f << meanTemperature << 4.0f << 370.0f << 3.0f << std::int32_t{0};
+        CTime maxTime = CTime::FromLocal(1995, 7, 1, 15, 0, 0);
+        SerializeTime(ar, maxTime);
+        ar << std::int32_t{0} << std::int32_t{0};
+        const Bytes reserved(100, 0);
+        ar.WriteRaw(reserved.data(), reserved.size());
+        ar.WriteCount(days);
+    }
+
+    // The climate element: name, id, no children, then the hourly location record of "Bergen".
+    static Bytes ClimateRecord() {
+        CArchive ar;
+        ar << "Klima fra fil" << std::int32_t{0};
+        ar.WriteCount(0);
+        ar << std::int32_t{1} << "Bergen";
+        for (int i = 0; i < 2 + 28 + 365 * 24 * 10 + 2 * 24 * 10; ++i) {
+            ar << 1.5f;
+        }
+        return ar.GetBytes();
+    }
+
+    // A zone of 40 m² with an infiltration of 0.21 1/h and its own operating days.
+    static Bytes ZoneRecord(const CZoneRecord& zone) {
+        CArchive ar;
+        ar << zone.name << zone.id;
+        ar.WriteCount(0);
+        ar << 0.21f << 120.0f << 40.0f << 5.0f << std::int32_t{1} << std::int32_t{0} << 20.0f;
+        ar << std::int32_t{7} << 1.0f << 2.0f << 3.0f << std::int32_t{1};
+        for (int month = 0; month < 12; ++month) {
+            ar << std::uint32_t{0x1u};
+        }
+        ar << "Møbler" << 9.0f << "Annet" << 4.0f << 5.0f << "Kontortid";
+        for (int month = 0; month < 12; ++month) {
+            ar << std::uint32_t{0x60u};
+        }
+        return ar.GetBytes();
+    }
+};
+
+void CollectIds(const CInputPage& element, std::vector<int>& ids) {
+    ids.push_back(element.GetId());
+    for (const auto& child : element.GetChildren()) {
+        CollectIds(*child, ids);
+    }
+}
+
+std::vector<int> IdsOf(CTERVAKDoc& document) {
+    std::vector<int> ids;
+    CollectIds(*document.GetClimate(), ids);
+    CollectIds(*document.GetProject(), ids);
+    return ids;
+}
+
+std::vector<const CZone*> ZonesOf(const CTERVAKDoc& document) {
+    std::vector<CInputPage*> found;
+    document.GetProject()->GetZones(found);
+    std::vector<const CZone*> zones;
+    for (const CInputPage* zone : found) {
+        zones.push_back(static_cast<const CZone*>(zone));
+    }
+    return zones;
+}
+
+class OlderProgramImportTest : public ::testing::Test {
+protected:
+    OlderProgramImportTest() {
+        test.WriteDataFiles();
+        app = StartApp(test);
+    }
+
+    CTERVAKDoc& Document() { return DocumentOf(*app); }
+    std::filesystem::path PathOf(const char* name) const { return test.Home() / name; }
+    bool Importing() { return test.App().State<COlderProgramImport>().IsImporting(); }
+
+    CAppTestContext test;
+    std::unique_ptr<CTERVAKApp> app;
+};
+
+// Each program's command: its file dialog, the question about the open project (no backup is
+// offered), the project with its notes, the two design-day records, then the notice.
+TEST_F(OlderProgramImportTest, AFileOfEitherProgramImportsWithItsNotesAndTheNotice) {
+    CTERVAKDoc& document = Document();
+    CFakeInputView input;
+    CFakeTreeView tree;
+    document.AddView(input);
+    document.AddView(tree);
+    std::filesystem::create_directories(app->GetTempFolder());
+    WriteAll(app->GetTempFolder() / "Annet.MBK", Bytes{'x'});
+    struct Case {
+        int command;
+        bool brelkHeader;
+        const char* extension;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {kImportBrelk, true, "bri", "BRELK inndatafiler (*.bri)|*.bri||"},
+        {kImportKlarnevik, false, "kli", "Klarnevik inndatafil (*.kli)|*.kli||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extension);
+        const std::filesystem::path path = PathOf(c.brelkHeader ? "hus.bri" : "hus.kli");
+        COlderFile file;
+        file.brelkHeader = c.brelkHeader;
+        WriteAll(path, file.Write());
+        document.SetModifiedFlag();
+        const std::size_t messages = test.Messages().size();
+        test.MessageBox().QueueAnswer(MessageAnswer::No);
+        test.FileDialogs().Answer(path.string());
+        test.Then([](CUserDriver& user) {
+            EXPECT_EQ(user.Root().GetWindowText(), "Importering fullført");
+            const auto* notice = dynamic_cast<const CHlpDlg*>(&user.Root());
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(notice->GetHelpPath().ends_with("::/html/import.htm"));
+            user.Click(IDOK);
+        });
+        app->OnCmdMsg(c.command, CmdMode::Execute, nullptr);
+        EXPECT_EQ(test.PendingSteps(), 0u);
+        const CFileDialogRequest& request = test.FileDialogs().GetRequests().back();
+        EXPECT_TRUE(request.open);
+        EXPECT_EQ(request.defaultExtension, c.extension);
+        EXPECT_EQ(request.filter, c.filter);
+        EXPECT_EQ(request.flags, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+        std::vector<std::string> shown = test.Messages();
+        shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(messages));
+        EXPECT_EQ(shown, std::vector<std::string>{"Lagre forandringer i NyFil?"});
+
+        const CProject& project = *document.GetProject();
+        EXPECT_EQ(project.GetNameText(), "Enebolig");
+        EXPECT_EQ(project.GetPerson(), "Per");
+        EXPECT_EQ(project.GetComment(),
+                  "Fra BRELK\r\n<Importmelding: Bygningskategori er satt til standardvalg>");
+        EXPECT_EQ(project.GetBuildingType(), 0);
+        CClimate& climate = *document.GetClimate();
+        EXPECT_EQ(climate.GetNameText(), "Klima fra fil");
+        ASSERT_NE(climate.GetClimateData(), nullptr);
+        EXPECT_EQ(climate.GetClimateData()->GetName(), "Bergen");
+        EXPECT_EQ(climate.GetComment(),
+                  "\r\n<Importmelding: Klimadata er konvertert til timebaserte verdier>");
+        const std::vector<const CZone*> zones = ZonesOf(document);
+        ASSERT_EQ(zones.size(), 1u);
+        EXPECT_EQ(zones[0]->GetNameText(), "Stue");
+        EXPECT_EQ(zones[0]->GetId(), 5); // one past its stored id
+        EXPECT_EQ(zones[0]->GetValues().floorArea, 40.0f);
+        EXPECT_NEAR(zones[0]->GetValues().leakageN50, 3.0f, 1e-5f);
+        EXPECT_EQ(zones[0]->GetDocument(), &document);
+        EXPECT_EQ(document.GetExpert().Get(ExpertValue::AirVelocity), 9.0f);
+        EXPECT_EQ(document.GetExpert().Get(ExpertValue::SolarShare),
+                  app->GetExpert().Get(ExpertValue::SolarShare));
+
+        const CExtremeSim* summer = document.GetImportedDesignDay(CExtremeSim::kSummerDay);
+        const CExtremeSim* winter = document.GetImportedDesignDay(CExtremeSim::kWinterDay);
+        ASSERT_NE(summer, nullptr);
+        ASSERT_NE(winter, nullptr);
+        EXPECT_EQ(summer->GetDayOfYear(), 180);
+        EXPECT_EQ(summer->GetMeanTemperature(), 19.0f);
+        EXPECT_EQ(winter->GetKind(), CExtremeSim::kWinterDay);
+        EXPECT_EQ(winter->GetDayOfYear(), 20);
+        EXPECT_EQ(winter->GetMeanTemperature(), -18.0f);
+
+        EXPECT_EQ(document.GetTitle(), "NyFil");
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(input.shown, &climate);
+        EXPECT_EQ(tree.log.back(), "select Klimadata#0");
+        EXPECT_FALSE(Importing());
+    }
+    EXPECT_TRUE(std::filesystem::exists(app->GetTempFolder() / "Annet.MBK"));
+    document.RemoveView(input);
+    document.RemoveView(tree);
+}
+
+// Only the message: no question, no notice, the open project as it was.
+TEST_F(OlderProgramImportTest, AFileThatIsNotOfTheProgramChangesNothing) {
+    CTERVAKDoc& document = Document();
+    document.SetModifiedFlag();
+    const CProject* project = document.GetProject();
+    COlderFile klarnevik;
+    klarnevik.brelkHeader = false;
+    Bytes otherVersion = COlderFile{}.Write();
+    std::replace(otherVersion.begin(), otherVersion.begin() + 40, std::uint8_t{'2'}, std::uint8_t{'3'});
+    struct Case {
+        const char* name;
+        int command;
+        std::optional<Bytes> bytes; // none: no file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"another version", kImportBrelk, otherVersion, kNotBrelkFile},
+        {"a file of the other program", kImportBrelk, klarnevik.Write(), kNotBrelkFile},
+        {"empty", kImportBrelk, Bytes{}, kNotBrelkFile},
+        {"missing", kImportBrelk, std::nullopt, "Klarer ikke å åpne filen som skal importeres."},
+        {"missing", kImportKlarnevik, std::nullopt, "Klarer ikke å åpne filen som skal importeres."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = PathOf("inn.bri");
+        std::filesystem::remove(path);
+        if (c.bytes) {
+            WriteAll(path, *c.bytes);
+        }
+        const std::size_t messages = test.Messages().size();
+        test.FileDialogs().Answer(path.string());
+        app->OnCmdMsg(c.command, CmdMode::Execute, nullptr);
+        ASSERT_EQ(test.Messages().size(), messages + 1);
+        EXPECT_EQ(test.Messages().back(), c.message);
+        EXPECT_EQ(document.GetProject(), project);
+        EXPECT_TRUE(document.IsModified());
+    }
+}
+
+// The archive's message after the question, then a fresh project; the import's state goes with it.
+TEST_F(OlderProgramImportTest, ADamagedFileLeavesAFreshProject) {
+    CTERVAKDoc& document = Document();
+    CFakeTreeView tree;
+    document.AddView(tree);
+    const Bytes whole = COlderFile{}.Write();
+    const std::string_view zoneName = "\x04Stue";
+    const auto inZone = std::search(whole.begin(), whole.end(), zoneName.begin(), zoneName.end()) + 20;
+    COlderFile withDayRecord;
+    withDayRecord.dayRecords = 1;
+    COlderFile lastId;
+    lastId.zones = {{"Stue", std::numeric_limits<std::int32_t>::max()}};
+    COlderFile pastLastId;
+    pastLastId.zones = {{"Stue", std::numeric_limits<std::int32_t>::max() - 1}};
+    const std::string text = "Dette er ingen inndatafil";
+    struct Case {
+        const char* name;
+        CTERVAKDoc::OlderProgram program;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"cut in the zone", CTERVAKDoc::OlderProgram::Brelk, Bytes(whole.begin(), inZone)},
+        {"cut in the counters", CTERVAKDoc::OlderProgram::Brelk, Bytes(whole.begin(), whole.end() - 1)},
+        {"a day record", CTERVAKDoc::OlderProgram::Brelk, withDayRecord.Write()},
+        {"an id that cannot be increased", CTERVAKDoc::OlderProgram::Brelk, lastId.Write()},
+        {"no id left for the counter", CTERVAKDoc::OlderProgram::Brelk, pastLastId.Write()},
+        {"text", CTERVAKDoc::OlderProgram::Klarnevik, Bytes(text.begin(), text.end())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.GetProject()->SetName("Åpent prosjekt");
+        document.SetModifiedFlag();
+        test.MessageBox().QueueAnswer(MessageAnswer::No);
+        tree.log.clear();
+        EXPECT_FALSE(document.ImportOlderProgramBytes(c.bytes, c.program));
+        EXPECT_EQ(test.Messages().back(), "Ukjent filformat.");
+        EXPECT_EQ(document.GetProject()->GetNameText(), "");
+        EXPECT_TRUE(ZonesOf(document).empty());
+        EXPECT_EQ(document.GetClimate()->GetNameText(), "Oslo");
+        EXPECT_FALSE(document.IsModified());
+        EXPECT_EQ(document.GetImportedDesignDay(CExtremeSim::kSummerDay), nullptr);
+        EXPECT_EQ(tree.log.back(), "select Klimadata#0");
+        EXPECT_FALSE(Importing());
+        EXPECT_TRUE(test.App().State<COlderProgramImport>().replacements.empty());
+    }
+    document.RemoveView(tree);
+}
+
+// The new project holds ids 0 and 1; the file's ids, one higher, meet them and each other, and
+// its counter lags behind them.
+TEST_F(OlderProgramImportTest, IdsThatMeetTakeNewOnesPastEveryId) {
+    CTERVAKDoc& document = Document();
+    COlderFile file;
+    file.zones = {{"Stue", 0}, {"Bad", 5}, {"Gang", 5}};
+    file.nextId = 3;
+    file.brelkHeader = false;
+    ASSERT_TRUE(document.ImportOlderProgramBytes(file.Write(), CTERVAKDoc::OlderProgram::Klarnevik));
+    const std::vector<const CZone*> zones = ZonesOf(document);
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[0]->GetId(), 7);
+    EXPECT_EQ(zones[1]->GetId(), 6);
+    EXPECT_EQ(zones[2]->GetId(), 8);
+    EXPECT_EQ(document.NewElementId(), 9);
+    const std::vector<int> ids = IdsOf(document);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+}
+
+} // namespace
