@@ -47,9 +47,9 @@ void RegisterClimateClasses(CClassRegistry& registry) {
 
 // Read only from the older programs' input files.
 void RegisterOlderRunRecords(CClassRegistry& registry) {
-    for (const CRuntimeClass* runtimeClass : {&CSimulation::runtimeClass, &CExtremeSim::runtimeClass,
-                                              &CYearSim::runtimeClass, &CProductivitySim::runtimeClass,
-                                              &CCustomSim::runtimeClass}) {
+    for (const CRuntimeClass* runtimeClass :
+         {&CSimulation::runtimeClass, &CExtremeSim::runtimeClass, &CYearSim::runtimeClass,
+          &CProductivitySim::runtimeClass, &CCustomSim::runtimeClass}) {
         registry.Register(*runtimeClass);
     }
 }

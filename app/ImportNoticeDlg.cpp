@@ -18,6 +18,7 @@ constexpr CDialogTemplate kTemplate{567, "Importering fullført", {260, 90}, kCo
 
 } // namespace
 
-CImportNoticeDlg::CImportNoticeDlg(CUiContext& ui, CWnd* parentWindow) : CHlpDlg(ui, kTemplate, parentWindow) {
+CImportNoticeDlg::CImportNoticeDlg(CUiContext& ui, CWnd* parentWindow)
+    : CHlpDlg(ui, kTemplate, parentWindow) {
     AppendHelpTopic("::/html/import.htm");
 }

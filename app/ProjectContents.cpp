@@ -7,7 +7,8 @@
 #include "platform/AppContext.h"
 #include "ui/UiContext.h"
 
-CProjectContents::CProjectContents(CTERVAKApp& app) : expert(std::make_unique<CExpert>(app.GetExpert())), app(app) {}
+CProjectContents::CProjectContents(CTERVAKApp& app)
+    : expert(std::make_unique<CExpert>(app.GetExpert())), app(app) {}
 
 // The trees go while the set still answers their elements' calls.
 CProjectContents::~CProjectContents() {

@@ -140,7 +140,8 @@ private:
     // TERVAKAppExchange.cpp
     void AddExchangeCommands();
     // The file the user chose in the dialog of one exchange command; empty after a cancel.
-    std::string AskExchangeFile(bool open, std::string_view extension, unsigned flags, std::string_view filter);
+    std::string AskExchangeFile(bool open, std::string_view extension, unsigned flags,
+                                std::string_view filter);
     bool IsOpenProject(const std::string& fullPath) const;
     // Opens the project once the user has been asked about the open one's changes.
     bool OpenAfterQuestion(const std::string& fullPath);

@@ -62,7 +62,8 @@ void CTERVAKApp::OnExportXml() {
 void CTERVAKApp::OnExportVersion7() {
     const std::string path = AskExchangeFile(false, "txi", kSaveFlags, kVersion7Filter);
     if (!path.empty() && document->ExportVersion7(path)) {
-        ui.ShowMessage(FormatString("Data for bygningskropp er lagret i %s", CTERVAKDoc::FullPath(path).c_str()));
+        ui.ShowMessage(
+            FormatString("Data for bygningskropp er lagret i %s", CTERVAKDoc::FullPath(path).c_str()));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -184,6 +185,9 @@ public:
     CAppContext* GetAppContext() const override;
 
 private:
+    // A project with a few thousand elements and its climate year is some megabytes.
+    static constexpr std::size_t kMaxProjectFileBytes = 256u * 1024u * 1024u;
+
     // Marks the document busy for as long as it lives.
     class CBusyScope {
     public:
@@ -229,6 +233,9 @@ private:
     void StoreChangedDatabase();
     // TERVAKDocExchange.cpp
     bool ExportTo(const std::string& path, bool version7);
+    // The bytes of a file to import, at most `maxBytes`; none, with the message shown, when it
+    // cannot be read.
+    std::optional<std::vector<std::uint8_t>> ReadImportFile(const std::string& path, std::size_t maxBytes);
     // Takes the project an import has read, untitled and modified.
     void InstallImport(CProjectContents& contents);
     // TERVAKDocOlderImport.cpp

@@ -11,9 +11,6 @@
 
 namespace {
 
-// As large as a project file may be.
-constexpr std::size_t kMaxMergedFileBytes = 256u * 1024u * 1024u;
-
 constexpr const char* kUnreadableXml = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
 constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil (har du skrivetillatelse?)";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
@@ -87,10 +84,8 @@ bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
     if (project == nullptr) {
         return false;
     }
-    std::string error;
-    const auto bytes = ReadFileBytes(path, kMaxMergedFileBytes, error);
+    const auto bytes = ReadImportFile(path, kMaxProjectFileBytes);
     if (!bytes) {
-        ShowMessage(kCannotOpenImport);
         return false;
     }
     CBusyScope busyScope(*this);
@@ -104,4 +99,14 @@ bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
     StoreChangedDatabase();
     RebuildTree();
     return true;
+}
+
+std::optional<std::vector<std::uint8_t>> CTERVAKDoc::ReadImportFile(const std::string& path,
+                                                                    std::size_t maxBytes) {
+    std::string error;
+    auto bytes = ReadFileBytes(path, maxBytes, error);
+    if (!bytes) {
+        ShowMessage(kCannotOpenImport);
+    }
+    return bytes;
 }

@@ -12,9 +12,6 @@
 
 namespace {
 
-// A project with a few thousand elements and its climate year is some megabytes.
-constexpr std::size_t kMaxProjectFileBytes = 256u * 1024u * 1024u;
-
 constexpr std::string_view kProjectFilter = "TERVAK fil (*.tvi)|*.tvi||";
 
 std::string FileTitle(const std::string& path) {

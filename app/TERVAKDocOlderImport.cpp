@@ -7,7 +7,6 @@
 #include "model/OlderProgramImport.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
-#include "platform/FileIO.h"
 #include "simulation/OlderRunRecords.h"
 
 #include <algorithm>
@@ -25,7 +24,6 @@ constexpr std::size_t kMaxOlderFileBytes = 64u * 1024u * 1024u;
 constexpr std::int64_t kLastId = std::numeric_limits<int>::max();
 
 constexpr std::string_view kBrelkHeader = "BRELK Version 2.0 Input File";
-constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
 constexpr const char* kNotBrelkFile = "Ukjent filtype (kan bare importere inndatafiler fra BRELK v. 2)";
 
 // The elements read their older records while the program's flag is on. Replacements that no
@@ -121,13 +119,8 @@ bool CTERVAKDoc::ImportKlarnevikFile(const std::string& path) {
 }
 
 bool CTERVAKDoc::ImportOlderProgramFile(const std::string& path, OlderProgram program) {
-    std::string error;
-    const auto bytes = ReadFileBytes(path, kMaxOlderFileBytes, error);
-    if (!bytes) {
-        ShowMessage(kCannotOpenImport);
-        return false;
-    }
-    return ImportOlderProgramBytes(*bytes, program);
+    const auto bytes = ReadImportFile(path, kMaxOlderFileBytes);
+    return bytes && ImportOlderProgramBytes(*bytes, program);
 }
 
 // The file is judged before the question about the open project; a file that fails halfway
