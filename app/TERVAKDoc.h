@@ -236,8 +236,11 @@ private:
     // The bytes of a file to import, at most `maxBytes`; none, with the message shown, when it
     // cannot be read.
     std::optional<std::vector<std::uint8_t>> ReadImportFile(const std::string& path, std::size_t maxBytes);
-    // Takes the project an import has read, untitled and modified.
-    void InstallImport(CProjectContents& contents);
+    // Replaces the project, after the question about its changes, by the one `read` fills into
+    // a new project's contents; the new project is untitled and modified. False after a cancel,
+    // and when `read` refused the file (its message shown): the document then holds a fresh
+    // project.
+    bool ImportReplacing(const std::function<bool(CProjectContents&)>& read);
     // TERVAKDocOlderImport.cpp
     bool ImportOlderProgramFile(const std::string& path, OlderProgram program);
     // TERVAKDocBackup.cpp

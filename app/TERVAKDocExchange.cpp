@@ -23,36 +23,43 @@ bool IsReadableXml(const std::string& path, const XmlDoc& xml) {
 
 } // namespace
 
-// The file is judged before the question about the open project; a content the reader refuses
-// leaves a fresh project, since the open one was saved or given up by then.
+// The file is judged before the question about the open project.
 bool CTERVAKDoc::ImportXml(const std::string& path) {
     const XmlDoc xml(path, XmlLoadKind::File);
     if (!IsReadableXml(path, xml)) {
         ShowMessage(kUnreadableXml);
         return false;
     }
+    CXmlReadContext context(app.Context());
+    if (!ImportReplacing([&xml, &context](CProjectContents& contents) {
+            return contents.project->ReadXml(xml, context) != 0;
+        })) {
+        return false;
+    }
+    // The page shown before belonged to the project that is gone.
+    ConnectViews(false);
+    return true;
+}
+
+// The open project stays until the new one is whole: the user may still cancel at the question,
+// and after it only a project read to its end replaces it. One that stops part-way leaves a
+// fresh project, since the open one was saved or given up by then.
+bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& read) {
     if (!SaveModified()) {
         return false;
     }
     CBusyScope busyScope(*this);
     CProjectContents contents(app);
     contents.StartNewProject();
-    CXmlReadContext context(app.Context());
-    if (contents.project->ReadXml(xml, context) == 0) {
+    if (!read(contents)) {
         StartFreshProject();
         return false;
     }
-    InstallImport(contents);
-    // The page shown before belonged to the project that is gone.
-    ConnectViews(false);
-    return true;
-}
-
-void CTERVAKDoc::InstallImport(CProjectContents& contents) {
     ClearForNewProject();
     TakeContents(contents);
     modified = true;
     UpdateFrameTitle();
+    return true;
 }
 
 bool CTERVAKDoc::ExportXml(const std::string& path) {

@@ -123,32 +123,23 @@ bool CTERVAKDoc::ImportOlderProgramFile(const std::string& path, OlderProgram pr
     return bytes && ImportOlderProgramBytes(*bytes, program);
 }
 
-// The file is judged before the question about the open project; a file that fails halfway
-// leaves a fresh project, since the open one was saved or given up by then.
+// The file is judged before the question about the open project.
 bool CTERVAKDoc::ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program) {
     std::size_t contentStart = 0;
     if (program == OlderProgram::Brelk && !FindBrelkContents(bytes, contentStart)) {
         ShowMessage(kNotBrelkFile);
         return false;
     }
-    if (!SaveModified()) {
-        return false;
-    }
-    CBusyScope busyScope(*this);
-    CProjectContents contents(app);
-    contents.StartNewProject();
     COlderRunRecords records;
-    bool read = false;
-    {
+    const auto read = [this, bytes = bytes.subspan(contentStart), program,
+                       &records](CProjectContents& contents) {
         const COlderImportScope importing(app.Context().State<COlderProgramImport>(), program);
-        read = ReadArchive(bytes.subspan(contentStart),
+        return ReadArchive(bytes,
                            [&contents, &records](CArchive& ar) { ReadContents(ar, contents, records); });
-    }
-    if (!read) {
-        StartFreshProject();
+    };
+    if (!ImportReplacing(read)) {
         return false;
     }
-    InstallImport(contents);
     project->ResolveLinks();
     importedSummerDay = std::make_unique<CExtremeSim>(records.summerDay);
     importedWinterDay = std::make_unique<CExtremeSim>(records.winterDay);
