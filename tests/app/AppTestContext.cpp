@@ -9,8 +9,10 @@
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,33 @@ bool IsLockedElsewhere(const std::filesystem::path& path) {
     CFileLock lock;
     std::string error;
     return lock.TryLock(path, CFileLock::Mode::Exclusive, error) == CFileLock::Result::Busy;
+}
+
+std::vector<CZone*> ZonesOf(const CTERVAKDoc& document) {
+    std::vector<CInputPage*> found;
+    document.GetProject()->GetZones(found);
+    std::vector<CZone*> zones;
+    for (CInputPage* zone : found) {
+        zones.push_back(static_cast<CZone*>(zone));
+    }
+    return zones;
+}
+
+namespace {
+
+bool IdsAreNew(const CInputPage& element, std::set<int>& ids) {
+    if (!ids.insert(element.GetId()).second) {
+        return false;
+    }
+    return std::all_of(element.GetChildren().begin(), element.GetChildren().end(),
+                       [&ids](const auto& child) { return IdsAreNew(*child, ids); });
+}
+
+} // namespace
+
+bool HasUniqueIds(CTERVAKDoc& document) {
+    std::set<int> ids;
+    return IdsAreNew(*document.GetClimate(), ids) && IdsAreNew(*document.GetProject(), ids);
 }
 
 } // namespace app_test

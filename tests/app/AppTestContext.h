@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+class CZone;
+
 namespace app_test {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -118,5 +120,11 @@ Bytes WriteProject(CAppTestContext& test, const std::filesystem::path& path,
 
 // Whether another opening could lock the file at `path` for writing now.
 bool IsLockedElsewhere(const std::filesystem::path& path);
+
+// The zones of the document's project, in child order.
+std::vector<CZone*> ZonesOf(const CTERVAKDoc& document);
+
+// Whether every element of the document's two trees has an id of its own.
+bool HasUniqueIds(CTERVAKDoc& document);
 
 } // namespace app_test

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -136,30 +135,6 @@ struct COlderFile {
     }
 };
 
-void CollectIds(const CInputPage& element, std::vector<int>& ids) {
-    ids.push_back(element.GetId());
-    for (const auto& child : element.GetChildren()) {
-        CollectIds(*child, ids);
-    }
-}
-
-std::vector<int> IdsOf(CTERVAKDoc& document) {
-    std::vector<int> ids;
-    CollectIds(*document.GetClimate(), ids);
-    CollectIds(*document.GetProject(), ids);
-    return ids;
-}
-
-std::vector<const CZone*> ZonesOf(const CTERVAKDoc& document) {
-    std::vector<CInputPage*> found;
-    document.GetProject()->GetZones(found);
-    std::vector<const CZone*> zones;
-    for (const CInputPage* zone : found) {
-        zones.push_back(static_cast<const CZone*>(zone));
-    }
-    return zones;
-}
-
 class OlderProgramImportTest : public ::testing::Test {
 protected:
     OlderProgramImportTest() {
@@ -235,7 +210,7 @@ TEST_F(OlderProgramImportTest, AFileOfEitherProgramImportsWithItsNotesAndTheNoti
         EXPECT_EQ(climate.GetClimateData()->GetName(), "Bergen");
         EXPECT_EQ(climate.GetComment(),
                   "\r\n<Importmelding: Klimadata er konvertert til timebaserte verdier>");
-        const std::vector<const CZone*> zones = ZonesOf(document);
+        const std::vector<CZone*> zones = ZonesOf(document);
         ASSERT_EQ(zones.size(), 1u);
         EXPECT_EQ(zones[0]->GetNameText(), "Stue");
         EXPECT_EQ(zones[0]->GetId(), 5); // one past its stored id
@@ -363,14 +338,13 @@ TEST_F(OlderProgramImportTest, IdsThatMeetTakeNewOnesPastEveryId) {
     file.nextId = 3;
     file.brelkHeader = false;
     ASSERT_TRUE(document.ImportOlderProgramBytes(file.Write(), CTERVAKDoc::OlderProgram::Klarnevik));
-    const std::vector<const CZone*> zones = ZonesOf(document);
+    const std::vector<CZone*> zones = ZonesOf(document);
     ASSERT_EQ(zones.size(), 3u);
     EXPECT_EQ(zones[0]->GetId(), 7);
     EXPECT_EQ(zones[1]->GetId(), 6);
     EXPECT_EQ(zones[2]->GetId(), 8);
     EXPECT_EQ(document.NewElementId(), 9);
-    const std::vector<int> ids = IdsOf(document);
-    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_TRUE(HasUniqueIds(document));
 }
 
 } // namespace

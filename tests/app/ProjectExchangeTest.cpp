@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -31,38 +30,12 @@ void WriteText(const std::filesystem::path& path, std::string_view text) {
     WriteAll(path, Bytes(text.begin(), text.end()));
 }
 
-// The zones of the document's project.
-std::vector<CZone*> ZonesOf(const CTERVAKDoc& document) {
-    std::vector<CInputPage*> found;
-    document.GetProject()->GetZones(found);
-    std::vector<CZone*> zones;
-    for (CInputPage* zone : found) {
-        zones.push_back(static_cast<CZone*>(zone));
-    }
-    return zones;
-}
-
 std::vector<std::string> ZoneNames(const CTERVAKDoc& document) {
     std::vector<std::string> names;
     for (const CZone* zone : ZonesOf(document)) {
         names.push_back(zone->GetNameText());
     }
     return names;
-}
-
-// Every id of the document's two trees, in tree order.
-void CollectIds(const CInputPage& element, std::vector<int>& ids) {
-    ids.push_back(element.GetId());
-    for (const auto& child : element.GetChildren()) {
-        CollectIds(*child, ids);
-    }
-}
-
-std::vector<int> IdsOf(CTERVAKDoc& document) {
-    std::vector<int> ids;
-    CollectIds(*document.GetClimate(), ids);
-    CollectIds(*document.GetProject(), ids);
-    return ids;
 }
 
 // Writes a project with the zones "Kjøkken" and "Bad" (a thermal bridge in the first) with a
@@ -155,8 +128,7 @@ TEST_F(ProjectExchangeTest, AProjectOfEveryElementKindComesBackFromItsXmlEqual) 
     EXPECT_EQ(living.GetThermalBridges()[1]->GetName(), "Bjelkelag");
     EXPECT_EQ(living.GetThermalBridges()[1]->GetValue(), 0.07f);
     EXPECT_EQ(living.GetDocument(), &document);
-    const std::vector<int> ids = IdsOf(document);
-    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_TRUE(HasUniqueIds(document));
 }
 
 TEST_F(ProjectExchangeTest, AnImportedProjectIsUntitledModifiedAndHoldsNoFile) {
@@ -302,80 +274,41 @@ TEST_F(ProjectExchangeTest, TheVersion7ExportOfASmallProject) {
     CZone& zone = CZone::Create(&document, project, "Stue", 40, 100);
     zone.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Hjørne", 5, 0.125f));
     ASSERT_TRUE(document.ExportVersion7(PathOf("hytte.txi").string()));
-    std::string documentation = "\t<input_documentation";
-    for (const char* name : {"area_wall",
-                             "area_roof",
-                             "area_floor",
-                             "area_window_door",
-                             "heated_floor_area",
-                             "heated_air_volume",
-                             "uvalue_wall",
-                             "uvalue_roof",
-                             "uvalue_floor",
-                             "uvalue_window_door",
-                             "percent_window_door",
-                             "norm_thermal_bridge",
-                             "internal_thermal_cap",
-                             "n50_air_leakage",
-                             "efficiency_exchanger",
-                             "frost_protection_exchanger",
-                             "sfp",
-                             "airflow_on",
-                             "airflow_off",
-                             "efficiency_heating",
-                             "capacity_heating",
-                             "setpoint_temp_heating",
-                             "efficiency_cooling",
-                             "capacity_cooling",
-                             "setpoint_temp_cooling",
-                             "spp_room_heating",
-                             "spp_heating_coil",
-                             "spp_room_cooling",
-                             "spp_cooling_coil",
-                             "op_hours_heating",
-                             "op_hours_cooling",
-                             "op_hours_ventilation",
-                             "op_hours_lighting",
-                             "op_hours_equipment",
-                             "op_hours_persons",
-                             "power_lighting",
-                             "gain_lighting",
-                             "power_equipment",
-                             "gain_equipment",
-                             "power_hotwater",
-                             "gain_hotwater",
-                             "gain_persons",
-                             "shading_factor",
-                             "frame_factor",
-                             "horizon_factor"}) {
-        documentation += std::string(" ") + name + "=\"\"";
-    }
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\r\n"
         "<tervak_project id=\"prosjekt#1\" name=\"Hytte\" comment=\"\" measure_id=\"\" person=\"Ola\" "
         "user=\"Kari Nordmann\" company=\"Ulvetrakt\">\r\n"
         "\t<zone id=\"sone#2\" name=\"Stue\" comment=\"\" measure_id=\"\" building_type=\"Småhus\" "
-        "area=\"40.0\" "
-        "volume=\"100.0\" n50=\"2.50\" furniture=\"Standard varmekapasitet interiør\" "
-        "thermal_cap_furniture=\"8.0\" "
-        "shielding=\"moderat\" facades=\"flere\" thermal_bridge_type=\"normalisert\" "
-        "norm_thermal_bridge=\"0.06\" "
-        "working_days=\"Standard driftsdager\">\r\n"
+        "area=\"40.0\" volume=\"100.0\" n50=\"2.50\" furniture=\"Standard varmekapasitet interiør\" "
+        "thermal_cap_furniture=\"8.0\" shielding=\"moderat\" facades=\"flere\" "
+        "thermal_bridge_type=\"normalisert\" norm_thermal_bridge=\"0.06\" working_days=\"Standard "
+        "driftsdager\">\r\n"
         "\t\t<thermal_bridge name=\"Hjørne\" length=\"5.00\" value=\"0.12\"/>\r\n"
         "\t</zone>\r\n"
         "\t<climate id=\"klima#0\" name=\"Oslo\" comment=\"\" measure_id=\"\" hour_val_file=\"oslo\" "
         "latitude=\"59.92\" longitude=\"10.75\" mean_temperature=\"0.0\" time_zone=\"1.0\" "
-        "dim_summer_temperature=\"25.0\" dim_winter_temperature=\"-20.0\" albedo=\"std\" albedo_jan=\"0.20\" "
-        "albedo_feb=\"0.20\" albedo_mar=\"0.20\" albedo_apr=\"0.20\" albedo_may=\"0.20\" albedo_jun=\"0.20\" "
-        "albedo_jul=\"0.20\" albedo_aug=\"0.20\" albedo_sep=\"0.20\" albedo_oct=\"0.20\" albedo_nov=\"0.20\" "
-        "albedo_dec=\"0.20\"/>\r\n"
+        "dim_summer_temperature=\"25.0\" dim_winter_temperature=\"-20.0\" albedo=\"std\" "
+        "albedo_jan=\"0.20\" albedo_feb=\"0.20\" albedo_mar=\"0.20\" albedo_apr=\"0.20\" "
+        "albedo_may=\"0.20\" albedo_jun=\"0.20\" albedo_jul=\"0.20\" albedo_aug=\"0.20\" "
+        "albedo_sep=\"0.20\" albedo_oct=\"0.20\" albedo_nov=\"0.20\" albedo_dec=\"0.20\"/>\r\n"
         "\t<global_vars conv_share_lighting_gain=\"0.30\" conv_share_equipment_gain=\"0.50\" "
         "conv_share_person_gain=\"0.50\" conv_share_solar_gain=\"0.50\" "
-        "conv_thermal_transfer_coeff_wall=\"2.5\" "
-        "conv_thermal_transfer_coeff_ceiling=\"2.0\" conv_thermal_transfer_coeff_floor=\"3.0\" "
-        "thermal_cond_acc_layer=\"20.0\" bypass_cooling_coil=\"0.25\" int_res_window_pane=\"0.13\" "
-        "air_velocity=\"0.15\" distance_from_window=\"0.60\" turbulence_intensity=\"25.0\"/>\r\n" +
-        documentation + "/>\r\n</tervak_project>\r\n";
+        "conv_thermal_transfer_coeff_wall=\"2.5\" conv_thermal_transfer_coeff_ceiling=\"2.0\" "
+        "conv_thermal_transfer_coeff_floor=\"3.0\" thermal_cond_acc_layer=\"20.0\" "
+        "bypass_cooling_coil=\"0.25\" int_res_window_pane=\"0.13\" air_velocity=\"0.15\" "
+        "distance_from_window=\"0.60\" turbulence_intensity=\"25.0\"/>\r\n"
+        "\t<input_documentation area_wall=\"\" area_roof=\"\" area_floor=\"\" area_window_door=\"\" "
+        "heated_floor_area=\"\" heated_air_volume=\"\" uvalue_wall=\"\" uvalue_roof=\"\" uvalue_floor=\"\" "
+        "uvalue_window_door=\"\" percent_window_door=\"\" norm_thermal_bridge=\"\" "
+        "internal_thermal_cap=\"\" n50_air_leakage=\"\" efficiency_exchanger=\"\" "
+        "frost_protection_exchanger=\"\" sfp=\"\" airflow_on=\"\" airflow_off=\"\" efficiency_heating=\"\" "
+        "capacity_heating=\"\" setpoint_temp_heating=\"\" efficiency_cooling=\"\" capacity_cooling=\"\" "
+        "setpoint_temp_cooling=\"\" spp_room_heating=\"\" spp_heating_coil=\"\" spp_room_cooling=\"\" "
+        "spp_cooling_coil=\"\" op_hours_heating=\"\" op_hours_cooling=\"\" op_hours_ventilation=\"\" "
+        "op_hours_lighting=\"\" op_hours_equipment=\"\" op_hours_persons=\"\" power_lighting=\"\" "
+        "gain_lighting=\"\" power_equipment=\"\" gain_equipment=\"\" power_hotwater=\"\" gain_hotwater=\"\" "
+        "gain_persons=\"\" shading_factor=\"\" frame_factor=\"\" horizon_factor=\"\"/>\r\n"
+        "</tervak_project>\r\n";
     EXPECT_EQ(TextOf(PathOf("hytte.txi")), expected);
 }
 
@@ -426,8 +359,7 @@ TEST_F(ProjectExchangeTest, ZonesFromAnotherFileArriveWithNewIdsAndNothingElse) 
     EXPECT_EQ(kitchen.GetThermalBridges()[0]->GetName(), "Hjørne");
     EXPECT_EQ(document.GetClimate()->GetNameText(), climateName); // the other file's is dropped
     EXPECT_EQ(document.GetExpert().Get(ExpertValue::AirVelocity), 0.25f);
-    const std::vector<int> ids = IdsOf(document);
-    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_TRUE(HasUniqueIds(document));
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(tree.log.front(), "rebuild Klimadata#0 Bygning#1");
     EXPECT_TRUE(test.Messages().empty());
