@@ -1,8 +1,10 @@
 // What the fuzz targets of the element tree share: a silent application context with a
-// component database of default items, generic element readers of project XML, reading a
-// project from XML text and writing XML text.
+// component database of default items, a program with its document on that context, generic
+// element readers of project XML, reading a project from XML text and writing XML text.
 #pragma once
 
+#include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
 #include "model/ElementXmlReaders.h"
 #include "model/InputPage.h"
 #include "model/Project.h"
@@ -13,6 +15,11 @@
 #include "platform/MemorySettings.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "reference/DatabaseLists.h"
+#include "ui/Clipboard.h"
+#include "ui/Help.h"
+#include "ui/InstanceDetector.h"
+#include "ui/ScriptedFileDialogs.h"
+#include "ui/UiContext.h"
 #include "xml/XmlDoc.h"
 
 #include <memory>
@@ -48,11 +55,23 @@ struct CFuzzContext {
     }
 };
 
+// A program that was never started, with its document, for the readers the document drives.
+struct CProgramFuzzContext : CFuzzContext {
+    CScriptedFileDialogs fileDialogs;
+    CMemoryClipboard clipboard;
+    CRecordingHelp help;
+    CFakeInstanceDetector instances;
+    CUiContext ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances}, "TERVAK"};
+    CTERVAKApp program{app, ui};
+    CTERVAKDoc document{program};
+};
+
 // A reader that makes a plain element of `type` with its key, name, comment and measure key,
 // and reads its children with the readers registered below `type`.
 inline CElementXmlReader ReaderOf(int type) {
     return [type](CInputPage& parent, const XmlElem& xml, CXmlReadContext& context) {
-        CInputPage& element = parent.AddChild(std::make_unique<CInputPage>(parent.GetDocument(), &parent, type), -1);
+        CInputPage& element =
+            parent.AddChild(std::make_unique<CInputPage>(parent.GetDocument(), &parent, type), -1);
         element.ReadXmlIdentity(xml);
         element.ReadXmlMeasureId(xml);
         for (const auto& child : xml.GetChildren()) {

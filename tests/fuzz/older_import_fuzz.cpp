@@ -4,14 +4,7 @@
 // gone.
 #include "FuzzContext.h"
 
-#include "app/TERVAKApp.h"
-#include "app/TERVAKDoc.h"
 #include "model/OlderProgramImport.h"
-#include "ui/Clipboard.h"
-#include "ui/Help.h"
-#include "ui/InstanceDetector.h"
-#include "ui/ScriptedFileDialogs.h"
-#include "ui/UiContext.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,15 +14,7 @@
 namespace {
 
 // A program that was never started, with its document on a new project.
-struct COlderImportFuzz : fuzzing::CFuzzContext {
-    CScriptedFileDialogs fileDialogs;
-    CMemoryClipboard clipboard;
-    CRecordingHelp help;
-    CFakeInstanceDetector instances;
-    CUiContext ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances}, "TERVAK"};
-    CTERVAKApp program{app, ui};
-    CTERVAKDoc document{program};
-
+struct COlderImportFuzz : fuzzing::CProgramFuzzContext {
     COlderImportFuzz() { document.OnNewDocument(); }
 };
 

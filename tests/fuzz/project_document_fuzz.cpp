@@ -4,15 +4,8 @@
 // to the same bytes.
 #include "FuzzContext.h"
 
-#include "app/TERVAKApp.h"
-#include "app/TERVAKDoc.h"
 #include "platform/Archive.h"
 #include "reference/ClimateList.h"
-#include "ui/Clipboard.h"
-#include "ui/Help.h"
-#include "ui/InstanceDetector.h"
-#include "ui/ScriptedFileDialogs.h"
-#include "ui/UiContext.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,15 +13,7 @@
 namespace {
 
 // A program that was never started: its document, on a new project, and its class registry.
-struct CDocumentFuzz : fuzzing::CFuzzContext {
-    CScriptedFileDialogs fileDialogs;
-    CMemoryClipboard clipboard;
-    CRecordingHelp help;
-    CFakeInstanceDetector instances;
-    CUiContext ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances}, "TERVAK"};
-    CTERVAKApp program{app, ui};
-    CTERVAKDoc document{program};
-
+struct CDocumentFuzz : fuzzing::CProgramFuzzContext {
     void Load(std::span<const std::uint8_t> bytes) {
         CArchive ar(bytes, app.State<CClassRegistry>());
         ar.SetContext(&app);
