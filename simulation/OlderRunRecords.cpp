@@ -29,7 +29,8 @@ const CRuntimeClass CSimulation::runtimeClass{"CSimulation", 1, &CObject::runtim
                                               &CreateObject<CSimulation>};
 const CRuntimeClass CExtremeSim::runtimeClass{"CExtremeSim", 1, &CSimulation::runtimeClass,
                                               &CreateObject<CExtremeSim>};
-const CRuntimeClass CYearSim::runtimeClass{"CYearSim", 1, &CSimulation::runtimeClass, &CreateObject<CYearSim>};
+const CRuntimeClass CYearSim::runtimeClass{"CYearSim", 1, &CSimulation::runtimeClass,
+                                           &CreateObject<CYearSim>};
 const CRuntimeClass CProductivitySim::runtimeClass{"CProductivitySim", 1, &CYearSim::runtimeClass,
                                                    &CreateObject<CProductivitySim>};
 const CRuntimeClass CCustomSim::runtimeClass{"CCustomSim", 1, &CSimulation::runtimeClass,
