@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::size_t kQuarterPoints = kSlotsPerDay;   // quarter hours 0 to 95
-constexpr std::size_t kStatePoints = kDayCurveSize;    // also the end of the day
 constexpr std::size_t kWindowsPerGraph = 15;
 constexpr float kPlotHeight = 100.0f;    // [mm]
 constexpr float kHoursOfDay = 24.0f;

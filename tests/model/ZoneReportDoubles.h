@@ -14,6 +14,7 @@
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
 #include "results/Table.h"
+#include "results/TableVal.h"
 
 #include <functional>
 #include <vector>
@@ -158,6 +159,93 @@ inline void StepYear(CZone& zone, CTestZoneRun& run, const std::function<void(in
     }
 }
 
+// Writes the categories the internal gains fill, and the ventilation's fan heat and loss, with
+// values that change through the day.
+class CCategoriesDouble : public CChildDouble {
+public:
+    CCategoriesDouble() : CChildDouble(ElementType::IntGain) {}
+
+protected:
+    void Step(IZoneRun& run) override {
+        const std::size_t q = Quarter(run);
+        const float swing = static_cast<float>(q % 24);
+        CZoneStepArrays& arrays = Zone().GetStepArrays();
+        arrays.gainCategory[GainCategory::kLightingPower][q] = 100.0f + swing;
+        arrays.gainCategory[GainCategory::kEquipmentPower][q] = 200.0f - swing;
+        arrays.gainCategory[GainCategory::kTapWaterPower][q] = 50.0f;
+        arrays.gainCategory[GainCategory::kLightingGain][q] = 90.0f + swing;
+        arrays.gainCategory[GainCategory::kEquipmentGain][q] = 180.0f;
+        arrays.gainCategory[GainCategory::kTapWaterGain][q] = 5.0f;
+        arrays.gainCategory[GainCategory::kPersonsGain][q] = 150.0f;
+        arrays.fanHeat[q] = 30.0f;
+        arrays.ventilationLoss[q] = 40.0f + swing;
+        Zone().GetStepTerms().convectiveGains += 400.0f;
+    }
+};
+
+// An office of 25 m² with heating, cooling, balanced ventilation with coils, fans and heat
+// recovery, occupants and the categories above, through a year whose outdoor temperature swings with the
+// season and the hour.
+struct CYearZone : CBoxZone {
+    CYearZone() {
+        heating = &AddDouble<CHeatingDouble>(zone);
+        heating->pumpPower = 40.0f;
+        AddDouble<CCoolingDouble>(zone).setPoint = 25.0f;
+        ventilation = &AddDouble<CVentilationDouble>(zone);
+        ventilation->supply = ventilation->extract = 100.0f;
+        ventilation->supplyTemp = 18.0f;
+        ventilation->coil = ventilation->heatingCoil = ventilation->coolingCoil = 1;
+        ventilation->coilPower = 120.0f;
+        ventilation->coolingCoilPower = 60.0f;
+        ventilation->fanPower = 75.0f;
+        ventilation->heatRecovery = 500.0f;
+        ventilation->uncoveredHeating = 20.0f;
+        AddDouble<CCategoriesDouble>(zone);
+        AddDouble<CPersonsDouble>(zone);
+        SetValue(&CZoneValues::leakageN50, 1.5f);
+    }
+
+    static float OutdoorTemp(int yearDay, int q) {
+        const float season = -std::cos(2.0f * 3.1415927f * static_cast<float>(yearDay - 15) / 365.0f);
+        const float hour = std::sin(2.0f * 3.1415927f * static_cast<float>(q - 36) / 96.0f);
+        return 6.0f + 14.0f * season + 5.0f * hour;
+    }
+
+    void Run(const std::function<void(int)>& afterDay = {}) {
+        StepYear(zone, run, [this](int yearDay) {
+            for (int q = 0; q < kSlotsPerDay; ++q) {
+                run.climate.outdoorTemp[static_cast<std::size_t>(q)] = OutdoorTemp(yearDay, q);
+            }
+        }, afterDay);
+    }
+
+    CHeatingDouble* heating = nullptr;
+    CVentilationDouble* ventilation = nullptr;
+};
+
+// A zone with a day's arrays set by hand, for single days of the accumulation.
+struct CDayZone : CBoxZone {
+    CDayZone() {
+        CZoneValues v = zone.GetValues();
+        v.monthMasks.fill(0); // every day an operating day
+        zone.SetValues(v);
+        AddDouble<CHeatingDouble>(zone);
+        ventilation = &AddDouble<CVentilationDouble>(zone);
+        run.kind = RunKind::Year;
+        zone.InitYearRun(run, 0);
+    }
+    void SetDay(int yearDay) {
+        run.yearDay = yearDay;
+        run.month = MonthNumberOfDay(yearDay) - 1;
+        run.day = DayOfMonth(yearDay) - 1;
+    }
+    void SetTemperatures(float air, float operative) {
+        zone.GetCurves().airTemp.fill(air);
+        zone.GetCurves().operativeTemp.fill(operative);
+    }
+    CVentilationDouble* ventilation = nullptr;
+};
+
 // A result file of one zone section holding `items`, written and read back with the reader.
 inline CResultFile WriteAndRead(const std::string& zoneName, CResultList items) {
     CResultFile file;
@@ -169,6 +257,15 @@ inline CResultFile WriteAndRead(const std::string& zoneName, CResultList items) 
     RegisterResultItemClasses(registry);
     CArchive in(out.GetBytes(), registry);
     return ReadResultFile(in);
+}
+
+// The texts of a table's cells, row by row, the header row first.
+inline std::vector<std::string> Cells(const CTable& table) {
+    std::vector<std::string> texts;
+    for (const auto& cell : table.GetCells()) {
+        texts.push_back(cell->GetText());
+    }
+    return texts;
 }
 
 // Class name and title of every item, for comparing a report's order.

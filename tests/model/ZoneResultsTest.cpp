@@ -11,69 +11,6 @@ using namespace zone_report;
 
 namespace {
 
-// Writes the categories the internal gains fill, and the ventilation's fan heat and loss, with
-// values that change through the day.
-class CCategoriesDouble : public CChildDouble {
-public:
-    CCategoriesDouble() : CChildDouble(ElementType::IntGain) {}
-
-protected:
-    void Step(IZoneRun& run) override {
-        const std::size_t q = Quarter(run);
-        const float swing = static_cast<float>(q % 24);
-        CZoneStepArrays& arrays = Zone().GetStepArrays();
-        arrays.gainCategory[GainCategory::kLightingPower][q] = 100.0f + swing;
-        arrays.gainCategory[GainCategory::kEquipmentPower][q] = 200.0f - swing;
-        arrays.gainCategory[GainCategory::kTapWaterPower][q] = 50.0f;
-        arrays.gainCategory[GainCategory::kLightingGain][q] = 90.0f + swing;
-        arrays.gainCategory[GainCategory::kEquipmentGain][q] = 180.0f;
-        arrays.gainCategory[GainCategory::kTapWaterGain][q] = 5.0f;
-        arrays.gainCategory[GainCategory::kPersonsGain][q] = 150.0f;
-        arrays.fanHeat[q] = 30.0f;
-        arrays.ventilationLoss[q] = 40.0f + swing;
-        Zone().GetStepTerms().convectiveGains += 400.0f;
-    }
-};
-
-// An office of 25 m² with heating, cooling, balanced ventilation with coils, fans and heat
-// recovery, and the categories above, through a year whose outdoor temperature swings with the
-// season and the hour.
-struct CYearZone : CBoxZone {
-    CYearZone() {
-        heating = &AddDouble<CHeatingDouble>(zone);
-        heating->pumpPower = 40.0f;
-        AddDouble<CCoolingDouble>(zone).setPoint = 25.0f;
-        ventilation = &AddDouble<CVentilationDouble>(zone);
-        ventilation->supply = ventilation->extract = 100.0f;
-        ventilation->supplyTemp = 18.0f;
-        ventilation->coil = ventilation->heatingCoil = ventilation->coolingCoil = 1;
-        ventilation->coilPower = 120.0f;
-        ventilation->coolingCoilPower = 60.0f;
-        ventilation->fanPower = 75.0f;
-        ventilation->heatRecovery = 500.0f;
-        ventilation->uncoveredHeating = 20.0f;
-        AddDouble<CCategoriesDouble>(zone);
-        SetValue(&CZoneValues::leakageN50, 1.5f);
-    }
-
-    static float OutdoorTemp(int yearDay, int q) {
-        const float season = -std::cos(2.0f * 3.1415927f * static_cast<float>(yearDay - 15) / 365.0f);
-        const float hour = std::sin(2.0f * 3.1415927f * static_cast<float>(q - 36) / 96.0f);
-        return 6.0f + 14.0f * season + 5.0f * hour;
-    }
-
-    void Run(const std::function<void(int)>& afterDay = {}) {
-        StepYear(zone, run, [this](int yearDay) {
-            for (int q = 0; q < kSlotsPerDay; ++q) {
-                run.climate.outdoorTemp[static_cast<std::size_t>(q)] = OutdoorTemp(yearDay, q);
-            }
-        }, afterDay);
-    }
-
-    CHeatingDouble* heating = nullptr;
-    CVentilationDouble* ventilation = nullptr;
-};
-
 // One year stepped once for all tests of the suite, with independent double sums of the steps'
 // powers by month and purpose and of the balance terms.
 class ZoneYearResults : public testing::Test {
@@ -196,29 +133,6 @@ TEST_F(ZoneYearResults, TemperatureRecordsHoldEveryQuarterHour) {
         EXPECT_EQ(year->zone.GetMonthlyMaxAirTemp(static_cast<int>(m)), air.zoneMax);
     }
 }
-
-// A zone with a day's arrays set by hand, for single days of the accumulation.
-struct CDayZone : CBoxZone {
-    CDayZone() {
-        CZoneValues v = zone.GetValues();
-        v.monthMasks.fill(0); // every day an operating day
-        zone.SetValues(v);
-        AddDouble<CHeatingDouble>(zone);
-        ventilation = &AddDouble<CVentilationDouble>(zone);
-        run.kind = RunKind::Year;
-        zone.InitYearRun(run, 0);
-    }
-    void SetDay(int yearDay) {
-        run.yearDay = yearDay;
-        run.month = MonthNumberOfDay(yearDay) - 1;
-        run.day = DayOfMonth(yearDay) - 1;
-    }
-    void SetTemperatures(float air, float operative) {
-        zone.GetCurves().airTemp.fill(air);
-        zone.GetCurves().operativeTemp.fill(operative);
-    }
-    CVentilationDouble* ventilation = nullptr;
-};
 
 TEST(ZoneDayAccumulation, TemperatureClassesAreBoundedBelowByWholeDegrees) {
     struct Case {
