@@ -5,11 +5,13 @@
 
 #include "ZoneRunFixture.h"
 
+#include "model/Project.h"
 #include "model/ReportElements.h"
 #include "model/ReportRun.h"
 #include "platform/Archive.h"
 #include "results/BarChart.h"
 #include "results/Graph.h"
+#include "results/MultilineTable.h"
 #include "results/PieChart.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
@@ -257,6 +259,12 @@ inline CResultFile WriteAndRead(const std::string& zoneName, CResultList items) 
     RegisterResultItemClasses(registry);
     CArchive in(out.GetBytes(), registry);
     return ReadResultFile(in);
+}
+
+// Titles of the project's and the expert values' input tables in the reports of `box`.
+inline std::string ProjectInputTitle(const CBoxZone& box) { return box.fixture.project.MakeInputTable()->GetTitle(); }
+inline std::string ExpertInputTitle(CBoxZone& box) {
+    return box.fixture.document.GetExpert().MakeInputTable()->GetTitle();
 }
 
 // The texts of a table's cells, row by row, the header row first.

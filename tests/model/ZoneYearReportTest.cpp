@@ -2,9 +2,7 @@
 // axes of the monthly charts, the duration curves and the heating load coverage.
 #include "ZoneReportDoubles.h"
 
-#include "model/Project.h"
 #include "platform/Numbers.h"
-#include "results/MultilineTable.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +21,6 @@ struct CReportYearZone : CYearZone {
         report.solarPanels.push_back(&panel);
         Run();
     }
-
-    std::string ProjectInputTitle() const { return fixture.project.MakeInputTable()->GetTitle(); }
-    std::string ExpertInputTitle() { return fixture.document.GetExpert().MakeInputTable()->GetTitle(); }
 
     CEnergySupplyDouble* energy = nullptr;
     CSolarPanelDouble panel;
@@ -67,10 +62,10 @@ TEST_F(ZoneYearReport, WholeBuildingReportReadsBackInOrderWithTheBudgetOfTheAccu
                                             "CTable: Nøkkeltall 1",
                                             "CTable: Nøkkeltall 2",
                                             "CTable: Nøkkeltall 3",
-                                            "CMultilineTable: " + year->ProjectInputTitle(),
+                                            "CMultilineTable: " + ProjectInputTitle(*year),
                                             "CTable: Inndata energiforsyning",
                                             "CTable: Inndata Tak sør",
-                                            "CTable: " + year->ExpertInputTitle(),
+                                            "CTable: " + ExpertInputTitle(*year),
                                             "CMultilineTable: Inndata rom/sone"};
     const CResultFile file = WriteAndRead("Boks", std::move(items));
     ASSERT_EQ(file.sections.size(), 1u);
@@ -136,8 +131,8 @@ TEST_F(ZoneYearReport, AnOptionThatIsOffAddsNothing) {
           "CTable: Årlig varighet operativ temperatur i arbeidstiden"}},
         {15, {"CTable: Nøkkeltall 1", "CTable: Nøkkeltall 2", "CTable: Nøkkeltall 3"}},
         {16,
-         {"CMultilineTable: " + year->ProjectInputTitle(), "CTable: Inndata energiforsyning", "CTable: Inndata Tak sør",
-          "CTable: " + year->ExpertInputTitle(), "CMultilineTable: Inndata rom/sone"}}};
+         {"CMultilineTable: " + ProjectInputTitle(*year), "CTable: Inndata energiforsyning", "CTable: Inndata Tak sør",
+          "CTable: " + ExpertInputTitle(*year), "CMultilineTable: Inndata rom/sone"}}};
     CResultList all;
     year->zone.AddYearResults(all, year->report, 1);
     for (const Case& c : cases) {
