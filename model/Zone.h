@@ -475,7 +475,8 @@ private:
     // ZoneReportsDesign.cpp
     std::array<float, kDayCurveSize> BeginDesignDayReport(CResultList& results, IDesignDayReportRun& run,
                                                           bool building, int reportKind);
-    void AddDayGraphs(CResultList& results, IDesignDayReportRun& run, CTimeAxis time, int comfortOption) const;
+    void AddDayItems(CResultList& results, IDesignDayReportRun& run, CTimeAxis time, int reportKind) const;
+    void EndDesignDayReport(CResultList& results, IDesignDayReportRun& run, bool building, int reportKind);
     void AddDesignDayInputs(CResultList& results, IDesignDayReportRun& run, bool building, int reportKind);
     void BuildVentilationDaySums(bool winter);
     // A power [W] with its value per floor area, as the key tables show it.

@@ -140,19 +140,29 @@ void AddConnectionCurves(const std::vector<CInputPage*>& connections, std::vecto
     }
 }
 
-// The window graphs take the registered windows fifteen at a time; `addGraph` makes the graph of
-// one group.
-template <class AddGraph> void ForEachWindowGroup(const std::vector<IZoneWindow*>& windows, AddGraph addGraph) {
-    for (std::size_t first = 0; first < windows.size(); first += kWindowsPerGraph) {
-        const std::size_t count = std::min(kWindowsPerGraph, windows.size() - first);
-        addGraph(std::span<IZoneWindow* const>(windows).subspan(first, count));
+// The curve of each window of a group, named by `format` with the window's name and the name of
+// the building part it sits in.
+std::vector<CDayCurveSpec> WindowCurves(std::span<IZoneWindow* const> windows, const char* format,
+                                        CDayCurve CWindowComfortCurves::*curve) {
+    std::vector<CDayCurveSpec> specs;
+    for (const IZoneWindow* window : windows) {
+        const auto* page = dynamic_cast<const CInputPage*>(window);
+        specs.push_back({FormatString(format, NameOf(page).c_str(), ParentNameOf(page).c_str()),
+                         window->GetComfortCurves().*curve});
     }
+    return specs;
 }
 
-// A window's name and the name of the building part it sits in.
-std::pair<std::string, std::string> WindowNames(const IZoneWindow* window) {
-    const auto* page = dynamic_cast<const CInputPage*>(window);
-    return {NameOf(page), ParentNameOf(page)};
+// One graph per group of at most fifteen registered windows; `curvesOf` gives a group's curves
+// and `axisOf` the value axis of those curves.
+template <class Curves, class Axis>
+void AddWindowGraphs(CResultList& results, const std::vector<IZoneWindow*>& windows, std::string_view title,
+                     std::string_view yAxisTitle, CTimeAxis time, Curves curvesOf, Axis axisOf) {
+    for (std::size_t first = 0; first < windows.size(); first += kWindowsPerGraph) {
+        const std::size_t count = std::min(kWindowsPerGraph, windows.size() - first);
+        const std::vector<CDayCurveSpec> specs = curvesOf(std::span<IZoneWindow* const>(windows).subspan(first, count));
+        results.push_back(MakeDayGraph(title, yAxisTitle, kTenthFormats, specs, kCurveColours, axisOf(specs), time));
+    }
 }
 
 } // namespace
@@ -270,46 +280,41 @@ std::unique_ptr<CGraph> CZone::MakeAirFlowGraph(CTimeAxis time, IDesignDayReport
 
 // Rule D: from the lowest to the highest point, from the dew point at the start of the day.
 void CZone::AddDewPointGraphs(CResultList& results, CTimeAxis time) const {
-    ForEachWindowGroup(windowList, [&](std::span<IZoneWindow* const> windows) {
+    const auto curvesOf = [this](std::span<IZoneWindow* const> windows) {
         std::vector<CDayCurveSpec> specs{{"Duggpunktstemperatur romluft", curves.dewPoint}};
-        for (const IZoneWindow* window : windows) {
-            const auto [name, parent] = WindowNames(window);
-            specs.push_back({FormatString("Overflatetemperatur %s (på %s)", name.c_str(), parent.c_str()),
-                             window->GetComfortCurves().innerSurfaceTemp});
-        }
+        const std::vector<CDayCurveSpec> surfaces =
+            WindowCurves(windows, "Overflatetemperatur %s (på %s)", &CWindowComfortCurves::innerSurfaceTemp);
+        specs.insert(specs.end(), surfaces.begin(), surfaces.end());
+        return specs;
+    };
+    const auto axisOf = [this](const std::vector<CDayCurveSpec>& specs) {
         CValueAxis axis = PointRange(specs, curves.dewPoint[0]);
         axis.step = axis.maximum - axis.minimum > 25.0f ? 2.0f : 1.0f;
-        results.push_back(MakeDayGraph("Duggpunkt og overflatetemperatur på vinduer", kTemperatureAxisTitle,
-                                       kTenthFormats, specs, kCurveColours, axis, time));
-    });
+        return axis;
+    };
+    AddWindowGraphs(results, windowList, "Duggpunkt og overflatetemperatur på vinduer", kTemperatureAxisTitle, time,
+                    curvesOf, axisOf);
 }
 
 // Rule A: a degree beyond the lowest and highest point, both from 0.
 void CZone::AddTemperatureAsymmetryGraphs(CResultList& results, CTimeAxis time) const {
-    ForEachWindowGroup(windowList, [&](std::span<IZoneWindow* const> windows) {
-        std::vector<CDayCurveSpec> specs;
-        for (const IZoneWindow* window : windows) {
-            const auto [name, parent] = WindowNames(window);
-            specs.push_back({FormatString("Temperaturassymmetri vendt mot %s (på %s)", name.c_str(), parent.c_str()),
-                             window->GetComfortCurves().asymmetry});
-        }
+    const auto curvesOf = [](std::span<IZoneWindow* const> windows) {
+        return WindowCurves(windows, "Temperaturassymmetri vendt mot %s (på %s)", &CWindowComfortCurves::asymmetry);
+    };
+    const auto axisOf = [](const std::vector<CDayCurveSpec>& specs) {
         const CValueAxis range = PointRange(specs, 0.0f);
         CValueAxis axis{range.minimum - 1.0f, range.maximum + 1.0f, 1.0f};
         axis.step = axis.maximum - axis.minimum > 25.0f ? 2.0f : 1.0f;
-        results.push_back(MakeDayGraph("Temperaturasymmetri vendt mot kalde vinduflater", kTemperatureAxisTitle,
-                                       kTenthFormats, specs, kCurveColours, axis, time));
-    });
+        return axis;
+    };
+    AddWindowGraphs(results, windowList, "Temperaturasymmetri vendt mot kalde vinduflater", kTemperatureAxisTitle,
+                    time, curvesOf, axisOf);
 }
 
 void CZone::AddWindowDraughtGraphs(CResultList& results, CTimeAxis time) const {
-    ForEachWindowGroup(windowList, [&](std::span<IZoneWindow* const> windows) {
-        std::vector<CDayCurveSpec> specs;
-        for (const IZoneWindow* window : windows) {
-            const auto [name, parent] = WindowNames(window);
-            specs.push_back({FormatString("PPD kaldras fra %s (%s)", name.c_str(), parent.c_str()),
-                             window->GetComfortCurves().draughtDissatisfied});
-        }
-        results.push_back(MakeDayGraph("PPD kaldras vinduer", kPercentAxisTitle, kTenthFormats, specs, kCurveColours,
-                                       kPercentAxis, time));
-    });
+    const auto curvesOf = [](std::span<IZoneWindow* const> windows) {
+        return WindowCurves(windows, "PPD kaldras fra %s (%s)", &CWindowComfortCurves::draughtDissatisfied);
+    };
+    AddWindowGraphs(results, windowList, "PPD kaldras vinduer", kPercentAxisTitle, time, curvesOf,
+                    [](const std::vector<CDayCurveSpec>&) { return kPercentAxis; });
 }

@@ -68,58 +68,28 @@ struct CKeyRows {
 void CZone::AddSummerResults(CResultList& results, IDesignDayReportRun& run, int wholeBuilding) {
     const bool building = wholeBuilding != 0;
     const std::array<float, kDayCurveSize> time = BeginDesignDayReport(results, run, building, kSummerReport);
-    const auto option = [&run](int index) { return run.GetReportOption(index) != 0; };
-    if (option(Option::kKeyTable)) {
-        results.push_back(MakeSummerKeyTable());
-    }
-    AddDayGraphs(results, run, time, SummerOption::kComfortGraphs);
-    if (option(Option::kHeatGainGraph)) {
-        results.push_back(MakeSummerHeatGainGraph(time));
-    }
-    if (option(Option::kAirFlowGraph)) {
-        results.push_back(MakeAirFlowGraph(time, run));
-    }
+    AddDayItems(results, run, time, kSummerReport);
     if (building && !run.GetSolarPanels().empty()) {
         AppendItem(results, run.BuildMonthlyTables(time));
     }
-    if (building && option(SummerOption::kKeyFigures)) {
-        run.BuildKeyFigureTables(results);
-    }
-    if (option(SummerOption::kInputTables)) {
-        AddDesignDayInputs(results, run, building, kSummerReport);
-    }
+    EndDesignDayReport(results, run, building, kSummerReport);
 }
 
-// The winter report has no solar-panel items.
+// The winter report has no solar-panel items; its window graphs follow the day graphs.
 void CZone::AddWinterResults(CResultList& results, IDesignDayReportRun& run, int wholeBuilding) {
     const bool building = wholeBuilding != 0;
     const std::array<float, kDayCurveSize> time = BeginDesignDayReport(results, run, building, kWinterReport);
-    const auto option = [&run](int index) { return run.GetReportOption(index) != 0; };
-    if (option(Option::kKeyTable)) {
-        results.push_back(MakeWinterKeyTable());
-    }
-    AddDayGraphs(results, run, time, WinterOption::kComfortGraphs);
-    if (option(Option::kHeatGainGraph)) {
-        results.push_back(MakeWinterHeatGainGraph(time));
-    }
-    if (option(Option::kAirFlowGraph)) {
-        results.push_back(MakeAirFlowGraph(time, run));
-    }
-    if (option(WinterOption::kDewPointGraphs)) {
+    AddDayItems(results, run, time, kWinterReport);
+    if (run.GetReportOption(WinterOption::kDewPointGraphs) != 0) {
         AddDewPointGraphs(results, time);
     }
-    if (option(WinterOption::kAsymmetryGraphs)) {
+    if (run.GetReportOption(WinterOption::kAsymmetryGraphs) != 0) {
         AddTemperatureAsymmetryGraphs(results, time);
     }
-    if (option(WinterOption::kDraughtGraphs)) {
+    if (run.GetReportOption(WinterOption::kDraughtGraphs) != 0) {
         AddWindowDraughtGraphs(results, time);
     }
-    if (building && option(WinterOption::kKeyFigures)) {
-        run.BuildKeyFigureTables(results);
-    }
-    if (option(WinterOption::kInputTables)) {
-        AddDesignDayInputs(results, run, building, kWinterReport);
-    }
+    EndDesignDayReport(results, run, building, kWinterReport);
 }
 
 // The page header, the ventilation's day sums and, for the whole building, the run's design
@@ -134,22 +104,43 @@ std::array<float, kDayCurveSize> CZone::BeginDesignDayReport(CResultList& result
     return MakeTimeAxis();
 }
 
-// The curves both reports show in the same order: temperatures, CO2, comfort and humidity;
-// `comfortOption` is the index of the comfort graphs' option.
-void CZone::AddDayGraphs(CResultList& results, IDesignDayReportRun& run, CTimeAxis time, int comfortOption) const {
+// The key table and the curves both reports show in the same order; the comfort graphs' option
+// and the key table and heat gains differ between summer and winter.
+void CZone::AddDayItems(CResultList& results, IDesignDayReportRun& run, CTimeAxis time, int reportKind) const {
+    const bool summer = reportKind == kSummerReport;
     const auto option = [&run](int index) { return run.GetReportOption(index) != 0; };
+    if (option(Option::kKeyTable)) {
+        results.push_back(summer ? MakeSummerKeyTable() : MakeWinterKeyTable());
+    }
     if (option(Option::kTemperatureGraph)) {
         results.push_back(MakeTemperatureGraph(time, run));
     }
     if (option(Option::kCO2Graph)) {
         results.push_back(MakeCO2Graph(time, run));
     }
-    if (option(comfortOption)) {
+    if (option(summer ? SummerOption::kComfortGraphs : WinterOption::kComfortGraphs)) {
         results.push_back(MakePPDGraph(time));
         results.push_back(MakePMVGraph(time));
     }
     if (option(Option::kHumidityGraph)) {
         results.push_back(MakeHumidityGraph(time));
+    }
+    if (option(Option::kHeatGainGraph)) {
+        results.push_back(summer ? MakeSummerHeatGainGraph(time) : MakeWinterHeatGainGraph(time));
+    }
+    if (option(Option::kAirFlowGraph)) {
+        results.push_back(MakeAirFlowGraph(time, run));
+    }
+}
+
+// The key figures and the input documentation for the whole building, then the zone's own.
+void CZone::EndDesignDayReport(CResultList& results, IDesignDayReportRun& run, bool building, int reportKind) {
+    const bool summer = reportKind == kSummerReport;
+    if (building && run.GetReportOption(summer ? SummerOption::kKeyFigures : WinterOption::kKeyFigures) != 0) {
+        run.BuildKeyFigureTables(results);
+    }
+    if (run.GetReportOption(summer ? SummerOption::kInputTables : WinterOption::kInputTables) != 0) {
+        AddDesignDayInputs(results, run, building, reportKind);
     }
 }
 
