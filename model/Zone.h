@@ -61,6 +61,20 @@ struct CDayExtreme {
     float hour = 0;  // time of day [h]
 };
 
+class CZone;
+
+// A row of a design day's key table: the extreme it shows and, for a system's maximum, the
+// condition that the zone has the system and the installed power that follows it.
+struct CKeyRow {
+    enum class Unit { Celsius, Ppm, Power };
+    std::string_view label;
+    CDayExtreme (CZone::*extreme)() const;
+    Unit unit;
+    int CZoneRunFlags::*condition = nullptr; // null: always
+    std::string_view installedLabel{};
+    float CZoneRunSums::*installed = nullptr; // null: no installed-power row
+};
+
 // The report's time of day of each entry of a day curve: entry i at 0.25 × i h.
 using CTimeAxis = std::span<const float, kDayCurveSize>;
 
@@ -481,8 +495,8 @@ private:
     void BuildVentilationDaySums(bool winter);
     // A power [W] with its value per floor area, as the key tables show it.
     std::string FormatPower(float power) const;
-    std::unique_ptr<CTable> MakeKeyTable(const std::vector<std::string>& labels,
-                                         const std::vector<std::string>& cells) const;
+    std::unique_ptr<CTable> MakeKeyTable(std::span<const CKeyRow> rows) const;
+    std::string FormatKeyValue(CKeyRow::Unit unit, float value) const;
     // ZoneBalance.cpp
     void StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&), bool winter);
     void BeginStep(IZoneRun& run);

@@ -52,7 +52,7 @@ std::array<float, kDayCurveSize> MakeTimeAxis() {
 }
 
 // The rows of a key-value table: label, value and the time of day it occurs.
-struct CKeyRows {
+struct CKeyTexts {
     std::vector<std::string> labels;
     std::vector<std::string> cells;
 
@@ -62,6 +62,28 @@ struct CKeyRows {
         cells.push_back(FormatHoursMinutes(hour));
     }
 };
+
+// The key tables' rows: the day's extremes, those of a system only when the zone has it.
+constexpr std::array<CKeyRow, 5> kSummerKeyRows{{
+    {"Maks. innelufttemperatur", &CZone::GetDayMaxAirTemperature, CKeyRow::Unit::Celsius},
+    {"Maks. operativ temperatur", &CZone::GetDayMaxOperativeTemperature, CKeyRow::Unit::Celsius},
+    {"Maks. CO2 konsentrasjon", &CZone::GetDayMaxCO2, CKeyRow::Unit::Ppm},
+    {"Maksimal effekt kjølebatterier:", &CZone::GetDayMaxCoolingCoilPower, CKeyRow::Unit::Power,
+     &CZoneRunFlags::hasCoolingCoil, "Installert effekt kjølebatterier", &CZoneRunSums::installedCoolingCoils},
+    {"Maksimal effekt lokal kjøling:", &CZone::GetDayMaxCoolingPower, CKeyRow::Unit::Power,
+     &CZoneRunFlags::hasCooling, "Installert effekt lokal kjøling", &CZoneRunSums::installedRoomCooling},
+}};
+constexpr std::array<CKeyRow, 6> kWinterKeyRows{{
+    {"Min. innelufttemperatur", &CZone::GetDayMinAirTemperature, CKeyRow::Unit::Celsius},
+    {"Min. operativ temperatur", &CZone::GetDayMinOperativeTemperature, CKeyRow::Unit::Celsius},
+    {"Maks. CO2 konsentrasjon", &CZone::GetDayMaxCO2, CKeyRow::Unit::Ppm},
+    {"Maks.  effekt forvarmebatteri varmegjenvinner", &CZone::GetDayMaxPreheatCoilPower, CKeyRow::Unit::Power,
+     &CZoneRunFlags::hasPreheatCoil},
+    {"Maksimal effekt varmebatterier:", &CZone::GetDayMaxHeatingCoilPower, CKeyRow::Unit::Power,
+     &CZoneRunFlags::hasHeatingCoil, "Installert effekt varmebatterier", &CZoneRunSums::installedHeatingCoils},
+    {"Maksimal effekt oppvarmingsanlegg:", &CZone::GetDayMaxHeatingPower, CKeyRow::Unit::Power,
+     &CZoneRunFlags::hasHeating, "Installert effekt romoppvarming", &CZoneRunSums::installedRoomHeating},
+}};
 
 } // namespace
 
@@ -185,55 +207,41 @@ std::string CZone::FormatPower(float power) const {
 }
 
 std::unique_ptr<CTable> CZone::MakeSummerKeyTable() const {
-    CKeyRows rows;
-    const CDayExtreme air = GetDayMaxAirTemperature();
-    const CDayExtreme operative = GetDayMaxOperativeTemperature();
-    const CDayExtreme co2 = GetDayMaxCO2();
-    rows.Add("Maks. innelufttemperatur", FormatDecimalComma("%.1f °C", air.value), air.hour);
-    rows.Add("Maks. operativ temperatur", FormatDecimalComma("%.1f °C", operative.value), operative.hour);
-    rows.Add("Maks. CO2 konsentrasjon", FormatNumber("%.0f PPM", co2.value), co2.hour);
-    if (runFlags.hasCoolingCoil != 0) {
-        const CDayExtreme coil = GetDayMaxCoolingCoilPower();
-        rows.Add("Maksimal effekt kjølebatterier:", FormatPower(coil.value), coil.hour);
-        rows.Add("Installert effekt kjølebatterier", FormatPower(runSums.installedCoolingCoils), coil.hour);
-    }
-    if (runFlags.hasCooling != 0) {
-        const CDayExtreme local = GetDayMaxCoolingPower();
-        rows.Add("Maksimal effekt lokal kjøling:", FormatPower(local.value), local.hour);
-        rows.Add("Installert effekt lokal kjøling", FormatPower(runSums.installedRoomCooling), local.hour);
-    }
-    return MakeKeyTable(rows.labels, rows.cells);
+    return MakeKeyTable(kSummerKeyRows);
 }
 
 std::unique_ptr<CTable> CZone::MakeWinterKeyTable() const {
-    CKeyRows rows;
-    const CDayExtreme air = GetDayMinAirTemperature();
-    const CDayExtreme operative = GetDayMinOperativeTemperature();
-    const CDayExtreme co2 = GetDayMaxCO2();
-    rows.Add("Min. innelufttemperatur", FormatDecimalComma("%.1f °C", air.value), air.hour);
-    rows.Add("Min. operativ temperatur", FormatDecimalComma("%.1f °C", operative.value), operative.hour);
-    rows.Add("Maks. CO2 konsentrasjon", FormatNumber("%.0f PPM", co2.value), co2.hour);
-    if (runFlags.hasPreheatCoil != 0) {
-        const CDayExtreme preheat = GetDayMaxPreheatCoilPower();
-        rows.Add("Maks.  effekt forvarmebatteri varmegjenvinner", FormatPower(preheat.value), preheat.hour);
-    }
-    if (runFlags.hasHeatingCoil != 0) {
-        const CDayExtreme coil = GetDayMaxHeatingCoilPower();
-        rows.Add("Maksimal effekt varmebatterier:", FormatPower(coil.value), coil.hour);
-        rows.Add("Installert effekt varmebatterier", FormatPower(runSums.installedHeatingCoils), coil.hour);
-    }
-    if (runFlags.hasHeating != 0) {
-        const CDayExtreme local = GetDayMaxHeatingPower();
-        rows.Add("Maksimal effekt oppvarmingsanlegg:", FormatPower(local.value), local.hour);
-        rows.Add("Installert effekt romoppvarming", FormatPower(runSums.installedRoomHeating), local.hour);
-    }
-    return MakeKeyTable(rows.labels, rows.cells);
+    return MakeKeyTable(kWinterKeyRows);
 }
 
-std::unique_ptr<CTable> CZone::MakeKeyTable(const std::vector<std::string>& labels,
-                                            const std::vector<std::string>& cells) const {
+// The rows whose condition holds, each with the time of its extreme; an installed power follows
+// its maximum with the same time.
+std::unique_ptr<CTable> CZone::MakeKeyTable(std::span<const CKeyRow> rows) const {
+    CKeyTexts texts;
+    for (const CKeyRow& row : rows) {
+        if (row.condition != nullptr && runFlags.*row.condition == 0) {
+            continue;
+        }
+        const CDayExtreme extreme = (this->*row.extreme)();
+        texts.Add(row.label, FormatKeyValue(row.unit, extreme.value), extreme.hour);
+        if (row.installed != nullptr) {
+            texts.Add(row.installedLabel, FormatPower(runSums.*row.installed), extreme.hour);
+        }
+    }
     auto table = std::make_unique<CTable>();
     table->FillTexts("Sammendrag av nøkkelverdier for " + GetNameText(), {"Beskrivelse", "Verdi", "Tidspunkt"},
-                     labels, cells);
+                     texts.labels, texts.cells);
     return table;
+}
+
+std::string CZone::FormatKeyValue(CKeyRow::Unit unit, float value) const {
+    switch (unit) {
+    case CKeyRow::Unit::Celsius:
+        return FormatDecimalComma("%.1f °C", value);
+    case CKeyRow::Unit::Ppm:
+        return FormatNumber("%.0f PPM", value);
+    case CKeyRow::Unit::Power:
+        return FormatPower(value);
+    }
+    return {};
 }

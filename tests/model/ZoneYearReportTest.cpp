@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
 using namespace zone_report;
@@ -97,25 +99,38 @@ TEST_F(ZoneYearReport, WholeBuildingReportReadsBackInOrderWithTheBudgetOfTheAccu
     EXPECT_GT(annual[EnergyPurpose::kPumps], 300.0f);
 }
 
+// The outline without the items of `left`.
+std::vector<std::string> Without(const std::vector<std::string>& outline, const std::vector<std::string>& left) {
+    std::vector<std::string> kept;
+    std::copy_if(outline.begin(), outline.end(), std::back_inserter(kept), [&left](const std::string& line) {
+        return std::find(left.begin(), left.end(), line) == left.end();
+    });
+    return kept;
+}
+
 // A zone's section after an "Alle soner" section leaves every item of the building out.
 TEST_F(ZoneYearReport, ZoneSectionBesideTheBuildingSectionHasOnlyTheZonesItems) {
+    const std::vector<std::string> buildingItems{"CTable: Levert energi",
+                                                 "CTable: Dekning",
+                                                 "CTable: CO2",
+                                                 "CTable: Kostnad",
+                                                 "CPieChart: Levert energi (kake)",
+                                                 "CTable: Dekningsgrad effekt/energi oppvarming",
+                                                 "CBarChart: Solcellestolper",
+                                                 "CTable: Solcelletabell",
+                                                 "CTable: Nøkkeltall 1",
+                                                 "CTable: Nøkkeltall 2",
+                                                 "CTable: Nøkkeltall 3",
+                                                 "CMultilineTable: " + ProjectInputTitle(*year),
+                                                 "CTable: Inndata energiforsyning",
+                                                 "CTable: Inndata Tak sør",
+                                                 "CTable: " + ExpertInputTitle(*year)};
+    CResultList building;
+    year->zone.AddYearResults(building, year->report, 1);
     CResultList items;
     year->zone.AddYearResults(items, year->report, 0);
-    const std::vector<std::string> expected{"CHeader: ",
-                                            "CTable: Energibudsjett",
-                                            "CPieChart: Årlig energibudsjett",
-                                            "CPieChart: Varmetapsbudsjett (varmetapstall)",
-                                            "CBarChart: Månedlig netto energibehov",
-                                            "CBarChart: Månedlig varmebalanse",
-                                            "CTable: Månedlige temperaturdata (lufttemperatur)",
-                                            "CTable: Månedlige temperaturdata (operativ temperatur)",
-                                            "CGraph: Årlig temperaturvarighet",
-                                            "CGraph: Årlig temperaturvarighet i arbeidstiden",
-                                            "CTable: Årlig varighet operativ temperatur i arbeidstiden",
-                                            "CGraph: Varighet effekt kjøling og oppvarming",
-                                            "CGraph: ",
-                                            "CMultilineTable: Inndata rom/sone"};
-    EXPECT_EQ(Outline(items), expected);
+    EXPECT_EQ(Outline(items), Without(Outline(building), buildingItems));
+    EXPECT_EQ(items.size() + buildingItems.size(), building.size());
 }
 
 TEST_F(ZoneYearReport, AnOptionThatIsOffAddsNothing) {
@@ -137,12 +152,7 @@ TEST_F(ZoneYearReport, AnOptionThatIsOffAddsNothing) {
     year->zone.AddYearResults(all, year->report, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
-        std::vector<std::string> expected;
-        for (const std::string& line : Outline(all)) {
-            if (std::find(c.missing.begin(), c.missing.end(), line) == c.missing.end()) {
-                expected.push_back(line);
-            }
-        }
+        const std::vector<std::string> expected = Without(Outline(all), c.missing);
         CTestReportRun run;
         run.solarPanels = year->report.solarPanels;
         run.options[static_cast<std::size_t>(c.option)] = 0;
