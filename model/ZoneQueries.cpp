@@ -2,6 +2,7 @@
 // day with their times, the ventilation's sums, the certificate figures, the VAV histogram.
 #include "model/Zone.h"
 
+#include "model/CertificateRecord.h"
 #include "model/ZoneRun.h"
 
 #include <functional>
@@ -12,15 +13,6 @@ constexpr float kQuarterHour = 0.25f; // [h]
 constexpr std::size_t kLastStateEntry = kSlotsPerDay;    // a state curve's end of the day
 constexpr std::size_t kLastPowerEntry = kSlotsPerDay - 1; // a power array's last quarter hour
 
-// Entries of the energy certificate's record that the zone adds to.
-namespace Certificate {
-constexpr std::size_t kHeatedArea = 8;
-constexpr std::size_t kArea = 9;
-constexpr std::size_t kVolume = 10;
-constexpr std::size_t kThermalBridges = 16;
-constexpr std::size_t kHeatCapacity = 17;
-constexpr std::size_t kLeakage = 18;
-} // namespace Certificate
 
 // Entry 0 at time 0, then entries 1 to `last` at i × 0.25 h; a later entry replaces the kept one
 // only when strictly beyond it, so the first extreme wins ties.
@@ -137,15 +129,15 @@ void CZone::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers, 
     for (const auto& child : GetChildren()) {
         child->AddCertificateFigures(label, numbers, texts);
     }
-    if (numbers.size() <= Certificate::kLeakage) {
+    if (numbers.size() <= CertificateField::kLeakage) {
         return;
     }
-    numbers[Certificate::kHeatedArea] += values.floorArea;
-    numbers[Certificate::kArea] += values.floorArea;
-    numbers[Certificate::kVolume] += values.volume;
-    numbers[Certificate::kThermalBridges] += GetNormThermalBridge() * values.floorArea;
-    numbers[Certificate::kHeatCapacity] += GetFurnitureHeatCapacity() * values.floorArea;
-    numbers[Certificate::kLeakage] += values.leakageN50 * values.volume;
+    numbers[CertificateField::kHeatedArea] += values.floorArea;
+    numbers[CertificateField::kArea] += values.floorArea;
+    numbers[CertificateField::kVolume] += values.volume;
+    numbers[CertificateField::kThermalBridges] += GetNormThermalBridge() * values.floorArea;
+    numbers[CertificateField::kHeatCapacity] += GetFurnitureHeatCapacity() * values.floorArea;
+    numbers[CertificateField::kLeakage] += values.leakageN50 * values.volume;
 }
 
 void CZone::AddVavAirFlowToHistogram(IZoneRun& run) {

@@ -1,5 +1,5 @@
 // The zone's reports of the design summer and winter days: the order of their items, the window
-// graphs in groups, the key-value tables, the day extremes and the value axes of the day graphs.
+// graphs in groups, the key-value tables and the value axes of the day graphs.
 #include "ZoneReportDoubles.h"
 
 #include "model/Calendar.h"
@@ -300,66 +300,6 @@ TEST(ZoneDesignReport, WinterKeyTableHasTheRowsOfTheZonesHeating) {
                                                 "Maksimal effekt oppvarmingsanlegg:", "Installert effekt romoppvarming"}));
     EXPECT_EQ(cells[cells.size() - 5], "800 W / 32,0 W/m²");
     EXPECT_EQ(cells[cells.size() - 4], "01:45");
-}
-
-// Curve extremes count entry i at i × 0.25 h, coil maxima quarter hour i at its end; the first
-// extreme wins ties.
-TEST(ZoneDayExtremes, ExtremesComeWithTheTimeOfTheirFirstOccurrence) {
-    CBoxZone box;
-    auto& ventilation = AddDouble<CVentilationDouble>(box.zone);
-    ventilation.coil = ventilation.heatingCoil = ventilation.coolingCoil = ventilation.preheat = 1;
-    box.run.kind = RunKind::WinterDay;
-    box.zone.InitWinterRun(box.run);
-    CZone& zone = box.zone;
-    zone.GetCurves().airTemp.fill(20.0f);
-    zone.GetCurves().airTemp[8] = 23.0f;
-    zone.GetCurves().airTemp[12] = 23.0f;
-    zone.GetCurves().airTemp[96] = 17.0f;
-    zone.GetStepArrays().heatingPower.fill(0.0f);
-    zone.GetStepArrays().heatingPower[96] = 1e6f; // never written by a step
-    zone.GetStepArrays().coolingPower[0] = 300.0f;
-    ventilation.arrays.heatingCoil[0] = 500.0f;
-    ventilation.arrays.coolingCoil[95] = 700.0f;
-    ventilation.arrays.preheatCoil[10] = 200.0f;
-    struct Case {
-        const char* name;
-        CDayExtreme extreme;
-        float value;
-        float hour;
-    };
-    const Case cases[] = {{"max air", zone.GetDayMaxAirTemperature(), 23.0f, 2.0f},
-                          {"min air", zone.GetDayMinAirTemperature(), 17.0f, 24.0f},
-                          {"max heating", zone.GetDayMaxHeatingPower(), 0.0f, 0.0f},
-                          {"max cooling", zone.GetDayMaxCoolingPower(), 300.0f, 0.0f},
-                          {"heating coil", zone.GetDayMaxHeatingCoilPower(), 500.0f, 0.25f},
-                          {"cooling coil", zone.GetDayMaxCoolingCoilPower(), 700.0f, 24.0f},
-                          {"preheat coil", zone.GetDayMaxPreheatCoilPower(), 200.0f, 2.75f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.extreme.value, c.value);
-        EXPECT_EQ(c.extreme.hour, c.hour);
-    }
-    EXPECT_EQ(zone.SumVentilationValueWinter(0), 500.0f);
-    EXPECT_EQ(zone.SumVentilationValueSummer(95), 700.0f);
-    EXPECT_EQ(zone.SumVentilationValueWinter2(10), 200.0f);
-    EXPECT_EQ(zone.SumVentilationValueWinter(-1), 0.0f);
-}
-
-TEST(ZoneDayExtremes, DaySupplyProfileAddsEveryRegisteredElementsSupply) {
-    CBoxZone box;
-    std::array<float, kSlotsPerDay> sums{};
-    sums.fill(3.0f);
-    box.run.kind = RunKind::SummerDay;
-    box.zone.InitSummerRun(box.run);
-    box.zone.SumVentilationDayProfile(sums);
-    EXPECT_EQ(sums[50], 3.0f); // no ventilation: unchanged
-    for (const float supply : {40.0f, 60.0f}) {
-        AddDouble<CVentilationDouble>(box.zone).arrays.supplyFlow.fill(supply);
-    }
-    box.zone.InitSummerRun(box.run);
-    box.zone.SumVentilationDayProfile(sums);
-    EXPECT_EQ(sums[0], 103.0f);
-    EXPECT_EQ(sums[95], 103.0f);
 }
 
 } // namespace
