@@ -61,12 +61,12 @@ private:
 
 } // namespace
 
-QFont ToQFont(const CFontSpec& spec) {
-    QFont font(QString::fromStdString(spec.face));
-    font.setPointSizeF(spec.heightTenthsPt / 10.0);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+QFont ToQFont(const CFontSpec& fontSpec) {
+    QFont font(QString::fromStdString(fontSpec.face));
+    font.setPointSizeF(fontSpec.heightTenthsPt / 10.0);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -96,8 +96,8 @@ int CQtCanvas::GetDpiY() const {
     return painter.device()->logicalDpiY();
 }
 
-void CQtCanvas::SelectFont(const CFontSpec& spec) {
-    font = ToQFont(spec);
+void CQtCanvas::SelectFont(const CFontSpec& fontSpec) {
+    font = ToQFont(fontSpec);
     painter.setFont(font);
 }
 

@@ -67,4 +67,4 @@ private:
 
 // The Qt font for a canvas font: the face (a family the system lacks falls back to a similar
 // one), the size in points, the styles.
-QFont ToQFont(const CFontSpec& spec);
+QFont ToQFont(const CFontSpec& fontSpec);
