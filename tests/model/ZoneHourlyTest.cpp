@@ -29,7 +29,7 @@ struct CHourlyZone : CBoxZone {
         ventilation->arrays.extractFlow.fill(120.4f);
         run.kind = RunKind::Year;
         zone.InitYearRun(run, 0);
-        Accumulate(40, [this](CZoneStepArrays& a) {
+        Accumulate(40, [](CZoneStepArrays& a) {
             a.heatingPower.fill(1000.0f);
             a.coolingPower.fill(300.0f);
             a.solarGain.fill(250.6f);
