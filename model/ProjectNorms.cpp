@@ -2,6 +2,7 @@
 // category.
 #include "model/Project.h"
 
+#include "model/CertificateRecord.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -27,27 +28,6 @@ constexpr std::size_t kHotWaterGain = 40;
 constexpr std::size_t kPersonGain = 41;
 } // namespace KeyRow
 
-// Positions of the energy-certificate record that the project fills.
-namespace CertificateField {
-constexpr std::size_t kCategoryName = 0;   // text
-constexpr std::size_t kCategoryNumber = 1; // category + 1
-constexpr std::size_t kHeatingSetPoint = 27;
-constexpr std::size_t kCoolingSetPoint = 29;
-constexpr std::size_t kVentilationHours = 32; // text
-constexpr std::size_t kHeatingHours = 33;     // text
-constexpr std::size_t kCoolingHours = 34;
-constexpr std::size_t kLightingHours = 35;  // text
-constexpr std::size_t kEquipmentHours = 36; // text
-constexpr std::size_t kHotWaterHours = 37;  // text
-constexpr std::size_t kPersonsHours = 38;   // text
-constexpr std::size_t kLightingPower = 39;
-constexpr std::size_t kLightingGain = 40;
-constexpr std::size_t kEquipmentPower = 41;
-constexpr std::size_t kEquipmentGain = 42;
-constexpr std::size_t kHotWaterPower = 43;
-constexpr std::size_t kHotWaterGain = 44;
-constexpr std::size_t kPersonGain = 45;
-} // namespace CertificateField
 
 // The part of a power [W/m²] that heats the zone, by its share [%].
 float HeatGain(float power, float share) {

@@ -253,11 +253,11 @@ float CZone::CountOperatingDays(int month) const {
 }
 
 float CZone::GetMonthlyMinAirTemp(int month) const {
-    return month >= 0 && month < 12 ? monthlyMinAirTemp[static_cast<std::size_t>(month)] : 0.0f;
+    return month >= 0 && month < 12 ? yearResults.airTemperature[static_cast<std::size_t>(month)].zoneMin : 0.0f;
 }
 
 float CZone::GetMonthlyMaxAirTemp(int month) const {
-    return month >= 0 && month < 12 ? monthlyMaxAirTemp[static_cast<std::size_t>(month)] : 0.0f;
+    return month >= 0 && month < 12 ? yearResults.airTemperature[static_cast<std::size_t>(month)].zoneMax : 0.0f;
 }
 
 void CZone::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,

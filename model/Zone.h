@@ -4,6 +4,7 @@
 
 #include "model/BuildingCategories.h"
 #include "model/InputPage.h"
+#include "model/ReportRun.h"
 #include "model/ThermalBridge.h"
 #include "model/ZoneChildren.h"
 #include "model/ZoneFigures.h"
@@ -17,13 +18,23 @@
 #include <vector>
 
 class CAppContext;
+class CBarChart;
+struct CBuildingDayProfiles;
 class CElementMakers;
 class CElementXmlReaders;
 class CExpert;
+class CGraph;
+class CHourlyTextFile;
+class CMultilineTable;
 class COperatingScheme;
+class CPieChart;
 class CProject;
+class CTable;
 class CThermalCapInterior;
 class CXmlReadContext;
+class IDesignDayReportRun;
+class IEnergySupplyReport;
+class IYearReportRun;
 class IZoneRun;
 class XmlElem;
 
@@ -43,6 +54,29 @@ struct CZoneValues {
 
     bool operator==(const CZoneValues&) const = default;
 };
+
+// The extreme of a day curve and when it occurs.
+struct CDayExtreme {
+    float value = 0; // in the curve's unit
+    float hour = 0;  // time of day [h]
+};
+
+class CZone;
+
+// A row of a design day's key table: the extreme it shows and, for a system's maximum, the
+// condition that the zone has the system and the installed power that follows it.
+struct CKeyRow {
+    enum class Unit { Celsius, Ppm, Power };
+    std::string_view label;
+    CDayExtreme (CZone::*extreme)() const;
+    Unit unit;
+    int CZoneRunFlags::*condition = nullptr; // null: always
+    std::string_view installedLabel{};
+    float CZoneRunSums::*installed = nullptr; // null: no installed-power row
+};
+
+// The report's time of day of each entry of a day curve: entry i at 0.25 × i h.
+using CTimeAxis = std::span<const float, kDayCurveSize>;
 
 // The thermal unit of the building model (type code 2): a room or group of rooms below the
 // project, or a copy of one below a measure. It holds its size, air tightness, exposure,
@@ -64,7 +98,11 @@ struct CZoneValues {
 // programs' record), ZoneText.cpp (clipboard text and measures), ZoneRunInit.cpp (run
 // initialisation, month start, normative mode, iteration test), ZoneBalance.cpp (the quarter-hour
 // step), ZoneAirQuality.cpp (CO2, humidity, comfort), ZoneInfiltration.cpp (infiltration and
-// heat-loss coefficients).
+// heat-loss coefficients), ZoneResults.cpp (the year run's accumulation), ZoneHourly.cpp (the
+// hourly text file and electricity), ZoneQueries.cpp (day extremes and other result queries),
+// ZoneReports.cpp (what the reports share), ZoneReportsYear.cpp and ZoneReportsDuration.cpp (the
+// year report), ZoneReportsDesign.cpp and ZoneReportsDayGraphs.cpp (the design-day reports),
+// ZoneInputReport.cpp (the input documentation).
 class CZone : public CInputPage, public IZoneFigures {
 public:
     static const CRuntimeClass runtimeClass;
@@ -271,6 +309,96 @@ public:
     float GetVentilationHeatLossCoefficient() const;
     float GetVentilationHeatLossCoefficientAt(float efficiency) const;
 
+    // The year run's accumulation, no allocation (ZoneResults.cpp)
+    // End of every day of a year run, after its 96th step: the day into the month, the year and
+    // the hourly series, and its end state into the next day; at the last day the sums in kWh.
+    void AccumulateDay(IZoneRun& run);
+    // The day's powers into the run's building profiles, and the day's temperature hours.
+    void AccumulateDayProfiles(IZoneRun& run);
+    // The classes of the load-duration curves, from the hourly series of the year.
+    void BuildPowerDurationClasses();
+    const CZoneYearResults& GetYearResults() const { return yearResults; }
+    // Null until the zone's first year run.
+    const CZoneHourlySeries* GetHourlySeries() const { return hourlySeries.get(); }
+    // A window-airing element marks the zone at its run initialisation.
+    void MarkWindowAiring() { runFlags.hasWindowAiring = 1; }
+
+    // Hourly text file and electricity (ZoneHourly.cpp)
+    // The zone's part of the year run's hourly text file; the panels' two columns only with
+    // `solarPanels` set as well as their column flag.
+    void WriteHourlyValues(const IYearReportRun& run, CHourlyTextFile& file, int solarPanels) const;
+    std::string WriteHourlyHeader(const IYearReportRun& run, int solarPanels) const;
+    std::string WriteHourlyRow(const IYearReportRun& run, int solarPanels, int day, int hour) const;
+    // The zone's electricity demand in hour 0–8759 of the last year run [kW].
+    float GetHourlyValue(int hourOfYear) const;
+
+    // Result queries (ZoneQueries.cpp)
+    // Extremes of the last simulated day; a later entry wins only when strictly beyond.
+    CDayExtreme GetDayMaxAirTemperature() const;
+    CDayExtreme GetDayMaxOperativeTemperature() const;
+    CDayExtreme GetDayMinAirTemperature() const;
+    CDayExtreme GetDayMinOperativeTemperature() const;
+    CDayExtreme GetDayMaxCO2() const;
+    CDayExtreme GetDayMaxCoolingPower() const;
+    CDayExtreme GetDayMaxHeatingPower() const;
+    CDayExtreme GetDayMaxCoolingCoilPower() const;
+    CDayExtreme GetDayMaxHeatingCoilPower() const;
+    CDayExtreme GetDayMaxPreheatCoilPower() const;
+    // The coil powers of quarter hour `q` summed over the ventilation that has that coil [W].
+    float SumVentilationValueSummer(int q) const;
+    float SumVentilationValueWinter(int q) const;
+    float SumVentilationValueWinter2(int q) const;
+    // Adds the ventilation's supply air of quarter hours 0–95 to `sums` [m³/h].
+    void SumVentilationDayProfile(std::span<float, kSlotsPerDay> sums) const;
+    // The coil sums the last design-day report built.
+    const CZoneVentilationDaySums& GetVentilationDaySums() const { return ventilationDaySums; }
+    void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers, std::span<std::string> texts) override;
+    // In every step of a year run: an operating day's step into the VAV element's histogram.
+    void AddVavAirFlowToHistogram(IZoneRun& run);
+
+    // Year report (ZoneReportsYear.cpp, ZoneReportsDuration.cpp)
+    // Appends the zone's part of a year report; `wholeBuilding` 1 when its section is the file's
+    // only one and carries the building's items too.
+    void AddYearResults(CResultList& results, IYearReportRun& run, int wholeBuilding);
+    std::unique_ptr<CTable> MakeNetEnergyTable() const;
+    std::unique_ptr<CPieChart> MakeNetEnergyPie() const;
+    std::unique_ptr<CPieChart> MakeHeatLossPie() const;
+    std::unique_ptr<CBarChart> MakeNetEnergyBars() const;
+    std::unique_ptr<CBarChart> MakeHeatBalanceBars() const;
+    // Complete the month blocks (mean, outdoor values) before they fill the table.
+    std::unique_ptr<CTable> MakeMonthlyAirTemperatureTable(const IYearReportRun& run);
+    std::unique_ptr<CTable> MakeMonthlyOperativeTemperatureTable(const IYearReportRun& run);
+    std::unique_ptr<CGraph> MakeTemperatureDurationGraph(const IYearReportRun& run) const;
+    std::unique_ptr<CGraph> MakeOccupiedDurationGraph() const;
+    std::unique_ptr<CTable> MakeHoursAbove26Table() const;
+    std::unique_ptr<CGraph> MakeLoadDurationGraph() const;
+    // Fills the coverage levels and shares from the hourly heating loads.
+    void ComputeLoadCoverage();
+    std::unique_ptr<CTable> MakeLoadCoverageTable();
+
+    // Design-day reports (ZoneReportsDesign.cpp, ZoneReportsDayGraphs.cpp)
+    void AddSummerResults(CResultList& results, IDesignDayReportRun& run, int wholeBuilding);
+    void AddWinterResults(CResultList& results, IDesignDayReportRun& run, int wholeBuilding);
+    std::unique_ptr<CTable> MakeSummerKeyTable() const;
+    std::unique_ptr<CTable> MakeWinterKeyTable() const;
+    std::unique_ptr<CGraph> MakeTemperatureGraph(CTimeAxis time, IDesignDayReportRun& run) const;
+    std::unique_ptr<CGraph> MakeCO2Graph(CTimeAxis time, IDesignDayReportRun& run) const;
+    std::unique_ptr<CGraph> MakePPDGraph(CTimeAxis time) const;
+    std::unique_ptr<CGraph> MakePMVGraph(CTimeAxis time) const;
+    std::unique_ptr<CGraph> MakeHumidityGraph(CTimeAxis time) const;
+    std::unique_ptr<CGraph> MakeSummerHeatGainGraph(CTimeAxis time) const;
+    std::unique_ptr<CGraph> MakeWinterHeatGainGraph(CTimeAxis time) const;
+    std::unique_ptr<CGraph> MakeAirFlowGraph(CTimeAxis time, IDesignDayReportRun& run) const;
+    // One graph per group of at most 15 windows, appended to `results`; none without windows.
+    void AddDewPointGraphs(CResultList& results, CTimeAxis time) const;
+    void AddTemperatureAsymmetryGraphs(CResultList& results, CTimeAxis time) const;
+    void AddWindowDraughtGraphs(CResultList& results, CTimeAxis time) const;
+
+    // Input report (ZoneInputReport.cpp)
+    // The zone's input table, then the children's input tables in child order.
+    void AddInputReport(CResultList& results) override;
+    std::unique_ptr<CMultilineTable> MakeInputTable() const;
+
 private:
     // Zone.cpp
     static CZone& Insert(std::unique_ptr<CZone> zone, CInputPage& parent, int afterId);
@@ -323,6 +451,52 @@ private:
     int IsOffDay(int month, int dayOfMonth) const;
     void FillNormativeCurves(int shift, CSplitGain lighting, CSplitGain equipment, CSplitGain persons);
     CExpert GetExpert() const;
+    // ZoneResults.cpp
+    void ClearYearResults();
+    // The month's temperature records start from these temperatures [°C].
+    void StartMonthRecords(int month, float airTemp, float operativeTemp);
+    void AddToBuildingProfiles(CBuildingDayProfiles& profiles) const;
+    void AccumulateDayEnergy(int month);
+    // Quarter hour `i` into a month's balance, with the ventilation's sums of it [W].
+    void AddToBalance(CMonthBalance& balance, std::size_t i, float heatRecovery, float heatingCoil,
+                      float coolingCoil) const;
+    void AccumulateDayTemperatures(int month);
+    void CarryIntoNextDay(int month, int dayOfMonth);
+    void FinishYear();
+    void AddPumpEnergies();
+    void StoreHourlySeries(int month, int yearDay);
+    void StoreHourlyVentilation(int month, int h, std::size_t hour);
+    void ClearDayArrays();
+    // ZoneQueries.cpp
+    // Entry `q` of a ventilation array summed over the registered elements, or over those for
+    // which `has` answers non-zero.
+    float SumVentilation(CDayCurve CVentilationDayArrays::*array, std::size_t q,
+                         int (IZoneVentilationRun::*has)() const = nullptr) const;
+    // ZoneReports.cpp
+    std::unique_ptr<CHeader> MakePageHeader(const IReportRun& run, int reportKind) const;
+    // The project's energy supply when it builds report items; null otherwise.
+    IEnergySupplyReport* GetEnergySupplyReport() const;
+    void AddBuildingInputTables(CResultList& results, const IReportRun& run, std::unique_ptr<CTable> climateTable,
+                                bool withSolarPanels) const;
+    // `value` divided by the floor area; 0 without floor area.
+    float PerFloorArea(float value) const;
+    // ZoneReportsYear.cpp
+    void AddYearEnergyItems(CResultList& results, IYearReportRun& run, bool building);
+    void AddYearTemperatureItems(CResultList& results, IYearReportRun& run);
+    std::unique_ptr<CTable> MakeMonthlyTemperatureTable(const IYearReportRun& run,
+                                                        std::array<CMonthTemperatureBlock, 12>& blocks,
+                                                        std::string_view title);
+    // ZoneReportsDesign.cpp
+    std::array<float, kDayCurveSize> BeginDesignDayReport(CResultList& results, IDesignDayReportRun& run,
+                                                          bool building, int reportKind);
+    void AddDayItems(CResultList& results, IDesignDayReportRun& run, CTimeAxis time, int reportKind) const;
+    void EndDesignDayReport(CResultList& results, IDesignDayReportRun& run, bool building, int reportKind);
+    void AddDesignDayInputs(CResultList& results, IDesignDayReportRun& run, bool building, int reportKind);
+    void BuildVentilationDaySums(bool winter);
+    // A power [W] with its value per floor area, as the key tables show it.
+    std::string FormatPower(float power) const;
+    std::unique_ptr<CTable> MakeKeyTable(std::span<const CKeyRow> rows) const;
+    std::string FormatKeyValue(CKeyRow::Unit unit, float value) const;
     // ZoneBalance.cpp
     void StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&), bool winter);
     void BeginStep(IZoneRun& run);
@@ -363,8 +537,6 @@ private:
     float startTempWinter = 21.0f; // start of the design winter day and of the year run [°C]
 
     // Run state
-    std::array<float, 12> monthlyMinAirTemp{}; // lowest air temperature of each month [°C]
-    std::array<float, 12> monthlyMaxAirTemp{}; // highest air temperature of each month [°C]
     CZoneNetwork network;
     CZoneStepTerms stepTerms;
     CZoneStepValues stepValues;
@@ -375,6 +547,9 @@ private:
     CZoneSetPoints setPoints;
     CZoneRunSums runSums;
     CZoneYearSums yearSums;
+    CZoneYearResults yearResults;
+    std::unique_ptr<CZoneHourlySeries> hourlySeries; // made by the first year run
+    CZoneVentilationDaySums ventilationDaySums;
     CZoneNormativeMonth normativeMonth;
     CZoneComfort comfort;
     CZoneRunFlags runFlags;

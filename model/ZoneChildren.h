@@ -3,12 +3,15 @@
 
 #include "model/ElementType.h"
 #include "model/InputPage.h"
+#include "model/ZoneRunState.h"
 #include "platform/Object.h"
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+class CGraph;
 class IZoneRun;
 
 // The condensation records the windows append during a design winter day; the zone owns them.
@@ -42,6 +45,20 @@ protected:
     ~IZoneVentilation() = default;
 };
 
+// What a ventilation element keeps of each quarter hour of the current day (entry q), as its
+// last step left it: the zone's day accumulation and the design-day reports read them.
+struct CVentilationDayArrays {
+    CDayCurve heatingCoil{};      // heating-coil power [W]
+    CDayCurve coolingCoil{};      // cooling-coil power [W]
+    CDayCurve preheatCoil{};      // frost protection of the heat recovery [W]
+    CDayCurve heatRecovery{};     // heat recovered [W]
+    CDayCurve fanPower{};         // [W]
+    CDayCurve uncoveredHeating{}; // supply-air heating the heat recovery did not cover [W]
+    CDayCurve supplyTemp{};       // [°C]
+    CDayCurve supplyFlow{};       // [m³/h]
+    CDayCurve extractFlow{};      // [m³/h]
+};
+
 // A constant- or variable-air-volume element during a run; it registers with the zone at its run
 // initialisation.
 class IZoneVentilationRun {
@@ -65,6 +82,13 @@ public:
     // heat recovery [W/K]; the same with a heat-recovery `efficiency` [%].
     virtual float GetMeanHeatLossCoefficient(float recoveryFactor) const = 0;
     virtual float GetMeanHeatLossCoefficientAt(float efficiency) const = 0;
+    // 1 when the element delivers supply air in `month` (0–11).
+    virtual int HasSupplyAirInMonth(int month) const = 0;
+    virtual const CVentilationDayArrays& GetDayArrays() const = 0;
+    // End of a year run's day: the element's own sums, before the zone reads the day.
+    virtual void AccumulateDay(IZoneRun& run) = 0;
+    // End of a year run: adds the pump energy [kWh] and the pump power of each month [W].
+    virtual void AddMonthlyPumpEnergy(CZoneEnergyRecords& records) = 0;
 
 protected:
     ~IZoneVentilationRun() = default;
@@ -76,6 +100,10 @@ public:
     // Reacts to the air temperature [°C] and CO2 concentration [ppm] at the end of the step;
     // non-zero when it changed its flows, conductance and heat flow in the zone.
     virtual int CalcTimeStep(IZoneRun& run, float airTemp, float co2) = 0;
+    // Counts the step in the element's air-flow histogram of the year.
+    virtual void AddAirFlowToHistogram(IZoneRun& run) = 0;
+    // The year's air-flow duration curve; the caller owns it.
+    virtual std::unique_ptr<CGraph> CreateAirFlowDurationGraph() = 0;
 
 protected:
     ~IZoneVav() = default;
@@ -90,6 +118,8 @@ public:
     virtual float GetConvectiveShare() const = 0; // [-]
     virtual float GetSetPointOn() const = 0;      // in operating hours [°C]
     virtual float GetDaySetPoint() const = 0;     // the start temperature of a year run [°C]
+    // End of a year run: adds the pump energy [kWh] and the pump power of each month [W].
+    virtual void AddMonthlyPumpEnergy(CZoneEnergyRecords& records) = 0;
 
 protected:
     ~IZoneHeating() = default;
@@ -104,9 +134,19 @@ public:
     virtual float GetConvectiveShare() const = 0; // [-]
     // 0: controls the air temperature; otherwise the operative temperature.
     virtual int IsOperativeControl() const = 0;
+    // End of a year run: adds the pump energy [kWh] and the pump power of each month [W].
+    virtual void AddMonthlyPumpEnergy(CZoneEnergyRecords& records) = 0;
 
 protected:
     ~IZoneCooling() = default;
+};
+
+// The comfort curves of a window over the last simulated design winter day (entry i at
+// 0.25 × i h).
+struct CWindowComfortCurves {
+    CDayCurve innerSurfaceTemp{};    // [°C]
+    CDayCurve asymmetry{};           // radiant temperature asymmetry towards the window [K]
+    CDayCurve draughtDissatisfied{}; // dissatisfied with the cold downdraught [%]
 };
 
 // A window of the zone during a design winter day; it registers with the zone at its run
@@ -117,6 +157,7 @@ public:
     // air and mean radiant temperatures [°C]; appends condensation records to `warnings`.
     virtual void EvaluateComfort(IZoneRun& run, CCondensationList& warnings, float dewPoint, float airTemp,
                                  float radiantTemp, int firstStep) = 0;
+    virtual const CWindowComfortCurves& GetComfortCurves() const = 0;
 
 protected:
     ~IZoneWindow() = default;
@@ -140,6 +181,19 @@ public:
 
 protected:
     ~IZoneConnectionPartner() = default;
+};
+
+// A zone connection registered for the run: the air it exchanges, for the zone's air-flow graph.
+class IZoneConnectionFlows {
+public:
+    // 1 when air is transferred from the other zone (and not the other way of transfer).
+    virtual int HasAirTransfer() const = 0;
+    virtual std::string GetOtherZoneName() const = 0;
+    virtual const CDayCurve& GetOpeningFlow() const = 0;  // through the opening [m³/h]
+    virtual const CDayCurve& GetTransferFlow() const = 0; // transferred air [m³/h]
+
+protected:
+    ~IZoneConnectionFlows() = default;
 };
 
 // Calls `visit` with every ventilation child of `zone` (constant and variable air volume) that

@@ -4,6 +4,8 @@
 #include "model/Expert.h"
 #include "reference/ClimateRun.h"
 
+#include <array>
+
 // The kinds of run whose behaviour differs for the zone: the design days, the year run and the
 // runs built on it.
 enum class RunKind { SummerDay, WinterDay, Year, EnergyLabel, Evaluation, PassiveHouse, Profitability };
@@ -15,6 +17,14 @@ constexpr bool IsYearKind(RunKind kind) {
 
 // In summer time the schedules run this many quarter hours early.
 inline constexpr int kDaylightSavingShift = 4;
+
+// The building's powers of the current day that a year run sums its zones' days into [W].
+struct CBuildingDayProfiles {
+    std::array<float, 96> heating{};
+    std::array<float, 96> cooling{};
+    std::array<float, 96> heatingCoil{};
+    std::array<float, 96> coolingCoil{};
+};
 
 // A run as the elements of the tree see it while it initialises and steps them: its position in
 // time, the climate of the current day, its settings and the questions elements ask in every
@@ -32,6 +42,8 @@ public:
     // Day counter: the day of the run in a design-day run, the day of the month (0-based) in a
     // year run.
     virtual int GetDay() const = 0;
+    // Day of the year 0–364 in a year run (the same as IYearClimateRun's).
+    virtual int GetYearDay() const = 0;
     // Number of identical days a design-day run simulates.
     virtual int GetNumberOfDays() const = 0;
     // The design day's kind: 0 an operating day ("driftsdag"), 1 a non-operating day ("helgedag").
@@ -54,6 +66,8 @@ public:
     virtual float GetLightingPower() const = 0; // [W/m²]
     // The evaluation run's option to take the dwellings' standard lighting and equipment.
     virtual int GetOptionFlag() const = 0;
+    // The year run's building profiles of the day; null in a run that keeps none.
+    virtual CBuildingDayProfiles* GetBuildingDayProfiles() = 0;
 
 protected:
     ~IZoneRun() = default;

@@ -94,7 +94,7 @@ void CZone::InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childIn
 // Normative mode is decided before the start temperature and the children's initialisation,
 // which both read the effective masks; its month curves after the clearing of the occupancy.
 void CZone::InitYearRun(IZoneRun& run, int normative) {
-    yearSums = {};
+    ClearYearResults();
     ClearRunState(run);
     if (normative != 0) {
         InitNormativeYear(run);
@@ -106,8 +106,7 @@ void CZone::InitYearRun(IZoneRun& run, int normative) {
         child->InitYearRun(run, normative);
     }
     CompleteRunInit(run, start);
-    monthlyMinAirTemp[0] = referenceSetPoint;
-    monthlyMaxAirTemp[0] = referenceSetPoint;
+    StartMonthRecords(0, referenceSetPoint, referenceSetPoint);
     runFlags.hasCooling = HasChildOfType(ElementType::Cooling);
     runFlags.hasHeating = HasChildOfType(ElementType::Heating);
     runFlags.hasHeatingCoil = AnyVentilation(&IZoneVentilationRun::HasHeatingCoilInUse);
@@ -130,6 +129,7 @@ void CZone::ClearRunState(IZoneRun& run) {
     zoneConnectionList.clear();
     condensationWarnings.clear();
     runSums = {};
+    runFlags.hasWindowAiring = 0;
     airVelocity = GetExpert().GetComfortParameter(0);
 }
 

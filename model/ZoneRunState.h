@@ -1,6 +1,7 @@
 // model/ZoneRunState.h: the zone's run state that its children fill and the reports read.
 #pragma once
 
+#include "model/Calendar.h"
 #include "model/Schedule.h"
 
 #include <array>
@@ -144,6 +145,135 @@ struct CZoneYearSums {
     float recoveryShortfall = 0; // supply-air heating not covered by heat recovery [kWh]
 };
 
+// The nine purposes of the energy budget, in the order of every result, and the total after them.
+namespace EnergyPurpose {
+inline constexpr int kRoomHeating = 0;
+inline constexpr int kHeatingCoil = 1;
+inline constexpr int kTapWater = 2;
+inline constexpr int kFans = 3;
+inline constexpr int kPumps = 4;
+inline constexpr int kLighting = 5;
+inline constexpr int kEquipment = 6;
+inline constexpr int kRoomCooling = 7;
+inline constexpr int kCoolingCoil = 8;
+inline constexpr int kCount = 9;
+inline constexpr int kTotal = 9; // in the annual record
+} // namespace EnergyPurpose
+
+// The terms of the monthly heat balance; gains positive, losses negative.
+namespace BalanceTerm {
+inline constexpr int kRoomHeating = 0;
+inline constexpr int kHeatRecovery = 1;
+inline constexpr int kHeatingCoil = 2;
+inline constexpr int kTapWater = 3;
+inline constexpr int kFanHeat = 4;
+inline constexpr int kLighting = 5;
+inline constexpr int kEquipment = 6;
+inline constexpr int kPersons = 7;
+inline constexpr int kSolar = 8;
+inline constexpr int kRoomCooling = 9;
+inline constexpr int kCoolingCoil = 10;
+inline constexpr int kInfiltration = 11;
+inline constexpr int kVentilation = 12;
+inline constexpr int kRemainder = 13; // transmission and storage: what the others leave
+inline constexpr int kCount = 14;
+} // namespace BalanceTerm
+
+using CEnergyByPurpose = std::array<float, EnergyPurpose::kCount>;
+using CAnnualEnergy = std::array<float, EnergyPurpose::kCount + 1>;
+using CMonthBalance = std::array<float, BalanceTerm::kCount>;
+
+// The energy records of a year run, which heating, cooling and ventilation add their pump
+// energies to at its end. Sums of W per quarter hour until the last day, kWh after it.
+struct CZoneEnergyRecords {
+    std::array<CEnergyByPurpose, 12> monthly{}; // [kWh]
+    CAnnualEnergy annual{};                     // the nine purposes and their total [kWh]
+    std::array<float, 12> monthlyPumpPower{};   // circulation pumps operating in the month [W]
+};
+
+// One month's temperatures of the air or of the operative temperature. The zone's mean is
+// accumulated as the sum of the daily means; the temperature tables complete the rest.
+struct CMonthTemperatureBlock {
+    float outdoorMean = 0; // [°C]
+    float outdoorMax = 0;
+    float outdoorMin = 0;
+    float zoneMean = 0;
+    float zoneMax = 0;
+    float zoneMin = 0;
+    float dailyMeanSum = 0; // Σ of the daily means [°C·d]
+};
+
+// Hours per temperature class of 1 K: class 0 below −30 °C, class k from k − 31 up to below
+// k − 30 °C, class 100 from 69 °C up.
+inline constexpr int kTemperatureClasses = 101;
+using CTemperatureHistogram = std::array<float, kTemperatureClasses>;
+
+// Hours of the year per power class: class k holds the hours whose power is above bound k − 1
+// and at most bound k; the last count those above every bound.
+inline constexpr int kPowerClassBounds = 30;
+struct CPowerDurationClasses {
+    std::array<float, kPowerClassBounds> bounds{};     // [W]
+    std::array<float, kPowerClassBounds + 1> counts{}; // [h]
+};
+
+// The power series of the load-duration curves, in the order of the report's curves.
+namespace PowerSeries {
+inline constexpr int kRoomHeating = 0;
+inline constexpr int kRoomCooling = 1;
+inline constexpr int kHeatingCoil = 2;
+inline constexpr int kCoolingCoil = 3;
+inline constexpr int kCount = 4;
+} // namespace PowerSeries
+
+// Power levels of the heating load coverage: 90 % down to 10 % of the highest hourly load.
+inline constexpr int kCoverageLevels = 9;
+
+// What the year run accumulates for the zone's results; cleared by every year initialisation.
+struct CZoneYearResults {
+    CZoneEnergyRecords energy;
+    std::array<CMonthBalance, 12> balance{};             // [kWh]; normative runs keep none
+    std::array<CMonthTemperatureBlock, 12> airTemperature{}; // [°C]
+    std::array<CMonthTemperatureBlock, 12> operativeTemperature{};
+    std::array<float, HeatPumpArray::kCount> heatPump{}; // covered heat and electricity [kWh]
+    CTemperatureHistogram airHours{};                    // all quarter hours [h]
+    CTemperatureHistogram operativeHours{};
+    CTemperatureHistogram occupiedAirHours{}; // occupied quarter hours of operating days [h]
+    CTemperatureHistogram occupiedOperativeHours{};
+    float occupiedHours = 0; // [h]
+    float hoursAbove26 = 0;  // occupied hours with an operative temperature above 26 °C [h]
+    std::array<CPowerDurationClasses, PowerSeries::kCount> powerDuration{};
+    std::array<float, kCoverageLevels> coveragePower{}; // [W]
+    std::array<float, kCoverageLevels> coverageShare{}; // of the annual heating energy [%]
+};
+
+// The year's hourly values, index day of the year × 24 + hour: means of the hour's four quarter
+// hours. About three quarters of a megabyte: the zone holds it on the heap.
+using CHourlySeries = std::array<float, kHoursPerYear>;
+struct CZoneHourlySeries {
+    CHourlySeries airTemp{};       // [°C]
+    CHourlySeries operativeTemp{}; // [°C]
+    CHourlySeries heatingPower{};  // room heating [W]
+    CHourlySeries coolingPower{};  // room cooling [W]
+    CHourlySeries heatingCoil{};   // ventilation that supplies air in the month [W]
+    CHourlySeries coolingCoil{};   // [W]
+    CHourlySeries supplyTemp{};    // mean over the ventilation that supplies air; 0 without [°C]
+    CHourlySeries extractFlow{};   // all ventilation [m³/h]
+    CHourlySeries solarGain{};     // [W]
+    CHourlySeries lighting{};      // [W]
+    CHourlySeries equipment{};     // [W]
+    CHourlySeries tapWater{};      // [W]
+    CHourlySeries fanPower{};      // all ventilation [W]
+    std::array<CHourlySeries, HeatPumpArray::kCount> heatPump{}; // [W]
+};
+
+// The sums over the zone's ventilation of its coil powers of the last simulated day, which the
+// design-day reports build and the run's building section reads afterwards [W].
+struct CZoneVentilationDaySums {
+    CDayCurve heatingCoil{}; // elements with a heating or cooling coil in use
+    CDayCurve coolingCoil{}; // the same elements
+    CDayCurve preheatCoil{}; // all elements; design winter days
+};
+
 // Values of the current step: taken from the run at its start and worked out before solving.
 struct CZoneStepValues {
     float outdoorTemp = 0;             // [°C]
@@ -205,4 +335,5 @@ struct CZoneRunFlags {
     int hasCoolingCoil = 0;     // ventilation with a cooling coil in use
     int hasPreheatCoil = 0;     // ventilation with frost protection; set by the design winter day only
     int hasExtractHeatPump = 0; // ventilation with an extract-air heat pump; set by the year run
+    int hasWindowAiring = 0;    // a window-airing element marked the zone for the run
 };

@@ -7,6 +7,7 @@
 #include "model/Expert.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
+#include "results/Graph.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,7 @@ public:
     int GetRunMonth() const override { return month; }
     RunKind GetRunKind() const override { return kind; }
     int GetDay() const override { return day; }
+    int GetYearDay() const override { return yearDay; }
     int GetNumberOfDays() const override { return numberOfDays; }
     int GetDayType() const override { return dayType; }
     float GetMetabolism() const override { return metabolism; }
@@ -38,6 +40,7 @@ public:
     int IsLightingPowerGiven() const override { return lightingGiven; }
     float GetLightingPower() const override { return lightingPower; }
     int GetOptionFlag() const override { return optionFlag; }
+    CBuildingDayProfiles* GetBuildingDayProfiles() override { return &buildingProfiles; }
 
     // The same outdoor air all day: temperature [°C], CO2 [ppm], humidity ratio [g/kg].
     void SetConstantClimate(float temperature, float co2 = 400.0f, float humidityRatio = 5.0f) {
@@ -52,6 +55,7 @@ public:
     int quarter = 0;
     int month = 0;
     int day = 0;
+    int yearDay = 0;
     int numberOfDays = 1;
     int dayType = 0;
     float metabolism = 1.0f;
@@ -63,6 +67,7 @@ public:
     int lightingGiven = 0;
     float lightingPower = 0.0f;
     int optionFlag = 0;
+    CBuildingDayProfiles buildingProfiles;
 };
 
 // A child of a zone that does the same in every kind of run.
@@ -116,6 +121,16 @@ protected:
     void Step(IZoneRun& run) override { Zone().GetStepArrays().solarGain[Quarter(run)] += solarGain; }
 };
 
+// A pump of `power` [W] that runs all year: its energy into the pumps of every month and the year.
+inline void AddPumpEnergy(CZoneEnergyRecords& records, float power) {
+    for (std::size_t m = 0; m < 12; ++m) {
+        const float energy = power * 24.0f * static_cast<float>(kMonthLengths[m]) / 1000.0f;
+        records.monthly[m][EnergyPurpose::kPumps] += energy;
+        records.annual[EnergyPurpose::kPumps] += energy;
+        records.monthlyPumpPower[m] += power;
+    }
+}
+
 // Heating with one set point for operating days and one for other days.
 class CHeatingDouble : public CChildDouble, public IZoneHeating {
 public:
@@ -123,6 +138,7 @@ public:
     float setPoint = 21.0f;    // [°C]
     float setPointOff = 21.0f; // [°C]
     float daySetPoint = 20.0f; // [°C]
+    float pumpPower = 0.0f;    // all year [W]
     float capacity = 1e6f;     // [W]
     float share = 1.0f;        // convective share [-]
     int deliveries = 0;
@@ -138,6 +154,7 @@ public:
     float GetConvectiveShare() const override { return share; }
     float GetSetPointOn() const override { return setPoint; }
     float GetDaySetPoint() const override { return daySetPoint; }
+    void AddMonthlyPumpEnergy(CZoneEnergyRecords& records) override { AddPumpEnergy(records, pumpPower); }
 
 protected:
     void BeginMonth(IZoneRun&) override {
@@ -152,6 +169,7 @@ class CCoolingDouble : public CChildDouble, public IZoneCooling {
 public:
     CCoolingDouble() : CChildDouble(ElementType::Cooling) {}
     float setPoint = 24.0f; // [°C]
+    float pumpPower = 0.0f; // all year [W]
     float capacity = 1e6f;  // [W]
     float share = 1.0f;     // convective share [-]
     int operative = 0;      // 1: controls the operative temperature
@@ -167,6 +185,7 @@ public:
     }
     float GetConvectiveShare() const override { return share; }
     int IsOperativeControl() const override { return operative; }
+    void AddMonthlyPumpEnergy(CZoneEnergyRecords& records) override { AddPumpEnergy(records, pumpPower); }
 
 protected:
     void BeginMonth(IZoneRun&) override {
@@ -193,7 +212,16 @@ public:
     int coolingCoil = 0;
     int preheat = 0;
     int heatPump = 0;
-    float coilPower = 0.0f;        // in every quarter hour [W]
+    float coilPower = 0.0f;        // heating coil, in every quarter hour [W]
+    float coolingCoilPower = 0.0f; // in every quarter hour [W]
+    float preheatPower = 0.0f;     // [W]
+    float fanPower = 0.0f;         // [W]
+    float heatRecovery = 0.0f;     // [W]
+    float uncoveredHeating = 0.0f; // [W]
+    int idleMonth = -1;            // the month in which it supplies no air
+    float pumpPower = 0.0f;        // all year [W]
+    int accumulatedDays = 0;
+    CVentilationDayArrays arrays;
     float heatPumpCapacity = 0.0f; // [W]
     float supplyYear = 0.0f;       // [m³/h summed over the year's steps]
     float extractYear = 0.0f;
@@ -225,6 +253,10 @@ public:
     float GetMeanHeatLossCoefficientAt(float efficiency) const override {
         return heatLossCoefficient * efficiency / 100.0f;
     }
+    int HasSupplyAirInMonth(int month) const override { return month != idleMonth ? 1 : 0; }
+    const CVentilationDayArrays& GetDayArrays() const override { return arrays; }
+    void AccumulateDay(IZoneRun&) override { ++accumulatedDays; }
+    void AddMonthlyPumpEnergy(CZoneEnergyRecords& records) override { AddPumpEnergy(records, pumpPower); }
 
 protected:
     void Prepare(IZoneRun&) override { Zone().RegisterVentilation(*this); }
@@ -238,6 +270,16 @@ protected:
         if (run.GetQuarterIndex() == nightCoolingQuarter) {
             terms.nightCooling = 1;
         }
+        const std::size_t q = Quarter(run);
+        arrays.heatingCoil[q] = coilPower;
+        arrays.coolingCoil[q] = coolingCoilPower;
+        arrays.preheatCoil[q] = preheatPower;
+        arrays.heatRecovery[q] = heatRecovery;
+        arrays.fanPower[q] = fanPower;
+        arrays.uncoveredHeating[q] = uncoveredHeating;
+        arrays.supplyTemp[q] = supplyTemp;
+        arrays.supplyFlow[q] = supply;
+        arrays.extractFlow[q] = extract;
     }
 };
 
@@ -250,6 +292,7 @@ public:
     float boost = 0.0f;    // [m³/h]
     float airTempSeen = 0.0f;
     float co2Seen = 0.0f;
+    int histogramSteps = 0;
 
     int CalcTimeStep(IZoneRun&, float airTemp, float co2) override {
         airTempSeen = airTemp;
@@ -264,6 +307,8 @@ public:
         terms.ventilationHeatFlow += boost * kAirHeatCapacity * supplyTemp;
         return 1;
     }
+    void AddAirFlowToHistogram(IZoneRun&) override { ++histogramSteps; }
+    std::unique_ptr<CGraph> CreateAirFlowDurationGraph() override { return std::make_unique<CGraph>(); }
 
 protected:
     void Step(IZoneRun& run) override {
@@ -317,6 +362,7 @@ class CWindowDouble : public CChildDouble, public IZoneWindow {
 public:
     CWindowDouble() : CChildDouble(ElementType::Window) {}
     int checks = 0;
+    CWindowComfortCurves comfortCurves;
     float dewPointSeen = 0.0f;
     float airTempSeen = 0.0f;
     float radiantTempSeen = 0.0f;
@@ -331,6 +377,7 @@ public:
             warnings.push_back(std::make_unique<CObject>());
         }
     }
+    const CWindowComfortCurves& GetComfortCurves() const override { return comfortCurves; }
 
 protected:
     void Prepare(IZoneRun&) override { Zone().RegisterWindow(*this); }

@@ -1,0 +1,35 @@
+// model/CertificateRecord.h: the positions in the energy certificate's records that the project and
+// the zones fill, kept in one place so that no two elements write to the same field by accident.
+#pragma once
+
+#include <cstddef>
+
+namespace CertificateField {
+// Filled by the project.
+inline constexpr std::size_t kCategoryName = 0;   // text
+inline constexpr std::size_t kCategoryNumber = 1; // category + 1
+// Summed over the included zones.
+inline constexpr std::size_t kHeatedArea = 8;      // [m²]
+inline constexpr std::size_t kArea = 9;            // [m²]
+inline constexpr std::size_t kVolume = 10;         // [m³]
+inline constexpr std::size_t kThermalBridges = 16; // conductance [W/K]
+inline constexpr std::size_t kHeatCapacity = 17;   // furniture [Wh/K]
+inline constexpr std::size_t kLeakage = 18;        // n50 × volume [m³/h]
+// Filled by the project.
+inline constexpr std::size_t kHeatingSetPoint = 27;
+inline constexpr std::size_t kCoolingSetPoint = 29;
+inline constexpr std::size_t kVentilationHours = 32; // text
+inline constexpr std::size_t kHeatingHours = 33;     // text
+inline constexpr std::size_t kCoolingHours = 34;
+inline constexpr std::size_t kLightingHours = 35;  // text
+inline constexpr std::size_t kEquipmentHours = 36; // text
+inline constexpr std::size_t kHotWaterHours = 37;  // text
+inline constexpr std::size_t kPersonsHours = 38;   // text
+inline constexpr std::size_t kLightingPower = 39;
+inline constexpr std::size_t kLightingGain = 40;
+inline constexpr std::size_t kEquipmentPower = 41;
+inline constexpr std::size_t kEquipmentGain = 42;
+inline constexpr std::size_t kHotWaterPower = 43;
+inline constexpr std::size_t kHotWaterGain = 44;
+inline constexpr std::size_t kPersonGain = 45;
+} // namespace CertificateField

@@ -1,0 +1,391 @@
+// model/ZoneResults.cpp: the zone's accumulation of a year run: daily, monthly and annual sums, temperature
+// records and hours, hourly series, and the power classes of the load-duration curves.
+#include "model/Zone.h"
+
+#include "model/ZoneRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kWattQuartersPerKWh = 4000.0f; // Σ W over quarter hours ÷ 4000 = kWh
+constexpr float kQuarterHour = 0.25f;          // [h]
+constexpr float kComfortLimit = 26.0f;         // operative temperature counted above [°C]
+constexpr int kLastDayOfYear = kDaysPerYear - 1;
+constexpr int kQuartersPerHour = 4;
+constexpr int kHoursPerDay = 24;
+// The load-duration classes divide the highest power into this many parts.
+constexpr float kPowerClassDivisions = 28.0f;
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Class 0 below −30 °C, class k for [k − 31, k − 30) °C, class 100 from 69 °C up (and for a
+// value that is no number). Both bounds are whole degrees, so the sum in double is exact.
+std::size_t TemperatureClass(float t) {
+    if (!(t < 69.0f)) {
+        return kTemperatureClasses - 1;
+    }
+    if (t < -30.0f) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::floor(static_cast<double>(t) + 30.0)) + 1;
+}
+
+// The state curves the next day of a year run starts from.
+constexpr std::array<CDayCurve CZoneDayCurves::*, 6> kCarriedCurves{
+    &CZoneDayCurves::airTemp,  &CZoneDayCurves::operativeTemp,    &CZoneDayCurves::surfaceTemp,
+    &CZoneDayCurves::massTemp, &CZoneDayCurves::co2Concentration, &CZoneDayCurves::humidityRatio};
+
+void RecordExtremes(CMonthTemperatureBlock& block, float t) {
+    if (t > block.zoneMax) {
+        block.zoneMax = t;
+    }
+    if (t < block.zoneMin) {
+        block.zoneMin = t;
+    }
+}
+
+// The mean of the four quarter hours of hour `h` of a day curve.
+float HourMean(const CDayCurve& curve, int h) {
+    const std::size_t q = Index(h * kQuartersPerHour);
+    return (curve[q] + curve[q + 1] + curve[q + 2] + curve[q + 3]) / 4.0f;
+}
+
+void ClearSeries(CZoneHourlySeries& s) {
+    for (CHourlySeries* series :
+         {&s.airTemp, &s.operativeTemp, &s.heatingPower, &s.coolingPower, &s.heatingCoil, &s.coolingCoil,
+          &s.supplyTemp, &s.extractFlow, &s.solarGain, &s.lighting, &s.equipment, &s.tapWater, &s.fanPower}) {
+        series->fill(0.0f);
+    }
+    for (CHourlySeries& series : s.heatPump) {
+        series.fill(0.0f);
+    }
+}
+
+// Bound k is k × P ÷ 28 of the highest power P; each hour counts in the first class whose bound
+// is at or above its power, or in the last class above all bounds.
+void ClassifyPowers(const CHourlySeries& powers, CPowerDurationClasses& classes) {
+    float highest = 0.0f;
+    for (const float power : powers) {
+        highest = std::max(highest, power);
+    }
+    for (std::size_t k = 0; k < classes.bounds.size(); ++k) {
+        classes.bounds[k] = static_cast<float>(k) * highest / kPowerClassDivisions;
+    }
+    classes.counts.fill(0.0f);
+    for (const float power : powers) {
+        const auto bound = std::lower_bound(classes.bounds.begin(), classes.bounds.end(), power);
+        classes.counts[static_cast<std::size_t>(bound - classes.bounds.begin())] += 1.0f;
+    }
+}
+
+// The ventilation elements' sums of one quarter hour that the energy and the balance take.
+struct CVentilationQuarter {
+    float heatingCoil = 0;      // [W]
+    float coolingCoil = 0;      // [W]
+    float fanPower = 0;         // [W]
+    float heatRecovery = 0;     // [W]
+    float uncoveredHeating = 0; // [W]
+};
+
+CVentilationQuarter SumQuarter(const std::vector<IZoneVentilationRun*>& elements, std::size_t q) {
+    CVentilationQuarter sum;
+    for (const IZoneVentilationRun* element : elements) {
+        const CVentilationDayArrays& arrays = element->GetDayArrays();
+        sum.heatingCoil += arrays.heatingCoil[q];
+        sum.coolingCoil += arrays.coolingCoil[q];
+        sum.fanPower += arrays.fanPower[q];
+        sum.heatRecovery += arrays.heatRecovery[q];
+        sum.uncoveredHeating += arrays.uncoveredHeating[q];
+    }
+    return sum;
+}
+
+} // namespace
+
+// The hourly series are made once and then kept with the zone: no later run allocates them.
+void CZone::ClearYearResults() {
+    yearSums = {};
+    yearResults = {};
+    if (hourlySeries == nullptr) {
+        hourlySeries = std::make_unique<CZoneHourlySeries>();
+    } else {
+        ClearSeries(*hourlySeries);
+    }
+}
+
+void CZone::StartMonthRecords(int month, float airTemp, float operativeTemp) {
+    CMonthTemperatureBlock& air = yearResults.airTemperature[Index(month)];
+    CMonthTemperatureBlock& operative = yearResults.operativeTemperature[Index(month)];
+    air.dailyMeanSum = 0.0f;
+    air.zoneMax = air.zoneMin = airTemp;
+    operative.dailyMeanSum = 0.0f;
+    operative.zoneMax = operative.zoneMin = operativeTemp;
+}
+
+// The hourly series take this day's own quarter hours, so they are stored before the day's end
+// state becomes the start of the next day.
+void CZone::AccumulateDay(IZoneRun& run) {
+    for (IZoneVentilationRun* element : ventilationList) {
+        element->AccumulateDay(run);
+    }
+    AccumulateDayProfiles(run);
+    const int month = std::clamp(run.GetRunMonth(), 0, 11);
+    AccumulateDayEnergy(month);
+    AccumulateDayTemperatures(month);
+    const int yearDay = run.GetYearDay();
+    StoreHourlySeries(month, yearDay);
+    if (yearDay < kLastDayOfYear) {
+        CarryIntoNextDay(month, run.GetDay());
+    } else if (yearDay == kLastDayOfYear) {
+        FinishYear();
+    }
+    ClearDayArrays();
+}
+
+void CZone::AccumulateDayProfiles(IZoneRun& run) {
+    if (CBuildingDayProfiles* profiles = run.GetBuildingDayProfiles()) {
+        AddToBuildingProfiles(*profiles);
+    }
+    for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
+        yearResults.operativeHours[TemperatureClass(curves.operativeTemp[i])] += kQuarterHour;
+        yearResults.airHours[TemperatureClass(curves.airTemp[i])] += kQuarterHour;
+    }
+    if (!(occupancy.personsSum > 0.0f) || IsOffDay(run.GetRunMonth(), run.GetDay()) != 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
+        if (occupancy.occupied[i] == 0) {
+            continue;
+        }
+        yearResults.occupiedHours += kQuarterHour;
+        yearResults.occupiedOperativeHours[TemperatureClass(curves.operativeTemp[i])] += kQuarterHour;
+        yearResults.occupiedAirHours[TemperatureClass(curves.airTemp[i])] += kQuarterHour;
+        if (curves.operativeTemp[i] > kComfortLimit) {
+            yearResults.hoursAbove26 += kQuarterHour;
+        }
+    }
+}
+
+void CZone::AddToBuildingProfiles(CBuildingDayProfiles& profiles) const {
+    for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
+        if (heating != nullptr) {
+            profiles.heating[i] += stepArrays.heatingPower[i];
+        }
+        if (cooling != nullptr) {
+            profiles.cooling[i] += stepArrays.coolingPower[i];
+        }
+        if (runFlags.hasHeatingCoil != 0) {
+            profiles.heatingCoil[i] += SumVentilation(&CVentilationDayArrays::heatingCoil, i, &IZoneVentilationRun::HasCoil);
+        }
+        if (runFlags.hasCoolingCoil != 0) {
+            profiles.coolingCoil[i] += SumVentilation(&CVentilationDayArrays::coolingCoil, i, &IZoneVentilationRun::HasCoil);
+        }
+    }
+}
+
+// Sums of W per quarter hour: the kWh follow at the last day.
+void CZone::AccumulateDayEnergy(int month) {
+    CZoneEnergyRecords& energy = yearResults.energy;
+    CEnergyByPurpose& monthly = energy.monthly[Index(month)];
+    const auto add = [&](int purpose, float value) {
+        monthly[Index(purpose)] += value;
+        energy.annual[Index(purpose)] += value;
+    };
+    const auto& gains = stepArrays.gainCategory;
+    for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
+        const CVentilationQuarter ventilation = SumQuarter(ventilationList, i);
+        add(EnergyPurpose::kRoomHeating, stepArrays.heatingPower[i]);
+        add(EnergyPurpose::kRoomCooling, stepArrays.coolingPower[i]);
+        add(EnergyPurpose::kLighting, gains[GainCategory::kLightingPower][i]);
+        add(EnergyPurpose::kEquipment, gains[GainCategory::kEquipmentPower][i]);
+        add(EnergyPurpose::kTapWater, gains[GainCategory::kTapWaterPower][i]);
+        add(EnergyPurpose::kHeatingCoil, ventilation.heatingCoil);
+        add(EnergyPurpose::kCoolingCoil, ventilation.coolingCoil);
+        add(EnergyPurpose::kFans, ventilation.fanPower);
+        for (std::size_t k = 0; k < yearResults.heatPump.size(); ++k) {
+            yearResults.heatPump[k] += stepArrays.heatPump[k][i];
+        }
+        yearSums.heatRecoveryGain += ventilation.heatRecovery;
+        yearSums.recoveryShortfall += ventilation.uncoveredHeating;
+        if (normativeMode == 0) {
+            AddToBalance(yearResults.balance[Index(month)], i, ventilation.heatRecovery,
+                         ventilation.heatingCoil, ventilation.coolingCoil);
+        }
+    }
+}
+
+void CZone::AddToBalance(CMonthBalance& balance, std::size_t i, float heatRecovery, float heatingCoil,
+                         float coolingCoil) const {
+    const auto& gains = stepArrays.gainCategory;
+    balance[BalanceTerm::kRoomHeating] += stepArrays.heatingPower[i];
+    balance[BalanceTerm::kHeatRecovery] += heatRecovery;
+    balance[BalanceTerm::kHeatingCoil] += heatingCoil;
+    balance[BalanceTerm::kTapWater] += gains[GainCategory::kTapWaterGain][i];
+    balance[BalanceTerm::kFanHeat] += stepArrays.fanHeat[i];
+    balance[BalanceTerm::kLighting] += gains[GainCategory::kLightingGain][i];
+    balance[BalanceTerm::kEquipment] += gains[GainCategory::kEquipmentGain][i];
+    balance[BalanceTerm::kPersons] += gains[GainCategory::kPersonsGain][i];
+    balance[BalanceTerm::kSolar] += stepArrays.solarGain[i];
+    balance[BalanceTerm::kRoomCooling] -= stepArrays.coolingPower[i];
+    balance[BalanceTerm::kCoolingCoil] -= coolingCoil;
+    balance[BalanceTerm::kInfiltration] -= stepArrays.infiltrationLoss[i];
+    balance[BalanceTerm::kVentilation] -= stepArrays.ventilationLoss[i];
+}
+
+void CZone::AccumulateDayTemperatures(int month) {
+    CMonthTemperatureBlock& air = yearResults.airTemperature[Index(month)];
+    CMonthTemperatureBlock& operative = yearResults.operativeTemperature[Index(month)];
+    float airSum = 0.0f;
+    float operativeSum = 0.0f;
+    for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
+        airSum += curves.airTemp[i];
+        operativeSum += curves.operativeTemp[i];
+        RecordExtremes(air, curves.airTemp[i]);
+        RecordExtremes(operative, curves.operativeTemp[i]);
+    }
+    air.dailyMeanSum += airSum / static_cast<float>(kSlotsPerDay);
+    operative.dailyMeanSum += operativeSum / static_cast<float>(kSlotsPerDay);
+}
+
+// A month's records start from the state its first day starts from.
+void CZone::CarryIntoNextDay(int month, int dayOfMonth) {
+    for (CDayCurve CZoneDayCurves::*curve : kCarriedCurves) {
+        (curves.*curve)[0] = (curves.*curve)[kSlotsPerDay];
+    }
+    if (month < 11 && dayOfMonth + 1 == kMonthLengths[Index(month)]) {
+        StartMonthRecords(month + 1, curves.airTemp[0], curves.operativeTemp[0]);
+    }
+}
+
+// The sums become kWh; the balance's remainder is what transmission and storage took.
+void CZone::FinishYear() {
+    CZoneEnergyRecords& energy = yearResults.energy;
+    for (CEnergyByPurpose& month : energy.monthly) {
+        for (float& value : month) {
+            value /= kWattQuartersPerKWh;
+        }
+    }
+    if (normativeMode == 0) {
+        for (CMonthBalance& month : yearResults.balance) {
+            float sum = 0.0f;
+            for (int term = 0; term < BalanceTerm::kRemainder; ++term) {
+                month[Index(term)] /= kWattQuartersPerKWh;
+                sum += month[Index(term)];
+            }
+            month[BalanceTerm::kRemainder] = -sum;
+        }
+    }
+    for (float& value : energy.annual) {
+        value /= kWattQuartersPerKWh;
+    }
+    for (float& value : yearResults.heatPump) {
+        value /= kWattQuartersPerKWh;
+    }
+    AddPumpEnergies();
+    float total = 0.0f;
+    for (int purpose = 0; purpose < EnergyPurpose::kCount; ++purpose) {
+        total += energy.annual[Index(purpose)];
+    }
+    energy.annual[EnergyPurpose::kTotal] = total;
+    yearSums.heatRecoveryGain /= kWattQuartersPerKWh;
+    yearSums.recoveryShortfall /= kWattQuartersPerKWh;
+}
+
+void CZone::AddPumpEnergies() {
+    if (heating != nullptr) {
+        heating->AddMonthlyPumpEnergy(yearResults.energy);
+    }
+    if (cooling != nullptr) {
+        cooling->AddMonthlyPumpEnergy(yearResults.energy);
+    }
+    for (IZoneVentilationRun* element : ventilationList) {
+        element->AddMonthlyPumpEnergy(yearResults.energy);
+    }
+}
+
+// Each hour is assigned its own mean, so a series never carries anything of an earlier run.
+void CZone::StoreHourlySeries(int month, int yearDay) {
+    if (hourlySeries == nullptr || yearDay < 0 || yearDay > kLastDayOfYear) {
+        return;
+    }
+    CZoneHourlySeries& s = *hourlySeries;
+    const auto& gains = stepArrays.gainCategory;
+    for (int h = 0; h < kHoursPerDay; ++h) {
+        const std::size_t hour = Index(yearDay * kHoursPerDay + h);
+        s.airTemp[hour] = HourMean(curves.airTemp, h);
+        s.operativeTemp[hour] = HourMean(curves.operativeTemp, h);
+        s.heatingPower[hour] = HourMean(stepArrays.heatingPower, h);
+        s.coolingPower[hour] = HourMean(stepArrays.coolingPower, h);
+        s.solarGain[hour] = HourMean(stepArrays.solarGain, h);
+        s.lighting[hour] = HourMean(gains[GainCategory::kLightingPower], h);
+        s.equipment[hour] = HourMean(gains[GainCategory::kEquipmentPower], h);
+        s.tapWater[hour] = HourMean(gains[GainCategory::kTapWaterPower], h);
+        for (std::size_t k = 0; k < s.heatPump.size(); ++k) {
+            s.heatPump[k][hour] = HourMean(stepArrays.heatPump[k], h);
+        }
+        StoreHourlyVentilation(month, h, hour);
+    }
+}
+
+// Coils and supply temperature of the elements that supply air in the month; extract air and
+// fans of all elements.
+void CZone::StoreHourlyVentilation(int month, int h, std::size_t hour) {
+    float heatingCoil = 0.0f;
+    float coolingCoil = 0.0f;
+    float supplyTemp = 0.0f;
+    int contributions = 0;
+    float extractFlow = 0.0f;
+    float fanPower = 0.0f;
+    for (const IZoneVentilationRun* element : ventilationList) {
+        const CVentilationDayArrays& arrays = element->GetDayArrays();
+        const bool supplying = element->HasSupplyAirInMonth(month) != 0;
+        for (std::size_t q = Index(h * kQuartersPerHour); q < Index((h + 1) * kQuartersPerHour); ++q) {
+            if (supplying) {
+                heatingCoil += arrays.heatingCoil[q];
+                coolingCoil += arrays.coolingCoil[q];
+                supplyTemp += arrays.supplyTemp[q];
+                ++contributions;
+            }
+            extractFlow += arrays.extractFlow[q];
+            fanPower += arrays.fanPower[q];
+        }
+    }
+    CZoneHourlySeries& s = *hourlySeries;
+    s.heatingCoil[hour] = heatingCoil / 4.0f;
+    s.coolingCoil[hour] = coolingCoil / 4.0f;
+    s.supplyTemp[hour] = contributions > 0 ? supplyTemp / static_cast<float>(contributions) : 0.0f;
+    s.extractFlow[hour] = extractFlow / 4.0f;
+    s.fanPower[hour] = fanPower / 4.0f;
+}
+
+void CZone::ClearDayArrays() {
+    for (CDayCurve* array : {&stepArrays.heatingPower, &stepArrays.coolingPower, &stepArrays.solarGain,
+                             &stepArrays.fanHeat, &stepArrays.infiltrationLoss, &stepArrays.ventilationLoss}) {
+        array->fill(0.0f);
+    }
+    for (CDayCurve& array : stepArrays.gainCategory) {
+        array.fill(0.0f);
+    }
+}
+
+void CZone::BuildPowerDurationClasses() {
+    if (hourlySeries == nullptr) {
+        return;
+    }
+    const CZoneHourlySeries& s = *hourlySeries;
+    const std::array<std::pair<int, const CHourlySeries*>, PowerSeries::kCount> series{{
+        {runFlags.hasHeating, &s.heatingPower},
+        {runFlags.hasCooling, &s.coolingPower},
+        {runFlags.hasHeatingCoil, &s.heatingCoil},
+        {runFlags.hasCoolingCoil, &s.coolingCoil},
+    }};
+    for (std::size_t k = 0; k < series.size(); ++k) {
+        if (series[k].first != 0) {
+            ClassifyPowers(*series[k].second, yearResults.powerDuration[k]);
+        }
+    }
+}
