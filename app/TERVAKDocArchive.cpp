@@ -8,6 +8,8 @@
 #include "platform/Archive.h"
 #include "reference/Database.h"
 
+#include <limits>
+
 void CTERVAKDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         StoreItems(ar);
@@ -38,6 +40,10 @@ void CTERVAKDoc::LoadItems(CArchive& ar, CProjectContents& contents) {
     contents.currentElementId = ar.ReadInt();
     contents.nextElementId = ar.ReadInt();
     contents.nextConnectionNumber = ar.ReadInt();
+    // New elements count on from the stored counter; one at the end of the range would overflow.
+    if (contents.nextElementId < 0 || contents.nextElementId == std::numeric_limits<int>::max()) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "element counter out of range");
+    }
 }
 
 // The new objects belong to no document while they are read, so a read that fails halfway

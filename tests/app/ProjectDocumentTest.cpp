@@ -43,6 +43,15 @@ protected:
         return names;
     }
 
+    // The file with its element counter, the middle of the three counters at its end, replaced.
+    static Bytes WithElementCounter(Bytes file, std::int32_t counter) {
+        const auto value = static_cast<std::uint32_t>(counter);
+        for (std::size_t i = 0; i < 4; ++i) {
+            file[file.size() - 8 + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
+        return file;
+    }
+
     CAppTestContext test;
 };
 
@@ -199,6 +208,8 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
         {"short", Bytes(written.begin(), written.begin() + 100), "Ukjent filformat."},
         {"cut before the counters", Bytes(written.begin(), written.end() - 4), "Ukjent filformat."},
         {"foreign", Bytes{'<', 'x', 'm', 'l', '>'}, "Ukjent filformat."},
+        {"element counter at the end of the range", WithElementCounter(written, 0x7fffffff), "Ukjent filformat."},
+        {"negative element counter", WithElementCounter(written, -1), "Ukjent filformat."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
