@@ -8,7 +8,12 @@
 class CTime;
 
 inline constexpr int kDaysPerYear = 365;
-inline constexpr int kHoursPerYear = kDaysPerYear * 24;
+inline constexpr int kHoursPerDay = 24;
+inline constexpr int kHoursPerYear = kDaysPerYear * kHoursPerDay;
+// The runs step in quarter hours.
+inline constexpr int kQuartersPerHour = 4;
+inline constexpr int kQuartersPerDay = kHoursPerDay * kQuartersPerHour;
+inline constexpr float kQuarterHour = 0.25f; // length of a step [h]
 
 // Month lengths of a year without 29 February, and the day of the year each month starts on
 // (0-based), with 365 after December.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kQuarterHour = 0.25f;    // length of a step [h]
 constexpr float kNoOutflow = 0.01f;      // stands in for a zone without outflow [m³/h]
 constexpr float kAtmosphere = 101325.0f; // [Pa]
 constexpr float kMaxPercent = 100.0f;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kQuarterHour = 0.25f;      // length of a step [h]
 constexpr float kConstantGainShare = 0.5f; // of the winter day's constant gains on the air node [-]
 constexpr int kSolarShare = 3;             // index of the solar gains' convective share
 constexpr int kLastQuarter = kSlotsPerDay - 1;

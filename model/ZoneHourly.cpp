@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kHoursPerDay = 24;
 constexpr float kWattsPerKilowatt = 1000.0f;
 
 // A column of the file: its flag, its title and the zone's series it shows (the outdoor

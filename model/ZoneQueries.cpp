@@ -9,10 +9,8 @@
 
 namespace {
 
-constexpr float kQuarterHour = 0.25f; // [h]
 constexpr std::size_t kLastStateEntry = kSlotsPerDay;    // a state curve's end of the day
 constexpr std::size_t kLastPowerEntry = kSlotsPerDay - 1; // a power array's last quarter hour
-
 
 // Entry 0 at time 0, then entries 1 to `last` at i × 0.25 h; a later entry replaces the kept one
 // only when strictly beyond it, so the first extreme wins ties.

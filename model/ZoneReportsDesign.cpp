@@ -39,7 +39,6 @@ constexpr int kKeyFigures = 11;
 constexpr int kInputTables = 12;
 } // namespace WinterOption
 
-constexpr float kQuarterHour = 0.25f;    // [h]
 constexpr float kKilowattsFrom = 10000.0f; // a power from here on is shown in kW [W]
 
 // The report's time of day of every entry of the day curves [h].

@@ -10,11 +10,8 @@
 namespace {
 
 constexpr float kWattQuartersPerKWh = 4000.0f; // Σ W over quarter hours ÷ 4000 = kWh
-constexpr float kQuarterHour = 0.25f;          // [h]
 constexpr float kComfortLimit = 26.0f;         // operative temperature counted above [°C]
 constexpr int kLastDayOfYear = kDaysPerYear - 1;
-constexpr int kQuartersPerHour = 4;
-constexpr int kHoursPerDay = 24;
 // The load-duration classes divide the highest power into this many parts.
 constexpr float kPowerClassDivisions = 28.0f;
 

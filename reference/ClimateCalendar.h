@@ -5,7 +5,6 @@
 
 #include <array>
 
-inline constexpr int kHoursPerDay = 24;
 inline constexpr int kMonthsPerYear = 12;
 
 // First day (0-based) of each month, and the day after the year as the thirteenth entry; the

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kQuartersPerDay = 96;
-
 // The values that stay the same over the design day.
 struct CDesignDayConstants {
     float co2 = 0;            // [ppm]

@@ -25,7 +25,6 @@ constexpr CStepQuantity kStepQuantities[] = {
     {&CRunClimateBlock::outdoorHumidityRatio, &CClimateYear::GetHumidityRatio},
 };
 
-constexpr int kQuartersPerDay = 96;
 constexpr int kLastDay = kDaysPerYear - 1;
 constexpr int kLastHour = kHoursPerDay - 1;
 
