@@ -41,6 +41,44 @@ void GetSchedulePeriod(const CDaySchedule& schedule, float& on, float& off) {
     off = SlotStart(slot);
 }
 
+namespace {
+
+// Slots [first, last] all off.
+bool IsOffBetween(const CDaySchedule& schedule, int first, int last) {
+    for (int slot = first; slot <= last; ++slot) {
+        if (schedule[static_cast<std::size_t>(slot)] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void GetXmlSchedulePeriod(const CDaySchedule& schedule, float& on, float& off) {
+    GetSchedulePeriod(schedule, on, off);
+    const bool wrapsMidnight = schedule.front() != 0 && schedule.back() != 0;
+    if (!wrapsMidnight || off >= 24.0f) {
+        return;
+    }
+    const int firstOff = static_cast<int>(off / kSlotHours);
+    int lastOff = kSlotsPerDay - 1;
+    while (schedule[static_cast<std::size_t>(lastOff)] != 0) {
+        --lastOff;
+    }
+    if (IsOffBetween(schedule, firstOff, lastOff)) {
+        on = SlotStart(lastOff + 1);
+    }
+}
+
+void FillXmlSchedule(CDaySchedule& schedule, float on, float off) {
+    if (on == 24.0f && off == 24.0f) {
+        schedule.fill(0);
+        return;
+    }
+    FillSchedule(schedule, on, off);
+}
+
 float GetScheduleHours(const CDaySchedule& schedule) {
     int slotsOn = 0;
     for (const int slot : schedule) {

@@ -22,6 +22,15 @@ int ScheduleMatchesPeriod(const CDaySchedule& schedule, float on, float off);
 // it that is off (24 when the schedule stays on to midnight or has no slot on).
 void GetSchedulePeriod(const CDaySchedule& schedule, float& on, float& off);
 
+// The period a schedule is written as in project XML, one rule for every element: a single period
+// that wraps midnight keeps its real start and end (22.00/6.00); an empty schedule is 24.00/24.00;
+// a schedule of several periods keeps only the first from midnight (the format holds one period).
+void GetXmlSchedulePeriod(const CDaySchedule& schedule, float& on, float& off);
+
+// Fills a schedule read from project XML: 24.00/24.00 is the empty schedule the writer gives,
+// anything else is FillSchedule's (equal hours = all day).
+void FillXmlSchedule(CDaySchedule& schedule, float on, float off);
+
 // 0.25 h for every slot that is not 0.
 float GetScheduleHours(const CDaySchedule& schedule);
 

@@ -64,6 +64,40 @@ TEST(Schedule, PeriodOfAnAllOffScheduleIsMidnightToMidnightAndHoursCountSetSlots
     EXPECT_EQ(ScheduleMatchesPeriod(schedule, 7, 17), 0);
 }
 
+TEST(Schedule, XmlPeriodKeepsANightPeriodAndAnEmptyScheduleThroughTheRoundTrip) {
+    CDaySchedule severalPeriods{};
+    FillSchedule(severalPeriods, 22, 6);
+    severalPeriods[48] = 1; // 12:00-12:15 as well: the format keeps the first period only
+    const struct {
+        const char* name;
+        CDaySchedule schedule;
+        float on;
+        float off;
+        std::vector<std::pair<int, int>> readBack;
+    } cases[] = {
+        {"day", [] { CDaySchedule s{}; FillSchedule(s, 7, 17); return s; }(), 7, 17, {{28, 68}}},
+        {"night", [] { CDaySchedule s{}; FillSchedule(s, 22, 6); return s; }(), 22, 6,
+         {{0, 24}, {88, 96}}},
+        {"all day", [] { CDaySchedule s{}; s.fill(1); return s; }(), 0, 24, {{0, 96}}},
+        {"empty", CDaySchedule{}, 24, 24, {}},
+        {"to midnight", [] { CDaySchedule s{}; FillSchedule(s, 18, 24); return s; }(), 18, 24,
+         {{72, 96}}},
+        {"several", severalPeriods, 0, 6, {{0, 24}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        float on = -1;
+        float off = -1;
+        GetXmlSchedulePeriod(c.schedule, on, off);
+        EXPECT_EQ(on, c.on);
+        EXPECT_EQ(off, c.off);
+        CDaySchedule readBack{};
+        readBack.fill(1);
+        FillXmlSchedule(readBack, on, off);
+        EXPECT_EQ(OnRanges(readBack), c.readBack);
+    }
+}
+
 TEST(Schedule, TimeAndMonthRangesWrapPastTheirEnd) {
     EXPECT_EQ(IsTimeInPeriod(17, 7, 17), 0);
     EXPECT_EQ(IsTimeInPeriod(7, 7, 17), 1);
