@@ -13,6 +13,7 @@
 class CElementMakers;
 class CElementXmlReaders;
 class CPersons;
+class CTextLineReader;
 class CXmlReadContext;
 struct CNormInternalGains;
 
@@ -163,7 +164,7 @@ private:
     static bool IsLeftToZone(IZoneRun& run, const CZone& zone);
     void Step(IZoneRun& run);
     // IntGainText.cpp
-    bool ReadTextValues(std::string_view& text);
+    static void ReadTextValues(CTextLineReader& lines, CIntGainValues& read);
 
     // Stored fields
     CIntGainValues values;

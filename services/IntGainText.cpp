@@ -43,19 +43,24 @@ void CIntGain::WriteText(std::string& text) {
 }
 
 // The child-count line that follows is the common writer's; internal gains have no children,
-// so a text that gives them some is not one of ours.
+// so a text that gives them some is not one of ours. The element keeps its values unless all
+// of its part reads.
 bool CIntGain::ReadText(std::string_view& text) {
-    if (!CInputPage::ReadText(text) || !ReadTextValues(text)) {
+    if (!CInputPage::ReadText(text)) {
         return false;
     }
     CTextLineReader lines(text);
-    return lines.Int() == 0 && lines.Ok();
+    CIntGainValues read = values;
+    ReadTextValues(lines, read);
+    const int children = lines.Int();
+    if (!lines.Ok() || children != 0) {
+        return false;
+    }
+    values = read;
+    return true;
 }
 
-// The element keeps its values unless the whole part reads.
-bool CIntGain::ReadTextValues(std::string_view& text) {
-    CTextLineReader lines(text);
-    CIntGainValues read = values;
+void CIntGain::ReadTextValues(CTextLineReader& lines, CIntGainValues& read) {
     for (auto* flags : {&read.used, &read.perMonth}) {
         for (int& flag : *flags) {
             flag = lines.Int();
@@ -71,11 +76,6 @@ bool CIntGain::ReadTextValues(std::string_view& text) {
             }
         }
     }
-    if (!lines.Ok()) {
-        return false;
-    }
-    values = read;
-    return true;
 }
 
 void CIntGain::RegisterMaker(CElementMakers& makers) {

@@ -28,7 +28,7 @@ struct CXmlValue {
     const char* format;
     float maximum;
 };
-constexpr std::array<CXmlValue, 22> kXmlValues{{
+constexpr std::array<CXmlValue, 21> kXmlValues{{
     {GainPart::kLighting, "power_lighting_on", &CIntGainValues::lightingOn, kPowerFormat, kMaxPower},
     {GainPart::kLighting, "power_lighting_off", &CIntGainValues::lightingOff, kPowerFormat, kMaxPower},
     {GainPart::kLighting, "power_lighting_holiday", &CIntGainValues::lightingHoliday, kPowerFormat, kMaxPower},

@@ -52,7 +52,7 @@ std::unique_ptr<CObject> Load(const Bytes& bytes, CAppContext* context) {
     const CClassRegistry registry = Registry();
     CArchive ar(bytes, registry);
     ar.SetContext(context);
-    std::unique_ptr<CObject> object = ar.ReadObject(nullptr);
+    std::unique_ptr<CObject> object = ar.ReadObject(&CInputPage::runtimeClass);
     EXPECT_EQ(ar.BytesLeft(), 0u);
     return object;
 }

@@ -40,7 +40,7 @@ struct CServicesFixture {
 // The element tree's classes and this folder's.
 CClassRegistry Registry();
 
-// The object stored with its class tag, and read back with `context` (which must use every byte).
+// The element stored with its class tag, and read back with `context` (which must use every byte).
 Bytes Store(CObject& object);
 std::unique_ptr<CObject> Load(const Bytes& bytes, CAppContext* context);
 
