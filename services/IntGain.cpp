@@ -163,15 +163,20 @@ CIntGain& CIntGain::Create(IElementDocument* document, CInputPage& parent, int a
 // Every month gets the category's values in operating time (lighting and equipment keep their
 // share in all three periods) and nothing outside it; all parts present.
 void CIntGain::TakeCategoryValues(const CNormInternalGains& gains) {
+    struct CLoad {
+        const CScheduledPart& part;
+        float power; // [W/m²]
+        float share; // [%]
+    };
+    const std::array<CLoad, 2> loads{{{kLightingPart, gains.lightingPower, gains.lightingShare},
+                                      {kEquipmentPart, gains.equipmentPower, gains.equipmentShare}}};
     for (std::size_t m = 0; m < 12; ++m) {
-        for (const CScheduledPart* part : {&kLightingPart, &kEquipmentPart}) {
-            const bool lighting = part == &kLightingPart;
+        for (const CLoad& load : loads) {
             for (std::size_t period = 0; period < GainPeriod::kCount; ++period) {
-                const float power = lighting ? gains.lightingPower : gains.equipmentPower;
-                (values.*part->value[period])[m] = period == GainPeriod::kOn ? power : 0.0f;
-                (values.*part->share[period])[m] = lighting ? gains.lightingShare : gains.equipmentShare;
+                (values.*load.part.value[period])[m] = period == GainPeriod::kOn ? load.power : 0.0f;
+                (values.*load.part.share[period])[m] = load.share;
             }
-            (values.*part->schedule)[m].day = gains.gainsSchedule;
+            (values.*load.part.schedule)[m].day = gains.gainsSchedule;
         }
         values.tapWaterOn[m] = gains.hotWaterPower;
         values.tapWaterOff[m] = 0.0f;

@@ -11,21 +11,6 @@ using namespace services_test;
 
 namespace {
 
-using CRows = std::vector<std::pair<std::string, std::string>>;
-
-// The rows below the header: label and value.
-CRows Rows(const CGraphicsItem& item) {
-    const auto& table = dynamic_cast<const CTable&>(item);
-    EXPECT_EQ(table.GetColumns(), 2);
-    EXPECT_EQ(table.GetCell(0, 0), "Beskrivelse");
-    EXPECT_EQ(table.GetCell(0, 1), "Verdi");
-    CRows rows;
-    for (std::int32_t r = 1; r < table.GetRows(); ++r) {
-        rows.emplace_back(table.GetCell(r, 0), table.GetCell(r, 1));
-    }
-    return rows;
-}
-
 TEST(IntGainReport, EachPresentPartHasATableOfJanuarysValues) {
     CServicesFixture f;
     CIntGain& gains = CIntGain::Create(&f.document, f.AddZone("Sone", 10.0f), -1);
@@ -44,19 +29,19 @@ TEST(IntGainReport, EachPresentPartHasATableOfJanuarysValues) {
     EXPECT_EQ(results[0]->GetRuntimeClass(), &CMultilineTable::runtimeClass);
 
     EXPECT_EQ(results[0]->GetTitle(), "Inndata belysning");
-    EXPECT_EQ(Rows(*results[0]),
+    EXPECT_EQ(TableRows(*results[0]),
               (CRows{{"Navn:", "Kontor (internlaster, belysning)"},
                      {"Effekt/Varmetilskudd belysning",
                       "I driftstiden; Effekt: 8.0 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: 1.2 W/m²; "
                       "Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0.0 W/m²; Varmetilskudd: 50 %\nAntall timer "
                       "drift pr døgn: 12:00"}}));
     EXPECT_EQ(results[1]->GetTitle(), "Inndata oppvarming av tappevann");
-    EXPECT_EQ(Rows(*results[1]),
+    EXPECT_EQ(TableRows(*results[1]),
               (CRows{{"Navn:", "Kontor (internlaster, tappevann)"},
                      {"Tappevann", "Driftsdag; Midlere effekt: 0.8 W/m²; Varmetilskudd: 0 %; Vanndamp: 120.0 g/m²\n"
                                    "Helg/feriedag: Midlere effekt: 0.4 W/m²; Varmetilskudd: 0 %; ; Vanndamp: 0.0 g/m²"}}));
     EXPECT_EQ(results[2]->GetTitle(), "Inndata varmetilskudd personer (internlast)");
-    EXPECT_EQ(Rows(*results[2]),
+    EXPECT_EQ(TableRows(*results[2]),
               (CRows{{"Navn:", "Kontor (internlaster, varmetilskudd personer)"},
                      {"Varmetilskudd personer", "I arbeidstiden: 4.0 W/m²\nUtenfor arbeidstiden: 0.0 W/m²\n"
                                                 "Ferie/helgedager: 0.0 W/m²\nAntall arbeidstimer: 08:15"}}));
@@ -76,7 +61,7 @@ TEST(IntGainReport, PerMonthValuesGiveARowForEveryMonth) {
     gains.AddInputReport(results);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]->GetTitle(), "Inndata teknisk utstyr (internlast)");
-    const CRows rows = Rows(*results[0]);
+    const CRows rows = TableRows(*results[0]);
     ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows[0].second, "Utstyr (internlaster, teknisk utstyr)");
     EXPECT_EQ(rows[1].first, "Utstyr Januar");

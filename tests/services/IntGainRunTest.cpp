@@ -284,4 +284,44 @@ TEST(IntGainRun, ZoneWithoutFloorAreaGetsNoHeat) {
     EXPECT_EQ(g.zone.GetOccupancy().personsSum, 0.0f);
 }
 
+
+// A week of January in a year run with two non-operating days: the zone books the element's
+// powers as lighting and tap-water energy and its heat in the month's balance.
+TEST(IntGainRun, YearRunBooksThePowersAndHeatOfTheDays) {
+    CGainsZone g;
+    CZoneValues zoneValues = g.zone.GetValues();
+    zoneValues.monthMasks[0] = 0x60u; // the 6th and 7th are no operating days
+    g.zone.SetValues(zoneValues);
+    g.Use(GainPart::kLighting, [](CIntGainValues& v) {
+        v.lightingOn.fill(10.0f);
+        v.lightingOff.fill(1.0f);
+        v.lightingHoliday.fill(2.0f);
+        v.lightingShareOn.fill(50.0f);
+        SetPeriod(v.lightingSchedule, 8.0f, 16.0f);
+    });
+    g.Use(GainPart::kPersons, &TenWattPersons);
+    g.Use(GainPart::kTapWater, [](CIntGainValues& v) {
+        v.tapWaterOn.fill(1.0f);
+        v.tapWaterOff.fill(0.5f);
+    });
+    g.run.kind = RunKind::Year;
+    g.zone.InitYearRun(g.run, 0);
+    for (int day = 0; day < 7; ++day) {
+        g.run.day = g.run.yearDay = day;
+        for (int q = 0; q < kSlotsPerDay; ++q) {
+            g.run.quarter = q;
+            g.zone.StepYear(g.run);
+        }
+        g.zone.AccumulateDay(g.run);
+    }
+    // Sums of W per quarter hour over 5 operating days (32 quarter hours on, 64 off) and 2 others.
+    const CZoneYearResults& results = g.zone.GetYearResults();
+    EXPECT_FLOAT_EQ(results.energy.monthly[0][EnergyPurpose::kLighting], 5 * (32 * 500 + 64 * 50) + 2 * 96 * 100);
+    EXPECT_FLOAT_EQ(results.energy.monthly[0][EnergyPurpose::kTapWater], 5 * 96 * 50 + 2 * 96 * 25);
+    EXPECT_FLOAT_EQ(results.energy.monthly[0][EnergyPurpose::kEquipment], 0.0f);
+    EXPECT_FLOAT_EQ(results.balance[0][BalanceTerm::kLighting], 5 * (32 * 250 + 64 * 50) + 2 * 96 * 100);
+    EXPECT_FLOAT_EQ(results.balance[0][BalanceTerm::kPersons], 5 * 32 * 500 + 2 * 96 * 100);
+    EXPECT_FLOAT_EQ(results.balance[0][BalanceTerm::kTapWater], 0.0f); // the category's share is 0 %
+}
+
 } // namespace

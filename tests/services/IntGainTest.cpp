@@ -12,12 +12,6 @@ using namespace services_test;
 
 namespace {
 
-CMonthValues Every(float value) {
-    CMonthValues months;
-    months.fill(value);
-    return months;
-}
-
 // What construction gives every month: the operating-time values, the heat-gain shares and the
 // two schedules of a category.
 struct CCategoryValues {

@@ -16,12 +16,6 @@ using namespace services_test;
 
 namespace {
 
-CMonthValues Every(float value) {
-    CMonthValues months;
-    months.fill(value);
-    return months;
-}
-
 std::vector<std::pair<std::string, std::string>> Attributes(const XmlElem& element) {
     std::vector<std::pair<std::string, std::string>> attributes;
     for (const auto& attribute : element.GetAttributes()) {

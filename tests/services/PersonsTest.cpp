@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kPersonList = 15;
 
-CMonthValues Every(float value) {
-    CMonthValues months;
-    months.fill(value);
-    return months;
-}
-
 CPerson& DefaultPerson(CServicesFixture& f) {
     return dynamic_cast<CPerson&>(*f.database->GetList(kPersonList).front());
 }
@@ -113,19 +107,13 @@ TEST(Persons, CopyTakesTheNameAndValuesButNotTheComment) {
     EXPECT_EQ(persons.CloneInto(&f.document, nullptr, -1), nullptr);
 }
 
-using CRows = std::vector<std::pair<std::string, std::string>>;
-
 CRows ReportRows(CPersons& persons) {
     std::vector<std::unique_ptr<CGraphicsItem>> results;
     persons.AddInputReport(results);
     EXPECT_EQ(results.size(), 1u);
-    const auto& table = dynamic_cast<const CMultilineTable&>(*results.front());
-    EXPECT_EQ(table.GetTitle(), "Inndata personer");
-    CRows rows;
-    for (std::int32_t r = 1; r < table.GetRows(); ++r) {
-        rows.emplace_back(table.GetCell(r, 0), table.GetCell(r, 1));
-    }
-    return rows;
+    EXPECT_EQ(results.front()->GetRuntimeClass(), &CMultilineTable::runtimeClass);
+    EXPECT_EQ(results.front()->GetTitle(), "Inndata personer");
+    return TableRows(*results.front());
 }
 
 // The numbers and the per-person values have decimal commas, the name and the hours do not.

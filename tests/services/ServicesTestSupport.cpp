@@ -6,6 +6,7 @@
 #include "model/ModelClasses.h"
 #include "platform/Archive.h"
 #include "reference/DatabaseTestSupport.h"
+#include "results/Table.h"
 #include "services/ServiceClasses.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,24 @@ CDaySchedule Period(float on, float off) {
     CDaySchedule schedule{};
     FillSchedule(schedule, on, off);
     return schedule;
+}
+
+CMonthValues Every(float value) {
+    CMonthValues months;
+    months.fill(value);
+    return months;
+}
+
+CRows TableRows(const CGraphicsItem& item) {
+    const auto& table = dynamic_cast<const CTable&>(item);
+    EXPECT_EQ(table.GetColumns(), 2);
+    EXPECT_EQ(table.GetCell(0, 0), "Beskrivelse");
+    EXPECT_EQ(table.GetCell(0, 1), "Verdi");
+    CRows rows;
+    for (std::int32_t r = 1; r < table.GetRows(); ++r) {
+        rows.emplace_back(table.GetCell(r, 0), table.GetCell(r, 1));
+    }
+    return rows;
 }
 
 } // namespace services_test

@@ -9,11 +9,14 @@
 #include "model/Zone.h"
 #include "model/ZoneRunDoubles.h"
 #include "platform/Object.h"
+#include "results/GraphicsItem.h"
 #include "platform/TestContext.h"
 #include "reference/Database.h"
+#include "services/GainValues.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace services_test {
@@ -46,5 +49,12 @@ std::unique_ptr<CObject> Load(const Bytes& bytes, CAppContext* context);
 
 // Every entry of `schedule` from hour `on` to `off`, as the schedules of the tests are given.
 CDaySchedule Period(float on, float off);
+
+// Twelve months of `value`.
+CMonthValues Every(float value);
+
+// The rows below the header of an input table ("Beskrivelse", "Verdi"): label and value.
+using CRows = std::vector<std::pair<std::string, std::string>>;
+CRows TableRows(const CGraphicsItem& item);
 
 } // namespace services_test
