@@ -162,15 +162,27 @@ TEST(IntGainXml, ReadingTakesBothHoursAndStopsAtARefusedValue) {
     EXPECT_EQ(halfRead->GetValues().personsSchedule[0].day, Period(6, 18)); // the category's
     EXPECT_EQ(halfRead->GetStoredKey(), "internlaster#7");
 
-    XmlDoc bad;
-    bad.LoadText("<internal_gain name=\"Lys\" power_lighting_on=\"9,5\" lighting_on_time=\"25\" "
-                             "lighting_off_time=\"6\" power_equipment_on=\"3\"/>");
-    auto [badResult, badRead] = x.Read(*bad.GetRoot());
-    EXPECT_EQ(badResult, 0);
-    EXPECT_EQ(x.f.Messages(), std::vector<std::string>{"Feil ved lesing av xml-fil: Tillatt intervall for "
-                                                       "variabelen 'lighting_on_time' (internal_gain) er: 0.00 - 24.00"});
-    EXPECT_EQ(badRead->GetValues().lightingOn, Every(9.5f));
-    EXPECT_EQ(badRead->GetValues().equipmentOn, Every(11.0f));
+    struct CCase {
+        const char* attribute;
+        const char* value;
+        const char* range;
+    };
+    for (const CCase c : {CCase{"lighting_on_time", "25", "0.00 - 24.00"}, CCase{"lighting_off_time", "24.5", "0.00 - 24.00"},
+                          CCase{"gain_lighting_off", "100.5", "0.00 - 100.00"},
+                          CCase{"power_lighting_holiday", "-1", "0.00 - 1000.00"}}) {
+        SCOPED_TRACE(c.attribute);
+        CXmlZone bad;
+        XmlDoc xml;
+        xml.LoadText(std::string("<internal_gain name=\"Lys\" power_lighting_on=\"9,5\" power_equipment_on=\"3\" ") +
+                     c.attribute + "=\"" + c.value + "\"/>");
+        auto [result, read] = bad.Read(*xml.GetRoot());
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(bad.f.Messages(), std::vector<std::string>{std::string("Feil ved lesing av xml-fil: Tillatt intervall "
+                                                                         "for variabelen '") +
+                                                             c.attribute + "' (internal_gain) er: " + c.range});
+        EXPECT_EQ(read->GetValues().lightingOn, Every(9.5f));
+        EXPECT_EQ(read->GetValues().equipmentOn, Every(11.0f)); // not reached
+    }
 }
 
 // Occupants write the common element only, which reads back as internal gains without a part.
