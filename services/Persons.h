@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-class CPerson;
-
 // What an occupants element stores apart from its person type.
 struct CPersonsValues {
     int perMonth = 0;            // 1: each month its own numbers and schedule; 0: January's
