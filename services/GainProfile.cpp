@@ -24,5 +24,6 @@ CZone* ZoneOf(const CInputPage& element) {
 
 float ConvectiveShareOf(const CInputPage& element, int index) {
     IElementDocument* document = element.GetDocument();
-    return document != nullptr ? document->GetExpert().GetConvectiveShare(index) : CExpert().GetConvectiveShare(index);
+    return document != nullptr ? document->GetExpert().GetConvectiveShare(index)
+                               : CExpert().GetConvectiveShare(index);
 }

@@ -40,12 +40,12 @@ struct CKeyFigurePart {
     std::size_t scheduleIndex;
 };
 constexpr std::array<CKeyFigurePart, 4> kKeyFigureParts{{
-    {GainPart::kLighting, &CIntGainValues::lightingOn, &CIntGainValues::lightingShareOn, KeyRow::kLightingPower,
-     KeyRow::kLightingGain, &CIntGainValues::lightingSchedule, 0},
+    {GainPart::kLighting, &CIntGainValues::lightingOn, &CIntGainValues::lightingShareOn,
+     KeyRow::kLightingPower, KeyRow::kLightingGain, &CIntGainValues::lightingSchedule, 0},
     {GainPart::kEquipment, &CIntGainValues::equipmentOn, &CIntGainValues::equipmentShareOn,
      KeyRow::kEquipmentPower, KeyRow::kEquipmentGain, &CIntGainValues::equipmentSchedule, 1},
-    {GainPart::kTapWater, &CIntGainValues::tapWaterOn, &CIntGainValues::tapWaterShareOn, KeyRow::kTapWaterPower,
-     KeyRow::kTapWaterGain, nullptr, 0},
+    {GainPart::kTapWater, &CIntGainValues::tapWaterOn, &CIntGainValues::tapWaterShareOn,
+     KeyRow::kTapWaterPower, KeyRow::kTapWaterGain, nullptr, 0},
     {GainPart::kPersons, &CIntGainValues::personsOn, nullptr, KeyRow::kPersonsGain, 0,
      &CIntGainValues::personsSchedule, 2},
 }};
@@ -91,7 +91,8 @@ CNormInternalGains FixedGains() {
 // The building category's values of the document's project, with the dwellings' lighting and
 // equipment; the fixed values without a project.
 CNormInternalGains CategoryGains(const IElementDocument* document) {
-    const auto* project = document != nullptr ? dynamic_cast<const CProject*>(document->GetProject()) : nullptr;
+    const auto* project =
+        document != nullptr ? dynamic_cast<const CProject*>(document->GetProject()) : nullptr;
     return project != nullptr ? project->GetNormInternalGains(1) : FixedGains();
 }
 
@@ -266,19 +267,19 @@ void CIntGain::UndoMeasure() {
     measureApplied = 0;
 }
 
-int CIntGain::CountValue(int kind, int selector, CDatabaseItem*, CDatabaseItem*, float oldValue, float newValue,
-                         float oldValue2, float newValue2) {
+int CIntGain::CountValue(int kind, int selector, CDatabaseItem*, CDatabaseItem*, float oldValue,
+                         float newValue, float oldValue2, float newValue2) {
     return ChangeValue(kind, selector, oldValue, newValue, oldValue2, newValue2, false);
 }
 
-int CIntGain::ReplaceValue(int kind, int selector, CDatabaseItem*, CDatabaseItem*, float oldValue, float newValue,
-                           float oldValue2, float newValue2) {
+int CIntGain::ReplaceValue(int kind, int selector, CDatabaseItem*, CDatabaseItem*, float oldValue,
+                           float newValue, float oldValue2, float newValue2) {
     return ChangeValue(kind, selector, oldValue, newValue, oldValue2, newValue2, true);
 }
 
 // Values are compared for exact equality, as the dialog passes them.
-int CIntGain::ChangeValue(int kind, int selector, float oldValue, float newValue, float oldValue2, float newValue2,
-                          bool replace) {
+int CIntGain::ChangeValue(int kind, int selector, float oldValue, float newValue, float oldValue2,
+                          float newValue2, bool replace) {
     if (kind != kInternalGainsKind) {
         return 0;
     }
@@ -298,8 +299,8 @@ int CIntGain::ChangeValue(int kind, int selector, float oldValue, float newValue
     for (const CScheduleChange& change : kScheduleChanges) {
         if (change.selector == selector) {
             const bool perMonth = values.perMonth[static_cast<std::size_t>(change.part)] != 0;
-            return ChangeSchedules(values.*change.schedule, perMonth, {oldValue, newValue, oldValue2, newValue2},
-                                   replace);
+            return ChangeSchedules(values.*change.schedule, perMonth,
+                                   {oldValue, newValue, oldValue2, newValue2}, replace);
         }
     }
     return 0;

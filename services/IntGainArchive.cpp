@@ -73,7 +73,8 @@ CLegacyLoad ReadLegacyLoad(CArchive& ar) {
     return load;
 }
 
-void TakeLegacyLoad(CIntGainValues& values, const CScheduledPart& part, std::size_t month, const CLegacyLoad& load) {
+void TakeLegacyLoad(CIntGainValues& values, const CScheduledPart& part, std::size_t month,
+                    const CLegacyLoad& load) {
     (values.*part.value[GainPeriod::kOff])[month] = load.off;
     (values.*part.value[GainPeriod::kOn])[month] = load.on;
     (values.*part.value[GainPeriod::kHoliday])[month] = load.holiday;
@@ -128,7 +129,8 @@ void CIntGain::LoadLegacy(CArchive& ar) {
     }
     values.perMonth[GainPart::kLighting] = perMonth[GainPart::kLighting];
     values.perMonth[GainPart::kEquipment] = perMonth[GainPart::kEquipment];
-    values.used = {used[GainPart::kLighting], used[GainPart::kEquipment], used[GainPart::kTapWater] != 0 ? 1 : 0, 0};
+    values.used = {used[GainPart::kLighting], used[GainPart::kEquipment],
+                   used[GainPart::kTapWater] != 0 ? 1 : 0, 0};
     if (used[GainPart::kTapWater] != 0) {
         values.perMonth[GainPart::kTapWater] = perMonth[GainPart::kTapWater];
     }
@@ -144,7 +146,8 @@ void CIntGain::TakeLegacyPersons(const CPersons& persons) {
     values.perMonth[GainPart::kPersons] = source.perMonth;
     for (std::size_t m = 0; m < 12; ++m) {
         values.personsSchedule[m].day = source.schedule[m];
-        const float heat = MonthlySineValue(static_cast<int>(m), source.winter.heatGain, source.summer.heatGain);
+        const float heat =
+            MonthlySineValue(static_cast<int>(m), source.winter.heatGain, source.summer.heatGain);
         values.personsOn[m] = source.countOn[m] * heat;
         values.personsOff[m] = source.countOff[m] * heat;
         values.personsHoliday[m] = source.countHoliday[m] * heat;

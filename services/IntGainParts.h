@@ -30,13 +30,15 @@ struct CScheduledPart {
 inline constexpr CScheduledPart kLightingPart{
     GainPart::kLighting,
     {&CIntGainValues::lightingOn, &CIntGainValues::lightingOff, &CIntGainValues::lightingHoliday},
-    {&CIntGainValues::lightingShareOn, &CIntGainValues::lightingShareOff, &CIntGainValues::lightingShareHoliday},
+    {&CIntGainValues::lightingShareOn, &CIntGainValues::lightingShareOff,
+     &CIntGainValues::lightingShareHoliday},
     &CIntGainValues::lightingSchedule};
 
 inline constexpr CScheduledPart kEquipmentPart{
     GainPart::kEquipment,
     {&CIntGainValues::equipmentOn, &CIntGainValues::equipmentOff, &CIntGainValues::equipmentHoliday},
-    {&CIntGainValues::equipmentShareOn, &CIntGainValues::equipmentShareOff, &CIntGainValues::equipmentShareHoliday},
+    {&CIntGainValues::equipmentShareOn, &CIntGainValues::equipmentShareOff,
+     &CIntGainValues::equipmentShareHoliday},
     &CIntGainValues::equipmentSchedule};
 
 inline constexpr CScheduledPart kPersonsPart{
@@ -73,9 +75,9 @@ constexpr std::array<CMonthField, kStoredMonthValues> StoredMonthFields(bool ope
     addPeriods(kLightingPart.share);
     addPeriods(kEquipmentPart.value);
     addPeriods(kEquipmentPart.share);
-    for (const CMonthField field : {&CIntGainValues::tapWaterOn, &CIntGainValues::tapWaterOff,
-                                    &CIntGainValues::tapWaterShareOn, &CIntGainValues::tapWaterShareOff,
-                                    &CIntGainValues::vapourOn, &CIntGainValues::vapourOff}) {
+    for (const CMonthField field :
+         {&CIntGainValues::tapWaterOn, &CIntGainValues::tapWaterOff, &CIntGainValues::tapWaterShareOn,
+          &CIntGainValues::tapWaterShareOff, &CIntGainValues::vapourOn, &CIntGainValues::vapourOff}) {
         fields[i++] = field;
     }
     addPeriods(kPersonsPart.value);

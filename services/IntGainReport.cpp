@@ -17,23 +17,24 @@ struct CReportPart {
     std::string_view monthLabel; // followed by the month's name
 };
 constexpr std::array<CReportPart, GainPart::kCount> kReportParts{{
-    {GainPart::kLighting, "Inndata belysning", "%s (internlaster, belysning)", "Effekt/Varmetilskudd belysning",
-     "Belysning"},
+    {GainPart::kLighting, "Inndata belysning", "%s (internlaster, belysning)",
+     "Effekt/Varmetilskudd belysning", "Belysning"},
     {GainPart::kEquipment, "Inndata teknisk utstyr (internlast)", "%s (internlaster, teknisk utstyr)",
      "Effekt/Varmetilskudd teknisk utstyr", "Utstyr"},
     {GainPart::kTapWater, "Inndata oppvarming av tappevann", "%s (internlaster, tappevann)", "Tappevann",
      "Tappevann"},
-    {GainPart::kPersons, "Inndata varmetilskudd personer (internlast)", "%s (internlaster, varmetilskudd personer)",
-     "Varmetilskudd personer", "Personer"},
+    {GainPart::kPersons, "Inndata varmetilskudd personer (internlast)",
+     "%s (internlaster, varmetilskudd personer)", "Varmetilskudd personer", "Personer"},
 }};
 
 constexpr const char* kLoadText =
     "I driftstiden; Effekt: %.1f W/m²; Varmetilskudd: %.0f %%\nUtenfor driftstiden; Effekt: %.1f W/m²; "
-    "Varmetilskudd: %.0f %%\nPå helg/feriedager; Effekt: %.1f W/m²; Varmetilskudd: %.0f %%\nAntall timer drift "
+    "Varmetilskudd: %.0f %%\nPå helg/feriedager; Effekt: %.1f W/m²; Varmetilskudd: %.0f %%\nAntall timer "
+    "drift "
     "pr døgn: %s";
-constexpr const char* kTapWaterText =
-    "Driftsdag; Midlere effekt: %.1f W/m²; Varmetilskudd: %.0f %%; Vanndamp: %.1f g/m²\nHelg/feriedag: Midlere "
-    "effekt: %.1f W/m²; Varmetilskudd: %.0f %%; ; Vanndamp: %.1f g/m²";
+constexpr const char* kTapWaterText = "Driftsdag; Midlere effekt: %.1f W/m²; Varmetilskudd: %.0f %%; "
+                                      "Vanndamp: %.1f g/m²\nHelg/feriedag: Midlere "
+                                      "effekt: %.1f W/m²; Varmetilskudd: %.0f %%; ; Vanndamp: %.1f g/m²";
 constexpr const char* kPersonsText =
     "I arbeidstiden: %.1f W/m²\nUtenfor arbeidstiden: %.1f W/m²\nFerie/helgedager: %.1f W/m²\nAntall "
     "arbeidstimer: %s";
@@ -48,8 +49,9 @@ std::string HoursText(const CIntGainValues& values, const CScheduledPart& part, 
 
 std::string LoadText(const CIntGainValues& v, const CScheduledPart& part, std::size_t m) {
     using namespace GainPeriod;
-    return FormatString(kLoadText, At(v, part.value[kOn], m), At(v, part.share[kOn], m), At(v, part.value[kOff], m),
-                        At(v, part.share[kOff], m), At(v, part.value[kHoliday], m), At(v, part.share[kHoliday], m),
+    return FormatString(kLoadText, At(v, part.value[kOn], m), At(v, part.share[kOn], m),
+                        At(v, part.value[kOff], m), At(v, part.share[kOff], m),
+                        At(v, part.value[kHoliday], m), At(v, part.share[kHoliday], m),
                         HoursText(v, part, m).c_str());
 }
 
@@ -61,13 +63,14 @@ std::string ValueText(const CIntGainValues& v, int part, std::size_t m) {
     case GainPart::kEquipment:
         return LoadText(v, kEquipmentPart, m);
     case GainPart::kTapWater:
-        return FormatString(kTapWaterText, At(v, &CIntGainValues::tapWaterOn, m),
-                            At(v, &CIntGainValues::tapWaterShareOn, m), At(v, &CIntGainValues::vapourOn, m),
-                            At(v, &CIntGainValues::tapWaterOff, m), At(v, &CIntGainValues::tapWaterShareOff, m),
-                            At(v, &CIntGainValues::vapourOff, m));
+        return FormatString(
+            kTapWaterText, At(v, &CIntGainValues::tapWaterOn, m), At(v, &CIntGainValues::tapWaterShareOn, m),
+            At(v, &CIntGainValues::vapourOn, m), At(v, &CIntGainValues::tapWaterOff, m),
+            At(v, &CIntGainValues::tapWaterShareOff, m), At(v, &CIntGainValues::vapourOff, m));
     case GainPart::kPersons:
-        return FormatString(kPersonsText, At(v, &CIntGainValues::personsOn, m), At(v, &CIntGainValues::personsOff, m),
-                            At(v, &CIntGainValues::personsHoliday, m), HoursText(v, kPersonsPart, m).c_str());
+        return FormatString(kPersonsText, At(v, &CIntGainValues::personsOn, m),
+                            At(v, &CIntGainValues::personsOff, m), At(v, &CIntGainValues::personsHoliday, m),
+                            HoursText(v, kPersonsPart, m).c_str());
     }
     return {};
 }

@@ -1,4 +1,5 @@
-// services/IntGainRun.cpp: the internal gains' day profile at run and month start, and their quarter-hour step.
+// services/IntGainRun.cpp: the internal gains' day profile at run and month start, and their quarter-hour
+// step.
 #include "services/IntGain.h"
 
 #include "model/Zone.h"
@@ -51,8 +52,8 @@ void AddTapWater(CGainSlot& slot, const CIntGainValues& values, bool offDay, std
 }
 
 // Persons: their heat, and as many occupants as it makes at 95 W each with their CO2 and vapour.
-void AddPersons(CGainSlot& slot, const CIntGainValues& values, std::size_t period, std::size_t month, float area,
-                float share, CSlotSinks sinks) {
+void AddPersons(CGainSlot& slot, const CIntGainValues& values, std::size_t period, std::size_t month,
+                float area, float share, CSlotSinks sinks) {
     const float gain = area * (values.*kPersonsPart.value[period])[month];
     slot.convective += share * gain;
     slot.radiant += (1.0f - share) * gain;
@@ -74,8 +75,8 @@ std::size_t PeriodOf(const CIntGainValues& values, const CScheduledPart& part, s
     return (values.*part.schedule)[month].day[entry] != 0 ? GainPeriod::kOn : GainPeriod::kOff;
 }
 
-void FillSlot(CGainSlot& slot, const CIntGainValues& values, const CSlotInputs& in, bool offDay, std::size_t entry,
-              CSlotSinks sinks) {
+void FillSlot(CGainSlot& slot, const CIntGainValues& values, const CSlotInputs& in, bool offDay,
+              std::size_t entry, CSlotSinks sinks) {
     slot = {};
     struct CLoad {
         const CScheduledPart& part;
@@ -83,10 +84,10 @@ void FillSlot(CGainSlot& slot, const CIntGainValues& values, const CSlotInputs& 
         int powerCategory;
         int gainCategory;
     };
-    for (const CLoad& load : {CLoad{kLightingPart, kLightingShare, GainCategory::kLightingPower,
-                                    GainCategory::kLightingGain},
-                              CLoad{kEquipmentPart, kEquipmentShare, GainCategory::kEquipmentPower,
-                                    GainCategory::kEquipmentGain}}) {
+    for (const CLoad& load :
+         {CLoad{kLightingPart, kLightingShare, GainCategory::kLightingPower, GainCategory::kLightingGain},
+          CLoad{kEquipmentPart, kEquipmentShare, GainCategory::kEquipmentPower,
+                GainCategory::kEquipmentGain}}) {
         if (IsUsed(values, load.part.part)) {
             const std::size_t m = PartMonth(values, load.part.part, in.month);
             AddLoad(slot, values, load.part, PeriodOf(values, load.part, m, offDay, entry), m, in.area,
@@ -129,7 +130,8 @@ void CIntGain::StartMonth(IZoneRun& run) {
     if (zone == nullptr || IsLeftToZone(run, *zone)) {
         return;
     }
-    const CSlotInputs in{run.GetRunMonth(), zone->GetFloorArea(),
+    const CSlotInputs in{run.GetRunMonth(),
+                         zone->GetFloorArea(),
                          {ConvectiveShareOf(*this, kLightingShare), ConvectiveShareOf(*this, kEquipmentShare),
                           ConvectiveShareOf(*this, kPersonsShare)}};
     const std::size_t shift = run.IsDaylightSaving(in.month) != 0 ? std::size_t{kDaylightSavingShift} : 0;
@@ -141,8 +143,8 @@ void CIntGain::StartMonth(IZoneRun& run) {
     FillSlot(profile.offDay, values, in, true, 0,
              {occupancy.co2GenerationOff, occupancy.moistureGenerationOff, nullptr});
     if (IsUsed(values, GainPart::kPersons)) {
-        occupancy.personsSum += in.area * values.personsOn[PartMonth(values, GainPart::kPersons, in.month)] /
-                                kOccupantHeat;
+        occupancy.personsSum +=
+            in.area * values.personsOn[PartMonth(values, GainPart::kPersons, in.month)] / kOccupantHeat;
     }
 }
 

@@ -1,4 +1,5 @@
-// services/IntGainXml.cpp: the internal gains in project XML: January's values and one operating period per schedule.
+// services/IntGainXml.cpp: the internal gains in project XML: January's values and one operating period per
+// schedule.
 #include "services/IntGain.h"
 
 #include "model/ElementType.h"
@@ -31,13 +32,16 @@ struct CXmlValue {
 constexpr std::array<CXmlValue, 21> kXmlValues{{
     {GainPart::kLighting, "power_lighting_on", &CIntGainValues::lightingOn, kPowerFormat, kMaxPower},
     {GainPart::kLighting, "power_lighting_off", &CIntGainValues::lightingOff, kPowerFormat, kMaxPower},
-    {GainPart::kLighting, "power_lighting_holiday", &CIntGainValues::lightingHoliday, kPowerFormat, kMaxPower},
+    {GainPart::kLighting, "power_lighting_holiday", &CIntGainValues::lightingHoliday, kPowerFormat,
+     kMaxPower},
     {GainPart::kLighting, "gain_lighting_on", &CIntGainValues::lightingShareOn, kShareFormat, kMaxShare},
     {GainPart::kLighting, "gain_lighting_off", &CIntGainValues::lightingShareOff, kShareFormat, kMaxShare},
-    {GainPart::kLighting, "gain_lighting_holiday", &CIntGainValues::lightingShareHoliday, kShareFormat, kMaxShare},
+    {GainPart::kLighting, "gain_lighting_holiday", &CIntGainValues::lightingShareHoliday, kShareFormat,
+     kMaxShare},
     {GainPart::kEquipment, "power_equipment_on", &CIntGainValues::equipmentOn, kPowerFormat, kMaxPower},
     {GainPart::kEquipment, "power_equipment_off", &CIntGainValues::equipmentOff, kPowerFormat, kMaxPower},
-    {GainPart::kEquipment, "power_equipment_holiday", &CIntGainValues::equipmentHoliday, kPowerFormat, kMaxPower},
+    {GainPart::kEquipment, "power_equipment_holiday", &CIntGainValues::equipmentHoliday, kPowerFormat,
+     kMaxPower},
     {GainPart::kEquipment, "gain_equipment_on", &CIntGainValues::equipmentShareOn, kShareFormat, kMaxShare},
     {GainPart::kEquipment, "gain_equipment_off", &CIntGainValues::equipmentShareOff, kShareFormat, kMaxShare},
     {GainPart::kEquipment, "gain_equipment_holiday", &CIntGainValues::equipmentShareHoliday, kShareFormat,
@@ -45,7 +49,8 @@ constexpr std::array<CXmlValue, 21> kXmlValues{{
     {GainPart::kTapWater, "power_tap_water_op_day", &CIntGainValues::tapWaterOn, kPowerFormat, kMaxPower},
     {GainPart::kTapWater, "power_tap_water_off_day", &CIntGainValues::tapWaterOff, kPowerFormat, kMaxPower},
     {GainPart::kTapWater, "gain_tap_water_op_day", &CIntGainValues::tapWaterShareOn, kShareFormat, kMaxShare},
-    {GainPart::kTapWater, "gain_tap_water_off_day", &CIntGainValues::tapWaterShareOff, kShareFormat, kMaxShare},
+    {GainPart::kTapWater, "gain_tap_water_off_day", &CIntGainValues::tapWaterShareOff, kShareFormat,
+     kMaxShare},
     {GainPart::kTapWater, "vapour_op_day", &CIntGainValues::vapourOn, kShareFormat, kMaxVapour},
     {GainPart::kTapWater, "vapour_off_day", &CIntGainValues::vapourOff, kShareFormat, kMaxVapour},
     {GainPart::kPersons, "gain_persons_on", &CIntGainValues::personsOn, kPowerFormat, kMaxPower},
@@ -93,7 +98,8 @@ bool ReadXmlPart(const XmlElem& element, const CXmlReadContext& context, CIntGai
             continue;
         }
         float number = 0.0f;
-        const int read = ReadXmlFloat(context, element, value.name, number, 0.0f, value.maximum, XmlUnit::None);
+        const int read =
+            ReadXmlFloat(context, element, value.name, number, 0.0f, value.maximum, XmlUnit::None);
         if (read == kXmlBadValue) {
             return false;
         }

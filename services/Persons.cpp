@@ -16,18 +16,20 @@ constexpr int kPersonList = 15;
 
 constexpr const char* kMonthText =
     "Antall i arbeidstiden: %.1f; Utenfor arbeidstiden: %.1f; Helg/feriedager: %.1f; Antall arbeidstimer: %s";
-constexpr const char* kPerPersonText =
-    "%s\nVarmetilskudd sommer: %.0f W; Vanndamp sommer: %.1f g/h\nBekledning sommer: %.1f clo; Aktivitet sommer: "
-    "%.1f met\nVarmetilskudd vinter: %.0f W; Vanndamp vinter: %.1f g/h\nBekledning vinter: %.1f clo\nAktivitet "
-    "vinter: %.1f met";
+constexpr const char* kPerPersonText = "%s\nVarmetilskudd sommer: %.0f W; Vanndamp sommer: %.1f "
+                                       "g/h\nBekledning sommer: %.1f clo; Aktivitet sommer: "
+                                       "%.1f met\nVarmetilskudd vinter: %.0f W; Vanndamp vinter: %.1f "
+                                       "g/h\nBekledning vinter: %.1f clo\nAktivitet "
+                                       "vinter: %.1f met";
 // Without own values and without a person type there are no per-person values to show.
 constexpr const char* kNoPerPersonValues = "-";
 
-std::string PerPersonText(const std::string& source, const CPersonValues& summer, const CPersonValues& winter) {
+std::string PerPersonText(const std::string& source, const CPersonValues& summer,
+                          const CPersonValues& winter) {
     const auto d = [](float value) { return static_cast<double>(value); };
-    return FormatString(kPerPersonText, source.c_str(), d(summer.heatGain), d(summer.vapour), d(summer.clothing),
-                        d(summer.activity), d(winter.heatGain), d(winter.vapour), d(winter.clothing),
-                        d(winter.activity));
+    return FormatString(kPerPersonText, source.c_str(), d(summer.heatGain), d(summer.vapour),
+                        d(summer.clothing), d(summer.activity), d(winter.heatGain), d(winter.vapour),
+                        d(winter.clothing), d(winter.activity));
 }
 
 struct CReportRows {
@@ -49,7 +51,8 @@ CPersons::CPersons() : CPersons(nullptr, nullptr) {}
 CPersons::CPersons(IElementDocument* document, CInputPage* parent)
     : CInputPage(document, parent, ElementType::Persons) {
     const auto* zone = dynamic_cast<const CZone*>(parent);
-    const auto* project = document != nullptr ? dynamic_cast<const CProject*>(document->GetProject()) : nullptr;
+    const auto* project =
+        document != nullptr ? dynamic_cast<const CProject*>(document->GetProject()) : nullptr;
     if (zone != nullptr && project != nullptr) {
         values.countOn.fill(project->GetNormPersonCount(zone->GetFloorArea()));
         values.schedule.fill(project->GetNormPersonGains().schedule);
@@ -59,7 +62,8 @@ CPersons::CPersons(IElementDocument* document, CInputPage* parent)
             schedule.fill(1);
         }
     }
-    UsePersonType(FirstInList<CPerson>(document != nullptr ? document->GetAppContext() : nullptr, kPersonList));
+    UsePersonType(
+        FirstInList<CPerson>(document != nullptr ? document->GetAppContext() : nullptr, kPersonList));
 }
 
 CPersons::~CPersons() {
@@ -103,16 +107,19 @@ CInputPage* CPersons::CloneInto(IElementDocument* newDocument, CInputPage* newPa
 void CPersons::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) {
     CReportRows rows;
     rows.Add("Navn:", FormatString("%s (personer)", GetNameText().c_str()));
-    const auto hours = [this](std::size_t m) { return FormatHoursMinutes(GetScheduleHours(values.schedule[m])); };
+    const auto hours = [this](std::size_t m) {
+        return FormatHoursMinutes(GetScheduleHours(values.schedule[m]));
+    };
     const auto d = [](float value) { return static_cast<double>(value); };
     if (values.perMonth != 0) {
         for (std::size_t m = 0; m < 12; ++m) {
-            rows.Add(kMonthNames[m], WithDecimalComma(FormatString(kMonthText, d(values.countOn[m]),
-                                                                   d(values.countOff[m]), d(values.countHoliday[m]),
-                                                                   hours(m).c_str())));
+            rows.Add(kMonthNames[m],
+                     WithDecimalComma(FormatString(kMonthText, d(values.countOn[m]), d(values.countOff[m]),
+                                                   d(values.countHoliday[m]), hours(m).c_str())));
         }
     } else {
-        rows.Add("Antall personer i arbeidstiden", WithDecimalComma(FormatString("%.1f personer", d(values.countOn[0]))));
+        rows.Add("Antall personer i arbeidstiden",
+                 WithDecimalComma(FormatString("%.1f personer", d(values.countOn[0]))));
         rows.Add("Antall personer utenfor arbeidstiden",
                  WithDecimalComma(FormatString("%.1f personer", d(values.countOff[0]))));
         rows.Add("Antall personer på helge/feriedager",

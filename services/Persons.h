@@ -12,14 +12,14 @@
 
 // What an occupants element stores apart from its person type.
 struct CPersonsValues {
-    int perMonth = 0;            // 1: each month its own numbers and schedule; 0: January's
-    CMonthValues countOn{};      // persons present in operating time
-    CMonthValues countOff{};     // outside operating time
-    CMonthValues countHoliday{}; // on non-operating days
+    int perMonth = 0;                        // 1: each month its own numbers and schedule; 0: January's
+    CMonthValues countOn{};                  // persons present in operating time
+    CMonthValues countOff{};                 // outside operating time
+    CMonthValues countHoliday{};             // on non-operating days
     std::array<CDaySchedule, 12> schedule{}; // 1 in operating time
     CPersonValues summer{80.0f, 50.0f, 1.0f, 1.0f}; // per person, in July
     CPersonValues winter{80.0f, 50.0f, 1.0f, 1.0f}; // per person, in January
-    int ownValues = 0; // 1: summer and winter above; 0: the person type's
+    int ownValues = 0;                              // 1: summer and winter above; 0: the person type's
 
     bool operator==(const CPersonsValues&) const = default;
 };

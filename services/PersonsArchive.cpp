@@ -46,7 +46,8 @@ void CPersons::Serialize(CArchive& ar) {
     std::string name = GetNameText();
     SerializeValues(ar, name, values.perMonth);
     for (std::size_t m = 0; m < 12; ++m) {
-        SerializeValues(ar, values.countOn[m], values.countOff[m], values.countHoliday[m], values.schedule[m]);
+        SerializeValues(ar, values.countOn[m], values.countOff[m], values.countHoliday[m],
+                        values.schedule[m]);
     }
     SerializeValues(ar, values.ownValues);
     SerializePersonValues(ar, values.summer);

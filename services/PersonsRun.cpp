@@ -46,8 +46,9 @@ bool CPersons::PerPersonValues(int month, CPersonValues& perPerson) const {
     if (values.ownValues != 0) {
         const CPersonValues& w = values.winter;
         const CPersonValues& s = values.summer;
-        perPerson = {MonthlySineValue(month, w.heatGain, s.heatGain), MonthlySineValue(month, w.vapour, s.vapour),
-                     MonthlySineValue(month, w.clothing, s.clothing), MonthlySineValue(month, w.activity, s.activity)};
+        perPerson = {
+            MonthlySineValue(month, w.heatGain, s.heatGain), MonthlySineValue(month, w.vapour, s.vapour),
+            MonthlySineValue(month, w.clothing, s.clothing), MonthlySineValue(month, w.activity, s.activity)};
         return true;
     }
     if (personType == nullptr) {

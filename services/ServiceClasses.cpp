@@ -1,4 +1,5 @@
-// services/ServiceClasses.cpp: the element classes of this folder in the class registry and the reader tables.
+// services/ServiceClasses.cpp: the element classes of this folder in the class registry and the reader
+// tables.
 #include "services/ServiceClasses.h"
 
 #include "platform/Object.h"

@@ -1,4 +1,5 @@
-// services/ServiceClasses.h: the persistent classes of the technical systems that a project document may hold.
+// services/ServiceClasses.h: the persistent classes of the technical systems that a project document may
+// hold.
 #pragma once
 
 class CClassRegistry;

@@ -18,11 +18,13 @@ CIntGainValues Distinct() {
     v.used = {1, 0, 1, 1};
     v.perMonth = {0, 1, 1, 1};
     float x = 0.5f;
-    for (CMonthValues* field :
-         {&v.lightingOn, &v.lightingOff, &v.lightingHoliday, &v.lightingShareOn, &v.lightingShareOff,
-          &v.lightingShareHoliday, &v.equipmentOn, &v.equipmentOff, &v.equipmentHoliday, &v.equipmentShareOn,
-          &v.equipmentShareOff, &v.equipmentShareHoliday, &v.tapWaterOn, &v.tapWaterOff, &v.tapWaterShareOn,
-          &v.tapWaterShareOff, &v.vapourOn, &v.vapourOff, &v.personsOn, &v.personsOff, &v.personsHoliday}) {
+    for (CMonthValues* field : {&v.lightingOn,       &v.lightingOff,       &v.lightingHoliday,
+                                &v.lightingShareOn,  &v.lightingShareOff,  &v.lightingShareHoliday,
+                                &v.equipmentOn,      &v.equipmentOff,      &v.equipmentHoliday,
+                                &v.equipmentShareOn, &v.equipmentShareOff, &v.equipmentShareHoliday,
+                                &v.tapWaterOn,       &v.tapWaterOff,       &v.tapWaterShareOn,
+                                &v.tapWaterShareOff, &v.vapourOn,          &v.vapourOff,
+                                &v.personsOn,        &v.personsOff,        &v.personsHoliday}) {
         for (float& value : *field) {
             value = x;
             x += 0.25f;
@@ -49,7 +51,8 @@ void WriteMonths(CArchive& ar, const CIntGainValues& v) {
         ar << v.vapourOn[m] << v.vapourOff[m];
         ar << v.personsOff[m] << v.personsOn[m] << v.personsHoliday[m];
         for (std::size_t q = 0; q < kSlotsPerDay; ++q) {
-            ar << v.lightingSchedule[m].day[q] << v.equipmentSchedule[m].day[q] << v.personsSchedule[m].day[q];
+            ar << v.lightingSchedule[m].day[q] << v.equipmentSchedule[m].day[q]
+               << v.personsSchedule[m].day[q];
         }
     }
 }
@@ -135,8 +138,9 @@ TEST(IntGainArchive, OlderProgramsRecordIsConverted) {
         const CIntGainValues& v = gains.GetValues();
         EXPECT_EQ(gains.GetNameText(), "Internlast");
         EXPECT_EQ(gains.GetId(), 31);
-        EXPECT_EQ(gains.GetComment(),
-                  "\r\n<Importmelding: Ved importering er det antatt 100% varmetilskudd for belysning og utstyr.>");
+        EXPECT_EQ(
+            gains.GetComment(),
+            "\r\n<Importmelding: Ved importering er det antatt 100% varmetilskudd for belysning og utstyr.>");
         EXPECT_EQ(v.used, (std::array<int, 4>{1, 0, moisture, 0}));
         EXPECT_EQ(v.perMonth, (std::array<int, 4>{0, 1, moisture, 0}));
         EXPECT_EQ(v.lightingOn[3], 13.0f);

@@ -29,17 +29,20 @@ TEST(IntGainReport, EachPresentPartHasATableOfJanuarysValues) {
     EXPECT_EQ(results[0]->GetRuntimeClass(), &CMultilineTable::runtimeClass);
 
     EXPECT_EQ(results[0]->GetTitle(), "Inndata belysning");
-    EXPECT_EQ(TableRows(*results[0]),
-              (CRows{{"Navn:", "Kontor (internlaster, belysning)"},
-                     {"Effekt/Varmetilskudd belysning",
-                      "I driftstiden; Effekt: 8.0 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: 1.2 W/m²; "
-                      "Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0.0 W/m²; Varmetilskudd: 50 %\nAntall timer "
-                      "drift pr døgn: 12:00"}}));
+    EXPECT_EQ(
+        TableRows(*results[0]),
+        (CRows{
+            {"Navn:", "Kontor (internlaster, belysning)"},
+            {"Effekt/Varmetilskudd belysning",
+             "I driftstiden; Effekt: 8.0 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: 1.2 W/m²; "
+             "Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0.0 W/m²; Varmetilskudd: 50 %\nAntall timer "
+             "drift pr døgn: 12:00"}}));
     EXPECT_EQ(results[1]->GetTitle(), "Inndata oppvarming av tappevann");
     EXPECT_EQ(TableRows(*results[1]),
               (CRows{{"Navn:", "Kontor (internlaster, tappevann)"},
-                     {"Tappevann", "Driftsdag; Midlere effekt: 0.8 W/m²; Varmetilskudd: 0 %; Vanndamp: 120.0 g/m²\n"
-                                   "Helg/feriedag: Midlere effekt: 0.4 W/m²; Varmetilskudd: 0 %; ; Vanndamp: 0.0 g/m²"}}));
+                     {"Tappevann",
+                      "Driftsdag; Midlere effekt: 0.8 W/m²; Varmetilskudd: 0 %; Vanndamp: 120.0 g/m²\n"
+                      "Helg/feriedag: Midlere effekt: 0.4 W/m²; Varmetilskudd: 0 %; ; Vanndamp: 0.0 g/m²"}}));
     EXPECT_EQ(results[2]->GetTitle(), "Inndata varmetilskudd personer (internlast)");
     EXPECT_EQ(TableRows(*results[2]),
               (CRows{{"Navn:", "Kontor (internlaster, varmetilskudd personer)"},
@@ -66,9 +69,10 @@ TEST(IntGainReport, PerMonthValuesGiveARowForEveryMonth) {
     EXPECT_EQ(rows[0].second, "Utstyr (internlaster, teknisk utstyr)");
     EXPECT_EQ(rows[1].first, "Utstyr Januar");
     EXPECT_EQ(rows[12].first, "Utstyr Desember");
-    EXPECT_EQ(rows[12].second, "I driftstiden; Effekt: 2.5 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: "
-                               "0.0 W/m²; Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0.0 W/m²; Varmetilskudd: "
-                               "100 %\nAntall timer drift pr døgn: 01:00");
+    EXPECT_EQ(rows[12].second,
+              "I driftstiden; Effekt: 2.5 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: "
+              "0.0 W/m²; Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0.0 W/m²; Varmetilskudd: "
+              "100 %\nAntall timer drift pr døgn: 01:00");
 }
 
 } // namespace

@@ -15,7 +15,8 @@ constexpr int kOffice = 3;
 // A zone of 50 m² with one internal-gains element without any part present, and a design summer
 // day in January.
 struct CGainsZone {
-    explicit CGainsZone(float area = 50.0f) : zone(f.AddZone("Kontor", area)), gains(CIntGain::Create(&f.document, zone, -1)) {
+    explicit CGainsZone(float area = 50.0f)
+        : zone(f.AddZone("Kontor", area)), gains(CIntGain::Create(&f.document, zone, -1)) {
         CIntGainValues values = gains.GetValues();
         values.used.fill(0);
         gains.SetValues(values);
@@ -37,7 +38,8 @@ struct CGainsZone {
         zone.StepSummer(run);
     }
     float Category(int category, int q) const {
-        return zone.GetStepArrays().gainCategory[static_cast<std::size_t>(category)][static_cast<std::size_t>(q)];
+        return zone.GetStepArrays()
+            .gainCategory[static_cast<std::size_t>(category)][static_cast<std::size_t>(q)];
     }
 
     CServicesFixture f{kOffice};
@@ -129,9 +131,11 @@ TEST(IntGainRun, EachPartFillsItsCategoriesAndSplitsItsHeat) {
         g.Step(c.q);
         EXPECT_NEAR(g.zone.GetStepTerms().convectiveGains, c.convective, 1e-3f);
         EXPECT_NEAR(g.zone.GetStepTerms().radiantGains, c.radiant, 1e-3f);
-        EXPECT_NEAR(g.zone.GetStepArrays().internalGain[static_cast<std::size_t>(c.q)], c.convective + c.radiant, 1e-3f);
+        EXPECT_NEAR(g.zone.GetStepArrays().internalGain[static_cast<std::size_t>(c.q)],
+                    c.convective + c.radiant, 1e-3f);
         for (int k = 0; k < GainCategory::kCount; ++k) {
-            EXPECT_NEAR(g.Category(k, c.q), c.categories[static_cast<std::size_t>(k)], 1e-3f) << "category " << k;
+            EXPECT_NEAR(g.Category(k, c.q), c.categories[static_cast<std::size_t>(k)], 1e-3f)
+                << "category " << k;
         }
     }
 }
@@ -245,9 +249,9 @@ TEST(IntGainRun, AddsNothingWhenTheZoneTakesOver) {
         int normative;
         int constantGains;
     };
-    for (const CCase c : {CCase{"energy label", RunKind::EnergyLabel, 1, 0},
-                          CCase{"evaluation", RunKind::Evaluation, 1, 0},
-                          CCase{"winter day with constant gain", RunKind::WinterDay, 0, 1}}) {
+    for (const CCase c :
+         {CCase{"energy label", RunKind::EnergyLabel, 1, 0}, CCase{"evaluation", RunKind::Evaluation, 1, 0},
+          CCase{"winter day with constant gain", RunKind::WinterDay, 0, 1}}) {
         SCOPED_TRACE(c.name);
         CGainsZone g;
         g.Use(GainPart::kPersons, &TenWattPersons);
@@ -284,7 +288,6 @@ TEST(IntGainRun, ZoneWithoutFloorAreaGetsNoHeat) {
     EXPECT_EQ(g.zone.GetOccupancy().personsSum, 0.0f);
 }
 
-
 // A week of January in a year run with two non-operating days: the zone books the element's
 // powers as lighting and tap-water energy and its heat in the month's balance.
 TEST(IntGainRun, YearRunBooksThePowersAndHeatOfTheDays) {
@@ -316,7 +319,8 @@ TEST(IntGainRun, YearRunBooksThePowersAndHeatOfTheDays) {
     }
     // Sums of W per quarter hour over 5 operating days (32 quarter hours on, 64 off) and 2 others.
     const CZoneYearResults& results = g.zone.GetYearResults();
-    EXPECT_FLOAT_EQ(results.energy.monthly[0][EnergyPurpose::kLighting], 5 * (32 * 500 + 64 * 50) + 2 * 96 * 100);
+    EXPECT_FLOAT_EQ(results.energy.monthly[0][EnergyPurpose::kLighting],
+                    5 * (32 * 500 + 64 * 50) + 2 * 96 * 100);
     EXPECT_FLOAT_EQ(results.energy.monthly[0][EnergyPurpose::kTapWater], 5 * 96 * 50 + 2 * 96 * 25);
     EXPECT_FLOAT_EQ(results.energy.monthly[0][EnergyPurpose::kEquipment], 0.0f);
     EXPECT_FLOAT_EQ(results.balance[0][BalanceTerm::kLighting], 5 * (32 * 250 + 64 * 50) + 2 * 96 * 100);

@@ -32,8 +32,8 @@ void ExpectCategoryValues(const CIntGainValues& v, const CCategoryValues& c) {
     EXPECT_EQ(v.tapWaterOn, Every(c.tapWater));
     EXPECT_EQ(v.personsOn, Every(c.persons));
     for (const CMonthValues* zero : {&v.lightingOff, &v.lightingHoliday, &v.equipmentOff, &v.equipmentHoliday,
-                                     &v.tapWaterOff, &v.vapourOn, &v.vapourOff, &v.personsOff, &v.personsHoliday,
-                                     &v.tapWaterShareOn, &v.tapWaterShareOff}) {
+                                     &v.tapWaterOff, &v.vapourOn, &v.vapourOff, &v.personsOff,
+                                     &v.personsHoliday, &v.tapWaterShareOn, &v.tapWaterShareOff}) {
         EXPECT_EQ(*zero, Every(0.0f));
     }
     for (const CMonthValues* share : {&v.lightingShareOn, &v.lightingShareOff, &v.lightingShareHoliday}) {
@@ -67,7 +67,8 @@ TEST(IntGain, NewElementTakesTheBuildingCategorysValues) {
 
 TEST(IntGain, ElementWithoutDocumentHasFixedValuesAndSchedulesOff) {
     const CIntGain gains;
-    ExpectCategoryValues(gains.GetValues(), {8.0f, 11.0f, 1.6f, 1.5f, 100.0f, CDaySchedule{}, CDaySchedule{}});
+    ExpectCategoryValues(gains.GetValues(),
+                         {8.0f, 11.0f, 1.6f, 1.5f, 100.0f, CDaySchedule{}, CDaySchedule{}});
 }
 
 TEST(IntGain, StandardValuesPutBackTheCategorysValuesForEveryMonth) {
@@ -213,31 +214,74 @@ TEST(IntGain, GlobalChangesCountAndReplaceValuesAndSchedules) {
     };
     const auto unchanged = [](const CIntGainValues&) {};
     const CCase cases[] = {
-        {"lighting 8 to 6", 5, 0, 0, {8, 6, 0, 0}, 1,
+        {"lighting 8 to 6",
+         5,
+         0,
+         0,
+         {8, 6, 0, 0},
+         1,
          [](const CIntGainValues& v) {
              EXPECT_EQ(v.lightingOn, Every(6.0f));
              EXPECT_EQ(v.lightingOff, Every(0.0f));
          }},
-        {"lighting 0 to 1", 5, 0, 0, {0, 1, 0, 0}, 2,
+        {"lighting 0 to 1",
+         5,
+         0,
+         0,
+         {0, 1, 0, 0},
+         2,
          [](const CIntGainValues& v) {
              EXPECT_EQ(v.lightingOff, Every(1.0f));
              EXPECT_EQ(v.lightingHoliday, Every(1.0f));
          }},
-        {"lighting per month", 5, 0, 1, {8, 6, 0, 0}, 11,
+        {"lighting per month",
+         5,
+         0,
+         1,
+         {8, 6, 0, 0},
+         11,
          [](const CIntGainValues& v) {
              EXPECT_EQ(v.lightingOn[6], 9.0f);
              EXPECT_EQ(v.lightingOn[7], 6.0f);
          }},
-        {"equipment", 5, 1, 0, {11, 10, 0, 0}, 1, [](const CIntGainValues& v) { EXPECT_EQ(v.equipmentOn, Every(10.0f)); }},
-        {"tap water", 5, 2, 0, {0, 0.5f, 0, 0}, 1, [](const CIntGainValues& v) { EXPECT_EQ(v.tapWaterOff, Every(0.5f)); }},
-        {"persons", 5, 3, 0, {4, 5, 0, 0}, 1, [](const CIntGainValues& v) { EXPECT_EQ(v.personsOn, Every(5.0f)); }},
-        {"lighting schedule", 5, 5, 0, {6, 7, 18, 17}, 1,
+        {"equipment",
+         5,
+         1,
+         0,
+         {11, 10, 0, 0},
+         1,
+         [](const CIntGainValues& v) { EXPECT_EQ(v.equipmentOn, Every(10.0f)); }},
+        {"tap water",
+         5,
+         2,
+         0,
+         {0, 0.5f, 0, 0},
+         1,
+         [](const CIntGainValues& v) { EXPECT_EQ(v.tapWaterOff, Every(0.5f)); }},
+        {"persons",
+         5,
+         3,
+         0,
+         {4, 5, 0, 0},
+         1,
+         [](const CIntGainValues& v) { EXPECT_EQ(v.personsOn, Every(5.0f)); }},
+        {"lighting schedule",
+         5,
+         5,
+         0,
+         {6, 7, 18, 17},
+         1,
          [](const CIntGainValues& v) {
              EXPECT_EQ(v.lightingSchedule[0].day, Period(7, 17));
              EXPECT_EQ(v.lightingSchedule[1].day, Period(6, 18));
              EXPECT_EQ(v.equipmentSchedule[0].day, Period(6, 18));
          }},
-        {"persons schedules per month", 5, 7, 1, {6, 8, 18, 16}, 12,
+        {"persons schedules per month",
+         5,
+         7,
+         1,
+         {6, 8, 18, 16},
+         12,
          [](const CIntGainValues& v) { EXPECT_EQ(v.personsSchedule[11].day, Period(8, 16)); }},
         {"schedule not matching", 5, 6, 0, {7, 8, 18, 16}, 0, unchanged},
         {"other kind", 0, 0, 0, {8, 6, 0, 0}, 0, unchanged},
@@ -252,11 +296,13 @@ TEST(IntGain, GlobalChangesCountAndReplaceValuesAndSchedules) {
         values.lightingOn[6] = 9.0f;
         gains.SetValues(values);
         const auto [oldValue, newValue, oldValue2, newValue2] = c.change;
-        EXPECT_EQ(gains.CountValue(c.kind, c.field, nullptr, nullptr, oldValue, newValue, oldValue2, newValue2),
-                  c.count);
+        EXPECT_EQ(
+            gains.CountValue(c.kind, c.field, nullptr, nullptr, oldValue, newValue, oldValue2, newValue2),
+            c.count);
         EXPECT_TRUE(gains.GetValues() == values);
-        EXPECT_EQ(gains.ReplaceValue(c.kind, c.field, nullptr, nullptr, oldValue, newValue, oldValue2, newValue2),
-                  c.count);
+        EXPECT_EQ(
+            gains.ReplaceValue(c.kind, c.field, nullptr, nullptr, oldValue, newValue, oldValue2, newValue2),
+            c.count);
         c.check(gains.GetValues());
         if (c.count == 0) {
             EXPECT_TRUE(gains.GetValues() == values);

@@ -53,11 +53,11 @@ TEST(IntGainText, OwnPartHasFlagsThenEachMonthsValuesAndSchedules) {
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
               (std::vector<std::string>{"1", "0", "1", "1", "0", "1", "0", "1"}));
     const std::size_t march = 8 + 2 * 312;
-    EXPECT_EQ(lines[march + 0], "8.00");   // lighting in operating time
-    EXPECT_EQ(lines[march + 1], "0.50");   // outside operating time
-    EXPECT_EQ(lines[march + 11], "52.50"); // equipment share on non-operating days
-    EXPECT_EQ(lines[march + 17], "1002.75"); // vapour on non-operating days
-    EXPECT_EQ(lines[march + 18], "5.50"); // persons in operating time
+    EXPECT_EQ(lines[march + 0], "8.00");           // lighting in operating time
+    EXPECT_EQ(lines[march + 1], "0.50");           // outside operating time
+    EXPECT_EQ(lines[march + 11], "52.50");         // equipment share on non-operating days
+    EXPECT_EQ(lines[march + 17], "1002.75");       // vapour on non-operating days
+    EXPECT_EQ(lines[march + 18], "5.50");          // persons in operating time
     EXPECT_EQ(lines[march + 21 + 3 * 8 + 1], "1"); // equipment at 02:00
     EXPECT_EQ(lines[march + 21 + 3 * 7 + 1], "0");
     EXPECT_EQ(lines[march + 21 + 3 * 96 + 2], "1"); // the persons' 97th entry

@@ -167,19 +167,22 @@ TEST(IntGainXml, ReadingTakesBothHoursAndStopsAtARefusedValue) {
         const char* value;
         const char* range;
     };
-    for (const CCase c : {CCase{"lighting_on_time", "25", "0.00 - 24.00"}, CCase{"lighting_off_time", "24.5", "0.00 - 24.00"},
-                          CCase{"gain_lighting_off", "100.5", "0.00 - 100.00"},
-                          CCase{"power_lighting_holiday", "-1", "0.00 - 1000.00"}}) {
+    for (const CCase c :
+         {CCase{"lighting_on_time", "25", "0.00 - 24.00"}, CCase{"lighting_off_time", "24.5", "0.00 - 24.00"},
+          CCase{"gain_lighting_off", "100.5", "0.00 - 100.00"},
+          CCase{"power_lighting_holiday", "-1", "0.00 - 1000.00"}}) {
         SCOPED_TRACE(c.attribute);
         CXmlZone bad;
         XmlDoc xml;
-        xml.LoadText(std::string("<internal_gain name=\"Lys\" power_lighting_on=\"9,5\" power_equipment_on=\"3\" ") +
-                     c.attribute + "=\"" + c.value + "\"/>");
+        xml.LoadText(
+            std::string("<internal_gain name=\"Lys\" power_lighting_on=\"9,5\" power_equipment_on=\"3\" ") +
+            c.attribute + "=\"" + c.value + "\"/>");
         auto [result, read] = bad.Read(*xml.GetRoot());
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(bad.f.Messages(), std::vector<std::string>{std::string("Feil ved lesing av xml-fil: Tillatt intervall "
-                                                                         "for variabelen '") +
-                                                             c.attribute + "' (internal_gain) er: " + c.range});
+        EXPECT_EQ(bad.f.Messages(),
+                  std::vector<std::string>{std::string("Feil ved lesing av xml-fil: Tillatt intervall "
+                                                       "for variabelen '") +
+                                           c.attribute + "' (internal_gain) er: " + c.range});
         EXPECT_EQ(read->GetValues().lightingOn, Every(9.5f));
         EXPECT_EQ(read->GetValues().equipmentOn, Every(11.0f)); // not reached
     }

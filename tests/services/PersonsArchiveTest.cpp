@@ -83,7 +83,8 @@ TEST(PersonsArchive, StoredNameCopyWinsAndNoPersonTypeStaysNone) {
     newer.Serialize(newerWhole);
     Bytes bytes = olderBase.GetBytes();
     const auto& rest = newerWhole.GetBytes();
-    bytes.insert(bytes.end(), rest.begin() + static_cast<std::ptrdiff_t>(newerBase.GetBytes().size()), rest.end());
+    bytes.insert(bytes.end(), rest.begin() + static_cast<std::ptrdiff_t>(newerBase.GetBytes().size()),
+                 rest.end());
 
     const CClassRegistry registry = Registry();
     CArchive in(bytes, registry);
@@ -170,9 +171,10 @@ TEST(PersonsArchive, OlderProgramsOccupantsBecomeInternalGainsPerFloorArea) {
         EXPECT_EQ(gains->GetParent(), &zone);
         EXPECT_EQ(gains->GetNameText(), "Personer");
         EXPECT_EQ(gains->GetId(), 17);
-        EXPECT_EQ(gains->GetComment(),
-                  "\r\n<Importmelding: I TERVAK er varmetilskudd fra personer en del av interlastelementet\r\n"
-                  "Bekledning og aktivitetsnivå angis i sommer/vintersimuleringselementet.>");
+        EXPECT_EQ(
+            gains->GetComment(),
+            "\r\n<Importmelding: I TERVAK er varmetilskudd fra personer en del av interlastelementet\r\n"
+            "Bekledning og aktivitetsnivå angis i sommer/vintersimuleringselementet.>");
         const CIntGainValues& v = gains->GetValues();
         EXPECT_EQ(v.used, (std::array<int, 4>{0, 0, 0, 1}));
         EXPECT_EQ(v.perMonth[GainPart::kPersons], 0);

@@ -81,10 +81,8 @@ TEST(PersonsRun, PerPersonValuesFollowTheMonth) {
         float vapour; // per person [g/h]
     };
     const CCase cases[] = {
-        {"own, January", 1, 0, 80.0f, 40.0f},
-        {"own, April", 1, 3, 90.0f, 50.0f},
-        {"own, July", 1, 6, 100.0f, 60.0f},
-        {"person type, January", 0, 0, 80.0f, 40.0f},
+        {"own, January", 1, 0, 80.0f, 40.0f},       {"own, April", 1, 3, 90.0f, 50.0f},
+        {"own, July", 1, 6, 100.0f, 60.0f},         {"person type, January", 0, 0, 80.0f, 40.0f},
         {"person type, July", 0, 6, 100.0f, 60.0f},
     };
     for (const CCase& c : cases) {
@@ -137,10 +135,10 @@ TEST(PersonsRun, RunsThatLeaveTheOccupantsOut) {
         int constantGains;
         bool adds;
     };
-    for (const CCase c : {CCase{"evaluation", RunKind::Evaluation, 0, false},
-                          CCase{"winter day with constant gain", RunKind::WinterDay, 1, false},
-                          CCase{"energy label", RunKind::EnergyLabel, 0, true},
-                          CCase{"year", RunKind::Year, 0, true}}) {
+    for (const CCase c :
+         {CCase{"evaluation", RunKind::Evaluation, 0, false},
+          CCase{"winter day with constant gain", RunKind::WinterDay, 1, false},
+          CCase{"energy label", RunKind::EnergyLabel, 0, true}, CCase{"year", RunKind::Year, 0, true}}) {
         SCOPED_TRACE(c.name);
         COccupiedZone o;
         o.run.kind = c.kind;

@@ -123,15 +123,17 @@ TEST(Persons, InputReportShowsNumbersAndPerPersonValues) {
     CPersons& persons = AddPersons(f, zone);
     persons.SetName("Ansatte 2.etg");
     const CRows rows = ReportRows(persons);
-    EXPECT_EQ(rows, (CRows{{"Navn:", "Ansatte 2.etg (personer)"},
-                           {"Antall personer i arbeidstiden", "1,5 personer"},
-                           {"Antall personer utenfor arbeidstiden", "0,0 personer"},
-                           {"Antall personer på helge/feriedager", "0,0 personer"},
-                           {"Antall arbeidstimer", "12:00"},
-                           {"Aktivitetsnivå/bekledning",
-                            "Standard varmeavgivelse personer\nVarmetilskudd sommer: 100 W; Vanndamp sommer: 60,0 g/h\n"
-                            "Bekledning sommer: 0,6 clo; Aktivitet sommer: 1,0 met\nVarmetilskudd vinter: 80 W; "
-                            "Vanndamp vinter: 40,0 g/h\nBekledning vinter: 1,0 clo\nAktivitet vinter: 1,0 met"}}));
+    EXPECT_EQ(
+        rows,
+        (CRows{{"Navn:", "Ansatte 2.etg (personer)"},
+               {"Antall personer i arbeidstiden", "1,5 personer"},
+               {"Antall personer utenfor arbeidstiden", "0,0 personer"},
+               {"Antall personer på helge/feriedager", "0,0 personer"},
+               {"Antall arbeidstimer", "12:00"},
+               {"Aktivitetsnivå/bekledning",
+                "Standard varmeavgivelse personer\nVarmetilskudd sommer: 100 W; Vanndamp sommer: 60,0 g/h\n"
+                "Bekledning sommer: 0,6 clo; Aktivitet sommer: 1,0 met\nVarmetilskudd vinter: 80 W; "
+                "Vanndamp vinter: 40,0 g/h\nBekledning vinter: 1,0 clo\nAktivitet vinter: 1,0 met"}}));
 
     CPersonsValues values = persons.GetValues();
     values.perMonth = 1;
@@ -142,18 +144,21 @@ TEST(Persons, InputReportShowsNumbersAndPerPersonValues) {
     persons.SetValues(values);
     const CRows monthly = ReportRows(persons);
     ASSERT_EQ(monthly.size(), 14u);
-    EXPECT_EQ(monthly[2], (std::pair<std::string, std::string>{
-                              "Februar", "Antall i arbeidstiden: 2,2; Utenfor arbeidstiden: 0,0; Helg/feriedager: "
-                                         "0,0; Antall arbeidstimer: 02:30"}));
-    EXPECT_EQ(monthly[13].second, "Egendefinert\nVarmetilskudd sommer: 90 W; Vanndamp sommer: 45,5 g/h\nBekledning "
-                                  "sommer: 0,5 clo; Aktivitet sommer: 1,2 met\nVarmetilskudd vinter: 80 W; Vanndamp "
-                                  "vinter: 50,0 g/h\nBekledning vinter: 1,0 clo\nAktivitet vinter: 1,0 met");
+    EXPECT_EQ(monthly[2],
+              (std::pair<std::string, std::string>{
+                  "Februar", "Antall i arbeidstiden: 2,2; Utenfor arbeidstiden: 0,0; Helg/feriedager: "
+                             "0,0; Antall arbeidstimer: 02:30"}));
+    EXPECT_EQ(monthly[13].second,
+              "Egendefinert\nVarmetilskudd sommer: 90 W; Vanndamp sommer: 45,5 g/h\nBekledning "
+              "sommer: 0,5 clo; Aktivitet sommer: 1,2 met\nVarmetilskudd vinter: 80 W; Vanndamp "
+              "vinter: 50,0 g/h\nBekledning vinter: 1,0 clo\nAktivitet vinter: 1,0 met");
 }
 
 // Without own values and without a person type there are no per-person values to show.
 TEST(Persons, InputReportWithoutPerPersonValuesShowsADash) {
     CPersons persons;
-    EXPECT_EQ(ReportRows(persons).back(), (std::pair<std::string, std::string>{"Aktivitetsnivå/bekledning", "-"}));
+    EXPECT_EQ(ReportRows(persons).back(),
+              (std::pair<std::string, std::string>{"Aktivitetsnivå/bekledning", "-"}));
 }
 
 } // namespace

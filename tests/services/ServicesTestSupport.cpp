@@ -21,9 +21,9 @@ CServicesFixture::CServicesFixture(int category)
     project.SetBuildingType(category);
     document.SetAppContext(&test.Context());
     RegisterModelReaders(test.Context().State<CElementXmlReaders>(), test.Context().State<CElementMakers>());
-    RegisterServiceReaders(test.Context().State<CElementXmlReaders>(), test.Context().State<CElementMakers>());
+    RegisterServiceReaders(test.Context().State<CElementXmlReaders>(),
+                           test.Context().State<CElementMakers>());
 }
-
 
 CZone& CServicesFixture::AddZone(const std::string& name, float floorArea) {
     CZone& zone = CZone::Create(&document, project, name, floorArea, 2.5f * floorArea);

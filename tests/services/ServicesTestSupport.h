@@ -9,9 +9,9 @@
 #include "model/Zone.h"
 #include "model/ZoneRunDoubles.h"
 #include "platform/Object.h"
-#include "results/GraphicsItem.h"
 #include "platform/TestContext.h"
 #include "reference/Database.h"
+#include "results/GraphicsItem.h"
 #include "services/GainValues.h"
 
 #include <memory>
