@@ -223,7 +223,8 @@ public:
     void InitYearRun(IZoneRun& run, int normative) override;
     // At each change of month of a year run, with the run's month already the new one.
     void StartMonth(IZoneRun& run) override;
-    void InitNormativeYear(IZoneRun& run);
+    // Normative mode on, with the category's operating days.
+    void InitNormativeYear();
     // The category's values for the run's month.
     void SetNormativeMonth(IZoneRun& run);
     // The same from `gains`, the category's values per floor area.

@@ -10,8 +10,9 @@
 // run sums, lists and links, and has set what the children may read: GetReferenceSetPoint(),
 // IsNormativeMode() and the operating days (IsNonOperatingDay). A child adds its fixed terms and
 // sums, registers itself, and then does what its StartMonth does, for the run's month. After the
-// children the zone adds the furniture, sets hSurfaceMass and massCapacity, takes its start
-// values, clears its step arrays and reads the run flags of the registered ventilation.
+// children the zone takes the category's values of the month in normative mode, as at every
+// month start, adds the furniture, sets hSurfaceMass and massCapacity, takes its start values,
+// clears its step arrays and reads the run flags of the registered ventilation.
 //
 // Month start (StartMonth): a run never calls it for the month it starts in; the run
 // initialisation sets that month's values, the zone's and the children's. Only the year run calls

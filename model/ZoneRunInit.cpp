@@ -92,18 +92,22 @@ void CZone::InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childIn
 }
 
 // Normative mode is decided before the start temperature and the children's initialisation,
-// which both read the effective masks; its month curves after the clearing of the occupancy.
+// which both read it and the effective masks; the category's values of the month follow the
+// children's, as at every month start.
 void CZone::InitYearRun(IZoneRun& run, int normative) {
     ClearYearResults();
     ClearRunState(run);
     if (normative != 0) {
-        InitNormativeYear(run);
+        InitNormativeYear();
     } else {
         UseOwnMasks();
     }
     const float start = YearStartTemperature(normative);
     for (const auto& child : GetChildren()) {
         child->InitYearRun(run, normative);
+    }
+    if (normativeMode != 0) {
+        SetNormativeMonth(run);
     }
     CompleteRunInit(run, start);
     StartMonthRecords(0, referenceSetPoint, referenceSetPoint);
@@ -229,11 +233,10 @@ void CZone::StartMonth(IZoneRun& run) {
     }
 }
 
-void CZone::InitNormativeYear(IZoneRun& run) {
+void CZone::InitNormativeYear() {
     normativeMode = 1;
     const CProject* project = FindProject();
     effectiveMasks = project != nullptr ? project->GetNormMonthMasks() : values.monthMasks;
-    SetNormativeMonth(run);
 }
 
 void CZone::SetNormativeMonth(IZoneRun& run) {
