@@ -49,6 +49,20 @@ private:
     CTermSetter set;
 };
 
+// `value` at the end of a quarter hour whose change per hour `rate` gives, in small steps of
+// classical Runge-Kutta.
+template <class Rate> double IntegrateQuarterHour(double value, Rate rate) {
+    const double h = 0.25 / kSubsteps;
+    for (int i = 0; i < kSubsteps; ++i) {
+        const double k1 = rate(value);
+        const double k2 = rate(value + h / 2.0 * k1);
+        const double k3 = rate(value + h / 2.0 * k2);
+        const double k4 = rate(value + h * k3);
+        value += h / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+    }
+    return value;
+}
+
 struct CNodeTemperatures {
     double air;
     double surface;
@@ -86,15 +100,7 @@ struct CThreeNodes {
         return flows / n.massCapacity;
     }
     CNodeTemperatures AfterQuarterHour(double mass) const {
-        const double h = 0.25 / kSubsteps;
-        for (int i = 0; i < kSubsteps; ++i) {
-            const double k1 = MassRate(mass);
-            const double k2 = MassRate(mass + h / 2.0 * k1);
-            const double k3 = MassRate(mass + h / 2.0 * k2);
-            const double k4 = MassRate(mass + h * k3);
-            mass += h / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
-        }
-        return At(mass);
+        return At(IntegrateQuarterHour(mass, [this](double m) { return MassRate(m); }));
     }
 };
 
@@ -196,25 +202,23 @@ struct CMixingAir {
     double outflow = 0;   // [m³/h]
 
     double AfterQuarterHour(double value) const {
-        const auto rate = [this](double x) { return (inflow - outflow * x) / volume; };
-        const double h = 0.25 / kSubsteps;
-        for (int i = 0; i < kSubsteps; ++i) {
-            const double k1 = rate(value);
-            const double k2 = rate(value + h / 2.0 * k1);
-            const double k3 = rate(value + h / 2.0 * k2);
-            const double k4 = rate(value + h * k3);
-            value += h / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
-        }
-        return value;
+        return IntegrateQuarterHour(value, [this](double x) { return (inflow - outflow * x) / volume; });
     }
 };
 
-// The CO2 and the moisture that the terms of `set` bring, without occupants.
+void Ventilated(CChildTerms& t) {
+    t.step.supplyFlow += 40.0f;
+    t.step.extractFlow += 40.0f;
+}
+
+// The CO2 and the moisture that the balanced ventilation and the terms of `set` bring, without
+// occupants.
 std::pair<CMixingAir, CMixingAir> MixingWith(CTermSetter set) {
     CZoneNetwork network;
     CZoneStepTerms t;
     float airing = 0.0f;
     CChildTerms terms{network, t, airing};
+    Ventilated(terms);
     set(terms);
     const double imbalance = t.supplyFlow - t.extractFlow;
     const double envelopeIn = imbalance < 0.0 ? -imbalance : 0.0;
@@ -229,54 +233,23 @@ std::pair<CMixingAir, CMixingAir> MixingWith(CTermSetter set) {
     return {co2, moisture};
 }
 
-void Ventilated(CChildTerms& t) {
-    t.step.supplyFlow += 40.0f;
-    t.step.extractFlow += 40.0f;
-}
-
-// The room starts at 1000 ppm and 8 g/kg, well above the outdoor air.
+// Beside balanced ventilation of 40 m³/h, each term on its own; the room starts at 1000 ppm and
+// 8 g/kg, well above the outdoor air.
 TEST(ZoneNetworkTerms, EachFlowEntersTheCO2AndMoistureBalancesAsMixingAirSays) {
     const CTermCase cases[] = {
-        {"balanced ventilation", Ventilated},
-        {"window airing",
-         [](CChildTerms& t) {
-             Ventilated(t);
-             t.airingFlow += 60.0f;
-         }},
-        {"air to other zones",
-         [](CChildTerms& t) {
-             Ventilated(t);
-             t.step.flowToOtherZones += 50.0f;
-         }},
-        {"CO2 from other zones",
-         [](CChildTerms& t) {
-             Ventilated(t);
-             t.step.co2Inflow += 50.0f * 800.0f;
-         }},
-        {"moisture from other zones",
-         [](CChildTerms& t) {
-             Ventilated(t);
-             t.step.moistureInflow += 50.0f * 9.0f;
-         }},
-        {"moisture with the supply air",
-         [](CChildTerms& t) {
-             Ventilated(t);
-             t.step.moistureSupply += 40.0f * 7.0f;
-         }},
-        {"extract surplus enters through the envelope",
-         [](CChildTerms& t) {
-             Ventilated(t);
-             t.step.extractFlow += 30.0f;
-         }},
-        {"supply surplus leaves through the envelope",
-         [](CChildTerms& t) {
-             Ventilated(t);
-             t.step.supplyFlow += 30.0f;
-         }},
+        {"balanced ventilation alone", [](CChildTerms&) {}},
+        {"window airing", [](CChildTerms& t) { t.airingFlow += 60.0f; }},
+        {"air to other zones", [](CChildTerms& t) { t.step.flowToOtherZones += 50.0f; }},
+        {"CO2 from other zones", [](CChildTerms& t) { t.step.co2Inflow += 50.0f * 800.0f; }},
+        {"moisture from other zones", [](CChildTerms& t) { t.step.moistureInflow += 50.0f * 9.0f; }},
+        {"moisture with the supply air", [](CChildTerms& t) { t.step.moistureSupply += 40.0f * 7.0f; }},
+        {"extract surplus enters through the envelope", [](CChildTerms& t) { t.step.extractFlow += 30.0f; }},
+        {"supply surplus leaves through the envelope", [](CChildTerms& t) { t.step.supplyFlow += 30.0f; }},
     };
     for (const CTermCase& c : cases) {
         SCOPED_TRACE(c.name);
         CBoxZone box;
+        AddDouble<CTermsDouble>(box.zone, Ventilated);
         StartWinterDay(box, c.set);
         CZoneDayCurves& curves = box.zone.GetCurves();
         curves.co2Concentration[0] = 1000.0f;
