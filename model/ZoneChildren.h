@@ -28,7 +28,8 @@
 // solves and calls back what registered: the VAV element, the heating and the cooling, in year
 // runs the extract-air heat pumps, on design winter days the windows' comfort checks.
 // Day end of a year run: CZone::AccumulateDay calls AccumulateDay of every registered ventilation
-// element first. Year end: AddMonthlyPumpEnergy of the heating, the cooling and the ventilation.
+// element first; on the last day AddMonthlyPumpEnergy of the linked heating and cooling and of
+// every registered ventilation element.
 //
 // Who writes what, through which accessor of CZone (the terms are in ZoneRunState.h):
 // - constructions (walls, roofs, floors, cellars, partitions, opaque zone connections), run
@@ -60,9 +61,10 @@
 // once per run, in its run initialisation; a second registration of the same element in the run
 // is ignored. A heating or cooling element that registers writes its set points in the same call
 // (the 96 quarter hours of operating days and the value of the other days; 1000 °C keeps a
-// cooling off). The zone keeps both links and the set points until they are written again, so an
-// element that is not active in a month unregisters itself in that month's start
-// (SetHeatingElement(nullptr), SetCoolingElement(nullptr)) and the zone skips its control.
+// cooling off). Within a run the zone keeps both links and the set points until they are written
+// again, so an element that is not active in a month unregisters itself in that month's start
+// (SetHeatingElement(nullptr), SetCoolingElement(nullptr)) and the zone skips its control. At the
+// end of the year only the heating and the cooling linked then give their pump energy.
 #pragma once
 
 #include "model/ElementType.h"
