@@ -167,6 +167,7 @@ public:
 
     // Element services
     int NewElementId() override { return nextElementId++; }
+    void ReserveElementId(int id) override { MoveCounterPast(nextElementId, id); }
     int NewConnectionNumber() { return nextConnectionNumber++; }
     void SetModifiedFlag(bool flag = true) override { modified = flag; }
     void SetCurrentElement(const CInputPage* element) override;
