@@ -8,6 +8,7 @@
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
 #include "model/Expert.h"
+#include "platform/Numbers.h"
 #include "platform/AppContext.h"
 #include "reference/ClimateDialogs.h"
 #include "reference/ClimateList.h"
@@ -18,6 +19,10 @@
 namespace {
 
 constexpr std::size_t kRecentFileCount = 8;
+
+constexpr const char* kUnregistered =
+    "TERVAK kan ikke registrere at programmet kjører (%s).\nAutomatisk lagrede filer fra tidligere "
+    "sesjoner blir ikke tilbudt.";
 
 // Commands of the file menu that the application answers.
 constexpr int kFileNew = 57600;
@@ -71,6 +76,9 @@ bool CTERVAKApp::InitInstance(const CCommandLineInfo& commandLine) {
     expertFilePath = DataFilePath("Expert File", kExpertFileName);
     SerializeExpertFile(FileAccess::Load);
     tempFolder = context.Paths().GetTempFolder();
+    if (unregistered) {
+        ui.ShowMessage(FormatString(kUnregistered, unregistered->c_str()));
+    }
     LoadClimateDatabase();
     if (!ProcessShellCommand(commandLine)) {
         return false;

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     CSpawnProcessLauncher launcher;
     CInstanceLock instances(paths.GetTempFolder().parent_path());
     std::string error;
-    instances.Hold(kProgramTitle, error); // without it this copy only goes unnoticed by others
+    const bool registered = instances.Hold(kProgramTitle, error);
 
     CQtServices services(clock, launcher, instances);
     CAppContext context(clock, services.Services().messageBox, launcher, settings, paths);
@@ -42,5 +42,8 @@ int main(int argc, char** argv) {
     ui.SetHelpFilePath(paths.ResolveDataFile(kHelpFileName).string());
     CQtBackend backend(ui);
     CTERVAKApp app(context, ui);
+    if (!registered) {
+        app.SetUnregistered(error); // other copies cannot see this one
+    }
     return app.RunProgram(commandLine, [&backend] { backend.Run(); });
 }

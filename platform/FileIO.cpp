@@ -116,6 +116,27 @@ int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& 
     return descriptor;
 }
 
+std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
+                                                    std::string_view suffix, std::span<const std::uint8_t> bytes,
+                                                    std::string& error) {
+    std::string pattern = (folder / (std::string(prefix) + "XXXXXX" + std::string(suffix))).string();
+    FileDescriptor file(::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC));
+    if (file.Get() < 0) {
+        error = Reason("cannot create a file in", folder);
+        return std::nullopt;
+    }
+    const bool written = WriteAllBytes(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+    const int writeErrno = errno;
+    if (!file.Close() || !written) {
+        errno = written ? errno : writeErrno;
+        error = Reason("cannot write", pattern);
+        ::unlink(pattern.c_str());
+        return std::nullopt;
+    }
+    FlushFolderOf(pattern);
+    return std::filesystem::path(pattern);
+}
+
 bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {

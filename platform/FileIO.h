@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads a whole regular file. Fails (with a reason in `error`) when it cannot be opened or read,
@@ -29,6 +30,14 @@ unsigned ReplacementMode(const std::filesystem::path& file);
 // Creates a new hidden file (".name.XXXXXX") beside `file`, open for writing, and gives its path
 // in `created`: its descriptor, or -1 with errno set.
 int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& created);
+
+// Creates a file that no other file in `folder` names, `prefix` + six characters that make the
+// name unique + `suffix`, writes `bytes` to it and flushes it: its path. Nothing, with no file
+// left behind and the reason in `error`, when it cannot be made or written. Only its owner may
+// read and write it.
+std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
+                                                    std::string_view suffix, std::span<const std::uint8_t> bytes,
+                                                    std::string& error);
 
 // Writes all of `bytes` to an open file; false with errno set when a write fails.
 bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes);
