@@ -2,6 +2,7 @@
 #include "platform/FileIO.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -133,7 +134,11 @@ std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path&
         ::unlink(pattern.c_str());
         return std::nullopt;
     }
-    FlushFolderOf(pattern);
+    if (!FlushFolderOf(pattern)) {
+        error = Reason("cannot flush the folder of", pattern);
+        ::unlink(pattern.c_str());
+        return std::nullopt;
+    }
     return std::filesystem::path(pattern);
 }
 
@@ -155,11 +160,23 @@ bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-void FlushFolderOf(const std::filesystem::path& file) {
+bool FlushFolderOf(const std::filesystem::path& file) {
     FileDescriptor folder(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() >= 0) {
-        ::fsync(folder.Get());
+    if (folder.Get() < 0) {
+        return false;
     }
+    return ::fsync(folder.Get()) == 0 || errno == EINVAL;
+}
+
+bool IsOpenFileAt(int descriptor, const std::filesystem::path& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+void LetOversizeWritesFail() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes,
@@ -185,6 +202,9 @@ bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const 
         ::unlink(temporary.c_str());
         return false;
     }
-    FlushFolderOf(path);
+    if (!FlushFolderOf(path)) {
+        error = Reason("cannot flush the folder of", path);
+        return false;
+    }
     return true;
 }

@@ -42,12 +42,23 @@ std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path&
 // Writes all of `bytes` to an open file; false with errno set when a write fails.
 bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes);
 
-// Flushes the folder that holds `file`, so that a rename in it survives a crash.
-void FlushFolderOf(const std::filesystem::path& file);
+// Flushes the folder that holds `file`, so that a rename in it survives a crash: false, with errno
+// set, when the folder cannot be opened or flushed. A file system that keeps nothing to flush for
+// folders counts as flushed.
+bool FlushFolderOf(const std::filesystem::path& file);
+
+// True when `path` names the file open at `descriptor` (the same device and inode): it was not
+// moved, removed or replaced since it was opened.
+bool IsOpenFileAt(int descriptor, const std::filesystem::path& path);
+
+// Makes a write past the process's file-size limit fail (EFBIG) instead of ending the program, so
+// that a save can say so and keep the previous file.
+void LetOversizeWritesFail();
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
 // `path` only after the complete write succeeded. On failure the old file is untouched, the
 // temporary file is removed and `error` says why. A new file gets the mode 0666 less the umask;
 // an existing file keeps its mode. A symbolic link is followed: the file it names is replaced and
-// the link stays. The folder is flushed after the rename, so the new version survives a crash.
+// the link stays. The folder is flushed after the rename, so the new version survives a crash;
+// when that flush fails the new file is in place, but the result is false and `error` says so.
 bool SaveFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);

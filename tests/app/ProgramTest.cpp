@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -18,9 +19,11 @@ namespace {
 
 using namespace app_test;
 
-// Runs the program with `arguments` in an environment of its own below `home`: its exit status,
-// or nothing when it did not end within a minute (it was then killed).
-std::optional<int> RunProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments) {
+// Runs the program with `arguments` in an environment of its own below `home`, its files limited
+// to `fileSizeLimit` bytes when one is given: its exit status, or nothing when it did not end
+// within a minute (it was then killed); -1 when a signal ended it.
+std::optional<int> RunProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments,
+                              std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     std::string error;
     const std::filesystem::path runtime = home / "run";
     if (!CreateFolders(runtime, error)) {
@@ -46,8 +49,17 @@ std::optional<int> RunProgram(const std::filesystem::path& home, const std::vect
         env.push_back(variable.data());
     }
     env.push_back(nullptr);
+    // The program inherits the limit; this process writes nothing while it is set.
+    rlimit kept{};
+    ::getrlimit(RLIMIT_FSIZE, &kept);
+    if (fileSizeLimit) {
+        const rlimit limited{*fileSizeLimit, kept.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
     pid_t child = -1;
-    if (::posix_spawn(&child, TERVAK_PROGRAM, nullptr, nullptr, args.data(), env.data()) != 0) {
+    const int spawned = ::posix_spawn(&child, TERVAK_PROGRAM, nullptr, nullptr, args.data(), env.data());
+    ::setrlimit(RLIMIT_FSIZE, &kept);
+    if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << TERVAK_PROGRAM;
         return std::nullopt;
     }
@@ -78,6 +90,17 @@ TEST(Program, StartsWithTheProjectOnItsCommandLineAndEndsRightAfter) {
     EXPECT_NE(text.find("File1=" + path.string()), std::string::npos) << text;
     EXPECT_EQ(ReadAll(path), written);
     EXPECT_FALSE(IsLockedElsewhere(path));
+}
+
+// A program that may not grow its files (its settings among them) still ends in the ordinary way.
+TEST(Program, EndsNormallyWhenItsFilesMayNotGrow) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::filesystem::path path = test.Home() / "hus.tvi";
+    const Bytes written = WriteProject(test, path);
+
+    EXPECT_EQ(RunProgram(test.Home(), {"--exit-after-start", path.string()}, 0), 0);
+    EXPECT_EQ(ReadAll(path), written);
 }
 
 } // namespace
