@@ -103,7 +103,8 @@ int Replace(int descriptor, const std::filesystem::path& temporary, const std::f
 // Whether `name` is that of a hidden file that a save makes beside a project file: a dot, the
 // name of `file` or of any other project file, a dot and six letters or digits.
 bool IsSaveSibling(std::string_view name, const std::filesystem::path& file) {
-    if (name.size() < kUniqueLength + 3 || name.front() != '.' || name[name.size() - kUniqueLength - 1] != '.') {
+    if (name.size() < kUniqueLength + 3 || name.front() != '.' ||
+        name[name.size() - kUniqueLength - 1] != '.') {
         return false;
     }
     const std::string_view unique = name.substr(name.size() - kUniqueLength);
@@ -120,7 +121,8 @@ bool IsSaveSibling(std::string_view name, const std::filesystem::path& file) {
 void RemoveAbandonedSiblings(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         const std::filesystem::path& sibling = it->path();
         std::error_code typeError;
         if (!it->is_regular_file(typeError) || it->is_symlink(typeError) ||

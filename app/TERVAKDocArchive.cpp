@@ -8,7 +8,6 @@
 #include "platform/Archive.h"
 #include "reference/Database.h"
 
-
 void CTERVAKDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         StoreItems(ar);

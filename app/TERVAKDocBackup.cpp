@@ -103,8 +103,8 @@ void CTERVAKDoc::WriteAutoSaveBackup() {
         SaveFileAtomically(backupPath, ar.GetBytes(), error);
         return;
     }
-    const std::optional<std::filesystem::path> created = SaveUniqueFile(
-        app.GetTempFolder(), title + kUniqueMark, kBackupExtension, ar.GetBytes(), error);
+    const std::optional<std::filesystem::path> created =
+        SaveUniqueFile(app.GetTempFolder(), title + kUniqueMark, kBackupExtension, ar.GetBytes(), error);
     if (created) {
         DeleteBackup();
         backupPath = *created;

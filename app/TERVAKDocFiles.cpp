@@ -15,9 +15,10 @@ namespace {
 constexpr std::string_view kProjectFilter = "TERVAK fil (*.tvi)|*.tvi||";
 
 // A file that may not be written, as distinct from one another copy holds.
-constexpr const char* kWriteProtectedOpened =
-    "Filen '%s' er skrivebeskyttet og kan ikke skrives til.\nDen blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')";
-constexpr const char* kWriteProtectedSaved = "Filen '%s' er skrivebeskyttet og kan ikke skrives til.\nLagre under et annet navn.";
+constexpr const char* kWriteProtectedOpened = "Filen '%s' er skrivebeskyttet og kan ikke skrives til.\n"
+                                              "Den blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')";
+constexpr const char* kWriteProtectedSaved =
+    "Filen '%s' er skrivebeskyttet og kan ikke skrives til.\nLagre under et annet navn.";
 
 std::string FileTitle(const std::string& path) {
     return std::filesystem::path(path).filename().string();

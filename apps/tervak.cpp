@@ -22,7 +22,7 @@ constexpr const char* kHelpFileName = "TERVAK.chm";
 } // namespace
 
 int main(int argc, char** argv) {
-    LetOversizeWritesFail(); // a save past the file-size limit fails and says so
+    LetOversizeWritesFail();       // a save past the file-size limit fails and says so
     CQtApplication qt(argc, argv); // takes Qt's own options out of argv
     const CCommandLineInfo commandLine =
         CCommandLineInfo::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));

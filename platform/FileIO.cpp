@@ -117,9 +117,9 @@ int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& 
     return descriptor;
 }
 
-std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
-                                                    std::string_view suffix, std::span<const std::uint8_t> bytes,
-                                                    std::string& error) {
+std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path& folder,
+                                                    std::string_view prefix, std::string_view suffix,
+                                                    std::span<const std::uint8_t> bytes, std::string& error) {
     std::string pattern = (folder / (std::string(prefix) + "XXXXXX" + std::string(suffix))).string();
     FileDescriptor file(::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC));
     if (file.Get() < 0) {
@@ -171,8 +171,8 @@ bool FlushFolderOf(const std::filesystem::path& file) {
 bool IsOpenFileAt(int descriptor, const std::filesystem::path& path) {
     struct stat open {};
     struct stat named {};
-    return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
+    return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 void LetOversizeWritesFail() {

@@ -35,9 +35,9 @@ int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& 
 // name unique + `suffix`, writes `bytes` to it and flushes it: its path. Nothing, with no file
 // left behind and the reason in `error`, when it cannot be made or written. Only its owner may
 // read and write it.
-std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
-                                                    std::string_view suffix, std::span<const std::uint8_t> bytes,
-                                                    std::string& error);
+std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path& folder,
+                                                    std::string_view prefix, std::string_view suffix,
+                                                    std::span<const std::uint8_t> bytes, std::string& error);
 
 // Writes all of `bytes` to an open file; false with errno set when a write fails.
 bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes);

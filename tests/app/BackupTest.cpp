@@ -326,8 +326,8 @@ TEST_F(BackupTest, TheBackupsOfTwoCopiesThatEndedAbnormallyAreBothOffered) {
     ASSERT_EQ(ZonesOf(document).size(), 1u);
     restored.insert(ZonesOf(document)[0]->GetNameText());
     EXPECT_EQ(restored, (std::set<std::string>{"Bad", "Stue"}));
-    EXPECT_EQ(test.Messages(),
-              (std::vector<std::string>{Question("NyFil"), "Lagre forandringer i NyFil?", Question("NyFil")}));
+    EXPECT_EQ(test.Messages(), (std::vector<std::string>{Question("NyFil"), "Lagre forandringer i NyFil?",
+                                                         Question("NyFil")}));
     EXPECT_TRUE(TempFiles().empty());
 }
 

@@ -17,12 +17,14 @@ namespace {
 using namespace app_test;
 
 // Read permission for everyone, write permission for nobody.
-constexpr std::filesystem::perms kReadOnly =
-    std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+constexpr std::filesystem::perms kReadOnly = std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read;
 
 // Lets users without privileges reach the files in `folder`.
 void AllowOthersIn(const std::filesystem::path& folder) {
-    std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder, std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
 }
 
 // The file at `path` opened for loading as a user without privileges opens it.
@@ -197,20 +199,22 @@ TEST_F(ProjectFileTest, ASaveReplacesTheHeldFileOnlyWhileItIsStillTheFileAtItsPa
 // Hidden files that interrupted saves of project files left beside them go with the next save to
 // their folder, unless an opening holds them; other hidden files stay.
 TEST_F(ProjectFileTest, ASaveRemovesTheHiddenFilesOfInterruptedSavesThatNobodyHolds) {
-    const char* left[] = {".a.tvi.k3Jd9Q", ".b.tvi.Zz0000", ".notat.txt.k3Jd9Q", ".b.tvi.k3Jd9", "b.tvi.k3Jd9Q",
-                          ".b.tvi.k3-d9Q", ".b.tvi.held00"};
+    const char* left[] = {".a.tvi.k3Jd9Q", ".b.tvi.Zz0000", ".notat.txt.k3Jd9Q", ".b.tvi.k3Jd9",
+                          "b.tvi.k3Jd9Q",  ".b.tvi.k3-d9Q", ".b.tvi.held00"};
     for (const char* name : left) {
         WriteAll(PathOf(name), project);
     }
     CFileLock saving;
     std::string error;
-    ASSERT_EQ(saving.TryLock(PathOf(".b.tvi.held00"), CFileLock::Mode::Exclusive, error), CFileLock::Result::Locked);
+    ASSERT_EQ(saving.TryLock(PathOf(".b.tvi.held00"), CFileLock::Mode::Exclusive, error),
+              CFileLock::Result::Locked);
     std::filesystem::create_symlink(PathOf(".notat.txt.k3Jd9Q"), PathOf(".c.tvi.link00"));
 
     ProjectSaveFailure failure = ProjectSaveFailure::None;
     ASSERT_TRUE(CProjectFile::Save(PathOf("a.tvi"), changed, CProjectFile(), failure).IsOpen());
-    EXPECT_EQ(Names(), (std::vector<std::string>{".b.tvi.held00", ".b.tvi.k3-d9Q", ".b.tvi.k3Jd9", ".c.tvi.link00",
-                                                 ".notat.txt.k3Jd9Q", "a.tvi", "b.tvi.k3Jd9Q"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{".b.tvi.held00", ".b.tvi.k3-d9Q", ".b.tvi.k3Jd9", ".c.tvi.link00",
+                                        ".notat.txt.k3Jd9Q", "a.tvi", "b.tvi.k3Jd9Q"}));
 }
 
 // The new file took the target's place, but the folder, writable and not readable, cannot be

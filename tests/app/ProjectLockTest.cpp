@@ -129,9 +129,10 @@ TEST(ProjectLock, AWriteProtectedProjectOpensReadOnlyWithoutTheInUseMessage) {
     const CWithoutFilePrivileges unprivileged;
 
     ASSERT_NE(app->OpenDocumentFile(path), nullptr);
-    EXPECT_EQ(test.Messages(), std::vector<std::string>{"Filen '" + path +
-                                                        "' er skrivebeskyttet og kan ikke skrives til.\nDen blir "
-                                                        "åpnet i skrivebeskyttet modus (bruk 'Lagre som')"});
+    EXPECT_EQ(test.Messages(),
+              std::vector<std::string>{"Filen '" + path +
+                                       "' er skrivebeskyttet og kan ikke skrives til.\nDen blir "
+                                       "åpnet i skrivebeskyttet modus (bruk 'Lagre som')"});
     EXPECT_TRUE(document.IsReadOnly());
     EXPECT_EQ(document.StoreArchive(), written);
 

@@ -77,14 +77,14 @@ TEST(InputPageIds, AKeyReadFromXmlReservesItsNumber) {
 // a zone's id, a zone holds a key another zone makes, and ids and a kept key lie past the counter.
 struct CDamagedTrees {
     CProjectDocument source;
-    CInputPage& zone1 = AddElement(source.project, ElementType::Zone, "Sone 1");     // id 1
-    CInputPage& zone2 = AddElement(source.project, ElementType::Zone, "Sone 2");     // id 2
-    CInputPage& wall = AddElement(zone2, ElementType::Wall, "Vegg");                 // id 3 → 1
-    CInputPage& zone3 = AddElement(source.project, ElementType::Zone, "Sone 3");     // id 4, key sone#1
-    CInputPage& zone4 = AddElement(source.project, ElementType::Zone, "Sone 4");     // id 5 → 50
+    CInputPage& zone1 = AddElement(source.project, ElementType::Zone, "Sone 1");      // id 1
+    CInputPage& zone2 = AddElement(source.project, ElementType::Zone, "Sone 2");      // id 2
+    CInputPage& wall = AddElement(zone2, ElementType::Wall, "Vegg");                  // id 3 → 1
+    CInputPage& zone3 = AddElement(source.project, ElementType::Zone, "Sone 3");      // id 4, key sone#1
+    CInputPage& zone4 = AddElement(source.project, ElementType::Zone, "Sone 4");      // id 5 → 50
     CInputPage& measure = AddElement(source.project, ElementType::Measure, "Tiltak"); // id 6
-    CInputPage& copy = AddElement(measure, ElementType::Wall, "Vegg (tiltak)");      // id 7
-    CInputPage& zone5 = AddElement(source.project, ElementType::Zone, "Sone 5");     // id 8, key sone#60
+    CInputPage& copy = AddElement(measure, ElementType::Wall, "Vegg (tiltak)");       // id 7
+    CInputPage& zone5 = AddElement(source.project, ElementType::Zone, "Sone 5");      // id 8, key sone#60
 
     std::unique_ptr<CInputPage> climate = MakeElement(ElementType::Climate, nullptr, nullptr); // id 0
     std::unique_ptr<CInputPage> project;
@@ -117,12 +117,12 @@ TEST(InputPageIds, LaterHoldersOfAnIdOrKeyAreRenumberedAndLinksStillFindTheirEle
         int id;
         const char* storedKey;
     } expected[] = {
-        {"", 0, ""},                  // the climate element keeps id 0
-        {"", 61, "prosjekt#0"},       // the project gives it up and keeps the key it had
+        {"", 0, ""},            // the climate element keeps id 0
+        {"", 61, "prosjekt#0"}, // the project gives it up and keeps the key it had
         {"Sone 1", 1, ""},
         {"Sone 2", 2, ""},
-        {"Vegg", 62, "fasade#1"},     // the key the copy's link names
-        {"Sone 3", 63, ""},           // sone#1 belongs to the first zone
+        {"Vegg", 62, "fasade#1"}, // the key the copy's link names
+        {"Sone 3", 63, ""},       // sone#1 belongs to the first zone
         {"Sone 4", 50, ""},
         {"Tiltak", 6, ""},
         {"Vegg (tiltak)", 7, ""},

@@ -172,7 +172,8 @@ TEST(InputPageTree, ElementsMadeAfterAnAdoptionNeverMakeItsKeptKey) {
     SkipToId(source.document, 40);
     CInputPage& kept = AddElement(source.project, ElementType::Zone, "Beholdt");
     kept.MakeKey();
-    receiving.project.AddChild(source.project.RemoveChild(&kept), -1).Adopt(&receiving.project, &receiving.document);
+    receiving.project.AddChild(source.project.RemoveChild(&kept), -1)
+        .Adopt(&receiving.project, &receiving.document);
     EXPECT_EQ(kept.GetId(), 1);
     EXPECT_EQ(kept.GetStoredKey(), "sone#40");
 
