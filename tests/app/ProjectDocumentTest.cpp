@@ -58,6 +58,15 @@ protected:
         return file;
     }
 
+    // A program with the project at `path` open and a zone "Kjøkken" added since it was saved.
+    std::unique_ptr<CTERVAKApp> OpenChanged(const std::string& path) {
+        auto app = StartApp(test, path);
+        CTERVAKDoc& document = DocumentOf(*app);
+        CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
+        document.SetModifiedFlag();
+        return app;
+    }
+
     CAppTestContext test;
 };
 
@@ -241,10 +250,8 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
 TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndIntact) {
     const std::string path = PathOf("hus.tvi");
     const Bytes written = WriteProject(test, path, "Stue");
-    auto app = StartApp(test, path);
+    auto app = OpenChanged(path);
     CTERVAKDoc& document = DocumentOf(*app);
-    CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
-    document.SetModifiedFlag();
 
     const std::string inMissingFolder = PathOf("borte/nytt.tvi");
     EXPECT_FALSE(document.DoSave(inMissingFolder));
@@ -273,10 +280,8 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
 TEST_F(ProjectDocumentTest, ASavePastTheFileSizeLimitSaysSoAndKeepsThePreviousFile) {
     const std::string path = PathOf("hus.tvi");
     const Bytes written = WriteProject(test, path, "Stue");
-    auto app = StartApp(test, path);
+    auto app = OpenChanged(path);
     CTERVAKDoc& document = DocumentOf(*app);
-    CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
-    document.SetModifiedFlag();
     const pid_t child = ::fork();
     if (child == 0) {
         LetOversizeWritesFail();
