@@ -22,6 +22,7 @@
 #include "reference/NewClimate.h"
 #include "reference/OldNewClimate.h"
 #include "results/ResultItemClasses.h"
+#include "services/ServiceClasses.h"
 #include "simulation/OlderRunRecords.h"
 
 namespace {
@@ -59,6 +60,7 @@ void RegisterOlderRunRecords(CClassRegistry& registry) {
 void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CInputPage::runtimeClass);
     RegisterModelClasses(registry);
+    RegisterServiceClasses(registry);
     RegisterDatabaseClasses(registry);
     RegisterClimateClasses(registry);
     RegisterResultItemClasses(registry);
@@ -70,4 +72,5 @@ void RegisterAppClasses(CClassRegistry& registry) {
 void RegisterProgramObjects(CAppContext& context) {
     RegisterAppClasses(context.State<CClassRegistry>());
     RegisterModelReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
 }

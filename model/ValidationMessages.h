@@ -30,11 +30,18 @@ inline constexpr CValidationMessage kNoInternalGains{1111,
                                                      "Internlaster (belysning, utstyr, vannoppv.) er ikke definert"};
 } // namespace ZoneMessage
 
-inline constexpr std::array<CValidationMessage, 13> kValidationMessages{
+// The internal gains' messages.
+namespace IntGainMessage {
+inline constexpr CValidationMessage kNoName{62154, "Internlaster uten navn. %s"};
+inline constexpr CValidationMessage kNoParts{62155, "Elementet %s inneholder ingen internlaster."};
+} // namespace IntGainMessage
+
+inline constexpr std::array<CValidationMessage, 15> kValidationMessages{
     kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
     ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
     ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
-    ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains};
+    ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains,
+    IntGainMessage::kNoName,       IntGainMessage::kNoParts};
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -2,8 +2,8 @@
 #include "model/Zone.h"
 
 #include "model/ElementDocument.h"
+#include "model/ElementItems.h"
 #include "model/ElementType.h"
-#include "model/FindItemByName.h"
 #include "model/Project.h"
 #include "model/ZoneChildren.h"
 #include "platform/AppContext.h"
@@ -30,34 +30,6 @@ constexpr std::size_t kThermalBridges = 11;
 constexpr std::size_t kFurniture = 12;
 constexpr std::size_t kLeakage = 13;
 } // namespace KeyRow
-
-const DatabaseItemList* ListOf(CAppContext* context, int listIndex) {
-    return context != nullptr ? context->State<CDatabaseLists>().GetList(listIndex) : nullptr;
-}
-
-template <class Item> Item* FindInList(CAppContext* context, int listIndex, std::string_view name) {
-    const DatabaseItemList* list = ListOf(context, listIndex);
-    return list != nullptr ? dynamic_cast<Item*>(FindItemByName(name, *list)) : nullptr;
-}
-
-template <class Item> Item* FirstInList(CAppContext* context, int listIndex) {
-    const DatabaseItemList* list = ListOf(context, listIndex);
-    return list != nullptr && !list->empty() ? dynamic_cast<Item*>(list->front().get()) : nullptr;
-}
-
-// The zone leaves the user list of the item it had and joins that of the new one.
-template <class Item> void Relink(CInputPage& user, Item*& link, Item* item) {
-    if (link == item) {
-        return;
-    }
-    if (link != nullptr) {
-        link->RemoveUser(&user);
-    }
-    link = item;
-    if (link != nullptr) {
-        link->AddUser(&user);
-    }
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // model/ZoneArchive.cpp: the zone's part of the project document, in the current and the older layout.
 #include "model/Zone.h"
 
+#include "model/ElementItems.h"
 #include "model/OlderProgramImport.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
@@ -26,29 +27,6 @@ void SerializeStartTemperatures(CArchive& ar, float& summer, float& winter) {
     } else {
         winter = summer;
     }
-}
-
-// The item stored by value, or a default item of its class under the placeholder name.
-template <class Item> void StoreItem(CArchive& ar, Item* item) {
-    if (item != nullptr) {
-        item->Serialize(ar);
-        return;
-    }
-    CDatabase::WritePlaceholderItem(ar, std::make_unique<Item>());
-}
-
-// The installed item that a stored item stands for; null for the placeholder. Without a
-// database the record is read and the zone has no item.
-template <class Item> Item* ResolveItem(CArchive& ar) {
-    auto temporary = std::make_unique<Item>();
-    const int listIndex = temporary->GetListIndex();
-    CAppContext* context = ar.GetContext();
-    CDatabase* database = context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
-    if (database == nullptr) {
-        temporary->Serialize(ar);
-        return nullptr;
-    }
-    return dynamic_cast<Item*>(database->ResolveDatabaseItem(ar, listIndex, std::move(temporary)));
 }
 
 } // namespace

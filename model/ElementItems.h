@@ -1,0 +1,68 @@
+// model/ElementItems.h: how an element links to component-database items: finding them, its place
+// on their user lists, and the form an item takes in the element's archive.
+#pragma once
+
+#include "model/FindItemByName.h"
+#include "platform/AppContext.h"
+#include "platform/Archive.h"
+#include "reference/Database.h"
+#include "reference/DatabaseLists.h"
+
+#include <memory>
+#include <string_view>
+
+class CInputPage;
+
+// List `listIndex` of the context's database; null without a context or without the list.
+inline const DatabaseItemList* ItemListOf(CAppContext* context, int listIndex) {
+    return context != nullptr ? context->State<CDatabaseLists>().GetList(listIndex) : nullptr;
+}
+
+// The item of the list named exactly `name`; null without one, or when it is not an Item.
+template <class Item> Item* FindInList(CAppContext* context, int listIndex, std::string_view name) {
+    const DatabaseItemList* list = ItemListOf(context, listIndex);
+    return list != nullptr ? dynamic_cast<Item*>(FindItemByName(name, *list)) : nullptr;
+}
+
+// The first item of the list; null for an empty or absent list.
+template <class Item> Item* FirstInList(CAppContext* context, int listIndex) {
+    const DatabaseItemList* list = ItemListOf(context, listIndex);
+    return list != nullptr && !list->empty() ? dynamic_cast<Item*>(list->front().get()) : nullptr;
+}
+
+// `user` leaves the user list of the item it had in `link` and joins that of `item`.
+template <class Item> void Relink(CInputPage& user, Item*& link, Item* item) {
+    if (link == item) {
+        return;
+    }
+    if (link != nullptr) {
+        link->RemoveUser(&user);
+    }
+    link = item;
+    if (link != nullptr) {
+        link->AddUser(&user);
+    }
+}
+
+// The item stored by value, or a default item of its class under the placeholder name.
+template <class Item> void StoreItem(CArchive& ar, Item* item) {
+    if (item != nullptr) {
+        item->Serialize(ar);
+        return;
+    }
+    CDatabase::WritePlaceholderItem(ar, std::make_unique<Item>());
+}
+
+// The installed item that a stored item stands for; null for the placeholder. Without a
+// database the record is read and the element has no item.
+template <class Item> Item* ResolveItem(CArchive& ar) {
+    auto temporary = std::make_unique<Item>();
+    const int listIndex = temporary->GetListIndex();
+    CAppContext* context = ar.GetContext();
+    CDatabase* database = context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
+    if (database == nullptr) {
+        temporary->Serialize(ar);
+        return nullptr;
+    }
+    return dynamic_cast<Item*>(database->ResolveDatabaseItem(ar, listIndex, std::move(temporary)));
+}
