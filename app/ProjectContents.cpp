@@ -23,6 +23,11 @@ void CProjectContents::StartNewProject() {
     app.Context().State<CElementMakers>().Make(ElementType::Energy, *project);
 }
 
+bool CProjectContents::MakeIdsUnique() {
+    CInputPage* const roots[] = {climate.get(), project.get()};
+    return CInputPage::MakeIdsUnique(roots, nextElementId);
+}
+
 void CProjectContents::SetCurrentElement(const CInputPage* element) {
     if (element != nullptr) {
         currentElementId = element->GetId();

@@ -31,9 +31,13 @@ public:
     // The roots of a new project: the climate element on the climate list's first location (id
     // 0), the project (1) and its energy supply (2, made by the maker its class registers).
     void StartNewProject();
+    // Gives every element of both roots an id and a key of its own and moves the counter past
+    // them (CInputPage::MakeIdsUnique): false when the counter or an id is out of range.
+    bool MakeIdsUnique();
 
     // Element services
     int NewElementId() override { return nextElementId++; }
+    void ReserveElementId(int id) override { MoveCounterPast(nextElementId, id); }
     void SetModifiedFlag(bool) override {}
     void SetCurrentElement(const CInputPage* element) override;
     int GetCurrentElementId() const override { return currentElementId; }

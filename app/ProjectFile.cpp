@@ -3,13 +3,26 @@
 
 #include "platform/FileIO.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <string_view>
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace {
+
+// A new hidden file that the clean-up of another save took before it was locked is left to that
+// save; another one is made, up to this many times.
+constexpr int kSiblingAttempts = 5;
+
+// Project files carry this extension. The hidden files of their saves end in a dot and six letters
+// or digits.
+constexpr std::string_view kProjectExtension = ".tvi";
+constexpr std::size_t kUniqueLength = 6;
 
 ProjectSaveFailure FailureOf(int error) {
     switch (error) {
@@ -28,39 +41,53 @@ ProjectSaveFailure FailureOf(int error) {
     }
 }
 
-// Keeps other lockers off an existing file at `target` until the new one has taken its place.
-// False when another opening holds it, or it cannot be opened for writing. Where there is no
-// file the save itself finds out whether one can be made.
-bool LockExisting(const std::filesystem::path& target, CFileLock& guard) {
+// Keeps other lockers off an existing file at `target` until the new one has taken its place:
+// None, or why the file may not be replaced. Where there is no file the save itself finds out
+// whether one can be made.
+ProjectSaveFailure LockExisting(const std::filesystem::path& target, CFileLock& guard) {
     std::string error;
     switch (guard.TryLock(target, CFileLock::Mode::Exclusive, error)) {
     case CFileLock::Result::Locked:
     case CFileLock::Result::Missing:
-        return true;
+        return ProjectSaveFailure::None;
     case CFileLock::Result::Busy:
-        return false;
+        return ProjectSaveFailure::InUse;
+    case CFileLock::Result::NotWritable:
+        return ProjectSaveFailure::WriteProtected;
     case CFileLock::Result::Failed:
         break;
     }
     std::error_code missing;
-    return !std::filesystem::exists(target, missing);
+    return std::filesystem::exists(target, missing) ? ProjectSaveFailure::InUse : ProjectSaveFailure::None;
 }
 
-// A new hidden file beside `file` holding `bytes`, then locked in `lock`: 0, or the reason it
-// could not be made.
+// A new hidden file beside `file`, locked in `lock` before anything is written to it, so that the
+// clean-up of another save keeps off it, then holding `bytes`: 0, or the reason it could not be
+// made. `temporary` names it, or nothing when none is left to remove.
 int CreateLockedSibling(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                         CFileLock& lock, std::filesystem::path& temporary) {
-    const int created = CreateSiblingFile(file, temporary);
-    if (created < 0) {
-        return errno;
+    for (int attempt = 0; attempt < kSiblingAttempts; ++attempt) {
+        const int created = CreateSiblingFile(file, temporary);
+        if (created < 0) {
+            temporary.clear();
+            return errno;
+        }
+        ::close(created);
+        std::string error;
+        switch (lock.TryLock(temporary, CFileLock::Mode::Exclusive, error)) {
+        case CFileLock::Result::Locked:
+            errno = 0;
+            return WriteAllBytes(lock.GetDescriptor(), bytes) ? 0 : (errno != 0 ? errno : EIO);
+        case CFileLock::Result::Busy:
+        case CFileLock::Result::Missing:
+            temporary.clear();
+            continue;
+        case CFileLock::Result::NotWritable:
+        case CFileLock::Result::Failed:
+            return EIO;
+        }
     }
-    const bool written = WriteAllBytes(created, bytes);
-    const int writeError = errno;
-    if (::close(created) != 0 || !written) {
-        return written ? (errno != 0 ? errno : EIO) : writeError;
-    }
-    std::string error;
-    return lock.TryLock(temporary, CFileLock::Mode::Exclusive, error) == CFileLock::Result::Locked ? 0 : EIO;
+    return EIO;
 }
 
 // Flushes the locked sibling and renames it over `file`: 0, or the reason it failed.
@@ -70,8 +97,44 @@ int Replace(int descriptor, const std::filesystem::path& temporary, const std::f
         ::rename(temporary.c_str(), file.c_str()) != 0) {
         return errno != 0 ? errno : EIO;
     }
-    FlushFolderOf(file);
     return 0;
+}
+
+// Whether `name` is that of a hidden file that a save makes beside a project file: a dot, the
+// name of `file` or of any other project file, a dot and six letters or digits.
+bool IsSaveSibling(std::string_view name, const std::filesystem::path& file) {
+    if (name.size() < kUniqueLength + 3 || name.front() != '.' ||
+        name[name.size() - kUniqueLength - 1] != '.') {
+        return false;
+    }
+    const std::string_view unique = name.substr(name.size() - kUniqueLength);
+    if (!std::all_of(unique.begin(), unique.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) {
+        return false;
+    }
+    const std::string_view saved = name.substr(1, name.size() - kUniqueLength - 2);
+    return saved == file.filename().string() || saved.ends_with(kProjectExtension);
+}
+
+// Removes the hidden files beside `file` that interrupted saves left: those that no opening holds
+// locked. One whose lock is taken here cannot be taken by a save that is just making it, which
+// then makes another.
+void RemoveAbandonedSiblings(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::path& sibling = it->path();
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError) ||
+            !IsSaveSibling(sibling.filename().string(), file)) {
+            continue;
+        }
+        CFileLock abandoned;
+        std::string lockError;
+        if (abandoned.TryLock(sibling, CFileLock::Mode::Exclusive, lockError) == CFileLock::Result::Locked) {
+            ::unlink(sibling.c_str());
+        }
+    }
 }
 
 } // namespace
@@ -82,13 +145,14 @@ CProjectFile::~CProjectFile() {
 
 CProjectFile::CProjectFile(CProjectFile&& other) noexcept
     : lock(std::move(other.lock)), readOnlyDescriptor(std::exchange(other.readOnlyDescriptor, -1)),
-      path(std::move(other.path)) {}
+      writeProtected(std::exchange(other.writeProtected, false)), path(std::move(other.path)) {}
 
 CProjectFile& CProjectFile::operator=(CProjectFile&& other) noexcept {
     if (this != &other) {
         Close();
         lock = std::move(other.lock);
         readOnlyDescriptor = std::exchange(other.readOnlyDescriptor, -1);
+        writeProtected = std::exchange(other.writeProtected, false);
         path = std::move(other.path);
     }
     return *this;
@@ -100,6 +164,7 @@ void CProjectFile::Close() {
         ::close(readOnlyDescriptor);
         readOnlyDescriptor = -1;
     }
+    writeProtected = false;
     path.clear();
 }
 
@@ -112,6 +177,9 @@ CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path) {
         return file;
     case CFileLock::Result::Missing:
         return {};
+    case CFileLock::Result::NotWritable:
+        file.writeProtected = true;
+        break;
     case CFileLock::Result::Busy:
     case CFileLock::Result::Failed:
         break;
@@ -131,18 +199,22 @@ CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path) {
     return file;
 }
 
+// The held file is replaced only while it is still the file at the target: one that was moved
+// away leaves the target to whoever holds the file now there.
 CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                                 const CProjectFile& held, ProjectSaveFailure& failure) {
     failure = ProjectSaveFailure::None;
-    const bool replacesHeld = held.IsOpen() && held.path == target;
+    const bool replacesHeld = held.IsOpen() && held.path == target && IsOpenFileAt(held.Descriptor(), target);
     if (replacesHeld && held.IsReadOnly()) {
-        failure = ProjectSaveFailure::InUse;
+        failure = held.writeProtected ? ProjectSaveFailure::WriteProtected : ProjectSaveFailure::InUse;
         return {};
     }
     CFileLock guard;
-    if (!replacesHeld && !LockExisting(target, guard)) {
-        failure = ProjectSaveFailure::InUse;
-        return {};
+    if (!replacesHeld) {
+        failure = LockExisting(target, guard);
+        if (failure != ProjectSaveFailure::None) {
+            return {};
+        }
     }
     const std::filesystem::path file = ResolveSaveTarget(target);
     CProjectFile saved;
@@ -153,10 +225,16 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
     }
     if (error != 0) {
         saved.Close();
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
         failure = FailureOf(error);
         return {};
     }
+    if (!FlushFolderOf(file)) {
+        failure = ProjectSaveFailure::Unflushed;
+    }
+    RemoveAbandonedSiblings(file);
     ::lseek(saved.lock.GetDescriptor(), 0, SEEK_SET);
     saved.path = target;
     return saved;

@@ -13,10 +13,12 @@
 // Why a save left the file at its path as it was.
 enum class ProjectSaveFailure {
     None,
-    InUse,       // another opening holds the file, or it may not be opened for writing
-    NotFound,    // the folder does not exist
-    NotWritable, // the folder or the file may not be written
+    InUse,          // another opening holds the file
+    WriteProtected, // the file may not be written: no write permission, or a read-only file system
+    NotFound,       // the folder does not exist
+    NotWritable,    // the folder may not be written
     DiskFull,
+    Unflushed, // the new file took the target's place, but its folder could not be flushed
     Other,
 };
 
@@ -25,9 +27,11 @@ enum class ProjectSaveFailure {
 // file carries no lock: another copy holds it, or it may not be written.
 //
 // A save never writes into the held file. The project goes into a new hidden file beside the
-// target, which is locked, flushed and then renamed over the target; the lock goes with it, so
-// the path always names either the whole old or the whole new project, locked throughout. A
-// symbolic link at the path is followed: the file it names is replaced.
+// target (".name.XXXXXX"), which is locked before it is written, flushed and then renamed over the
+// target; the lock goes with it, so the path always names either the whole old or the whole new
+// project, locked throughout. Hidden files that saves of project files left beside it when they
+// were interrupted, and that no opening holds, are removed after a save. A symbolic link at the
+// path is followed: the file it names is replaced.
 class CProjectFile {
 public:
     CProjectFile() = default;
@@ -42,14 +46,19 @@ public:
     static CProjectFile OpenForLoading(const std::filesystem::path& path);
 
     // Writes `bytes` as the file at `target` and returns it, held and locked. When `held` is the
-    // writable file at `target` the save replaces it; otherwise an existing file at `target` must
-    // be free to lock. On failure the file at `target` is as it was, the result holds nothing
-    // and `failure` says why.
+    // writable file at `target` (the very file, not only its path) the save replaces it; otherwise
+    // an existing file at `target` must be free to lock. On failure the file at `target` is as it
+    // was, the result holds nothing and `failure` says why; only when the folder could not be
+    // flushed after the new file took the target's place does the result hold it, with the
+    // failure Unflushed.
     static CProjectFile Save(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                              const CProjectFile& held, ProjectSaveFailure& failure);
 
     bool IsOpen() const { return lock.IsLocked() || readOnlyDescriptor >= 0; }
     bool IsReadOnly() const { return readOnlyDescriptor >= 0; }
+    // True for a file open for reading only because it may not be written, not because another
+    // opening holds it.
+    bool IsWriteProtected() const { return IsReadOnly() && writeProtected; }
     const std::filesystem::path& GetPath() const { return path; }
     // The whole file from its start; nothing when it cannot be read or holds more than `maxBytes`.
     std::optional<std::vector<std::uint8_t>> ReadAll(std::size_t maxBytes, std::string& error) const;
@@ -61,5 +70,6 @@ private:
 
     CFileLock lock;              // the writable file, locked
     int readOnlyDescriptor = -1; // the file open for reading only, not locked
+    bool writeProtected = false; // read-only since it may not be written
     std::filesystem::path path;  // as the document names it
 };

@@ -10,11 +10,20 @@
 #include "app/TERVAKDoc.h"
 #include "model/Expert.h"
 #include "platform/AppContext.h"
+#include "platform/Numbers.h"
 #include "reference/ClimateDialogs.h"
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/DatabaseItemDialogs.h"
 #include "ui/UiContext.h"
+
+namespace {
+
+constexpr const char* kUnregistered =
+    "TERVAK kan ikke registrere at programmet kjører (%s).\nAutomatisk lagrede filer fra tidligere "
+    "sesjoner blir ikke tilbudt.";
+
+} // namespace
 
 CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
     : recentFiles(context.Settings(), kRecentFileCount), context(context), ui(ui) {
@@ -56,6 +65,9 @@ bool CTERVAKApp::InitInstance(const CCommandLineInfo& commandLine) {
     expertFilePath = context.Paths().ResolveDataFile(DataFileName("Expert File", kExpertFileName));
     SerializeExpertFile(FileAccess::Load);
     tempFolder = context.Paths().GetTempFolder();
+    if (unregistered) {
+        ui.ShowMessage(FormatString(kUnregistered, unregistered->c_str()));
+    }
     LoadClimateDatabase();
     if (!ProcessShellCommand(commandLine)) {
         return false;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,12 @@ public:
                                     std::string_view defaultValue) const;
     // True when another copy of the program runs.
     bool IsAnotherInstanceRunning() const;
+    // Tells that this copy could not register as running (`reason`): other copies cannot see it
+    // and may take its backups. It says so once at start-up and takes no backup of another.
+    void SetUnregistered(std::string reason);
+    // Whether this copy may offer, and then delete, the backups in the temporary folder: it is
+    // registered and no other copy runs.
+    bool MayTakeBackups() const;
     // The folder of the auto-save backups, fixed at start-up; not created until a backup is written.
     const std::filesystem::path& GetTempFolder() const { return tempFolder; }
     const CWindowPlacement& GetStoredWindowPlacement() const { return storedPlacement; }
@@ -168,6 +175,7 @@ private:
     std::filesystem::path tempFolder;
     CWindowPlacement storedPlacement;
     bool placementKnown = false; // read at start-up or stored by the closing window
+    std::optional<std::string> unregistered; // why this copy could not register as running
     CRecentFileList recentFiles;
     CUnreadFileGuard unreadExpertFile;
 

@@ -44,6 +44,14 @@ bool CTERVAKApp::IsAnotherInstanceRunning() const {
     return ui.Instances().IsAnotherInstanceRunning(ui.GetAppTitle());
 }
 
+void CTERVAKApp::SetUnregistered(std::string reason) {
+    unregistered = std::move(reason);
+}
+
+bool CTERVAKApp::MayTakeBackups() const {
+    return !unregistered && !IsAnotherInstanceRunning();
+}
+
 void CTERVAKApp::StoreWindowPlacement(const CWindowPlacement& placement) {
     storedPlacement = placement;
     placementKnown = true;

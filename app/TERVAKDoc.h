@@ -157,10 +157,12 @@ public:
     // Auto-save backup and recovery (TERVAKDocBackup.cpp)
     // Writes the backup of a project with unsaved changes into the temporary folder; nothing
     // while the document is busy or a run is active. Failures are silent: the next tick retries.
+    // The backup's name holds the project's title and a part that makes it this document's alone.
     void WriteAutoSaveBackup();
-    // Offers the first backup in the temporary folder unless another copy runs; true when the
-    // user chose it and it was restored. The offered backup is gone afterwards: deleted, or set
-    // aside when it could not be restored.
+    // Offers the first backup in the temporary folder, named by its project's title, unless
+    // another copy runs or this one could not register; true when the user chose it and it was
+    // restored. The offered backup is gone afterwards: deleted, or set aside when it could not be
+    // restored.
     bool OfferBackupRecovery();
     // Reads a backup into the document, which takes the project's stored path and stays
     // modified. False, with a message, when the backup cannot be read.
@@ -170,6 +172,7 @@ public:
 
     // Element services
     int NewElementId() override { return nextElementId++; }
+    void ReserveElementId(int id) override { MoveCounterPast(nextElementId, id); }
     int NewConnectionNumber() { return nextConnectionNumber++; }
     void SetModifiedFlag(bool flag = true) override { modified = flag; }
     void SetCurrentElement(const CInputPage* element) override;

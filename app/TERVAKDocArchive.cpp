@@ -8,8 +8,6 @@
 #include "platform/Archive.h"
 #include "reference/Database.h"
 
-#include <limits>
-
 void CTERVAKDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         StoreItems(ar);
@@ -40,9 +38,14 @@ void CTERVAKDoc::LoadItems(CArchive& ar, CProjectContents& contents) {
     contents.currentElementId = ar.ReadInt();
     contents.nextElementId = ar.ReadInt();
     contents.nextConnectionNumber = ar.ReadInt();
-    // New elements count on from the stored counter; one at the end of the range would overflow.
-    if (contents.nextElementId < 0 || contents.nextElementId == std::numeric_limits<int>::max()) {
+    if (contents.nextElementId < 0) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "element counter out of range");
+    }
+    // A damaged file may give two elements one id, or ids the counter has not reached yet: later
+    // holders are renumbered, so that selection, insertion and new elements find one element. New
+    // elements count on from the counter; one at the end of the range would overflow.
+    if (!contents.MakeIdsUnique()) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "element ids or counter out of range");
     }
 }
 

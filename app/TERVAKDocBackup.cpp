@@ -21,6 +21,19 @@ constexpr std::size_t kMaxBackupBytes = 256u * 1024u * 1024u;
 // Written as ".MBK"; found in any letter case.
 constexpr const char* kBackupExtension = ".MBK";
 
+// A backup is named by its project's title, this mark and six characters that make the name one
+// that no other backup has: copies of the program never write, nor delete, each other's backups.
+constexpr char kUniqueMark = '~';
+constexpr std::size_t kUniqueLength = 7; // the mark and the six characters
+
+// The title of the project whose backup `backup` is: the name without its extension and without
+// what made it unique (older backups have nothing of that).
+std::string BackupTitle(const std::filesystem::path& backup) {
+    const std::string stem = backup.stem().string();
+    const bool unique = stem.size() > kUniqueLength && stem[stem.size() - kUniqueLength] == kUniqueMark;
+    return unique ? stem.substr(0, stem.size() - kUniqueLength) : stem;
+}
+
 bool IsBackupFile(const std::filesystem::directory_entry& entry) {
     std::error_code error;
     if (!entry.is_regular_file(error)) {
@@ -71,6 +84,8 @@ bool CTERVAKDoc::MayWriteBackup() const {
            !app.GetTempFolder().empty();
 }
 
+// The first backup of a title is made under a new name, and the backup of the title before it
+// goes only then; later ones replace it whole.
 void CTERVAKDoc::WriteAutoSaveBackup() {
     if (!MayWriteBackup()) {
         return;
@@ -79,16 +94,21 @@ void CTERVAKDoc::WriteAutoSaveBackup() {
     if (!CreateFolders(app.GetTempFolder(), error)) {
         return;
     }
-    const std::filesystem::path name = app.GetTempFolder() / (GetTitle() + kBackupExtension);
-    if (!backupPath.empty() && backupPath != name) {
-        DeleteBackup();
-    }
-    backupPath = name;
     CArchive ar;
     ar.SetContext(&app.Context());
     ar << pathName;
     StoreItems(ar);
-    SaveFileAtomically(name, ar.GetBytes(), error);
+    const std::string title = GetTitle();
+    if (!backupPath.empty() && BackupTitle(backupPath) == title) {
+        SaveFileAtomically(backupPath, ar.GetBytes(), error);
+        return;
+    }
+    const std::optional<std::filesystem::path> created =
+        SaveUniqueFile(app.GetTempFolder(), title + kUniqueMark, kBackupExtension, ar.GetBytes(), error);
+    if (created) {
+        DeleteBackup();
+        backupPath = *created;
+    }
 }
 
 void CTERVAKDoc::DeleteBackup() {
@@ -101,7 +121,7 @@ void CTERVAKDoc::DeleteBackup() {
 }
 
 bool CTERVAKDoc::OfferBackupRecovery() {
-    if (app.IsAnotherInstanceRunning()) {
+    if (!app.MayTakeBackups()) {
         return false;
     }
     const std::vector<std::filesystem::path> backups = FindBackups(app.GetTempFolder());
@@ -111,7 +131,7 @@ bool CTERVAKDoc::OfferBackupRecovery() {
     const std::filesystem::path& backup = backups.front();
     const std::string question = FormatString("Vil du gjenopprette siste versjon av filen: %s?\n(Denne ble "
                                               "automatisk lagret i en tidligere sesjon)",
-                                              backup.stem().c_str());
+                                              BackupTitle(backup).c_str());
     const bool chosen =
         app.Ui().ShowMessage(question, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
     const bool restored = chosen && RestoreBackup(backup);

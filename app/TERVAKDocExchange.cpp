@@ -31,8 +31,9 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
         return false;
     }
     CXmlReadContext context(app.Context());
+    // Two elements of the file may carry one key: the later one takes a key of its own.
     if (!ImportReplacing([&xml, &context](CProjectContents& contents) {
-            return contents.project->ReadXml(xml, context) != 0;
+            return contents.project->ReadXml(xml, context) != 0 && contents.MakeIdsUnique();
         })) {
         return false;
     }

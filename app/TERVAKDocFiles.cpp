@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::string_view kProjectFilter = "TERVAK fil (*.tvi)|*.tvi||";
 
+// A file that may not be written, as distinct from one another copy holds.
+constexpr const char* kWriteProtectedOpened = "Filen '%s' er skrivebeskyttet og kan ikke skrives til.\n"
+                                              "Den blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')";
+constexpr const char* kWriteProtectedSaved =
+    "Filen '%s' er skrivebeskyttet og kan ikke skrives til.\nLagre under et annet navn.";
+
 std::string FileTitle(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -71,7 +77,9 @@ bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
         ShowMessage(FormatString("Feil ved åpning av filen '%s'", path.c_str()));
         return false;
     }
-    if (opened.IsReadOnly()) {
+    if (opened.IsWriteProtected()) {
+        ShowMessage(FormatString(kWriteProtectedOpened, path.c_str()));
+    } else if (opened.IsReadOnly()) {
         ShowMessage(
             FormatString("Filen '%s' er i bruk.\nDen blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')",
                          path.c_str()));
@@ -107,11 +115,15 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     const std::vector<std::uint8_t> bytes = StoreArchive();
     ProjectSaveFailure failure = ProjectSaveFailure::None;
     CProjectFile saved = CProjectFile::Save(path, bytes, heldFile, failure);
-    if (!saved.IsOpen()) {
+    // A file that took the target's place is held even when its folder could not be flushed:
+    // the project stays modified, so that it is saved again.
+    if (saved.IsOpen()) {
+        heldFile = std::move(saved);
+    }
+    if (failure != ProjectSaveFailure::None) {
         ReportSaveFailure(failure, path);
         return false;
     }
-    heldFile = std::move(saved);
     modified = false;
     DeleteBackup();
     return true;
@@ -135,6 +147,9 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
     case ProjectSaveFailure::InUse:
         ShowMessage(FormatString("Filen '%s' er i bruk.\nLagre under et annet navn.", path.c_str()));
         return;
+    case ProjectSaveFailure::WriteProtected:
+        ShowMessage(FormatString(kWriteProtectedSaved, path.c_str()));
+        return;
     case ProjectSaveFailure::NotFound:
         ShowMessage(FormatMessageText("%1\nKan ikke finne filen.\nSjekk at katalog og filnavn er riktig.",
                                       {FileTitle(path)}));
@@ -148,6 +163,7 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
         ShowMessage("Det er ikke nok plass på disken.");
         return;
     case ProjectSaveFailure::None:
+    case ProjectSaveFailure::Unflushed:
     case ProjectSaveFailure::Other:
         ShowMessage("Kan ikke lagre dokumentet.");
         return;

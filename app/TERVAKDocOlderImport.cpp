@@ -3,25 +3,18 @@
 
 #include "app/ProjectContents.h"
 #include "app/TERVAKApp.h"
-#include "model/ChildIteration.h"
 #include "model/OlderProgramImport.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "simulation/OlderRunRecords.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <set>
 #include <string_view>
 
 namespace {
 
 // The older programs' files are far smaller; anything this large is no such file.
 constexpr std::size_t kMaxOlderFileBytes = 64u * 1024u * 1024u;
-
-// The highest id an element may hold, so that the counter after it stays an int.
-constexpr std::int64_t kLastId = std::numeric_limits<int>::max();
 
 constexpr std::string_view kBrelkHeader = "BRELK Version 2.0 Input File";
 constexpr const char* kNotBrelkFile = "Ukjent filtype (kan bare importere inndatafiler fra BRELK v. 2)";
@@ -62,40 +55,6 @@ bool FindBrelkContents(std::span<const std::uint8_t> bytes, std::size_t& content
     return true;
 }
 
-template <class Visit> void ForEachInSubtree(CInputPage& element, const Visit& visit) {
-    visit(element);
-    ForEachChild(element.GetChildren(), [&visit](CInputPage& child) { ForEachInSubtree(child, visit); });
-}
-
-// An id the counter gave; one past the range of ids refuses the file.
-std::int64_t CheckedId(std::int64_t id) {
-    if (id > kLastId) {
-        throw CArchiveException(CArchiveException::Cause::Malformed, "element ids past the range of ids");
-    }
-    return id;
-}
-
-// The file's elements come beside those of the new project, and its counter may lag behind its
-// ids: an element whose id an earlier element holds takes a new one, and the counter ends past
-// every id, so that each id names one element.
-void MakeIdsUnique(CProjectContents& contents) {
-    std::int64_t next = contents.nextElementId;
-    const auto findNext = [&next](CInputPage& element) {
-        next = std::max(next, std::int64_t{element.GetId()} + 1);
-    };
-    ForEachInSubtree(*contents.climate, findNext);
-    ForEachInSubtree(*contents.project, findNext);
-    std::set<int> taken;
-    const auto renumber = [&next, &taken](CInputPage& element) {
-        if (!taken.insert(element.GetId()).second) {
-            element.SetStoredId(static_cast<int>(CheckedId(next++)));
-        }
-    };
-    ForEachInSubtree(*contents.climate, renumber);
-    ForEachInSubtree(*contents.project, renumber);
-    contents.nextElementId = static_cast<int>(CheckedId(next));
-}
-
 // The file's items after its header. The current element is the climate element.
 void ReadContents(CArchive& ar, CProjectContents& contents, COlderRunRecords& records) {
     records.Serialize(ar);
@@ -105,7 +64,11 @@ void ReadContents(CArchive& ar, CProjectContents& contents, COlderRunRecords& re
     contents.nextElementId = ar.ReadInt();
     contents.nextConnectionNumber = ar.ReadInt();
     contents.currentElementId = 0;
-    MakeIdsUnique(contents);
+    // The file's elements come beside those of the new project, and its counter may lag behind
+    // its ids.
+    if (!contents.MakeIdsUnique()) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "element ids past the range of ids");
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/TERVAKApp.h"
 #include "app/UnattendedMessageBox.h"
 #include "platform/AppContext.h"
+#include "platform/FileIO.h"
 #include "platform/IniSettings.h"
 #include "platform/SpawnProcessLauncher.h"
 #include "platform/SystemClock.h"
@@ -24,6 +25,7 @@ constexpr const char* kHelpFileName = "TERVAK.chm";
 } // namespace
 
 int main(int argc, char** argv) {
+    LetOversizeWritesFail();       // a save past the file-size limit fails and says so
     CQtApplication qt(argc, argv); // takes Qt's own options out of argv
     const CCommandLineInfo commandLine =
         CCommandLineInfo::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
     CSpawnProcessLauncher launcher;
     CInstanceLock instances(paths.GetTempFolder().parent_path());
     std::string error;
-    instances.Hold(kProgramTitle, error); // without it this copy only goes unnoticed by others
+    const bool registered = instances.Hold(kProgramTitle, error);
 
     CQtServices services(clock, launcher, instances);
     // A start that ends by itself has nobody to answer its message boxes.
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
     CQtBackend backend(ui);
     RegisterProgramArtwork(backend.Images());
     CTERVAKApp app(context, ui);
+    if (!registered) {
+        app.SetUnregistered(error); // other copies cannot see this one
+    }
     const int status = app.RunProgram(commandLine, [&backend] { backend.Run(); });
     return status == 0 && unattended.MetError() ? 1 : status;
 }

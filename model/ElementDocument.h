@@ -3,6 +3,8 @@
 
 #include "model/TERVAKError.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 class CAppContext;
@@ -20,6 +22,9 @@ public:
 
     // The document's element counter, then increments it.
     virtual int NewElementId() = 0;
+    // Moves the counter past `id` unless it is past it already, so that no new element gets `id`
+    // (nor the key made from it). A number the counter cannot pass is left alone.
+    virtual void ReserveElementId(int id) = 0;
     virtual void SetModifiedFlag(bool modified = true) = 0;
 
     // The element whose page is shown, kept by id; a null element changes nothing.
@@ -58,3 +63,20 @@ public:
     // state through it. Null while the document has none.
     virtual CAppContext* GetAppContext() const = 0;
 };
+
+// The highest value an element counter may hold: one at the end of the range would overflow as it
+// gives its id.
+inline constexpr int kLastElementCounter = std::numeric_limits<int>::max() - 1;
+
+// Moves `counter` past `id` unless it is past it already: false, and `counter` unchanged, when that
+// would take it beyond kLastElementCounter.
+inline bool MoveCounterPast(int& counter, std::int64_t id) {
+    if (id < counter) {
+        return true;
+    }
+    if (id + 1 > kLastElementCounter) {
+        return false;
+    }
+    counter = static_cast<int>(id + 1);
+    return true;
+}

@@ -226,7 +226,8 @@ bool CInputPage::IsKeyTaken(const CInputPage& node, const std::string& candidate
 
 // A key kept from another project that an element of this project already has, or would get,
 // is made again from the new id; ids are drawn until the key is free, so that FindByKey never
-// resolves to another element.
+// resolves to another element. A kept key's number is reserved, so that no element made later
+// gets the same key.
 void CInputPage::Adopt(CInputPage* newParent, IElementDocument* newDocument) {
     parent = newParent;
     document = newDocument;
@@ -243,6 +244,7 @@ void CInputPage::Adopt(CInputPage* newParent, IElementDocument* newDocument) {
         if (remake) {
             MakeKey();
         }
+        ReserveKeyNumber();
     }
     for (const auto& child : children) {
         child->Adopt(this, newDocument);

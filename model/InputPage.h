@@ -33,9 +33,10 @@ class XmlElem;
 // and wait there for Undelete, ReattachToParent or destruction. Points to (not owned): its
 // parent, its document, the model element of a measure copy and the copies that stand for it.
 //
-// Sources: InputPage.cpp (tree, lookup, keys, base operations), InputPageDeletion.cpp (delete,
-// undo, measure copies, destruction), InputPageArchive.cpp (archive part), InputPageXml.cpp
-// (project XML), InputPageText.cpp (clipboard text).
+// Sources: InputPage.cpp (tree, lookup, keys, base operations), InputPageIds.cpp (ids and keys
+// of elements from files), InputPageDeletion.cpp (delete, undo, measure copies, destruction),
+// InputPageArchive.cpp (archive part), InputPageXml.cpp (project XML), InputPageText.cpp
+// (clipboard text).
 class CInputPage : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -92,6 +93,17 @@ public:
     std::string_view GetTypeTitle() const;
     void CopyNameAndComment(CInputPage& target) const;
 
+    // Ids and keys of elements from files (InputPageIds.cpp)
+    // Gives every element of the trees below `roots` an id and a key no other element has, and
+    // moves `counter` past every id and every number that ends a kept key, so that no new element
+    // meets them. Elements keep their ids and keys unless an element before them (depth first, root
+    // by root) has one of them; then the element takes a new id from `counter`. An element whose
+    // key was taken gives it up (FindByKey finds the first holder, as it did); one whose id alone
+    // was taken keeps its key, made from the old id when it had none, so that every link stored as
+    // a key still finds the element it found before. False when `counter` or an id lies where the
+    // counter cannot pass it; the trees may then be partly renumbered.
+    static bool MakeIdsUnique(std::span<CInputPage* const> roots, int& counter);
+
     // Validation messages (InputPage.cpp): 1 when a record was appended, 0 when an equal one
     // was found (and marked found) instead.
     int AddValidationMessage(CErrorList& errors, int messageId, int value);
@@ -106,12 +118,13 @@ public:
     int LinkToModel(CInputPage* model);
 
     // Project XML (InputPageXml.cpp)
-    // "id" into the key, "name" and "comment"; absent attributes give empty texts.
+    // "id" into the key, "name" and "comment"; absent attributes give empty texts. The number
+    // that ends the key is reserved in the document, as by Adopt.
     void ReadXmlIdentity(const XmlElem& element);
     // "measure_id", the key of the model element of a measure copy; absent gives empty.
     void ReadXmlMeasureId(const XmlElem& element);
     // The key from the attribute "id", the name and comment from the first text of the child
-    // elements named "name" and "description": 1.
+    // elements named "name" and "description": 1. The key's number is reserved as above.
     int ReadGbXmlHeader(const XmlElem& element);
 
     // Clipboard text (InputPageText.cpp)
@@ -224,6 +237,12 @@ private:
     std::string EffectiveKey() const;
     bool IsKeyTaken(const CInputPage& root, const std::string& candidate) const;
     template <class Visit> CInputPage* FindFirst(Visit visit);
+    // Ids and keys (InputPageIds.cpp)
+    // The document's counter moves past the number that ends the key, so that no new element
+    // makes the same key from its id.
+    void ReserveKeyNumber();
+    // This element, then every element below it, depth first.
+    void CollectSubtree(std::vector<CInputPage*>& list);
     // XML helper (InputPageXml.cpp)
     std::unique_ptr<XmlElem> WriteXmlWith(std::unique_ptr<XmlElem> (CInputPage::*writeChild)());
     // Archive helpers (InputPageArchive.cpp)

@@ -31,6 +31,7 @@ std::unique_ptr<XmlElem> CInputPage::WriteXmlWith(std::unique_ptr<XmlElem> (CInp
 
 void CInputPage::ReadXmlIdentity(const XmlElem& element) {
     key = ReadXmlString(element, "id");
+    ReserveKeyNumber();
     name = ReadXmlString(element, "name");
     comment = ReadXmlString(element, "comment");
 }
@@ -41,6 +42,7 @@ void CInputPage::ReadXmlMeasureId(const XmlElem& element) {
 
 int CInputPage::ReadGbXmlHeader(const XmlElem& element) {
     key = ReadXmlString(element, "id");
+    ReserveKeyNumber();
     for (const auto& child : element.GetChildren()) {
         if (child == nullptr) {
             continue;

@@ -47,6 +47,7 @@ public:
     const std::vector<std::string>& GetMessages() const { return messages; }
 
     int NewElementId() override { return nextElementId++; }
+    void ReserveElementId(int id) override { MoveCounterPast(nextElementId, id); }
     void SetModifiedFlag(bool flag = true) override { modified = flag; }
     void SetCurrentElement(const CInputPage* element) override;
     int GetCurrentElementId() const override { return currentElementId; }

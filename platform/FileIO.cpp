@@ -2,6 +2,7 @@
 #include "platform/FileIO.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,6 +117,31 @@ int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& 
     return descriptor;
 }
 
+std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path& folder,
+                                                    std::string_view prefix, std::string_view suffix,
+                                                    std::span<const std::uint8_t> bytes, std::string& error) {
+    std::string pattern = (folder / (std::string(prefix) + "XXXXXX" + std::string(suffix))).string();
+    FileDescriptor file(::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC));
+    if (file.Get() < 0) {
+        error = Reason("cannot create a file in", folder);
+        return std::nullopt;
+    }
+    const bool written = WriteAllBytes(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+    const int writeErrno = errno;
+    if (!file.Close() || !written) {
+        errno = written ? errno : writeErrno;
+        error = Reason("cannot write", pattern);
+        ::unlink(pattern.c_str());
+        return std::nullopt;
+    }
+    if (!FlushFolderOf(pattern)) {
+        error = Reason("cannot flush the folder of", pattern);
+        ::unlink(pattern.c_str());
+        return std::nullopt;
+    }
+    return std::filesystem::path(pattern);
+}
+
 bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -134,11 +160,23 @@ bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-void FlushFolderOf(const std::filesystem::path& file) {
+bool FlushFolderOf(const std::filesystem::path& file) {
     FileDescriptor folder(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() >= 0) {
-        ::fsync(folder.Get());
+    if (folder.Get() < 0) {
+        return false;
     }
+    return ::fsync(folder.Get()) == 0 || errno == EINVAL;
+}
+
+bool IsOpenFileAt(int descriptor, const std::filesystem::path& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+void LetOversizeWritesFail() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes,
@@ -164,6 +202,9 @@ bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const 
         ::unlink(temporary.c_str());
         return false;
     }
-    FlushFolderOf(path);
+    if (!FlushFolderOf(path)) {
+        error = Reason("cannot flush the folder of", path);
+        return false;
+    }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads a whole regular file. Fails (with a reason in `error`) when it cannot be opened or read,
@@ -30,15 +31,34 @@ unsigned ReplacementMode(const std::filesystem::path& file);
 // in `created`: its descriptor, or -1 with errno set.
 int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& created);
 
+// Creates a file that no other file in `folder` names, `prefix` + six characters that make the
+// name unique + `suffix`, writes `bytes` to it and flushes it: its path. Nothing, with no file
+// left behind and the reason in `error`, when it cannot be made or written. Only its owner may
+// read and write it.
+std::optional<std::filesystem::path> SaveUniqueFile(const std::filesystem::path& folder,
+                                                    std::string_view prefix, std::string_view suffix,
+                                                    std::span<const std::uint8_t> bytes, std::string& error);
+
 // Writes all of `bytes` to an open file; false with errno set when a write fails.
 bool WriteAllBytes(int descriptor, std::span<const std::uint8_t> bytes);
 
-// Flushes the folder that holds `file`, so that a rename in it survives a crash.
-void FlushFolderOf(const std::filesystem::path& file);
+// Flushes the folder that holds `file`, so that a rename in it survives a crash: false, with errno
+// set, when the folder cannot be opened or flushed. A file system that keeps nothing to flush for
+// folders counts as flushed.
+bool FlushFolderOf(const std::filesystem::path& file);
+
+// True when `path` names the file open at `descriptor` (the same device and inode): it was not
+// moved, removed or replaced since it was opened.
+bool IsOpenFileAt(int descriptor, const std::filesystem::path& path);
+
+// Makes a write past the process's file-size limit fail (EFBIG) instead of ending the program, so
+// that a save can say so and keep the previous file.
+void LetOversizeWritesFail();
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
 // `path` only after the complete write succeeded. On failure the old file is untouched, the
 // temporary file is removed and `error` says why. A new file gets the mode 0666 less the umask;
 // an existing file keeps its mode. A symbolic link is followed: the file it names is replaced and
-// the link stays. The folder is flushed after the rename, so the new version survives a crash.
+// the link stays. The folder is flushed after the rename, so the new version survives a crash;
+// when that flush fails the new file is in place, but the result is false and `error` says so.
 bool SaveFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);

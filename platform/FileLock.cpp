@@ -1,6 +1,8 @@
 // platform/FileLock.cpp: opening and locking a file with F_OFD_SETLK.
 #include "platform/FileLock.h"
 
+#include "platform/FileIO.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,14 +23,6 @@ bool LockWholeFile(int descriptor, CFileLock::Mode mode) {
     lock.l_start = 0;
     lock.l_len = 0; // to the end, however far the file grows
     return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
-}
-
-// True when `path` still names the file open at `descriptor`.
-bool StillAtPath(int descriptor, const std::filesystem::path& path) {
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -60,9 +54,13 @@ CFileLock::Result CFileLock::TryLock(const std::filesystem::path& path, Mode mod
     const int access = mode == Mode::Shared ? O_RDONLY : O_RDWR;
     const int opened = ::open(path.c_str(), access | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (opened < 0) {
-        const bool missing = errno == ENOENT;
+        const int cause = errno;
         error = Reason("cannot open", path);
-        return missing ? Result::Missing : Result::Failed;
+        if (cause == ENOENT) {
+            return Result::Missing;
+        }
+        const bool notWritable = cause == EACCES || cause == EPERM || cause == EROFS;
+        return mode == Mode::Exclusive && notWritable ? Result::NotWritable : Result::Failed;
     }
     descriptor = opened;
     struct stat status {};
@@ -77,7 +75,7 @@ CFileLock::Result CFileLock::TryLock(const std::filesystem::path& path, Mode mod
         Unlock();
         return busy ? Result::Busy : Result::Failed;
     }
-    if (!StillAtPath(descriptor, path)) {
+    if (!IsOpenFileAt(descriptor, path)) {
         error = "replaced while it was being locked: " + path.string();
         Unlock();
         return Result::Busy;

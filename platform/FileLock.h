@@ -10,7 +10,7 @@
 class CFileLock {
 public:
     enum class Mode { Shared, Exclusive };
-    enum class Result { Locked, Busy, Missing, Failed };
+    enum class Result { Locked, Busy, Missing, NotWritable, Failed };
 
     CFileLock() = default;
     ~CFileLock();
@@ -22,8 +22,10 @@ public:
     // Opens the existing regular file `path` (for reading when shared; for reading and writing
     // when exclusive, which a write lock needs) and tries once to lock it, releasing any lock
     // held before. Busy when another opening holds a conflicting lock, or when the file was
-    // replaced at its path in the meantime. Missing when there is no file at the path. Failed
-    // when it cannot be opened or locked for another reason. All but Locked say why in `error`.
+    // replaced at its path in the meantime. Missing when there is no file at the path.
+    // NotWritable when an exclusive lock is wanted and the file may not be written: no write
+    // permission, or a read-only file system. Failed when it cannot be opened or locked for
+    // another reason. All but Locked say why in `error`.
     Result TryLock(const std::filesystem::path& path, Mode mode, std::string& error);
     // Releases the lock and closes the file.
     void Unlock();

@@ -40,7 +40,8 @@ MessageAnswer CLoggingMessageBox::Show(const std::string& text, const std::strin
     return answers.Show(text, caption, buttons, icon);
 }
 
-CAppTestContext::CAppTestContext() {
+CAppTestContext::CAppTestContext(const std::optional<std::filesystem::path>& sharedHome) {
+    homePath = sharedHome ? *sharedHome : ownHome.emplace().GetPath();
     paths = std::make_unique<CDataPaths>(CEnvironment(
         CEnvironment::Variables{{"HOME", Home().string()}, {"XDG_DATA_DIRS", (Home() / "share").string()}}));
     std::string error;

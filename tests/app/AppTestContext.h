@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ private:
 // The log holds settings lookups and message boxes in the order they happened.
 class CAppTestContext {
 public:
-    CAppTestContext();
+    // With `sharedHome`, another copy of the program on the home folder of another context that
+    // outlives this one: the same files, services of its own.
+    explicit CAppTestContext(const std::optional<std::filesystem::path>& sharedHome = std::nullopt);
     CAppTestContext(const CAppTestContext&) = delete;
     CAppTestContext& operator=(const CAppTestContext&) = delete;
 
@@ -75,7 +78,7 @@ public:
     CMemorySettings& UserSettings() { return userSettings; }
     CMemorySettings& MachineSettings() { return machineSettings; }
     const CDataPaths& Paths() const { return *paths; }
-    const std::filesystem::path& Home() const { return home.GetPath(); }
+    const std::filesystem::path& Home() const { return homePath; }
     std::vector<std::string>& Log() { return log; }
     // The texts of the message boxes shown so far.
     std::vector<std::string> Messages() const;
@@ -88,7 +91,8 @@ public:
     void WriteDataFiles();
 
 private:
-    CTemporaryFolder home;
+    std::optional<CTemporaryFolder> ownHome;
+    std::filesystem::path homePath;
     std::vector<std::string> log;
     CManualClock clock;
     CScriptedMessageBox messages;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +46,18 @@ TEST(InstanceLock, ACopyThatEndedWithoutCleaningUpIsNotSeen) {
     ASSERT_EQ(status, 0);
     EXPECT_TRUE(std::filesystem::exists(folder.GetPath() / "TERVAK.lock"));
     CInstanceLock self(folder.GetPath());
+    EXPECT_FALSE(self.IsAnotherInstanceRunning("TERVAK"));
+}
+
+// A copy that cannot register is told so, with the reason: the program then says so to its user.
+TEST(InstanceLock, HoldingFailsWithAReasonWhereTheLockFileCannotBeMade) {
+    CTemporaryFolder folder;
+    const std::filesystem::path blocked = folder.GetPath() / "state";
+    std::ofstream(blocked) << "a file where the folder belongs";
+    CInstanceLock self(blocked);
+    std::string error;
+    EXPECT_FALSE(self.Hold("TERVAK", error));
+    EXPECT_FALSE(error.empty());
     EXPECT_FALSE(self.IsAnotherInstanceRunning("TERVAK"));
 }
 

@@ -29,6 +29,7 @@
 #include <set>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -52,10 +53,11 @@ struct CRun {
 // answer never ends.
 constexpr auto kDeadline = std::chrono::seconds(30);
 
-// Runs `program` with `arguments` in an environment of its own below `home`; the machine-wide data
-// files are looked for in `home`/share.
+// Runs `program` with `arguments` in an environment of its own below `home`, its files limited to
+// `fileSizeLimit` bytes when one is given; the machine-wide data files are looked for in
+// `home`/share. A program that a signal ended has status -1.
 CRun RunProgram(const std::filesystem::path& home, const char* program,
-                const std::vector<std::string>& arguments) {
+                const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     std::string error;
     const std::filesystem::path runtime = home / "run";
     if (!CreateFolders(runtime, error)) {
@@ -87,8 +89,16 @@ CRun RunProgram(const std::filesystem::path& home, const char* program,
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // The program inherits the limit; this process writes nothing while it is set.
+    rlimit kept{};
+    ::getrlimit(RLIMIT_FSIZE, &kept);
+    if (fileSizeLimit) {
+        const rlimit limited{*fileSizeLimit, kept.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
     pid_t child = -1;
     const int spawned = ::posix_spawn(&child, program, &actions, nullptr, args.data(), env.data());
+    ::setrlimit(RLIMIT_FSIZE, &kept);
     ::posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << program;
@@ -139,6 +149,17 @@ TEST(Program, StartsWithTheProjectOnItsCommandLineAndEndsRightAfter) {
     EXPECT_NE(text.find("File1=" + path.string()), std::string::npos) << text;
     EXPECT_EQ(ReadAll(path), written);
     EXPECT_FALSE(IsLockedElsewhere(path));
+}
+
+// A program that may not grow its files (its settings among them) still ends in the ordinary way.
+TEST(Program, EndsNormallyWhenItsFilesMayNotGrow) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::filesystem::path path = test.Home() / "hus.tvi";
+    const Bytes written = WriteProject(test, path);
+
+    EXPECT_EQ(RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start", path.string()}, 0).status, 0);
+    EXPECT_EQ(ReadAll(path), written);
 }
 
 TEST(Program, AFirstStartWithoutDataFilesSaysSoOnceAndEndsWithAFailure) {

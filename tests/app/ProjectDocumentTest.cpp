@@ -5,6 +5,7 @@
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/Zone.h"
+#include "platform/FileIO.h"
 #include "platform/FileLock.h"
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
@@ -14,8 +15,13 @@
 
 #include "AppTestContext.h"
 #include "FakeViews.h"
+#include "platform/WithoutFilePrivileges.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +56,15 @@ protected:
             file[file.size() - 8 + i] = static_cast<std::uint8_t>(value >> (8 * i));
         }
         return file;
+    }
+
+    // A program with the project at `path` open and a zone "Kjøkken" added since it was saved.
+    std::unique_ptr<CTERVAKApp> OpenChanged(const std::string& path) {
+        auto app = StartApp(test, path);
+        CTERVAKDoc& document = DocumentOf(*app);
+        CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
+        document.SetModifiedFlag();
+        return app;
     }
 
     CAppTestContext test;
@@ -235,10 +250,8 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
 TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndIntact) {
     const std::string path = PathOf("hus.tvi");
     const Bytes written = WriteProject(test, path, "Stue");
-    auto app = StartApp(test, path);
+    auto app = OpenChanged(path);
     CTERVAKDoc& document = DocumentOf(*app);
-    CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
-    document.SetModifiedFlag();
 
     const std::string inMissingFolder = PathOf("borte/nytt.tvi");
     EXPECT_FALSE(document.DoSave(inMissingFolder));
@@ -260,6 +273,52 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
     EXPECT_TRUE(IsLockedElsewhere(path));
     EXPECT_EQ(ReadAll(path), written);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 3); // no leftovers
+}
+
+// The program lets a write past the file-size limit fail: the save says so and the previous file
+// stays. A child process saves under the limit.
+TEST_F(ProjectDocumentTest, ASavePastTheFileSizeLimitSaysSoAndKeepsThePreviousFile) {
+    const std::string path = PathOf("hus.tvi");
+    const Bytes written = WriteProject(test, path, "Stue");
+    auto app = OpenChanged(path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        LetOversizeWritesFail();
+        const rlimit limit{100, 100};
+        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !document.DoFileSave() &&
+                             test.Messages() == std::vector<std::string>{"Kan ikke lagre dokumentet."} &&
+                             document.IsModified() && ReadAll(path) == written &&
+                             std::distance(std::filesystem::directory_iterator(test.Home()), {}) == 2;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The new file took the old one's place, but its folder (writable, not readable) cannot be
+// flushed: the save says it failed, the new file is held, and the project stays modified.
+TEST_F(ProjectDocumentTest, ASaveWhoseFolderCannotBeFlushedHoldsTheFileAndLeavesTheProjectModified) {
+    using std::filesystem::perms;
+    const std::filesystem::path shut = test.Home() / "shut";
+    std::filesystem::create_directory(shut);
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    document.SetModifiedFlag();
+    std::filesystem::permissions(test.Home(), perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(shut, perms::owner_write | perms::owner_exec | perms::others_write |
+                                           perms::others_exec);
+    {
+        const CWithoutFilePrivileges unprivileged;
+        EXPECT_FALSE(document.DoSave((shut / "hus.tvi").string()));
+    }
+    EXPECT_EQ(test.Messages().back(), "Kan ikke lagre dokumentet.");
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.GetHeldFile().GetPath(), shut / "hus.tvi");
+    EXPECT_TRUE(IsLockedElsewhere(shut / "hus.tvi"));
+    EXPECT_EQ(ReadAll(shut / "hus.tvi"), document.StoreArchive());
 }
 
 TEST_F(ProjectDocumentTest, SaveAsHoldsTheNewFileBeforeTheOldOneIsLetGo) {

@@ -6,6 +6,7 @@
 #include "platform/TemporaryFolder.h"
 
 #include "AppTestContext.h"
+#include "platform/WithoutFilePrivileges.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,23 @@
 namespace {
 
 using namespace app_test;
+
+// Read permission for everyone, write permission for nobody.
+constexpr std::filesystem::perms kReadOnly = std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read;
+
+// Lets users without privileges reach the files in `folder`.
+void AllowOthersIn(const std::filesystem::path& folder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+}
+
+// The file at `path` opened for loading as a user without privileges opens it.
+CProjectFile OpenUnprivileged(const std::filesystem::path& path) {
+    const CWithoutFilePrivileges unprivileged;
+    return CProjectFile::OpenForLoading(path);
+}
 
 class ProjectFileTest : public ::testing::Test {
 protected:
@@ -94,6 +112,9 @@ TEST_F(ProjectFileTest, ASaveThroughASymbolicLinkReplacesTheFileItNamesAndKeepsT
 TEST_F(ProjectFileTest, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
     WriteAll(PathOf("held.tvi"), project);
     WriteAll(PathOf("plain.tvi"), project);
+    WriteAll(PathOf("protected.tvi"), project);
+    AllowOthersIn(folder.GetPath());
+    std::filesystem::permissions(PathOf("protected.tvi"), kReadOnly);
     const CProjectFile other = CProjectFile::OpenForLoading(PathOf("held.tvi"));
     const CProjectFile readOnly = CProjectFile::OpenForLoading(PathOf("held.tvi"));
     std::filesystem::create_directory(PathOf("folder.tvi"));
@@ -102,11 +123,17 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
         std::filesystem::path target;
         const CProjectFile* held;
         ProjectSaveFailure failure;
+        bool unprivileged = false; // saved as a user without privileges
     };
     const CProjectFile none;
+    const CProjectFile writeProtected = OpenUnprivileged(PathOf("protected.tvi"));
+    ASSERT_TRUE(writeProtected.IsWriteProtected());
     const Case cases[] = {
         {"held by another opening", PathOf("held.tvi"), &none, ProjectSaveFailure::InUse},
         {"held read-only by the saver", PathOf("held.tvi"), &readOnly, ProjectSaveFailure::InUse},
+        {"not writable", PathOf("protected.tvi"), &none, ProjectSaveFailure::WriteProtected, true},
+        {"held by the saver, not writable", PathOf("protected.tvi"), &writeProtected,
+         ProjectSaveFailure::WriteProtected},
         {"a folder", PathOf("folder.tvi"), &none, ProjectSaveFailure::InUse},
         {"in a missing folder", PathOf("missing/a.tvi"), &none, ProjectSaveFailure::NotFound},
         {"below a file", PathOf("plain.tvi") / "a.tvi", &none, ProjectSaveFailure::NotFound},
@@ -114,12 +141,104 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProjectSaveFailure failure = ProjectSaveFailure::None;
+        std::optional<CWithoutFilePrivileges> unprivileged;
+        if (c.unprivileged) {
+            unprivileged.emplace();
+        }
         EXPECT_FALSE(CProjectFile::Save(c.target, changed, *c.held, failure).IsOpen());
         EXPECT_EQ(failure, c.failure);
     }
     EXPECT_EQ(ReadAll(PathOf("held.tvi")), project);
     EXPECT_EQ(ReadAll(PathOf("plain.tvi")), project);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"folder.tvi", "held.tvi", "plain.tvi"}));
+    EXPECT_EQ(ReadAll(PathOf("protected.tvi")), project);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"folder.tvi", "held.tvi", "plain.tvi", "protected.tvi"}));
+}
+
+// A file that may not be written opens for reading only, as one another opening holds does, but
+// says that it is write-protected.
+TEST_F(ProjectFileTest, AFileThatMayNotBeWrittenOpensWriteProtectedAndAHeldOneOnlyReadOnly) {
+    WriteAll(PathOf("a.tvi"), project);
+    WriteAll(PathOf("b.tvi"), project);
+    AllowOthersIn(folder.GetPath());
+    std::filesystem::permissions(PathOf("a.tvi"), kReadOnly);
+    const CProjectFile protectedFile = OpenUnprivileged(PathOf("a.tvi"));
+    EXPECT_TRUE(protectedFile.IsReadOnly());
+    EXPECT_TRUE(protectedFile.IsWriteProtected());
+    std::string error;
+    EXPECT_EQ(protectedFile.ReadAll(1024, error), project);
+
+    const CProjectFile holder = CProjectFile::OpenForLoading(PathOf("b.tvi"));
+    const CProjectFile inUse = CProjectFile::OpenForLoading(PathOf("b.tvi"));
+    EXPECT_TRUE(inUse.IsReadOnly());
+    EXPECT_FALSE(inUse.IsWriteProtected());
+}
+
+// The held file was moved away and another opening made and holds a new file at its path: the
+// save does not replace that file. With no holder the new file is replaced as any other file.
+TEST_F(ProjectFileTest, ASaveReplacesTheHeldFileOnlyWhileItIsStillTheFileAtItsPath) {
+    WriteAll(PathOf("a.tvi"), project);
+    CProjectFile held = CProjectFile::OpenForLoading(PathOf("a.tvi"));
+    std::filesystem::rename(PathOf("a.tvi"), PathOf("flyttet.tvi"));
+    WriteAll(PathOf("a.tvi"), Bytes{9});
+    CProjectFile other = CProjectFile::OpenForLoading(PathOf("a.tvi"));
+    ASSERT_FALSE(other.IsReadOnly());
+
+    ProjectSaveFailure failure = ProjectSaveFailure::None;
+    EXPECT_FALSE(CProjectFile::Save(PathOf("a.tvi"), changed, held, failure).IsOpen());
+    EXPECT_EQ(failure, ProjectSaveFailure::InUse);
+    EXPECT_EQ(ReadAll(PathOf("a.tvi")), Bytes{9});
+    EXPECT_EQ(ReadAll(PathOf("flyttet.tvi")), project);
+
+    other.Close();
+    held = CProjectFile::Save(PathOf("a.tvi"), changed, held, failure);
+    EXPECT_EQ(failure, ProjectSaveFailure::None);
+    EXPECT_TRUE(held.IsOpen());
+    EXPECT_EQ(ReadAll(PathOf("a.tvi")), changed);
+}
+
+// Hidden files that interrupted saves of project files left beside them go with the next save to
+// their folder, unless an opening holds them; other hidden files stay.
+TEST_F(ProjectFileTest, ASaveRemovesTheHiddenFilesOfInterruptedSavesThatNobodyHolds) {
+    const char* left[] = {".a.tvi.k3Jd9Q", ".b.tvi.Zz0000", ".notat.txt.k3Jd9Q", ".b.tvi.k3Jd9",
+                          "b.tvi.k3Jd9Q",  ".b.tvi.k3-d9Q", ".b.tvi.held00"};
+    for (const char* name : left) {
+        WriteAll(PathOf(name), project);
+    }
+    CFileLock saving;
+    std::string error;
+    ASSERT_EQ(saving.TryLock(PathOf(".b.tvi.held00"), CFileLock::Mode::Exclusive, error),
+              CFileLock::Result::Locked);
+    std::filesystem::create_symlink(PathOf(".notat.txt.k3Jd9Q"), PathOf(".c.tvi.link00"));
+
+    ProjectSaveFailure failure = ProjectSaveFailure::None;
+    ASSERT_TRUE(CProjectFile::Save(PathOf("a.tvi"), changed, CProjectFile(), failure).IsOpen());
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{".b.tvi.held00", ".b.tvi.k3-d9Q", ".b.tvi.k3Jd9", ".c.tvi.link00",
+                                        ".notat.txt.k3Jd9Q", "a.tvi", "b.tvi.k3Jd9Q"}));
+}
+
+// The new file took the target's place, but the folder, writable and not readable, cannot be
+// flushed: the save says so and holds the new file all the same.
+TEST_F(ProjectFileTest, ASaveWhoseFolderCannotBeFlushedHoldsTheNewFileAndSaysSo) {
+    using std::filesystem::perms;
+    const std::filesystem::path shut = PathOf("shut");
+    std::filesystem::create_directory(shut);
+    WriteAll(shut / "a.tvi", project);
+    AllowOthersIn(folder.GetPath());
+    std::filesystem::permissions(shut, perms::owner_write | perms::owner_exec | perms::group_write |
+                                           perms::group_exec | perms::others_write | perms::others_exec);
+    std::filesystem::permissions(shut / "a.tvi", perms::owner_read | perms::owner_write | perms::others_read |
+                                                     perms::others_write);
+    ProjectSaveFailure failure = ProjectSaveFailure::None;
+    CProjectFile saved;
+    {
+        const CWithoutFilePrivileges unprivileged;
+        saved = CProjectFile::Save(shut / "a.tvi", changed, CProjectFile(), failure);
+    }
+    EXPECT_EQ(failure, ProjectSaveFailure::Unflushed);
+    EXPECT_TRUE(saved.IsOpen());
+    EXPECT_TRUE(IsLockedElsewhere(shut / "a.tvi"));
+    EXPECT_EQ(ReadAll(shut / "a.tvi"), changed);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/FrameWnd.h"
 
 #include "AppTestContext.h"
+#include "platform/WithoutFilePrivileges.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,60 @@ TEST(ProjectLock, AProjectAnotherProcessHoldsOpensReadOnlyAndIsSavedOnlyUnderAno
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(document.GetPathName(), own);
     EXPECT_TRUE(IsLockedElsewhere(own));
+}
+
+// Demonstrated: the held file was moved away, another copy made and locked a new file at its path,
+// and the first copy's save went over it.
+TEST(ProjectLock, ASaveDoesNotGoOverAFileAnotherCopyMadeWhereTheHeldOneWas) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::string path = (test.Home() / "hus.tvi").string();
+    const Bytes written = WriteProject(test, path);
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    document.SetModifiedFlag();
+    const std::filesystem::path moved = test.Home() / "flyttet.tvi";
+    std::filesystem::rename(path, moved);
+    WriteAll(path, Bytes{'n', 'y'});
+    CProjectHeldByAnotherProcess other(path);
+
+    EXPECT_FALSE(document.DoFileSave());
+    EXPECT_EQ(test.Messages().back(), "Filen '" + path + "' er i bruk.\nLagre under et annet navn.");
+    EXPECT_EQ(ReadAll(path), (Bytes{'n', 'y'}));
+    EXPECT_EQ(ReadAll(moved), written);
+    EXPECT_TRUE(document.IsModified());
+}
+
+// A file that may not be written is not one in use: it opens read-only with a message that says
+// so, and saving it under its own name says the same.
+TEST(ProjectLock, AWriteProtectedProjectOpensReadOnlyWithoutTheInUseMessage) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::string path = (test.Home() / "arkiv.tvi").string();
+    const Bytes written = WriteProject(test, path);
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    using std::filesystem::perms;
+    std::filesystem::permissions(test.Home(), perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+    const CWithoutFilePrivileges unprivileged;
+
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(test.Messages(),
+              std::vector<std::string>{"Filen '" + path +
+                                       "' er skrivebeskyttet og kan ikke skrives til.\nDen blir "
+                                       "åpnet i skrivebeskyttet modus (bruk 'Lagre som')"});
+    EXPECT_TRUE(document.IsReadOnly());
+    EXPECT_EQ(document.StoreArchive(), written);
+
+    document.SetModifiedFlag();
+    test.FileDialogs().Answer(path);
+    app->GetMainWnd()->ExecuteCommand(kFileSave);
+    EXPECT_EQ(test.FileDialogs().GetRequests().size(), 1u);
+    EXPECT_EQ(test.Messages().back(),
+              "Filen '" + path + "' er skrivebeskyttet og kan ikke skrives til.\nLagre under et annet navn.");
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(ReadAll(path), written);
 }
 
 } // namespace

@@ -106,7 +106,8 @@ void SkipToId(CLoggingDocument& document, int id) {
 }
 
 // Zones moved in from another project keep their keys unless an element of the receiving
-// project already has, or would get on first use, the same key.
+// project already has, or would get on first use, the same key. A kept key's number is reserved,
+// so the elements adopted after it count on past it.
 TEST(InputPageTree, AdoptionKeepsFreeKeysAndRemakesCollidingOnes) {
     CSmallProject p; // ids 0 to 6; zone 2 has no key yet but would get sone#2
     CProjectDocument source;
@@ -125,9 +126,9 @@ TEST(InputPageTree, AdoptionKeepsFreeKeysAndRemakesCollidingOnes) {
     }
     EXPECT_EQ(free.GetId(), 7);
     EXPECT_EQ(free.GetStoredKey(), "sone#40");
-    EXPECT_EQ(clash.GetId(), 8);
-    EXPECT_EQ(clash.GetStoredKey(), "sone#8");
-    EXPECT_EQ(lazy.GetId(), 9);
+    EXPECT_EQ(clash.GetId(), 41);
+    EXPECT_EQ(clash.GetStoredKey(), "sone#41");
+    EXPECT_EQ(lazy.GetId(), 42);
     EXPECT_EQ(lazy.GetStoredKey(), "");
     for (const auto& zone : p.project.GetChildren()) {
         SCOPED_TRACE(zone->GetNameText());
@@ -161,6 +162,30 @@ TEST(InputPageTree, AdoptionSkipsIdsWhoseKeyIsAlreadyKept) {
     EXPECT_EQ(wall.GetDocument(), &p.document);
     EXPECT_EQ(p.project.FindByKey("sone#8"), &first);
     EXPECT_EQ(p.project.FindByKey("sone#9"), &incoming);
+}
+
+// A zone adopted with the key sone#40 into a project whose counter stands far below 40: the zones
+// made afterwards never make sone#40 again, and the key still finds the adopted zone.
+TEST(InputPageTree, ElementsMadeAfterAnAdoptionNeverMakeItsKeptKey) {
+    CProjectDocument receiving; // the project has id 0
+    CProjectDocument source;
+    SkipToId(source.document, 40);
+    CInputPage& kept = AddElement(source.project, ElementType::Zone, "Beholdt");
+    kept.MakeKey();
+    receiving.project.AddChild(source.project.RemoveChild(&kept), -1)
+        .Adopt(&receiving.project, &receiving.document);
+    EXPECT_EQ(kept.GetId(), 1);
+    EXPECT_EQ(kept.GetStoredKey(), "sone#40");
+
+    std::vector<CInputPage*> made;
+    for (int i = 0; i < 41; ++i) {
+        made.push_back(&AddElement(receiving.project, ElementType::Zone, "Ny"));
+    }
+    EXPECT_GT(made.front()->GetId(), 40);
+    for (CInputPage* zone : made) {
+        EXPECT_NE(zone->GetKey(), "sone#40");
+    }
+    EXPECT_EQ(receiving.project.FindByKey("sone#40"), &kept);
 }
 
 TEST(InputPageTree, TreeItemsFollowTheChildOrderWithIconsChecksAndCutNames) {

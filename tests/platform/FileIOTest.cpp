@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "WithoutFilePrivileges.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -60,6 +65,86 @@ TEST(FileIO, FailedSaveLeavesTheOldFile) {
     EXPECT_FALSE(SaveFileAtomically(folder.GetPath() / "no-such-folder" / "b.dat", Bytes{1}, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Read(file), Bytes{7});
+}
+
+// A folder that can be written but not read: a file can be made and renamed in it, but the
+// folder cannot be opened to be flushed.
+TEST(FileIO, AFolderThatCannotBeFlushedIsReported) {
+    using std::filesystem::perms;
+    CTemporaryFolder folder;
+    const auto shut = folder.GetPath() / "shut";
+    std::filesystem::create_directory(shut);
+    std::filesystem::permissions(folder.GetPath(), perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(shut, perms::owner_write | perms::owner_exec | perms::group_write |
+                                           perms::group_exec | perms::others_write | perms::others_exec);
+    EXPECT_TRUE(FlushFolderOf(folder.GetPath() / "a.dat"));
+    EXPECT_FALSE(FlushFolderOf(folder.GetPath() / "missing" / "a.dat"));
+    std::string error;
+    {
+        const CWithoutFilePrivileges unprivileged;
+        EXPECT_FALSE(FlushFolderOf(shut / "a.dat"));
+        EXPECT_FALSE(SaveFileAtomically(shut / "a.dat", Bytes{3}, error));
+    }
+    EXPECT_NE(error.find("flush"), std::string::npos) << error;
+    EXPECT_EQ(Read(shut / "a.dat"), Bytes{3}); // in place all the same
+}
+
+TEST(FileIO, AUniqueFileGetsANameOfItsOwnAndOnlyItsOwnerMayUseIt) {
+    CTemporaryFolder folder;
+    std::string error;
+    const auto first = SaveUniqueFile(folder.GetPath(), "NyFil~", ".MBK", Bytes{1, 2}, error);
+    const auto second = SaveUniqueFile(folder.GetPath(), "NyFil~", ".MBK", Bytes{3}, error);
+    ASSERT_TRUE(first && second) << error;
+    EXPECT_NE(*first, *second);
+    for (const auto& [path, bytes] : {std::pair{*first, Bytes{1, 2}}, std::pair{*second, Bytes{3}}}) {
+        SCOPED_TRACE(path.string());
+        const std::string name = path.filename().string();
+        EXPECT_EQ(path.parent_path(), folder.GetPath());
+        EXPECT_TRUE(name.starts_with("NyFil~") && name.ends_with(".MBK"));
+        EXPECT_EQ(name.size(), std::string("NyFil~XXXXXX.MBK").size());
+        EXPECT_EQ(Read(path), bytes);
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_FALSE(SaveUniqueFile(folder.GetPath() / "missing", "a", ".MBK", Bytes{1}, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(FileIO, AnOpenFileIsAtItsPathUntilItIsMovedOrReplaced) {
+    CTemporaryFolder folder;
+    const auto path = folder.GetPath() / "a.dat";
+    ASSERT_TRUE(Save(path, Bytes{1}));
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    EXPECT_TRUE(IsOpenFileAt(descriptor, path));
+    std::filesystem::rename(path, folder.GetPath() / "b.dat");
+    EXPECT_FALSE(IsOpenFileAt(descriptor, path));
+    EXPECT_TRUE(IsOpenFileAt(descriptor, folder.GetPath() / "b.dat"));
+    ASSERT_TRUE(Save(path, Bytes{1}));
+    EXPECT_FALSE(IsOpenFileAt(descriptor, path));
+    ::close(descriptor);
+}
+
+// A save past the process's file-size limit, in a child process: without the signal ignored the
+// limit ends the process.
+TEST(FileIO, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+    CTemporaryFolder folder;
+    const auto path = folder.GetPath() / "a.dat";
+    ASSERT_TRUE(Save(path, Bytes{7}));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{1000, 1000};
+        LetOversizeWritesFail();
+        std::string error;
+        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                             !SaveFileAtomically(path, Bytes(5000, 1), error) && Read(path) == Bytes{7};
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
 }
 
 } // namespace

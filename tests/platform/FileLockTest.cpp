@@ -2,6 +2,7 @@
 #include "platform/FileLock.h"
 
 #include "LockHolder.h"
+#include "WithoutFilePrivileges.h"
 #include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -92,12 +93,12 @@ TEST_F(FileLockTest, RefusesWhatIsNoRegularFile) {
 }
 
 TEST_F(FileLockTest, AnExclusiveLockNeedsWritePermission) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may write every file";
-    }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder.GetPath(), perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+    const CWithoutFilePrivileges unprivileged;
     CFileLock lock;
-    EXPECT_EQ(lock.TryLock(path, Mode::Exclusive, error), Result::Failed);
+    EXPECT_EQ(lock.TryLock(path, Mode::Exclusive, error), Result::NotWritable);
     EXPECT_EQ(lock.TryLock(path, Mode::Shared, error), Result::Locked);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/RetryFile.h"
 
 #include "LockHolder.h"
+#include "WithoutFilePrivileges.h"
 #include "platform/ManualClock.h"
 #include "platform/SystemClock.h"
 #include "platform/TemporaryFolder.h"
@@ -157,12 +158,14 @@ TEST_F(RetryFileTest, ReadsNoMoreThanAllowed) {
 }
 
 TEST_F(RetryFileTest, SaveLeavesAFileWithoutWritePermission) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may write every file";
-    }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    using std::filesystem::perms;
+    std::filesystem::permissions(path.parent_path(), perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
     CManualClock clock;
-    EXPECT_FALSE(SaveFileWithRetry(path, fresh, clock, error));
+    {
+        const CWithoutFilePrivileges unprivileged;
+        EXPECT_FALSE(SaveFileWithRetry(path, fresh, clock, error));
+    }
     EXPECT_EQ(Read(path), old);
     EXPECT_TRUE(clock.GetSleeps().empty());
 }
