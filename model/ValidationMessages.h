@@ -1,5 +1,7 @@
-// model/ValidationMessages.h: the messages of the input check that the model's elements report.
+// model/ValidationMessages.h: the messages of the input check that the elements report, and reporting them.
 #pragma once
+
+#include "model/InputPage.h"
 
 #include <array>
 #include <string_view>
@@ -30,11 +32,24 @@ inline constexpr CValidationMessage kNoInternalGains{1111,
                                                      "Internlaster (belysning, utstyr, vannoppv.) er ikke definert"};
 } // namespace ZoneMessage
 
-inline constexpr std::array<CValidationMessage, 13> kValidationMessages{
+// The envelope's messages.
+namespace EnvelopeMessage {
+inline constexpr CValidationMessage kNoConstruction{1201, "Velg en konstruksjon i: %s"};
+inline constexpr CValidationMessage kNoLayer{1202, "Vegl et akkumulerende sjikt i: %s"};
+inline constexpr CValidationMessage kNoWallName{1203, "Veggelement uten navn. %s"};
+inline constexpr CValidationMessage kOpeningsBeyondWall{
+    1204, "Det totale vindus-/dørarealet er større enn gitt fasadeareal!"};
+inline constexpr CValidationMessage kNoDoorName{1205, "Ytterdørelement uten navn. %s"};
+inline constexpr CValidationMessage kNoDoorType{1206, "Velg en dørtype i:  %s"};
+} // namespace EnvelopeMessage
+
+inline constexpr std::array<CValidationMessage, 19> kValidationMessages{
     kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
     ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
     ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
-    ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains};
+    ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains,
+    EnvelopeMessage::kNoConstruction, EnvelopeMessage::kNoLayer, EnvelopeMessage::kNoWallName,
+    EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType};
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
@@ -44,4 +59,11 @@ constexpr std::string_view GetValidationMessageText(int id) {
         }
     }
     return {};
+}
+
+// Reports `message` for `element` with `value` (0 an error, else a warning) when the check
+// failed: 1 when a record was added.
+inline int ReportIf(bool failed, CInputPage& element, CErrorList& errors, const CValidationMessage& message,
+                    int value = 0) {
+    return failed ? element.AddValidationMessage(errors, message.id, value) : 0;
 }

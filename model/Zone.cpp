@@ -2,8 +2,8 @@
 #include "model/Zone.h"
 
 #include "model/ElementDocument.h"
+#include "model/ElementItems.h"
 #include "model/ElementType.h"
-#include "model/FindItemByName.h"
 #include "model/Project.h"
 #include "model/ZoneChildren.h"
 #include "platform/AppContext.h"
@@ -30,34 +30,6 @@ constexpr std::size_t kThermalBridges = 11;
 constexpr std::size_t kFurniture = 12;
 constexpr std::size_t kLeakage = 13;
 } // namespace KeyRow
-
-const DatabaseItemList* ListOf(CAppContext* context, int listIndex) {
-    return context != nullptr ? context->State<CDatabaseLists>().GetList(listIndex) : nullptr;
-}
-
-template <class Item> Item* FindInList(CAppContext* context, int listIndex, std::string_view name) {
-    const DatabaseItemList* list = ListOf(context, listIndex);
-    return list != nullptr ? dynamic_cast<Item*>(FindItemByName(name, *list)) : nullptr;
-}
-
-template <class Item> Item* FirstInList(CAppContext* context, int listIndex) {
-    const DatabaseItemList* list = ListOf(context, listIndex);
-    return list != nullptr && !list->empty() ? dynamic_cast<Item*>(list->front().get()) : nullptr;
-}
-
-// The zone leaves the user list of the item it had and joins that of the new one.
-template <class Item> void Relink(CInputPage& user, Item*& link, Item* item) {
-    if (link == item) {
-        return;
-    }
-    if (link != nullptr) {
-        link->RemoveUser(&user);
-    }
-    link = item;
-    if (link != nullptr) {
-        link->AddUser(&user);
-    }
-}
 
 } // namespace
 
@@ -130,21 +102,21 @@ CAppContext* CZone::GetAppContext() const {
 }
 
 CThermalCapInterior* CZone::FindFurnitureItem(CAppContext* context, std::string_view name) {
-    return FindInList<CThermalCapInterior>(context, kFurnitureList, name);
+    return FindItemIn<CThermalCapInterior>(DatabaseListOf(context, kFurnitureList), name);
 }
 
 COperatingScheme* CZone::FindOperatingScheme(CAppContext* context, std::string_view name) {
-    return FindInList<COperatingScheme>(context, kOperatingSchemeList, name);
+    return FindItemIn<COperatingScheme>(DatabaseListOf(context, kOperatingSchemeList), name);
 }
 
 // The first furniture item with its capacity and the first scheme with its masks; without
 // items the capacity and the masks stay as they are.
 void CZone::TakeFirstItems(CAppContext* context) {
-    UseFurnitureItem(FirstInList<CThermalCapInterior>(context, kFurnitureList));
+    UseFurnitureItem(FirstItemIn<CThermalCapInterior>(DatabaseListOf(context, kFurnitureList)));
     if (furnitureItem != nullptr) {
         values.furnitureCapacity = furnitureItem->GetHeatCapacity();
     }
-    UseOperatingScheme(FirstInList<COperatingScheme>(context, kOperatingSchemeList));
+    UseOperatingScheme(FirstItemIn<COperatingScheme>(DatabaseListOf(context, kOperatingSchemeList)));
     TakeSchemeMasks();
 }
 
@@ -169,11 +141,11 @@ void CZone::TakeCategoryDefaults(const CProject& project, CAppContext* context) 
 }
 
 void CZone::UseFurnitureItem(CThermalCapInterior* item) {
-    Relink(*this, furnitureItem, item);
+    RelinkItem(*this, furnitureItem, item);
 }
 
 void CZone::UseOperatingScheme(COperatingScheme* item) {
-    Relink(*this, operatingScheme, item);
+    RelinkItem(*this, operatingScheme, item);
 }
 
 void CZone::SetValues(const CZoneValues& newValues) {
@@ -285,7 +257,8 @@ void CZone::SetStandardValues() {
     }
     CAppContext* context = GetAppContext();
     COperatingScheme* named = FindOperatingScheme(context, project->GetNormOperatingSchemeName());
-    UseOperatingScheme(named != nullptr ? named : FirstInList<COperatingScheme>(context, kOperatingSchemeList));
+    UseOperatingScheme(named != nullptr ? named
+                                        : FirstItemIn<COperatingScheme>(DatabaseListOf(context, kOperatingSchemeList)));
     values.monthMasks = project->GetNormMonthMasks();
 }
 

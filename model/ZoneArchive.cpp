@@ -1,10 +1,9 @@
 // model/ZoneArchive.cpp: the zone's part of the project document, in the current and the older layout.
 #include "model/Zone.h"
 
+#include "model/ElementItems.h"
 #include "model/OlderProgramImport.h"
-#include "platform/AppContext.h"
 #include "platform/Archive.h"
-#include "reference/Database.h"
 #include "reference/EmbeddedRecords.h"
 #include "reference/OperatingScheme.h"
 #include "reference/ThermalCapInterior.h"
@@ -26,29 +25,6 @@ void SerializeStartTemperatures(CArchive& ar, float& summer, float& winter) {
     } else {
         winter = summer;
     }
-}
-
-// The item stored by value, or a default item of its class under the placeholder name.
-template <class Item> void StoreItem(CArchive& ar, Item* item) {
-    if (item != nullptr) {
-        item->Serialize(ar);
-        return;
-    }
-    CDatabase::WritePlaceholderItem(ar, std::make_unique<Item>());
-}
-
-// The installed item that a stored item stands for; null for the placeholder. Without a
-// database the record is read and the zone has no item.
-template <class Item> Item* ResolveItem(CArchive& ar) {
-    auto temporary = std::make_unique<Item>();
-    const int listIndex = temporary->GetListIndex();
-    CAppContext* context = ar.GetContext();
-    CDatabase* database = context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
-    if (database == nullptr) {
-        temporary->Serialize(ar);
-        return nullptr;
-    }
-    return dynamic_cast<Item*>(database->ResolveDatabaseItem(ar, listIndex, std::move(temporary)));
 }
 
 } // namespace
@@ -77,12 +53,12 @@ void CZone::Serialize(CArchive& ar) {
 }
 
 void CZone::StoreItems(CArchive& ar) const {
-    StoreItem(ar, furnitureItem);
-    StoreItem(ar, operatingScheme);
+    StoreDatabaseItem(ar, furnitureItem);
+    StoreDatabaseItem(ar, operatingScheme);
 }
 
 // The stored capacity and masks stay; the items only link the zone to the database.
 void CZone::LoadItems(CArchive& ar) {
-    UseFurnitureItem(ResolveItem<CThermalCapInterior>(ar));
-    UseOperatingScheme(ResolveItem<COperatingScheme>(ar));
+    UseFurnitureItem(LoadDatabaseItem<CThermalCapInterior>(ar));
+    UseOperatingScheme(LoadDatabaseItem<COperatingScheme>(ar));
 }

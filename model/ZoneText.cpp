@@ -3,16 +3,15 @@
 
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
+#include "model/LineReader.h"
 #include "model/ZoneChildren.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
-#include "ui/NumberText.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <utility>
 
 namespace {
 
@@ -21,53 +20,6 @@ constexpr std::array<int, 12> kChildTypes{
     ElementType::Wall,         ElementType::Roof,    ElementType::Floor,   ElementType::Cellar,
     ElementType::Partition,    ElementType::ZoneConnection, ElementType::Cav, ElementType::Vav,
     ElementType::WindowAiring, ElementType::IntGain, ElementType::Heating, ElementType::Cooling};
-
-// Takes one line after the other from the front of a text. A missing line, or one that is not
-// of the kind asked for, makes this and every later read fail; the values read are then 0.
-class CLineReader {
-public:
-    explicit CLineReader(std::string_view& text) : text(text) {}
-    bool Ok() const { return ok; }
-
-    std::string Text() {
-        std::string_view line;
-        ok = ok && CInputPage::TakeLine(text, line);
-        return ok ? std::string(line) : std::string();
-    }
-    float Float() {
-        return Take<float>([](std::string_view line) -> std::optional<float> {
-            const std::optional<double> value = ParseDecimal(line);
-            const float narrowed = value ? NarrowToFloat(*value) : 0.0f;
-            return value && std::isfinite(narrowed) ? std::optional<float>(narrowed) : std::nullopt;
-        });
-    }
-    int Int() {
-        return Take<int>([](std::string_view line) { return ParseInteger(line); });
-    }
-    // A month mask, written unsigned; the signed form of the same bits reads too.
-    std::uint32_t Mask() {
-        return Take<std::uint32_t>([](std::string_view line) -> std::optional<std::uint32_t> {
-            const CLeadingInteger value = ReadLeadingInteger(line);
-            const bool whole = value.length == line.size() && !value.overflow;
-            const bool inRange = value.value >= std::numeric_limits<std::int32_t>::min() &&
-                                 value.value <= std::numeric_limits<std::uint32_t>::max();
-            return whole && inRange ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(value.value))
-                                    : std::nullopt;
-        });
-    }
-
-private:
-    template <class T, class Parse> T Take(Parse parse) {
-        std::string_view line;
-        ok = ok && CInputPage::TakeLine(text, line);
-        const std::optional<T> value = ok ? parse(line) : std::nullopt;
-        ok = ok && value.has_value();
-        return value.value_or(T{});
-    }
-
-    std::string_view& text;
-    bool ok = true;
-};
 
 CInputPage& MakeZone(CInputPage& parent) {
     return CZone::Create(parent.GetDocument(), parent, -1);
@@ -112,7 +64,7 @@ bool CZone::ReadTextValues(std::string_view& text, int& bridgeCount) {
     read.ownOperatingDays = lines.Int();
     const std::string schemeName = lines.Text();
     for (std::uint32_t& mask : read.monthMasks) {
-        mask = lines.Mask();
+        mask = lines.Unsigned();
     }
     read.leakageN50 = lines.Float();
     read.shielding = lines.Int();
