@@ -30,6 +30,24 @@ protected:
     ~IBuildingBody() = default;
 };
 
+// A wall or roof whose outer surface takes part in the year run's solar sums; it registers with
+// the zone at its year-run initialisation.
+class IZoneSunlitSurface {
+public:
+    // The irradiance on the outer surface in quarter hour q of the current day (entry q) [W/m²].
+    virtual const CDayCurve& GetStepValues() const = 0;
+
+protected:
+    ~IZoneSunlitSurface() = default;
+};
+
+// A registered surface and the sum of its irradiance over the days the run has accumulated
+// [W/m², summed over quarter hours].
+struct CSunlitSurfaceSum {
+    const IZoneSunlitSurface* surface = nullptr;
+    float irradianceSum = 0;
+};
+
 // The constant- and variable-air-volume ventilation elements.
 class IZoneVentilation {
 public:

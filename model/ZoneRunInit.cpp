@@ -127,6 +127,8 @@ void CZone::ClearRunState(IZoneRun& run) {
     ventilationList.clear();
     windowList.clear();
     zoneConnectionList.clear();
+    constructionList.clear();
+    sunlitSurfaces.clear();
     condensationWarnings.clear();
     runSums = {};
     runFlags.hasWindowAiring = 0;
