@@ -2,6 +2,7 @@
 #include "app/AppClasses.h"
 
 #include "app/EvalChart.h"
+#include "envelope/EnvelopeClasses.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -59,6 +60,7 @@ void RegisterOlderRunRecords(CClassRegistry& registry) {
 void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CInputPage::runtimeClass);
     RegisterModelClasses(registry);
+    RegisterEnvelopeClasses(registry);
     RegisterDatabaseClasses(registry);
     RegisterClimateClasses(registry);
     RegisterResultItemClasses(registry);
