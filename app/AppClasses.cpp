@@ -72,4 +72,5 @@ void RegisterAppClasses(CClassRegistry& registry) {
 void RegisterProgramObjects(CAppContext& context) {
     RegisterAppClasses(context.State<CClassRegistry>());
     RegisterModelReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    RegisterEnvelopeReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
 }

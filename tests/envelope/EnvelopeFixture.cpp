@@ -10,6 +10,7 @@
 #include "model/ModelClasses.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
+#include "reference/DoorType.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlElem.h"
 
@@ -29,6 +30,10 @@ DatabaseItemLists EnvelopeLists() {
     layer->SetName("Betong");
     layer->SetHeatCapacity(kConcreteCapacity);
     lists[1].push_back(std::move(layer));
+    auto door = std::make_unique<CDoorType>();
+    door->SetName("Tett dør");
+    door->SetUValue(kTightDoorU);
+    lists[10].push_back(std::move(door));
     return lists;
 }
 
@@ -49,10 +54,26 @@ CEnvelopeFixture::CEnvelopeFixture()
     : database(OpenDatabase(test)), project(AddProject(document, test)),
       zone(CZone::Create(&document, project, -1)) {
     zone.SetName("Sone");
-    RegisterModelReaders(test.Context().State<CElementXmlReaders>(), test.Context().State<CElementMakers>());
+    auto& readers = test.Context().State<CElementXmlReaders>();
+    auto& makers = test.Context().State<CElementMakers>();
+    RegisterModelReaders(readers, makers);
+    RegisterEnvelopeReaders(readers, makers);
 }
 
 CEnvelopeFixture::~CEnvelopeFixture() = default;
+
+CWall& CEnvelopeFixture::AddWall(const std::string& name, CInputPage* parent) {
+    CWall& wall = CWall::Create(&document, parent != nullptr ? *parent : zone, -1);
+    wall.SetName(name);
+    return wall;
+}
+
+CDoor& CEnvelopeFixture::AddDoor(CWall& wall, const std::string& name, float area) {
+    CDoor& door = CDoor::Create(&document, wall, -1);
+    door.SetName(name);
+    door.SetArea(area);
+    return door;
+}
 
 CDatabaseItem* CEnvelopeFixture::Item(int listIndex, const std::string& name) {
     return FindItemByName(name, database->GetList(listIndex));
@@ -104,6 +125,21 @@ int ReadXmlChildText(CEnvelopeFixture& f, CInputPage& parent, const std::string&
     }
     CXmlReadContext context = f.Reader();
     return ReadXmlChild(parent, *xml.GetRoot(), context);
+}
+
+const CRuntimeClass CLegacyDoorWriter::runtimeClass{"CDoor", 1, &CObject::runtimeClass, nullptr};
+
+void CLegacyDoorWriter::Serialize(CArchive& ar) {
+    ar << name << std::int32_t{4};
+    ar.WriteCount(0);
+    ar << count << width << height << uValue << glazedShare << 0.5f << 0.7f << ownUValue;
+    for (int i = 0; i < 5; ++i) {
+        ar << std::int32_t{i};
+    }
+    for (int i = 0; i < 7; ++i) {
+        ar << static_cast<float>(i);
+    }
+    ar << "Type" << typeUValue << typeGlazedShare << 0.8f << 0.9f;
 }
 
 } // namespace envelope_test

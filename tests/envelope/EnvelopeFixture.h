@@ -3,6 +3,9 @@
 #pragma once
 
 #include "envelope/ConstrPage.h"
+#include "envelope/Door.h"
+#include "envelope/Opening.h"
+#include "envelope/Wall.h"
 #include "model/Project.h"
 #include "model/SimpleDocument.h"
 #include "model/XmlReadContext.h"
@@ -41,6 +44,8 @@ struct CEnvelopeFixture {
     CProject& project;
     CZone& zone;
 
+    CWall& AddWall(const std::string& name, CInputPage* parent = nullptr);
+    CDoor& AddDoor(CWall& wall, const std::string& name, float area);
     // The item of list `listIndex` named `name`; null without one.
     CDatabaseItem* Item(int listIndex, const std::string& name);
     CXmlReadContext Reader() { return CXmlReadContext(test.Context()); }
@@ -53,7 +58,7 @@ private:
     std::max_align_t labelStandIn{};
 };
 
-// The classes a project document of zones and constructions holds.
+// The classes a project document of zones, walls and doors holds.
 CClassRegistry Registry();
 
 // `element` stored with its class tag, and read back with the context of `f` (which must use
@@ -65,5 +70,32 @@ std::unique_ptr<CObject> Load(CEnvelopeFixture& f, const Bytes& bytes);
 // by the reader its tag is registered with: the reader's result.
 std::string XmlText(std::unique_ptr<XmlElem> element);
 int ReadXmlChildText(CEnvelopeFixture& f, CInputPage& parent, const std::string& text);
+
+// A window group in a wall as far as the wall asks: its area.
+class COpeningDouble : public CInputPage, public IEnvelopeOpening {
+public:
+    explicit COpeningDouble(float area) : CInputPage(nullptr, nullptr, ElementType::Window), area(area) {}
+    float GetOpeningArea() const override { return area; }
+    float area;
+};
+
+// Writes the older programs' door record under the door's class name, so that a loading archive
+// makes a door of it.
+class CLegacyDoorWriter : public CObject {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    void Serialize(CArchive& ar) override;
+
+    std::string name = "Gammel dør";
+    std::int32_t count = 2;
+    float width = 1.0f;  // [m]
+    float height = 2.1f; // [m]
+    float uValue = 1.6f; // [W/(m²K)]
+    float glazedShare = 0.0f;
+    std::int32_t ownUValue = 1;
+    float typeUValue = 2.0f; // of the embedded door type [W/(m²K)]
+    float typeGlazedShare = 0.0f;
+};
 
 } // namespace envelope_test
