@@ -47,14 +47,14 @@ CConstrPage::CConstrPage(IElementDocument* document, CInputPage* parent, int typ
 CConstrPage::~CConstrPage() {
     UseLayer(nullptr);
     UseConstruction(nullptr);
-    if (measureApplied != 0) {
-        RelinkItem<CAccLayer>(*this, kept.data.layer, nullptr);
-        RelinkItem<CConstruction>(*this, kept.data.construction, nullptr);
+    if (const CMeasureValues* own = measure.GetKept()) {
+        RemoveFrom(own->data.layer, *this);
+        RemoveFrom(own->data.construction, *this);
     }
 }
 
 CInputPage* CConstrPage::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
-    CInputPage* parent = newParent != nullptr || noDefaultParent != 0 ? newParent : GetParent();
+    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
     if (parent == nullptr) {
         return nullptr;
     }
@@ -231,19 +231,13 @@ void CConstrPage::ApplyMeasure(CInputPage& copy) {
     if (source == nullptr) {
         return;
     }
-    if (measureApplied == 0) {
-        kept = GetMeasureValues();
-        measureApplied = 1;
-    }
+    measure.Keep(GetMeasureValues());
     TakeMeasureValues(source->GetMeasureValues());
 }
 
 void CConstrPage::UndoMeasure() {
     CInputPage::UndoMeasure();
-    if (measureApplied == 0) {
-        return;
+    if (const std::optional<CMeasureValues> own = measure.Restore()) {
+        TakeMeasureValues(*own);
     }
-    TakeMeasureValues(kept);
-    kept = {};
-    measureApplied = 0;
 }

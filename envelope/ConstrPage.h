@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/InputPage.h"
+#include "model/MeasureSwap.h"
 #include "model/ZoneChildren.h"
 #include "model/ZoneRunState.h"
 #include "reference/DatabaseLists.h"
@@ -197,8 +198,7 @@ private:
     float surfaceResistance = 0.17f; // inner surface resistance [m²K/W]
 
     // Measure state
-    CMeasureValues kept;
-    int measureApplied = 0;
+    CMeasureSwap<CMeasureValues> measure;
 
     // Run state
     CDayCurve stepValues{};     // quarter hour q of the current day (walls and roofs: [W/m²])

@@ -33,13 +33,13 @@ CDoor& CDoor::Create(IElementDocument* document, CInputPage& parent, int afterId
 // While a measure is in force the door is still a user of its own door type.
 CDoor::~CDoor() {
     UseDoorType(nullptr);
-    if (measureApplied != 0) {
-        RelinkItem<CDoorType>(*this, kept.doorType, nullptr);
+    if (const CMeasureValues* own = measure.GetKept()) {
+        RemoveFrom(own->data.doorType, *this);
     }
 }
 
 CInputPage* CDoor::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
-    CInputPage* parent = newParent != nullptr || noDefaultParent != 0 ? newParent : GetParent();
+    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
     if (parent == nullptr) {
         return nullptr;
     }
@@ -142,22 +142,15 @@ void CDoor::ApplyMeasure(CInputPage& copy) {
     if (source == nullptr) {
         return;
     }
-    if (measureApplied == 0) {
-        keptArea = area;
-        kept = data;
-        measureApplied = 1;
-    }
+    measure.Keep({area, data});
     area = source->area;
     data = source->data;
 }
 
 void CDoor::UndoMeasure() {
     CInputPage::UndoMeasure();
-    if (measureApplied == 0) {
-        return;
+    if (const std::optional<CMeasureValues> own = measure.Restore()) {
+        area = own->area;
+        data = own->data;
     }
-    area = keptArea;
-    data = kept;
-    kept = {};
-    measureApplied = 0;
 }

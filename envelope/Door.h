@@ -3,6 +3,7 @@
 
 #include "envelope/Opening.h"
 #include "model/InputPage.h"
+#include "model/MeasureSwap.h"
 
 #include <memory>
 #include <span>
@@ -114,7 +115,9 @@ private:
     CDoorData data;    // typed U-value, flag and door type
 
     // Measure state
-    float keptArea = 0;
-    CDoorData kept;
-    int measureApplied = 0;
+    struct CMeasureValues {
+        float area = 0;
+        CDoorData data;
+    };
+    CMeasureSwap<CMeasureValues> measure;
 };

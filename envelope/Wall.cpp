@@ -38,7 +38,7 @@ CWall& CWall::Create(IElementDocument* document, CInputPage& parent, int afterId
 }
 
 CInputPage* CWall::Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) {
-    CInputPage* parent = newParent != nullptr || noDefaultParent != 0 ? newParent : GetParent();
+    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
     if (parent == nullptr) {
         return nullptr;
     }
@@ -125,21 +125,15 @@ void CWall::ApplyMeasure(CInputPage& copy) {
     if (source == nullptr) {
         return;
     }
-    if (measureApplied == 0) {
-        keptDirection = direction;
-        keptHorizon = horizon;
-        measureApplied = 1;
-    }
+    measure.Keep({direction, horizon});
     direction = source->direction;
     horizon = source->horizon;
 }
 
 void CWall::UndoMeasure() {
     CConstrPage::UndoMeasure();
-    if (measureApplied == 0) {
-        return;
+    if (const std::optional<CMeasureValues> own = measure.Restore()) {
+        direction = own->direction;
+        horizon = own->horizon;
     }
-    direction = keptDirection;
-    horizon = keptHorizon;
-    measureApplied = 0;
 }

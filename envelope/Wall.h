@@ -4,6 +4,7 @@
 #include "envelope/ConstrPage.h"
 #include "envelope/HorizonGrid.h"
 #include "envelope/SurfaceIrradiance.h"
+#include "model/MeasureSwap.h"
 
 #include <array>
 #include <memory>
@@ -139,9 +140,11 @@ private:
     CHorizonGrid horizon;    // the sky in front of the wall
 
     // Measure state
-    float keptDirection = 0;
-    CHorizonGrid keptHorizon;
-    int measureApplied = 0;
+    struct CMeasureValues {
+        float direction = 0;
+        CHorizonGrid horizon;
+    };
+    CMeasureSwap<CMeasureValues> measure;
 
     // Run state
     float obstructedShare = 0;                 // of the horizon cells [-]

@@ -33,12 +33,17 @@ template <class Item> void RelinkItem(CInputPage& user, Item*& link, Item* item)
     if (link == item) {
         return;
     }
-    if (link != nullptr) {
-        link->RemoveUser(&user);
-    }
+    RemoveFrom(link, user);
     link = item;
     if (link != nullptr) {
         link->AddUser(&user);
+    }
+}
+
+// `user` leaves the user list of `item`, when there is one.
+inline void RemoveFrom(CDatabaseItem* item, CInputPage& user) {
+    if (item != nullptr) {
+        item->RemoveUser(&user);
     }
 }
 

@@ -307,6 +307,10 @@ CInputPage* CInputPage::Clone(CInputPage*, int, int, int) { return nullptr; }
 
 CInputPage* CInputPage::CloneInto(IElementDocument*, CInputPage*, int) { return nullptr; }
 
+CInputPage* CInputPage::GetCopyParent(CInputPage* newParent, int noDefaultParent) const {
+    return newParent != nullptr || noDefaultParent != 0 ? newParent : parent;
+}
+
 void CInputPage::CloneChildrenReversed(const std::vector<CInputPage*>& sources, CInputPage& copy, int detached) {
     for (auto child = sources.rbegin(); child != sources.rend(); ++child) {
         if (CInputPage* childCopy = (*child)->Clone(&copy, 0, detached, 0)) {

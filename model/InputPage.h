@@ -178,6 +178,9 @@ public:
     // children unless `withoutChildren` is set. The parent owns the copy; the base copies nothing.
     virtual CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren);
     virtual CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId);
+    // The parent Clone puts a copy under: `newParent`, else this element's parent unless
+    // `noDefaultParent` is set; null when that leaves none.
+    CInputPage* GetCopyParent(CInputPage* newParent, int noDefaultParent) const;
     // Copies of `sources` (the children of a copied element, listed before its copy was made)
     // below `copy`, from the last to the first and each appended, so that the copy holds them in
     // the reverse order, as the program always has. Clone's copies take their sources' names.

@@ -32,7 +32,7 @@ void CZone::OnLoaded(int flag) {
 }
 
 CInputPage* CZone::Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) {
-    CInputPage* parent = newParent != nullptr || noDefaultParent != 0 ? newParent : GetParent();
+    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
     if (parent == nullptr) {
         return nullptr;
     }

@@ -156,11 +156,7 @@ TEST(ConstrPageStorage, XmlWritesTheFiveAttributesAndReadsThemBack) {
     element.SetName("Vegg");
     element.SetArea(12.25f);
     element.SetDatabaseItem(f.Item(4, "Tung vegg"));
-    CConstructionData data;
-    element.GetConstructionData(data);
-    data.ownLayer = 1;
-    data.heatCapacity = 150.0f;
-    element.SetConstructionData(data);
+    SetOwnHeatCapacity(element, 150.0f);
     std::unique_ptr<XmlElem> xml = element.WriteXml();
     const Attributes attributes = AttributesOf(*xml);
     ASSERT_EQ(attributes.size(), 9u);

@@ -158,11 +158,7 @@ TEST(ConstrPage, InnerConductanceKeepsTheLayersResistanceAtLeastTheSurfaceResist
         SCOPED_TRACE(c.name);
         CEnvelopeFixture f;
         CConstrPage& element = AddConstruction(f, c.type, 0, 0);
-        CConstructionData data;
-        element.GetConstructionData(data);
-        data.ownConstruction = 1;
-        data.uValue = c.uValue;
-        element.SetConstructionData(data);
+        SetOwnUValue(element, c.uValue);
         element.InitZoneCoefficients();
         EXPECT_NEAR(element.GetInnerConductance(), c.expected, 1e-3f * c.expected);
     }
@@ -173,11 +169,7 @@ TEST(ConstrPage, EveryRunStartGivesTheZoneTheHeatCapacityAndStoringArea) {
     CConstrPage& floor = AddConstruction(f, ElementType::Floor, 2, 5);
     floor.SetArea(20.0f);
     CConstrPage& roof = AddConstruction(f, ElementType::Roof, 1, 4);
-    CConstructionData data;
-    roof.GetConstructionData(data);
-    data.ownLayer = 1;
-    data.heatCapacity = 40.0f;
-    roof.SetConstructionData(data);
+    SetOwnHeatCapacity(roof, 40.0f);
     zone_run::CTestZoneRun run;
     for (void (CZone::*init)(IZoneRun&) : {&CZone::InitSummerRun, &CZone::InitWinterRun}) {
         (f.zone.*init)(run);

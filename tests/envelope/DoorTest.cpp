@@ -34,11 +34,7 @@ Rows RowsOf(const CTable& table) {
 // A door "Dør" of 2 m² with a typed U-value of 1.0 in a wall of the fixture's zone.
 CDoor& TypedDoor(CEnvelopeFixture& f) {
     CDoor& door = f.AddDoor(f.AddWall("Vegg"), "Dør", 2.0f);
-    CDoorData data;
-    door.GetDoorData(data);
-    data.ownUValue = 1;
-    data.uValue = 1.0f;
-    door.SetDoorData(data);
+    SetOwnUValue(door, 1.0f);
     return door;
 }
 

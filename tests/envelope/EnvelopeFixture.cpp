@@ -85,6 +85,30 @@ std::vector<std::string> CEnvelopeFixture::Messages() {
     return texts;
 }
 
+void SetOwnUValue(CConstrPage& element, float value) {
+    CConstructionData data;
+    element.GetConstructionData(data);
+    data.ownConstruction = 1;
+    data.uValue = value;
+    element.SetConstructionData(data);
+}
+
+void SetOwnHeatCapacity(CConstrPage& element, float value) {
+    CConstructionData data;
+    element.GetConstructionData(data);
+    data.ownLayer = 1;
+    data.heatCapacity = value;
+    element.SetConstructionData(data);
+}
+
+void SetOwnUValue(CDoor& door, float value) {
+    CDoorData data;
+    door.GetDoorData(data);
+    data.ownUValue = 1;
+    data.uValue = value;
+    door.SetDoorData(data);
+}
+
 CClassRegistry Registry() {
     CClassRegistry registry;
     registry.Register(CInputPage::runtimeClass);

@@ -58,6 +58,11 @@ private:
     std::max_align_t labelStandIn{};
 };
 
+// The construction, the layer or the door's U-value becomes the user's own with `value`.
+void SetOwnUValue(CConstrPage& element, float value);
+void SetOwnHeatCapacity(CConstrPage& element, float value);
+void SetOwnUValue(CDoor& door, float value);
+
 // The classes a project document of zones, walls and doors holds.
 CClassRegistry Registry();
 

@@ -49,18 +49,13 @@ TEST(EnvelopeInZone, WallsAreTheZonesBuildingBodyWithTheirHeatCapacity) {
     EXPECT_TRUE(HasMessage(errors, ZoneMessage::kNoHeatCapacity));
 
     CWall& wall = f.AddWall("Vegg");
-    CConstructionData data;
-    wall.GetConstructionData(data);
-    data.ownLayer = 1;
-    data.heatCapacity = 0.0f;
-    wall.SetConstructionData(data);
+    SetOwnHeatCapacity(wall, 0.0f);
     errors.clear();
     f.zone.Validate(errors, 0);
     EXPECT_FALSE(HasMessage(errors, ZoneMessage::kNoBuildingBody));
     EXPECT_TRUE(HasMessage(errors, ZoneMessage::kNoHeatCapacity));
 
-    data.heatCapacity = 20.0f;
-    wall.SetConstructionData(data);
+    SetOwnHeatCapacity(wall, 20.0f);
     errors.clear();
     f.zone.Validate(errors, 0);
     EXPECT_FALSE(HasMessage(errors, ZoneMessage::kNoHeatCapacity));

@@ -53,11 +53,7 @@ TEST(WallReports, TheInputTableShowsNumbersAndNamesWithDecimalCommasThenTheDoors
     EXPECT_EQ(results[1]->GetTitle(), "Inndata ytterdør");
 
     wall.SetSolarExposure(1, 0.65f);
-    CConstructionData data;
-    wall.GetConstructionData(data);
-    data.ownLayer = 1;
-    data.heatCapacity = 42.5f;
-    wall.SetConstructionData(data);
+    SetOwnHeatCapacity(wall, 42.5f);
     results.clear();
     wall.AddInputReport(results);
     const Rows rows = RowsOf(*results[0]);

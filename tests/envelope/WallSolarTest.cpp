@@ -201,11 +201,7 @@ TEST(WallSolar, WithoutSunTheDesignDayKeepsOnlyTheSkyLoss) {
         SCOPED_TRACE(altitude);
         CWallRun w(180.0f, RunKind::WinterDay);
         w.wall.SetSolarExposure(1, 0.8f);
-        CConstructionData data;
-        w.wall.GetConstructionData(data);
-        data.ownConstruction = 1;
-        data.uValue = 0.2f;
-        w.wall.SetConstructionData(data);
+        SetOwnUValue(w.wall, 0.2f);
         w.run.withoutSun = altitude > 0.0f ? 1 : 0;
         w.f.zone.InitWinterRun(w.run);
         CSun shown = sun;
@@ -221,11 +217,7 @@ TEST(WallSolar, WithoutSunTheDesignDayKeepsOnlyTheSkyLoss) {
 TEST(WallSolar, ASolarExposedWallGivesTheZoneItsOpaqueGainAndSkyLoss) {
     CWallRun w(180.0f);
     w.wall.SetSolarExposure(1, 0.8f);
-    CConstructionData data;
-    w.wall.GetConstructionData(data);
-    data.ownConstruction = 1;
-    data.uValue = 0.2f;
-    w.wall.SetConstructionData(data);
+    SetOwnUValue(w.wall, 0.2f);
     w.Start();
     EXPECT_FLOAT_EQ(w.wall.GetSolarFactor(), 0.064f);
     EXPECT_FLOAT_EQ(w.wall.GetSkyFactor(), 3.96f);
@@ -267,16 +259,8 @@ TEST(WallSolar, EveryRunStartGivesTheZoneTheWallsNetSurfaceAndItsDoor) {
         CWallRun w(180.0f, kind);
         w.wall.SetArea(20.0f);
         CDoor& door = w.f.AddDoor(w.wall, "Dør", 2.0f);
-        CDoorData doorData;
-        door.GetDoorData(doorData);
-        doorData.ownUValue = 1;
-        doorData.uValue = 1.0f;
-        door.SetDoorData(doorData);
-        CConstructionData data;
-        w.wall.GetConstructionData(data);
-        data.ownConstruction = 1;
-        data.uValue = 5.0f; // 1/U − 1/h − 0.17 is below 1/h = 0.05
-        w.wall.SetConstructionData(data);
+        SetOwnUValue(door, 1.0f);
+        SetOwnUValue(w.wall, 5.0f); // 1/U − 1/h − 0.17 is below 1/h = 0.05
         const CZoneNetwork before = [&] {
             CTestZoneRun empty;
             CEnvelopeFixture bare;

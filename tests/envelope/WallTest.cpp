@@ -142,11 +142,8 @@ TEST(Wall, AGlobalChangeOfFacadesReplacesTheItemOrTheTypedUValue) {
     CWall& heavy = f.AddWall("B");
     heavy.SetDatabaseItem(f.Item(4, "Tung vegg"));
     CWall& own = f.AddWall("C");
+    SetOwnUValue(own, 0.3f);
     CConstructionData data;
-    own.GetConstructionData(data);
-    data.ownConstruction = 1;
-    data.uValue = 0.3f;
-    own.SetConstructionData(data);
     CDatabaseItem* oldItem = f.Item(4, "Tung vegg");
     CDatabaseItem* newItem = f.database->GetList(4).front().get();
 
