@@ -182,17 +182,21 @@ TEST(WallSolar, TheYearRunCountsTheBeamAsUnobstructedWhenItsCellIsHidden) {
                                             sun.albedo * 0.5f * (dh + sun.diffuse));
 }
 
+// π/2 in floats gives band 9; the float above it would give band 10, past the grid.
 TEST(WallSolar, TheZenithFallsIntoTheTopBand) {
-    CSun sun;
-    sun.altitude = kHalfPi;
-    CWallRun w(180.0f, RunKind::Year);
-    for (int column = 0; column < CHorizonGrid::kColumns; ++column) {
-        w.wall.GetHorizon().SetCell(9 * 20 + column, 1);
+    for (const float altitude : {kHalfPi, std::nextafter(kHalfPi, 2.0f)}) {
+        SCOPED_TRACE(altitude);
+        CSun sun;
+        sun.altitude = altitude;
+        CWallRun w(180.0f, RunKind::Year);
+        for (int column = 0; column < CHorizonGrid::kColumns; ++column) {
+            w.wall.GetHorizon().SetCell(9 * 20 + column, 1);
+        }
+        w.Start();
+        PutSun(w.run, sun);
+        w.Irradiance();
+        EXPECT_EQ(w.wall.GetSurfaceIrradiance().direct, 0.0f);
     }
-    w.Start();
-    PutSun(w.run, sun);
-    w.Irradiance();
-    EXPECT_EQ(w.wall.GetSurfaceIrradiance().direct, 0.0f);
 }
 
 TEST(WallSolar, WithoutSunTheDesignDayKeepsOnlyTheSkyLoss) {
