@@ -121,6 +121,8 @@ private:
     void InitDesignDayCoefficients(IZoneRun& run);
     // The start of every run: heat capacity and storing area, returns the inner conductance.
     float InitStorage(CZone& zone, float netArea);
+    // The inner conductance and the inner surface into the zone, the net area into its facade
+    // area, and the share of the horizon that is obstructed.
     void AddSurface(CZone& zone, IZoneRun& run, float netArea, float conductance);
     // Where the sun stands for the wall in quarter hour `q`: in front of it, and its horizon cell obstructed.
     struct CSunPosition {
