@@ -23,6 +23,7 @@
 #include "reference/NewClimate.h"
 #include "reference/OldNewClimate.h"
 #include "results/ResultItemClasses.h"
+#include "services/ServiceClasses.h"
 #include "simulation/OlderRunRecords.h"
 
 namespace {
@@ -61,6 +62,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CInputPage::runtimeClass);
     RegisterModelClasses(registry);
     RegisterEnvelopeClasses(registry);
+    RegisterServiceClasses(registry);
     RegisterDatabaseClasses(registry);
     RegisterClimateClasses(registry);
     RegisterResultItemClasses(registry);
@@ -73,4 +75,5 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterAppClasses(context.State<CClassRegistry>());
     RegisterModelReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterEnvelopeReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
 }

@@ -33,11 +33,11 @@ CConstrPage::CConstrPage(IElementDocument* document, CInputPage* parent, int typ
                          int constructionType)
     : CInputPage(document, parent, type), layerKind(layerKind), constructionType(constructionType),
       surfaceResistance(type == ElementType::Floor ? kFloorSurfaceResistance : kSurfaceResistance) {
-    UseLayer(FirstItemIn<CAccLayer>(LayerList()));
+    UseLayer(FirstInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind)));
     if (data.layer != nullptr) {
         data.heatCapacity = data.layer->GetHeatCapacity();
     }
-    UseConstruction(FirstItemIn<CConstruction>(ConstructionList()));
+    UseConstruction(FirstInList<CConstruction>(GetAppContext(), ConstructionTypeList(constructionType)));
     if (data.construction != nullptr) {
         data.uValue = data.construction->GetUValue();
     }
@@ -48,8 +48,10 @@ CConstrPage::~CConstrPage() {
     UseLayer(nullptr);
     UseConstruction(nullptr);
     if (const CMeasureValues* own = measure.GetKept()) {
-        RemoveFrom(own->data.layer, *this);
-        RemoveFrom(own->data.construction, *this);
+        CAccLayer* layer = own->data.layer;
+        CConstruction* construction = own->data.construction;
+        Relink<CAccLayer>(*this, layer, nullptr);
+        Relink<CConstruction>(*this, construction, nullptr);
     }
 }
 
@@ -78,23 +80,12 @@ CAppContext* CConstrPage::GetAppContext() const {
     return GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
 }
 
-const DatabaseItemList* CConstrPage::LayerList() const {
-    CAppContext* context = GetAppContext();
-    return context != nullptr ? context->State<CDatabaseLists>().GetLayerList(layerKind) : nullptr;
-}
-
-const DatabaseItemList* CConstrPage::ConstructionList() const {
-    CAppContext* context = GetAppContext();
-    return context != nullptr ? context->State<CDatabaseLists>().GetConstructionList(constructionType)
-                              : nullptr;
-}
-
 void CConstrPage::UseLayer(CAccLayer* item) {
-    RelinkItem(*this, data.layer, item);
+    Relink(*this, data.layer, item);
 }
 
 void CConstrPage::UseConstruction(CConstruction* item) {
-    RelinkItem(*this, data.construction, item);
+    Relink(*this, data.construction, item);
 }
 
 void CConstrPage::SetSolarExposure(int exposed, float coefficient) {

@@ -15,7 +15,7 @@
 class CAccLayer;
 class CAppContext;
 class CConstruction;
-class CLineReader;
+class CTextLineReader;
 class CXmlReadContext;
 class CZone;
 class XmlElem;
@@ -163,9 +163,6 @@ protected:
     void AddXmlAttributes(XmlElem& element) const;
 
     // ConstrPage.cpp
-    // The database lists of the element's layer kind and construction type; null without them.
-    const DatabaseItemList* LayerList() const;
-    const DatabaseItemList* ConstructionList() const;
     CAppContext* GetAppContext() const;
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);
@@ -184,7 +181,7 @@ private:
     // ConstrPageStorage.cpp
     void SerializeKinds(CArchive& ar);
     int ReadXmlItems(const XmlElem& element);
-    bool ReadTextValues(CLineReader& lines);
+    bool ReadTextValues(CTextLineReader& lines);
 
     // Stored fields
     float area = 10.0f;       // gross area [m²]

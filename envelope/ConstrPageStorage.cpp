@@ -3,7 +3,7 @@
 #include "envelope/ConstrPage.h"
 
 #include "model/ElementItems.h"
-#include "model/LineReader.h"
+#include "model/TextLineReader.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/Archive.h"
@@ -59,14 +59,14 @@ void CConstrPage::Serialize(CArchive& ar) {
     SerializeValues(ar, area, data.heatCapacity, data.uValue, data.ownLayer, data.ownConstruction);
     SerializeKinds(ar);
     if (ar.IsStoring()) {
-        StoreDatabaseItem(ar, data.layer);
-        StoreDatabaseItem(ar, data.construction);
+        StoreItem(ar, data.layer);
+        StoreItem(ar, data.construction);
         return;
     }
     UseLayer(nullptr);
-    UseLayer(LoadDatabaseItem<CAccLayer>(ar, LayerTypeList(layerKind)));
+    UseLayer(ResolveItem<CAccLayer>(ar, LayerTypeList(layerKind)));
     UseConstruction(nullptr);
-    UseConstruction(LoadDatabaseItem<CConstruction>(ar, ConstructionTypeList(constructionType)));
+    UseConstruction(ResolveItem<CConstruction>(ar, ConstructionTypeList(constructionType)));
 }
 
 void CConstrPage::SerializeKinds(CArchive& ar) {
@@ -135,12 +135,13 @@ int CConstrPage::ReadXml(const XmlElem& element, CXmlReadContext& context) {
 // A name the database does not know keeps the current item; the flag follows the text alone.
 int CConstrPage::ReadXmlItems(const XmlElem& element) {
     const std::string layerName = ReadXmlString(element, "internal_layer");
-    if (CAccLayer* layer = FindItemIn<CAccLayer>(LayerList(), layerName)) {
+    if (CAccLayer* layer = FindInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind), layerName)) {
         UseLayer(layer);
     }
     data.ownLayer = layerName == kOwnValueXml ? 1 : 0;
     const std::string constructionName = ReadXmlString(element, "construction");
-    if (CConstruction* construction = FindItemIn<CConstruction>(ConstructionList(), constructionName)) {
+    if (CConstruction* construction = FindInList<CConstruction>(
+            GetAppContext(), ConstructionTypeList(constructionType), constructionName)) {
         UseConstruction(construction);
     }
     data.ownConstruction = constructionName == kOwnValueXml ? 1 : 0;
@@ -159,13 +160,13 @@ bool CConstrPage::ReadText(std::string_view& text) {
     if (!CInputPage::ReadText(text)) {
         return false;
     }
-    CLineReader lines(text);
+    CTextLineReader lines(text);
     return ReadTextValues(lines);
 }
 
 // The kinds read choose the lists the names are looked up in; a name they do not hold leaves
 // the element without that item. A kind without a list makes the text unreadable.
-bool CConstrPage::ReadTextValues(CLineReader& lines) {
+bool CConstrPage::ReadTextValues(CTextLineReader& lines) {
     const float readArea = lines.Float();
     const int readConstructionType = lines.Int();
     const int ownConstruction = lines.Int();
@@ -187,8 +188,9 @@ bool CConstrPage::ReadTextValues(CLineReader& lines) {
     data.uValue = uValue;
     data.ownLayer = ownLayer != 0 ? 1 : 0;
     data.heatCapacity = heatCapacity;
-    UseConstruction(FindItemIn<CConstruction>(ConstructionList(), constructionName));
-    UseLayer(FindItemIn<CAccLayer>(LayerList(), layerName));
+    UseConstruction(
+        FindInList<CConstruction>(GetAppContext(), ConstructionTypeList(constructionType), constructionName));
+    UseLayer(FindInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind), layerName));
     SetSolarExposure(exposed, coefficient);
     return true;
 }

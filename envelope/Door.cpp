@@ -20,7 +20,7 @@ CDoor::CDoor() : CDoor(nullptr, nullptr) {}
 
 CDoor::CDoor(IElementDocument* document, CInputPage* parent)
     : CInputPage(document, parent, ElementType::Door) {
-    UseDoorType(FirstItemIn<CDoorType>(DatabaseListOf(GetAppContext(), kDoorTypeList)));
+    UseDoorType(FirstInList<CDoorType>(GetAppContext(), kDoorTypeList));
     if (data.doorType != nullptr) {
         data.uValue = data.doorType->GetUValue();
     }
@@ -34,7 +34,8 @@ CDoor& CDoor::Create(IElementDocument* document, CInputPage& parent, int afterId
 CDoor::~CDoor() {
     UseDoorType(nullptr);
     if (const CMeasureValues* own = measure.GetKept()) {
-        RemoveFrom(own->data.doorType, *this);
+        CDoorType* doorType = own->data.doorType;
+        Relink<CDoorType>(*this, doorType, nullptr);
     }
 }
 
@@ -68,7 +69,7 @@ CAppContext* CDoor::GetAppContext() const {
 }
 
 void CDoor::UseDoorType(CDoorType* item) {
-    RelinkItem(*this, data.doorType, item);
+    Relink(*this, data.doorType, item);
 }
 
 float CDoor::GetUValue() const {

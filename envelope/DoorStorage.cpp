@@ -6,8 +6,8 @@
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
-#include "model/LineReader.h"
 #include "model/OlderProgramImport.h"
+#include "model/TextLineReader.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/Archive.h"
@@ -74,11 +74,11 @@ void CDoor::Serialize(CArchive& ar) {
     CInputPage::Serialize(ar);
     SerializeValues(ar, area, data.uValue, data.ownUValue);
     if (ar.IsStoring()) {
-        StoreDatabaseItem(ar, data.doorType);
+        StoreItem(ar, data.doorType);
         return;
     }
     UseDoorType(nullptr);
-    UseDoorType(LoadDatabaseItem<CDoorType>(ar, kDoorTypeList));
+    UseDoorType(ResolveItem<CDoorType>(ar));
 }
 
 // The door type stays the constructor's; its record's values become the user's own. A glazed
@@ -126,8 +126,7 @@ int CDoor::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     const std::string typeName = ReadXmlString(element, "type");
-    if (CDoorType* doorType =
-            FindItemIn<CDoorType>(DatabaseListOf(GetAppContext(), kDoorTypeList), typeName)) {
+    if (CDoorType* doorType = FindInList<CDoorType>(GetAppContext(), kDoorTypeList, typeName)) {
         UseDoorType(doorType);
     }
     data.ownUValue = typeName == kOwnValueXml ? 1 : 0;
@@ -144,7 +143,7 @@ bool CDoor::ReadText(std::string_view& text) {
     if (!CInputPage::ReadText(text)) {
         return false;
     }
-    CLineReader lines(text);
+    CTextLineReader lines(text);
     const float readArea = lines.Float();
     const int ownUValue = lines.Int();
     const std::string typeName = ValidUtf8(lines.Text());
@@ -155,7 +154,7 @@ bool CDoor::ReadText(std::string_view& text) {
     area = readArea;
     data.ownUValue = ownUValue != 0 ? 1 : 0;
     data.uValue = uValue;
-    UseDoorType(FindItemIn<CDoorType>(DatabaseListOf(GetAppContext(), kDoorTypeList), typeName));
+    UseDoorType(FindInList<CDoorType>(GetAppContext(), kDoorTypeList, typeName));
     return ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; });
 }
 

@@ -1,7 +1,7 @@
 // envelope/HorizonGrid.cpp: the horizon grid's sectors and stored forms.
 #include "envelope/HorizonGrid.h"
 
-#include "model/LineReader.h"
+#include "model/TextLineReader.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "reference/DatabaseItemOf.h"
@@ -73,7 +73,7 @@ void CHorizonGrid::WriteText(std::string& text) const {
     }
 }
 
-void CHorizonGrid::ReadText(CLineReader& lines) {
+void CHorizonGrid::ReadText(CTextLineReader& lines) {
     Cells read{};
     for (std::int32_t& cell : read) {
         cell = static_cast<std::int32_t>(lines.Unsigned());

@@ -7,7 +7,7 @@
 #include <string>
 
 class CArchive;
-class CLineReader;
+class CTextLineReader;
 
 // The half sky in front of a surface: 10 altitude bands of 9° from the horizon up, each of 20
 // azimuth columns of 9° from the surface's left edge to its right (seen from inside looking out);
@@ -46,7 +46,7 @@ public:
     // One line per cell, "%u".
     void WriteText(std::string& text) const;
     // Takes the cells only when all 200 lines read.
-    void ReadText(CLineReader& lines);
+    void ReadText(CTextLineReader& lines);
 
 private:
     Cells cells{};

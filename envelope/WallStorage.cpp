@@ -5,8 +5,8 @@
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
-#include "model/LineReader.h"
 #include "model/OlderProgramImport.h"
+#include "model/TextLineReader.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
@@ -138,7 +138,7 @@ bool CWall::ReadText(std::string_view& text) {
     if (!CConstrPage::ReadText(text)) {
         return false;
     }
-    CLineReader lines(text);
+    CTextLineReader lines(text);
     const float readDirection = lines.Float();
     horizon.ReadText(lines);
     if (!lines.Ok()) {

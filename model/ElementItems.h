@@ -1,9 +1,8 @@
-// model/ElementItems.h: how an element holds component-database items: finding them in their lists,
-// pointing to one as its user, and storing it by value in the project document.
+// model/ElementItems.h: how an element links to component-database items: finding them, its place
+// on their user lists, and the form an item takes in the element's archive.
 #pragma once
 
 #include "model/FindItemByName.h"
-#include "model/InputPage.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "reference/Database.h"
@@ -12,43 +11,41 @@
 #include <memory>
 #include <string_view>
 
-// The item of `list` named exactly `name`, when it is an Item; null without list or item.
-template <class Item> Item* FindItemIn(const DatabaseItemList* list, std::string_view name) {
-    return list != nullptr ? dynamic_cast<Item*>(FindItemByName(name, *list)) : nullptr;
-}
+class CInputPage;
 
-// The first item of `list`, when it is an Item: the default of a new element.
-template <class Item> Item* FirstItemIn(const DatabaseItemList* list) {
-    return list != nullptr && !list->empty() ? dynamic_cast<Item*>(list->front().get()) : nullptr;
-}
-
-// List `listIndex` of the context's database lists; null without context or list.
-inline const DatabaseItemList* DatabaseListOf(CAppContext* context, int listIndex) {
+// List `listIndex` of the context's database; null without a context or without the list.
+inline const DatabaseItemList* ItemListOf(CAppContext* context, int listIndex) {
     return context != nullptr ? context->State<CDatabaseLists>().GetList(listIndex) : nullptr;
 }
 
-// Points `link` to `item`: `user` leaves the user list of the item it had and joins that of the
-// new one; the same item changes nothing.
-template <class Item> void RelinkItem(CInputPage& user, Item*& link, Item* item) {
+// The item of the list named exactly `name`; null without one, or when it is not an Item.
+template <class Item> Item* FindInList(CAppContext* context, int listIndex, std::string_view name) {
+    const DatabaseItemList* list = ItemListOf(context, listIndex);
+    return list != nullptr ? dynamic_cast<Item*>(FindItemByName(name, *list)) : nullptr;
+}
+
+// The first item of the list; null for an empty or absent list.
+template <class Item> Item* FirstInList(CAppContext* context, int listIndex) {
+    const DatabaseItemList* list = ItemListOf(context, listIndex);
+    return list != nullptr && !list->empty() ? dynamic_cast<Item*>(list->front().get()) : nullptr;
+}
+
+// `user` leaves the user list of the item it had in `link` and joins that of `item`.
+template <class Item> void Relink(CInputPage& user, Item*& link, Item* item) {
     if (link == item) {
         return;
     }
-    RemoveFrom(link, user);
+    if (link != nullptr) {
+        link->RemoveUser(&user);
+    }
     link = item;
     if (link != nullptr) {
         link->AddUser(&user);
     }
 }
 
-// `user` leaves the user list of `item`, when there is one.
-inline void RemoveFrom(CDatabaseItem* item, CInputPage& user) {
-    if (item != nullptr) {
-        item->RemoveUser(&user);
-    }
-}
-
 // The item stored by value, or a default item of its class under the placeholder name.
-template <class Item> void StoreDatabaseItem(CArchive& ar, Item* item) {
+template <class Item> void StoreItem(CArchive& ar, Item* item) {
     if (item != nullptr) {
         item->Serialize(ar);
         return;
@@ -57,8 +54,8 @@ template <class Item> void StoreDatabaseItem(CArchive& ar, Item* item) {
 }
 
 // The installed item of list `listIndex` that a stored item stands for; null for the
-// placeholder. Without a database the record is read and there is no item.
-template <class Item> Item* LoadDatabaseItem(CArchive& ar, int listIndex) {
+// placeholder. Without a database the record is read and the element has no item.
+template <class Item> Item* ResolveItem(CArchive& ar, int listIndex) {
     auto temporary = std::make_unique<Item>();
     CAppContext* context = ar.GetContext();
     CDatabase* database = context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
@@ -69,7 +66,8 @@ template <class Item> Item* LoadDatabaseItem(CArchive& ar, int listIndex) {
     return dynamic_cast<Item*>(database->ResolveDatabaseItem(ar, listIndex, std::move(temporary)));
 }
 
-// The same in the one list that holds items of the class.
-template <class Item> Item* LoadDatabaseItem(CArchive& ar) {
-    return LoadDatabaseItem<Item>(ar, Item().GetListIndex());
+// The same in the list of a default item of the class (the constructions and layers of type 0
+// name the list of their element's type instead).
+template <class Item> Item* ResolveItem(CArchive& ar) {
+    return ResolveItem<Item>(ar, Item().GetListIndex());
 }

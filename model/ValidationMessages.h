@@ -32,6 +32,12 @@ inline constexpr CValidationMessage kNoInternalGains{1111,
                                                      "Internlaster (belysning, utstyr, vannoppv.) er ikke definert"};
 } // namespace ZoneMessage
 
+// The internal gains' messages.
+namespace IntGainMessage {
+inline constexpr CValidationMessage kNoName{62154, "Internlaster uten navn. %s"};
+inline constexpr CValidationMessage kNoParts{62155, "Elementet %s inneholder ingen internlaster."};
+} // namespace IntGainMessage
+
 // The envelope's messages.
 namespace EnvelopeMessage {
 inline constexpr CValidationMessage kNoConstruction{1201, "Velg en konstruksjon i: %s"};
@@ -43,11 +49,12 @@ inline constexpr CValidationMessage kNoDoorName{1205, "Ytterdørelement uten nav
 inline constexpr CValidationMessage kNoDoorType{1206, "Velg en dørtype i:  %s"};
 } // namespace EnvelopeMessage
 
-inline constexpr std::array<CValidationMessage, 19> kValidationMessages{
+inline constexpr std::array<CValidationMessage, 21> kValidationMessages{
     kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
     ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
     ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
     ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains,
+    IntGainMessage::kNoName,       IntGainMessage::kNoParts,
     EnvelopeMessage::kNoConstruction, EnvelopeMessage::kNoLayer, EnvelopeMessage::kNoWallName,
     EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType};
 

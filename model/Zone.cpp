@@ -102,21 +102,21 @@ CAppContext* CZone::GetAppContext() const {
 }
 
 CThermalCapInterior* CZone::FindFurnitureItem(CAppContext* context, std::string_view name) {
-    return FindItemIn<CThermalCapInterior>(DatabaseListOf(context, kFurnitureList), name);
+    return FindInList<CThermalCapInterior>(context, kFurnitureList, name);
 }
 
 COperatingScheme* CZone::FindOperatingScheme(CAppContext* context, std::string_view name) {
-    return FindItemIn<COperatingScheme>(DatabaseListOf(context, kOperatingSchemeList), name);
+    return FindInList<COperatingScheme>(context, kOperatingSchemeList, name);
 }
 
 // The first furniture item with its capacity and the first scheme with its masks; without
 // items the capacity and the masks stay as they are.
 void CZone::TakeFirstItems(CAppContext* context) {
-    UseFurnitureItem(FirstItemIn<CThermalCapInterior>(DatabaseListOf(context, kFurnitureList)));
+    UseFurnitureItem(FirstInList<CThermalCapInterior>(context, kFurnitureList));
     if (furnitureItem != nullptr) {
         values.furnitureCapacity = furnitureItem->GetHeatCapacity();
     }
-    UseOperatingScheme(FirstItemIn<COperatingScheme>(DatabaseListOf(context, kOperatingSchemeList)));
+    UseOperatingScheme(FirstInList<COperatingScheme>(context, kOperatingSchemeList));
     TakeSchemeMasks();
 }
 
@@ -141,11 +141,11 @@ void CZone::TakeCategoryDefaults(const CProject& project, CAppContext* context) 
 }
 
 void CZone::UseFurnitureItem(CThermalCapInterior* item) {
-    RelinkItem(*this, furnitureItem, item);
+    Relink(*this, furnitureItem, item);
 }
 
 void CZone::UseOperatingScheme(COperatingScheme* item) {
-    RelinkItem(*this, operatingScheme, item);
+    Relink(*this, operatingScheme, item);
 }
 
 void CZone::SetValues(const CZoneValues& newValues) {
@@ -257,8 +257,7 @@ void CZone::SetStandardValues() {
     }
     CAppContext* context = GetAppContext();
     COperatingScheme* named = FindOperatingScheme(context, project->GetNormOperatingSchemeName());
-    UseOperatingScheme(named != nullptr ? named
-                                        : FirstItemIn<COperatingScheme>(DatabaseListOf(context, kOperatingSchemeList)));
+    UseOperatingScheme(named != nullptr ? named : FirstInList<COperatingScheme>(context, kOperatingSchemeList));
     values.monthMasks = project->GetNormMonthMasks();
 }
 

@@ -3,7 +3,9 @@
 
 #include "model/ElementItems.h"
 #include "model/OlderProgramImport.h"
+#include "platform/AppContext.h"
 #include "platform/Archive.h"
+#include "reference/Database.h"
 #include "reference/EmbeddedRecords.h"
 #include "reference/OperatingScheme.h"
 #include "reference/ThermalCapInterior.h"
@@ -53,12 +55,12 @@ void CZone::Serialize(CArchive& ar) {
 }
 
 void CZone::StoreItems(CArchive& ar) const {
-    StoreDatabaseItem(ar, furnitureItem);
-    StoreDatabaseItem(ar, operatingScheme);
+    StoreItem(ar, furnitureItem);
+    StoreItem(ar, operatingScheme);
 }
 
 // The stored capacity and masks stay; the items only link the zone to the database.
 void CZone::LoadItems(CArchive& ar) {
-    UseFurnitureItem(LoadDatabaseItem<CThermalCapInterior>(ar));
-    UseOperatingScheme(LoadDatabaseItem<COperatingScheme>(ar));
+    UseFurnitureItem(ResolveItem<CThermalCapInterior>(ar));
+    UseOperatingScheme(ResolveItem<COperatingScheme>(ar));
 }

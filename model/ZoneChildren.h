@@ -184,7 +184,8 @@ protected:
 // The internal gains.
 class IZoneGains {
 public:
-    // The older programs stored gains as totals: divides the monthly powers by `floorArea` [m²].
+    // The older programs gave the occupants' heat for the whole zone: divides the three monthly
+    // person heat-gain arrays by `floorArea` [m²], turning W into W/m². An area ≤ 0 changes nothing.
     virtual void DivideByArea(float floorArea) = 0;
 
 protected:

@@ -3,7 +3,7 @@
 
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
-#include "model/LineReader.h"
+#include "model/TextLineReader.h"
 #include "model/ZoneChildren.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <utility>
 
 namespace {
 
@@ -54,7 +53,7 @@ bool CZone::ReadText(std::string_view& text) {
 
 // Item names that the database does not hold leave the zone without that item.
 bool CZone::ReadTextValues(std::string_view& text, int& bridgeCount) {
-    CLineReader lines(text);
+    CTextLineReader lines(text);
     CZoneValues read = values;
     read.volume = lines.Float();
     read.floorArea = lines.Float();
@@ -84,7 +83,7 @@ bool CZone::ReadTextValues(std::string_view& text, int& bridgeCount) {
 
 // The bridges follow those the zone has already.
 bool CZone::ReadTextBridges(std::string_view& text, int count) {
-    CLineReader lines(text);
+    CTextLineReader lines(text);
     for (int i = 0; i < count && lines.Ok(); ++i) {
         std::string name = ValidUtf8(lines.Text());
         const float length = lines.Float();

@@ -1,7 +1,7 @@
 // The horizon grid: sectors and altitudes of its cells, its conversion to and from four horizon
 // angles, and its stored forms.
 #include "envelope/HorizonGrid.h"
-#include "model/LineReader.h"
+#include "model/TextLineReader.h"
 #include "platform/Archive.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST(HorizonGrid, TheArchiveHolds200LittleEndianIntegersAndTheTextOneLinePerCell
     EXPECT_EQ(text.substr(0, 4), "1\n0\n");
     EXPECT_EQ(text.substr(text.size() - 11), "4294967295\n");
     std::string_view lines = text;
-    CLineReader reader(lines);
+    CTextLineReader reader(lines);
     CHorizonGrid read;
     read.ReadText(reader);
     EXPECT_TRUE(reader.Ok());
@@ -86,7 +86,7 @@ TEST(HorizonGrid, TheArchiveHolds200LittleEndianIntegersAndTheTextOneLinePerCell
 
     // A text that ends early leaves the grid as it was.
     std::string_view shortText = "1\n1\n";
-    CLineReader shortReader(shortText);
+    CTextLineReader shortReader(shortText);
     read.ReadText(shortReader);
     EXPECT_FALSE(shortReader.Ok());
     EXPECT_EQ(read, grid);

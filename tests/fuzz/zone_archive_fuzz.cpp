@@ -8,6 +8,7 @@
 #include "model/OlderProgramImport.h"
 #include "model/Zone.h"
 #include "platform/Archive.h"
+#include "services/ServiceClasses.h"
 #include "xml/XmlElem.h"
 
 #include <cstdint>
@@ -15,12 +16,13 @@
 
 namespace {
 
-// The classes a zone's archive may hold.
+// The classes a zone's archive may hold: the model's and the internal gains and occupants.
 struct CZoneArchiveFuzz : fuzzing::CFuzzContext {
     CClassRegistry registry;
     CZoneArchiveFuzz() {
         registry.Register(CInputPage::runtimeClass);
         RegisterModelClasses(registry);
+        RegisterServiceClasses(registry);
     }
 };
 

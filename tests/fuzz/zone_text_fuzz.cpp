@@ -7,6 +7,7 @@
 #include "model/Project.h"
 #include "model/SimpleDocument.h"
 #include "model/Zone.h"
+#include "services/IntGain.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,7 @@ public:
     }
 };
 
-// Makers of plain children of every kind.
+// Makers of plain children of every kind but the internal gains, which read their own lines.
 struct CZoneTextFuzz : fuzzing::CFuzzContext {
     CZoneTextFuzz() {
         auto& makers = app.State<CElementMakers>();
@@ -33,6 +34,7 @@ struct CZoneTextFuzz : fuzzing::CFuzzContext {
                 return parent.AddChild(std::make_unique<CFuzzChild>(parent.GetDocument(), &parent, type), -1);
             });
         }
+        CIntGain::RegisterMaker(makers);
     }
 };
 

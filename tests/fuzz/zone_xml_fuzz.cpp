@@ -8,6 +8,7 @@
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/ModelClasses.h"
+#include "services/ServiceClasses.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,11 +20,13 @@ using fuzzing::ReadProject;
 using fuzzing::ReaderOf;
 using fuzzing::TextOf;
 
-// The zone's own readers, and plain elements for measures and for the zone's children.
+// The zone's own readers and the internal gains', and plain elements for measures and for the
+// zone's other children.
 struct CZoneXmlFuzz : fuzzing::CFuzzContext {
     CZoneXmlFuzz() {
         auto& readers = app.State<CElementXmlReaders>();
         RegisterModelReaders(readers, app.State<CElementMakers>());
+        RegisterServiceReaders(readers, app.State<CElementMakers>());
         readers.Register(ElementType::Project, "measure", ReaderOf(ElementType::Measure));
         readers.Register(ElementType::Zone, "facade", ReaderOf(ElementType::Wall));
         readers.Register(ElementType::Zone, "heating", ReaderOf(ElementType::Heating));
