@@ -44,7 +44,8 @@ struct CBenchZone {
         run.climate.outdoorCO2 = 400.0f;
     }
 
-    // The year as the year run steps it, with its day and month boundaries.
+    // The year as the year run steps it, with its day and month boundaries: a month start at
+    // each change of month, none for January, whose values the initialisation sets.
     void StepYear() {
         run.month = 0;
         zone.InitYearRun(run, 0);

@@ -10,6 +10,7 @@
 #include "model/ZoneFigures.h"
 #include "model/ZoneRunState.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -26,6 +27,7 @@ class CExpert;
 class CGraph;
 class CHourlyTextFile;
 class CMultilineTable;
+struct CNormInternalGains;
 class COperatingScheme;
 class CPieChart;
 class CProject;
@@ -86,6 +88,7 @@ using CTimeAxis = std::span<const float, kDayCurveSize>;
 // In a run it is the three-node network of room air, inner surfaces and heat-storing layer: its
 // children add conductances, capacities, flows and gains, and the zone solves each quarter hour,
 // heats and cools to the set points and keeps the day's temperatures, air quality and comfort.
+// ZoneChildren.h states what the children may do to it in which run hook.
 //
 // Owns: its children (through the element base), its thermal bridges and the condensation
 // records of a run. Points to (not owned): its furniture item and operating scheme in the
@@ -215,12 +218,17 @@ public:
     void InitSummerRun(IZoneRun& run) override;
     void InitWinterRun(IZoneRun& run) override;
     // `normative` set: the building category's operating days and internal gains replace the
-    // zone's own for the whole run.
+    // zone's own for the whole run. Each initialisation sets the values of the run's month too:
+    // no run calls StartMonth for the month it starts in.
     void InitYearRun(IZoneRun& run, int normative) override;
+    // At each change of month of a year run, with the run's month already the new one.
     void StartMonth(IZoneRun& run) override;
-    void InitNormativeYear(IZoneRun& run);
+    // Normative mode on, with the category's operating days.
+    void InitNormativeYear();
     // The category's values for the run's month.
     void SetNormativeMonth(IZoneRun& run);
+    // The same from `gains`, the category's values per floor area.
+    void SetNormativeMonth(IZoneRun& run, const CNormInternalGains& gains);
     // 1 when the zone has a zone connection and its air at the end of the step lies more than
     // 0.1 K from the value of the last pass.
     int NeedsIteration(IZoneRun& run) const;
@@ -240,14 +248,18 @@ public:
     int IsNormativeMode() const { return normativeMode; }
     // The heating set point the run's temperature records start from [°C].
     float GetReferenceSetPoint() const { return referenceSetPoint; }
-    // What the children register while they prepare a run (the heating and cooling again at
-    // every month start, the VAV element in every step).
+    // What the children register for a run. The heating and cooling set their link in their run
+    // initialisation and again at every month start, writing their set points with it, and clear
+    // it (null) in a month they are not active; the zone keeps a link until it is written again.
+    // The VAV element sets its link in its step; the zone clears it at the start of every pass.
     void SetHeatingElement(IZoneHeating* element) { heating = element; }
     void SetCoolingElement(IZoneCooling* element) { cooling = element; }
     void SetVavElement(IZoneVav* element) { vav = element; }
-    void RegisterVentilation(IZoneVentilationRun& element) { ventilationList.push_back(&element); }
-    void RegisterWindow(IZoneWindow& element) { windowList.push_back(&element); }
-    void RegisterZoneConnection(CInputPage& element) { zoneConnectionList.push_back(&element); }
+    // Each run initialisation empties the lists; the elements register in theirs, and a second
+    // registration of the same element in a run is ignored.
+    void RegisterVentilation(IZoneVentilationRun& element) { AppendOnce(ventilationList, &element); }
+    void RegisterWindow(IZoneWindow& element) { AppendOnce(windowList, &element); }
+    void RegisterZoneConnection(CInputPage& element) { AppendOnce(zoneConnectionList, &element); }
     const std::vector<CInputPage*>& GetZoneConnections() const { return zoneConnectionList; }
     // The constructions that stored heat in the run, and the surfaces whose irradiance the
     // year run sums (ZoneResults.cpp adds each day to the sums).
@@ -257,7 +269,10 @@ public:
     const std::vector<CSunlitSurfaceSum>& GetSunlitSurfaces() const { return sunlitSurfaces; }
     CCondensationList& GetCondensationWarnings() { return condensationWarnings; }
     const CZoneRunFlags& GetRunFlags() const { return runFlags; }
-    // The run state the children add to and the reports read.
+    // The run state the children add to and the reports read: the network in the run
+    // initialisation (the ground heat extraction also at month starts), the step terms and the
+    // step arrays' entry q in every pass, the occupancy and set points when the month's values
+    // are written.
     CZoneNetwork& GetNetwork() { return network; }
     CZoneStepTerms& GetStepTerms() { return stepTerms; }
     const CZoneStepValues& GetStepValues() const { return stepValues; }
@@ -445,6 +460,15 @@ private:
     bool ReadTextBridges(std::string_view& text, int count);
     bool ReadTextChildren(std::string_view& text);
     // ZoneRunInit.cpp
+    // Appends `element` unless `list` holds it already.
+    template <class T> static void AppendOnce(std::vector<T*>& list, T* element) {
+        if (std::ranges::find(list, element) == list.end()) {
+            list.push_back(element);
+        }
+    }
+    // The stored schedule slot that quarter hour `q` of the run's month reads: in summer time
+    // four quarter hours ahead, past midnight into the same day's first slots.
+    static std::size_t ShiftedSlot(const IZoneRun& run, int q);
     void ClearRunState(IZoneRun& run);
     void UseOwnMasks();
     IZoneHeating* FirstHeatingChild() const;
@@ -455,7 +479,8 @@ private:
     void StartComfort(IZoneRun& run);
     int AnyVentilation(int (IZoneVentilationRun::*property)() const) const;
     int IsOffDay(int month, int dayOfMonth) const;
-    void FillNormativeCurves(int shift, CSplitGain lighting, CSplitGain equipment, CSplitGain persons);
+    void FillNormativeCurves(const IZoneRun& run, CSplitGain lighting, CSplitGain equipment,
+                             CSplitGain persons);
     CExpert GetExpert() const;
     // ZoneResults.cpp
     void ClearYearResults();

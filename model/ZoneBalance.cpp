@@ -107,11 +107,7 @@ void CZone::SetNormativeSlots(IZoneRun& run) {
     }
     const int q = run.GetQuarterIndex();
     stepArrays.gainCategory[GainCategory::kTapWaterPower][Index(q)] = normativeMonth.tapWaterPower;
-    int k = q + (run.IsDaylightSaving(run.GetRunMonth()) != 0 ? kDaylightSavingShift : 0);
-    if (k > kLastQuarter) {
-        k -= kSlotsPerDay;
-    }
-    if (normativeMonth.operating[Index(k)] != 0) {
+    if (normativeMonth.operating[ShiftedSlot(run, q)] != 0) {
         stepArrays.gainCategory[GainCategory::kLightingPower][Index(q)] = normativeMonth.lightingPower;
         stepArrays.gainCategory[GainCategory::kEquipmentPower][Index(q)] = normativeMonth.equipmentPower;
     }

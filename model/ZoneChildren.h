@@ -1,4 +1,70 @@
-// model/ZoneChildren.h: what the zone asks of its children, whose classes are built elsewhere.
+// model/ZoneChildren.h: the zone's contract with its children during a run, and what it asks of
+// them through the interfaces below, whose classes are built elsewhere.
+//
+// The run calls a run hook of the zone; the zone calls the same hook on each direct child, in
+// child order, and then does its own part. Walls and roofs pass every hook on to their windows
+// and doors (whose zone is their parent's parent).
+//
+// Run initialisation (InitSummerRun, InitWinterRun; InitYearRun with the normative flag): the
+// zone has cleared its network terms (hMassOutdoor starts from its thermal bridges), occupancy,
+// run sums, lists and links, and has set what the children may read: GetReferenceSetPoint(),
+// IsNormativeMode() and the operating days (IsNonOperatingDay). A child adds its fixed terms and
+// sums, registers itself, and then does what its StartMonth does, for the run's month. After the
+// children the zone takes the category's values of the month in normative mode, as at every
+// month start, adds the furniture, sets hSurfaceMass and massCapacity, takes its start values,
+// clears its step arrays and reads the run flags of the registered ventilation.
+//
+// Month start (StartMonth): a run never calls it for the month it starts in; the run
+// initialisation sets that month's values, the zone's and the children's. Only the year run calls
+// it, on every zone at each change of month: after the day accumulation of the month's last day,
+// before the first step of the new month, with GetRunMonth() already the new month. The zone has
+// cleared its occupancy and ground heat extraction; each child writes its values of the month,
+// and in normative mode the zone then takes the category's.
+//
+// Step (StepSummer, StepWinter, StepYear), once per pass: connected zones may pass a quarter hour
+// several times. The zone has cleared its step terms and entry q of its step arrays and taken its
+// step values (GetStepValues(), non-operating day included); each child adds its terms of the
+// pass (+=; only the night-cooling flag is set), so every pass adds them afresh. The zone then
+// solves and calls back what registered: the VAV element, the heating and the cooling, in year
+// runs the extract-air heat pumps, on design winter days the windows' comfort checks.
+// Day end of a year run: CZone::AccumulateDay calls AccumulateDay of every registered ventilation
+// element first; on the last day AddMonthlyPumpEnergy of the linked heating and cooling and of
+// every registered ventilation element.
+//
+// Who writes what, through which accessor of CZone (the terms are in ZoneRunState.h):
+// - constructions (walls, roofs, floors, cellars, partitions, opaque zone connections), run
+//   initialisation: GetNetwork() hAirSurface, hMassOutdoor, capacitySum, capacitySquareSum;
+//   GetRunSums() constructionArea, and facadeArea or roofArea (walls and roofs with their windows);
+// - windows and doors, run initialisation: windowConductance and RegisterWindow,
+//   doorConductance; windows, walls and roofs, every step: GetStepArrays() solarGain[q];
+// - partitions and zone connections, run initialisation: hMassAdjacent, adjacentAirConductance,
+//   GetRunSums() infiltrationFromOtherZones, and RegisterZoneConnection (connections); every
+//   step: transferConductance, airHeatFlows, massHeatFlows, flowToOtherZones, co2Inflow,
+//   moistureInflow, and supplyFlow, extractFlow, ventilationConductance of a transfer of air;
+//   a connection reads its partner zone's GetIterationAirTemp(), GetIterationMassTemp() and entry
+//   q of its CO2 and humidity curves, the values at the start of the quarter hour;
+// - floors and cellars, run initialisation and month start: groundHeatExtraction;
+// - ventilation, run initialisation: RegisterVentilation, and on design days the installed coil
+//   sums of GetRunSums(); every step: supplyFlow, extractFlow, ventilationConductance,
+//   ventilationHeatFlow, moistureSupply, nightCooling, fanHeat[q], ventilationLoss[q]; the VAV
+//   element also SetVavElement, which holds for that pass only;
+// - window airing, run initialisation: MarkWindowAiring; every step: airingConductance,
+//   airingFlow[q];
+// - heating and cooling, run initialisation and month start: SetHeatingElement or
+//   SetCoolingElement with GetSetPoints(), and on design days the installed sums of GetRunSums();
+//   in DeliverPower: convectiveGains and radiantGains;
+// - internal gains and persons, run initialisation and month start: GetOccupancy(); every step:
+//   convectiveGains, radiantGains, internalGain[q] and (internal gains) gainCategory[c][q]. In
+//   normative mode the internal gains add nothing: the zone adds the category's gains.
+//
+// Registration: RegisterVentilation, RegisterWindow and RegisterZoneConnection take each element
+// once per run, in its run initialisation; a second registration of the same element in the run
+// is ignored. A heating or cooling element that registers writes its set points in the same call
+// (the 96 quarter hours of operating days and the value of the other days; 1000 °C keeps a
+// cooling off). Within a run the zone keeps both links and the set points until they are written
+// again, so an element that is not active in a month unregisters itself in that month's start
+// (SetHeatingElement(nullptr), SetCoolingElement(nullptr)) and the zone skips its control. At the
+// end of the year only the heating and the cooling linked then give their pump energy.
 #pragma once
 
 #include "model/ElementType.h"

@@ -92,18 +92,22 @@ void CZone::InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childIn
 }
 
 // Normative mode is decided before the start temperature and the children's initialisation,
-// which both read the effective masks; its month curves after the clearing of the occupancy.
+// which both read it and the effective masks; the category's values of the month follow the
+// children's, as at every month start.
 void CZone::InitYearRun(IZoneRun& run, int normative) {
     ClearYearResults();
     ClearRunState(run);
     if (normative != 0) {
-        InitNormativeYear(run);
+        InitNormativeYear();
     } else {
         UseOwnMasks();
     }
     const float start = YearStartTemperature(normative);
     for (const auto& child : GetChildren()) {
         child->InitYearRun(run, normative);
+    }
+    if (normativeMode != 0) {
+        SetNormativeMonth(run);
     }
     CompleteRunInit(run, start);
     StartMonthRecords(0, referenceSetPoint, referenceSetPoint);
@@ -231,21 +235,21 @@ void CZone::StartMonth(IZoneRun& run) {
     }
 }
 
-void CZone::InitNormativeYear(IZoneRun& run) {
+void CZone::InitNormativeYear() {
     normativeMode = 1;
     const CProject* project = FindProject();
     effectiveMasks = project != nullptr ? project->GetNormMonthMasks() : values.monthMasks;
-    SetNormativeMonth(run);
+}
+
+void CZone::SetNormativeMonth(IZoneRun& run) {
+    if (const CProject* project = FindProject()) {
+        SetNormativeMonth(run, NormativeGainsOf(run, *project));
+    }
 }
 
 // The category's powers for the zone, split into convective and radiant parts by the expert
 // values; the third share the project gives (tap water) heats nothing.
-void CZone::SetNormativeMonth(IZoneRun& run) {
-    const CProject* project = FindProject();
-    if (project == nullptr) {
-        return;
-    }
-    const CNormInternalGains gains = NormativeGainsOf(run, *project);
+void CZone::SetNormativeMonth(IZoneRun& run, const CNormInternalGains& gains) {
     CZoneNormativeMonth& month = normativeMonth;
     month.lightingPower = gains.lightingPower * values.floorArea;
     month.equipmentPower = gains.equipmentPower * values.floorArea;
@@ -256,18 +260,21 @@ void CZone::SetNormativeMonth(IZoneRun& run) {
     const float sP = expert.GetConvectiveShare(2);
     const CSplitGain persons{gains.personGain * sP * values.floorArea,
                              gains.personGain * (1.0f - sP) * values.floorArea};
-    FillNormativeCurves(run.IsDaylightSaving(run.GetRunMonth()) != 0 ? kDaylightSavingShift : 0,
-                        SplitGain(month.lightingPower, gains.lightingShare, expert.GetConvectiveShare(0)),
-                        SplitGain(month.equipmentPower, gains.equipmentShare, expert.GetConvectiveShare(1)),
-                        persons);
+    FillNormativeCurves(
+        run, SplitGain(month.lightingPower, gains.lightingShare, expert.GetConvectiveShare(0)),
+        SplitGain(month.equipmentPower, gains.equipmentShare, expert.GetConvectiveShare(1)), persons);
 }
 
-// Quarter hour s of the day takes stored slot s + `shift`, wrapping past the end of the day.
-void CZone::FillNormativeCurves(int shift, CSplitGain lighting, CSplitGain equipment, CSplitGain persons) {
+std::size_t CZone::ShiftedSlot(const IZoneRun& run, int q) {
+    const int shift = run.IsDaylightSaving(run.GetRunMonth()) != 0 ? kDaylightSavingShift : 0;
+    return static_cast<std::size_t>((q + shift) % kSlotsPerDay);
+}
+
+void CZone::FillNormativeCurves(const IZoneRun& run, CSplitGain lighting, CSplitGain equipment,
+                                CSplitGain persons) {
     CZoneNormativeMonth& month = normativeMonth;
-    int k = shift;
     for (std::size_t s = 0; s < kSlotsPerDay; ++s) {
-        const auto slot = static_cast<std::size_t>(k);
+        const std::size_t slot = ShiftedSlot(run, static_cast<int>(s));
         const bool operating = month.operating[slot] != 0;
         const bool occupied = month.occupancy[slot] != 0;
         month.lightingConvective[s] = operating ? lighting.convective : 0.0f;
@@ -277,7 +284,6 @@ void CZone::FillNormativeCurves(int shift, CSplitGain lighting, CSplitGain equip
         month.personsConvective[s] = occupied ? persons.convective : 0.0f;
         month.personsRadiant[s] = occupied ? persons.radiant : 0.0f;
         occupancy.occupied[s] = occupied ? 1 : 0;
-        k = (k + 1) % kSlotsPerDay;
     }
 }
 

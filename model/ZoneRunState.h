@@ -17,40 +17,60 @@ constexpr float RatioOrZero(float numerator, float denominator) {
 inline constexpr int kDayCurveSize = kSlotsPerDay + 1;
 using CDayCurve = std::array<float, kDayCurveSize>;
 
-// The fixed terms of the zone's three-node network (room air, inner surfaces, heat-storing
-// layer). The run initialisation clears them; the zone and its children's initialisations fill
-// them. Floors and cellars set the ground heat extraction again at every month start.
+// The fixed terms of the zone's three-node network: room air Ta, inner surfaces Ts, heat-storing
+// layer Tm. With Te the outdoor temperature of the step the zone solves
+//   air:     Ha × Ta = hAirSurface × Ts + convectiveGains + ventilationHeatFlow + airHeatFlows
+//                      + (infiltration + door + window + airing conductances) × Te
+//                      − groundHeatExtraction,
+//            Ha = hAirSurface + outflow through the envelope + airing, door, window,
+//                 adjacent-air, ventilation and transfer conductances;
+//   surface: (hAirSurface + hSurfaceMass) × Ts = hAirSurface × Ta + hSurfaceMass × Tm + radiantGains;
+//   layer:   massCapacity × dTm/dt = hSurfaceMass × (Ts − Tm) + hMassOutdoor × (Te − Tm)
+//                                    − hMassAdjacent × Tm + massHeatFlows.
+// A conductance to an adjacent space or another zone thus comes with its heat flow, the
+// conductance × the temperature on the other side: adjacentAirConductance and transferConductance
+// with airHeatFlows, hMassAdjacent with massHeatFlows.
+// The run initialisation clears the terms (hMassOutdoor starts from the thermal bridges) and the
+// children's initialisations add to them; the zone sets hSurfaceMass and massCapacity from the
+// capacity sums after them. Floors and cellars write the ground heat extraction again at every
+// month start, after the zone has cleared it.
 struct CZoneNetwork {
-    float hAirSurface = 0;            // air to surfaces [W/K]
-    float hSurfaceMass = 0;           // surfaces to the heat-storing layer [W/K]
+    float hAirSurface = 0;            // air to surfaces: Σ convective coefficient × area [W/K]
+    float hSurfaceMass = 0;           // surfaces to the layer; the zone's own [W/K]
     float hMassOutdoor = 0;           // layer to outdoor air [W/K]
-    float hMassAdjacent = 0;          // layer to adjacent spaces [W/K]
-    float windowConductance = 0;      // air to outdoor air through windows [W/K]
-    float doorConductance = 0;        // air to outdoor air through doors [W/K]
-    float adjacentAirConductance = 0; // air to adjacent spaces [W/K]
-    float groundHeatExtraction = 0;   // taken from the air node [W]
-    float massCapacity = 0;           // of the heat-storing layer [Wh/K]
+    float hMassAdjacent = 0;          // layer to adjacent spaces and other zones [W/K]
+    float windowConductance = 0;      // air to outdoor air through windows, Σ U × A [W/K]
+    float doorConductance = 0;        // air to outdoor air through doors, Σ U × A [W/K]
+    float adjacentAirConductance = 0; // air to adjacent spaces through internal windows [W/K]
+    float groundHeatExtraction = 0;   // heat the ground takes from the air node; a loss is positive [W]
+    float massCapacity = 0;           // of the layer; the zone's own [Wh/K]
     float capacitySum = 0;            // Σ heat capacity × area [Wh/K]
     float capacitySquareSum = 0;      // Σ heat capacity² × area [Wh²/(m²K²)]
 };
 
-// The terms the children add in one step; the zone clears them before the children step.
+// The terms the children add in one pass of a step; the zone clears them before the children
+// step, so a repeated pass over the same quarter hour adds them afresh. Heating and cooling add
+// their power to the gains inside DeliverPower, after the children stepped.
 struct CZoneStepTerms {
-    float airingConductance = 0;          // window airing, air to outdoor [W/K]
-    float ventilationConductance = 0;     // ventilation, at the air node [W/K]
-    float transferConductance = 0;        // air moved from other spaces [W/K]
-    float convectiveGains = 0;            // heat to the air node [W]
-    float radiantGains = 0;               // heat to the surface node [W]
-    float ventilationHeatFlow = 0;        // ventilation conductance × supply temperature [W]
-    std::array<float, 2> airHeatFlows{};  // from adjacent spaces and windows to the air [W]
-    std::array<float, 2> massHeatFlows{}; // from adjacent spaces to the layer [W]
-    float supplyFlow = 0;                 // ventilation supply air [m³/h]
-    float extractFlow = 0;                // ventilation extract air [m³/h]
-    float flowToOtherZones = 0;           // air leaving to other zones [m³/h]
-    float co2Inflow = 0;                  // from other zones, flow × concentration [m³/h·ppm]
-    float moistureInflow = 0;             // from other zones, flow × humidity ratio [m³/h·g/kg]
-    float moistureSupply = 0;             // with the supply air, flow × humidity ratio [m³/h·g/kg]
-    int nightCooling = 0;                 // 1: a ventilation element cools by night; no room heating
+    float airingConductance = 0;      // window airing, outdoor air in and room air out [W/K]
+    float ventilationConductance = 0; // extract air and air transferred out, at room temperature [W/K]
+    float transferConductance = 0;    // air exchanged with adjacent spaces and other zones [W/K]
+    float convectiveGains = 0;        // heat to the air node [W]
+    float radiantGains = 0;           // heat to the surface node [W]
+    float ventilationHeatFlow = 0;    // supply air: its conductance × its temperature [W]
+    // Heat to the air: [0] exchanged air and internal windows, conductance × the temperature on
+    // the other side; [1] air transferred from another zone, conductance × its temperature [W].
+    std::array<float, 2> airHeatFlows{};
+    // Heat to the layer: [0] from other zones, [1] from adjacent spaces, inner conductance × the
+    // other side's temperature (a zone's layer, a space's air) [W].
+    std::array<float, 2> massHeatFlows{};
+    float supplyFlow = 0;       // supply air, and air transferred in [m³/h]
+    float extractFlow = 0;      // extract air, and air transferred out [m³/h]
+    float flowToOtherZones = 0; // air exchanged with adjacent spaces and other zones, leaving [m³/h]
+    float co2Inflow = 0;        // what that exchange brings, Σ flow × concentration [m³/h·ppm]
+    float moistureInflow = 0;   // likewise, Σ flow × humidity ratio [m³/h·g/kg]
+    float moistureSupply = 0;   // with the supply air, flow × humidity ratio [m³/h·g/kg]
+    int nightCooling = 0;       // set to 1 by a ventilation element that cools by night: no room heating
 };
 
 // The state curves of the current day.
@@ -90,7 +110,10 @@ inline constexpr int kStage2 = 4; // added to the index of stage 1
 inline constexpr int kCount = 8;
 } // namespace HeatPumpArray
 
-// The flows and powers of each quarter hour of the current day.
+// The flows and powers of each quarter hour of the current day. The zone clears entry q at the
+// start of every pass; the children add to entry q of solarGain, internalGain, gainCategory,
+// airingFlow, fanHeat and ventilationLoss, the extract-air heat pumps write theirs of heatPump;
+// the zone writes the rest.
 struct CZoneStepArrays {
     CDayCurve heatingPower{};                                   // delivered by the heating [W]
     CDayCurve coolingPower{};                                   // removed by the cooling [W]
@@ -106,7 +129,9 @@ struct CZoneStepArrays {
     std::array<CDayCurve, HeatPumpArray::kCount> heatPump{};    // covered heat and electricity [W]
 };
 
-// What the persons and internal gains give for the current month.
+// What the persons and internal gains give for the current month. The zone clears it at the run
+// initialisation and every month start; they add to it then (and set occupied flags), and
+// everyone reads it in the steps only.
 struct CZoneOccupancy {
     std::array<float, kSlotsPerDay> co2Generation{};      // operating days [mg/h]
     std::array<float, kSlotsPerDay> moistureGeneration{}; // operating days [g/h]
@@ -119,7 +144,8 @@ struct CZoneOccupancy {
     float personsSum = 0;
 };
 
-// The set points the heating and cooling elements write at every month start.
+// The set points the heating and cooling elements write whenever they register (run
+// initialisation and month start); the zone never clears them.
 struct CZoneSetPoints {
     CDayCurve heating{};  // operating days [°C]
     float heatingOff = 0; // non-operating days [°C]
@@ -127,7 +153,8 @@ struct CZoneSetPoints {
     float coolingOff = 0; // non-operating days; 1000 is off [°C]
 };
 
-// Sums the children fill at run initialisation for the reports and key figures.
+// Sums the children add to at run initialisation, after the zone cleared them, for the reports
+// and key figures.
 struct CZoneRunSums {
     float facadeArea = 0;                 // walls with their windows [m²]
     float roofArea = 0;                   // roofs with their windows [m²]
@@ -231,7 +258,7 @@ inline constexpr int kCoverageLevels = 9;
 // What the year run accumulates for the zone's results; cleared by every year initialisation.
 struct CZoneYearResults {
     CZoneEnergyRecords energy;
-    std::array<CMonthBalance, 12> balance{};             // [kWh]; normative runs keep none
+    std::array<CMonthBalance, 12> balance{};                 // [kWh]; normative runs keep none
     std::array<CMonthTemperatureBlock, 12> airTemperature{}; // [°C]
     std::array<CMonthTemperatureBlock, 12> operativeTemperature{};
     std::array<float, HeatPumpArray::kCount> heatPump{}; // covered heat and electricity [kWh]
@@ -275,6 +302,7 @@ struct CZoneVentilationDaySums {
 };
 
 // Values of the current step: taken from the run at its start and worked out before solving.
+// The children read the outdoor values, the start temperatures and the day kind in their steps.
 struct CZoneStepValues {
     float outdoorTemp = 0;             // [°C]
     float outdoorCO2 = 0;              // [ppm]

@@ -76,26 +76,23 @@ public:
     void SetStandardValues() override;
 
     // Run hooks and input tables (ClimateRuns.cpp). The element is no child of the project, so
-    // no tree walk reaches it: the runs call these forms, which take the run's climate interface,
-    // themselves. The tree's hooks of the base stay without effect.
-    using CInputPage::InitSummerRun;
-    using CInputPage::InitWinterRun;
-    using CInputPage::InitYearRun;
-    using CInputPage::StepYear;
+    // no tree walk reaches it: the runs call these hooks, which take the run's climate interface,
+    // themselves. Their names differ from the tree's run hooks of the base, which stay without
+    // effect, so that a call meant for the climate cannot end in one of those.
     // Fill the run's whole design day from the chosen location; false without one.
-    bool InitSummerRun(IDesignDayRun& run) const;
-    bool InitWinterRun(IDesignDayRun& run) const;
+    bool InitSummerClimate(IDesignDayRun& run) const;
+    bool InitWinterClimate(IDesignDayRun& run) const;
     // Flag 1 (the pass under standard conditions) makes the list's first location named exactly
     // "Oslo" the active location until the next year run starts, flag 0 the chosen one; a
     // passive-house run always takes the chosen one. The active location then gives the run its
     // year values. False, and the run must not step, when there is no location to take: the
     // element has none (its validation says so), or the flag asked for "Oslo" and the list has
     // no location of that name (kNoStandardLocationText says so).
-    bool InitYearRun(IYearClimateRun& run, int flag);
+    bool InitYearClimate(IYearClimateRun& run, int flag);
     // The chosen location's year values, the override cleared; false without a location.
     bool InitYearValuesNoOverride(IYearClimateRun& run);
     // The active location fills the run's climate of the current quarter hour.
-    void StepYear(IYearClimateRun& run) const;
+    void StepYearClimate(IYearClimateRun& run) const;
     // The active location's CO2 and albedo of the run's month.
     void SetMonthValues(IClimateRun& run) const;
     // The run's day-end hook: nothing to prepare.

@@ -4,7 +4,7 @@
 #include "reference/NewClimate.h"
 #include "results/Table.h"
 
-bool CClimate::InitSummerRun(IDesignDayRun& run) const {
+bool CClimate::InitSummerClimate(IDesignDayRun& run) const {
     if (location == nullptr) {
         return false;
     }
@@ -12,7 +12,7 @@ bool CClimate::InitSummerRun(IDesignDayRun& run) const {
     return true;
 }
 
-bool CClimate::InitWinterRun(IDesignDayRun& run) const {
+bool CClimate::InitWinterClimate(IDesignDayRun& run) const {
     if (location == nullptr) {
         return false;
     }
@@ -23,7 +23,7 @@ bool CClimate::InitWinterRun(IDesignDayRun& run) const {
 // A run that asked for "Oslo" and cannot have it is refused rather than run on another
 // location: its results would claim standard conditions they were not computed under. Its
 // steps then find no active location and write nothing.
-bool CClimate::InitYearRun(IYearClimateRun& run, int flag) {
+bool CClimate::InitYearClimate(IYearClimateRun& run, int flag) {
     if (run.IsPassiveHouseRun()) {
         return InitYearValuesNoOverride(run);
     }
@@ -47,7 +47,7 @@ bool CClimate::InitYearValuesNoOverride(IYearClimateRun& run) {
     return true;
 }
 
-void CClimate::StepYear(IYearClimateRun& run) const {
+void CClimate::StepYearClimate(IYearClimateRun& run) const {
     if (const CNewClimate* active = ActiveLocation()) {
         active->GetStepValues(run);
     }

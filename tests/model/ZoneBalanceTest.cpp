@@ -2,6 +2,8 @@
 // the set points, the VAV reaction, the extract-air heat pumps and the steps' own gains.
 #include "ZoneRunFixture.h"
 
+#include "model/NormValues.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -318,6 +320,42 @@ TEST(ZoneBalance, NormativeOperatingSlotsRunFourQuarterHoursEarlyInSummerTime) {
             // Lighting 290 × 30 %, equipment 400 × 60 % heat × 50 %, persons 150 × 50 % all day.
             ASSERT_NEAR(box.zone.GetStepTerms().convectiveGains, lit ? 87.0f + 120.0f + 75.0f : 75.0f, 1e-3f)
                 << q;
+        }
+    }
+}
+
+// A category whose lighting, equipment and occupants are on at 23:45 only. In summer time
+// quarter hour 91 reads that slot, and quarter hours 92-95 read the first slots of the same day,
+// both for the operating slot of the step and for the month's gain and occupancy curves.
+TEST(ZoneBalance, SummerTimeReadsTheNormativeSlotsPastMidnightFromTheStartOfTheDay) {
+    CNormInternalGains gains;
+    gains.gainsSchedule[95] = 1;
+    gains.personsSchedule[95] = 1;
+    gains.lightingPower = 4.0f;
+    gains.equipmentPower = 2.0f;
+    gains.lightingShare = 100.0f;
+    gains.equipmentShare = 100.0f;
+    gains.personGain = 3.0f;
+    CBoxZone box(1);
+    box.run.kind = RunKind::Year;
+    box.run.daylightSaving = true;
+    struct Case {
+        int month;
+        int on; // the quarter hour that reads slot 95
+    };
+    for (const Case c : {Case{0, 95}, Case{5, 91}}) {
+        SCOPED_TRACE(c.month);
+        box.run.month = c.month;
+        box.zone.InitYearRun(box.run, 1);
+        box.zone.SetNormativeMonth(box.run, gains);
+        for (int q = 0; q < kSlotsPerDay; ++q) {
+            box.run.quarter = q;
+            box.zone.StepYear(box.run);
+            const auto i = static_cast<std::size_t>(q);
+            const bool on = q == c.on;
+            ASSERT_EQ(box.zone.GetStepArrays().gainCategory[GainCategory::kLightingPower][i] > 0.0f, on) << q;
+            ASSERT_EQ(box.zone.GetStepTerms().convectiveGains > 0.0f, on) << q;
+            ASSERT_EQ(box.zone.GetOccupancy().occupied[i], on ? 1 : 0) << q;
         }
     }
 }

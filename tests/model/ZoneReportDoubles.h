@@ -131,9 +131,10 @@ protected:
     void Prepare(IZoneRun&) override { Zone().RegisterZoneConnection(*this); }
 };
 
-// Steps a zone through the 365 days of a year as the year run does: month starts, 96 steps a day
-// with the day's climate from `climateOfDay`, and the day accumulation. `afterDay` sees the day's
-// arrays before the accumulation clears them.
+// Steps a zone through the 365 days of a year as the year run does: month starts (none for
+// January, whose values the initialisation sets), 96 steps a day with the day's climate from
+// `climateOfDay`, and the day accumulation. `afterDay` sees the day's arrays before the
+// accumulation clears them.
 inline void StepYear(CZone& zone, CTestZoneRun& run, const std::function<void(int yearDay)>& climateOfDay,
                      const std::function<void(int yearDay)>& afterDay = {}) {
     run.kind = RunKind::Year;

@@ -72,7 +72,8 @@ public:
     CBuildingDayProfiles buildingProfiles;
 };
 
-// A child of a zone that does the same in every kind of run.
+// A child of a zone that does the same in every kind of run. Its run initialisation does what
+// its month start does, for the run's month: no run calls StartMonth for the month it starts in.
 class CChildDouble : public CInputPage {
 public:
     explicit CChildDouble(int type) : CInputPage(nullptr, nullptr, type) {}

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 using namespace zone_run;
 
@@ -159,6 +161,97 @@ TEST(ZoneRunInit, MonthStartRefillsTheMonthsValues) {
     for (int s = 0; s < kSlotsPerDay; ++s) {
         ASSERT_EQ(occupied[static_cast<std::size_t>(s)], s >= 20 && s < 68 ? 1 : 0) << s;
     }
+}
+
+// A floor on the ground: its heat loss of the month [W].
+class CGroundDouble : public CChildDouble {
+public:
+    CGroundDouble() : CChildDouble(ElementType::Floor) {}
+
+protected:
+    void BeginMonth(IZoneRun&) override { Zone().GetNetwork().groundHeatExtraction += 80.0f; }
+};
+
+// What a month's values give an office at 10:00 on 1 January, with occupants present all day.
+struct CFirstMonth {
+    CDaySchedule occupied{};
+    float personsSum = 0;
+    float groundHeatExtraction = 0; // [W]
+    float heatingSetPoint = 0;      // [°C]
+    float convectiveGains = 0;      // [W]
+    float heatingPower = 0;         // [W]
+    float airTemp = 0;              // [°C]
+
+    bool operator==(const CFirstMonth&) const = default;
+};
+
+void PrintTo(const CFirstMonth& m, std::ostream* out) {
+    *out << "occupied quarter hours " << std::count(m.occupied.begin(), m.occupied.end(), 1) << ", persons "
+         << m.personsSum << ", ground " << m.groundHeatExtraction << " W, set point " << m.heatingSetPoint
+         << " °C, convective " << m.convectiveGains << " W, heating " << m.heatingPower << " W, air "
+         << m.airTemp << " °C";
+}
+
+CFirstMonth FirstMonth(int normative, bool monthStart) {
+    CBoxZone box;
+    box.run.kind = RunKind::EnergyLabel;
+    box.run.SetConstantClimate(-5.0f);
+    AddDouble<CPersonsDouble>(box.zone);
+    AddDouble<CHeatingDouble>(box.zone).setPoint = 22.0f;
+    AddDouble<CGroundDouble>(box.zone);
+    box.zone.InitYearRun(box.run, normative);
+    if (monthStart) {
+        box.zone.StartMonth(box.run);
+    }
+    box.run.quarter = 40;
+    box.zone.StepYear(box.run);
+    return {box.zone.GetOccupancy().occupied,
+            box.zone.GetOccupancy().personsSum,
+            box.zone.GetNetwork().groundHeatExtraction,
+            box.zone.GetSetPoints().heating[40],
+            box.zone.GetStepTerms().convectiveGains,
+            box.zone.GetStepArrays().heatingPower[40],
+            box.zone.GetCurves().airTemp[41]};
+}
+
+// No run calls StartMonth for the month it starts in: the initialisation leaves that month's
+// values, the category's deciding the occupied quarter hours in normative mode as at every month
+// start, and a month start for the same month would change nothing.
+TEST(ZoneRunInit, TheInitialisationLeavesTheValuesOfTheFirstMonth) {
+    for (const int normative : {0, 1}) {
+        SCOPED_TRACE(normative);
+        const CFirstMonth initialised = FirstMonth(normative, false);
+        EXPECT_EQ(initialised, FirstMonth(normative, true));
+        EXPECT_EQ(initialised.groundHeatExtraction, 80.0f);
+        EXPECT_EQ(initialised.heatingSetPoint, 22.0f);
+        EXPECT_EQ(initialised.personsSum, 2.0f);
+        EXPECT_GT(initialised.heatingPower, 0.0f);
+        // Offices are occupied 06:00-18:00 by the category.
+        EXPECT_EQ(initialised.occupied[12], normative != 0 ? 0 : 1);
+        EXPECT_EQ(initialised.occupied[40], 1);
+    }
+}
+
+// An element registered a second time in the same run is called back once.
+TEST(ZoneRunInit, ASecondRegistrationInTheSameRunIsIgnored) {
+    CBoxZone winter;
+    auto& window = AddDouble<CWindowDouble>(winter.zone);
+    auto& connection = AddDouble<CConnectionDouble>(winter.zone);
+    winter.zone.InitWinterRun(winter.run);
+    winter.zone.RegisterWindow(window);
+    winter.zone.RegisterZoneConnection(connection);
+    winter.zone.StepWinter(winter.run);
+    EXPECT_EQ(window.checks, 1);
+    EXPECT_EQ(winter.zone.GetZoneConnections().size(), 1u);
+
+    CBoxZone year;
+    year.run.kind = RunKind::Year;
+    auto& ventilation = AddDouble<CVentilationDouble>(year.zone);
+    year.zone.InitYearRun(year.run, 0);
+    year.zone.RegisterVentilation(ventilation);
+    StepDay(year.zone, year.run, &CZone::StepYear);
+    year.zone.AccumulateDay(year.run);
+    EXPECT_EQ(ventilation.accumulatedDays, 1);
 }
 
 // The zone's own masks: 1 and 31 January, 28 February and 31 December are no operating days.

@@ -27,10 +27,10 @@ protected:
 
     // Initialises a year run, then steps the first quarter hour of 2 January and sets March.
     bool RunYear(CTestYearRun& run, int flag) {
-        const bool started = climate->InitYearRun(run, flag);
+        const bool started = climate->InitYearClimate(run, flag);
         run.SetStep(1, 0);
         run.runMonth = 2;
-        climate->StepYear(run);
+        climate->StepYearClimate(run);
         climate->SetMonthValues(run);
         return started;
     }
@@ -95,10 +95,10 @@ TEST_F(ClimateRunsTest, RunsWithoutALocationAreRefused) {
     }
     CTestYearRun passive;
     passive.passiveHouse = true;
-    EXPECT_FALSE(climate->InitYearRun(passive, 1));
+    EXPECT_FALSE(climate->InitYearClimate(passive, 1));
     CTestDesignRun design;
-    EXPECT_FALSE(climate->InitSummerRun(design));
-    EXPECT_FALSE(climate->InitWinterRun(design));
+    EXPECT_FALSE(climate->InitSummerClimate(design));
+    EXPECT_FALSE(climate->InitWinterClimate(design));
     EXPECT_EQ(climate->AddSummerInputTable(design), nullptr);
     EXPECT_EQ(climate->AddWinterInputTable(design), nullptr);
     EXPECT_EQ(climate->AddYearInputTable(), nullptr);
@@ -109,18 +109,18 @@ TEST_F(ClimateRunsTest, DesignDaysAndInputTablesComeFromTheChosenLocation) {
     bergen.GetDesignSummerDay().n50.maxTemperature = 27.5f;
     bergen.GetDesignWinterDay().meanTemperature = -15.5f;
     CTestYearRun standard;
-    ASSERT_TRUE(climate->InitYearRun(standard, 1)); // design days never take "Oslo"
+    ASSERT_TRUE(climate->InitYearClimate(standard, 1)); // design days never take "Oslo"
 
     CTestDesignRun summer;
     CTestDesignRun expectedSummer;
-    EXPECT_TRUE(climate->InitSummerRun(summer));
+    EXPECT_TRUE(climate->InitSummerClimate(summer));
     bergen.InitSummerDesignDay(expectedSummer);
     EXPECT_EQ(summer.block.outdoorTemp, expectedSummer.block.outdoorTemp);
     EXPECT_EQ(summer.block.directNormal, expectedSummer.block.directNormal);
 
     CTestDesignRun winter;
     CTestDesignRun expectedWinter;
-    EXPECT_TRUE(climate->InitWinterRun(winter));
+    EXPECT_TRUE(climate->InitWinterClimate(winter));
     bergen.InitWinterDesignDay(expectedWinter);
     EXPECT_EQ(winter.block.outdoorTemp, expectedWinter.block.outdoorTemp);
 
