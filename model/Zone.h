@@ -262,10 +262,10 @@ public:
     void RegisterZoneConnection(CInputPage& element) { AppendOnce(zoneConnectionList, &element); }
     const std::vector<CInputPage*>& GetZoneConnections() const { return zoneConnectionList; }
     // The constructions that stored heat in the run, and the surfaces whose irradiance the
-    // year run sums (ZoneResults.cpp adds each day to the sums).
-    void RegisterConstruction(CInputPage& element) { constructionList.push_back(&element); }
+    // year run sums (ZoneResults.cpp adds each day to the sums); once each, as above.
+    void RegisterConstruction(CInputPage& element) { AppendOnce(constructionList, &element); }
     const std::vector<CInputPage*>& GetConstructions() const { return constructionList; }
-    void RegisterSunlitSurface(const IZoneSunlitSurface& surface) { sunlitSurfaces.push_back({&surface, 0.0f}); }
+    void RegisterSunlitSurface(const IZoneSunlitSurface& surface);
     const std::vector<CSunlitSurfaceSum>& GetSunlitSurfaces() const { return sunlitSurfaces; }
     CCondensationList& GetCondensationWarnings() { return condensationWarnings; }
     const CZoneRunFlags& GetRunFlags() const { return runFlags; }

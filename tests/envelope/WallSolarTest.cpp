@@ -311,6 +311,9 @@ TEST(WallSolar, TheZoneSumsTheWallsIrradianceOfEveryDayOfTheYearRun) {
         expected += std::accumulate(values.begin(), values.begin() + 96, 0.0f);
         w.f.zone.AccumulateDay(w.run);
     }
+    // A second registration in the run is ignored.
+    w.wall.InitYearRun(w.run, 0);
+    EXPECT_EQ(w.f.zone.GetConstructions().size(), 1u);
     ASSERT_EQ(w.f.zone.GetSunlitSurfaces().size(), 1u);
     EXPECT_EQ(w.f.zone.GetSunlitSurfaces()[0].surface, &w.wall);
     EXPECT_GT(expected, 0.0f);
