@@ -1,6 +1,7 @@
-// app/MainFrame.cpp: the main window's command routing, backup timer and close.
+// app/MainFrame.cpp: the main window's menu, command routing, backup timer and close.
 #include "app/MainFrame.h"
 
+#include "app/MainMenu.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "ui/UiContext.h"
@@ -25,8 +26,20 @@ bool CMainFrame::OnCmdMsg(int id, CmdMode mode, CCmdUI* cmdUi) {
 }
 
 int CMainFrame::OnCreate() {
+    shownRecentFiles = app.GetRecentFiles().GetEntries();
+    SetMenu(MakeMainMenu(shownRecentFiles));
+    SetAccelerators(MainAccelerators());
     SetTimer(kBackupTimer, kBackupPeriodMs);
     return 0;
+}
+
+// The menu is made again only when the list changed: remaking it rebuilds the menu bar on screen.
+void CMainFrame::ShowRecentFiles(const std::vector<std::string>& recentFiles) {
+    if (recentFiles == shownRecentFiles) {
+        return;
+    }
+    shownRecentFiles = recentFiles;
+    SetMenu(MakeMainMenu(shownRecentFiles));
 }
 
 void CMainFrame::OnTimer(unsigned) {

@@ -2,6 +2,7 @@
 #include "app/TERVAKApp.h"
 
 #include "app/AppClasses.h"
+#include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
 #include "app/MainFrame.h"
 #include "app/ProgramFlags.h"
@@ -15,27 +16,11 @@
 #include "reference/DatabaseItemDialogs.h"
 #include "ui/UiContext.h"
 
-namespace {
-
-constexpr std::size_t kRecentFileCount = 8;
-
-// Commands of the file menu that the application answers.
-constexpr int kFileNew = 57600;
-constexpr int kFileOpen = 57601;
-constexpr int kFirstRecentFile = 57616;
-constexpr int kAppExit = 57665;
-
-} // namespace
-
 CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
     : recentFiles(context.Settings(), kRecentFileCount), context(context), ui(ui) {
     RegisterProgramObjects(context);
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
-    AddCommand(kFileNew, kFileNew, [this](int) { OnFileNew(); });
-    AddCommand(kFileOpen, kFileOpen, [this](int) { OnFileOpen(); });
-    AddCommand(kFirstRecentFile, kFirstRecentFile + static_cast<int>(kRecentFileCount) - 1,
-               [this](int command) { OnOpenRecentFile(command); });
-    AddCommand(kAppExit, kAppExit, [this](int) { OnAppExit(); });
+    AddCommands();
     AddExchangeCommands();
 }
 
@@ -68,7 +53,7 @@ bool CTERVAKApp::InitInstance(const CCommandLineInfo& commandLine) {
         context.Settings().Find("Settings", "AutoSave") == "Yes" ? 1 : 0;
     CreateDatabase();
     GetExpert() = CExpert();
-    expertFilePath = DataFilePath("Expert File", kExpertFileName);
+    expertFilePath = context.Paths().ResolveDataFile(DataFileName("Expert File", kExpertFileName));
     SerializeExpertFile(FileAccess::Load);
     tempFolder = context.Paths().GetTempFolder();
     LoadClimateDatabase();
@@ -121,10 +106,11 @@ void CTERVAKApp::CloseAtExit() {
     ownedDocument.reset();
 }
 
-// After input the menu and toolbar states are brought up to date, with one more call to follow;
-// a running simulation then takes one step per call.
+// After input the menu (with the recent projects) and the toolbar states are brought up to date,
+// with one more call to follow; a running simulation then takes one step per call.
 bool CTERVAKApp::OnIdle(long count) {
     if (count == 0 && mainFrame != nullptr && mainFrame->IsWindow()) {
+        mainFrame->ShowRecentFiles(recentFiles.GetEntries());
         mainFrame->UpdateCommandUI();
     }
     const bool more = count < 1;

@@ -35,7 +35,8 @@ struct CCommandLineInfo;
 // Sources: TERVAKApp.cpp (start-up, idle processing, shut-down), TERVAKAppSettings.cpp (settings,
 // window placement, instances), TERVAKAppFiles.cpp (expert-value and climate files),
 // TERVAKAppDocuments.cpp (document, main window, file commands, recent files),
-// TERVAKAppExchange.cpp (the commands of the project exchange).
+// TERVAKAppExchange.cpp (the commands of the project exchange and of the older layout),
+// TERVAKAppCommands.cpp (the menu's other commands: auto-save, help, About).
 class CTERVAKApp : public CCmdTarget {
 public:
     // Registers the program's persistent classes, element readers and makers in `context` and
@@ -116,6 +117,18 @@ public:
     void OnImportBRELK();
     void OnImportKlarnevik();
     void OnAddZonesFromFile();
+    // "Lagre som versjon 5.012 fil": the project in program version 5.012's layout to the chosen
+    // file, which the document then holds; its own path and title stay.
+    void OnSaveAsVersion5();
+
+    // The menu's other commands (TERVAKAppCommands.cpp)
+    // "Automatisk lagring ved simulering": turns auto-save on or off and writes
+    // "Settings"/"AutoSave"; the menu item is checked while it is on.
+    void OnToggleAutoSave();
+    // F1: the program's help at its start page.
+    void OnHelp();
+    // The About dialog with the program's version.
+    void OnAppAbout();
 
     // Program-wide objects
     CAppContext& Context() const { return context; }
@@ -128,8 +141,8 @@ private:
     // TERVAKApp.cpp
     void CreateDatabase();
     // TERVAKAppFiles.cpp
-    // The path of the data file named in "Files"/`key`.
-    std::filesystem::path DataFilePath(std::string_view key, std::string_view defaultName) const;
+    // The name of the data file that "Files"/`key` gives.
+    std::string DataFileName(std::string_view key, std::string_view defaultName) const;
     int LoadExpertFile();
     int StoreExpertFile();
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);
@@ -137,6 +150,8 @@ private:
     void CloseAtExit();
     // TERVAKAppDocuments.cpp
     void CreateDocumentAndFrame();
+    // TERVAKAppCommands.cpp
+    void AddCommands();
     // TERVAKAppExchange.cpp
     void AddExchangeCommands();
     // The file the user chose in the dialog of one exchange command; empty after a cancel.

@@ -1,6 +1,7 @@
 // app/TERVAKAppDocuments.cpp: the document and its window, the file commands and the recent files.
 #include "app/TERVAKApp.h"
 
+#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/TERVAKDoc.h"
 #include "ui/FileDialogs.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kFirstRecentFile = 57616;
 constexpr std::string_view kProjectFilter = "TERVAK fil (*.tvi)|*.tvi||";
 
 } // namespace
@@ -76,7 +76,7 @@ void CTERVAKApp::OnFileOpen() {
 
 // An entry whose file cannot be opened leaves the list; one the user did not open stays.
 void CTERVAKApp::OnOpenRecentFile(int command) {
-    const auto index = static_cast<std::size_t>(command - kFirstRecentFile);
+    const auto index = static_cast<std::size_t>(command - kCmdFirstRecentFile);
     if (document == nullptr || index >= recentFiles.GetEntries().size()) {
         return;
     }

@@ -1,21 +1,17 @@
-// app/TERVAKAppExchange.cpp: the file menu's commands of the project exchange.
+// app/TERVAKAppExchange.cpp: the file menu's commands of the project exchange and of the older layout.
 #include "app/TERVAKApp.h"
 
+#include "app/CommandIds.h"
 #include "app/ImportNoticeDlg.h"
+#include "app/ProgramFlags.h"
 #include "app/TERVAKDoc.h"
+#include "platform/AppContext.h"
 #include "platform/Numbers.h"
 #include "ui/FileDialogs.h"
 #include "ui/FrameWnd.h"
 #include "ui/UiContext.h"
 
 namespace {
-
-constexpr int kAddZonesFromFile = 32875;
-constexpr int kImportXml = 32889;
-constexpr int kExportXml = 32901;
-constexpr int kExportVersion7 = 32918;
-constexpr int kImportBrelk = 32849;
-constexpr int kImportKlarnevik = 32871;
 
 constexpr std::string_view kXmlFilter = "XML-filer (*.xml)|*.xml||";
 constexpr std::string_view kVersion7Filter = "TXI-filer (*.tXi)|*.txi||";
@@ -26,15 +22,28 @@ constexpr std::string_view kProjectFilter = "TERVAK inndatafil (*.tvi)|*.tvi||";
 constexpr unsigned kOpenFlags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
 constexpr unsigned kSaveFlags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
 
+// Sets the flag for as long as it lives: the flag is off again however the save ends.
+class CFlagScope {
+public:
+    explicit CFlagScope(int& flag) : flag(flag) { flag = 1; }
+    ~CFlagScope() { flag = 0; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+    int& flag;
+};
+
 } // namespace
 
 void CTERVAKApp::AddExchangeCommands() {
-    AddCommand(kImportXml, kImportXml, [this](int) { OnImportXml(); });
-    AddCommand(kExportXml, kExportXml, [this](int) { OnExportXml(); });
-    AddCommand(kExportVersion7, kExportVersion7, [this](int) { OnExportVersion7(); });
-    AddCommand(kImportBrelk, kImportBrelk, [this](int) { OnImportBRELK(); });
-    AddCommand(kImportKlarnevik, kImportKlarnevik, [this](int) { OnImportKlarnevik(); });
-    AddCommand(kAddZonesFromFile, kAddZonesFromFile, [this](int) { OnAddZonesFromFile(); });
+    OnCommand(kCmdImportXml, &CTERVAKApp::OnImportXml);
+    OnCommand(kCmdExportXml, &CTERVAKApp::OnExportXml);
+    OnCommand(kCmdExportVersion7, &CTERVAKApp::OnExportVersion7);
+    OnCommand(kCmdImportBrelk, &CTERVAKApp::OnImportBRELK);
+    OnCommand(kCmdImportKlarnevik, &CTERVAKApp::OnImportKlarnevik);
+    OnCommand(kCmdAddZonesFromFile, &CTERVAKApp::OnAddZonesFromFile);
+    OnCommand(kCmdSaveAsVersion5, &CTERVAKApp::OnSaveAsVersion5);
 }
 
 std::string CTERVAKApp::AskExchangeFile(bool open, std::string_view extension, unsigned flags,
@@ -85,4 +94,14 @@ void CTERVAKApp::OnAddZonesFromFile() {
     if (const std::string path = AskExchangeFile(true, "tvi", kOpenFlags, kProjectFilter); !path.empty()) {
         document->AddZonesFromFile(path);
     }
+}
+
+// The document saves as it always does (page, lock, messages); only the elements' layout differs.
+void CTERVAKApp::OnSaveAsVersion5() {
+    const std::string path = AskExchangeFile(false, "tvi", OFN_OVERWRITEPROMPT, kProjectFilter);
+    if (path.empty()) {
+        return;
+    }
+    CFlagScope version5012(context.State<CProgramFlags>().saveVersion5012);
+    document->OnSaveDocument(CTERVAKDoc::FullPath(path));
 }

@@ -30,14 +30,13 @@ std::optional<CExpert> ParseExpertFile(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-// The user's value, else the machine-wide one, else `defaultName`; a name without a folder lies in
-// the data folder.
-std::filesystem::path CTERVAKApp::DataFilePath(std::string_view key, std::string_view defaultName) const {
+// The user's value, else the machine-wide one, else `defaultName`.
+std::string CTERVAKApp::DataFileName(std::string_view key, std::string_view defaultName) const {
     std::string name = context.Settings().GetString("Files", key);
     if (name.empty()) {
         name = GetInstalledDefault("Files", key, defaultName);
     }
-    return context.Paths().ResolveDataFile(name.empty() ? std::string(defaultName) : name);
+    return name.empty() ? std::string(defaultName) : name;
 }
 
 int CTERVAKApp::SerializeExpertFile(FileAccess access) {
@@ -71,18 +70,20 @@ int CTERVAKApp::StoreExpertFile() {
 
 // The climate file is read once, at start-up: from then on the list is the program's. Its
 // questions about locations a project brings are asked in the climate dialogs, and a location
-// a project adds is saved at once.
+// a project adds is saved at once. A file named without a folder may come from the installed
+// data files; it is saved to the user's data folder.
 void CTERVAKApp::LoadClimateDatabase() {
-    climateFilePath = DataFilePath("Climate File", kClimateFileName);
+    const std::string name = DataFileName("Climate File", kClimateFileName);
+    climateFilePath = context.Paths().ResolveDataFile(name);
     CClimateList& list = GetClimateList();
-    list.Load(climateFilePath, context.Clock(), context.MessageBox());
+    list.Load(context.Paths().FindDataFile(name), context.Clock(), context.MessageBox());
     climateDialogs = std::make_unique<CClimateDialogs>(ui, list);
     list.SetQuestions(climateDialogs.get());
     list.SetFileStore([this] { SaveClimateDatabase(); });
 }
 
-// To the file the list came from: a list read from the machine-wide file must not be written
-// to another file.
+// To the file the settings name: a list read from the file that the machine-wide setting names
+// goes back to that file, not to another; one read from an installed copy goes to the data folder.
 void CTERVAKApp::SaveClimateDatabase() {
     if (climateFilePath.empty()) {
         return;

@@ -1,14 +1,15 @@
 // app/TERVAKDoc.cpp: the document's element services, path and title, views, current element and input check.
 #include "app/TERVAKDoc.h"
 
+#include "app/CommandIds.h"
 #include "app/DocumentViews.h"
 #include "app/ProgramFlags.h"
 #include "app/RecentFileList.h"
 #include "app/TERVAKApp.h"
 #include "platform/AppContext.h"
 #include "simulation/OlderRunRecords.h"
+#include "ui/FrameWnd.h"
 #include "ui/UiContext.h"
-#include "ui/Wnd.h"
 
 #include <algorithm>
 
@@ -16,16 +17,13 @@ namespace {
 
 constexpr const char* kUntitledName = "NyFil";
 
-// Commands of the file menu that the document answers.
-constexpr int kFileSave = 57603;
-constexpr int kFileSaveAs = 57604;
-
 } // namespace
 
 CTERVAKDoc::CTERVAKDoc(CTERVAKApp& app) : expert(std::make_unique<CExpert>(app.GetExpert())), app(app) {
     app.SetDocument(this);
-    AddCommand(kFileSave, kFileSave, [this](int) { DoFileSave(); });
-    AddCommand(kFileSaveAs, kFileSaveAs, [this](int) { DoSave({}); });
+    AddCommand(kCmdFileSave, kCmdFileSave, [this](int) { DoFileSave(); });
+    AddCommand(kCmdFileSaveAs, kCmdFileSaveAs, [this](int) { DoSave({}); });
+    OnCommand(kCmdExpertValues, &CTERVAKDoc::OnExpertValues);
 }
 
 // The trees go while the document still answers their elements' calls.
@@ -199,6 +197,14 @@ CErrorList& CTERVAKDoc::CheckInput(int mode) {
 void CTERVAKDoc::SetCurrentElement(const CInputPage* element) {
     if (element != nullptr) {
         currentElementId = element->GetId();
+    }
+}
+
+// The dialog works on a copy; "Bruk som standardverdier" saves the program's expert file.
+void CTERVAKDoc::OnExpertValues() {
+    const auto saveProgramValues = [this] { return app.SaveExpertValues(); };
+    if (expert->Edit(app.Ui(), app.Context(), saveProgramValues, app.GetMainWnd()) == 1) {
+        modified = true;
     }
 }
 

@@ -43,7 +43,7 @@ class IInputView;
 // when the whole file was read, and starts a fresh project when it was not.
 //
 // Sources: TERVAKDoc.cpp (element services, path and title, views, current element, input
-// check), TERVAKDocFiles.cpp (new, open, save, close), TERVAKDocArchive.cpp (the project
+// check, expert values), TERVAKDocFiles.cpp (new, open, save, close), TERVAKDocArchive.cpp (the project
 // archive), TERVAKDocBackup.cpp (auto-save backup and recovery), TERVAKDocExchange.cpp (project
 // XML, the version-7 export, zones from another project file), TERVAKDocOlderImport.cpp (the
 // older programs' input files).
@@ -94,6 +94,9 @@ public:
     void AddTreeItem(CInputPage& element);
     void RemoveTreeItem(CInputPage& element);
     CErrorList& CheckInput(int mode) override;
+    // "Ekspertverdier..." (Ctrl+E): the project's expert values in their dialog; OK marks the
+    // project modified.
+    void OnExpertValues();
 
     // New, open, save, close (TERVAKDocFiles.cpp)
     // Empties the document and starts a new project, or restores a backup that the user chose.

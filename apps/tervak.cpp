@@ -2,14 +2,17 @@
 #include "app/CommandLineInfo.h"
 #include "app/InstanceLock.h"
 #include "app/TERVAKApp.h"
+#include "app/UnattendedMessageBox.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
 #include "platform/SpawnProcessLauncher.h"
 #include "platform/SystemClock.h"
+#include "qt/ProgramArtwork.h"
 #include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
 #include "qt/QtServices.h"
 
+#include <iostream>
 #include <span>
 #include <string>
 
@@ -37,10 +40,18 @@ int main(int argc, char** argv) {
     instances.Hold(kProgramTitle, error); // without it this copy only goes unnoticed by others
 
     CQtServices services(clock, launcher, instances);
-    CAppContext context(clock, services.Services().messageBox, launcher, settings, paths);
-    CUiContext ui(services.Services(), kProgramTitle);
+    // A start that ends by itself has nobody to answer its message boxes.
+    CUnattendedMessageBox unattended(std::cerr);
+    const CUiServices& desktop = services.Services();
+    IMessageBox& messages = commandLine.exitAfterStart ? unattended : desktop.messageBox;
+    const CUiServices uiServices{desktop.clock, messages,         desktop.fileDialogs, desktop.clipboard,
+                                 desktop.help,  desktop.launcher, desktop.instances};
+    CAppContext context(clock, messages, launcher, settings, paths);
+    CUiContext ui(uiServices, kProgramTitle);
     ui.SetHelpFilePath(paths.ResolveDataFile(kHelpFileName).string());
     CQtBackend backend(ui);
+    RegisterProgramArtwork(backend.Images());
     CTERVAKApp app(context, ui);
-    return app.RunProgram(commandLine, [&backend] { backend.Run(); });
+    const int status = app.RunProgram(commandLine, [&backend] { backend.Run(); });
+    return status == 0 && unattended.MetError() ? 1 : status;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Default names of the data files; the settings may name others.
 inline constexpr std::string_view kDatabaseFileName = "TERVAK.dat";
@@ -25,10 +26,17 @@ class CDataPaths {
 public:
     explicit CDataPaths(const CEnvironment& environment);
 
-    // $XDG_DATA_HOME/TERVAK: where data files named without a folder are found.
+    // $XDG_DATA_HOME/TERVAK: where data files named without a folder are written.
     const std::filesystem::path& GetDataFolder() const { return dataFolder; }
-    // An absolute path as it is; a relative one below the data folder; an empty one stays empty.
+    // The folders of data files installed for every user: TERVAK below each absolute folder of
+    // $XDG_DATA_DIRS (by default /usr/local/share and /usr/share), in that order.
+    const std::vector<std::filesystem::path>& GetMachineDataFolders() const { return machineDataFolders; }
+    // Where a data file is written: an absolute path as it is; a relative one below the data
+    // folder; an empty one stays empty.
     std::filesystem::path ResolveDataFile(const std::filesystem::path& name) const;
+    // Where a data file is read: as ResolveDataFile, except that a relative name missing from
+    // the data folder is taken from the first machine-wide data folder that holds it.
+    std::filesystem::path FindDataFile(const std::filesystem::path& name) const;
 
     // $XDG_STATE_HOME/TERVAK/TERVAKTEMP, the folder of the auto-save backups. Not created until
     // CreateTempFolder is called.
@@ -43,5 +51,6 @@ public:
 private:
     std::filesystem::path configHome;
     std::filesystem::path dataFolder;
+    std::vector<std::filesystem::path> machineDataFolders;
     std::filesystem::path tempFolder;
 };

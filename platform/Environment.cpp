@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
+constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                  "XDG_STATE_HOME"};
 
 std::optional<std::string> AccountHome() {
     const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);

@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 CTestContext::CTestContext()
-    : paths(CEnvironment(CEnvironment::Variables{{"HOME", home.GetPath().string()}})) {
+    : paths(CEnvironment(CEnvironment::Variables{{"HOME", home.GetPath().string()},
+                                                 {"XDG_DATA_DIRS", (home.GetPath() / "share").string()}})) {
     std::string error;
     if (!CreateFolders(paths.GetDataFolder(), error)) {
         throw std::runtime_error(error);

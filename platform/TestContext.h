@@ -11,8 +11,9 @@
 #include <filesystem>
 
 // Owns a manual clock, a scripted message box, a recording launcher, in-memory user and
-// machine-wide settings, and a temporary home folder that the data paths point into; the data
-// folder exists from the start. The home folder and all in it are removed on destruction.
+// machine-wide settings, and a temporary home folder that the data paths point into (the
+// machine-wide data folder too: "share/TERVAK" in it, not made); the data folder exists from the
+// start. The home folder and all in it are removed on destruction.
 class CTestContext {
 public:
     CTestContext();

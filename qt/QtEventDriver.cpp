@@ -70,6 +70,12 @@ bool CQtEventDriver::WaitForInput(CEventLoop&) {
     return true;
 }
 
+void CQtEventDriver::OnQuit() {
+    if (running) {
+        running->quit();
+    }
+}
+
 bool CQtEventDriver::RunPending() {
     bool worked = false;
     while (loop.DispatchPosted() || loop.FireDueTimers()) {
@@ -86,9 +92,6 @@ void CQtEventDriver::Pump() {
     bool busy = RunPending() || loop.RunIdle();
     if (!busy && RunPending()) {
         busy = true; // what the last idle step posted
-    }
-    if (loop.IsQuitRequested() && running) {
-        running->quit();
     }
     if (busy && !idle.isActive()) {
         idle.start();

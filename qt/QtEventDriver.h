@@ -21,7 +21,8 @@ class QEventLoop;
 // `WaitForInput`, which lets Qt handle one batch of events; no idle processing runs then, and it
 // goes on when the modal window is gone. Each time Qt looks for events, the driver catches up
 // with tasks posted and timers set outside input. The driver is the loop's input source while
-// it lives.
+// it lives; the model's quit ends Qt's loop at once, whatever asked for it (a closed window
+// stops no timer that would look for it later).
 class CQtEventDriver : public QObject, public IInputSource {
 public:
     explicit CQtEventDriver(CUiContext& ui);
@@ -33,6 +34,7 @@ public:
     // window closed).
     void Run();
     bool WaitForInput(CEventLoop& loop) override;
+    void OnQuit() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

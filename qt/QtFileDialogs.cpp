@@ -16,12 +16,21 @@ QString ToQtPatterns(const std::string& patterns) {
     return list.join(' ');
 }
 
+// A description that already ends in its patterns, as "TERVAK fil (*.tvi)" does, shows them once.
+// Letter case does not count: the dialog matches names regardless of it.
+QString FileType(const std::string& description, const std::string& patterns) {
+    const QString text = ToQString(description);
+    const QString shown = ToQtPatterns(patterns);
+    const QString own = "(" + shown + ")";
+    return text.trimmed().endsWith(own, Qt::CaseInsensitive) ? text : text + " " + own;
+}
+
 } // namespace
 
 QString ToQtFilter(std::string_view filter) {
     QStringList types;
     for (const auto& [description, patterns] : ParseFileFilter(filter)) {
-        types << ToQString(description) + " (" + ToQtPatterns(patterns) + ")";
+        types << FileType(description, patterns);
     }
     return types.join(";;");
 }

@@ -14,5 +14,6 @@ public:
     std::optional<std::string> Show(const CFileDialogRequest& request) override;
 };
 
-// "Resultatfiler|*.tvo|Alle filer|*.*||" as "Resultatfiler (*.tvo);;Alle filer (*)".
+// "Resultatfiler|*.tvo|Alle filer|*.*||" as "Resultatfiler (*.tvo);;Alle filer (*)"; a
+// description that names its patterns already keeps them once ("TERVAK fil (*.tvi)").
 QString ToQtFilter(std::string_view filter);

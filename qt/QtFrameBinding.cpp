@@ -7,7 +7,9 @@
 #include "ui/FrameWnd.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -84,9 +86,15 @@ void CQtFrameBinding::Sync(WndAspect aspect) {
     }
 }
 
+// A window that has no place yet takes two thirds of the screen's free area, centred; the model
+// keeps that place as its own.
 void CQtFrameBinding::ApplyPlacement() {
     placing = true;
-    const CWindowPlacement placement = frame.GetWindowPlacement();
+    CWindowPlacement placement = frame.GetWindowPlacement();
+    if (revealed && placement.normalPosition.IsRectEmpty()) {
+        placement.normalPosition = FromQRect(FirstPlace());
+        frame.SetWindowPlacement(placement);
+    }
     if (!placement.normalPosition.IsRectEmpty()) {
         window.setGeometry(ToQRect(placement.normalPosition));
     }
@@ -100,6 +108,14 @@ void CQtFrameBinding::ApplyPlacement() {
         window.showNormal();
     }
     placing = false;
+}
+
+QRect CQtFrameBinding::FirstPlace() const {
+    const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect place(QPoint(0, 0), free.size() * 2 / 3);
+    place.moveCenter(free.center());
+    return place;
 }
 
 void CQtFrameBinding::TakePlacement() {

@@ -25,7 +25,8 @@ private:
 // menu gives it, and a menu that opens shows the update handlers' greying and checks first.
 // Toolbars dock at the top, fixed; the other children fill the window one under the other.
 // The window shows itself at the model's placement (normal rectangle, maximised or minimised),
-// and every move, resize or change of state goes back into the model's placement.
+// and every move, resize or change of state goes back into the model's placement. A window
+// without a placement of its own opens at two thirds of the screen, centred.
 class CQtFrameBinding : public CQtBinding {
 public:
     CQtFrameBinding(CQtWindowHost& host, CFrameWnd& frame, QWidget* parentArea);
@@ -42,6 +43,7 @@ protected:
 private:
     void RunCommand(int id);
     void ApplyPlacement();
+    QRect FirstPlace() const;
     void TakePlacement();
 
     CFrameWnd& frame;

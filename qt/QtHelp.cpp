@@ -8,6 +8,12 @@
 
 #include <filesystem>
 
+namespace {
+
+constexpr std::string_view kStartPage = "index.htm";
+
+} // namespace
+
 CQtHelp::CQtHelp()
     : opener([](const std::string& path) {
           return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
@@ -15,12 +21,10 @@ CQtHelp::CQtHelp()
 
 std::string HelpPage(std::string_view helpPath) {
     const std::size_t separator = helpPath.find("::");
-    if (separator == std::string_view::npos) {
-        return {};
-    }
     std::filesystem::path folder(std::string(helpPath.substr(0, separator)));
     folder.replace_extension();
-    std::string_view topic = helpPath.substr(separator + 2);
+    std::string_view topic =
+        separator == std::string_view::npos ? kStartPage : helpPath.substr(separator + 2);
     while (topic.starts_with('/')) {
         topic.remove_prefix(1);
     }

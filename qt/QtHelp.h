@@ -7,7 +7,8 @@
 #include <string>
 
 // The help is a folder of HTML pages beside the program's help file name: "…/TERVAK.chm" stands
-// for the folder "…/TERVAK", and the topic "::/html/zone.htm" for its page "html/zone.htm".
+// for the folder "…/TERVAK", and the topic "::/html/zone.htm" for its page "html/zone.htm"; the
+// help file without a topic for the start page "index.htm".
 // A topic whose page is missing opens nothing (the caller tells the user). The opener is
 // injected; by default it hands the page to the desktop.
 class CQtHelp : public IHelp {

@@ -7,17 +7,17 @@
 
 namespace {
 
-std::filesystem::path DatabaseFilePath(const CAppContext& context) {
+std::string DatabaseFileName(const CAppContext& context) {
     std::string name = context.Settings().GetStringOrInstalled("Files", "Database File", kDatabaseFileName);
-    if (name.empty()) {
-        name = kDatabaseFileName;
-    }
-    return context.Paths().ResolveDataFile(name);
+    return name.empty() ? std::string(kDatabaseFileName) : name;
 }
 
 } // namespace
 
-CDatabase::CDatabase(CAppContext& context) : filePath(DatabaseFilePath(context)), context(context) {
+CDatabase::CDatabase(CAppContext& context) : context(context) {
+    const std::string name = DatabaseFileName(context);
+    filePath = context.Paths().ResolveDataFile(name);
+    readPath = context.Paths().FindDataFile(name);
     CDatabaseLists& table = context.State<CDatabaseLists>();
     table.SetDatabase(this);
     LoadSaveDatabase(FileAccess::Load);

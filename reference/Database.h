@@ -38,7 +38,9 @@ struct CChangedItemRef {
 class CDatabase {
 public:
     // Takes the file path from "Files"/"Database File" (the user's value, else the machine-wide
-    // one, else "TERVAK.dat", relative names in the data folder) and loads the file.
+    // one, else "TERVAK.dat", relative names in the data folder) and loads the file. A relative
+    // name missing from the data folder is read from an installed copy, and saved to the data
+    // folder.
     explicit CDatabase(CAppContext& context);
     ~CDatabase();
     CDatabase(const CDatabase&) = delete;
@@ -117,8 +119,9 @@ private:
 
     // Stored fields
     DatabaseItemLists lists;
-    std::filesystem::path filePath;
-    CUnreadFileGuard unreadFile; // a file the last load could not read is kept before a save
+    std::filesystem::path filePath; // where the database is saved
+    std::filesystem::path readPath; // where it was read: the file path, or an installed copy
+    CUnreadFileGuard unreadFile;    // a file the last load could not read is kept before a save
 
     // State of the current project load
     std::vector<CChangedItemRef> changedItems;

@@ -66,20 +66,20 @@ bool CDatabase::LoadSaveDatabase(FileAccess access) {
 
 bool CDatabase::Load() {
     std::string error;
-    const auto bytes = ReadFileWithRetry(filePath, kMaxDatabaseFileBytes, context.Clock(), error);
+    const auto bytes = ReadFileWithRetry(readPath, kMaxDatabaseFileBytes, context.Clock(), error);
     if (bytes) {
         try {
             lists = Parse(*bytes);
-            unreadFile.NoteLoad(filePath, true);
+            unreadFile.NoteLoad(readPath, true);
             return true;
         } catch (const CArchiveException&) {
             // reported below like a file that cannot be opened
         }
     }
-    unreadFile.NoteLoad(filePath, false);
+    unreadFile.NoteLoad(readPath, false);
     ShowDatabaseMessage(
         context.MessageBox(),
-        FormatMessageText("En feil oppsto ved lesing av databasefilen (%1)", {filePath.string()}));
+        FormatMessageText("En feil oppsto ved lesing av databasefilen (%1)", {readPath.string()}));
     for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
         DatabaseItemList& list = lists[static_cast<std::size_t>(listIndex)];
         if (list.empty()) {
@@ -93,6 +93,7 @@ bool CDatabase::Save() {
     std::string error;
     if (unreadFile.KeepAsideBeforeSave(filePath, error) &&
         SaveFileWithRetry(filePath, Store(lists), context.Clock(), error)) {
+        readPath = filePath; // the saved file now stands before an installed copy
         return true;
     }
     ShowDatabaseMessage(

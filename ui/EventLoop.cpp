@@ -109,6 +109,13 @@ void CEventLoop::Run() {
     }
 }
 
+void CEventLoop::Quit() {
+    quit = true;
+    if (input) {
+        input->OnQuit();
+    }
+}
+
 void CEventLoop::RunModal(CWnd* window, const std::function<bool()>& ended) {
     CModalScope scope(*this, window);
     while (!ended()) {

@@ -21,6 +21,9 @@ public:
     virtual ~IInputSource() = default;
     // Waits for the next input and delivers it. False when no more input will come.
     virtual bool WaitForInput(CEventLoop& loop) = 0;
+    // The loop was told to quit. A source that runs a loop of its own (the toolkit's) ends it,
+    // also when nothing else would wake it.
+    virtual void OnQuit() {}
 };
 
 // A modal loop that waits for input which will never come (a test's script ran out while a
@@ -63,7 +66,8 @@ public:
 
     // The main loop, until `Quit` or until the input source has no more input.
     void Run();
-    void Quit() { quit = true; }
+    // Ends the main loop, and tells the input source.
+    void Quit();
     // For a backend whose toolkit runs the main loop and calls the single steps: input was
     // delivered, so idle processing starts over with count 0; whether tasks wait; whether
     // `Quit` was called.

@@ -41,7 +41,8 @@ MessageAnswer CLoggingMessageBox::Show(const std::string& text, const std::strin
 }
 
 CAppTestContext::CAppTestContext() {
-    paths = std::make_unique<CDataPaths>(CEnvironment(CEnvironment::Variables{{"HOME", Home().string()}}));
+    paths = std::make_unique<CDataPaths>(CEnvironment(
+        CEnvironment::Variables{{"HOME", Home().string()}, {"XDG_DATA_DIRS", (Home() / "share").string()}}));
     std::string error;
     if (!CreateFolders(paths->GetDataFolder(), error)) {
         throw std::runtime_error(error);

@@ -71,6 +71,7 @@ public:
     CScriptedMessageBox& MessageBox() { return messages; }
     CScriptedFileDialogs& FileDialogs() { return fileDialogs; }
     CFakeInstanceDetector& Instances() { return instances; }
+    CRecordingHelp& Help() { return help; }
     CMemorySettings& UserSettings() { return userSettings; }
     CMemorySettings& MachineSettings() { return machineSettings; }
     const CDataPaths& Paths() const { return *paths; }

@@ -3,14 +3,32 @@
 #include "AppTestContext.h"
 
 #include "platform/Folders.h"
+#include "reference/AccLayer.h"
+#include "reference/ClimateList.h"
+#include "reference/ConstShading.h"
+#include "reference/Construction.h"
+#include "reference/Database.h"
+#include "reference/DoorType.h"
+#include "reference/EdgeInsulation.h"
+#include "reference/GroundCondition.h"
+#include "reference/OperatingScheme.h"
+#include "reference/Person.h"
+#include "reference/ThermalCapInterior.h"
+#include "reference/UnheatedZone.h"
+#include "reference/VarShading.h"
+#include "reference/WindowFrame.h"
+#include "reference/WindowType.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <set>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -18,23 +36,42 @@ namespace {
 
 using namespace app_test;
 
-// Runs the program with `arguments` in an environment of its own below `home`: its exit status,
-// or nothing when it did not end within a minute (it was then killed).
-std::optional<int> RunProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments) {
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What a program run left: its exit status (nothing when it did not end within `kDeadline` and
+// was killed) and what it wrote to standard error.
+struct CRun {
+    std::optional<int> status;
+    std::string errors;
+};
+
+// Long enough for a start under the sanitizers on a busy machine; a program that waits for an
+// answer never ends.
+constexpr auto kDeadline = std::chrono::seconds(30);
+
+// Runs `program` with `arguments` in an environment of its own below `home`; the machine-wide data
+// files are looked for in `home`/share.
+CRun RunProgram(const std::filesystem::path& home, const char* program,
+                const std::vector<std::string>& arguments) {
     std::string error;
     const std::filesystem::path runtime = home / "run";
     if (!CreateFolders(runtime, error)) {
         ADD_FAILURE() << error;
-        return std::nullopt;
+        return {};
     }
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     std::vector<std::string> environment{"HOME=" + home.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
+                                         "XDG_DATA_DIRS=" + (home / "share").string(),
                                          "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"};
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "PATH"}) {
         if (const char* value = std::getenv(name)) {
             environment.push_back(std::string(name) + "=" + value);
         }
     }
-    std::vector<std::string> argv{TERVAK_PROGRAM};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> args;
     for (std::string& argument : argv) {
@@ -46,22 +83,44 @@ std::optional<int> RunProgram(const std::filesystem::path& home, const std::vect
         env.push_back(variable.data());
     }
     env.push_back(nullptr);
+    const std::filesystem::path errors = home / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = -1;
-    if (::posix_spawn(&child, TERVAK_PROGRAM, nullptr, nullptr, args.data(), env.data()) != 0) {
-        ADD_FAILURE() << "cannot start " << TERVAK_PROGRAM;
-        return std::nullopt;
+    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, args.data(), env.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << program;
+        return {};
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     int status = 0;
+    CRun run;
     while (::waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
-            return std::nullopt;
+            run.errors = ReadText(errors);
+            return run;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::optional(-1);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = ReadText(errors);
+    return run;
+}
+
+// The lines of standard error that the program's message boxes wrote.
+std::vector<std::string> MessageLines(const std::string& errors) {
+    std::vector<std::string> lines;
+    std::istringstream in(errors);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("TERVAK: ")) {
+            lines.push_back(line.substr(8));
+        }
+    }
+    return lines;
 }
 
 TEST(Program, StartsWithTheProjectOnItsCommandLineAndEndsRightAfter) {
@@ -70,7 +129,9 @@ TEST(Program, StartsWithTheProjectOnItsCommandLineAndEndsRightAfter) {
     const std::filesystem::path path = test.Home() / "hus.tvi";
     const Bytes written = WriteProject(test, path);
 
-    EXPECT_EQ(RunProgram(test.Home(), {"--exit-after-start", path.string()}), 0);
+    const CRun run = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start", path.string()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(MessageLines(run.errors).empty()) << run.errors;
 
     // The program opened the project: it is first among its recent files, and it was left as it was.
     std::ifstream settings(test.Home() / ".config/Ulvetrakt/TERVAK.conf");
@@ -78,6 +139,107 @@ TEST(Program, StartsWithTheProjectOnItsCommandLineAndEndsRightAfter) {
     EXPECT_NE(text.find("File1=" + path.string()), std::string::npos) << text;
     EXPECT_EQ(ReadAll(path), written);
     EXPECT_FALSE(IsLockedElsewhere(path));
+}
+
+TEST(Program, AFirstStartWithoutDataFilesSaysSoOnceAndEndsWithAFailure) {
+    CAppTestContext test;
+    const CRun run = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start"});
+    EXPECT_EQ(run.status, 1) << run.errors;
+    const std::string database = (test.Home() / ".local/share/TERVAK/TERVAK.dat").string();
+    EXPECT_EQ(MessageLines(run.errors),
+              (std::vector<std::string>{"En feil oppsto ved lesing av databasefilen (" + database + ")",
+                                        "Kan ikke åpne klimafil for lesing"}));
+}
+
+// As `cmake --install` leaves them: the test database and a climate file in the machine-wide data
+// folder, nothing in the user's.
+TEST(Program, AFirstStartWithTheInstalledDataFilesShowsNoMessage) {
+    CAppTestContext test;
+    const std::filesystem::path shared = test.Home() / "share/TERVAK";
+    std::filesystem::create_directories(shared);
+    const CRun made = RunProgram(test.Home(), TERVAK_MAKE_TEST_DATABASE, {(shared / "TERVAK.dat").string()});
+    ASSERT_EQ(made.status, 0) << made.errors;
+    CClimateList::Locations locations;
+    locations.push_back(std::make_unique<CNewClimate>());
+    WriteAll(shared / "climate.dat", CClimateList::Store(locations));
+
+    const CRun run = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(MessageLines(run.errors).empty()) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(test.Paths().GetDataFolder() / "TERVAK.dat"));
+}
+
+struct CRange {
+    float low;
+    float high;
+};
+
+// Each value of an item with the closed range its dialog accepts.
+std::vector<std::pair<float, CRange>> RangedValues(const CDatabaseItem& item) {
+    constexpr CRange kUValue{0.001f, 20}, kFactor{0, 1};
+    std::vector<std::pair<float, CRange>> values;
+    if (auto* interior = dynamic_cast<const CThermalCapInterior*>(&item)) {
+        values = {{interior->GetHeatCapacity(), {0, 200}}};
+    } else if (auto* layer = dynamic_cast<const CAccLayer*>(&item)) {
+        values = {{layer->GetHeatCapacity(), {0.1f, 200}}};
+    } else if (auto* construction = dynamic_cast<const CConstruction*>(&item)) {
+        values = {{construction->GetUValue(), kUValue}};
+    } else if (auto* door = dynamic_cast<const CDoorType*>(&item)) {
+        values = {{door->GetUValue(), kUValue}};
+    } else if (auto* pane = dynamic_cast<const CWindowType*>(&item)) {
+        values = {{pane->GetUValue(), kUValue}};
+    } else if (auto* frame = dynamic_cast<const CWindowFrame*>(&item)) {
+        values = {{frame->GetUValue(), kUValue}, {frame->GetEdgePsi(), {0.01f, 10}}};
+    } else if (auto* fixed = dynamic_cast<const CConstShading*>(&item)) {
+        for (int month = 0; month < 12; ++month) {
+            values.push_back({fixed->GetSolarFactor(month), kFactor});
+        }
+    } else if (auto* movable = dynamic_cast<const CVarShading*>(&item)) {
+        for (int month = 0; month < 12; ++month) {
+            values.push_back({movable->GetSolarFactorActive(month), kFactor});
+            values.push_back({movable->GetSolarFactorInactive(month), kFactor});
+        }
+    } else if (auto* person = dynamic_cast<const CPerson*>(&item)) {
+        for (const CPersonValues& season : {person->GetSummer(), person->GetWinter()}) {
+            values.push_back({season.heatGain, {0, 1000}});
+            values.push_back({season.vapour, {0, 100}});
+            values.push_back({season.clothing, {0, 5}});
+            values.push_back({season.activity, {0, 10}});
+        }
+    } else if (auto* edge = dynamic_cast<const CEdgeInsulation*>(&item)) {
+        values = {{edge->GetConductivity(), {0.001f, 1}}, {edge->GetThickness(), {0.5f, 200}}};
+    } else if (auto* ground = dynamic_cast<const CGroundCondition*>(&item)) {
+        values = {{ground->GetHeatCapacity(), {100, 1000}}, {ground->GetConductivity(), {0.1f, 10}}};
+    } else if (auto* unheated = dynamic_cast<const CUnheatedZone*>(&item)) {
+        values = {{unheated->GetHeatLossFactor(), kFactor}};
+    }
+    return values;
+}
+
+TEST(TestDatabase, HoldsSeveralNamedItemsInEveryListWithValuesTheDialogsAccept) {
+    CAppTestContext test;
+    const std::filesystem::path file = test.Home() / "TERVAK.dat";
+    const CRun made = RunProgram(test.Home(), TERVAK_MAKE_TEST_DATABASE, {file.string()});
+    ASSERT_EQ(made.status, 0) << made.errors;
+    const DatabaseItemLists lists = CDatabase::Parse(ReadAll(file));
+    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
+        SCOPED_TRACE(GetListCaption(listIndex));
+        const DatabaseItemList& list = lists[static_cast<std::size_t>(listIndex)];
+        EXPECT_GE(list.size(), 2u);
+        std::set<std::string> names;
+        for (const auto& item : list) {
+            SCOPED_TRACE(item->GetName());
+            EXPECT_TRUE(names.insert(item->GetName()).second);
+            EXPECT_FALSE(item->GetName().starts_with("Standard"));
+            EXPECT_EQ(item->GetListIndex(), listIndex);
+            const auto values = RangedValues(*item);
+            EXPECT_EQ(values.empty(), listIndex == 18); // operating days hold masks only
+            for (const auto& [value, range] : values) {
+                EXPECT_GE(value, range.low);
+                EXPECT_LE(value, range.high);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -194,6 +194,24 @@ TEST(Startup, TheClimateListIsSavedToTheFileItCameFrom) {
     EXPECT_FALSE(std::filesystem::exists(test.Paths().GetDataFolder() / "climate.dat"));
 }
 
+TEST(Startup, AnInstalledClimateFileIsReadAndSavedToTheUsersDataFolder) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::filesystem::path installed = test.Home() / "share/TERVAK/climate.dat";
+    std::filesystem::create_directories(installed.parent_path());
+    std::filesystem::rename(test.Paths().GetDataFolder() / "climate.dat", installed);
+    auto app = StartApp(test);
+    EXPECT_TRUE(test.Messages().empty());
+    ASSERT_EQ(app->GetClimateList().GetLocations().size(), 2u);
+
+    const Bytes before = ReadAll(installed);
+    app->GetClimateList().GetLocations().front()->SetName("Oslo-Blindern");
+    app->SaveClimateDatabase();
+    EXPECT_EQ(CClimateList::Parse(ReadAll(test.Paths().GetDataFolder() / "climate.dat")).front()->GetName(),
+              "Oslo-Blindern");
+    EXPECT_EQ(ReadAll(installed), before);
+}
+
 TEST(Startup, AStoredPlacementPlacesTheWindowAndAClosingWindowsPlacementIsWrittenAtExit) {
     CAppTestContext test;
     test.WriteDataFiles();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -86,6 +87,61 @@ TEST(DataPaths, ResolvesRelativeDataFileNamesInTheDataFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(paths.ResolveDataFile(c.name), c.expected);
+    }
+}
+
+TEST(DataPaths, TakesTheMachineWideDataFoldersFromTheirVariable) {
+    struct Case {
+        const char* name;
+        Variables variables;
+        std::vector<std::filesystem::path> folders;
+    };
+    const Case cases[] = {
+        {"unset", {{"HOME", "/home/kari"}}, {"/usr/local/share/TERVAK", "/usr/share/TERVAK"}},
+        {"set, relative entries and empty ones passed over",
+         {{"HOME", "/home/kari"}, {"XDG_DATA_DIRS", "/opt/a::share:/opt/b/"}},
+         {"/opt/a/TERVAK", "/opt/b/TERVAK"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CDataPaths(CEnvironment(c.variables)).GetMachineDataFolders(), c.folders);
+    }
+}
+
+// A data file is read from the user's folder, else from the first machine-wide folder that has
+// it; it is always written to the user's folder.
+TEST(DataPaths, FindsADataFileTheUserLacksInTheMachineWideFolders) {
+    CTemporaryFolder root;
+    const std::filesystem::path home = root.GetPath() / "home";
+    const std::filesystem::path first = root.GetPath() / "first";
+    const std::filesystem::path second = root.GetPath() / "second";
+    const CDataPaths paths{CEnvironment(
+        Variables{{"HOME", home.string()}, {"XDG_DATA_DIRS", first.string() + ":" + second.string()}})};
+    for (const std::filesystem::path& folder : {paths.GetDataFolder(), first / "TERVAK", second / "TERVAK"}) {
+        std::filesystem::create_directories(folder);
+    }
+    std::ofstream(second / "TERVAK" / "TERVAK.dat") << "x";
+    std::ofstream(second / "TERVAK" / "climate.dat") << "x";
+    std::ofstream(first / "TERVAK" / "climate.dat") << "x";
+    std::ofstream(paths.GetDataFolder() / "TERVAK.xp") << "x";
+    std::ofstream(second / "TERVAK" / "TERVAK.xp") << "x";
+    struct Case {
+        std::filesystem::path name;
+        std::filesystem::path found;
+    };
+    const Case cases[] = {
+        {"TERVAK.dat", second / "TERVAK" / "TERVAK.dat"},
+        {"climate.dat", first / "TERVAK" / "climate.dat"},
+        {"TERVAK.xp", paths.GetDataFolder() / "TERVAK.xp"},
+        {"kommunenr.xml", paths.GetDataFolder() / "kommunenr.xml"},
+        {second / "TERVAK" / "nowhere.dat", second / "TERVAK" / "nowhere.dat"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paths.FindDataFile(c.name), c.found);
+        EXPECT_EQ(paths.ResolveDataFile(c.name),
+                  c.name.is_absolute() || c.name.empty() ? c.name : paths.GetDataFolder() / c.name);
     }
 }
 

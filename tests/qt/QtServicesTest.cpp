@@ -109,6 +109,14 @@ TEST(QtFileDialogs, FiltersBecomeFileTypes) {
     const Case cases[] = {
         {"Resultatfiler|*.tvo|Alle Filer|*.*||", "Resultatfiler (*.tvo);;Alle Filer (*)"},
         {"Prosjekter|*.tvi;*.txi||", "Prosjekter (*.tvi *.txi)"},
+        // The main program's own, which name their pattern already.
+        {"TERVAK fil (*.tvi)|*.tvi||", "TERVAK fil (*.tvi)"},
+        {"TERVAK inndatafil (*.tvi)|*.tvi||", "TERVAK inndatafil (*.tvi)"},
+        {"XML-filer (*.xml)|*.xml||", "XML-filer (*.xml)"},
+        {"TXI-filer (*.tXi)|*.txi||", "TXI-filer (*.tXi)"},
+        {"BRELK inndatafiler (*.bri)|*.bri||", "BRELK inndatafiler (*.bri)"},
+        {"Klarnevik inndatafil (*.kli)|*.kli||", "Klarnevik inndatafil (*.kli)"},
+        {"Tekst (*.txt) og mer|*.txt||", "Tekst (*.txt) og mer (*.txt)"},
         {"", ""},
         {"Uten mønster||", ""},
     };
@@ -193,7 +201,7 @@ TEST(QtHelp, TopicsArePagesOfTheHelpFolder) {
     const Case cases[] = {
         {"TERVAK.chm::/html/zone.htm", "TERVAK/html/zone.htm"},
         {"/opt/tervak/TERVAK.chm::/html/fontdlg.htm", "/opt/tervak/TERVAK/html/fontdlg.htm"},
-        {"TERVAK.chm", ""},
+        {"TERVAK.chm", "TERVAK/index.htm"},
         {"TERVAK.chm::", ""},
         {"TERVAK.chm::/../../etc/passwd", ""},
     };

@@ -141,6 +141,27 @@ TEST_F(DatabaseFileTest, StoredListsShareOneClassTableAndLoadBack) {
     EXPECT_EQ(static_cast<const CConstruction&>(*database.GetLists()[9][1]).GetConstructionType(), 3);
 }
 
+// An installed database serves a user who has none of his own; what the program stores goes to
+// the user's data folder and leaves the installed file as it was.
+TEST_F(DatabaseFileTest, AnInstalledDatabaseIsReadAndSavedToTheUsersDataFolder) {
+    const std::filesystem::path installed = test.Paths().GetMachineDataFolders().front() / "TERVAK.dat";
+    std::filesystem::create_directories(installed.parent_path());
+    const Bytes shared = CDatabase::Store(SampleLists());
+    WriteAll(installed, shared);
+
+    CDatabase database(test.Context());
+    EXPECT_TRUE(Messages(test.MessageBox()).empty());
+    EXPECT_EQ(database.GetLists()[4].size(), 2u);
+    EXPECT_EQ(database.GetFilePath(), DefaultPath());
+    database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
+    ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+    EXPECT_EQ(ReadAll(DefaultPath()), CDatabase::Store(database.GetLists()));
+    EXPECT_EQ(ReadAll(installed), shared);
+
+    ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Load)); // now the user's own
+    EXPECT_EQ(database.GetLists()[4].size(), 3u);
+}
+
 TEST_F(DatabaseFileTest, StoringWritesTheListsAndAFailureKeepsTheOldFile) {
     CDatabase database(test.Context());
     database.GetList(4).push_back(NamedConstruction("Tegl", 0, 0.3f));

@@ -1,0 +1,17 @@
+// app/MainMenu.h: the main window's menu bar and accelerator table.
+#pragma once
+
+#include "ui/Accelerator.h"
+#include "ui/Menu.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+// The menu bar "&Fil", "&Rediger", "&Legg inn", "&Vis", "&Hjelp". The recent projects stand in
+// place of the item "Recent File", numbered from "&1" (the newest); without any the item stays.
+// A command that no handler takes shows greyed.
+CMenu MakeMainMenu(const std::vector<std::string>& recentFiles);
+
+// The keys of the menu's commands.
+std::span<const CAccelerator> MainAccelerators();

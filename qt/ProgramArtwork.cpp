@@ -1,0 +1,37 @@
+// qt/ProgramArtwork.cpp: the emblem: a house under the sun, on the program's blue.
+#include "qt/ProgramArtwork.h"
+
+#include "app/AboutDlg.h"
+#include "qt/QtImages.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+constexpr int kEmblemSize = 64; // [px]
+
+QImage DrawEmblem() {
+    QImage emblem(kEmblemSize, kEmblemSize, QImage::Format_ARGB32);
+    emblem.fill(Qt::transparent);
+    QPainter painter(&emblem);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(32, 84, 140));
+    painter.drawRoundedRect(QRectF(1, 1, 62, 62), 10, 10);
+    painter.setBrush(QColor(250, 200, 60));
+    painter.drawEllipse(QPointF(46, 17), 8, 8);
+    painter.setBrush(QColor(245, 245, 240));
+    const QPolygonF house{{10, 34}, {28, 18}, {46, 34}, {42, 34}, {42, 54}, {14, 54}, {14, 34}};
+    painter.drawPolygon(house);
+    painter.setBrush(QColor(200, 70, 50));
+    painter.drawRect(QRectF(24, 40, 8, 14));
+    return emblem;
+}
+
+} // namespace
+
+void RegisterProgramArtwork(CQtImages& images) {
+    images.Register(CAboutDlg::kPictureId, DrawEmblem());
+}

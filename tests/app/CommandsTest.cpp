@@ -1,0 +1,305 @@
+// The main window's menu and accelerators, and the commands the application answers: the recent
+// projects, the auto-save toggle, "Lagre som versjon 5.012 fil", expert values, help and About.
+#include "app/AboutDlg.h"
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "app/ProgramFlags.h"
+#include "app/TERVAKDoc.h"
+#include "app/UnattendedMessageBox.h"
+#include "model/Zone.h"
+#include "ui/DialogKeys.h"
+#include "ui/FrameWnd.h"
+
+#include "AppTestContext.h"
+#include "FakeViews.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace app_test;
+
+class CommandsTest : public ::testing::Test {
+protected:
+    CommandsTest() { test.WriteDataFiles(); }
+
+    std::string PathOf(const char* name) const { return (test.Home() / name).string(); }
+    int& Version5012Flag() { return test.App().State<CProgramFlags>().saveVersion5012; }
+    // The menu item of `id`, with the states the update handlers gave it after input.
+    static const CMenu::Item& ShownItem(CTERVAKApp& app, int id) {
+        app.OnIdle(0);
+        const CMenu::Item* item = app.GetMainWnd()->GetMenu().FindItem(id);
+        if (item == nullptr) {
+            throw std::logic_error("no menu item " + std::to_string(id));
+        }
+        return *item;
+    }
+    static std::vector<std::string> ItemTexts(const CMenu& menu) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            texts.push_back(menu.GetItem(i).separator ? "-" : menu.GetItem(i).text);
+        }
+        return texts;
+    }
+
+    CAppTestContext test;
+};
+
+TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
+    auto app = StartApp(test);
+    const CMenu& menu = app->GetMainWnd()->GetMenu();
+    ASSERT_EQ(menu.GetMenuItemCount(), 5);
+    std::vector<std::string> titles;
+    for (int i = 0; i < 5; ++i) {
+        titles.push_back(menu.GetItem(i).text);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"&Fil", "&Rediger", "&Legg inn", "&Vis", "&Hjelp"}));
+    EXPECT_EQ(menu.GetSubMenu(2)->GetMenuItemCount(), 24);
+
+    const int enabled[] = {kCmdFileNew,        kCmdFileOpen,         kCmdFileSave,       kCmdFileSaveAs,
+                           kCmdSaveAsVersion5, kCmdAddZonesFromFile, kCmdToggleAutoSave, kCmdImportXml,
+                           kCmdExportXml,      kCmdExportVersion7,   kCmdImportBrelk,    kCmdImportKlarnevik,
+                           kCmdAppExit,        kCmdExpertValues,     kCmdHelp,           kCmdAppAbout};
+    for (int id : enabled) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(ShownItem(*app, id).grayed);
+    }
+    const int greyed[] = {kCmdFirstRecentFile,
+                          kCmdClimateDatabase,
+                          kCmdConstructionDatabase,
+                          kCmdGlobalChanges,
+                          kCmdListEdit,
+                          kCmdCut,
+                          kCmdCopy,
+                          kCmdPaste,
+                          kCmdDelete,
+                          kCmdUndo,
+                          kCmdViewToolbar,
+                          kCmdInsertZone,
+                          kCmdInsertProfitability};
+    for (int id : greyed) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(ShownItem(*app, id).grayed);
+    }
+}
+
+// Each accelerator's key is the one its menu item shows after the tab.
+TEST_F(CommandsTest, EveryAcceleratorIsTheShortcutItsMenuItemShows) {
+    const CMenu menu = MakeMainMenu({});
+    for (const CAccelerator& accelerator : MainAccelerators()) {
+        SCOPED_TRACE(accelerator.command);
+        const CMenu::Item* item = menu.FindItem(accelerator.command);
+        ASSERT_NE(item, nullptr);
+        const std::string shortcut = item->text.substr(item->text.find('\t') + 1);
+        std::string expected = accelerator.key == Key::Delete ? "Del"
+                               : accelerator.key == Key::F1
+                                   ? "F1"
+                                   : std::string(1, static_cast<char>(accelerator.key));
+        if (accelerator.ctrl) {
+            EXPECT_TRUE(shortcut == "Ctrl+" + expected || shortcut == "Ctrl-" + expected) << shortcut;
+        } else {
+            EXPECT_EQ(shortcut, expected);
+        }
+    }
+    EXPECT_EQ(MainAccelerators().size(), 12u);
+}
+
+TEST_F(CommandsTest, TheRecentProjectsStandInTheFileMenuAndFollowTheList) {
+    const std::string first = PathOf("en.tvi");
+    const std::string second = PathOf("R&D.tvi");
+    WriteProject(test, first, "A");
+    WriteProject(test, second, "B");
+    auto app = StartApp(test);
+    CFrameWnd& frame = *app->GetMainWnd();
+    const CMenu& file = *frame.GetMenu().GetSubMenu(0);
+    const std::vector<std::string> texts = ItemTexts(file);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 5, texts.end()),
+              (std::vector<std::string>{"-", "&1 " + test.Home().string() + "/R&&D.tvi", "&2 " + first, "-",
+                                        "Avslutt"}));
+
+    frame.ExecuteCommand(kCmdFirstRecentFile + 1);
+    EXPECT_EQ(DocumentOf(*app).GetPathName(), first);
+    EXPECT_EQ(ShownItem(*app, kCmdFirstRecentFile).text, "&1 " + first); // idle brings the menu up to date
+    EXPECT_FALSE(ShownItem(*app, kCmdFirstRecentFile + 1).grayed);
+
+    const CMenu none = MakeMainMenu({});
+    EXPECT_EQ(none.FindItem(kCmdFirstRecentFile)->text, "Recent File");
+    EXPECT_EQ(none.FindItem(kCmdFirstRecentFile + 1), nullptr);
+}
+
+TEST_F(CommandsTest, TheAutoSaveToggleWritesItsSettingAndShowsItsCheck) {
+    for (const char* start : {"No", "Yes"}) {
+        SCOPED_TRACE(start);
+        test.UserSettings().WriteString("Settings", "AutoSave", start);
+        auto app = StartApp(test);
+        const bool on = std::string(start) == "Yes";
+        EXPECT_EQ(ShownItem(*app, kCmdToggleAutoSave).checked, on);
+
+        app->GetMainWnd()->ExecuteCommand(kCmdToggleAutoSave);
+        EXPECT_EQ(test.UserSettings().GetString("Settings", "AutoSave"), on ? "No" : "Yes");
+        EXPECT_EQ(test.App().State<CProgramFlags>().autoSave, on ? 0 : 1);
+        EXPECT_EQ(ShownItem(*app, kCmdToggleAutoSave).checked, !on);
+
+        app->GetMainWnd()->ExecuteCommand(kCmdToggleAutoSave);
+        EXPECT_EQ(test.UserSettings().GetString("Settings", "AutoSave"), start);
+        EXPECT_EQ(ShownItem(*app, kCmdToggleAutoSave).checked, on);
+        app->ExitInstance();
+    }
+}
+
+TEST_F(CommandsTest, SavingAsVersion5012OntoItsOwnPathKeepsTheProjectsNameAndReadsBack) {
+    const std::string path = PathOf("hus.tvi");
+    const Bytes current = WriteProject(test, path, "Stue");
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    document.SetModifiedFlag();
+    test.FileDialogs().Answer(path);
+
+    app->GetMainWnd()->ExecuteCommand(kCmdSaveAsVersion5);
+
+    const CFileDialogRequest& request = test.FileDialogs().GetRequests().back();
+    EXPECT_FALSE(request.open);
+    EXPECT_EQ(request.defaultExtension, "tvi");
+    EXPECT_EQ(request.filter, "TERVAK inndatafil (*.tvi)|*.tvi||");
+    EXPECT_EQ(request.flags, static_cast<unsigned>(OFN_OVERWRITEPROMPT));
+    const Bytes older = ReadAll(path);
+    EXPECT_LT(older.size(), current.size()); // the elements without their measure links
+    EXPECT_EQ(document.GetPathName(), path);
+    EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "hus.tvi - TERVAK");
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(Version5012Flag(), 0);
+    EXPECT_TRUE(IsLockedElsewhere(path));
+    app->ExitInstance();
+
+    auto reader = StartApp(test, path);
+    const std::vector<CZone*> zones = ZonesOf(DocumentOf(*reader));
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(zones[0]->GetNameText(), "Stue");
+}
+
+TEST_F(CommandsTest, SavingAsVersion5012ElsewhereHoldsThatFileUntilTheNextSave) {
+    const std::string path = PathOf("hus.tvi");
+    WriteProject(test, path);
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    const std::string older = PathOf("gammel.tvi");
+    test.FileDialogs().Answer(older);
+    app->GetMainWnd()->ExecuteCommand(kCmdSaveAsVersion5);
+    EXPECT_EQ(document.GetHeldFile().GetPath(), older);
+    EXPECT_EQ(document.GetPathName(), path);
+    EXPECT_EQ(app->GetRecentFiles().GetEntries().front(), path);
+
+    app->GetMainWnd()->ExecuteCommand(kCmdFileSave);
+    EXPECT_EQ(document.GetHeldFile().GetPath(), path);
+    EXPECT_FALSE(IsLockedElsewhere(older));
+}
+
+// Whatever the save meets, the flag is off afterwards and the next save writes today's layout.
+TEST_F(CommandsTest, TheOlderLayoutsFlagIsOffAfterEverySave) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CFakeInputView input;
+    document.AddView(input);
+    document.ConnectViews(false);
+    struct Case {
+        const char* name;
+        std::string path;
+        bool refusing;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"refused by the page", PathOf("a.tvi"), true, 0},
+        {"folder missing", PathOf("borte/a.tvi"), false, 1},
+        {"cancelled", "", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.refusing = c.refusing;
+        input.shown = document.GetProject();
+        c.path.empty() ? test.FileDialogs().Cancel() : test.FileDialogs().Answer(c.path);
+        const std::size_t before = test.Messages().size();
+        app->GetMainWnd()->ExecuteCommand(kCmdSaveAsVersion5);
+        EXPECT_EQ(Version5012Flag(), 0);
+        EXPECT_EQ(test.Messages().size() - before, c.messages);
+        EXPECT_FALSE(std::filesystem::exists(PathOf("a.tvi")));
+    }
+    document.RemoveView(input);
+}
+
+TEST_F(CommandsTest, ExpertValuesEditTheProjectsCopyAndMarkItModifiedOnOk) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    const CExpert before = document.GetExpert();
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Root().GetWindowText(), "Ekspertverdier");
+        user.Type(1089, "0,3");
+        user.Escape();
+    });
+    test.Then([](CUserDriver& user) {
+        user.Type(1089, "0,3");
+        user.Click(IDOK);
+    });
+    DispatchKey(*app->GetMainWnd(), CKeyEvent{LetterKey('E'), true});
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.GetExpert(), before);
+    app->GetMainWnd()->ExecuteCommand(kCmdExpertValues);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_FLOAT_EQ(document.GetExpert().Get(ExpertValue::BypassFactor), 0.3f);
+    EXPECT_EQ(app->GetExpert(), CExpert()); // the program's own values stay
+}
+
+TEST_F(CommandsTest, F1OpensTheHelpsStartPageOrSaysItCannot) {
+    auto app = StartApp(test);
+    test.Ui().SetHelpFilePath("/opt/tervak/TERVAK.chm");
+    DispatchKey(*app->GetMainWnd(), CKeyEvent{Key::F1});
+    EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"/opt/tervak/TERVAK.chm"});
+    EXPECT_TRUE(test.Messages().empty());
+
+    test.Help().SetFailing(true);
+    app->GetMainWnd()->ExecuteCommand(kCmdHelp);
+    EXPECT_EQ(test.Messages(), std::vector<std::string>{"Kan ikke åpne hjelpevindu."});
+}
+
+TEST_F(CommandsTest, AboutShowsWhatTheProgramDoesAndItsVersion) {
+    auto app = StartApp(test);
+    test.Then([](CUserDriver& user) {
+        CWnd& dialog = user.Root();
+        EXPECT_EQ(dialog.GetWindowText(), "TERVAK");
+        EXPECT_EQ(user.Find(CAboutDlg::kVersionId).GetWindowText(), "6.017");
+        EXPECT_EQ(user.Find(kHelpButtonId).GetWindowText(), "Hjelp...");
+        user.Click(kHelpButtonId);
+        user.Click(IDOK);
+    });
+    test.Ui().SetHelpFilePath("TERVAK.chm");
+    app->GetMainWnd()->ExecuteCommand(kCmdAppAbout);
+    EXPECT_EQ(test.PendingSteps(), 0u);
+    EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"TERVAK.chm::/html/om_tervak.htm"});
+}
+
+TEST(UnattendedMessageBox, WritesEachBoxAnswersItsDefaultAndNotesErrors) {
+    struct Case {
+        MessageButtons buttons;
+        MessageIcon icon;
+        MessageAnswer answer;
+        bool error;
+    };
+    const Case cases[] = {
+        {MessageButtons::Ok, MessageIcon::Warning, MessageAnswer::Ok, true},
+        {MessageButtons::Ok, MessageIcon::Error, MessageAnswer::Ok, true},
+        {MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::Yes, false},
+        {MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes, false},
+        {MessageButtons::RetryCancel, MessageIcon::Information, MessageAnswer::Retry, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        std::ostringstream out;
+        CUnattendedMessageBox box(out);
+        EXPECT_EQ(box.Show("Kan ikke åpne\nklimafil", "TERVAK", c.buttons, c.icon), c.answer);
+        EXPECT_EQ(out.str(), "TERVAK: Kan ikke åpne klimafil\n");
+        EXPECT_EQ(box.MetError(), c.error);
+    }
+}
+
+} // namespace

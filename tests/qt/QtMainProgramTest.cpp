@@ -1,0 +1,240 @@
+// The main program on the screen as a user meets it: its first window, its menus and keys, the
+// About dialog, and closing it, which ends the program's loop.
+#include "QtUiFixture.h"
+
+#include "app/AboutDlg.h"
+#include "app/CommandLineInfo.h"
+#include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
+#include "qt/ProgramArtwork.h"
+#include "qt/QtBackend.h"
+#include "reference/ClimateList.h"
+#include "reference/Database.h"
+#include "ui/FrameWnd.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <fstream>
+
+namespace {
+
+// Runs `action` once, `milliseconds` after Qt's loop next runs; never after the timer is gone.
+class COnce {
+public:
+    template <class F> COnce(int milliseconds, F action) {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, action);
+        timer.start(milliseconds);
+    }
+
+private:
+    QTimer timer;
+};
+
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The program as its main() puts it together, on test doubles for the services, with a
+// component database and a climate file in its data folder.
+class QtMainProgram : public ::testing::Test {
+protected:
+    QtMainProgram() {
+        DatabaseItemLists lists;
+        for (int i = 0; i < kDatabaseListCount; ++i) {
+            lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
+        }
+        const CDataPaths& paths = test.App().Paths();
+        WriteFile(paths.ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(lists));
+        CClimateList::Locations locations;
+        locations.push_back(std::make_unique<CNewClimate>());
+        WriteFile(paths.ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
+        RegisterProgramArtwork(backend.Images());
+    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Starts the program with a new project and shows its window.
+    QMainWindow& Start() {
+        EXPECT_TRUE(app.InitInstance(CCommandLineInfo()));
+        backend.Host().FlushLayouts();
+        auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
+        if (window == nullptr) {
+            throw std::logic_error("the main window has no widget");
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return *window;
+    }
+    static QAction* MenuAction(QMainWindow& window, const QString& text) {
+        for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+    static QStringList Texts(const QMenu& menu) {
+        QStringList texts;
+        for (QAction* action : menu.actions()) {
+            texts << (action->isSeparator() ? "-" : action->text());
+        }
+        return texts;
+    }
+    // Runs `inspect` on the modal dialog that `open` opens, then closes it with `key`.
+    template <class Open, class Inspect>
+    static void WithModalDialog(Open open, Inspect inspect, Qt::Key key) {
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                return;
+            }
+            poll.stop();
+            seen = true;
+            inspect(*dialog);
+            QTest::keyClick(dialog, key);
+        });
+        poll.start(20);
+        open();
+        EXPECT_TRUE(seen);
+    }
+
+    CUiTestContext test;
+    CQtBackend backend{test.Ui()};
+    CTERVAKApp app{test.App(), test.Ui()};
+};
+
+TEST_F(QtMainProgram, TheFirstWindowTakesTwoThirdsOfTheScreenCentred) {
+    QMainWindow& window = Start();
+    const QRect free = window.screen()->availableGeometry();
+    EXPECT_EQ(window.geometry().size(), free.size() * 2 / 3);
+    EXPECT_LE((window.geometry().center() - free.center()).manhattanLength(), 2);
+    EXPECT_EQ(app.GetMainWnd()->GetWindowPlacement().normalPosition.Width(), free.width() * 2 / 3);
+    EXPECT_EQ(window.windowTitle(), "NyFil - TERVAK");
+}
+
+TEST_F(QtMainProgram, TheMenusShowTheirCommandsWithShortcutsGreysAndChecks) {
+    QMainWindow& window = Start();
+    const QList<QAction*> top = window.menuBar()->actions();
+    QStringList titles;
+    for (QAction* action : top) {
+        titles << action->text();
+    }
+    EXPECT_EQ(titles, (QStringList{"&Fil", "&Rediger", "&Legg inn", "&Vis", "&Hjelp"}));
+    EXPECT_EQ(Texts(*top[0]->menu()),
+              (QStringList{"&Ny\tCtrl+N", "&Åpne...\tCtrl+O", "&Lagre\tCtrl+S", "Lagre som...",
+                           "Lagre som versjon 5.012 fil", "-", "Legg til soner fra &fil...",
+                           "Automatisk lagring ved simulering", "-", "Importer fra XML-fil",
+                           "&Eksportèr til XML-fil", "Eksporter i txi-format (v 7)", "Importer fra &BRELK...",
+                           "Importer fra &Klarnevik...", "-", "Recent File", "-", "Avslutt"}));
+    EXPECT_EQ(Texts(*top[4]->menu()), (QStringList{"&Innholdsfortegnelse\tF1", "Om TERVAK..."}));
+
+    app.OnIdle(0);
+    EXPECT_TRUE(MenuAction(window, "&Åpne...\tCtrl+O")->isEnabled());
+    EXPECT_FALSE(MenuAction(window, "Klipp ut\tCtrl-X")->isEnabled());
+    EXPECT_FALSE(MenuAction(window, "Rom/&Sone")->isEnabled());
+    EXPECT_FALSE(MenuAction(window, "Recent File")->isEnabled());
+    QAction* autoSave = MenuAction(window, "Automatisk lagring ved simulering");
+    EXPECT_FALSE(autoSave->isChecked());
+    autoSave->trigger();
+    app.OnIdle(0);
+    EXPECT_TRUE(autoSave->isChecked());
+    EXPECT_EQ(test.App().Settings().GetString("Settings", "AutoSave"), "Yes");
+    top[0]->menu()->popup(window.mapToGlobal(QPoint(10, 10)));
+    QTest::qWait(50);
+    EXPECT_TRUE(SaveScreenshot(*top[0]->menu(), "main-program-file-menu.png"));
+    top[0]->menu()->close();
+    EXPECT_TRUE(SaveScreenshot(window, "main-program.png"));
+}
+
+TEST_F(QtMainProgram, KeysReachTheirCommandsAndAboutShowsTheEmblemAndVersion) {
+    QMainWindow& window = Start();
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"TERVAK.chm"});
+
+    WithModalDialog([&window] { QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier); },
+                    [](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), "Ekspertverdier"); },
+                    Qt::Key_Escape);
+
+    WithModalDialog([&window] { MenuAction(window, "Om TERVAK...")->trigger(); },
+                    [](QDialog& dialog) {
+                        EXPECT_EQ(dialog.windowTitle(), "TERVAK");
+                        QStringList texts;
+                        const QLabel* emblem = nullptr;
+                        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                            texts << label->text();
+                            if (!label->pixmap().isNull()) {
+                                emblem = label;
+                            }
+                        }
+                        EXPECT_TRUE(texts.contains("6.017"));
+                        EXPECT_TRUE(texts.contains("Versjon:"));
+                        ASSERT_NE(emblem, nullptr);
+                        // The program's own drawing, not the grey box of a picture nobody registered.
+                        const QImage picture = emblem->pixmap().toImage();
+                        EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() / 2),
+                                  QColor(236, 236, 236));
+                        EXPECT_TRUE(SaveScreenshot(dialog, "about.png"));
+                    },
+                    Qt::Key_Return);
+    EXPECT_EQ(test.MessageBox().GetLog().size(), 0u);
+}
+
+// Closing ends Qt's loop however the user closes, and whether the save question comes or not;
+// the settings are written afterwards.
+TEST(QtMainProgramClose, RunReturnsOnceTheWindowIsClosed) {
+    struct Case {
+        const char* name;
+        bool byMenu;
+        bool modified;
+    };
+    const Case cases[] = {{"close box", false, false},
+                          {"close box, changed project", false, true},
+                          {"Avslutt", true, false},
+                          {"Avslutt, changed project", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUiTestContext test;
+        CQtBackend backend(test.Ui());
+        CTERVAKApp app(test.App(), test.Ui());
+        const COnce close(100, [&] {
+            backend.Host().FlushLayouts();
+            auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
+            ASSERT_NE(window, nullptr);
+            app.GetDocument()->SetModifiedFlag(c.modified);
+            if (c.modified) {
+                test.MessageBox().QueueAnswer(MessageAnswer::No);
+            }
+            if (c.byMenu) {
+                for (QAction* action : window->menuBar()->findChildren<QAction*>()) {
+                    if (action->text() == "Avslutt") {
+                        action->trigger();
+                    }
+                }
+            } else {
+                window->close();
+            }
+        });
+        bool hung = false;
+        const COnce rescue(10000, [&hung] {
+            hung = true;
+            QCoreApplication::exit(1);
+        });
+        EXPECT_EQ(app.RunProgram(CCommandLineInfo(), [&backend] { backend.Run(); }), 0);
+        EXPECT_FALSE(hung);
+        EXPECT_EQ(test.MessageBox().GetAnswersLeft(), 0u);
+        EXPECT_EQ(test.MessageBox().GetLog().back().text,
+                  c.modified ? "Lagre forandringer i NyFil?" : "Kan ikke åpne klimafil for lesing");
+        EXPECT_NE(test.App().Settings().GetInt("Window", "right", 0), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
