@@ -2,6 +2,7 @@
 #include "app/AppClasses.h"
 
 #include "app/EvalChart.h"
+#include "envelope/EnvelopeClasses.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -60,6 +61,7 @@ void RegisterOlderRunRecords(CClassRegistry& registry) {
 void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CInputPage::runtimeClass);
     RegisterModelClasses(registry);
+    RegisterEnvelopeClasses(registry);
     RegisterServiceClasses(registry);
     RegisterDatabaseClasses(registry);
     RegisterClimateClasses(registry);
@@ -72,5 +74,6 @@ void RegisterAppClasses(CClassRegistry& registry) {
 void RegisterProgramObjects(CAppContext& context) {
     RegisterAppClasses(context.State<CClassRegistry>());
     RegisterModelReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    RegisterEnvelopeReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
 }

@@ -8,12 +8,18 @@ namespace CertificateField {
 // Filled by the project.
 inline constexpr std::size_t kCategoryName = 0;   // text
 inline constexpr std::size_t kCategoryNumber = 1; // category + 1
+// Added by the envelope's elements.
+inline constexpr std::size_t kWallArea = 4;       // [m²]
+inline constexpr std::size_t kWindowDoorArea = 7; // [m²]
+inline constexpr std::size_t kWallUA = 11;        // U × A [W/K]
+inline constexpr std::size_t kWindowDoorUA = 14;  // U × A [W/K]
+inline constexpr std::size_t kDoorArea = 88;      // [m²]
 // Summed over the included zones.
 inline constexpr std::size_t kHeatedArea = 8;      // [m²]
 inline constexpr std::size_t kArea = 9;            // [m²]
 inline constexpr std::size_t kVolume = 10;         // [m³]
 inline constexpr std::size_t kThermalBridges = 16; // conductance [W/K]
-inline constexpr std::size_t kHeatCapacity = 17;   // furniture [Wh/K]
+inline constexpr std::size_t kHeatCapacity = 17;   // furniture and constructions: C × A [Wh/K]
 inline constexpr std::size_t kLeakage = 18;        // n50 × volume [m³/h]
 // Filled by the project.
 inline constexpr std::size_t kHeatingSetPoint = 27;

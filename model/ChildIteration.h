@@ -33,3 +33,14 @@ template <class Op> int SumOver(const CChildList& children, Op op) {
     ForEachChild(children, [&sum, &op](CInputPage& child) { sum += op(child); });
     return sum;
 }
+
+// The children as they are now, so that an operation that adds children (a copy placed below the
+// element itself) does not meet them.
+inline std::vector<CInputPage*> SnapshotOf(const CChildList& children) {
+    std::vector<CInputPage*> list;
+    list.reserve(children.size());
+    for (const auto& child : children) {
+        list.push_back(child.get());
+    }
+    return list;
+}

@@ -53,11 +53,10 @@ template <class Item> void StoreItem(CArchive& ar, Item* item) {
     CDatabase::WritePlaceholderItem(ar, std::make_unique<Item>());
 }
 
-// The installed item that a stored item stands for; null for the placeholder. Without a
-// database the record is read and the element has no item.
-template <class Item> Item* ResolveItem(CArchive& ar) {
+// The installed item of list `listIndex` that a stored item stands for; null for the
+// placeholder. Without a database the record is read and the element has no item.
+template <class Item> Item* ResolveItem(CArchive& ar, int listIndex) {
     auto temporary = std::make_unique<Item>();
-    const int listIndex = temporary->GetListIndex();
     CAppContext* context = ar.GetContext();
     CDatabase* database = context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
     if (database == nullptr) {
@@ -65,4 +64,10 @@ template <class Item> Item* ResolveItem(CArchive& ar) {
         return nullptr;
     }
     return dynamic_cast<Item*>(database->ResolveDatabaseItem(ar, listIndex, std::move(temporary)));
+}
+
+// The same in the list of a default item of the class (the constructions and layers of type 0
+// name the list of their element's type instead).
+template <class Item> Item* ResolveItem(CArchive& ar) {
+    return ResolveItem<Item>(ar, Item().GetListIndex());
 }

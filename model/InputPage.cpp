@@ -309,6 +309,25 @@ CInputPage* CInputPage::Clone(CInputPage*, int, int, int) { return nullptr; }
 
 CInputPage* CInputPage::CloneInto(IElementDocument*, CInputPage*, int) { return nullptr; }
 
+CInputPage* CInputPage::GetCopyParent(CInputPage* newParent, int noDefaultParent) const {
+    return newParent != nullptr || noDefaultParent != 0 ? newParent : parent;
+}
+
+void CInputPage::CloneChildrenReversed(const std::vector<CInputPage*>& sources, CInputPage& copy, int detached) {
+    for (auto child = sources.rbegin(); child != sources.rend(); ++child) {
+        if (CInputPage* childCopy = (*child)->Clone(&copy, 0, detached, 0)) {
+            childCopy->SetName((*child)->GetNameText());
+        }
+    }
+}
+
+void CInputPage::CloneChildrenIntoReversed(const std::vector<CInputPage*>& sources, IElementDocument* newDocument,
+                                           CInputPage& copy) {
+    for (auto child = sources.rbegin(); child != sources.rend(); ++child) {
+        (*child)->CloneInto(newDocument, &copy, -1);
+    }
+}
+
 void CInputPage::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>&) {}
 
 void CInputPage::AddKeyFigures(std::span<float>, std::span<CDaySchedule>, int) {}

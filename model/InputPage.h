@@ -161,6 +161,9 @@ public:
 
     // Archive part (InputPageArchive.cpp)
     void Serialize(CArchive& ar) override;
+    // The older programs' records begin with name, id and the children with their class tags;
+    // the children are appended and take this element's document. Loading only.
+    void LoadLegacyBasePart(CArchive& ar);
 
     // Element operations, with the base behaviour (InputPage.cpp unless said otherwise)
     virtual void Adopt(CInputPage* newParent, IElementDocument* newDocument);
@@ -188,6 +191,15 @@ public:
     // children unless `withoutChildren` is set. The parent owns the copy; the base copies nothing.
     virtual CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren);
     virtual CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId);
+    // The parent Clone puts a copy under: `newParent`, else this element's parent unless
+    // `noDefaultParent` is set; null when that leaves none.
+    CInputPage* GetCopyParent(CInputPage* newParent, int noDefaultParent) const;
+    // Copies of `sources` (the children of a copied element, listed before its copy was made)
+    // below `copy`, from the last to the first and each appended, so that the copy holds them in
+    // the reverse order, as the program always has. Clone's copies take their sources' names.
+    static void CloneChildrenReversed(const std::vector<CInputPage*>& sources, CInputPage& copy, int detached);
+    static void CloneChildrenIntoReversed(const std::vector<CInputPage*>& sources, IElementDocument* newDocument,
+                                          CInputPage& copy);
     virtual void Delete();           // InputPageDeletion.cpp
     virtual void Undelete();         // InputPageDeletion.cpp
     virtual void DetachFromParent(); // InputPageDeletion.cpp

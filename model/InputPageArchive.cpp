@@ -77,3 +77,12 @@ void CInputPage::LoadBasePart(CArchive& ar) {
     DestroyAll(children);
     children = std::move(loaded);
 }
+
+void CInputPage::LoadLegacyBasePart(CArchive& ar) {
+    ar >> name >> id;
+    std::vector<std::unique_ptr<CInputPage>> loaded;
+    SerializeObList(ar, loaded);
+    for (auto& child : loaded) {
+        AddChild(std::move(child), -1).SetDocument(document);
+    }
+}

@@ -34,8 +34,8 @@ public:
     int Int() {
         return Take<int>([](std::string_view line) { return ParseInteger(line); });
     }
-    // A month mask, written unsigned; the signed form of the same bits reads too.
-    std::uint32_t Mask() {
+    // A value written unsigned ("%u", a month mask); the signed form of the same bits reads too.
+    std::uint32_t Unsigned() {
         return Take<std::uint32_t>([](std::string_view line) -> std::optional<std::uint32_t> {
             const CLeadingInteger value = ReadLeadingInteger(line);
             const bool whole = value.length == line.size() && !value.overflow;

@@ -23,6 +23,12 @@ const CRuntimeClass CThermalBridge::runtimeClass{"CThermalBridge", 1, &CObject::
 CThermalBridge::CThermalBridge(std::string name, float length, float value)
     : name(std::move(name)), length(length), value(value) {}
 
+void CThermalBridge::Set(std::string newName, float newLength, float newValue) {
+    name = std::move(newName);
+    length = newLength;
+    value = newValue;
+}
+
 void CThermalBridge::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << name << length << value;

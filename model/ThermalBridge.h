@@ -6,12 +6,16 @@
 #include <memory>
 #include <string>
 
+class CUiContext;
+class CWnd;
 class CXmlReadContext;
 class XmlElem;
 
 // A named junction of a zone's envelope with its length and linear thermal transmittance. Not
 // an element of the tree: the zone owns its bridges in a list of its own and stores them with
 // their class tags inside its archive.
+//
+// Sources: ThermalBridge.cpp (values, archive, project XML), ThermalBridgeDlg.cpp (editing).
 class CThermalBridge : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -28,6 +32,11 @@ public:
     float GetValue() const { return value; }
     // Length × psi value [W/K].
     float GetConductance() const { return length * value; }
+    void Set(std::string newName, float newLength, float newValue);
+
+    // Runs the thermal-bridge dialog on the three values: after OK they are the dialog's and the
+    // result 1; otherwise 0 and nothing changed (ThermalBridgeDlg.cpp).
+    int Edit(CUiContext& ui, CWnd* parentWindow = nullptr);
 
     // Name, length, psi value.
     void Serialize(CArchive& ar) override;

@@ -1,5 +1,7 @@
-// model/ValidationMessages.h: the messages of the input check that the model's elements report.
+// model/ValidationMessages.h: the messages of the input check that the elements report, and reporting them.
 #pragma once
+
+#include "model/InputPage.h"
 
 #include <array>
 #include <string_view>
@@ -36,12 +38,25 @@ inline constexpr CValidationMessage kNoName{62154, "Internlaster uten navn. %s"}
 inline constexpr CValidationMessage kNoParts{62155, "Elementet %s inneholder ingen internlaster."};
 } // namespace IntGainMessage
 
-inline constexpr std::array<CValidationMessage, 15> kValidationMessages{
+// The envelope's messages.
+namespace EnvelopeMessage {
+inline constexpr CValidationMessage kNoConstruction{1201, "Velg en konstruksjon i: %s"};
+inline constexpr CValidationMessage kNoLayer{1202, "Vegl et akkumulerende sjikt i: %s"};
+inline constexpr CValidationMessage kNoWallName{1203, "Veggelement uten navn. %s"};
+inline constexpr CValidationMessage kOpeningsBeyondWall{
+    1204, "Det totale vindus-/dørarealet er større enn gitt fasadeareal!"};
+inline constexpr CValidationMessage kNoDoorName{1205, "Ytterdørelement uten navn. %s"};
+inline constexpr CValidationMessage kNoDoorType{1206, "Velg en dørtype i:  %s"};
+} // namespace EnvelopeMessage
+
+inline constexpr std::array<CValidationMessage, 21> kValidationMessages{
     kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
     ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
     ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
     ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains,
-    IntGainMessage::kNoName,       IntGainMessage::kNoParts};
+    IntGainMessage::kNoName,       IntGainMessage::kNoParts,
+    EnvelopeMessage::kNoConstruction, EnvelopeMessage::kNoLayer, EnvelopeMessage::kNoWallName,
+    EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType};
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
@@ -51,4 +66,11 @@ constexpr std::string_view GetValidationMessageText(int id) {
         }
     }
     return {};
+}
+
+// Reports `message` for `element` with `value` (0 an error, else a warning) when the check
+// failed: 1 when a record was added.
+inline int ReportIf(bool failed, CInputPage& element, CErrorList& errors, const CValidationMessage& message,
+                    int value = 0) {
+    return failed ? element.AddValidationMessage(errors, message.id, value) : 0;
 }

@@ -261,6 +261,12 @@ public:
     void RegisterWindow(IZoneWindow& element) { AppendOnce(windowList, &element); }
     void RegisterZoneConnection(CInputPage& element) { AppendOnce(zoneConnectionList, &element); }
     const std::vector<CInputPage*>& GetZoneConnections() const { return zoneConnectionList; }
+    // The constructions that stored heat in the run, and the surfaces whose irradiance the
+    // year run sums (ZoneResults.cpp adds each day to the sums); once each, as above.
+    void RegisterConstruction(CInputPage& element) { AppendOnce(constructionList, &element); }
+    const std::vector<CInputPage*>& GetConstructions() const { return constructionList; }
+    void RegisterSunlitSurface(const IZoneSunlitSurface& surface);
+    const std::vector<CSunlitSurfaceSum>& GetSunlitSurfaces() const { return sunlitSurfaces; }
     CCondensationList& GetCondensationWarnings() { return condensationWarnings; }
     const CZoneRunFlags& GetRunFlags() const { return runFlags; }
     // The run state the children add to and the reports read: the network in the run
@@ -481,6 +487,7 @@ private:
     // The month's temperature records start from these temperatures [°C].
     void StartMonthRecords(int month, float airTemp, float operativeTemp);
     void AddToBuildingProfiles(CBuildingDayProfiles& profiles) const;
+    void AccumulateSunlitSurfaces();
     void AccumulateDayEnergy(int month);
     // Quarter hour `i` into a month's balance, with the ventilation's sums of it [W].
     void AddToBalance(CMonthBalance& balance, std::size_t i, float heatRecovery, float heatingCoil,
@@ -598,4 +605,6 @@ private:
     std::vector<IZoneVentilationRun*> ventilationList;
     std::vector<IZoneWindow*> windowList;
     std::vector<CInputPage*> zoneConnectionList;
+    std::vector<CInputPage*> constructionList;
+    std::vector<CSunlitSurfaceSum> sunlitSurfaces; // with the run's sums
 };

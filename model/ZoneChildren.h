@@ -28,13 +28,15 @@
 // solves and calls back what registered: the VAV element, the heating and the cooling, in year
 // runs the extract-air heat pumps, on design winter days the windows' comfort checks.
 // Day end of a year run: CZone::AccumulateDay calls AccumulateDay of every registered ventilation
-// element first; on the last day AddMonthlyPumpEnergy of the linked heating and cooling and of
-// every registered ventilation element.
+// element first, then adds each registered sunlit surface's day of step values to its sum; on the
+// last day AddMonthlyPumpEnergy of the linked heating and cooling and of every registered
+// ventilation element.
 //
 // Who writes what, through which accessor of CZone (the terms are in ZoneRunState.h):
 // - constructions (walls, roofs, floors, cellars, partitions, opaque zone connections), run
 //   initialisation: GetNetwork() hAirSurface, hMassOutdoor, capacitySum, capacitySquareSum;
 //   GetRunSums() constructionArea, and facadeArea or roofArea (walls and roofs with their windows);
+//   RegisterConstruction, and (walls and roofs, year run) RegisterSunlitSurface;
 // - windows and doors, run initialisation: windowConductance and RegisterWindow,
 //   doorConductance; windows, walls and roofs, every step: GetStepArrays() solarGain[q];
 // - partitions and zone connections, run initialisation: hMassAdjacent, adjacentAirConductance,
@@ -57,14 +59,15 @@
 //   convectiveGains, radiantGains, internalGain[q] and (internal gains) gainCategory[c][q]. In
 //   normative mode the internal gains add nothing: the zone adds the category's gains.
 //
-// Registration: RegisterVentilation, RegisterWindow and RegisterZoneConnection take each element
-// once per run, in its run initialisation; a second registration of the same element in the run
-// is ignored. A heating or cooling element that registers writes its set points in the same call
-// (the 96 quarter hours of operating days and the value of the other days; 1000 °C keeps a
-// cooling off). Within a run the zone keeps both links and the set points until they are written
-// again, so an element that is not active in a month unregisters itself in that month's start
-// (SetHeatingElement(nullptr), SetCoolingElement(nullptr)) and the zone skips its control. At the
-// end of the year only the heating and the cooling linked then give their pump energy.
+// Registration: RegisterVentilation, RegisterWindow, RegisterZoneConnection, RegisterConstruction
+// and RegisterSunlitSurface take each element once per run, in its run initialisation; a second
+// registration of the same element in the run is ignored. A heating or cooling element that
+// registers writes its set points in the same call (the 96 quarter hours of operating days and the
+// value of the other days; 1000 °C keeps a cooling off). Within a run the zone keeps both links and
+// the set points until they are written again, so an element that is not active in a month
+// unregisters itself in that month's start (SetHeatingElement(nullptr), SetCoolingElement(nullptr))
+// and the zone skips its control. At the end of the year only the heating and the cooling linked
+// then give their pump energy.
 #pragma once
 
 #include "model/ElementType.h"
@@ -94,6 +97,24 @@ public:
 
 protected:
     ~IBuildingBody() = default;
+};
+
+// A wall or roof whose outer surface takes part in the year run's solar sums; it registers with
+// the zone at its year-run initialisation.
+class IZoneSunlitSurface {
+public:
+    // The irradiance on the outer surface in quarter hour q of the current day (entry q) [W/m²].
+    virtual const CDayCurve& GetStepValues() const = 0;
+
+protected:
+    ~IZoneSunlitSurface() = default;
+};
+
+// A registered surface and the sum of its irradiance over the days the run has accumulated
+// [W/m², summed over quarter hours].
+struct CSunlitSurfaceSum {
+    const IZoneSunlitSurface* surface = nullptr;
+    float irradianceSum = 0;
 };
 
 // The constant- and variable-air-volume ventilation elements.

@@ -11,16 +11,6 @@ constexpr int kZoneKind = 0;
 constexpr int kLeakageSelector = 0;
 constexpr int kNormThermalBridgeSelector = 1;
 
-// The children as they are before a copy is made, so that a copy placed below the zone itself
-// is not copied again.
-std::vector<CInputPage*> ChildrenOf(const CInputPage& element) {
-    std::vector<CInputPage*> list;
-    for (const auto& child : element.GetChildren()) {
-        list.push_back(child.get());
-    }
-    return list;
-}
-
 } // namespace
 
 void CZone::Delete() {
@@ -41,24 +31,18 @@ void CZone::OnLoaded(int flag) {
     ForEachChild(GetChildren(), [flag](CInputPage& child) { child.OnLoaded(flag); });
 }
 
-// The children are copied from the last to the first, each appended: the copy holds them in
-// the reverse order, as the program always has.
 CInputPage* CZone::Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) {
-    CInputPage* parent = newParent != nullptr || noDefaultParent != 0 ? newParent : GetParent();
+    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
     if (parent == nullptr) {
         return nullptr;
     }
-    const std::vector<CInputPage*> sources = ChildrenOf(*this);
+    const std::vector<CInputPage*> sources = SnapshotOf(GetChildren());
     CZone& copy = Create(detached != 0 ? nullptr : GetDocument(), *parent, -1);
     CopyInputsTo(copy);
     if (withoutChildren != 0) {
         return &copy;
     }
-    for (auto child = sources.rbegin(); child != sources.rend(); ++child) {
-        if (CInputPage* childCopy = (*child)->Clone(&copy, 0, detached, 0)) {
-            childCopy->SetName((*child)->GetNameText());
-        }
-    }
+    CloneChildrenReversed(sources, copy, detached);
     return &copy;
 }
 
@@ -66,12 +50,10 @@ CInputPage* CZone::CloneInto(IElementDocument* newDocument, CInputPage* newParen
     if (newParent == nullptr) {
         return nullptr;
     }
-    const std::vector<CInputPage*> sources = ChildrenOf(*this);
+    const std::vector<CInputPage*> sources = SnapshotOf(GetChildren());
     CZone& copy = Create(newDocument, *newParent, afterId);
     CopyInputsTo(copy);
-    for (auto child = sources.rbegin(); child != sources.rend(); ++child) {
-        (*child)->CloneInto(newDocument, &copy, -1);
-    }
+    CloneChildrenIntoReversed(sources, newDocument, copy);
     return &copy;
 }
 

@@ -1,6 +1,7 @@
 // model/ZoneInputReport.cpp: the documentation of the zone's inputs in a report, followed by its children's.
 #include "model/Zone.h"
 
+#include "model/InputRows.h"
 #include "platform/Numbers.h"
 #include "reference/ThermalCapInterior.h"
 #include "results/MultilineTable.h"
@@ -9,17 +10,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kShieldingTexts{"Ingen skjerming", "Moderat skjerming", "Skjermet"};
 constexpr std::array<std::string_view, 2> kFacadeTexts{"En eksponert fasade", "Flere eksponerte fasader"};
-
-struct CInputRows {
-    std::vector<std::string> labels;
-    std::vector<std::string> cells;
-
-    // The decimal comma applies to the whole cell, names in it included.
-    void Add(std::string_view label, std::string cell) {
-        labels.emplace_back(label);
-        cells.push_back(WithDecimalComma(std::move(cell)));
-    }
-};
 
 template <std::size_t N> std::string_view TextOf(const std::array<std::string_view, N>& texts, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < N ? texts[static_cast<std::size_t>(index)] : "";
@@ -59,7 +49,5 @@ std::unique_ptr<CMultilineTable> CZone::MakeInputTable() const {
         rows.Add("Driftsdager i " + std::string(kMonthNames[static_cast<std::size_t>(month)]),
                  FormatString("%.0f", static_cast<double>(CountOperatingDays(month))));
     }
-    auto table = std::make_unique<CMultilineTable>();
-    table->FillTexts("Inndata rom/sone", {"Beskrivelse", "Verdi"}, rows.labels, rows.cells);
-    return table;
+    return rows.MakeTable("Inndata rom/sone");
 }

@@ -130,6 +130,7 @@ void CZone::AccumulateDay(IZoneRun& run) {
         element->AccumulateDay(run);
     }
     AccumulateDayProfiles(run);
+    AccumulateSunlitSurfaces();
     const int month = std::clamp(run.GetRunMonth(), 0, 11);
     AccumulateDayEnergy(month);
     AccumulateDayTemperatures(month);
@@ -163,6 +164,15 @@ void CZone::AccumulateDayProfiles(IZoneRun& run) {
         yearResults.occupiedAirHours[TemperatureClass(curves.airTemp[i])] += kQuarterHour;
         if (curves.operativeTemp[i] > kComfortLimit) {
             yearResults.hoursAbove26 += kQuarterHour;
+        }
+    }
+}
+
+void CZone::AccumulateSunlitSurfaces() {
+    for (CSunlitSurfaceSum& entry : sunlitSurfaces) {
+        const CDayCurve& values = entry.surface->GetStepValues();
+        for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
+            entry.irradianceSum += values[i];
         }
     }
 }

@@ -56,6 +56,8 @@ public:
 
     // 1 when heating and cooling are limited to their installed capacities.
     virtual int IsPowerLimited() const = 0;
+    // 1 when the design winter day leaves the solar radiation out; 0 in every other run.
+    virtual int IsWithoutSun() const = 0;
     // 1 when the design winter day holds the internal gains at GetConstantInternalGain.
     virtual int UsesConstantInternalGains() const = 0;
     virtual float GetConstantInternalGain() const = 0; // [W/m²]

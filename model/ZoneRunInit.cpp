@@ -8,6 +8,7 @@
 #include "model/Project.h"
 #include "model/ZoneRun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,10 +132,19 @@ void CZone::ClearRunState(IZoneRun& run) {
     ventilationList.clear();
     windowList.clear();
     zoneConnectionList.clear();
+    constructionList.clear();
+    sunlitSurfaces.clear();
     condensationWarnings.clear();
     runSums = {};
     runFlags.hasWindowAiring = 0;
     airVelocity = GetExpert().GetComfortParameter(0);
+}
+
+void CZone::RegisterSunlitSurface(const IZoneSunlitSurface& surface) {
+    const auto registered = [&surface](const CSunlitSurfaceSum& entry) { return entry.surface == &surface; };
+    if (std::ranges::none_of(sunlitSurfaces, registered)) {
+        sunlitSurfaces.push_back({&surface, 0.0f});
+    }
 }
 
 void CZone::UseOwnMasks() {

@@ -63,7 +63,7 @@ bool CZone::ReadTextValues(std::string_view& text, int& bridgeCount) {
     read.ownOperatingDays = lines.Int();
     const std::string schemeName = lines.Text();
     for (std::uint32_t& mask : read.monthMasks) {
-        mask = lines.Mask();
+        mask = lines.Unsigned();
     }
     read.leakageN50 = lines.Float();
     read.shielding = lines.Int();

@@ -26,12 +26,6 @@ struct CChildMarks {
     float heatCapacity = 0.0f; // of the building body [Wh/K]
 };
 
-// Reports `message` with `value` when the check failed: 1 when a record was added.
-int ReportIf(bool failed, CInputPage& element, CErrorList& errors, const CValidationMessage& message,
-             int value = 0) {
-    return failed ? element.AddValidationMessage(errors, message.id, value) : 0;
-}
-
 } // namespace
 
 // A zone copy below a measure is checked for its own inputs only; its size is checked too,

@@ -34,6 +34,7 @@ public:
     float GetClothing() const override { return clothing; }
     const CRunExpertValues& GetExpertValues() const override { return expert; }
     int IsPowerLimited() const override { return powerLimited; }
+    int IsWithoutSun() const override { return withoutSun; }
     int UsesConstantInternalGains() const override { return constantGains; }
     float GetConstantInternalGain() const override { return constantGain; }
     int IsDaylightSaving(int m) const override { return daylightSaving && m >= 3 && m <= 9 ? 1 : 0; }
@@ -61,6 +62,7 @@ public:
     float metabolism = 1.0f;
     float clothing = 1.0f;
     int powerLimited = 1;
+    int withoutSun = 0;
     int constantGains = 0;
     float constantGain = 0.0f;
     bool daylightSaving = false; // April to October, as the year run

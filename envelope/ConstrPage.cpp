@@ -1,0 +1,234 @@
+// envelope/ConstrPage.cpp: the construction base's inputs, values in force, database items, copies,
+// validation, global change and measures.
+#include "envelope/ConstrPage.h"
+
+#include "model/ElementDocument.h"
+#include "model/ElementItems.h"
+#include "model/ElementType.h"
+#include "model/ValidationMessages.h"
+#include "reference/AccLayer.h"
+#include "reference/Construction.h"
+
+namespace {
+
+// The user's own value stands in the place of an item's name.
+constexpr std::string_view kOwnValue = "Egendefinert";
+
+// Inner surface resistances [m²K/W]: a floor's heat flows downwards.
+constexpr float kFloorSurfaceResistance = 0.13f;
+constexpr float kSurfaceResistance = 0.17f;
+
+std::string NameOf(const CDatabaseItem* item) {
+    return item != nullptr ? item->GetName() : std::string();
+}
+
+} // namespace
+
+const CRuntimeClass CConstrPage::runtimeClass{"CConstrPage", 1, &CInputPage::runtimeClass,
+                                              &CreateObject<CConstrPage>};
+
+CConstrPage::CConstrPage() = default;
+
+CConstrPage::CConstrPage(IElementDocument* document, CInputPage* parent, int type, int layerKind,
+                         int constructionType)
+    : CInputPage(document, parent, type), layerKind(layerKind), constructionType(constructionType),
+      surfaceResistance(type == ElementType::Floor ? kFloorSurfaceResistance : kSurfaceResistance) {
+    UseLayer(FirstInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind)));
+    if (data.layer != nullptr) {
+        data.heatCapacity = data.layer->GetHeatCapacity();
+    }
+    UseConstruction(FirstInList<CConstruction>(GetAppContext(), ConstructionTypeList(constructionType)));
+    if (data.construction != nullptr) {
+        data.uValue = data.construction->GetUValue();
+    }
+}
+
+// While a measure is in force the element is still a user of its own items.
+CConstrPage::~CConstrPage() {
+    UseLayer(nullptr);
+    UseConstruction(nullptr);
+    if (const CMeasureValues* own = measure.GetKept()) {
+        CAccLayer* layer = own->data.layer;
+        CConstruction* construction = own->data.construction;
+        Relink<CAccLayer>(*this, layer, nullptr);
+        Relink<CConstruction>(*this, construction, nullptr);
+    }
+}
+
+CInputPage* CConstrPage::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
+    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    auto copy = std::make_unique<CConstrPage>(detached != 0 ? nullptr : GetDocument(), parent, GetType(),
+                                              layerKind, constructionType);
+    CopyConstructionTo(*copy);
+    return &parent->AddChild(std::move(copy), -1);
+}
+
+void CConstrPage::CopyConstructionTo(CConstrPage& copy) const {
+    CopyNameAndComment(copy);
+    copy.area = area;
+    copy.layerKind = layerKind;
+    copy.constructionType = constructionType;
+    copy.SetConstructionData(data);
+    copy.solarExposed = solarExposed;
+    copy.absorption = absorption;
+}
+
+CAppContext* CConstrPage::GetAppContext() const {
+    return GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
+}
+
+void CConstrPage::UseLayer(CAccLayer* item) {
+    Relink(*this, data.layer, item);
+}
+
+void CConstrPage::UseConstruction(CConstruction* item) {
+    Relink(*this, data.construction, item);
+}
+
+void CConstrPage::SetSolarExposure(int exposed, float coefficient) {
+    solarExposed = exposed != 0 ? 1 : 0;
+    absorption = coefficient;
+}
+
+void CConstrPage::SetConstructionData(const CConstructionData& record) {
+    UseLayer(record.layer);
+    UseConstruction(record.construction);
+    data = record;
+}
+
+float CConstrPage::GetUValue() const {
+    if (data.ownConstruction != 0) {
+        return data.uValue;
+    }
+    return data.construction != nullptr ? data.construction->GetUValue() : 0.0f;
+}
+
+float CConstrPage::GetHeatCapacity() const {
+    if (data.ownLayer != 0) {
+        return data.heatCapacity;
+    }
+    return data.layer != nullptr ? data.layer->GetHeatCapacity() : 0.0f;
+}
+
+std::string CConstrPage::GetConstructionName() const {
+    return NameOf(data.construction);
+}
+
+std::string CConstrPage::GetLayerName() const {
+    return NameOf(data.layer);
+}
+
+std::string CConstrPage::GetConstructionLabel() const {
+    return data.ownConstruction != 0 ? std::string(kOwnValue) : GetConstructionName();
+}
+
+std::string CConstrPage::GetLayerLabel() const {
+    return data.ownLayer != 0 ? std::string(kOwnValue) : GetLayerName();
+}
+
+float CConstrPage::GetTotalHeatCapacity() const {
+    return GetHeatCapacity() * area;
+}
+
+float CConstrPage::GetNetArea() const {
+    return area;
+}
+
+// The U-value in force, as the list of constructions shows it beside this figure.
+float CConstrPage::GetUA() const {
+    return GetUValue() * area;
+}
+
+void CConstrPage::SetDatabaseItem(CDatabaseItem* item) {
+    if (auto* layer = dynamic_cast<CAccLayer*>(item)) {
+        UseLayer(layer);
+    } else if (auto* construction = dynamic_cast<CConstruction*>(item)) {
+        UseConstruction(construction);
+    }
+    if (GetDocument() != nullptr) {
+        GetDocument()->SetModifiedFlag();
+    }
+}
+
+CInputPage* CConstrPage::RebindDatabaseItem(CDatabaseItem* item) {
+    if (auto* layer = dynamic_cast<CAccLayer*>(item)) {
+        data.layer = layer;
+        return this;
+    }
+    if (auto* construction = dynamic_cast<CConstruction*>(item)) {
+        data.construction = construction;
+        return this;
+    }
+    return nullptr;
+}
+
+int CConstrPage::Validate(CErrorList& errors, int mode) {
+    int reported = ReportIf(data.ownConstruction == 0 && data.construction == nullptr, *this, errors,
+                            EnvelopeMessage::kNoConstruction);
+    reported |=
+        ReportIf(data.ownLayer == 0 && data.layer == nullptr, *this, errors, EnvelopeMessage::kNoLayer);
+    for (const auto& child : GetChildren()) {
+        reported |= child->Validate(errors, mode) != 0 ? 1 : 0;
+    }
+    return reported;
+}
+
+int CConstrPage::CountConstruction(const CDatabaseItem* oldItem, float oldValue) const {
+    if (oldItem != nullptr) {
+        return data.construction != nullptr && data.construction->GetName() == oldItem->GetName() ? 1 : 0;
+    }
+    return data.uValue == oldValue ? 1 : 0;
+}
+
+// A new item that is no construction replaces nothing.
+int CConstrPage::ReplaceConstruction(const CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                                     float newValue) {
+    if (CountConstruction(oldItem, oldValue) == 0) {
+        return 0;
+    }
+    if (oldItem == nullptr) {
+        data.uValue = newValue;
+        return 1;
+    }
+    auto* construction = dynamic_cast<CConstruction*>(newItem);
+    if (construction == nullptr) {
+        return 0;
+    }
+    UseConstruction(construction);
+    if (data.ownConstruction == 0) {
+        data.uValue = construction->GetUValue();
+    }
+    return 1;
+}
+
+CConstrPage::CMeasureValues CConstrPage::GetMeasureValues() const {
+    return {area, data, solarExposed, absorption};
+}
+
+// The item links change without the user lists: the element stays a user of its own items.
+void CConstrPage::TakeMeasureValues(const CMeasureValues& values) {
+    area = values.area;
+    data = values.data;
+    solarExposed = values.solarExposed;
+    absorption = values.absorption;
+}
+
+void CConstrPage::ApplyMeasure(CInputPage& copy) {
+    CInputPage::ApplyMeasure(copy);
+    const auto* source = dynamic_cast<const CConstrPage*>(&copy);
+    if (source == nullptr) {
+        return;
+    }
+    measure.Keep(GetMeasureValues());
+    TakeMeasureValues(source->GetMeasureValues());
+}
+
+void CConstrPage::UndoMeasure() {
+    CInputPage::UndoMeasure();
+    if (const std::optional<CMeasureValues> own = measure.Restore()) {
+        TakeMeasureValues(*own);
+    }
+}

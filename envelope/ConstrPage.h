@@ -1,0 +1,203 @@
+// envelope/ConstrPage.h: the base of a zone's construction elements: area, construction and heat-storing
+// layer.
+#pragma once
+
+#include "model/InputPage.h"
+#include "model/MeasureSwap.h"
+#include "model/ZoneChildren.h"
+#include "model/ZoneRunState.h"
+#include "reference/DatabaseLists.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+class CAccLayer;
+class CAppContext;
+class CConstruction;
+class CTextLineReader;
+class CXmlReadContext;
+class CZone;
+class XmlElem;
+
+// The construction and heat-storing layer of a construction element as the list-editing dialog
+// exchanges them: each either a component-database item or the user's own value.
+struct CConstructionData {
+    float uValue = 0.15f;                  // typed U-value [W/(m²K)]
+    int ownConstruction = 0;               // 1: uValue is in force, not the item's
+    CConstruction* construction = nullptr; // link: component database, not owned
+    float heatCapacity = 10.0f;            // typed heat capacity of the layer [Wh/(m²K)]
+    int ownLayer = 0;                      // 1: heatCapacity is in force, not the item's
+    CAccLayer* layer = nullptr;            // link: component database, not owned
+};
+
+// What every construction element of a zone has (walls, roofs, floors, cellars, partitions, zone
+// connections): a gross area, a construction with its U-value and an inner heat-storing layer with
+// its heat capacity, each from the component database or typed by the user, the solar exposure of
+// its outer surface, and a quarter-hour value per step of the current day (walls and roofs keep
+// their outer irradiance there). At a run start it gives the zone its heat capacity and storing
+// area and computes its inner conductance; what a kind adds to the zone beyond that is its own.
+//
+// For the kinds built on it: the constructor takes the element type, the layer kind (0 wall,
+// 1 ceiling, 2 floor) and the construction type (0-6), whose database lists give the default
+// items; the kinds call the base first in Serialize, WriteXml, ReadXml, WriteText, ReadText,
+// ApplyMeasure, UndoMeasure and Validate, and read their older programs' records through
+// LoadLegacy. AddStorage, InnerResistance and GetAccLayerConductance are the steps of a run start;
+// CountConstruction and ReplaceConstruction the global change of the construction.
+//
+// Points to (not owned): its two database items, whose user lists it is on while it points to
+// them (its own items also while a measure's are in force).
+//
+// Sources: ConstrPage.cpp (construction, inputs, values in force, database links, copies,
+// validation, global change, measures), ConstrPageRun.cpp (run start), ConstrPageStorage.cpp
+// (archive, older programs' record, project XML, clipboard text).
+class CConstrPage : public CInputPage, public IBuildingBody, public IZoneSunlitSurface {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Construction, inputs, database links, copies, validation, measures (ConstrPage.cpp)
+    // Dynamic creation: no document, no parent, no items; the archive fills the rest.
+    CConstrPage();
+    // An element of `type` whose items are the first of the lists of `layerKind` and
+    // `constructionType` in the database of `document`, their values taken as the typed ones.
+    CConstrPage(IElementDocument* document, CInputPage* parent, int type, int layerKind,
+                int constructionType);
+    ~CConstrPage() override;
+    // A construction of the same type with the base inputs; the kinds copy themselves.
+    CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
+    // Name, comment and every base input into `copy`, which becomes user of the items.
+    void CopyConstructionTo(CConstrPage& copy) const;
+
+    float GetArea() const { return area; } // gross [m²]
+    void SetArea(float value) { area = value; }
+    int GetLayerKind() const { return layerKind; }
+    int GetConstructionType() const { return constructionType; }
+    int IsSolarExposed() const { return solarExposed; }
+    float GetAbsorption() const { return absorption; } // [-]
+    void SetSolarExposure(int exposed, float coefficient);
+    float GetSurfaceResistance() const { return surfaceResistance; } // [m²K/W]
+    // The typed values, the flags and the items.
+    void GetConstructionData(CConstructionData& record) const { record = data; }
+    // Takes the record; for each item that differs the element leaves the old item's user list
+    // and joins the new one's.
+    void SetConstructionData(const CConstructionData& record);
+    // In force: the typed value when it is the user's own, else the item's; 0 without item.
+    float GetUValue() const;                 // [W/(m²K)]
+    float GetHeatCapacity() const;           // per area [Wh/(m²K)]
+    std::string GetConstructionName() const; // empty without item
+    std::string GetLayerName() const;
+    // "Egendefinert" for the user's own value, else the item's name.
+    std::string GetConstructionLabel() const;
+    std::string GetLayerLabel() const;
+
+    // The effective heat capacity [Wh/K], the area that loses and stores heat [m²] and the
+    // transmission heat-loss coefficient with the U-value in force [W/K].
+    float GetTotalHeatCapacity() const override;
+    virtual float GetNetArea() const;
+    virtual float GetUA() const;
+    int IsBuildingBody() override { return 1; }
+
+    // A layer takes the place of the layer item, a construction of the construction item; the
+    // document is marked modified in every case.
+    void SetDatabaseItem(CDatabaseItem* item) override;
+    // The same without user lists and without marking; null for an item of another kind.
+    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+
+    // A construction and a layer must be chosen unless typed; then the children's checks.
+    int Validate(CErrorList& errors, int mode) override;
+    // Keeps the base inputs and takes those of `copy`, a construction, for the length of a run;
+    // a second measure before the undo keeps the element's own values.
+    void ApplyMeasure(CInputPage& copy) override;
+    void UndoMeasure() override;
+
+    // Run start (ConstrPageRun.cpp)
+    void InitSummerRun(IZoneRun& run) override;
+    void InitWinterRun(IZoneRun& run) override;
+    void InitYearRun(IZoneRun& run, int flag) override;
+    // Heat capacity and storing area into the zone, the element into its construction list, and
+    // the inner conductance of `area`, the layer's resistance kept at least at the surface
+    // resistance. The zone is the parent; without one nothing happens.
+    void InitZoneCoefficients();
+    float GetInnerConductance() const { return innerConductance; } // of the last run start [W/K]
+    const CDayCurve& GetStepValues() const override { return stepValues; }
+
+    // Archive, older programs' record, project XML, clipboard text (ConstrPageStorage.cpp)
+    // The base part and the construction's own part; the kinds read the older programs'
+    // records through LoadLegacy instead.
+    void Serialize(CArchive& ar) override;
+    // The record of the older programs: the typed values are always the user's own after it.
+    void LoadLegacy(CArchive& ar);
+    std::unique_ptr<XmlElem> WriteXml() override;
+    std::unique_ptr<XmlElem> WriteXmlV7() override;
+    // 1 read; 0 after a bad number (the message shown).
+    int ReadXml(const XmlElem& element, CXmlReadContext& context);
+    void WriteText(std::string& text) override;
+    bool ReadText(std::string_view& text) override;
+
+protected:
+    // Run start (ConstrPageRun.cpp)
+    // The zone the element belongs to: its parent; null below anything else.
+    CZone* GetZone() const;
+    // Heat capacity × `storingArea` [m²] and its square weight into the zone's sums, the area
+    // into its storing area, the element into its construction list.
+    void AddStorage(CZone& zone, float storingArea);
+    // 1/U − `first` − `second`, at least `minimum` [m²K/W]; each kind subtracts the surface
+    // resistance and the layer's resistance in its own order. Infinite for U = 0.
+    float InnerResistance(float first, float second, float minimum) const;
+    // The conductance of the heat-storing layer in the document's expert values [W/(m²K)].
+    float GetAccLayerConductance() const;
+    void SetInnerConductance(float value) { innerConductance = value; }
+    CDayCurve& StepValues() { return stepValues; }
+
+    // Global change of the construction (ConstrPage.cpp): with `oldItem` the elements whose
+    // construction item has its name, without it those whose typed U-value equals `oldValue`.
+    int CountConstruction(const CDatabaseItem* oldItem, float oldValue) const;
+    // Replaces the item (and the typed U-value by the new item's unless it is the user's own),
+    // or the typed U-value: 1 when replaced.
+    int ReplaceConstruction(const CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                            float newValue);
+
+    // ConstrPageStorage.cpp
+    // The five attributes every construction writes.
+    void AddXmlAttributes(XmlElem& element) const;
+
+    // ConstrPage.cpp
+    CAppContext* GetAppContext() const;
+    void UseLayer(CAccLayer* item);
+    void UseConstruction(CConstruction* item);
+
+private:
+    // The inputs a measure swaps.
+    struct CMeasureValues {
+        float area = 0;
+        CConstructionData data;
+        int solarExposed = 0;
+        float absorption = 0;
+    };
+    CMeasureValues GetMeasureValues() const;
+    void TakeMeasureValues(const CMeasureValues& values);
+
+    // ConstrPageStorage.cpp
+    void SerializeKinds(CArchive& ar);
+    int ReadXmlItems(const XmlElem& element);
+    bool ReadTextValues(CTextLineReader& lines);
+
+    // Stored fields
+    float area = 10.0f;       // gross area [m²]
+    int layerKind = 0;        // layer list: 0 wall, 1 ceiling, 2 floor
+    int constructionType = 0; // construction list: 0 facade … 6 floor divider seen as floor
+    CConstructionData data;   // typed values, flags and the two items
+    int solarExposed = 0;     // 1: the outer surface takes part in the solar and sky terms
+    float absorption = 0.8f;  // solar absorption coefficient of the outer surface [-]
+
+    // Fixed by the type
+    float surfaceResistance = 0.17f; // inner surface resistance [m²K/W]
+
+    // Measure state
+    CMeasureSwap<CMeasureValues> measure;
+
+    // Run state
+    CDayCurve stepValues{};     // quarter hour q of the current day (walls and roofs: [W/m²])
+    float innerConductance = 0; // of the last run start [W/K]
+};

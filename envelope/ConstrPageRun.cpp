@@ -1,0 +1,62 @@
+// envelope/ConstrPageRun.cpp: what a construction gives its zone at a run start: heat capacity, storing area,
+// inner conductance.
+#include "envelope/ConstrPage.h"
+
+#include "model/ElementDocument.h"
+#include "model/Expert.h"
+#include "model/Zone.h"
+
+#include <limits>
+
+void CConstrPage::InitSummerRun(IZoneRun&) {
+    InitZoneCoefficients();
+}
+
+void CConstrPage::InitWinterRun(IZoneRun&) {
+    InitZoneCoefficients();
+}
+
+void CConstrPage::InitYearRun(IZoneRun&, int) {
+    InitZoneCoefficients();
+}
+
+void CConstrPage::InitZoneCoefficients() {
+    CZone* zone = GetZone();
+    if (zone == nullptr) {
+        return;
+    }
+    AddStorage(*zone, area);
+    const float r = InnerResistance(surfaceResistance, 1.0f / GetAccLayerConductance(), surfaceResistance);
+    innerConductance = (1.0f / r) * area;
+}
+
+CZone* CConstrPage::GetZone() const {
+    return dynamic_cast<CZone*>(GetParent());
+}
+
+void CConstrPage::AddStorage(CZone& zone, float storingArea) {
+    const float c = GetHeatCapacity();
+    CZoneNetwork& network = zone.GetNetwork();
+    network.capacitySum += c * storingArea;
+    network.capacitySquareSum += c * c * storingArea;
+    zone.GetRunSums().constructionArea += storingArea;
+    zone.RegisterConstruction(*this);
+}
+
+// A construction without U-value passes no heat: its resistance is infinite.
+float CConstrPage::InnerResistance(float first, float second, float minimum) const {
+    const float u = GetUValue();
+    if (!(u > 0.0f)) {
+        return std::numeric_limits<float>::infinity();
+    }
+    float r = 1.0f / u - first - second;
+    if (minimum > r) {
+        r = minimum;
+    }
+    return r;
+}
+
+float CConstrPage::GetAccLayerConductance() const {
+    return GetDocument() != nullptr ? GetDocument()->GetExpert().GetAccLayerConductance()
+                                    : CExpert().GetAccLayerConductance();
+}

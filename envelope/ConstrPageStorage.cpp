@@ -1,0 +1,196 @@
+// envelope/ConstrPageStorage.cpp: the construction base in the project document, the older programs' record,
+// project XML and clipboard text.
+#include "envelope/ConstrPage.h"
+
+#include "model/ElementItems.h"
+#include "model/TextLineReader.h"
+#include "model/XmlFields.h"
+#include "model/XmlReadContext.h"
+#include "platform/Archive.h"
+#include "platform/Numbers.h"
+#include "reference/AccLayer.h"
+#include "reference/Construction.h"
+#include "reference/DatabaseItemOf.h"
+#include "reference/EmbeddedRecords.h"
+#include "xml/XmlElem.h"
+
+namespace {
+
+// The XML value that marks the user's own U-value or heat capacity.
+constexpr std::string_view kOwnValueXml = "egendefinert";
+
+// What the XML reader accepts. Heat capacities go up to the 200 Wh/(m²K) the construction pages
+// take, so that every project the program writes reads back.
+constexpr float kMaxArea = 100000.0f;      // [m²]
+constexpr float kMaxUValue = 20.0f;        // [W/(m²K)]
+constexpr float kMaxHeatCapacity = 200.0f; // [Wh/(m²K)]
+
+// The kinds index the database lists: a stored kind without a list is a damaged record.
+void RequireKinds(int layerKind, int constructionType) {
+    if (LayerTypeList(layerKind) < 0 || ConstructionTypeList(constructionType) < 0) {
+        throw CArchiveException(CArchiveException::Cause::Malformed,
+                                "construction element of an unknown kind");
+    }
+}
+
+// What the element takes of the layer and construction records the older programs embedded.
+struct CLegacyItems {
+    float heatCapacity = 0; // [Wh/(m²K)]
+    float uValue = 0;       // [W/(m²K)]
+};
+
+CLegacyItems ReadLegacyItems(CArchive& ar) {
+    CLegacyItems items;
+    ar.ReadString();
+    ar.ReadFloat();
+    ar >> items.heatCapacity;
+    ar.ReadInt();
+    ar.ReadString();
+    ar >> items.uValue;
+    SkipFloats(ar, 3);
+    ar.ReadInt();
+    return items;
+}
+
+} // namespace
+
+void CConstrPage::Serialize(CArchive& ar) {
+    CInputPage::Serialize(ar);
+    SerializeValues(ar, area, data.heatCapacity, data.uValue, data.ownLayer, data.ownConstruction);
+    SerializeKinds(ar);
+    if (ar.IsStoring()) {
+        StoreItem(ar, data.layer);
+        StoreItem(ar, data.construction);
+        return;
+    }
+    UseLayer(nullptr);
+    UseLayer(ResolveItem<CAccLayer>(ar, LayerTypeList(layerKind)));
+    UseConstruction(nullptr);
+    UseConstruction(ResolveItem<CConstruction>(ar, ConstructionTypeList(constructionType)));
+}
+
+void CConstrPage::SerializeKinds(CArchive& ar) {
+    SerializeValues(ar, layerKind, constructionType);
+    if (ar.IsLoading()) {
+        RequireKinds(layerKind, constructionType);
+    }
+}
+
+// The item links stay the constructor's; the records' values become the user's own.
+void CConstrPage::LoadLegacy(CArchive& ar) {
+    if (ar.IsStoring()) {
+        return;
+    }
+    LoadLegacyBasePart(ar);
+    ar >> area;
+    ar.ReadFloat();
+    ar >> data.heatCapacity >> data.uValue >> data.ownLayer >> data.ownConstruction;
+    SerializeKinds(ar);
+    SkipFloats(ar, 3);
+    const CLegacyItems items = ReadLegacyItems(ar);
+    if (data.ownLayer == 0) {
+        data.heatCapacity = items.heatCapacity;
+    }
+    if (data.ownConstruction == 0) {
+        data.uValue = items.uValue;
+    }
+    data.ownLayer = 1;
+    data.ownConstruction = 1;
+}
+
+std::unique_ptr<XmlElem> CConstrPage::WriteXml() {
+    std::unique_ptr<XmlElem> element = CInputPage::WriteXml();
+    AddXmlAttributes(*element);
+    return element;
+}
+
+std::unique_ptr<XmlElem> CConstrPage::WriteXmlV7() {
+    std::unique_ptr<XmlElem> element = CInputPage::WriteXmlV7();
+    AddXmlAttributes(*element);
+    return element;
+}
+
+void CConstrPage::AddXmlAttributes(XmlElem& element) const {
+    WriteXmlFloat(element, "area", area, "%.1f");
+    WriteXmlFloat(element, "uvalue", data.uValue, "%.2f");
+    WriteXmlFloat(element, "thermal_cap", data.heatCapacity, "%.1f");
+    WriteXmlString(element, "construction",
+                   data.ownConstruction != 0 ? std::string(kOwnValueXml) : GetConstructionName());
+    WriteXmlString(element, "internal_layer",
+                   data.ownLayer != 0 ? std::string(kOwnValueXml) : GetLayerName());
+}
+
+int CConstrPage::ReadXml(const XmlElem& element, CXmlReadContext& context) {
+    ReadXmlIdentity(element);
+    ReadXmlMeasureId(element);
+    const bool bad =
+        ReadXmlFloat(context, element, "area", area, 0.0f, kMaxArea, XmlUnit::None) == kXmlBadValue ||
+        ReadXmlFloat(context, element, "uvalue", data.uValue, 0.0f, kMaxUValue, XmlUnit::None) ==
+            kXmlBadValue ||
+        ReadXmlFloat(context, element, "thermal_cap", data.heatCapacity, 0.0f, kMaxHeatCapacity,
+                     XmlUnit::None) == kXmlBadValue;
+    return bad ? 0 : ReadXmlItems(element);
+}
+
+// A name the database does not know keeps the current item; the flag follows the text alone.
+int CConstrPage::ReadXmlItems(const XmlElem& element) {
+    const std::string layerName = ReadXmlString(element, "internal_layer");
+    if (CAccLayer* layer = FindInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind), layerName)) {
+        UseLayer(layer);
+    }
+    data.ownLayer = layerName == kOwnValueXml ? 1 : 0;
+    const std::string constructionName = ReadXmlString(element, "construction");
+    if (CConstruction* construction = FindInList<CConstruction>(
+            GetAppContext(), ConstructionTypeList(constructionType), constructionName)) {
+        UseConstruction(construction);
+    }
+    data.ownConstruction = constructionName == kOwnValueXml ? 1 : 0;
+    return 1;
+}
+
+void CConstrPage::WriteText(std::string& text) {
+    text += FormatString("%.1f\n%d\n%d\n%s\n%.2f\n", area, constructionType, data.ownConstruction,
+                         GetConstructionName().c_str(), data.uValue);
+    text += FormatString("%d\n%d\n%s\n%.1f\n", layerKind, data.ownLayer, GetLayerName().c_str(),
+                         data.heatCapacity);
+    text += FormatString("%d\n%.2f\n", solarExposed, absorption);
+}
+
+bool CConstrPage::ReadText(std::string_view& text) {
+    if (!CInputPage::ReadText(text)) {
+        return false;
+    }
+    CTextLineReader lines(text);
+    return ReadTextValues(lines);
+}
+
+// The kinds read choose the lists the names are looked up in; a name they do not hold leaves
+// the element without that item. A kind without a list makes the text unreadable.
+bool CConstrPage::ReadTextValues(CTextLineReader& lines) {
+    const float readArea = lines.Float();
+    const int readConstructionType = lines.Int();
+    const int ownConstruction = lines.Int();
+    const std::string constructionName = ValidUtf8(lines.Text());
+    const float uValue = lines.Float();
+    const int readLayerKind = lines.Int();
+    const int ownLayer = lines.Int();
+    const std::string layerName = ValidUtf8(lines.Text());
+    const float heatCapacity = lines.Float();
+    const int exposed = lines.Int();
+    const float coefficient = lines.Float();
+    if (!lines.Ok() || LayerTypeList(readLayerKind) < 0 || ConstructionTypeList(readConstructionType) < 0) {
+        return false;
+    }
+    area = readArea;
+    constructionType = readConstructionType;
+    layerKind = readLayerKind;
+    data.ownConstruction = ownConstruction != 0 ? 1 : 0;
+    data.uValue = uValue;
+    data.ownLayer = ownLayer != 0 ? 1 : 0;
+    data.heatCapacity = heatCapacity;
+    UseConstruction(
+        FindInList<CConstruction>(GetAppContext(), ConstructionTypeList(constructionType), constructionName));
+    UseLayer(FindInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind), layerName));
+    SetSolarExposure(exposed, coefficient);
+    return true;
+}

@@ -1,0 +1,168 @@
+// envelope/DoorStorage.cpp: the door in the project document, the older programs' record, project XML and
+// clipboard text, and its reader and maker.
+#include "envelope/Door.h"
+
+#include "model/ElementItems.h"
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
+#include "model/ElementXmlReaders.h"
+#include "model/OlderProgramImport.h"
+#include "model/TextLineReader.h"
+#include "model/XmlFields.h"
+#include "model/XmlReadContext.h"
+#include "platform/Archive.h"
+#include "platform/Numbers.h"
+#include "reference/DatabaseItemOf.h"
+#include "reference/DoorType.h"
+#include "reference/EmbeddedRecords.h"
+#include "xml/XmlElem.h"
+
+namespace {
+
+constexpr int kDoorTypeList = 10;
+
+// The XML value that marks the user's own U-value.
+constexpr std::string_view kOwnValueXml = "egendefinert";
+
+// What the XML reader accepts.
+constexpr float kMaxArea = 10000.0f; // [m²]
+constexpr float kMaxUValue = 20.0f;  // [W/(m²K)]
+
+// What the door takes of the older programs' record, after name, id and children; the glazing
+// and frame data of a glazed door are read and dropped.
+struct CLegacyDoorRecord {
+    std::int32_t count = 0;     // doors of the size below
+    float width = 0;            // [m]
+    float height = 0;           // [m]
+    float uValue = 0;           // typed [W/(m²K)]
+    float glazedShare = 0;      // typed; above 0 for a glazed door
+    std::int32_t ownUValue = 0; // 0: the embedded door type's values count
+    float typeUValue = 0;       // of the embedded door type [W/(m²K)]
+    float typeGlazedShare = 0;  // of the embedded door type
+};
+
+CLegacyDoorRecord ReadLegacyRecord(CArchive& ar) {
+    CLegacyDoorRecord record;
+    ar >> record.count >> record.width >> record.height >> record.uValue >> record.glazedShare;
+    SkipFloats(ar, 2);
+    ar >> record.ownUValue;
+    for (int unused = 0; unused < 5; ++unused) {
+        ar.ReadInt();
+    }
+    SkipFloats(ar, 7);
+    ar.ReadString();
+    ar >> record.typeUValue >> record.typeGlazedShare;
+    SkipFloats(ar, 2);
+    return record;
+}
+
+int ReadDoor(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
+    return CDoor::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
+}
+
+CInputPage& MakeDoor(CInputPage& parent) {
+    return CDoor::Create(parent.GetDocument(), parent, -1);
+}
+
+} // namespace
+
+void CDoor::Serialize(CArchive& ar) {
+    if (IsLoadingOlderProgramFile(ar)) {
+        LoadLegacy(ar);
+        return;
+    }
+    CInputPage::Serialize(ar);
+    SerializeValues(ar, area, data.uValue, data.ownUValue);
+    if (ar.IsStoring()) {
+        StoreItem(ar, data.doorType);
+        return;
+    }
+    UseDoorType(nullptr);
+    UseDoorType(ResolveItem<CDoorType>(ar));
+}
+
+// The door type stays the constructor's; its record's values become the user's own. A glazed
+// door keeps its area: the import takes the record as a window.
+void CDoor::LoadLegacy(CArchive& ar) {
+    if (ar.IsStoring()) {
+        return;
+    }
+    LoadLegacyBasePart(ar);
+    const CLegacyDoorRecord record = ReadLegacyRecord(ar);
+    const bool typed = record.ownUValue != 0;
+    data.ownUValue = 1;
+    data.uValue = typed ? record.uValue : record.typeUValue;
+    const float glazedShare = typed ? record.glazedShare : record.typeGlazedShare;
+    if (!(glazedShare > 0.0f)) {
+        area = record.width * record.height * static_cast<float>(record.count);
+    }
+}
+
+std::unique_ptr<XmlElem> CDoor::WriteXml() {
+    std::unique_ptr<XmlElem> element = CInputPage::WriteXml();
+    AddXmlAttributes(*element);
+    return element;
+}
+
+std::unique_ptr<XmlElem> CDoor::WriteXmlV7() {
+    std::unique_ptr<XmlElem> element = CInputPage::WriteXmlV7();
+    AddXmlAttributes(*element);
+    return element;
+}
+
+void CDoor::AddXmlAttributes(XmlElem& element) const {
+    WriteXmlFloat(element, "area", area, "%.1f");
+    WriteXmlFloat(element, "uvalue", data.uValue, "%.2f");
+    WriteXmlString(element, "type", data.ownUValue != 0 ? std::string(kOwnValueXml) : GetDoorTypeName());
+}
+
+// A type the database does not know keeps the door's; the flag follows the text alone.
+int CDoor::ReadXml(const XmlElem& element, CXmlReadContext& context) {
+    ReadXmlIdentity(element);
+    ReadXmlMeasureId(element);
+    if (ReadXmlFloat(context, element, "area", area, 0.0f, kMaxArea, XmlUnit::None) == kXmlBadValue ||
+        ReadXmlFloat(context, element, "uvalue", data.uValue, 0.0f, kMaxUValue, XmlUnit::None) ==
+            kXmlBadValue) {
+        return 0;
+    }
+    const std::string typeName = ReadXmlString(element, "type");
+    if (CDoorType* doorType = FindInList<CDoorType>(GetAppContext(), kDoorTypeList, typeName)) {
+        UseDoorType(doorType);
+    }
+    data.ownUValue = typeName == kOwnValueXml ? 1 : 0;
+    return 1;
+}
+
+void CDoor::WriteText(std::string& text) {
+    text +=
+        FormatString("%.2f\n%d\n%s\n%.2f\n", area, data.ownUValue, GetDoorTypeName().c_str(), data.uValue);
+}
+
+// A door has no children: a text that gives it some cannot be read.
+bool CDoor::ReadText(std::string_view& text) {
+    if (!CInputPage::ReadText(text)) {
+        return false;
+    }
+    CTextLineReader lines(text);
+    const float readArea = lines.Float();
+    const int ownUValue = lines.Int();
+    const std::string typeName = ValidUtf8(lines.Text());
+    const float uValue = lines.Float();
+    if (!lines.Ok()) {
+        return false;
+    }
+    area = readArea;
+    data.ownUValue = ownUValue != 0 ? 1 : 0;
+    data.uValue = uValue;
+    UseDoorType(FindInList<CDoorType>(GetAppContext(), kDoorTypeList, typeName));
+    return ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; });
+}
+
+void CDoor::RegisterXmlReaders(CElementXmlReaders& readers) {
+    readers.Register(ElementType::Wall, "door", &ReadDoor);
+    readers.Register(ElementType::Measure, "door", &ReadDoor);
+}
+
+void CDoor::RegisterMaker(CElementMakers& makers) {
+    makers.Register(ElementType::Door, &MakeDoor);
+}

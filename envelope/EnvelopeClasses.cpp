@@ -1,0 +1,19 @@
+// envelope/EnvelopeClasses.cpp: the envelope's element classes in the class registry and the reader tables.
+#include "envelope/EnvelopeClasses.h"
+
+#include "envelope/ConstrPage.h"
+#include "envelope/Door.h"
+#include "envelope/Wall.h"
+
+void RegisterEnvelopeClasses(CClassRegistry& registry) {
+    registry.Register(CConstrPage::runtimeClass);
+    registry.Register(CWall::runtimeClass);
+    registry.Register(CDoor::runtimeClass);
+}
+
+void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers) {
+    CWall::RegisterXmlReaders(readers);
+    CWall::RegisterMaker(makers);
+    CDoor::RegisterXmlReaders(readers);
+    CDoor::RegisterMaker(makers);
+}

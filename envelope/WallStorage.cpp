@@ -1,0 +1,163 @@
+// envelope/WallStorage.cpp: the wall in the project document, the older programs' record, project XML and
+// clipboard text, and its reader and maker.
+#include "envelope/Wall.h"
+
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
+#include "model/ElementXmlReaders.h"
+#include "model/OlderProgramImport.h"
+#include "model/TextLineReader.h"
+#include "model/XmlFields.h"
+#include "model/XmlReadContext.h"
+#include "platform/AppContext.h"
+#include "platform/Archive.h"
+#include "platform/Numbers.h"
+#include "reference/DatabaseItemOf.h"
+#include "reference/EmbeddedRecords.h"
+#include "xml/XmlElem.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, CHorizonGrid::kSectors> kSectorAttributes{
+    "horizon_sector1", "horizon_sector2", "horizon_sector3", "horizon_sector4"};
+
+// What the XML reader accepts.
+constexpr float kMaxAbsorption = 1.0f;
+constexpr float kMaxDirection = 360.0f; // [degrees]
+constexpr float kMaxHorizon = 90.0f;    // [degrees]
+
+int ReadWall(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
+    return CWall::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
+}
+
+CInputPage& MakeWall(CInputPage& parent) {
+    return CWall::Create(parent.GetDocument(), parent, -1);
+}
+
+} // namespace
+
+void CWall::Serialize(CArchive& ar) {
+    if (IsLoadingOlderProgramFile(ar)) {
+        LoadLegacy(ar);
+        return;
+    }
+    CConstrPage::Serialize(ar);
+    int exposed = IsSolarExposed();
+    float coefficient = GetAbsorption();
+    SerializeValues(ar, direction, exposed, coefficient);
+    SetSolarExposure(exposed, coefficient);
+    horizon.Serialize(ar);
+}
+
+void CWall::LoadLegacy(CArchive& ar) {
+    if (ar.IsStoring()) {
+        return;
+    }
+    CConstrPage::LoadLegacy(ar);
+    ar >> direction;
+    ar.ReadInt();
+    SkipFloats(ar, 2);
+    horizon.Serialize(ar);
+}
+
+std::unique_ptr<XmlElem> CWall::WriteXml() {
+    std::unique_ptr<XmlElem> element = CConstrPage::WriteXml();
+    AddWallXmlAttributes(*element);
+    return element;
+}
+
+std::unique_ptr<XmlElem> CWall::WriteXmlV7() {
+    std::unique_ptr<XmlElem> element = CConstrPage::WriteXmlV7();
+    AddWallXmlAttributes(*element);
+    return element;
+}
+
+void CWall::AddWallXmlAttributes(XmlElem& element) {
+    if (IsSolarExposed() != 0) {
+        WriteXmlFloat(element, "ext_absorption_coeff", GetAbsorption(), "%.2f");
+    }
+    WriteXmlFloat(element, "direction", direction, "%.0f");
+    const CHorizonGrid::Sectors angles = horizon.GetHorizonSectors();
+    for (std::size_t k = 0; k < angles.size(); ++k) {
+        WriteXmlFloat(element, kSectorAttributes[k], angles[k], "%.0f");
+    }
+}
+
+// A coefficient makes the wall solar-exposed; without one it stays as it was. The grid comes
+// back as four stepped sectors, an absent sector as a clear one.
+int CWall::ReadXml(const XmlElem& element, CXmlReadContext& context) {
+    if (CConstrPage::ReadXml(element, context) == 0) {
+        return 0;
+    }
+    float coefficient = GetAbsorption();
+    const int absorption = ReadXmlFloat(context, element, "ext_absorption_coeff", coefficient, 0.0f,
+                                        kMaxAbsorption, XmlUnit::None);
+    if (absorption == kXmlBadValue) {
+        return 0;
+    }
+    if (absorption == kXmlRead) {
+        SetSolarExposure(1, coefficient);
+    }
+    if (ReadXmlFloat(context, element, "direction", direction, 0.0f, kMaxDirection, XmlUnit::None) ==
+        kXmlBadValue) {
+        return 0;
+    }
+    CHorizonGrid::Sectors angles{};
+    for (std::size_t k = 0; k < angles.size(); ++k) {
+        if (ReadXmlFloat(context, element, kSectorAttributes[k], angles[k], 0.0f, kMaxHorizon,
+                         XmlUnit::None) == kXmlBadValue) {
+            return 0;
+        }
+    }
+    horizon.SetHorizonFromSectors(angles);
+    return ReadXmlChildren(element, context);
+}
+
+// The doors and windows, through the readers their classes registered below walls; reading
+// stops at the first child that fails.
+int CWall::ReadXmlChildren(const XmlElem& element, CXmlReadContext& context) {
+    for (const auto& child : element.GetChildren()) {
+        if (child != nullptr && ReadXmlChild(*this, *child, context) == 0) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void CWall::WriteText(std::string& text) {
+    CConstrPage::WriteText(text);
+    text += FormatString("%.1f\n", direction);
+    horizon.WriteText(text);
+}
+
+// Doors and windows are made by their classes' makers; a text that names another kind of child
+// cannot be read.
+bool CWall::ReadText(std::string_view& text) {
+    if (!CConstrPage::ReadText(text)) {
+        return false;
+    }
+    CTextLineReader lines(text);
+    const float readDirection = lines.Float();
+    horizon.ReadText(lines);
+    if (!lines.Ok()) {
+        return false;
+    }
+    direction = readDirection;
+    CAppContext* context = GetAppContext();
+    const CElementMakers* makers = context != nullptr ? &context->State<CElementMakers>() : nullptr;
+    return ReadChildrenText(text, [this, makers](int type) -> CInputPage* {
+        const bool opening = type == ElementType::Window || type == ElementType::Door;
+        return opening && makers != nullptr ? makers->Make(type, *this) : nullptr;
+    });
+}
+
+void CWall::RegisterXmlReaders(CElementXmlReaders& readers) {
+    readers.Register(ElementType::Zone, "facade", &ReadWall);
+    readers.Register(ElementType::Measure, "facade", &ReadWall);
+}
+
+void CWall::RegisterMaker(CElementMakers& makers) {
+    makers.Register(ElementType::Wall, &MakeWall);
+}

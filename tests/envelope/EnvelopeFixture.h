@@ -1,0 +1,106 @@
+// A document with a project, one zone and a component database, whose context knows the readers
+// and makers of the model's and the envelope's elements; and small helpers of the envelope's tests.
+#pragma once
+
+#include "envelope/ConstrPage.h"
+#include "envelope/Door.h"
+#include "envelope/Opening.h"
+#include "envelope/Wall.h"
+#include "model/Project.h"
+#include "model/SimpleDocument.h"
+#include "model/XmlReadContext.h"
+#include "model/Zone.h"
+#include "platform/Archive.h"
+#include "platform/TestContext.h"
+#include "reference/Database.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CEnergyMark;
+
+namespace envelope_test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Items of the fixture's database besides the default item of every list.
+inline constexpr float kHeavyWallU = 0.3f;        // "Tung vegg", facade list [W/(m²K)]
+inline constexpr float kConcreteCapacity = 60.0f; // "Betong", wall layers [Wh/(m²K)]
+inline constexpr float kTightDoorU = 1.0f;        // "Tett dør" [W/(m²K)]
+inline constexpr float kStandardWallU = 0.25f;    // the default construction [W/(m²K)]
+inline constexpr float kStandardCapacity = 18.0f; // the default layer [Wh/(m²K)]
+inline constexpr float kStandardDoorU = 1.9f;     // the default door type [W/(m²K)]
+
+struct CEnvelopeFixture {
+    CEnvelopeFixture();
+    ~CEnvelopeFixture();
+
+    CTestContext test;
+    std::unique_ptr<CDatabase> database;
+    CSimpleDocument document;
+    CProject& project;
+    CZone& zone;
+
+    CWall& AddWall(const std::string& name, CInputPage* parent = nullptr);
+    CDoor& AddDoor(CWall& wall, const std::string& name, float area);
+    // The item of list `listIndex` named `name`; null without one.
+    CDatabaseItem* Item(int listIndex, const std::string& name);
+    CXmlReadContext Reader() { return CXmlReadContext(test.Context()); }
+    // The texts of the message boxes and of the document's messages.
+    std::vector<std::string> Messages();
+    // The energy label is only passed on by the elements: they are handed a stand-in's address.
+    CEnergyMark& Label() { return *reinterpret_cast<CEnergyMark*>(&labelStandIn); }
+
+private:
+    std::max_align_t labelStandIn{};
+};
+
+// The construction, the layer or the door's U-value becomes the user's own with `value`.
+void SetOwnUValue(CConstrPage& element, float value);
+void SetOwnHeatCapacity(CConstrPage& element, float value);
+void SetOwnUValue(CDoor& door, float value);
+
+// The classes a project document of zones, walls and doors holds.
+CClassRegistry Registry();
+
+// `element` stored with its class tag, and read back with the context of `f` (which must use
+// every byte).
+Bytes Store(CObject& element);
+std::unique_ptr<CObject> Load(CEnvelopeFixture& f, const Bytes& bytes);
+
+// The element written as project XML text, and an element read from such a text below `parent`
+// by the reader its tag is registered with: the reader's result.
+std::string XmlText(std::unique_ptr<XmlElem> element);
+int ReadXmlChildText(CEnvelopeFixture& f, CInputPage& parent, const std::string& text);
+
+// A window group in a wall as far as the wall asks: its area.
+class COpeningDouble : public CInputPage, public IEnvelopeOpening {
+public:
+    explicit COpeningDouble(float area) : CInputPage(nullptr, nullptr, ElementType::Window), area(area) {}
+    float GetOpeningArea() const override { return area; }
+    float area;
+};
+
+// Writes the older programs' door record under the door's class name, so that a loading archive
+// makes a door of it.
+class CLegacyDoorWriter : public CObject {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    void Serialize(CArchive& ar) override;
+
+    std::string name = "Gammel dør";
+    std::int32_t count = 2;
+    float width = 1.0f;  // [m]
+    float height = 2.1f; // [m]
+    float uValue = 1.6f; // [W/(m²K)]
+    float glazedShare = 0.0f;
+    std::int32_t ownUValue = 1;
+    float typeUValue = 2.0f; // of the embedded door type [W/(m²K)]
+    float typeGlazedShare = 0.0f;
+};
+
+} // namespace envelope_test

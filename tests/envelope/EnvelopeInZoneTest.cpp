@@ -1,0 +1,123 @@
+// Walls and doors as the zone sees them: its validation of the building body, its project XML,
+// clipboard text, copies and input report with them.
+#include "EnvelopeFixture.h"
+
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
+#include "model/ValidationMessages.h"
+#include "xml/XmlDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace envelope_test;
+
+namespace {
+
+bool HasMessage(const CErrorList& errors, const CValidationMessage& message) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [&message](const auto& record) { return record->GetMessageId() == message.id; });
+}
+
+// The classes and names of the subtree below `element`, depth first.
+std::vector<std::string> Tree(const CInputPage& element) {
+    std::vector<std::string> entries;
+    for (const auto& child : element.GetChildren()) {
+        entries.push_back(std::string(child->GetRuntimeClass()->className) + " " + child->GetNameText());
+        for (const std::string& entry : Tree(*child)) {
+            entries.push_back("  " + entry);
+        }
+    }
+    return entries;
+}
+
+// Two walls, the second with two doors.
+void AddEnvelope(CEnvelopeFixture& f) {
+    f.AddWall("Nord");
+    CWall& south = f.AddWall("Sør");
+    south.SetArea(30.0f);
+    f.AddDoor(south, "Inngang", 2.2f);
+    f.AddDoor(south, "Bod", 1.8f);
+}
+
+TEST(EnvelopeInZone, WallsAreTheZonesBuildingBodyWithTheirHeatCapacity) {
+    CEnvelopeFixture f;
+    CErrorList errors;
+    f.zone.Validate(errors, 0);
+    EXPECT_TRUE(HasMessage(errors, ZoneMessage::kNoBuildingBody));
+    EXPECT_TRUE(HasMessage(errors, ZoneMessage::kNoHeatCapacity));
+
+    CWall& wall = f.AddWall("Vegg");
+    SetOwnHeatCapacity(wall, 0.0f);
+    errors.clear();
+    f.zone.Validate(errors, 0);
+    EXPECT_FALSE(HasMessage(errors, ZoneMessage::kNoBuildingBody));
+    EXPECT_TRUE(HasMessage(errors, ZoneMessage::kNoHeatCapacity));
+
+    SetOwnHeatCapacity(wall, 20.0f);
+    errors.clear();
+    f.zone.Validate(errors, 0);
+    EXPECT_FALSE(HasMessage(errors, ZoneMessage::kNoHeatCapacity));
+    // The zone passes the check on to its walls, and they to their doors.
+    f.AddDoor(wall, "", 1.0f);
+    errors.clear();
+    f.zone.Validate(errors, 0);
+    EXPECT_TRUE(HasMessage(errors, EnvelopeMessage::kNoDoorName));
+}
+
+TEST(EnvelopeInZone, AProjectWithWallsAndDoorsReadsBackFromItsXml) {
+    CEnvelopeFixture f;
+    AddEnvelope(f);
+    XmlDoc xml;
+    xml.SetRoot(f.project.WriteXml());
+    std::string text;
+    xml.WriteTo(text, true, XmlOutputKind::Memory);
+
+    CEnvelopeFixture g;
+    XmlDoc read;
+    read.LoadText(text);
+    CXmlReadContext context = g.Reader();
+    g.project.RemoveChild(&g.zone);
+    ASSERT_EQ(g.project.ReadXml(read, context), 1);
+    EXPECT_TRUE(g.Messages().empty());
+    EXPECT_EQ(Tree(g.project), Tree(f.project));
+}
+
+TEST(EnvelopeInZone, AZonesClipboardTextAndCopiesCarryItsWallsAndDoors) {
+    CEnvelopeFixture f;
+    AddEnvelope(f);
+    const std::vector<std::string> tree = Tree(f.zone);
+    EXPECT_EQ(tree, (std::vector<std::string>{"CWall Nord", "CWall Sør", "  CDoor Inngang", "  CDoor Bod"}));
+
+    const std::string text = f.zone.GetClipboardText();
+    CEnvelopeFixture g;
+    std::string_view rest = text;
+    std::string_view typeLine;
+    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
+    CInputPage* pasted = g.test.Context().State<CElementMakers>().Make(ElementType::Zone, g.project);
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_TRUE(pasted->ReadText(rest));
+    EXPECT_EQ(Tree(*pasted), tree);
+
+    CInputPage* copy = f.zone.Clone(nullptr, 0, 0, 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Tree(*copy),
+              (std::vector<std::string>{"CWall Sør", "  CDoor Bod", "  CDoor Inngang", "CWall Nord"}));
+}
+
+TEST(EnvelopeInZone, TheZonesInputReportIsFollowedByItsWallsAndTheirDoors) {
+    CEnvelopeFixture f;
+    AddEnvelope(f);
+    std::vector<std::unique_ptr<CGraphicsItem>> results;
+    f.zone.AddInputReport(results);
+    std::vector<std::string> titles;
+    for (const auto& item : results) {
+        titles.push_back(item->GetTitle());
+    }
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Inndata rom/sone", "Inndata fasade/yttervegg",
+                                        "Inndata fasade/yttervegg", "Inndata ytterdør", "Inndata ytterdør"}));
+}
+
+} // namespace
