@@ -2,6 +2,7 @@
 // clipboard text, and its reader and maker.
 #include "envelope/Door.h"
 
+#include "envelope/Window.h"
 #include "model/ElementItems.h"
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
@@ -28,31 +29,31 @@ constexpr std::string_view kOwnValueXml = "egendefinert";
 constexpr float kMaxArea = 10000.0f; // [m²]
 constexpr float kMaxUValue = 20.0f;  // [W/(m²K)]
 
-// What the door takes of the older programs' record, after name, id and children; the glazing
-// and frame data of a glazed door are read and dropped.
+// What the door takes of the older programs' record, after name, id and children. The sizes,
+// the glass, the overhang and the fins are a glazed door's, which the import takes as a window.
 struct CLegacyDoorRecord {
     std::int32_t count = 0;     // doors of the size below
-    float width = 0;            // [m]
     float height = 0;           // [m]
+    float width = 0;            // [m]
     float uValue = 0;           // typed [W/(m²K)]
     float glazedShare = 0;      // typed; above 0 for a glazed door
+    float solarFactor = 0;      // typed, of the glass
     std::int32_t ownUValue = 0; // 0: the embedded door type's values count
-    float typeUValue = 0;       // of the embedded door type [W/(m²K)]
-    float typeGlazedShare = 0;  // of the embedded door type
+    CWindowProjections projections;
+    float typeUValue = 0;      // of the embedded door type [W/(m²K)]
+    float typeGlazedShare = 0; // of the embedded door type
+    float typeSolarFactor = 0; // of the embedded door type
 };
 
 CLegacyDoorRecord ReadLegacyRecord(CArchive& ar) {
     CLegacyDoorRecord record;
-    ar >> record.count >> record.width >> record.height >> record.uValue >> record.glazedShare;
-    SkipFloats(ar, 2);
-    ar >> record.ownUValue;
-    for (int unused = 0; unused < 5; ++unused) {
-        ar.ReadInt();
-    }
-    SkipFloats(ar, 7);
+    ar >> record.count >> record.height >> record.width >> record.uValue >> record.glazedShare;
+    SkipFloats(ar, 1);
+    ar >> record.solarFactor >> record.ownUValue;
+    record.projections = CWindow::ReadLegacyProjections(ar);
     ar.ReadString();
-    ar >> record.typeUValue >> record.typeGlazedShare;
-    SkipFloats(ar, 2);
+    ar >> record.typeUValue >> record.typeGlazedShare >> record.typeSolarFactor;
+    SkipFloats(ar, 1);
     return record;
 }
 
@@ -82,7 +83,7 @@ void CDoor::Serialize(CArchive& ar) {
 }
 
 // The door type stays the constructor's; its record's values become the user's own. A glazed
-// door keeps its area: the import takes the record as a window.
+// door goes to the import as a window, which takes the door's place once its zone is read.
 void CDoor::LoadLegacy(CArchive& ar) {
     if (ar.IsStoring()) {
         return;
@@ -95,7 +96,18 @@ void CDoor::LoadLegacy(CArchive& ar) {
     const float glazedShare = typed ? record.glazedShare : record.typeGlazedShare;
     if (!(glazedShare > 0.0f)) {
         area = record.width * record.height * static_cast<float>(record.count);
+        return;
     }
+    COlderProgramImport* import = GetOlderProgramImport(ar);
+    if (import == nullptr) {
+        return;
+    }
+    const CGlazedDoorRecord glazed{GetNameText(), GetId(), record.count, record.height, record.width,
+                                   data.uValue, glazedShare, typed ? record.solarFactor : record.typeSolarFactor,
+                                   record.projections};
+    auto window = std::make_unique<CWindow>();
+    window->LoadLegacyGlazedDoor(glazed, ar.GetContext());
+    import->replacements.push_back(std::move(window));
 }
 
 std::unique_ptr<XmlElem> CDoor::WriteXml() {

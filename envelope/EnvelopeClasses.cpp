@@ -4,11 +4,13 @@
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
 #include "envelope/Wall.h"
+#include "envelope/Window.h"
 
 void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CConstrPage::runtimeClass);
     registry.Register(CWall::runtimeClass);
     registry.Register(CDoor::runtimeClass);
+    registry.Register(CWindow::runtimeClass);
 }
 
 void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers) {
@@ -16,4 +18,6 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CWall::RegisterMaker(makers);
     CDoor::RegisterXmlReaders(readers);
     CDoor::RegisterMaker(makers);
+    CWindow::RegisterXmlReaders(readers);
+    CWindow::RegisterMaker(makers);
 }

@@ -5,7 +5,7 @@ class CClassRegistry;
 class CElementMakers;
 class CElementXmlReaders;
 
-// Registers the construction base, the wall and the door, so that a loading archive can create
+// Registers the construction base, the wall, the door and the window, so that a loading archive can create
 // them by their stored names.
 void RegisterEnvelopeClasses(CClassRegistry& registry);
 

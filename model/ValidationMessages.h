@@ -47,16 +47,24 @@ inline constexpr CValidationMessage kOpeningsBeyondWall{
     1204, "Det totale vindus-/dørarealet er større enn gitt fasadeareal!"};
 inline constexpr CValidationMessage kNoDoorName{1205, "Ytterdørelement uten navn. %s"};
 inline constexpr CValidationMessage kNoDoorType{1206, "Velg en dørtype i:  %s"};
+inline constexpr CValidationMessage kNoWindowName{1221, "Vinduselement uten navn. %s"};
+inline constexpr CValidationMessage kNoWindowType{1222, "Velg en vindustype i:  %s"};
+inline constexpr CValidationMessage kNoWindowFrame{1223, "Velg vinduskarm/ramme i:  %s"};
+inline constexpr CValidationMessage kNoWindowSize{1224, "Bredde og høyde må være større enn 0 i:  %s"};
+inline constexpr CValidationMessage kNoWindowNumber{1225, "Antall vinduer må være minst 1 i:  %s"};
+inline constexpr CValidationMessage kFrameTooWide{1226, "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 } // namespace EnvelopeMessage
 
-inline constexpr std::array<CValidationMessage, 21> kValidationMessages{
+inline constexpr std::array<CValidationMessage, 27> kValidationMessages{
     kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
     ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
     ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
     ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains,
     IntGainMessage::kNoName,       IntGainMessage::kNoParts,
     EnvelopeMessage::kNoConstruction, EnvelopeMessage::kNoLayer, EnvelopeMessage::kNoWallName,
-    EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType};
+    EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType,
+    EnvelopeMessage::kNoWindowName, EnvelopeMessage::kNoWindowType, EnvelopeMessage::kNoWindowFrame,
+    EnvelopeMessage::kNoWindowSize, EnvelopeMessage::kNoWindowNumber, EnvelopeMessage::kFrameTooWide};
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

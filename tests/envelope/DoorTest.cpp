@@ -276,6 +276,10 @@ TEST(Door, TheOlderProgramsRecordGivesTheAreaOfAPlainDoorAndTypedValues) {
         EXPECT_FLOAT_EQ(door.GetArea(), c.area);
         EXPECT_EQ(door.GetUValue(), c.uValue);
         EXPECT_EQ(door.GetDoorTypeName(), "Standard ytterdør");
+        // A glazed door keeps its default area and goes to the import as a window.
+        auto& replacements = f.test.Context().State<COlderProgramImport>().replacements;
+        EXPECT_EQ(replacements.size(), c.area == 2.5f ? 1u : 0u);
+        replacements.clear();
     }
 }
 

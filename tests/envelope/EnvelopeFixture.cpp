@@ -9,8 +9,12 @@
 #include "model/FindItemByName.h"
 #include "model/ModelClasses.h"
 #include "reference/AccLayer.h"
+#include "reference/ConstShading.h"
 #include "reference/Construction.h"
 #include "reference/DoorType.h"
+#include "reference/VarShading.h"
+#include "reference/WindowFrame.h"
+#include "reference/WindowType.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlElem.h"
 
@@ -19,6 +23,29 @@
 namespace envelope_test {
 
 namespace {
+
+void AddWindowItems(DatabaseItemLists& lists) {
+    auto pane = std::make_unique<CWindowType>();
+    pane->SetName("Trelags rute");
+    pane->SetUValue(kTriplePaneU);
+    lists[11].push_back(std::move(pane));
+    auto frame = std::make_unique<CWindowFrame>();
+    frame->SetName("Trekarm");
+    frame->SetUValue(kWoodFrameU);
+    frame->SetEdgePsi(kWoodFramePsi);
+    lists[12].push_back(std::move(frame));
+    auto screen = std::make_unique<CConstShading>();
+    screen->SetName("Fast skjerm");
+    auto blind = std::make_unique<CVarShading>();
+    blind->SetName("Persienne");
+    for (int month = 0; month < 12; ++month) {
+        screen->SetSolarFactor(month, ScreenFactor(month));
+        blind->SetSolarFactorActive(month, BlindActiveFactor(month));
+        blind->SetSolarFactorInactive(month, BlindInactiveFactor(month));
+    }
+    lists[13].push_back(std::move(screen));
+    lists[14].push_back(std::move(blind));
+}
 
 DatabaseItemLists EnvelopeLists() {
     DatabaseItemLists lists = database_test::DefaultLists();
@@ -34,6 +61,7 @@ DatabaseItemLists EnvelopeLists() {
     door->SetName("Tett dør");
     door->SetUValue(kTightDoorU);
     lists[10].push_back(std::move(door));
+    AddWindowItems(lists);
     return lists;
 }
 
@@ -75,6 +103,18 @@ CDoor& CEnvelopeFixture::AddDoor(CWall& wall, const std::string& name, float are
     return door;
 }
 
+CWindow& CEnvelopeFixture::AddWindow(CInputPage& parent, const std::string& name, int number, float width,
+                                     float height) {
+    CWindow& window = CWindow::Create(&document, parent, -1);
+    window.SetName(name);
+    CWindowInputs inputs = window.GetInputs();
+    inputs.size.number = number;
+    inputs.size.width = width;
+    inputs.size.height = height;
+    window.SetInputs(inputs);
+    return window;
+}
+
 CDatabaseItem* CEnvelopeFixture::Item(int listIndex, const std::string& name) {
     return FindItemByName(name, database->GetList(listIndex));
 }
@@ -83,6 +123,18 @@ std::vector<std::string> CEnvelopeFixture::Messages() {
     std::vector<std::string> texts = database_test::Messages(test.MessageBox());
     texts.insert(texts.end(), document.GetMessages().begin(), document.GetMessages().end());
     return texts;
+}
+
+float ScreenFactor(int month) {
+    return 0.3f + 0.01f * static_cast<float>(month);
+}
+
+float BlindActiveFactor(int month) {
+    return 0.2f + 0.01f * static_cast<float>(month);
+}
+
+float BlindInactiveFactor(int month) {
+    return 0.6f + 0.01f * static_cast<float>(month);
 }
 
 void SetOwnUValue(CConstrPage& element, float value) {
@@ -154,16 +206,14 @@ int ReadXmlChildText(CEnvelopeFixture& f, CInputPage& parent, const std::string&
 const CRuntimeClass CLegacyDoorWriter::runtimeClass{"CDoor", 1, &CObject::runtimeClass, nullptr};
 
 void CLegacyDoorWriter::Serialize(CArchive& ar) {
-    ar << name << std::int32_t{4};
+    ar << name << id;
     ar.WriteCount(0);
-    ar << count << width << height << uValue << glazedShare << 0.5f << 0.7f << ownUValue;
-    for (int i = 0; i < 5; ++i) {
-        ar << std::int32_t{i};
+    ar << count << height << width << uValue << glazedShare << 0.5f << solarFactor << ownUValue;
+    ar << outsideShading << std::int32_t{9} << projections[0] << projections[1] << projections[2] << 9.0f;
+    for (const float value : projectionValues) {
+        ar << value;
     }
-    for (int i = 0; i < 7; ++i) {
-        ar << static_cast<float>(i);
-    }
-    ar << "Type" << typeUValue << typeGlazedShare << 0.8f << 0.9f;
+    ar << "Type" << typeUValue << typeGlazedShare << typeSolarFactor << 0.9f;
 }
 
 } // namespace envelope_test

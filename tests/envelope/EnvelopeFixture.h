@@ -6,6 +6,7 @@
 #include "envelope/Door.h"
 #include "envelope/Opening.h"
 #include "envelope/Wall.h"
+#include "envelope/Window.h"
 #include "model/Project.h"
 #include "model/SimpleDocument.h"
 #include "model/XmlReadContext.h"
@@ -15,6 +16,7 @@
 #include "reference/Database.h"
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +35,21 @@ inline constexpr float kTightDoorU = 1.0f;        // "Tett dør" [W/(m²K)]
 inline constexpr float kStandardWallU = 0.25f;    // the default construction [W/(m²K)]
 inline constexpr float kStandardCapacity = 18.0f; // the default layer [Wh/(m²K)]
 inline constexpr float kStandardDoorU = 1.9f;     // the default door type [W/(m²K)]
+inline constexpr float kTriplePaneU = 0.8f;       // "Trelags rute" [W/(m²K)]
+inline constexpr float kWoodFrameU = 1.4f;        // "Trekarm" [W/(m²K)]
+inline constexpr float kWoodFramePsi = 0.05f;     // "Trekarm" [W/(mK)]
+// The default items of the window's lists.
+inline constexpr float kStandardPaneU = 1.2f;     // [W/(m²K)]
+inline constexpr float kStandardFrameU = 1.1f;    // [W/(m²K)]
+inline constexpr float kStandardFramePsi = 0.2f;  // [W/(mK)]
+inline constexpr float kStandardConstFactor = 0.75f;
+inline constexpr float kStandardActiveFactor = 0.5f;
+inline constexpr float kStandardInactiveFactor = 0.75f;
+// "Fast skjerm" (constant) has 0.30 + 0.01 × month, "Persienne" (variable) 0.20 + 0.01 × month
+// drawn and 0.60 + 0.01 × month withdrawn, month 0 being January.
+float ScreenFactor(int month);
+float BlindActiveFactor(int month);
+float BlindInactiveFactor(int month);
 
 struct CEnvelopeFixture {
     CEnvelopeFixture();
@@ -46,6 +63,8 @@ struct CEnvelopeFixture {
 
     CWall& AddWall(const std::string& name, CInputPage* parent = nullptr);
     CDoor& AddDoor(CWall& wall, const std::string& name, float area);
+    // A group of `number` windows `width` × `height` [m] with the defaults otherwise.
+    CWindow& AddWindow(CInputPage& parent, const std::string& name, int number, float width, float height);
     // The item of list `listIndex` named `name`; null without one.
     CDatabaseItem* Item(int listIndex, const std::string& name);
     CXmlReadContext Reader() { return CXmlReadContext(test.Context()); }
@@ -76,14 +95,6 @@ std::unique_ptr<CObject> Load(CEnvelopeFixture& f, const Bytes& bytes);
 std::string XmlText(std::unique_ptr<XmlElem> element);
 int ReadXmlChildText(CEnvelopeFixture& f, CInputPage& parent, const std::string& text);
 
-// A window group in a wall as far as the wall asks: its area.
-class COpeningDouble : public CInputPage, public IEnvelopeOpening {
-public:
-    explicit COpeningDouble(float area) : CInputPage(nullptr, nullptr, ElementType::Window), area(area) {}
-    float GetOpeningArea() const override { return area; }
-    float area;
-};
-
 // Writes the older programs' door record under the door's class name, so that a loading archive
 // makes a door of it.
 class CLegacyDoorWriter : public CObject {
@@ -93,14 +104,21 @@ public:
     void Serialize(CArchive& ar) override;
 
     std::string name = "Gammel dør";
+    std::int32_t id = 4;
     std::int32_t count = 2;
-    float width = 1.0f;  // [m]
     float height = 2.1f; // [m]
+    float width = 1.0f;  // [m]
     float uValue = 1.6f; // [W/(m²K)]
     float glazedShare = 0.0f;
+    float solarFactor = 0.7f;
     std::int32_t ownUValue = 1;
+    // Outside shading, overhang, first and second fin, and their six values in the window's order.
+    std::int32_t outsideShading = 1;
+    std::array<std::int32_t, 3> projections{1, 0, 1};
+    std::array<float, 6> projectionValues{0.5f, 0.2f, 0.6f, 0.3f, 0.7f, 0.4f};
     float typeUValue = 2.0f; // of the embedded door type [W/(m²K)]
     float typeGlazedShare = 0.0f;
+    float typeSolarFactor = 0.8f;
 };
 
 } // namespace envelope_test

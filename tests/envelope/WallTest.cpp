@@ -55,7 +55,7 @@ TEST(Wall, DoorsAndWindowsAreTakenOffTheArea) {
     CWall& wall = f.AddWall("Sør");
     wall.SetArea(20.0f);
     f.AddDoor(wall, "Dør", 2.5f);
-    wall.AddChild(std::make_unique<COpeningDouble>(2.0f * 1.2f * 1.5f), -1);
+    f.AddWindow(wall, "Vindu", 2, 1.2f, 1.5f);
     EXPECT_FLOAT_EQ(wall.GetOpeningsArea(), 6.1f);
     EXPECT_FLOAT_EQ(wall.GetNetArea(), 13.9f);
     EXPECT_FLOAT_EQ(wall.GetTotalHeatCapacity(), kStandardCapacity * 13.9f);
