@@ -39,14 +39,19 @@ std::size_t OrientationOf(float direction) {
     return direction < 225.0f ? 2 : 3;
 }
 
-// "Dybde : %.2f m\nAvstand fra vindu: %.2f m" of a projection.
+// A number of the value column, formatted with `format` (one conversion), with a decimal comma.
+std::string Number(const char* format, float value) {
+    return WithDecimalComma(FormatString(format, static_cast<double>(value)));
+}
+
 std::string ProjectionCell(float depth, float distance) {
-    return FormatString("Dybde : %.2f m\nAvstand fra vindu: %.2f m", static_cast<double>(depth),
-                        static_cast<double>(distance));
+    return "Dybde : " + Number("%.2f m", depth) + "\nAvstand fra vindu: " + Number("%.2f m", distance);
 }
 
 } // namespace
 
+// Only the numbers take the decimal comma: the texts around them and the items' names keep
+// their points.
 void CWindow::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) {
     const CWindowSize& s = inputs.size;
     const CWindowGlazing& g = inputs.glazing;
@@ -55,47 +60,44 @@ void CWindow::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& result
     const std::string parentName = GetParent() != nullptr ? GetParent()->GetNameText() : std::string();
     CInputRows rows;
     rows.AddText("Navn:", GetNameText() + " (Vindu(er) på " + parentName + ")");
-    rows.Add("Antall vinduer", FormatString("%d", s.number));
-    rows.Add("Høyde vindu(er)", FormatString("%.2f m", static_cast<double>(s.height)));
-    rows.Add("Bredde vindu(er)", FormatString("%.2f m", static_cast<double>(s.width)));
+    rows.AddText("Antall vinduer", FormatString("%d", s.number));
+    rows.AddText("Høyde vindu(er)", Number("%.2f m", s.height));
+    rows.AddText("Bredde vindu(er)", Number("%.2f m", s.width));
     if (s.frameWidthGiven != 0) {
-        rows.Add("Bredde karm/ramme", FormatString("%.2f m", static_cast<double>(s.frameWidth)));
+        rows.AddText("Bredde karm/ramme", Number("%.2f m", s.frameWidth));
     } else {
-        rows.Add("Karm-/ramme faktor", FormatString("%.2f", static_cast<double>(s.frameFactor)));
+        rows.AddText("Karm-/ramme faktor", Number("%.2f", s.frameFactor));
     }
     if (g.totalUValueGiven != 0) {
-        rows.Add("Total U-verdi (rute+karm/rammekonstr.)",
-                 FormatString("%.2f W/m²K", static_cast<double>(g.uValue)));
+        rows.AddText("Total U-verdi (rute+karm/rammekonstr.)", Number("%.2f W/m²K", g.uValue));
     } else {
-        rows.Add("Karm/rammekonstruksjon", FormatString("U-verdi: %.2f W/m²K\nKuldebroverdi: %.2f W/mK",
-                                                        static_cast<double>(GetFrameUValue()),
-                                                        static_cast<double>(GetEdgePsi())));
-        rows.Add("Vindustype", FormatString("%s\nUverdi: %.2f W/m²K",
-                                            OwnOrName(g.ownWindowType, GetWindowTypeName()).c_str(),
-                                            static_cast<double>(GetPaneUValue())));
+        rows.AddText("Karm/rammekonstruksjon", "U-verdi: " + Number("%.2f W/m²K", GetFrameUValue()) +
+                                                   "\nKuldebroverdi: " + Number("%.2f W/mK", GetEdgePsi()));
+        rows.AddText("Vindustype", OwnOrName(g.ownWindowType, GetWindowTypeName()) +
+                                       "\nUverdi: " + Number("%.2f W/m²K", GetPaneUValue()));
     }
     if (h.variable != 0) {
-        rows.Add("Variabel (regulerbar) solskjerming",
-                 FormatString("%s\nTotal solfaktor v. maks. skjerming: %.2f\nTotal solfaktor v. min. skjerming: %.2f",
-                              OwnOrName(h.ownVarShading, GetVarShadingName()).c_str(),
-                              static_cast<double>(GetActiveFactor(0)), static_cast<double>(GetInactiveFactor(0))));
+        rows.AddText("Variabel (regulerbar) solskjerming",
+                     OwnOrName(h.ownVarShading, GetVarShadingName()) + "\nTotal solfaktor v. maks. skjerming: " +
+                         Number("%.2f", GetActiveFactor(0)) +
+                         "\nTotal solfaktor v. min. skjerming: " + Number("%.2f", GetInactiveFactor(0)));
         if (h.automatic != 0) {
-            rows.Add("Automatisk regulert avskjerming",
-                     FormatString("Ja, aktiveres ved %.1f W solintensitet", static_cast<double>(h.autoFlux)));
+            rows.AddText("Automatisk regulert avskjerming",
+                         "Ja, aktiveres ved " + Number("%.1f W solintensitet", h.autoFlux));
         }
     } else {
-        rows.Add("Konstant (fast) solskjerming",
-                 FormatString("%s\nTotal solfaktor: %.2f", OwnOrName(h.ownConstShading, GetConstShadingName()).c_str(),
-                              static_cast<double>(GetConstFactor(0))));
+        rows.AddText("Konstant (fast) solskjerming", OwnOrName(h.ownConstShading, GetConstShadingName()) +
+                                                         "\nTotal solfaktor: " + Number("%.2f", GetConstFactor(0)));
     }
     if (p.overhang != 0) {
-        rows.Add("Overheng", ProjectionCell(p.depthOverhang, p.distanceOverhang));
+        rows.AddText("Overheng", ProjectionCell(p.depthOverhang, p.distanceOverhang));
     }
     if (p.firstFin != 0) {
-        rows.Add("Vertikalt utspring til venstre", ProjectionCell(p.depthExtensionRight, p.distanceExtensionRight));
+        rows.AddText("Vertikalt utspring til venstre",
+                     ProjectionCell(p.depthExtensionRight, p.distanceExtensionRight));
     }
     if (p.secondFin != 0) {
-        rows.Add("Vertikalt utspring til høyre", ProjectionCell(p.depthExtensionLeft, p.distanceExtensionLeft));
+        rows.AddText("Vertikalt utspring til høyre", ProjectionCell(p.depthExtensionLeft, p.distanceExtensionLeft));
     }
     results.push_back(rows.MakeTable("Inndata vinduselement"));
 }

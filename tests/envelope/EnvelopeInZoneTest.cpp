@@ -1,4 +1,4 @@
-// Walls and doors as the zone sees them: its validation of the building body, its project XML,
+// Walls, doors and windows as the zone sees them: its validation of the building body, its project XML,
 // clipboard text, copies and input report with them.
 #include "EnvelopeFixture.h"
 
@@ -32,13 +32,14 @@ std::vector<std::string> Tree(const CInputPage& element) {
     return entries;
 }
 
-// Two walls, the second with two doors.
+// Two walls, the second with two doors and a window.
 void AddEnvelope(CEnvelopeFixture& f) {
     f.AddWall("Nord");
     CWall& south = f.AddWall("Sør");
     south.SetArea(30.0f);
     f.AddDoor(south, "Inngang", 2.2f);
     f.AddDoor(south, "Bod", 1.8f);
+    f.AddWindow(south, "Stuevindu", 3, 1.2f, 1.4f);
 }
 
 TEST(EnvelopeInZone, WallsAreTheZonesBuildingBodyWithTheirHeatCapacity) {
@@ -88,7 +89,8 @@ TEST(EnvelopeInZone, AZonesClipboardTextAndCopiesCarryItsWallsAndDoors) {
     CEnvelopeFixture f;
     AddEnvelope(f);
     const std::vector<std::string> tree = Tree(f.zone);
-    EXPECT_EQ(tree, (std::vector<std::string>{"CWall Nord", "CWall Sør", "  CDoor Inngang", "  CDoor Bod"}));
+    EXPECT_EQ(tree, (std::vector<std::string>{"CWall Nord", "CWall Sør", "  CDoor Inngang", "  CDoor Bod",
+                                              "  CWindow Stuevindu"}));
 
     const std::string text = f.zone.GetClipboardText();
     CEnvelopeFixture g;
@@ -103,7 +105,8 @@ TEST(EnvelopeInZone, AZonesClipboardTextAndCopiesCarryItsWallsAndDoors) {
     CInputPage* copy = f.zone.Clone(nullptr, 0, 0, 0);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Tree(*copy),
-              (std::vector<std::string>{"CWall Sør", "  CDoor Bod", "  CDoor Inngang", "CWall Nord"}));
+              (std::vector<std::string>{"CWall Sør", "  CWindow Stuevindu", "  CDoor Bod", "  CDoor Inngang",
+                                        "CWall Nord"}));
 }
 
 TEST(EnvelopeInZone, TheZonesInputReportIsFollowedByItsWallsAndTheirDoors) {
@@ -117,7 +120,8 @@ TEST(EnvelopeInZone, TheZonesInputReportIsFollowedByItsWallsAndTheirDoors) {
     }
     EXPECT_EQ(titles,
               (std::vector<std::string>{"Inndata rom/sone", "Inndata fasade/yttervegg",
-                                        "Inndata fasade/yttervegg", "Inndata ytterdør", "Inndata ytterdør"}));
+                                        "Inndata fasade/yttervegg", "Inndata ytterdør", "Inndata ytterdør",
+                                        "Inndata vinduselement"}));
 }
 
 } // namespace
