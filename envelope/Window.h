@@ -282,6 +282,9 @@ private:
     float ShadedIrradiance(IZoneRun& run) const;
     float SolarFactorOfStep(float irradiance, int quarter, int month) const;
 
+    // WindowStorage.cpp
+    void TakeOlderSize(int number, float height, float width, float glazedShare, float uValue); // [m], [W/(m²K)]
+
     // WindowForms.cpp
     int ReadXmlNumbers(const XmlElem& element, const CXmlReadContext& context);
     void ReadXmlItems(const XmlElem& element);

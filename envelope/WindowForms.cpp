@@ -70,6 +70,13 @@ private:
     bool bad = false;
 };
 
+// The size of one window and the number of them, first in both XML forms.
+void AddXmlSize(XmlElem& element, const CWindowSize& size) {
+    WriteXmlFloat(element, "number", static_cast<float>(size.number), "%.0f");
+    WriteXmlFloat(element, "height", size.height, "%.2f");
+    WriteXmlFloat(element, "width", size.width, "%.2f");
+}
+
 int ReadWindow(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CWindow::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
 }
@@ -89,9 +96,7 @@ std::unique_ptr<XmlElem> CWindow::WriteXml() {
     const CWindowGlazing& g = inputs.glazing;
     const CWindowShading& h = inputs.shading;
     const CWindowProjections& p = inputs.projections;
-    WriteXmlFloat(e, "number", static_cast<float>(s.number), "%.0f");
-    WriteXmlFloat(e, "height", s.height, "%.2f");
-    WriteXmlFloat(e, "width", s.width, "%.2f");
+    AddXmlSize(e, s);
     if (s.frameWidthGiven != 0) {
         WriteXmlFloat(e, "frame_width", s.frameWidth, "%.2f");
     } else {
@@ -140,9 +145,7 @@ std::unique_ptr<XmlElem> CWindow::WriteXmlV7() {
     const CWindowGlazing& g = inputs.glazing;
     const CWindowShading& h = inputs.shading;
     const CWindowProjections& p = inputs.projections;
-    WriteXmlFloat(e, "number", static_cast<float>(s.number), "%.0f");
-    WriteXmlFloat(e, "height", s.height, "%.2f");
-    WriteXmlFloat(e, "width", s.width, "%.2f");
+    AddXmlSize(e, s);
     WriteXmlBool(e, "given_frame_width", s.frameWidthGiven);
     WriteXmlFloat(e, "frame_width", s.frameWidth, "%.2f");
     WriteXmlFloat(e, "frame_factor", s.frameFactor, "%.2f");

@@ -158,13 +158,7 @@ void CWindow::LoadLegacy(CArchive& ar) {
     TakeFirstItems(ar.GetContext());
     const CLegacyGlazing& glazing = r.glazingFromA != 0 ? r.a : r.b;
     const CLegacyGlazing& shading = r.shadingFromA != 0 ? r.a : r.b;
-    inputs.size.number = r.number;
-    inputs.size.height = r.height;
-    inputs.size.width = r.width;
-    inputs.size.frameWidthGiven = 0;
-    inputs.size.frameFactor = 1.0f - glazing.glazedShare;
-    inputs.glazing.totalUValueGiven = 1;
-    inputs.glazing.uValue = glazing.uValue;
+    TakeOlderSize(r.number, r.height, r.width, glazing.glazedShare, glazing.uValue);
     CWindowShading& s = inputs.shading;
     s.variable = 1;
     s.ownVarShading = 1;
@@ -187,16 +181,21 @@ void CWindow::LoadLegacyGlazedDoor(const CGlazedDoorRecord& record, CAppContext*
     TakeFirstItems(context);
     SetName(record.name);
     SetStoredId(record.id);
-    inputs.size.number = record.number;
-    inputs.size.height = record.height;
-    inputs.size.width = record.width;
-    inputs.size.frameWidthGiven = 0;
-    inputs.size.frameFactor = 1.0f - record.glassShare;
-    inputs.glazing.totalUValueGiven = 1;
-    inputs.glazing.uValue = record.uValue;
+    TakeOlderSize(record.number, record.height, record.width, record.glassShare, record.uValue);
     inputs.shading.variable = 0;
     inputs.shading.ownConstShading = 1;
     inputs.shading.constFactor = record.solarFactor;
     inputs.projections = record.projections;
     SetComment(kGlazedDoorNote);
+}
+
+// The older records describe the frame by the glazed share and the heat loss by one U-value.
+void CWindow::TakeOlderSize(int number, float height, float width, float glazedShare, float uValue) {
+    inputs.size.number = number;
+    inputs.size.height = height;
+    inputs.size.width = width;
+    inputs.size.frameWidthGiven = 0;
+    inputs.size.frameFactor = 1.0f - glazedShare;
+    inputs.glazing.totalUValueGiven = 1;
+    inputs.glazing.uValue = uValue;
 }

@@ -9,16 +9,20 @@
 #include "model/FindItemByName.h"
 #include "model/ModelClasses.h"
 #include "reference/AccLayer.h"
+#include "reference/ClimateRun.h"
 #include "reference/ConstShading.h"
 #include "reference/Construction.h"
 #include "reference/DoorType.h"
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
 #include "reference/WindowType.h"
+#include "xml/XmlAttr.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlElem.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace envelope_test {
 
@@ -182,6 +186,26 @@ std::unique_ptr<CObject> Load(CEnvelopeFixture& f, const Bytes& bytes) {
     std::unique_ptr<CObject> object = ar.ReadObject(&CInputPage::runtimeClass);
     EXPECT_EQ(ar.BytesLeft(), 0u);
     return object;
+}
+
+XmlAttributes OwnXmlAttributes(const XmlElem& element) {
+    XmlAttributes attributes;
+    for (const auto& attribute : element.GetAttributes()) {
+        attributes.emplace_back(attribute->GetName(), attribute->GetValue());
+    }
+    return XmlAttributes(attributes.begin() + 4, attributes.end());
+}
+
+void PutNoonSun(CRunClimateBlock& climate, std::size_t q) {
+    climate.solarAltitude[q] = 0.6f;
+    climate.solarAzimuth[q] = 0.0f;
+    climate.solarTime[q] = 12.0f;
+    climate.directNormal[q] = 800.0f;
+    climate.directHorizontal[q] = 800.0f * std::sin(0.6f);
+    climate.diffuseHorizontal[q] = 100.0f;
+    climate.cosAltitude[q] = std::cos(0.6f);
+    climate.sinAltitude[q] = std::sin(0.6f);
+    climate.groundAlbedo = 0.2f;
 }
 
 std::string XmlText(std::unique_ptr<XmlElem> element) {

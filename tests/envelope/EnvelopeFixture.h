@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CEnergyMark;
+struct CRunClimateBlock;
 
 namespace envelope_test {
 
@@ -89,6 +91,15 @@ CClassRegistry Registry();
 // every byte).
 Bytes Store(CObject& element);
 std::unique_ptr<CObject> Load(CEnvelopeFixture& f, const Bytes& bytes);
+
+// The attributes of an element's XML after those of the element base (id, name, comment,
+// measure_id).
+using XmlAttributes = std::vector<std::pair<std::string, std::string>>;
+XmlAttributes OwnXmlAttributes(const XmlElem& element);
+
+// A sun at noon of quarter hour `q` in the south, 0.6 rad high, with 800 W/m² direct normal and
+// 100 W/m² diffuse irradiance and a ground albedo of 0.2.
+void PutNoonSun(CRunClimateBlock& climate, std::size_t q);
 
 // The element written as project XML text, and an element read from such a text below `parent`
 // by the reader its tag is registered with: the reader's result.

@@ -14,17 +14,6 @@ using namespace envelope_test;
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::string, std::string>>;
-
-// The attributes after those of the element base (id, name, comment, measure_id).
-Attributes OwnAttributes(const XmlElem& element) {
-    Attributes attributes;
-    for (const auto& attribute : element.GetAttributes()) {
-        attributes.emplace_back(attribute->GetName(), attribute->GetValue());
-    }
-    return Attributes(attributes.begin() + 4, attributes.end());
-}
-
 // A south wall of 20 m² with a drawn horizon, solar-exposed, and a door "Dør" of 2 m².
 CWall& FilledWall(CEnvelopeFixture& f) {
     CWall& wall = f.AddWall("Sør");
@@ -126,7 +115,7 @@ TEST(WallStorage, XmlCarriesTheHorizonAsFourSteppedSectors) {
     wall.GetHorizon().SetHorizonFromSectors({10.0f, 20.0f, 45.0f, 90.0f});
     std::unique_ptr<XmlElem> element = wall.WriteXml();
     EXPECT_EQ(element->GetName(), "facade");
-    EXPECT_EQ(OwnAttributes(*element), (Attributes{{"area", "20.0"},
+    EXPECT_EQ(OwnXmlAttributes(*element), (XmlAttributes{{"area", "20.0"},
                                                    {"uvalue", "0.25"},
                                                    {"thermal_cap", "18.0"},
                                                    {"construction", "Tung vegg"},
@@ -137,7 +126,7 @@ TEST(WallStorage, XmlCarriesTheHorizonAsFourSteppedSectors) {
                                                    {"horizon_sector2", "18"},
                                                    {"horizon_sector3", "45"},
                                                    {"horizon_sector4", "90"}}));
-    EXPECT_EQ(OwnAttributes(*wall.WriteXmlV7()), OwnAttributes(*element));
+    EXPECT_EQ(OwnXmlAttributes(*wall.WriteXmlV7()), OwnXmlAttributes(*element));
     ASSERT_EQ(element->GetChildCount(), 1);
     EXPECT_EQ(element->GetChild(0)->GetName(), "door");
 
@@ -159,7 +148,7 @@ TEST(WallStorage, XmlWithoutAbsorptionLeavesTheWallOutOfTheSunAndAbsentSectorsCl
     EXPECT_EQ(read.IsSolarExposed(), 0);
     EXPECT_EQ(read.GetDirection(), 270.0f);
     EXPECT_EQ(read.GetHorizon().GetHorizonSectors(), (CHorizonGrid::Sectors{0.0f, 45.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(OwnAttributes(*dynamic_cast<CWall&>(*f.zone.GetChildren().front()).WriteXml()).size(), 10u);
+    EXPECT_EQ(OwnXmlAttributes(*dynamic_cast<CWall&>(*f.zone.GetChildren().front()).WriteXml()).size(), 10u);
 }
 
 TEST(WallStorage, XmlStopsAtABadValueOrAnUnknownChild) {

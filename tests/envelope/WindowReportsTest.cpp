@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace envelope_test;
 using zone_run::CTestZoneRun;
 
@@ -43,14 +41,7 @@ void RunOneStep(CEnvelopeFixture& f) {
     CTestZoneRun run;
     run.kind = RunKind::SummerDay;
     f.zone.InitSummerRun(run);
-    CRunClimateBlock& c = run.climate;
-    c.solarAltitude[kQ] = 0.6f;
-    c.solarTime[kQ] = 12.0f;
-    c.directNormal[kQ] = 800.0f;
-    c.directHorizontal[kQ] = 800.0f * std::sin(0.6f);
-    c.diffuseHorizontal[kQ] = 100.0f;
-    c.cosAltitude[kQ] = std::cos(0.6f);
-    c.groundAlbedo = 0.2f;
+    PutNoonSun(run.climate, kQ);
     run.quarter = kQ;
     f.zone.StepSummer(run);
 }

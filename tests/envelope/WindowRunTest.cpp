@@ -295,14 +295,7 @@ TEST(WindowRun, AWallStepsItsWindowsWithItsIrradianceOfTheQuarterHour) {
     run.kind = RunKind::SummerDay;
     run.month = 6;
     f.zone.InitSummerRun(run);
-    CRunClimateBlock& c = run.climate;
-    c.solarAltitude[kQ] = 0.6f;
-    c.solarTime[kQ] = 12.0f;
-    c.directNormal[kQ] = 800.0f;
-    c.directHorizontal[kQ] = 800.0f * std::sin(0.6f);
-    c.diffuseHorizontal[kQ] = 100.0f;
-    c.cosAltitude[kQ] = std::cos(0.6f);
-    c.groundAlbedo = 0.2f;
+    PutNoonSun(run.climate, kQ);
     run.quarter = kQ;
     f.zone.StepSummer(run);
     const CSurfaceIrradiance& parts = wall.GetSurfaceIrradiance();

@@ -18,17 +18,6 @@ using namespace envelope_test;
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::string, std::string>>;
-
-// The attributes after the four every element writes.
-Attributes OwnAttributes(const XmlElem& element) {
-    Attributes attributes;
-    for (const auto& attribute : element.GetAttributes()) {
-        attributes.emplace_back(attribute->GetName(), attribute->GetValue());
-    }
-    return Attributes(attributes.begin() + 4, attributes.end());
-}
-
 // A window of two 1.2 m × 1.4 m windows with the triple pane, its own frame values beside the
 // wooden frame, its own factors of the blind under automatic control, an overhang and the second
 // fin, every value different.
@@ -66,6 +55,15 @@ struct CNamedInputs {
     CWindowInputs inputs;
     std::array<std::string, 4> names;
 };
+
+// Reads `element` from `bytes` with the context of `f`, every byte used.
+void LoadInto(CEnvelopeFixture& f, const Bytes& bytes, CObject& element) {
+    const CClassRegistry registry = Registry();
+    CArchive ar(bytes, registry);
+    ar.SetContext(&f.test.Context());
+    element.Serialize(ar);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+}
 
 // The window's part of the archive from the int after the frame width on: the two flags, then
 // fields 10 to 31.
@@ -127,12 +125,8 @@ TEST(WindowStorage, WithoutTheMarkerItsPlaceHoldsTheFrameFlagAndThePaneIsNotTheU
     CDatabase::WritePlaceholderItem(older, std::make_unique<CConstShading>());
     CDatabase::WritePlaceholderItem(older, std::make_unique<CVarShading>());
     CEnvelopeFixture g;
-    const CClassRegistry registry = Registry();
-    CArchive read(older.GetBytes(), registry);
-    read.SetContext(&g.test.Context());
     CWindow loaded;
-    loaded.Serialize(read);
-    EXPECT_EQ(read.BytesLeft(), 0u);
+    LoadInto(g, older.GetBytes(), loaded);
     EXPECT_EQ(loaded.GetInputs().glazing.ownWindowType, 0);
     EXPECT_EQ(loaded.GetInputs().glazing.ownFrame, 1);
     EXPECT_EQ(loaded.GetInputs().glazing.uValuePane, 0.7f);
@@ -192,13 +186,8 @@ TEST(WindowStorage, TheOlderProgramsRecordBecomesATotalUValueAndATypedVariableSh
         SCOPED_TRACE(c.name);
         CEnvelopeFixture f;
         f.test.Context().State<COlderProgramImport>().kliFile = 1;
-        const Bytes bytes = c.record.Write();
-        const CClassRegistry registry = Registry();
-        CArchive ar(bytes, registry);
-        ar.SetContext(&f.test.Context());
         CWindow window;
-        window.Serialize(ar);
-        EXPECT_EQ(ar.BytesLeft(), 0u);
+        LoadInto(f, c.record.Write(), window);
         const CWindowInputs& in = window.GetInputs();
         EXPECT_EQ(window.GetNameText(), "Gammelt vindu");
         EXPECT_EQ(window.GetId(), 7);
@@ -250,12 +239,8 @@ TEST(WindowStorage, AGlazedDoorOfAnOlderFileBecomesAWindowInItsPlace) {
         record.outsideShading = c.outsideShading;
         CArchive out;
         record.Serialize(out);
-        const CClassRegistry registry = Registry();
-        CArchive in(out.GetBytes(), registry);
-        in.SetContext(&f.test.Context());
         CWall& wall = f.AddWall("Vegg");
-        CDoor& door = CDoor::Create(&f.document, wall, -1);
-        door.Serialize(in);
+        LoadInto(f, out.GetBytes(), CDoor::Create(&f.document, wall, -1));
         ASSERT_EQ(import.replacements.size(), 1u);
         std::unique_ptr<CInputPage> element = std::move(import.replacements.front());
         import.replacements.clear();
@@ -289,8 +274,8 @@ TEST(WindowStorage, TheProjectXmlHoldsWhatIsInUseAndReadsItBack) {
     CEnvelopeFixture f;
     CWall& wall = f.AddWall("Vegg");
     CWindow& window = DistinctWindow(f, wall);
-    EXPECT_EQ(OwnAttributes(*window.WriteXml()),
-              (Attributes{{"number", "2"},
+    EXPECT_EQ(OwnXmlAttributes(*window.WriteXml()),
+              (XmlAttributes{{"number", "2"},
                           {"height", "1.40"},
                           {"width", "1.20"},
                           {"frame_width", "0.09"},
@@ -309,8 +294,8 @@ TEST(WindowStorage, TheProjectXmlHoldsWhatIsInUseAndReadsItBack) {
                           {"distance_extension_left", "0.50"}}));
 
     CWindow& plain = f.AddWindow(wall, "Enkelt", 1, 1.2f, 1.4f);
-    EXPECT_EQ(OwnAttributes(*plain.WriteXml()),
-              (Attributes{{"number", "1"},
+    EXPECT_EQ(OwnXmlAttributes(*plain.WriteXml()),
+              (XmlAttributes{{"number", "1"},
                           {"height", "1.40"},
                           {"width", "1.20"},
                           {"frame_factor", "0.20"},
@@ -336,7 +321,7 @@ TEST(WindowStorage, TheProjectXmlHoldsWhatIsInUseAndReadsItBack) {
         CWall& target = g.AddWall("Vegg");
         ASSERT_EQ(ReadXmlChildText(g, target, XmlText(written->WriteXml())), 1);
         auto& read = dynamic_cast<CWindow&>(*target.GetChildren().back());
-        EXPECT_EQ(OwnAttributes(*read.WriteXml()), OwnAttributes(*written->WriteXml()));
+        EXPECT_EQ(OwnXmlAttributes(*read.WriteXml()), OwnXmlAttributes(*written->WriteXml()));
         EXPECT_EQ(read.GetNameText(), written->GetNameText());
         EXPECT_TRUE(g.Messages().empty());
     }
@@ -434,8 +419,8 @@ TEST(WindowStorage, TheXmlReaderSetsTheFlagsOfWhatItReads) {
 TEST(WindowStorage, TheVersion7ExportWritesEveryValueWithTheFinNamingOfTheProjectXml) {
     CEnvelopeFixture f;
     CWindow& window = DistinctWindow(f, f.AddWall("Vegg"));
-    EXPECT_EQ(OwnAttributes(*window.WriteXmlV7()),
-              (Attributes{{"number", "2"},
+    EXPECT_EQ(OwnXmlAttributes(*window.WriteXmlV7()),
+              (XmlAttributes{{"number", "2"},
                           {"height", "1.40"},
                           {"width", "1.20"},
                           {"given_frame_width", "yes"},
