@@ -102,9 +102,10 @@ void CDoor::LoadLegacy(CArchive& ar) {
     if (import == nullptr) {
         return;
     }
-    const CGlazedDoorRecord glazed{GetNameText(), GetId(), record.count, record.height, record.width,
-                                   data.uValue, glazedShare, typed ? record.solarFactor : record.typeSolarFactor,
-                                   record.projections};
+    const CGlazedDoorRecord glazed{
+        GetNameText(),     GetId(),     record.count, record.height,
+        record.width,      data.uValue, glazedShare,  typed ? record.solarFactor : record.typeSolarFactor,
+        record.projections};
     auto window = std::make_unique<CWindow>();
     window->LoadLegacyGlazedDoor(glazed, ar.GetContext());
     import->replacements.push_back(std::move(window));

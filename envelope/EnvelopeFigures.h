@@ -13,8 +13,9 @@ inline constexpr std::size_t kWallUA = 6;         // U × A [W/K]
 inline constexpr std::size_t kWindowDoorUA = 9;   // U × A [W/K]
 inline constexpr std::size_t kHeatCapacity = 12;  // of the constructions: C × A [Wh/K]
 inline constexpr std::size_t kDoorArea = 45;      // [m²]
-inline constexpr std::size_t kWindowSolarFactor = 42; // area × total solar factor of window and shading [m²]
-inline constexpr std::size_t kWindowFrameShare = 43;  // area × frame share [m²]
+// Windows: area × total solar factor of window and shading, area × frame share [m²].
+inline constexpr std::size_t kWindowSolarFactor = 42;
+inline constexpr std::size_t kWindowFrameShare = 43;
 // Windows in walls facing north, east, south and west, in this order: area × shading by horizon
 // and projections [m²], and the area [m²].
 inline constexpr std::size_t kWindowShadingNorth = 52;

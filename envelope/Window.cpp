@@ -279,10 +279,11 @@ int CWindow::Validate(CErrorList& errors, int) {
     int reported = ReportIf(GetNameText().empty(), *this, errors, EnvelopeMessage::kNoWindowName, 1);
     reported |= ReportIf(g.ownWindowType == 0 && g.windowType == nullptr, *this, errors,
                          EnvelopeMessage::kNoWindowType);
-    reported |= ReportIf(g.ownFrame == 0 && g.frame == nullptr, *this, errors, EnvelopeMessage::kNoWindowFrame);
+    reported |=
+        ReportIf(g.ownFrame == 0 && g.frame == nullptr, *this, errors, EnvelopeMessage::kNoWindowFrame);
     reported |= ReportIf(!(s.width > 0.0f && s.height > 0.0f), *this, errors, EnvelopeMessage::kNoWindowSize);
     reported |= ReportIf(s.number < 1, *this, errors, EnvelopeMessage::kNoWindowNumber);
-    reported |= ReportIf(s.frameWidthGiven != 0 && !(2.0f * s.frameWidth < std::min(s.width, s.height)), *this,
-                         errors, EnvelopeMessage::kFrameTooWide);
+    reported |= ReportIf(s.frameWidthGiven != 0 && !(2.0f * s.frameWidth < std::min(s.width, s.height)),
+                         *this, errors, EnvelopeMessage::kFrameTooWide);
     return reported;
 }

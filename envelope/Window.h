@@ -36,13 +36,13 @@ struct CWindowSize {
 
 // The heat loss: one total U-value, or pane, frame and pane edge, each typed or from its item.
 struct CWindowGlazing {
-    float uValuePane = 1.0f;         // typed, or last taken from the window type [W/(m²K)]
-    float uValueFrame = 1.0f;        // typed, or last taken from the frame [W/(m²K)]
-    float thermalBridgeFrame = 0.2f; // along the pane edge, likewise [W/(mK)]
-    int totalUValueGiven = 0;        // 1: uValue stands for pane, frame and edge
-    float uValue = 1.4f;             // total U-value of one window [W/(m²K)]
-    int ownWindowType = 0;           // 1: uValuePane is in force, not the window type's
-    int ownFrame = 0;                // 1: uValueFrame and thermalBridgeFrame are in force
+    float uValuePane = 1.0f;           // typed, or last taken from the window type [W/(m²K)]
+    float uValueFrame = 1.0f;          // typed, or last taken from the frame [W/(m²K)]
+    float thermalBridgeFrame = 0.2f;   // along the pane edge, likewise [W/(mK)]
+    int totalUValueGiven = 0;          // 1: uValue stands for pane, frame and edge
+    float uValue = 1.4f;               // total U-value of one window [W/(m²K)]
+    int ownWindowType = 0;             // 1: uValuePane is in force, not the window type's
+    int ownFrame = 0;                  // 1: uValueFrame and thermalBridgeFrame are in force
     CWindowType* windowType = nullptr; // link: component database, not owned
     CWindowFrame* frame = nullptr;     // link: component database, not owned
 
@@ -51,16 +51,16 @@ struct CWindowGlazing {
 
 // The solar shading: constant, or variable between a drawn and a withdrawn solar factor.
 struct CWindowShading {
-    int variable = 0;                     // 1: variable (controllable) shading
+    int variable = 0;                      // 1: variable (controllable) shading
     CConstShading* constShading = nullptr; // link: component database, not owned
     CVarShading* varShading = nullptr;     // link: component database, not owned
-    int ownConstShading = 0;              // 1: constFactor is in force, not the item's
-    int ownVarShading = 0;                // 1: the two typed factors are in force
-    float activeFactor = 0.38f;           // total solar factor with the shading drawn [-]
-    float inactiveFactor = 0.51f;         // with the shading withdrawn [-]
-    float constFactor = 0.5f;             // of the constant shading [-]
-    int automatic = 0;                    // 1: drawn whenever the irradiance reaches autoFlux
-    float autoFlux = 100.0f;              // [W/m²]
+    int ownConstShading = 0;               // 1: constFactor is in force, not the item's
+    int ownVarShading = 0;                 // 1: the two typed factors are in force
+    float activeFactor = 0.38f;            // total solar factor with the shading drawn [-]
+    float inactiveFactor = 0.51f;          // with the shading withdrawn [-]
+    float constFactor = 0.5f;              // of the constant shading [-]
+    int automatic = 0;                     // 1: drawn whenever the irradiance reaches autoFlux
+    float autoFlux = 100.0f;               // [W/m²]
 
     bool operator==(const CWindowShading&) const = default;
 };
@@ -265,8 +265,16 @@ private:
 
     // WindowChanges.cpp
     // The rows of the global change: which one a change of `kind` and `selector` meets here.
-    enum class GlobalChange { None, TotalUValue, WindowType, PaneUValue, ConstShading, ConstFactor, VarShading,
-                              VarFactors };
+    enum class GlobalChange {
+        None,
+        TotalUValue,
+        WindowType,
+        PaneUValue,
+        ConstShading,
+        ConstFactor,
+        VarShading,
+        VarFactors
+    };
     GlobalChange FindChange(int kind, int selector, const CDatabaseItem* oldItem, float oldValue,
                             float oldValue2) const;
     // 1 when `item` (null: not of the kind) took the place of the window's item.
@@ -283,7 +291,8 @@ private:
     float SolarFactorOfStep(float irradiance, int quarter, int month) const;
 
     // WindowStorage.cpp
-    void TakeOlderSize(int number, float height, float width, float glazedShare, float uValue); // [m], [W/(m²K)]
+    void TakeOlderSize(int number, float height, float width, float glazedShare,
+                       float uValue); // [m], [W/(m²K)]
 
     // WindowForms.cpp
     int ReadXmlNumbers(const XmlElem& element, const CXmlReadContext& context);

@@ -26,24 +26,27 @@ bool SameName(const CDatabaseItem* item, const CDatabaseItem& oldItem) {
 // With an old item the window's item of the kind must have its name; without one the typed
 // values must equal the old values exactly. The shading rows apply whatever kind of shading the
 // window uses.
-CWindow::GlobalChange CWindow::FindChange(int kind, int selector, const CDatabaseItem* oldItem, float oldValue,
-                                          float oldValue2) const {
+CWindow::GlobalChange CWindow::FindChange(int kind, int selector, const CDatabaseItem* oldItem,
+                                          float oldValue, float oldValue2) const {
     const CWindowGlazing& g = inputs.glazing;
     const CWindowShading& s = inputs.shading;
     if (kind == kUValueKind && selector == kTotalUValue) {
-        return g.totalUValueGiven != 0 && g.uValue == oldValue ? GlobalChange::TotalUValue : GlobalChange::None;
+        return g.totalUValueGiven != 0 && g.uValue == oldValue ? GlobalChange::TotalUValue
+                                                               : GlobalChange::None;
     }
     if (kind == kUValueKind && selector == kWindowType) {
         if (oldItem != nullptr) {
             return SameName(g.windowType, *oldItem) ? GlobalChange::WindowType : GlobalChange::None;
         }
-        return g.ownWindowType != 0 && g.uValuePane == oldValue ? GlobalChange::PaneUValue : GlobalChange::None;
+        return g.ownWindowType != 0 && g.uValuePane == oldValue ? GlobalChange::PaneUValue
+                                                                : GlobalChange::None;
     }
     if (kind == kShadingKind && selector == kConstShading) {
         if (oldItem != nullptr) {
             return SameName(s.constShading, *oldItem) ? GlobalChange::ConstShading : GlobalChange::None;
         }
-        return s.ownConstShading != 0 && s.constFactor == oldValue ? GlobalChange::ConstFactor : GlobalChange::None;
+        return s.ownConstShading != 0 && s.constFactor == oldValue ? GlobalChange::ConstFactor
+                                                                   : GlobalChange::None;
     }
     if (kind == kShadingKind && selector == kVarShading) {
         if (oldItem != nullptr) {

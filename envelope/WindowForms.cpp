@@ -29,16 +29,16 @@ constexpr std::string_view kOwnValueXml = "egendefinert";
 // What the XML reader accepts: at least what the window's page accepts, so that every project
 // the program writes reads back.
 constexpr float kMaxNumber = 10000.0f;
-constexpr float kMaxSize = 1000.0f;         // width and height [m]
-constexpr float kMaxFrameWidth = 10.0f;     // [m]
-constexpr float kMinUValue = 0.01f;         // pane and frame [W/(m²K)]
-constexpr float kMinTotalUValue = 0.1f;     // [W/(m²K)]
-constexpr float kMaxUValue = 20.0f;         // [W/(m²K)]
-constexpr float kMinEdgePsi = 0.01f;        // [W/(mK)]
-constexpr float kMaxEdgePsi = 10.0f;        // [W/(mK)]
-constexpr float kMinFlux = 1.0f;            // [W/m²]
-constexpr float kMaxFlux = 1000.0f;         // [W/m²]
-constexpr float kMaxProjection = 100.0f;    // depths and distances [m]
+constexpr float kMaxSize = 1000.0f;      // width and height [m]
+constexpr float kMaxFrameWidth = 10.0f;  // [m]
+constexpr float kMinUValue = 0.01f;      // pane and frame [W/(m²K)]
+constexpr float kMinTotalUValue = 0.1f;  // [W/(m²K)]
+constexpr float kMaxUValue = 20.0f;      // [W/(m²K)]
+constexpr float kMinEdgePsi = 0.01f;     // [W/(mK)]
+constexpr float kMaxEdgePsi = 10.0f;     // [W/(mK)]
+constexpr float kMinFlux = 1.0f;         // [W/m²]
+constexpr float kMaxFlux = 1000.0f;      // [W/m²]
+constexpr float kMaxProjection = 100.0f; // depths and distances [m]
 
 std::string OwnOrName(int own, const std::string& name) {
     return own != 0 ? std::string(kOwnValueXml) : name;
@@ -52,7 +52,8 @@ int Flag(int value) {
 // nothing more.
 class CXmlNumbers {
 public:
-    CXmlNumbers(const CXmlReadContext& context, const XmlElem& element) : context(context), element(element) {}
+    CXmlNumbers(const CXmlReadContext& context, const XmlElem& element)
+        : context(context), element(element) {}
     // True when the attribute was there and good.
     bool Read(std::string_view name, float& value, float minimum, float maximum) {
         if (bad) {

@@ -1,5 +1,5 @@
-// envelope/WindowReports.cpp: the window in the reports: its input table, key figures, certificate figures and
-// heat-loss sum.
+// envelope/WindowReports.cpp: the window in the reports: its input table, key figures, certificate figures
+// and heat-loss sum.
 #include "envelope/Window.h"
 
 #include "envelope/EnvelopeFigures.h"
@@ -78,16 +78,17 @@ void CWindow::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& result
     }
     if (h.variable != 0) {
         rows.AddText("Variabel (regulerbar) solskjerming",
-                     OwnOrName(h.ownVarShading, GetVarShadingName()) + "\nTotal solfaktor v. maks. skjerming: " +
-                         Number("%.2f", GetActiveFactor(0)) +
+                     OwnOrName(h.ownVarShading, GetVarShadingName()) +
+                         "\nTotal solfaktor v. maks. skjerming: " + Number("%.2f", GetActiveFactor(0)) +
                          "\nTotal solfaktor v. min. skjerming: " + Number("%.2f", GetInactiveFactor(0)));
         if (h.automatic != 0) {
             rows.AddText("Automatisk regulert avskjerming",
                          "Ja, aktiveres ved " + Number("%.1f W solintensitet", h.autoFlux));
         }
     } else {
-        rows.AddText("Konstant (fast) solskjerming", OwnOrName(h.ownConstShading, GetConstShadingName()) +
-                                                         "\nTotal solfaktor: " + Number("%.2f", GetConstFactor(0)));
+        rows.AddText("Konstant (fast) solskjerming",
+                     OwnOrName(h.ownConstShading, GetConstShadingName()) +
+                         "\nTotal solfaktor: " + Number("%.2f", GetConstFactor(0)));
     }
     if (p.overhang != 0) {
         rows.AddText("Overheng", ProjectionCell(p.depthOverhang, p.distanceOverhang));
@@ -97,7 +98,8 @@ void CWindow::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& result
                      ProjectionCell(p.depthExtensionRight, p.distanceExtensionRight));
     }
     if (p.secondFin != 0) {
-        rows.AddText("Vertikalt utspring til høyre", ProjectionCell(p.depthExtensionLeft, p.distanceExtensionLeft));
+        rows.AddText("Vertikalt utspring til høyre",
+                     ProjectionCell(p.depthExtensionLeft, p.distanceExtensionLeft));
     }
     results.push_back(rows.MakeTable("Inndata vinduselement"));
 }

@@ -106,10 +106,10 @@ void CWindow::InitProjections() {
     CWindowRunValues& r = runValues;
     SetProjection(p.overhang, p.depthOverhang, p.distanceOverhang, s.height, kHalfPi, r.overhangTangent,
                   r.overhangDiffuse);
-    SetProjection(p.firstFin, p.depthExtensionRight, p.distanceExtensionRight, s.width, kPi, r.firstFinTangent,
-                  r.firstFinDiffuse);
-    SetProjection(p.secondFin, p.depthExtensionLeft, p.distanceExtensionLeft, s.width, kPi, r.secondFinTangent,
-                  r.secondFinDiffuse);
+    SetProjection(p.firstFin, p.depthExtensionRight, p.distanceExtensionRight, s.width, kPi,
+                  r.firstFinTangent, r.firstFinDiffuse);
+    SetProjection(p.secondFin, p.depthExtensionLeft, p.distanceExtensionLeft, s.width, kPi,
+                  r.secondFinTangent, r.secondFinDiffuse);
 }
 
 void CWindow::StartMonth(IZoneRun& run) {
@@ -182,7 +182,8 @@ float CWindow::SolarFactorOfStep(float irradiance, int quarter, int month) const
     bool drawn = irradiance >= s.autoFlux;
     if (s.automatic == 0) {
         const float threshold = month >= kApril && month <= kSeptember ? kSummerThreshold : kWinterThreshold;
-        drawn = zone->GetOccupancy().occupied[static_cast<std::size_t>(quarter)] != 0 && irradiance > threshold;
+        drawn =
+            zone->GetOccupancy().occupied[static_cast<std::size_t>(quarter)] != 0 && irradiance > threshold;
     }
     return drawn ? runValues.activeFactor : runValues.inactiveFactor;
 }

@@ -114,7 +114,8 @@ void CWindow::Serialize(CArchive& ar) {
                     h.ownConstShading, h.ownVarShading, h.activeFactor, h.inactiveFactor, h.automatic,
                     g.totalUValueGiven, g.uValue, h.autoFlux);
     SerializeValues(ar, p.overhang, p.firstFin, p.secondFin, p.depthOverhang, p.distanceOverhang,
-                    p.depthExtensionRight, p.distanceExtensionRight, p.depthExtensionLeft, p.distanceExtensionLeft);
+                    p.depthExtensionRight, p.distanceExtensionRight, p.depthExtensionLeft,
+                    p.distanceExtensionLeft);
     if (ar.IsStoring()) {
         StoreItem(ar, g.windowType);
         StoreItem(ar, g.frame);

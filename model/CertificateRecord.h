@@ -14,10 +14,12 @@ inline constexpr std::size_t kWindowDoorArea = 7; // [m²]
 inline constexpr std::size_t kWallUA = 11;        // U × A [W/K]
 inline constexpr std::size_t kWindowDoorUA = 14;  // U × A [W/K]
 inline constexpr std::size_t kDoorArea = 88;      // [m²]
-inline constexpr std::size_t kWindowSolarFactor = 46; // area × total solar factor of window and shading [m²]
-inline constexpr std::size_t kWindowFrameShare = 47;  // area × frame share [m²]
-inline constexpr std::size_t kWindowShading = 48;     // area × shading by horizon and projections [m²]
-inline constexpr std::size_t kShadingControl = 52;    // text: how the solar shading is controlled
+// Added by the windows: area × total solar factor of window and shading, area × frame share,
+// area × shading by horizon and projections [m²], and the text of how the shading is controlled.
+inline constexpr std::size_t kWindowSolarFactor = 46;
+inline constexpr std::size_t kWindowFrameShare = 47;
+inline constexpr std::size_t kWindowShading = 48;
+inline constexpr std::size_t kShadingControl = 52;
 // Summed over the included zones.
 inline constexpr std::size_t kHeatedArea = 8;      // [m²]
 inline constexpr std::size_t kArea = 9;            // [m²]

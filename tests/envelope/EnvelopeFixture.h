@@ -15,8 +15,8 @@
 #include "platform/TestContext.h"
 #include "reference/Database.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,9 +41,9 @@ inline constexpr float kTriplePaneU = 0.8f;       // "Trelags rute" [W/(m²K)]
 inline constexpr float kWoodFrameU = 1.4f;        // "Trekarm" [W/(m²K)]
 inline constexpr float kWoodFramePsi = 0.05f;     // "Trekarm" [W/(mK)]
 // The default items of the window's lists.
-inline constexpr float kStandardPaneU = 1.2f;     // [W/(m²K)]
-inline constexpr float kStandardFrameU = 1.1f;    // [W/(m²K)]
-inline constexpr float kStandardFramePsi = 0.2f;  // [W/(mK)]
+inline constexpr float kStandardPaneU = 1.2f;    // [W/(m²K)]
+inline constexpr float kStandardFrameU = 1.1f;   // [W/(m²K)]
+inline constexpr float kStandardFramePsi = 0.2f; // [W/(mK)]
 inline constexpr float kStandardConstFactor = 0.75f;
 inline constexpr float kStandardActiveFactor = 0.5f;
 inline constexpr float kStandardInactiveFactor = 0.75f;

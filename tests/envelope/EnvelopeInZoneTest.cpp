@@ -104,9 +104,8 @@ TEST(EnvelopeInZone, AZonesClipboardTextAndCopiesCarryItsWallsAndDoors) {
 
     CInputPage* copy = f.zone.Clone(nullptr, 0, 0, 0);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(Tree(*copy),
-              (std::vector<std::string>{"CWall Sør", "  CWindow Stuevindu", "  CDoor Bod", "  CDoor Inngang",
-                                        "CWall Nord"}));
+    EXPECT_EQ(Tree(*copy), (std::vector<std::string>{"CWall Sør", "  CWindow Stuevindu", "  CDoor Bod",
+                                                     "  CDoor Inngang", "CWall Nord"}));
 }
 
 TEST(EnvelopeInZone, TheZonesInputReportIsFollowedByItsWallsAndTheirDoors) {
@@ -118,10 +117,9 @@ TEST(EnvelopeInZone, TheZonesInputReportIsFollowedByItsWallsAndTheirDoors) {
     for (const auto& item : results) {
         titles.push_back(item->GetTitle());
     }
-    EXPECT_EQ(titles,
-              (std::vector<std::string>{"Inndata rom/sone", "Inndata fasade/yttervegg",
-                                        "Inndata fasade/yttervegg", "Inndata ytterdør", "Inndata ytterdør",
-                                        "Inndata vinduselement"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Inndata rom/sone", "Inndata fasade/yttervegg",
+                                                "Inndata fasade/yttervegg", "Inndata ytterdør",
+                                                "Inndata ytterdør", "Inndata vinduselement"}));
 }
 
 } // namespace

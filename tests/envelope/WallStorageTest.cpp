@@ -116,16 +116,16 @@ TEST(WallStorage, XmlCarriesTheHorizonAsFourSteppedSectors) {
     std::unique_ptr<XmlElem> element = wall.WriteXml();
     EXPECT_EQ(element->GetName(), "facade");
     EXPECT_EQ(OwnXmlAttributes(*element), (XmlAttributes{{"area", "20.0"},
-                                                   {"uvalue", "0.25"},
-                                                   {"thermal_cap", "18.0"},
-                                                   {"construction", "Tung vegg"},
-                                                   {"internal_layer", "Standard akkumulerende sjikt"},
-                                                   {"ext_absorption_coeff", "0.65"},
-                                                   {"direction", "180"},
-                                                   {"horizon_sector1", "9"},
-                                                   {"horizon_sector2", "18"},
-                                                   {"horizon_sector3", "45"},
-                                                   {"horizon_sector4", "90"}}));
+                                                         {"uvalue", "0.25"},
+                                                         {"thermal_cap", "18.0"},
+                                                         {"construction", "Tung vegg"},
+                                                         {"internal_layer", "Standard akkumulerende sjikt"},
+                                                         {"ext_absorption_coeff", "0.65"},
+                                                         {"direction", "180"},
+                                                         {"horizon_sector1", "9"},
+                                                         {"horizon_sector2", "18"},
+                                                         {"horizon_sector3", "45"},
+                                                         {"horizon_sector4", "90"}}));
     EXPECT_EQ(OwnXmlAttributes(*wall.WriteXmlV7()), OwnXmlAttributes(*element));
     ASSERT_EQ(element->GetChildCount(), 1);
     EXPECT_EQ(element->GetChild(0)->GetName(), "door");

@@ -66,20 +66,22 @@ TEST(WindowReports, TheInputTableShowsTheFrameHeatLossShadingAndProjectionsInUse
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]->GetTitle(), "Inndata vinduselement");
     EXPECT_NE(dynamic_cast<const CMultilineTable*>(results[0].get()), nullptr);
-    EXPECT_EQ(RowsOf(*results[0]),
-              (Rows{{"Navn:", "Stue (Vindu(er) på 1.etg)"},
-                    {"Antall vinduer", "2"},
-                    {"Høyde vindu(er)", "1,40 m"},
-                    {"Bredde vindu(er)", "1,20 m"},
-                    {"Bredde karm/ramme", "0,09 m"},
-                    {"Karm/rammekonstruksjon", "U-verdi: 1,10 W/m²K\nKuldebroverdi: 0,20 W/mK"},
-                    {"Vindustype", "Egendefinert\nUverdi: 0,75 W/m²K"},
-                    {"Variabel (regulerbar) solskjerming",
-                     "Persienne\nTotal solfaktor v. maks. skjerming: 0,20\nTotal solfaktor v. min. skjerming: 0,60"},
-                    {"Automatisk regulert avskjerming", "Ja, aktiveres ved 180,0 W solintensitet"},
-                    {"Overheng", "Dybde : 0,90 m\nAvstand fra vindu: 0,30 m"},
-                    {"Vertikalt utspring til venstre", "Dybde : 0,80 m\nAvstand fra vindu: 0,40 m"},
-                    {"Vertikalt utspring til høyre", "Dybde : 0,70 m\nAvstand fra vindu: 0,50 m"}}));
+    EXPECT_EQ(
+        RowsOf(*results[0]),
+        (Rows{
+            {"Navn:", "Stue (Vindu(er) på 1.etg)"},
+            {"Antall vinduer", "2"},
+            {"Høyde vindu(er)", "1,40 m"},
+            {"Bredde vindu(er)", "1,20 m"},
+            {"Bredde karm/ramme", "0,09 m"},
+            {"Karm/rammekonstruksjon", "U-verdi: 1,10 W/m²K\nKuldebroverdi: 0,20 W/mK"},
+            {"Vindustype", "Egendefinert\nUverdi: 0,75 W/m²K"},
+            {"Variabel (regulerbar) solskjerming",
+             "Persienne\nTotal solfaktor v. maks. skjerming: 0,20\nTotal solfaktor v. min. skjerming: 0,60"},
+            {"Automatisk regulert avskjerming", "Ja, aktiveres ved 180,0 W solintensitet"},
+            {"Overheng", "Dybde : 0,90 m\nAvstand fra vindu: 0,30 m"},
+            {"Vertikalt utspring til venstre", "Dybde : 0,80 m\nAvstand fra vindu: 0,40 m"},
+            {"Vertikalt utspring til høyre", "Dybde : 0,70 m\nAvstand fra vindu: 0,50 m"}}));
 
     Change(window, [](CWindowInputs& in) {
         in.size.frameWidthGiven = 0;
@@ -93,14 +95,15 @@ TEST(WindowReports, TheInputTableShowsTheFrameHeatLossShadingAndProjectionsInUse
     });
     results.clear();
     window.AddInputReport(results);
-    EXPECT_EQ(RowsOf(*results[0]), (Rows{{"Navn:", "Stue (Vindu(er) på 1.etg)"},
-                                         {"Antall vinduer", "2"},
-                                         {"Høyde vindu(er)", "1,40 m"},
-                                         {"Bredde vindu(er)", "1,20 m"},
-                                         {"Karm-/ramme faktor", "0,20"},
-                                         {"Total U-verdi (rute+karm/rammekonstr.)", "1,25 W/m²K"},
-                                         {"Konstant (fast) solskjerming", "Egendefinert\nTotal solfaktor: 0,45"},
-                                         {"Vertikalt utspring til høyre", "Dybde : 0,70 m\nAvstand fra vindu: 0,50 m"}}));
+    EXPECT_EQ(RowsOf(*results[0]),
+              (Rows{{"Navn:", "Stue (Vindu(er) på 1.etg)"},
+                    {"Antall vinduer", "2"},
+                    {"Høyde vindu(er)", "1,40 m"},
+                    {"Bredde vindu(er)", "1,20 m"},
+                    {"Karm-/ramme faktor", "0,20"},
+                    {"Total U-verdi (rute+karm/rammekonstr.)", "1,25 W/m²K"},
+                    {"Konstant (fast) solskjerming", "Egendefinert\nTotal solfaktor: 0,45"},
+                    {"Vertikalt utspring til høyre", "Dybde : 0,70 m\nAvstand fra vindu: 0,50 m"}}));
 
     // The wall's table comes before its windows'.
     results.clear();
@@ -118,8 +121,8 @@ TEST(WindowReports, TheKeyFiguresTakeTheSummerSolarFactorAndTheFrameShare) {
         double frameShare;
     };
     const double screen = (ScreenFactor(4) + ScreenFactor(5) + ScreenFactor(6) + ScreenFactor(7)) / 4.0;
-    const double blind = (BlindActiveFactor(4) + BlindActiveFactor(5) + BlindActiveFactor(6) +
-                          BlindActiveFactor(7)) / 4.0;
+    const double blind =
+        (BlindActiveFactor(4) + BlindActiveFactor(5) + BlindActiveFactor(6) + BlindActiveFactor(7)) / 4.0;
     const double paneWithFrame = (1.2 - 0.2) * (1.4 - 0.2);
     const Case cases[] = {
         {"constant item", [](CWindowInputs&) {}, screen, 0.2},
@@ -172,7 +175,7 @@ TEST(WindowReports, WindowsInWallsAddTheirShadingFactorByOrientation) {
         float direction; // [degrees]
         std::size_t orientation;
     };
-    const Case cases[] = {{0.0f, 0}, {44.9f, 0}, {45.0f, 1}, {134.9f, 1}, {135.0f, 2},
+    const Case cases[] = {{0.0f, 0},   {44.9f, 0},  {45.0f, 1},  {134.9f, 1}, {135.0f, 2},
                           {224.9f, 2}, {225.0f, 3}, {314.9f, 3}, {315.0f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
@@ -196,7 +199,8 @@ TEST(WindowReports, WindowsInWallsAddTheirShadingFactorByOrientation) {
         std::vector<float> numbers(91, 0.0f);
         std::vector<std::string> texts(91);
         window.AddCertificateFigures(f.Label(), numbers, texts);
-        EXPECT_FLOAT_EQ(numbers[CertificateField::kWindowShading], 3.36f * values.shadedSum / values.unshadedSum);
+        EXPECT_FLOAT_EQ(numbers[CertificateField::kWindowShading],
+                        3.36f * values.shadedSum / values.unshadedSum);
     }
 }
 
@@ -204,7 +208,9 @@ TEST(WindowReports, WindowsInWallsAddTheirShadingFactorByOrientation) {
 TEST(WindowReports, WithoutAWallOrAnIrradiatedRunNoShadingFactorIsAdded) {
     class CRoofDouble : public CInputPage, public IIrradiatedSurface {
     public:
-        CRoofDouble() : CInputPage(nullptr, nullptr, ElementType::Roof) { parts.diffuse = parts.unobstructed = 100.0f; }
+        CRoofDouble() : CInputPage(nullptr, nullptr, ElementType::Roof) {
+            parts.diffuse = parts.unobstructed = 100.0f;
+        }
         const CSurfaceIrradiance& GetSurfaceIrradiance() const override { return parts; }
         CSurfaceIrradiance parts;
     };
@@ -261,7 +267,8 @@ TEST(WindowReports, TheCertificateTakesTheSameFiguresAndTheAutomaticControl) {
         std::vector<float> expected(91, 0.0f);
         expected[CertificateField::kWindowDoorArea] = 3.36f;
         expected[CertificateField::kWindowDoorUA] = window.GetGroupUA();
-        expected[CertificateField::kWindowSolarFactor] = 3.36f * (c.variable != 0 ? 0.3f : kStandardConstFactor);
+        expected[CertificateField::kWindowSolarFactor] =
+            3.36f * (c.variable != 0 ? 0.3f : kStandardConstFactor);
         expected[CertificateField::kWindowFrameShare] = 3.36f * 0.2f;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             SCOPED_TRACE(i);

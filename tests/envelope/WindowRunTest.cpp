@@ -134,7 +134,8 @@ TEST(WindowRun, AnOverhangShadesTheBeamByTheSunsAltitudeAndTheSkyByItsAngle) {
     EXPECT_NEAR(co, 0.7335, 5e-5);
     EXPECT_NEAR(fo, 0.5255, 5e-5);
     const float altitude = static_cast<float>(kPi / 6.0);
-    EXPECT_NEAR(w.StepIrradiance(Parts(600.0f, 100.0f, 50.0f), altitude), 50.0 + 600.0 * co + 100.0 * fo, 1e-3);
+    EXPECT_NEAR(w.StepIrradiance(Parts(600.0f, 100.0f, 50.0f), altitude), 50.0 + 600.0 * co + 100.0 * fo,
+                1e-3);
     EXPECT_NEAR(w.window.GetRunValues().overhangDiffuse, fo, 1e-6);
     // A high sun under a deep overhang leaves no beam, and a sky without beam only the sky.
     EXPECT_NEAR(w.StepIrradiance(Parts(600.0f, 100.0f, 50.0f), 1.4f), 50.0 + 100.0 * fo, 1e-3);

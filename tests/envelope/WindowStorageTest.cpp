@@ -42,9 +42,8 @@ CWindow& DistinctWindow(CEnvelopeFixture& f, CInputPage& parent) {
 // The inputs with the item links replaced by the items' names, to compare windows of two databases.
 struct CNamedInputs {
     explicit CNamedInputs(const CWindow& window)
-        : inputs(window.GetInputs()),
-          names{window.GetWindowTypeName(), window.GetFrameName(), window.GetConstShadingName(),
-                window.GetVarShadingName()} {
+        : inputs(window.GetInputs()), names{window.GetWindowTypeName(), window.GetFrameName(),
+                                            window.GetConstShadingName(), window.GetVarShadingName()} {
         inputs.glazing.windowType = nullptr;
         inputs.glazing.frame = nullptr;
         inputs.shading.constShading = nullptr;
@@ -74,8 +73,9 @@ void WriteTail(CArchive& ar, const CWindowInputs& in) {
     ar << g.uValueFrame << g.thermalBridgeFrame << g.uValuePane << s.constFactor << s.variable
        << s.ownConstShading << s.ownVarShading << s.activeFactor << s.inactiveFactor << s.automatic
        << g.totalUValueGiven << g.uValue << s.autoFlux;
-    ar << p.overhang << p.firstFin << p.secondFin << p.depthOverhang << p.distanceOverhang << p.depthExtensionRight
-       << p.distanceExtensionRight << p.depthExtensionLeft << p.distanceExtensionLeft;
+    ar << p.overhang << p.firstFin << p.secondFin << p.depthOverhang << p.distanceOverhang
+       << p.depthExtensionRight << p.distanceExtensionRight << p.depthExtensionLeft
+       << p.distanceExtensionLeft;
 }
 
 TEST(WindowStorage, TheArchiveHoldsTheFieldsHeightBeforeWidthThenTheFourItems) {
@@ -149,7 +149,8 @@ struct CLegacyWindowRecord {
         ar.WriteCount(0);
         ar << std::int32_t{3} << 1.5f << 1.1f << 2.4f << 0.7f << 9.0f << 0.6f << 0.5f << 0.9f << 9.0f << 9.0f;
         ar << glazingFromA << shadingFromA << std::int32_t{9} << std::int32_t{1} << 150.0f;
-        ar << outsideShading << std::int32_t{9} << std::int32_t{1} << std::int32_t{1} << std::int32_t{0} << 9.0f;
+        ar << outsideShading << std::int32_t{9} << std::int32_t{1} << std::int32_t{1} << std::int32_t{0}
+           << 9.0f;
         ar << 0.5f << 0.2f << 0.6f << 0.3f << 0.7f << 0.4f;
         ar << nightUValue << 9.0f << 9.0f << 9.0f << winterShading;
         ar << std::int32_t{9} << std::int32_t{9} << std::int32_t{9} << std::int32_t{9} << 9.0f << 9.0f << 9.0f
@@ -171,10 +172,11 @@ TEST(WindowStorage, TheOlderProgramsRecordBecomesATotalUValueAndATypedVariableSh
         int projections; // overhang and first fin
         const char* comment;
     };
-    const std::string merged =
-        "\r\n<Importmelding: Solskjermingsfaktor for vindusrute er slått sammen med kunstig solskjerming.>\r\n";
+    const std::string merged = "\r\n<Importmelding: Solskjermingsfaktor for vindusrute er slått sammen med "
+                               "kunstig solskjerming.>\r\n";
     const std::string night = "\r\n<Importmelding: Annen U-verdi på natten støttes ikke i TERVAK>";
-    const std::string winter = "\r\n<Importmelding: Annen solskjerming i vintermåneder støttes ikke i TERVAK>";
+    const std::string winter =
+        "\r\n<Importmelding: Annen solskjerming i vintermåneder støttes ikke i TERVAK>";
     const std::string both = merged + night + winter;
     const Case cases[] = {
         {"A", {1, 1, 1, 0, 0}, 2.4f, 0.3f, 0.6f * 0.5f, 0.6f * 0.9f, 1, merged.c_str()},
@@ -204,8 +206,8 @@ TEST(WindowStorage, TheOlderProgramsRecordBecomesATotalUValueAndATypedVariableSh
         EXPECT_FLOAT_EQ(in.shading.inactiveFactor, c.inactive);
         EXPECT_EQ(in.shading.automatic, 1);
         EXPECT_EQ(in.shading.autoFlux, 150.0f);
-        EXPECT_EQ(in.projections, (CWindowProjections{c.projections, c.projections, 0, 0.5f, 0.2f, 0.6f, 0.3f, 0.7f,
-                                                       0.4f}));
+        EXPECT_EQ(in.projections,
+                  (CWindowProjections{c.projections, c.projections, 0, 0.5f, 0.2f, 0.6f, 0.3f, 0.7f, 0.4f}));
         EXPECT_EQ(window.GetComment(), c.comment);
         // The items are the first of their lists, so that the window passes the input check.
         EXPECT_EQ(window.GetWindowTypeName(), "Standard vindusrute");
@@ -249,7 +251,8 @@ TEST(WindowStorage, AGlazedDoorOfAnOlderFileBecomesAWindowInItsPlace) {
         const CWindowInputs& inputs = window->GetInputs();
         EXPECT_EQ(window->GetNameText(), "Gammel dør");
         EXPECT_EQ(window->GetId(), 4);
-        EXPECT_EQ(window->GetComment(), "\r\n<Importmelding: Ytterdører med glassinnslag behandles som vinduer i TERVAK>");
+        EXPECT_EQ(window->GetComment(),
+                  "\r\n<Importmelding: Ytterdører med glassinnslag behandles som vinduer i TERVAK>");
         EXPECT_EQ(inputs.size.number, 2);
         EXPECT_EQ(inputs.size.height, 2.1f);
         EXPECT_EQ(inputs.size.width, 1.0f);
@@ -274,38 +277,37 @@ TEST(WindowStorage, TheProjectXmlHoldsWhatIsInUseAndReadsItBack) {
     CEnvelopeFixture f;
     CWall& wall = f.AddWall("Vegg");
     CWindow& window = DistinctWindow(f, wall);
-    EXPECT_EQ(OwnXmlAttributes(*window.WriteXml()),
-              (XmlAttributes{{"number", "2"},
-                          {"height", "1.40"},
-                          {"width", "1.20"},
-                          {"frame_width", "0.09"},
-                          {"uvalue_pane", "0.70"},
-                          {"uvalue_frame", "1.30"},
-                          {"thermal_bridge_frame", "0.06"},
-                          {"pane_type", "Trelags rute"},
-                          {"frame_type", "egendefinert"},
-                          {"solar_factor", "0.55"},
-                          {"solar_factor_shaded", "0.15"},
-                          {"auto_shading_flux", "180"},
-                          {"sun_shading", "egendefinert"},
-                          {"depth_overhang", "0.90"},
-                          {"distance_overhang", "0.30"},
-                          {"depth_extension_left", "0.70"},
-                          {"distance_extension_left", "0.50"}}));
+    EXPECT_EQ(OwnXmlAttributes(*window.WriteXml()), (XmlAttributes{{"number", "2"},
+                                                                   {"height", "1.40"},
+                                                                   {"width", "1.20"},
+                                                                   {"frame_width", "0.09"},
+                                                                   {"uvalue_pane", "0.70"},
+                                                                   {"uvalue_frame", "1.30"},
+                                                                   {"thermal_bridge_frame", "0.06"},
+                                                                   {"pane_type", "Trelags rute"},
+                                                                   {"frame_type", "egendefinert"},
+                                                                   {"solar_factor", "0.55"},
+                                                                   {"solar_factor_shaded", "0.15"},
+                                                                   {"auto_shading_flux", "180"},
+                                                                   {"sun_shading", "egendefinert"},
+                                                                   {"depth_overhang", "0.90"},
+                                                                   {"distance_overhang", "0.30"},
+                                                                   {"depth_extension_left", "0.70"},
+                                                                   {"distance_extension_left", "0.50"}}));
 
     CWindow& plain = f.AddWindow(wall, "Enkelt", 1, 1.2f, 1.4f);
     EXPECT_EQ(OwnXmlAttributes(*plain.WriteXml()),
               (XmlAttributes{{"number", "1"},
-                          {"height", "1.40"},
-                          {"width", "1.20"},
-                          {"frame_factor", "0.20"},
-                          {"uvalue_pane", "1.20"},
-                          {"uvalue_frame", "1.10"},
-                          {"thermal_bridge_frame", "0.20"},
-                          {"pane_type", "Standard vindusrute"},
-                          {"frame_type", "Standard karm/ramme vindu"},
-                          {"solar_factor", "0.75"},
-                          {"sun_shading", "Standard konstant solskjerming"}}));
+                             {"height", "1.40"},
+                             {"width", "1.20"},
+                             {"frame_factor", "0.20"},
+                             {"uvalue_pane", "1.20"},
+                             {"uvalue_frame", "1.10"},
+                             {"thermal_bridge_frame", "0.20"},
+                             {"pane_type", "Standard vindusrute"},
+                             {"frame_type", "Standard karm/ramme vindu"},
+                             {"solar_factor", "0.75"},
+                             {"sun_shading", "Standard konstant solskjerming"}}));
 
     // Written, read into a new window and written again: the same attributes.
     CWindow& total = f.AddWindow(wall, "Total", 1, 1.2f, 1.4f);
@@ -394,8 +396,8 @@ TEST(WindowStorage, TheXmlReaderSetsTheFlagsOfWhatItReads) {
     CEnvelopeFixture f;
     CWall& wall = f.AddWall("Vegg");
     EXPECT_EQ(ReadXmlChildText(f, wall, R"(<window height="2" number="0" pane_type="egendefinert"/>)"), 0);
-    EXPECT_EQ(ReadXmlChildText(f, wall, R"(<window width="3" uvalue_frame="0.001" pane_type="egendefinert"/>)"),
-              0);
+    EXPECT_EQ(
+        ReadXmlChildText(f, wall, R"(<window width="3" uvalue_frame="0.001" pane_type="egendefinert"/>)"), 0);
     ASSERT_EQ(wall.GetChildren().size(), 2u);
     const auto& first = dynamic_cast<const CWindow&>(*wall.GetChildren().front());
     EXPECT_EQ(first.GetInputs().size.height, 1.4f);
@@ -403,53 +405,55 @@ TEST(WindowStorage, TheXmlReaderSetsTheFlagsOfWhatItReads) {
     EXPECT_EQ(second.GetInputs().size.width, 3.0f);
     EXPECT_EQ(second.GetInputs().glazing.uValueFrame, kStandardFrameU);
     EXPECT_EQ(second.GetInputs().glazing.ownWindowType, 0);
-    EXPECT_EQ(f.Messages(),
-              (std::vector<std::string>{
-                  "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'number' (window) er: 1.00 - 10000.00",
-                  "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'uvalue_frame' (window) er: 0.01 - "
-                  "20.00"}));
+    EXPECT_EQ(
+        f.Messages(),
+        (std::vector<std::string>{
+            "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'number' (window) er: 1.00 - "
+            "10000.00",
+            "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'uvalue_frame' (window) er: 0.01 - "
+            "20.00"}));
     // Windows read below measures and roofs too.
     CInputPage& measure =
         f.project.AddChild(std::make_unique<CInputPage>(&f.document, &f.project, ElementType::Measure), -1);
     EXPECT_EQ(ReadXmlChildText(f, measure, R"(<window number="2"/>)"), 1);
-    CInputPage& roof = f.zone.AddChild(std::make_unique<CInputPage>(&f.document, &f.zone, ElementType::Roof), -1);
+    CInputPage& roof =
+        f.zone.AddChild(std::make_unique<CInputPage>(&f.document, &f.zone, ElementType::Roof), -1);
     EXPECT_EQ(ReadXmlChildText(f, roof, R"(<window number="2"/>)"), 1);
 }
 
 TEST(WindowStorage, TheVersion7ExportWritesEveryValueWithTheFinNamingOfTheProjectXml) {
     CEnvelopeFixture f;
     CWindow& window = DistinctWindow(f, f.AddWall("Vegg"));
-    EXPECT_EQ(OwnXmlAttributes(*window.WriteXmlV7()),
-              (XmlAttributes{{"number", "2"},
-                          {"height", "1.40"},
-                          {"width", "1.20"},
-                          {"given_frame_width", "yes"},
-                          {"frame_width", "0.09"},
-                          {"frame_factor", "0.25"},
-                          {"total_uvalue", "no"},
-                          {"uvalue", "1.50"},
-                          {"uvalue_pane", "0.70"},
-                          {"uvalue_frame", "1.30"},
-                          {"thermal_bridge_frame", "0.06"},
-                          {"pane_type", "Trelags rute"},
-                          {"frame_type", "egendefinert"},
-                          {"shading_type", "variabel"},
-                          {"const_solar_factor", "0.35"},
-                          {"const_sun_shading", "Fast skjerm"},
-                          {"var_solar_factor", "0.55"},
-                          {"var_solar_factor_shaded", "0.15"},
-                          {"auto_shading", "yes"},
-                          {"auto_shading_flux", "180"},
-                          {"var_sun_shading", "egendefinert"},
-                          {"overhang", "yes"},
-                          {"depth_overhang", "0.90"},
-                          {"distance_overhang", "0.30"},
-                          {"vert_extension_left", "no"},
-                          {"depth_extension_right", "0.80"},
-                          {"distance_extension_right", "0.40"},
-                          {"vert_extension_right", "yes"},
-                          {"depth_extension_left", "0.70"},
-                          {"distance_extension_left", "0.50"}}));
+    EXPECT_EQ(OwnXmlAttributes(*window.WriteXmlV7()), (XmlAttributes{{"number", "2"},
+                                                                     {"height", "1.40"},
+                                                                     {"width", "1.20"},
+                                                                     {"given_frame_width", "yes"},
+                                                                     {"frame_width", "0.09"},
+                                                                     {"frame_factor", "0.25"},
+                                                                     {"total_uvalue", "no"},
+                                                                     {"uvalue", "1.50"},
+                                                                     {"uvalue_pane", "0.70"},
+                                                                     {"uvalue_frame", "1.30"},
+                                                                     {"thermal_bridge_frame", "0.06"},
+                                                                     {"pane_type", "Trelags rute"},
+                                                                     {"frame_type", "egendefinert"},
+                                                                     {"shading_type", "variabel"},
+                                                                     {"const_solar_factor", "0.35"},
+                                                                     {"const_sun_shading", "Fast skjerm"},
+                                                                     {"var_solar_factor", "0.55"},
+                                                                     {"var_solar_factor_shaded", "0.15"},
+                                                                     {"auto_shading", "yes"},
+                                                                     {"auto_shading_flux", "180"},
+                                                                     {"var_sun_shading", "egendefinert"},
+                                                                     {"overhang", "yes"},
+                                                                     {"depth_overhang", "0.90"},
+                                                                     {"distance_overhang", "0.30"},
+                                                                     {"vert_extension_left", "no"},
+                                                                     {"depth_extension_right", "0.80"},
+                                                                     {"distance_extension_right", "0.40"},
+                                                                     {"vert_extension_right", "yes"},
+                                                                     {"depth_extension_left", "0.70"},
+                                                                     {"distance_extension_left", "0.50"}}));
 }
 
 TEST(WindowStorage, TheClipboardTextHasWidthBeforeHeightAndReadsBack) {

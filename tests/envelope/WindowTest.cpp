@@ -221,10 +221,18 @@ TEST(Window, ValidationAsksForItemsAndASizeThatLeavesAPane) {
              in.glazing.ownWindowType = 1;
          },
          {}},
-        {"no frame", [](CWindowInputs& in) { in.glazing.frame = nullptr; }, {{EnvelopeMessage::kNoWindowFrame.id, 0}}},
-        {"no width", [](CWindowInputs& in) { in.size.width = 0.0f; }, {{EnvelopeMessage::kNoWindowSize.id, 0}}},
-        {"negative height", [](CWindowInputs& in) { in.size.height = -1.0f; }, {{EnvelopeMessage::kNoWindowSize.id, 0}}},
-        {"no window", [](CWindowInputs& in) { in.size.number = 0; }, {{EnvelopeMessage::kNoWindowNumber.id, 0}}},
+        {"no frame",
+         [](CWindowInputs& in) { in.glazing.frame = nullptr; },
+         {{EnvelopeMessage::kNoWindowFrame.id, 0}}},
+        {"no width",
+         [](CWindowInputs& in) { in.size.width = 0.0f; },
+         {{EnvelopeMessage::kNoWindowSize.id, 0}}},
+        {"negative height",
+         [](CWindowInputs& in) { in.size.height = -1.0f; },
+         {{EnvelopeMessage::kNoWindowSize.id, 0}}},
+        {"no window",
+         [](CWindowInputs& in) { in.size.number = 0; },
+         {{EnvelopeMessage::kNoWindowNumber.id, 0}}},
         {"frame as wide as half the width",
          [](CWindowInputs& in) {
              in.size.frameWidthGiven = 1;
@@ -237,9 +245,7 @@ TEST(Window, ValidationAsksForItemsAndASizeThatLeavesAPane) {
              in.size.frameWidth = 0.59f;
          },
          {}},
-        {"a frame width not in use",
-         [](CWindowInputs& in) { in.size.frameWidth = 0.9f; },
-         {}},
+        {"a frame width not in use", [](CWindowInputs& in) { in.size.frameWidth = 0.9f; }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +266,8 @@ TEST(Window, ValidationAsksForItemsAndASizeThatLeavesAPane) {
     EXPECT_EQ(GetValidationMessageText(EnvelopeMessage::kNoWindowFrame.id), "Velg vinduskarm/ramme i:  %s");
     EXPECT_EQ(GetValidationMessageText(EnvelopeMessage::kNoWindowSize.id),
               "Bredde og høyde må være større enn 0 i:  %s");
-    EXPECT_EQ(GetValidationMessageText(EnvelopeMessage::kNoWindowNumber.id), "Antall vinduer må være minst 1 i:  %s");
+    EXPECT_EQ(GetValidationMessageText(EnvelopeMessage::kNoWindowNumber.id),
+              "Antall vinduer må være minst 1 i:  %s");
     EXPECT_EQ(GetValidationMessageText(EnvelopeMessage::kFrameTooWide.id),
               "Karmbredden er for stor for vindusstørrelsen i:  %s");
     // The wall passes the check on to its windows.
@@ -286,62 +293,136 @@ TEST(Window, AGlobalChangeReplacesItemsOrTypedValues) {
     };
     const auto none = [](CWindowInputs&) {};
     const Case cases[] = {
-        {"total U-value", 2, 0, -1, "", "", {1.4f, 1.1f, 0.0f, 0.0f},
-         [](CWindowInputs& in) { in.glazing.totalUValueGiven = 1; }, 1,
+        {"total U-value",
+         2,
+         0,
+         -1,
+         "",
+         "",
+         {1.4f, 1.1f, 0.0f, 0.0f},
+         [](CWindowInputs& in) { in.glazing.totalUValueGiven = 1; },
+         1,
          [](CWindowInputs& in, CEnvelopeFixture&) {
              in.glazing.totalUValueGiven = 1;
              in.glazing.uValue = 1.1f;
          }},
         {"total U-value not in use", 2, 0, -1, "", "", {1.4f, 1.1f, 0.0f, 0.0f}, none, 0, nullptr},
-        {"window type by item", 2, 1, 11, "Standard vindusrute", "Trelags rute", {}, none, 1,
+        {"window type by item",
+         2,
+         1,
+         11,
+         "Standard vindusrute",
+         "Trelags rute",
+         {},
+         none,
+         1,
          [](CWindowInputs& in, CEnvelopeFixture& f) {
              in.glazing.windowType = static_cast<CWindowType*>(f.Item(11, "Trelags rute"));
              in.glazing.uValuePane = kTriplePaneU;
          }},
-        {"window type by item, own pane value", 2, 1, 11, "Standard vindusrute", "Trelags rute", {},
-         [](CWindowInputs& in) { in.glazing.ownWindowType = 1; }, 1,
+        {"window type by item, own pane value",
+         2,
+         1,
+         11,
+         "Standard vindusrute",
+         "Trelags rute",
+         {},
+         [](CWindowInputs& in) { in.glazing.ownWindowType = 1; },
+         1,
          [](CWindowInputs& in, CEnvelopeFixture& f) {
              in.glazing.ownWindowType = 1;
              in.glazing.windowType = static_cast<CWindowType*>(f.Item(11, "Trelags rute"));
          }},
         {"another window type", 2, 1, 11, "Trelags rute", "Standard vindusrute", {}, none, 0, nullptr},
-        {"typed pane value", 2, 1, -1, "", "", {1.2f, 0.9f, 0.0f, 0.0f},
-         [](CWindowInputs& in) { in.glazing.ownWindowType = 1; }, 1,
+        {"typed pane value",
+         2,
+         1,
+         -1,
+         "",
+         "",
+         {1.2f, 0.9f, 0.0f, 0.0f},
+         [](CWindowInputs& in) { in.glazing.ownWindowType = 1; },
+         1,
          [](CWindowInputs& in, CEnvelopeFixture&) {
              in.glazing.ownWindowType = 1;
              in.glazing.uValuePane = 0.9f;
          }},
         {"pane value of an item", 2, 1, -1, "", "", {1.2f, 0.9f, 0.0f, 0.0f}, none, 0, nullptr},
-        {"constant shading by item, in variable use", 3, 0, 13, "Standard konstant solskjerming", "Fast skjerm", {},
-         [](CWindowInputs& in) { in.shading.variable = 1; }, 1,
+        {"constant shading by item, in variable use",
+         3,
+         0,
+         13,
+         "Standard konstant solskjerming",
+         "Fast skjerm",
+         {},
+         [](CWindowInputs& in) { in.shading.variable = 1; },
+         1,
          [](CWindowInputs& in, CEnvelopeFixture& f) {
              in.shading.variable = 1;
              in.shading.constShading = static_cast<CConstShading*>(f.Item(13, "Fast skjerm"));
              in.shading.constFactor = ScreenFactor(0);
          }},
-        {"typed constant factor", 3, 0, -1, "", "", {0.75f, 0.4f, 0.0f, 0.0f},
-         [](CWindowInputs& in) { in.shading.ownConstShading = 1; }, 1,
+        {"typed constant factor",
+         3,
+         0,
+         -1,
+         "",
+         "",
+         {0.75f, 0.4f, 0.0f, 0.0f},
+         [](CWindowInputs& in) { in.shading.ownConstShading = 1; },
+         1,
          [](CWindowInputs& in, CEnvelopeFixture&) {
              in.shading.ownConstShading = 1;
              in.shading.constFactor = 0.4f;
          }},
-        {"variable shading by item", 3, 1, 14, "Standard variabel solskjerming", "Persienne", {}, none, 1,
+        {"variable shading by item",
+         3,
+         1,
+         14,
+         "Standard variabel solskjerming",
+         "Persienne",
+         {},
+         none,
+         1,
          [](CWindowInputs& in, CEnvelopeFixture& f) {
              in.shading.varShading = static_cast<CVarShading*>(f.Item(14, "Persienne"));
              in.shading.activeFactor = BlindActiveFactor(0);
              in.shading.inactiveFactor = BlindInactiveFactor(0);
          }},
-        {"typed variable factors", 3, 1, -1, "", "", {0.75f, 0.7f, 0.5f, 0.3f},
-         [](CWindowInputs& in) { in.shading.ownVarShading = 1; }, 1,
+        {"typed variable factors",
+         3,
+         1,
+         -1,
+         "",
+         "",
+         {0.75f, 0.7f, 0.5f, 0.3f},
+         [](CWindowInputs& in) { in.shading.ownVarShading = 1; },
+         1,
          [](CWindowInputs& in, CEnvelopeFixture&) {
              in.shading.ownVarShading = 1;
              in.shading.inactiveFactor = 0.7f;
              in.shading.activeFactor = 0.3f;
          }},
-        {"typed variable factors, one differs", 3, 1, -1, "", "", {0.75f, 0.7f, 0.4f, 0.3f},
-         [](CWindowInputs& in) { in.shading.ownVarShading = 1; }, 0, nullptr},
-        {"a kind of constructions", 1, 0, -1, "", "", {1.4f, 1.1f, 0.0f, 0.0f},
-         [](CWindowInputs& in) { in.glazing.totalUValueGiven = 1; }, 0, nullptr},
+        {"typed variable factors, one differs",
+         3,
+         1,
+         -1,
+         "",
+         "",
+         {0.75f, 0.7f, 0.4f, 0.3f},
+         [](CWindowInputs& in) { in.shading.ownVarShading = 1; },
+         0,
+         nullptr},
+        {"a kind of constructions",
+         1,
+         0,
+         -1,
+         "",
+         "",
+         {1.4f, 1.1f, 0.0f, 0.0f},
+         [](CWindowInputs& in) { in.glazing.totalUValueGiven = 1; },
+         0,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,8 +437,10 @@ TEST(Window, AGlobalChangeReplacesItemsOrTypedValues) {
         CDatabaseItem* newItem = c.list < 0 ? nullptr : f.Item(c.list, c.newItem);
         const auto [old1, new1, old2, new2] = c.values;
         EXPECT_EQ(window.CountValue(c.kind, c.selector, oldItem, newItem, old1, new1, old2, new2), c.counted);
-        EXPECT_EQ(f.project.CountValue(c.kind, c.selector, oldItem, newItem, old1, new1, old2, new2), c.counted);
-        EXPECT_EQ(window.ReplaceValue(c.kind, c.selector, oldItem, newItem, old1, new1, old2, new2), c.counted);
+        EXPECT_EQ(f.project.CountValue(c.kind, c.selector, oldItem, newItem, old1, new1, old2, new2),
+                  c.counted);
+        EXPECT_EQ(window.ReplaceValue(c.kind, c.selector, oldItem, newItem, old1, new1, old2, new2),
+                  c.counted);
         EXPECT_EQ(window.GetInputs(), expected);
         if (newItem != nullptr && c.counted != 0) {
             EXPECT_EQ(newItem->GetUserCount(), 1);
