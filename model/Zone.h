@@ -215,6 +215,10 @@ public:
     void UndoMeasure() override;
 
     // Run initialisation, month start, normative mode, iteration test (ZoneRunInit.cpp)
+    // The stored schedule slot that quarter hour `q` of the run's month reads: in summer time
+    // four quarter hours ahead, past midnight into the same day's first slots. The children's
+    // schedules follow the same rule.
+    static std::size_t ShiftedSlot(const IZoneRun& run, int q);
     void InitSummerRun(IZoneRun& run) override;
     void InitWinterRun(IZoneRun& run) override;
     // `normative` set: the building category's operating days and internal gains replace the
@@ -466,9 +470,6 @@ private:
             list.push_back(element);
         }
     }
-    // The stored schedule slot that quarter hour `q` of the run's month reads: in summer time
-    // four quarter hours ahead, past midnight into the same day's first slots.
-    static std::size_t ShiftedSlot(const IZoneRun& run, int q);
     void ClearRunState(IZoneRun& run);
     void UseOwnMasks();
     IZoneHeating* FirstHeatingChild() const;

@@ -26,11 +26,18 @@ class XmlElem;
 // Owns nothing beyond the element base. Points to (not owned): its zone, the parent.
 //
 // Sources: CAV.cpp (construction, defaults, queries), CAVArchive.cpp (project document layouts,
-// older programs' record), CAVReports.cpp (heat-loss coefficients).
+// older programs' record), CAVRun.cpp (run preparation, pump energy), CAVStep.cpp (the
+// quarter-hour step), CAVCoils.cpp (heating and cooling coils), CAVNightCooling.cpp (night
+// cooling), CAVReports.cpp (heat-loss coefficients).
 class CCAV : public CVentilation {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Air in the quarter-hour step: flow [m³/h] × this = conductance [W/K]; a fan warms the air
+    // it moves by SFP × kFanHeatPerSfp.
+    static constexpr float kAirHeatCapacity = 0.34f; // [Wh/(m³K)]
+    static constexpr float kFanHeatPerSfp = 0.37f;   // [K per kW/(m³/s)]
 
     // Construction, defaults, queries (CAV.cpp)
     // Dynamic creation: no document, no parent, the defaults of an element without a document.
@@ -62,11 +69,50 @@ public:
     // The older programs' record, when `ar` is loading.
     void LoadLegacy(CArchive& ar);
 
+    // Run preparation and pump energy (CAVRun.cpp)
+    void InitSummerRun(IZoneRun& run) override;
+    void InitWinterRun(IZoneRun& run) override;
+    void InitYearRun(IZoneRun& run, int flag) override;
+    void PrepareRun(IZoneRun& run);
+    void AddMonthlyPumpEnergy(CZoneEnergyRecords& records) override;
+
+    // The quarter-hour step, no allocation (CAVStep.cpp, CAVCoils.cpp, CAVNightCooling.cpp)
+    void StepSummer(IZoneRun& run) override;
+    void StepWinter(IZoneRun& run) override;
+    void StepYear(IZoneRun& run) override;
+    void CalcTimeStep(IZoneRun& run);
+
     // Heat-loss coefficients (CAVReports.cpp)
     float GetMeanHeatLossCoefficient(float recoveryFactor) const override;
     float GetMeanHeatLossCoefficientAt(float efficiency) const override;
 
 private:
+    // What one quarter hour of the step works with.
+    struct CQuarter {
+        std::size_t q = 0;
+        int month = 0;
+        float area = 0;               // the zone's floor area [m²]
+        float outdoorTemp = 0;        // [°C]
+        float outdoorHumidity = 0;    // [g/kg]
+        float roomTemp = 0;           // the zone's air at the start of the step [°C]
+        float roomHumidity = 0;       // [g/kg]
+        int holiday = 0;              // 1: a non-operating day
+        int norm = 0;                 // 1: the separate flows and SFP of a normative run
+        int reduced = 0;              // 1: the reduced flows of low outdoor temperature
+        int operating = 0;            // 1: an operating quarter hour
+        float extractConductance = 0; // [W/K]
+        float supplyConductance = 0;  // [W/K]
+        float fanFlow = 0;            // through the larger fan [m³/h]
+        float fanHeat = 0;            // temperature rise over a fan [K]
+        float exhaustTemp = 0;        // extract air after the fan and the heat exchanger [°C]
+        float setPoint = 0;           // of the supply air [°C]
+    };
+    // The supply air on its way through heat exchanger and coils.
+    struct CAirState {
+        float temperature = 0; // [°C]
+        float humidity = 0;    // humidity ratio [g/kg]
+    };
+
     // CAV.cpp
     void TakeProjectDefaults(const CProject& project);
     // The project above the element, or the document's.
@@ -84,10 +130,60 @@ private:
     void LoadMarkedGroups(CArchive& ar, int marker);
     // Throws when a stored type, month or fan position lies out of its range.
     void CheckLoadedChoices() const;
+    // CAVRun.cpp
+    // The category's ventilation profile in normative mode, else the element's schedule.
+    CDaySchedule GetRunSchedule() const;
+    // 1 in normative mode when the element gives separate flows and SFP for it.
+    int UsesNormValues() const;
+    // The operating flags of the day's quarter hours, the conductances of each quarter hour and of
+    // each kind of day, and the day's operating period.
+    void SetConductances(const CDaySchedule& flags);
+    // The period outside which night cooling may run: from the first operating quarter hour to
+    // the one after the last.
+    void SetNightCoolingPeriod(const CDaySchedule& flags);
+    void AddInstalledCoils(IZoneRun& run);
+    // CAVStep.cpp
+    CQuarter BeginQuarter(IZoneRun& run);
+    void StopQuarter(std::size_t q);
+    void BookExtract(CQuarter& s);
+    void SetFanFlow(CQuarter& s);
+    void SupplyQuarter(IZoneRun& run, CQuarter& s);
+    float GetSupplySetPoint(const CQuarter& s) const;
+    void RecoverHeat(IZoneRun& run, CQuarter& s, CAirState& air);
+    float CalcHeatRecovery(const CQuarter& s, float inletTemp, CAirState& air) const;
+    void FinishSupply(const CQuarter& s, const CAirState& air);
+    void SetHeatPumpStages(const CQuarter& s);
+    // CAVCoils.cpp
+    void RunHeatingCoil(IZoneRun& run, const CQuarter& s, CAirState& air);
+    void RunCoolingCoil(IZoneRun& run, const CQuarter& s, CAirState& air);
+    float CalcCoolingCoil(IZoneRun& run, const CQuarter& s, CAirState& air) const;
+    // CAVNightCooling.cpp
+    int DecideNightCooling(IZoneRun& run, const CQuarter& s);
+    int MeetsNightCoolingCriteria(IZoneRun& run) const;
+    void RunNightCooling(const CQuarter& s);
     // CAVReports.cpp
     // The mean flow of the year [m³/h].
     float GetMeanAirFlowOfYear() const;
 
     // Stored fields
     CCavValues values;
+
+    // Run state
+    struct CRunState {
+        int nightCoolingActive = 0;
+        int nightCoolingArmed = 0;
+        int stopIndex = -1;                 // quarter hour in which daily operation ends
+        int startIndex = -1;                // first operating quarter hour of the day
+        CDayCurve supplyConductance{};      // of each quarter hour of the day [W/K]
+        CDayCurve extractConductance{};     // [W/K]
+        float holidaySupplyConductance = 0; // [W/K]
+        float holidayExtractConductance = 0;
+        float nightSupplyConductance = 0;
+        float nightExtractConductance = 0;
+        float reducedSupplyConductance = 0;
+        float reducedExtractConductance = 0;
+        std::array<int, 12> heatingCoilMonths{}; // 1: the water-borne heating coil ran in the month
+        std::array<int, 12> coolingCoilMonths{};
+    };
+    CRunState runState;
 };

@@ -153,5 +153,23 @@ TEST(CAV, AirFlowsFromInputsOrFromTheRunsMeans) {
     f.cav.AddAirFlows(sums);
     EXPECT_EQ(sums, (std::array<float, 6>{900.0f, 300.0f, 100.0f, 1000.0f, 300.0f, 200.0f}));
 
+    CZoneValues zoneValues = f.zone.GetValues();
+    zoneValues.monthMasks[0] = 0u;
+    f.zone.SetValues(zoneValues);
+    f.run.kind = RunKind::Year;
+    f.Prepare();
+    for (int q = 0; q < kSlotsPerDay; ++q) {
+        f.Step(q, 21.0f);
+    }
+    f.cav.AccumulateDay(f.run);
+    f.Edit([](CCavValues& v) { v.supplyAirOn = 5.0f; });
+    sums = {};
+    f.cav.AddAirFlows(sums);
+    EXPECT_EQ(sums, (std::array<float, 6>{900.0f, 300.0f, 100.0f, 1000.0f, 300.0f, 200.0f}));
+
+    f.Edit([](CCavValues& v) { v.type = CavType::kExtract; });
+    sums = {};
+    f.cav.AddAirFlows(sums);
+    EXPECT_EQ(sums, (std::array<float, 6>{0.0f, 0.0f, 0.0f, 1000.0f, 300.0f, 200.0f}));
 }
 
