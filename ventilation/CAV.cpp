@@ -4,6 +4,7 @@
 #include "model/ElementDocument.h"
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
+#include "model/ElementXmlReaders.h"
 #include "model/Project.h"
 #include "model/Zone.h"
 
@@ -21,6 +22,10 @@ float InstalledCoil(int on, int water, float capacity, float floorArea) {
         return 0.0f;
     }
     return capacity * floorArea * (water != 0 ? kWaterBorneCoilFactor : 1.0f);
+}
+
+int ReadCav(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
+    return CCAV::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
 }
 
 CInputPage& MakeCav(CInputPage& parent) {
@@ -163,6 +168,10 @@ float CCAV::GetMaxAirFlowPerArea() const {
         return std::max(values.supplyAirOn, values.extractAirOn);
     }
     return values.extractAirOn;
+}
+
+void CCAV::RegisterXmlReader(CElementXmlReaders& readers) {
+    readers.Register(kXmlVentilationKind, "cav", &ReadCav);
 }
 
 void CCAV::RegisterMaker(CElementMakers& makers) {

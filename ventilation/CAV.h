@@ -28,7 +28,8 @@ class XmlElem;
 // Sources: CAV.cpp (construction, defaults, queries), CAVArchive.cpp (project document layouts,
 // older programs' record), CAVRun.cpp (run preparation, pump energy), CAVStep.cpp (the
 // quarter-hour step), CAVCoils.cpp (heating and cooling coils), CAVNightCooling.cpp (night
-// cooling), CAVReports.cpp (heat-loss coefficients).
+// cooling), CAVXml.cpp (project XML), CAVText.cpp (clipboard text), CAVReports.cpp (heat-loss
+// coefficients).
 class CCAV : public CVentilation {
 public:
     static const CRuntimeClass runtimeClass;
@@ -61,7 +62,8 @@ public:
     // The run's mean flows once a day has been accumulated, else the inputs [m³/h].
     void AddAirFlows(std::span<float, 6> sums) const override;
     float GetMaxAirFlowPerArea() const override;
-    // The maker for clipboard text.
+    // The project-XML reader "cav" of the ventilation kinds, and the maker for clipboard text.
+    static void RegisterXmlReader(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
 
     // Project document (CAVArchive.cpp)
@@ -81,6 +83,19 @@ public:
     void StepWinter(IZoneRun& run) override;
     void StepYear(IZoneRun& run) override;
     void CalcTimeStep(IZoneRun& run);
+
+    // Project XML (CAVXml.cpp)
+    std::unique_ptr<XmlElem> WriteXml() override;
+    // None: the version-7 export has no constant-air-volume ventilation.
+    std::unique_ptr<XmlElem> WriteXmlV7() override;
+    // Fills this element, just made below its zone: 1 read, 0 refused (the message shown).
+    int ReadXml(const XmlElem& element, CXmlReadContext& context);
+
+    // Clipboard text (CAVText.cpp)
+    void WriteText(std::string& text) override;
+    // False, and the paste refused, for a text that ends early, a line that is no number, or a
+    // type, month or fan position out of its range.
+    bool ReadText(std::string_view& text) override;
 
     // Heat-loss coefficients (CAVReports.cpp)
     float GetMeanHeatLossCoefficient(float recoveryFactor) const override;
@@ -161,6 +176,15 @@ private:
     int DecideNightCooling(IZoneRun& run, const CQuarter& s);
     int MeetsNightCoolingCriteria(IZoneRun& run) const;
     void RunNightCooling(const CQuarter& s);
+    // CAVXml.cpp
+    void WriteXmlAttributes(XmlElem& element) const;
+    void WriteXmlSupplyAttributes(XmlElem& element) const;
+    void WriteXmlCoilAttributes(XmlElem& element) const;
+    void WriteXmlOptionalAttributes(XmlElem& element) const;
+    int ReadXmlAirAttributes(const XmlElem& element, CXmlReadContext& context);
+    int ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& context);
+    int ReadXmlPlantAttributes(const XmlElem& element, CXmlReadContext& context);
+    void ReadXmlHeatPump(const XmlElem& element, CXmlReadContext& context);
     // CAVReports.cpp
     // The mean flow of the year [m³/h].
     float GetMeanAirFlowOfYear() const;

@@ -10,6 +10,7 @@ void RegisterVentilationClasses(CClassRegistry& registry) {
     registry.Register(CCAV::runtimeClass);
 }
 
-void RegisterVentilationReaders(CElementXmlReaders&, CElementMakers& makers) {
+void RegisterVentilationReaders(CElementXmlReaders& readers, CElementMakers& makers) {
+    CCAV::RegisterXmlReader(readers);
     CCAV::RegisterMaker(makers);
 }

@@ -10,5 +10,5 @@ class CElementXmlReaders;
 // names.
 void RegisterVentilationClasses(CClassRegistry& registry);
 
-// Registers the clipboard makers of the ventilation kinds.
+// Registers the project-XML readers of the ventilation kinds and the clipboard makers.
 void RegisterVentilationReaders(CElementXmlReaders& readers, CElementMakers& makers);
