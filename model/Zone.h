@@ -329,6 +329,9 @@ public:
     float GetAnnualInfiltrationCoefficient(int normative) const;
     // Of a zone of leakage `n50` [1/h] without imbalance [W/K].
     float GetInfiltrationHeatLossCoefficient(int normative, float n50) const;
+    // The share of the heat recovery that counts with frost protection: the year's recovered heat
+    // over it and the recovery lost to frost protection; 1 without frost protection [-].
+    float GetFrostProtectionFactor() const;
     // The ventilation elements' mean heat-loss coefficients, with their own heat recovery, or with
     // a heat-recovery `efficiency` [%] [W/K].
     float GetVentilationHeatLossCoefficient() const;

@@ -28,8 +28,8 @@ class XmlElem;
 // Sources: CAV.cpp (construction, defaults, queries), CAVArchive.cpp (project document layouts,
 // older programs' record), CAVRun.cpp (run preparation, pump energy), CAVStep.cpp (the
 // quarter-hour step), CAVCoils.cpp (heating and cooling coils), CAVNightCooling.cpp (night
-// cooling), CAVXml.cpp (project XML), CAVText.cpp (clipboard text), CAVReports.cpp (heat-loss
-// coefficients).
+// cooling), CAVXml.cpp (project XML), CAVText.cpp (clipboard text), CAVReports.cpp (input table,
+// key figures, heat-loss coefficients).
 class CCAV : public CVentilation {
 public:
     static const CRuntimeClass runtimeClass;
@@ -97,7 +97,11 @@ public:
     // type, month or fan position out of its range.
     bool ReadText(std::string_view& text) override;
 
-    // Heat-loss coefficients (CAVReports.cpp)
+    // Reports and key figures (CAVReports.cpp)
+    void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;
+    std::unique_ptr<CMultilineTable> MakeInputTable() const;
+    void AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,
+                       int standardValues) override;
     float GetMeanHeatLossCoefficient(float recoveryFactor) const override;
     float GetMeanHeatLossCoefficientAt(float efficiency) const override;
 
@@ -188,6 +192,7 @@ private:
     // CAVReports.cpp
     // The mean flow of the year [m³/h].
     float GetMeanAirFlowOfYear() const;
+    void AddRecoveryAndCoilFigures(std::span<float> keyFigures, float meanFlow) const;
 
     // Stored fields
     CCavValues values;
