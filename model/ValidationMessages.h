@@ -49,14 +49,29 @@ inline constexpr CValidationMessage kNoDoorName{1205, "Ytterdørelement uten nav
 inline constexpr CValidationMessage kNoDoorType{1206, "Velg en dørtype i:  %s"};
 } // namespace EnvelopeMessage
 
-inline constexpr std::array<CValidationMessage, 21> kValidationMessages{
+// The ventilation elements' messages.
+namespace VentilationMessage {
+inline constexpr CValidationMessage kCavNoName{62160, "CAV-ventilasjon uten navn. %s"};
+inline constexpr CValidationMessage kExtractTempOrder{
+    62163, "Feil i %s. Høy utetemperatur må være høyere enn lav utetemperatur."};
+inline constexpr CValidationMessage kSupplyTempOrder{
+    62164, "Feil i %s. Maks. tillufttemperatur må være høyere enn min. tillufttemperatur."};
+inline constexpr CValidationMessage kHeatPumpCop{
+    62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
+inline constexpr CValidationMessage kNightCooling{
+    17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
+} // namespace VentilationMessage
+
+inline constexpr std::array<CValidationMessage, 26> kValidationMessages{
     kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
     ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
     ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
     ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains,
     IntGainMessage::kNoName,       IntGainMessage::kNoParts,
     EnvelopeMessage::kNoConstruction, EnvelopeMessage::kNoLayer, EnvelopeMessage::kNoWallName,
-    EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType};
+    EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType,
+    VentilationMessage::kCavNoName, VentilationMessage::kExtractTempOrder, VentilationMessage::kSupplyTempOrder,
+    VentilationMessage::kHeatPumpCop, VentilationMessage::kNightCooling};
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -29,7 +29,8 @@ class XmlElem;
 // older programs' record), CAVRun.cpp (run preparation, pump energy), CAVStep.cpp (the
 // quarter-hour step), CAVCoils.cpp (heating and cooling coils), CAVNightCooling.cpp (night
 // cooling), CAVXml.cpp (project XML), CAVText.cpp (clipboard text), CAVReports.cpp (input table,
-// key figures, heat-loss coefficients).
+// key figures, heat-loss coefficients), CAVEditing.cpp (validation, copies, standard values,
+// global changes, measures).
 class CCAV : public CVentilation {
 public:
     static const CRuntimeClass runtimeClass;
@@ -104,6 +105,22 @@ public:
                        int standardValues) override;
     float GetMeanHeatLossCoefficient(float recoveryFactor) const override;
     float GetMeanHeatLossCoefficientAt(float efficiency) const override;
+
+    // Validation, copies, standard values, global changes, measures (CAVEditing.cpp)
+    int Validate(CErrorList& errors, int mode) override;
+    // 1 when the operating time leaves the night free: neither all day nor never, and not on at
+    // midnight.
+    int AllowsNightCooling() const;
+    CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
+    CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;
+    // The category's ventilation schedule, all year.
+    void SetStandardValues() override;
+    int CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                   float newValue, float oldValue2, float newValue2) override;
+    int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                     float newValue, float oldValue2, float newValue2) override;
+    void ApplyMeasure(CInputPage& copy) override;
+    void UndoMeasure() override;
 
 private:
     // What one quarter hour of the step works with.
@@ -193,9 +210,17 @@ private:
     // The mean flow of the year [m³/h].
     float GetMeanAirFlowOfYear() const;
     void AddRecoveryAndCoilFigures(std::span<float> keyFigures, float meanFlow) const;
+    // CAVEditing.cpp
+    CCAV& CopyInputsTo(CCAV& copy) const;
+    // Counts the inputs that a global change of code `selector` finds at the old values, and with
+    // `replace` set gives them the new ones.
+    int ChangeValues(int selector, float oldValue, float newValue, float oldValue2, float newValue2,
+                     bool replace);
 
     // Stored fields
     CCavValues values;
+    // Kept while a measure is applied
+    CMeasureSwap<CCavValues> keptValues;
 
     // Run state
     struct CRunState {

@@ -173,3 +173,20 @@ TEST(CAV, AirFlowsFromInputsOrFromTheRunsMeans) {
     EXPECT_EQ(sums, (std::array<float, 6>{0.0f, 0.0f, 0.0f, 1000.0f, 300.0f, 200.0f}));
 }
 
+// A measure's copy has no zone: its totals are those of no floor area.
+TEST(CAV, OutsideAZoneTotalsAreZero) {
+    CCavFixture f;
+    auto* copy = dynamic_cast<CCAV*>(f.cav.Clone(&f.project, 0, 1, 0));
+    ASSERT_NE(copy, nullptr);
+    float heating = 0.0f;
+    float cooling = 0.0f;
+    copy->AddCoilCapacities(heating, cooling);
+    std::array<float, 6> sums{};
+    copy->AddAirFlows(sums);
+    std::array<float, 60> figures{};
+    std::array<CDaySchedule, 6> hours{};
+    copy->AddKeyFigures(figures, hours, 0);
+    EXPECT_EQ(heating + cooling, 0.0f);
+    EXPECT_EQ(sums, (std::array<float, 6>{}));
+    EXPECT_EQ(figures[17], 0.0f);
+}
