@@ -25,6 +25,7 @@
 #include "results/ResultItemClasses.h"
 #include "services/ServiceClasses.h"
 #include "simulation/OlderRunRecords.h"
+#include "ventilation/VentilationClasses.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     RegisterModelClasses(registry);
     RegisterEnvelopeClasses(registry);
     RegisterServiceClasses(registry);
+    RegisterVentilationClasses(registry);
     RegisterDatabaseClasses(registry);
     RegisterClimateClasses(registry);
     RegisterResultItemClasses(registry);
@@ -76,4 +78,5 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterModelReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterEnvelopeReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    RegisterVentilationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
 }

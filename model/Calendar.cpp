@@ -129,14 +129,21 @@ std::string FormatHoursMinutes(float hours) {
     return FormatString("%02lld:%02lld", minutes / 60, minutes % 60);
 }
 
+std::string LowerCaseMonthName(int month) {
+    if (month < 0 || month >= static_cast<int>(kMonthNames.size())) {
+        return {};
+    }
+    std::string lower(kMonthNames[static_cast<std::size_t>(month)]);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
 int MonthFromName(std::string_view lowerCaseName) {
-    for (std::size_t month = 0; month < kMonthNames.size(); ++month) {
-        std::string lower(kMonthNames[month]);
-        for (char& c : lower) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        if (lower == lowerCaseName) {
-            return static_cast<int>(month);
+    for (int month = 0; month < static_cast<int>(kMonthNames.size()); ++month) {
+        if (LowerCaseMonthName(month) == lowerCaseName) {
+            return month;
         }
     }
     return 0;

@@ -47,5 +47,7 @@ int ParseDate(std::string_view text, CTime& time);
 // "--:--" for a value that is no time (not finite, or beyond a million hours).
 std::string FormatHoursMinutes(float hours);
 
+// The name of month 0-11 in lower case ("mai"), as project XML writes months; empty outside.
+std::string LowerCaseMonthName(int month);
 // Index 0-11 of a lower-case month name; 0 when no name matches.
 int MonthFromName(std::string_view lowerCaseName);

@@ -55,7 +55,20 @@ inline constexpr CValidationMessage kNoWindowNumber{1225, "Antall vinduer må v�
 inline constexpr CValidationMessage kFrameTooWide{1226, "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 } // namespace EnvelopeMessage
 
-inline constexpr std::array<CValidationMessage, 27> kValidationMessages{
+// The ventilation elements' messages.
+namespace VentilationMessage {
+inline constexpr CValidationMessage kCavNoName{62160, "CAV-ventilasjon uten navn. %s"};
+inline constexpr CValidationMessage kExtractTempOrder{
+    62163, "Feil i %s. Høy utetemperatur må være høyere enn lav utetemperatur."};
+inline constexpr CValidationMessage kSupplyTempOrder{
+    62164, "Feil i %s. Maks. tillufttemperatur må være høyere enn min. tillufttemperatur."};
+inline constexpr CValidationMessage kHeatPumpCop{
+    62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
+inline constexpr CValidationMessage kNightCooling{
+    17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
+} // namespace VentilationMessage
+
+inline constexpr std::array<CValidationMessage, 32> kValidationMessages{
     kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
     ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
     ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
@@ -64,7 +77,9 @@ inline constexpr std::array<CValidationMessage, 27> kValidationMessages{
     EnvelopeMessage::kNoConstruction, EnvelopeMessage::kNoLayer, EnvelopeMessage::kNoWallName,
     EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType,
     EnvelopeMessage::kNoWindowName, EnvelopeMessage::kNoWindowType, EnvelopeMessage::kNoWindowFrame,
-    EnvelopeMessage::kNoWindowSize, EnvelopeMessage::kNoWindowNumber, EnvelopeMessage::kFrameTooWide};
+    EnvelopeMessage::kNoWindowSize, EnvelopeMessage::kNoWindowNumber, EnvelopeMessage::kFrameTooWide,
+    VentilationMessage::kCavNoName, VentilationMessage::kExtractTempOrder, VentilationMessage::kSupplyTempOrder,
+    VentilationMessage::kHeatPumpCop, VentilationMessage::kNightCooling};
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -55,6 +55,10 @@ std::string ReadXmlString(const XmlElem& element, std::string_view name) {
     return FindValue(element, name).value_or(std::string());
 }
 
+std::string ReadXmlLowerString(const XmlElem& element, std::string_view name) {
+    return LowerCase(ReadXmlString(element, name));
+}
+
 int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name, float& out,
                  float minimum, float maximum, XmlUnit unit) {
     const std::optional<std::string> value = FindValue(element, name);

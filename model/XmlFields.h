@@ -22,6 +22,8 @@ inline constexpr int kXmlAbsent = 2;
 
 // The text of the attribute, empty when it is absent.
 std::string ReadXmlString(const XmlElem& element, std::string_view name);
+// The same with the letters A to Z in lower case, for the words of choices and flags.
+std::string ReadXmlLowerString(const XmlElem& element, std::string_view name);
 
 // A number with a decimal point or comma, leading blanks and tabs skipped, anything after the
 // number ignored. A value that reads as 0 from a text not starting with '0', '-' or '.' (a word,

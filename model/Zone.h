@@ -215,6 +215,10 @@ public:
     void UndoMeasure() override;
 
     // Run initialisation, month start, normative mode, iteration test (ZoneRunInit.cpp)
+    // The stored schedule slot that quarter hour `q` of the run's month reads: in summer time
+    // four quarter hours ahead, past midnight into the same day's first slots. The children's
+    // schedules follow the same rule.
+    static std::size_t ShiftedSlot(const IZoneRun& run, int q);
     void InitSummerRun(IZoneRun& run) override;
     void InitWinterRun(IZoneRun& run) override;
     // `normative` set: the building category's operating days and internal gains replace the
@@ -325,6 +329,9 @@ public:
     float GetAnnualInfiltrationCoefficient(int normative) const;
     // Of a zone of leakage `n50` [1/h] without imbalance [W/K].
     float GetInfiltrationHeatLossCoefficient(int normative, float n50) const;
+    // The share of the heat recovery that counts with frost protection: the year's recovered heat
+    // over it and the recovery lost to frost protection; 1 without frost protection [-].
+    float GetFrostProtectionFactor() const;
     // The ventilation elements' mean heat-loss coefficients, with their own heat recovery, or with
     // a heat-recovery `efficiency` [%] [W/K].
     float GetVentilationHeatLossCoefficient() const;
@@ -466,9 +473,6 @@ private:
             list.push_back(element);
         }
     }
-    // The stored schedule slot that quarter hour `q` of the run's month reads: in summer time
-    // four quarter hours ahead, past midnight into the same day's first slots.
-    static std::size_t ShiftedSlot(const IZoneRun& run, int q);
     void ClearRunState(IZoneRun& run);
     void UseOwnMasks();
     IZoneHeating* FirstHeatingChild() const;

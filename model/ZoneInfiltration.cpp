@@ -102,12 +102,16 @@ float CZone::GetInfiltrationHeatLossCoefficient(int normative, float n50) const 
 
 // With frost protection, the heat recovery counts only with the share of the year's supply-air
 // heating it covered.
-float CZone::GetVentilationHeatLossCoefficient() const {
-    float recoveryFactor = 1.0f;
+float CZone::GetFrostProtectionFactor() const {
     const float recovered = yearSums.heatRecoveryGain;
     if (runFlags.hasPreheatCoil != 0 && recovered > 0.0f) {
-        recoveryFactor = recovered / (recovered + yearSums.recoveryShortfall);
+        return recovered / (recovered + yearSums.recoveryShortfall);
     }
+    return 1.0f;
+}
+
+float CZone::GetVentilationHeatLossCoefficient() const {
+    const float recoveryFactor = GetFrostProtectionFactor();
     return SumOverVentilation(*this, [recoveryFactor](const IZoneVentilationRun& element) {
         return element.GetMeanHeatLossCoefficient(recoveryFactor);
     });

@@ -1,0 +1,149 @@
+// Test support for the ventilation elements.
+#include "CavTestSupport.h"
+
+#include "model/ElementMakers.h"
+#include "model/ElementXmlReaders.h"
+#include "model/ModelClasses.h"
+#include "platform/Archive.h"
+#include "ventilation/VentilationClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace cav_test {
+
+namespace {
+
+CProject& MakeProject(CSimpleDocument& document, int category) {
+    auto& project = static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
+    project.SetBuildingType(category);
+    return project;
+}
+
+CZone& MakeZone(CSimpleDocument& document, CProject& project) {
+    CZone& zone = CZone::Create(&document, project, "Sone", kFloorArea, 250.0f);
+    return zone;
+}
+
+} // namespace
+
+CCavFixture::CCavFixture(int category)
+    : project(MakeProject(document, category)), zone(MakeZone(document, project)),
+      cav(CCAV::Create(&document, zone, -1)) {
+    document.SetAppContext(&test.Context());
+    RegisterModelReaders(test.Context().State<CElementXmlReaders>(), test.Context().State<CElementMakers>());
+    RegisterVentilationReaders(test.Context().State<CElementXmlReaders>(),
+                               test.Context().State<CElementMakers>());
+    cav.SetName("Aggregat");
+    run.powerLimited = 0;
+}
+
+void CCavFixture::Prepare() {
+    switch (run.kind) {
+    case RunKind::SummerDay:
+        zone.InitSummerRun(run);
+        break;
+    case RunKind::WinterDay:
+        zone.InitWinterRun(run);
+        break;
+    default:
+        zone.InitYearRun(run, 0);
+        break;
+    }
+}
+
+void CCavFixture::Step(int q, float roomTemp, float roomHumidity) {
+    run.quarter = q;
+    zone.GetCurves().airTemp[static_cast<std::size_t>(q)] = roomTemp;
+    zone.GetCurves().humidityRatio[static_cast<std::size_t>(q)] = roomHumidity;
+    switch (run.kind) {
+    case RunKind::SummerDay:
+        zone.StepSummer(run);
+        break;
+    case RunKind::WinterDay:
+        zone.StepWinter(run);
+        break;
+    default:
+        zone.StepYear(run);
+        break;
+    }
+}
+
+std::vector<std::uint8_t> CCavFixture::Store(CInputPage& element) {
+    CArchive ar;
+    ar.SetContext(&test.Context());
+    ar.WriteObject(&element);
+    return ar.GetBytes();
+}
+
+// Appended to the zone, as its archive would hold it.
+CCAV& CCavFixture::Load(const std::vector<std::uint8_t>& bytes) {
+    const CClassRegistry registry = Registry();
+    CArchive ar(bytes, registry);
+    ar.SetContext(&test.Context());
+    std::unique_ptr<CObject> object = ar.ReadObject(&CCAV::runtimeClass);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+    auto& loaded = zone.AddChild(std::unique_ptr<CCAV>(static_cast<CCAV*>(object.release())), -1);
+    loaded.SetDocument(&document);
+    return loaded;
+}
+
+std::vector<std::string> CCavFixture::Messages() {
+    std::vector<std::string> texts;
+    for (const CShownMessage& shown : test.MessageBox().GetLog()) {
+        texts.push_back(shown.text);
+    }
+    return texts;
+}
+
+void FillInputs(CCavFixture& f) {
+    f.Edit([](CCavValues& v) {
+        v.supplyAirOn = 11.25f;
+        v.extractAirHoliday = 1.5f;
+        v.sfpOn = 1.75f;
+        v.sfpOff = 1.25f;
+        v.positionSupplyFan = 1;
+        v.variableSupplyTemp = 1;
+        v.minSupplyTemp = 15.5f;
+        v.lowExtractTemp = 20.5f;
+        FillSchedule(v.operatingSchedule, 7.0f, 17.0f);
+        v.operatingMonthsOn = 1;
+        v.firstOperatingMonth = 9;
+        v.lastOperatingMonth = 4;
+        v.heatingCoilCap = 40.0f;
+        v.sppHeatingCoil = 0.25f;
+        v.coolingCoilWater = 0;
+        v.humidityRecoveryOn = 1;
+        v.humidityEfficiency = 0.5f;
+        v.frostProtectOn = 1;
+        v.frostProtectTemp = -7.5f;
+        v.nightCoolingOn = 1;
+        v.extTempNightCooling = 19.5f;
+        v.minRoomTempNightCooling = 17.5f;
+        v.nightCoolingHoliday = 1;
+        v.reducedAirOn = 1;
+        v.supplyAirReduced = 4.5f;
+        v.reducedExtTemp = -12.5f;
+        v.normValuesOn = 1;
+        v.normAirOn = 6.5f;
+        v.normSfpOff = 1.25f;
+    });
+    CExtractHeatPump pump;
+    pump.present = 1;
+    pump.minTemp = -7.5f;
+    pump.efficiency = 2.75f;
+    pump.lossFactorRoomHeating = 0.75f;
+    pump.tapWater = 0;
+    f.cav.SetHeatPump(pump);
+    f.cav.SetContaminationRisk(1);
+    f.cav.SetComment("første\nandre");
+}
+
+CClassRegistry Registry() {
+    CClassRegistry registry;
+    registry.Register(CInputPage::runtimeClass);
+    RegisterModelClasses(registry);
+    RegisterVentilationClasses(registry);
+    return registry;
+}
+
+} // namespace cav_test

@@ -1,0 +1,158 @@
+// ventilation/Ventilation.h: the base of the constant- and variable-air-volume ventilation elements.
+#pragma once
+
+#include "model/InputPage.h"
+#include "model/MeasureSwap.h"
+#include "model/VentilationFigures.h"
+#include "model/ZoneChildren.h"
+#include "model/ZoneRunState.h"
+
+class CZone;
+
+// The inputs of an extract-air heat pump, which both kinds of ventilation store.
+struct CExtractHeatPump {
+    int present = 0;                    // the element has one
+    float minTemp = -10.0f;             // lowest temperature it cools the exhaust air to [°C]
+    float efficiency = 3.0f;            // coefficient of performance, COP [-]
+    float lossFactorTapWater = 0.98f;   // useful share of the heat delivered to tap water [-]
+    float lossFactorRoomHeating = 0.8f; // the same for room heating [-]
+    float lossFactorHeatingCoil = 0.9f; // the same for the heating coil [-]
+    int tapWater = 1;                   // 1: covers tap-water heating
+    int roomHeating = 1;                // 1: covers room heating
+    int heatingCoil = 1;                // 1: covers the heating coil
+
+    bool operator==(const CExtractHeatPump&) const = default;
+};
+
+// What the element's steps of a year run add up, day by day.
+struct CVentilationFlowSums {
+    float supply = 0;         // every step [m³/h summed over the steps]
+    float extract = 0;        // every step
+    float supplyOn = 0;       // operating quarter hours of operating days
+    float extractOn = 0;      //
+    float supplyOff = 0;      // the other quarter hours of operating days
+    float extractOff = 0;     //
+    float supplyHoliday = 0;  // non-operating days
+    float extractHoliday = 0; //
+    float sfpOn = 0;          // specific fan power of the operating quarter hours [kW/(m³/s) summed]
+    float hoursOn = 0;        // [h]
+    float hoursOff = 0;       // [h]
+    float hoursHoliday = 0;   // [h]
+};
+
+// Mean flows per quarter hour of each kind of quarter hour [m³/h]; 0 where none was counted.
+struct CMeanAirFlows {
+    float extractOn = 0;
+    float supplyOn = 0;
+    float extractOff = 0;
+    float supplyOff = 0;
+    float extractHoliday = 0;
+    float supplyHoliday = 0;
+};
+
+// What the extract-air heat pump can deliver in the current step, from the exhaust air's heat.
+struct CHeatPumpStages {
+    float heat1 = 0;  // stage 1, heat delivered at full capacity [W]
+    float power1 = 0; // stage 1, electric power at full capacity [W]
+    float heat2 = 0;  // stage 2 [W]
+    float power2 = 0; // stage 2 [W]
+};
+
+// A mechanical ventilation element of a zone (type code 10 or 11). It holds what both kinds
+// share: the extract-air heat pump's inputs and its coverage of the zone's demands, the risk of
+// contamination, the run's per-step results of the current day, which quarter hours the element
+// operates in, and the day sums of its air flows. A subclass prepares the run, fills the step's
+// results and stores everything in its own layouts; the base stores nothing of its own.
+//
+// Owns nothing beyond the element base. Points to (not owned): its zone, the parent.
+//
+// Sources: Ventilation.cpp (inputs, run state, day sums, part-load rule), VentilationHeatPump.cpp
+// (the heat pump's coverage of the zone's demands).
+class CVentilation : public CInputPage,
+                     public IZoneVentilation,
+                     public IZoneVentilationRun,
+                     public IVentilationFigures {
+public:
+    // Only a kind of element: an archive cannot create a bare one.
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Inputs (Ventilation.cpp)
+    const CExtractHeatPump& GetHeatPump() const { return heatPump; }
+    void SetHeatPump(const CExtractHeatPump& inputs) { heatPump = inputs; }
+    int GetContaminationRisk() const override { return contaminationRisk; }
+    void SetContaminationRisk(int flag) { contaminationRisk = flag; }
+
+    // What the zone and the reports ask of both kinds, with the base's answers (Ventilation.cpp)
+    // Adds the installed coil powers to `heating` and `cooling` [W]; the base has no coils.
+    virtual void AddCoilCapacities(float& heating, float& cooling) const;
+    int HasSupplyAirInMonth(int month) const override;
+    // 1 when the element runs in `month` (0–11).
+    virtual int IsOperatingInMonth(int month) const;
+    void AddMonthlyPumpEnergy(CZoneEnergyRecords& records) override;
+    // The day's flows into the day sums by the kind of each quarter hour.
+    void AccumulateDay(IZoneRun& run) override;
+    int HasExtractHeatPump() const override;
+    int HasCoil() const override;
+    int HasHeatingCoilInUse() const override { return heatingCoilInUse; }
+    int HasCoolingCoilInUse() const override { return coolingCoilInUse; }
+    int HasPreheatCoil() const override { return frostProtectionInUse; }
+    float GetHeatingCoilPower(int q) const override;
+    float GetSupplyFlowYear() const override { return flowSums.supply; }
+    float GetExtractFlowYear() const override { return flowSums.extract; }
+    const CVentilationDayArrays& GetDayArrays() const override { return dayArrays; }
+
+    // The day sums (Ventilation.cpp)
+    // Clears the day sums, the days-accumulated flag and the largest coil powers.
+    void ResetAccumulators();
+    CMeanAirFlows GetMeanAirFlows() const;
+    int HasAccumulatedDays() const { return daysAccumulated; }
+    const CVentilationFlowSums& GetFlowSums() const { return flowSums; }
+    const CDaySchedule& GetOperatingFlags() const { return operatingFlags; }
+    // The older programs' fans: `value` at flow ratio `flowRatio`, reduced below 80 % of the flow.
+    static float GetFanPartLoadFactor(float value, float flowRatio);
+
+    // The extract-air heat pump (VentilationHeatPump.cpp)
+    // Covers what the step's heat-pump stages can of the demands whose use flags are set [W], in
+    // the order room heating, heating coil, tap water; each demand keeps what is left of it. The
+    // covered heat and the electricity go to the zone's heat-pump arrays of the step.
+    void CoverByExtractHeatPump(IZoneRun& run, float& tapWater, float& roomHeating,
+                                float& heatingCoil) override;
+    const CHeatPumpStages& GetHeatPumpStages() const { return heatPumpStages; }
+
+protected:
+    CVentilation(IElementDocument* document, CInputPage* parent, int type);
+    // The zone the element belongs to in a run.
+    CZone& Zone() const;
+    // The parent zone; null for an element outside a zone (a measure's copy).
+    const CZone* FindZone() const;
+    // The floor area of the parent zone; 0 outside a zone [m²].
+    float GetZoneFloorArea() const;
+    // Measures: takes the heat pump's inputs of `copy`, keeping the element's own; gives them
+    // back.
+    void ApplyHeatPumpMeasure(const CVentilation& copy);
+    void UndoHeatPumpMeasure();
+    // Clears the per-step results of the day and the heat-pump stages before a run.
+    void ClearDayResults();
+
+    // Stored fields (the subclasses store them)
+    CExtractHeatPump heatPump;
+    int contaminationRisk = 0; // 1: extract air may reach the supply air; reported only
+
+    // Run state
+    CDaySchedule operatingFlags{};        // 1: the element operates in quarter hour q of the day
+    CVentilationDayArrays dayArrays;      // the per-step results of the current day
+    CDayCurve temperatureAfterRecovery{}; // supply air after the heat exchanger, before the coils [°C]
+    CDayCurve specificFanPower{};         // of the step [kW/(m³/s)]; the variable-volume step writes it
+    int heatingCoilInUse = 0;
+    int coolingCoilInUse = 0;
+    int frostProtectionInUse = 0;
+    float maxHeatingCoilPower = 0; // largest of the run [W]
+    float maxCoolingCoilPower = 0; // [W]
+    CVentilationFlowSums flowSums;
+    int daysAccumulated = 0; // 1: a day was added to flowSums since the last reset
+    CHeatPumpStages heatPumpStages;
+
+private:
+    CMeasureSwap<CExtractHeatPump> keptHeatPump; // while a measure is applied
+};

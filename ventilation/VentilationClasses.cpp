@@ -1,0 +1,16 @@
+// ventilation/VentilationClasses.cpp: the ventilation element classes in the class registry and the reader
+// tables.
+#include "ventilation/VentilationClasses.h"
+
+#include "platform/Object.h"
+#include "ventilation/CAV.h"
+
+void RegisterVentilationClasses(CClassRegistry& registry) {
+    registry.Register(CVentilation::runtimeClass);
+    registry.Register(CCAV::runtimeClass);
+}
+
+void RegisterVentilationReaders(CElementXmlReaders& readers, CElementMakers& makers) {
+    CCAV::RegisterXmlReader(readers);
+    CCAV::RegisterMaker(makers);
+}
