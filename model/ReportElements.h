@@ -38,6 +38,16 @@ protected:
     ~IElectricityFactors() = default;
 };
 
+// The energy supply's preparation at a year run's start: its mean efficiencies and electric
+// factors for the run's quarter hours.
+class IEnergyEfficiencies {
+public:
+    virtual void PrepareEfficiencies() = 0;
+
+protected:
+    ~IEnergyEfficiencies() = default;
+};
+
 // A solar panel: its input documentation and its production over the year.
 class ISolarPanelReport {
 public:

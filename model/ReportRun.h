@@ -1,6 +1,7 @@
 // model/ReportRun.h: what the zone's reports read of the run that writes them.
 #pragma once
 
+#include "model/BuildingTotals.h"
 #include "model/ZoneRunState.h"
 #include "reference/ClimateRun.h"
 #include "results/Header.h"
@@ -57,6 +58,8 @@ public:
     // The solar panels' monthly bar chart and production table; built only when the run has panels.
     virtual std::unique_ptr<CBarChart> BuildMonthlyBarChart() = 0;
     virtual std::unique_ptr<CTable> BuildSolarPanelTable() = 0;
+    // The building totals of the run's last year, filled after its last quarter hour.
+    virtual const CBuildingTotals& GetBuildingTotals() const = 0;
 
 protected:
     ~IYearReportRun() = default;

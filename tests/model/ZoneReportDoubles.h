@@ -64,6 +64,7 @@ public:
         return chart;
     }
     std::unique_ptr<CTable> BuildSolarPanelTable() override { return MarkedTable("Solcelletabell"); }
+    const CBuildingTotals& GetBuildingTotals() const override { return totals; }
     std::unique_ptr<CTable> BuildDesignResultTable() override { return MarkedTable("Dimensjonerende verdier"); }
     std::unique_ptr<CTable> BuildSettingsTable() override { return MarkedTable("Innstillinger"); }
     std::unique_ptr<CGraph> BuildMonthlyTables(std::span<const float, 97>) override {
@@ -77,6 +78,7 @@ public:
     std::array<int, 17> options{};
     std::array<int, 14> hourlyFlags{};
     std::string name = "Testkjøring";
+    CBuildingTotals totals;
     std::vector<CInputPage*> solarPanels;
     CTemperatureHistogram outdoorHours{};
 };
