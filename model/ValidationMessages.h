@@ -19,7 +19,8 @@ inline constexpr CValidationMessage kNoClimateLocationMessage{62150, "Velg klima
 // The zone's messages.
 namespace ZoneMessage {
 inline constexpr CValidationMessage kNoName{1101, "Sone uten navn. %s"};
-inline constexpr CValidationMessage kNoFurniture{1102, "Velg varmekapasitet for møbler og interiør i sone : %s"};
+inline constexpr CValidationMessage kNoFurniture{1102,
+                                                 "Velg varmekapasitet for møbler og interiør i sone : %s"};
 inline constexpr CValidationMessage kNoOperatingDays{1103, "Velg driftsdager for sonen: %s"};
 inline constexpr CValidationMessage kNoFloorArea{1104, "Gulvareal må være større enn 0 i: %s"};
 inline constexpr CValidationMessage kNoVolume{1105, "Volum må være større enn 0 i: %s"};
@@ -28,8 +29,8 @@ inline constexpr CValidationMessage kNoHeatCapacity{1107, "Sonen har ingen innve
 inline constexpr CValidationMessage kNoBuildingBody{1108, "Sonen har ikke bygningskropp (gulv, tak, vegg)"};
 inline constexpr CValidationMessage kNoHeating{1109, "Det er ikke definert noe oppvarmingsanlegg"};
 inline constexpr CValidationMessage kNoVentilation{1110, "Det er ikke definert noen form for ventilasjon"};
-inline constexpr CValidationMessage kNoInternalGains{1111,
-                                                     "Internlaster (belysning, utstyr, vannoppv.) er ikke definert"};
+inline constexpr CValidationMessage kNoInternalGains{
+    1111, "Internlaster (belysning, utstyr, vannoppv.) er ikke definert"};
 } // namespace ZoneMessage
 
 // The internal gains' messages.
@@ -37,6 +38,8 @@ namespace IntGainMessage {
 inline constexpr CValidationMessage kNoName{62154, "Internlaster uten navn. %s"};
 inline constexpr CValidationMessage kNoParts{62155, "Elementet %s inneholder ingen internlaster."};
 } // namespace IntGainMessage
+
+// Messages this program adds to the older ones take ids from 90001 on, which no older message uses.
 
 // The envelope's messages.
 namespace EnvelopeMessage {
@@ -50,9 +53,11 @@ inline constexpr CValidationMessage kNoDoorType{1206, "Velg en dørtype i:  %s"}
 inline constexpr CValidationMessage kNoWindowName{1221, "Vinduselement uten navn. %s"};
 inline constexpr CValidationMessage kNoWindowType{1222, "Velg en vindustype i:  %s"};
 inline constexpr CValidationMessage kNoWindowFrame{1223, "Velg vinduskarm/ramme i:  %s"};
-inline constexpr CValidationMessage kNoWindowSize{1224, "Bredde og høyde må være større enn 0 i:  %s"};
-inline constexpr CValidationMessage kNoWindowNumber{1225, "Antall vinduer må være minst 1 i:  %s"};
-inline constexpr CValidationMessage kFrameTooWide{1226, "Karmbredden er for stor for vindusstørrelsen i:  %s"};
+inline constexpr CValidationMessage kNoWindowSize{90001, "Bredde og høyde må være større enn 0 i:  %s"};
+inline constexpr CValidationMessage kNoWindowNumber{90002, "Antall vinduer må være minst 1 i:  %s"};
+inline constexpr CValidationMessage kFrameTooWide{90003,
+                                                  "Karmbredden er for stor for vindusstørrelsen i:  %s"};
+inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone i: %s"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -68,18 +73,40 @@ inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
 
-inline constexpr std::array<CValidationMessage, 32> kValidationMessages{
-    kNoZonesMessage,           kNoClimateLocationMessage,     ZoneMessage::kNoName,          ZoneMessage::kNoFurniture,
-    ZoneMessage::kNoOperatingDays, ZoneMessage::kNoFloorArea, ZoneMessage::kNoVolume,
-    ZoneMessage::kDuplicateName,   ZoneMessage::kNoHeatCapacity, ZoneMessage::kNoBuildingBody,
-    ZoneMessage::kNoHeating,       ZoneMessage::kNoVentilation,  ZoneMessage::kNoInternalGains,
-    IntGainMessage::kNoName,       IntGainMessage::kNoParts,
-    EnvelopeMessage::kNoConstruction, EnvelopeMessage::kNoLayer, EnvelopeMessage::kNoWallName,
-    EnvelopeMessage::kOpeningsBeyondWall, EnvelopeMessage::kNoDoorName, EnvelopeMessage::kNoDoorType,
-    EnvelopeMessage::kNoWindowName, EnvelopeMessage::kNoWindowType, EnvelopeMessage::kNoWindowFrame,
-    EnvelopeMessage::kNoWindowSize, EnvelopeMessage::kNoWindowNumber, EnvelopeMessage::kFrameTooWide,
-    VentilationMessage::kCavNoName, VentilationMessage::kExtractTempOrder, VentilationMessage::kSupplyTempOrder,
-    VentilationMessage::kHeatPumpCop, VentilationMessage::kNightCooling};
+inline constexpr auto kValidationMessages =
+    std::to_array<CValidationMessage>({kNoZonesMessage,
+                                       kNoClimateLocationMessage,
+                                       ZoneMessage::kNoName,
+                                       ZoneMessage::kNoFurniture,
+                                       ZoneMessage::kNoOperatingDays,
+                                       ZoneMessage::kNoFloorArea,
+                                       ZoneMessage::kNoVolume,
+                                       ZoneMessage::kDuplicateName,
+                                       ZoneMessage::kNoHeatCapacity,
+                                       ZoneMessage::kNoBuildingBody,
+                                       ZoneMessage::kNoHeating,
+                                       ZoneMessage::kNoVentilation,
+                                       ZoneMessage::kNoInternalGains,
+                                       IntGainMessage::kNoName,
+                                       IntGainMessage::kNoParts,
+                                       EnvelopeMessage::kNoConstruction,
+                                       EnvelopeMessage::kNoLayer,
+                                       EnvelopeMessage::kNoWallName,
+                                       EnvelopeMessage::kOpeningsBeyondWall,
+                                       EnvelopeMessage::kNoDoorName,
+                                       EnvelopeMessage::kNoDoorType,
+                                       EnvelopeMessage::kNoWindowName,
+                                       EnvelopeMessage::kNoWindowType,
+                                       EnvelopeMessage::kNoWindowFrame,
+                                       EnvelopeMessage::kNoWindowSize,
+                                       EnvelopeMessage::kNoWindowNumber,
+                                       EnvelopeMessage::kFrameTooWide,
+                                       VentilationMessage::kCavNoName,
+                                       VentilationMessage::kExtractTempOrder,
+                                       VentilationMessage::kSupplyTempOrder,
+                                       VentilationMessage::kHeatPumpCop,
+                                       VentilationMessage::kNightCooling,
+                                       EnvelopeMessage::kNoUnheatedZone});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
