@@ -80,6 +80,11 @@ CAppContext* CConstrPage::GetAppContext() const {
     return GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
 }
 
+void CConstrPage::SetKinds(int newLayerKind, int newConstructionType) {
+    layerKind = newLayerKind;
+    constructionType = newConstructionType;
+}
+
 void CConstrPage::UseLayer(CAccLayer* item) {
     Relink(*this, data.layer, item);
 }

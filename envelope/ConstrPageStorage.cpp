@@ -77,9 +77,9 @@ void CConstrPage::SerializeKinds(CArchive& ar) {
 }
 
 // The item links stay the constructor's; the records' values become the user's own.
-void CConstrPage::LoadLegacy(CArchive& ar) {
+int CConstrPage::LoadLegacy(CArchive& ar) {
     if (ar.IsStoring()) {
-        return;
+        return 0;
     }
     LoadLegacyBasePart(ar);
     ar >> area;
@@ -91,11 +91,13 @@ void CConstrPage::LoadLegacy(CArchive& ar) {
     if (data.ownLayer == 0) {
         data.heatCapacity = items.heatCapacity;
     }
-    if (data.ownConstruction == 0) {
+    const int storedOwnConstruction = data.ownConstruction;
+    if (storedOwnConstruction == 0) {
         data.uValue = items.uValue;
     }
     data.ownLayer = 1;
     data.ownConstruction = 1;
+    return storedOwnConstruction;
 }
 
 std::unique_ptr<XmlElem> CConstrPage::WriteXml() {

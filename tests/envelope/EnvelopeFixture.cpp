@@ -13,6 +13,7 @@
 #include "reference/ConstShading.h"
 #include "reference/Construction.h"
 #include "reference/DoorType.h"
+#include "reference/UnheatedZone.h"
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
 #include "reference/WindowType.h"
@@ -66,6 +67,10 @@ DatabaseItemLists EnvelopeLists() {
     door->SetUValue(kTightDoorU);
     lists[10].push_back(std::move(door));
     AddWindowItems(lists);
+    auto attic = std::make_unique<CUnheatedZone>();
+    attic->SetName("Kaldt loft");
+    attic->SetHeatLossFactor(kColdAtticFactor);
+    lists[19].push_back(std::move(attic));
     return lists;
 }
 

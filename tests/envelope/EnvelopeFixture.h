@@ -40,6 +40,7 @@ inline constexpr float kStandardDoorU = 1.9f;     // the default door type [W/(m
 inline constexpr float kTriplePaneU = 0.8f;       // "Trelags rute" [W/(m²K)]
 inline constexpr float kWoodFrameU = 1.4f;        // "Trekarm" [W/(m²K)]
 inline constexpr float kWoodFramePsi = 0.05f;     // "Trekarm" [W/(mK)]
+inline constexpr float kColdAtticFactor = 0.5f;   // "Kaldt loft", unheated zones [-]
 // The default items of the window's lists.
 inline constexpr float kStandardPaneU = 1.2f;    // [W/(m²K)]
 inline constexpr float kStandardFrameU = 1.1f;   // [W/(m²K)]
