@@ -161,6 +161,8 @@ private:
     bool ReadTextValues(CTextLineReader& lines);
 
     // PartitionReports.cpp
+    // The cell of what lies behind in the input table.
+    std::string DescribeFacing() const;
     // The area and U × f × A of a partition facing an unheated room into `figures` at the
     // entries its type gives in `entries` (wall, window, ceiling, floor).
     void AddEnvelopeFigures(std::span<float> figures, const std::array<std::size_t, 4>& areaEntries,

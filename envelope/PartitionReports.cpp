@@ -26,51 +26,53 @@ constexpr TypeEntries kHeatLossGroups{HeatLossGroup::kWalls, HeatLossGroup::kWin
 
 constexpr std::array<const char*, 4> kTypeNames{"Vegg", "Vindu", "Tak", "Gulv"};
 
-std::string LabelledValue(const char* format, const std::string& label, float value) {
-    return FormatString(format, label.c_str(), static_cast<double>(value));
+// A name and a number below it; only the number takes the decimal comma.
+std::string NameAndNumber(const std::string& name, const char* numberFormat, float value) {
+    return name + "\n" + FormatDecimalComma(numberFormat, value);
 }
 
 } // namespace
 
+// Only the numbers take the decimal comma: the texts around them and the items' names keep their
+// points.
 void CPartition::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) {
     const bool window = partitionType == PartitionType::kWindow;
     CInputRows rows;
     rows.AddText("Navn:", GetNameText() + " (skillekonstruksjon)");
-    rows.Add("Totalt areal", FormatString("%.1f m²", static_cast<double>(GetArea())));
+    rows.AddText("Totalt areal", FormatDecimalComma("%.1f m²", GetArea()));
     rows.AddText("Konstruksjonstype", kTypeNames[static_cast<std::size_t>(partitionType)]);
     if (!window) {
-        rows.Add("Innv. akkumulerende sjikt",
-                 LabelledValue("%s\nVarmekapasitet %.1f Wh/m²K", GetLayerLabel(), GetHeatCapacity()));
+        rows.AddText("Innv. akkumulerende sjikt",
+                     NameAndNumber(GetLayerLabel(), "Varmekapasitet %.1f Wh/m²K", GetHeatCapacity()));
     }
     if (facing != PartitionFacing::kSameTemperature) {
         CConstructionData data;
         GetConstructionData(data);
         const std::string label =
             window && data.ownConstruction == 0 ? GetWindowTypeName() : GetConstructionLabel();
-        rows.Add(window ? "Vindustype" : "Konstruksjon",
-                 LabelledValue("%s\nUverdi: %.2f W/m²K", label, GetPartitionUValue()));
+        rows.AddText(window ? "Vindustype" : "Konstruksjon",
+                     NameAndNumber(label, "Uverdi: %.2f W/m²K", GetPartitionUValue()));
     }
+    rows.AddText("Vendt mot annen sone", DescribeFacing());
+    results.push_back(rows.MakeTable("Inndata skillekonstruksjon"));
+}
+
+std::string CPartition::DescribeFacing() const {
     const CPartitionConditions& c = conditions;
     switch (facing) {
     case PartitionFacing::kDefinedHere:
-        rows.Add("Vendt mot annen sone",
-                 FormatString("Sone definert her:\nMin. temp vinter: %.1f °C\nMaks. temp. sommer: %.1f °C\n"
-                              "Luftskifte: %.1f m³/h\nRel. luftfuktighet vinter: %.0f %%\n"
-                              "Rel. luftfuktighet sommer: %.0f %%\nCO2 nivå: %.0f PPM",
-                              static_cast<double>(c.winterTemp), static_cast<double>(c.summerTemp),
-                              static_cast<double>(c.airExchange), static_cast<double>(c.winterHumidity),
-                              static_cast<double>(c.summerHumidity), static_cast<double>(c.co2)));
-        break;
+        return "Sone definert her:\nMin. temp vinter: " + FormatDecimalComma("%.1f °C", c.winterTemp) +
+               "\nMaks. temp. sommer: " + FormatDecimalComma("%.1f °C", c.summerTemp) +
+               "\nLuftskifte: " + FormatDecimalComma("%.1f m³/h", c.airExchange) +
+               "\nRel. luftfuktighet vinter: " + FormatDecimalComma("%.0f %%", c.winterHumidity) +
+               "\nRel. luftfuktighet sommer: " + FormatDecimalComma("%.0f %%", c.summerHumidity) +
+               "\nCO2 nivå: " + FormatDecimalComma("%.0f PPM", c.co2);
     case PartitionFacing::kUnheated:
-        rows.Add("Vendt mot annen sone",
-                 LabelledValue("%s\nVarmetapsfaktor: %.2f",
-                               ownHeatLossFactor != 0 ? "Egendefinert sone" : GetUnheatedZoneName(),
-                               GetHeatLossFactor()));
-        break;
+        return NameAndNumber(ownHeatLossFactor != 0 ? "Egendefinert sone" : GetUnheatedZoneName(),
+                             "Varmetapsfaktor: %.2f", GetHeatLossFactor());
     default:
-        rows.AddText("Vendt mot annen sone", "Sone med lik temperatur");
+        return "Sone med lik temperatur";
     }
-    results.push_back(rows.MakeTable("Inndata skillekonstruksjon"));
 }
 
 void CPartition::AddEnvelopeFigures(std::span<float> figures, const TypeEntries& areaEntries,
