@@ -165,7 +165,8 @@ protected:
 
     // ConstrPage.cpp
     CAppContext* GetAppContext() const;
-    // A kind whose type decides its lists (the partition) changes them with its type.
+    // A kind whose type decides its lists (the partition) changes them with its type; an item of
+    // a list the new kinds do not name gives way to the first item of theirs.
     void SetKinds(int newLayerKind, int newConstructionType);
     void SetSurfaceResistance(float value) { surfaceResistance = value; } // [m²K/W]
     void UseLayer(CAccLayer* item);

@@ -101,6 +101,36 @@ TEST(PartitionStorage, TheArchiveHoldsTheConstructionThenTheValuesAndBothItemsBy
     EXPECT_EQ(g.Item(kUnheatedZoneList, "Standard uoppvarmet sone")->GetUserCount(), 0);
 }
 
+// A type that names other lists takes their items, so that the archive reconciles each item in
+// the list it came from and leaves the database as it was.
+TEST(PartitionStorage, ATypeOfOtherListsStoresItemsOfThoseLists) {
+    for (const int type : {PartitionType::kCeiling, PartitionType::kFloor}) {
+        SCOPED_TRACE(type);
+        CEnvelopeFixture f;
+        // The wall's items carry names the ceiling's and floor's lists do not hold.
+        f.database->GetList(ConstructionTypeList(2)).front()->SetName("Skillevegg");
+        f.database->GetList(LayerTypeList(0)).front()->SetName("Gips");
+        CPartition& p = CPartition::Create(&f.document, f.zone, -1);
+        EXPECT_EQ(p.GetConstructionName(), "Skillevegg");
+        p.SetType(type);
+        const int constructionList = ConstructionTypeList(p.GetConstructionType());
+        const int layerList = LayerTypeList(p.GetLayerKind());
+        EXPECT_EQ(p.GetConstructionName(), f.database->GetList(constructionList).front()->GetName());
+        EXPECT_EQ(p.GetLayerName(), f.database->GetList(layerList).front()->GetName());
+        CEnvelopeFixture g;
+        const std::size_t constructions = g.database->GetList(constructionList).size();
+        const std::size_t layers = g.database->GetList(layerList).size();
+        std::unique_ptr<CObject> object = Load(g, Store(p));
+        auto* read = dynamic_cast<CPartition*>(object.get());
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetConstructionName(), p.GetConstructionName());
+        EXPECT_EQ(read->GetLayerName(), p.GetLayerName());
+        EXPECT_EQ(g.database->GetList(constructionList).size(), constructions);
+        EXPECT_EQ(g.database->GetList(layerList).size(), layers);
+        EXPECT_TRUE(g.Messages().empty());
+    }
+}
+
 TEST(PartitionStorage, APartitionWithoutItemsStoresThePlaceholderAndLoadsWithoutThem) {
     CPartition bare;
     const Bytes bytes = Store(bare);
