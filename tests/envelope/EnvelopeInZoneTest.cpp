@@ -2,6 +2,8 @@
 // clipboard text, copies and input report with them.
 #include "EnvelopeFixture.h"
 
+#include "envelope/Partition.h"
+
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/ValidationMessages.h"
@@ -120,6 +122,53 @@ TEST(EnvelopeInZone, TheZonesInputReportIsFollowedByItsWallsAndTheirDoors) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Inndata rom/sone", "Inndata fasade/yttervegg",
                                                 "Inndata fasade/yttervegg", "Inndata ytterdør",
                                                 "Inndata ytterdør", "Inndata vinduselement"}));
+}
+
+// A partition is the zone's building body unless it is a window; the zone's stored forms and its
+// input report carry it.
+TEST(EnvelopeInZone, PartitionsAreChildrenOfTheZoneInEveryForm) {
+    CEnvelopeFixture f;
+    CPartition& window = CPartition::Create(&f.document, f.zone, -1);
+    window.SetName("Glassvegg");
+    window.SetType(PartitionType::kWindow);
+    CErrorList errors;
+    f.zone.Validate(errors, 0);
+    EXPECT_TRUE(HasMessage(errors, ZoneMessage::kNoBuildingBody));
+    CPartition& floor = CPartition::Create(&f.document, f.zone, -1);
+    floor.SetName("Gulv mot kjeller");
+    floor.SetType(PartitionType::kFloor);
+    floor.SetFacing(PartitionFacing::kUnheated);
+    errors.clear();
+    f.zone.Validate(errors, 0);
+    EXPECT_FALSE(HasMessage(errors, ZoneMessage::kNoBuildingBody));
+    const std::vector<std::string> tree{"CPartition Glassvegg", "CPartition Gulv mot kjeller"};
+
+    XmlDoc xml;
+    xml.SetRoot(f.project.WriteXml());
+    std::string text;
+    xml.WriteTo(text, true, XmlOutputKind::Memory);
+    CEnvelopeFixture g;
+    XmlDoc read;
+    read.LoadText(text);
+    CXmlReadContext context = g.Reader();
+    g.project.RemoveChild(&g.zone);
+    ASSERT_EQ(g.project.ReadXml(read, context), 1);
+    EXPECT_EQ(Tree(*g.project.GetChildren().back()), tree);
+
+    const std::string clipboard = f.zone.GetClipboardText();
+    CEnvelopeFixture h;
+    std::string_view rest = clipboard;
+    std::string_view typeLine;
+    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
+    CInputPage* pasted = h.test.Context().State<CElementMakers>().Make(ElementType::Zone, h.project);
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_TRUE(pasted->ReadText(rest));
+    EXPECT_EQ(Tree(*pasted), tree);
+
+    std::vector<std::unique_ptr<CGraphicsItem>> results;
+    f.zone.AddInputReport(results);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[1]->GetTitle(), "Inndata skillekonstruksjon");
 }
 
 } // namespace
