@@ -157,10 +157,13 @@ TEST(WindowComfort, CondensationKeepsOneRecordPerWindowWithItsWorstQuarterHour) 
     EXPECT_EQ(record.GetQuarter(), kQ);
     EXPECT_EQ(record.GetDay(), 2);
 
-    // A smaller excess adds its quarter hour and keeps the worst.
+    // A smaller excess, at a higher dew point on a warmer pane, adds its quarter hour and keeps
+    // the worst.
     w.run.quarter = kQ + 1;
     w.run.day = 3;
-    w.Evaluate(13.9f);
+    w.run.climate.outdoorTemp[kQ + 1] = -10.0f; // the pane at 15.32 °C
+    w.Evaluate(15.4f);
+    w.run.climate.outdoorTemp[kQ + 1] = -20.0f;
     EXPECT_EQ(record.GetDuration(), 0.5f);
     EXPECT_EQ(record.GetDewPoint(), 14.0f);
     EXPECT_EQ(record.GetQuarter(), kQ);
