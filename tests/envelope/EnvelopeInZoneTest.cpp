@@ -44,6 +44,31 @@ void AddEnvelope(CEnvelopeFixture& f) {
     f.AddWindow(south, "Stuevindu", 3, 1.2f, 1.4f);
 }
 
+// Reads the project XML of `f` into `g`, in place of g's zone: the reader's result.
+int ReadProjectXmlOf(CEnvelopeFixture& f, CEnvelopeFixture& g) {
+    XmlDoc xml;
+    xml.SetRoot(f.project.WriteXml());
+    std::string text;
+    xml.WriteTo(text, true, XmlOutputKind::Memory);
+    XmlDoc read;
+    read.LoadText(text);
+    CXmlReadContext context = g.Reader();
+    g.project.RemoveChild(&g.zone);
+    return g.project.ReadXml(read, context);
+}
+
+// The zone of `f` pasted into the project of `g` from its clipboard text; null when refused.
+CInputPage* PasteZoneOf(CEnvelopeFixture& f, CEnvelopeFixture& g) {
+    const std::string text = f.zone.GetClipboardText();
+    std::string_view rest = text;
+    std::string_view typeLine;
+    if (!CInputPage::TakeLine(rest, typeLine)) {
+        return nullptr;
+    }
+    CInputPage* pasted = g.test.Context().State<CElementMakers>().Make(ElementType::Zone, g.project);
+    return pasted != nullptr && pasted->ReadText(rest) ? pasted : nullptr;
+}
+
 TEST(EnvelopeInZone, WallsAreTheZonesBuildingBodyWithTheirHeatCapacity) {
     CEnvelopeFixture f;
     CErrorList errors;
@@ -72,17 +97,8 @@ TEST(EnvelopeInZone, WallsAreTheZonesBuildingBodyWithTheirHeatCapacity) {
 TEST(EnvelopeInZone, AProjectWithWallsAndDoorsReadsBackFromItsXml) {
     CEnvelopeFixture f;
     AddEnvelope(f);
-    XmlDoc xml;
-    xml.SetRoot(f.project.WriteXml());
-    std::string text;
-    xml.WriteTo(text, true, XmlOutputKind::Memory);
-
     CEnvelopeFixture g;
-    XmlDoc read;
-    read.LoadText(text);
-    CXmlReadContext context = g.Reader();
-    g.project.RemoveChild(&g.zone);
-    ASSERT_EQ(g.project.ReadXml(read, context), 1);
+    ASSERT_EQ(ReadProjectXmlOf(f, g), 1);
     EXPECT_TRUE(g.Messages().empty());
     EXPECT_EQ(Tree(g.project), Tree(f.project));
 }
@@ -94,14 +110,9 @@ TEST(EnvelopeInZone, AZonesClipboardTextAndCopiesCarryItsWallsAndDoors) {
     EXPECT_EQ(tree, (std::vector<std::string>{"CWall Nord", "CWall Sør", "  CDoor Inngang", "  CDoor Bod",
                                               "  CWindow Stuevindu"}));
 
-    const std::string text = f.zone.GetClipboardText();
     CEnvelopeFixture g;
-    std::string_view rest = text;
-    std::string_view typeLine;
-    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
-    CInputPage* pasted = g.test.Context().State<CElementMakers>().Make(ElementType::Zone, g.project);
+    CInputPage* pasted = PasteZoneOf(f, g);
     ASSERT_NE(pasted, nullptr);
-    ASSERT_TRUE(pasted->ReadText(rest));
     EXPECT_EQ(Tree(*pasted), tree);
 
     CInputPage* copy = f.zone.Clone(nullptr, 0, 0, 0);
@@ -143,26 +154,12 @@ TEST(EnvelopeInZone, PartitionsAreChildrenOfTheZoneInEveryForm) {
     EXPECT_FALSE(HasMessage(errors, ZoneMessage::kNoBuildingBody));
     const std::vector<std::string> tree{"CPartition Glassvegg", "CPartition Gulv mot kjeller"};
 
-    XmlDoc xml;
-    xml.SetRoot(f.project.WriteXml());
-    std::string text;
-    xml.WriteTo(text, true, XmlOutputKind::Memory);
     CEnvelopeFixture g;
-    XmlDoc read;
-    read.LoadText(text);
-    CXmlReadContext context = g.Reader();
-    g.project.RemoveChild(&g.zone);
-    ASSERT_EQ(g.project.ReadXml(read, context), 1);
+    ASSERT_EQ(ReadProjectXmlOf(f, g), 1);
     EXPECT_EQ(Tree(*g.project.GetChildren().back()), tree);
-
-    const std::string clipboard = f.zone.GetClipboardText();
     CEnvelopeFixture h;
-    std::string_view rest = clipboard;
-    std::string_view typeLine;
-    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
-    CInputPage* pasted = h.test.Context().State<CElementMakers>().Make(ElementType::Zone, h.project);
+    CInputPage* pasted = PasteZoneOf(f, h);
     ASSERT_NE(pasted, nullptr);
-    ASSERT_TRUE(pasted->ReadText(rest));
     EXPECT_EQ(Tree(*pasted), tree);
 
     std::vector<std::unique_ptr<CGraphicsItem>> results;

@@ -4,13 +4,10 @@
 // step, give its input table, key figures, heat-loss sums, XML and clipboard text, and store to
 // bytes that read back and store the same (once the load has dropped the items it cannot find); one read from
 // XML writes XML that reads back the same.
-#include "FuzzContext.h"
+#include "ElementFuzz.h"
 
 #include "envelope/EnvelopeClasses.h"
 #include "envelope/Partition.h"
-#include "model/OlderProgramImport.h"
-#include "model/Zone.h"
-#include "platform/Archive.h"
 #include "tests/model/ZoneRunDoubles.h"
 
 #include <array>
@@ -27,86 +24,15 @@ struct CPartitionFuzz : fuzzing::CFuzzContext {
         registry.Register(CInputPage::runtimeClass);
         RegisterEnvelopeClasses(registry);
     }
+    CPartition* Read(std::span<const std::uint8_t> bytes, int mode, CZone& zone) {
+        return fuzzing::ReadByMode<CPartition>(
+            bytes, mode, registry, app, zone, &COlderProgramImport::kliFile,
+            [&zone]() -> CPartition& { return CPartition::Create(zone.GetDocument(), zone, -1); });
+    }
+    CPartition* Reload(const CPartition& partition, CZone& zone) {
+        return fuzzing::LoadTagged<CPartition>(fuzzing::StoreTagged(partition), registry, app, zone);
+    }
 };
-
-// A project with one zone of 100 m², which the partition joins.
-struct CTree {
-    explicit CTree(CAppContext& app) {
-        document.SetAppContext(&app);
-        project = &static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
-        zone = &CZone::Create(&document, *project, "Sone", 100.0f, 250.0f);
-    }
-    CSimpleDocument document;
-    CProject* project = nullptr;
-    CZone* zone = nullptr;
-};
-
-std::vector<std::uint8_t> Store(const CPartition& partition) {
-    CArchive ar;
-    ar.WriteObject(&partition);
-    return ar.GetBytes();
-}
-
-// Null when the bytes hold no partition.
-CPartition* LoadTagged(std::span<const std::uint8_t> bytes, CPartitionFuzz& fuzz, CZone& zone) {
-    CArchive ar(bytes, fuzz.registry);
-    ar.SetContext(&fuzz.app);
-    std::unique_ptr<CObject> object = ar.ReadObject(&CPartition::runtimeClass);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    return &zone.AddChild(std::unique_ptr<CPartition>(static_cast<CPartition*>(object.release())), -1);
-}
-
-CPartition* LoadLegacy(std::span<const std::uint8_t> bytes, CPartitionFuzz& fuzz, CZone& zone) {
-    COlderProgramImport& import = fuzz.app.State<COlderProgramImport>();
-    import.kliFile = 1;
-    CPartition& partition = CPartition::Create(zone.GetDocument(), zone, -1);
-    try {
-        CArchive ar(bytes, fuzz.registry);
-        ar.SetContext(&fuzz.app);
-        partition.Serialize(ar);
-    } catch (const CArchiveException&) {
-        import.kliFile = 0;
-        throw;
-    }
-    import.kliFile = 0;
-    return &partition;
-}
-
-CPartition* ReadXml(std::string_view text, CPartitionFuzz& fuzz, CZone& zone) {
-    XmlDoc xml;
-    xml.LoadText(text);
-    if (xml.GetRoot() == nullptr) {
-        return nullptr;
-    }
-    CXmlReadContext context(fuzz.app);
-    CPartition& partition = CPartition::Create(zone.GetDocument(), zone, -1);
-    return partition.ReadXml(*xml.GetRoot(), context) != 0 ? &partition : nullptr;
-}
-
-CPartition* ReadText(std::string_view text, CZone& zone) {
-    CPartition& partition = CPartition::Create(zone.GetDocument(), zone, -1);
-    return partition.ReadText(text) ? &partition : nullptr;
-}
-
-CPartition* Read(std::span<const std::uint8_t> bytes, int mode, CPartitionFuzz& fuzz, CZone& zone) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    try {
-        switch (mode) {
-        case 0:
-            return LoadTagged(bytes, fuzz, zone);
-        case 1:
-            return LoadLegacy(bytes, fuzz, zone);
-        case 2:
-            return ReadXml(text, fuzz, zone);
-        default:
-            return ReadText(text, zone);
-        }
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
-}
 
 void UseAll(CPartition& partition) {
     CErrorList errors;
@@ -132,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    CTree tree(fuzz.app);
+    fuzzing::CFuzzTree tree(fuzz.app);
     const int mode = data[0] % 4;
-    CPartition* partition = Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, fuzz, *tree.zone);
+    CPartition* partition = fuzz.Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, *tree.zone);
     if (partition == nullptr) {
         return 0;
     }
@@ -142,15 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = TextOf(partition->WriteXml());
     // The fuzz context has no database: a load drops the items, so the second store is the
     // one that must read back the same.
-    CPartition* reloaded = LoadTagged(Store(*partition), fuzz, *tree.zone);
-    const std::vector<std::uint8_t> stored =
-        reloaded != nullptr ? Store(*reloaded) : std::vector<std::uint8_t>{};
-    CPartition* again = LoadTagged(stored, fuzz, *tree.zone);
-    if (again == nullptr || Store(*again) != stored) {
+    CPartition* reloaded = fuzz.Reload(*partition, *tree.zone);
+    CPartition* again = reloaded != nullptr ? fuzz.Reload(*reloaded, *tree.zone) : nullptr;
+    if (again == nullptr || fuzzing::StoreTagged(*again) != fuzzing::StoreTagged(*reloaded)) {
         std::abort();
     }
     if (mode == 2) {
-        CPartition* read = ReadXml(written, fuzz, *tree.zone);
+        CPartition* read = fuzzing::ReadXmlText<CPartition>(written, fuzz.app, *tree.zone);
         if (read == nullptr || TextOf(read->WriteXml()) != written) {
             std::abort();
         }
