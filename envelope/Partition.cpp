@@ -161,6 +161,10 @@ float CPartition::GetTotalHeatCapacity() const {
     return partitionType == PartitionType::kWindow ? 0.0f : CConstrPage::GetTotalHeatCapacity();
 }
 
+float CPartition::GetUA() const {
+    return GetPartitionUValue() * GetArea();
+}
+
 int CPartition::IsBuildingBody() {
     return partitionType == PartitionType::kWindow ? 0 : 1;
 }

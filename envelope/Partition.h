@@ -95,6 +95,8 @@ public:
     std::string GetUnheatedZoneName() const; // empty without item
 
     float GetTotalHeatCapacity() const override;
+    // With the U-value in force, a window's from its window type [W/K].
+    float GetUA() const override;
     int IsBuildingBody() override;
     // A window type or an unheated zone, else a layer or construction, takes its item's place;
     // the document is marked modified in every case.

@@ -106,6 +106,7 @@ TEST(Partition, AWindowTakesItsUValueFromItsWindowTypeAndStoresNoHeat) {
     p.SetType(PartitionType::kWindow);
     p.SetDatabaseItem(f.Item(kWindowTypeList, "Trelags rute"));
     EXPECT_EQ(p.GetPartitionUValue(), kTriplePaneU);
+    EXPECT_FLOAT_EQ(p.GetUA(), kTriplePaneU * 10.0f);
     SetOwnUValue(p, 1.7f);
     EXPECT_EQ(p.GetPartitionUValue(), 1.7f);
     EXPECT_EQ(p.GetTotalHeatCapacity(), 0.0f);
