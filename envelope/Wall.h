@@ -52,8 +52,6 @@ public:
     void SetDirection(float degrees) { direction = degrees; }
     const CHorizonGrid& GetHorizon() const { return horizon; }
     CHorizonGrid& GetHorizon() { return horizon; }
-    // The areas of the doors and windows in the wall [m²].
-    float GetOpeningsArea() const;
     // The gross area less the openings; a measure's copy, which has no children, less those of
     // the wall it stands for.
     float GetNetArea() const override;
@@ -131,11 +129,9 @@ private:
     };
     CSunPosition LocateSun(const CRunClimateBlock& climate, std::size_t q);
     void StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&));
-    void AddSolarGain(IZoneRun& run, float gain);
 
     // WallStorage.cpp
     void AddWallXmlAttributes(XmlElem& element);
-    int ReadXmlChildren(const XmlElem& element, CXmlReadContext& context);
 
     // Stored fields
     float direction = 90.0f; // compass bearing of the outward normal: 0 north, 90 east [degrees]
