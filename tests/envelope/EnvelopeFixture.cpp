@@ -57,6 +57,10 @@ DatabaseItemLists EnvelopeLists() {
     wall->SetName("Tung vegg");
     wall->SetUValue(kHeavyWallU);
     lists[4].push_back(std::move(wall));
+    auto roof = std::make_unique<CConstruction>(4);
+    roof->SetName("Kompakt tak");
+    roof->SetUValue(kCompactRoofU);
+    lists[7].push_back(std::move(roof));
     auto layer = std::make_unique<CAccLayer>(0);
     layer->SetName("Betong");
     layer->SetHeatCapacity(kConcreteCapacity);
@@ -98,6 +102,12 @@ CWall& CEnvelopeFixture::AddWall(const std::string& name, CInputPage* parent) {
     CWall& wall = CWall::Create(&document, parent != nullptr ? *parent : zone, -1);
     wall.SetName(name);
     return wall;
+}
+
+CRoof& CEnvelopeFixture::AddRoof(const std::string& name, CInputPage* parent) {
+    CRoof& roof = CRoof::Create(&document, parent != nullptr ? *parent : zone, -1);
+    roof.SetName(name);
+    return roof;
 }
 
 CDoor& CEnvelopeFixture::AddDoor(CWall& wall, const std::string& name, float area) {

@@ -5,6 +5,7 @@
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
 #include "envelope/Opening.h"
+#include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "model/Project.h"
@@ -32,6 +33,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Items of the fixture's database besides the default item of every list.
 inline constexpr float kHeavyWallU = 0.3f;        // "Tung vegg", facade list [W/(m²K)]
+inline constexpr float kCompactRoofU = 0.13f;     // "Kompakt tak", roof list [W/(m²K)]
 inline constexpr float kConcreteCapacity = 60.0f; // "Betong", wall layers [Wh/(m²K)]
 inline constexpr float kTightDoorU = 1.0f;        // "Tett dør" [W/(m²K)]
 inline constexpr float kStandardWallU = 0.25f;    // the default construction [W/(m²K)]
@@ -65,6 +67,7 @@ struct CEnvelopeFixture {
 
     CWall& AddWall(const std::string& name, CInputPage* parent = nullptr);
     CDoor& AddDoor(CWall& wall, const std::string& name, float area);
+    CRoof& AddRoof(const std::string& name, CInputPage* parent = nullptr);
     // A group of `number` windows `width` × `height` [m] with the defaults otherwise.
     CWindow& AddWindow(CInputPage& parent, const std::string& name, int number, float width, float height);
     // The item of list `listIndex` named `name`; null without one.
