@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kDegreesPerRadian = 57.2957795f;
-constexpr float kVerticalTilt = 90.0f;     // [degrees]
+constexpr float kVerticalTilt = 90.0f; // [degrees]
 constexpr float kBandHeight = 9.0f;    // [degrees]
 constexpr float kBandCentre = 4.5f;    // above the band's lower edge [degrees]
 constexpr float kSunrise = 6.0f;       // solar time where the sun's column enters the southern grid [h]

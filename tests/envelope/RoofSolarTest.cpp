@@ -15,7 +15,7 @@ using zone_run::CTestZoneRun;
 
 namespace {
 
-constexpr std::size_t kQ = 48; // the quarter hour of the noon sun
+constexpr std::size_t kQ = 48;        // the quarter hour of the noon sun
 constexpr float kTilt36 = 0.9045085f; // cos²(18°)
 
 // A 10 m² roof facing `direction` at `inclination`, alone in the fixture's zone, with the noon
@@ -35,7 +35,9 @@ struct CRoofRun {
             f.zone.InitWinterRun(run);
         }
     }
-    float Irradiance() { return IsYearKind(run.kind) ? roof.GetIrradianceYear(run) : roof.GetIrradiance(run); }
+    float Irradiance() {
+        return IsYearKind(run.kind) ? roof.GetIrradianceYear(run) : roof.GetIrradiance(run);
+    }
     const CRunClimateBlock& Sun() const { return run.climate; }
 
     CEnvelopeFixture f;
@@ -99,7 +101,8 @@ TEST(RoofSolar, ASouthRoofAt36DegreesWeighsTheSkyItSeesByItsTilt) {
         EXPECT_FLOAT_EQ(parts.diffuse, (1.0f - share) * visible * 100.0f * kTilt36);
         const float ground = (1.0f - kTilt36) * 0.2f;
         EXPECT_NEAR(parts.groundReflected, ground * ((1.0f - share) * 100.0f + dh), 1e-4f);
-        EXPECT_NEAR(parts.unobstructed, parts.direct + visible * 100.0f * kTilt36 + ground * (dh + 100.0f), 1e-3f);
+        EXPECT_NEAR(parts.unobstructed, parts.direct + visible * 100.0f * kTilt36 + ground * (dh + 100.0f),
+                    1e-3f);
         EXPECT_FLOAT_EQ(i, parts.direct + parts.diffuse + parts.groundReflected);
     }
 }
@@ -119,7 +122,8 @@ TEST(RoofSolar, TheSunsCellHiddenTakesTheBeamOffThePlaneAndTheGround) {
         EXPECT_GT(parts.incidenceCosine, 0.9f);
         EXPECT_NEAR(parts.groundReflected, ground * ((1.0f - share) * 100.0f), 1e-4f);
         EXPECT_NEAR(parts.unobstructed,
-                    800.0f * parts.incidenceCosine + 346.0f / 400.0f * 100.0f * kTilt36 + ground * 100.0f, 1e-3f);
+                    800.0f * parts.incidenceCosine + 346.0f / 400.0f * 100.0f * kTilt36 + ground * 100.0f,
+                    1e-3f);
     }
 }
 
@@ -231,9 +235,9 @@ TEST(RoofSolar, SkylightsStepAfterTheRoofWithItsIrradiance) {
         skylight.SetInputs(inputs);
         IsYearKind(kind) ? r.f.zone.InitYearRun(r.run, 0) : r.f.zone.InitSummerRun(r.run);
         r.f.zone.GetStepArrays().solarGain[kQ] = 0.0f;
-        void (CInputPage::*step)(IZoneRun&) = kind == RunKind::SummerDay  ? &CInputPage::StepSummer
-                                               : kind == RunKind::WinterDay ? &CInputPage::StepWinter
-                                                                            : &CInputPage::StepYear;
+        void (CInputPage::*step)(IZoneRun&) = kind == RunKind::SummerDay   ? &CInputPage::StepSummer
+                                              : kind == RunKind::WinterDay ? &CInputPage::StepWinter
+                                                                           : &CInputPage::StepYear;
         (r.roof.*step)(r.run);
         const CSurfaceIrradiance& parts = r.roof.GetSurfaceIrradiance();
         const float i = parts.direct + parts.diffuse + parts.groundReflected;

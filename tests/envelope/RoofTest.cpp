@@ -55,8 +55,8 @@ TEST(Roof, SkylightsAreTakenOffTheAreaAlsoForAMeasuresCopy) {
     EXPECT_FLOAT_EQ(roof.GetTotalHeatCapacity(), 40.0f * 7.6f);
     EXPECT_FLOAT_EQ(roof.GetUA(), roof.GetUValue() * 7.6f);
 
-    CInputPage& measure = f.project.AddChild(
-        std::make_unique<CInputPage>(&f.document, &f.project, ElementType::Measure), -1);
+    CInputPage& measure =
+        f.project.AddChild(std::make_unique<CInputPage>(&f.document, &f.project, ElementType::Measure), -1);
     auto* copy = dynamic_cast<CRoof*>(roof.Clone(&measure, 1, 0, 1));
     ASSERT_NE(copy, nullptr);
     ASSERT_EQ(copy->LinkToModel(&roof), 1);

@@ -60,11 +60,11 @@ TEST(SkyGrid, TheSunsCellFollowsTheSolarTimeAndStaysOnTheGrids) {
         CSkyGrid::CCell cell;
     };
     const Case cases[] = {
-        {0.1f, 5.9f, {Half::Northern, 0, 19}},  {0.1f, 6.0f, {Half::Southern, 0, 0}},
-        {0.7f, 12.0f, {Half::Southern, 4, 10}}, {0.1f, 17.9f, {Half::Southern, 0, 19}},
-        {0.1f, 18.0f, {Half::Southern, 0, 19}}, {0.1f, 18.3f, {Half::Northern, 0, 0}},
+        {0.1f, 5.9f, {Half::Northern, 0, 19}},        {0.1f, 6.0f, {Half::Southern, 0, 0}},
+        {0.7f, 12.0f, {Half::Southern, 4, 10}},       {0.1f, 17.9f, {Half::Southern, 0, 19}},
+        {0.1f, 18.0f, {Half::Southern, 0, 19}},       {0.1f, 18.3f, {Half::Northern, 0, 0}},
         {1.5707963f, 12.0f, {Half::Southern, 9, 10}}, {2.0f, 12.0f, {Half::Southern, 9, 10}},
-        {0.1f, -1.0f, {Half::Northern, 0, 8}},  {0.1f, -7.0f, {Half::Northern, 0, 0}},
+        {0.1f, -1.0f, {Half::Northern, 0, 8}},        {0.1f, -7.0f, {Half::Northern, 0, 0}},
         {0.1f, 31.0f, {Half::Northern, 0, 19}},
     };
     for (const Case& c : cases) {
