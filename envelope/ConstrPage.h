@@ -212,6 +212,8 @@ protected:
     // ConstrPageStorage.cpp
     // The five attributes every construction writes.
     void AddXmlAttributes(XmlElem& element) const;
+    // What a kind writes after them in both XML forms; the base writes nothing more.
+    virtual void AddKindXmlAttributes(XmlElem& element);
     // "ext_absorption_coeff" of a solar-exposed element.
     void AddXmlExposure(XmlElem& element) const;
     // A coefficient makes the element solar-exposed; without one it stays as it was: 0 after a

@@ -106,14 +106,18 @@ void CConstrPage::LoadLegacy(CArchive& ar) {
 std::unique_ptr<XmlElem> CConstrPage::WriteXml() {
     std::unique_ptr<XmlElem> element = CInputPage::WriteXml();
     AddXmlAttributes(*element);
+    AddKindXmlAttributes(*element);
     return element;
 }
 
 std::unique_ptr<XmlElem> CConstrPage::WriteXmlV7() {
     std::unique_ptr<XmlElem> element = CInputPage::WriteXmlV7();
     AddXmlAttributes(*element);
+    AddKindXmlAttributes(*element);
     return element;
 }
+
+void CConstrPage::AddKindXmlAttributes(XmlElem&) {}
 
 void CConstrPage::AddXmlAttributes(XmlElem& element) const {
     WriteXmlFloat(element, "area", area, "%.1f");

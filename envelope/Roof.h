@@ -95,8 +95,6 @@ public:
     // Archive, XML, clipboard text (RoofStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);
-    std::unique_ptr<XmlElem> WriteXml() override;
-    std::unique_ptr<XmlElem> WriteXmlV7() override;
     // Fills this roof, just made below its parent, and its skylights: 1 read, 0 refused (the
     // message shown).
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
@@ -130,7 +128,7 @@ private:
     float ClearIrradiance();
 
     // RoofStorage.cpp
-    void AddRoofXmlAttributes(XmlElem& element);
+    void AddKindXmlAttributes(XmlElem& element) override;
 
     // Stored fields
     float direction = 180.0f;  // compass bearing the roof faces: 0 north, 90 east [degrees]

@@ -2,6 +2,7 @@
 // clipboard text, and its reader and maker.
 #include "envelope/Roof.h"
 
+#include "envelope/HorizonXml.h"
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
@@ -26,7 +27,6 @@ constexpr std::array<std::string_view, CSkyGrid::kSectors> kSectorAttributes{
 // What the XML reader accepts [degrees].
 constexpr float kMaxDirection = 360.0f;
 constexpr float kMaxInclination = 90.0f;
-constexpr float kMaxHorizon = 90.0f;
 
 int ReadRoof(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CRoof::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
@@ -62,26 +62,11 @@ void CRoof::LoadLegacy(CArchive& ar) {
     sky.Serialize(ar);
 }
 
-std::unique_ptr<XmlElem> CRoof::WriteXml() {
-    std::unique_ptr<XmlElem> element = CConstrPage::WriteXml();
-    AddRoofXmlAttributes(*element);
-    return element;
-}
-
-std::unique_ptr<XmlElem> CRoof::WriteXmlV7() {
-    std::unique_ptr<XmlElem> element = CConstrPage::WriteXmlV7();
-    AddRoofXmlAttributes(*element);
-    return element;
-}
-
-void CRoof::AddRoofXmlAttributes(XmlElem& element) {
+void CRoof::AddKindXmlAttributes(XmlElem& element) {
     AddXmlExposure(element);
     WriteXmlFloat(element, "direction", direction, "%.0f");
     WriteXmlFloat(element, "inclination", inclination, "%.1f");
-    const CSkyGrid::Sectors angles = sky.GetHorizonSectors();
-    for (std::size_t k = 0; k < angles.size(); ++k) {
-        WriteXmlFloat(element, kSectorAttributes[k], angles[k], "%.0f");
-    }
+    WriteXmlSectors(element, kSectorAttributes, sky.GetHorizonSectors());
 }
 
 // The grids come back as eight stepped sectors, an absent sector as a clear one.
@@ -96,11 +81,8 @@ int CRoof::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     CSkyGrid::Sectors angles{};
-    for (std::size_t k = 0; k < angles.size(); ++k) {
-        if (ReadXmlFloat(context, element, kSectorAttributes[k], angles[k], 0.0f, kMaxHorizon,
-                         XmlUnit::None) == kXmlBadValue) {
-            return 0;
-        }
+    if (ReadXmlSectors(context, element, kSectorAttributes, angles) == 0) {
+        return 0;
     }
     sky.SetHorizonFromSectors(angles);
     return ReadXmlChildren(element, context);

@@ -92,8 +92,6 @@ public:
     // Archive, XML, clipboard text (WallStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);
-    std::unique_ptr<XmlElem> WriteXml() override;
-    std::unique_ptr<XmlElem> WriteXmlV7() override;
     // Fills this wall, just made below its parent, and its doors and windows: 1 read, 0 refused
     // (the message shown).
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
@@ -131,7 +129,7 @@ private:
     void StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&));
 
     // WallStorage.cpp
-    void AddWallXmlAttributes(XmlElem& element);
+    void AddKindXmlAttributes(XmlElem& element) override;
 
     // Stored fields
     float direction = 90.0f; // compass bearing of the outward normal: 0 north, 90 east [degrees]

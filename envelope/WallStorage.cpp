@@ -2,6 +2,7 @@
 // clipboard text, and its reader and maker.
 #include "envelope/Wall.h"
 
+#include "envelope/HorizonXml.h"
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
@@ -24,7 +25,6 @@ constexpr std::array<std::string_view, CHorizonGrid::kSectors> kSectorAttributes
 
 // What the XML reader accepts.
 constexpr float kMaxDirection = 360.0f; // [degrees]
-constexpr float kMaxHorizon = 90.0f;    // [degrees]
 
 int ReadWall(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CWall::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
@@ -60,25 +60,10 @@ void CWall::LoadLegacy(CArchive& ar) {
     horizon.Serialize(ar);
 }
 
-std::unique_ptr<XmlElem> CWall::WriteXml() {
-    std::unique_ptr<XmlElem> element = CConstrPage::WriteXml();
-    AddWallXmlAttributes(*element);
-    return element;
-}
-
-std::unique_ptr<XmlElem> CWall::WriteXmlV7() {
-    std::unique_ptr<XmlElem> element = CConstrPage::WriteXmlV7();
-    AddWallXmlAttributes(*element);
-    return element;
-}
-
-void CWall::AddWallXmlAttributes(XmlElem& element) {
+void CWall::AddKindXmlAttributes(XmlElem& element) {
     AddXmlExposure(element);
     WriteXmlFloat(element, "direction", direction, "%.0f");
-    const CHorizonGrid::Sectors angles = horizon.GetHorizonSectors();
-    for (std::size_t k = 0; k < angles.size(); ++k) {
-        WriteXmlFloat(element, kSectorAttributes[k], angles[k], "%.0f");
-    }
+    WriteXmlSectors(element, kSectorAttributes, horizon.GetHorizonSectors());
 }
 
 // The grid comes back as four stepped sectors, an absent sector as a clear one.
@@ -91,11 +76,8 @@ int CWall::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     CHorizonGrid::Sectors angles{};
-    for (std::size_t k = 0; k < angles.size(); ++k) {
-        if (ReadXmlFloat(context, element, kSectorAttributes[k], angles[k], 0.0f, kMaxHorizon,
-                         XmlUnit::None) == kXmlBadValue) {
-            return 0;
-        }
+    if (ReadXmlSectors(context, element, kSectorAttributes, angles) == 0) {
+        return 0;
     }
     horizon.SetHorizonFromSectors(angles);
     return ReadXmlChildren(element, context);

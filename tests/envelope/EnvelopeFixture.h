@@ -25,6 +25,7 @@
 #include <vector>
 
 class CEnergyMark;
+class CGraphicsItem;
 struct CRunClimateBlock;
 
 namespace envelope_test {
@@ -87,6 +88,16 @@ void SetOwnUValue(CConstrPage& element, float value);
 void SetOwnHeatCapacity(CConstrPage& element, float value);
 void SetOwnUValue(CDoor& door, float value);
 
+// The label and value rows of an input table, its heading row left out.
+using Rows = std::vector<std::pair<std::string, std::string>>;
+Rows RowsOf(const CGraphicsItem& table);
+
+// The names of the element's children in their order.
+std::vector<std::string> ChildNames(const CInputPage& element);
+
+// Name, comment, area, solar exposure and the two items are the same.
+void ExpectSameConstruction(const CConstrPage& expected, const CConstrPage& actual);
+
 // The classes a project document of zones, walls and doors holds.
 CClassRegistry Registry();
 
@@ -108,6 +119,15 @@ void PutNoonSun(CRunClimateBlock& climate, std::size_t q);
 // by the reader its tag is registered with: the reader's result.
 std::string XmlText(std::unique_ptr<XmlElem> element);
 int ReadXmlChildText(CEnvelopeFixture& f, CInputPage& parent, const std::string& text);
+// A new fixture's zone refuses the element `text` with the one message `message`, keeping the
+// element it began with and at most one of its children.
+void ExpectXmlRefused(const std::string& text, const std::string& message);
+
+// `text`, the clipboard text of an element of `type` with its type line, pasted below `parent`
+// through the type's maker; null when the element refuses the text.
+CInputPage* Paste(CEnvelopeFixture& f, CInputPage& parent, const std::string& text, int type);
+// The clipboard text of `element` with one child of `childType` in place of its last child.
+std::string WithChildOfType(CInputPage& element, int childType);
 
 // Writes the older programs' door record under the door's class name, so that a loading archive
 // makes a door of it.

@@ -12,17 +12,6 @@ using namespace envelope_test;
 
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
-Rows RowsOf(const CGraphicsItem& item) {
-    const auto& table = dynamic_cast<const CTable&>(item);
-    Rows rows;
-    for (std::int32_t row = 1; row < table.GetRows(); ++row) {
-        rows.emplace_back(table.GetCell(row, 0), table.GetCell(row, 1));
-    }
-    return rows;
-}
-
 // A roof "Loft" of 20 m² at 27.5° with the compact roof construction, solar-exposed, and a
 // skylight of 1 × 2 m.
 CRoof& ReportedRoof(CEnvelopeFixture& f) {

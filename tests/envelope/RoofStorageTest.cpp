@@ -31,15 +31,9 @@ CRoof& FilledRoof(CEnvelopeFixture& f) {
 }
 
 void ExpectSameRoof(const CRoof& expected, const CRoof& actual) {
-    EXPECT_EQ(actual.GetNameText(), expected.GetNameText());
-    EXPECT_EQ(actual.GetComment(), expected.GetComment());
-    EXPECT_EQ(actual.GetArea(), expected.GetArea());
+    ExpectSameConstruction(expected, actual);
     EXPECT_EQ(actual.GetDirection(), expected.GetDirection());
     EXPECT_EQ(actual.GetInclination(), expected.GetInclination());
-    EXPECT_EQ(actual.IsSolarExposed(), expected.IsSolarExposed());
-    EXPECT_EQ(actual.GetAbsorption(), expected.GetAbsorption());
-    EXPECT_EQ(actual.GetConstructionName(), expected.GetConstructionName());
-    EXPECT_EQ(actual.GetLayerName(), expected.GetLayerName());
     ASSERT_EQ(actual.GetChildren().size(), 1u);
     const auto& skylight = dynamic_cast<const CWindow&>(*actual.GetChildren().front());
     EXPECT_EQ(skylight.GetNameText(), "Takvindu");
@@ -186,12 +180,7 @@ TEST(RoofStorage, XmlStopsAtABadValueOrAChildThatIsNoWindow) {
         {R"(<roof><door/><window/></roof>)", "Feil ved lesing av xml-fil: Ukjent tag ('door')"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        CEnvelopeFixture f;
-        EXPECT_EQ(ReadXmlChildText(f, f.zone, c.text), 0);
-        EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
-        ASSERT_EQ(f.zone.GetChildren().size(), 1u);
-        EXPECT_TRUE(f.zone.GetChildren().front()->GetChildren().empty());
+        ExpectXmlRefused(c.text, c.message);
     }
 }
 
@@ -216,26 +205,14 @@ TEST(RoofStorage, ClipboardTextCarriesTheAnglesBothGridsAndTheSkylights) {
     EXPECT_EQ(own.substr(angles + 10, 20), "1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
     EXPECT_EQ(own.size() - angles - 10, 800u);
 
-    const std::string text = roof.GetClipboardText();
     CEnvelopeFixture g;
-    std::string_view rest = text;
-    std::string_view typeLine;
-    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
-    EXPECT_EQ(typeLine, "4");
-    CInputPage* made = g.test.Context().State<CElementMakers>().Make(ElementType::Roof, g.zone);
-    ASSERT_NE(made, nullptr);
-    ASSERT_TRUE(made->ReadText(rest));
-    EXPECT_TRUE(rest.empty());
-    auto& read = dynamic_cast<CRoof&>(*made);
-    ExpectSameRoof(roof, read);
-    EXPECT_EQ(read.GetSky(), roof.GetSky());
+    auto* read = dynamic_cast<CRoof*>(Paste(g, g.zone, roof.GetClipboardText(), ElementType::Roof));
+    ASSERT_NE(read, nullptr);
+    ExpectSameRoof(roof, *read);
+    EXPECT_EQ(read->GetSky(), roof.GetSky());
 
     // A roof holds windows only.
-    const std::string withDoor =
-        text.substr(0, text.size() - roof.GetChildren().front()->GetClipboardText().size() - 2) + "1\n17\n";
-    rest = withDoor;
-    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
-    EXPECT_FALSE(CRoof::Create(&g.document, g.zone, -1).ReadText(rest));
+    EXPECT_EQ(Paste(g, g.zone, WithChildOfType(roof, ElementType::Door), ElementType::Roof), nullptr);
 }
 
 } // namespace

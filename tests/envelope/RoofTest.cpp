@@ -14,14 +14,6 @@ using namespace envelope_test;
 
 namespace {
 
-std::vector<std::string> ChildNames(const CInputPage& element) {
-    std::vector<std::string> names;
-    for (const auto& child : element.GetChildren()) {
-        names.push_back(child->GetNameText());
-    }
-    return names;
-}
-
 std::vector<int> MessageIds(const CErrorList& errors) {
     std::vector<int> ids;
     for (const auto& record : errors) {

@@ -3,14 +3,12 @@
 // may refuse the input; it must not fault. A roof that reads must validate, find its sky cells,
 // give its reports, figures, XML and clipboard text, and store to bytes that read back and store
 // the same; one read from XML writes XML that reads back the same.
+#include "ElementReaders.h"
 #include "FuzzContext.h"
 
 #include "envelope/EnvelopeClasses.h"
 #include "envelope/Roof.h"
 #include "model/ElementMakers.h"
-#include "model/OlderProgramImport.h"
-#include "model/Zone.h"
-#include "platform/Archive.h"
 
 #include <array>
 #include <cstdint>
@@ -18,8 +16,11 @@
 
 namespace {
 
+using fuzzing::LoadTagged;
+using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
+// The envelope's classes, readers and makers, so that roofs read their skylights.
 struct CRoofFuzz : fuzzing::CFuzzContext {
     CClassRegistry registry;
     CRoofFuzz() {
@@ -28,85 +29,6 @@ struct CRoofFuzz : fuzzing::CFuzzContext {
         RegisterEnvelopeReaders(app.State<CElementXmlReaders>(), app.State<CElementMakers>());
     }
 };
-
-// A project with one zone, which the roof joins.
-struct CTree {
-    explicit CTree(CAppContext& app) {
-        document.SetAppContext(&app);
-        project = &static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
-        zone = &CZone::Create(&document, *project, "Sone", 100.0f, 250.0f);
-    }
-    CSimpleDocument document;
-    CProject* project = nullptr;
-    CZone* zone = nullptr;
-};
-
-std::vector<std::uint8_t> Store(CRoof& roof) {
-    CArchive ar;
-    ar.WriteObject(&roof);
-    return ar.GetBytes();
-}
-
-// Null when the bytes hold no roof.
-CRoof* LoadTagged(std::span<const std::uint8_t> bytes, CRoofFuzz& fuzz, CZone& zone) {
-    CArchive ar(bytes, fuzz.registry);
-    ar.SetContext(&fuzz.app);
-    std::unique_ptr<CObject> object = ar.ReadObject(&CRoof::runtimeClass);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    return &zone.AddChild(std::unique_ptr<CRoof>(static_cast<CRoof*>(object.release())), -1);
-}
-
-CRoof* LoadLegacy(std::span<const std::uint8_t> bytes, CRoofFuzz& fuzz, CZone& zone) {
-    COlderProgramImport& import = fuzz.app.State<COlderProgramImport>();
-    import.briFile = 1;
-    CRoof& roof = CRoof::Create(zone.GetDocument(), zone, -1);
-    try {
-        CArchive ar(bytes, fuzz.registry);
-        ar.SetContext(&fuzz.app);
-        roof.Serialize(ar);
-    } catch (const CArchiveException&) {
-        import.briFile = 0;
-        throw;
-    }
-    import.briFile = 0;
-    return &roof;
-}
-
-CRoof* ReadXml(std::string_view text, CRoofFuzz& fuzz, CZone& zone) {
-    XmlDoc xml;
-    xml.LoadText(text);
-    if (xml.GetRoot() == nullptr) {
-        return nullptr;
-    }
-    CXmlReadContext context(fuzz.app);
-    CRoof& roof = CRoof::Create(zone.GetDocument(), zone, -1);
-    return roof.ReadXml(*xml.GetRoot(), context) != 0 ? &roof : nullptr;
-}
-
-CRoof* ReadText(std::string_view text, CZone& zone) {
-    CRoof& roof = CRoof::Create(zone.GetDocument(), zone, -1);
-    return roof.ReadText(text) ? &roof : nullptr;
-}
-
-CRoof* Read(std::span<const std::uint8_t> bytes, int mode, CRoofFuzz& fuzz, CZone& zone) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    try {
-        switch (mode) {
-        case 0:
-            return LoadTagged(bytes, fuzz, zone);
-        case 1:
-            return LoadLegacy(bytes, fuzz, zone);
-        case 2:
-            return ReadXml(text, fuzz, zone);
-        default:
-            return ReadText(text, zone);
-        }
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
-}
 
 void UseAll(CRoof& roof) {
     CErrorList errors;
@@ -129,9 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    CTree tree(fuzz.app);
+    fuzzing::CZoneTree tree(fuzz.app);
     const int mode = data[0] % 4;
-    CRoof* roof = Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, fuzz, *tree.zone);
+    CRoof* roof = fuzzing::ReadElement<CRoof>(std::span<const std::uint8_t>(data + 1, size - 1), mode,
+                                              fuzz.registry, fuzz.app, *tree.zone);
     if (roof == nullptr) {
         return 0;
     }
@@ -139,15 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = TextOf(roof->WriteXml());
     // The fuzz context has no database: a reloaded roof keeps no items, so the bytes are compared
     // from the first reload on.
-    CRoof* reloaded = LoadTagged(Store(*roof), fuzz, *tree.zone);
+    CRoof* reloaded = LoadTagged<CRoof>(StoreTagged(*roof), fuzz.registry, fuzz.app, *tree.zone);
     const std::vector<std::uint8_t> stored =
-        reloaded != nullptr ? Store(*reloaded) : std::vector<std::uint8_t>();
-    CRoof* again = reloaded != nullptr ? LoadTagged(stored, fuzz, *tree.zone) : nullptr;
-    if (again == nullptr || Store(*again) != stored) {
+        reloaded != nullptr ? StoreTagged(*reloaded) : std::vector<std::uint8_t>();
+    CRoof* again =
+        reloaded != nullptr ? LoadTagged<CRoof>(stored, fuzz.registry, fuzz.app, *tree.zone) : nullptr;
+    if (again == nullptr || StoreTagged(*again) != stored) {
         std::abort();
     }
     if (mode == 2) {
-        CRoof* read = ReadXml(written, fuzz, *tree.zone);
+        CRoof* read = fuzzing::ReadXmlElement<CRoof>(written, fuzz.app, *tree.zone);
         if (read == nullptr || TextOf(read->WriteXml()) != written) {
             std::abort();
         }
