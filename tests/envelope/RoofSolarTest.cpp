@@ -248,4 +248,15 @@ TEST(RoofSolar, SkylightsStepAfterTheRoofWithItsIrradiance) {
     }
 }
 
+TEST(RoofSolar, TheZoneStepsTheRoofInEveryQuarterHourOfADesignDay) {
+    CRoofRun r(180.0f, 0.0f, RunKind::WinterDay);
+    Expose(r.roof);
+    r.f.zone.InitWinterRun(r.run);
+    zone_run::StepDay(r.f.zone, r.run, &CZone::StepWinter);
+    const CDayCurve& gain = r.f.zone.GetStepArrays().solarGain;
+    EXPECT_FLOAT_EQ(gain[0], -3.96f);
+    const float noon = 800.0f * r.Sun().sinAltitude[kQ] + 100.0f;
+    EXPECT_FLOAT_EQ(gain[kQ], 0.064f * noon - 3.96f);
+}
+
 } // namespace
