@@ -18,6 +18,7 @@
 
 class CClimate;
 class CProject;
+class CTextLineReader;
 class CZone;
 class IRunHost;
 class IRunProgress;
@@ -143,6 +144,9 @@ protected:
     void ShowRunMessage(const std::string& text, MessageIcon icon) const;
     // Ends the run at once as the common end does at 100 %.
     int EndRun(int restore);
+    // Reads `count` flag lines into `flags`; lines beyond the flags are read and ignored. False
+    // for a negative count or a line that is no number.
+    static bool ReadFlags(CTextLineReader& reader, int count, std::vector<std::uint8_t>& flags);
     // The document's expert values into the run, and its climate element and energy supply.
     void TakeDocumentValues();
     // The project's zones, in project order.

@@ -88,6 +88,8 @@ public:
     // Result file (YearSimulationOutput.cpp)
     // One zone: its section alone; several: "Alle soner" first, then one section per zone.
     void WriteOutput(CResultFile& file) override;
+    // The whole building's section "Alle soner": its page header.
+    void BuildBuildingResults(CResultList& items, const std::string& sectionName);
 
     // Hourly text file (YearSimulationHourly.cpp)
     // Writes the file at the hourly text path and tells whether it was saved.
@@ -156,6 +158,10 @@ public:
 
 protected:
     // YearSimulationStep.cpp
+    // Measures, zones and solar panels prepare for the run; the presence flags follow the zones.
+    void PrepareElements(int normative);
+    // One quarter hour: climate, zones, panels, outdoor class, clock and percentage.
+    void StepQuarterHour();
     // The passes over the zones, at most kMaxPasses.
     void StepZones();
     // The quarter hour counted; at the end of a day the zones accumulate it and the next day
@@ -164,6 +170,10 @@ protected:
     void StartNextDay();
     // The presence flags from the prepared zones.
     void TakePresenceFlags();
+    // YearSimulationHourly.cpp: `series` summed over the zones in hour 0–8759.
+    float SumZoneSeries(CHourlySeries CZoneHourlySeries::*series, int hourOfYear) const;
+    // YearSimulationStorage.cpp: the layouts after the base part and the result flags.
+    void LoadLayout(CArchive& ar);
 
     // Stored fields
     int hourlyExport = 0;                  // 1: the hourly text file follows the result file
