@@ -167,28 +167,40 @@ TEST(SolarPanelRun, SectorOfTheSolarTimeWrapsAtMidnight) {
     }
 }
 
-// From 1 December to 1 March, both included; equal dates make the whole year snow-covered.
+// From 1 December to 1 March and from 1 to 30 April, both dates included; equal dates make the
+// whole year snow-covered.
 TEST(SolarPanelRun, SnowPeriodIncludesBothDatesAndWrapsOverTheNewYear) {
     struct Case {
         int month; // 0 = January
         int day;   // 0 = the first
-        int inDefault;
+        int inWinter;
+        int inApril;
         int inEqual; // start and stop on 10 May
     };
-    const Case cases[] = {{11, 0, 1, 1}, {10, 29, 0, 1}, {0, 0, 1, 1}, {1, 27, 1, 1},
-                          {2, 0, 1, 1},  {2, 1, 0, 1},   {4, 9, 0, 1}, {11, 30, 1, 1}};
-    CSolarPanel panel;
-    CSolarPanel equal;
-    CSolarPanelValues v = equal.GetValues();
-    v.snowStart = v.snowStop = CTime::FromLocal(2012, 5, 10, 0, 0, 0);
-    equal.SetValues(v);
+    const Case cases[] = {{11, 0, 1, 0, 1}, {10, 29, 0, 0, 1}, {0, 0, 1, 0, 1},  {1, 27, 1, 0, 1},
+                          {2, 0, 1, 0, 1},  {2, 1, 0, 0, 1},   {2, 30, 0, 0, 1}, {3, 0, 0, 1, 1},
+                          {3, 29, 0, 1, 1}, {4, 0, 0, 0, 1},   {4, 9, 0, 0, 1},  {11, 30, 1, 0, 1}};
+    const auto panelFor = [](CTime start, CTime stop) {
+        auto panel = std::make_unique<CSolarPanel>();
+        CSolarPanelValues v = panel->GetValues();
+        v.snowStart = start;
+        v.snowStop = stop;
+        panel->SetValues(v);
+        return panel;
+    };
+    const CSolarPanel winter;
+    const auto april =
+        panelFor(CTime::FromLocal(2012, 4, 1, 0, 0, 0), CTime::FromLocal(2012, 4, 30, 0, 0, 0));
+    const auto equal =
+        panelFor(CTime::FromLocal(2012, 5, 10, 0, 0, 0), CTime::FromLocal(2013, 5, 10, 0, 0, 0));
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.month << "/" << c.day);
         CTestZoneRun run;
         run.month = c.month;
         run.day = c.day;
-        EXPECT_EQ(panel.IsInSnowPeriod(run), c.inDefault);
-        EXPECT_EQ(equal.IsInSnowPeriod(run), c.inEqual);
+        EXPECT_EQ(winter.IsInSnowPeriod(run), c.inWinter);
+        EXPECT_EQ(april->IsInSnowPeriod(run), c.inApril);
+        EXPECT_EQ(equal->IsInSnowPeriod(run), c.inEqual);
     }
 }
 
