@@ -6,6 +6,7 @@
 #include "model/ReportQueries.h"
 #include "model/Zone.h"
 #include "services/SolarPanel.h"
+#include "simulation/YearSimulation.h"
 
 #include <algorithm>
 #include <vector>
@@ -168,3 +169,24 @@ float GetBuildingHeatingPower(std::span<CZone* const> zones, int hour) {
 }
 
 } // namespace BuildingTotals
+
+void CYearSimulation::CollectBuildingTotals() {
+    BuildingTotals::CollectBuildingTotals(GetRunZones(), totals);
+}
+
+void CYearSimulation::ComputeSolarPanelBalance() {
+    BuildingTotals::ComputeSolarPanelBalance(GetRunZones(), GetSolarPanels(), totals);
+}
+
+void CYearSimulation::ComputeLoadDurationClasses() {
+    BuildingTotals::ComputeLoadDurationClasses(
+        GetRunZones(), {hasHeating, hasCooling, hasHeatingCoil, hasCoolingCoil}, totals);
+}
+
+void CYearSimulation::ComputeLoadCoverage() {
+    BuildingTotals::ComputeLoadCoverage(GetRunZones(), totals);
+}
+
+float CYearSimulation::GetBuildingHeatingPower(int hour) const {
+    return BuildingTotals::GetBuildingHeatingPower(GetRunZones(), hour);
+}

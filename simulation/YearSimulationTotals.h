@@ -16,7 +16,8 @@ using CPowerSeriesFlags = std::array<int, PowerSeries::kCount>;
 
 // The year run's operations on its building totals, over the run's zones and solar panels (the
 // panels as the run lists them; an element that is no panel is passed over). Zones without a
-// year run behind them count with nothing.
+// year run behind them count with nothing. CYearSimulation's members of the same names call them
+// with the run's own zones, panels and presence flags.
 namespace BuildingTotals {
 
 // Net energy by post, heated floor area, the extract-air heat pump's sums, shares and ratio.

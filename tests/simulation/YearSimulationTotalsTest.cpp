@@ -2,6 +2,8 @@
 // the year run does, and real solar panels stepped through a day: net energy and the extract-air
 // heat pump, the solar-panel balance, the load-duration classes and the heating load coverage.
 #include "simulation/YearSimulationTotals.h"
+#include "RunTestSupport.h"
+
 #include "model/Project.h"
 #include "model/SimpleDocument.h"
 #include "model/ZoneRunDoubles.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -230,6 +233,43 @@ TEST(YearSimulationTotals, CoverageLevelsOfTheZonesSummedHeatingLoad) {
     EXPECT_NEAR(totals.coverageShare[0], 17100.0 / 180.0, 1e-3); // 6 × 1000 + 6 × 1350 + 6 × 500
     EXPECT_NEAR(totals.coverageShare[4], 12000.0 / 180.0, 1e-3); // 12 × 750 + 6 × 500
     EXPECT_NEAR(totals.coverageShare[8], 15.0, 1e-3);            // 18 × 150
+}
+
+// The run's own operations take its zones, its presence flags and the project's panels: two days
+// of a heated zone and a panel without snow cover, whose electricity nothing in the zone needs.
+TEST(YearSimulationTotals, TheRunTotalsItsOwnZonesAndPanels) {
+    run_test::CRunFixture f;
+    CZone& zone = f.AddZone("Stue");
+    f.AddToZone<zone_run::CHeatingDouble>(zone);
+    CSolarPanel& panel = CSolarPanel::Create(&f.document, f.project, -1);
+    CSolarPanelValues v = panel.GetValues();
+    v.snowCover = 0;
+    v.exportPrice = 0.3f;
+    panel.SetValues(v);
+    auto& run = f.AddRun<run_test::CShortYearRun>();
+    run.days = 2;
+    run.Start(f.host);
+    f.host.StepToEnd();
+    run.ComputeLoadDurationClasses();
+    run.CollectBuildingTotals();
+    run.ComputeLoadCoverage();
+    run.ComputeSolarPanelBalance();
+
+    const CBuildingTotals& totals = run.GetBuildingTotals();
+    EXPECT_EQ(totals.heatedFloorArea, 25.0f);
+    EXPECT_EQ(totals.netEnergy, zone.GetYearResults().energy.annual);
+    const CZoneHourlySeries& hourly = *zone.GetHourlySeries();
+    EXPECT_GT(run.GetBuildingHeatingPower(5), 0.0f);
+    EXPECT_EQ(run.GetBuildingHeatingPower(5), hourly.heatingPower[5] + hourly.heatingCoil[5]);
+    const auto& heating = totals.powerDuration[PowerSeries::kRoomHeating].counts;
+    EXPECT_EQ(std::accumulate(heating.begin(), heating.end(), 0.0f), 8760.0f);
+    const auto& cooling = totals.powerDuration[PowerSeries::kRoomCooling].counts;
+    EXPECT_EQ(std::accumulate(cooling.begin(), cooling.end(), 0.0f), 0.0f) << "no cooling in the zone";
+    EXPECT_GT(totals.coverageShare[0], 0.0f);
+    EXPECT_EQ(totals.exportPrice, 0.3f);
+    EXPECT_GT(panel.GetProduction(0), 0.0f);
+    EXPECT_NEAR(totals.solarExported, panel.GetProduction(0), 1e-3f);
+    EXPECT_EQ(totals.solarUsed, 0.0f);
 }
 
 } // namespace
