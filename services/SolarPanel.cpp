@@ -48,24 +48,17 @@ void CSolarPanel::CopyInputsTo(CSolarPanel& copy) const {
 
 void CSolarPanel::ApplyMeasure(CInputPage& copy) {
     CInputPage::ApplyMeasure(copy);
-    const auto* source = dynamic_cast<const CSolarPanel*>(&copy);
-    if (source == nullptr) {
-        return;
+    if (const auto* source = dynamic_cast<const CSolarPanel*>(&copy)) {
+        measure.Keep(values);
+        values = source->values;
     }
-    if (measureApplied == 0) {
-        keptValues = values;
-        measureApplied = 1;
-    }
-    values = source->values;
 }
 
 void CSolarPanel::UndoMeasure() {
     CInputPage::UndoMeasure();
-    if (measureApplied == 0) {
-        return;
+    if (std::optional<CSolarPanelValues> own = measure.Restore()) {
+        values = *own;
     }
-    values = keptValues;
-    measureApplied = 0;
 }
 
 float CSolarPanel::GetProduction(int month) const {

@@ -3,6 +3,7 @@
 
 #include "model/Calendar.h"
 #include "model/InputPage.h"
+#include "model/MeasureSwap.h"
 #include "model/ReportElements.h"
 #include "platform/Time.h"
 
@@ -135,8 +136,7 @@ private:
     // Stored fields
     CSolarPanelValues values;
     // Kept while a measure's copy is applied
-    CSolarPanelValues keptValues;
-    int measureApplied = 0;
+    CMeasureSwap<CSolarPanelValues> measure;
 
     // Run state
     CPanelGeometry geometry;

@@ -28,6 +28,20 @@ CAttributes Attributes(const XmlElem& element) {
     return attributes;
 }
 
+// The attributes of OwnValues' snow period, export and horizon, in their order.
+const CAttributes kSnowAttributes{
+    {"snow_cover", "no"}, {"start_date_snow_cover", "15.11"}, {"stop_date_snow_cover", "02.04"}};
+const CAttributes kExportAttributes{{"exporting", "no"}, {"export_price", "0.60"}};
+const CAttributes kHorizonAttributes{{"horizon_sector_w", "1.0"}, {"horizon_sector_nw", "2.0"},
+                                     {"horizon_sector_n", "3.0"}, {"horizon_sector_ne", "4.4"},
+                                     {"horizon_sector_e", "5.5"}, {"horizon_sector_se", "6.0"},
+                                     {"horizon_sector_s", "7.0"}, {"horizon_sector_sw", "8.0"}};
+
+CAttributes operator+(CAttributes first, const CAttributes& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 // Values unlike the defaults in every field; the horizon differs in every sector.
 CSolarPanelValues OwnValues() {
     CSolarPanelValues v;
@@ -149,30 +163,19 @@ TEST(SolarPanelXml, WritesEveryFieldAndReadsItBack) {
     panel.SetValues(OwnValues());
     const std::unique_ptr<XmlElem> element = panel.WriteXml();
     EXPECT_EQ(element->GetName(), "solarpanel");
-    const CAttributes expected{{"id", panel.GetKey()},
-                               {"name", "PV"},
-                               {"comment", ""},
-                               {"measure_id", ""},
-                               {"area", "42.2"},
-                               {"direction", "135.5"},
-                               {"incline_angle", "20.0"},
-                               {"efficiency", "0.21"},
-                               {"loss_factor_inverter", "0.97"},
-                               {"loss_factor_panel", "0.90"},
-                               {"snow_cover", "no"},
-                               {"start_date_snow_cover", "15.11"},
-                               {"stop_date_snow_cover", "02.04"},
-                               {"exporting", "no"},
-                               {"export_price", "0.60"},
-                               {"horizon_sector_w", "1.0"},
-                               {"horizon_sector_nw", "2.0"},
-                               {"horizon_sector_n", "3.0"},
-                               {"horizon_sector_ne", "4.4"},
-                               {"horizon_sector_e", "5.5"},
-                               {"horizon_sector_se", "6.0"},
-                               {"horizon_sector_s", "7.0"},
-                               {"horizon_sector_sw", "8.0"}};
-    EXPECT_EQ(Attributes(*element), expected);
+    const CAttributes expected{
+        {"id", panel.GetKey()},
+        {"name", "PV"},
+        {"comment", ""},
+        {"measure_id", ""},
+        {"area", "42.2"},
+        {"direction", "135.5"},
+        {"incline_angle", "20.0"},
+        {"efficiency", "0.21"},
+        {"loss_factor_inverter", "0.97"},
+        {"loss_factor_panel", "0.90"},
+    };
+    EXPECT_EQ(Attributes(*element), expected + kSnowAttributes + kExportAttributes + kHorizonAttributes);
 
     element->FindAttribute("measure_id")->SetValue("solcellepanel#99");
     CXmlReadContext context = f.Reader();
@@ -213,23 +216,12 @@ TEST(SolarPanelXml, Version7FormLeavesOutDirectionTiltAndExport) {
     EXPECT_EQ(element->GetName(), "solar_panel");
     CAttributes attributes = Attributes(*element);
     attributes.erase(attributes.begin(), attributes.begin() + 4); // id, name, comment, measure_id
-    const CAttributes expected{{"input", "forenklet"},
-                               {"area", "42.25"},
-                               {"efficiency", "0.21"},
-                               {"loss_factor_inverter", "0.97"},
-                               {"loss_factor_panel", "0.90"},
-                               {"snow_cover", "no"},
-                               {"start_date_snow_cover", "15.11"},
-                               {"stop_date_snow_cover", "02.04"},
-                               {"horizon_sector_w", "1.0"},
-                               {"horizon_sector_nw", "2.0"},
-                               {"horizon_sector_n", "3.0"},
-                               {"horizon_sector_ne", "4.4"},
-                               {"horizon_sector_e", "5.5"},
-                               {"horizon_sector_se", "6.0"},
-                               {"horizon_sector_s", "7.0"},
-                               {"horizon_sector_sw", "8.0"}};
-    EXPECT_EQ(attributes, expected);
+    const CAttributes expected{
+        {"input", "forenklet"},        {"area", "42.25"},
+        {"efficiency", "0.21"},        {"loss_factor_inverter", "0.97"},
+        {"loss_factor_panel", "0.90"},
+    };
+    EXPECT_EQ(attributes, expected + kSnowAttributes + kHorizonAttributes);
 }
 
 // The lines of the panel's own part, then a paste through the maker of type code 27: the horizon
