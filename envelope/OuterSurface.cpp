@@ -3,30 +3,20 @@
 
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
+#include "reference/SolarGeometry.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace OuterSurface {
 
 namespace {
 
 constexpr float kSouth = 180.0f; // [degrees]
-constexpr float kNoon = 12.0f;   // solar time [h]
 
 } // namespace
 
 float SurfaceAzimuth(float direction) {
     return (kSouth - direction) * kRadiansPerDegree;
-}
-
-float RelativeSunAzimuth(float psi, float phi, float solarTime) {
-    const bool afternoon = solarTime > kNoon;
-    const float gamma = afternoon ? psi + phi : psi - phi;
-    if (!(std::fabs(gamma) > kPi)) {
-        return gamma;
-    }
-    return afternoon ? psi + phi - 2.0f * kPi : psi - phi + 2.0f * kPi;
 }
 
 float SkyFactor(float u, float area) {

@@ -1,5 +1,5 @@
 // envelope/OuterSurface.h: what the outer surfaces of walls and roofs share in a run: the solar
-// constants, the sun's azimuth relative to the surface and the zone's solar gain.
+// constants, the surface's azimuth and the zone's solar gain.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,6 @@ class IZoneRun;
 namespace OuterSurface {
 
 // The constants as the run's single-precision arithmetic has them.
-inline constexpr float kRadiansPerDegree = 0.017453298f;
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kHalfPi = 1.5707963f;
 
@@ -23,11 +22,6 @@ inline constexpr float kSkyTemperatureDifference = 11.0f;
 // The surface's azimuth from south [rad] for a compass `direction` [degrees]: 0 facing south,
 // positive towards east.
 float SurfaceAzimuth(float direction);
-
-// The sun's azimuth from the surface's facing direction [rad] within −π … π, for the surface
-// azimuth `psi` [rad] and the sun's absolute azimuth from south `phi` [rad] at `solarTime` [h]:
-// the sun's angle is added in the afternoon and taken off in the morning.
-float RelativeSunAzimuth(float psi, float phi, float solarTime);
 
 // The long-wave loss to the sky of `area` [m²] at U-value `u` [W/(m²K)] [W].
 float SkyFactor(float u, float area);

@@ -6,6 +6,7 @@
 #include "envelope/OuterSurface.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
+#include "reference/SolarGeometry.h"
 
 #include <cmath>
 
@@ -130,7 +131,7 @@ float CRoof::SunlitIrradiance(const CRunClimateBlock& climate, std::size_t q) {
     CSurfaceIrradiance& r = irradiance;
     r.unobstructed = 0.0f;
     r.direct = 0.0f;
-    r.relativeAzimuth = RelativeSunAzimuth(surfaceAzimuth, climate.solarAzimuth[q], climate.solarTime[q]);
+    r.relativeAzimuth = SunAzimuthFromPlane(surfaceAzimuth, climate.solarAzimuth[q], climate.solarTime[q]);
     const bool obstructed =
         sky.IsObstructed(CSkyGrid::SunCell(climate.solarAltitude[q], climate.solarTime[q]));
     r.incidenceCosine = std::sin(tiltAngle) * std::cos(r.relativeAzimuth) * climate.cosAltitude[q] +

@@ -4,6 +4,7 @@
 #include "envelope/OuterSurface.h"
 #include "model/TextLineReader.h"
 #include "platform/Numbers.h"
+#include "reference/SolarGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ int ColumnAt(float hours) {
 // The elevation of the roof plane seen from the roof in azimuth `azimuth` [rad], in degrees:
 // negative where the plane falls away. A vertical plane is ±90° on its two sides and 0° along it.
 float PlaneElevation(float tanBeta, bool vertical, float direction, float azimuth) {
-    const float slope = -std::cos(direction * OuterSurface::kRadiansPerDegree - azimuth);
+    const float slope = -std::cos(direction * kRadiansPerDegree - azimuth);
     if (vertical) {
         return slope > 0.0f ? kVerticalTilt : (slope < 0.0f ? -kVerticalTilt : 0.0f);
     }
@@ -56,7 +57,7 @@ CSkyGrid::CCell CSkyGrid::SunCell(float altitude, float solarTime) {
 
 CSkyGrid::CView CSkyGrid::Evaluate(float direction, float inclination) const {
     const bool vertical = !(inclination < kVerticalTilt);
-    const float tanBeta = vertical ? 0.0f : std::tan(inclination * OuterSurface::kRadiansPerDegree);
+    const float tanBeta = vertical ? 0.0f : std::tan(inclination * kRadiansPerDegree);
     const float step = OuterSurface::kHalfPi / 10.0f;
     std::array<float, CHorizonGrid::kColumns> elevation{};
     float azimuth = step / 2.0f + OuterSurface::kHalfPi; // centre of the southern grid's column 0

@@ -5,6 +5,7 @@
 #include "envelope/OuterSurface.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
+#include "reference/SolarGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +142,7 @@ void CWall::StepYear(IZoneRun& run) {
 // and minus it in the morning, brought into −π … π.
 CWall::CSunPosition CWall::LocateSun(const CRunClimateBlock& climate, std::size_t q) {
     const float gamma =
-        RelativeSunAzimuth(SurfaceAzimuth(direction), climate.solarAzimuth[q], climate.solarTime[q]);
+        SunAzimuthFromPlane(SurfaceAzimuth(direction), climate.solarAzimuth[q], climate.solarTime[q]);
     irradiance.relativeAzimuth = gamma;
     CSunPosition sun;
     sun.inFront = std::fabs(gamma) < kHalfPi;

@@ -76,6 +76,11 @@ inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
 
+// The solar panel's messages.
+namespace SolarPanelMessage {
+inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
+} // namespace SolarPanelMessage
+
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
                                        kNoClimateLocationMessage,
@@ -110,6 +115,7 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
                                        EnvelopeMessage::kNoUnheatedZone,
+                                       SolarPanelMessage::kNoName,
                                        EnvelopeMessage::kNoRoofName,
                                        EnvelopeMessage::kWindowsBeyondRoof});
 
