@@ -4,6 +4,7 @@
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
 #include "envelope/Partition.h"
+#include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 
@@ -12,6 +13,7 @@ void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CWall::runtimeClass);
     registry.Register(CDoor::runtimeClass);
     registry.Register(CWindow::runtimeClass);
+    registry.Register(CRoof::runtimeClass);
     registry.Register(CPartition::runtimeClass);
 }
 
@@ -22,6 +24,8 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CDoor::RegisterMaker(makers);
     CWindow::RegisterXmlReaders(readers);
     CWindow::RegisterMaker(makers);
+    CRoof::RegisterXmlReaders(readers);
+    CRoof::RegisterMaker(makers);
     CPartition::RegisterXmlReaders(readers);
     CPartition::RegisterMaker(makers);
 }

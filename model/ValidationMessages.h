@@ -58,6 +58,9 @@ inline constexpr CValidationMessage kNoWindowNumber{90002, "Antall vinduer må v
 inline constexpr CValidationMessage kFrameTooWide{90003,
                                                   "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone i: %s"};
+inline constexpr CValidationMessage kNoRoofName{90400, "Takelement uten navn. %s"};
+inline constexpr CValidationMessage kWindowsBeyondRoof{
+    90401, "Det totale vindusarealet er større enn gitt takareal!"};
 inline constexpr CValidationMessage kNoPartitionName{90200, "Skillekonstruksjon uten navn. %s"};
 } // namespace EnvelopeMessage
 
@@ -73,6 +76,11 @@ inline constexpr CValidationMessage kHeatPumpCop{
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
+
+// The solar panel's messages.
+namespace SolarPanelMessage {
+inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
+} // namespace SolarPanelMessage
 
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
@@ -108,6 +116,9 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
                                        EnvelopeMessage::kNoUnheatedZone,
+                                       SolarPanelMessage::kNoName,
+                                       EnvelopeMessage::kNoRoofName,
+                                       EnvelopeMessage::kWindowsBeyondRoof,
                                        EnvelopeMessage::kNoPartitionName});
 
 // The text of a message id; empty for an id the model does not report.

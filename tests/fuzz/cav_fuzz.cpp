@@ -3,7 +3,8 @@
 // project XML, the clipboard text. A read may refuse the input; it must not fault. An element
 // that reads must validate, give its input table, key figures, XML and clipboard text, and store
 // to bytes that read back and store the same; one read from XML writes XML that reads back the same.
-#include "ElementFuzz.h"
+#include "ElementReaders.h"
+#include "FuzzContext.h"
 
 #include "results/MultilineTable.h"
 #include "ventilation/CAV.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+using fuzzing::LoadTagged;
+using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
 struct CCavFuzz : fuzzing::CFuzzContext {
@@ -22,11 +25,6 @@ struct CCavFuzz : fuzzing::CFuzzContext {
     CCavFuzz() {
         registry.Register(CInputPage::runtimeClass);
         RegisterVentilationClasses(registry);
-    }
-    CCAV* Read(std::span<const std::uint8_t> bytes, int mode, CZone& zone) {
-        return fuzzing::ReadByMode<CCAV>(
-            bytes, mode, registry, app, zone, &COlderProgramImport::briFile,
-            [&zone]() -> CCAV& { return zone.AddChild(std::make_unique<CCAV>(), -1); });
     }
 };
 
@@ -50,21 +48,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    fuzzing::CFuzzTree tree(fuzz.app);
+    fuzzing::CZoneTree tree(fuzz.app);
     const int mode = data[0] % 4;
-    CCAV* cav = fuzz.Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, *tree.zone);
+    CCAV* cav = fuzzing::ReadElement<CCAV>(std::span<const std::uint8_t>(data + 1, size - 1), mode,
+                                           fuzz.registry, fuzz.app, *tree.zone);
     if (cav == nullptr) {
         return 0;
     }
     UseAll(*cav);
     const std::string written = TextOf(cav->WriteXml());
-    const std::vector<std::uint8_t> stored = fuzzing::StoreTagged(*cav);
-    CCAV* reloaded = fuzzing::LoadTagged<CCAV>(stored, fuzz.registry, fuzz.app, *tree.zone);
-    if (reloaded == nullptr || fuzzing::StoreTagged(*reloaded) != stored) {
+    const std::vector<std::uint8_t> stored = StoreTagged(*cav);
+    CCAV* reloaded = LoadTagged<CCAV>(stored, fuzz.registry, fuzz.app, *tree.zone);
+    if (reloaded == nullptr || StoreTagged(*reloaded) != stored) {
         std::abort();
     }
     if (mode == 2) {
-        CCAV* again = fuzzing::ReadXmlText<CCAV>(written, fuzz.app, *tree.zone);
+        CCAV* again = fuzzing::ReadXmlElement<CCAV>(written, fuzz.app, *tree.zone);
         if (again == nullptr || TextOf(again->WriteXml()) != written) {
             std::abort();
         }

@@ -2,9 +2,9 @@
 // layout, the older programs' record, a "partition" element of project XML, the clipboard text. A
 // read may refuse the input; it must not fault. A partition that reads must validate, start a run,
 // step, give its input table, key figures, heat-loss sums, XML and clipboard text, and store to
-// bytes that read back and store the same (once the load has dropped the items it cannot find); one read from
-// XML writes XML that reads back the same.
-#include "ElementFuzz.h"
+// bytes that read back and store the same; one read from XML writes XML that reads back the same.
+#include "ElementReaders.h"
+#include "FuzzContext.h"
 
 #include "envelope/EnvelopeClasses.h"
 #include "envelope/Partition.h"
@@ -23,14 +23,6 @@ struct CPartitionFuzz : fuzzing::CFuzzContext {
     CPartitionFuzz() {
         registry.Register(CInputPage::runtimeClass);
         RegisterEnvelopeClasses(registry);
-    }
-    CPartition* Read(std::span<const std::uint8_t> bytes, int mode, CZone& zone) {
-        return fuzzing::ReadByMode<CPartition>(
-            bytes, mode, registry, app, zone, &COlderProgramImport::kliFile,
-            [&zone]() -> CPartition& { return CPartition::Create(zone.GetDocument(), zone, -1); });
-    }
-    CPartition* Reload(const CPartition& partition, CZone& zone) {
-        return fuzzing::LoadTagged<CPartition>(fuzzing::StoreTagged(partition), registry, app, zone);
     }
 };
 
@@ -58,23 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    fuzzing::CFuzzTree tree(fuzz.app);
+    fuzzing::CZoneTree tree(fuzz.app);
     const int mode = data[0] % 4;
-    CPartition* partition = fuzz.Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, *tree.zone);
+    CPartition* partition = fuzzing::ReadElement<CPartition>(
+        std::span<const std::uint8_t>(data + 1, size - 1), mode, fuzz.registry, fuzz.app, *tree.zone);
     if (partition == nullptr) {
         return 0;
     }
     UseAll(*partition);
     const std::string written = TextOf(partition->WriteXml());
-    // The fuzz context has no database: a load drops the items, so the second store is the
-    // one that must read back the same.
-    CPartition* reloaded = fuzz.Reload(*partition, *tree.zone);
-    CPartition* again = reloaded != nullptr ? fuzz.Reload(*reloaded, *tree.zone) : nullptr;
-    if (again == nullptr || fuzzing::StoreTagged(*again) != fuzzing::StoreTagged(*reloaded)) {
+    if (!fuzzing::ReloadsTheSame(*partition, fuzz.registry, fuzz.app, *tree.zone)) {
         std::abort();
     }
     if (mode == 2) {
-        CPartition* read = fuzzing::ReadXmlText<CPartition>(written, fuzz.app, *tree.zone);
+        CPartition* read = fuzzing::ReadXmlElement<CPartition>(written, fuzz.app, *tree.zone);
         if (read == nullptr || TextOf(read->WriteXml()) != written) {
             std::abort();
         }
