@@ -73,6 +73,16 @@ inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
 
+// The room heating's and the local cooling's messages.
+namespace RoomUnitMessage {
+inline constexpr CValidationMessage kHeatingNoName{90500, "Oppvarmingsanlegg uten navn. %s"};
+inline constexpr CValidationMessage kHeatingWaterTemps{
+    90501, "Turtemperaturen må være høyere enn returtemperaturen"};
+inline constexpr CValidationMessage kCoolingNoName{90502, "Kjøleanlegg uten navn. %s"};
+inline constexpr CValidationMessage kCoolingWaterTemps{
+    90503, "Turtemperaturen må være lavere enn returtemperaturen"};
+} // namespace RoomUnitMessage
+
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
                                        kNoClimateLocationMessage,
@@ -106,7 +116,11 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kSupplyTempOrder,
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
-                                       EnvelopeMessage::kNoUnheatedZone});
+                                       EnvelopeMessage::kNoUnheatedZone,
+                                       RoomUnitMessage::kHeatingNoName,
+                                       RoomUnitMessage::kHeatingWaterTemps,
+                                       RoomUnitMessage::kCoolingNoName,
+                                       RoomUnitMessage::kCoolingWaterTemps});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
