@@ -19,18 +19,6 @@ std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// Class 0 below −30 °C, class k for [k − 31, k − 30) °C, class 100 from 69 °C up (and for a
-// value that is no number). Both bounds are whole degrees, so the sum in double is exact.
-std::size_t TemperatureClass(float t) {
-    if (!(t < 69.0f)) {
-        return kTemperatureClasses - 1;
-    }
-    if (t < -30.0f) {
-        return 0;
-    }
-    return static_cast<std::size_t>(std::floor(static_cast<double>(t) + 30.0)) + 1;
-}
-
 // The state curves the next day of a year run starts from.
 constexpr std::array<CDayCurve CZoneDayCurves::*, 6> kCarriedCurves{
     &CZoneDayCurves::airTemp,  &CZoneDayCurves::operativeTemp,    &CZoneDayCurves::surfaceTemp,
@@ -102,6 +90,18 @@ CVentilationQuarter SumQuarter(const std::vector<IZoneVentilationRun*>& elements
 }
 
 } // namespace
+
+// Class 0 below −30 °C, class k for [k − 31, k − 30) °C, class 100 from 69 °C up (and for a
+// value that is no number). Both bounds are whole degrees, so the sum in double is exact.
+std::size_t TemperatureClass(float t) {
+    if (!(t < 69.0f)) {
+        return kTemperatureClasses - 1;
+    }
+    if (t < -30.0f) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::floor(static_cast<double>(t) + 30.0)) + 1;
+}
 
 // The hourly series are made once and then kept with the zone: no later run allocates them.
 void CZone::ClearYearResults() {
@@ -186,10 +186,12 @@ void CZone::AddToBuildingProfiles(CBuildingDayProfiles& profiles) const {
             profiles.cooling[i] += stepArrays.coolingPower[i];
         }
         if (runFlags.hasHeatingCoil != 0) {
-            profiles.heatingCoil[i] += SumVentilation(&CVentilationDayArrays::heatingCoil, i, &IZoneVentilationRun::HasCoil);
+            profiles.heatingCoil[i] +=
+                SumVentilation(&CVentilationDayArrays::heatingCoil, i, &IZoneVentilationRun::HasCoil);
         }
         if (runFlags.hasCoolingCoil != 0) {
-            profiles.coolingCoil[i] += SumVentilation(&CVentilationDayArrays::coolingCoil, i, &IZoneVentilationRun::HasCoil);
+            profiles.coolingCoil[i] +=
+                SumVentilation(&CVentilationDayArrays::coolingCoil, i, &IZoneVentilationRun::HasCoil);
         }
     }
 }
@@ -370,8 +372,9 @@ void CZone::StoreHourlyVentilation(int month, int h, std::size_t hour) {
 }
 
 void CZone::ClearDayArrays() {
-    for (CDayCurve* array : {&stepArrays.heatingPower, &stepArrays.coolingPower, &stepArrays.solarGain,
-                             &stepArrays.fanHeat, &stepArrays.infiltrationLoss, &stepArrays.ventilationLoss}) {
+    for (CDayCurve* array :
+         {&stepArrays.heatingPower, &stepArrays.coolingPower, &stepArrays.solarGain, &stepArrays.fanHeat,
+          &stepArrays.infiltrationLoss, &stepArrays.ventilationLoss}) {
         array->fill(0.0f);
     }
     for (CDayCurve& array : stepArrays.gainCategory) {
