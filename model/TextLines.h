@@ -48,3 +48,20 @@ public:
 private:
     std::vector<CTextLine> lines;
 };
+
+// Reads an element's own lines (`lines` of a copy of `values`) from the front of `text` and then
+// its child count, which must be 0. Takes the values only when every line read, `valid` accepts
+// them and no child follows; false otherwise.
+template <class Values, class Valid>
+bool ReadChildlessText(CInputPage& element, std::string_view& text, Values& values,
+                       CTextLines (*lines)(Values&), Valid valid) {
+    Values read = values;
+    CTextLineReader reader(text);
+    lines(read).Read(reader);
+    if (!reader.Ok() || !valid(read) ||
+        !element.ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; })) {
+        return false;
+    }
+    values = read;
+    return true;
+}

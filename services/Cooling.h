@@ -34,6 +34,8 @@ struct CCoolingValues {
     // The clipboard text carries a 97th schedule entry that is no part of the day.
     int scheduleExtra = 0;
 
+    // True when both months lie in 0–11.
+    bool HasValidMonths() const { return IsMonth(startMonth) && IsMonth(stopMonth); }
     bool operator==(const CCoolingValues&) const = default;
 };
 

@@ -16,7 +16,7 @@ constexpr float kLegacyReturnAbove = 2.0f; // [K]
 
 // The run and the input table index their months with them, so a damaged file stops here.
 void CheckMonths(const CCoolingValues& v) {
-    if (!IsMonth(v.startMonth) || !IsMonth(v.stopMonth)) {
+    if (!v.HasValidMonths()) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "cooling month out of range");
     }
 }

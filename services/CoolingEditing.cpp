@@ -24,11 +24,7 @@ int CCooling::Validate(CErrorList& errors, int) {
 
 // A copy needs a parent to own it: none without one.
 CInputPage* CCooling::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
-    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    return &CopyInputsTo(Create(detached != 0 ? nullptr : GetDocument(), *parent, -1));
+    return CloneInto(detached != 0 ? nullptr : GetDocument(), GetCopyParent(newParent, noDefaultParent), -1);
 }
 
 CInputPage* CCooling::CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) {

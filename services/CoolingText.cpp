@@ -30,16 +30,7 @@ void CCooling::WriteText(std::string& text) {
 // The months index the run's window and the input table's texts; a text with one out of range is
 // not ours.
 bool CCooling::ReadText(std::string_view& text) {
-    if (!CInputPage::ReadText(text)) {
-        return false;
-    }
-    CCoolingValues read = values;
-    CTextLineReader reader(text);
-    TextLines(read).Read(reader);
-    if (!reader.Ok() || !IsMonth(read.startMonth) || !IsMonth(read.stopMonth) ||
-        !ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; })) {
-        return false;
-    }
-    values = read;
-    return true;
+    return CInputPage::ReadText(text) &&
+           ReadChildlessText(*this, text, values, &TextLines,
+                             [](const CCoolingValues& v) { return v.HasValidMonths(); });
 }

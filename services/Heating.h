@@ -43,6 +43,8 @@ struct CHeatingValues {
     int scheduleExtra = 0;
     int summerScheduleExtra = 0;
 
+    // True when both months lie in 0–11.
+    bool HasValidMonths() const { return IsMonth(firstSummerMonth) && IsMonth(lastSummerMonth); }
     bool operator==(const CHeatingValues&) const = default;
 };
 

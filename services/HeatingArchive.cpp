@@ -13,7 +13,7 @@ constexpr float kLegacyReturnBelow = 2.0f; // [K]
 
 // The run indexes its months with them, so a damaged file stops here.
 void CheckMonths(const CHeatingValues& v) {
-    if (!IsMonth(v.firstSummerMonth) || !IsMonth(v.lastSummerMonth)) {
+    if (!v.HasValidMonths()) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "summer month out of range");
     }
 }

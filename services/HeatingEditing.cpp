@@ -34,11 +34,7 @@ int CHeating::Validate(CErrorList& errors, int) {
 
 // A copy needs a parent to own it: none without one.
 CInputPage* CHeating::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
-    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    return &CopyInputsTo(Create(detached != 0 ? nullptr : GetDocument(), *parent, -1));
+    return CloneInto(detached != 0 ? nullptr : GetDocument(), GetCopyParent(newParent, noDefaultParent), -1);
 }
 
 CInputPage* CHeating::CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) {

@@ -30,16 +30,7 @@ void CHeating::WriteText(std::string& text) {
 
 // The months index the run's choice of set; a text with one out of range is not ours.
 bool CHeating::ReadText(std::string_view& text) {
-    if (!CInputPage::ReadText(text)) {
-        return false;
-    }
-    CHeatingValues read = values;
-    CTextLineReader reader(text);
-    TextLines(read).Read(reader);
-    if (!reader.Ok() || !IsMonth(read.firstSummerMonth) || !IsMonth(read.lastSummerMonth) ||
-        !ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; })) {
-        return false;
-    }
-    values = read;
-    return true;
+    return CInputPage::ReadText(text) &&
+           ReadChildlessText(*this, text, values, &TextLines,
+                             [](const CHeatingValues& v) { return v.HasValidMonths(); });
 }

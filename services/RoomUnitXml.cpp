@@ -5,8 +5,6 @@
 #include "model/XmlFields.h"
 #include "xml/XmlElem.h"
 
-#include <string>
-
 namespace {
 
 constexpr float kMaxCapacity = 100000.0f; // [W/m²]
@@ -18,12 +16,6 @@ constexpr CXmlNumberField kPumpPower{"spp", "%.2f", 0.0f, 10.0f};
 constexpr const char* kWaterTempFormat = "%.1f";
 constexpr std::string_view kSupplyTemp = "supply_water_temp";
 constexpr std::string_view kReturnTemp = "return_water_temp";
-
-constexpr CXmlNumberField kHour{"", "%.2f", 0.0f, 24.0f};
-
-CXmlNumberField Named(const CXmlNumberField& field, std::string_view name) {
-    return {name, field.format, field.minimum, field.maximum};
-}
 
 } // namespace
 
@@ -69,33 +61,6 @@ int ReadRoomUnitXml(const XmlElem& element, const CXmlReadContext& context, CRoo
     return 1;
 }
 
-void WriteXmlPeriod(XmlElem& element, std::string_view onName, std::string_view offName,
-                    const CDaySchedule& schedule) {
-    float on = 0.0f;
-    float off = 0.0f;
-    GetXmlSchedulePeriod(schedule, on, off);
-    WriteXmlNumber(element, Named(kHour, onName), on);
-    WriteXmlNumber(element, Named(kHour, offName), off);
-}
-
-int ReadXmlPeriod(const XmlElem& element, const CXmlReadContext& context, std::string_view onName,
-                  std::string_view offName, CDaySchedule& schedule) {
-    float on = 0.0f;
-    float off = 0.0f;
-    const int onRead = ReadXmlNumber(context, element, Named(kHour, onName), on);
-    if (onRead == kXmlBadValue) {
-        return 0;
-    }
-    const int offRead = ReadXmlNumber(context, element, Named(kHour, offName), off);
-    if (offRead == kXmlBadValue) {
-        return 0;
-    }
-    if (onRead == kXmlRead && offRead == kXmlRead) {
-        FillXmlSchedule(schedule, on, off);
-    }
-    return 1;
-}
-
 void WriteXmlMonths(XmlElem& element, std::string_view firstName, int first, std::string_view lastName,
                     int last) {
     const auto name = [](int month) {
@@ -103,16 +68,4 @@ void WriteXmlMonths(XmlElem& element, std::string_view firstName, int first, std
     };
     WriteXmlString(element, firstName, name(first));
     WriteXmlString(element, lastName, name(last));
-}
-
-bool ReadXmlMonths(const XmlElem& element, std::string_view firstName, int& first, std::string_view lastName,
-                   int& last) {
-    const std::string firstText = ReadXmlLowerString(element, firstName);
-    const std::string lastText = ReadXmlLowerString(element, lastName);
-    if (firstText.empty() || lastText.empty()) {
-        return false;
-    }
-    first = MonthFromName(firstText);
-    last = MonthFromName(lastText);
-    return true;
 }

@@ -1,7 +1,7 @@
 // services/RoomUnitXml.h: the project-XML attributes that room heating and local cooling share.
 #pragma once
 
-#include "model/Schedule.h"
+#include "model/XmlPeriods.h"
 #include "services/RoomUnit.h"
 
 #include <string_view>
@@ -30,18 +30,6 @@ void WriteRoomUnitXml(XmlElem& element, const CRoomUnitValues& values);
 int ReadRoomUnitXml(const XmlElem& element, const CXmlReadContext& context, CRoomUnitValues& values,
                     float waterMinimum);
 
-// The schedule's operating period as two hours "%.2f".
-void WriteXmlPeriod(XmlElem& element, std::string_view onName, std::string_view offName,
-                    const CDaySchedule& schedule);
-// Reads both hours (0 to 24) and fills `schedule` from them only when both are present. 0 at a
-// bad hour (its message shown), 1 otherwise.
-int ReadXmlPeriod(const XmlElem& element, const CXmlReadContext& context, std::string_view onName,
-                  std::string_view offName, CDaySchedule& schedule);
-
 // Two months 0–11 by name ("Januar").
 void WriteXmlMonths(XmlElem& element, std::string_view firstName, int first, std::string_view lastName,
                     int last);
-// True, and both months set, only when both names are present; a name that matches no month is
-// January.
-bool ReadXmlMonths(const XmlElem& element, std::string_view firstName, int& first, std::string_view lastName,
-                   int& last);

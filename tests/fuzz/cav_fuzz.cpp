@@ -28,18 +28,6 @@ struct CCavFuzz : fuzzing::CFuzzContext {
     }
 };
 
-// A project with one zone of 100 m², which the element joins.
-struct CTree {
-    explicit CTree(CAppContext& app) {
-        document.SetAppContext(&app);
-        project = &static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
-        zone = &CZone::Create(&document, *project, "Sone", 100.0f, 250.0f);
-    }
-    CSimpleDocument document;
-    CProject* project = nullptr;
-    CZone* zone = nullptr;
-};
-
 std::vector<std::uint8_t> Store(const CCAV& cav) {
     CArchive ar;
     ar.WriteObject(&cav);
@@ -127,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    CTree tree(fuzz.app);
+    fuzzing::CZoneTree tree(fuzz.app);
     const int mode = data[0] % 4;
     CCAV* cav = Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, fuzz, *tree.zone);
     if (cav == nullptr) {

@@ -31,18 +31,6 @@ struct CUnitFuzz : fuzzing::CFuzzContext {
     }
 };
 
-// A project with one zone of 100 m², which the element joins.
-struct CTree {
-    explicit CTree(CAppContext& app) {
-        document.SetAppContext(&app);
-        project = &static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
-        zone = &CZone::Create(&document, *project, "Sone", 100.0f, 250.0f);
-    }
-    CSimpleDocument document;
-    CProject* project = nullptr;
-    CZone* zone = nullptr;
-};
-
 std::vector<std::uint8_t> Store(const CInputPage& unit) {
     CArchive ar;
     ar.WriteObject(&unit);
@@ -132,7 +120,7 @@ template <class Unit> void UseAll(Unit& unit) {
 }
 
 template <class Unit> void Fuzz(std::span<const std::uint8_t> bytes, int mode, CUnitFuzz& fuzz) {
-    CTree tree(fuzz.app);
+    fuzzing::CZoneTree tree(fuzz.app);
     Unit* unit = Read<Unit>(bytes, mode, fuzz, *tree.zone);
     if (unit == nullptr) {
         return;

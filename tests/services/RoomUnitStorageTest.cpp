@@ -181,16 +181,6 @@ TEST(RoomUnitArchive, OlderProgramsRecordsAreConverted) {
     EXPECT_EQ(cv.unit, (CRoomUnitValues{35.0f, 0.7f, 1, 12.0f, 17.0f, 0.6f}));
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // Heating: 4 + 3 + 2 lines, 97 schedule pairs, 4 lines of the water side; cooling: 4 lines, 97
 // schedule entries, 4 + 4 lines. The 97th entries travel with the text.
 TEST(RoomUnitText, LinesCarry97ScheduleEntriesAndReadBack) {
