@@ -5,6 +5,9 @@
 #include "platform/Archive.h"
 #include "reference/DatabaseItemOf.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // Written first; the older layout starts with the set point and has no operative control.
@@ -60,7 +63,10 @@ void CCooling::LoadLegacy(CArchive& ar) {
     if (ar.IsStoring()) {
         return;
     }
-    LoadLegacyBasePart(ar);
+    SetName(ar.ReadString());
+    SetStoredId(ar.ReadInt());
+    std::vector<std::unique_ptr<CInputPage>> children; // the element has none of its own
+    SerializeObList(ar, children);
     CCoolingValues& v = values;
     float on = 0.0f;
     float off = 0.0f;

@@ -5,6 +5,9 @@
 #include "platform/Archive.h"
 #include "reference/DatabaseItemOf.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // The older programs gave one water temperature; supply and return lie this far above and below.
@@ -46,7 +49,10 @@ void CHeating::LoadLegacy(CArchive& ar) {
     if (ar.IsStoring()) {
         return;
     }
-    LoadLegacyBasePart(ar);
+    SetName(ar.ReadString());
+    SetStoredId(ar.ReadInt());
+    std::vector<std::unique_ptr<CInputPage>> children; // the element has none of its own
+    SerializeObList(ar, children);
     CHeatingValues& v = values;
     float on = 0.0f;
     float off = 0.0f;
