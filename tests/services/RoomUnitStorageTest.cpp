@@ -2,6 +2,8 @@
 // older layout, damaged months), in the older programs' records and in the clipboard text.
 #include "RoomUnitTestSupport.h"
 
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
 #include "model/OlderProgramImport.h"
 #include "platform/Archive.h"
 
@@ -183,7 +185,7 @@ TEST(RoomUnitArchive, OlderProgramsRecordsAreConverted) {
 
 // Heating: 4 + 3 + 2 lines, 97 schedule pairs, 4 lines of the water side; cooling: 4 lines, 97
 // schedule entries, 4 + 4 lines. The 97th entries travel with the text.
-TEST(RoomUnitText, LinesCarry97ScheduleEntriesAndReadBack) {
+TEST(RoomUnitText, LinesCarry97ScheduleEntries) {
     CUnitZone<CHeating> h;
     CHeatingValues hv = SomeHeating();
     hv.summerScheduleExtra = 1;
@@ -210,24 +212,37 @@ TEST(RoomUnitText, LinesCarry97ScheduleEntriesAndReadBack) {
     EXPECT_EQ(lines[4 + 96], "1");
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
               (std::vector<std::string>{"1", "1", "10", "2"}));
+}
 
-    for (CInputPage* unit : {static_cast<CInputPage*>(&h.unit), static_cast<CInputPage*>(&c.unit)}) {
-        std::string clipboard = unit->GetClipboardText();
-        std::string_view rest(clipboard);
-        std::string_view typeLine;
-        ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
-        CZone& zone = *dynamic_cast<CZone*>(unit->GetParent());
-        if (unit == &h.unit) {
-            CHeating& pasted = CHeating::Create(&h.f.document, zone, -1);
-            ASSERT_TRUE(pasted.ReadText(rest));
-            EXPECT_EQ(pasted.GetValues(), h.unit.GetValues());
-        } else {
-            CCooling& pasted = CCooling::Create(&c.f.document, zone, -1);
-            ASSERT_TRUE(pasted.ReadText(rest));
-            EXPECT_EQ(pasted.GetValues(), c.unit.GetValues());
-        }
-        EXPECT_TRUE(rest.empty());
-    }
+// A zone copied with its heating and cooling pastes back with the same values.
+TEST(RoomUnitText, ZoneWithHeatingAndCoolingPastesBack) {
+    CServicesFixture f;
+    CZone& zone = f.AddZone("Kontor", 30.0f);
+    zone.RemoveChild(zone.GetChildren().front().get()); // the construction double has no text reader
+    CHeating& heating = CHeating::Create(&f.document, zone, -1);
+    CHeatingValues hv = SomeHeating();
+    hv.summerScheduleExtra = 1;
+    heating.SetValues(hv);
+    CCooling& cooling = CCooling::Create(&f.document, zone, -1);
+    CCoolingValues cv = SomeCooling();
+    cv.scheduleExtra = 1;
+    cooling.SetValues(cv);
+    const std::string text = zone.GetClipboardText();
+
+    std::string_view rest = text;
+    std::string_view typeLine;
+    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
+    CInputPage* pasted = f.test.Context().State<CElementMakers>().Make(ElementType::Zone, f.project);
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_TRUE(pasted->ReadText(rest));
+    EXPECT_TRUE(rest.empty());
+    ASSERT_EQ(pasted->GetChildren().size(), 2u);
+    const auto* readHeating = dynamic_cast<const CHeating*>(pasted->GetChildren()[0].get());
+    const auto* readCooling = dynamic_cast<const CCooling*>(pasted->GetChildren()[1].get());
+    ASSERT_NE(readHeating, nullptr);
+    ASSERT_NE(readCooling, nullptr);
+    EXPECT_EQ(readHeating->GetValues(), hv);
+    EXPECT_EQ(readCooling->GetValues(), cv);
 }
 
 // A month out of range, a text that ends early or a child: refused, and nothing taken.
