@@ -58,6 +58,9 @@ inline constexpr CValidationMessage kNoWindowNumber{90002, "Antall vinduer må v
 inline constexpr CValidationMessage kFrameTooWide{90003,
                                                   "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone i: %s"};
+inline constexpr CValidationMessage kNoRoofName{90400, "Takelement uten navn. %s"};
+inline constexpr CValidationMessage kWindowsBeyondRoof{
+    90401, "Det totale vindusarealet er større enn gitt takareal!"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -82,6 +85,11 @@ inline constexpr CValidationMessage kCoolingNoName{90502, "Kjøleanlegg uten nav
 inline constexpr CValidationMessage kCoolingWaterTemps{
     90503, "Turtemperaturen må være lavere enn returtemperaturen"};
 } // namespace RoomUnitMessage
+
+// The solar panel's messages.
+namespace SolarPanelMessage {
+inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
+} // namespace SolarPanelMessage
 
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
@@ -120,7 +128,10 @@ inline constexpr auto kValidationMessages =
                                        RoomUnitMessage::kHeatingNoName,
                                        RoomUnitMessage::kHeatingWaterTemps,
                                        RoomUnitMessage::kCoolingNoName,
-                                       RoomUnitMessage::kCoolingWaterTemps});
+                                       RoomUnitMessage::kCoolingWaterTemps,
+                                       SolarPanelMessage::kNoName,
+                                       EnvelopeMessage::kNoRoofName,
+                                       EnvelopeMessage::kWindowsBeyondRoof});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

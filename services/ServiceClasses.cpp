@@ -7,12 +7,14 @@
 #include "services/Heating.h"
 #include "services/IntGain.h"
 #include "services/Persons.h"
+#include "services/SolarPanel.h"
 
 void RegisterServiceClasses(CClassRegistry& registry) {
     registry.Register(CIntGain::runtimeClass);
     registry.Register(CPersons::runtimeClass);
     registry.Register(CHeating::runtimeClass);
     registry.Register(CCooling::runtimeClass);
+    registry.Register(CSolarPanel::runtimeClass);
 }
 
 void RegisterServiceReaders(CElementXmlReaders& readers, CElementMakers& makers) {
@@ -22,4 +24,6 @@ void RegisterServiceReaders(CElementXmlReaders& readers, CElementMakers& makers)
     CHeating::RegisterMaker(makers);
     CCooling::RegisterXmlReaders(readers);
     CCooling::RegisterMaker(makers);
+    CSolarPanel::RegisterXmlReaders(readers);
+    CSolarPanel::RegisterMaker(makers);
 }

@@ -10,7 +10,6 @@
 #include "model/Project.h"
 #include "model/SimpleDocument.h"
 #include "model/XmlReadContext.h"
-#include "model/Zone.h"
 #include "platform/AppContext.h"
 #include "platform/ManualClock.h"
 #include "platform/MemorySettings.h"
@@ -103,17 +102,5 @@ inline std::string TextOf(std::unique_ptr<XmlElem> root) {
     xml.WriteTo(text, true, XmlOutputKind::Memory);
     return text;
 }
-
-// A project with one zone of 100 m², which an element under test joins.
-struct CZoneTree {
-    explicit CZoneTree(CAppContext& app) {
-        document.SetAppContext(&app);
-        project = &static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
-        zone = &CZone::Create(&document, *project, "Sone", 100.0f, 250.0f);
-    }
-    CSimpleDocument document;
-    CProject* project = nullptr;
-    CZone* zone = nullptr;
-};
 
 } // namespace fuzzing

@@ -2,13 +2,12 @@
 // byte: the element (bit 2: cooling) and the reader (bits 0–1): the project document's layouts,
 // the older programs' record, a project-XML element, the clipboard text. A read may refuse the
 // input; it must not fault. An element that reads must validate, give its input table, key and
-// certificate figures, XML and clipboard text, build its run profile, and store to bytes that read
-// back and store the same; one read from XML writes XML that reads back the same.
+// certificate figures, XML and clipboard text, build its run profile of every month and deliver,
+// and store to bytes that read back and store the same; one read from XML writes XML that reads
+// back the same.
+#include "ElementReaders.h"
 #include "FuzzContext.h"
 
-#include "model/OlderProgramImport.h"
-#include "model/Zone.h"
-#include "platform/Archive.h"
 #include "results/MultilineTable.h"
 #include "services/Cooling.h"
 #include "services/Heating.h"
@@ -16,11 +15,14 @@
 #include "tests/model/ZoneRunDoubles.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
+using fuzzing::LoadTagged;
+using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
 struct CUnitFuzz : fuzzing::CFuzzContext {
@@ -31,70 +33,6 @@ struct CUnitFuzz : fuzzing::CFuzzContext {
     }
 };
 
-std::vector<std::uint8_t> Store(const CInputPage& unit) {
-    CArchive ar;
-    ar.WriteObject(&unit);
-    return ar.GetBytes();
-}
-
-template <class Unit> Unit* LoadTagged(std::span<const std::uint8_t> bytes, CUnitFuzz& fuzz, CZone& zone) {
-    CArchive ar(bytes, fuzz.registry);
-    ar.SetContext(&fuzz.app);
-    std::unique_ptr<CObject> object = ar.ReadObject(&Unit::runtimeClass);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    return &zone.AddChild(std::unique_ptr<Unit>(static_cast<Unit*>(object.release())), -1);
-}
-
-template <class Unit> Unit* LoadLegacy(std::span<const std::uint8_t> bytes, CUnitFuzz& fuzz, CZone& zone) {
-    COlderProgramImport& import = fuzz.app.State<COlderProgramImport>();
-    import.kliFile = 1;
-    Unit& unit = zone.AddChild(std::make_unique<Unit>(), -1);
-    try {
-        CArchive ar(bytes, fuzz.registry);
-        ar.SetContext(&fuzz.app);
-        unit.Serialize(ar);
-    } catch (const CArchiveException&) {
-        import.kliFile = 0;
-        throw;
-    }
-    import.kliFile = 0;
-    return &unit;
-}
-
-template <class Unit> Unit* ReadXml(std::string_view text, CUnitFuzz& fuzz, CZone& zone) {
-    XmlDoc xml;
-    xml.LoadText(text);
-    if (xml.GetRoot() == nullptr) {
-        return nullptr;
-    }
-    CXmlReadContext context(fuzz.app);
-    Unit& unit = Unit::Create(zone.GetDocument(), zone, -1);
-    return unit.ReadXml(*xml.GetRoot(), context) != 0 ? &unit : nullptr;
-}
-
-template <class Unit>
-Unit* Read(std::span<const std::uint8_t> bytes, int mode, CUnitFuzz& fuzz, CZone& zone) {
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    try {
-        switch (mode) {
-        case 0:
-            return LoadTagged<Unit>(bytes, fuzz, zone);
-        case 1:
-            return LoadLegacy<Unit>(bytes, fuzz, zone);
-        case 2:
-            return ReadXml<Unit>(text, fuzz, zone);
-        default: {
-            Unit& unit = Unit::Create(zone.GetDocument(), zone, -1);
-            return unit.ReadText(text) ? &unit : nullptr;
-        }
-        }
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
-}
-
 template <class Unit> void UseAll(Unit& unit) {
     CErrorList errors;
     unit.Validate(errors, 0);
@@ -104,7 +42,7 @@ template <class Unit> void UseAll(Unit& unit) {
     unit.AddKeyFigures(figures, hours, 1);
     std::array<float, 91> numbers{};
     std::array<std::string, 80> texts{};
-    std::max_align_t label{};
+    std::max_align_t label{}; // the elements do not read the label
     unit.AddCertificateFigures(*reinterpret_cast<CEnergyMark*>(&label), numbers, texts);
     (void)unit.GetClipboardText();
     zone_run::CTestZoneRun run;
@@ -121,19 +59,19 @@ template <class Unit> void UseAll(Unit& unit) {
 
 template <class Unit> void Fuzz(std::span<const std::uint8_t> bytes, int mode, CUnitFuzz& fuzz) {
     fuzzing::CZoneTree tree(fuzz.app);
-    Unit* unit = Read<Unit>(bytes, mode, fuzz, *tree.zone);
+    Unit* unit = fuzzing::ReadElement<Unit>(bytes, mode, fuzz.registry, fuzz.app, *tree.zone);
     if (unit == nullptr) {
         return;
     }
     UseAll(*unit);
     const std::string written = TextOf(unit->WriteXml());
-    const std::vector<std::uint8_t> stored = Store(*unit);
-    Unit* reloaded = LoadTagged<Unit>(stored, fuzz, *tree.zone);
-    if (reloaded == nullptr || Store(*reloaded) != stored) {
+    const std::vector<std::uint8_t> stored = StoreTagged(*unit);
+    Unit* reloaded = LoadTagged<Unit>(stored, fuzz.registry, fuzz.app, *tree.zone);
+    if (reloaded == nullptr || StoreTagged(*reloaded) != stored) {
         std::abort();
     }
     if (mode == 2) {
-        Unit* again = ReadXml<Unit>(written, fuzz, *tree.zone);
+        Unit* again = fuzzing::ReadXmlElement<Unit>(written, fuzz.app, *tree.zone);
         if (again == nullptr || TextOf(again->WriteXml()) != written) {
             std::abort();
         }
