@@ -23,14 +23,14 @@ inline constexpr float kCoolingOff = 1000.0f;
 
 // Everything a cooling element stores. Months 0 (January) to 11.
 struct CCoolingValues {
-    int operativeControl = 0; // 0: the zone's air temperature is controlled; 1: the operative
+    int operativeControl = 0; // 0: the zone's air temperature is controlled; 1: the operative one
     float setPoint = 22.0f;   // [°C]
     CRoomUnitValues unit{40.0f, 0.5f, 1, 13.0f, 17.0f, 0.6f};
     int noCoolingOnHolidays = 0; // 1: no cooling on the zone's non-operating days
     int monthWindow = 0;         // 1: cooling only from the start month up to the stop month
     int startMonth = 3;
-    int stopMonth = 8; // the first month without cooling
-    CDaySchedule schedule{};
+    int stopMonth = 8;       // the first month without cooling
+    CDaySchedule schedule{}; // 1: operating time in the quarter hour
     // The clipboard text carries a 97th schedule entry that is no part of the day.
     int scheduleExtra = 0;
 

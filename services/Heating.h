@@ -31,14 +31,14 @@ struct CHeatingSet {
 struct CHeatingValues {
     int summerStrategy = 0; // 1: the summer set points and schedule in the summer months
     int firstSummerMonth = 4;
-    int lastSummerMonth = 8; // included
-    float setPointOn = 21.0f;
-    float setPointOff = 19.0f;
-    float summerSetPointOn = 20.0f;
-    float summerSetPointOff = 16.0f;
+    int lastSummerMonth = 8;         // included
+    float setPointOn = 21.0f;        // in operating time [°C]
+    float setPointOff = 19.0f;       // outside it and on non-operating days [°C]
+    float summerSetPointOn = 20.0f;  // [°C]
+    float summerSetPointOff = 16.0f; // [°C]
     CRoomUnitValues unit{50.0f, 0.5f, 0, 38.0f, 32.0f, 0.5f};
     CDaySchedule schedule{};       // 1: operating time in the quarter hour
-    CDaySchedule summerSchedule{}; //
+    CDaySchedule summerSchedule{}; // the same in the summer months
     // The clipboard text carries a 97th entry of each schedule that is no part of the day.
     int scheduleExtra = 0;
     int summerScheduleExtra = 0;
