@@ -40,21 +40,8 @@ struct CTree {
     CZone* zone = nullptr;
 };
 
-std::vector<std::uint8_t> Store(const CCAV& cav) {
-    CArchive ar;
-    ar.WriteObject(&cav);
-    return ar.GetBytes();
-}
-
-// Null when the bytes hold no element.
 CCAV* LoadTagged(std::span<const std::uint8_t> bytes, CCavFuzz& fuzz, CZone& zone) {
-    CArchive ar(bytes, fuzz.registry);
-    ar.SetContext(&fuzz.app);
-    std::unique_ptr<CObject> object = ar.ReadObject(&CCAV::runtimeClass);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    return &zone.AddChild(std::unique_ptr<CCAV>(static_cast<CCAV*>(object.release())), -1);
+    return fuzzing::LoadTaggedChild<CCAV>(bytes, fuzz.registry, fuzz.app, zone);
 }
 
 CCAV* LoadLegacy(std::span<const std::uint8_t> bytes, CCavFuzz& fuzz, CZone& zone) {
@@ -135,9 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     UseAll(*cav);
     const std::string written = TextOf(cav->WriteXml());
-    const std::vector<std::uint8_t> stored = Store(*cav);
+    const std::vector<std::uint8_t> stored = fuzzing::StoreTagged(*cav);
     CCAV* reloaded = LoadTagged(stored, fuzz, *tree.zone);
-    if (reloaded == nullptr || Store(*reloaded) != stored) {
+    if (reloaded == nullptr || fuzzing::StoreTagged(*reloaded) != stored) {
         std::abort();
     }
     if (mode == 2) {

@@ -33,21 +33,8 @@ struct CTree {
     CInputPage* project = nullptr;
 };
 
-std::vector<std::uint8_t> Store(const CYearSimulation& run) {
-    CArchive ar;
-    ar.WriteObject(&run);
-    return ar.GetBytes();
-}
-
 CYearSimulation* Load(std::span<const std::uint8_t> bytes, CYearFuzz& fuzz, CInputPage& project) {
-    CArchive ar(bytes, fuzz.registry);
-    ar.SetContext(&fuzz.app);
-    std::unique_ptr<CObject> object = ar.ReadObject(&CYearSimulation::runtimeClass);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    return &project.AddChild(
-        std::unique_ptr<CYearSimulation>(static_cast<CYearSimulation*>(object.release())), -1);
+    return fuzzing::LoadTaggedChild<CYearSimulation>(bytes, fuzz.registry, fuzz.app, project);
 }
 
 CYearSimulation* ReadXml(std::string_view text, CInputPage& project) {
@@ -102,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(run->GetResultFlags().size() == CYearSimulation::kResultFlagCount);
     Check(run->GetHourlyFlags().size() == CYearSimulation::kHourlyFlagCount);
-    const std::vector<std::uint8_t> stored = Store(*run);
+    const std::vector<std::uint8_t> stored = fuzzing::StoreTagged(*run);
     CYearSimulation* reloaded = Load(stored, fuzz, *tree.project);
-    Check(reloaded != nullptr && Store(*reloaded) == stored);
+    Check(reloaded != nullptr && fuzzing::StoreTagged(*reloaded) == stored);
     CYearSimulation* fromXml = ReadXml(TextOf(run->WriteXml()), *tree.project);
     Check(fromXml != nullptr && fromXml->GetResultFlags() == run->GetResultFlags());
     Check(run->GetHourlyExport() == 0 || fromXml->GetHourlyFlags() == run->GetHourlyFlags());
