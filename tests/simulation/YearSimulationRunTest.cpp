@@ -101,6 +101,19 @@ TEST(YearSimulationRunTest, AYearRunsFromItsFirstToItsLastQuarterHourAndOpensIts
     EXPECT_EQ(launch.arguments, std::vector<std::string>{run.GetOutputPath()});
 }
 
+// The run reads the document's expert values as they were at its start.
+TEST(YearSimulationRunTest, ThePreparationCopiesTheDocumentsExpertValues) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    f.document.GetExpert().Set(ExpertValue::BypassFactor, 0.375f);
+    CYearSimulation& run = f.AddRun();
+    run.Start(f.host);
+    run.Step(1);
+    f.document.GetExpert().Set(ExpertValue::BypassFactor, 0.5f);
+    EXPECT_EQ(run.GetExpertValues().bypassFactor, 0.375f);
+    EXPECT_EQ(run.GetRunKind(), RunKind::Year);
+}
+
 TEST(YearSimulationRunTest, TheOutdoorClassesFollowTheirBounds) {
     struct CCase {
         float t;
