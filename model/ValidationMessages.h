@@ -58,6 +58,9 @@ inline constexpr CValidationMessage kNoWindowNumber{90002, "Antall vinduer må v
 inline constexpr CValidationMessage kFrameTooWide{90003,
                                                   "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone i: %s"};
+inline constexpr CValidationMessage kNoRoofName{90400, "Takelement uten navn. %s"};
+inline constexpr CValidationMessage kWindowsBeyondRoof{
+    90401, "Det totale vindusarealet er større enn gitt takareal!"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -72,6 +75,11 @@ inline constexpr CValidationMessage kHeatPumpCop{
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
+
+// The solar panel's messages.
+namespace SolarPanelMessage {
+inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
+} // namespace SolarPanelMessage
 
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
@@ -106,7 +114,10 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kSupplyTempOrder,
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
-                                       EnvelopeMessage::kNoUnheatedZone});
+                                       EnvelopeMessage::kNoUnheatedZone,
+                                       SolarPanelMessage::kNoName,
+                                       EnvelopeMessage::kNoRoofName,
+                                       EnvelopeMessage::kWindowsBeyondRoof});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

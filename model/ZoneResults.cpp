@@ -2,6 +2,7 @@
 // records and hours, hourly series, and the power classes of the load-duration curves.
 #include "model/Zone.h"
 
+#include "model/ReportQueries.h"
 #include "model/ZoneRun.h"
 
 #include <algorithm>
@@ -50,8 +51,7 @@ void ClearSeries(CZoneHourlySeries& s) {
     }
 }
 
-// Bound k is k × P ÷ 28 of the highest power P; each hour counts in the first class whose bound
-// is at or above its power, or in the last class above all bounds.
+// Bound k is k × P ÷ 28 of the highest power P.
 void ClassifyPowers(const CHourlySeries& powers, CPowerDurationClasses& classes) {
     float highest = 0.0f;
     for (const float power : powers) {
@@ -60,11 +60,7 @@ void ClassifyPowers(const CHourlySeries& powers, CPowerDurationClasses& classes)
     for (std::size_t k = 0; k < classes.bounds.size(); ++k) {
         classes.bounds[k] = static_cast<float>(k) * highest / kPowerClassDivisions;
     }
-    classes.counts.fill(0.0f);
-    for (const float power : powers) {
-        const auto bound = std::lower_bound(classes.bounds.begin(), classes.bounds.end(), power);
-        classes.counts[static_cast<std::size_t>(bound - classes.bounds.begin())] += 1.0f;
-    }
+    CountPowerClasses(powers, classes);
 }
 
 // The ventilation elements' sums of one quarter hour that the energy and the balance take.

@@ -11,7 +11,6 @@
 #include "model/SimpleDocument.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
-#include "platform/Archive.h"
 #include "platform/ManualClock.h"
 #include "platform/MemorySettings.h"
 #include "platform/RecordingProcessLauncher.h"
@@ -95,27 +94,6 @@ inline int ReadProject(CAppContext& app, std::string_view text, CSimpleDocument&
 }
 
 // The text of an XML document with `root` as its root element.
-// The bytes of `object` stored with its class tag.
-inline std::vector<std::uint8_t> StoreTagged(const CObject& object) {
-    CArchive ar;
-    ar.WriteObject(&object);
-    return ar.GetBytes();
-}
-
-// An element of class T read with its class tag from `bytes` and appended to `parent`; null when
-// the bytes hold none. A malformed stream throws CArchiveException.
-template <class T>
-T* LoadTaggedChild(std::span<const std::uint8_t> bytes, const CClassRegistry& registry, CAppContext& app,
-                   CInputPage& parent) {
-    CArchive ar(bytes, registry);
-    ar.SetContext(&app);
-    std::unique_ptr<CObject> object = ar.ReadObject(&T::runtimeClass);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    return &parent.AddChild(std::unique_ptr<T>(static_cast<T*>(object.release())), -1);
-}
-
 inline std::string TextOf(std::unique_ptr<XmlElem> root) {
     XmlDoc xml;
     xml.SetProlog(std::make_unique<XmlProlog>(kDefaultXmlDeclaration));

@@ -3,6 +3,7 @@
 // clipboard text. A read may refuse the input; it must not fault. A run that reads must keep the
 // run's flag counts, store to bytes that read back and store the same, and write XML and text
 // whose flags read back the same.
+#include "ElementReaders.h"
 #include "FuzzContext.h"
 
 #include "platform/Archive.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using fuzzing::LoadTagged;
+using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
 struct CYearFuzz : fuzzing::CFuzzContext {
@@ -34,7 +37,7 @@ struct CTree {
 };
 
 CYearSimulation* Load(std::span<const std::uint8_t> bytes, CYearFuzz& fuzz, CInputPage& project) {
-    return fuzzing::LoadTaggedChild<CYearSimulation>(bytes, fuzz.registry, fuzz.app, project);
+    return LoadTagged<CYearSimulation>(bytes, fuzz.registry, fuzz.app, project);
 }
 
 CYearSimulation* ReadXml(std::string_view text, CInputPage& project) {
@@ -89,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(run->GetResultFlags().size() == CYearSimulation::kResultFlagCount);
     Check(run->GetHourlyFlags().size() == CYearSimulation::kHourlyFlagCount);
-    const std::vector<std::uint8_t> stored = fuzzing::StoreTagged(*run);
+    const std::vector<std::uint8_t> stored = StoreTagged(*run);
     CYearSimulation* reloaded = Load(stored, fuzz, *tree.project);
-    Check(reloaded != nullptr && fuzzing::StoreTagged(*reloaded) == stored);
+    Check(reloaded != nullptr && StoreTagged(*reloaded) == stored);
     CYearSimulation* fromXml = ReadXml(TextOf(run->WriteXml()), *tree.project);
     Check(fromXml != nullptr && fromXml->GetResultFlags() == run->GetResultFlags());
     Check(run->GetHourlyExport() == 0 || fromXml->GetHourlyFlags() == run->GetHourlyFlags());

@@ -181,6 +181,7 @@ TEST(YearSimulationRunTest, TwoZonesWriteTheBuildingSectionFirst) {
     EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"Alle soner", "Stue", "Bad"}));
     ASSERT_EQ(file.sections.front().items.size(), 1u);
     EXPECT_EQ(std::string(file.sections.front().items.front()->GetRuntimeClass()->className), "CHeader");
+    EXPECT_FLOAT_EQ(run.GetBuildingTotals().heatedFloorArea, 50.0f) << "the totals come before the report";
 }
 
 TEST(YearSimulationRunTest, TheRunTakesItsPresenceFlagsFromTheZones) {
