@@ -2,6 +2,7 @@
 // a result file that cannot be written, a climate without a location, and the viewer's path.
 #include "RunTestSupport.h"
 
+#include "platform/Archive.h"
 #include "platform/Executable.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,49 @@ TEST(SimPageTest, ARunDestroyedWhileRegisteredLeavesTheHost) {
     run.Start(f.host);
     f.project.RemoveChild(&run);
     EXPECT_EQ(f.host.running, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A design-day run's base part: thirteen result flags.
+class CTestSimPage : public CSimPage {
+public:
+    CTestSimPage() : CSimPage(nullptr, nullptr, ElementType::WinterSim, 13) {}
+    RunKind GetRunKind() const override { return RunKind::WinterDay; }
+};
+
+// The base layout: the element part, the flags as a byte array and the output path; flags of
+// another count take the run's count, missing ones on.
+TEST(SimPageTest, TheBaseLayoutKeepsTheFlagsAndThePath) {
+    CTestSimPage run;
+    run.SetName("Vinter");
+    run.SetOutputPath("vinter.tvo");
+    run.SetResultFlag(2, 0);
+    run.SetResultFlag(12, 0);
+    CArchive out;
+    run.Serialize(out);
+    const std::vector<std::uint8_t> bytes = out.GetBytes();
+    const std::vector<std::uint8_t> tail{10, 'v', 'i', 'n', 't', 'e', 'r', '.', 't', 'v', 'o'};
+    EXPECT_TRUE(std::equal(tail.rbegin(), tail.rend(), bytes.rbegin()));
+
+    CClassRegistry registry;
+    CTestSimPage loaded;
+    CArchive in(bytes, registry);
+    loaded.Serialize(in);
+    EXPECT_EQ(loaded.GetNameText(), "Vinter");
+    EXPECT_EQ(loaded.GetOutputPath(), "vinter.tvo");
+    EXPECT_EQ(loaded.GetResultFlags(), run.GetResultFlags());
+
+    CArchive shorter;
+    CInputPage().Serialize(shorter);
+    std::vector<std::uint8_t> fewer{0, 2};
+    SerializeByteArray(shorter, fewer);
+    shorter << "kort.tvo";
+    CArchive again(shorter.GetBytes(), registry);
+    loaded.Serialize(again);
+    EXPECT_EQ(loaded.GetResultFlags(), (std::vector<std::uint8_t>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 }
 
 } // namespace
