@@ -3,15 +3,24 @@
 #include "services/ServiceClasses.h"
 
 #include "platform/Object.h"
+#include "services/CalcEfficiency.h"
+#include "services/Energy.h"
 #include "services/IntGain.h"
 #include "services/Persons.h"
 
 void RegisterServiceClasses(CClassRegistry& registry) {
     registry.Register(CIntGain::runtimeClass);
     registry.Register(CPersons::runtimeClass);
+    registry.Register(CEnergy::runtimeClass);
+    registry.Register(CCalcEfficiency::runtimeClass);
+    registry.Register(CCalcEfficiencyRH::runtimeClass);
+    registry.Register(CCalcEfficiencyWH::runtimeClass);
+    registry.Register(CCalcEfficiencyHC::runtimeClass);
 }
 
 void RegisterServiceReaders(CElementXmlReaders& readers, CElementMakers& makers) {
     CIntGain::RegisterXmlReaders(readers);
     CIntGain::RegisterMaker(makers);
+    CEnergy::RegisterXmlReaders(readers);
+    CEnergy::RegisterMaker(makers);
 }
