@@ -188,8 +188,7 @@ public:
     virtual void StepWinter(IZoneRun& run);
     virtual void StepYear(IZoneRun& run);
     virtual CTreeInsertRecord& GetTreeInsertStruct(CTreeInsertRecord& record);
-    virtual void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
-                                       std::span<std::string> texts);
+    virtual void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers, std::span<std::string> texts);
     virtual int IsBuildingBody();
     // A copy with a new id under `newParent` (under this element's parent when it is null and
     // `noDefaultParent` is 0), without a document when `detached` is set, with copies of the
@@ -202,10 +201,9 @@ public:
     // Copies of `sources` (the children of a copied element, listed before its copy was made)
     // below `copy`, from the last to the first and each appended, so that the copy holds them in
     // the reverse order, as the program always has. Clone's copies take their sources' names.
-    static void CloneChildrenReversed(const std::vector<CInputPage*>& sources, CInputPage& copy,
-                                      int detached);
-    static void CloneChildrenIntoReversed(const std::vector<CInputPage*>& sources,
-                                          IElementDocument* newDocument, CInputPage& copy);
+    static void CloneChildrenReversed(const std::vector<CInputPage*>& sources, CInputPage& copy, int detached);
+    static void CloneChildrenIntoReversed(const std::vector<CInputPage*>& sources, IElementDocument* newDocument,
+                                          CInputPage& copy);
     virtual void Delete();           // InputPageDeletion.cpp
     virtual void Undelete();         // InputPageDeletion.cpp
     virtual void DetachFromParent(); // InputPageDeletion.cpp
@@ -217,14 +215,14 @@ public:
     virtual CInputPage* GetPrevious();
     // Transmission heat-loss coefficients U × A [W/K]: exterior walls, roofs, floors, windows and doors.
     virtual void AddUA(std::span<float, 4> sums);
-    virtual int CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
-                           float oldValue, float newValue, float oldValue2, float newValue2);
+    virtual int CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                           float newValue, float oldValue2, float newValue2);
     virtual int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
                              float oldValue, float newValue, float oldValue2, float newValue2);
     virtual void SetStandardValues();
     virtual int FinishXmlRead();
-    virtual void ResolveMeasureLink();   // InputPageDeletion.cpp
-    virtual int ResolveMeasureLinkXml(); // InputPageDeletion.cpp
+    virtual void ResolveMeasureLink();    // InputPageDeletion.cpp
+    virtual int ResolveMeasureLinkXml();  // InputPageDeletion.cpp
     virtual void OnLoaded(int flag);
     virtual int ApplyGbXmlConstruction(XmlElem& element);
     virtual int ApplyGbXmlLayer(XmlElem& element);
@@ -244,8 +242,8 @@ public:
     // by whoever created the element); element classes then read their own lines and children.
     // False when the text is malformed (InputPageText.cpp).
     virtual bool ReadText(std::string_view& text);
-    virtual void ApplyMeasure(CInputPage& copy); // InputPageDeletion.cpp
-    virtual void UndoMeasure();                  // InputPageDeletion.cpp
+    virtual void ApplyMeasure(CInputPage& copy);   // InputPageDeletion.cpp
+    virtual void UndoMeasure();                    // InputPageDeletion.cpp
     virtual void OnZoneAdded(CZone& zone);
     virtual void OnZoneRemoved(CZone& zone);
 
@@ -279,10 +277,10 @@ private:
     // Stored fields
     int included = 1;
     std::string name;
-    std::string key;       // "%s#%d" of key prefix and id; empty until first made
-    std::string comment;   // may hold line feeds
-    int type = 0;          // element type code 0-27
-    int id = 0;            // unique within the document
+    std::string key;     // "%s#%d" of key prefix and id; empty until first made
+    std::string comment; // may hold line feeds
+    int type = 0;        // element type code 0-27
+    int id = 0;          // unique within the document
     std::string measureId; // key of the model element of a measure copy
 
     // Tree state

@@ -83,8 +83,7 @@ bool CInputPage::ReadText(std::string_view& text) {
     return true;
 }
 
-bool CInputPage::ReadChildrenText(std::string_view& text,
-                                  const std::function<CInputPage*(int type)>& create) {
+bool CInputPage::ReadChildrenText(std::string_view& text, const std::function<CInputPage*(int type)>& create) {
     std::string_view countLine;
     if (!TakeLine(text, countLine)) {
         return false;
