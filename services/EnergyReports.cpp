@@ -47,10 +47,6 @@ constexpr std::array<int, 8> kPriceRates{Carrier::kElectricity, Carrier::kHeatPu
                                          Carrier::kOil,         Carrier::kGas,      Carrier::kDistrictHeating,
                                          Carrier::kBioFuel,     Carrier::kOther};
 
-std::string WithUnit(const char* format, float value) {
-    return WithDecimalComma(FormatString(format, static_cast<double>(value)));
-}
-
 // Per m² of heated floor; a building without floor area shows 0.
 float PerArea(float value, float area) {
     return area > 0.0f ? value / area : 0.0f;
@@ -74,8 +70,9 @@ std::unique_ptr<CTable> BuildCarrierTable(const CCarrierTable& table, const std:
     labels.insert(labels.end(), {kOwnUseLabel, table.totalLabel, kExportLabel, table.netLabel});
     std::vector<std::string> cells;
     for (const float value : values) {
-        cells.push_back(WithUnit(table.format, value));
-        cells.push_back(WithUnit(table.areaFormat, PerArea(value, totals.heatedFloorArea)));
+        cells.push_back(FormatDecimalComma(table.format, static_cast<double>(value)));
+        cells.push_back(FormatDecimalComma(table.areaFormat,
+                                           static_cast<double>(PerArea(value, totals.heatedFloorArea))));
     }
     auto result = std::make_unique<CTable>();
     result->FillTexts(table.title, {table.headers.begin(), table.headers.end()}, labels, cells);
@@ -113,6 +110,39 @@ void OffsetOwnUse(std::array<float, Carrier::kCount>& slots, float ownUse) {
             rest = 0.0f;
         }
     }
+}
+
+// The carrier's inputs, one per line. Only the numbers take a decimal comma: the labels keep
+// their abbreviation points.
+std::string InputText(const CCarrierValues& v) {
+    struct CInputLine {
+        const char* label;
+        const char* format;
+        float value;
+        const char* unit;
+    };
+    const auto& k = v.coverage;
+    const std::array<CInputLine, 13> lines{{
+        {"Systemvirkningsgrad romoppv.: ", "%.2f", v.roomHeating, ""},
+        {"Systemvirkningsgrad varmtvann: ", "%.2f", v.tapWater, ""},
+        {"Systemvirkningsgrad varmebatterier: ", "%.2f", v.heatingCoil, ""},
+        {"Kjølefaktor romkjøling: ", "%.2f", v.roomCooling, ""},
+        {"Kjølefaktor kjølebatterier: ", "%.2f", v.coolingCoil, ""},
+        {"Energipris: ", "%.2f", v.price, " kr/kWh"},
+        {"CO2-utslipp: ", "%.0f", v.co2, " g/kWh"},
+        {"Andel romoppvarming: ", "%.1f", k[Coverage::kRoomHeating], "%"},
+        {"Andel oppv. tappevann: ", "%.1f", k[Coverage::kTapWater], "%"},
+        {"Andel varmebatteri: ", "%.1f", k[Coverage::kHeatingCoil], " %"},
+        {"Andel kjølebatteri: ", "%.1f", k[Coverage::kCoolingCoil], " %"},
+        {"Andel romkjøling: ", "%.1f", k[Coverage::kRoomCooling], " %"},
+        {"Andel el. spesifikt: ", "%.1f", k[Coverage::kElSpecific], " %"},
+    }};
+    std::string text;
+    for (const CInputLine& line : lines) {
+        text += (text.empty() ? "" : "\n") + std::string(line.label) +
+                FormatDecimalComma(line.format, static_cast<double>(line.value)) + line.unit;
+    }
+    return text;
 }
 
 } // namespace
@@ -237,22 +267,8 @@ std::unique_ptr<CTable> CEnergy::CreateInputTable() {
         if (v.used == 0) {
             continue;
         }
-        const auto& k = v.coverage;
         labels.emplace_back(kRowLabels[kRowOfCarrier[static_cast<std::size_t>(c)]]);
-        cells.push_back(WithDecimalComma(FormatString(
-            "Systemvirkningsgrad romoppv.: %.2f\nSystemvirkningsgrad varmtvann: %.2f\nSystemvirkningsgrad "
-            "varmebatterier: %.2f\nKjølefaktor romkjøling: %.2f\nKjølefaktor kjølebatterier: "
-            "%.2f\nEnergipris: "
-            "%.2f kr/kWh\nCO2-utslipp: %.0f g/kWh\nAndel romoppvarming: %.1f%%\nAndel oppv. tappevann: "
-            "%.1f%%\nAndel varmebatteri: %.1f %%\nAndel kjølebatteri: %.1f %%\nAndel romkjøling: %.1f "
-            "%%\nAndel "
-            "el. spesifikt: %.1f %%",
-            static_cast<double>(v.roomHeating), static_cast<double>(v.tapWater),
-            static_cast<double>(v.heatingCoil), static_cast<double>(v.roomCooling),
-            static_cast<double>(v.coolingCoil), static_cast<double>(v.price), static_cast<double>(v.co2),
-            static_cast<double>(k[Coverage::kRoomHeating]), static_cast<double>(k[Coverage::kTapWater]),
-            static_cast<double>(k[Coverage::kHeatingCoil]), static_cast<double>(k[Coverage::kCoolingCoil]),
-            static_cast<double>(k[Coverage::kRoomCooling]), static_cast<double>(k[Coverage::kElSpecific]))));
+        cells.push_back(InputText(v));
     }
     auto table = std::make_unique<CMultilineTable>();
     table->FillTexts("Inndata energiforsyning", {"Beskrivelse", "Verdi"}, labels, cells);
