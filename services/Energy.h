@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 class CElementMakers;
@@ -143,6 +144,9 @@ public:
     bool IsOilExceeded(const CNetEnergy& net) const;
     // Electricity and fossil fuels less the solar electricity used, not below 0 [kWh].
     float GetTotalDeliveredEnergy(const CBuildingTotals& totals) const;
+    // The certificate's carrier block: heating share, tap-water share and efficiency of each
+    // carrier [-], electricity, heat pump and solar thermal first by kind, then the others by carrier.
+    void FillCertificateCarrierValues(const CBuildingTotals& totals, std::span<float, 24> values) const;
     // Delivered energy [kWh], cost [kr] and CO2 [kg] less the solar electricity.
     void CalcEnergyCostAndCO2(float& total, float& cost, float& co2, const CBuildingTotals& totals) const;
 

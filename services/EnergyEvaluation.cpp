@@ -13,7 +13,72 @@ using namespace NetEnergyPost;
 constexpr std::array<std::size_t, Carrier::kCount> kGroupOfCarrier{0, 1, 2, 3, 4, 0, 0, 5};
 constexpr std::size_t kTotalEntry = 6;
 
+// The efficiency the certificate gives a carrier that is not used.
+constexpr std::array<float, Carrier::kCount> kUnusedEfficiency{0.98f, 0.8f, 0.85f, 0.9f,
+                                                               0.77f, 2.1f, 9.0f,  0.98f};
+
+// The share of a carrier's heating and tap water, and its efficiency.
+struct CCertificateCarrier {
+    float heating = 0;
+    float tapWater = 0;
+    float efficiency = 0;
+};
+
 } // namespace
+
+// No heating need gives heating shares of 0.
+void CEnergy::FillCertificateCarrierValues(const CBuildingTotals& totals, std::span<float, 24> values) const {
+    const CPreparedNet prepared = PrepareNet(totals);
+    const CNetEnergy& n = prepared.net;
+    const float heatingNeed = n[kRoomHeating] + n[kHeatingCoil];
+    std::array<CCertificateCarrier, Carrier::kCount> carrier{};
+    for (int c = 0; c < Carrier::kCount; ++c) {
+        const CCarrierValues& v = GetCarrier(c);
+        CCertificateCarrier& out = carrier[static_cast<std::size_t>(c)];
+        if (v.used == 0) {
+            out.efficiency = kUnusedEfficiency[static_cast<std::size_t>(c)];
+            continue;
+        }
+        const float covered = v.coverage[Coverage::kRoomHeating] * n[kRoomHeating] +
+                              v.coverage[Coverage::kHeatingCoil] * n[kHeatingCoil];
+        out.heating = heatingNeed > 0.0f ? covered / (heatingNeed * 100.0f) : 0.0f;
+        out.tapWater = v.coverage[Coverage::kTapWater] / 100.0f;
+        out.efficiency = c == Carrier::kElectricity
+                             ? GetCarrierHeatingEfficiency(c, n[kRoomHeating], n[kHeatingCoil], n[kTapWater])
+                             : v.roomHeating;
+    }
+    if (prepared.heatPumpRan) {
+        const auto& before = totals.netEnergy;
+        const auto& f = totals.heatPumpShare;
+        const float need = before[kRoomHeating] + before[kHeatingCoil];
+        const float q =
+            need > 0.0f ? (f[0] * before[kRoomHeating] + f[1] * before[kHeatingCoil]) / need : 0.0f;
+        for (CCertificateCarrier& out : carrier) {
+            out.heating *= 1.0f - q;
+            out.tapWater *= 1.0f - f[2];
+        }
+        CCertificateCarrier& pump = carrier[Carrier::kHeatPump];
+        pump.efficiency =
+            GetCarrier(Carrier::kHeatPump).roomHeating * pump.heating + totals.heatPumpRatio * q;
+        pump.heating += q;
+        pump.tapWater += f[2];
+    }
+    std::size_t i = 0;
+    static constexpr std::array<int, 3> kElectric{Carrier::kElectricity, Carrier::kHeatPump, Carrier::kSolar};
+    for (const float CCertificateCarrier::*field :
+         {&CCertificateCarrier::heating, &CCertificateCarrier::tapWater, &CCertificateCarrier::efficiency}) {
+        for (const int c : kElectric) {
+            values[i++] = carrier[static_cast<std::size_t>(c)].*field;
+        }
+    }
+    for (const int c :
+         {Carrier::kOil, Carrier::kGas, Carrier::kDistrictHeating, Carrier::kBioFuel, Carrier::kOther}) {
+        const CCertificateCarrier& out = carrier[static_cast<std::size_t>(c)];
+        values[i++] = out.heating;
+        values[i++] = out.tapWater;
+        values[i++] = out.efficiency;
+    }
+}
 
 // Covered heat of a used carrier in percent × kWh; 0 when not used.
 float CEnergy::CoveredHeat(int c, const CNetEnergy& net) const {

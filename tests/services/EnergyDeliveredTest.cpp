@@ -320,4 +320,41 @@ TEST(EnergyDelivered, FiguresOfTheNormativeRuns) {
     EXPECT_TRUE(f.energy.IsOilExceeded(f.totals.netEnergy));
 }
 
+// Unused carriers take fixed efficiencies; the extract-air heat pump takes its part of the shares.
+TEST(EnergyDelivered, CertificateCarrierBlock) {
+    CDeliveredFixture f;
+    f.totals.netEnergy = {600, 400, 1000, 0, 0, 0, 0, 0, 0, 2000};
+    f.Edit(Carrier::kElectricity).roomHeating = f.edited.heatingCoil = 1.0f;
+    f.edited.coverage = {50, 100, 100, 100, 100, 100};
+    f.Apply(Carrier::kElectricity);
+    f.Edit(Carrier::kOil).used = 1;
+    f.edited.coverage = {50, 0, 0, 0, 0, 0};
+    f.Apply(Carrier::kOil);
+    std::array<float, 24> values{};
+    f.energy.FillCertificateCarrierValues(f.totals, values);
+    EXPECT_FLOAT_EQ(values[0], 0.7f); // (50 × 600 + 100 × 400) ÷ (1000 × 100)
+    EXPECT_FLOAT_EQ(values[3], 1.0f);
+    EXPECT_FLOAT_EQ(values[7], 2.1f);
+    EXPECT_FLOAT_EQ(values[8], 9.0f);
+    EXPECT_FLOAT_EQ(values[9], 0.3f);
+    EXPECT_FLOAT_EQ(values[11], f.energy.GetCarrier(Carrier::kOil).roomHeating);
+    EXPECT_FLOAT_EQ(values[14], 0.85f);
+
+    f.totals.heatPump[HeatPumpArray::kElectricity] = 1.0f;
+    f.totals.heatPumpShare = {0.5f, 0.0f, 0.4f};
+    f.totals.heatPumpRatio = 3.0f;
+    f.energy.FillCertificateCarrierValues(f.totals, values);
+    // q = 0.5 × 600 ÷ 1000; the reduced needs: 300 and 400.
+    EXPECT_FLOAT_EQ(values[0], (50 * 300 + 100 * 400) / (700.0f * 100) * 0.7f);
+    EXPECT_FLOAT_EQ(values[1], 0.3f);
+    EXPECT_FLOAT_EQ(values[4], 0.4f);
+    EXPECT_FLOAT_EQ(values[3], 0.6f);
+    EXPECT_FLOAT_EQ(values[7], 3.0f * 0.3f); // the unused carrier's share is 0
+
+    // No heating need: shares 0, never NaN.
+    f.totals = CBuildingTotals{};
+    f.energy.FillCertificateCarrierValues(f.totals, values);
+    EXPECT_EQ(values[0], 0.0f);
+}
+
 } // namespace
