@@ -92,6 +92,11 @@ inline constexpr CValidationMessage kHeatingLimit{90303, "Maks. systemvirkningsg
 inline constexpr CValidationMessage kCoolingLimit{90304, "Maks. effektfaktor kjøling er 3,0"};
 } // namespace EnergyMessage
 
+// The solar panel's messages.
+namespace SolarPanelMessage {
+inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
+} // namespace SolarPanelMessage
+
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
                                        kNoClimateLocationMessage,
@@ -137,7 +142,8 @@ inline constexpr auto kValidationMessages =
                                        EnergyMessage::kSolarLimit,
                                        EnergyMessage::kHeatPumpLimit,
                                        EnergyMessage::kHeatingLimit,
-                                       EnergyMessage::kCoolingLimit});
+                                       EnergyMessage::kCoolingLimit,
+                                       SolarPanelMessage::kNoName});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -7,6 +7,7 @@
 #include "services/Energy.h"
 #include "services/IntGain.h"
 #include "services/Persons.h"
+#include "services/SolarPanel.h"
 
 void RegisterServiceClasses(CClassRegistry& registry) {
     registry.Register(CIntGain::runtimeClass);
@@ -16,6 +17,7 @@ void RegisterServiceClasses(CClassRegistry& registry) {
     registry.Register(CCalcEfficiencyRH::runtimeClass);
     registry.Register(CCalcEfficiencyWH::runtimeClass);
     registry.Register(CCalcEfficiencyHC::runtimeClass);
+    registry.Register(CSolarPanel::runtimeClass);
 }
 
 void RegisterServiceReaders(CElementXmlReaders& readers, CElementMakers& makers) {
@@ -23,4 +25,6 @@ void RegisterServiceReaders(CElementXmlReaders& readers, CElementMakers& makers)
     CIntGain::RegisterMaker(makers);
     CEnergy::RegisterXmlReaders(readers);
     CEnergy::RegisterMaker(makers);
+    CSolarPanel::RegisterXmlReaders(readers);
+    CSolarPanel::RegisterMaker(makers);
 }
