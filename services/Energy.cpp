@@ -248,22 +248,15 @@ void CEnergy::CopyInputsTo(CEnergy& copy) const {
 
 void CEnergy::ApplyMeasure(CInputPage& copy) {
     CInputPage::ApplyMeasure(copy);
-    const auto* source = dynamic_cast<const CEnergy*>(&copy);
-    if (source == nullptr) {
-        return;
+    if (const auto* source = dynamic_cast<const CEnergy*>(&copy)) {
+        measure.Keep(carriers);
+        carriers = source->carriers;
     }
-    if (measureApplied == 0) {
-        keptCarriers = carriers;
-        measureApplied = 1;
-    }
-    carriers = source->carriers;
 }
 
 void CEnergy::UndoMeasure() {
     CInputPage::UndoMeasure();
-    if (measureApplied == 0) {
-        return;
+    if (std::optional<CCarrierArray> own = measure.Restore()) {
+        carriers = std::move(*own);
     }
-    carriers = keptCarriers;
-    measureApplied = 0;
 }

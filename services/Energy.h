@@ -4,6 +4,7 @@
 
 #include "model/BuildingTotals.h"
 #include "model/InputPage.h"
+#include "model/MeasureSwap.h"
 #include "model/ReportElements.h"
 #include "services/CalcEfficiency.h"
 #include "services/EnergyCarrier.h"
@@ -175,8 +176,7 @@ private:
     CCarrierArray carriers{};
     std::array<CCarrierCalculators, Carrier::kCount> calculators{};
     // Kept while a measure's copy is applied
-    CCarrierArray keptCarriers{};
-    int measureApplied = 0;
+    CMeasureSwap<CCarrierArray> measure;
 
     // Run state: electricity per kWh of room heating, heating coils, cooling coils, room cooling
     // and tap water [-]
