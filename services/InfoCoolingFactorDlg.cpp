@@ -5,13 +5,7 @@ namespace {
 
 constexpr int kListId = 1894;
 
-constexpr CControlTemplate kControls[] = {
-    {kListId, ControlKind::ListView, "", kSingleSel | kFullRowSelect | kShowSelAlways, Dlu(7, 7, 477, 109)},
-    {IDOK, ControlKind::DefPushButton, "OK"},
-    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
-    {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
-    {IDC_STATIC, ControlKind::Static, "Verdiene er hentet fra tillegg B i NS 3031:2014"},
-};
+constexpr auto kControls = InfoChoiceControls(kListId, "Verdiene er hentet fra tillegg B i NS 3031:2014");
 
 constexpr CDialogTemplate kTemplate{
     551, "Typiske systemeffektfaktorer for kjølesystemer", {491, 146}, kControls};

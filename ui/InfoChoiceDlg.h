@@ -4,7 +4,9 @@
 
 #include "ui/HlpDlg.h"
 
+#include <array>
 #include <span>
+#include <string_view>
 
 class CListCtrl;
 
@@ -12,6 +14,18 @@ struct CInfoChoiceRow {
     const char* description;
     float value;
 };
+
+// The controls of such a dialog: the list, OK, Cancel, Help and a note below the list.
+constexpr std::array<CControlTemplate, 5> InfoChoiceControls(int listId, std::string_view note) {
+    return {{
+        {listId, ControlKind::ListView, "", kSingleSel | kFullRowSelect | kShowSelAlways,
+         Dlu(7, 7, 477, 109)},
+        {IDOK, ControlKind::DefPushButton, "OK"},
+        {IDCANCEL, ControlKind::PushButton, "Avbryt"},
+        {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
+        {IDC_STATIC, ControlKind::Static, note},
+    }};
+}
 
 // What one such dialog shows.
 struct CInfoChoice {

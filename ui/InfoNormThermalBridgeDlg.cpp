@@ -5,16 +5,11 @@ namespace {
 
 constexpr int kListId = 1894;
 
-constexpr CControlTemplate kControls[] = {
-    {kListId, ControlKind::ListView, "", kSingleSel | kFullRowSelect | kShowSelAlways, Dlu(7, 7, 477, 109)},
-    {IDOK, ControlKind::DefPushButton, "OK"},
-    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
-    {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
-    {IDC_STATIC, ControlKind::Static,
-     "I utgangspunktet skal disse verdiene brukes ved evaluering mot byggeforskrifter. Verdiene er hentet "
-     "fra "
-     "tillegg A i NS 3031:2014. Hvis du bruker andre verdier må disse dokumenteres."},
-};
+constexpr auto kControls = InfoChoiceControls(
+    kListId,
+    "I utgangspunktet skal disse verdiene brukes ved evaluering mot byggeforskrifter. Verdiene er hentet "
+    "fra "
+    "tillegg A i NS 3031:2014. Hvis du bruker andre verdier må disse dokumenteres.");
 
 constexpr CDialogTemplate kTemplate{
     552, "Standardverdier for normalisert kuldebroverdi", {491, 146}, kControls};
