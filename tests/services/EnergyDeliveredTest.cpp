@@ -130,6 +130,10 @@ TEST(EnergyDelivered, TablesChargeRowsWithFactorsAndPricesAndCreditTheSolarElect
     EXPECT_EQ(f.Cell(*cost, 11, 1), "-20 kr"); // export at its own price
     EXPECT_EQ(f.Cell(*cost, 12, 1), "620 kr");
 
+    // The passive-house evaluation names its standard: NS 3700 for dwellings.
+    EXPECT_EQ(f.energy.CreateDeliveredEnergyTable(f.run, 1)->GetTitle(),
+              "Levert energi til bygningen (NS 3700)");
+
     // Without floor area the specific values are 0.
     f.totals.heatedFloorArea = 0.0f;
     EXPECT_EQ(f.Cell(*f.energy.CreateDeliveredEnergyTable(f.run, 0), 1, 2), "0,0 kWh/m²");
