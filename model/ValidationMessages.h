@@ -58,6 +58,9 @@ inline constexpr CValidationMessage kNoWindowNumber{90002, "Antall vinduer må v
 inline constexpr CValidationMessage kFrameTooWide{90003,
                                                   "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone i: %s"};
+inline constexpr CValidationMessage kNoRoofName{90400, "Takelement uten navn. %s"};
+inline constexpr CValidationMessage kWindowsBeyondRoof{
+    90401, "Det totale vindusarealet er større enn gitt takareal!"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -143,7 +146,9 @@ inline constexpr auto kValidationMessages =
                                        EnergyMessage::kHeatPumpLimit,
                                        EnergyMessage::kHeatingLimit,
                                        EnergyMessage::kCoolingLimit,
-                                       SolarPanelMessage::kNoName});
+                                       SolarPanelMessage::kNoName,
+                                       EnvelopeMessage::kNoRoofName,
+                                       EnvelopeMessage::kWindowsBeyondRoof});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
