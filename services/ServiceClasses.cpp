@@ -5,6 +5,8 @@
 #include "platform/Object.h"
 #include "services/Cooling.h"
 #include "services/Heating.h"
+#include "services/CalcEfficiency.h"
+#include "services/Energy.h"
 #include "services/IntGain.h"
 #include "services/Persons.h"
 #include "services/SolarPanel.h"
@@ -14,6 +16,11 @@ void RegisterServiceClasses(CClassRegistry& registry) {
     registry.Register(CPersons::runtimeClass);
     registry.Register(CHeating::runtimeClass);
     registry.Register(CCooling::runtimeClass);
+    registry.Register(CEnergy::runtimeClass);
+    registry.Register(CCalcEfficiency::runtimeClass);
+    registry.Register(CCalcEfficiencyRH::runtimeClass);
+    registry.Register(CCalcEfficiencyWH::runtimeClass);
+    registry.Register(CCalcEfficiencyHC::runtimeClass);
     registry.Register(CSolarPanel::runtimeClass);
 }
 
@@ -24,6 +31,8 @@ void RegisterServiceReaders(CElementXmlReaders& readers, CElementMakers& makers)
     CHeating::RegisterMaker(makers);
     CCooling::RegisterXmlReaders(readers);
     CCooling::RegisterMaker(makers);
+    CEnergy::RegisterXmlReaders(readers);
+    CEnergy::RegisterMaker(makers);
     CSolarPanel::RegisterXmlReaders(readers);
     CSolarPanel::RegisterMaker(makers);
 }
