@@ -32,8 +32,8 @@ constexpr std::string_view kOwnValueXml = "egendefinert";
 constexpr std::array<std::string_view, 4> kTypeWords{"vegg", "vindu", "himling", "gulv"};
 constexpr std::array<std::string_view, 3> kFacingWords{"samme_sone", "annen_sone", "uoppvarmet_sone"};
 
-// What each type word sets: the type and, unless a window, the layer kind and construction type.
-// A ceiling takes construction type 6, which names the same list as 3.
+// What each type word sets besides the type: the layer kind and construction type (-1: a window
+// keeps its kinds). A ceiling takes construction type 6, which names the same list as 3.
 struct CTypeWordKinds {
     int layerKind;
     int constructionType;
