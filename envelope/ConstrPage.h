@@ -14,6 +14,7 @@
 
 class CAccLayer;
 class CAppContext;
+class CArchive;
 class CConstruction;
 class CTextLineReader;
 class CXmlReadContext;
@@ -30,6 +31,18 @@ struct CConstructionData {
     int ownLayer = 0;                      // 1: heatCapacity is in force, not the item's
     CAccLayer* layer = nullptr;            // link: component database, not owned
 };
+
+// What an element takes of the layer and construction records the older programs embedded, one
+// after the other, in its record.
+struct CLegacyItems {
+    float heatCapacity = 0; // [Wh/(m²K)]
+    float uValue = 0;       // [W/(m²K)]
+};
+CLegacyItems ReadLegacyItems(CArchive& ar);
+
+// In force: the typed value when it is the user's own, else the item's; 0 without item.
+float UValueInForce(const CConstructionData& data);       // [W/(m²K)]
+float HeatCapacityInForce(const CConstructionData& data); // per area [Wh/(m²K)]
 
 // What every construction element of a zone has (walls, roofs, floors, cellars, partitions, zone
 // connections): a gross area, a construction with its U-value and an inner heat-storing layer with
@@ -142,6 +155,8 @@ protected:
     // Heat capacity × `storingArea` [m²] and its square weight into the zone's sums, the area
     // into its storing area, the element into its construction list.
     void AddStorage(CZone& zone, float storingArea);
+    // The same for a layer of heat capacity `heatCapacity` [Wh/(m²K)].
+    void AddStorage(CZone& zone, float storingArea, float heatCapacity);
     // 1/U − `first` − `second`, at least `minimum` [m²K/W]; each kind subtracts the surface
     // resistance and the layer's resistance in its own order. Infinite for U = 0.
     float InnerResistance(float first, float second, float minimum) const;

@@ -1,8 +1,10 @@
 // envelope/EnvelopeClasses.cpp: the envelope's element classes in the class registry and the reader tables.
 #include "envelope/EnvelopeClasses.h"
 
+#include "envelope/Cellar.h"
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
+#include "envelope/Floor.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 
@@ -11,6 +13,8 @@ void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CWall::runtimeClass);
     registry.Register(CDoor::runtimeClass);
     registry.Register(CWindow::runtimeClass);
+    registry.Register(CFloor::runtimeClass);
+    registry.Register(CCellar::runtimeClass);
 }
 
 void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers) {
@@ -20,4 +24,8 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CDoor::RegisterMaker(makers);
     CWindow::RegisterXmlReaders(readers);
     CWindow::RegisterMaker(makers);
+    CFloor::RegisterXmlReaders(readers);
+    CFloor::RegisterMaker(makers);
+    CCellar::RegisterXmlReaders(readers);
+    CCellar::RegisterMaker(makers);
 }

@@ -58,6 +58,16 @@ inline constexpr CValidationMessage kNoWindowNumber{90002, "Antall vinduer må v
 inline constexpr CValidationMessage kFrameTooWide{90003,
                                                   "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone i: %s"};
+inline constexpr CValidationMessage kNoFloorName{1241, "Gulvelement uten navn. %s"};
+inline constexpr CValidationMessage kNoGroundCondition{1242, "Velg grunnforhold i: %s"};
+inline constexpr CValidationMessage kNoCellarName{1251, "Kjellerelement uten navn. %s"};
+inline constexpr CValidationMessage kNoEdgeInsulation{90100, "Velg kantisolasjon i: %s"};
+inline constexpr CValidationMessage kGroundValues{
+    90101, "Grunnforhold må ha varmeledningsevne og varmekapasitet større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoUValue{90102, "U-verdien må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kEdgeConductivity{
+    90103, "Kantisolasjonens varmeledningsevne må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoWallLength{90104, "Kjellerveggens lengde må være større enn 0 i: %s"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -106,7 +116,15 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kSupplyTempOrder,
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
-                                       EnvelopeMessage::kNoUnheatedZone});
+                                       EnvelopeMessage::kNoUnheatedZone,
+                                       EnvelopeMessage::kNoFloorName,
+                                       EnvelopeMessage::kNoGroundCondition,
+                                       EnvelopeMessage::kNoCellarName,
+                                       EnvelopeMessage::kNoEdgeInsulation,
+                                       EnvelopeMessage::kGroundValues,
+                                       EnvelopeMessage::kNoUValue,
+                                       EnvelopeMessage::kEdgeConductivity,
+                                       EnvelopeMessage::kNoWallLength});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
