@@ -1,0 +1,39 @@
+// Floors and cellars in the envelope's fixture, and the database lists they choose from.
+#pragma once
+
+#include "EnvelopeFixture.h"
+
+#include "envelope/Cellar.h"
+#include "envelope/Floor.h"
+
+#include <string>
+
+namespace envelope_test {
+
+// Lists of the component database.
+inline constexpr int kFloorConstructionList = 8;
+inline constexpr int kCellarWallConstructionList = 5;
+inline constexpr int kWallLayerList = 1;
+inline constexpr int kFloorLayerList = 3;
+inline constexpr int kEdgeInsulationList = 16;
+inline constexpr int kGroundList = 17;
+inline constexpr int kUnheatedZoneList = 19;
+
+inline CFloor& AddFloor(CEnvelopeFixture& f, const std::string& name) {
+    CFloor& floor = CFloor::Create(&f.document, f.zone, -1);
+    floor.SetName(name);
+    return floor;
+}
+
+inline CCellar& AddCellar(CEnvelopeFixture& f, const std::string& name) {
+    CCellar& cellar = CCellar::Create(&f.document, f.zone, -1);
+    cellar.SetName(name);
+    return cellar;
+}
+
+// The first item of list `listIndex`, the default one.
+inline CDatabaseItem* FirstItem(CEnvelopeFixture& f, int listIndex) {
+    return f.database->GetList(listIndex).front().get();
+}
+
+} // namespace envelope_test
