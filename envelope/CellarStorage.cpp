@@ -165,7 +165,7 @@ void CCellar::WriteText(std::string& text) {
                          static_cast<double>(wall.heatCapacity));
 }
 
-// Names the database does not hold leave the cellar without that item.
+// Names the database does not hold leave the cellar without that item. A cellar has no children.
 bool CCellar::ReadText(std::string_view& text) {
     if (!CConstrPage::ReadText(text)) {
         return false;
@@ -192,7 +192,7 @@ bool CCellar::ReadText(std::string_view& text) {
     wall.layer = FindInList<CAccLayer>(app, LayerTypeList(kWallLayer), layerName);
     SetInputs(record);
     TakeGroundText(*this, app, ground, inputs.ground);
-    return true;
+    return ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; });
 }
 
 void CCellar::RegisterXmlReaders(CElementXmlReaders& readers) {

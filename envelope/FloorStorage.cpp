@@ -228,7 +228,7 @@ void CFloor::WriteText(std::string& text) {
                          static_cast<double>(inputs.unheated.factor));
 }
 
-// Names the database does not hold leave the floor without that item.
+// Names the database does not hold leave the floor without that item. A floor has no children.
 bool CFloor::ReadText(std::string_view& text) {
     if (!CConstrPage::ReadText(text)) {
         return false;
@@ -259,7 +259,7 @@ bool CFloor::ReadText(std::string_view& text) {
     record.unheated.item = FindInList<CUnheatedZone>(app, CUnheatedZone().GetListIndex(), unheatedName);
     SetInputs(record);
     TakeGroundText(*this, app, ground, inputs.ground);
-    return true;
+    return ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; });
 }
 
 void CFloor::RegisterXmlReaders(CElementXmlReaders& readers) {
