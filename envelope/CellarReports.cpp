@@ -34,6 +34,29 @@ CCellarFigures FiguresOf(const CCellar& cellar) {
     return figures;
 }
 
+// Where a record takes the figures.
+struct CFigureEntries {
+    std::size_t wallArea;
+    std::size_t wallUA;
+    std::size_t floorArea;
+    std::size_t floorUA;
+    std::size_t heatCapacity;
+};
+
+constexpr CFigureEntries kKeyFigureEntries{KeyFigure::kWallArea, KeyFigure::kWallUA, KeyFigure::kFloorArea,
+                                           KeyFigure::kFloorUA, KeyFigure::kHeatCapacity};
+constexpr CFigureEntries kCertificateEntries{CertificateField::kWallArea, CertificateField::kWallUA,
+                                             CertificateField::kFloorArea, CertificateField::kFloorUA,
+                                             CertificateField::kHeatCapacity};
+
+void AddFigures(std::span<float> record, const CFigureEntries& at, const CCellarFigures& figures) {
+    AddFigure(record, at.wallArea, figures.wallArea);
+    AddFigure(record, at.wallUA, figures.wallUA);
+    AddFigure(record, at.floorArea, figures.floorArea);
+    AddFigure(record, at.floorUA, figures.floorUA);
+    AddFigure(record, at.heatCapacity, figures.heatCapacity);
+}
+
 } // namespace
 
 void CCellar::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) {
@@ -57,21 +80,11 @@ void CCellar::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& result
 }
 
 void CCellar::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule>, int) {
-    const CCellarFigures figures = FiguresOf(*this);
-    AddFigure(keyFigures, KeyFigure::kWallArea, figures.wallArea);
-    AddFigure(keyFigures, KeyFigure::kWallUA, figures.wallUA);
-    AddFigure(keyFigures, KeyFigure::kFloorArea, figures.floorArea);
-    AddFigure(keyFigures, KeyFigure::kFloorUA, figures.floorUA);
-    AddFigure(keyFigures, KeyFigure::kHeatCapacity, figures.heatCapacity);
+    AddFigures(keyFigures, kKeyFigureEntries, FiguresOf(*this));
 }
 
 void CCellar::AddCertificateFigures(CEnergyMark&, std::span<float> numbers, std::span<std::string>) {
-    const CCellarFigures figures = FiguresOf(*this);
-    AddFigure(numbers, CertificateField::kWallArea, figures.wallArea);
-    AddFigure(numbers, CertificateField::kWallUA, figures.wallUA);
-    AddFigure(numbers, CertificateField::kFloorArea, figures.floorArea);
-    AddFigure(numbers, CertificateField::kFloorUA, figures.floorUA);
-    AddFigure(numbers, CertificateField::kHeatCapacity, figures.heatCapacity);
+    AddFigures(numbers, kCertificateEntries, FiguresOf(*this));
 }
 
 void CCellar::AddUA(std::span<float, 4> sums) {

@@ -84,16 +84,8 @@ void CCellar::LoadLegacy(CArchive& ar) {
     ar >> wall.heatCapacity >> wall.uValue;
     ar >> ground.own >> wall.ownLayer >> wall.ownConstruction;
     ar >> ground.heatCapacity >> ground.conductivity;
-    const CLegacyItems items = ReadLegacyItems(ar);
-    if (wall.ownLayer == 0) {
-        wall.heatCapacity = items.heatCapacity;
-    }
-    if (wall.ownConstruction == 0) {
-        wall.uValue = items.uValue;
-    }
-    wall.ownLayer = 1;
-    wall.ownConstruction = 1;
-    TakeLegacyGround(ar, ground);
+    TakeLegacyItems(ar, wall);
+    TakeLegacyRecord(ar, ground.own, ground.heatCapacity, ground.conductivity);
 }
 
 std::unique_ptr<XmlElem> CCellar::WriteXml() {

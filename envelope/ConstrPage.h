@@ -32,13 +32,10 @@ struct CConstructionData {
     CAccLayer* layer = nullptr;            // link: component database, not owned
 };
 
-// What an element takes of the layer and construction records the older programs embedded, one
-// after the other, in its record.
-struct CLegacyItems {
-    float heatCapacity = 0; // [Wh/(m²K)]
-    float uValue = 0;       // [W/(m²K)]
-};
-CLegacyItems ReadLegacyItems(CArchive& ar);
+// Reads the layer and construction records the older programs embedded, one after the other: their
+// heat capacity and U-value become the typed values unless those were the user's own, and the
+// typed values are in force after it.
+void TakeLegacyItems(CArchive& ar, CConstructionData& data);
 
 // In force: the typed value when it is the user's own, else the item's; 0 without item.
 float UValueInForce(const CConstructionData& data);       // [W/(m²K)]

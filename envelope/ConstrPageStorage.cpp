@@ -33,17 +33,25 @@ void RequireKinds(int layerKind, int constructionType) {
 
 } // namespace
 
-CLegacyItems ReadLegacyItems(CArchive& ar) {
-    CLegacyItems items;
+void TakeLegacyItems(CArchive& ar, CConstructionData& record) {
     ar.ReadString();
     ar.ReadFloat();
-    ar >> items.heatCapacity;
+    float heatCapacity = 0;
+    ar >> heatCapacity;
     ar.ReadInt();
     ar.ReadString();
-    ar >> items.uValue;
+    float uValue = 0;
+    ar >> uValue;
     SkipFloats(ar, 3);
     ar.ReadInt();
-    return items;
+    if (record.ownLayer == 0) {
+        record.heatCapacity = heatCapacity;
+    }
+    if (record.ownConstruction == 0) {
+        record.uValue = uValue;
+    }
+    record.ownLayer = 1;
+    record.ownConstruction = 1;
 }
 
 void CConstrPage::Serialize(CArchive& ar) {
@@ -79,15 +87,7 @@ void CConstrPage::LoadLegacy(CArchive& ar) {
     ar >> data.heatCapacity >> data.uValue >> data.ownLayer >> data.ownConstruction;
     SerializeKinds(ar);
     SkipFloats(ar, 3);
-    const CLegacyItems items = ReadLegacyItems(ar);
-    if (data.ownLayer == 0) {
-        data.heatCapacity = items.heatCapacity;
-    }
-    if (data.ownConstruction == 0) {
-        data.uValue = items.uValue;
-    }
-    data.ownLayer = 1;
-    data.ownConstruction = 1;
+    TakeLegacyItems(ar, data);
 }
 
 std::unique_ptr<XmlElem> CConstrPage::WriteXml() {

@@ -104,16 +104,8 @@ void CFloor::LoadLegacy(CArchive& ar) {
     ar >> ground.conductivity >> edge.conductivity >> edge.thickness;
     ar >> edge.present >> edge.depth >> edge.vertical;
     ar >> ground.own >> edge.own;
-    TakeLegacyGround(ar, ground);
-    ar.ReadString();
-    float thickness = 0;
-    float conductivity = 0;
-    ar >> thickness >> conductivity;
-    if (edge.own == 0) {
-        edge.thickness = thickness;
-        edge.conductivity = conductivity;
-    }
-    edge.own = 1;
+    TakeLegacyRecord(ar, ground.own, ground.heatCapacity, ground.conductivity);
+    TakeLegacyRecord(ar, edge.own, edge.thickness, edge.conductivity);
     SetInputs(record);
 }
 
@@ -188,7 +180,6 @@ int CFloor::ReadXmlValues(const XmlElem& element, CXmlReadContext& context) {
         !ReadGroundXmlValues(context, element, inputs.ground)) {
         return 0;
     }
-    edge.present = 0;
     const std::string orientation = ReadXmlLowerString(element, "edge_insulation_type");
     if (!orientation.empty()) {
         if (orientation != "vertikal" && orientation != "horisontal") {

@@ -6,7 +6,6 @@
 #include "model/TextLineReader.h"
 #include "model/ValidationMessages.h"
 #include "model/XmlFields.h"
-#include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "reference/GroundCondition.h"
 
@@ -94,18 +93,6 @@ void TakeGroundText(CInputPage& user, CAppContext* context, const CGroundText& r
     ground.heatCapacity = read.values.heatCapacity;
     ground.conductivity = read.values.conductivity;
     UseGround(user, ground, FindInList<CGroundCondition>(context, GroundList(), read.itemName));
-}
-
-void TakeLegacyGround(CArchive& ar, CGroundInputs& ground) {
-    ar.ReadString();
-    float heatCapacity = 0;
-    float conductivity = 0;
-    ar >> heatCapacity >> conductivity;
-    if (ground.own == 0) {
-        ground.heatCapacity = heatCapacity;
-        ground.conductivity = conductivity;
-    }
-    ground.own = 1;
 }
 
 std::string GroundReportText(const CGroundInputs& ground) {

@@ -7,7 +7,6 @@
 #include <string>
 
 class CAppContext;
-class CArchive;
 class CGroundCondition;
 class CTextLineReader;
 class CXmlReadContext;
@@ -52,10 +51,6 @@ struct CGroundText {
 CGroundText ReadGroundText(CTextLineReader& lines);
 // Takes the values read, and the item of that name (none when the database has none).
 void TakeGroundText(CInputPage& user, CAppContext* context, const CGroundText& read, CGroundInputs& ground);
-
-// The older programs' embedded ground record: its name is dropped, its values become the typed
-// ones of `ground` unless those were already the user's own; the typed values are in force after it.
-void TakeLegacyGround(CArchive& ar, CGroundInputs& ground);
 
 // The input report's value: "Egendefinert" or the item's name, with the values in force.
 std::string GroundReportText(const CGroundInputs& ground);

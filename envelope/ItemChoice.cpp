@@ -1,6 +1,7 @@
 // envelope/ItemChoice.cpp: the labels and XML texts of a choice between an item and the user's own value.
 #include "envelope/ItemChoice.h"
 
+#include "platform/Archive.h"
 #include "reference/DatabaseItem.h"
 
 namespace {
@@ -24,4 +25,16 @@ std::string ChoiceXmlText(int own, const CDatabaseItem* item) {
 
 bool IsOwnValueXml(std::string_view text) {
     return text == kOwnValueXml;
+}
+
+void TakeLegacyRecord(CArchive& ar, int& own, float& first, float& second) {
+    ar.ReadString();
+    float firstRead = 0;
+    float secondRead = 0;
+    ar >> firstRead >> secondRead;
+    if (own == 0) {
+        first = firstRead;
+        second = secondRead;
+    }
+    own = 1;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class CAppContext;
+class CArchive;
 class CDatabaseItem;
 class CInputPage;
 class XmlElem;
@@ -21,6 +22,10 @@ std::string ChoiceLabel(int own, const CDatabaseItem* item);
 std::string ChoiceXmlText(int own, const CDatabaseItem* item);
 // Whether an XML choice names the user's own value.
 bool IsOwnValueXml(std::string_view text);
+
+// An item record the older programs embedded: a name, dropped, and two values, which become
+// `first` and `second` unless the typed values were the user's own; they are in force after it.
+void TakeLegacyRecord(CArchive& ar, int& own, float& first, float& second);
 
 // Attribute `name`: an item of list `listIndex` by that name takes the place of `link` (the user
 // leaves the old item's list and joins the new one's); an unknown name keeps the item. The

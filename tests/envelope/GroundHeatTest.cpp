@@ -162,14 +162,24 @@ TEST(GroundHeat, BasementCoefficientsMatchTheWorkedValues) {
     ExpectFourDigits(poor.periodic, 23.51);
 }
 
+// A height below 0, which only damaged input holds, counts as none.
 TEST(GroundHeat, BasementWallsOfNoHeightAddNoWallTerm) {
-    CHeatedBasement basement = Basement(0.15f, 0.25f);
-    basement.depth = 0.0f;
-    const CBasementCoefficients k = BasementCoefficients(basement);
-    EXPECT_EQ(k.wallU, 0.0f);
-    EXPECT_FLOAT_EQ(k.steady, 60.0f * k.floorU);
-    EXPECT_TRUE(std::isfinite(k.periodic));
-    EXPECT_GT(k.periodic, 0.0f);
+    const CHeatedBasement reference = [] {
+        CHeatedBasement basement = Basement(0.15f, 0.25f);
+        basement.depth = 0.0f;
+        return basement;
+    }();
+    const CBasementCoefficients none = BasementCoefficients(reference);
+    EXPECT_EQ(none.wallU, 0.0f);
+    EXPECT_FLOAT_EQ(none.steady, 60.0f * none.floorU);
+    EXPECT_TRUE(std::isfinite(none.periodic));
+    EXPECT_GT(none.periodic, 0.0f);
+    CHeatedBasement below = reference;
+    below.depth = -20.0f;
+    const CBasementCoefficients k = BasementCoefficients(below);
+    EXPECT_EQ(k.floorU, none.floorU);
+    EXPECT_EQ(k.steady, none.steady);
+    EXPECT_EQ(k.periodic, none.periodic);
 }
 
 TEST(GroundHeat, BasementInputsTheCoefficientsCannotUseGiveZero) {
