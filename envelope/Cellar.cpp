@@ -19,13 +19,8 @@ constexpr int kWallLayer = 0;
 constexpr int kCellarWallConstruction = 1;
 constexpr float kDefaultArea = 60.0f; // [m²]
 
-// Global changes of constructions (kind 1) of floors on the ground (selector 2).
-constexpr int kConstructionKind = 1;
+// Global changes of constructions of floors on the ground.
 constexpr int kFloorSelector = 2;
-
-bool IsFloorChange(int kind, int selector) {
-    return kind == kConstructionKind && selector == kFloorSelector;
-}
 
 bool HasUValue(const CConstructionData& record) {
     return record.ownConstruction != 0 || record.construction != nullptr;
@@ -187,14 +182,16 @@ int CCellar::Validate(CErrorList& errors, int mode) {
     return reported;
 }
 
-int CCellar::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem*, float oldValue, float,
-                        float, float) {
-    return IsFloorChange(kind, selector) ? CountConstruction(oldItem, oldValue) : 0;
+int CCellar::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
+                        float oldValue, float newValue, float oldValue2, float newValue2) {
+    return CountConstructionValue(kFloorSelector, kind, selector, oldItem, newItem, oldValue, newValue,
+                                  oldValue2, newValue2);
 }
 
 int CCellar::ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
-                          float oldValue, float newValue, float, float) {
-    return IsFloorChange(kind, selector) ? ReplaceConstruction(oldItem, newItem, oldValue, newValue) : 0;
+                          float oldValue, float newValue, float oldValue2, float newValue2) {
+    return ReplaceConstructionValue(kFloorSelector, kind, selector, oldItem, newItem, oldValue, newValue,
+                                    oldValue2, newValue2);
 }
 
 // The item links change without the user lists: the cellar stays a user of its own items.

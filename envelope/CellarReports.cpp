@@ -3,7 +3,6 @@
 #include "envelope/Cellar.h"
 
 #include "envelope/EnvelopeFigures.h"
-#include "envelope/Floor.h"
 #include "envelope/ItemChoice.h"
 #include "model/CertificateRecord.h"
 #include "model/InputRows.h"
@@ -68,7 +67,7 @@ void CCellar::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& result
              FormatString("Lengde: %.2f m\nHøyde: %.2fm\nTykkelse: %.2f m",
                           static_cast<double>(inputs.wallLength), static_cast<double>(inputs.wallHeight),
                           static_cast<double>(inputs.wallThickness)));
-    AddFloorConstructionRows(rows, *this);
+    AddFloorConstructionRows(rows);
     rows.Add("Akkumulerende sjikt vegg",
              FormatString("%s\nVarmekapasitet %.1f Wh/m²K", ChoiceLabel(wall.ownLayer, wall.layer).c_str(),
                           static_cast<double>(GetWallHeatCapacity())));

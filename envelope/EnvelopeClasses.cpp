@@ -5,6 +5,7 @@
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
 #include "envelope/Floor.h"
+#include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 
@@ -13,6 +14,7 @@ void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CWall::runtimeClass);
     registry.Register(CDoor::runtimeClass);
     registry.Register(CWindow::runtimeClass);
+    registry.Register(CRoof::runtimeClass);
     registry.Register(CFloor::runtimeClass);
     registry.Register(CCellar::runtimeClass);
 }
@@ -24,6 +26,8 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CDoor::RegisterMaker(makers);
     CWindow::RegisterXmlReaders(readers);
     CWindow::RegisterMaker(makers);
+    CRoof::RegisterXmlReaders(readers);
+    CRoof::RegisterMaker(makers);
     CFloor::RegisterXmlReaders(readers);
     CFloor::RegisterMaker(makers);
     CCellar::RegisterXmlReaders(readers);

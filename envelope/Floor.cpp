@@ -16,13 +16,8 @@ namespace {
 constexpr int kFloorLayer = 2;
 constexpr int kFloorConstruction = 5;
 
-// Global changes of constructions (kind 1) of floors on the ground (selector 2).
-constexpr int kConstructionKind = 1;
+// Global changes of constructions of floors on the ground.
 constexpr int kFloorSelector = 2;
-
-bool IsFloorChange(int kind, int selector) {
-    return kind == kConstructionKind && selector == kFloorSelector;
-}
 
 int EdgeInsulationList() {
     return CEdgeInsulation().GetListIndex();
@@ -205,14 +200,16 @@ int CFloor::ValidateGroundFloor(CErrorList& errors) {
            ReportIf(!(GetEdgeConductivity() > 0.0f), *this, errors, EnvelopeMessage::kEdgeConductivity);
 }
 
-int CFloor::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem*, float oldValue, float,
-                       float, float) {
-    return IsFloorChange(kind, selector) ? CountConstruction(oldItem, oldValue) : 0;
+int CFloor::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                       float newValue, float oldValue2, float newValue2) {
+    return CountConstructionValue(kFloorSelector, kind, selector, oldItem, newItem, oldValue, newValue,
+                                  oldValue2, newValue2);
 }
 
 int CFloor::ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
-                         float oldValue, float newValue, float, float) {
-    return IsFloorChange(kind, selector) ? ReplaceConstruction(oldItem, newItem, oldValue, newValue) : 0;
+                         float oldValue, float newValue, float oldValue2, float newValue2) {
+    return ReplaceConstructionValue(kFloorSelector, kind, selector, oldItem, newItem, oldValue, newValue,
+                                    oldValue2, newValue2);
 }
 
 // The item links change without the user lists: the floor stays a user of its own items.

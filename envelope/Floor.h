@@ -13,7 +13,6 @@
 
 class CEdgeInsulation;
 class CElementMakers;
-struct CInputRows;
 class CElementXmlReaders;
 class CUnheatedZone;
 class CXmlReadContext;
@@ -43,9 +42,6 @@ struct CUnheatedZoneInputs {
     int own = 0;                   // 1: the typed factor is in force
     CUnheatedZone* item = nullptr; // link: component database, not owned
 };
-
-// The input report's rows of a floor's heat-storing layer and construction (floors and cellars).
-void AddFloorConstructionRows(CInputRows& rows, const CConstrPage& element);
 
 // A floor of a zone (type code 5): a floor-on-ground construction with a floor layer. On the
 // ground it loses heat through the ground, with an optional edge insulation: at a run start and

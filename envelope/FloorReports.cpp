@@ -51,21 +51,12 @@ void AddFloorTypeRows(CInputRows& rows, const CFloor& floor) {
 
 } // namespace
 
-void AddFloorConstructionRows(CInputRows& rows, const CConstrPage& element) {
-    rows.Add("Innv. akk. sjikt gulv",
-             FormatString("%s\nVarmekapasitet %.1f Wh/m²K", element.GetLayerLabel().c_str(),
-                          static_cast<double>(element.GetHeatCapacity())));
-    rows.Add("Gulvkonstruksjon",
-             FormatString("%s\nUverdi: %.2f W/m²K", element.GetConstructionLabel().c_str(),
-                          static_cast<double>(element.GetUValue())));
-}
-
 void CFloor::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) {
     CInputRows rows;
     rows.AddText("Navn:", GetNameText() + " (gulv)");
     rows.Add("Oppvarmet gulvareal", FormatString("%.1f m²", static_cast<double>(GetArea())));
     AddFloorTypeRows(rows, *this);
-    AddFloorConstructionRows(rows, *this);
+    AddFloorConstructionRows(rows);
     results.push_back(rows.MakeTable("Inndata gulv mot friluft/kryprom/grunn"));
 }
 

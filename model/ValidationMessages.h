@@ -58,9 +58,9 @@ inline constexpr CValidationMessage kNoWindowNumber{90002, "Antall vinduer må v
 inline constexpr CValidationMessage kFrameTooWide{90003,
                                                   "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone i: %s"};
-inline constexpr CValidationMessage kNoFloorName{1241, "Gulvelement uten navn. %s"};
-inline constexpr CValidationMessage kNoGroundCondition{1242, "Velg grunnforhold i: %s"};
-inline constexpr CValidationMessage kNoCellarName{1251, "Kjellerelement uten navn. %s"};
+inline constexpr CValidationMessage kNoRoofName{90400, "Takelement uten navn. %s"};
+inline constexpr CValidationMessage kWindowsBeyondRoof{
+    90401, "Det totale vindusarealet er større enn gitt takareal!"};
 inline constexpr CValidationMessage kNoEdgeInsulation{90100, "Velg kantisolasjon i: %s"};
 inline constexpr CValidationMessage kGroundValues{
     90101, "Grunnforhold må ha varmeledningsevne og varmekapasitet større enn 0 i: %s"};
@@ -68,6 +68,9 @@ inline constexpr CValidationMessage kNoUValue{90102, "U-verdien må være størr
 inline constexpr CValidationMessage kEdgeConductivity{
     90103, "Kantisolasjonens varmeledningsevne må være større enn 0 i: %s"};
 inline constexpr CValidationMessage kNoWallLength{90104, "Kjellerveggens lengde må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoFloorName{90105, "Gulvelement uten navn. %s"};
+inline constexpr CValidationMessage kNoGroundCondition{90106, "Velg grunnforhold i: %s"};
+inline constexpr CValidationMessage kNoCellarName{90107, "Kjellerelement uten navn. %s"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -82,6 +85,11 @@ inline constexpr CValidationMessage kHeatPumpCop{
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
+
+// The solar panel's messages.
+namespace SolarPanelMessage {
+inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
+} // namespace SolarPanelMessage
 
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
@@ -117,14 +125,17 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
                                        EnvelopeMessage::kNoUnheatedZone,
-                                       EnvelopeMessage::kNoFloorName,
-                                       EnvelopeMessage::kNoGroundCondition,
-                                       EnvelopeMessage::kNoCellarName,
+                                       SolarPanelMessage::kNoName,
+                                       EnvelopeMessage::kNoRoofName,
+                                       EnvelopeMessage::kWindowsBeyondRoof,
                                        EnvelopeMessage::kNoEdgeInsulation,
                                        EnvelopeMessage::kGroundValues,
                                        EnvelopeMessage::kNoUValue,
                                        EnvelopeMessage::kEdgeConductivity,
-                                       EnvelopeMessage::kNoWallLength});
+                                       EnvelopeMessage::kNoWallLength,
+                                       EnvelopeMessage::kNoFloorName,
+                                       EnvelopeMessage::kNoGroundCondition,
+                                       EnvelopeMessage::kNoCellarName});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -4,15 +4,13 @@
 // validate, give its input table, figures, run start and month start in a heated zone, XML and
 // clipboard text, and store to bytes that read back and store the same; one read from XML writes
 // XML that reads back the same.
+#include "ElementReaders.h"
 #include "FuzzContext.h"
 
 #include "envelope/Cellar.h"
 #include "envelope/EnvelopeClasses.h"
 #include "envelope/Floor.h"
-#include "model/OlderProgramImport.h"
-#include "model/Zone.h"
 #include "model/ZoneRun.h"
-#include "platform/Archive.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +18,8 @@
 
 namespace {
 
+using fuzzing::LoadTagged;
+using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
 struct CGroundFuzz : fuzzing::CFuzzContext {
@@ -28,18 +28,6 @@ struct CGroundFuzz : fuzzing::CFuzzContext {
         registry.Register(CInputPage::runtimeClass);
         RegisterEnvelopeClasses(registry);
     }
-};
-
-// A project with one zone of 100 m², which the element joins.
-struct CTree {
-    explicit CTree(CAppContext& app) {
-        document.SetAppContext(&app);
-        project = &static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
-        zone = &CZone::Create(&document, *project, "Sone", 100.0f, 250.0f);
-    }
-    CSimpleDocument document;
-    CProject* project = nullptr;
-    CZone* zone = nullptr;
 };
 
 // A year run in January of a climate with a mean of 6 °C and an amplitude of 10 K.
@@ -76,78 +64,6 @@ public:
     int month = 0;
 };
 
-template <class Element> std::vector<std::uint8_t> Store(const Element& element) {
-    CArchive ar;
-    ar.WriteObject(&element);
-    return ar.GetBytes();
-}
-
-// Null when the bytes hold no element of the class.
-template <class Element>
-Element* LoadTagged(std::span<const std::uint8_t> bytes, CGroundFuzz& fuzz, CZone& zone) {
-    CArchive ar(bytes, fuzz.registry);
-    ar.SetContext(&fuzz.app);
-    std::unique_ptr<CObject> object = ar.ReadObject(&Element::runtimeClass);
-    auto* element = dynamic_cast<Element*>(object.get());
-    if (element == nullptr) {
-        return nullptr;
-    }
-    object.release();
-    return &zone.AddChild(std::unique_ptr<Element>(element), -1);
-}
-
-template <class Element>
-Element* LoadLegacy(std::span<const std::uint8_t> bytes, CGroundFuzz& fuzz, CZone& zone) {
-    COlderProgramImport& import = fuzz.app.State<COlderProgramImport>();
-    import.kliFile = 1;
-    Element& element = Element::Create(zone.GetDocument(), zone, -1);
-    try {
-        CArchive ar(bytes, fuzz.registry);
-        ar.SetContext(&fuzz.app);
-        element.Serialize(ar);
-    } catch (const CArchiveException&) {
-        import.kliFile = 0;
-        throw;
-    }
-    import.kliFile = 0;
-    return &element;
-}
-
-template <class Element> Element* ReadXml(std::string_view text, CGroundFuzz& fuzz, CZone& zone) {
-    XmlDoc xml;
-    xml.LoadText(text);
-    if (xml.GetRoot() == nullptr) {
-        return nullptr;
-    }
-    CXmlReadContext context(fuzz.app);
-    Element& element = Element::Create(zone.GetDocument(), zone, -1);
-    return element.ReadXml(*xml.GetRoot(), context) != 0 ? &element : nullptr;
-}
-
-template <class Element> Element* ReadText(std::string_view text, CZone& zone) {
-    Element& element = Element::Create(zone.GetDocument(), zone, -1);
-    return element.ReadText(text) ? &element : nullptr;
-}
-
-template <class Element>
-Element* Read(std::span<const std::uint8_t> bytes, int mode, CGroundFuzz& fuzz, CZone& zone) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    try {
-        switch (mode) {
-        case 0:
-            return LoadTagged<Element>(bytes, fuzz, zone);
-        case 1:
-            return LoadLegacy<Element>(bytes, fuzz, zone);
-        case 2:
-            return ReadXml<Element>(text, fuzz, zone);
-        default:
-            return ReadText<Element>(text, zone);
-        }
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
-}
-
 // The zone has a heating element, so the run start forms the monthly ground loss.
 void UseAll(CInputPage& element, CZone& zone) {
     CErrorList errors;
@@ -168,26 +84,26 @@ void UseAll(CInputPage& element, CZone& zone) {
 }
 
 template <class Element> void Fuzz(std::span<const std::uint8_t> bytes, int mode, CGroundFuzz& fuzz) {
-    CTree tree(fuzz.app);
-    Element* element = Read<Element>(bytes, mode, fuzz, *tree.zone);
+    fuzzing::CZoneTree tree(fuzz.app);
+    Element* element = fuzzing::ReadElement<Element>(bytes, mode, fuzz.registry, fuzz.app, *tree.zone);
     if (element == nullptr) {
         return;
     }
     UseAll(*element, *tree.zone);
     const std::string written = TextOf(element->WriteXml());
-    // The context has no database to resolve the stored items: the first reload loses them.
-    Element* reloaded = LoadTagged<Element>(Store(*element), fuzz, *tree.zone);
-    if (reloaded == nullptr) {
-        std::abort();
-    }
-    const std::vector<std::uint8_t> stored = Store(*reloaded);
-    Element* again = LoadTagged<Element>(stored, fuzz, *tree.zone);
-    if (again == nullptr || Store(*again) != stored) {
+    // The fuzz context has no database: a reloaded element keeps no items, so the bytes are
+    // compared from the first reload on.
+    Element* reloaded = LoadTagged<Element>(StoreTagged(*element), fuzz.registry, fuzz.app, *tree.zone);
+    const std::vector<std::uint8_t> stored =
+        reloaded != nullptr ? StoreTagged(*reloaded) : std::vector<std::uint8_t>();
+    Element* again =
+        reloaded != nullptr ? LoadTagged<Element>(stored, fuzz.registry, fuzz.app, *tree.zone) : nullptr;
+    if (again == nullptr || StoreTagged(*again) != stored) {
         std::abort();
     }
     if (mode == 2) {
-        Element* fromXml = ReadXml<Element>(written, fuzz, *tree.zone);
-        if (fromXml == nullptr || TextOf(fromXml->WriteXml()) != written) {
+        Element* read = fuzzing::ReadXmlElement<Element>(written, fuzz.app, *tree.zone);
+        if (read == nullptr || TextOf(read->WriteXml()) != written) {
             std::abort();
         }
     }
