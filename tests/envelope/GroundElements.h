@@ -6,6 +6,9 @@
 #include "envelope/Cellar.h"
 #include "envelope/Floor.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <string>
 
 namespace envelope_test {
@@ -34,6 +37,12 @@ inline CCellar& AddCellar(CEnvelopeFixture& f, const std::string& name) {
 // The first item of list `listIndex`, the default one.
 inline CDatabaseItem* FirstItem(CEnvelopeFixture& f, int listIndex) {
     return f.database->GetList(listIndex).front().get();
+}
+
+// Agreement to four significant digits.
+inline void ExpectFourDigits(float actual, double expected) {
+    const double tolerance = 0.5e-3 * std::pow(10.0, std::floor(std::log10(std::fabs(expected))));
+    EXPECT_NEAR(actual, expected, tolerance);
 }
 
 } // namespace envelope_test

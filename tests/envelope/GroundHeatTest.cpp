@@ -1,18 +1,16 @@
 // The ground's coefficients of a slab on the ground and of a heated basement, and the monthly loss,
 // against worked values of the method.
+#include "GroundElements.h"
+
 #include "envelope/GroundHeat.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace {
+using envelope_test::ExpectFourDigits;
 
-// Agreement to four significant digits.
-void ExpectFourDigits(float actual, double expected) {
-    const double tolerance = 0.5e-3 * std::pow(10.0, std::floor(std::log10(std::fabs(expected))));
-    EXPECT_NEAR(actual, expected, tolerance);
-}
+namespace {
 
 // A = 100 m², P = 40 m, w = 0.3 m, λ = 1.5 W/(mK), ρc = 556 Wh/(m³K).
 CSlabOnGround Slab(float uValue) {

@@ -15,11 +15,6 @@ using zone_run::CTestZoneRun;
 
 namespace {
 
-void ExpectFourDigits(float actual, double expected) {
-    const double tolerance = 0.5e-3 * std::pow(10.0, std::floor(std::log10(std::fabs(expected))));
-    EXPECT_NEAR(actual, expected, tolerance);
-}
-
 // A year-round run of a climate with a mean of 6 °C and an amplitude of 10 K.
 struct CGroundRun {
     CGroundRun() {
