@@ -48,4 +48,14 @@ inline constexpr std::size_t kEquipmentGain = 42;
 inline constexpr std::size_t kHotWaterPower = 43;
 inline constexpr std::size_t kHotWaterGain = 44;
 inline constexpr std::size_t kPersonGain = 45;
+// Added by room heating and local cooling: installed power, and for water-borne systems specific
+// pump power and floor area, each × floor area; heating also operating hours × floor area and
+// the kinds of heating as text.
+inline constexpr std::size_t kRoomHeatingPower = 26; // [W]
+inline constexpr std::size_t kRoomCoolingPower = 30; // [W]
+inline constexpr std::size_t kRoomHeatingPumpPower = 80;
+inline constexpr std::size_t kRoomCoolingPumpPower = 81;
+inline constexpr std::size_t kRoomHeatingPumpArea = 84; // [m²]
+inline constexpr std::size_t kRoomCoolingPumpArea = 85; // [m²]
+inline constexpr std::size_t kHeatingSystem = 50;       // text
 } // namespace CertificateField
