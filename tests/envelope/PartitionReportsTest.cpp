@@ -15,7 +15,7 @@ using namespace envelope_test;
 
 namespace {
 
-// A partition of `type` and `facing`, 2 m², U 1.2, heat capacity 30 and factor 0.5.
+// A partition of `type` and `facing`, 2 m², U 1.2, heat capacity 30 and a typed factor 0.5.
 CPartition& ReportedPartition(CEnvelopeFixture& f, int type, int facing) {
     CPartition& p = CPartition::Create(&f.document, f.zone, -1);
     p.SetName("Skille");
@@ -24,7 +24,7 @@ CPartition& ReportedPartition(CEnvelopeFixture& f, int type, int facing) {
     p.SetArea(2.0f);
     SetOwnUValue(p, 1.2f);
     SetOwnHeatCapacity(p, 30.0f);
-    p.SetDatabaseItem(f.Item(19, "Kaldt loft"));
+    p.SetOwnHeatLossFactor(1, 0.5f);
     return p;
 }
 
@@ -95,7 +95,10 @@ TEST(PartitionReports, TheInputTableDescribesWhatLiesBehind) {
     EXPECT_EQ(Cells(p), (std::vector<std::string>{
                             "Navn: | Skille (skillekonstruksjon)", "Totalt areal | 2,0 m²",
                             "Konstruksjonstype | Vindu", "Vindustype | Egendefinert\nUverdi: 1,20 W/m²K",
-                            "Vendt mot annen sone | Kaldt loft\nVarmetapsfaktor: 0,50"}));
+                            "Vendt mot annen sone | Egendefinert sone\nVarmetapsfaktor: 0,50"}));
+    p.SetDatabaseItem(f.Item(19, "Kaldloft"));
+    p.SetOwnHeatLossFactor(0, 0.5f);
+    EXPECT_EQ(Cells(p).back(), "Vendt mot annen sone | Kaldloft\nVarmetapsfaktor: 0,60");
     p.SetType(PartitionType::kCeiling);
     p.SetFacing(PartitionFacing::kDefinedHere);
     const std::vector<std::string> ceiling = Cells(p);

@@ -137,7 +137,7 @@ TEST(PartitionRun, AWindowTowardsAnUnheatedRoomLosesToTheOutdoorAirAndStoresNoth
     r.partition.SetFacing(PartitionFacing::kUnheated);
     r.partition.SetArea(2.0f);
     SetOwnUValue(r.partition, 1.2f);
-    r.partition.SetDatabaseItem(r.f.Item(19, "Kaldt loft"));
+    r.partition.SetOwnHeatLossFactor(1, 0.5f);
     r.Start();
     const CZoneNetwork& n = r.f.zone.GetNetwork();
     ExpectNear(n.hMassOutdoor, 1.2f);

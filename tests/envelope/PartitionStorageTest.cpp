@@ -39,7 +39,7 @@ CPartitionConditions SomeConditions() {
     return c;
 }
 
-// A window partition of 6 m² towards "Kaldt loft", with the triple pane and a typed U-value
+// A window partition of 6 m² towards "Kaldloft", with the triple pane and a typed U-value
 // that is not in force, and conditions of a room defined here.
 CPartition& FilledPartition(CEnvelopeFixture& f) {
     CPartition& p = CPartition::Create(&f.document, f.zone, -1);
@@ -50,7 +50,7 @@ CPartition& FilledPartition(CEnvelopeFixture& f) {
     p.SetFacing(PartitionFacing::kUnheated);
     p.SetConditions(SomeConditions());
     p.SetDatabaseItem(f.Item(kWindowTypeList, "Trelags rute"));
-    p.SetDatabaseItem(f.Item(kUnheatedZoneList, "Kaldt loft"));
+    p.SetDatabaseItem(f.Item(kUnheatedZoneList, "Kaldloft"));
     p.SetOwnHeatLossFactor(0, 0.35f);
     return p;
 }
@@ -88,7 +88,7 @@ TEST(PartitionStorage, TheArchiveHoldsTheConstructionThenTheValuesAndBothItemsBy
     expected << std::int32_t{1} << std::int32_t{2} << c.summerTemp << c.winterTemp << c.airExchange
              << c.summerHumidity << c.winterHumidity << c.co2 << std::int32_t{0} << 0.35f;
     f.Item(kWindowTypeList, "Trelags rute")->Serialize(expected);
-    f.Item(kUnheatedZoneList, "Kaldt loft")->Serialize(expected);
+    f.Item(kUnheatedZoneList, "Kaldloft")->Serialize(expected);
     EXPECT_EQ(ar.GetBytes(), expected.GetBytes());
 
     CEnvelopeFixture g;
@@ -97,7 +97,7 @@ TEST(PartitionStorage, TheArchiveHoldsTheConstructionThenTheValuesAndBothItemsBy
     ASSERT_NE(read, nullptr);
     ExpectSamePartition(p, *read);
     EXPECT_EQ(g.Item(kWindowTypeList, "Trelags rute")->GetUserCount(), 1);
-    EXPECT_EQ(g.Item(kUnheatedZoneList, "Kaldt loft")->GetUserCount(), 1);
+    EXPECT_EQ(g.Item(kUnheatedZoneList, "Kaldloft")->GetUserCount(), 1);
     EXPECT_EQ(g.Item(kUnheatedZoneList, "Standard uoppvarmet sone")->GetUserCount(), 0);
 }
 
@@ -156,7 +156,7 @@ TEST(PartitionStorage, AStoredTypeOrFacingOutOfRangeBecomesTheFirstChoice) {
     }
     ar << std::int32_t{0} << 0.5f;
     f.Item(kWindowTypeList, "Trelags rute")->Serialize(ar);
-    f.Item(kUnheatedZoneList, "Kaldt loft")->Serialize(ar);
+    f.Item(kUnheatedZoneList, "Kaldloft")->Serialize(ar);
     const Bytes bytes = ar.GetBytes();
     const CClassRegistry registry = Registry();
     CArchive in(bytes, registry);
@@ -237,7 +237,7 @@ TEST(PartitionStorage, XmlWritesWhatTheTypeAndFacingUse) {
                              {"facing", "uoppvarmet_sone"},
                              {"window_uvalue", "0.25"},
                              {"window_type", "Trelags rute"},
-                             {"unheated_zone", "Kaldt loft"},
+                             {"unheated_zone", "Kaldloft"},
                              {"heat_loss_coeff", "0.35"}}));
     p.SetType(PartitionType::kCeiling);
     p.SetFacing(PartitionFacing::kDefinedHere);
@@ -350,7 +350,7 @@ TEST(PartitionStorage, XmlRoundTripsWhatTheFacingUses) {
         const bool unheated = c.facing == PartitionFacing::kUnheated;
         // A typed factor writes "egendefinert" in place of the item, which the reader then keeps.
         const bool item = unheated && c.ownFactor == 0;
-        EXPECT_EQ(read.GetUnheatedZoneName(), item ? "Kaldt loft" : "Standard uoppvarmet sone");
+        EXPECT_EQ(read.GetUnheatedZoneName(), item ? "Kaldloft" : "Standard uoppvarmet sone");
         EXPECT_EQ(read.IsOwnHeatLossFactor(), unheated ? c.ownFactor : 0);
         EXPECT_FLOAT_EQ(read.GetHeatLossCoeff(), unheated ? 0.35f : 0.8f);
         ExpectSameConditions(read.GetConditions(), c.facing == PartitionFacing::kDefinedHere
@@ -368,7 +368,7 @@ TEST(PartitionStorage, TheClipboardTextHasTwelveLinesAfterTheConstructionAndRead
     p.WriteText(text);
     ASSERT_EQ(text.rfind(base, 0), 0u);
     EXPECT_EQ(text.substr(base.size()),
-              "2\n1\n15.50\n28.00\n30.00\n70.00\n120.50\n900.00\n0\nKaldt loft\n0.35\n"
+              "2\n1\n15.50\n28.00\n30.00\n70.00\n120.50\n900.00\n0\nKaldloft\n0.35\n"
               "Trelags rute\n");
 
     const std::string clipboard = p.GetClipboardText();
@@ -383,7 +383,7 @@ TEST(PartitionStorage, TheClipboardTextHasTwelveLinesAfterTheConstructionAndRead
     ASSERT_TRUE(read->ReadText(rest));
     EXPECT_TRUE(rest.empty());
     ExpectSamePartition(p, *read);
-    EXPECT_EQ(g.Item(kUnheatedZoneList, "Kaldt loft")->GetUserCount(), 1);
+    EXPECT_EQ(g.Item(kUnheatedZoneList, "Kaldloft")->GetUserCount(), 1);
     EXPECT_EQ(g.Item(kUnheatedZoneList, "Standard uoppvarmet sone")->GetUserCount(), 0);
 }
 

@@ -113,8 +113,8 @@ TEST(Partition, AWindowTakesItsUValueFromItsWindowTypeAndStoresNoHeat) {
     EXPECT_EQ(p.IsBuildingBody(), 0);
 
     // The factor in force: the typed one, or the item's.
-    p.SetDatabaseItem(f.Item(kUnheatedZoneList, "Kaldt loft"));
-    EXPECT_EQ(p.GetHeatLossFactor(), kColdAtticFactor);
+    p.SetDatabaseItem(f.Item(kUnheatedZoneList, "Kaldloft"));
+    EXPECT_EQ(p.GetHeatLossFactor(), kColdLoftFactor);
     p.SetOwnHeatLossFactor(1, 0.3f);
     EXPECT_EQ(p.GetHeatLossFactor(), 0.3f);
 }
@@ -122,7 +122,7 @@ TEST(Partition, AWindowTakesItsUValueFromItsWindowTypeAndStoresNoHeat) {
 TEST(Partition, ItemsKeepTheirUserListsThroughSetCloneAndDestruction) {
     CEnvelopeFixture f;
     CDatabaseItem* pane = f.Item(kWindowTypeList, "Trelags rute");
-    CDatabaseItem* attic = f.Item(kUnheatedZoneList, "Kaldt loft");
+    CDatabaseItem* attic = f.Item(kUnheatedZoneList, "Kaldloft");
     CDatabaseItem* standard = f.Item(kUnheatedZoneList, "Standard uoppvarmet sone");
     CPartition& p = AddPartition(f);
     EXPECT_EQ(standard->GetUserCount(), 1);
@@ -138,7 +138,7 @@ TEST(Partition, ItemsKeepTheirUserListsThroughSetCloneAndDestruction) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetParent(), &f.zone);
     EXPECT_EQ(copy->GetWindowTypeName(), "Trelags rute");
-    EXPECT_EQ(copy->GetUnheatedZoneName(), "Kaldt loft");
+    EXPECT_EQ(copy->GetUnheatedZoneName(), "Kaldloft");
     EXPECT_EQ(copy->GetFacing(), PartitionFacing::kUnheated);
     EXPECT_EQ(copy->GetHeatLossFactor(), 0.4f);
     EXPECT_EQ(pane->GetUserCount(), 2);
@@ -218,7 +218,7 @@ TEST(Partition, AMeasureSwapsWhatLiesBehindButNotTheWindowType) {
     CPartition& model = AddPartition(f, "Tiltak");
     model.SetType(PartitionType::kFloor);
     model.SetFacing(PartitionFacing::kUnheated);
-    model.SetDatabaseItem(f.Item(kUnheatedZoneList, "Kaldt loft"));
+    model.SetDatabaseItem(f.Item(kUnheatedZoneList, "Kaldloft"));
     model.SetDatabaseItem(f.Item(kWindowTypeList, "Trelags rute"));
     CPartitionConditions c;
     c.winterTemp = 5.0f;
@@ -229,11 +229,11 @@ TEST(Partition, AMeasureSwapsWhatLiesBehindButNotTheWindowType) {
     p.ApplyMeasure(model);
     EXPECT_EQ(p.GetPartitionType(), PartitionType::kFloor);
     EXPECT_EQ(p.GetFacing(), PartitionFacing::kUnheated);
-    EXPECT_EQ(p.GetUnheatedZoneName(), "Kaldt loft");
+    EXPECT_EQ(p.GetUnheatedZoneName(), "Kaldloft");
     EXPECT_EQ(p.GetConditions().winterTemp, 5.0f);
     EXPECT_EQ(p.GetArea(), 4.0f);
     EXPECT_EQ(p.GetWindowTypeName(), ownPane);
-    EXPECT_EQ(f.Item(kUnheatedZoneList, "Kaldt loft")->GetUserCount(), 1);
+    EXPECT_EQ(f.Item(kUnheatedZoneList, "Kaldloft")->GetUserCount(), 1);
 
     p.UndoMeasure();
     EXPECT_EQ(p.GetPartitionType(), PartitionType::kWall);
