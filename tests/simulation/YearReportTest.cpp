@@ -5,11 +5,15 @@
 #include "model/YearReportItems.h"
 #include "platform/Numbers.h"
 #include "results/BarChart.h"
+#include "results/PieChart.h"
 #include "results/Table.h"
 #include "services/Energy.h"
 #include "services/SolarPanel.h"
+#include "simulation/KeyFigures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +53,8 @@ TEST(YearReport, TheBuildingSectionListsItsItemsInTheReportsOrder) {
     CReportRun& run = f.AddRun<CReportRun>();
     run.Start(f.host);
     f.host.StepToEnd();
+    EXPECT_FLOAT_EQ(f.test.Context().State<CKeyFigureBlock>().values[KeyFigures::kFloorArea], 50.0f)
+        << "the building totals computed the key figures";
     CResultList items;
     run.BuildBuildingResults(items, "Alle soner");
 
@@ -77,6 +83,53 @@ TEST(YearReport, TheBuildingSectionListsItsItemsInTheReportsOrder) {
         "CTable Inndata ekspertverdier",
     };
     EXPECT_EQ(Titles(items), expected);
+}
+
+TEST(YearReport, WithoutHeatingOrCoolingThereIsNoPowerGraphNorCoverage) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    f.AddZone("Bad");
+    CReportRun& run = f.AddRun<CReportRun>();
+    run.Start(f.host);
+    f.host.StepToEnd();
+    CResultList items;
+    run.BuildBuildingResults(items, "Alle soner");
+    const std::vector<std::string> titles = Titles(items);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "CGraph Varighet effekt kjøling og oppvarming"), 0);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "CTable Dekningsgrad effekt/energi oppvarming"), 0);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "CTable Månedlige temperaturdata (lufttemperatur)"),
+              1);
+}
+
+// The envelope's parts are mean U × area over the heated floor area; without floor area every
+// part but the thermal bridges' is 0.
+TEST(YearReport, HeatLossPieTakesTheEnvelopeFromTheKeyFigures) {
+    struct Case {
+        float floorArea; // [m²]
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {100.0f,
+         {"0,08 W/m²K", "0,03 W/m²K", "0,02 W/m²K", "0,06 W/m²K", "0,05 W/m²K", "0,00 W/m²K", "0,00 W/m²K",
+          "0,24 W/m²K"}},
+        {0.0f,
+         {"0,00 W/m²K", "0,00 W/m²K", "0,00 W/m²K", "0,00 W/m²K", "0,05 W/m²K", "0,00 W/m²K", "0,00 W/m²K",
+          "0,05 W/m²K"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floorArea);
+        CRunFixture f;
+        CReportRun& run = f.AddRun<CReportRun>();
+        std::array<float, kKeyFigureCount>& k = f.test.Context().State<CKeyFigureBlock>().values;
+        k = {};
+        k[0] = 40.0f, k[6] = 0.2f;  // walls
+        k[1] = 20.0f, k[7] = 0.15f; // roofs
+        k[2] = 10.0f, k[8] = 0.2f;  // floors
+        k[3] = 5.0f, k[9] = 1.2f;   // windows and doors
+        k[11] = 0.05f;
+        k[KeyFigures::kFloorArea] = c.floorArea;
+        EXPECT_EQ(run.BuildHeatLossPie()->GetLegendValues(), c.values);
+    }
 }
 
 // Two equal zones: every extreme names the first of them.
