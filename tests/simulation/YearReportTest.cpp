@@ -43,16 +43,24 @@ std::vector<std::string> RowLabels(const CTable& table) {
     return labels;
 }
 
-TEST(YearReport, TheBuildingSectionListsItsItemsInTheReportsOrder) {
-    CRunFixture f;
-    CEnergy::Create(&f.document, f.project, -1);
+// Zones "Stue" and "Bad", heated when asked, run for a day.
+CReportRun& RunTwoZones(CRunFixture& f, bool heated) {
     for (const char* name : {"Stue", "Bad"}) {
         CZone& zone = f.AddZone(name);
-        f.AddToZone<zone_run::CHeatingDouble>(zone);
+        if (heated) {
+            f.AddToZone<zone_run::CHeatingDouble>(zone);
+        }
     }
     CReportRun& run = f.AddRun<CReportRun>();
     run.Start(f.host);
     f.host.StepToEnd();
+    return run;
+}
+
+TEST(YearReport, TheBuildingSectionListsItsItemsInTheReportsOrder) {
+    CRunFixture f;
+    CEnergy::Create(&f.document, f.project, -1);
+    CReportRun& run = RunTwoZones(f, true);
     EXPECT_FLOAT_EQ(f.test.Context().State<CKeyFigureBlock>().values[KeyFigures::kFloorArea], 50.0f)
         << "the building totals computed the key figures";
     CResultList items;
@@ -87,11 +95,7 @@ TEST(YearReport, TheBuildingSectionListsItsItemsInTheReportsOrder) {
 
 TEST(YearReport, WithoutHeatingOrCoolingThereIsNoPowerGraphNorCoverage) {
     CRunFixture f;
-    f.AddZone("Stue");
-    f.AddZone("Bad");
-    CReportRun& run = f.AddRun<CReportRun>();
-    run.Start(f.host);
-    f.host.StepToEnd();
+    CReportRun& run = RunTwoZones(f, false);
     CResultList items;
     run.BuildBuildingResults(items, "Alle soner");
     const std::vector<std::string> titles = Titles(items);
@@ -135,11 +139,7 @@ TEST(YearReport, HeatLossPieTakesTheEnvelopeFromTheKeyFigures) {
 // Two equal zones: every extreme names the first of them.
 TEST(YearReport, TemperatureTablesNameTheFirstZoneWithEachExtreme) {
     CRunFixture f;
-    f.AddZone("Stue");
-    f.AddZone("Bad");
-    CReportRun& run = f.AddRun<CReportRun>();
-    run.Start(f.host);
-    f.host.StepToEnd();
+    CReportRun& run = RunTwoZones(f, false);
     const CZone& first = *run.GetRunZones().front();
     const std::unique_ptr<CTable> air = run.BuildAirTemperatureTable();
     ASSERT_EQ(air->GetColumns(), 6);
