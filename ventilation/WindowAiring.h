@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -132,9 +133,9 @@ public:
 
 private:
     // WindowAiringRun.cpp
-    // The share of the quarter hour with open windows [%]; below 0 when the temperature mode
-    // keeps them closed.
-    float GetOpenShare(int month, float outdoorTemp, float roomTemp, float windSpeed);
+    // The share of the quarter hour with open windows [%]; none when the temperature mode keeps
+    // them closed.
+    std::optional<float> GetOpenShare(int month, float outdoorTemp, float roomTemp, float windSpeed);
 
     // Stored fields
     CWindowAiringValues values;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -77,13 +78,13 @@ void CWindowAiring::CalcTimeStep(IZoneRun& run) {
         return;
     }
     runState.stepFlow = 0.0f;
-    const float share = GetOpenShare(month, s.outdoorTemp, s.startAirTemp, s.windSpeed);
-    if (share < 0.0f) {
+    const std::optional<float> share = GetOpenShare(month, s.outdoorTemp, s.startAirTemp, s.windSpeed);
+    if (!share) {
         return;
     }
     const float w = s.windSpeed;
     const float stack = 0.0035f * values.openingHeight * std::fabs(s.outdoorTemp - s.startAirTemp);
-    const float flow = share * kFlowPerShare * values.openingArea *
+    const float flow = *share * kFlowPerShare * values.openingArea *
                        std::sqrt(0.01f + 0.001f * w * w + stack) * runState.angleFactor *
                        static_cast<float>(values.number);
     runState.stepFlow = flow;
@@ -94,7 +95,8 @@ void CWindowAiring::CalcTimeStep(IZoneRun& run) {
 }
 
 // The temperature mode opens at the start temperature and closes below the end temperature.
-float CWindowAiring::GetOpenShare(int month, float outdoorTemp, float roomTemp, float windSpeed) {
+std::optional<float> CWindowAiring::GetOpenShare(int month, float outdoorTemp, float roomTemp,
+                                                 float windSpeed) {
     const float monthShare = values.monthlyShare[static_cast<std::size_t>(month)];
     switch (values.inputMode) {
     case AiringMode::kOutdoor:
@@ -102,7 +104,7 @@ float CWindowAiring::GetOpenShare(int month, float outdoorTemp, float roomTemp, 
     case AiringMode::kTemperature:
         runState.windowOpen =
             runState.windowOpen ? !(roomTemp < values.endTemp) : !(roomTemp < values.startTemp);
-        return runState.windowOpen ? monthShare : -1.0f;
+        return runState.windowOpen ? std::optional<float>(monthShare) : std::nullopt;
     default:
         return monthShare;
     }
