@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -81,10 +80,7 @@ void CWindowAiring::LoadLegacy(CArchive& ar) {
     if (ar.IsStoring()) {
         return;
     }
-    SetName(ar.ReadString());
-    SetStoredId(ar.ReadInt());
-    std::vector<std::unique_ptr<CInputPage>> children; // the element has none of its own
-    SerializeObList(ar, children);
+    LoadLegacyLeafHead(ar, *this);
     CWindowAiringValues& v = values;
     float start = 0.0f;
     float end = 0.0f;

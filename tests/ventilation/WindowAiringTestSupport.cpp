@@ -32,17 +32,7 @@ CAiringFixture::CAiringFixture()
 }
 
 void CAiringFixture::Prepare() {
-    switch (run.kind) {
-    case RunKind::SummerDay:
-        zone.InitSummerRun(run);
-        break;
-    case RunKind::WinterDay:
-        zone.InitWinterRun(run);
-        break;
-    default:
-        zone.InitYearRun(run, 0);
-        break;
-    }
+    zone_run::InitZoneRun(zone, run);
 }
 
 void CAiringFixture::Step(int q, const CAir& air) {
@@ -51,17 +41,7 @@ void CAiringFixture::Step(int q, const CAir& air) {
     run.climate.outdoorTemp[i] = air.outdoor;
     run.climate.windSpeed[i] = air.wind;
     zone.GetCurves().airTemp[i] = air.room;
-    switch (run.kind) {
-    case RunKind::SummerDay:
-        zone.StepSummer(run);
-        break;
-    case RunKind::WinterDay:
-        zone.StepWinter(run);
-        break;
-    default:
-        zone.StepYear(run);
-        break;
-    }
+    zone_run::StepZoneRun(zone, run);
 }
 
 float CAiringFixture::Flow(int q) const {
