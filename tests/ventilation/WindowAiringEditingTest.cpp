@@ -1,6 +1,7 @@
 // Editing the window airing: its validation, copies and measures.
 #include "WindowAiringTestSupport.h"
 
+#include "ValidationFindings.h"
 #include "model/ValidationMessages.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +11,6 @@
 using namespace airing_test;
 
 namespace {
-
-struct CFinding {
-    int id;
-    int value; // 0 error, 1 warning
-
-    bool operator==(const CFinding&) const = default;
-};
-
-std::vector<CFinding> Findings(const CErrorList& errors) {
-    std::vector<CFinding> findings;
-    for (const auto& record : errors) {
-        findings.push_back({record->GetMessageId(), record->GetValue()});
-    }
-    return findings;
-}
 
 constexpr CFinding kNoName{90900, 1};
 constexpr CFinding kWinter{90901, 1};
