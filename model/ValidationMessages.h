@@ -85,6 +85,11 @@ inline constexpr CValidationMessage kHeatPumpCop{
     62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
+inline constexpr CValidationMessage kAiringNoName{90900, "Vinduslufting uten navn. %s"};
+inline constexpr CValidationMessage kAiringInWinter{90901,
+                                                    "Advarsle: Vinduslufting kan forekomme i vintermånedene"};
+inline constexpr CValidationMessage kAiringTempOrder{
+    90902, "Temperatur for start lufting er mindre enn temperatur for avsluting"};
 } // namespace VentilationMessage
 
 // The room heating's and the local cooling's messages.
@@ -181,7 +186,10 @@ inline constexpr auto kValidationMessages =
                                        EnvelopeMessage::kNoFloorName,
                                        EnvelopeMessage::kNoGroundCondition,
                                        EnvelopeMessage::kNoCellarName,
-                                       EnvelopeMessage::kNoPartitionName});
+                                       EnvelopeMessage::kNoPartitionName,
+                                       VentilationMessage::kAiringNoName,
+                                       VentilationMessage::kAiringInWinter,
+                                       VentilationMessage::kAiringTempOrder});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
