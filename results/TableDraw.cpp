@@ -92,7 +92,7 @@ void CTable::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.SelectFont(fonts.body);
     const int pitch = rowHeight + padY;
     int y = box.top + pitch + padY;
-    for (std::int32_t r = 0; r < GetRows(); ++r, y += pitch) {
+    for (std::int32_t r = 0; r < GetRows() && GetColumns() > 0; ++r, y += pitch) {
         canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
         canvas.DrawText({ColumnLeft(box.left, 0), y}, GetCell(r, 0));
         canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
