@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 void CMultilineTable::MeasureCells(CCanvas& canvas) {
     const CReportFonts& fonts = View().GetFonts();
@@ -63,15 +64,11 @@ int CMultilineTable::BandHeight(int band) const {
 }
 
 void CMultilineTable::Draw(CCanvas& canvas, const CRect& visible) {
-    if (!rect.Meets(visible)) {
+    const std::optional<CRect> shown = DrawBackground(canvas, visible);
+    if (!shown) {
         return;
     }
-    const CRect box = rect.Offset(CPoint() - visible.TopLeft());
-    const CReportFonts& fonts = View().GetFonts();
-    canvas.SelectFont(fonts.heading2);
-    DrawRowShading(canvas, box);
-    DrawTitle(canvas, box);
-    canvas.SelectFont(fonts.body);
+    const CRect& box = *shown;
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     int y = box.top + BandHeight(0);
     for (std::int32_t c = 0; c < GetColumns(); ++c) {

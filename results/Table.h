@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,8 +67,9 @@ protected:
     bool WidenFirstColumn(int width);
     // x where column `column` begins, for a table whose left edge is `left`.
     int ColumnLeft(int left, int column) const;
-    // The title centred at the top of `box`, in the selected font.
-    void DrawTitle(CCanvas& canvas, const CRect& box) const;
+    // The bands, frame and rule, and the title centred at the top, then the body font; the
+    // table's box in output coordinates, or nothing when the table is not in `visible`.
+    std::optional<CRect> DrawBackground(CCanvas& canvas, const CRect& visible) const;
     // Fills the bands, frames `box` (output coordinates) and rules under the heading row.
     void DrawRowShading(CCanvas& canvas, const CRect& box) const;
     // Band 0 is the title, band 1 + i row i (the heading row is row 0) [device units].

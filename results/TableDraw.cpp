@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -75,21 +76,26 @@ int CTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     return rect.bottom;
 }
 
-void CTable::DrawTitle(CCanvas& canvas, const CRect& box) const {
-    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText({(box.left + box.right) / 2, box.top + padY}, title);
-}
-
-void CTable::Draw(CCanvas& canvas, const CRect& visible) {
+std::optional<CRect> CTable::DrawBackground(CCanvas& canvas, const CRect& visible) const {
     if (!rect.Meets(visible)) {
-        return;
+        return std::nullopt;
     }
     const CRect box = rect.Offset(CPoint() - visible.TopLeft());
     const CReportFonts& fonts = View().GetFonts();
     canvas.SelectFont(fonts.heading2);
     DrawRowShading(canvas, box);
-    DrawTitle(canvas, box);
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
+    canvas.DrawText({(box.left + box.right) / 2, box.top + padY}, title);
     canvas.SelectFont(fonts.body);
+    return box;
+}
+
+void CTable::Draw(CCanvas& canvas, const CRect& visible) {
+    const std::optional<CRect> shown = DrawBackground(canvas, visible);
+    if (!shown) {
+        return;
+    }
+    const CRect& box = *shown;
     const int pitch = rowHeight + padY;
     int y = box.top + pitch + padY;
     for (std::int32_t r = 0; r < GetRows() && GetColumns() > 0; ++r, y += pitch) {
