@@ -83,6 +83,7 @@ protected:
 TEST_F(OutputDoc, AnOpenedFileFillsTheTabsAndGivesItsItemsTheView) {
     EXPECT_EQ(doc.GetSectionList(), nullptr);
     EXPECT_EQ(doc.GetZoneCount(), -1);
+    doc.SetUserLogo(CImage{0, 4, 2, std::vector<std::uint32_t>(8)});
     ASSERT_TRUE(doc.Open(Saved("two.tvo", 2)));
     EXPECT_EQ(doc.GetZoneCount(), 2);
     EXPECT_EQ(tabs.tabs, (std::vector<std::string>{"Alle soner", "Sone 1", "Sone 2"}));
@@ -92,6 +93,9 @@ TEST_F(OutputDoc, AnOpenedFileFillsTheTabsAndGivesItsItemsTheView) {
     ASSERT_NE(items, nullptr);
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     EXPECT_EQ(view.layout.LayoutPages(*items, canvas).pageCount, 1) << "the items were given the view";
+    const auto& header = dynamic_cast<const CHeader&>(*items->front());
+    EXPECT_EQ(header.GetRightLogoRect().Width(), 2 * header.GetRightLogoRect().Height())
+        << "and the user's logo";
 
     ASSERT_TRUE(doc.Open(Saved("one.tvo", 1)));
     EXPECT_EQ(doc.GetSectionCount(), 1);
