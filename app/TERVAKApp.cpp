@@ -4,7 +4,7 @@
 #include "app/AppClasses.h"
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
-#include "app/MainFrame.h"
+#include "app/ChildFrame.h"
 #include "app/ProgramFlags.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"

@@ -21,7 +21,7 @@ class CDatabase;
 class CDatabaseItemDialogs;
 class CExpert;
 class CFrameWnd;
-class CMainFrame;
+class CChildFrame;
 class CTERVAKDoc;
 class CUiContext;
 class IRunningSimulation;
@@ -183,7 +183,7 @@ private:
     CUiContext& ui;
     std::unique_ptr<CClimateDialogs> climateDialogs;
     std::unique_ptr<CDatabaseItemDialogs> itemDialogs;
-    std::unique_ptr<CMainFrame> mainFrame;
+    std::unique_ptr<CChildFrame> mainFrame;
     std::unique_ptr<CTERVAKDoc> ownedDocument;
     CTERVAKDoc* document = nullptr; // the document while it exists
 };

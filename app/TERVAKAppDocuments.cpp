@@ -2,7 +2,7 @@
 #include "app/TERVAKApp.h"
 
 #include "app/CommandIds.h"
-#include "app/MainFrame.h"
+#include "app/ChildFrame.h"
 #include "app/TERVAKDoc.h"
 #include "ui/FileDialogs.h"
 #include "ui/UiContext.h"
@@ -21,7 +21,7 @@ void CTERVAKApp::CreateDocumentAndFrame() {
     if (mainFrame != nullptr) {
         return;
     }
-    mainFrame = std::make_unique<CMainFrame>(ui, *this);
+    mainFrame = std::make_unique<CChildFrame>(ui, *this);
     mainFrame->ShowWindow(false);
     mainFrame->Create();
     ui.Loop().SetMainWindow(mainFrame.get());
