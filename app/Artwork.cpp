@@ -45,53 +45,62 @@ constexpr std::uint32_t ColourOf(char code) {
 
 // By element type code.
 constexpr std::array<CPixelMap, 28> kElementArt{{
-    {"..kkkk..", "..kbbk..", ".kkkkkk.", ".kcwcwk.", ".kkkkkk.", ".kcwcwk.", ".kcwcwk.",
-     ".kkkkkk."}, // project
-    {"y..y..y.", ".yyyy...", "yyyyyy..", ".yyyysss", "y.ysswws", "..swwwws", ".sswwwws",
-     "..ssssss"}, // climate
-    {"kkkkkkkk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kkkkkkkk"}, // zone
-    {"rrrkrrrk", "kkkkkkkk", "rkrrrkrr", "kkkkkkkk", "rrrkrrrk", "kkkkkkkk", "rkrrrkrr",
-     "kkkkkkkk"}, // facade
-    {"...rr...", "..rrrr..", ".rrrrrr.", "rrrrrrrr", ".kwwwwk.", ".kwwwwk.", ".kwwwwk.", ".kkkkkk."}, // roof
-    {"........", "........", "........", "........", "kkkkkkkk", "nnnnnnnn", "nknnnknn", "nnnnnnnn"}, // floor
-    {"gggggggg", "nnnnnnnn", "kkkkkkkk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kkkkkkkk",
-     "nnnnnnnn"}, // cellar
-    {"kkkkkkkk", "kwwkkwwk", "kwwkkwwk", "kwwkkwwk", "kwwkkwwk", "kwwkkwwk", "kwwkkwwk",
-     "kkkkkkkk"}, // partition
-    {"kkk..kkk", "kwk..kwk", "kwkookwk", "kwooookk", "kwkookwk", "kwk..kwk", "kkk..kkk",
-     "........"}, // zone connection
-    {"kkkkkkkk", "kcckccck", "kcckccck", "kkkkkkkk", "kcckccck", "kcckccck", "kkkkkkkk",
-     "........"}, // window
-    {"..kkkk..", ".kbbwwk.", "kbbbwwwk", "kwwkkbbk", "kbbkkwwk", "kwwwbbbk", ".kwwbbk.", "..kkkk.."}, // CAV
-    {"..kkkk..", ".kppwwk.", "kpppwwwk", "kwwkkppk", "kppkkwwk", "kwwwpppk", ".kwwppk.", "..kkkk.."}, // VAV
-    {"kkkkkkk.", "kcck..k.", "kcck.ok.", "kcckoook", "kcck.ok.", "kcck..k.", "kkkkkkk.",
-     "........"}, // airing
-    {"..yyyy..", ".yyyyyy.", ".yywwyy.", ".yyyyyy.", "..yyyy..", "...ss...", "...dd...", "...ss..."}, // gains
-    {"...oo...", "..oooo..", "...oo...", ".bbbbbb.", "b.bbbb.b", "..bbbb..", "..b..b..",
-     "..b..b.."}, // persons
-    {".r.r.r.r", "rrrrrrrr", "rwrwrwrw", "rwrwrwrw", "rwrwrwrw", "rrrrrrrr", ".r.r.r.r",
-     "........"}, // heating
-    {"...b....", ".b.b.b..", "..bbb...", "bbbwbbb.", "..bbb...", ".b.b.b..", "...b....",
-     "........"}, // cooling
-    {".kkkkkk.", ".knnnnk.", ".knnnnk.", ".knnnnk.", ".knnnyk.", ".knnnnk.", ".knnnnk.", "kkkkkkkk"}, // door
-    {"....yy..", "...yy...", "..yy....", ".yyyyy..", "...yy...", "..yy....", ".yy.....",
-     ".y......"}, // energy
-    {"y..y..y.", ".yyyyy..", ".yoooy..", "yyoooyyy", ".yoooy..", ".yyyyy..", "y..y..y.",
-     "........"}, // summer
-    {"c..c..c.", ".c.c.c..", "..ccc...", "ccccccc.", "..ccc...", ".c.c.c..", "c..c..c.",
-     "........"}, // winter
-    {".r....r.", "kkkkkkkk", "krrrrrrk", "kwwwwwwk", "kwkwkwkk", "kwwwwwwk", "kwkwkwkk", "kkkkkkkk"}, // year
-    {"kkkkkk..", "kwwwwwk.", "kwwwwwgk", "kwwwwgwk", "kgwwgwwk", "kwggwwwk", "kwwgwwwk",
-     "kkkkkkkk"}, // evaluation
-    {"ggg.....", "gggg....", "yyyyy...", "yyyyyy..", "ooooooo.", "oooooooo", "rrrrrrrr", "........"}, // label
-    {"...gg...", "..gggg..", ".gggggg.", "gggggggg", ".gwwwwg.", ".gwggwg.", ".gwggwg.",
-     ".gggggg."}, // passive
-    {".ss...ss", ".ss..ss.", "..ssss..", "...sss..", "..sss...", ".sss....", "sss.....",
-     "ss......"}, // measure
-    {"..yyyy..", ".yoooyy.", "yoyyyoyy", "yoyyyyyy", "yoyyyoyy", ".yoooyy.", "..yyyy..",
-     "........"}, // profitability
-    {"y.......", ".kkkkkkk", ".bcbcbcb", "kkkkkkkk", "bcbcbcb.", "kkkkkkk.", "...s....",
-     "..sss..."}, // solar panel
+    // project
+    {"..kkkk..", "..kbbk..", ".kkkkkk.", ".kcwcwk.", ".kkkkkk.", ".kcwcwk.", ".kcwcwk.", ".kkkkkk."},
+    // climate
+    {"y..y..y.", ".yyyy...", "yyyyyy..", ".yyyysss", "y.ysswws", "..swwwws", ".sswwwws", "..ssssss"},
+    // zone
+    {"kkkkkkkk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kkkkkkkk"},
+    // facade
+    {"rrrkrrrk", "kkkkkkkk", "rkrrrkrr", "kkkkkkkk", "rrrkrrrk", "kkkkkkkk", "rkrrrkrr", "kkkkkkkk"},
+    // roof
+    {"...rr...", "..rrrr..", ".rrrrrr.", "rrrrrrrr", ".kwwwwk.", ".kwwwwk.", ".kwwwwk.", ".kkkkkk."},
+    // floor
+    {"........", "........", "........", "........", "kkkkkkkk", "nnnnnnnn", "nknnnknn", "nnnnnnnn"},
+    // cellar
+    {"gggggggg", "nnnnnnnn", "kkkkkkkk", "kwwwwwwk", "kwwwwwwk", "kwwwwwwk", "kkkkkkkk", "nnnnnnnn"},
+    // partition
+    {"kkkkkkkk", "kwwkkwwk", "kwwkkwwk", "kwwkkwwk", "kwwkkwwk", "kwwkkwwk", "kwwkkwwk", "kkkkkkkk"},
+    // zone connection
+    {"kkk..kkk", "kwk..kwk", "kwkookwk", "kwooookk", "kwkookwk", "kwk..kwk", "kkk..kkk", "........"},
+    // window
+    {"kkkkkkkk", "kcckccck", "kcckccck", "kkkkkkkk", "kcckccck", "kcckccck", "kkkkkkkk", "........"},
+    // CAV
+    {"..kkkk..", ".kbbwwk.", "kbbbwwwk", "kwwkkbbk", "kbbkkwwk", "kwwwbbbk", ".kwwbbk.", "..kkkk.."},
+    // VAV
+    {"..kkkk..", ".kppwwk.", "kpppwwwk", "kwwkkppk", "kppkkwwk", "kwwwpppk", ".kwwppk.", "..kkkk.."},
+    // airing
+    {"kkkkkkk.", "kcck..k.", "kcck.ok.", "kcckoook", "kcck.ok.", "kcck..k.", "kkkkkkk.", "........"},
+    // gains
+    {"..yyyy..", ".yyyyyy.", ".yywwyy.", ".yyyyyy.", "..yyyy..", "...ss...", "...dd...", "...ss..."},
+    // persons
+    {"...oo...", "..oooo..", "...oo...", ".bbbbbb.", "b.bbbb.b", "..bbbb..", "..b..b..", "..b..b.."},
+    // heating
+    {".r.r.r.r", "rrrrrrrr", "rwrwrwrw", "rwrwrwrw", "rwrwrwrw", "rrrrrrrr", ".r.r.r.r", "........"},
+    // cooling
+    {"...b....", ".b.b.b..", "..bbb...", "bbbwbbb.", "..bbb...", ".b.b.b..", "...b....", "........"},
+    // door
+    {".kkkkkk.", ".knnnnk.", ".knnnnk.", ".knnnnk.", ".knnnyk.", ".knnnnk.", ".knnnnk.", "kkkkkkkk"},
+    // energy
+    {"....yy..", "...yy...", "..yy....", ".yyyyy..", "...yy...", "..yy....", ".yy.....", ".y......"},
+    // summer
+    {"y..y..y.", ".yyyyy..", ".yoooy..", "yyoooyyy", ".yoooy..", ".yyyyy..", "y..y..y.", "........"},
+    // winter
+    {"c..c..c.", ".c.c.c..", "..ccc...", "ccccccc.", "..ccc...", ".c.c.c..", "c..c..c.", "........"},
+    // year
+    {".r....r.", "kkkkkkkk", "krrrrrrk", "kwwwwwwk", "kwkwkwkk", "kwwwwwwk", "kwkwkwkk", "kkkkkkkk"},
+    // evaluation
+    {"kkkkkk..", "kwwwwwk.", "kwwwwwgk", "kwwwwgwk", "kgwwgwwk", "kwggwwwk", "kwwgwwwk", "kkkkkkkk"},
+    // label
+    {"ggg.....", "gggg....", "yyyyy...", "yyyyyy..", "ooooooo.", "oooooooo", "rrrrrrrr", "........"},
+    // passive
+    {"...gg...", "..gggg..", ".gggggg.", "gggggggg", ".gwwwwg.", ".gwggwg.", ".gwggwg.", ".gggggg."},
+    // measure
+    {".ss...ss", ".ss..ss.", "..ssss..", "...sss..", "..sss...", ".sss....", "sss.....", "ss......"},
+    // profitability
+    {"..yyyy..", ".yoooyy.", "yoyyyoyy", "yoyyyyyy", "yoyyyoyy", ".yoooyy.", "..yyyy..", "........"},
+    // solar panel
+    {"y.......", ".kkkkkkk", ".bcbcbcb", "kkkkkkkk", "bcbcbcb.", "kkkkkkk.", "...s....", "..sss..."},
 }};
 
 constexpr CPixelMap kNewArt{"kkkkk...", "kwwwkk..", "kwwwwwk.", "kwwwwwk.",
