@@ -19,10 +19,7 @@ constexpr int kChoiceGroup = 3011; // group boxes
 constexpr int kFiguresGroup = 3012;
 constexpr int kCommentGroup = 3013;
 
-constexpr CControlTemplate kControls[] = {
-    {PageControl::kPrevious, ControlKind::PushButton, "<< Forrige side", 0, Dlu(7, 5, 60, 16)},
-    {PageControl::kTitle, ControlKind::RichEdit, "", kReadOnly | kNoTabStop, Dlu(72, 9, 201, 14)},
-    {PageControl::kNext, ControlKind::PushButton, "Neste side >>", 0, Dlu(278, 6, 60, 16)},
+constexpr auto kControls = WithNavigation({
     {kChoiceGroup, ControlKind::GroupBox, "Velg klimasted"},
     {kLocations, ControlKind::ComboBox, "", kSorted, {}, -1, kChoiceGroup},
     {kOsloIcon, ControlKind::Icon, "", kHidden, {}, -1, kChoiceGroup, kInformationIcon, {32, 32}},
@@ -54,7 +51,7 @@ constexpr CControlTemplate kControls[] = {
     {kCommentGroup, ControlKind::GroupBox, "Kommentar til valg av klimasted"},
     {PageControl::kComment, ControlKind::Edit, "", kMultiLine | kWantReturn, {}, -1, kCommentGroup},
     {PageControl::kHelp, ControlKind::PushButton, "Hjelp"},
-};
+});
 
 constexpr CDialogTemplate kTemplate{130, "Klima", {345, 268}, kControls, kDialogChild};
 

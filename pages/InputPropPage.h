@@ -4,6 +4,7 @@
 
 #include "ui/PropertyPage.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,27 @@ inline constexpr int kName = 1111;
 inline constexpr int kComment = 1114;
 inline constexpr int kHelp = 1767;
 } // namespace PageControl
+
+// The navigation buttons and the title line every page template has, placed as on the zone page.
+inline constexpr std::array<CControlTemplate, 3> kNavigationControls{{
+    {PageControl::kPrevious, ControlKind::PushButton, "<< Forrige side", 0, Dlu(7, 5, 60, 16)},
+    {PageControl::kTitle, ControlKind::RichEdit, "", kReadOnly | kNoTabStop, Dlu(72, 9, 201, 14)},
+    {PageControl::kNext, ControlKind::PushButton, "Neste side >>", 0, Dlu(278, 6, 60, 16)},
+}};
+
+// A page template's controls: the navigation controls, then the page's own.
+template <std::size_t N>
+constexpr std::array<CControlTemplate, N + kNavigationControls.size()>
+WithNavigation(const CControlTemplate (&own)[N]) {
+    std::array<CControlTemplate, N + kNavigationControls.size()> all{};
+    for (std::size_t i = 0; i < kNavigationControls.size(); ++i) {
+        all[i] = kNavigationControls[i];
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        all[i + kNavigationControls.size()] = own[i];
+    }
+    return all;
+}
 
 // One page serves every element of its type: the page view binds it to the element it shows.
 // The element fills the page's members and takes them back (`FillPage`, `TakeFromPage`); a page

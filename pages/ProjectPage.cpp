@@ -23,10 +23,7 @@ constexpr int kMaxPersonChars = 255;
 // The value texts, in the order of the labels.
 constexpr int kValueIds[] = {1895, 1896, 1897, 1898, 1899, 1415, 1416, 1417, 1418};
 
-constexpr CControlTemplate kControls[] = {
-    {PageControl::kPrevious, ControlKind::PushButton, "<< Forrige side", 0, Dlu(7, 5, 60, 16)},
-    {PageControl::kTitle, ControlKind::RichEdit, "", kReadOnly | kNoTabStop, Dlu(72, 9, 201, 14)},
-    {PageControl::kNext, ControlKind::PushButton, "Neste side >>", 0, Dlu(278, 6, 60, 16)},
+constexpr auto kControls = WithNavigation({
     {kNameGroup, ControlKind::GroupBox, "Navn bygning/sone"},
     {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kNameGroup},
     {kPersonGroup, ControlKind::GroupBox, "Simuleringene er utført av:"},
@@ -81,7 +78,7 @@ constexpr CControlTemplate kControls[] = {
     {kCommentGroup, ControlKind::GroupBox, "Kommentar"},
     {PageControl::kComment, ControlKind::Edit, "", kMultiLine | kWantReturn, {}, -1, kCommentGroup},
     {PageControl::kHelp, ControlKind::PushButton, "Hjelp"},
-};
+});
 
 constexpr CDialogTemplate kTemplate{161, "Prosjekt", {345, 334}, kControls, kDialogChild};
 
