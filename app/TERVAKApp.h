@@ -174,7 +174,7 @@ private:
     std::filesystem::path climateFilePath;
     std::filesystem::path tempFolder;
     CWindowPlacement storedPlacement;
-    bool placementKnown = false; // read at start-up or stored by the closing window
+    bool placementKnown = false;             // read at start-up or stored by the closing window
     std::optional<std::string> unregistered; // why this copy could not register as running
     CRecentFileList recentFiles;
     CUnreadFileGuard unreadExpertFile;

@@ -1,8 +1,8 @@
 // app/TERVAKAppDocuments.cpp: the document and its window, the file commands and the recent files.
 #include "app/TERVAKApp.h"
 
-#include "app/CommandIds.h"
 #include "app/ChildFrame.h"
+#include "app/CommandIds.h"
 #include "app/TERVAKDoc.h"
 #include "ui/FileDialogs.h"
 #include "ui/UiContext.h"

@@ -81,7 +81,8 @@ protected:
                 locations.push_back(std::move(location));
             }
         }
-        WriteFile(test.App().Paths().ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
+        WriteFile(test.App().Paths().ResolveDataFile(std::string(kClimateFileName)),
+                  CClimateList::Store(locations));
     }
     // Starts the program with a new project and shows its window.
     QMainWindow& Start() {
