@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -18,6 +19,13 @@ constexpr std::size_t kMaxClassNameLength = 64;
 using Cause = CArchiveException::Cause;
 
 [[noreturn]] void Fail(Cause cause, const std::string& what) { throw CArchiveException(cause, what); }
+
+template <class T> T RequireFinite(T value) {
+    if (!std::isfinite(value)) {
+        Fail(Cause::Malformed, "a number that is not finite");
+    }
+    return value;
+}
 
 } // namespace
 
@@ -87,13 +95,15 @@ CArchive& CArchive::operator>>(std::uint16_t& v) { v = static_cast<std::uint16_t
 CArchive& CArchive::operator>>(std::int32_t& v) { v = static_cast<std::int32_t>(ReadLE(4)); return *this; }
 CArchive& CArchive::operator>>(std::uint32_t& v) { v = static_cast<std::uint32_t>(ReadLE(4)); return *this; }
 
+// No writer of this family stores an infinity or a NaN, and one that reached a model or a report
+// would spread through every sum it enters: such a value marks the file as damaged.
 CArchive& CArchive::operator>>(float& v) {
-    v = std::bit_cast<float>(static_cast<std::uint32_t>(ReadLE(4)));
+    v = RequireFinite(std::bit_cast<float>(static_cast<std::uint32_t>(ReadLE(4))));
     return *this;
 }
 
 CArchive& CArchive::operator>>(double& v) {
-    v = std::bit_cast<double>(ReadLE(8));
+    v = RequireFinite(std::bit_cast<double>(ReadLE(8)));
     return *this;
 }
 
@@ -205,7 +215,7 @@ const CRuntimeClass* CArchive::LoadNewClass() {
         Fail(Cause::BadClass, "unknown class " + Cp1252ToUtf8(name));
     }
     if (runtimeClass->schema != schema) {
-        Fail(Cause::BadSchema, "class " + name + " has schema " + std::to_string(schema));
+        Fail(Cause::BadSchema, "class " + Cp1252ToUtf8(name) + " has schema " + std::to_string(schema));
     }
     loadedIndex.push_back(runtimeClass);
     return runtimeClass;
@@ -247,6 +257,10 @@ std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* expected) {
     if (objectDepth >= kMaxObjectDepth) {
         Fail(Cause::Malformed, "objects nested too deeply");
     }
+    if (objectsRead >= objectLimit) {
+        Fail(Cause::BadCount, "more objects than a file of its kind holds");
+    }
+    ++objectsRead;
     std::unique_ptr<CObject> object = runtimeClass->createObject();
     loadedIndex.push_back(nullptr);
     struct DepthGuard {
