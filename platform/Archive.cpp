@@ -41,8 +41,12 @@ void CArchive::Require(std::size_t count, std::size_t itemSize) const {
 }
 
 CArchive& CArchive::WriteRaw(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    output.insert(output.end(), bytes, bytes + size);
+    if (size == 0) {
+        return *this;
+    }
+    const std::size_t at = output.size();
+    output.resize(at + size);
+    std::memcpy(output.data() + at, data, size);
     return *this;
 }
 
@@ -54,11 +58,13 @@ void CArchive::ReadRaw(void* data, std::size_t size) {
     position += size;
 }
 
+// One insert a value: a climate year alone stores some hundred thousand of them.
 CArchive& CArchive::WriteLE(std::uint64_t value, int bytes) {
+    std::uint8_t little[8];
     for (int i = 0; i < bytes; ++i) {
-        output.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        little[i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
-    return *this;
+    return WriteRaw(little, static_cast<std::size_t>(bytes));
 }
 
 std::uint64_t CArchive::ReadLE(int bytes) {

@@ -1,5 +1,6 @@
 // Fuzz target of the XML parser: any bytes, read as a file would be (UTF-16LE or 8-bit), must
-// give a document with a clean status, and its tree must survive writing, reparsing and copying.
+// give a document with a clean status, and its tree must survive writing and reparsing, and copy
+// to a tree that compares equal.
 // (Hostile names such as "!--a" may write text that reads back differently; that is not checked.)
 #include "xml/XmlDoc.h"
 #include "xml/XmlFile.h"
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     XmlDoc again;
     again.LoadText(written);
     const std::unique_ptr<XmlElem> copy = root->Clone(nullptr);
-    copy->Compare(*root);
+    if (copy->Compare(*root) != 0) {
+        __builtin_trap();
+    }
     std::string plain;
     copy->Export(plain, true, false, XmlOutputKind::Utf8File, document.GetProlog());
     return 0;

@@ -1,0 +1,26 @@
+// Feeds arbitrary bytes, as an auto-save backup (the project's stored path, then its document), to
+// backup recovery. A backup that cannot be read must leave the open project as it was; a project
+// that is restored must store to bytes that load and store to the same bytes.
+#include "FuzzContext.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzzing::CProgramFileFuzzContext fuzz;
+    fuzz.Prepare(data, size);
+    CTERVAKDoc& document = fuzz.document;
+    const std::vector<std::uint8_t> before = document.StoreArchive();
+    if (!document.RestoreBackup(fuzz.path)) {
+        if (document.StoreArchive() != before) {
+            std::abort();
+        }
+        return 0;
+    }
+    const std::vector<std::uint8_t> stored = document.StoreArchive();
+    fuzz.Load(stored);
+    if (document.StoreArchive() != stored) {
+        std::abort();
+    }
+    return 0;
+}
