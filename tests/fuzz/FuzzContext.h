@@ -25,11 +25,13 @@
 #include "ui/UiContext.h"
 #include "xml/XmlDoc.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace fuzzing {
 
@@ -86,6 +88,24 @@ struct CProgramFuzzContext : CFuzzContext {
         document.Serialize(ar);
     }
 };
+
+// What every reader of a whole project must keep: `read` says whether the input was taken. One
+// that was not must leave the open project as it was; a project that was read must store to
+// bytes that load and store to the same bytes.
+template <class Read> void CheckProjectRead(CProgramFuzzContext& fuzz, Read read) {
+    const std::vector<std::uint8_t> before = fuzz.document.StoreArchive();
+    if (!read()) {
+        if (fuzz.document.StoreArchive() != before) {
+            std::abort();
+        }
+        return;
+    }
+    const std::vector<std::uint8_t> stored = fuzz.document.StoreArchive();
+    fuzz.Load(stored);
+    if (fuzz.document.StoreArchive() != stored) {
+        std::abort();
+    }
+}
 
 // The same for the readers the document drives from a file: each input is written to one file.
 struct CProgramFileFuzzContext : CProgramFuzzContext {

@@ -7,25 +7,17 @@
 #include "platform/Archive.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::CProgramFuzzContext fuzz;
-    CTERVAKDoc& document = fuzz.document;
     fuzz.Restart();
-    const std::vector<std::uint8_t> before = document.StoreArchive();
-    try {
-        fuzz.Load(std::span<const std::uint8_t>(data, size));
-    } catch (const CArchiveException&) {
-        if (document.StoreArchive() != before) {
-            std::abort();
+    fuzzing::CheckProjectRead(fuzz, [data, size] {
+        try {
+            fuzz.Load(std::span<const std::uint8_t>(data, size));
+            return true;
+        } catch (const CArchiveException&) {
+            return false;
         }
-        return 0;
-    }
-    const std::vector<std::uint8_t> stored = document.StoreArchive();
-    fuzz.Load(stored);
-    if (document.StoreArchive() != stored) {
-        std::abort();
-    }
+    });
     return 0;
 }

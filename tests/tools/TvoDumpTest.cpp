@@ -2,6 +2,7 @@
 #include "platform/Archive.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
+#include "platform/Text.h"
 #include "results/Header.h"
 #include "results/ResultFile.h"
 #include "results/Table.h"
@@ -87,12 +88,13 @@ Bytes SmallFile() {
     return ar.GetBytes();
 }
 
-// A file whose only item names a class "C<newline><ESC>[31m" that no program knows.
+// A file whose only item names a class that no program knows: "C<newline><ESC>[31m", then a
+// Windows-1252 "æ".
 Bytes FileWithHostileClassName() {
     CArchive ar;
     ar << kResultFileHeader << std::int32_t{1} << "Kontor";
     ar.WriteCount(1);
-    const std::uint8_t tag[] = {0xFF, 0xFF, 1, 0, 7, 0, 'C', '\n', 0x1B, '[', '3', '1', 'm'};
+    const std::uint8_t tag[] = {0xFF, 0xFF, 1, 0, 8, 0, 'C', '\n', 0x1B, '[', '3', '1', 'm', 0xE6};
     ar.WriteRaw(tag, sizeof tag);
     return ar.GetBytes();
 }
@@ -145,6 +147,7 @@ TEST_F(TvoDumpTest, RefusesFilesWithOneLineOfPrintableReason) {
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with("tvo-dump: " + PathOf("b.tvo").string() + ": ")) << run.err;
         EXPECT_EQ(LineCount(run.err), 1u) << run.err;
+        EXPECT_TRUE(IsValidUtf8(run.err)) << run.err;
         EXPECT_TRUE(std::none_of(run.err.begin(), run.err.end() - 1, [](char ch) {
             return static_cast<unsigned char>(ch) < 0x20;
         })) << run.err;
