@@ -25,6 +25,7 @@
 #include "results/ResultItemClasses.h"
 #include "services/ServiceClasses.h"
 #include "simulation/OlderRunRecords.h"
+#include "simulation/SimulationClasses.h"
 #include "ventilation/VentilationClasses.h"
 
 namespace {
@@ -71,6 +72,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CEvalChart::runtimeClass);
     registry.Register(CExpert::runtimeClass);
     RegisterOlderRunRecords(registry);
+    RegisterSimulationClasses(registry);
 }
 
 void RegisterProgramObjects(CAppContext& context) {
@@ -79,4 +81,5 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterEnvelopeReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterVentilationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    RegisterSimulationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
 }

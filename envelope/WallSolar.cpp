@@ -4,6 +4,7 @@
 
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
+#include "reference/SolarGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,9 @@
 namespace {
 
 // The constants as the run's single-precision arithmetic has them.
-constexpr float kRadiansPerDegree = 0.017453298f;
 constexpr float kPi = 3.1415927f;
 constexpr float kHalfPi = 1.5707963f;
 constexpr float kSouth = 180.0f; // [degrees]
-constexpr float kNoon = 12.0f;   // solar time [h]
 
 // The opaque terms: outer surface resistance [m²K/W], long-wave radiation coefficient [W/(m²K)]
 // and the mean difference between the air and the sky [K].
@@ -160,12 +159,7 @@ void CWall::AddSolarGain(IZoneRun& run, float gain) {
 // and minus it in the morning, brought into −π … π.
 CWall::CSunPosition CWall::LocateSun(const CRunClimateBlock& climate, std::size_t q) {
     const float psi = (kSouth - direction) * kRadiansPerDegree;
-    const float phi = climate.solarAzimuth[q];
-    const bool afternoon = climate.solarTime[q] > kNoon;
-    float gamma = afternoon ? psi + phi : psi - phi;
-    if (std::fabs(gamma) > kPi) {
-        gamma = afternoon ? psi + phi - 2.0f * kPi : psi - phi + 2.0f * kPi;
-    }
+    const float gamma = SunAzimuthFromPlane(psi, climate.solarAzimuth[q], climate.solarTime[q]);
     irradiance.relativeAzimuth = gamma;
     CSunPosition sun;
     sun.inFront = std::fabs(gamma) < kHalfPi;

@@ -1,4 +1,5 @@
-// model/ReportQueries.cpp: the value-axis step ladder, the load coverage and the curve colours of the reports.
+// model/ReportQueries.cpp: the value-axis step ladder, the load coverage and the curve colours of the
+// reports.
 #include "model/ReportQueries.h"
 
 #include <algorithm>
@@ -58,6 +59,26 @@ float GetLoadCoverage(std::span<const float> loads, float power) {
         total += load;
     }
     return total > 0.0f ? covered * 100.0f / total : 0.0f;
+}
+
+void FillLoadCoverage(std::span<const float> loads, std::span<float, kCoverageLevels> levels,
+                      std::span<float, kCoverageLevels> shares) {
+    float highest = 0.0f;
+    for (const float load : loads) {
+        highest = std::max(highest, load);
+    }
+    for (std::size_t k = 0; k < kCoverageLevels; ++k) {
+        levels[k] = highest * static_cast<float>(90 - 10 * static_cast<int>(k)) / 100.0f;
+        shares[k] = GetLoadCoverage(loads, levels[k]);
+    }
+}
+
+void CountPowerClasses(std::span<const float> powers, CPowerDurationClasses& classes) {
+    classes.counts.fill(0.0f);
+    for (const float power : powers) {
+        const auto bound = std::lower_bound(classes.bounds.begin(), classes.bounds.end(), power);
+        classes.counts[static_cast<std::size_t>(bound - classes.bounds.begin())] += 1.0f;
+    }
 }
 
 std::vector<COLORREF> ChartColours(std::span<const COLORREF> table, std::size_t count) {

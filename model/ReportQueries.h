@@ -2,6 +2,7 @@
 // the coverage of a heating load, and the colours of a chart's curves.
 #pragma once
 
+#include "model/ZoneRunState.h"
 #include "platform/Colour.h"
 
 #include <array>
@@ -17,11 +18,21 @@ float ChooseAxisStep(float range);
 // Σ min(power, load) × 100 ÷ Σ load [%]; 0 for a series without load.
 float GetLoadCoverage(std::span<const float> loads, float power);
 
+// The coverage levels of an hourly heating load series: level k is (90 − 10k) % of its highest
+// load [W], share k what that level covers of the series' energy [%].
+void FillLoadCoverage(std::span<const float> loads, std::span<float, kCoverageLevels> levels,
+                      std::span<float, kCoverageLevels> shares);
+
+// Counts each hour of `powers` [W] into the first class whose bound (ascending, already set) is
+// at or above its power, or into the last class above every bound [h].
+void CountPowerClasses(std::span<const float> powers, CPowerDurationClasses& classes);
+
 // The sixteen colours of the reports' curves, in the order the air-flow and window graphs give
 // them to their curves.
 inline constexpr std::array<COLORREF, 16> kCurveColours{
-    RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(0, 0, 255),   RGB(255, 255, 0), RGB(255, 0, 255), RGB(0, 255, 255),
-    RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(0, 0, 128),   RGB(128, 128, 0), RGB(128, 0, 128), RGB(0, 128, 128),
+    RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(0, 0, 255),   RGB(255, 255, 0),
+    RGB(255, 0, 255), RGB(0, 255, 255), RGB(128, 0, 0),   RGB(0, 128, 0),
+    RGB(0, 0, 128),   RGB(128, 128, 0), RGB(128, 0, 128), RGB(0, 128, 128),
     RGB(255, 0, 128), RGB(128, 255, 0), RGB(0, 128, 255), RGB(255, 255, 128)};
 
 // `count` colours for the curves of one chart: those of `table` first; the rest continue with

@@ -73,6 +73,11 @@ inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
 
+// The solar panel's messages.
+namespace SolarPanelMessage {
+inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
+} // namespace SolarPanelMessage
+
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
                                        kNoClimateLocationMessage,
@@ -106,7 +111,8 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kSupplyTempOrder,
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
-                                       EnvelopeMessage::kNoUnheatedZone});
+                                       EnvelopeMessage::kNoUnheatedZone,
+                                       SolarPanelMessage::kNoName});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -1,6 +1,8 @@
-// model/ZoneHourly.cpp: the zone's part of the year run's hourly text file, and its hourly electricity demand.
+// model/ZoneHourly.cpp: the zone's part of the year run's hourly text file, and its hourly electricity
+// demand.
 #include "model/Zone.h"
 
+#include "model/HourlyColumns.h"
 #include "model/HourlyTextFile.h"
 #include "model/Project.h"
 #include "model/ReportElements.h"
@@ -11,51 +13,8 @@
 
 namespace {
 
-constexpr float kWattsPerKilowatt = 1000.0f;
-
-// A column of the file: its flag, its title and the zone's series it shows (the outdoor
-// temperature, which the climate gives, has none). Temperatures have one decimal.
-struct CHourlyColumn {
-    int flag;
-    std::string_view title;
-    CHourlySeries CZoneHourlySeries::*series;
-    bool temperature;
-};
-
-// In the order of the file; the heating coil comes before the room cooling.
-constexpr std::array<CHourlyColumn, 13> kHourlyColumns{{
-    {0, "\tUtetemp. [°C]", nullptr, true},
-    {1, "\tLufttemp.[°C]", &CZoneHourlySeries::airTemp, true},
-    {2, "\tOp. temp.[°C]", &CZoneHourlySeries::operativeTemp, true},
-    {3, "\tTilluftstemp.[°C]", &CZoneHourlySeries::supplyTemp, true},
-    {4, "\tRomoppv.[W]", &CZoneHourlySeries::heatingPower, false},
-    {6, "\tVent.varme.[W]", &CZoneHourlySeries::heatingCoil, false},
-    {5, "\tRomkjøling [W]", &CZoneHourlySeries::coolingPower, false},
-    {7, "\tVent.kjøling [W]", &CZoneHourlySeries::coolingCoil, false},
-    {8, "\tSoltilskudd [W]", &CZoneHourlySeries::solarGain, false},
-    {9, "\tLuftmengde [m³/h]", &CZoneHourlySeries::extractFlow, false},
-    {10, "\tEffekt belysning [W]", &CZoneHourlySeries::lighting, false},
-    {11, "\tEffekt utstyr [W]", &CZoneHourlySeries::equipment, false},
-    {12, "\tEffekt vifter [W]", &CZoneHourlySeries::fanPower, false},
-}};
-
-// The solar panels' production and the zone's electricity demand, two columns.
-constexpr int kSolarPanelFlag = 13;
-constexpr std::string_view kSolarPanelTitles = "\tProduksjon solcellepaneler [W]\tEffektbehov el. [W]";
-
 bool WithSolarColumns(const IYearReportRun& run, int solarPanels) {
-    return solarPanels != 0 && run.GetHourlyFlag(kSolarPanelFlag) != 0;
-}
-
-// The panels' production in hour `hour` of the year [kWh].
-float SolarProduction(const IYearReportRun& run, int hour) {
-    float production = 0.0f;
-    for (const CInputPage* panel : run.GetSolarPanels()) {
-        if (const auto* report = dynamic_cast<const ISolarPanelReport*>(panel)) {
-            production += report->GetHourlyProduction(hour);
-        }
-    }
-    return production;
+    return solarPanels != 0 && run.GetHourlyFlag(kSolarPanelHourlyFlag) != 0;
 }
 
 } // namespace
@@ -71,21 +30,21 @@ void CZone::WriteHourlyValues(const IYearReportRun& run, CHourlyTextFile& file, 
 }
 
 std::string CZone::WriteHourlyHeader(const IYearReportRun& run, int solarPanels) const {
-    std::string line = "Måned\tDag\tTime";
+    std::string line(kHourlyTitleStart);
     for (const CHourlyColumn& column : kHourlyColumns) {
         if (run.GetHourlyFlag(column.flag) != 0) {
             line += column.title;
         }
     }
     if (WithSolarColumns(run, solarPanels)) {
-        line += kSolarPanelTitles;
+        line += kSolarPanelHourlyTitles;
     }
     return line + "\n";
 }
 
 // Each value is followed by a tab, the last one too.
 std::string CZone::WriteHourlyRow(const IYearReportRun& run, int solarPanels, int day, int hour) const {
-    std::string row = FormatString("%d\t%d\t%d\t", MonthNumberOfDay(day), DayOfMonth(day), hour);
+    std::string row = FormatHourlyRowStart(day, hour);
     const int hourOfYear = day * kHoursPerDay + hour;
     const auto index = static_cast<std::size_t>(hourOfYear);
     for (const CHourlyColumn& column : kHourlyColumns) {
@@ -98,10 +57,10 @@ std::string CZone::WriteHourlyRow(const IYearReportRun& run, int solarPanels, in
         } else if (hourlySeries != nullptr && index < kHoursPerYear) {
             value = ((*hourlySeries).*column.series)[index];
         }
-        row += column.temperature ? FormatDecimalComma("%.1f\t", value) : FormatNumber("%.0f\t", value);
+        row += FormatHourlyValue(column, value);
     }
     if (WithSolarColumns(run, solarPanels)) {
-        row += FormatNumber("%.0f\t", SolarProduction(run, hourOfYear) * kWattsPerKilowatt);
+        row += FormatNumber("%.0f\t", SolarPanelProduction(run, hourOfYear) * kWattsPerKilowatt);
         row += FormatNumber("%.0f\t", GetHourlyValue(hourOfYear) * kWattsPerKilowatt);
     }
     return row + "\n";
@@ -136,7 +95,8 @@ float CZone::GetHourlyValue(int hourOfYear) const {
     if (factors == nullptr) {
         return base / kWattsPerKilowatt;
     }
-    return (factors->GetElFactorCoolingCoil() * s.coolingCoil[h] + factors->GetElFactorRoomCooling() * s.coolingPower[h] +
+    return (factors->GetElFactorCoolingCoil() * s.coolingCoil[h] +
+            factors->GetElFactorRoomCooling() * s.coolingPower[h] +
             factors->GetElFactorTapWater() * tapWater + factors->GetElFactorHeatingCoil() * heatingCoil +
             factors->GetElFactorRoomHeating() * roomHeating + base) /
            kWattsPerKilowatt;

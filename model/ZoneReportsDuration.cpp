@@ -36,7 +36,8 @@ struct CDurationCurve {
 
 // From the highest class that holds hours down: the first point lies at 0 hours and that class's
 // upper bound; each class below adds its hours. The walk ends once `limit` hours are reached.
-CDurationCurve TemperatureDuration(std::string_view name, const CTemperatureHistogram& histogram, float limit) {
+CDurationCurve TemperatureDuration(std::string_view name, const CTemperatureHistogram& histogram,
+                                   float limit) {
     CDurationCurve curve{std::string(name), {}, {}};
     int start = kTemperatureClasses - 1;
     while (start >= 1 && !(histogram[static_cast<std::size_t>(start - 1)] > 0.0f)) {
@@ -133,21 +134,22 @@ std::unique_ptr<CGraph> CZone::MakeTemperatureDurationGraph(const IYearReportRun
     const CRange y = TemperatureRange(curves);
     const float span = y.maximum - y.minimum;
     const float yStep = span > 60.0f ? 4.0f : span > 30.0f ? 2.0f : 1.0f;
-    return MakeDurationGraph("Årlig temperaturvarighet", kTemperatureAxisTitle, curves, kTemperaturePlotHeight,
-                             {0.0f, 10000.0f}, y, 1000.0f, yStep);
+    return MakeDurationGraph("Årlig temperaturvarighet", kTemperatureAxisTitle, curves,
+                             kTemperaturePlotHeight, {0.0f, 10000.0f}, y, 1000.0f, yStep);
 }
 
 std::unique_ptr<CGraph> CZone::MakeOccupiedDurationGraph() const {
     const float occupied = yearResults.occupiedHours;
     const std::vector<CDurationCurve> curves{
-        TemperatureDuration("Varighet lufttemperatur (i arbeidstiden)", yearResults.occupiedAirHours, occupied),
-        TemperatureDuration("Varighet operativ temperatur (i arbeidstiden)", yearResults.occupiedOperativeHours,
-                            occupied)};
+        TemperatureDuration("Varighet lufttemperatur (i arbeidstiden)", yearResults.occupiedAirHours,
+                            occupied),
+        TemperatureDuration("Varighet operativ temperatur (i arbeidstiden)",
+                            yearResults.occupiedOperativeHours, occupied)};
     const float end = occupied + occupied / 8.0f;
     const CRange y = TemperatureRange(curves);
     const float yStep = y.maximum - y.minimum > 40.0f ? 2.0f : 1.0f;
-    return MakeDurationGraph("Årlig temperaturvarighet i arbeidstiden", kTemperatureAxisTitle, curves, kPlotHeight,
-                             {0.0f, end}, y, OccupiedTimeStep(end), yStep);
+    return MakeDurationGraph("Årlig temperaturvarighet i arbeidstiden", kTemperatureAxisTitle, curves,
+                             kPlotHeight, {0.0f, end}, y, OccupiedTimeStep(end), yStep);
 }
 
 // One curve per kind of heating and cooling the zone has, in the order of the classes; beyond
@@ -186,16 +188,10 @@ void CZone::ComputeLoadCoverage() {
         return;
     }
     std::vector<float> loads(kHoursPerYear);
-    float highest = 0.0f;
     for (std::size_t h = 0; h < loads.size(); ++h) {
         loads[h] = hourlySeries->heatingPower[h] + hourlySeries->heatingCoil[h];
-        highest = std::max(highest, loads[h]);
     }
-    for (std::size_t k = 0; k < kCoverageLevels; ++k) {
-        const float level = highest * static_cast<float>(90 - 10 * static_cast<int>(k)) / 100.0f;
-        yearResults.coveragePower[k] = level;
-        yearResults.coverageShare[k] = GetLoadCoverage(loads, level);
-    }
+    FillLoadCoverage(loads, yearResults.coveragePower, yearResults.coverageShare);
 }
 
 // Whole kilowatts from a first level of 10 kW; a year without heating load has no shares to show.
@@ -208,9 +204,11 @@ std::unique_ptr<CTable> CZone::MakeLoadCoverageTable() {
     for (std::size_t k = 0; k < kCoverageLevels; ++k) {
         const double kilowatts = yearResults.coveragePower[k] / kWattsPerKilowatt;
         const double percent = 90 - 10 * static_cast<int>(k);
-        labels.push_back(wholeKilowatts ? FormatString("%.0f kW (%.0f %%)", kilowatts, percent)
-                                        : WithDecimalComma(FormatString("%.1f kW (%.0f %%)", kilowatts, percent)));
-        cells.push_back(anyLoad ? FormatString("%.0f %%", static_cast<double>(yearResults.coverageShare[k])) : "-");
+        labels.push_back(wholeKilowatts
+                             ? FormatString("%.0f kW (%.0f %%)", kilowatts, percent)
+                             : WithDecimalComma(FormatString("%.1f kW (%.0f %%)", kilowatts, percent)));
+        cells.push_back(anyLoad ? FormatString("%.0f %%", static_cast<double>(yearResults.coverageShare[k]))
+                                : "-");
     }
     labels.emplace_back("Nødvendig effekt til oppvarming av tappevann er ikke inkludert");
     cells.emplace_back("-");

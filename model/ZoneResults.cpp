@@ -2,6 +2,7 @@
 // records and hours, hourly series, and the power classes of the load-duration curves.
 #include "model/Zone.h"
 
+#include "model/ReportQueries.h"
 #include "model/ZoneRun.h"
 
 #include <algorithm>
@@ -17,18 +18,6 @@ constexpr float kPowerClassDivisions = 28.0f;
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
-}
-
-// Class 0 below −30 °C, class k for [k − 31, k − 30) °C, class 100 from 69 °C up (and for a
-// value that is no number). Both bounds are whole degrees, so the sum in double is exact.
-std::size_t TemperatureClass(float t) {
-    if (!(t < 69.0f)) {
-        return kTemperatureClasses - 1;
-    }
-    if (t < -30.0f) {
-        return 0;
-    }
-    return static_cast<std::size_t>(std::floor(static_cast<double>(t) + 30.0)) + 1;
 }
 
 // The state curves the next day of a year run starts from.
@@ -62,8 +51,7 @@ void ClearSeries(CZoneHourlySeries& s) {
     }
 }
 
-// Bound k is k × P ÷ 28 of the highest power P; each hour counts in the first class whose bound
-// is at or above its power, or in the last class above all bounds.
+// Bound k is k × P ÷ 28 of the highest power P.
 void ClassifyPowers(const CHourlySeries& powers, CPowerDurationClasses& classes) {
     float highest = 0.0f;
     for (const float power : powers) {
@@ -72,11 +60,7 @@ void ClassifyPowers(const CHourlySeries& powers, CPowerDurationClasses& classes)
     for (std::size_t k = 0; k < classes.bounds.size(); ++k) {
         classes.bounds[k] = static_cast<float>(k) * highest / kPowerClassDivisions;
     }
-    classes.counts.fill(0.0f);
-    for (const float power : powers) {
-        const auto bound = std::lower_bound(classes.bounds.begin(), classes.bounds.end(), power);
-        classes.counts[static_cast<std::size_t>(bound - classes.bounds.begin())] += 1.0f;
-    }
+    CountPowerClasses(powers, classes);
 }
 
 // The ventilation elements' sums of one quarter hour that the energy and the balance take.
@@ -102,6 +86,18 @@ CVentilationQuarter SumQuarter(const std::vector<IZoneVentilationRun*>& elements
 }
 
 } // namespace
+
+// Class 0 below −30 °C, class k for [k − 31, k − 30) °C, class 100 from 69 °C up (and for a
+// value that is no number). Both bounds are whole degrees, so the sum in double is exact.
+std::size_t TemperatureClass(float t) {
+    if (!(t < 69.0f)) {
+        return kTemperatureClasses - 1;
+    }
+    if (t < -30.0f) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::floor(static_cast<double>(t) + 30.0)) + 1;
+}
 
 // The hourly series are made once and then kept with the zone: no later run allocates them.
 void CZone::ClearYearResults() {
@@ -186,10 +182,12 @@ void CZone::AddToBuildingProfiles(CBuildingDayProfiles& profiles) const {
             profiles.cooling[i] += stepArrays.coolingPower[i];
         }
         if (runFlags.hasHeatingCoil != 0) {
-            profiles.heatingCoil[i] += SumVentilation(&CVentilationDayArrays::heatingCoil, i, &IZoneVentilationRun::HasCoil);
+            profiles.heatingCoil[i] +=
+                SumVentilation(&CVentilationDayArrays::heatingCoil, i, &IZoneVentilationRun::HasCoil);
         }
         if (runFlags.hasCoolingCoil != 0) {
-            profiles.coolingCoil[i] += SumVentilation(&CVentilationDayArrays::coolingCoil, i, &IZoneVentilationRun::HasCoil);
+            profiles.coolingCoil[i] +=
+                SumVentilation(&CVentilationDayArrays::coolingCoil, i, &IZoneVentilationRun::HasCoil);
         }
     }
 }
@@ -370,8 +368,9 @@ void CZone::StoreHourlyVentilation(int month, int h, std::size_t hour) {
 }
 
 void CZone::ClearDayArrays() {
-    for (CDayCurve* array : {&stepArrays.heatingPower, &stepArrays.coolingPower, &stepArrays.solarGain,
-                             &stepArrays.fanHeat, &stepArrays.infiltrationLoss, &stepArrays.ventilationLoss}) {
+    for (CDayCurve* array :
+         {&stepArrays.heatingPower, &stepArrays.coolingPower, &stepArrays.solarGain, &stepArrays.fanHeat,
+          &stepArrays.infiltrationLoss, &stepArrays.ventilationLoss}) {
         array->fill(0.0f);
     }
     for (CDayCurve& array : stepArrays.gainCategory) {

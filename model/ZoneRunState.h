@@ -5,6 +5,7 @@
 #include "model/Schedule.h"
 
 #include <array>
+#include <cstddef>
 
 // The network's divisions: a node or path without conductance (or a layer without capacity)
 // contributes nothing rather than an infinity.
@@ -234,6 +235,8 @@ struct CMonthTemperatureBlock {
 // k − 30 °C, class 100 from 69 °C up.
 inline constexpr int kTemperatureClasses = 101;
 using CTemperatureHistogram = std::array<float, kTemperatureClasses>;
+// The class of temperature `t` [°C]; a value that is no number counts in the top class.
+std::size_t TemperatureClass(float t);
 
 // Hours of the year per power class: class k holds the hours whose power is above bound k − 1
 // and at most bound k; the last count those above every bound.

@@ -67,3 +67,13 @@ float SignedAzimuthDegrees(const CSolarPosition& sun) {
     const float degrees = sun.azimuth / kRadiansPerDegree;
     return wrapped < 0 ? -degrees : degrees;
 }
+
+float SunAzimuthFromPlane(float planeAzimuth, float sunAzimuth, float solarTime) {
+    constexpr float kNoon = 12.0f; // [h]
+    const bool afternoon = solarTime > kNoon;
+    const float gamma = afternoon ? planeAzimuth + sunAzimuth : planeAzimuth - sunAzimuth;
+    if (std::fabs(gamma) <= kPi) {
+        return gamma;
+    }
+    return afternoon ? gamma - 2.0f * kPi : gamma + 2.0f * kPi;
+}

@@ -55,3 +55,9 @@ CClearSkyRadiation ClearSkyRadiation(const CSolarPosition& sun, float transmissi
 // The azimuth as hourly climate data store it [°]: from south, negative before solar noon, so that
 // azimuth / 15 + 12 approximates the solar time.
 float SignedAzimuthDegrees(const CSolarPosition& sun);
+
+// The sun's azimuth from the normal of a plane that faces `planeAzimuth` from south, positive
+// toward east [rad], for the sun's azimuth magnitude from south `sunAzimuth` [rad] at solar time
+// `solarTime` [h]: the sun's azimuth counts positive after solar noon, and the result is brought
+// into −π … π by one turn.
+float SunAzimuthFromPlane(float planeAzimuth, float sunAzimuth, float solarTime);

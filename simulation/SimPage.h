@@ -1,0 +1,180 @@
+// simulation/SimPage.h: the base of every simulation run: its run state, the start, the stepping from idle
+// time, the result file and the start of the viewer.
+#pragma once
+
+#include "app/RunningSimulation.h"
+#include "model/Expert.h"
+#include "model/InputPage.h"
+#include "model/ZoneRun.h"
+#include "platform/MessageBox.h"
+#include "reference/ClimateRun.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CClimate;
+class CProject;
+class CTextLineReader;
+class CZone;
+class IRunHost;
+class IRunProgress;
+struct CResultFile;
+
+// What the runs show of their own.
+inline constexpr std::string_view kResultFileErrorText =
+    "Kan ikke lagre resultatfilen; simuleringen avbrytes.";
+inline constexpr std::string_view kRunAlreadyRunningText = "En simulering kjører allerede.";
+inline constexpr std::string_view kNoClimateLocationText = "Ingen klimasted er valgt.";
+// The viewer program's name beside the main program, when no setting names another.
+inline constexpr std::string_view kViewerProgramName = "tervak-viewer";
+
+// A run element of the project tree: the common base of the design summer and winter days and of
+// the year run with the runs built on it. The run state lives in the same object as the settings:
+// a run does not own the building; it points to the project's zones, climate element, energy
+// supply and (year runs) solar panels, and every element computes its own share of a step when
+// the run calls it. Elements read the run through IZoneRun; queries that do not concern a kind of
+// run answer 0 here and are overridden by the runs they concern.
+//
+// Calling order: Start once (after the input check found no errors), then Step(1) from every idle
+// call until it returns 0. The first Step prepares the run (Init) and advances no time; the Step
+// that reaches 100 % writes the result file and starts the viewer; the common end of a step then
+// restores the accepted measures and closes the progress display.
+//
+// Owns: its settings, the progress display while it runs. Points to (not owned): the host that
+// started it, the zones and other items of the run, the climate element and the energy supply.
+//
+// Sources: SimPage.cpp (construction, start, common end of a step, measures, IZoneRun answers),
+// SimPageOutput.cpp (result file and viewer), SimPageStorage.cpp (archive and clipboard text).
+class CSimPage : public CInputPage, public IZoneRun, public IRunningSimulation {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Construction, start, common end of a step, measures (SimPage.cpp)
+    // Dynamic creation: no document, no parent, type 0, no result flags.
+    CSimPage();
+    // A run of `type` with `flagCount` result flags, all on, and an empty output path; only
+    // recorded as the parent's child (the creator hands it to the parent).
+    CSimPage(IElementDocument* document, CInputPage* parent, int type, int flagCount);
+    ~CSimPage() override;
+
+    // Starts the run: refused with kRunAlreadyRunningText while `host` steps another run; with
+    // auto-save on, the project is saved first and a failed or cancelled save starts nothing.
+    // Then the progress display opens and the run registers with `host`, which must outlive it.
+    void Start(IRunHost& host);
+    // The common end of every step, which each run's Step calls last: shows the percentage; while
+    // the run is neither cancelled nor at 100 % it wants more steps (1). Otherwise it restores the
+    // accepted measures when bit 0 of `restore` is set, closes the progress display and gives 0.
+    int Step(int restore) override;
+    // Prepares the run; false when it cannot step (the run then ends at once). The base prepares
+    // nothing.
+    virtual bool Init();
+    // Lets every measure of the project give the model elements their own values back.
+    void RestoreAcceptedMeasures();
+    // 1 when zones and components take the building category's standard values.
+    virtual int UsesStandardValues() const;
+
+    // Result file and viewer (SimPageOutput.cpp)
+    // Lets the run fill the file (WriteOutput) and saves it at the output path beside it and
+    // renamed into place; then starts the viewer on it. A failed save shows kResultFileErrorText,
+    // leaves an older file untouched and starts no viewer: false.
+    bool WriteResultFile();
+    // The file's content: zone count and sections. The base writes none.
+    virtual void WriteOutput(CResultFile& file);
+    // "Files"/"Viewer File", else its machine-wide value, else kViewerProgramName beside the
+    // running program.
+    std::filesystem::path GetViewerPath() const;
+
+    // Archive and clipboard text (SimPageStorage.cpp)
+    // The base part, the result flags as a byte array, the output path. Loading resizes the
+    // flags to the run's count; missing ones are on.
+    void Serialize(CArchive& ar) override;
+    // The count of result flags, each flag, the output path, one per line.
+    void WriteText(std::string& text) override;
+    // The same back; flags beyond the run's count are read and ignored. False when malformed.
+    bool ReadText(std::string_view& text) override;
+
+    // Settings
+    const std::string& GetOutputPath() const { return outputPath; }
+    void SetOutputPath(std::string path) { outputPath = std::move(path); }
+    const std::vector<std::uint8_t>& GetResultFlags() const { return resultFlags; }
+    // Flag `index` on (nonzero) or off; an index outside the flags changes nothing.
+    void SetResultFlag(int index, int on);
+
+    // Run state
+    int IsInitialised() const { return initialised; }
+    int GetPercent() const { return percent; }
+    int GetIteration() const { return iteration; }
+    int GetDoneSteps() const { return doneSteps; }
+    int GetTotalSteps() const { return totalSteps; }
+    const std::vector<CZone*>& GetRunZones() const { return zones; }
+    const std::vector<CInputPage*>& GetOtherItems() const { return otherItems; }
+    CClimate* GetClimateElement() const { return climate; }
+    CInputPage* GetEnergySupply() const { return energySupply; }
+
+    // IZoneRun: the answers every run shares (SimPage.cpp)
+    CRunClimateBlock& GetClimateBlock() override { return climateBlock; }
+    int GetQuarterIndex() const override { return quarterHour; }
+    int GetRunMonth() const override { return month; }
+    int GetDay() const override { return day; }
+    int GetYearDay() const override;
+    int GetNumberOfDays() const override { return numberOfDays; }
+    int GetDayType() const override;
+    float GetMetabolism() const override;
+    float GetClothing() const override;
+    const CRunExpertValues& GetExpertValues() const override { return expertValues; }
+    int IsPowerLimited() const override;
+    int IsWithoutSun() const override;
+    int UsesConstantInternalGains() const override;
+    float GetConstantInternalGain() const override;
+    int IsDaylightSaving(int month) const override;
+    int IsLightingPowerGiven() const override;
+    float GetLightingPower() const override;
+    int GetOptionFlag() const override;
+    CBuildingDayProfiles* GetBuildingDayProfiles() override;
+
+protected:
+    // The document's project; null without a document or project.
+    CProject* GetProject() const;
+    // Shows `text` through the host of the current start; nothing without one.
+    void ShowRunMessage(const std::string& text, MessageIcon icon) const;
+    // Ends the run at once as the common end does at 100 %.
+    int EndRun(int restore);
+    // Reads `count` flag lines into `flags`; lines beyond the flags are read and ignored. False
+    // for a negative count or a line that is no number.
+    static bool ReadFlags(CTextLineReader& reader, int count, std::vector<std::uint8_t>& flags);
+    // The document's expert values into the run, and its climate element and energy supply.
+    void TakeDocumentValues();
+    // The project's zones, in project order.
+    void CollectZones();
+
+    // Stored fields
+    std::string outputPath;                // of the result file
+    std::vector<std::uint8_t> resultFlags; // nonzero: the report item of that index is shown
+
+    // Run state
+    int initialised = 0;                    // set by Init; the first Step only prepares
+    int percent = 0;                        // 0–100
+    int quarterHour = 0;                    // of the day, 0–95 (96 only at the end of a day)
+    int month = 0;                          // 0–11
+    int designDayFlag = 0;                  // the design-day runs' own
+    int iteration = 0;                      // pass over the zones within one step
+    int totalSteps = 0;                     // of the whole run
+    int doneSteps = 0;                      // completed
+    int day = 0;                            // design days: day of the run; year: day of the month, 0-based
+    int numberOfDays = 0;                   // the design-day runs' own
+    CRunClimateBlock climateBlock;          // the current day's climate, filled by the climate provider
+    CRunExpertValues expertValues;          // copied from the document at the start of the run
+    std::unique_ptr<IRunProgress> progress; // while the run is registered
+
+    // Links (not owned)
+    std::vector<CZone*> zones;           // the zones of the run, in project order
+    std::vector<CInputPage*> otherItems; // stepped after the zones: the year run's solar panels
+    CInputPage* energySupply = nullptr;  // the project's, when it has one
+    CClimate* climate = nullptr;         // the document's climate element
+    IRunHost* host = nullptr;            // the program that started the run, while it runs
+};

@@ -1,0 +1,196 @@
+// simulation/YearSimulation.h: the year run: 365 days of the whole building in quarter-hour steps, its
+// settings, result file and hourly text file.
+#pragma once
+
+#include "model/BuildingTotals.h"
+#include "model/ReportRun.h"
+#include "model/ZoneRunState.h"
+#include "reference/ClimateRun.h"
+#include "simulation/SimPage.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CElementMakers;
+class CElementXmlReaders;
+class CHourlyTextFile;
+class CXmlReadContext;
+class XmlElem;
+
+// What the hourly text file shows of its own.
+inline constexpr std::string_view kHourlyFileSavedText = "Timeverdier er lagret i tekstfilen %s";
+inline constexpr std::string_view kHourlyFileErrorText = "Kan ikke lage tekstfilen med timeverdier (%s)";
+
+// The year run ("Årssimulering", type code 21, XML tag "yearsim") and the base of the energy-label,
+// evaluation, profitability and passive-house runs. One step is one quarter hour of the whole
+// building: the climate moves on, every zone steps (zones joined by zone connections up to 30
+// passes), the solar panels step, and day and month boundaries call their hooks. At 100 % it
+// writes the result file and, when asked, the hourly text file.
+//
+// Owns: its settings, the outdoor-temperature classes, the building's day profiles and the
+// building totals (filled after the last step). Points to (not owned): what CSimPage points to.
+//
+// Sources: YearSimulation.cpp (construction, settings, registration), YearSimulationStep.cpp
+// (preparation, the quarter-hour step, day and month boundaries), YearSimulationOutput.cpp (result
+// file), YearSimulationHourly.cpp (hourly text file), YearSimulationStorage.cpp (archive layouts,
+// clipboard text), YearSimulationXml.cpp (project XML), YearSimulationTotals.cpp (building totals).
+class CYearSimulation : public CSimPage, public IYearClimateRun, public IYearReportRun {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    static constexpr int kResultFlagCount = 17;
+    static constexpr int kHourlyFlagCount = 14;
+    static constexpr int kMaxPasses = 30; // passes over connected zones in one step
+    static constexpr int kStepsPerYear = kDaysPerYear * kQuartersPerDay;
+
+    // Construction, settings, registration (YearSimulation.cpp)
+    // Dynamic creation: no document, no parent, the defaults.
+    CYearSimulation();
+    // "Årssimulering" with output path "aarssimulering.tvo", hourly export off to
+    // "timeverdier.txt", all flags on; only recorded as the parent's child.
+    CYearSimulation(IElementDocument* document, CInputPage* parent);
+    // A new run with the defaults at the end of `parent`'s children.
+    static CYearSimulation& Create(IElementDocument* document, CInputPage& parent);
+    ~CYearSimulation() override;
+    // No checks of its own: 0.
+    int Validate(CErrorList& errors, int mode) override;
+    int GetHourlyExport() const { return hourlyExport; }
+    void SetHourlyExport(int on) { hourlyExport = on != 0 ? 1 : 0; }
+    const std::string& GetHourlyTextPath() const { return hourlyTextPath; }
+    void SetHourlyTextPath(std::string path) { hourlyTextPath = std::move(path); }
+    const std::vector<std::uint8_t>& GetHourlyFlags() const { return hourlyFlags; }
+    // Flag `index` on (nonzero) or off; an index outside the flags changes nothing.
+    void SetHourlyFlag(int index, int on);
+    // The run's presence flags, taken from the zones after their year preparation.
+    int HasRoomHeating() const { return hasHeating; }
+    int HasRoomCooling() const { return hasCooling; }
+    int HasHeatingCoils() const { return hasHeatingCoil; }
+    int HasCoolingCoils() const { return hasCoolingCoil; }
+    // The project-XML reader of "yearsim" below the project, and the clipboard maker.
+    static void RegisterXmlReader(CElementXmlReaders& readers);
+    static void RegisterMaker(CElementMakers& makers);
+
+    // Preparation, the quarter-hour step, day and month boundaries (YearSimulationStep.cpp)
+    // Expert values, climate and energy supply, counters, the climate's year values, measures,
+    // zones and solar panels prepared; false when the climate has no location to run on.
+    bool Init() override;
+    // The first call prepares; every further one advances one quarter hour, and the step that
+    // reaches 100 % writes the files. Then the common end of CSimPage.
+    int Step(int restore) override;
+    // 1 in April to October.
+    int IsDaylightSaving(int month) const override;
+
+    // Result file (YearSimulationOutput.cpp)
+    // One zone: its section alone; several: "Alle soner" first, then one section per zone.
+    void WriteOutput(CResultFile& file) override;
+    // The whole building's section "Alle soner": its page header.
+    void BuildBuildingResults(CResultList& items, const std::string& sectionName);
+
+    // Hourly text file (YearSimulationHourly.cpp)
+    // Writes the file at the hourly text path and tells whether it was saved.
+    void WriteHourlyTextFile();
+    // The header, the building's part (two or more zones) and every zone's part.
+    void WriteHourlyValues(CHourlyTextFile& file) const;
+    // The column-title line of the building's part.
+    std::string WriteHourlyHeader() const;
+    // One row of the building's part: day 0–364, hour 0–23.
+    std::string FormatHourlyRow(int day, int hour) const;
+
+    // Archive layouts, clipboard text (YearSimulationStorage.cpp)
+    // Stores the current layout, or version 5.012's while the document saves for it; loads every
+    // older layout and brings its flags up to the current meaning.
+    void Serialize(CArchive& ar) override;
+    void WriteText(std::string& text) override;
+    // Also takes the child-count line that follows the run's own part.
+    bool ReadText(std::string_view& text) override;
+
+    // Project XML (YearSimulationXml.cpp)
+    // Base attributes, the hourly flags when the hourly export is on, the result flags. The
+    // paths are not written.
+    std::unique_ptr<XmlElem> WriteXml() override;
+    // The run is not part of the version-7 export.
+    std::unique_ptr<XmlElem> WriteXmlV7() override;
+    // Identity and flags; the paths keep their defaults: 1.
+    int ReadXml(const XmlElem& element);
+
+    // Building totals (YearSimulationTotals.cpp)
+    // Net energy by post, floor area, extract-air heat-pump sums, then the key figures.
+    void CollectBuildingTotals();
+    // The solar-panel balance against the building's electricity need.
+    void ComputeSolarPanelBalance();
+    // The load-duration bounds and counts of the series whose presence flag is set.
+    void ComputeLoadDurationClasses();
+    // The heating power levels of 90 % … 10 % of the highest and the energy shares they cover.
+    void ComputeLoadCoverage();
+    // Room-heating plus heating-coil power of the building in hour 0–8759 [W].
+    float GetBuildingHeatingPower(int hour) const;
+
+    // IZoneRun and IYearClimateRun: one override serves both.
+    CRunClimateBlock& GetClimateBlock() override { return climateBlock; }
+    int GetQuarterIndex() const override { return quarterHour; }
+    int GetRunMonth() const override { return month; }
+    RunKind GetRunKind() const override { return RunKind::Year; }
+    int GetYearDay() const override { return yearDay; }
+    CBuildingDayProfiles* GetBuildingDayProfiles() override { return &dayProfiles; }
+
+    // IYearClimateRun
+    float GetClockHour() const override { return clockHour; }
+    void SetYearExtremes(float januaryMinTemp, float julyMaxTemp, float julyMaxHumidityRatio) override;
+    bool IsPassiveHouseRun() const override { return false; }
+
+    // IYearReportRun (YearSimulationOutput.cpp)
+    int GetReportOption(int index) const override;
+    const std::string& GetRunName() const override { return GetNameText(); }
+    CHeaderSource GetHeaderSource() const override;
+    const CClimate* GetClimate() const override { return climate; }
+    std::span<CInputPage* const> GetSolarPanels() const override { return otherItems; }
+    void BuildKeyFigureTables(CResultList& results) override;
+    const CTemperatureHistogram& GetOutdoorTemperatureClasses() const override { return temperatureClasses; }
+    int GetHourlyFlag(int index) const override;
+    std::unique_ptr<CBarChart> BuildMonthlyBarChart() override;
+    std::unique_ptr<CTable> BuildSolarPanelTable() override;
+    const CBuildingTotals& GetBuildingTotals() const override { return totals; }
+
+protected:
+    // YearSimulationStep.cpp
+    // Measures, zones and solar panels prepare for the run; the presence flags follow the zones.
+    void PrepareElements(int normative);
+    // One quarter hour: climate, zones, panels, outdoor class, clock and percentage.
+    void StepQuarterHour();
+    // The passes over the zones, at most kMaxPasses.
+    void StepZones();
+    // The quarter hour counted; at the end of a day the zones accumulate it and the next day
+    // (and month) begins.
+    void AdvanceClock();
+    void StartNextDay();
+    // The presence flags from the prepared zones.
+    void TakePresenceFlags();
+    // YearSimulationHourly.cpp: `series` summed over the zones in hour 0–8759.
+    float SumZoneSeries(CHourlySeries CZoneHourlySeries::*series, int hourOfYear) const;
+    // YearSimulationStorage.cpp: the layouts after the base part and the result flags.
+    void LoadLayout(CArchive& ar);
+
+    // Stored fields
+    int hourlyExport = 0;                  // 1: the hourly text file follows the result file
+    std::string hourlyTextPath;            // of the hourly text file
+    std::vector<std::uint8_t> hourlyFlags; // 14 columns of the hourly text file
+
+    // Run state
+    CTemperatureHistogram temperatureClasses{}; // outdoor hours per class of 1 K [h]
+    int yearDay = 0;                            // 0–364
+    float clockHour = 0;                        // 0, 0.25 … 23.75 [h]
+    float januaryMinTemp = 0;                   // set by the climate at initialisation [°C]
+    float julyMaxTemp = 0;                      // [°C]
+    float julyMaxHumidityRatio = 0;             // [g/kg]
+    int hasCoolingCoil = 0;                     // presence flags of the run's zones
+    int hasCooling = 0;
+    int hasHeatingCoil = 0;
+    int hasHeating = 0;
+    CBuildingDayProfiles dayProfiles; // the zones' powers of the current day [W]
+    CBuildingTotals totals;           // after the last step
+};
