@@ -2,6 +2,7 @@
 // validation, global change and measures.
 #include "envelope/ConstrPage.h"
 
+#include "envelope/Opening.h"
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
@@ -17,6 +18,9 @@ constexpr std::string_view kOwnValue = "Egendefinert";
 // Inner surface resistances [m²K/W]: a floor's heat flows downwards.
 constexpr float kFloorSurfaceResistance = 0.13f;
 constexpr float kSurfaceResistance = 0.17f;
+
+// Global changes of constructions.
+constexpr int kConstructionKind = 1;
 
 std::string NameOf(const CDatabaseItem* item) {
     return item != nullptr ? item->GetName() : std::string();
@@ -129,6 +133,28 @@ std::string CConstrPage::GetLayerLabel() const {
     return data.ownLayer != 0 ? std::string(kOwnValue) : GetLayerName();
 }
 
+float CConstrPage::GetOpeningsArea() const {
+    float openings = 0.0f;
+    for (const auto& child : GetChildren()) {
+        if (const auto* opening = dynamic_cast<const IEnvelopeOpening*>(child.get())) {
+            openings += opening->GetOpeningArea();
+        }
+    }
+    return openings;
+}
+
+float CConstrPage::GetAreaLessOpenings() const {
+    float net = area - GetOpeningsArea();
+    const CInputPage* parent = GetParent();
+    if (parent != nullptr && parent->GetType() == ElementType::Measure) {
+        const auto* model = dynamic_cast<const CConstrPage*>(GetMeasure());
+        if (model != nullptr && model->GetType() == GetType()) {
+            net -= model->GetOpeningsArea();
+        }
+    }
+    return net;
+}
+
 float CConstrPage::GetTotalHeatCapacity() const {
     return GetHeatCapacity() * area;
 }
@@ -174,6 +200,25 @@ int CConstrPage::Validate(CErrorList& errors, int mode) {
         reported |= child->Validate(errors, mode) != 0 ? 1 : 0;
     }
     return reported;
+}
+
+int CConstrPage::CountConstructionValue(int ownSelector, int kind, int selector, CDatabaseItem* oldItem,
+                                        CDatabaseItem* newItem, float oldValue, float newValue,
+                                        float oldValue2, float newValue2) {
+    const int own =
+        kind == kConstructionKind && selector == ownSelector ? CountConstruction(oldItem, oldValue) : 0;
+    return own +
+           CInputPage::CountValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2, newValue2);
+}
+
+int CConstrPage::ReplaceConstructionValue(int ownSelector, int kind, int selector, CDatabaseItem* oldItem,
+                                          CDatabaseItem* newItem, float oldValue, float newValue,
+                                          float oldValue2, float newValue2) {
+    const int own = kind == kConstructionKind && selector == ownSelector
+                        ? ReplaceConstruction(oldItem, newItem, oldValue, newValue)
+                        : 0;
+    return own + CInputPage::ReplaceValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2,
+                                          newValue2);
 }
 
 int CConstrPage::CountConstruction(const CDatabaseItem* oldItem, float oldValue) const {

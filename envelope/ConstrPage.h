@@ -2,12 +2,14 @@
 // layer.
 #pragma once
 
+#include "model/ChildIteration.h"
 #include "model/InputPage.h"
 #include "model/MeasureSwap.h"
 #include "model/ZoneChildren.h"
 #include "model/ZoneRunState.h"
 #include "reference/DatabaseLists.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 class CAccLayer;
 class CAppContext;
 class CConstruction;
+struct CInputRows;
 class CTextLineReader;
 class CXmlReadContext;
 class CZone;
@@ -48,9 +51,10 @@ struct CConstructionData {
 // Points to (not owned): its two database items, whose user lists it is on while it points to
 // them (its own items also while a measure's are in force).
 //
-// Sources: ConstrPage.cpp (construction, inputs, values in force, database links, copies,
+// Sources: ConstrPage.cpp (construction, inputs, values in force, database links, copies, areas,
 // validation, global change, measures), ConstrPageRun.cpp (run start), ConstrPageStorage.cpp
-// (archive, older programs' record, project XML, clipboard text).
+// (archive, older programs' record, project XML, clipboard text), ConstrPageReports.cpp (what
+// the kinds share of their input tables and figures).
 class CConstrPage : public CInputPage, public IBuildingBody, public IZoneSunlitSurface {
 public:
     static const CRuntimeClass runtimeClass;
@@ -91,6 +95,8 @@ public:
     std::string GetConstructionLabel() const;
     std::string GetLayerLabel() const;
 
+    // The areas of the doors and windows in the element (walls and roofs) [m²].
+    float GetOpeningsArea() const;
     // The effective heat capacity [Wh/K], the area that loses and stores heat [m²] and the
     // transmission heat-loss coefficient with the U-value in force [W/K].
     float GetTotalHeatCapacity() const override;
@@ -119,6 +125,8 @@ public:
     // the inner conductance of `area`, the layer's resistance kept at least at the surface
     // resistance. The zone is the parent; without one nothing happens.
     void InitZoneCoefficients();
+    // The same on `storingArea` [m²] in place of the gross area.
+    void InitZoneCoefficients(float storingArea);
     float GetInnerConductance() const { return innerConductance; } // of the last run start [W/K]
     const CDayCurve& GetStepValues() const override { return stepValues; }
 
@@ -150,6 +158,49 @@ protected:
     void SetInnerConductance(float value) { innerConductance = value; }
     CDayCurve& StepValues() { return stepValues; }
 
+    // Copies of a kind `T` with children (walls, roofs): `T::Create` makes the copy below its
+    // parent and `copyOwn` fills it; the copy holds the children in the reverse order. Null when
+    // the copy would have no parent.
+    template <class T>
+    CInputPage* CloneWithChildren(CInputPage* newParent, int noDefaultParent, int detached,
+                                  int withoutChildren, void (T::*copyOwn)(T&) const) const {
+        CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
+        if (parent == nullptr) {
+            return nullptr;
+        }
+        const std::vector<CInputPage*> sources = SnapshotOf(GetChildren());
+        T& copy = T::Create(detached != 0 ? nullptr : GetDocument(), *parent, -1);
+        (static_cast<const T*>(this)->*copyOwn)(copy);
+        if (withoutChildren == 0) {
+            CloneChildrenReversed(sources, copy, detached);
+        }
+        return &copy;
+    }
+    template <class T>
+    CInputPage* CloneWithChildrenInto(IElementDocument* newDocument, CInputPage* newParent, int afterId,
+                                      void (T::*copyOwn)(T&) const) const {
+        if (newParent == nullptr) {
+            return nullptr;
+        }
+        const std::vector<CInputPage*> sources = SnapshotOf(GetChildren());
+        T& copy = T::Create(newDocument, *newParent, afterId);
+        (static_cast<const T*>(this)->*copyOwn)(copy);
+        CloneChildrenIntoReversed(sources, newDocument, copy);
+        return &copy;
+    }
+
+    // ConstrPage.cpp
+    // The gross area less the openings; a measure's copy, which has no children, less those of
+    // the element it stands for [m²].
+    float GetAreaLessOpenings() const;
+    // The global change of constructions (kind 1) for the kind of `ownSelector`: the element's
+    // own answer, then the children's.
+    int CountConstructionValue(int ownSelector, int kind, int selector, CDatabaseItem* oldItem,
+                               CDatabaseItem* newItem, float oldValue, float newValue, float oldValue2,
+                               float newValue2);
+    int ReplaceConstructionValue(int ownSelector, int kind, int selector, CDatabaseItem* oldItem,
+                                 CDatabaseItem* newItem, float oldValue, float newValue, float oldValue2,
+                                 float newValue2);
     // Global change of the construction (ConstrPage.cpp): with `oldItem` the elements whose
     // construction item has its name, without it those whose typed U-value equals `oldValue`.
     int CountConstruction(const CDatabaseItem* oldItem, float oldValue) const;
@@ -161,6 +212,27 @@ protected:
     // ConstrPageStorage.cpp
     // The five attributes every construction writes.
     void AddXmlAttributes(XmlElem& element) const;
+    // What a kind writes after them in both XML forms; the base writes nothing more.
+    virtual void AddKindXmlAttributes(XmlElem& element);
+    // "ext_absorption_coeff" of a solar-exposed element.
+    void AddXmlExposure(XmlElem& element) const;
+    // A coefficient makes the element solar-exposed; without one it stays as it was: 0 after a
+    // bad value.
+    int ReadXmlExposure(const XmlElem& element, CXmlReadContext& context);
+    // The children through the readers their classes registered below this kind; reading stops
+    // at the first child that fails.
+    int ReadXmlChildren(const XmlElem& element, CXmlReadContext& context);
+    // The children's clipboard text: windows, and doors when `withDoors`, made by their classes'
+    // makers; a text that names another kind of child cannot be read.
+    bool ReadOpeningsText(std::string_view& text, bool withDoors);
+
+    // ConstrPageReports.cpp
+    // The rows of the heat-storing layer, the construction and, when solar-exposed, the absorption.
+    void AddConstructionRows(CInputRows& rows) const;
+    // The net area of the openings, its U × A and C × A with the values in force, into entries
+    // `areaIndex`, `uaIndex` and `capacityIndex` of `figures`.
+    void AddNetFigures(std::span<float> figures, std::size_t areaIndex, std::size_t uaIndex,
+                       std::size_t capacityIndex) const;
 
     // ConstrPage.cpp
     CAppContext* GetAppContext() const;

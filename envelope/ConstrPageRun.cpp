@@ -21,13 +21,17 @@ void CConstrPage::InitYearRun(IZoneRun&, int) {
 }
 
 void CConstrPage::InitZoneCoefficients() {
+    InitZoneCoefficients(area);
+}
+
+void CConstrPage::InitZoneCoefficients(float storingArea) {
     CZone* zone = GetZone();
     if (zone == nullptr) {
         return;
     }
-    AddStorage(*zone, area);
+    AddStorage(*zone, storingArea);
     const float r = InnerResistance(surfaceResistance, 1.0f / GetAccLayerConductance(), surfaceResistance);
-    innerConductance = (1.0f / r) * area;
+    innerConductance = (1.0f / r) * storingArea;
 }
 
 CZone* CConstrPage::GetZone() const {

@@ -3,9 +3,13 @@
 #include "envelope/ConstrPage.h"
 
 #include "model/ElementItems.h"
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
+#include "model/ElementXmlReaders.h"
 #include "model/TextLineReader.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
+#include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "reference/AccLayer.h"
@@ -24,6 +28,7 @@ constexpr std::string_view kOwnValueXml = "egendefinert";
 constexpr float kMaxArea = 100000.0f;      // [m²]
 constexpr float kMaxUValue = 20.0f;        // [W/(m²K)]
 constexpr float kMaxHeatCapacity = 200.0f; // [Wh/(m²K)]
+constexpr float kMaxAbsorption = 1.0f;
 
 // The kinds index the database lists: a stored kind without a list is a damaged record.
 void RequireKinds(int layerKind, int constructionType) {
@@ -101,14 +106,18 @@ void CConstrPage::LoadLegacy(CArchive& ar) {
 std::unique_ptr<XmlElem> CConstrPage::WriteXml() {
     std::unique_ptr<XmlElem> element = CInputPage::WriteXml();
     AddXmlAttributes(*element);
+    AddKindXmlAttributes(*element);
     return element;
 }
 
 std::unique_ptr<XmlElem> CConstrPage::WriteXmlV7() {
     std::unique_ptr<XmlElem> element = CInputPage::WriteXmlV7();
     AddXmlAttributes(*element);
+    AddKindXmlAttributes(*element);
     return element;
 }
+
+void CConstrPage::AddKindXmlAttributes(XmlElem&) {}
 
 void CConstrPage::AddXmlAttributes(XmlElem& element) const {
     WriteXmlFloat(element, "area", area, "%.1f");
@@ -118,6 +127,31 @@ void CConstrPage::AddXmlAttributes(XmlElem& element) const {
                    data.ownConstruction != 0 ? std::string(kOwnValueXml) : GetConstructionName());
     WriteXmlString(element, "internal_layer",
                    data.ownLayer != 0 ? std::string(kOwnValueXml) : GetLayerName());
+}
+
+void CConstrPage::AddXmlExposure(XmlElem& element) const {
+    if (solarExposed != 0) {
+        WriteXmlFloat(element, "ext_absorption_coeff", absorption, "%.2f");
+    }
+}
+
+int CConstrPage::ReadXmlExposure(const XmlElem& element, CXmlReadContext& context) {
+    float coefficient = absorption;
+    const int read = ReadXmlFloat(context, element, "ext_absorption_coeff", coefficient, 0.0f, kMaxAbsorption,
+                                  XmlUnit::None);
+    if (read == kXmlRead) {
+        SetSolarExposure(1, coefficient);
+    }
+    return read == kXmlBadValue ? 0 : 1;
+}
+
+int CConstrPage::ReadXmlChildren(const XmlElem& element, CXmlReadContext& context) {
+    for (const auto& child : element.GetChildren()) {
+        if (child != nullptr && ReadXmlChild(*this, *child, context) == 0) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int CConstrPage::ReadXml(const XmlElem& element, CXmlReadContext& context) {
@@ -154,6 +188,15 @@ void CConstrPage::WriteText(std::string& text) {
     text += FormatString("%d\n%d\n%s\n%.1f\n", layerKind, data.ownLayer, GetLayerName().c_str(),
                          data.heatCapacity);
     text += FormatString("%d\n%.2f\n", solarExposed, absorption);
+}
+
+bool CConstrPage::ReadOpeningsText(std::string_view& text, bool withDoors) {
+    CAppContext* context = GetAppContext();
+    const CElementMakers* makers = context != nullptr ? &context->State<CElementMakers>() : nullptr;
+    return ReadChildrenText(text, [this, makers, withDoors](int type) -> CInputPage* {
+        const bool opening = type == ElementType::Window || (withDoors && type == ElementType::Door);
+        return opening && makers != nullptr ? makers->Make(type, *this) : nullptr;
+    });
 }
 
 bool CConstrPage::ReadText(std::string_view& text) {

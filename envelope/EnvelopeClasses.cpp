@@ -3,6 +3,7 @@
 
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
+#include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 
@@ -11,6 +12,7 @@ void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CWall::runtimeClass);
     registry.Register(CDoor::runtimeClass);
     registry.Register(CWindow::runtimeClass);
+    registry.Register(CRoof::runtimeClass);
 }
 
 void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers) {
@@ -20,4 +22,6 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CDoor::RegisterMaker(makers);
     CWindow::RegisterXmlReaders(readers);
     CWindow::RegisterMaker(makers);
+    CRoof::RegisterXmlReaders(readers);
+    CRoof::RegisterMaker(makers);
 }

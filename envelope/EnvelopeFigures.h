@@ -8,8 +8,10 @@
 // Entries of the key-figure record of every run.
 namespace KeyFigure {
 inline constexpr std::size_t kWallArea = 0;       // [m²]
+inline constexpr std::size_t kRoofArea = 1;       // [m²]
 inline constexpr std::size_t kWindowDoorArea = 3; // [m²]
 inline constexpr std::size_t kWallUA = 6;         // U × A [W/K]
+inline constexpr std::size_t kRoofUA = 7;         // U × A [W/K]
 inline constexpr std::size_t kWindowDoorUA = 9;   // U × A [W/K]
 inline constexpr std::size_t kHeatCapacity = 12;  // of the constructions: C × A [Wh/K]
 inline constexpr std::size_t kDoorArea = 45;      // [m²]

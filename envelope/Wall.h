@@ -52,8 +52,6 @@ public:
     void SetDirection(float degrees) { direction = degrees; }
     const CHorizonGrid& GetHorizon() const { return horizon; }
     CHorizonGrid& GetHorizon() { return horizon; }
-    // The areas of the doors and windows in the wall [m²].
-    float GetOpeningsArea() const;
     // The gross area less the openings; a measure's copy, which has no children, less those of
     // the wall it stands for.
     float GetNetArea() const override;
@@ -94,8 +92,6 @@ public:
     // Archive, XML, clipboard text (WallStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);
-    std::unique_ptr<XmlElem> WriteXml() override;
-    std::unique_ptr<XmlElem> WriteXmlV7() override;
     // Fills this wall, just made below its parent, and its doors and windows: 1 read, 0 refused
     // (the message shown).
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
@@ -131,11 +127,9 @@ private:
     };
     CSunPosition LocateSun(const CRunClimateBlock& climate, std::size_t q);
     void StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&));
-    void AddSolarGain(IZoneRun& run, float gain);
 
     // WallStorage.cpp
-    void AddWallXmlAttributes(XmlElem& element);
-    int ReadXmlChildren(const XmlElem& element, CXmlReadContext& context);
+    void AddKindXmlAttributes(XmlElem& element) override;
 
     // Stored fields
     float direction = 90.0f; // compass bearing of the outward normal: 0 north, 90 east [degrees]

@@ -13,15 +13,7 @@ void CWall::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results)
     rows.AddText("Navn:", GetNameText() + " (fasade)");
     rows.Add("Totalt areal", FormatString("%.1f m²", static_cast<double>(GetArea())));
     rows.Add("Retning (0=Nord, 180=Sør)", FormatString("%.0f°", static_cast<double>(direction)));
-    rows.Add("Innv. akkumulerende sjikt",
-             FormatString("%s\nVarmekapasitet %.1f Wh/m²K", GetLayerLabel().c_str(),
-                          static_cast<double>(GetHeatCapacity())));
-    rows.Add("Konstruksjon", FormatString("%s\nUverdi: %.2f W/m²K", GetConstructionLabel().c_str(),
-                                          static_cast<double>(GetUValue())));
-    if (IsSolarExposed() != 0) {
-        rows.Add("Utvendig absorptionskoeffisient",
-                 FormatString("%.2f", static_cast<double>(GetAbsorption())));
-    }
+    AddConstructionRows(rows);
     results.push_back(rows.MakeTable("Inndata fasade/yttervegg"));
     for (const auto& child : GetChildren()) {
         child->AddInputReport(results);
@@ -33,10 +25,7 @@ void CWall::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> o
     for (const auto& child : GetChildren()) {
         child->AddKeyFigures(keyFigures, operatingHours, standardValues);
     }
-    const float a = GetArea() - GetOpeningsArea();
-    AddFigure(keyFigures, KeyFigure::kWallArea, a);
-    AddFigure(keyFigures, KeyFigure::kWallUA, GetUValue() * a);
-    AddFigure(keyFigures, KeyFigure::kHeatCapacity, GetHeatCapacity() * a);
+    AddNetFigures(keyFigures, KeyFigure::kWallArea, KeyFigure::kWallUA, KeyFigure::kHeatCapacity);
 }
 
 void CWall::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
@@ -44,10 +33,8 @@ void CWall::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
     for (const auto& child : GetChildren()) {
         child->AddCertificateFigures(label, numbers, texts);
     }
-    const float a = GetArea() - GetOpeningsArea();
-    AddFigure(numbers, CertificateField::kWallArea, a);
-    AddFigure(numbers, CertificateField::kWallUA, GetUValue() * a);
-    AddFigure(numbers, CertificateField::kHeatCapacity, GetHeatCapacity() * a);
+    AddNetFigures(numbers, CertificateField::kWallArea, CertificateField::kWallUA,
+                  CertificateField::kHeatCapacity);
 }
 
 void CWall::AddUA(std::span<float, 4> sums) {

@@ -2,6 +2,7 @@
 // outer plane and its opaque solar and sky terms in every quarter hour, and its doors and windows.
 #include "envelope/Wall.h"
 
+#include "envelope/OuterSurface.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
 #include "reference/SolarGeometry.h"
@@ -11,16 +12,8 @@
 
 namespace {
 
-// The constants as the run's single-precision arithmetic has them.
-constexpr float kPi = 3.1415927f;
-constexpr float kHalfPi = 1.5707963f;
-constexpr float kSouth = 180.0f; // [degrees]
+using namespace OuterSurface;
 
-// The opaque terms: outer surface resistance [m²K/W], long-wave radiation coefficient [W/(m²K)]
-// and the mean difference between the air and the sky [K].
-constexpr float kOuterResistance = 0.04f;
-constexpr float kRadiationCoefficient = 4.5f;
-constexpr float kSkyTemperatureDifference = 11.0f;
 constexpr float kHalfSky = 0.5f; // view factor of the sky and of the ground of a vertical plane
 
 constexpr int kWallCoefficient = 0; // walls' convective heat-transfer coefficient in the run's copy
@@ -32,10 +25,6 @@ int SunCell(float altitude, float gamma) {
     const int sector =
         std::clamp(static_cast<int>((gamma + kHalfPi) * 20.0f / kPi), 0, CHorizonGrid::kColumns - 1);
     return band * CHorizonGrid::kColumns + sector;
-}
-
-std::size_t QuarterOf(const IZoneRun& run) {
-    return static_cast<std::size_t>(std::clamp(run.GetQuarterIndex(), 0, kSlotsPerDay - 1));
 }
 
 } // namespace
@@ -67,7 +56,7 @@ void CWall::InitDesignDayCoefficients(IZoneRun& run) {
     }
     const float u = GetUValue();
     solarFactor = u * (GetAbsorption() * netArea) * kOuterResistance;
-    skyFactor = u * netArea * kRadiationCoefficient * kOuterResistance * kSkyTemperatureDifference;
+    skyFactor = SkyFactor(u, netArea);
     skyViewFactor = (1.0f - obstructedShare) * kHalfSky;
 }
 
@@ -128,7 +117,7 @@ void CWall::StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&
     const float i = GetIrradiance(run);
     StepValues()[QuarterOf(run)] = i;
     if (IsSolarExposed() != 0) {
-        AddSolarGain(run, solarFactor * i - skyViewFactor * skyFactor);
+        AddSolarGain(GetZone(), run, solarFactor * i - skyViewFactor * skyFactor);
     }
     for (const auto& child : GetChildren()) {
         (child.get()->*childStep)(run);
@@ -142,24 +131,18 @@ void CWall::StepYear(IZoneRun& run) {
     monthlyIrradiance[month] += i;
     monthlySteps[month] += 1;
     if (IsSolarExposed() != 0) {
-        AddSolarGain(run, solarFactor * i);
+        AddSolarGain(GetZone(), run, solarFactor * i);
     }
     for (const auto& child : GetChildren()) {
         child->StepYear(run);
     }
 }
 
-void CWall::AddSolarGain(IZoneRun& run, float gain) {
-    if (CZone* zone = GetZone()) {
-        zone->GetStepArrays().solarGain[QuarterOf(run)] += gain;
-    }
-}
-
 // The azimuth from the normal is the wall's angle from south plus the sun's in the afternoon
 // and minus it in the morning, brought into −π … π.
 CWall::CSunPosition CWall::LocateSun(const CRunClimateBlock& climate, std::size_t q) {
-    const float psi = (kSouth - direction) * kRadiansPerDegree;
-    const float gamma = SunAzimuthFromPlane(psi, climate.solarAzimuth[q], climate.solarTime[q]);
+    const float gamma =
+        SunAzimuthFromPlane(SurfaceAzimuth(direction), climate.solarAzimuth[q], climate.solarTime[q]);
     irradiance.relativeAzimuth = gamma;
     CSunPosition sun;
     sun.inFront = std::fabs(gamma) < kHalfPi;

@@ -58,6 +58,9 @@ inline constexpr CValidationMessage kNoWindowNumber{90002, "Antall vinduer må v
 inline constexpr CValidationMessage kFrameTooWide{90003,
                                                   "Karmbredden er for stor for vindusstørrelsen i:  %s"};
 inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone i: %s"};
+inline constexpr CValidationMessage kNoRoofName{90400, "Takelement uten navn. %s"};
+inline constexpr CValidationMessage kWindowsBeyondRoof{
+    90401, "Det totale vindusarealet er større enn gitt takareal!"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -72,6 +75,34 @@ inline constexpr CValidationMessage kHeatPumpCop{
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
+
+// The room heating's and the local cooling's messages.
+namespace RoomUnitMessage {
+inline constexpr CValidationMessage kHeatingNoName{90500, "Oppvarmingsanlegg uten navn. %s"};
+inline constexpr CValidationMessage kHeatingWaterTemps{
+    90501, "Turtemperaturen må være høyere enn returtemperaturen"};
+inline constexpr CValidationMessage kCoolingNoName{90502, "Kjøleanlegg uten navn. %s"};
+inline constexpr CValidationMessage kCoolingWaterTemps{
+    90503, "Turtemperaturen må være lavere enn returtemperaturen"};
+} // namespace RoomUnitMessage
+// The energy supply's messages.
+namespace EnergyMessage {
+inline constexpr std::array<CValidationMessage, 6> kCoverageSums{{
+    {57983, "Feil i %s: Summerte andeler for romoppvarming er ikke 100%"},
+    {57996, "Feil i %s: Summerte andeler for oppvarming av tappevann er ikke 100%"},
+    {57997, "Feil i %s: Summerte andeler for varmebatterier er ikke 100%"},
+    {57998, "Feil i %s: Summerte andeler for kjølebatterier er ikke 100%"},
+    {58001, "Feil i %s: Summerte andeler for romkjøling er ikke 100%"},
+    {58004, "Feil i %s: Summerte andeler for el. spesifikt energibehov er ikke 100%"},
+}};
+inline constexpr CValidationMessage kNoCarrier{57984, "Feil i %s: Du må krysse av minst en energikilde"};
+inline constexpr CValidationMessage kZeroEfficiency{
+    90300, "Feil i %s: En energikilde i bruk har virkningsgrad eller kjølefaktor 0"};
+inline constexpr CValidationMessage kSolarLimit{90301, "Maks. systemvirkningsgrad for solfangere er 100"};
+inline constexpr CValidationMessage kHeatPumpLimit{90302, "Maks. systemvirkningsgrad varmepumpe er 5,0"};
+inline constexpr CValidationMessage kHeatingLimit{90303, "Maks. systemvirkningsgrad oppv. er 0,98"};
+inline constexpr CValidationMessage kCoolingLimit{90304, "Maks. effektfaktor kjøling er 3,0"};
+} // namespace EnergyMessage
 
 // The solar panel's messages.
 namespace SolarPanelMessage {
@@ -112,7 +143,25 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
                                        EnvelopeMessage::kNoUnheatedZone,
-                                       SolarPanelMessage::kNoName});
+                                       RoomUnitMessage::kHeatingNoName,
+                                       RoomUnitMessage::kHeatingWaterTemps,
+                                       RoomUnitMessage::kCoolingNoName,
+                                       RoomUnitMessage::kCoolingWaterTemps,
+                                       EnergyMessage::kCoverageSums[0],
+                                       EnergyMessage::kCoverageSums[1],
+                                       EnergyMessage::kCoverageSums[2],
+                                       EnergyMessage::kCoverageSums[3],
+                                       EnergyMessage::kCoverageSums[4],
+                                       EnergyMessage::kCoverageSums[5],
+                                       EnergyMessage::kNoCarrier,
+                                       EnergyMessage::kZeroEfficiency,
+                                       EnergyMessage::kSolarLimit,
+                                       EnergyMessage::kHeatPumpLimit,
+                                       EnergyMessage::kHeatingLimit,
+                                       EnergyMessage::kCoolingLimit,
+                                       SolarPanelMessage::kNoName,
+                                       EnvelopeMessage::kNoRoofName,
+                                       EnvelopeMessage::kWindowsBeyondRoof});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

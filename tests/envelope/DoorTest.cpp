@@ -21,16 +21,6 @@ using namespace envelope_test;
 
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
-Rows RowsOf(const CTable& table) {
-    Rows rows;
-    for (std::int32_t row = 1; row < table.GetRows(); ++row) {
-        rows.emplace_back(table.GetCell(row, 0), table.GetCell(row, 1));
-    }
-    return rows;
-}
-
 // A door "Dør" of 2 m² with a typed U-value of 1.0 in a wall of the fixture's zone.
 CDoor& TypedDoor(CEnvelopeFixture& f) {
     CDoor& door = f.AddDoor(f.AddWall("Vegg"), "Dør", 2.0f);

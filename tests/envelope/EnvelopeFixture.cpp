@@ -5,6 +5,7 @@
 
 #include "envelope/EnvelopeClasses.h"
 #include "model/ElementMakers.h"
+#include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
 #include "model/FindItemByName.h"
 #include "model/ModelClasses.h"
@@ -16,6 +17,7 @@
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
 #include "reference/WindowType.h"
+#include "results/Table.h"
 #include "xml/XmlAttr.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlElem.h"
@@ -57,6 +59,10 @@ DatabaseItemLists EnvelopeLists() {
     wall->SetName("Tung vegg");
     wall->SetUValue(kHeavyWallU);
     lists[4].push_back(std::move(wall));
+    auto roof = std::make_unique<CConstruction>(4);
+    roof->SetName("Kompakt tak");
+    roof->SetUValue(kCompactRoofU);
+    lists[7].push_back(std::move(roof));
     auto layer = std::make_unique<CAccLayer>(0);
     layer->SetName("Betong");
     layer->SetHeatCapacity(kConcreteCapacity);
@@ -98,6 +104,12 @@ CWall& CEnvelopeFixture::AddWall(const std::string& name, CInputPage* parent) {
     CWall& wall = CWall::Create(&document, parent != nullptr ? *parent : zone, -1);
     wall.SetName(name);
     return wall;
+}
+
+CRoof& CEnvelopeFixture::AddRoof(const std::string& name, CInputPage* parent) {
+    CRoof& roof = CRoof::Create(&document, parent != nullptr ? *parent : zone, -1);
+    roof.SetName(name);
+    return roof;
 }
 
 CDoor& CEnvelopeFixture::AddDoor(CWall& wall, const std::string& name, float area) {
@@ -165,6 +177,33 @@ void SetOwnUValue(CDoor& door, float value) {
     door.SetDoorData(data);
 }
 
+Rows RowsOf(const CGraphicsItem& table) {
+    const auto& cells = dynamic_cast<const CTable&>(table);
+    Rows rows;
+    for (std::int32_t row = 1; row < cells.GetRows(); ++row) {
+        rows.emplace_back(cells.GetCell(row, 0), cells.GetCell(row, 1));
+    }
+    return rows;
+}
+
+std::vector<std::string> ChildNames(const CInputPage& element) {
+    std::vector<std::string> names;
+    for (const auto& child : element.GetChildren()) {
+        names.push_back(child->GetNameText());
+    }
+    return names;
+}
+
+void ExpectSameConstruction(const CConstrPage& expected, const CConstrPage& actual) {
+    EXPECT_EQ(actual.GetNameText(), expected.GetNameText());
+    EXPECT_EQ(actual.GetComment(), expected.GetComment());
+    EXPECT_EQ(actual.GetArea(), expected.GetArea());
+    EXPECT_EQ(actual.IsSolarExposed(), expected.IsSolarExposed());
+    EXPECT_EQ(actual.GetAbsorption(), expected.GetAbsorption());
+    EXPECT_EQ(actual.GetConstructionName(), expected.GetConstructionName());
+    EXPECT_EQ(actual.GetLayerName(), expected.GetLayerName());
+}
+
 CClassRegistry Registry() {
     CClassRegistry registry;
     registry.Register(CInputPage::runtimeClass);
@@ -225,6 +264,34 @@ int ReadXmlChildText(CEnvelopeFixture& f, CInputPage& parent, const std::string&
     }
     CXmlReadContext context = f.Reader();
     return ReadXmlChild(parent, *xml.GetRoot(), context);
+}
+
+void ExpectXmlRefused(const std::string& text, const std::string& message) {
+    SCOPED_TRACE(text);
+    CEnvelopeFixture f;
+    EXPECT_EQ(ReadXmlChildText(f, f.zone, text), 0);
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{message});
+    ASSERT_EQ(f.zone.GetChildren().size(), 1u);
+    EXPECT_LE(f.zone.GetChildren().front()->GetChildren().size(), 1u);
+}
+
+CInputPage* Paste(CEnvelopeFixture& f, CInputPage& parent, const std::string& text, int type) {
+    std::string_view rest = text;
+    std::string_view typeLine;
+    EXPECT_TRUE(CInputPage::TakeLine(rest, typeLine));
+    EXPECT_EQ(typeLine, std::to_string(type));
+    CInputPage* made = f.test.Context().State<CElementMakers>().Make(type, parent);
+    if (made == nullptr || !made->ReadText(rest)) {
+        return nullptr;
+    }
+    EXPECT_TRUE(rest.empty());
+    return made;
+}
+
+std::string WithChildOfType(CInputPage& element, int childType) {
+    const std::string text = element.GetClipboardText();
+    const std::size_t last = element.GetChildren().back()->GetClipboardText().size();
+    return text.substr(0, text.size() - last - 2) + "1\n" + std::to_string(childType) + "\n";
 }
 
 const CRuntimeClass CLegacyDoorWriter::runtimeClass{"CDoor", 1, &CObject::runtimeClass, nullptr};

@@ -5,6 +5,7 @@
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
 #include "envelope/Opening.h"
+#include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "model/Project.h"
@@ -24,6 +25,7 @@
 #include <vector>
 
 class CEnergyMark;
+class CGraphicsItem;
 struct CRunClimateBlock;
 
 namespace envelope_test {
@@ -32,6 +34,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Items of the fixture's database besides the default item of every list.
 inline constexpr float kHeavyWallU = 0.3f;        // "Tung vegg", facade list [W/(m²K)]
+inline constexpr float kCompactRoofU = 0.13f;     // "Kompakt tak", roof list [W/(m²K)]
 inline constexpr float kConcreteCapacity = 60.0f; // "Betong", wall layers [Wh/(m²K)]
 inline constexpr float kTightDoorU = 1.0f;        // "Tett dør" [W/(m²K)]
 inline constexpr float kStandardWallU = 0.25f;    // the default construction [W/(m²K)]
@@ -65,6 +68,7 @@ struct CEnvelopeFixture {
 
     CWall& AddWall(const std::string& name, CInputPage* parent = nullptr);
     CDoor& AddDoor(CWall& wall, const std::string& name, float area);
+    CRoof& AddRoof(const std::string& name, CInputPage* parent = nullptr);
     // A group of `number` windows `width` × `height` [m] with the defaults otherwise.
     CWindow& AddWindow(CInputPage& parent, const std::string& name, int number, float width, float height);
     // The item of list `listIndex` named `name`; null without one.
@@ -83,6 +87,16 @@ private:
 void SetOwnUValue(CConstrPage& element, float value);
 void SetOwnHeatCapacity(CConstrPage& element, float value);
 void SetOwnUValue(CDoor& door, float value);
+
+// The label and value rows of an input table, its heading row left out.
+using Rows = std::vector<std::pair<std::string, std::string>>;
+Rows RowsOf(const CGraphicsItem& table);
+
+// The names of the element's children in their order.
+std::vector<std::string> ChildNames(const CInputPage& element);
+
+// Name, comment, area, solar exposure and the two items are the same.
+void ExpectSameConstruction(const CConstrPage& expected, const CConstrPage& actual);
 
 // The classes a project document of zones, walls and doors holds.
 CClassRegistry Registry();
@@ -105,6 +119,15 @@ void PutNoonSun(CRunClimateBlock& climate, std::size_t q);
 // by the reader its tag is registered with: the reader's result.
 std::string XmlText(std::unique_ptr<XmlElem> element);
 int ReadXmlChildText(CEnvelopeFixture& f, CInputPage& parent, const std::string& text);
+// A new fixture's zone refuses the element `text` with the one message `message`, keeping the
+// element it began with and at most one of its children.
+void ExpectXmlRefused(const std::string& text, const std::string& message);
+
+// `text`, the clipboard text of an element of `type` with its type line, pasted below `parent`
+// through the type's maker; null when the element refuses the text.
+CInputPage* Paste(CEnvelopeFixture& f, CInputPage& parent, const std::string& text, int type);
+// The clipboard text of `element` with one child of `childType` in place of its last child.
+std::string WithChildOfType(CInputPage& element, int childType);
 
 // Writes the older programs' door record under the door's class name, so that a loading archive
 // makes a door of it.

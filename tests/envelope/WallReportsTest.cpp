@@ -13,17 +13,6 @@ using namespace envelope_test;
 
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
-Rows RowsOf(const CGraphicsItem& item) {
-    const auto& table = dynamic_cast<const CTable&>(item);
-    Rows rows;
-    for (std::int32_t row = 1; row < table.GetRows(); ++row) {
-        rows.emplace_back(table.GetCell(row, 0), table.GetCell(row, 1));
-    }
-    return rows;
-}
-
 // A south wall "1.etg" of 20 m² with the heavy construction and a door of 2 m² with the
 // standard door type.
 CWall& ReportedWall(CEnvelopeFixture& f) {

@@ -30,14 +30,8 @@ CWall& FilledWall(CEnvelopeFixture& f) {
 }
 
 void ExpectSameWall(const CWall& expected, const CWall& actual) {
-    EXPECT_EQ(actual.GetNameText(), expected.GetNameText());
-    EXPECT_EQ(actual.GetComment(), expected.GetComment());
-    EXPECT_EQ(actual.GetArea(), expected.GetArea());
+    ExpectSameConstruction(expected, actual);
     EXPECT_EQ(actual.GetDirection(), expected.GetDirection());
-    EXPECT_EQ(actual.IsSolarExposed(), expected.IsSolarExposed());
-    EXPECT_EQ(actual.GetAbsorption(), expected.GetAbsorption());
-    EXPECT_EQ(actual.GetConstructionName(), expected.GetConstructionName());
-    EXPECT_EQ(actual.GetLayerName(), expected.GetLayerName());
     ASSERT_EQ(actual.GetChildren().size(), 1u);
     const auto& door = dynamic_cast<const CDoor&>(*actual.GetChildren().front());
     EXPECT_EQ(door.GetNameText(), "Dør");
@@ -169,12 +163,7 @@ TEST(WallStorage, XmlStopsAtABadValueOrAnUnknownChild) {
          "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'area' (door) er: 0.00 - 10000.00"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        CEnvelopeFixture f;
-        EXPECT_EQ(ReadXmlChildText(f, f.zone, c.text), 0);
-        EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
-        ASSERT_EQ(f.zone.GetChildren().size(), 1u);
-        EXPECT_LE(f.zone.GetChildren().front()->GetChildren().size(), 1u);
+        ExpectXmlRefused(c.text, c.message);
     }
 }
 
@@ -192,26 +181,14 @@ TEST(WallStorage, ClipboardTextCarriesTheDrawnHorizonAndTheDoors) {
             return cells;
         }());
 
-    const std::string text = wall.GetClipboardText();
     CEnvelopeFixture g;
-    std::string_view rest = text;
-    std::string_view typeLine;
-    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
-    EXPECT_EQ(typeLine, "3");
-    CInputPage* made = g.test.Context().State<CElementMakers>().Make(ElementType::Wall, g.zone);
-    ASSERT_NE(made, nullptr);
-    ASSERT_TRUE(made->ReadText(rest));
-    EXPECT_TRUE(rest.empty());
-    auto& read = dynamic_cast<CWall&>(*made);
-    ExpectSameWall(wall, read);
-    EXPECT_EQ(read.GetHorizon(), wall.GetHorizon());
+    auto* read = dynamic_cast<CWall*>(Paste(g, g.zone, wall.GetClipboardText(), ElementType::Wall));
+    ASSERT_NE(read, nullptr);
+    ExpectSameWall(wall, *read);
+    EXPECT_EQ(read->GetHorizon(), wall.GetHorizon());
 
     // A wall holds doors and windows only.
-    const std::string foreign =
-        text.substr(0, text.size() - wall.GetChildren().front()->GetClipboardText().size() - 2) + "1\n5\n";
-    rest = foreign;
-    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
-    EXPECT_FALSE(CWall::Create(&g.document, g.zone, -1).ReadText(rest));
+    EXPECT_EQ(Paste(g, g.zone, WithChildOfType(wall, ElementType::Roof), ElementType::Wall), nullptr);
 }
 
 } // namespace

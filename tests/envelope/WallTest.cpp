@@ -12,14 +12,6 @@ using namespace envelope_test;
 
 namespace {
 
-std::vector<std::string> ChildNames(const CInputPage& element) {
-    std::vector<std::string> names;
-    for (const auto& child : element.GetChildren()) {
-        names.push_back(child->GetNameText());
-    }
-    return names;
-}
-
 std::vector<std::pair<int, int>> Findings(const CErrorList& errors) {
     std::vector<std::pair<int, int>> findings;
     for (const auto& record : errors) {

@@ -16,18 +16,7 @@ using zone_run::CTestZoneRun;
 
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
 constexpr int kQ = 48;
-
-Rows RowsOf(const CGraphicsItem& item) {
-    const auto& table = dynamic_cast<const CTable&>(item);
-    Rows rows;
-    for (std::int32_t row = 1; row < table.GetRows(); ++row) {
-        rows.emplace_back(table.GetCell(row, 0), table.GetCell(row, 1));
-    }
-    return rows;
-}
 
 void Change(CWindow& window, void (*edit)(CWindowInputs&)) {
     CWindowInputs inputs = window.GetInputs();

@@ -3,11 +3,9 @@
 // project XML, the clipboard text. A read may refuse the input; it must not fault. An element
 // that reads must validate, give its input table, key figures, XML and clipboard text, and store
 // to bytes that read back and store the same; one read from XML writes XML that reads back the same.
+#include "ElementReaders.h"
 #include "FuzzContext.h"
 
-#include "model/OlderProgramImport.h"
-#include "model/Zone.h"
-#include "platform/Archive.h"
 #include "results/MultilineTable.h"
 #include "ventilation/CAV.h"
 #include "ventilation/VentilationClasses.h"
@@ -18,6 +16,8 @@
 
 namespace {
 
+using fuzzing::LoadTagged;
+using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
 struct CCavFuzz : fuzzing::CFuzzContext {
@@ -27,85 +27,6 @@ struct CCavFuzz : fuzzing::CFuzzContext {
         RegisterVentilationClasses(registry);
     }
 };
-
-// A project with one zone of 100 m², which the element joins.
-struct CTree {
-    explicit CTree(CAppContext& app) {
-        document.SetAppContext(&app);
-        project = &static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
-        zone = &CZone::Create(&document, *project, "Sone", 100.0f, 250.0f);
-    }
-    CSimpleDocument document;
-    CProject* project = nullptr;
-    CZone* zone = nullptr;
-};
-
-std::vector<std::uint8_t> Store(const CCAV& cav) {
-    CArchive ar;
-    ar.WriteObject(&cav);
-    return ar.GetBytes();
-}
-
-// Null when the bytes hold no element.
-CCAV* LoadTagged(std::span<const std::uint8_t> bytes, CCavFuzz& fuzz, CZone& zone) {
-    CArchive ar(bytes, fuzz.registry);
-    ar.SetContext(&fuzz.app);
-    std::unique_ptr<CObject> object = ar.ReadObject(&CCAV::runtimeClass);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    return &zone.AddChild(std::unique_ptr<CCAV>(static_cast<CCAV*>(object.release())), -1);
-}
-
-CCAV* LoadLegacy(std::span<const std::uint8_t> bytes, CCavFuzz& fuzz, CZone& zone) {
-    COlderProgramImport& import = fuzz.app.State<COlderProgramImport>();
-    import.briFile = 1;
-    CCAV& cav = zone.AddChild(std::make_unique<CCAV>(), -1);
-    try {
-        CArchive ar(bytes, fuzz.registry);
-        ar.SetContext(&fuzz.app);
-        cav.Serialize(ar);
-    } catch (const CArchiveException&) {
-        import.briFile = 0;
-        throw;
-    }
-    import.briFile = 0;
-    return &cav;
-}
-
-CCAV* ReadXml(std::string_view text, CCavFuzz& fuzz, CZone& zone) {
-    XmlDoc xml;
-    xml.LoadText(text);
-    if (xml.GetRoot() == nullptr) {
-        return nullptr;
-    }
-    CXmlReadContext context(fuzz.app);
-    CCAV& cav = CCAV::Create(zone.GetDocument(), zone, -1);
-    return cav.ReadXml(*xml.GetRoot(), context) != 0 ? &cav : nullptr;
-}
-
-CCAV* ReadText(std::string_view text, CZone& zone) {
-    CCAV& cav = CCAV::Create(zone.GetDocument(), zone, -1);
-    return cav.ReadText(text) ? &cav : nullptr;
-}
-
-CCAV* Read(std::span<const std::uint8_t> bytes, int mode, CCavFuzz& fuzz, CZone& zone) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    try {
-        switch (mode) {
-        case 0:
-            return LoadTagged(bytes, fuzz, zone);
-        case 1:
-            return LoadLegacy(bytes, fuzz, zone);
-        case 2:
-            return ReadXml(text, fuzz, zone);
-        default:
-            return ReadText(text, zone);
-        }
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
-}
 
 void UseAll(CCAV& cav) {
     CErrorList errors;
@@ -127,21 +48,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    CTree tree(fuzz.app);
+    fuzzing::CZoneTree tree(fuzz.app);
     const int mode = data[0] % 4;
-    CCAV* cav = Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, fuzz, *tree.zone);
+    CCAV* cav = fuzzing::ReadElement<CCAV>(std::span<const std::uint8_t>(data + 1, size - 1), mode,
+                                           fuzz.registry, fuzz.app, *tree.zone);
     if (cav == nullptr) {
         return 0;
     }
     UseAll(*cav);
     const std::string written = TextOf(cav->WriteXml());
-    const std::vector<std::uint8_t> stored = Store(*cav);
-    CCAV* reloaded = LoadTagged(stored, fuzz, *tree.zone);
-    if (reloaded == nullptr || Store(*reloaded) != stored) {
+    const std::vector<std::uint8_t> stored = StoreTagged(*cav);
+    CCAV* reloaded = LoadTagged<CCAV>(stored, fuzz.registry, fuzz.app, *tree.zone);
+    if (reloaded == nullptr || StoreTagged(*reloaded) != stored) {
         std::abort();
     }
     if (mode == 2) {
-        CCAV* again = ReadXml(written, fuzz, *tree.zone);
+        CCAV* again = fuzzing::ReadXmlElement<CCAV>(written, fuzz.app, *tree.zone);
         if (again == nullptr || TextOf(again->WriteXml()) != written) {
             std::abort();
         }
