@@ -16,6 +16,7 @@
 
 class CAccLayer;
 class CAppContext;
+class CArchive;
 class CConstruction;
 struct CInputRows;
 class CTextLineReader;
@@ -33,6 +34,15 @@ struct CConstructionData {
     int ownLayer = 0;                      // 1: heatCapacity is in force, not the item's
     CAccLayer* layer = nullptr;            // link: component database, not owned
 };
+
+// Reads the layer and construction records the older programs embedded, one after the other: their
+// heat capacity and U-value become the typed values unless those were the user's own, and the
+// typed values are in force after it.
+void TakeLegacyItems(CArchive& ar, CConstructionData& data);
+
+// In force: the typed value when it is the user's own, else the item's; 0 without item.
+float UValueInForce(const CConstructionData& data);       // [W/(m²K)]
+float HeatCapacityInForce(const CConstructionData& data); // per area [Wh/(m²K)]
 
 // What every construction element of a zone has (walls, roofs, floors, cellars, partitions, zone
 // connections): a gross area, a construction with its U-value and an inner heat-storing layer with
@@ -135,7 +145,8 @@ public:
     // records through LoadLegacy instead.
     void Serialize(CArchive& ar) override;
     // The record of the older programs: the typed values are always the user's own after it.
-    void LoadLegacy(CArchive& ar);
+    // Returns the stored user-defined-construction flag, as it was before it became 1.
+    int LoadLegacy(CArchive& ar);
     std::unique_ptr<XmlElem> WriteXml() override;
     std::unique_ptr<XmlElem> WriteXmlV7() override;
     // 1 read; 0 after a bad number (the message shown).
@@ -150,6 +161,8 @@ protected:
     // Heat capacity × `storingArea` [m²] and its square weight into the zone's sums, the area
     // into its storing area, the element into its construction list.
     void AddStorage(CZone& zone, float storingArea);
+    // The same for a layer of heat capacity `heatCapacity` [Wh/(m²K)].
+    void AddStorage(CZone& zone, float storingArea, float heatCapacity);
     // 1/U − `first` − `second`, at least `minimum` [m²K/W]; each kind subtracts the surface
     // resistance and the layer's resistance in its own order. Infinite for U = 0.
     float InnerResistance(float first, float second, float minimum) const;
@@ -229,6 +242,8 @@ protected:
     // ConstrPageReports.cpp
     // The rows of the heat-storing layer, the construction and, when solar-exposed, the absorption.
     void AddConstructionRows(CInputRows& rows) const;
+    // The rows of a floor's heat-storing layer and construction (floors and cellars).
+    void AddFloorConstructionRows(CInputRows& rows) const;
     // The net area of the openings, its U × A and C × A with the values in force, into entries
     // `areaIndex`, `uaIndex` and `capacityIndex` of `figures`.
     void AddNetFigures(std::span<float> figures, std::size_t areaIndex, std::size_t uaIndex,
@@ -236,6 +251,10 @@ protected:
 
     // ConstrPage.cpp
     CAppContext* GetAppContext() const;
+    // A kind whose type decides its lists (the partition) changes them with its type; an item of
+    // a list the new kinds do not name gives way to the first item of theirs.
+    void SetKinds(int newLayerKind, int newConstructionType);
+    void SetSurfaceResistance(float value) { surfaceResistance = value; } // [m²K/W]
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);
 

@@ -11,9 +11,11 @@ inline constexpr std::size_t kCategoryNumber = 1; // category + 1
 // Added by the envelope's elements.
 inline constexpr std::size_t kWallArea = 4;       // [m²]
 inline constexpr std::size_t kRoofArea = 5;       // [m²]
+inline constexpr std::size_t kFloorArea = 6;      // [m²]
 inline constexpr std::size_t kWindowDoorArea = 7; // [m²]
 inline constexpr std::size_t kWallUA = 11;        // U × A [W/K]
 inline constexpr std::size_t kRoofUA = 12;        // U × A [W/K]
+inline constexpr std::size_t kFloorUA = 13;       // U × A [W/K]
 inline constexpr std::size_t kWindowDoorUA = 14;  // U × A [W/K]
 inline constexpr std::size_t kDoorArea = 88;      // [m²]
 // Added by the windows: area × total solar factor of window and shading, area × frame share,

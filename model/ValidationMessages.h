@@ -61,6 +61,17 @@ inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone
 inline constexpr CValidationMessage kNoRoofName{90400, "Takelement uten navn. %s"};
 inline constexpr CValidationMessage kWindowsBeyondRoof{
     90401, "Det totale vindusarealet er større enn gitt takareal!"};
+inline constexpr CValidationMessage kNoEdgeInsulation{90100, "Velg kantisolasjon i: %s"};
+inline constexpr CValidationMessage kGroundValues{
+    90101, "Grunnforhold må ha varmeledningsevne og varmekapasitet større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoUValue{90102, "U-verdien må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kEdgeConductivity{
+    90103, "Kantisolasjonens varmeledningsevne må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoWallLength{90104, "Kjellerveggens lengde må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoFloorName{90105, "Gulvelement uten navn. %s"};
+inline constexpr CValidationMessage kNoGroundCondition{90106, "Velg grunnforhold i: %s"};
+inline constexpr CValidationMessage kNoCellarName{90107, "Kjellerelement uten navn. %s"};
+inline constexpr CValidationMessage kNoPartitionName{90200, "Skillekonstruksjon uten navn. %s"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -161,7 +172,16 @@ inline constexpr auto kValidationMessages =
                                        EnergyMessage::kCoolingLimit,
                                        SolarPanelMessage::kNoName,
                                        EnvelopeMessage::kNoRoofName,
-                                       EnvelopeMessage::kWindowsBeyondRoof});
+                                       EnvelopeMessage::kWindowsBeyondRoof,
+                                       EnvelopeMessage::kNoEdgeInsulation,
+                                       EnvelopeMessage::kGroundValues,
+                                       EnvelopeMessage::kNoUValue,
+                                       EnvelopeMessage::kEdgeConductivity,
+                                       EnvelopeMessage::kNoWallLength,
+                                       EnvelopeMessage::kNoFloorName,
+                                       EnvelopeMessage::kNoGroundCondition,
+                                       EnvelopeMessage::kNoCellarName,
+                                       EnvelopeMessage::kNoPartitionName});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
