@@ -193,6 +193,10 @@ public:
 private:
     // A project with a few thousand elements and its climate year is some megabytes.
     static constexpr std::size_t kMaxProjectFileBytes = 256u * 1024u * 1024u;
+    // Elements and their stored parts one project file may hold. An element takes up to some tens
+    // of kilobytes in memory (a zone's run state) for a record of a few hundred bytes, so the
+    // file's size alone does not bound the memory a load takes.
+    static constexpr std::size_t kMaxProjectObjects = 10000;
 
     // Marks the document busy for as long as it lives.
     class CBusyScope {

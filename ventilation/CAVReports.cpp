@@ -140,7 +140,8 @@ void AddHeatPumpRows(CInputRows& rows, const CExtractHeatPump& p) {
          {std::pair{p.tapWater, "Varmtvann"}, std::pair{p.roomHeating, "Romoppvarming"},
           std::pair{p.heatingCoil, "Varmebatteri"}}) {
         if (used != 0) {
-            uses += (uses.empty() ? "" : "/") + std::string(name);
+            uses += uses.empty() ? "" : "/";
+            uses += name;
         }
     }
     AddRow(rows, "Avtrekksvarmepumpe leverer til", uses);

@@ -63,7 +63,7 @@ struct COlderFile {
         }
         WriteRunRecords(ar);
         for (int i = 1; i <= 11; ++i) {
-            ar << static_cast<float>(i); // expert values
+            ar << static_cast<float>(i) / 100.0f; // expert values, the ninth (air velocity) in its range
         }
         ar << "Enebolig" << std::int32_t{0};
         ar.WriteCount(1 + zones.size());
@@ -217,7 +217,7 @@ TEST_F(OlderProgramImportTest, AFileOfEitherProgramImportsWithItsNotesAndTheNoti
         EXPECT_EQ(zones[0]->GetValues().floorArea, 40.0f);
         EXPECT_NEAR(zones[0]->GetValues().leakageN50, 3.0f, 1e-5f);
         EXPECT_EQ(zones[0]->GetDocument(), &document);
-        EXPECT_EQ(document.GetExpert().Get(ExpertValue::AirVelocity), 9.0f);
+        EXPECT_EQ(document.GetExpert().Get(ExpertValue::AirVelocity), 0.09f);
         EXPECT_EQ(document.GetExpert().Get(ExpertValue::SolarShare),
                   app->GetExpert().Get(ExpertValue::SolarShare));
 
