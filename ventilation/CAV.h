@@ -1,6 +1,7 @@
 // ventilation/CAV.h: constant-air-volume ventilation of a zone: balanced, extract-only or natural.
 #pragma once
 
+#include "ventilation/AirTreatment.h"
 #include "ventilation/CavValues.h"
 #include "ventilation/Ventilation.h"
 
@@ -143,11 +144,6 @@ private:
         float exhaustTemp = 0;        // extract air after the fan and the heat exchanger [°C]
         float setPoint = 0;           // of the supply air [°C]
     };
-    // The supply air on its way through heat exchanger and coils.
-    struct CAirState {
-        float temperature = 0; // [°C]
-        float humidity = 0;    // humidity ratio [g/kg]
-    };
 
     // CAV.cpp
     void TakeProjectDefaults(const CProject& project);
@@ -174,9 +170,6 @@ private:
     // The operating flags of the day's quarter hours, the conductances of each quarter hour and of
     // each kind of day, and the day's operating period.
     void SetConductances(const CDaySchedule& flags);
-    // The period outside which night cooling may run: from the first operating quarter hour to
-    // the one after the last.
-    void SetNightCoolingPeriod(const CDaySchedule& flags);
     void AddInstalledCoils(IZoneRun& run);
     // CAVStep.cpp
     CQuarter BeginQuarter(IZoneRun& run);
@@ -192,10 +185,8 @@ private:
     // CAVCoils.cpp
     void RunHeatingCoil(IZoneRun& run, const CQuarter& s, CAirState& air);
     void RunCoolingCoil(IZoneRun& run, const CQuarter& s, CAirState& air);
-    float CalcCoolingCoil(IZoneRun& run, const CQuarter& s, CAirState& air) const;
     // CAVNightCooling.cpp
     int DecideNightCooling(IZoneRun& run, const CQuarter& s);
-    int MeetsNightCoolingCriteria(IZoneRun& run) const;
     void RunNightCooling(const CQuarter& s);
     // CAVXml.cpp
     void WriteXmlAttributes(XmlElem& element) const;
@@ -205,7 +196,6 @@ private:
     int ReadXmlAirAttributes(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlPlantAttributes(const XmlElem& element, CXmlReadContext& context);
-    void ReadXmlHeatPump(const XmlElem& element, CXmlReadContext& context);
     // CAVReports.cpp
     // The mean flow of the year [m³/h].
     float GetMeanAirFlowOfYear() const;
@@ -224,10 +214,7 @@ private:
 
     // Run state
     struct CRunState {
-        int nightCoolingActive = 0;
-        int nightCoolingArmed = 0;
-        int stopIndex = -1;                 // quarter hour in which daily operation ends
-        int startIndex = -1;                // first operating quarter hour of the day
+        CNightCoolingState nightCooling;
         CDayCurve supplyConductance{};      // of each quarter hour of the day [W/K]
         CDayCurve extractConductance{};     // [W/K]
         float holidaySupplyConductance = 0; // [W/K]
@@ -236,8 +223,6 @@ private:
         float nightExtractConductance = 0;
         float reducedSupplyConductance = 0;
         float reducedExtractConductance = 0;
-        std::array<int, 12> heatingCoilMonths{}; // 1: the water-borne heating coil ran in the month
-        std::array<int, 12> coolingCoilMonths{};
     };
     CRunState runState;
 };

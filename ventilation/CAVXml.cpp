@@ -2,9 +2,8 @@
 #include "ventilation/CAV.h"
 
 #include "model/Calendar.h"
-#include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
-#include "xml/XmlElem.h"
+#include "ventilation/VentilationXml.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +11,8 @@
 
 namespace {
 
-// An attribute holding a number of `Values`: its format when written, its range when read.
-template <class Values> struct CXmlNumber {
-    std::string_view name;
-    float Values::*field;
-    const char* format;
-    float minimum;
-    float maximum;
-};
+using namespace ventilation_xml;
+
 using CNumber = CXmlNumber<CCavValues>;
 
 constexpr std::array<std::string_view, CavType::kCount> kTypeWords{"balansert", "avtrekk", "naturlig"};
@@ -48,8 +41,6 @@ constexpr std::array<CNumber, 3> kVariableSupplyLimits{{
     {"high_extract_temp", &CCavValues::highExtractTemp, "%.1f", 0.0f, 50.0f},
     {"low_extract_temp", &CCavValues::lowExtractTemp, "%.1f", 0.0f, 50.0f},
 }};
-constexpr CNumber kStartTime{"start_time", nullptr, "%.2f", 0.0f, 24.0f};
-constexpr CNumber kEndTime{"end_time", nullptr, "%.2f", 0.0f, 24.0f};
 constexpr CNumber kHeatingCoilCap{"heating_coil_cap", &CCavValues::heatingCoilCap, "%.0f", 0.0f, 1000.0f};
 constexpr std::array<CNumber, 2> kHeatingCoilWater{{
     {"delta_t_heating_coil", &CCavValues::deltaTHeatingCoil, "%.1f", 1.0f, 100.0f},
@@ -87,18 +78,7 @@ constexpr std::array<CNumber, 4> kNormValues{{
     {"norm_sfp_on", &CCavValues::normSfpOn, "%.2f", 0.0f, 100.0f},
     {"norm_sfp_off", &CCavValues::normSfpOff, "%.2f", 0.0f, 100.0f},
 }};
-constexpr std::array<CXmlNumber<CExtractHeatPump>, 5> kHeatPumpNumbers{{
-    {"extract_hp_efficiency", &CExtractHeatPump::efficiency, "%.2f", 0.1f, 50.0f},
-    {"extract_hp_loss_factor_tap_water", &CExtractHeatPump::lossFactorTapWater, "%.2f", 0.0f, 1.0f},
-    {"extract_hp_loss_factor_room_heating", &CExtractHeatPump::lossFactorRoomHeating, "%.2f", 0.0f, 1.0f},
-    {"extract_hp_loss_factor_heating_coil", &CExtractHeatPump::lossFactorHeatingCoil, "%.2f", 0.0f, 1.0f},
-    {"extract_hp_min_temp", &CExtractHeatPump::minTemp, "%.1f", -50.0f, 50.0f},
-}};
-// A group of numbers whose presence sets the group's flag, which reading clears first.
-struct CFlagGroup {
-    std::span<const CNumber> numbers;
-    int CCavValues::*flag;
-};
+using CFlagGroup = CXmlFlagGroup<CCavValues>;
 constexpr std::array<CFlagGroup, 7> kPlantGroups{{
     {{&kHeatingCoilCap, 1}, &CCavValues::heatingCoilOn},
     {kHeatingCoilWater, &CCavValues::heatingCoilWater},
@@ -114,91 +94,13 @@ constexpr std::array<CFlagGroup, 2> kOptionalGroups{{
     {kNormValues, &CCavValues::normValuesOn},
 }};
 
-struct CXmlFlag {
-    std::string_view name;
-    int CExtractHeatPump::*field;
-};
-constexpr std::array<CXmlFlag, 3> kHeatPumpFlags{{
-    {"extract_hp_tap_water", &CExtractHeatPump::tapWater},
-    {"extract_hp_room_heating", &CExtractHeatPump::roomHeating},
-    {"extract_hp_heating_coil", &CExtractHeatPump::heatingCoil},
-}};
-
 constexpr const char* kUnknownTypeMessage = "Feil ved lesing av xml-fli: Ukjent ventilasjonstype; må være "
                                             "'VAV', 'Balansert', 'Avtrekk' eller 'Naturlig'";
-
-template <class Values>
-void WriteNumber(XmlElem& element, const Values& values, const CXmlNumber<Values>& number) {
-    WriteXmlFloat(element, number.name, values.*number.field, number.format);
-}
-
-template <class Values>
-void WriteNumbers(XmlElem& element, const Values& values, std::span<const CXmlNumber<Values>> numbers) {
-    for (const CXmlNumber<Values>& number : numbers) {
-        WriteNumber(element, values, number);
-    }
-}
-
-void WriteFlag(XmlElem& element, std::string_view name, int flag) {
-    WriteXmlString(element, name, flag != 0 ? "true" : "false");
-}
-
-void WriteFanPosition(XmlElem& element, std::string_view name, int beforeExchanger) {
-    WriteXmlString(element, name, beforeExchanger != 0 ? "for" : "etter");
-}
 
 void WriteMonths(XmlElem& element, std::string_view firstName, int first, std::string_view lastName,
                  int last) {
     WriteXmlString(element, firstName, LowerCaseMonthName(first));
     WriteXmlString(element, lastName, LowerCaseMonthName(last));
-}
-
-// Reads each number of `numbers` present; each sets `*flag` to `flagValue`. 0 at the first bad
-// value (its message shown), whose field and the later ones keep their values.
-template <class Values>
-int ReadNumbers(const XmlElem& element, const CXmlReadContext& context, Values& values,
-                std::span<const CXmlNumber<Values>> numbers, int* flag = nullptr, int flagValue = 1) {
-    for (const CXmlNumber<Values>& number : numbers) {
-        const int result = ReadXmlFloat(context, element, number.name, values.*number.field, number.minimum,
-                                        number.maximum, XmlUnit::None);
-        if (result == kXmlBadValue) {
-            return 0;
-        }
-        if (result == kXmlRead && flag != nullptr) {
-            *flag = flagValue;
-        }
-    }
-    return 1;
-}
-
-template <class Values>
-int ReadNumber(const XmlElem& element, const CXmlReadContext& context, Values& values,
-               const CXmlNumber<Values>& number, int* flag = nullptr, int flagValue = 1) {
-    return ReadNumbers(element, context, values, std::span<const CXmlNumber<Values>>(&number, 1), flag,
-                       flagValue);
-}
-
-int ReadGroup(const XmlElem& element, const CXmlReadContext& context, CCavValues& values,
-              const CFlagGroup& group) {
-    values.*group.flag = 0;
-    return ReadNumbers(element, context, values, group.numbers, &(values.*group.flag));
-}
-
-int IsTrue(const XmlElem& element, std::string_view name) {
-    return ReadXmlLowerString(element, name) == "true" ? 1 : 0;
-}
-
-// Both months or neither: a month name outside the list reads as January.
-bool ReadMonths(const XmlElem& element, std::string_view firstName, int& first, std::string_view lastName,
-                int& last) {
-    const std::string firstText = ReadXmlLowerString(element, firstName);
-    const std::string lastText = ReadXmlLowerString(element, lastName);
-    if (firstText.empty() || lastText.empty()) {
-        return false;
-    }
-    first = MonthFromName(firstText);
-    last = MonthFromName(lastText);
-    return true;
 }
 
 } // namespace
@@ -253,11 +155,7 @@ void CCAV::WriteXmlSupplyAttributes(XmlElem& element) const {
         WriteNumber(element, v, kMaxSupplyTemp);
         WriteNumbers<CCavValues>(element, v, kVariableSupplyLimits);
     }
-    float start = 0.0f;
-    float end = 0.0f;
-    GetXmlSchedulePeriod(v.operatingSchedule, start, end);
-    WriteXmlFloat(element, kStartTime.name, start, kStartTime.format);
-    WriteXmlFloat(element, kEndTime.name, end, kEndTime.format);
+    WriteSchedule(element, v.operatingSchedule);
     if (v.operatingMonthsOn != 0) {
         WriteMonths(element, "first_operating_month", v.firstOperatingMonth, "last_operating_month",
                     v.lastOperatingMonth);
@@ -294,10 +192,7 @@ void CCAV::WriteXmlCoilAttributes(XmlElem& element) const {
 void CCAV::WriteXmlOptionalAttributes(XmlElem& element) const {
     const CCavValues& v = values;
     if (v.type != CavType::kNatural && heatPump.present != 0) {
-        WriteNumbers<CExtractHeatPump>(element, heatPump, kHeatPumpNumbers);
-        for (const CXmlFlag& flag : kHeatPumpFlags) {
-            WriteFlag(element, flag.name, heatPump.*flag.field);
-        }
+        WriteHeatPump(element, heatPump, kHeatPumpNumbers);
     }
     if (v.reducedAirOn != 0) {
         const std::span<const CNumber> reduced = kReducedFlows;
@@ -325,7 +220,7 @@ int CCAV::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         ReadXmlPlantAttributes(element, context) == 0) {
         return 0;
     }
-    ReadXmlHeatPump(element, context);
+    ReadHeatPump(element, context, heatPump);
     return 1;
 }
 
@@ -363,20 +258,8 @@ int CCAV::ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& conte
         ReadNumbers<CCavValues>(element, context, v, kVariableSupplyLimits) == 0) {
         return 0;
     }
-    float start = 0.0f;
-    float end = 0.0f;
-    const int startRead = ReadXmlFloat(context, element, kStartTime.name, start, kStartTime.minimum,
-                                       kStartTime.maximum, XmlUnit::None);
-    if (startRead == kXmlBadValue) {
+    if (ReadSchedule(element, context, v.operatingSchedule) == 0) {
         return 0;
-    }
-    const int endRead =
-        ReadXmlFloat(context, element, kEndTime.name, end, kEndTime.minimum, kEndTime.maximum, XmlUnit::None);
-    if (endRead == kXmlBadValue) {
-        return 0;
-    }
-    if (startRead == kXmlRead && endRead == kXmlRead) {
-        FillXmlSchedule(v.operatingSchedule, start, end);
     }
     if (ReadMonths(element, "first_operating_month", v.firstOperatingMonth, "last_operating_month",
                    v.lastOperatingMonth)) {
@@ -403,15 +286,4 @@ int CCAV::ReadXmlPlantAttributes(const XmlElem& element, CXmlReadContext& contex
         }
     }
     return 1;
-}
-
-// A bad value of the heat pump keeps the field and the reading goes on; the present flag is only
-// ever set here.
-void CCAV::ReadXmlHeatPump(const XmlElem& element, CXmlReadContext& context) {
-    for (const CXmlNumber<CExtractHeatPump>& number : kHeatPumpNumbers) {
-        ReadNumber(element, context, heatPump, number, &heatPump.present);
-    }
-    for (const CXmlFlag& flag : kHeatPumpFlags) {
-        heatPump.*flag.field = IsTrue(element, flag.name);
-    }
 }

@@ -3,6 +3,9 @@
 
 #include "model/Calendar.h"
 #include "model/Zone.h"
+#include "ventilation/AirTreatment.h"
+
+#include <algorithm>
 
 #include <optional>
 
@@ -102,6 +105,8 @@ void CVentilation::ResetAccumulators() {
     daysAccumulated = 0;
     maxHeatingCoilPower = 0.0f;
     maxCoolingCoilPower = 0.0f;
+    heatingCoilMonths.fill(0);
+    coolingCoilMonths.fill(0);
 }
 
 CMeanAirFlows CVentilation::GetMeanAirFlows() const {
@@ -138,4 +143,22 @@ void CVentilation::ClearDayResults() {
     temperatureAfterRecovery.fill(0.0f);
     specificFanPower.fill(0.0f);
     heatPumpStages = {};
+}
+
+void CVentilation::NoteWaterHeatingCoil(int month, float power) {
+    heatingCoilMonths.at(static_cast<std::size_t>(month)) = 1;
+    maxHeatingCoilPower = std::max(maxHeatingCoilPower, power);
+}
+
+void CVentilation::NoteWaterCoolingCoil(int month, float power) {
+    coolingCoilMonths.at(static_cast<std::size_t>(month)) = 1;
+    maxCoolingCoilPower = std::max(maxCoolingCoilPower, power);
+}
+
+void CVentilation::AddCoilPumpEnergy(CZoneEnergyRecords& records, CCoilWaterSide heating,
+                                     CCoilWaterSide cooling) const {
+    ::AddCoilPumpEnergy(records, heatingCoilMonths,
+                        CoilPumpPower(maxHeatingCoilPower, heating.deltaT, heating.spp));
+    ::AddCoilPumpEnergy(records, coolingCoilMonths,
+                        CoilPumpPower(maxCoolingCoilPower, cooling.deltaT, cooling.spp));
 }

@@ -7,6 +7,8 @@
 #include "model/ZoneChildren.h"
 #include "model/ZoneRunState.h"
 
+#include <array>
+
 class CZone;
 
 // The inputs of an extract-air heat pump, which both kinds of ventilation store.
@@ -58,6 +60,25 @@ struct CHeatPumpStages {
     float power2 = 0; // stage 2 [W]
 };
 
+// What decides night cooling with outdoor air after the day's operation.
+struct CNightCoolingLimits {
+    int beforeHoliday = 0;     // 1: also in the night before a non-operating day
+    float meanOutdoorTemp = 0; // arms above this mean outdoor temperature of the operating period [°C]
+    float meanRoomTemp = 0;    // ... this mean room temperature [°C]
+    float maxRoomTemp = 0;     // ... this highest room temperature [°C]
+    float minSupplyTemp = 0;   // stops below this supply temperature [°C]
+    float minRoomTemp = 0;     // stops below this room temperature [°C]
+    float fanHeat = 0;         // temperature rise over the night's supply fan [K]
+};
+
+// Night cooling during a run.
+struct CNightCoolingState {
+    int active = 0;      // 1: cools in the current quarter hour
+    int armed = 0;       // 1: decided for the coming night
+    int stopIndex = -1;  // quarter hour in which daily operation ends and the decision falls
+    int startIndex = -1; // first operating quarter hour of the day
+};
+
 // A mechanical ventilation element of a zone (type code 10 or 11). It holds what both kinds
 // share: the extract-air heat pump's inputs and its coverage of the zone's demands, the risk of
 // contamination, the run's per-step results of the current day, which quarter hours the element
@@ -66,8 +87,9 @@ struct CHeatPumpStages {
 //
 // Owns nothing beyond the element base. Points to (not owned): its zone, the parent.
 //
-// Sources: Ventilation.cpp (inputs, run state, day sums, part-load rule), VentilationHeatPump.cpp
-// (the heat pump's coverage of the zone's demands).
+// Sources: Ventilation.cpp (inputs, run state, day sums, part-load rule, coil pumps),
+// VentilationHeatPump.cpp (the heat pump's capacity and its coverage of the zone's demands),
+// VentilationNightCooling.cpp (the night-cooling decision).
 class CVentilation : public CInputPage,
                      public IZoneVentilation,
                      public IZoneVentilationRun,
@@ -128,12 +150,36 @@ protected:
     const CZone* FindZone() const;
     // The floor area of the parent zone; 0 outside a zone [m²].
     float GetZoneFloorArea() const;
+    // The heat the heat pump's two stages can draw from exhaust air at `exhaustTemp` [°C] with
+    // conductance `conductance` [W/K] [W]: stage 1 down to the outdoor temperature, stage 2 below
+    // it down to the heat pump's lowest temperature. Nothing without air, with the exhaust below
+    // the lowest temperature, or with a COP of 1 or less, which would use more than it delivers.
+    std::array<float, 2> DrawExhaustHeat(float exhaustTemp, float outdoorTemp, float conductance) const;
+    // Night cooling (VentilationNightCooling.cpp)
+    // The operating period of `flags` into `state`: from the first operating quarter hour to the
+    // one after the last; a schedule with no operating quarter hour leaves the indices.
+    static void FindNightCoolingPeriod(const CDaySchedule& flags, CNightCoolingState& state);
+    // 1 when night cooling runs in quarter hour `q` with the room air at `roomTemp` [°C]; arms at
+    // the end of the operating period and disarms at its start.
+    int DecideNightCooling(IZoneRun& run, const CNightCoolingLimits& limits, CNightCoolingState& state, int q,
+                           float roomTemp) const;
     // Measures: takes the heat pump's inputs of `copy`, keeping the element's own; gives them
     // back.
     void ApplyHeatPumpMeasure(const CVentilation& copy);
     void UndoHeatPumpMeasure();
     // Clears the per-step results of the day and the heat-pump stages before a run.
     void ClearDayResults();
+    // A water-borne coil delivered `power` [W] in `month` (0–11): its pump runs all that month,
+    // sized by the largest power of the run.
+    void NoteWaterHeatingCoil(int month, float power);
+    void NoteWaterCoolingCoil(int month, float power);
+    // The water side of a coil: temperature difference [K], specific pump power [kW/(l/s)].
+    struct CCoilWaterSide {
+        float deltaT = 0;
+        float spp = 0;
+    };
+    // End of a year run: the energy of the water-borne coils' pumps.
+    void AddCoilPumpEnergy(CZoneEnergyRecords& records, CCoilWaterSide heating, CCoilWaterSide cooling) const;
 
     // Stored fields (the subclasses store them)
     CExtractHeatPump heatPump;
@@ -147,12 +193,17 @@ protected:
     int heatingCoilInUse = 0;
     int coolingCoilInUse = 0;
     int frostProtectionInUse = 0;
-    float maxHeatingCoilPower = 0; // largest of the run [W]
-    float maxCoolingCoilPower = 0; // [W]
+    float maxHeatingCoilPower = 0;           // largest of the run [W]
+    float maxCoolingCoilPower = 0;           // [W]
+    std::array<int, 12> heatingCoilMonths{}; // 1: the water-borne heating coil ran in the month
+    std::array<int, 12> coolingCoilMonths{};
     CVentilationFlowSums flowSums;
     int daysAccumulated = 0; // 1: a day was added to flowSums since the last reset
     CHeatPumpStages heatPumpStages;
 
 private:
+    int MeetsNightCoolingCriteria(IZoneRun& run, const CNightCoolingLimits& limits,
+                                  const CNightCoolingState& state) const;
+
     CMeasureSwap<CExtractHeatPump> keptHeatPump; // while a measure is applied
 };
