@@ -46,4 +46,21 @@ inline constexpr std::size_t kEquipmentGain = 42;
 inline constexpr std::size_t kHotWaterPower = 43;
 inline constexpr std::size_t kHotWaterGain = 44;
 inline constexpr std::size_t kPersonGain = 45;
+// Added by the ventilation: heat recovery [%] and SFP weighted by the flow in operating time,
+// the SFP outside it weighted by that flow, the mean flow in operating time [m³/h], the coils'
+// installed powers [W], their pumps' SFP × floor area and the floor areas [m²], the flow outside
+// operating time [m³/h], and (not printed) the flow × daily operating hours.
+inline constexpr std::size_t kRecoveryEfficiency = 20;
+inline constexpr std::size_t kFrostAdjustedEfficiency = 21;
+inline constexpr std::size_t kFanPowerOn = 22;
+inline constexpr std::size_t kFanPowerOff = 23;
+inline constexpr std::size_t kVentilationFlowOn = 24;
+inline constexpr std::size_t kHeatingCoilPower = 26;
+inline constexpr std::size_t kCoolingCoilPower = 30;
+inline constexpr std::size_t kVentilationFlowHours = 32;
+inline constexpr std::size_t kHeatingCoilSpp = 82;
+inline constexpr std::size_t kCoolingCoilSpp = 83;
+inline constexpr std::size_t kHeatingCoilArea = 86;
+inline constexpr std::size_t kCoolingCoilArea = 87;
+inline constexpr std::size_t kVentilationFlowOff = 89;
 } // namespace CertificateField

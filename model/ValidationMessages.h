@@ -74,6 +74,10 @@ inline constexpr CValidationMessage kHeatPumpCop{
     62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
+inline constexpr CValidationMessage kVavNoName{62159, "VAV-ventilasjon uten navn. %s"};
+inline constexpr CValidationMessage kVavSupplyTemp{
+    62161, "Tilluftstemperaturen må være lavere enn temperaturen luftmengden reguleres etter (i %s)"};
+inline constexpr CValidationMessage kVavFlowOrder{34, "Maks. luftmengde må være større enn min. luftmengde"};
 } // namespace VentilationMessage
 
 // The solar panel's messages.
@@ -117,7 +121,10 @@ inline constexpr auto kValidationMessages =
                                        EnvelopeMessage::kNoUnheatedZone,
                                        SolarPanelMessage::kNoName,
                                        EnvelopeMessage::kNoRoofName,
-                                       EnvelopeMessage::kWindowsBeyondRoof});
+                                       EnvelopeMessage::kWindowsBeyondRoof,
+                                       VentilationMessage::kVavNoName,
+                                       VentilationMessage::kVavSupplyTemp,
+                                       VentilationMessage::kVavFlowOrder});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

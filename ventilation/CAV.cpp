@@ -79,15 +79,6 @@ void CCAV::TakeProjectDefaults(const CProject& project) {
     values.normAirOff = airFlows.off;
 }
 
-CProject* CCAV::FindProject() const {
-    for (CInputPage* element = GetParent(); element != nullptr; element = element->GetParent()) {
-        if (auto* project = dynamic_cast<CProject*>(element)) {
-            return project;
-        }
-    }
-    return GetDocument() != nullptr ? dynamic_cast<CProject*>(GetDocument()->GetProject()) : nullptr;
-}
-
 // Natural ventilation has no fan to drive a heat pump.
 int CCAV::HasExtractHeatPump() const {
     return values.type != CavType::kNatural && heatPump.present != 0 ? 1 : 0;

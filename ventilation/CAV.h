@@ -147,8 +147,6 @@ private:
 
     // CAV.cpp
     void TakeProjectDefaults(const CProject& project);
-    // The project above the element, or the document's.
-    CProject* FindProject() const;
     // CAVArchive.cpp
     void StoreLayout(CArchive& ar);
     void LoadLayout(CArchive& ar);
@@ -199,7 +197,6 @@ private:
     // CAVReports.cpp
     // The mean flow of the year [m³/h].
     float GetMeanAirFlowOfYear() const;
-    void AddRecoveryAndCoilFigures(std::span<float> keyFigures, float meanFlow) const;
     // CAVEditing.cpp
     CCAV& CopyInputsTo(CCAV& copy) const;
     // Counts the inputs that a global change of code `selector` finds at the old values, and with

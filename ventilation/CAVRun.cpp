@@ -88,16 +88,9 @@ void CCAV::SetConductances(const CDaySchedule& flags) {
 }
 
 void CCAV::AddInstalledCoils(IZoneRun& run) {
-    if (values.type != CavType::kBalanced) {
-        return;
-    }
-    CZone& zone = Zone();
-    const float area = zone.GetFloorArea();
-    if (run.GetRunKind() == RunKind::WinterDay && values.heatingCoilOn != 0) {
-        zone.GetRunSums().installedHeatingCoils += area * values.heatingCoilCap;
-    }
-    if (run.GetRunKind() == RunKind::SummerDay && values.coolingCoilOn != 0) {
-        zone.GetRunSums().installedCoolingCoils += area * values.coolingCoilCap;
+    if (values.type == CavType::kBalanced) {
+        AddDesignDayCoils(run, values.heatingCoilOn != 0 ? values.heatingCoilCap : 0.0f,
+                          values.coolingCoilOn != 0 ? values.coolingCoilCap : 0.0f);
     }
 }
 

@@ -1,46 +1,22 @@
 // ventilation/CAVText.cpp: the constant-air-volume element's clipboard text.
 #include "ventilation/CAV.h"
 
-#include "model/TextLineReader.h"
-#include "platform/Numbers.h"
+#include "ventilation/VentilationText.h"
 
 #include <vector>
 
 namespace {
 
-// One line of the text: a whole number, or a number with its printf format.
-struct CTextLine {
-    int* integer = nullptr;
-    float* number = nullptr;
-    const char* format = nullptr;
-};
+using namespace ventilation_text;
 
-class CTextLines {
-public:
-    CTextLines& Int(int& field) {
-        lines.push_back({&field, nullptr, nullptr});
-        return *this;
-    }
-    CTextLines& Number(float& field, const char* format) {
-        lines.push_back({nullptr, &field, format});
-        return *this;
-    }
-    std::vector<CTextLine> lines;
-};
-
-// The 164 lines in their order. The schedule's 97th slot stands for a slot the element does not
-// keep: written as 0, read and dropped. The room-heating flag of the heat pump comes before its
-// tap-water flag. The contamination risk is not part of the text.
+// The 164 lines in their order. The contamination risk is not part of the text.
 std::vector<CTextLine> TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSlot) {
     CTextLines t;
     t.Int(v.type);
     t.Number(v.supplyAirOn, "%.2f").Number(v.supplyAirOff, "%.2f").Number(v.supplyAirHoliday, "%.2f");
     t.Number(v.extractAirOn, "%.2f").Number(v.extractAirOff, "%.2f").Number(v.extractAirHoliday, "%.2f");
     t.Number(v.sfpOn, "%.2f").Number(v.sfpOff, "%.2f");
-    for (int& slot : v.operatingSchedule) {
-        t.Int(slot);
-    }
-    t.Int(lastSlot);
+    AddScheduleLines(t, v.operatingSchedule, lastSlot);
     t.Int(v.variableSupplyTemp).Number(v.supplyTemp, "%.1f");
     t.Int(v.summerSupplyTempOn)
         .Number(v.supplyTempSummer, "%.1f")
@@ -48,14 +24,7 @@ std::vector<CTextLine> TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSl
         .Int(v.lastSummerMonth);
     t.Number(v.minSupplyTemp, "%.1f").Number(v.maxSupplyTemp, "%.1f");
     t.Number(v.lowExtractTemp, "%.1f").Number(v.highExtractTemp, "%.1f");
-    t.Int(v.heatingCoilOn).Number(v.heatingCoilCap, "%.1f").Int(v.heatingCoilWater);
-    t.Number(v.deltaTHeatingCoil, "%.1f").Number(v.sppHeatingCoil, "%.2f");
-    t.Int(v.coolingCoilOn).Number(v.coolingCoilCap, "%.1f").Int(v.coolingCoilWater);
-    t.Number(v.deltaTCoolingCoil, "%.1f").Number(v.sppCoolingCoil, "%.2f");
-    t.Int(v.heatExchangerOn).Number(v.efficiencyHeatExchanger, "%.2f");
-    t.Int(v.humidityRecoveryOn).Number(v.humidityEfficiency, "%.1f");
-    t.Int(v.frostProtectOn).Number(v.frostProtectTemp, "%.2f");
-    t.Int(v.positionSupplyFan).Int(v.positionExtractFan);
+    AddPlantLines(t, v);
     t.Int(v.operatingMonthsOn).Int(v.firstOperatingMonth).Int(v.lastOperatingMonth);
     t.Int(v.nightCoolingOn).Number(v.extTempNightCooling, "%.1f");
     t.Number(v.roomTempNightCooling, "%.1f").Number(v.maxRoomTempNightCooling, "%.1f");
@@ -65,12 +34,8 @@ std::vector<CTextLine> TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSl
         .Int(v.nightCoolingHoliday);
     t.Int(v.reducedAirOn).Number(v.reducedExtTemp, "%.1f");
     t.Number(v.supplyAirReduced, "%.2f").Number(v.extractAirReduced, "%.2f");
-    t.Int(v.normValuesOn).Number(v.normAirOn, "%.2f").Number(v.normAirOff, "%.2f");
-    t.Number(v.normSfpOn, "%.2f").Number(v.normSfpOff, "%.2f");
-    t.Int(p.present).Number(p.minTemp, "%.1f").Number(p.efficiency, "%.2f");
-    t.Number(p.lossFactorTapWater, "%.2f").Number(p.lossFactorRoomHeating, "%.2f");
-    t.Number(p.lossFactorHeatingCoil, "%.2f");
-    t.Int(p.roomHeating).Int(p.tapWater).Int(p.heatingCoil);
+    AddNormLines(t, v);
+    AddHeatPumpLines(t, p);
     return t.lines;
 }
 
@@ -78,11 +43,7 @@ std::vector<CTextLine> TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSl
 
 void CCAV::WriteText(std::string& text) {
     int lastSlot = 0;
-    for (const CTextLine& line : TextLines(values, heatPump, lastSlot)) {
-        text +=
-            line.number != nullptr ? FormatNumber(line.format, *line.number) : std::to_string(*line.integer);
-        text += '\n';
-    }
+    WriteLines(TextLines(values, heatPump, lastSlot), text);
 }
 
 // The element takes nothing from a text it refuses. It has no children: the count must be 0.
@@ -93,15 +54,7 @@ bool CCAV::ReadText(std::string_view& text) {
     CCavValues read = values;
     CExtractHeatPump pump = heatPump;
     int lastSlot = 0;
-    CTextLineReader reader(text);
-    for (const CTextLine& line : TextLines(read, pump, lastSlot)) {
-        if (line.number != nullptr) {
-            *line.number = reader.Float();
-        } else {
-            *line.integer = reader.Int();
-        }
-    }
-    if (!reader.Ok() || !HasValidChoices(read)) {
+    if (!ReadLines(TextLines(read, pump, lastSlot), text) || !HasValidChoices(read)) {
         return false;
     }
     values = read;

@@ -2,7 +2,10 @@
 #include "ventilation/Ventilation.h"
 
 #include "model/Calendar.h"
+#include "model/ElementDocument.h"
+#include "model/Project.h"
 #include "model/Zone.h"
+#include "model/ZoneRun.h"
 #include "ventilation/AirTreatment.h"
 
 #include <algorithm>
@@ -42,6 +45,15 @@ CZone& CVentilation::Zone() const {
 
 const CZone* CVentilation::FindZone() const {
     return dynamic_cast<const CZone*>(GetParent());
+}
+
+CProject* CVentilation::FindProject() const {
+    for (CInputPage* element = GetParent(); element != nullptr; element = element->GetParent()) {
+        if (auto* project = dynamic_cast<CProject*>(element)) {
+            return project;
+        }
+    }
+    return GetDocument() != nullptr ? dynamic_cast<CProject*>(GetDocument()->GetProject()) : nullptr;
 }
 
 float CVentilation::GetZoneFloorArea() const {
@@ -143,6 +155,17 @@ void CVentilation::ClearDayResults() {
     temperatureAfterRecovery.fill(0.0f);
     specificFanPower.fill(0.0f);
     heatPumpStages = {};
+}
+
+void CVentilation::AddDesignDayCoils(IZoneRun& run, float heatingCap, float coolingCap) {
+    CZone& zone = Zone();
+    const float area = zone.GetFloorArea();
+    if (run.GetRunKind() == RunKind::WinterDay) {
+        zone.GetRunSums().installedHeatingCoils += area * heatingCap;
+    }
+    if (run.GetRunKind() == RunKind::SummerDay) {
+        zone.GetRunSums().installedCoolingCoils += area * coolingCap;
+    }
 }
 
 void CVentilation::NoteWaterHeatingCoil(int month, float power) {

@@ -8,7 +8,9 @@
 #include "model/ZoneRunState.h"
 
 #include <array>
+#include <initializer_list>
 
+class CProject;
 class CZone;
 
 // The inputs of an extract-air heat pump, which both kinds of ventilation store.
@@ -59,6 +61,16 @@ struct CHeatPumpStages {
     float heat2 = 0;  // stage 2 [W]
     float power2 = 0; // stage 2 [W]
 };
+
+// The ventilation group of the global changes, and its change codes.
+namespace VentilationChange {
+inline constexpr int kGroup = 4;
+inline constexpr int kFlows = 0;
+inline constexpr int kRecoveryEfficiency = 1;
+inline constexpr int kSupplyTemp = 2;
+inline constexpr int kFanPower = 3;
+inline constexpr int kOperatingTime = 4;
+} // namespace VentilationChange
 
 // What decides night cooling with outdoor air after the day's operation.
 struct CNightCoolingLimits {
@@ -148,6 +160,8 @@ protected:
     CZone& Zone() const;
     // The parent zone; null for an element outside a zone (a measure's copy).
     const CZone* FindZone() const;
+    // The project above the element, or the document's; null for neither.
+    CProject* FindProject() const;
     // The floor area of the parent zone; 0 outside a zone [m²].
     float GetZoneFloorArea() const;
     // The heat the heat pump's two stages can draw from exhaust air at `exhaustTemp` [°C] with
@@ -163,12 +177,29 @@ protected:
     // the end of the operating period and disarms at its start.
     int DecideNightCooling(IZoneRun& run, const CNightCoolingLimits& limits, CNightCoolingState& state, int q,
                            float roomTemp) const;
+    // Editing (VentilationEditing.cpp)
+    // The error of a heat pump of COP 1 or less, which would use more than it delivers; 1 when
+    // added.
+    int ValidateHeatPump(CErrorList& errors);
+    // 1 when `schedule` leaves the night free for night cooling: neither all day nor never, and
+    // not on at midnight.
+    static int AllowsNightCooling(const CDaySchedule& schedule);
+    // Counts the fields equal to `oldValue` and with `replace` gives them `newValue`.
+    static int ChangeFields(std::initializer_list<float*> fields, float oldValue, float newValue,
+                            bool replace);
+    // 1 when `schedule` is the period from `oldStart` to `oldEnd` [h]; with `replace` it becomes
+    // the period from `newStart` to `newEnd`.
+    static int ChangeSchedule(CDaySchedule& schedule, float oldStart, float oldEnd, float newStart,
+                              float newEnd, bool replace);
     // Measures: takes the heat pump's inputs of `copy`, keeping the element's own; gives them
     // back.
     void ApplyHeatPumpMeasure(const CVentilation& copy);
     void UndoHeatPumpMeasure();
     // Clears the per-step results of the day and the heat-pump stages before a run.
     void ClearDayResults();
+    // Design days: the coils' capacities per floor area [W/m²] (0 for a coil the element does not
+    // have) into the zone's installed coil powers of the run's kind.
+    void AddDesignDayCoils(IZoneRun& run, float heatingCap, float coolingCap);
     // A water-borne coil delivered `power` [W] in `month` (0–11): its pump runs all that month,
     // sized by the largest power of the run.
     void NoteWaterHeatingCoil(int month, float power);

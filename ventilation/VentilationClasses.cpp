@@ -4,13 +4,17 @@
 
 #include "platform/Object.h"
 #include "ventilation/CAV.h"
+#include "ventilation/VAV.h"
 
 void RegisterVentilationClasses(CClassRegistry& registry) {
     registry.Register(CVentilation::runtimeClass);
     registry.Register(CCAV::runtimeClass);
+    registry.Register(CVAV::runtimeClass);
 }
 
 void RegisterVentilationReaders(CElementXmlReaders& readers, CElementMakers& makers) {
     CCAV::RegisterXmlReader(readers);
     CCAV::RegisterMaker(makers);
+    CVAV::RegisterXmlReader(readers);
+    CVAV::RegisterMaker(makers);
 }

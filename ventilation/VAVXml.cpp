@@ -1,0 +1,214 @@
+// ventilation/VAVXml.cpp: the variable-air-volume element in project XML.
+#include "ventilation/VAV.h"
+
+#include "model/Calendar.h"
+#include "model/XmlReadContext.h"
+#include "ventilation/VentilationXml.h"
+
+#include <array>
+#include <span>
+
+namespace {
+
+using namespace ventilation_xml;
+
+using CNumber = CXmlNumber<CVavValues>;
+using CFlagGroup = CXmlFlagGroup<CVavValues>;
+
+// The reader's ranges of the CO2 level and the night flow reach as far as the page's, so that
+// whatever the page accepts reads back.
+constexpr std::array<CNumber, 4> kFlows{{
+    {"min_airflow", &CVavValues::minAirflow, "%.2f", 0.0f, 1000.0f},
+    {"max_airflow", &CVavValues::maxAirflow, "%.2f", 0.0f, 1000.0f},
+    {"airflow_outside", &CVavValues::airflowOutside, "%.2f", 0.0f, 1000.0f},
+    {"airflow_holiday", &CVavValues::airflowHoliday, "%.2f", 0.0f, 1000.0f},
+}};
+constexpr CNumber kRoomTemp{"room_temp", &CVavValues::roomTemp, "%.1f", 0.0f, 50.0f};
+constexpr CNumber kCo2Level{"co2_level", &CVavValues::co2Level, "%.0f", 100.0f, 5000.0f};
+constexpr CNumber kSfp{"sfp", &CVavValues::sfpOn, "%.2f", 0.0f, 100.0f};
+constexpr std::array<CNumber, 2> kFanPowers{{
+    {"sfp_on", &CVavValues::sfpOn, "%.2f", 0.0f, 100.0f},
+    {"sfp_off", &CVavValues::sfpOff, "%.2f", 0.0f, 100.0f},
+}};
+constexpr CNumber kSupplyTemp{"supply_temp", &CVavValues::supplyTemp, "%.1f", 0.0f, 50.0f};
+constexpr CNumber kSummerSupplyTemp{"supply_temp_summer", &CVavValues::supplyTempSummer, "%.1f", 0.0f, 50.0f};
+constexpr CNumber kHeatingCoilCap{"heating_coil_cap", &CVavValues::heatingCoilCap, "%.0f", 0.0f, 1000.0f};
+constexpr std::array<CNumber, 2> kHeatingCoilWater{{
+    {"delta_t_heating_coil", &CVavValues::deltaTHeatingCoil, "%.1f", 1.0f, 100.0f},
+    {"spp_heating_coil", &CVavValues::sppHeatingCoil, "%.2f", 0.0f, 10.0f},
+}};
+constexpr CNumber kCoolingCoilCap{"cooling_coil_cap", &CVavValues::coolingCoilCap, "%.0f", 0.0f, 1000.0f};
+constexpr std::array<CNumber, 2> kCoolingCoilWater{{
+    {"delta_t_cooling_coil", &CVavValues::deltaTCoolingCoil, "%.1f", 1.0f, 100.0f},
+    {"spp_cooling_coil", &CVavValues::sppCoolingCoil, "%.2f", 0.0f, 10.0f},
+}};
+constexpr CNumber kExchangerEfficiency{"efficiency_heat_exchanger", &CVavValues::efficiencyHeatExchanger,
+                                       "%.2f", 0.0f, 1.0f};
+constexpr CNumber kFrostProtectTemp{"frost_protect_temp", &CVavValues::frostProtectTemp, "%.1f", -50.0f,
+                                    50.0f};
+constexpr CNumber kHumidityEfficiency{"humidity_efficiency", &CVavValues::humidityEfficiency, "%.2f", 0.0f,
+                                      1.0f};
+constexpr std::array<CNumber, 6> kNightCooling{{
+    {"airflow_night_cooling", &CVavValues::airflowNightCooling, "%.1f", 0.0f, 1000.0f},
+    {"room_temp_night_cooling", &CVavValues::roomTempNightCooling, "%.1f", 0.0f, 50.0f},
+    {"ext_temp_night_cooling", &CVavValues::extTempNightCooling, "%.1f", 0.0f, 50.0f},
+    {"max_room_temp_night_cooling", &CVavValues::maxRoomTempNightCooling, "%.1f", 0.0f, 50.0f},
+    {"min_room_temp_night_cooling", &CVavValues::minRoomTempNightCooling, "%.1f", 0.0f, 50.0f},
+    {"min_supply_temp_night_cooling", &CVavValues::minSupplyTempNightCooling, "%.1f", 0.0f, 50.0f},
+}};
+constexpr std::array<CNumber, 2> kReduced{{
+    {"airflow_reduced", &CVavValues::airflowReduced, "%.2f", 0.0f, 1000.0f},
+    {"reduced_ext_temp", &CVavValues::reducedExtTemp, "%.1f", -50.0f, 10.0f},
+}};
+constexpr std::array<CNumber, 4> kNormValues{{
+    {"norm_air_on", &CVavValues::normAirOn, "%.2f", 0.0f, 1000.0f},
+    {"norm_air_off", &CVavValues::normAirOff, "%.2f", 0.0f, 1000.0f},
+    {"norm_sfp_on", &CVavValues::normSfpOn, "%.2f", 0.0f, 100.0f},
+    {"norm_sfp_off", &CVavValues::normSfpOff, "%.2f", 0.0f, 100.0f},
+}};
+// The groups read after the supply temperatures, each clearing its flag first.
+constexpr std::array<CFlagGroup, 7> kPlantGroups{{
+    {{&kHeatingCoilCap, 1}, &CVavValues::heatingCoilOn},
+    {kHeatingCoilWater, &CVavValues::heatingCoilWater},
+    {{&kCoolingCoilCap, 1}, &CVavValues::coolingCoilOn},
+    {kCoolingCoilWater, &CVavValues::coolingCoilWater},
+    {{&kExchangerEfficiency, 1}, &CVavValues::heatExchangerOn},
+    {{&kFrostProtectTemp, 1}, &CVavValues::frostProtectOn},
+    {{&kHumidityEfficiency, 1}, &CVavValues::humidityRecoveryOn},
+}};
+constexpr CFlagGroup kNightCoolingGroup{kNightCooling, &CVavValues::nightCoolingOn};
+constexpr std::array<CFlagGroup, 2> kOptionalGroups{{
+    {kReduced, &CVavValues::reducedAirOn},
+    {kNormValues, &CVavValues::normValuesOn},
+}};
+// The heat pump's numbers in the order they are written.
+constexpr std::array<CXmlNumber<CExtractHeatPump>, 5> kHeatPumpWritten{{
+    kHeatPumpNumbers[0],
+    kHeatPumpNumbers[2],
+    kHeatPumpNumbers[1],
+    kHeatPumpNumbers[3],
+    kHeatPumpNumbers[4],
+}};
+
+// The summer months by their names in the report.
+void WriteMonth(XmlElem& element, std::string_view name, int month) {
+    WriteXmlString(element, name,
+                   month >= 0 && month < 12 ? kMonthNames[static_cast<std::size_t>(month)] : "");
+}
+
+// A coil's capacity when it is there, its water side when it is water-borne.
+void WriteCoil(XmlElem& element, const CVavValues& v, const CFlagGroup& coil, const CFlagGroup& water) {
+    if (v.*coil.flag == 0) {
+        return;
+    }
+    WriteNumbers(element, v, coil.numbers);
+    if (v.*water.flag != 0) {
+        WriteNumbers(element, v, water.numbers);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<XmlElem> CVAV::WriteXml() {
+    std::unique_ptr<XmlElem> element = CInputPage::WriteXml();
+    const CVavValues& v = values;
+    XmlElem& e = *element;
+    WriteXmlString(e, "type", "vav");
+    if (v.tempControlOn != 0) {
+        WriteNumber(e, v, kRoomTemp);
+    }
+    if (v.co2ControlOn != 0) {
+        WriteNumber(e, v, kCo2Level);
+    }
+    WriteNumbers<CVavValues>(e, v, std::array{kFlows[1], kFlows[0], kFlows[2], kFlows[3]});
+    WriteNumbers<CVavValues>(e, v, kFanPowers);
+    WriteFanPosition(e, "position_supply_fan", v.positionSupplyFan);
+    WriteFanPosition(e, "position_extract_fan", v.positionExtractFan);
+    WriteNumber(e, v, kSupplyTemp);
+    if (v.summerSupplyTempOn != 0) {
+        WriteNumber(e, v, kSummerSupplyTemp);
+        WriteMonth(e, "first_summer_month", v.firstSummerMonth);
+        WriteMonth(e, "last_summer_month", v.lastSummerMonth);
+    }
+    WriteSchedule(e, v.operatingSchedule);
+    WriteCoil(e, v, kPlantGroups[0], kPlantGroups[1]);
+    WriteCoil(e, v, kPlantGroups[2], kPlantGroups[3]);
+    if (v.heatExchangerOn != 0) {
+        WriteNumber(e, v, kExchangerEfficiency);
+        if (v.frostProtectOn != 0) {
+            WriteNumber(e, v, kFrostProtectTemp);
+        }
+        if (v.humidityRecoveryOn != 0) {
+            WriteNumber(e, v, kHumidityEfficiency);
+        }
+    }
+    WriteFlag(e, "contamination_risk", contaminationRisk);
+    if (v.nightCoolingOn != 0) {
+        WriteNumbers<CVavValues>(e, v, kNightCooling);
+        WriteFlag(e, "night_cooling_holiday", v.nightCoolingHoliday);
+    }
+    if (heatPump.present != 0) {
+        WriteHeatPump(e, heatPump, kHeatPumpWritten);
+    }
+    if (v.reducedAirOn != 0) {
+        WriteNumbers<CVavValues>(e, v, kReduced);
+    }
+    if (v.normValuesOn != 0) {
+        WriteNumbers<CVavValues>(e, v, kNormValues);
+    }
+    return element;
+}
+
+std::unique_ptr<XmlElem> CVAV::WriteXmlV7() {
+    return nullptr;
+}
+
+// The element was made with the document, so an absent attribute keeps the construction's value.
+// The controls follow from their set points being present.
+int CVAV::ReadXml(const XmlElem& element, CXmlReadContext& context) {
+    ReadXmlIdentity(element);
+    ReadXmlMeasureId(element);
+    CVavValues& v = values;
+    v.tempControlOn = 0;
+    v.co2ControlOn = 0;
+    if (ReadNumbers<CVavValues>(element, context, v, kFlows) == 0 ||
+        ReadNumber(element, context, v, kRoomTemp, &v.tempControlOn) == 0 ||
+        ReadNumber(element, context, v, kCo2Level, &v.co2ControlOn) == 0) {
+        return 0;
+    }
+    int sfpRead = 0;
+    if (ReadNumber(element, context, v, kSfp, &sfpRead) == 0) {
+        return 0;
+    }
+    v.sfpOff = sfpRead != 0 ? v.sfpOn : v.sfpOff;
+    if (ReadNumbers<CVavValues>(element, context, v, kFanPowers) == 0) {
+        return 0;
+    }
+    v.positionSupplyFan = ReadXmlLowerString(element, "position_supply_fan") == "for" ? 1 : 0;
+    v.positionExtractFan = ReadXmlLowerString(element, "position_extract_fan") == "for" ? 1 : 0;
+    if (ReadNumber(element, context, v, kSupplyTemp) == 0 ||
+        ReadNumber(element, context, v, kSummerSupplyTemp, &v.summerSupplyTempOn) == 0) {
+        return 0;
+    }
+    ReadMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
+    if (ReadSchedule(element, context, v.operatingSchedule) == 0) {
+        return 0;
+    }
+    for (const CFlagGroup& group : kPlantGroups) {
+        if (ReadGroup(element, context, v, group) == 0) {
+            return 0;
+        }
+    }
+    contaminationRisk = IsTrue(element, "contamination_risk");
+    if (ReadGroup(element, context, v, kNightCoolingGroup) == 0) {
+        return 0;
+    }
+    v.nightCoolingHoliday = IsTrue(element, "night_cooling_holiday");
+    for (const CFlagGroup& group : kOptionalGroups) {
+        if (ReadGroup(element, context, v, group) == 0) {
+            return 0;
+        }
+    }
+    ReadHeatPump(element, context, heatPump);
+    return 1;
+}
