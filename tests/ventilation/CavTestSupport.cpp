@@ -26,18 +26,20 @@ CZone& MakeZone(CSimpleDocument& document, CProject& project) {
 
 } // namespace
 
-CCavFixture::CCavFixture(int category)
-    : project(MakeProject(document, category)), zone(MakeZone(document, project)),
-      cav(CCAV::Create(&document, zone, -1)) {
+CZoneFixture::CZoneFixture(int category)
+    : project(MakeProject(document, category)), zone(MakeZone(document, project)) {
     document.SetAppContext(&test.Context());
     RegisterModelReaders(test.Context().State<CElementXmlReaders>(), test.Context().State<CElementMakers>());
     RegisterVentilationReaders(test.Context().State<CElementXmlReaders>(),
                                test.Context().State<CElementMakers>());
-    cav.SetName("Aggregat");
     run.powerLimited = 0;
 }
 
-void CCavFixture::Prepare() {
+CCavFixture::CCavFixture(int category) : CZoneFixture(category), cav(CCAV::Create(&document, zone, -1)) {
+    cav.SetName("Aggregat");
+}
+
+void CZoneFixture::Prepare() {
     switch (run.kind) {
     case RunKind::SummerDay:
         zone.InitSummerRun(run);
@@ -51,7 +53,7 @@ void CCavFixture::Prepare() {
     }
 }
 
-void CCavFixture::Step(int q, float roomTemp, float roomHumidity) {
+void CZoneFixture::Step(int q, float roomTemp, float roomHumidity) {
     run.quarter = q;
     zone.GetCurves().airTemp[static_cast<std::size_t>(q)] = roomTemp;
     zone.GetCurves().humidityRatio[static_cast<std::size_t>(q)] = roomHumidity;
@@ -68,7 +70,7 @@ void CCavFixture::Step(int q, float roomTemp, float roomHumidity) {
     }
 }
 
-std::vector<std::uint8_t> CCavFixture::Store(CInputPage& element) {
+std::vector<std::uint8_t> CZoneFixture::Store(CInputPage& element) {
     CArchive ar;
     ar.SetContext(&test.Context());
     ar.WriteObject(&element);
@@ -76,18 +78,22 @@ std::vector<std::uint8_t> CCavFixture::Store(CInputPage& element) {
 }
 
 // Appended to the zone, as its archive would hold it.
-CCAV& CCavFixture::Load(const std::vector<std::uint8_t>& bytes) {
+CInputPage& CZoneFixture::LoadChild(const std::vector<std::uint8_t>& bytes, const CRuntimeClass& expected) {
     const CClassRegistry registry = Registry();
     CArchive ar(bytes, registry);
     ar.SetContext(&test.Context());
-    std::unique_ptr<CObject> object = ar.ReadObject(&CCAV::runtimeClass);
+    std::unique_ptr<CObject> object = ar.ReadObject(&expected);
     EXPECT_EQ(ar.BytesLeft(), 0u);
-    auto& loaded = zone.AddChild(std::unique_ptr<CCAV>(static_cast<CCAV*>(object.release())), -1);
+    auto& loaded = zone.AddChild(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(object.release())), -1);
     loaded.SetDocument(&document);
     return loaded;
 }
 
-std::vector<std::string> CCavFixture::Messages() {
+CCAV& CCavFixture::Load(const std::vector<std::uint8_t>& bytes) {
+    return static_cast<CCAV&>(LoadChild(bytes, CCAV::runtimeClass));
+}
+
+std::vector<std::string> CZoneFixture::Messages() {
     std::vector<std::string> texts;
     for (const CShownMessage& shown : test.MessageBox().GetLog()) {
         texts.push_back(shown.text);

@@ -1,5 +1,5 @@
 // Test support for the ventilation elements: a document with a project and one zone holding a
-// constant-air-volume element, a run, and the archive's class registry.
+// ventilation element, a run, and the archive's class registry.
 #pragma once
 
 #include "model/ZoneRunDoubles.h"
@@ -19,16 +19,34 @@ namespace cav_test {
 
 inline constexpr float kFloorArea = 100.0f; // of the fixture's zone [m²]
 
-// A project of `category`, a zone of 100 m² and 250 m³ and a new element in it, made as the
-// insert command makes it; the run is a design winter day at 0 °C without power limits.
-struct CCavFixture {
-    explicit CCavFixture(int category = 3);
+// A project of `category` and a zone of 100 m² and 250 m³ in it; the run is a design winter day
+// at 0 °C without power limits.
+struct CZoneFixture {
+    explicit CZoneFixture(int category);
     CTestContext test;
     CSimpleDocument document;
     CProject& project;
     CZone& zone;
-    CCAV& cav;
     zone_run::CTestZoneRun run;
+
+    // Prepares the run of the zone and its elements for the run's kind.
+    void Prepare();
+    // Steps the zone through quarter hour `q` of the prepared run with the room air at `roomTemp`
+    // [°C] and `roomHumidity` [g/kg] at its start.
+    void Step(int q, float roomTemp, float roomHumidity = 6.0f);
+    // `element` stored with its class tag, and read back as an object of class `expected` that is
+    // appended to the zone, with the context of the fixture as the project document's archives
+    // have it.
+    std::vector<std::uint8_t> Store(CInputPage& element);
+    CInputPage& LoadChild(const std::vector<std::uint8_t>& bytes, const CRuntimeClass& expected);
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> Messages();
+};
+
+// The zone with a constant-air-volume element made as the insert command makes it.
+struct CCavFixture : CZoneFixture {
+    explicit CCavFixture(int category = 3);
+    CCAV& cav;
 
     // The element's inputs changed by `change`.
     template <class Change> void Edit(Change change) {
@@ -36,17 +54,7 @@ struct CCavFixture {
         change(values);
         cav.SetValues(values);
     }
-    // Prepares the run of the zone and the element for the run's kind.
-    void Prepare();
-    // Steps the zone through quarter hour `q` of the prepared run with the room air at `roomTemp`
-    // [°C] and `roomHumidity` [g/kg] at its start.
-    void Step(int q, float roomTemp, float roomHumidity = 6.0f);
-    // `element` stored with its class tag, and read back into a new element of the zone, with
-    // the context of the fixture as the project document's archives have it.
-    std::vector<std::uint8_t> Store(CInputPage& element);
     CCAV& Load(const std::vector<std::uint8_t>& bytes);
-    // The texts of the message boxes shown so far.
-    std::vector<std::string> Messages();
 };
 
 // Inputs away from their defaults in values that the XML and the text formats hold, all of them
