@@ -144,6 +144,14 @@ void FillInputs(CCavFixture& f) {
     f.cav.SetComment("første\nandre");
 }
 
+CRows Rows(const CTable& table) {
+    CRows rows;
+    for (std::int32_t r = 1; r < table.GetRows(); ++r) {
+        rows.emplace_back(table.GetCell(r, 0), table.GetCell(r, 1));
+    }
+    return rows;
+}
+
 CClassRegistry Registry() {
     CClassRegistry registry;
     registry.Register(CInputPage::runtimeClass);

@@ -9,6 +9,7 @@
 #include "model/Zone.h"
 #include "platform/Object.h"
 #include "platform/TestContext.h"
+#include "results/Table.h"
 #include "ventilation/CAV.h"
 
 #include <cstdint>
@@ -61,6 +62,10 @@ struct CCavFixture : CZoneFixture {
 // that a balanced system with a variable supply temperature writes to XML; a heat pump, a
 // contamination risk and a comment of two lines.
 void FillInputs(CCavFixture& f);
+
+// The label and value of each row of an input table below its header.
+using CRows = std::vector<std::pair<std::string, std::string>>;
+CRows Rows(const CTable& table);
 
 // The model's and the ventilation's persistent classes.
 CClassRegistry Registry();
