@@ -144,6 +144,37 @@ void FillInputs(CCavFixture& f) {
     f.cav.SetComment("første\nandre");
 }
 
+std::string PastedPart(CInputPage& element) {
+    const std::string text = element.GetClipboardText();
+    return text.substr(text.find('\n') + 1);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + '\n';
+    }
+    return text;
+}
+
+std::vector<CFinding> Findings(const CErrorList& errors) {
+    std::vector<CFinding> findings;
+    for (const auto& record : errors) {
+        findings.push_back({record->GetMessageId(), record->GetValue()});
+    }
+    return findings;
+}
+
 CRows Rows(const CTable& table) {
     CRows rows;
     for (std::int32_t r = 1; r < table.GetRows(); ++r) {

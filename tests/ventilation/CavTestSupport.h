@@ -67,6 +67,21 @@ void FillInputs(CCavFixture& f);
 using CRows = std::vector<std::pair<std::string, std::string>>;
 CRows Rows(const CTable& table);
 
+// The text after the type line of `element`'s clipboard text, as the paste hands it to a new element.
+std::string PastedPart(CInputPage& element);
+// The lines of `text`, each ended by a line feed; and back.
+std::vector<std::string> Lines(const std::string& text);
+std::string Join(const std::vector<std::string>& lines);
+
+// A validation message: its id and 0 for an error, 1 for a warning.
+struct CFinding {
+    int id;
+    int value;
+
+    bool operator==(const CFinding&) const = default;
+};
+std::vector<CFinding> Findings(const CErrorList& errors);
+
 // The model's and the ventilation's persistent classes.
 CClassRegistry Registry();
 

@@ -66,13 +66,28 @@ TEST(VAVXml, AttributesInTheirOrderAndFormats) {
     const std::unique_ptr<XmlElem> element = f.vav.WriteXml();
     std::vector<std::string> names = AttributeNames(*element);
     names.erase(names.begin(), names.begin() + 4);
-    const std::vector<std::string> expected{
-        "type",          "room_temp",          "max_airflow",          "min_airflow",
-        "airflow_outside", "airflow_holiday",  "sfp_on",               "sfp_off",
-        "position_supply_fan", "position_extract_fan", "supply_temp", "start_time",
-        "end_time",      "heating_coil_cap",   "delta_t_heating_coil", "spp_heating_coil",
-        "cooling_coil_cap", "delta_t_cooling_coil", "spp_cooling_coil", "efficiency_heat_exchanger",
-        "frost_protect_temp", "contamination_risk"};
+    const std::vector<std::string> expected{"type",
+                                            "room_temp",
+                                            "max_airflow",
+                                            "min_airflow",
+                                            "airflow_outside",
+                                            "airflow_holiday",
+                                            "sfp_on",
+                                            "sfp_off",
+                                            "position_supply_fan",
+                                            "position_extract_fan",
+                                            "supply_temp",
+                                            "start_time",
+                                            "end_time",
+                                            "heating_coil_cap",
+                                            "delta_t_heating_coil",
+                                            "spp_heating_coil",
+                                            "cooling_coil_cap",
+                                            "delta_t_cooling_coil",
+                                            "spp_cooling_coil",
+                                            "efficiency_heat_exchanger",
+                                            "frost_protect_temp",
+                                            "contamination_risk"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(ReadXmlString(*element, "type"), "vav");
     EXPECT_EQ(ReadXmlString(*element, "room_temp"), "23.0");
@@ -94,11 +109,12 @@ TEST(VAVXml, AttributesInTheirOrderAndFormats) {
     names = AttributeNames(*more);
     const auto at = std::find(names.begin(), names.end(), "extract_hp_efficiency");
     ASSERT_NE(at, names.end());
-    EXPECT_EQ(std::vector<std::string>(at, at + 8),
-              (std::vector<std::string>{"extract_hp_efficiency", "extract_hp_loss_factor_room_heating",
-                                        "extract_hp_loss_factor_tap_water", "extract_hp_loss_factor_heating_coil",
-                                        "extract_hp_min_temp", "extract_hp_tap_water", "extract_hp_room_heating",
-                                        "extract_hp_heating_coil"}));
+    EXPECT_EQ(
+        std::vector<std::string>(at, at + 8),
+        (std::vector<std::string>{"extract_hp_efficiency", "extract_hp_loss_factor_room_heating",
+                                  "extract_hp_loss_factor_tap_water", "extract_hp_loss_factor_heating_coil",
+                                  "extract_hp_min_temp", "extract_hp_tap_water", "extract_hp_room_heating",
+                                  "extract_hp_heating_coil"}));
 }
 
 // Which attributes switch which inputs: the controls follow their set points, the fans' places
@@ -110,48 +126,55 @@ TEST(VAVXml, AttributesSetTheirInputs) {
         void (*check)(const CVavValues& v);
     };
     const Case cases[] = {
-        {"no set points", "", [](const CVavValues& v) {
+        {"no set points", "",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.tempControlOn, 0);
              EXPECT_EQ(v.co2ControlOn, 0);
          }},
-        {"both set points", "room_temp=\"24\" co2_level=\"3000\"", [](const CVavValues& v) {
+        {"both set points", "room_temp=\"24\" co2_level=\"3000\"",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.tempControlOn, 1);
              EXPECT_EQ(v.co2ControlOn, 1);
              EXPECT_EQ(v.co2Level, 3000.0f);
          }},
-        {"fans", "position_supply_fan=\"FOR\" position_extract_fan=\"før\"", [](const CVavValues& v) {
+        {"fans", "position_supply_fan=\"FOR\" position_extract_fan=\"før\"",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.positionSupplyFan, 1);
              EXPECT_EQ(v.positionExtractFan, 0);
          }},
-        {"start time alone", "start_time=\"8\"", [](const CVavValues& v) {
-             EXPECT_EQ(ScheduleMatchesPeriod(v.operatingSchedule, 6.0f, 18.0f), 1);
-         }},
-        {"a night's period", "start_time=\"22\" end_time=\"6\"", [](const CVavValues& v) {
-             EXPECT_EQ(ScheduleMatchesPeriod(v.operatingSchedule, 22.0f, 6.0f), 1);
-         }},
-        {"one summer month", "first_summer_month=\"juni\"", [](const CVavValues& v) {
+        {"start time alone", "start_time=\"8\"",
+         [](const CVavValues& v) { EXPECT_EQ(ScheduleMatchesPeriod(v.operatingSchedule, 6.0f, 18.0f), 1); }},
+        {"a night's period", "start_time=\"22\" end_time=\"6\"",
+         [](const CVavValues& v) { EXPECT_EQ(ScheduleMatchesPeriod(v.operatingSchedule, 22.0f, 6.0f), 1); }},
+        {"one summer month", "first_summer_month=\"juni\"",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.firstSummerMonth, 4);
              EXPECT_EQ(v.lastSummerMonth, 7);
          }},
-        {"old sfp", "sfp=\"1.8\" sfp_on=\"1.6\"", [](const CVavValues& v) {
+        {"old sfp", "sfp=\"1.8\" sfp_on=\"1.6\"",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.sfpOn, 1.6f);
              EXPECT_EQ(v.sfpOff, 1.8f);
          }},
-        {"night cooling off", "night_cooling_holiday=\"true\"", [](const CVavValues& v) {
+        {"night cooling off", "night_cooling_holiday=\"true\"",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.nightCoolingOn, 0);
              EXPECT_EQ(v.nightCoolingHoliday, 1);
              EXPECT_EQ(v.airflowNightCooling, 10.0f);
          }},
-        {"night flow of the page's range", "airflow_night_cooling=\"500\"", [](const CVavValues& v) {
+        {"night flow of the page's range", "airflow_night_cooling=\"500\"",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.nightCoolingOn, 1);
              EXPECT_EQ(v.airflowNightCooling, 500.0f);
          }},
-        {"no coils", "", [](const CVavValues& v) {
+        {"no coils", "",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.heatingCoilOn, 0);
              EXPECT_EQ(v.heatExchangerOn, 0);
              EXPECT_EQ(v.reducedAirOn, 0);
          }},
-        {"reduced", "reduced_ext_temp=\"-5\"", [](const CVavValues& v) {
+        {"reduced", "reduced_ext_temp=\"-5\"",
+         [](const CVavValues& v) {
              EXPECT_EQ(v.reducedAirOn, 1);
              EXPECT_EQ(v.reducedExtTemp, -5.0f);
          }},
