@@ -11,9 +11,11 @@ inline constexpr std::size_t kCategoryNumber = 1; // category + 1
 // Added by the envelope's elements.
 inline constexpr std::size_t kWallArea = 4;       // [m²]
 inline constexpr std::size_t kRoofArea = 5;       // [m²]
+inline constexpr std::size_t kFloorArea = 6;      // [m²]
 inline constexpr std::size_t kWindowDoorArea = 7; // [m²]
 inline constexpr std::size_t kWallUA = 11;        // U × A [W/K]
 inline constexpr std::size_t kRoofUA = 12;        // U × A [W/K]
+inline constexpr std::size_t kFloorUA = 13;       // U × A [W/K]
 inline constexpr std::size_t kWindowDoorUA = 14;  // U × A [W/K]
 inline constexpr std::size_t kDoorArea = 88;      // [m²]
 // Added by the windows: area × total solar factor of window and shading, area × frame share,
@@ -46,17 +48,26 @@ inline constexpr std::size_t kEquipmentGain = 42;
 inline constexpr std::size_t kHotWaterPower = 43;
 inline constexpr std::size_t kHotWaterGain = 44;
 inline constexpr std::size_t kPersonGain = 45;
+// Added by room heating and local cooling: installed power, and for water-borne systems specific
+// pump power and floor area, each × floor area; heating also operating hours × floor area and
+// the kinds of heating as text.
+inline constexpr std::size_t kRoomHeatingPower = 26; // [W]
+inline constexpr std::size_t kRoomCoolingPower = 30; // [W]
+inline constexpr std::size_t kRoomHeatingPumpPower = 80;
+inline constexpr std::size_t kRoomCoolingPumpPower = 81;
+inline constexpr std::size_t kRoomHeatingPumpArea = 84; // [m²]
+inline constexpr std::size_t kRoomCoolingPumpArea = 85; // [m²]
+inline constexpr std::size_t kHeatingSystem = 50;       // text
 // Added by the ventilation: heat recovery [%] and SFP weighted by the flow in operating time,
 // the SFP outside it weighted by that flow, the mean flow in operating time [m³/h], the coils'
-// installed powers [W], their pumps' SFP × floor area and the floor areas [m²], the flow outside
-// operating time [m³/h], and (not printed) the flow × daily operating hours.
+// pumps' SFP × floor area and the floor areas [m²], the flow outside operating time [m³/h], and
+// (not printed) the flow × daily operating hours. The coils' installed powers [W] add to those
+// of room heating and cooling (26, 30).
 inline constexpr std::size_t kRecoveryEfficiency = 20;
 inline constexpr std::size_t kFrostAdjustedEfficiency = 21;
 inline constexpr std::size_t kFanPowerOn = 22;
 inline constexpr std::size_t kFanPowerOff = 23;
 inline constexpr std::size_t kVentilationFlowOn = 24;
-inline constexpr std::size_t kHeatingCoilPower = 26;
-inline constexpr std::size_t kCoolingCoilPower = 30;
 inline constexpr std::size_t kVentilationFlowHours = 32;
 inline constexpr std::size_t kHeatingCoilSpp = 82;
 inline constexpr std::size_t kCoolingCoilSpp = 83;

@@ -1,7 +1,6 @@
-// ventilation/AirTreatment.cpp: heat recovery, frost protection, coils and coil pumps of the supply air.
+// ventilation/AirTreatment.cpp: heat recovery, frost protection and coils of the supply air.
 #include "ventilation/AirTreatment.h"
 
-#include "model/Calendar.h"
 #include "reference/MoistAir.h"
 
 #include <algorithm>
@@ -14,7 +13,6 @@ constexpr float kAirHeatCapacity = 0.34f; // [Wh/(m³K)]
 constexpr float kLatentHeat = 0.86f;
 // The humidity ratio [g/kg] of saturated air is the saturation pressure [Pa] divided by this.
 constexpr float kSaturationPressurePerHumidity = 160.8f;
-constexpr float kWaterHeatCapacity = 4200.0f; // [J/(kg·K)]
 
 // The humidity ratio of the air leaving a wet coil with apparatus dew point `adp` [°C] [g/kg]: the
 // bypassed share keeps the inlet's `humidity`.
@@ -109,24 +107,4 @@ float CoolAir(const CCoolingCoilInputs& in, CAirState& air) {
     }
     air.temperature = outlet + in.fanAfter;
     return power;
-}
-
-// Without a temperature difference on the water side there is no flow to size the pump by.
-float CoilPumpPower(float coilPower, float deltaT, float spp) {
-    if (!(deltaT > 0.0f)) {
-        return 0.0f;
-    }
-    return coilPower / (deltaT * kWaterHeatCapacity) * 1000.0f * spp / 3.6f;
-}
-
-void AddCoilPumpEnergy(CZoneEnergyRecords& records, const std::array<int, 12>& months, float power) {
-    for (std::size_t m = 0; m < months.size(); ++m) {
-        if (months[m] == 0) {
-            continue;
-        }
-        const float energy = power * static_cast<float>(kMonthLengths[m] * kHoursPerDay) / 1000.0f;
-        records.monthly[m][EnergyPurpose::kPumps] += energy;
-        records.annual[EnergyPurpose::kPumps] += energy;
-        records.monthlyPumpPower[m] += power;
-    }
 }

@@ -1,10 +1,8 @@
 // ventilation/AirTreatment.h: what both kinds of ventilation do to the supply air: heat recovery with
-// moisture, frost protection, heating and cooling coils, and the circulation pumps of their coils.
+// moisture, frost protection, heating and cooling coils.
 #pragma once
 
 #include "model/ZoneRunState.h"
-
-#include <array>
 
 // The supply air on its way through heat exchanger and coils.
 struct CAirState {
@@ -49,10 +47,3 @@ struct CCoolingCoilInputs {
 
 // Cools `air` to the set point, drying it below its dew point; returns the power [W].
 float CoolAir(const CCoolingCoilInputs& in, CAirState& air);
-
-// The circulation pump's power for a water-borne coil of largest power `coilPower` [W] with a
-// water-side temperature difference `deltaT` [K] and specific pump power `spp` [kW/(l/s)] [W].
-float CoilPumpPower(float coilPower, float deltaT, float spp);
-
-// Adds the energy of a pump of `power` [W] running all through each month flagged in `months`.
-void AddCoilPumpEnergy(CZoneEnergyRecords& records, const std::array<int, 12>& months, float power);

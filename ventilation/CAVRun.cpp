@@ -3,6 +3,7 @@
 #include "ventilation/CAV.h"
 
 #include "model/Project.h"
+#include "model/PumpEnergy.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
 

@@ -3,14 +3,12 @@
 
 #include "ventilation/VentilationText.h"
 
-#include <vector>
-
 namespace {
 
 using namespace ventilation_text;
 
 // The 164 lines in their order. The contamination risk is not part of the text.
-std::vector<CTextLine> TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSlot) {
+CTextLines TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSlot) {
     CTextLines t;
     t.Int(v.type);
     t.Number(v.supplyAirOn, "%.2f").Number(v.supplyAirOff, "%.2f").Number(v.supplyAirHoliday, "%.2f");
@@ -36,14 +34,14 @@ std::vector<CTextLine> TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSl
     t.Number(v.supplyAirReduced, "%.2f").Number(v.extractAirReduced, "%.2f");
     AddNormLines(t, v);
     AddHeatPumpLines(t, p);
-    return t.lines;
+    return t;
 }
 
 } // namespace
 
 void CCAV::WriteText(std::string& text) {
     int lastSlot = 0;
-    WriteLines(TextLines(values, heatPump, lastSlot), text);
+    TextLines(values, heatPump, lastSlot).Write(text);
 }
 
 // The element takes nothing from a text it refuses. It has no children: the count must be 0.
@@ -54,7 +52,9 @@ bool CCAV::ReadText(std::string_view& text) {
     CCavValues read = values;
     CExtractHeatPump pump = heatPump;
     int lastSlot = 0;
-    if (!ReadLines(TextLines(read, pump, lastSlot), text) || !HasValidChoices(read)) {
+    CTextLineReader reader(text);
+    TextLines(read, pump, lastSlot).Read(reader);
+    if (!reader.Ok() || !HasValidChoices(read)) {
         return false;
     }
     values = read;

@@ -2,6 +2,7 @@
 #include "ventilation/CAV.h"
 
 #include "model/Calendar.h"
+#include "model/XmlPeriods.h"
 #include "model/XmlReadContext.h"
 #include "ventilation/VentilationXml.h"
 
@@ -155,7 +156,7 @@ void CCAV::WriteXmlSupplyAttributes(XmlElem& element) const {
         WriteNumber(element, v, kMaxSupplyTemp);
         WriteNumbers<CCavValues>(element, v, kVariableSupplyLimits);
     }
-    WriteSchedule(element, v.operatingSchedule);
+    WriteXmlPeriod(element, "start_time", "end_time", v.operatingSchedule);
     if (v.operatingMonthsOn != 0) {
         WriteMonths(element, "first_operating_month", v.firstOperatingMonth, "last_operating_month",
                     v.lastOperatingMonth);
@@ -253,16 +254,16 @@ int CCAV::ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& conte
         ReadNumber(element, context, v, kSummerSupplyTemp, &v.summerSupplyTempOn, 1) == 0) {
         return 0;
     }
-    ReadMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
+    ReadXmlMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
     if (ReadNumber(element, context, v, kMaxSupplyTemp, &v.variableSupplyTemp, 1) == 0 ||
         ReadNumbers<CCavValues>(element, context, v, kVariableSupplyLimits) == 0) {
         return 0;
     }
-    if (ReadSchedule(element, context, v.operatingSchedule) == 0) {
+    if (ReadXmlPeriod(element, context, "start_time", "end_time", v.operatingSchedule) == 0) {
         return 0;
     }
-    if (ReadMonths(element, "first_operating_month", v.firstOperatingMonth, "last_operating_month",
-                   v.lastOperatingMonth)) {
+    if (ReadXmlMonths(element, "first_operating_month", v.firstOperatingMonth, "last_operating_month",
+                      v.lastOperatingMonth)) {
         v.operatingMonthsOn = 1;
     }
     return 1;

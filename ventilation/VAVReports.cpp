@@ -139,9 +139,9 @@ void CVAV::AddCertificateFigures(CEnergyMark&, std::span<float> numbers, std::sp
     }
     for (const auto& [on, cap, water, spp, power, sppSum, areaSum] :
          {std::tuple{plant.heatingCoilOn, plant.heatingCoilCap, plant.heatingCoilWater, plant.sppHeatingCoil,
-                     F::kHeatingCoilPower, F::kHeatingCoilSpp, F::kHeatingCoilArea},
+                     F::kRoomHeatingPower, F::kHeatingCoilSpp, F::kHeatingCoilArea},
           std::tuple{plant.coolingCoilOn, plant.coolingCoilCap, plant.coolingCoilWater, plant.sppCoolingCoil,
-                     F::kCoolingCoilPower, F::kCoolingCoilSpp, F::kCoolingCoilArea}}) {
+                     F::kRoomCoolingPower, F::kCoolingCoilSpp, F::kCoolingCoilArea}}) {
         if (on == 0) {
             continue;
         }

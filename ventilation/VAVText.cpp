@@ -3,14 +3,12 @@
 
 #include "ventilation/VentilationText.h"
 
-#include <vector>
-
 namespace {
 
 using namespace ventilation_text;
 
 // The 155 lines in their order. The contamination risk is not part of the text.
-std::vector<CTextLine> TextLines(CVavValues& v, CExtractHeatPump& p, int& lastSlot) {
+CTextLines TextLines(CVavValues& v, CExtractHeatPump& p, int& lastSlot) {
     CTextLines t;
     t.Int(v.co2ControlOn).Int(v.tempControlOn).Number(v.co2Level, "%.1f").Number(v.roomTemp, "%.1f");
     t.Number(v.maxAirflow, "%.2f").Number(v.minAirflow, "%.2f");
@@ -30,14 +28,14 @@ std::vector<CTextLine> TextLines(CVavValues& v, CExtractHeatPump& p, int& lastSl
     t.Int(v.reducedAirOn).Number(v.reducedExtTemp, "%.1f").Number(v.airflowReduced, "%.2f");
     AddNormLines(t, v);
     AddHeatPumpLines(t, p);
-    return t.lines;
+    return t;
 }
 
 } // namespace
 
 void CVAV::WriteText(std::string& text) {
     int lastSlot = 0;
-    WriteLines(TextLines(values, heatPump, lastSlot), text);
+    TextLines(values, heatPump, lastSlot).Write(text);
 }
 
 // The element takes nothing from a text it refuses. It has no children: the count must be 0.
@@ -48,7 +46,9 @@ bool CVAV::ReadText(std::string_view& text) {
     CVavValues read = values;
     CExtractHeatPump pump = heatPump;
     int lastSlot = 0;
-    if (!ReadLines(TextLines(read, pump, lastSlot), text) || !HasValidChoices(read)) {
+    CTextLineReader reader(text);
+    TextLines(read, pump, lastSlot).Read(reader);
+    if (!reader.Ok() || !HasValidChoices(read)) {
         return false;
     }
     values = read;

@@ -2,6 +2,7 @@
 #include "ventilation/VAV.h"
 
 #include "model/Calendar.h"
+#include "model/XmlPeriods.h"
 #include "model/XmlReadContext.h"
 #include "ventilation/VentilationXml.h"
 
@@ -130,7 +131,7 @@ std::unique_ptr<XmlElem> CVAV::WriteXml() {
         WriteMonth(e, "first_summer_month", v.firstSummerMonth);
         WriteMonth(e, "last_summer_month", v.lastSummerMonth);
     }
-    WriteSchedule(e, v.operatingSchedule);
+    WriteXmlPeriod(e, "start_time", "end_time", v.operatingSchedule);
     WriteCoil(e, v, kPlantGroups[0], kPlantGroups[1]);
     WriteCoil(e, v, kPlantGroups[2], kPlantGroups[3]);
     if (v.heatExchangerOn != 0) {
@@ -190,8 +191,8 @@ int CVAV::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         ReadNumber(element, context, v, kSummerSupplyTemp, &v.summerSupplyTempOn) == 0) {
         return 0;
     }
-    ReadMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
-    if (ReadSchedule(element, context, v.operatingSchedule) == 0) {
+    ReadXmlMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
+    if (ReadXmlPeriod(element, context, "start_time", "end_time", v.operatingSchedule) == 0) {
         return 0;
     }
     for (const CFlagGroup& group : kPlantGroups) {

@@ -4,9 +4,9 @@
 #include "model/Calendar.h"
 #include "model/ElementDocument.h"
 #include "model/Project.h"
+#include "model/PumpEnergy.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
-#include "ventilation/AirTreatment.h"
 
 #include <algorithm>
 
@@ -180,8 +180,8 @@ void CVentilation::NoteWaterCoolingCoil(int month, float power) {
 
 void CVentilation::AddCoilPumpEnergy(CZoneEnergyRecords& records, CCoilWaterSide heating,
                                      CCoilWaterSide cooling) const {
-    ::AddCoilPumpEnergy(records, heatingCoilMonths,
-                        CoilPumpPower(maxHeatingCoilPower, heating.deltaT, heating.spp));
-    ::AddCoilPumpEnergy(records, coolingCoilMonths,
-                        CoilPumpPower(maxCoolingCoilPower, cooling.deltaT, cooling.spp));
+    AddPumpEnergy(records, heatingCoilMonths,
+                  CirculationPumpPower(maxHeatingCoilPower, heating.deltaT, heating.spp));
+    AddPumpEnergy(records, coolingCoilMonths,
+                  CirculationPumpPower(maxCoolingCoilPower, cooling.deltaT, cooling.spp));
 }

@@ -95,15 +95,6 @@ inline int IsTrue(const XmlElem& element, std::string_view name) {
     return ReadXmlLowerString(element, name) == "true" ? 1 : 0;
 }
 
-// Both months or neither: a month name outside the list reads as January.
-bool ReadMonths(const XmlElem& element, std::string_view firstName, int& first, std::string_view lastName,
-                int& last);
-
-// The schedule as "start_time" and "end_time" of one period.
-void WriteSchedule(XmlElem& element, const CDaySchedule& schedule);
-// Reads "start_time" and "end_time" into `schedule` when both are present; 0 after a bad value.
-int ReadSchedule(const XmlElem& element, const CXmlReadContext& context, CDaySchedule& schedule);
-
 // The heat pump's numbers in the order of `numbers`, then its three use flags.
 void WriteHeatPump(XmlElem& element, const CExtractHeatPump& pump,
                    std::span<const CXmlNumber<CExtractHeatPump>> numbers);

@@ -184,7 +184,7 @@ TEST(VAVReports, CertificateFigures) {
     EXPECT_FLOAT_EQ(numbers[F::kVentilationFlowOff], 300.0f);
     EXPECT_NEAR(numbers[F::kFanPowerOn], 1400.0f, 0.01f);
     EXPECT_FLOAT_EQ(numbers[F::kFanPowerOff], 450.0f);
-    EXPECT_FLOAT_EQ(numbers[F::kHeatingCoilPower], 3000.0f);
+    EXPECT_FLOAT_EQ(numbers[F::kRoomHeatingPower], 3000.0f);
     EXPECT_FLOAT_EQ(numbers[F::kHeatingCoilSpp], 50.0f);
     EXPECT_FLOAT_EQ(numbers[F::kHeatingCoilArea], 100.0f);
     EXPECT_FLOAT_EQ(numbers[F::kCoolingCoilArea], 100.0f);

@@ -4,8 +4,8 @@
 // supply air at 19 °C, the room held below 23 °C.
 #include "VavTestSupport.h"
 
+#include "model/PumpEnergy.h"
 #include "model/ZoneRunDoubles.h"
-#include "ventilation/AirTreatment.h"
 
 #include <gtest/gtest.h>
 
@@ -300,13 +300,13 @@ TEST(VAVStep, DesignDaysAddTheInstalledCoils) {
 // A pump for 3000 W over 30 K at 0.5 kW/(l/s) draws 3.307 W, 2.460 kWh in January; no
 // temperature difference gives no pump.
 TEST(VAVStep, CoilPumpPowerAndEnergy) {
-    EXPECT_NEAR(CoilPumpPower(3000.0f, 30.0f, 0.5f), 3.307f, 1e-3f);
-    EXPECT_EQ(CoilPumpPower(3000.0f, 0.0f, 0.5f), 0.0f);
-    EXPECT_EQ(CoilPumpPower(3000.0f, -5.0f, 0.5f), 0.0f);
+    EXPECT_NEAR(CirculationPumpPower(3000.0f, 30.0f, 0.5f), 3.307f, 1e-3f);
+    EXPECT_EQ(CirculationPumpPower(3000.0f, 0.0f, 0.5f), 0.0f);
+    EXPECT_EQ(CirculationPumpPower(3000.0f, -5.0f, 0.5f), 0.0f);
     CZoneEnergyRecords records;
     std::array<int, 12> months{};
     months[0] = 1;
-    AddCoilPumpEnergy(records, months, 3.307f);
+    AddPumpEnergy(records, months, 3.307f);
     EXPECT_NEAR(records.monthly[0][EnergyPurpose::kPumps], 2.460f, 1e-3f);
     EXPECT_EQ(records.monthly[1][EnergyPurpose::kPumps], 0.0f);
     EXPECT_NEAR(records.annual[EnergyPurpose::kPumps], 2.460f, 1e-3f);
@@ -322,7 +322,8 @@ TEST(VAVStep, PumpEnergyOnlyInMonthsTheCoilRan) {
     const float coil = At(f.vav.GetDayArrays().heatingCoil, kOperatingQuarter);
     CZoneEnergyRecords records;
     f.vav.AddMonthlyPumpEnergy(records);
-    EXPECT_NEAR(records.monthly[0][EnergyPurpose::kPumps], CoilPumpPower(coil, 30.0f, 0.5f) * 0.744f, 1e-4f);
+    EXPECT_NEAR(records.monthly[0][EnergyPurpose::kPumps], CirculationPumpPower(coil, 30.0f, 0.5f) * 0.744f,
+                1e-4f);
     for (std::size_t m = 1; m < 12; ++m) {
         EXPECT_EQ(records.monthly[m][EnergyPurpose::kPumps], 0.0f);
     }
