@@ -69,9 +69,8 @@ public:
     static void RegisterMaker(CElementMakers& makers);
 
     // Project document (CAVArchive.cpp)
-    void Serialize(CArchive& ar) override;
     // The older programs' record, when `ar` is loading.
-    void LoadLegacy(CArchive& ar);
+    void LoadLegacy(CArchive& ar) override;
 
     // Run preparation and pump energy (CAVRun.cpp)
     void InitSummerRun(IZoneRun& run) override;
@@ -112,14 +111,8 @@ public:
     // 1 when the operating time leaves the night free: neither all day nor never, and not on at
     // midnight.
     int AllowsNightCooling() const;
-    CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
-    CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;
     // The category's ventilation schedule, all year.
     void SetStandardValues() override;
-    int CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                   float newValue, float oldValue2, float newValue2) override;
-    int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                     float newValue, float oldValue2, float newValue2) override;
     void ApplyMeasure(CInputPage& copy) override;
     void UndoMeasure() override;
 
@@ -148,12 +141,11 @@ private:
     // CAV.cpp
     void TakeProjectDefaults(const CProject& project);
     // CAVArchive.cpp
-    void StoreLayout(CArchive& ar);
-    void LoadLayout(CArchive& ar);
+    void StoreLayout(CArchive& ar) override;
+    void LoadLayout(CArchive& ar) override;
     // Both directions: the groups before the marker, the heat pump, the night cooling with the
     // SFP in operating time, the reduced flows with the SFP outside it.
     void SerializeCommonGroups(CArchive& ar);
-    void SerializeHeatPumpGroup(CArchive& ar);
     void SerializeNightCoolingAndSfp(CArchive& ar);
     void SerializeReducedGroup(CArchive& ar);
     // The groups that follow the contamination risk and holiday flag of `marker`.
@@ -189,7 +181,6 @@ private:
     // CAVXml.cpp
     void WriteXmlAttributes(XmlElem& element) const;
     void WriteXmlSupplyAttributes(XmlElem& element) const;
-    void WriteXmlCoilAttributes(XmlElem& element) const;
     void WriteXmlOptionalAttributes(XmlElem& element) const;
     int ReadXmlAirAttributes(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& context);
@@ -198,11 +189,12 @@ private:
     // The mean flow of the year [m³/h].
     float GetMeanAirFlowOfYear() const;
     // CAVEditing.cpp
-    CCAV& CopyInputsTo(CCAV& copy) const;
+    CVentilation& CreateSibling(IElementDocument* document, CInputPage& parent, int afterId) const override;
+    void CopyInputsTo(CVentilation& copy) const override;
     // Counts the inputs that a global change of code `selector` finds at the old values, and with
     // `replace` set gives them the new ones.
     int ChangeValues(int selector, float oldValue, float newValue, float oldValue2, float newValue2,
-                     bool replace);
+                     bool replace) override;
 
     // Stored fields
     CCavValues values;

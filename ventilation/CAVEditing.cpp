@@ -42,29 +42,17 @@ int CCAV::AllowsNightCooling() const {
     return CVentilation::AllowsNightCooling(values.operatingSchedule);
 }
 
-// A copy needs a parent to own it: none without one.
-CInputPage* CCAV::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
-    CInputPage* parent = newParent != nullptr || noDefaultParent != 0 ? newParent : GetParent();
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    return &CopyInputsTo(Create(detached != 0 ? nullptr : GetDocument(), *parent, -1));
-}
-
-CInputPage* CCAV::CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) {
-    if (newParent == nullptr) {
-        return nullptr;
-    }
-    return &CopyInputsTo(Create(newDocument, *newParent, afterId));
-}
-
 // Name, comment and every input, the contamination risk included; not the run state.
-CCAV& CCAV::CopyInputsTo(CCAV& copy) const {
-    CopyNameAndComment(copy);
-    copy.values = values;
-    copy.heatPump = heatPump;
-    copy.contaminationRisk = contaminationRisk;
-    return copy;
+CVentilation& CCAV::CreateSibling(IElementDocument* document, CInputPage& parent, int afterId) const {
+    return Create(document, parent, afterId);
+}
+
+void CCAV::CopyInputsTo(CVentilation& copy) const {
+    auto& same = static_cast<CCAV&>(copy);
+    CopyNameAndComment(same);
+    same.values = values;
+    same.heatPump = heatPump;
+    same.contaminationRisk = contaminationRisk;
 }
 
 void CCAV::SetStandardValues() {
@@ -73,24 +61,6 @@ void CCAV::SetStandardValues() {
         values.operatingSchedule = project->GetNormFanSchedule();
     }
     values.operatingMonthsOn = 0;
-}
-
-int CCAV::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                     float newValue, float oldValue2, float newValue2) {
-    if (kind != Change::kGroup) {
-        return CInputPage::CountValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2,
-                                      newValue2);
-    }
-    return ChangeValues(selector, oldValue, newValue, oldValue2, newValue2, false);
-}
-
-int CCAV::ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                       float newValue, float oldValue2, float newValue2) {
-    if (kind != Change::kGroup) {
-        return CInputPage::ReplaceValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2,
-                                        newValue2);
-    }
-    return ChangeValues(selector, oldValue, newValue, oldValue2, newValue2, true);
 }
 
 // Values match exactly; every system type takes the change, the supply flows of extract-only

@@ -10,13 +10,8 @@ int CCAV::DecideNightCooling(IZoneRun& run, const CQuarter& s) {
     if (values.nightCoolingOn == 0) {
         return 0;
     }
-    const CCavValues& v = values;
-    const CNightCoolingLimits limits{v.nightCoolingHoliday,       v.extTempNightCooling,
-                                     v.roomTempNightCooling,      v.maxRoomTempNightCooling,
-                                     v.minSupplyTempNightCooling, v.minRoomTempNightCooling,
-                                     v.sfpOff * kFanHeatPerSfp};
-    return CVentilation::DecideNightCooling(run, limits, runState.nightCooling, static_cast<int>(s.q),
-                                            s.roomTemp);
+    return CVentilation::DecideNightCooling(run, NightCoolingLimitsOf(values, kFanHeatPerSfp),
+                                            runState.nightCooling, static_cast<int>(s.q), s.roomTemp);
 }
 
 // Outdoor air through both fans at the night flows, warmed only by the fans; the extract side

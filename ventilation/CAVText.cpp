@@ -44,20 +44,7 @@ void CCAV::WriteText(std::string& text) {
     TextLines(values, heatPump, lastSlot).Write(text);
 }
 
-// The element takes nothing from a text it refuses. It has no children: the count must be 0.
+// The element takes nothing from a text it refuses. It has no children.
 bool CCAV::ReadText(std::string_view& text) {
-    if (!CInputPage::ReadText(text)) {
-        return false;
-    }
-    CCavValues read = values;
-    CExtractHeatPump pump = heatPump;
-    int lastSlot = 0;
-    CTextLineReader reader(text);
-    TextLines(read, pump, lastSlot).Read(reader);
-    if (!reader.Ok() || !HasValidChoices(read)) {
-        return false;
-    }
-    values = read;
-    heatPump = pump;
-    return ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; });
+    return ReadVentilationText(*this, text, values, heatPump, &TextLines);
 }

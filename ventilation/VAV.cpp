@@ -11,16 +11,6 @@ namespace {
 
 // The reduced flow at low outdoor temperature starts as this share of the minimum flow.
 constexpr float kReducedFlowShare = 0.5f;
-// Water-borne coils are sized larger for their installed power.
-constexpr float kWaterBorneCoilFactor = 1.5f;
-
-float InstalledCoil(int on, int water, float capacity, float floorArea) {
-    if (on == 0) {
-        return 0.0f;
-    }
-    return capacity * floorArea * (water != 0 ? kWaterBorneCoilFactor : 1.0f);
-}
-
 int ReadVav(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CVAV::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
 }
@@ -76,16 +66,12 @@ void CVAV::TakeProjectDefaults(const CProject& project) {
 
 void CVAV::AddCoilCapacities(float& heating, float& cooling) const {
     const float area = GetZoneFloorArea();
-    heating += InstalledCoil(values.heatingCoilOn, values.heatingCoilWater, values.heatingCoilCap, area);
-    cooling += InstalledCoil(values.coolingCoilOn, values.coolingCoilWater, values.coolingCoilCap, area);
+    heating += InstalledCoilPower(values.heatingCoilOn, values.heatingCoilWater, values.heatingCoilCap, area);
+    cooling += InstalledCoilPower(values.coolingCoilOn, values.coolingCoilWater, values.coolingCoilCap, area);
 }
 
 void CVAV::DivideCoilCapacities(float floorArea) {
-    if (!(floorArea > 0.0f)) {
-        return;
-    }
-    values.heatingCoilCap /= floorArea;
-    values.coolingCoilCap /= floorArea;
+    DivideCapacities(floorArea, values.heatingCoilCap, values.coolingCoilCap);
 }
 
 // Before any day of a run the minimum flow stands for operating time; a kind of quarter hour the

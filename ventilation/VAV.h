@@ -67,9 +67,8 @@ public:
     static void RegisterMaker(CElementMakers& makers);
 
     // Project document (VAVArchive.cpp)
-    void Serialize(CArchive& ar) override;
     // The older programs' record, when `ar` is loading.
-    void LoadLegacy(CArchive& ar);
+    void LoadLegacy(CArchive& ar) override;
 
     // Run and month preparation, pump energy (VAVRun.cpp)
     void InitSummerRun(IZoneRun& run) override;
@@ -130,14 +129,8 @@ public:
     int Validate(CErrorList& errors, int mode) override;
     // 1 when the operating time leaves the night free.
     int AllowsNightCooling() const;
-    CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
-    CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;
     // The category's ventilation schedule.
     void SetStandardValues() override;
-    int CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                   float newValue, float oldValue2, float newValue2) override;
-    int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                     float newValue, float oldValue2, float newValue2) override;
     void ApplyMeasure(CInputPage& copy) override;
     void UndoMeasure() override;
 
@@ -145,10 +138,9 @@ private:
     // VAV.cpp
     void TakeProjectDefaults(const CProject& project);
     // VAVArchive.cpp
-    void StoreLayout(CArchive& ar);
-    void LoadLayout(CArchive& ar);
+    void StoreLayout(CArchive& ar) override;
+    void LoadLayout(CArchive& ar) override;
     void SerializeGroupsBeforeMarker(CArchive& ar);
-    void SerializeHeatPumpGroup(CArchive& ar);
     void SerializeNormGroup(CArchive& ar);
     void SerializeReducedGroup(CArchive& ar);
     void SerializeNightCoolingAndSchedule(CArchive& ar);
@@ -177,9 +169,10 @@ private:
     // VAVReports.cpp
     float GetMeanSupplyFlow() const;
     // VAVEditing.cpp
-    CVAV& CopyInputsTo(CVAV& copy) const;
+    CVentilation& CreateSibling(IElementDocument* document, CInputPage& parent, int afterId) const override;
+    void CopyInputsTo(CVentilation& copy) const override;
     int ChangeValues(int selector, float oldValue, float newValue, float oldValue2, float newValue2,
-                     bool replace);
+                     bool replace) override;
 
     // Stored fields
     CVavValues values;

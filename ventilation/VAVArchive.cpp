@@ -3,7 +3,6 @@
 #include "ventilation/VAV.h"
 
 #include "model/ElementDocument.h"
-#include "model/OlderProgramImport.h"
 #include "platform/Archive.h"
 #include "reference/DatabaseItemOf.h"
 
@@ -35,28 +34,8 @@ constexpr std::int32_t kByCo2 = 1;
 
 constexpr const char* kOccupancyNote = "\r\n<Importmelding: Regulering av luftmengde etter personer "
                                        "(tilstedeværelse) støttes ikke i TERVAK>";
-constexpr const char* kHeatingCapacityNote = "\r\n<Importmelding: I TERVAK må varmebatteriet ha en maks. "
-                                             "effekt.\r\nDenne er ikke satt i den importerte filen.>";
-constexpr const char* kCoolingCapacityNote = "\r\n<Importmelding: I TERVAK må kjølebatteriet ha en maks. "
-                                             "effekt.\r\nDenne er ikke satt i den importerte filen.>";
 
 } // namespace
-
-// While an input file of the older programs is imported the element reads their record instead;
-// storing always writes the current layout, so that a save during an import loses nothing.
-void CVAV::Serialize(CArchive& ar) {
-    const COlderProgramImport* import = GetOlderProgramImport(ar);
-    if (ar.IsLoading() && import != nullptr && import->IsImporting()) {
-        LoadLegacy(ar);
-        return;
-    }
-    CInputPage::Serialize(ar);
-    if (ar.IsStoring()) {
-        StoreLayout(ar);
-    } else {
-        LoadLayout(ar);
-    }
-}
 
 void CVAV::SerializeGroupsBeforeMarker(CArchive& ar) {
     CVavValues& v = values;
@@ -70,12 +49,6 @@ void CVAV::SerializeGroupsBeforeMarker(CArchive& ar) {
     SerializeValues(ar, v.heatExchangerOn, v.humidityRecoveryOn, v.efficiencyHeatExchanger, v.frostProtectOn,
                     v.frostProtectTemp, v.humidityEfficiency);
     SerializeValues(ar, v.positionSupplyFan, v.positionExtractFan, v.co2Level, v.roomTemp, v.sfpOn);
-}
-
-void CVAV::SerializeHeatPumpGroup(CArchive& ar) {
-    CExtractHeatPump& p = heatPump;
-    SerializeValues(ar, p.present, p.minTemp, p.efficiency, p.lossFactorTapWater, p.lossFactorRoomHeating,
-                    p.lossFactorHeatingCoil, p.tapWater, p.roomHeating, p.heatingCoil);
 }
 
 void CVAV::SerializeNormGroup(CArchive& ar) {
@@ -234,7 +207,6 @@ void CVAV::LoadLegacy(CArchive& ar) {
     if (alwaysOperating != 0) {
         v.operatingSchedule.fill(1);
     }
-    notes += v.heatingCoilOn != 0 && heatingGiven == 0 ? kHeatingCapacityNote : "";
-    notes += v.coolingCoilOn != 0 && coolingGiven == 0 ? kCoolingCapacityNote : "";
+    notes += CoilCapacityNotes(v.heatingCoilOn, heatingGiven, v.coolingCoilOn, coolingGiven);
     SetComment(notes);
 }

@@ -40,29 +40,17 @@ int CVAV::AllowsNightCooling() const {
     return CVentilation::AllowsNightCooling(values.operatingSchedule);
 }
 
-// A copy needs a parent to own it: none without one.
-CInputPage* CVAV::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
-    CInputPage* parent = newParent != nullptr || noDefaultParent != 0 ? newParent : GetParent();
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    return &CopyInputsTo(Create(detached != 0 ? nullptr : GetDocument(), *parent, -1));
-}
-
-CInputPage* CVAV::CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) {
-    if (newParent == nullptr) {
-        return nullptr;
-    }
-    return &CopyInputsTo(Create(newDocument, *newParent, afterId));
-}
-
 // Name, comment and every input, the contamination risk included; not the run state.
-CVAV& CVAV::CopyInputsTo(CVAV& copy) const {
-    CopyNameAndComment(copy);
-    copy.values = values;
-    copy.heatPump = heatPump;
-    copy.contaminationRisk = contaminationRisk;
-    return copy;
+CVentilation& CVAV::CreateSibling(IElementDocument* document, CInputPage& parent, int afterId) const {
+    return Create(document, parent, afterId);
+}
+
+void CVAV::CopyInputsTo(CVentilation& copy) const {
+    auto& same = static_cast<CVAV&>(copy);
+    CopyNameAndComment(same);
+    same.values = values;
+    same.heatPump = heatPump;
+    same.contaminationRisk = contaminationRisk;
 }
 
 // Only the operating time: flows and fan powers stay.
@@ -71,24 +59,6 @@ void CVAV::SetStandardValues() {
     if (const CProject* project = FindProject()) {
         values.operatingSchedule = project->GetNormFanSchedule();
     }
-}
-
-int CVAV::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                     float newValue, float oldValue2, float newValue2) {
-    if (kind != Change::kGroup) {
-        return CInputPage::CountValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2,
-                                      newValue2);
-    }
-    return ChangeValues(selector, oldValue, newValue, oldValue2, newValue2, false);
-}
-
-int CVAV::ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                       float newValue, float oldValue2, float newValue2) {
-    if (kind != Change::kGroup) {
-        return CInputPage::ReplaceValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2,
-                                        newValue2);
-    }
-    return ChangeValues(selector, oldValue, newValue, oldValue2, newValue2, true);
 }
 
 // Values match exactly; the operating time matches as one period.

@@ -101,13 +101,8 @@ int CVAV::IsNightCoolingActive(IZoneRun& run) {
     if (values.nightCoolingOn == 0) {
         return 0;
     }
-    const CVavValues& v = values;
-    const CNightCoolingLimits limits{v.nightCoolingHoliday,       v.extTempNightCooling,
-                                     v.roomTempNightCooling,      v.maxRoomTempNightCooling,
-                                     v.minSupplyTempNightCooling, v.minRoomTempNightCooling,
-                                     v.sfpOff * kFanHeatPerSfp};
-    return DecideNightCooling(run, limits, nightCooling, run.GetQuarterIndex(),
-                              Zone().GetStepValues().startAirTemp);
+    return DecideNightCooling(run, NightCoolingLimitsOf(values, kFanHeatPerSfp), nightCooling,
+                              run.GetQuarterIndex(), Zone().GetStepValues().startAirTemp);
 }
 
 // Outdoor air through both fans, warmed only by them. Nothing of the day's recovery, coils or

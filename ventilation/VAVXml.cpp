@@ -4,6 +4,7 @@
 #include "model/Calendar.h"
 #include "model/XmlPeriods.h"
 #include "model/XmlReadContext.h"
+#include "ventilation/VentilationReports.h"
 #include "ventilation/VentilationXml.h"
 
 #include <array>
@@ -26,29 +27,6 @@ constexpr std::array<CNumber, 4> kFlows{{
 }};
 constexpr CNumber kRoomTemp{"room_temp", &CVavValues::roomTemp, "%.1f", 0.0f, 50.0f};
 constexpr CNumber kCo2Level{"co2_level", &CVavValues::co2Level, "%.0f", 100.0f, 5000.0f};
-constexpr CNumber kSfp{"sfp", &CVavValues::sfpOn, "%.2f", 0.0f, 100.0f};
-constexpr std::array<CNumber, 2> kFanPowers{{
-    {"sfp_on", &CVavValues::sfpOn, "%.2f", 0.0f, 100.0f},
-    {"sfp_off", &CVavValues::sfpOff, "%.2f", 0.0f, 100.0f},
-}};
-constexpr CNumber kSupplyTemp{"supply_temp", &CVavValues::supplyTemp, "%.1f", 0.0f, 50.0f};
-constexpr CNumber kSummerSupplyTemp{"supply_temp_summer", &CVavValues::supplyTempSummer, "%.1f", 0.0f, 50.0f};
-constexpr CNumber kHeatingCoilCap{"heating_coil_cap", &CVavValues::heatingCoilCap, "%.0f", 0.0f, 1000.0f};
-constexpr std::array<CNumber, 2> kHeatingCoilWater{{
-    {"delta_t_heating_coil", &CVavValues::deltaTHeatingCoil, "%.1f", 1.0f, 100.0f},
-    {"spp_heating_coil", &CVavValues::sppHeatingCoil, "%.2f", 0.0f, 10.0f},
-}};
-constexpr CNumber kCoolingCoilCap{"cooling_coil_cap", &CVavValues::coolingCoilCap, "%.0f", 0.0f, 1000.0f};
-constexpr std::array<CNumber, 2> kCoolingCoilWater{{
-    {"delta_t_cooling_coil", &CVavValues::deltaTCoolingCoil, "%.1f", 1.0f, 100.0f},
-    {"spp_cooling_coil", &CVavValues::sppCoolingCoil, "%.2f", 0.0f, 10.0f},
-}};
-constexpr CNumber kExchangerEfficiency{"efficiency_heat_exchanger", &CVavValues::efficiencyHeatExchanger,
-                                       "%.2f", 0.0f, 1.0f};
-constexpr CNumber kFrostProtectTemp{"frost_protect_temp", &CVavValues::frostProtectTemp, "%.1f", -50.0f,
-                                    50.0f};
-constexpr CNumber kHumidityEfficiency{"humidity_efficiency", &CVavValues::humidityEfficiency, "%.2f", 0.0f,
-                                      1.0f};
 constexpr std::array<CNumber, 6> kNightCooling{{
     {"airflow_night_cooling", &CVavValues::airflowNightCooling, "%.1f", 0.0f, 1000.0f},
     {"room_temp_night_cooling", &CVavValues::roomTempNightCooling, "%.1f", 0.0f, 50.0f},
@@ -61,26 +39,10 @@ constexpr std::array<CNumber, 2> kReduced{{
     {"airflow_reduced", &CVavValues::airflowReduced, "%.2f", 0.0f, 1000.0f},
     {"reduced_ext_temp", &CVavValues::reducedExtTemp, "%.1f", -50.0f, 10.0f},
 }};
-constexpr std::array<CNumber, 4> kNormValues{{
-    {"norm_air_on", &CVavValues::normAirOn, "%.2f", 0.0f, 1000.0f},
-    {"norm_air_off", &CVavValues::normAirOff, "%.2f", 0.0f, 1000.0f},
-    {"norm_sfp_on", &CVavValues::normSfpOn, "%.2f", 0.0f, 100.0f},
-    {"norm_sfp_off", &CVavValues::normSfpOff, "%.2f", 0.0f, 100.0f},
-}};
-// The groups read after the supply temperatures, each clearing its flag first.
-constexpr std::array<CFlagGroup, 7> kPlantGroups{{
-    {{&kHeatingCoilCap, 1}, &CVavValues::heatingCoilOn},
-    {kHeatingCoilWater, &CVavValues::heatingCoilWater},
-    {{&kCoolingCoilCap, 1}, &CVavValues::coolingCoilOn},
-    {kCoolingCoilWater, &CVavValues::coolingCoilWater},
-    {{&kExchangerEfficiency, 1}, &CVavValues::heatExchangerOn},
-    {{&kFrostProtectTemp, 1}, &CVavValues::frostProtectOn},
-    {{&kHumidityEfficiency, 1}, &CVavValues::humidityRecoveryOn},
-}};
 constexpr CFlagGroup kNightCoolingGroup{kNightCooling, &CVavValues::nightCoolingOn};
 constexpr std::array<CFlagGroup, 2> kOptionalGroups{{
     {kReduced, &CVavValues::reducedAirOn},
-    {kNormValues, &CVavValues::normValuesOn},
+    {kNormValues<CVavValues>, &CVavValues::normValuesOn},
 }};
 // The heat pump's numbers in the order they are written.
 constexpr std::array<CXmlNumber<CExtractHeatPump>, 5> kHeatPumpWritten{{
@@ -93,19 +55,7 @@ constexpr std::array<CXmlNumber<CExtractHeatPump>, 5> kHeatPumpWritten{{
 
 // The summer months by their names in the report.
 void WriteMonth(XmlElem& element, std::string_view name, int month) {
-    WriteXmlString(element, name,
-                   month >= 0 && month < 12 ? kMonthNames[static_cast<std::size_t>(month)] : "");
-}
-
-// A coil's capacity when it is there, its water side when it is water-borne.
-void WriteCoil(XmlElem& element, const CVavValues& v, const CFlagGroup& coil, const CFlagGroup& water) {
-    if (v.*coil.flag == 0) {
-        return;
-    }
-    WriteNumbers(element, v, coil.numbers);
-    if (v.*water.flag != 0) {
-        WriteNumbers(element, v, water.numbers);
-    }
+    WriteXmlString(element, name, ventilation_reports::MonthName(month));
 }
 
 } // namespace
@@ -122,27 +72,17 @@ std::unique_ptr<XmlElem> CVAV::WriteXml() {
         WriteNumber(e, v, kCo2Level);
     }
     WriteNumbers<CVavValues>(e, v, std::array{kFlows[1], kFlows[0], kFlows[2], kFlows[3]});
-    WriteNumbers<CVavValues>(e, v, kFanPowers);
+    WriteNumbers<CVavValues>(e, v, kFanPowers<CVavValues>);
     WriteFanPosition(e, "position_supply_fan", v.positionSupplyFan);
     WriteFanPosition(e, "position_extract_fan", v.positionExtractFan);
-    WriteNumber(e, v, kSupplyTemp);
+    WriteNumber(e, v, kSupplyTemp<CVavValues>);
     if (v.summerSupplyTempOn != 0) {
-        WriteNumber(e, v, kSummerSupplyTemp);
+        WriteNumber(e, v, kSummerSupplyTemp<CVavValues>);
         WriteMonth(e, "first_summer_month", v.firstSummerMonth);
         WriteMonth(e, "last_summer_month", v.lastSummerMonth);
     }
     WriteXmlPeriod(e, "start_time", "end_time", v.operatingSchedule);
-    WriteCoil(e, v, kPlantGroups[0], kPlantGroups[1]);
-    WriteCoil(e, v, kPlantGroups[2], kPlantGroups[3]);
-    if (v.heatExchangerOn != 0) {
-        WriteNumber(e, v, kExchangerEfficiency);
-        if (v.frostProtectOn != 0) {
-            WriteNumber(e, v, kFrostProtectTemp);
-        }
-        if (v.humidityRecoveryOn != 0) {
-            WriteNumber(e, v, kHumidityEfficiency);
-        }
-    }
+    WritePlant(e, v);
     WriteFlag(e, "contamination_risk", contaminationRisk);
     if (v.nightCoolingOn != 0) {
         WriteNumbers<CVavValues>(e, v, kNightCooling);
@@ -155,7 +95,7 @@ std::unique_ptr<XmlElem> CVAV::WriteXml() {
         WriteNumbers<CVavValues>(e, v, kReduced);
     }
     if (v.normValuesOn != 0) {
-        WriteNumbers<CVavValues>(e, v, kNormValues);
+        WriteNumbers<CVavValues>(e, v, kNormValues<CVavValues>);
     }
     return element;
 }
@@ -177,38 +117,20 @@ int CVAV::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         ReadNumber(element, context, v, kCo2Level, &v.co2ControlOn) == 0) {
         return 0;
     }
-    int sfpRead = 0;
-    if (ReadNumber(element, context, v, kSfp, &sfpRead) == 0) {
+    if (ReadFans(element, context, v) == 0) {
         return 0;
     }
-    v.sfpOff = sfpRead != 0 ? v.sfpOn : v.sfpOff;
-    if (ReadNumbers<CVavValues>(element, context, v, kFanPowers) == 0) {
-        return 0;
-    }
-    v.positionSupplyFan = ReadXmlLowerString(element, "position_supply_fan") == "for" ? 1 : 0;
-    v.positionExtractFan = ReadXmlLowerString(element, "position_extract_fan") == "for" ? 1 : 0;
-    if (ReadNumber(element, context, v, kSupplyTemp) == 0 ||
-        ReadNumber(element, context, v, kSummerSupplyTemp, &v.summerSupplyTempOn) == 0) {
+    if (ReadNumber(element, context, v, kSupplyTemp<CVavValues>) == 0 ||
+        ReadNumber(element, context, v, kSummerSupplyTemp<CVavValues>, &v.summerSupplyTempOn) == 0) {
         return 0;
     }
     ReadXmlMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
     if (ReadXmlPeriod(element, context, "start_time", "end_time", v.operatingSchedule) == 0) {
         return 0;
     }
-    for (const CFlagGroup& group : kPlantGroups) {
-        if (ReadGroup(element, context, v, group) == 0) {
-            return 0;
-        }
-    }
-    contaminationRisk = IsTrue(element, "contamination_risk");
-    if (ReadGroup(element, context, v, kNightCoolingGroup) == 0) {
+    if (ReadPlantAndGroups<CVavValues>(element, context, v, contaminationRisk, kNightCoolingGroup,
+                                       kOptionalGroups) == 0) {
         return 0;
-    }
-    v.nightCoolingHoliday = IsTrue(element, "night_cooling_holiday");
-    for (const CFlagGroup& group : kOptionalGroups) {
-        if (ReadGroup(element, context, v, group) == 0) {
-            return 0;
-        }
     }
     ReadHeatPump(element, context, heatPump);
     return 1;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 
 class CProject;
 class CZone;
@@ -83,6 +84,14 @@ struct CNightCoolingLimits {
     float fanHeat = 0;         // temperature rise over the night's supply fan [K]
 };
 
+// The limits of either kind's inputs, which name these fields alike; the night's fans run at the
+// SFP outside operating time, warming the air by `fanHeatPerSfp` per unit.
+template <class Values> CNightCoolingLimits NightCoolingLimitsOf(const Values& v, float fanHeatPerSfp) {
+    return {v.nightCoolingHoliday,     v.extTempNightCooling,       v.roomTempNightCooling,
+            v.maxRoomTempNightCooling, v.minSupplyTempNightCooling, v.minRoomTempNightCooling,
+            v.sfpOff * fanHeatPerSfp};
+}
+
 // Night cooling during a run.
 struct CNightCoolingState {
     int active = 0;      // 1: cools in the current quarter hour
@@ -110,6 +119,22 @@ public:
     // Only a kind of element: an archive cannot create a bare one.
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Project document (VentilationArchive.cpp): the element's own layouts after the element
+    // base's part, or the older programs' record while one of their files is imported.
+    void Serialize(CArchive& ar) override;
+    // The older programs' record, when `ar` is loading.
+    virtual void LoadLegacy(CArchive& ar) = 0;
+
+    // Copies and global changes (VentilationEditing.cpp): a copy of the same kind with every
+    // input; none without a parent to own it.
+    CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
+    CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;
+    // The ventilation group of the global changes; any other group finds nothing here.
+    int CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                   float newValue, float oldValue2, float newValue2) override;
+    int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                     float newValue, float oldValue2, float newValue2) override;
 
     // Inputs (Ventilation.cpp)
     const CExtractHeatPump& GetHeatPump() const { return heatPump; }
@@ -177,6 +202,30 @@ protected:
     // the end of the operating period and disarms at its start.
     int DecideNightCooling(IZoneRun& run, const CNightCoolingLimits& limits, CNightCoolingState& state, int q,
                            float roomTemp) const;
+    // The layouts of the subclass (VentilationArchive.cpp)
+    virtual void StoreLayout(CArchive& ar) = 0;
+    virtual void LoadLayout(CArchive& ar) = 0;
+    // The nine inputs of the heat pump, in both directions.
+    void SerializeHeatPumpGroup(CArchive& ar);
+    // The older programs' notes on coils whose capacity their record does not give.
+    static std::string CoilCapacityNotes(int heatingCoilOn, int heatingGiven, int coolingCoilOn,
+                                         int coolingGiven);
+
+    // Copies (VentilationEditing.cpp): a new element of the subclass below `parent`, and the
+    // element's inputs, name and comment into `copy`, one of its own kind.
+    virtual CVentilation& CreateSibling(IElementDocument* document, CInputPage& parent,
+                                        int afterId) const = 0;
+    virtual void CopyInputsTo(CVentilation& copy) const = 0;
+    // Counts the inputs that a global change of code `selector` finds at the old values, and with
+    // `replace` set gives them the new ones.
+    virtual int ChangeValues(int selector, float oldValue, float newValue, float oldValue2, float newValue2,
+                             bool replace) = 0;
+    // The installed power of a coil of `capacity` [W/m²] over `floorArea` [m²] [W]: none when it
+    // is off, larger for a water-borne one.
+    static float InstalledCoilPower(int on, int water, float capacity, float floorArea);
+    // The older programs' capacities are totals: per floor area, unless there is none.
+    static void DivideCapacities(float floorArea, float& heatingCap, float& coolingCap);
+
     // Editing (VentilationEditing.cpp)
     // The error of a heat pump of COP 1 or less, which would use more than it delivers; 1 when
     // added.

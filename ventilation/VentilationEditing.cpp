@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kError = 0;
 constexpr float kWholeDay = 24.0f; // [h]
+// Water-borne coils are sized larger for their installed power.
+constexpr float kWaterBorneCoilFactor = 1.5f;
 
 } // namespace
 
@@ -45,4 +47,56 @@ int CVentilation::ChangeSchedule(CDaySchedule& schedule, float oldStart, float o
         FillSchedule(schedule, newStart, newEnd);
     }
     return 1;
+}
+
+CInputPage* CVentilation::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
+    CInputPage* parent = newParent != nullptr || noDefaultParent != 0 ? newParent : GetParent();
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    CVentilation& copy = CreateSibling(detached != 0 ? nullptr : GetDocument(), *parent, -1);
+    CopyInputsTo(copy);
+    return &copy;
+}
+
+CInputPage* CVentilation::CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) {
+    if (newParent == nullptr) {
+        return nullptr;
+    }
+    CVentilation& copy = CreateSibling(newDocument, *newParent, afterId);
+    CopyInputsTo(copy);
+    return &copy;
+}
+
+int CVentilation::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
+                             float oldValue, float newValue, float oldValue2, float newValue2) {
+    if (kind != VentilationChange::kGroup) {
+        return CInputPage::CountValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2,
+                                      newValue2);
+    }
+    return ChangeValues(selector, oldValue, newValue, oldValue2, newValue2, false);
+}
+
+int CVentilation::ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
+                               float oldValue, float newValue, float oldValue2, float newValue2) {
+    if (kind != VentilationChange::kGroup) {
+        return CInputPage::ReplaceValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2,
+                                        newValue2);
+    }
+    return ChangeValues(selector, oldValue, newValue, oldValue2, newValue2, true);
+}
+
+float CVentilation::InstalledCoilPower(int on, int water, float capacity, float floorArea) {
+    if (on == 0) {
+        return 0.0f;
+    }
+    return capacity * floorArea * (water != 0 ? kWaterBorneCoilFactor : 1.0f);
+}
+
+void CVentilation::DivideCapacities(float floorArea, float& heatingCap, float& coolingCap) {
+    if (!(floorArea > 0.0f)) {
+        return;
+    }
+    heatingCap /= floorArea;
+    coolingCap /= floorArea;
 }

@@ -5,6 +5,8 @@
 #include "model/TextLines.h"
 #include "ventilation/Ventilation.h"
 
+#include <string_view>
+
 namespace ventilation_text {
 
 // The schedule's 96 slots, then a 97th slot the elements do not keep: written as 0, read and
@@ -30,6 +32,32 @@ template <class Values> void AddPlantLines(CTextLines& t, Values& v) {
 template <class Values> void AddNormLines(CTextLines& t, Values& v) {
     t.Int(v.normValuesOn).Number(v.normAirOn, "%.2f").Number(v.normAirOff, "%.2f");
     t.Number(v.normSfpOn, "%.2f").Number(v.normSfpOff, "%.2f");
+}
+
+// The lines of either kind: its inputs, the heat pump's and the schedule's 97th slot.
+template <class Values> using CTextLinesOf = CTextLines (*)(Values&, CExtractHeatPump&, int&);
+
+// Reads the element's base lines, then its own `lines` from the front of `text`, then its child
+// count, which must be 0. Takes the inputs only when every line read and the choices lie in their
+// ranges; false otherwise.
+template <class Values>
+bool ReadVentilationText(CInputPage& element, std::string_view& text, Values& values, CExtractHeatPump& pump,
+                         CTextLinesOf<Values> lines) {
+    if (!element.CInputPage::ReadText(text)) {
+        return false;
+    }
+    Values read = values;
+    CExtractHeatPump readPump = pump;
+    int lastSlot = 0;
+    CTextLineReader reader(text);
+    lines(read, readPump, lastSlot).Read(reader);
+    if (!reader.Ok() || !HasValidChoices(read) ||
+        !element.ReadChildrenText(text, [](int) -> CInputPage* { return nullptr; })) {
+        return false;
+    }
+    values = read;
+    pump = readPump;
+    return true;
 }
 
 } // namespace ventilation_text

@@ -30,6 +30,61 @@ template <class Values> struct CXmlFlagGroup {
     int Values::*flag;
 };
 
+// The attributes both kinds have, for either kind's inputs, which name these fields alike.
+template <class V>
+inline constexpr std::array<CXmlNumber<V>, 2> kFanPowers{{
+    {"sfp_on", &V::sfpOn, "%.2f", 0.0f, 100.0f},
+    {"sfp_off", &V::sfpOff, "%.2f", 0.0f, 100.0f},
+}};
+// Read only: one value for both fan powers.
+template <class V> inline constexpr CXmlNumber<V> kSfp{"sfp", &V::sfpOn, "%.2f", 0.0f, 100.0f};
+template <class V>
+inline constexpr CXmlNumber<V> kSupplyTemp{"supply_temp", &V::supplyTemp, "%.1f", 0.0f, 50.0f};
+template <class V>
+inline constexpr CXmlNumber<V> kSummerSupplyTemp{"supply_temp_summer", &V::supplyTempSummer, "%.1f", 0.0f,
+                                                 50.0f};
+template <class V>
+inline constexpr CXmlNumber<V> kHeatingCoilCap{"heating_coil_cap", &V::heatingCoilCap, "%.0f", 0.0f, 1000.0f};
+template <class V>
+inline constexpr std::array<CXmlNumber<V>, 2> kHeatingCoilWater{{
+    {"delta_t_heating_coil", &V::deltaTHeatingCoil, "%.1f", 1.0f, 100.0f},
+    {"spp_heating_coil", &V::sppHeatingCoil, "%.2f", 0.0f, 10.0f},
+}};
+template <class V>
+inline constexpr CXmlNumber<V> kCoolingCoilCap{"cooling_coil_cap", &V::coolingCoilCap, "%.0f", 0.0f, 1000.0f};
+template <class V>
+inline constexpr std::array<CXmlNumber<V>, 2> kCoolingCoilWater{{
+    {"delta_t_cooling_coil", &V::deltaTCoolingCoil, "%.1f", 1.0f, 100.0f},
+    {"spp_cooling_coil", &V::sppCoolingCoil, "%.2f", 0.0f, 10.0f},
+}};
+template <class V>
+inline constexpr CXmlNumber<V> kExchangerEfficiency{"efficiency_heat_exchanger", &V::efficiencyHeatExchanger,
+                                                    "%.2f", 0.0f, 1.0f};
+template <class V>
+inline constexpr CXmlNumber<V> kFrostProtectTemp{"frost_protect_temp", &V::frostProtectTemp, "%.1f", -50.0f,
+                                                 50.0f};
+template <class V>
+inline constexpr CXmlNumber<V> kHumidityEfficiency{"humidity_efficiency", &V::humidityEfficiency, "%.2f",
+                                                   0.0f, 1.0f};
+template <class V>
+inline constexpr std::array<CXmlNumber<V>, 4> kNormValues{{
+    {"norm_air_on", &V::normAirOn, "%.2f", 0.0f, 1000.0f},
+    {"norm_air_off", &V::normAirOff, "%.2f", 0.0f, 1000.0f},
+    {"norm_sfp_on", &V::normSfpOn, "%.2f", 0.0f, 100.0f},
+    {"norm_sfp_off", &V::normSfpOff, "%.2f", 0.0f, 100.0f},
+}};
+// The coils and the heat exchanger, each group clearing its flag before it is read.
+template <class V>
+inline constexpr std::array<CXmlFlagGroup<V>, 7> kPlantGroups{{
+    {{&kHeatingCoilCap<V>, 1}, &V::heatingCoilOn},
+    {kHeatingCoilWater<V>, &V::heatingCoilWater},
+    {{&kCoolingCoilCap<V>, 1}, &V::coolingCoilOn},
+    {kCoolingCoilWater<V>, &V::coolingCoilWater},
+    {{&kExchangerEfficiency<V>, 1}, &V::heatExchangerOn},
+    {{&kFrostProtectTemp<V>, 1}, &V::frostProtectOn},
+    {{&kHumidityEfficiency<V>, 1}, &V::humidityRecoveryOn},
+}};
+
 // The heat pump's numbers in the order they are read.
 inline constexpr std::array<CXmlNumber<CExtractHeatPump>, 5> kHeatPumpNumbers{{
     {"extract_hp_efficiency", &CExtractHeatPump::efficiency, "%.2f", 0.1f, 50.0f},
@@ -93,6 +148,72 @@ int ReadGroup(const XmlElem& element, const CXmlReadContext& context, Values& va
 
 inline int IsTrue(const XmlElem& element, std::string_view name) {
     return ReadXmlLowerString(element, name) == "true" ? 1 : 0;
+}
+
+// Each coil's capacity when it is there and its water side when it is water-borne; the heat
+// exchanger's efficiency with its frost protection and moisture recovery.
+template <class V> void WritePlant(XmlElem& element, const V& v) {
+    if (v.heatingCoilOn != 0) {
+        WriteNumber(element, v, kHeatingCoilCap<V>);
+        if (v.heatingCoilWater != 0) {
+            WriteNumbers<V>(element, v, kHeatingCoilWater<V>);
+        }
+    }
+    if (v.coolingCoilOn != 0) {
+        WriteNumber(element, v, kCoolingCoilCap<V>);
+        if (v.coolingCoilWater != 0) {
+            WriteNumbers<V>(element, v, kCoolingCoilWater<V>);
+        }
+    }
+    if (v.heatExchangerOn == 0) {
+        return;
+    }
+    WriteNumber(element, v, kExchangerEfficiency<V>);
+    if (v.frostProtectOn != 0) {
+        WriteNumber(element, v, kFrostProtectTemp<V>);
+    }
+    if (v.humidityRecoveryOn != 0) {
+        WriteNumber(element, v, kHumidityEfficiency<V>);
+    }
+}
+
+// The fan powers, "sfp_on" and "sfp_off" after the older "sfp" for both, and the fans' places;
+// 0 after a bad value.
+template <class V> int ReadFans(const XmlElem& element, const CXmlReadContext& context, V& v) {
+    int sfpRead = 0;
+    if (ReadNumber(element, context, v, kSfp<V>, &sfpRead) == 0) {
+        return 0;
+    }
+    v.sfpOff = sfpRead != 0 ? v.sfpOn : v.sfpOff;
+    if (ReadNumbers<V>(element, context, v, kFanPowers<V>) == 0) {
+        return 0;
+    }
+    v.positionSupplyFan = ReadXmlLowerString(element, "position_supply_fan") == "for" ? 1 : 0;
+    v.positionExtractFan = ReadXmlLowerString(element, "position_extract_fan") == "for" ? 1 : 0;
+    return 1;
+}
+
+// The coils and the exchanger, the contamination risk into `risk`, night cooling and the
+// `optional` groups; 0 after a bad value.
+template <class V>
+int ReadPlantAndGroups(const XmlElem& element, const CXmlReadContext& context, V& v, int& risk,
+                       const CXmlFlagGroup<V>& nightCooling, std::span<const CXmlFlagGroup<V>> optional) {
+    for (const CXmlFlagGroup<V>& group : kPlantGroups<V>) {
+        if (ReadGroup(element, context, v, group) == 0) {
+            return 0;
+        }
+    }
+    risk = IsTrue(element, "contamination_risk");
+    if (ReadGroup(element, context, v, nightCooling) == 0) {
+        return 0;
+    }
+    v.nightCoolingHoliday = IsTrue(element, "night_cooling_holiday");
+    for (const CXmlFlagGroup<V>& group : optional) {
+        if (ReadGroup(element, context, v, group) == 0) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 // The heat pump's numbers in the order of `numbers`, then its three use flags.

@@ -221,6 +221,20 @@ TEST(VAVReports, HistogramClasses) {
     }
 }
 
+// A zone without floor area has no flow per area to count.
+TEST(VAVReports, HistogramWithoutFloorAreaCountsNothing) {
+    CVavFixture f;
+    CZoneValues zoneValues = f.zone.GetValues();
+    zoneValues.floorArea = 0.0f;
+    f.zone.SetValues(zoneValues);
+    f.run.kind = RunKind::Year;
+    f.run.SetConstantClimate(0.0f);
+    f.zone.InitYearRun(f.run, 0);
+    f.Step(kOperatingQuarter, 21.0f);
+    f.vav.AddAirFlowToHistogram(f.run);
+    EXPECT_EQ(f.vav.GetHistogram(), (std::array<float, 20>{}));
+}
+
 // The zone counts the quarter hours of its system of the run, also those the element step
 // settles alone, like reduced operation.
 TEST(VAVReports, ZoneCountsUncontrolledQuarterHours) {
