@@ -163,14 +163,10 @@ void CCAV::CheckLoadedChoices() const {
 // The record's operating time is one period; its capacities are totals, which the zone divides by
 // its floor area afterwards.
 void CCAV::LoadLegacy(CArchive& ar) {
-    if (ar.IsStoring()) {
+    if (!BeginLegacyRecord(ar)) {
         return;
     }
     CCavValues& v = values;
-    SetName(ar.ReadString());
-    SetStoredId(ar.ReadInt());
-    std::vector<std::unique_ptr<CInputPage>> children;
-    SerializeObList(ar, children);
     float start = 0.0f;
     float end = 0.0f;
     ar >> v.type >> start >> end;

@@ -170,14 +170,10 @@ void CVAV::CheckLoadedChoices() const {
 // The record's operating time is one period; its capacities are totals, which the zone divides by
 // its floor area afterwards. What this program cannot do is noted in the comment.
 void CVAV::LoadLegacy(CArchive& ar) {
-    if (ar.IsStoring()) {
+    if (!BeginLegacyRecord(ar)) {
         return;
     }
     CVavValues& v = values;
-    SetName(ar.ReadString());
-    SetStoredId(ar.ReadInt());
-    std::vector<std::unique_ptr<CInputPage>> children;
-    SerializeObList(ar, children);
     std::int32_t mode = 0;
     float start = 0.0f;
     float end = 0.0f;

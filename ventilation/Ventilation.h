@@ -205,6 +205,9 @@ protected:
     // The layouts of the subclass (VentilationArchive.cpp)
     virtual void StoreLayout(CArchive& ar) = 0;
     virtual void LoadLayout(CArchive& ar) = 0;
+    // The start of the older programs' record when `ar` is loading: name, id and the children,
+    // which ventilation has none of; false when storing.
+    bool BeginLegacyRecord(CArchive& ar);
     // The nine inputs of the heat pump, in both directions.
     void SerializeHeatPumpGroup(CArchive& ar);
     // The older programs' notes on coils whose capacity their record does not give.

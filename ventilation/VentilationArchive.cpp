@@ -31,6 +31,17 @@ void CVentilation::Serialize(CArchive& ar) {
     }
 }
 
+bool CVentilation::BeginLegacyRecord(CArchive& ar) {
+    if (ar.IsStoring()) {
+        return false;
+    }
+    SetName(ar.ReadString());
+    SetStoredId(ar.ReadInt());
+    std::vector<std::unique_ptr<CInputPage>> children;
+    SerializeObList(ar, children);
+    return true;
+}
+
 void CVentilation::SerializeHeatPumpGroup(CArchive& ar) {
     CExtractHeatPump& p = heatPump;
     SerializeValues(ar, p.present, p.minTemp, p.efficiency, p.lossFactorTapWater, p.lossFactorRoomHeating,
