@@ -70,12 +70,13 @@ void WriteReduced(CArchive& ar) {
     ar << std::int32_t{1} << 4.0f << -12.0f << 1.25f;
 }
 
-// The fixture's element with the flows and SFP of the oldest layouts' example.
+// The fixture's element with the flows and SFP of the oldest layouts' example, with an outside
+// flow that a new element does not have.
 CVavFixture& OldestFlows(CVavFixture& f) {
     f.Edit([](CVavValues& v) {
         v.maxAirflow = 12.0f;
         v.minAirflow = 7.0f;
-        v.airflowOutside = 3.0f;
+        v.airflowOutside = 2.4f;
         v.sfpOn = 2.5f;
     });
     return f;
@@ -161,7 +162,7 @@ TEST(VAVArchive, Version5012RecordKeepsTheDefaultsOfWhatItLeavesOut) {
 }
 
 // The oldest layouts store the SFP at full flow: 2.5 becomes 2.5 × (1.6 × (7/12)² − 7/12 + 0.6)
-// at the minimum flow and that × (1.6 × 0.25² − 0.25 + 0.6) outside operating time.
+// at the minimum flow and that × (1.6 × 0.2² − 0.2 + 0.6) outside operating time (2.4 of 12).
 TEST(VAVArchive, OlderMarkersReadTheirGroups) {
     struct Case {
         const char* name;
@@ -173,10 +174,10 @@ TEST(VAVArchive, OlderMarkersReadTheirGroups) {
         int reduced;
     };
     const Case cases[] = {
-        {"128", 128, [](CArchive& ar) { ar << std::int32_t{1}; }, 3.0f, 1.4028f, 0.6313f, 0},
-        {"129", 129, [](CArchive& ar) { ar << 2.0f << std::int32_t{1}; }, 2.0f, 1.4028f, 0.6313f, 0},
+        {"128", 128, [](CArchive& ar) { ar << std::int32_t{1}; }, 2.4f, 1.4028f, 0.6509f, 0},
+        {"129", 129, [](CArchive& ar) { ar << 2.0f << std::int32_t{1}; }, 2.0f, 1.4028f, 0.6509f, 0},
         {"130", 130, [](CArchive& ar) { ar << std::int32_t{1} << 2.0f << std::int32_t{1}; }, 2.0f, 1.4028f,
-         0.6313f, 0},
+         0.6509f, 0},
         {"131", 131,
          [](CArchive& ar) {
              ar << std::int32_t{1} << 2.0f << std::int32_t{1};
@@ -198,6 +199,15 @@ TEST(VAVArchive, OlderMarkersReadTheirGroups) {
         EXPECT_FLOAT_EQ(v.airflowNightCooling, 12.0f);
         EXPECT_EQ(ScheduleMatchesPeriod(v.operatingSchedule, 7.0f, 17.0f), 1);
     }
+}
+
+// With 3 m³/(h·m²) outside operating time: 1.403 and 1.403 × (1.6 × 0.25² − 0.25 + 0.6) = 0.631.
+TEST(VAVArchive, OldestSfpAtTheOfficesFlows) {
+    CVavFixture f;
+    OldestFlows(f).Edit([](CVavValues& v) { v.airflowOutside = 3.0f; });
+    const CVAV& loaded = LoadOwnPart(f, OlderLayout(f, 128, [](CArchive& ar) { ar << std::int32_t{0}; }));
+    EXPECT_NEAR(loaded.GetValues().sfpOn, 1.403f, 5e-4f);
+    EXPECT_NEAR(loaded.GetValues().sfpOff, 0.631f, 5e-4f);
 }
 
 // 133 has one loss factor for all three purposes; 135 the separate flows without their SFP.
