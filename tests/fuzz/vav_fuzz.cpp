@@ -6,6 +6,7 @@
 #include "ElementReaders.h"
 #include "FuzzContext.h"
 
+#include "results/Graph.h"
 #include "results/MultilineTable.h"
 #include "ventilation/VAV.h"
 #include "ventilation/VentilationClasses.h"
