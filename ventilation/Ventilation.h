@@ -104,13 +104,17 @@ struct CNightCoolingState {
 // share: the extract-air heat pump's inputs and its coverage of the zone's demands, the risk of
 // contamination, the run's per-step results of the current day, which quarter hours the element
 // operates in, and the day sums of its air flows. A subclass prepares the run, fills the step's
-// results and stores everything in its own layouts; the base stores nothing of its own.
+// results and stores everything in its own layouts; the base stores nothing of its own, and is
+// abstract.
 //
 // Owns nothing beyond the element base. Points to (not owned): its zone, the parent.
 //
 // Sources: Ventilation.cpp (inputs, run state, day sums, part-load rule, coil pumps),
-// VentilationHeatPump.cpp (the heat pump's capacity and its coverage of the zone's demands),
-// VentilationNightCooling.cpp (the night-cooling decision).
+// VentilationArchive.cpp (the frame of the document layouts, the older programs' record),
+// VentilationEditing.cpp (copies, global changes, checks), VentilationHeatPump.cpp (the heat
+// pump's capacity and its coverage of the zone's demands), VentilationNightCooling.cpp (the
+// night-cooling decision). AirTreatment.h, VentilationXml.h, VentilationText.h and
+// VentilationReports.h hold what both kinds do alike to the supply air and in their forms.
 class CVentilation : public CInputPage,
                      public IZoneVentilation,
                      public IZoneVentilationRun,
