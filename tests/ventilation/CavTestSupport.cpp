@@ -4,8 +4,10 @@
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/ModelClasses.h"
+#include "model/XmlReadContext.h"
 #include "platform/Archive.h"
 #include "ventilation/VentilationClasses.h"
+#include "xml/XmlDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,49 @@ std::string Join(const std::vector<std::string>& lines) {
         text += line + '\n';
     }
     return text;
+}
+
+std::vector<std::uint8_t> OwnPart(CInputPage& element) {
+    CArchive ar;
+    element.Serialize(ar);
+    return ar.GetBytes();
+}
+
+std::size_t BasePartSize(CInputPage& element) {
+    CArchive ar;
+    element.CInputPage::Serialize(ar);
+    return ar.GetBytes().size();
+}
+
+std::int32_t IntAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+    std::int32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value |= static_cast<std::int32_t>(bytes[offset + i]) << (8 * i);
+    }
+    return value;
+}
+
+void ReadOwnPart(CZoneFixture& f, CInputPage& element, const std::vector<std::uint8_t>& bytes) {
+    const CClassRegistry registry = Registry();
+    CArchive ar(bytes, registry);
+    ar.SetContext(&f.test.Context());
+    element.Serialize(ar);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+}
+
+std::vector<std::string> AttributeNames(const XmlElem& element) {
+    std::vector<std::string> names;
+    for (const auto& attribute : element.GetAttributes()) {
+        names.push_back(attribute->GetName());
+    }
+    return names;
+}
+
+int ReadZoneChild(CZoneFixture& f, const std::string& xml) {
+    XmlDoc doc;
+    doc.LoadText(xml);
+    CXmlReadContext context(f.test.Context());
+    return ReadXmlChild(f.zone, *doc.GetRoot(), context);
 }
 
 std::vector<CFinding> Findings(const CErrorList& errors) {

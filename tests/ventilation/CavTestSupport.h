@@ -11,6 +11,7 @@
 #include "platform/TestContext.h"
 #include "results/Table.h"
 #include "ventilation/CAV.h"
+#include "xml/XmlElem.h"
 
 #include <cstdint>
 #include <string>
@@ -62,6 +63,28 @@ struct CCavFixture : CZoneFixture {
 // that a balanced system with a variable supply temperature writes to XML; a heat pump, a
 // contamination risk and a comment of two lines.
 void FillInputs(CCavFixture& f);
+
+// The element's own part of the document layout, without its class tag, and the size of the
+// element base's part at its front [bytes].
+std::vector<std::uint8_t> OwnPart(CInputPage& element);
+std::size_t BasePartSize(CInputPage& element);
+// The little-endian int at `offset` of `bytes`.
+std::int32_t IntAt(const std::vector<std::uint8_t>& bytes, std::size_t offset);
+// Reads the element's own part into a new element of class T appended to the fixture's zone.
+template <class T> T& LoadOwnPart(CZoneFixture& f, const std::vector<std::uint8_t>& bytes) {
+    auto& element = f.zone.AddChild(std::make_unique<T>(), -1);
+    ReadOwnPart(f, element, bytes);
+    return element;
+}
+void ReadOwnPart(CZoneFixture& f, CInputPage& element, const std::vector<std::uint8_t>& bytes);
+
+// The names of the attributes of `element`, in their order.
+std::vector<std::string> AttributeNames(const XmlElem& element);
+// Reads `xml`, one element, below the fixture's zone with the reader the zone finds for it: the
+// result. The new element is the zone's last child.
+int ReadZoneChild(CZoneFixture& f, const std::string& xml);
+// The start of the message of a value out of its range.
+inline constexpr const char* kRangeMessage = "Feil ved lesing av xml-fil: Tillatt intervall for variabelen";
 
 // The label and value of each row of an input table below its header.
 using CRows = std::vector<std::pair<std::string, std::string>>;

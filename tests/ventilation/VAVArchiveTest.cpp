@@ -19,34 +19,8 @@ constexpr std::size_t kFirstSummerMonthOffset = 9 * 4;
 // Night cooling and the schedule, after every marker's groups.
 constexpr std::size_t kNightCoolingAndSchedule = 6 * 4 + 96 * 4;
 
-Bytes OwnPart(CVAV& vav) {
-    CArchive ar;
-    vav.Serialize(ar);
-    return ar.GetBytes();
-}
-
-std::size_t BasePartSize(CVAV& vav) {
-    CArchive ar;
-    vav.CInputPage::Serialize(ar);
-    return ar.GetBytes().size();
-}
-
-std::int32_t IntAt(const Bytes& bytes, std::size_t offset) {
-    std::int32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value |= static_cast<std::int32_t>(bytes[offset + i]) << (8 * i);
-    }
-    return value;
-}
-
 CVAV& LoadOwnPart(CVavFixture& f, const Bytes& bytes) {
-    const CClassRegistry registry = Registry();
-    CArchive ar(bytes, registry);
-    ar.SetContext(&f.test.Context());
-    auto& vav = f.zone.AddChild(std::make_unique<CVAV>(), -1);
-    vav.Serialize(ar);
-    EXPECT_EQ(ar.BytesLeft(), 0u);
-    return vav;
+    return LoadOwnPart<CVAV>(f, bytes);
 }
 
 // An older layout: the fixture's element up to its marker, then `marker` and what `write` adds,

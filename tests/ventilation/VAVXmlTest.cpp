@@ -14,23 +14,10 @@ using namespace cav_test;
 
 namespace {
 
-constexpr const char* kRangeMessage = "Feil ved lesing av xml-fil: Tillatt intervall for variabelen";
-
-std::vector<std::string> AttributeNames(const XmlElem& element) {
-    std::vector<std::string> names;
-    for (const auto& attribute : element.GetAttributes()) {
-        names.push_back(attribute->GetName());
-    }
-    return names;
-}
-
 // Reads a "ventilation" element of type "vav" with `attributes` below the fixture's zone with the
 // reader the zone finds for it: the result. The new element is the zone's last child.
 int ReadVav(CVavFixture& f, const std::string& attributes) {
-    XmlDoc xml;
-    xml.LoadText("<ventilation type=\"VAV\" " + attributes + "/>");
-    CXmlReadContext context(f.test.Context());
-    return ReadXmlChild(f.zone, *xml.GetRoot(), context);
+    return ReadZoneChild(f, "<ventilation type=\"VAV\" " + attributes + "/>");
 }
 
 const CVAV& LastRead(CVavFixture& f) {
