@@ -71,6 +71,7 @@ inline constexpr CValidationMessage kNoWallLength{90104, "Kjellerveggens lengde 
 inline constexpr CValidationMessage kNoFloorName{90105, "Gulvelement uten navn. %s"};
 inline constexpr CValidationMessage kNoGroundCondition{90106, "Velg grunnforhold i: %s"};
 inline constexpr CValidationMessage kNoCellarName{90107, "Kjellerelement uten navn. %s"};
+inline constexpr CValidationMessage kNoPartitionName{90200, "Skillekonstruksjon uten navn. %s"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -88,6 +89,11 @@ inline constexpr CValidationMessage kVavNoName{62159, "VAV-ventilasjon uten navn
 inline constexpr CValidationMessage kVavSupplyTemp{
     62161, "Tilluftstemperaturen må være lavere enn temperaturen luftmengden reguleres etter (i %s)"};
 inline constexpr CValidationMessage kVavFlowOrder{34, "Maks. luftmengde må være større enn min. luftmengde"};
+inline constexpr CValidationMessage kAiringNoName{90900, "Vinduslufting uten navn. %s"};
+inline constexpr CValidationMessage kAiringInWinter{90901,
+                                                    "Advarsle: Vinduslufting kan forekomme i vintermånedene"};
+inline constexpr CValidationMessage kAiringTempOrder{
+    90902, "Temperatur for start lufting er mindre enn temperatur for avsluting"};
 } // namespace VentilationMessage
 
 // The room heating's and the local cooling's messages.
@@ -184,6 +190,10 @@ inline constexpr auto kValidationMessages =
                                        EnvelopeMessage::kNoFloorName,
                                        EnvelopeMessage::kNoGroundCondition,
                                        EnvelopeMessage::kNoCellarName,
+                                       EnvelopeMessage::kNoPartitionName,
+                                       VentilationMessage::kAiringNoName,
+                                       VentilationMessage::kAiringInWinter,
+                                       VentilationMessage::kAiringTempOrder,
                                        VentilationMessage::kVavNoName,
                                        VentilationMessage::kVavSupplyTemp,
                                        VentilationMessage::kVavFlowOrder});

@@ -18,8 +18,7 @@ constexpr const char* kCoolingCapacityNote = "\r\n<Importmelding: I TERVAK må k
 // While an input file of the older programs is imported the element reads their record instead;
 // storing always writes the current layout, so that a save during an import loses nothing.
 void CVentilation::Serialize(CArchive& ar) {
-    const COlderProgramImport* import = GetOlderProgramImport(ar);
-    if (ar.IsLoading() && import != nullptr && import->IsImporting()) {
+    if (IsLoadingOlderProgramFile(ar)) {
         LoadLegacy(ar);
         return;
     }
@@ -35,10 +34,7 @@ bool CVentilation::BeginLegacyRecord(CArchive& ar) {
     if (ar.IsStoring()) {
         return false;
     }
-    SetName(ar.ReadString());
-    SetStoredId(ar.ReadInt());
-    std::vector<std::unique_ptr<CInputPage>> children;
-    SerializeObList(ar, children);
+    LoadLegacyLeafHead(ar, *this);
     return true;
 }
 

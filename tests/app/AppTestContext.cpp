@@ -49,7 +49,8 @@ CAppTestContext::CAppTestContext(const std::optional<std::filesystem::path>& sha
         throw std::runtime_error(error);
     }
     app = std::make_unique<CAppContext>(clock, loggingMessages, launcher, settings, *paths);
-    const CUiServices services{clock, loggingMessages, fileDialogs, clipboard, help, launcher, instances};
+    const CUiServices services{clock, loggingMessages, fileDialogs, clipboard,
+                               help,  launcher,        instances,   imageDecoder};
     ui = std::make_unique<CUiContext>(services, "TERVAK");
     script = std::make_unique<CUserScript>(*ui);
     ui->Loop().SetInputSource(script.get());

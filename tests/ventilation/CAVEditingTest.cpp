@@ -2,6 +2,7 @@
 // and measures.
 #include "CavTestSupport.h"
 
+#include "ValidationFindings.h"
 #include "model/ValidationMessages.h"
 
 #include <gtest/gtest.h>

@@ -42,34 +42,14 @@ CCavFixture::CCavFixture(int category) : CZoneFixture(category), cav(CCAV::Creat
 }
 
 void CZoneFixture::Prepare() {
-    switch (run.kind) {
-    case RunKind::SummerDay:
-        zone.InitSummerRun(run);
-        break;
-    case RunKind::WinterDay:
-        zone.InitWinterRun(run);
-        break;
-    default:
-        zone.InitYearRun(run, 0);
-        break;
-    }
+    zone_run::InitZoneRun(zone, run);
 }
 
 void CZoneFixture::Step(int q, float roomTemp, float roomHumidity) {
     run.quarter = q;
     zone.GetCurves().airTemp[static_cast<std::size_t>(q)] = roomTemp;
     zone.GetCurves().humidityRatio[static_cast<std::size_t>(q)] = roomHumidity;
-    switch (run.kind) {
-    case RunKind::SummerDay:
-        zone.StepSummer(run);
-        break;
-    case RunKind::WinterDay:
-        zone.StepWinter(run);
-        break;
-    default:
-        zone.StepYear(run);
-        break;
-    }
+    zone_run::StepZoneRun(zone, run);
 }
 
 std::vector<std::uint8_t> CZoneFixture::Store(CInputPage& element) {
@@ -210,14 +190,6 @@ int ReadZoneChild(CZoneFixture& f, const std::string& xml) {
     doc.LoadText(xml);
     CXmlReadContext context(f.test.Context());
     return ReadXmlChild(f.zone, *doc.GetRoot(), context);
-}
-
-std::vector<CFinding> Findings(const CErrorList& errors) {
-    std::vector<CFinding> findings;
-    for (const auto& record : errors) {
-        findings.push_back({record->GetMessageId(), record->GetValue()});
-    }
-    return findings;
 }
 
 CRows Rows(const CTable& table) {

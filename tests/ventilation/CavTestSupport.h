@@ -96,15 +96,6 @@ std::string PastedPart(CInputPage& element);
 std::vector<std::string> Lines(const std::string& text);
 std::string Join(const std::vector<std::string>& lines);
 
-// A validation message: its id and 0 for an error, 1 for a warning.
-struct CFinding {
-    int id;
-    int value;
-
-    bool operator==(const CFinding&) const = default;
-};
-std::vector<CFinding> Findings(const CErrorList& errors);
-
 // The model's and the ventilation's persistent classes.
 CClassRegistry Registry();
 

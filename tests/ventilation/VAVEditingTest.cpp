@@ -1,5 +1,6 @@
 // Editing the variable-air-volume element: its validation, copies, standard values, global
 // changes and measures.
+#include "ValidationFindings.h"
 #include "VavTestSupport.h"
 
 #include "model/ValidationMessages.h"
