@@ -2,6 +2,7 @@
 #include "AppTestContext.h"
 
 #include "app/CommandLineInfo.h"
+#include "app/DocumentViews.h"
 #include "app/TERVAKDoc.h"
 #include "model/Zone.h"
 #include "platform/FileLock.h"
@@ -98,7 +99,7 @@ Bytes WriteProject(CAppTestContext& test, const std::filesystem::path& path, con
     auto app = StartApp(test);
     CTERVAKDoc& document = DocumentOf(*app);
     CZone& zone = CZone::Create(&document, *document.GetProject(), zoneName, 50, 125);
-    document.SetCurrentElement(&zone);
+    document.GetInputView()->ShowItem(&zone, true);
     EXPECT_TRUE(document.DoSave(path.string()));
     app->ExitInstance();
     return ReadAll(path);
