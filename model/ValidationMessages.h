@@ -85,6 +85,10 @@ inline constexpr CValidationMessage kHeatPumpCop{
     62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
+inline constexpr CValidationMessage kVavNoName{62159, "VAV-ventilasjon uten navn. %s"};
+inline constexpr CValidationMessage kVavSupplyTemp{
+    62161, "Tilluftstemperaturen må være lavere enn temperaturen luftmengden reguleres etter (i %s)"};
+inline constexpr CValidationMessage kVavFlowOrder{34, "Maks. luftmengde må være større enn min. luftmengde"};
 inline constexpr CValidationMessage kAiringNoName{90900, "Vinduslufting uten navn. %s"};
 inline constexpr CValidationMessage kAiringInWinter{90901,
                                                     "Advarsle: Vinduslufting kan forekomme i vintermånedene"};
@@ -189,7 +193,10 @@ inline constexpr auto kValidationMessages =
                                        EnvelopeMessage::kNoPartitionName,
                                        VentilationMessage::kAiringNoName,
                                        VentilationMessage::kAiringInWinter,
-                                       VentilationMessage::kAiringTempOrder});
+                                       VentilationMessage::kAiringTempOrder,
+                                       VentilationMessage::kVavNoName,
+                                       VentilationMessage::kVavSupplyTemp,
+                                       VentilationMessage::kVavFlowOrder});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
