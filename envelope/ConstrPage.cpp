@@ -97,6 +97,13 @@ void CConstrPage::SetSolarExposure(int exposed, float coefficient) {
     absorption = coefficient;
 }
 
+void CConstrPage::SetKinds(int newLayerKind, int newConstructionType) {
+    if (LayerTypeList(newLayerKind) >= 0 && ConstructionTypeList(newConstructionType) >= 0) {
+        layerKind = newLayerKind;
+        constructionType = newConstructionType;
+    }
+}
+
 void CConstrPage::SetConstructionData(const CConstructionData& record) {
     UseLayer(record.layer);
     UseConstruction(record.construction);

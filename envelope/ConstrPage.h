@@ -135,7 +135,9 @@ public:
     // records through LoadLegacy instead.
     void Serialize(CArchive& ar) override;
     // The record of the older programs: the typed values are always the user's own after it.
-    void LoadLegacy(CArchive& ar);
+    // Returns the stored user-defined-construction flag, which a kind may need to choose the
+    // record its typed U-value comes from.
+    int LoadLegacy(CArchive& ar);
     std::unique_ptr<XmlElem> WriteXml() override;
     std::unique_ptr<XmlElem> WriteXmlV7() override;
     // 1 read; 0 after a bad number (the message shown).
@@ -235,6 +237,9 @@ protected:
                        std::size_t capacityIndex) const;
 
     // ConstrPage.cpp
+    // A kind whose type decides its lists (zone connections) sets them here; a kind without a
+    // list is refused.
+    void SetKinds(int newLayerKind, int newConstructionType);
     CAppContext* GetAppContext() const;
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);

@@ -82,9 +82,9 @@ void CConstrPage::SerializeKinds(CArchive& ar) {
 }
 
 // The item links stay the constructor's; the records' values become the user's own.
-void CConstrPage::LoadLegacy(CArchive& ar) {
+int CConstrPage::LoadLegacy(CArchive& ar) {
     if (ar.IsStoring()) {
-        return;
+        return 0;
     }
     LoadLegacyBasePart(ar);
     ar >> area;
@@ -99,8 +99,10 @@ void CConstrPage::LoadLegacy(CArchive& ar) {
     if (data.ownConstruction == 0) {
         data.uValue = items.uValue;
     }
+    const int storedOwnConstruction = data.ownConstruction;
     data.ownLayer = 1;
     data.ownConstruction = 1;
+    return storedOwnConstruction;
 }
 
 std::unique_ptr<XmlElem> CConstrPage::WriteXml() {

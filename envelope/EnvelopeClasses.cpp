@@ -6,6 +6,7 @@
 #include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
+#include "envelope/ZoneConnection.h"
 
 void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CConstrPage::runtimeClass);
@@ -13,6 +14,7 @@ void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CDoor::runtimeClass);
     registry.Register(CWindow::runtimeClass);
     registry.Register(CRoof::runtimeClass);
+    registry.Register(CZoneConnection::runtimeClass);
 }
 
 void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers) {
@@ -24,4 +26,6 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CWindow::RegisterMaker(makers);
     CRoof::RegisterXmlReaders(readers);
     CRoof::RegisterMaker(makers);
+    CZoneConnection::RegisterXmlReaders(readers);
+    CZoneConnection::RegisterMaker(makers);
 }
