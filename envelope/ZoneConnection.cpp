@@ -87,6 +87,7 @@ CZoneConnection::CZoneConnection(CZoneConnection& partner)
     data.heatCapacity = own.heatCapacity;
     SetConstructionData(data);
     SetPendingLayer(partner.GetLayerSide());
+    KeepPendingLayerUser();
     opening = partner.opening;
     transfer = partner.transfer;
     transfer.direction = 1 - partner.transfer.direction;
@@ -256,8 +257,24 @@ void CZoneConnection::UseWindowType(CWindowType* item) {
     Relink(*this, windowType, item);
 }
 
+// The pending layer may be the same item as this side's own layer, and an element is on a user
+// list once: it stays on it while either link holds the item.
 void CZoneConnection::UsePendingLayer(CAccLayer* item) {
-    Relink(*this, pendingLayer.layer, item);
+    CAccLayer* old = pendingLayer.layer;
+    if (old == item) {
+        return;
+    }
+    pendingLayer.layer = item;
+    if (old != nullptr && old != GetLayerSide().layer) {
+        old->RemoveUser(this);
+    }
+    KeepPendingLayerUser();
+}
+
+void CZoneConnection::KeepPendingLayerUser() {
+    if (pendingLayer.layer != nullptr) {
+        pendingLayer.layer->AddUser(this);
+    }
 }
 
 void CZoneConnection::SetPendingLayer(const CLayerSide& side) {
@@ -275,6 +292,7 @@ void CZoneConnection::SetDatabaseItem(CDatabaseItem* item) {
         return;
     }
     CConstrPage::SetDatabaseItem(item);
+    KeepPendingLayerUser();
 }
 
 CInputPage* CZoneConnection::RebindDatabaseItem(CDatabaseItem* item) {

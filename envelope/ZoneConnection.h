@@ -192,6 +192,8 @@ private:
     CZone* ChooseConnectedZone(const CInputPage& parent, CZone* preferred) const;
     void UseWindowType(CWindowType* item);
     void UsePendingLayer(CAccLayer* item);
+    // Back on the pending layer's user list after the base replaced this side's own layer.
+    void KeepPendingLayerUser();
     void SetPendingLayer(const CLayerSide& side);
     int DrawPairingNumber();
 

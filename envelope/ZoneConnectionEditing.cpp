@@ -72,6 +72,7 @@ CInputPage* CZoneConnection::CloneInto(IElementDocument* newDocument, CInputPage
 // other zone as the source's twin does.
 void CZoneConnection::CopyConnectionTo(CZoneConnection& copy) const {
     CopyConstructionTo(copy);
+    copy.KeepPendingLayerUser();
     copy.type = type;
     copy.UseWindowType(windowType);
     copy.opening = opening;

@@ -39,6 +39,7 @@ void CZoneConnection::Serialize(CArchive& ar) {
         return;
     }
     CConstrPage::Serialize(ar);
+    KeepPendingLayerUser();
     SerializeValues(ar, pairingNumber, partnerNumber, type, opening.area, opening.height, opening.percentOpen,
                     transfer.infiltration, transfer.overflow, transfer.direction, transfer.operatingHours,
                     transfer.nonOperatingHours, transfer.offDays, opening.alwaysOpen);
@@ -81,6 +82,7 @@ void CZoneConnection::LoadLegacy(CArchive& ar) {
         data.uValue = windowU;
         SetConstructionData(data);
     }
+    KeepPendingLayerUser();
     twin = nullptr;
 }
 
@@ -123,7 +125,9 @@ void CZoneConnection::WriteText(std::string& text) {
 }
 
 bool CZoneConnection::ReadText(std::string_view& text) {
-    return CConstrPage::ReadText(text) && ReadTextValues(text);
+    const bool read = CConstrPage::ReadText(text);
+    KeepPendingLayerUser();
+    return read && ReadTextValues(text);
 }
 
 // A connection below a measure stays without twin; one that finds no other zone of the name

@@ -191,10 +191,12 @@ std::string CZoneConnection::FacingKey() const {
 }
 
 int CZoneConnection::ReadXml(const XmlElem& element, CXmlReadContext& context) {
-    if (ReadXmlType(element, context) == 0 || CConstrPage::ReadXml(element, context) == 0) {
+    if (ReadXmlType(element, context) == 0) {
         return 0;
     }
-    return ReadXmlValues(element, context);
+    const int read = CConstrPage::ReadXml(element, context);
+    KeepPendingLayerUser();
+    return read != 0 ? ReadXmlValues(element, context) : 0;
 }
 
 int CZoneConnection::ReadXmlType(const XmlElem& element, CXmlReadContext& context) {
@@ -262,6 +264,7 @@ int CZoneConnection::ReadXmlWindow(const XmlElem& element, CXmlReadContext& cont
     }
     data.ownConstruction = name == kOwnValueXml ? 1 : 0;
     SetConstructionData(data);
+    KeepPendingLayerUser();
     return 1;
 }
 
