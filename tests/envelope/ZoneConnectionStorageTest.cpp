@@ -213,6 +213,8 @@ TEST(ZoneConnectionStorage, OneXmlElementPerPairUnderTheZoneWrittenFirst) {
         EXPECT_EQ(Attribute(*written[0], "end_opening"), "16.00");
         EXPECT_EQ(Attribute(*written[0], "airflow_direction"), "<absent>");
     }
+    // The export cleared the flag it set: the twin writes the pair when it comes first.
+    EXPECT_NE(a.GetTwin()->WriteXml(), nullptr);
     CConnectionFixture g;
     ASSERT_EQ(ReadBack(f, g), 1);
     const std::vector<CInputPage*> zones = Zones(g.document);
