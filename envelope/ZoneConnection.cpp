@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kWindowTypeList = 11;
 constexpr float kDefaultArea = 10.0f;        // [m²]
 constexpr float kInsertedOpeningSize = 2.0f; // area [m²] and height [m] of an inserted connection
 

@@ -179,7 +179,11 @@ public:
                                std::span<std::string> texts) override;
 
 private:
+    static constexpr int kWindowTypeList = 11;
+
     // ZoneConnection.cpp
+    // The layer kind of the other side: a ceiling faces a floor.
+    static int TwinLayerKind(int layerKind) { return layerKind == 1 ? 2 : layerKind == 2 ? 1 : 0; }
     // The twin of `partner`, appended to the partner's connected zone.
     explicit CZoneConnection(CZoneConnection& partner);
     // Makes the twin in the connected zone (its own pairing number drawn) and shows it in the

@@ -20,13 +20,6 @@
 
 namespace {
 
-constexpr int kWindowTypeList = 11;
-
-// The layer list of the other side: a ceiling faces a floor.
-int TwinLayerKind(int layerKind) {
-    return layerKind == 1 ? 2 : layerKind == 2 ? 1 : 0;
-}
-
 float FiniteOrZero(float value) {
     return std::isfinite(value) ? value : 0.0f;
 }

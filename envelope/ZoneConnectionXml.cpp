@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kWindowTypeList = 11;
-
 // The user's own U-value or layer.
 constexpr std::string_view kOwnValueXml = "egendefinert";
 
@@ -48,11 +46,6 @@ constexpr float kMaxInfiltration = 100000.0f; // [m³/h]
 constexpr float kMaxTransfer = 1000000.0f;    // [m³/h]
 constexpr float kMaxHour = 24.0f;
 constexpr float kMaxWindowU = 20.0f; // [W/(m²K)]
-
-// The layer list of the other side: a ceiling faces a floor.
-int TwinLayerKind(int layerKind) {
-    return layerKind == 1 ? 2 : layerKind == 2 ? 1 : 0;
-}
 
 std::string OwnOrName(int own, const CDatabaseItem* item) {
     if (own != 0) {

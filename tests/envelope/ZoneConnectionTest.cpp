@@ -17,14 +17,6 @@ using namespace envelope_test;
 
 namespace {
 
-std::vector<int> MessageIds(const CErrorList& errors) {
-    std::vector<int> ids;
-    for (const auto& record : errors) {
-        ids.push_back(record->GetMessageId());
-    }
-    return ids;
-}
-
 TEST(ZoneConnection, InsertMakesTheTwinInTheOtherZoneWithCrossedNumbers) {
     CConnectionFixture f;
     CZoneConnection& a = f.Insert("Dør");
