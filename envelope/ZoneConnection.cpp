@@ -151,11 +151,11 @@ int CZoneConnection::DrawPairingNumber() {
 }
 
 CProject* CZoneConnection::FindProject() const {
-    const CInputPage* above = GetParent();
+    CInputPage* above = GetParent();
     while (above != nullptr && above->GetParent() != nullptr) {
         above = above->GetParent();
     }
-    return dynamic_cast<CProject*>(const_cast<CInputPage*>(above));
+    return dynamic_cast<CProject*>(above);
 }
 
 CZone* CZoneConnection::ChooseConnectedZone(const CInputPage& parent, CZone* preferred) const {
