@@ -4,16 +4,11 @@
 #include "app/AboutDlg.h"
 #include "app/CommandIds.h"
 #include "app/ProgramFlags.h"
+#include "app/ProgramVersion.h"
 #include "platform/AppContext.h"
 #include "ui/FrameWnd.h"
 #include "ui/Help.h"
 #include "ui/UiContext.h"
-
-namespace {
-
-constexpr double kProgramVersion = 6.017;
-
-} // namespace
 
 void CTERVAKApp::AddCommands() {
     AddCommand(kCmdFileNew, kCmdFileNew, [this](int) { OnFileNew(); });

@@ -2,6 +2,7 @@
 // validation, global change and measures.
 #include "envelope/ConstrPage.h"
 
+#include "envelope/ItemChoice.h"
 #include "envelope/Opening.h"
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
@@ -12,19 +13,12 @@
 
 namespace {
 
-// The user's own value stands in the place of an item's name.
-constexpr std::string_view kOwnValue = "Egendefinert";
-
 // Inner surface resistances [m²K/W]: a floor's heat flows downwards.
 constexpr float kFloorSurfaceResistance = 0.13f;
 constexpr float kSurfaceResistance = 0.17f;
 
 // Global changes of constructions.
 constexpr int kConstructionKind = 1;
-
-std::string NameOf(const CDatabaseItem* item) {
-    return item != nullptr ? item->GetName() : std::string();
-}
 
 } // namespace
 
@@ -110,34 +104,42 @@ void CConstrPage::SetConstructionData(const CConstructionData& record) {
     data = record;
 }
 
-float CConstrPage::GetUValue() const {
-    if (data.ownConstruction != 0) {
-        return data.uValue;
+float UValueInForce(const CConstructionData& record) {
+    if (record.ownConstruction != 0) {
+        return record.uValue;
     }
-    return data.construction != nullptr ? data.construction->GetUValue() : 0.0f;
+    return record.construction != nullptr ? record.construction->GetUValue() : 0.0f;
+}
+
+float HeatCapacityInForce(const CConstructionData& record) {
+    if (record.ownLayer != 0) {
+        return record.heatCapacity;
+    }
+    return record.layer != nullptr ? record.layer->GetHeatCapacity() : 0.0f;
+}
+
+float CConstrPage::GetUValue() const {
+    return UValueInForce(data);
 }
 
 float CConstrPage::GetHeatCapacity() const {
-    if (data.ownLayer != 0) {
-        return data.heatCapacity;
-    }
-    return data.layer != nullptr ? data.layer->GetHeatCapacity() : 0.0f;
+    return HeatCapacityInForce(data);
 }
 
 std::string CConstrPage::GetConstructionName() const {
-    return NameOf(data.construction);
+    return ItemName(data.construction);
 }
 
 std::string CConstrPage::GetLayerName() const {
-    return NameOf(data.layer);
+    return ItemName(data.layer);
 }
 
 std::string CConstrPage::GetConstructionLabel() const {
-    return data.ownConstruction != 0 ? std::string(kOwnValue) : GetConstructionName();
+    return ChoiceLabel(data.ownConstruction, data.construction);
 }
 
 std::string CConstrPage::GetLayerLabel() const {
-    return data.ownLayer != 0 ? std::string(kOwnValue) : GetLayerName();
+    return ChoiceLabel(data.ownLayer, data.layer);
 }
 
 float CConstrPage::GetOpeningsArea() const {

@@ -16,6 +16,7 @@
 
 class CAccLayer;
 class CAppContext;
+class CArchive;
 class CConstruction;
 struct CInputRows;
 class CTextLineReader;
@@ -33,6 +34,15 @@ struct CConstructionData {
     int ownLayer = 0;                      // 1: heatCapacity is in force, not the item's
     CAccLayer* layer = nullptr;            // link: component database, not owned
 };
+
+// Reads the layer and construction records the older programs embedded, one after the other: their
+// heat capacity and U-value become the typed values unless those were the user's own, and the
+// typed values are in force after it.
+void TakeLegacyItems(CArchive& ar, CConstructionData& data);
+
+// In force: the typed value when it is the user's own, else the item's; 0 without item.
+float UValueInForce(const CConstructionData& data);       // [W/(m²K)]
+float HeatCapacityInForce(const CConstructionData& data); // per area [Wh/(m²K)]
 
 // What every construction element of a zone has (walls, roofs, floors, cellars, partitions, zone
 // connections): a gross area, a construction with its U-value and an inner heat-storing layer with
@@ -152,6 +162,8 @@ protected:
     // Heat capacity × `storingArea` [m²] and its square weight into the zone's sums, the area
     // into its storing area, the element into its construction list.
     void AddStorage(CZone& zone, float storingArea);
+    // The same for a layer of heat capacity `heatCapacity` [Wh/(m²K)].
+    void AddStorage(CZone& zone, float storingArea, float heatCapacity);
     // 1/U − `first` − `second`, at least `minimum` [m²K/W]; each kind subtracts the surface
     // resistance and the layer's resistance in its own order. Infinite for U = 0.
     float InnerResistance(float first, float second, float minimum) const;
@@ -231,6 +243,8 @@ protected:
     // ConstrPageReports.cpp
     // The rows of the heat-storing layer, the construction and, when solar-exposed, the absorption.
     void AddConstructionRows(CInputRows& rows) const;
+    // The rows of a floor's heat-storing layer and construction (floors and cellars).
+    void AddFloorConstructionRows(CInputRows& rows) const;
     // The net area of the openings, its U × A and C × A with the values in force, into entries
     // `areaIndex`, `uaIndex` and `capacityIndex` of `figures`.
     void AddNetFigures(std::span<float> figures, std::size_t areaIndex, std::size_t uaIndex,

@@ -16,6 +16,13 @@ void CConstrPage::AddConstructionRows(CInputRows& rows) const {
     }
 }
 
+void CConstrPage::AddFloorConstructionRows(CInputRows& rows) const {
+    rows.Add("Innv. akk. sjikt gulv", FormatString("%s\nVarmekapasitet %.1f Wh/m²K", GetLayerLabel().c_str(),
+                                                   static_cast<double>(GetHeatCapacity())));
+    rows.Add("Gulvkonstruksjon", FormatString("%s\nUverdi: %.2f W/m²K", GetConstructionLabel().c_str(),
+                                              static_cast<double>(GetUValue())));
+}
+
 void CConstrPage::AddNetFigures(std::span<float> figures, std::size_t areaIndex, std::size_t uaIndex,
                                 std::size_t capacityIndex) const {
     const float a = area - GetOpeningsArea();

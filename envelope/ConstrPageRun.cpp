@@ -39,7 +39,10 @@ CZone* CConstrPage::GetZone() const {
 }
 
 void CConstrPage::AddStorage(CZone& zone, float storingArea) {
-    const float c = GetHeatCapacity();
+    AddStorage(zone, storingArea, GetHeatCapacity());
+}
+
+void CConstrPage::AddStorage(CZone& zone, float storingArea, float c) {
     CZoneNetwork& network = zone.GetNetwork();
     network.capacitySum += c * storingArea;
     network.capacitySquareSum += c * c * storingArea;

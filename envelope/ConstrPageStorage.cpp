@@ -2,6 +2,7 @@
 // project XML and clipboard text.
 #include "envelope/ConstrPage.h"
 
+#include "envelope/ItemChoice.h"
 #include "model/ElementItems.h"
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-// The XML value that marks the user's own U-value or heat capacity.
-constexpr std::string_view kOwnValueXml = "egendefinert";
-
 // What the XML reader accepts. Heat capacities go up to the 200 Wh/(m²K) the construction pages
 // take, so that every project the program writes reads back.
 constexpr float kMaxArea = 100000.0f;      // [m²]
@@ -38,26 +36,28 @@ void RequireKinds(int layerKind, int constructionType) {
     }
 }
 
-// What the element takes of the layer and construction records the older programs embedded.
-struct CLegacyItems {
-    float heatCapacity = 0; // [Wh/(m²K)]
-    float uValue = 0;       // [W/(m²K)]
-};
+} // namespace
 
-CLegacyItems ReadLegacyItems(CArchive& ar) {
-    CLegacyItems items;
+void TakeLegacyItems(CArchive& ar, CConstructionData& record) {
     ar.ReadString();
     ar.ReadFloat();
-    ar >> items.heatCapacity;
+    float heatCapacity = 0;
+    ar >> heatCapacity;
     ar.ReadInt();
     ar.ReadString();
-    ar >> items.uValue;
+    float uValue = 0;
+    ar >> uValue;
     SkipFloats(ar, 3);
     ar.ReadInt();
-    return items;
+    if (record.ownLayer == 0) {
+        record.heatCapacity = heatCapacity;
+    }
+    if (record.ownConstruction == 0) {
+        record.uValue = uValue;
+    }
+    record.ownLayer = 1;
+    record.ownConstruction = 1;
 }
-
-} // namespace
 
 void CConstrPage::Serialize(CArchive& ar) {
     CInputPage::Serialize(ar);
@@ -92,16 +92,8 @@ int CConstrPage::LoadLegacy(CArchive& ar) {
     ar >> data.heatCapacity >> data.uValue >> data.ownLayer >> data.ownConstruction;
     SerializeKinds(ar);
     SkipFloats(ar, 3);
-    const CLegacyItems items = ReadLegacyItems(ar);
-    if (data.ownLayer == 0) {
-        data.heatCapacity = items.heatCapacity;
-    }
-    if (data.ownConstruction == 0) {
-        data.uValue = items.uValue;
-    }
     const int storedOwnConstruction = data.ownConstruction;
-    data.ownLayer = 1;
-    data.ownConstruction = 1;
+    TakeLegacyItems(ar, data);
     return storedOwnConstruction;
 }
 
@@ -125,10 +117,8 @@ void CConstrPage::AddXmlAttributes(XmlElem& element) const {
     WriteXmlFloat(element, "area", area, "%.1f");
     WriteXmlFloat(element, "uvalue", data.uValue, "%.2f");
     WriteXmlFloat(element, "thermal_cap", data.heatCapacity, "%.1f");
-    WriteXmlString(element, "construction",
-                   data.ownConstruction != 0 ? std::string(kOwnValueXml) : GetConstructionName());
-    WriteXmlString(element, "internal_layer",
-                   data.ownLayer != 0 ? std::string(kOwnValueXml) : GetLayerName());
+    WriteXmlString(element, "construction", ChoiceXmlText(data.ownConstruction, data.construction));
+    WriteXmlString(element, "internal_layer", ChoiceXmlText(data.ownLayer, data.layer));
 }
 
 void CConstrPage::AddXmlExposure(XmlElem& element) const {
@@ -170,17 +160,10 @@ int CConstrPage::ReadXml(const XmlElem& element, CXmlReadContext& context) {
 
 // A name the database does not know keeps the current item; the flag follows the text alone.
 int CConstrPage::ReadXmlItems(const XmlElem& element) {
-    const std::string layerName = ReadXmlString(element, "internal_layer");
-    if (CAccLayer* layer = FindInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind), layerName)) {
-        UseLayer(layer);
-    }
-    data.ownLayer = layerName == kOwnValueXml ? 1 : 0;
-    const std::string constructionName = ReadXmlString(element, "construction");
-    if (CConstruction* construction = FindInList<CConstruction>(
-            GetAppContext(), ConstructionTypeList(constructionType), constructionName)) {
-        UseConstruction(construction);
-    }
-    data.ownConstruction = constructionName == kOwnValueXml ? 1 : 0;
+    ReadXmlChoice(element, "internal_layer", GetAppContext(), LayerTypeList(layerKind), *this, data.layer,
+                  data.ownLayer);
+    ReadXmlChoice(element, "construction", GetAppContext(), ConstructionTypeList(constructionType), *this,
+                  data.construction, data.ownConstruction);
     return 1;
 }
 

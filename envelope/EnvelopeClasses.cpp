@@ -1,8 +1,10 @@
 // envelope/EnvelopeClasses.cpp: the envelope's element classes in the class registry and the reader tables.
 #include "envelope/EnvelopeClasses.h"
 
+#include "envelope/Cellar.h"
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
+#include "envelope/Floor.h"
 #include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
@@ -14,6 +16,8 @@ void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CDoor::runtimeClass);
     registry.Register(CWindow::runtimeClass);
     registry.Register(CRoof::runtimeClass);
+    registry.Register(CFloor::runtimeClass);
+    registry.Register(CCellar::runtimeClass);
     registry.Register(CZoneConnection::runtimeClass);
 }
 
@@ -26,6 +30,10 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CWindow::RegisterMaker(makers);
     CRoof::RegisterXmlReaders(readers);
     CRoof::RegisterMaker(makers);
+    CFloor::RegisterXmlReaders(readers);
+    CFloor::RegisterMaker(makers);
+    CCellar::RegisterXmlReaders(readers);
+    CCellar::RegisterMaker(makers);
     CZoneConnection::RegisterXmlReaders(readers);
     CZoneConnection::RegisterMaker(makers);
 }

@@ -9,9 +9,11 @@
 namespace KeyFigure {
 inline constexpr std::size_t kWallArea = 0;       // [m²]
 inline constexpr std::size_t kRoofArea = 1;       // [m²]
+inline constexpr std::size_t kFloorArea = 2;      // [m²]
 inline constexpr std::size_t kWindowDoorArea = 3; // [m²]
 inline constexpr std::size_t kWallUA = 6;         // U × A [W/K]
 inline constexpr std::size_t kRoofUA = 7;         // U × A [W/K]
+inline constexpr std::size_t kFloorUA = 8;        // U × A [W/K]
 inline constexpr std::size_t kWindowDoorUA = 9;   // U × A [W/K]
 inline constexpr std::size_t kHeatCapacity = 12;  // of the constructions: C × A [Wh/K]
 inline constexpr std::size_t kDoorArea = 45;      // [m²]

@@ -11,9 +11,11 @@ inline constexpr std::size_t kCategoryNumber = 1; // category + 1
 // Added by the envelope's elements.
 inline constexpr std::size_t kWallArea = 4;       // [m²]
 inline constexpr std::size_t kRoofArea = 5;       // [m²]
+inline constexpr std::size_t kFloorArea = 6;      // [m²]
 inline constexpr std::size_t kWindowDoorArea = 7; // [m²]
 inline constexpr std::size_t kWallUA = 11;        // U × A [W/K]
 inline constexpr std::size_t kRoofUA = 12;        // U × A [W/K]
+inline constexpr std::size_t kFloorUA = 13;       // U × A [W/K]
 inline constexpr std::size_t kWindowDoorUA = 14;  // U × A [W/K]
 inline constexpr std::size_t kDoorArea = 88;      // [m²]
 // Added by the windows: area × total solar factor of window and shading, area × frame share,
@@ -46,4 +48,14 @@ inline constexpr std::size_t kEquipmentGain = 42;
 inline constexpr std::size_t kHotWaterPower = 43;
 inline constexpr std::size_t kHotWaterGain = 44;
 inline constexpr std::size_t kPersonGain = 45;
+// Added by room heating and local cooling: installed power, and for water-borne systems specific
+// pump power and floor area, each × floor area; heating also operating hours × floor area and
+// the kinds of heating as text.
+inline constexpr std::size_t kRoomHeatingPower = 26; // [W]
+inline constexpr std::size_t kRoomCoolingPower = 30; // [W]
+inline constexpr std::size_t kRoomHeatingPumpPower = 80;
+inline constexpr std::size_t kRoomCoolingPumpPower = 81;
+inline constexpr std::size_t kRoomHeatingPumpArea = 84; // [m²]
+inline constexpr std::size_t kRoomCoolingPumpArea = 85; // [m²]
+inline constexpr std::size_t kHeatingSystem = 50;       // text
 } // namespace CertificateField

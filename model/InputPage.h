@@ -136,6 +136,10 @@ public:
     // Takes the text up to the next line feed (or the end) into `line` and removes it with the
     // line feed from `text`; false when no text is left.
     static bool TakeLine(std::string_view& text, std::string_view& line);
+    // A comment on one line of the clipboard text, its line feeds carried by a byte UTF-8 never
+    // uses, and back.
+    static std::string CommentToLine(std::string comment);
+    static std::string CommentFromLine(std::string_view line);
     // Clipboard text may come from anywhere: `text`, with malformed UTF-8 as U+FFFD.
     static std::string ValidUtf8(std::string text);
 

@@ -16,18 +16,18 @@ constexpr char kCommentLineFeed = static_cast<char>(0xFE);
 // Deepest element a clipboard text may build, counted from the root of the receiving tree.
 constexpr int kMaxTextDepth = 32;
 
-std::string CommentToLine(std::string comment) {
+} // namespace
+
+std::string CInputPage::CommentToLine(std::string comment) {
     std::replace(comment.begin(), comment.end(), '\n', kCommentLineFeed);
     return comment;
 }
 
-std::string CommentFromLine(std::string_view line) {
+std::string CInputPage::CommentFromLine(std::string_view line) {
     std::string comment(line);
     std::replace(comment.begin(), comment.end(), kCommentLineFeed, '\n');
     return comment;
 }
-
-} // namespace
 
 // Text from the clipboard may come from anywhere: malformed UTF-8 becomes U+FFFD.
 std::string CInputPage::ValidUtf8(std::string text) {

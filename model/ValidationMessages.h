@@ -61,6 +61,16 @@ inline constexpr CValidationMessage kNoUnheatedZone{90004, "Velg uoppvarmet sone
 inline constexpr CValidationMessage kNoRoofName{90400, "Takelement uten navn. %s"};
 inline constexpr CValidationMessage kWindowsBeyondRoof{
     90401, "Det totale vindusarealet er større enn gitt takareal!"};
+inline constexpr CValidationMessage kNoEdgeInsulation{90100, "Velg kantisolasjon i: %s"};
+inline constexpr CValidationMessage kGroundValues{
+    90101, "Grunnforhold må ha varmeledningsevne og varmekapasitet større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoUValue{90102, "U-verdien må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kEdgeConductivity{
+    90103, "Kantisolasjonens varmeledningsevne må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoWallLength{90104, "Kjellerveggens lengde må være større enn 0 i: %s"};
+inline constexpr CValidationMessage kNoFloorName{90105, "Gulvelement uten navn. %s"};
+inline constexpr CValidationMessage kNoGroundCondition{90106, "Velg grunnforhold i: %s"};
+inline constexpr CValidationMessage kNoCellarName{90107, "Kjellerelement uten navn. %s"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -75,6 +85,34 @@ inline constexpr CValidationMessage kHeatPumpCop{
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 } // namespace VentilationMessage
+
+// The room heating's and the local cooling's messages.
+namespace RoomUnitMessage {
+inline constexpr CValidationMessage kHeatingNoName{90500, "Oppvarmingsanlegg uten navn. %s"};
+inline constexpr CValidationMessage kHeatingWaterTemps{
+    90501, "Turtemperaturen må være høyere enn returtemperaturen"};
+inline constexpr CValidationMessage kCoolingNoName{90502, "Kjøleanlegg uten navn. %s"};
+inline constexpr CValidationMessage kCoolingWaterTemps{
+    90503, "Turtemperaturen må være lavere enn returtemperaturen"};
+} // namespace RoomUnitMessage
+// The energy supply's messages.
+namespace EnergyMessage {
+inline constexpr std::array<CValidationMessage, 6> kCoverageSums{{
+    {57983, "Feil i %s: Summerte andeler for romoppvarming er ikke 100%"},
+    {57996, "Feil i %s: Summerte andeler for oppvarming av tappevann er ikke 100%"},
+    {57997, "Feil i %s: Summerte andeler for varmebatterier er ikke 100%"},
+    {57998, "Feil i %s: Summerte andeler for kjølebatterier er ikke 100%"},
+    {58001, "Feil i %s: Summerte andeler for romkjøling er ikke 100%"},
+    {58004, "Feil i %s: Summerte andeler for el. spesifikt energibehov er ikke 100%"},
+}};
+inline constexpr CValidationMessage kNoCarrier{57984, "Feil i %s: Du må krysse av minst en energikilde"};
+inline constexpr CValidationMessage kZeroEfficiency{
+    90300, "Feil i %s: En energikilde i bruk har virkningsgrad eller kjølefaktor 0"};
+inline constexpr CValidationMessage kSolarLimit{90301, "Maks. systemvirkningsgrad for solfangere er 100"};
+inline constexpr CValidationMessage kHeatPumpLimit{90302, "Maks. systemvirkningsgrad varmepumpe er 5,0"};
+inline constexpr CValidationMessage kHeatingLimit{90303, "Maks. systemvirkningsgrad oppv. er 0,98"};
+inline constexpr CValidationMessage kCoolingLimit{90304, "Maks. effektfaktor kjøling er 3,0"};
+} // namespace EnergyMessage
 
 // The solar panel's messages.
 namespace SolarPanelMessage {
@@ -122,9 +160,33 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kHeatPumpCop,
                                        VentilationMessage::kNightCooling,
                                        EnvelopeMessage::kNoUnheatedZone,
+                                       RoomUnitMessage::kHeatingNoName,
+                                       RoomUnitMessage::kHeatingWaterTemps,
+                                       RoomUnitMessage::kCoolingNoName,
+                                       RoomUnitMessage::kCoolingWaterTemps,
+                                       EnergyMessage::kCoverageSums[0],
+                                       EnergyMessage::kCoverageSums[1],
+                                       EnergyMessage::kCoverageSums[2],
+                                       EnergyMessage::kCoverageSums[3],
+                                       EnergyMessage::kCoverageSums[4],
+                                       EnergyMessage::kCoverageSums[5],
+                                       EnergyMessage::kNoCarrier,
+                                       EnergyMessage::kZeroEfficiency,
+                                       EnergyMessage::kSolarLimit,
+                                       EnergyMessage::kHeatPumpLimit,
+                                       EnergyMessage::kHeatingLimit,
+                                       EnergyMessage::kCoolingLimit,
                                        SolarPanelMessage::kNoName,
                                        EnvelopeMessage::kNoRoofName,
                                        EnvelopeMessage::kWindowsBeyondRoof,
+                                       EnvelopeMessage::kNoEdgeInsulation,
+                                       EnvelopeMessage::kGroundValues,
+                                       EnvelopeMessage::kNoUValue,
+                                       EnvelopeMessage::kEdgeConductivity,
+                                       EnvelopeMessage::kNoWallLength,
+                                       EnvelopeMessage::kNoFloorName,
+                                       EnvelopeMessage::kNoGroundCondition,
+                                       EnvelopeMessage::kNoCellarName,
                                        ZoneConnectionMessage::kNoName,
                                        ZoneConnectionMessage::kNoWindowType,
                                        ZoneConnectionMessage::kZoneDeleted});

@@ -6,8 +6,8 @@ class CClassRegistry;
 class CElementMakers;
 class CElementXmlReaders;
 
-// Registers the internal gains, the occupants and the solar panels, so that a loading archive can create them
-// by their stored names.
+// Registers the internal gains, the occupants, the solar panels, heating and cooling, so that a
+// loading archive can create them by their stored names.
 void RegisterServiceClasses(CClassRegistry& registry);
 
 // Registers the project-XML readers and the clipboard makers of this folder's elements.

@@ -144,6 +144,8 @@ protected:
     void ShowRunMessage(const std::string& text, MessageIcon icon) const;
     // Ends the run at once as the common end does at 100 %.
     int EndRun(int restore);
+    // Stored flags made the run's `count`: surplus ones dropped, missing ones on, values 0 or 1.
+    static void FitFlags(std::vector<std::uint8_t>& flags, std::size_t count);
     // Reads `count` flag lines into `flags`; lines beyond the flags are read and ignored. False
     // for a negative count or a line that is no number.
     static bool ReadFlags(CTextLineReader& reader, int count, std::vector<std::uint8_t>& flags);

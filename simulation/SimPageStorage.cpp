@@ -12,8 +12,7 @@ void CSimPage::Serialize(CArchive& ar) {
         ar << outputPath;
         return;
     }
-    // Flags of another count become the run's count: surplus ones are dropped, missing ones are on.
-    resultFlags.resize(count, 1);
+    FitFlags(resultFlags, count);
     ar >> outputPath;
 }
 
@@ -23,6 +22,15 @@ void CSimPage::WriteText(std::string& text) {
         text += std::to_string(flag) + '\n';
     }
     text += outputPath + '\n';
+}
+
+// Flags of another count take the run's count: surplus ones are dropped, missing ones are on,
+// and any value but 0 is on.
+void CSimPage::FitFlags(std::vector<std::uint8_t>& flags, std::size_t count) {
+    flags.resize(count, 1);
+    for (std::uint8_t& flag : flags) {
+        flag = flag != 0 ? 1 : 0;
+    }
 }
 
 bool CSimPage::ReadText(std::string_view& text) {

@@ -15,10 +15,14 @@ constexpr int kYearReportKind = 2; // "Resultater årssimulering"
 
 } // namespace
 
-// A building of one zone shows everything in the zone's section; otherwise the building's
-// section comes first.
+// The building totals come first: the reports read them. A building of one zone shows
+// everything in the zone's section; otherwise the building's section comes first.
 void CYearSimulation::WriteOutput(CResultFile& file) {
     file.zoneCount = static_cast<std::int32_t>(zones.size());
+    ComputeLoadDurationClasses();
+    CollectBuildingTotals();
+    ComputeLoadCoverage();
+    ComputeSolarPanelBalance();
     if (zones.size() == 1) {
         CResultList items;
         zones.front()->AddYearResults(items, *this, 1);

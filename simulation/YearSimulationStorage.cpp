@@ -93,8 +93,8 @@ void CYearSimulation::LoadLayout(CArchive& ar) {
         UpgradeHourlyFlags(hourly, rank);
     }
     UpgradeResultFlags(resultFlags, rank);
-    resultFlags.resize(kResultFlagCount, 1);
-    hourly.resize(kHourlyFlagCount, 1);
+    FitFlags(resultFlags, kResultFlagCount);
+    FitFlags(hourly, kHourlyFlagCount);
     outputPath = std::move(path);
     hourlyExport = exportFlag != 0 ? 1 : 0;
     hourlyTextPath = std::move(textPath);

@@ -2,35 +2,12 @@
 // end.
 #include "ventilation/CAV.h"
 
-#include "model/Calendar.h"
 #include "model/Project.h"
+#include "model/PumpEnergy.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr float kWaterHeatCapacity = 4200.0f; // [J/(kg·K)]
-
-// Circulation-pump power of a water-borne coil of power `coilPower` [W] [W].
-float PumpPower(float coilPower, float deltaT, float specificPumpPower) {
-    return RatioOrZero(coilPower, deltaT * kWaterHeatCapacity) * 1000.0f * specificPumpPower / 3.6f;
-}
-
-void AddPumpEnergy(CZoneEnergyRecords& records, const std::array<int, 12>& months, float power) {
-    for (std::size_t m = 0; m < months.size(); ++m) {
-        if (months[m] == 0) {
-            continue;
-        }
-        const float energy = power * static_cast<float>(kMonthLengths[m] * kHoursPerDay) / 1000.0f;
-        records.monthly[m][EnergyPurpose::kPumps] += energy;
-        records.annual[EnergyPurpose::kPumps] += energy;
-        records.monthlyPumpPower[m] += power;
-    }
-}
-
-} // namespace
 
 void CCAV::InitSummerRun(IZoneRun& run) {
     PrepareRun(run);
@@ -145,9 +122,9 @@ void CCAV::AddInstalledCoils(IZoneRun& run) {
 // which their coil ran.
 void CCAV::AddMonthlyPumpEnergy(CZoneEnergyRecords& records) {
     AddPumpEnergy(records, runState.heatingCoilMonths,
-                  PumpPower(maxHeatingCoilPower, values.deltaTHeatingCoil, values.sppHeatingCoil));
+                  CirculationPumpPower(maxHeatingCoilPower, values.deltaTHeatingCoil, values.sppHeatingCoil));
     AddPumpEnergy(records, runState.coolingCoilMonths,
-                  PumpPower(maxCoolingCoilPower, values.deltaTCoolingCoil, values.sppCoolingCoil));
+                  CirculationPumpPower(maxCoolingCoilPower, values.deltaTCoolingCoil, values.sppCoolingCoil));
 }
 
 void CCAV::StepSummer(IZoneRun& run) {

@@ -1,37 +1,14 @@
 // ventilation/CAVText.cpp: the constant-air-volume element's clipboard text.
 #include "ventilation/CAV.h"
 
-#include "model/TextLineReader.h"
-#include "platform/Numbers.h"
-
-#include <vector>
+#include "model/TextLines.h"
 
 namespace {
-
-// One line of the text: a whole number, or a number with its printf format.
-struct CTextLine {
-    int* integer = nullptr;
-    float* number = nullptr;
-    const char* format = nullptr;
-};
-
-class CTextLines {
-public:
-    CTextLines& Int(int& field) {
-        lines.push_back({&field, nullptr, nullptr});
-        return *this;
-    }
-    CTextLines& Number(float& field, const char* format) {
-        lines.push_back({nullptr, &field, format});
-        return *this;
-    }
-    std::vector<CTextLine> lines;
-};
 
 // The 164 lines in their order. The schedule's 97th slot stands for a slot the element does not
 // keep: written as 0, read and dropped. The room-heating flag of the heat pump comes before its
 // tap-water flag. The contamination risk is not part of the text.
-std::vector<CTextLine> TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSlot) {
+CTextLines TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSlot) {
     CTextLines t;
     t.Int(v.type);
     t.Number(v.supplyAirOn, "%.2f").Number(v.supplyAirOff, "%.2f").Number(v.supplyAirHoliday, "%.2f");
@@ -71,18 +48,14 @@ std::vector<CTextLine> TextLines(CCavValues& v, CExtractHeatPump& p, int& lastSl
     t.Number(p.lossFactorTapWater, "%.2f").Number(p.lossFactorRoomHeating, "%.2f");
     t.Number(p.lossFactorHeatingCoil, "%.2f");
     t.Int(p.roomHeating).Int(p.tapWater).Int(p.heatingCoil);
-    return t.lines;
+    return t;
 }
 
 } // namespace
 
 void CCAV::WriteText(std::string& text) {
     int lastSlot = 0;
-    for (const CTextLine& line : TextLines(values, heatPump, lastSlot)) {
-        text +=
-            line.number != nullptr ? FormatNumber(line.format, *line.number) : std::to_string(*line.integer);
-        text += '\n';
-    }
+    TextLines(values, heatPump, lastSlot).Write(text);
 }
 
 // The element takes nothing from a text it refuses. It has no children: the count must be 0.
@@ -94,13 +67,7 @@ bool CCAV::ReadText(std::string_view& text) {
     CExtractHeatPump pump = heatPump;
     int lastSlot = 0;
     CTextLineReader reader(text);
-    for (const CTextLine& line : TextLines(read, pump, lastSlot)) {
-        if (line.number != nullptr) {
-            *line.number = reader.Float();
-        } else {
-            *line.integer = reader.Int();
-        }
-    }
+    TextLines(read, pump, lastSlot).Read(reader);
     if (!reader.Ok() || !HasValidChoices(read)) {
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "model/Calendar.h"
 #include "model/XmlFields.h"
+#include "model/XmlPeriods.h"
 #include "model/XmlReadContext.h"
 #include "xml/XmlElem.h"
 
@@ -48,8 +49,6 @@ constexpr std::array<CNumber, 3> kVariableSupplyLimits{{
     {"high_extract_temp", &CCavValues::highExtractTemp, "%.1f", 0.0f, 50.0f},
     {"low_extract_temp", &CCavValues::lowExtractTemp, "%.1f", 0.0f, 50.0f},
 }};
-constexpr CNumber kStartTime{"start_time", nullptr, "%.2f", 0.0f, 24.0f};
-constexpr CNumber kEndTime{"end_time", nullptr, "%.2f", 0.0f, 24.0f};
 constexpr CNumber kHeatingCoilCap{"heating_coil_cap", &CCavValues::heatingCoilCap, "%.0f", 0.0f, 1000.0f};
 constexpr std::array<CNumber, 2> kHeatingCoilWater{{
     {"delta_t_heating_coil", &CCavValues::deltaTHeatingCoil, "%.1f", 1.0f, 100.0f},
@@ -188,19 +187,6 @@ int IsTrue(const XmlElem& element, std::string_view name) {
     return ReadXmlLowerString(element, name) == "true" ? 1 : 0;
 }
 
-// Both months or neither: a month name outside the list reads as January.
-bool ReadMonths(const XmlElem& element, std::string_view firstName, int& first, std::string_view lastName,
-                int& last) {
-    const std::string firstText = ReadXmlLowerString(element, firstName);
-    const std::string lastText = ReadXmlLowerString(element, lastName);
-    if (firstText.empty() || lastText.empty()) {
-        return false;
-    }
-    first = MonthFromName(firstText);
-    last = MonthFromName(lastText);
-    return true;
-}
-
 } // namespace
 
 std::unique_ptr<XmlElem> CCAV::WriteXml() {
@@ -253,11 +239,7 @@ void CCAV::WriteXmlSupplyAttributes(XmlElem& element) const {
         WriteNumber(element, v, kMaxSupplyTemp);
         WriteNumbers<CCavValues>(element, v, kVariableSupplyLimits);
     }
-    float start = 0.0f;
-    float end = 0.0f;
-    GetXmlSchedulePeriod(v.operatingSchedule, start, end);
-    WriteXmlFloat(element, kStartTime.name, start, kStartTime.format);
-    WriteXmlFloat(element, kEndTime.name, end, kEndTime.format);
+    WriteXmlPeriod(element, "start_time", "end_time", v.operatingSchedule);
     if (v.operatingMonthsOn != 0) {
         WriteMonths(element, "first_operating_month", v.firstOperatingMonth, "last_operating_month",
                     v.lastOperatingMonth);
@@ -358,28 +340,16 @@ int CCAV::ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& conte
         ReadNumber(element, context, v, kSummerSupplyTemp, &v.summerSupplyTempOn, 1) == 0) {
         return 0;
     }
-    ReadMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
+    ReadXmlMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
     if (ReadNumber(element, context, v, kMaxSupplyTemp, &v.variableSupplyTemp, 1) == 0 ||
         ReadNumbers<CCavValues>(element, context, v, kVariableSupplyLimits) == 0) {
         return 0;
     }
-    float start = 0.0f;
-    float end = 0.0f;
-    const int startRead = ReadXmlFloat(context, element, kStartTime.name, start, kStartTime.minimum,
-                                       kStartTime.maximum, XmlUnit::None);
-    if (startRead == kXmlBadValue) {
+    if (ReadXmlPeriod(element, context, "start_time", "end_time", v.operatingSchedule) == 0) {
         return 0;
     }
-    const int endRead =
-        ReadXmlFloat(context, element, kEndTime.name, end, kEndTime.minimum, kEndTime.maximum, XmlUnit::None);
-    if (endRead == kXmlBadValue) {
-        return 0;
-    }
-    if (startRead == kXmlRead && endRead == kXmlRead) {
-        FillXmlSchedule(v.operatingSchedule, start, end);
-    }
-    if (ReadMonths(element, "first_operating_month", v.firstOperatingMonth, "last_operating_month",
-                   v.lastOperatingMonth)) {
+    if (ReadXmlMonths(element, "first_operating_month", v.firstOperatingMonth, "last_operating_month",
+                      v.lastOperatingMonth)) {
         v.operatingMonthsOn = 1;
     }
     return 1;

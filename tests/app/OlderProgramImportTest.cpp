@@ -322,7 +322,9 @@ TEST_F(OlderProgramImportTest, ADamagedFileLeavesAFreshProject) {
         EXPECT_EQ(document.GetClimate()->GetNameText(), "Oslo");
         EXPECT_FALSE(document.IsModified());
         EXPECT_EQ(document.GetImportedDesignDay(CExtremeSim::kSummerDay), nullptr);
-        EXPECT_EQ(tree.log.back(), "select Klimadata#0");
+        // The fresh project's energy supply is brought into view after the selection.
+        EXPECT_EQ(std::vector<std::string>(tree.log.end() - 2, tree.log.end()),
+                  (std::vector<std::string>{"select Klimadata#0", "visible Energiforsyning#2"}));
         EXPECT_FALSE(Importing());
         EXPECT_TRUE(test.App().State<COlderProgramImport>().replacements.empty());
     }

@@ -2,7 +2,6 @@
 // previous project and file, the question before closing, the file menu's commands.
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
-#include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/Zone.h"
 #include "platform/FileIO.h"
@@ -10,6 +9,7 @@
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/ThermalCapInterior.h"
+#include "services/Energy.h"
 #include "ui/DialogTemplate.h"
 #include "ui/FrameWnd.h"
 
@@ -70,7 +70,7 @@ protected:
     CAppTestContext test;
 };
 
-TEST_F(ProjectDocumentTest, ANewProjectHasTheClimateElementCurrentAndTheEnergySupplyWhenItsClassExists) {
+TEST_F(ProjectDocumentTest, ANewProjectHasTheClimateElementCurrentAndItsEnergySupply) {
     auto app = StartApp(test);
     CTERVAKDoc& document = DocumentOf(*app);
     EXPECT_EQ(document.GetClimate()->GetId(), 0);
@@ -82,11 +82,8 @@ TEST_F(ProjectDocumentTest, ANewProjectHasTheClimateElementCurrentAndTheEnergySu
     EXPECT_EQ(document.GetTitle(), "NyFil");
     EXPECT_FALSE(document.GetHeldFile().IsOpen());
 
-    // The energy supply's class registers its maker; the next new project makes one.
-    test.App().State<CElementMakers>().Register(ElementType::Energy, [](CInputPage& parent) -> CInputPage& {
-        return parent.AddChild(
-            std::make_unique<CInputPage>(parent.GetDocument(), &parent, ElementType::Energy), -1);
-    });
+    ASSERT_EQ(document.GetProject()->GetChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<const CEnergy*>(document.GetProject()->GetEnergySupply()), nullptr);
     CFakeInputView input;
     CFakeTreeView tree;
     document.AddView(input);
@@ -122,8 +119,8 @@ TEST_F(ProjectDocumentTest, TheTreeIsRebuiltAndTakesSingleItemsForTheDocument) {
     document.AddView(tree);
 
     document.RebuildTree();
-    EXPECT_EQ(input.log, std::vector<std::string>{"show Rom/sone#2"});
-    EXPECT_EQ(tree.log, (std::vector<std::string>{"rebuild Klimadata#0 Bygning#1", "visible Rom/sone#2"}));
+    EXPECT_EQ(input.log, std::vector<std::string>{"show Rom/sone#3"});
+    EXPECT_EQ(tree.log, (std::vector<std::string>{"rebuild Klimadata#0 Bygning#1", "visible Rom/sone#3"}));
     EXPECT_TRUE(document.IsModified());
 
     document.SetModifiedFlag(false);
@@ -131,7 +128,7 @@ TEST_F(ProjectDocumentTest, TheTreeIsRebuiltAndTakesSingleItemsForTheDocument) {
     document.AddTreeItem(zone);
     document.RemoveTreeItem(zone);
     EXPECT_EQ(tree.log,
-              (std::vector<std::string>{"insert Rom/sone#2", "visible Rom/sone#2", "delete Rom/sone#2"}));
+              (std::vector<std::string>{"insert Rom/sone#3", "visible Rom/sone#3", "delete Rom/sone#3"}));
     EXPECT_TRUE(document.IsModified());
 
     CNumberingTree items;
@@ -223,7 +220,8 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
         {"short", Bytes(written.begin(), written.begin() + 100), "Ukjent filformat."},
         {"cut before the counters", Bytes(written.begin(), written.end() - 4), "Ukjent filformat."},
         {"foreign", Bytes{'<', 'x', 'm', 'l', '>'}, "Ukjent filformat."},
-        {"element counter at the end of the range", WithElementCounter(written, 0x7fffffff), "Ukjent filformat."},
+        {"element counter at the end of the range", WithElementCounter(written, 0x7fffffff),
+         "Ukjent filformat."},
         {"negative element counter", WithElementCounter(written, -1), "Ukjent filformat."},
     };
     for (const Case& c : cases) {

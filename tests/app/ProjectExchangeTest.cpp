@@ -2,6 +2,7 @@
 // file, their commands, file dialogs and messages, and what a failure leaves.
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "model/ElementType.h"
 #include "model/Zone.h"
 #include "reference/ClimateList.h"
 
@@ -129,6 +130,10 @@ TEST_F(ProjectExchangeTest, AProjectOfEveryElementKindComesBackFromItsXmlEqual) 
     EXPECT_EQ(living.GetThermalBridges()[1]->GetValue(), 0.07f);
     EXPECT_EQ(living.GetDocument(), &document);
     EXPECT_TRUE(HasUniqueIds(document));
+    // The new project's own energy supply took the file's.
+    std::vector<CInputPage*> supplies;
+    document.GetProject()->CollectByType(ElementType::Energy, supplies);
+    EXPECT_EQ(supplies.size(), 1u);
 }
 
 TEST_F(ProjectExchangeTest, AnImportedProjectIsUntitledModifiedAndHoldsNoFile) {
@@ -241,7 +246,9 @@ TEST_F(ProjectExchangeTest, ContentTheReaderRefusesLeavesAFreshProject) {
         EXPECT_EQ(document.GetClimate()->GetNameText(), "Oslo");
         EXPECT_EQ(document.GetTitle(), "NyFil");
         EXPECT_FALSE(document.IsModified());
-        EXPECT_EQ(tree.log.back(), "select Klimadata#0");
+        // The fresh project's energy supply is brought into view after the selection.
+        EXPECT_EQ(std::vector<std::string>(tree.log.end() - 2, tree.log.end()),
+                  (std::vector<std::string>{"select Klimadata#0", "visible Energiforsyning#2"}));
         EXPECT_EQ(input.shown, document.GetClimate());
     }
     document.RemoveView(input);
@@ -278,7 +285,7 @@ TEST_F(ProjectExchangeTest, TheVersion7ExportOfASmallProject) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\r\n"
         "<tervak_project id=\"prosjekt#1\" name=\"Hytte\" comment=\"\" measure_id=\"\" person=\"Ola\" "
         "user=\"Kari Nordmann\" company=\"Ulvetrakt\">\r\n"
-        "\t<zone id=\"sone#2\" name=\"Stue\" comment=\"\" measure_id=\"\" building_type=\"Småhus\" "
+        "\t<zone id=\"sone#3\" name=\"Stue\" comment=\"\" measure_id=\"\" building_type=\"Småhus\" "
         "area=\"40.0\" volume=\"100.0\" n50=\"2.50\" furniture=\"Standard varmekapasitet interiør\" "
         "thermal_cap_furniture=\"8.0\" shielding=\"moderat\" facades=\"flere\" "
         "thermal_bridge_type=\"normalisert\" norm_thermal_bridge=\"0.06\" working_days=\"Standard "

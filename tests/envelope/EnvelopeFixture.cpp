@@ -14,6 +14,9 @@
 #include "reference/ConstShading.h"
 #include "reference/Construction.h"
 #include "reference/DoorType.h"
+#include "reference/EdgeInsulation.h"
+#include "reference/GroundCondition.h"
+#include "reference/UnheatedZone.h"
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
 #include "reference/WindowType.h"
@@ -53,6 +56,28 @@ void AddWindowItems(DatabaseItemLists& lists) {
     lists[14].push_back(std::move(blind));
 }
 
+// Floors and cellars: a second ground, edge insulation, unheated zone and floor construction.
+void AddGroundItems(DatabaseItemLists& lists) {
+    auto ground = std::make_unique<CGroundCondition>();
+    ground->SetName("Leire");
+    ground->SetHeatCapacity(kClayCapacity);
+    ground->SetConductivity(kClayConductivity);
+    lists[17].push_back(std::move(ground));
+    auto edge = std::make_unique<CEdgeInsulation>();
+    edge->SetName("XPS");
+    edge->SetConductivity(kXpsConductivity);
+    edge->SetThickness(kXpsThickness);
+    lists[16].push_back(std::move(edge));
+    auto unheated = std::make_unique<CUnheatedZone>();
+    unheated->SetName("Kaldloft");
+    unheated->SetHeatLossFactor(kColdLoftFactor);
+    lists[19].push_back(std::move(unheated));
+    auto floor = std::make_unique<CConstruction>(5);
+    floor->SetName("Isolert gulv");
+    floor->SetUValue(kInsulatedFloorU);
+    lists[8].push_back(std::move(floor));
+}
+
 DatabaseItemLists EnvelopeLists() {
     DatabaseItemLists lists = database_test::DefaultLists();
     auto wall = std::make_unique<CConstruction>(0);
@@ -72,6 +97,7 @@ DatabaseItemLists EnvelopeLists() {
     door->SetUValue(kTightDoorU);
     lists[10].push_back(std::move(door));
     AddWindowItems(lists);
+    AddGroundItems(lists);
     return lists;
 }
 

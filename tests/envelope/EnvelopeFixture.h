@@ -43,6 +43,18 @@ inline constexpr float kStandardDoorU = 1.9f;     // the default door type [W/(m
 inline constexpr float kTriplePaneU = 0.8f;       // "Trelags rute" [W/(m²K)]
 inline constexpr float kWoodFrameU = 1.4f;        // "Trekarm" [W/(m²K)]
 inline constexpr float kWoodFramePsi = 0.05f;     // "Trekarm" [W/(mK)]
+inline constexpr float kClayCapacity = 800.0f;    // "Leire", ground [Wh/(m³K)]
+inline constexpr float kClayConductivity = 1.2f;  // "Leire" [W/(mK)]
+inline constexpr float kXpsConductivity = 0.035f; // "XPS", edge insulation [W/(mK)]
+inline constexpr float kXpsThickness = 10.0f;     // "XPS" [cm]
+inline constexpr float kColdLoftFactor = 0.6f;    // "Kaldloft", unheated zone [-]
+inline constexpr float kInsulatedFloorU = 0.15f;  // "Isolert gulv", floors on the ground [W/(m²K)]
+// The default items of the floors' and cellars' lists.
+inline constexpr float kStandardGroundCapacity = 556.0f;   // [Wh/(m³K)]
+inline constexpr float kStandardGroundConductivity = 2.0f; // [W/(mK)]
+inline constexpr float kStandardEdgeConductivity = 0.05f;  // [W/(mK)]
+inline constexpr float kStandardEdgeThickness = 5.0f;      // [cm]
+inline constexpr float kStandardUnheatedFactor = 0.8f;
 // The default items of the window's lists.
 inline constexpr float kStandardPaneU = 1.2f;    // [W/(m²K)]
 inline constexpr float kStandardFrameU = 1.1f;   // [W/(m²K)]

@@ -16,11 +16,11 @@
 
 namespace {
 
-using fuzzing::ReadProject;
 using fuzzing::ReaderOf;
+using fuzzing::ReadProject;
 using fuzzing::TextOf;
 
-// The zone's own readers and the internal gains', and plain elements for measures and for the
+// The zone's own readers and those of the technical systems, and plain elements for measures and for the
 // zone's other children.
 struct CZoneXmlFuzz : fuzzing::CFuzzContext {
     CZoneXmlFuzz() {
@@ -29,7 +29,6 @@ struct CZoneXmlFuzz : fuzzing::CFuzzContext {
         RegisterServiceReaders(readers, app.State<CElementMakers>());
         readers.Register(ElementType::Project, "measure", ReaderOf(ElementType::Measure));
         readers.Register(ElementType::Zone, "facade", ReaderOf(ElementType::Wall));
-        readers.Register(ElementType::Zone, "heating", ReaderOf(ElementType::Heating));
         readers.Register(ElementType::Zone, "zone_connection", ReaderOf(ElementType::ZoneConnection));
         readers.Register(kXmlVentilationKind, "cav", ReaderOf(ElementType::Cav));
         readers.Register(kXmlVentilationKind, "vav", ReaderOf(ElementType::Vav));

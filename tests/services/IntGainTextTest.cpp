@@ -32,16 +32,6 @@ CIntGainValues TextValues() {
     return v;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // 8 flag lines, then per month 21 values in operating-time-first order and 97 × 3 schedule lines.
 TEST(IntGainText, OwnPartHasFlagsThenEachMonthsValuesAndSchedules) {
     CIntGain gains;

@@ -70,6 +70,16 @@ CMonthValues Every(float value) {
     return months;
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 CRows TableRows(const CGraphicsItem& item) {
     const auto& table = dynamic_cast<const CTable&>(item);
     EXPECT_EQ(table.GetColumns(), 2);

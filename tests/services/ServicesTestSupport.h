@@ -53,6 +53,9 @@ CDaySchedule Period(float on, float off);
 // Twelve months of `value`.
 CMonthValues Every(float value);
 
+// The lines of a text, each without its line feed; a last line without one is left out.
+std::vector<std::string> Lines(const std::string& text);
+
 // The rows below the header of an input table ("Beskrivelse", "Verdi"): label and value.
 using CRows = std::vector<std::pair<std::string, std::string>>;
 CRows TableRows(const CGraphicsItem& item);

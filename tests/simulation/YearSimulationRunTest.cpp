@@ -101,6 +101,19 @@ TEST(YearSimulationRunTest, AYearRunsFromItsFirstToItsLastQuarterHourAndOpensIts
     EXPECT_EQ(launch.arguments, std::vector<std::string>{run.GetOutputPath()});
 }
 
+// The run reads the document's expert values as they were at its start.
+TEST(YearSimulationRunTest, ThePreparationCopiesTheDocumentsExpertValues) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    f.document.GetExpert().Set(ExpertValue::BypassFactor, 0.375f);
+    CYearSimulation& run = f.AddRun();
+    run.Start(f.host);
+    run.Step(1);
+    f.document.GetExpert().Set(ExpertValue::BypassFactor, 0.5f);
+    EXPECT_EQ(run.GetExpertValues().bypassFactor, 0.375f);
+    EXPECT_EQ(run.GetRunKind(), RunKind::Year);
+}
+
 TEST(YearSimulationRunTest, TheOutdoorClassesFollowTheirBounds) {
     struct CCase {
         float t;
@@ -168,6 +181,7 @@ TEST(YearSimulationRunTest, TwoZonesWriteTheBuildingSectionFirst) {
     EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"Alle soner", "Stue", "Bad"}));
     ASSERT_EQ(file.sections.front().items.size(), 1u);
     EXPECT_EQ(std::string(file.sections.front().items.front()->GetRuntimeClass()->className), "CHeader");
+    EXPECT_FLOAT_EQ(run.GetBuildingTotals().heatedFloorArea, 50.0f) << "the totals come before the report";
 }
 
 TEST(YearSimulationRunTest, TheRunTakesItsPresenceFlagsFromTheZones) {

@@ -1,0 +1,175 @@
+// app/HeadlessProgram.cpp: the main program without a window, its services answering for nobody.
+#include "app/HeadlessProgram.h"
+
+#include "app/CommandLineInfo.h"
+#include "app/ProgramVersion.h"
+#include "app/RunningSimulation.h"
+#include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
+#include "platform/AppContext.h"
+#include "platform/IniSettings.h"
+#include "platform/MemorySettings.h"
+#include "platform/SystemClock.h"
+#include "simulation/RunHost.h"
+#include "simulation/SimPage.h"
+#include "ui/Clipboard.h"
+#include "ui/FileDialogs.h"
+#include "ui/Help.h"
+#include "ui/InstanceDetector.h"
+#include "ui/UiContext.h"
+
+namespace {
+
+constexpr const char* kProgramTitle = "TERVAK";
+
+// Reads the settings file; a change stays in memory. A removed key reads as empty.
+class CReadOnlySettings : public ISettings {
+public:
+    explicit CReadOnlySettings(const ISettings& file) : file(file) {}
+    std::optional<std::string> Find(std::string_view section, std::string_view key) const override {
+        std::optional<std::string> changed = changes.Find(section, key);
+        return changed ? changed : file.Find(section, key);
+    }
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value) override {
+        return changes.WriteString(section, key, value);
+    }
+    bool RemoveKey(std::string_view section, std::string_view key) override {
+        return changes.WriteString(section, key, "");
+    }
+
+private:
+    const ISettings& file;
+    CMemorySettings changes;
+};
+
+class CNoFileDialogs : public IFileDialogs {
+public:
+    std::optional<std::string> Show(const CFileDialogRequest&) override { return std::nullopt; }
+};
+
+class CNoHelp : public IHelp {
+public:
+    bool DisplayTopic(std::string_view) override { return false; }
+};
+
+class CNoViewer : public IProcessLauncher {
+public:
+    bool Launch(const std::filesystem::path&, const std::vector<std::string>&) override { return false; }
+};
+
+class CAlwaysAnotherInstance : public IInstanceDetector {
+public:
+    bool IsAnotherInstanceRunning(std::string_view) override { return true; }
+};
+
+class CSilentProgress : public IRunProgress {
+public:
+    int SetProgress(int) override { return 0; }
+};
+
+// The application steps the run; nothing is saved before it starts.
+class CHeadlessRunHost : public IRunHost {
+public:
+    CHeadlessRunHost(CTERVAKApp& app, std::string inputPath) : app(app), inputPath(std::move(inputPath)) {}
+
+    bool IsAutoSaveOn() const override { return false; }
+    bool SaveDocument() override { return false; }
+    IRunningSimulation* GetRunningSimulation() const override { return app.GetRunningSimulation(); }
+    void SetRunningSimulation(IRunningSimulation* run) override { app.SetRunningSimulation(run); }
+    std::unique_ptr<IRunProgress> OpenProgress(const CSimPage&) override {
+        return std::make_unique<CSilentProgress>();
+    }
+    CHeaderSource GetHeaderSource() const override {
+        CHeaderSource source;
+        source.now = app.Context().Clock().Now();
+        source.programVersion = kProgramVersion;
+        source.company = app.GetCompanyName();
+        source.inputPath = inputPath;
+        return source;
+    }
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        app.Ui().ShowMessage(text, MessageButtons::Ok, icon);
+    }
+
+private:
+    CTERVAKApp& app;
+    std::string inputPath;
+};
+
+bool IsXmlPath(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return extension == ".xml";
+}
+
+} // namespace
+
+struct CHeadlessProgram::CServices {
+    explicit CServices(IMessageBox& messages) : messages(messages) {}
+
+    IMessageBox& messages;
+    CEnvironment environment = CEnvironment::FromProcess();
+    CDataPaths paths{environment};
+    CIniSettings userFile{paths.GetUserSettingsFile(SettingsFile::Main)};
+    CIniSettings machineFile{CDataPaths::GetMachineSettingsFile()};
+    CReadOnlySettings userSettings{userFile};
+    CLayeredSettings settings{userSettings, machineFile};
+    CSystemClock clock;
+    CNoViewer launcher;
+    CNoFileDialogs fileDialogs;
+    CMemoryClipboard clipboard;
+    CNoHelp help;
+    CAlwaysAnotherInstance instances;
+    CAppContext context{clock, messages, launcher, settings, paths};
+    CUiContext ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances},
+                  kProgramTitle};
+};
+
+CHeadlessProgram::CHeadlessProgram(std::ostream& messages)
+    : messageBox(messages), services(std::make_unique<CServices>(messageBox)),
+      app(std::make_unique<CTERVAKApp>(services->context, services->ui)) {}
+
+// Nothing of the project is kept, no backup of it either.
+CHeadlessProgram::~CHeadlessProgram() {
+    if (app->GetDocument() != nullptr) {
+        app->GetDocument()->SetModifiedFlag(false);
+    }
+    app->ExitInstance();
+}
+
+bool CHeadlessProgram::Start() {
+    return app->InitInstance(CCommandLineInfo{});
+}
+
+bool CHeadlessProgram::Open(const std::string& path) {
+    inputPath = CTERVAKDoc::FullPath(path);
+    return IsXmlPath(inputPath) ? Document().ImportXml(inputPath) : Document().OnOpenDocument(inputPath);
+}
+
+CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
+    for (const auto& child : Document().GetProject()->GetChildren()) {
+        auto* run = dynamic_cast<CSimPage*>(child.get());
+        if (run != nullptr && run->GetNameText() == name) {
+            return run;
+        }
+    }
+    return nullptr;
+}
+
+CErrorList& CHeadlessProgram::CheckInput() {
+    return Document().CheckInput(0);
+}
+
+void CHeadlessProgram::Run(CSimPage& run) {
+    CHeadlessRunHost host(*app, inputPath);
+    run.Start(host);
+    while (app->GetRunningSimulation() != nullptr) {
+        app->OnIdle(1);
+    }
+}
+
+CTERVAKDoc& CHeadlessProgram::Document() const {
+    return *app->GetDocument();
+}

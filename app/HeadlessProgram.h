@@ -1,0 +1,48 @@
+// app/HeadlessProgram.h: the main program without a window: opens a project, checks its input and runs
+// one of its run elements as the idle processing would. tervak-run and the benchmarks drive it.
+#pragma once
+
+#include "app/UnattendedMessageBox.h"
+#include "model/TERVAKError.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+class CSimPage;
+class CTERVAKApp;
+class CTERVAKDoc;
+
+// The application with the process's settings, data folders and clock, and no one to answer:
+// message boxes are written to a stream and take their default button, file dialogs cancel,
+// help and the viewer do not open, and it behaves as if another copy of the program ran, so
+// that the desktop program's auto-save backups are neither offered nor taken. What the program
+// would write back to the settings stays in memory, and the project is never saved.
+class CHeadlessProgram {
+public:
+    explicit CHeadlessProgram(std::ostream& messages);
+    ~CHeadlessProgram();
+    CHeadlessProgram(const CHeadlessProgram&) = delete;
+    CHeadlessProgram& operator=(const CHeadlessProgram&) = delete;
+
+    // The program's start-up with a new project; false when it failed.
+    bool Start();
+    // Opens a project document, or imports project XML when the name ends in ".xml" (any case).
+    bool Open(const std::string& path);
+    // The project's first run element named `name`; null when there is none.
+    CSimPage* FindRun(const std::string& name) const;
+    // The input check of the run pages (mode 0).
+    CErrorList& CheckInput();
+    // Starts `run` and steps it from idle calls until it ends.
+    void Run(CSimPage& run);
+    // True when a message box with a warning or error icon was shown.
+    bool MetError() const { return messageBox.MetError(); }
+    CTERVAKDoc& Document() const;
+
+private:
+    struct CServices;
+    CUnattendedMessageBox messageBox;
+    std::unique_ptr<CServices> services;
+    std::unique_ptr<CTERVAKApp> app;
+    std::string inputPath; // of the project opened last, for the page headers
+};

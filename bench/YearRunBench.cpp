@@ -1,0 +1,35 @@
+// bench/YearRunBench.cpp: the example project's year run (35 040 quarter hours of the whole building),
+// headless as tervak-run runs it. The data files come from the XDG folders, as for the program:
+//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_YearRunBench
+// after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
+#include "app/HeadlessProgram.h"
+#include "simulation/SimPage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+void YearRunOfTheExample(benchmark::State& state) {
+    CHeadlessProgram program(std::cerr);
+    CSimPage* run = nullptr;
+    if (program.Start() && program.Open(TERVAK_EXAMPLES_DIR "/kontor.xml")) {
+        run = program.FindRun("Årssimulering");
+    }
+    if (run == nullptr) {
+        state.SkipWithError("the example project or its year run could not be opened");
+        return;
+    }
+    run->SetOutputPath((std::filesystem::temp_directory_path() / "tervak-bench-kontor.tvo").string());
+    for (auto _ : state) {
+        program.Run(*run);
+    }
+    if (program.MetError()) {
+        state.SkipWithError("the run reported a failure");
+    }
+}
+BENCHMARK(YearRunOfTheExample)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,181 @@
+// The run base: the start with auto-save and registration, a second start refused, cancelling,
+// a result file that cannot be written, a climate without a location, and the viewer's path.
+#include "RunTestSupport.h"
+
+#include "platform/Archive.h"
+#include "platform/Executable.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace run_test;
+
+bool Exists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+
+TEST(SimPageTest, AutoSaveSavesBeforeTheStartAndAFailedSaveStartsNothing) {
+    struct CCase {
+        bool autoSave;
+        bool saveSucceeds;
+        int saves;
+        bool started;
+    };
+    for (const CCase c : {CCase{false, false, 0, true}, {true, true, 1, true}, {true, false, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.autoSave << c.saveSucceeds);
+        CRunFixture f;
+        f.AddZone("Stue");
+        CYearSimulation& run = f.AddRun();
+        f.host.autoSave = c.autoSave;
+        f.host.saveSucceeds = c.saveSucceeds;
+        run.Start(f.host);
+        EXPECT_EQ(f.host.saves, c.saves);
+        EXPECT_EQ(f.host.running != nullptr, c.started);
+        EXPECT_EQ(f.host.openProgress, c.started ? 1 : 0);
+    }
+}
+
+TEST(SimPageTest, ASecondStartWhileARunIsRegisteredIsRefusedAndChangesNothing) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    CYearSimulation& first = f.AddRun();
+    CYearSimulation& second = f.AddRun();
+    f.host.autoSave = true;
+    first.Start(f.host);
+    first.Step(1);
+    second.Start(f.host);
+    EXPECT_EQ(f.host.running, &first);
+    EXPECT_EQ(f.host.saves, 1);
+    EXPECT_EQ(f.host.openProgress, 1);
+    EXPECT_EQ(f.host.messages, std::vector<std::string>{"En simulering kjører allerede."});
+    EXPECT_EQ(first.IsInitialised(), 1);
+}
+
+TEST(SimPageTest, ACancelledRunWritesNothingStartsNoViewerAndRestoresItsMeasures) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    CTestMeasure& measure = f.AddToProject<CTestMeasure>();
+    CShortYearRun& run = f.AddRun<CShortYearRun>();
+    f.host.cancelAt = 50;
+    run.Start(f.host);
+    const int calls = f.host.StepToEnd();
+    EXPECT_EQ(calls, 1 + 48);
+    EXPECT_EQ(f.host.shown.back(), 50);
+    EXPECT_FALSE(Exists(run.GetOutputPath()));
+    EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+    EXPECT_EQ(measure.restored, 1);
+    EXPECT_EQ(f.host.openProgress, 0);
+    EXPECT_TRUE(f.host.messages.empty());
+}
+
+// The old file stays as it was: the new one is written beside it and renamed only when whole.
+TEST(SimPageTest, AResultFileThatCannotBeWrittenIsReportedAndTheRunEndsNormally) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    CTestMeasure& measure = f.AddToProject<CTestMeasure>();
+    CShortYearRun& run = f.AddRun<CShortYearRun>();
+    run.SetOutputPath((f.Output("mangler") / "aar.tvo").string());
+    run.Start(f.host);
+    EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
+    EXPECT_EQ(f.host.messages,
+              std::vector<std::string>{"Kan ikke lagre resultatfilen; simuleringen avbrytes."});
+    EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+    EXPECT_EQ(measure.restored, 1);
+    EXPECT_EQ(f.host.openProgress, 0);
+}
+
+TEST(SimPageTest, AClimateWithoutALocationEndsTheRunAtOnce) {
+    CRunFixture f(false);
+    f.AddZone("Stue");
+    CTestMeasure& measure = f.AddToProject<CTestMeasure>();
+    CYearSimulation& run = f.AddRun();
+    run.Start(f.host);
+    EXPECT_EQ(f.host.StepToEnd(), 1);
+    EXPECT_EQ(f.host.messages, std::vector<std::string>{"Ingen klimasted er valgt."});
+    EXPECT_EQ(run.IsInitialised(), 0);
+    EXPECT_FALSE(Exists(run.GetOutputPath()));
+    EXPECT_EQ(measure.restored, 1);
+    EXPECT_EQ(f.host.openProgress, 0);
+}
+
+// The user's value, else the administrator's, else the viewer beside the running program.
+TEST(SimPageTest, TheViewerComesFromTheSettingsOrBesideTheProgram) {
+    struct CCase {
+        const char* user;
+        const char* machine;
+        std::filesystem::path expected;
+    };
+    const std::filesystem::path beside = GetExecutableFolder() / "tervak-viewer";
+    for (const CCase& c : {CCase{"/opt/egen/viewer", "/usr/bin/tv", "/opt/egen/viewer"},
+                           {"", "/usr/bin/tv", "/usr/bin/tv"},
+                           {nullptr, nullptr, beside},
+                           {"", nullptr, beside}}) {
+        SCOPED_TRACE(c.expected);
+        CRunFixture f;
+        if (c.user != nullptr) {
+            f.test.UserSettings().WriteString("Files", "Viewer File", c.user);
+        }
+        if (c.machine != nullptr) {
+            f.test.MachineSettings().WriteString("Files", "Viewer File", c.machine);
+        }
+        EXPECT_EQ(f.AddRun().GetViewerPath(), c.expected);
+    }
+}
+
+// A run element that goes while it is registered is not stepped again.
+TEST(SimPageTest, ARunDestroyedWhileRegisteredLeavesTheHost) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    CYearSimulation& run = f.AddRun();
+    run.Start(f.host);
+    f.project.RemoveChild(&run);
+    EXPECT_EQ(f.host.running, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A design-day run's base part: thirteen result flags.
+class CTestSimPage : public CSimPage {
+public:
+    CTestSimPage() : CSimPage(nullptr, nullptr, ElementType::WinterSim, 13) {}
+    RunKind GetRunKind() const override { return RunKind::WinterDay; }
+};
+
+// The base layout: the element part, the flags as a byte array and the output path; flags of
+// another count take the run's count, missing ones on.
+TEST(SimPageTest, TheBaseLayoutKeepsTheFlagsAndThePath) {
+    CTestSimPage run;
+    run.SetName("Vinter");
+    run.SetOutputPath("vinter.tvo");
+    run.SetResultFlag(2, 0);
+    run.SetResultFlag(12, 0);
+    CArchive out;
+    run.Serialize(out);
+    const std::vector<std::uint8_t> bytes = out.GetBytes();
+    const std::vector<std::uint8_t> tail{10, 'v', 'i', 'n', 't', 'e', 'r', '.', 't', 'v', 'o'};
+    EXPECT_TRUE(std::equal(tail.rbegin(), tail.rend(), bytes.rbegin()));
+
+    CClassRegistry registry;
+    CTestSimPage loaded;
+    CArchive in(bytes, registry);
+    loaded.Serialize(in);
+    EXPECT_EQ(loaded.GetNameText(), "Vinter");
+    EXPECT_EQ(loaded.GetOutputPath(), "vinter.tvo");
+    EXPECT_EQ(loaded.GetResultFlags(), run.GetResultFlags());
+
+    CArchive shorter;
+    CInputPage().Serialize(shorter);
+    std::vector<std::uint8_t> fewer{0, 2};
+    SerializeByteArray(shorter, fewer);
+    shorter << "kort.tvo";
+    CArchive again(shorter.GetBytes(), registry);
+    loaded.Serialize(again);
+    EXPECT_EQ(loaded.GetResultFlags(), (std::vector<std::uint8_t>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+}
+
+} // namespace
