@@ -132,6 +132,21 @@ TEST(ZoneConnectionStorage, ConnectionsWithoutTheirOtherSideAreRemovedWithOneMes
 
 namespace {
 
+TEST(ZoneConnectionStorage, ASideFacingADeletedZoneIsLeftOutOfTheFiles) {
+    CConnectionFixture f;
+    f.Insert("K");
+    f.a.Delete();
+    const std::unique_ptr<XmlElem> xml = f.project.WriteXml();
+    EXPECT_TRUE(ConnectionElements(*xml).empty());
+    EXPECT_TRUE(ConnectionElements(*f.project.WriteXmlV7()).empty());
+    CConnectionFixture g;
+    LoadProject(f, g);
+    const std::vector<CInputPage*> zones = Zones(g.document);
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(ChildNames(*zones[0]), std::vector<std::string>{});
+    EXPECT_TRUE(g.document.GetMessages().empty());
+}
+
 TEST(ZoneConnectionStorage, ZonesFromAnotherProjectKeepTheirPairsWithNewNumbers) {
     CConnectionFixture other;
     other.Insert("K");
