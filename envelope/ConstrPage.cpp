@@ -78,6 +78,20 @@ CAppContext* CConstrPage::GetAppContext() const {
     return GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
 }
 
+// An item belongs to the list it came from: kept under kinds that name another list, it would
+// be stored and reconciled into a list that does not hold it. The new list's first item takes
+// its place.
+void CConstrPage::SetKinds(int newLayerKind, int newConstructionType) {
+    if (LayerTypeList(newLayerKind) != LayerTypeList(layerKind)) {
+        UseLayer(FirstInList<CAccLayer>(GetAppContext(), LayerTypeList(newLayerKind)));
+    }
+    if (ConstructionTypeList(newConstructionType) != ConstructionTypeList(constructionType)) {
+        UseConstruction(FirstInList<CConstruction>(GetAppContext(), ConstructionTypeList(newConstructionType)));
+    }
+    layerKind = newLayerKind;
+    constructionType = newConstructionType;
+}
+
 void CConstrPage::UseLayer(CAccLayer* item) {
     Relink(*this, data.layer, item);
 }
@@ -89,13 +103,6 @@ void CConstrPage::UseConstruction(CConstruction* item) {
 void CConstrPage::SetSolarExposure(int exposed, float coefficient) {
     solarExposed = exposed != 0 ? 1 : 0;
     absorption = coefficient;
-}
-
-void CConstrPage::SetKinds(int newLayerKind, int newConstructionType) {
-    if (LayerTypeList(newLayerKind) >= 0 && ConstructionTypeList(newConstructionType) >= 0) {
-        layerKind = newLayerKind;
-        constructionType = newConstructionType;
-    }
 }
 
 void CConstrPage::SetConstructionData(const CConstructionData& record) {

@@ -145,8 +145,7 @@ public:
     // records through LoadLegacy instead.
     void Serialize(CArchive& ar) override;
     // The record of the older programs: the typed values are always the user's own after it.
-    // Returns the stored user-defined-construction flag, which a kind may need to choose the
-    // record its typed U-value comes from.
+    // Returns the stored user-defined-construction flag, as it was before it became 1.
     int LoadLegacy(CArchive& ar);
     std::unique_ptr<XmlElem> WriteXml() override;
     std::unique_ptr<XmlElem> WriteXmlV7() override;
@@ -251,10 +250,11 @@ protected:
                        std::size_t capacityIndex) const;
 
     // ConstrPage.cpp
-    // A kind whose type decides its lists (zone connections) sets them here; a kind without a
-    // list is refused.
-    void SetKinds(int newLayerKind, int newConstructionType);
     CAppContext* GetAppContext() const;
+    // A kind whose type decides its lists (the partition) changes them with its type; an item of
+    // a list the new kinds do not name gives way to the first item of theirs.
+    void SetKinds(int newLayerKind, int newConstructionType);
+    void SetSurfaceResistance(float value) { surfaceResistance = value; } // [m²K/W]
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);
 

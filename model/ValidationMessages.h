@@ -71,6 +71,7 @@ inline constexpr CValidationMessage kNoWallLength{90104, "Kjellerveggens lengde 
 inline constexpr CValidationMessage kNoFloorName{90105, "Gulvelement uten navn. %s"};
 inline constexpr CValidationMessage kNoGroundCondition{90106, "Velg grunnforhold i: %s"};
 inline constexpr CValidationMessage kNoCellarName{90107, "Kjellerelement uten navn. %s"};
+inline constexpr CValidationMessage kNoPartitionName{90200, "Skillekonstruksjon uten navn. %s"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -187,6 +188,7 @@ inline constexpr auto kValidationMessages =
                                        EnvelopeMessage::kNoFloorName,
                                        EnvelopeMessage::kNoGroundCondition,
                                        EnvelopeMessage::kNoCellarName,
+                                       EnvelopeMessage::kNoPartitionName,
                                        ZoneConnectionMessage::kNoName,
                                        ZoneConnectionMessage::kNoWindowType,
                                        ZoneConnectionMessage::kZoneDeleted});

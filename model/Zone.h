@@ -39,6 +39,9 @@ class IEnergySupplyReport;
 class IYearReportRun;
 class IZoneRun;
 class XmlElem;
+namespace YearReport {
+enum class TemperatureKind;
+}
 
 // The zone's own inputs apart from its two database items, in the order they are kept.
 struct CZoneValues {
@@ -521,7 +524,7 @@ private:
     void AddYearTemperatureItems(CResultList& results, IYearReportRun& run);
     std::unique_ptr<CTable> MakeMonthlyTemperatureTable(const IYearReportRun& run,
                                                         std::array<CMonthTemperatureBlock, 12>& blocks,
-                                                        std::string_view title);
+                                                        YearReport::TemperatureKind kind);
     // ZoneReportsDesign.cpp
     std::array<float, kDayCurveSize> BeginDesignDayReport(CResultList& results, IDesignDayReportRun& run,
                                                           bool building, int reportKind);

@@ -6,6 +6,7 @@
 #include "model/Expert.h"
 #include "model/Project.h"
 #include "model/ReportElements.h"
+#include "model/YearReportItems.h"
 #include "results/MultilineTable.h"
 
 std::unique_ptr<CHeader> CZone::MakePageHeader(const IReportRun& run, int reportKind) const {
@@ -21,26 +22,12 @@ IEnergySupplyReport* CZone::GetEnergySupplyReport() const {
     return project != nullptr ? dynamic_cast<IEnergySupplyReport*>(project->GetEnergySupply()) : nullptr;
 }
 
-// The project's, the climate's (`climateTable`, null without a location), the energy supply's,
-// the solar panels' when `withSolarPanels` is set, and the expert values'. Elements the building
-// does not have add nothing.
-void CZone::AddBuildingInputTables(CResultList& results, const IReportRun& run, std::unique_ptr<CTable> climateTable,
-                                   bool withSolarPanels) const {
-    if (const CProject* project = FindProject()) {
-        results.push_back(project->MakeInputTable());
-    }
-    AppendItem(results, std::move(climateTable));
-    if (IEnergySupplyReport* energy = GetEnergySupplyReport()) {
-        AppendItem(results, energy->CreateInputTable());
-    }
-    if (withSolarPanels) {
-        for (CInputPage* panel : run.GetSolarPanels()) {
-            if (auto* report = dynamic_cast<ISolarPanelReport*>(panel)) {
-                AppendItem(results, report->CreateInputTable());
-            }
-        }
-    }
-    results.push_back(GetExpert().MakeInputTable());
+// The solar panels only when `withSolarPanels` is set.
+void CZone::AddBuildingInputTables(CResultList& results, const IReportRun& run,
+                                   std::unique_ptr<CTable> climateTable, bool withSolarPanels) const {
+    YearReport::AppendBuildingInputTables(
+        results, FindProject(), std::move(climateTable),
+        withSolarPanels ? run.GetSolarPanels() : std::span<CInputPage* const>(), GetExpert());
 }
 
 // The zone's validation refuses a zone without floor area; a report still never shows a value

@@ -3,6 +3,7 @@
 #include "model/Zone.h"
 
 #include "model/ReportQueries.h"
+#include "model/YearReportItems.h"
 #include "platform/Numbers.h"
 #include "results/Graph.h"
 #include "results/Table.h"
@@ -152,19 +153,42 @@ std::unique_ptr<CGraph> CZone::MakeOccupiedDurationGraph() const {
                              kPlotHeight, {0.0f, end}, y, OccupiedTimeStep(end), yStep);
 }
 
-// One curve per kind of heating and cooling the zone has, in the order of the classes; beyond
-// 10 000 W the axis is in kW.
+// One curve per kind of heating and cooling the zone has.
 std::unique_ptr<CGraph> CZone::MakeLoadDurationGraph() const {
+    return YearReport::MakeLoadDurationGraph(
+        yearResults.powerDuration,
+        {runFlags.hasHeating, runFlags.hasCooling, runFlags.hasHeatingCoil, runFlags.hasCoolingCoil});
+}
+
+void CZone::ComputeLoadCoverage() {
+    if (hourlySeries == nullptr) {
+        return;
+    }
+    std::vector<float> loads(kHoursPerYear);
+    for (std::size_t h = 0; h < loads.size(); ++h) {
+        loads[h] = hourlySeries->heatingPower[h] + hourlySeries->heatingCoil[h];
+    }
+    FillLoadCoverage(loads, yearResults.coveragePower, yearResults.coverageShare);
+}
+
+std::unique_ptr<CTable> CZone::MakeLoadCoverageTable() {
+    ComputeLoadCoverage();
+    return YearReport::MakeLoadCoverageTable(yearResults.coveragePower, yearResults.coverageShare);
+}
+
+namespace YearReport {
+
+std::unique_ptr<CGraph>
+MakeLoadDurationGraph(const std::array<CPowerDurationClasses, PowerSeries::kCount>& classes,
+                      const std::array<int, PowerSeries::kCount>& present) {
     constexpr std::array<std::string_view, PowerSeries::kCount> kNames{
         "Varighetskurve oppvarmingsanlegg", "Varighetskurve lokal kjøling (romkjøling)",
         "Varighetskurve varmebatterier (ventilasjon)", "Varighetskurve kjølebatterier (ventilasjon)"};
-    const std::array<int, PowerSeries::kCount> present{runFlags.hasHeating, runFlags.hasCooling,
-                                                       runFlags.hasHeatingCoil, runFlags.hasCoolingCoil};
     std::vector<CDurationCurve> curves;
     float highest = 0.0f;
     for (std::size_t k = 0; k < kNames.size(); ++k) {
         if (present[k] != 0) {
-            curves.push_back(PowerDuration(kNames[k], yearResults.powerDuration[k]));
+            curves.push_back(PowerDuration(kNames[k], classes[k]));
             highest = std::max(highest, curves.back().values.back());
         }
     }
@@ -183,32 +207,19 @@ std::unique_ptr<CGraph> CZone::MakeLoadDurationGraph() const {
                              {0.0f, kLoadDurationHours}, {0.0f, top}, 1000.0f, ChooseAxisStep(top));
 }
 
-void CZone::ComputeLoadCoverage() {
-    if (hourlySeries == nullptr) {
-        return;
-    }
-    std::vector<float> loads(kHoursPerYear);
-    for (std::size_t h = 0; h < loads.size(); ++h) {
-        loads[h] = hourlySeries->heatingPower[h] + hourlySeries->heatingCoil[h];
-    }
-    FillLoadCoverage(loads, yearResults.coveragePower, yearResults.coverageShare);
-}
-
-// Whole kilowatts from a first level of 10 kW; a year without heating load has no shares to show.
-std::unique_ptr<CTable> CZone::MakeLoadCoverageTable() {
-    ComputeLoadCoverage();
-    const bool wholeKilowatts = yearResults.coveragePower[0] >= kKilowattAxisFrom;
-    const bool anyLoad = yearResults.coveragePower[0] > 0.0f;
+std::unique_ptr<CTable> MakeLoadCoverageTable(std::span<const float, kCoverageLevels> levels,
+                                              std::span<const float, kCoverageLevels> shares) {
+    const bool wholeKilowatts = levels[0] >= kKilowattAxisFrom;
+    const bool anyLoad = levels[0] > 0.0f;
     std::vector<std::string> labels;
     std::vector<std::string> cells;
     for (std::size_t k = 0; k < kCoverageLevels; ++k) {
-        const double kilowatts = yearResults.coveragePower[k] / kWattsPerKilowatt;
+        const double kilowatts = levels[k] / kWattsPerKilowatt;
         const double percent = 90 - 10 * static_cast<int>(k);
         labels.push_back(wholeKilowatts
                              ? FormatString("%.0f kW (%.0f %%)", kilowatts, percent)
                              : WithDecimalComma(FormatString("%.1f kW (%.0f %%)", kilowatts, percent)));
-        cells.push_back(anyLoad ? FormatString("%.0f %%", static_cast<double>(yearResults.coverageShare[k]))
-                                : "-");
+        cells.push_back(anyLoad ? FormatString("%.0f %%", static_cast<double>(shares[k])) : "-");
     }
     labels.emplace_back("Nødvendig effekt til oppvarming av tappevann er ikke inkludert");
     cells.emplace_back("-");
@@ -217,3 +228,5 @@ std::unique_ptr<CTable> CZone::MakeLoadCoverageTable() {
                      labels, cells);
     return table;
 }
+
+} // namespace YearReport

@@ -5,6 +5,7 @@
 #include "app/RunningSimulation.h"
 #include "model/Expert.h"
 #include "model/InputPage.h"
+#include "model/ReportRun.h"
 #include "model/ZoneRun.h"
 #include "platform/MessageBox.h"
 #include "reference/ClimateRun.h"
@@ -20,6 +21,7 @@ class CClimate;
 class CProject;
 class CTextLineReader;
 class CZone;
+struct CKeyFigureBlock;
 class IRunHost;
 class IRunProgress;
 struct CResultFile;
@@ -48,7 +50,8 @@ inline constexpr std::string_view kViewerProgramName = "tervak-viewer";
 // started it, the zones and other items of the run, the climate element and the energy supply.
 //
 // Sources: SimPage.cpp (construction, start, common end of a step, measures, IZoneRun answers),
-// SimPageOutput.cpp (result file and viewer), SimPageStorage.cpp (archive and clipboard text).
+// SimPageOutput.cpp (result file and viewer), SimPageKeyFigures.cpp (key figures),
+// SimPageStorage.cpp (archive and clipboard text).
 class CSimPage : public CInputPage, public IZoneRun, public IRunningSimulation {
 public:
     static const CRuntimeClass runtimeClass;
@@ -88,6 +91,17 @@ public:
     // "Files"/"Viewer File", else its machine-wide value, else kViewerProgramName beside the
     // running program.
     std::filesystem::path GetViewerPath() const;
+
+    // Key figures (SimPageKeyFigures.cpp)
+    // Fills the program's key-figure block from the contributions of the project's zones, which
+    // become the run's zones. The five yearly net energy needs [kWh] weight the energy supply's
+    // mean heating efficiency and cooling factor (1 each where no year was run).
+    void ComputeKeyFigures(float roomHeating, float roomCooling, float heatingCoil, float coolingCoil,
+                           float tapWater);
+    // Appends the three documentation tables of the last computed key figures.
+    void BuildKeyFigureTables(CResultList& results) const;
+    // The program's block; null for a run whose document has no application context.
+    CKeyFigureBlock* GetKeyFigureBlock() const;
 
     // Archive and clipboard text (SimPageStorage.cpp)
     // The base part, the result flags as a byte array, the output path. Loading resizes the

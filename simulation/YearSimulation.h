@@ -16,6 +16,8 @@
 #include <vector>
 
 class CElementMakers;
+class CGraph;
+class CPieChart;
 class CElementXmlReaders;
 class CHourlyTextFile;
 class CXmlReadContext;
@@ -36,7 +38,8 @@ inline constexpr std::string_view kHourlyFileErrorText = "Kan ikke lage tekstfil
 //
 // Sources: YearSimulation.cpp (construction, settings, registration), YearSimulationStep.cpp
 // (preparation, the quarter-hour step, day and month boundaries), YearSimulationOutput.cpp (result
-// file), YearSimulationHourly.cpp (hourly text file), YearSimulationStorage.cpp (archive layouts,
+// file), YearSimulationReport.cpp and YearSimulationSolar.cpp (the building's report),
+// YearSimulationHourly.cpp (hourly text file), YearSimulationStorage.cpp (archive layouts,
 // clipboard text), YearSimulationXml.cpp (project XML), YearSimulationTotals.cpp (building totals).
 class CYearSimulation : public CSimPage, public IYearClimateRun, public IYearReportRun {
 public:
@@ -88,8 +91,21 @@ public:
     // Result file (YearSimulationOutput.cpp)
     // One zone: its section alone; several: "Alle soner" first, then one section per zone.
     void WriteOutput(CResultFile& file) override;
-    // The whole building's section "Alle soner": its page header.
+
+    // The whole building's report (YearSimulationReport.cpp, YearSimulationSolar.cpp), from the
+    // summed zones, the building totals and the key figures, with the zone's item builders.
+    // The page header, then each item whose result flag is set.
     void BuildBuildingResults(CResultList& items, const std::string& sectionName);
+    std::unique_ptr<CTable> BuildEnergyBudgetTable() const;
+    std::unique_ptr<CPieChart> BuildNetEnergyPie() const;
+    std::unique_ptr<CPieChart> BuildHeatLossPie() const;
+    std::unique_ptr<CBarChart> BuildMonthlyNetEnergyBars() const;
+    std::unique_ptr<CBarChart> BuildMonthlyHeatBalanceBars() const;
+    // The zones' extremes of each month, each with the name of the first zone that has it.
+    std::unique_ptr<CTable> BuildAirTemperatureTable() const;
+    std::unique_ptr<CTable> BuildOperativeTemperatureTable() const;
+    std::unique_ptr<CGraph> BuildLoadDurationGraph() const;
+    std::unique_ptr<CTable> BuildLoadCoverageTable() const;
 
     // Hourly text file (YearSimulationHourly.cpp)
     // Writes the file at the hourly text path and tells whether it was saved.
@@ -143,7 +159,7 @@ public:
     void SetYearExtremes(float januaryMinTemp, float julyMaxTemp, float julyMaxHumidityRatio) override;
     bool IsPassiveHouseRun() const override { return false; }
 
-    // IYearReportRun (YearSimulationOutput.cpp)
+    // IYearReportRun (YearSimulationOutput.cpp; the solar items in YearSimulationSolar.cpp)
     int GetReportOption(int index) const override;
     const std::string& GetRunName() const override { return GetNameText(); }
     CHeaderSource GetHeaderSource() const override;

@@ -3,15 +3,12 @@
 
 #include "model/Project.h"
 #include "model/Zone.h"
-#include "results/BarChart.h"
 #include "results/ResultFile.h"
-#include "results/Table.h"
 #include "simulation/RunHost.h"
 
 namespace {
 
 constexpr std::string_view kAllZones = "Alle soner";
-constexpr int kYearReportKind = 2; // "Resultater årssimulering"
 
 } // namespace
 
@@ -39,14 +36,6 @@ void CYearSimulation::WriteOutput(CResultFile& file) {
     }
 }
 
-void CYearSimulation::BuildBuildingResults(CResultList& items, const std::string& sectionName) {
-    auto header = std::make_unique<CHeader>(kYearReportKind);
-    const CProject* project = GetProject();
-    header->Fill(GetHeaderSource(), GetRunName(), project != nullptr ? project->GetNameText() : "",
-                 sectionName);
-    items.push_back(std::move(header));
-}
-
 // The time, program and document come from the program that started the run.
 CHeaderSource CYearSimulation::GetHeaderSource() const {
     CHeaderSource source = host != nullptr ? host->GetHeaderSource() : CHeaderSource{};
@@ -55,13 +44,6 @@ CHeaderSource CYearSimulation::GetHeaderSource() const {
     return source;
 }
 
-// The key-figure tables and the solar-panel items come with the building's report.
-void CYearSimulation::BuildKeyFigureTables(CResultList&) {}
-
-std::unique_ptr<CBarChart> CYearSimulation::BuildMonthlyBarChart() {
-    return nullptr;
-}
-
-std::unique_ptr<CTable> CYearSimulation::BuildSolarPanelTable() {
-    return nullptr;
+void CYearSimulation::BuildKeyFigureTables(CResultList& results) {
+    CSimPage::BuildKeyFigureTables(results);
 }

@@ -170,8 +170,13 @@ float GetBuildingHeatingPower(std::span<CZone* const> zones, int hour) {
 
 } // namespace BuildingTotals
 
+// The key figures weight the energy supply's efficiencies with the year's needs.
 void CYearSimulation::CollectBuildingTotals() {
     BuildingTotals::CollectBuildingTotals(GetRunZones(), totals);
+    using namespace NetEnergyPost;
+    ComputeKeyFigures(totals.netEnergy[kRoomHeating], totals.netEnergy[kRoomCooling],
+                      totals.netEnergy[kHeatingCoil], totals.netEnergy[kCoolingCoil],
+                      totals.netEnergy[kTapWater]);
 }
 
 void CYearSimulation::ComputeSolarPanelBalance() {

@@ -168,11 +168,15 @@ TEST(YearSimulationRunTest, ConnectedZonesAreSteppedAgainUpToThirtyPasses) {
     }
 }
 
+// With every result flag cleared the building's section keeps only its page header.
 TEST(YearSimulationRunTest, TwoZonesWriteTheBuildingSectionFirst) {
     CRunFixture f;
     f.AddZone("Stue");
     f.AddZone("Bad");
     CShortYearRun& run = f.AddRun<CShortYearRun>();
+    for (int flag = 0; flag < CYearSimulation::kResultFlagCount; ++flag) {
+        run.SetResultFlag(flag, 0);
+    }
     run.Start(f.host);
     f.host.StepToEnd();
 

@@ -1,7 +1,7 @@
-// bench/TwoZoneRunBench.cpp: the year run of the two-zone example, whose zones are joined by a zone
-// connection and so may pass a quarter hour several times. Reports the wall time of the run and
-// the mean number of passes per quarter hour. Data files as for YearRunBench:
-//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_TwoZoneRunBench
+// bench/ConnectedZonesRunBench.cpp: the year run of the example whose two zones are joined by a zone
+// connection and so may pass a quarter hour several times. Reports the wall time of the run and the
+// mean number of passes per quarter hour. Data files as for YearRunBench:
+//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_ConnectedZonesRunBench
 #include "app/HeadlessProgram.h"
 #include "app/RunningSimulation.h"
 #include "simulation/RunHost.h"
@@ -59,14 +59,14 @@ double MeanPasses(CSimPage& run) {
 void YearRunOfTwoConnectedZones(benchmark::State& state) {
     CHeadlessProgram program(std::cerr);
     CSimPage* run = nullptr;
-    if (program.Start() && program.Open(TERVAK_EXAMPLES_DIR "/tosoner.xml")) {
+    if (program.Start() && program.Open(TERVAK_EXAMPLES_DIR "/sonekobling.xml")) {
         run = program.FindRun("Årssimulering");
     }
     if (run == nullptr) {
         state.SkipWithError("the example project or its year run could not be opened");
         return;
     }
-    run->SetOutputPath((std::filesystem::temp_directory_path() / "tervak-bench-tosoner.tvo").string());
+    run->SetOutputPath((std::filesystem::temp_directory_path() / "tervak-bench-sonekobling.tvo").string());
     for (auto _ : state) {
         program.Run(*run);
     }

@@ -1,0 +1,172 @@
+// simulation/KeyFigures.cpp: the averages of the key-figure block and its three documentation tables.
+#include "simulation/KeyFigures.h"
+
+#include "platform/Numbers.h"
+#include "results/MultilineTable.h"
+
+#include <string_view>
+
+namespace {
+
+struct CKeyFigureRow {
+    std::string_view text;
+    const char* format;
+};
+
+// The shown figures 0–44: label and value format. Row 44 shows the four window shading factors.
+constexpr std::size_t kShownFigures = 45;
+constexpr std::array<CKeyFigureRow, kShownFigures> kRows{{
+    {"Areal yttervegger [m²]:", "%.0f"},
+    {"Areal tak [m²]:", "%.0f"},
+    {"Areal gulv [m²]:", "%.0f"},
+    {"Areal vinduer og ytterdører [m²]:", "%.0f"},
+    {"Oppvarmet bruksareal (BRA) [m²]:", "%.0f"},
+    {"Oppvarmet luftvolum [m³]:", "%.0f"},
+    {"U-verdi yttervegger [W/m²K]", "%.2f"},
+    {"U-verdi tak [W/m²K]", "%.2f"},
+    {"U-verdi gulv [W/m²K]", "%.2f"},
+    {"U-verdi vinduer og ytterdører [W/m²K]", "%.2f"},
+    {"Areal vinduer og dører delt på bruksareal [%]", "%.1f"},
+    {"Normalisert kuldebroverdi [W/m²K]:", "%.2f"},
+    {"Normalisert varmekapasitet [Wh/m²K]", "%.0f"},
+    {"Lekkasjetall (n50) [1/h]:", "%.2f"},
+    {"Temperaturvirkningsgr. varmegjenvinner [%]:", "%.0f"},
+    {"Estimert virkningsgrad gjenvinner justert for frostsikring [%]:", "%.1f"},
+    {"Spesifikk vifteeffekt (SFP) [kW/m³/s]:", "%.2f"},
+    {"Luftmengde i driftstiden [m³/hm²]", "%.2f"},
+    {"Luftmengde utenfor driftstiden [m³/hm²]", "%.2f"},
+    {"Systemvirkningsgrad oppvarmingsanlegg:", "%.2f"},
+    {"Installert effekt romoppv. og varmebatt. [W/m²]:", "%.0f"},
+    {"Settpunkttemperatur for romoppvarming [°C]", "%.1f"},
+    {"Systemeffektfaktor kjøling:", "%.2f"},
+    {"Settpunkttemperatur for romkjøling [°C]", "%.1f"},
+    {"Installert effekt romkjøling og kjølebatt. [W/m²]:", "%.0f"},
+    {"Spesifikk pumpeeffekt romoppvarming [kW/(l/s)]:", "%.2f"},
+    {"Spesifikk pumpeeffekt romkjøling [kW/(l/s)]:", "%.2f"},
+    {"Spesifikk pumpeeffekt varmebatteri [kW/(l/s)]:", "%.2f"},
+    {"Spesifikk pumpeeffekt kjølebatteri [kW/(l/s)]:", "%.2f"},
+    {"Driftstid oppvarming (timer)", "%.1f"},
+    {"Driftstid kjøling (timer)", "%.1f"},
+    {"Driftstid ventilasjon (timer)", "%.1f"},
+    {"Driftstid belysning (timer)", "%.1f"},
+    {"Driftstid utstyr (timer)", "%.1f"},
+    {"Oppholdstid personer (timer)", "%.1f"},
+    {"Effektbehov belysning i driftstiden [W/m²]", "%.2f"},
+    {"Varmetilskudd belysning i driftstiden [W/m²]", "%.2f"},
+    {"Effektbehov utstyr i driftstiden [W/m²]", "%.2f"},
+    {"Varmetilskudd utstyr i driftstiden [W/m²]", "%.2f"},
+    {"Effektbehov varmtvann på driftsdager [W/m²]", "%.2f"},
+    {"Varmetilskudd varmtvann i driftstiden [W/m²]", "%.2f"},
+    {"Varmetilskudd personer i oppholdstiden [W/m²]", "%.2f"},
+    {"Total solfaktor for vindu og solskjerming:", "%.2f"},
+    {"Gjennomsnittlig karmfaktor vinduer:", "%.2f"},
+    {"Solskjermingsfaktor horisont/utspring (N/Ø/S/V):", nullptr},
+}};
+
+constexpr std::size_t kRowsPerTable = 15;
+constexpr std::array<std::string_view, 3> kTableTitles{"Dokumentasjon av sentrale inndata (1)",
+                                                       "Dokumentasjon av sentrale inndata (2)",
+                                                       "Dokumentasjon av sentrale inndata (3)"};
+
+using namespace KeyFigures;
+
+// Weighted sums and their weights.
+constexpr std::size_t kAirVolume = 5;
+constexpr std::size_t kVentilationFlow = 17;
+constexpr std::size_t kDoorArea = 45;
+constexpr std::size_t kCoolingArea = 46;
+constexpr std::size_t kMeanVentilationFlow = 47;
+constexpr std::size_t kShadingNorth = 52;
+constexpr std::size_t kWindowAreaNorth = 56;
+constexpr std::size_t kDirections = 4;
+
+// Figure `value` becomes value ÷ `weight` when the weight is above 0.
+void DivideBy(std::span<float, kKeyFigureCount> figures, std::size_t value, float weight) {
+    if (weight > 0.0f) {
+        figures[value] /= weight;
+    }
+}
+
+std::string FormatShadingFactors(std::span<const float, kKeyFigureCount> figures) {
+    return WithDecimalComma(FormatString("%.2f/%.2f/%.2f/%.2f", static_cast<double>(figures[kShadingNorth]),
+                                         static_cast<double>(figures[kShadingNorth + 1]),
+                                         static_cast<double>(figures[kShadingNorth + 2]),
+                                         static_cast<double>(figures[kShadingNorth + 3])));
+}
+
+} // namespace
+
+namespace KeyFigures {
+
+void FormAverages(std::span<float, kKeyFigureCount> f) {
+    // U-values over their areas.
+    DivideBy(f, kWallU, f[kWallArea]);
+    DivideBy(f, kFloorU, f[kFloorsArea]);
+    DivideBy(f, kRoofU, f[kRoofArea]);
+    DivideBy(f, kWindowDoorU, f[kWindowDoorArea]);
+    const float windowArea = f[kWindowDoorArea] - f[kDoorArea];
+    DivideBy(f, 42, windowArea);
+    DivideBy(f, 43, windowArea);
+    for (std::size_t d = 0; d < kDirections; ++d) {
+        const float area = f[kWindowAreaNorth + d];
+        f[kShadingNorth + d] = area > 0.0f ? f[kShadingNorth + d] / area : 1.0f;
+    }
+    if (f[kFloorArea] > 0.0f) {
+        f[10] = f[kWindowDoorArea] * 100.0f / f[kFloorArea];
+    }
+    DivideBy(f, 13, f[kAirVolume]);
+    DivideBy(f, kThermalBridges, f[kFloorArea]);
+    // The ventilation: the fan power goes over the operating flow before that flow goes over the
+    // floor area; a system without a mean flow over the year leaves its efficiencies summed.
+    if (f[kVentilationFlow] > 0.0f) {
+        DivideBy(f, 14, f[kMeanVentilationFlow]);
+        DivideBy(f, 16, f[kVentilationFlow]);
+        DivideBy(f, 15, f[kMeanVentilationFlow]);
+    }
+    constexpr std::array<std::size_t, 13> kPerFloorArea{12, 17, 18, 20, 24, 21, 35, 36, 37, 38, 39, 40, 41};
+    for (const std::size_t perArea : kPerFloorArea) {
+        DivideBy(f, perArea, f[kFloorArea]);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        DivideBy(f, 25 + k, f[48 + k]);
+    }
+    DivideBy(f, 23, f[kCoolingArea]);
+}
+
+void AddOperatingHours(const COperatingHours& schedules, std::span<float, kKeyFigureCount> figures) {
+    constexpr std::array<std::pair<std::size_t, std::size_t>, OperatingHours::kCount> kFigureOf{{
+        {OperatingHours::kLighting, 32},
+        {OperatingHours::kEquipment, 33},
+        {OperatingHours::kOccupancy, 34},
+        {OperatingHours::kHeating, 29},
+        {OperatingHours::kCooling, 30},
+        {OperatingHours::kVentilation, 31},
+    }};
+    for (std::size_t q = 0; q < static_cast<std::size_t>(kSlotsPerDay); ++q) {
+        for (const auto& [schedule, figure] : kFigureOf) {
+            if (schedules[schedule][q] != 0) {
+                figures[figure] += 0.25f;
+            }
+        }
+    }
+}
+
+void AppendTables(std::span<const float, kKeyFigureCount> figures, const CProject* project,
+                  CResultList& results) {
+    for (std::size_t t = 0; t < kTableTitles.size(); ++t) {
+        std::vector<std::string> labels;
+        std::vector<std::string> cells;
+        for (std::size_t i = t * kRowsPerTable; i < (t + 1) * kRowsPerTable; ++i) {
+            labels.emplace_back(kRows[i].text);
+            cells.push_back(kRows[i].format != nullptr ? FormatDecimalComma(kRows[i].format, figures[i])
+                                                       : FormatShadingFactors(figures));
+            cells.push_back(project != nullptr ? project->GetDocumentationText(static_cast<int>(i))
+                                               : std::string());
+        }
+        auto table = std::make_unique<CMultilineTable>();
+        table->FillTexts(kTableTitles[t], {"Beskrivelse", "Verdi", "Dokumentasjon"}, labels, cells);
+        results.push_back(std::move(table));
+    }
+}
+
+} // namespace KeyFigures
