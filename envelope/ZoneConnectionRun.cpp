@@ -83,6 +83,7 @@ void CZoneConnection::InitZoneCoefficients(IZoneRun& run) {
 
 // The core between the two heat-storing layers: 1/U less both layers and both surfaces.
 void CZoneConnection::InitOpaque(CZone& zone) {
+    SetSurfaceResistance(kSurfaceResistance);
     AddStorage(zone, GetArea());
     const float h = GetAccLayerConductance();
     const float r = InnerResistance(2.0f / h, 2.0f * kSurfaceResistance, kLeastCoreResistance);

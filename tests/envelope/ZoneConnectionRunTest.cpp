@@ -64,6 +64,7 @@ TEST(ZoneConnectionRun, AnOpaqueConnectionCouplesTheLayersThroughItsCore) {
         EXPECT_NEAR(f.ka.GetInnerConductance(), c.conductance, 1e-4f);
         EXPECT_NEAR(f.a.GetNetwork().hMassAdjacent, c.conductance, 1e-4f);
         EXPECT_EQ(f.a.GetConstructions().size(), 1u);
+        EXPECT_FLOAT_EQ(f.ka.GetSurfaceResistance(), 0.13f);
         EXPECT_FLOAT_EQ(f.a.GetRunSums().constructionArea, 10.0f);
         EXPECT_FLOAT_EQ(f.a.GetNetwork().adjacentAirConductance, 0.0f);
     }
