@@ -41,12 +41,8 @@ std::vector<const XmlElem*> ConnectionElements(const XmlElem& project) {
 // The project of `f` written as project XML and read into a new fixture's document, whose
 // project then replaces the fixture's own: 1 read.
 int ReadBack(CConnectionFixture& f, CConnectionFixture& g) {
-    XmlDoc xml;
-    xml.SetRoot(f.project.WriteXml());
-    std::string text;
-    xml.WriteTo(text, true, XmlOutputKind::Memory);
     XmlDoc read;
-    read.LoadText(text);
+    read.LoadText(XmlText(f.project.WriteXml()));
     auto project = std::make_unique<CProject>(&g.document);
     CXmlReadContext context = g.Reader();
     const int result = project->ReadXml(read, context);
