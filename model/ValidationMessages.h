@@ -85,6 +85,11 @@ inline constexpr CValidationMessage kHeatPumpCop{
     62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
+inline constexpr CValidationMessage kAiringNoName{90900, "Vinduslufting uten navn. %s"};
+inline constexpr CValidationMessage kAiringInWinter{90901,
+                                                    "Advarsle: Vinduslufting kan forekomme i vintermånedene"};
+inline constexpr CValidationMessage kAiringTempOrder{
+    90902, "Temperatur for start lufting er mindre enn temperatur for avsluting"};
 } // namespace VentilationMessage
 
 // The room heating's and the local cooling's messages.
@@ -189,6 +194,9 @@ inline constexpr auto kValidationMessages =
                                        EnvelopeMessage::kNoGroundCondition,
                                        EnvelopeMessage::kNoCellarName,
                                        EnvelopeMessage::kNoPartitionName,
+                                       VentilationMessage::kAiringNoName,
+                                       VentilationMessage::kAiringInWinter,
+                                       VentilationMessage::kAiringTempOrder,
                                        ZoneConnectionMessage::kNoName,
                                        ZoneConnectionMessage::kNoWindowType,
                                        ZoneConnectionMessage::kZoneDeleted});

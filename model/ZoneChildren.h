@@ -51,7 +51,7 @@
 //   ventilationHeatFlow, moistureSupply, nightCooling, fanHeat[q], ventilationLoss[q]; the VAV
 //   element also SetVavElement, which holds for that pass only;
 // - window airing, run initialisation: MarkWindowAiring; every step: airingConductance,
-//   airingFlow[q];
+//   airingFlow[q], airingLoss[q];
 // - heating and cooling, run initialisation and month start: SetHeatingElement or
 //   SetCoolingElement with GetSetPoints(), and on design days the installed sums of GetRunSums();
 //   in DeliverPower: convectiveGains and radiantGains;
