@@ -85,7 +85,12 @@ public:
     int GetMeasures(std::vector<CInputPage*>& list) const;
     CInputPage* GetEnergySupply() const; // the first, or null
     CInputPage* FindZoneByKey(std::string_view zoneKey);
-    void ResolveZoneLinks();
+
+    // Links after an archive load (ProjectConnections.cpp): the zone connections find their
+    // twins, and each that found none is removed from its zone, named in one message to
+    // `shownTo` (the document when null).
+    void ResolveLinks() override;
+    void ResolveZoneLinks(IElementDocument* shownTo);
     // Moves every zone of `other`, in order, to the end of the children, each with new ids.
     void TakeZonesFrom(CProject& other);
     // Resets the category-dependent choice of every energy-label child.

@@ -129,6 +129,13 @@ namespace SolarPanelMessage {
 inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
 } // namespace SolarPanelMessage
 
+// The zone connections' messages.
+namespace ZoneConnectionMessage {
+inline constexpr CValidationMessage kNoName{62170, "Sonekobling uten navn. %s"};
+inline constexpr CValidationMessage kNoWindowType{62167, "Velg en vindustype i:  %s"};
+inline constexpr CValidationMessage kZoneDeleted{90800, "Koblet sone er slettet i: %s"};
+} // namespace ZoneConnectionMessage
+
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
                                        kNoClimateLocationMessage,
@@ -196,7 +203,10 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kAiringTempOrder,
                                        VentilationMessage::kVavNoName,
                                        VentilationMessage::kVavSupplyTemp,
-                                       VentilationMessage::kVavFlowOrder});
+                                       VentilationMessage::kVavFlowOrder,
+                                       ZoneConnectionMessage::kNoName,
+                                       ZoneConnectionMessage::kNoWindowType,
+                                       ZoneConnectionMessage::kZoneDeleted});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {
