@@ -1,0 +1,30 @@
+// simulation/DesignDaySimStorage.cpp: what the design days do alike with values from the project
+// document and from clipboard text: they are made safe to run.
+#include "simulation/DesignDaySim.h"
+
+#include "platform/Archive.h"
+
+#include <algorithm>
+#include <cmath>
+
+// A run of no days would have no steps, and a day outside the year no sun path.
+void CDesignDaySim::ClampLoadedValues() {
+    numberOfDays = std::clamp(numberOfDays, 1, kMaxDays);
+    dayOfYear = std::clamp(dayOfYear, 0, kLastDayOfYear);
+    dayType = ClampFlag(dayType);
+    climateType = ClampFlag(climateType);
+    noPowerLimit = ClampFlag(noPowerLimit);
+}
+
+void CDesignDaySim::TakeTextTime(int hour, int minute) {
+    SetMaxTemperatureTime(std::clamp(hour, 0, 24), std::clamp(minute, 0, 59));
+}
+
+float CDesignDaySim::ReadFiniteFloat(CArchive& ar) {
+    float value = 0.0f;
+    ar >> value;
+    if (!std::isfinite(value)) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "a design-day value is no number");
+    }
+    return value;
+}

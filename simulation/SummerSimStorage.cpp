@@ -1,0 +1,148 @@
+// simulation/SummerSimStorage.cpp: the design summer day in the project document (with its older
+// layout), in clipboard text, and taken over from an older program's file.
+#include "simulation/SummerSim.h"
+
+#include "model/TextLineReader.h"
+#include "platform/Archive.h"
+#include "simulation/OlderRunRecords.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace {
+
+constexpr std::string_view kImportComment =
+    "\r\n<Importmelding: Simuleringsdata for dimensjonerende sommerforhold er endret i TERVAK.\r\n"
+    "Dato, antall simuleringsdøgn og egendefinerte klimadata er importert>";
+
+} // namespace
+
+void CSummerSim::Serialize(CArchive& ar) {
+    CSimPage::Serialize(ar);
+    if (!ar.IsStoring()) {
+        LoadLayout(ar);
+        return;
+    }
+    ar << static_cast<std::int32_t>(dayOfYear) << static_cast<std::int32_t>(month)
+       << static_cast<std::int32_t>(numberOfDays) << static_cast<std::int32_t>(dayType);
+    ar << kLayoutMarker << transmissivity << waterContent << groundReflection << highestTemperature
+       << lowestTemperature << outdoorCO2 << windSpeed << static_cast<std::int32_t>(climateType)
+       << static_cast<std::int32_t>(designSet);
+    SerializeTime(ar, maxTemperatureTime);
+    ar << static_cast<std::int32_t>(noPowerLimit) << clothing << metabolism;
+}
+
+void CSummerSim::LoadLayout(CArchive& ar) {
+    dayOfYear = ar.ReadInt();
+    month = std::clamp(ar.ReadInt(), 0, 11);
+    numberOfDays = ar.ReadInt();
+    dayType = ar.ReadInt();
+    const float first = ReadFiniteFloat(ar);
+    if (first != kLayoutMarker) {
+        LoadOlderLayout(ar, first);
+        return;
+    }
+    transmissivity = ReadFiniteFloat(ar);
+    waterContent = ReadFiniteFloat(ar);
+    groundReflection = ReadFiniteFloat(ar);
+    highestTemperature = ReadFiniteFloat(ar);
+    lowestTemperature = ReadFiniteFloat(ar);
+    outdoorCO2 = ReadFiniteFloat(ar);
+    windSpeed = ReadFiniteFloat(ar);
+    climateType = ar.ReadInt();
+    designSet = ClampFlag(ar.ReadInt());
+    SerializeTime(ar, maxTemperatureTime);
+    noPowerLimit = ar.ReadInt();
+    clothing = ReadFiniteFloat(ar);
+    metabolism = ReadFiniteFloat(ar);
+    ClampLoadedValues();
+}
+
+// The older layout keeps a daily mean and amplitude, and no water content or design set.
+void CSummerSim::LoadOlderLayout(CArchive& ar, float storedTransmissivity) {
+    transmissivity = storedTransmissivity;
+    ReadFiniteFloat(ar);
+    groundReflection = ReadFiniteFloat(ar);
+    const float mean = ReadFiniteFloat(ar);
+    const float amplitude = ReadFiniteFloat(ar);
+    outdoorCO2 = ReadFiniteFloat(ar);
+    windSpeed = ReadFiniteFloat(ar);
+    climateType = ar.ReadInt();
+    SerializeTime(ar, maxTemperatureTime);
+    noPowerLimit = ar.ReadInt();
+    clothing = ReadFiniteFloat(ar);
+    metabolism = ReadFiniteFloat(ar);
+    SetTemperatures(mean - amplitude, mean + amplitude);
+    ClampLoadedValues();
+}
+
+void CSummerSim::WriteText(std::string& text) {
+    CSimPage::WriteText(text);
+    const CTimeFields time = maxTemperatureTime.GetLocal();
+    for (const int value : {dayOfYear, numberOfDays, dayType, climateType, designSet}) {
+        text += FormatString("%d\n", value);
+    }
+    for (const float value : {transmissivity, waterContent, lowestTemperature, highestTemperature, outdoorCO2,
+                              groundReflection, windSpeed}) {
+        text += FormatString("%.2f\n", static_cast<double>(value));
+    }
+    for (const int value : {noPowerLimit, time.hour, time.minute}) {
+        text += FormatString("%d\n", value);
+    }
+    for (const float value : {clothing, metabolism}) {
+        text += FormatString("%.2f\n", static_cast<double>(value));
+    }
+}
+
+// The run's own lines are read before any is taken: a text that ends early changes none of them.
+bool CSummerSim::ReadText(std::string_view& text) {
+    if (!CSimPage::ReadText(text)) {
+        return false;
+    }
+    CTextLineReader reader(text);
+    std::array<int, 5> head{};
+    for (int& value : head) {
+        value = reader.Int();
+    }
+    std::array<float, 7> climate{};
+    for (float& value : climate) {
+        value = reader.Float();
+    }
+    std::array<int, 3> options{};
+    for (int& value : options) {
+        value = reader.Int();
+    }
+    std::array<float, 2> tail{};
+    for (float& value : tail) {
+        value = reader.Float();
+    }
+    reader.Text();
+    if (!reader.Ok()) {
+        return false;
+    }
+    std::tie(dayOfYear, numberOfDays, dayType, climateType, designSet) = std::tuple_cat(head);
+    std::tie(transmissivity, waterContent, lowestTemperature, highestTemperature, outdoorCO2,
+             groundReflection, windSpeed) = std::tuple_cat(climate);
+    noPowerLimit = options[0];
+    TakeTextTime(options[1], options[2]);
+    std::tie(clothing, metabolism) = std::tuple_cat(tail);
+    designSet = ClampFlag(designSet);
+    ClampLoadedValues();
+    return true;
+}
+
+void CSummerSim::ImportLegacySettings(const CExtremeSim& record) {
+    dayOfYear = record.GetDayOfYear();
+    numberOfDays = record.GetDayCount();
+    dayType = record.GetDayType();
+    transmissivity = record.GetTransmissivity();
+    outdoorCO2 = record.GetCO2();
+    groundReflection = record.GetGroundReflection();
+    windSpeed = record.GetWindSpeed();
+    maxTemperatureTime = record.GetMaxTemperatureTime();
+    SetTemperatures(record.GetMeanTemperature() - record.GetAmplitude(),
+                    record.GetMeanTemperature() + record.GetAmplitude());
+    ClampLoadedValues();
+    SetComment(std::string(kImportComment));
+}

@@ -1,0 +1,139 @@
+// simulation/WinterSimStorage.cpp: the design winter day in the project document (with its older
+// layouts), in clipboard text, and taken over from an older program's file.
+#include "simulation/WinterSim.h"
+
+#include "model/TextLineReader.h"
+#include "platform/Archive.h"
+#include "simulation/OlderRunRecords.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace {
+
+constexpr std::string_view kImportComment =
+    "\r\n<Importmelding: Simuleringsdata for dimensjonerende vinterforhold er endret i TERVAK.\r\n"
+    "Dato, antall simuleringsdøgn og egendefinerte klimadata er importert>";
+
+} // namespace
+
+void CWinterSim::Serialize(CArchive& ar) {
+    CSimPage::Serialize(ar);
+    if (!ar.IsStoring()) {
+        LoadLayout(ar);
+        return;
+    }
+    ar << static_cast<std::int32_t>(dayOfYear) << static_cast<std::int32_t>(month)
+       << static_cast<std::int32_t>(numberOfDays) << static_cast<std::int32_t>(dayType);
+    ar << transmissivity << kLayoutMarker << waterContent << groundReflection << meanTemperature << amplitude
+       << outdoorCO2 << windSpeed << static_cast<std::int32_t>(climateType);
+    SerializeTime(ar, maxTemperatureTime);
+    ar << static_cast<std::int32_t>(constantGains) << static_cast<std::int32_t>(noPowerLimit) << clothing
+       << kLayoutMarker << metabolism << static_cast<std::int32_t>(noSun) << constantGain;
+}
+
+// The older layouts lack the water content and the last three values: they keep their defaults.
+void CWinterSim::LoadLayout(CArchive& ar) {
+    dayOfYear = ar.ReadInt();
+    month = ar.ReadInt();
+    numberOfDays = ar.ReadInt();
+    dayType = ar.ReadInt();
+    transmissivity = ReadFiniteFloat(ar);
+    if (ReadFiniteFloat(ar) == kLayoutMarker) {
+        waterContent = ReadFiniteFloat(ar);
+    }
+    groundReflection = ReadFiniteFloat(ar);
+    meanTemperature = ReadFiniteFloat(ar);
+    amplitude = ReadFiniteFloat(ar);
+    outdoorCO2 = ReadFiniteFloat(ar);
+    windSpeed = ReadFiniteFloat(ar);
+    climateType = ar.ReadInt();
+    SerializeTime(ar, maxTemperatureTime);
+    constantGains = ar.ReadInt();
+    noPowerLimit = ar.ReadInt();
+    clothing = ReadFiniteFloat(ar);
+    const float next = ReadFiniteFloat(ar);
+    if (next == kLayoutMarker) {
+        metabolism = ReadFiniteFloat(ar);
+        noSun = ar.ReadInt();
+        constantGain = ReadFiniteFloat(ar);
+    } else {
+        metabolism = next;
+    }
+    ClampLoadedValues();
+    constantGains = ClampFlag(constantGains);
+    noSun = ClampFlag(noSun);
+    month = std::clamp(month, 0, 11);
+}
+
+void CWinterSim::WriteText(std::string& text) {
+    CSimPage::WriteText(text);
+    const CTimeFields time = maxTemperatureTime.GetLocal();
+    for (const int value : {dayOfYear, numberOfDays, dayType, climateType}) {
+        text += FormatString("%d\n", value);
+    }
+    for (const float value : {transmissivity, waterContent, meanTemperature, amplitude, outdoorCO2,
+                              groundReflection, windSpeed}) {
+        text += FormatString("%.2f\n", static_cast<double>(value));
+    }
+    for (const int value : {noPowerLimit, time.hour, time.minute, noSun, constantGains}) {
+        text += FormatString("%d\n", value);
+    }
+    for (const float value : {constantGain, clothing, metabolism}) {
+        text += FormatString("%.2f\n", static_cast<double>(value));
+    }
+}
+
+// The run's own lines are read before any is taken: a text that ends early changes none of them.
+bool CWinterSim::ReadText(std::string_view& text) {
+    if (!CSimPage::ReadText(text)) {
+        return false;
+    }
+    CTextLineReader reader(text);
+    std::array<int, 4> head{};
+    for (int& value : head) {
+        value = reader.Int();
+    }
+    std::array<float, 7> climate{};
+    for (float& value : climate) {
+        value = reader.Float();
+    }
+    std::array<int, 5> options{};
+    for (int& value : options) {
+        value = reader.Int();
+    }
+    std::array<float, 3> tail{};
+    for (float& value : tail) {
+        value = reader.Float();
+    }
+    reader.Text();
+    if (!reader.Ok()) {
+        return false;
+    }
+    std::tie(dayOfYear, numberOfDays, dayType, climateType) = std::tuple_cat(head);
+    std::tie(transmissivity, waterContent, meanTemperature, amplitude, outdoorCO2, groundReflection,
+             windSpeed) = std::tuple_cat(climate);
+    noPowerLimit = options[0];
+    TakeTextTime(options[1], options[2]);
+    noSun = ClampFlag(options[3]);
+    constantGains = ClampFlag(options[4]);
+    std::tie(constantGain, clothing, metabolism) = std::tuple_cat(tail);
+    ClampLoadedValues();
+    return true;
+}
+
+void CWinterSim::ImportLegacySettings(const CExtremeSim& record) {
+    dayOfYear = record.GetDayOfYear();
+    numberOfDays = record.GetDayCount();
+    dayType = record.GetDayType();
+    transmissivity = record.GetTransmissivity();
+    meanTemperature = record.GetMeanTemperature();
+    amplitude = record.GetAmplitude();
+    outdoorCO2 = record.GetCO2();
+    groundReflection = record.GetGroundReflection();
+    windSpeed = record.GetWindSpeed();
+    maxTemperatureTime = record.GetMaxTemperatureTime();
+    ClampLoadedValues();
+    SetComment(std::string(kImportComment));
+}
