@@ -106,7 +106,9 @@ public:
     // The section "Alle soner".
     virtual void BuildBuildingResults(CResultList& items, const std::string& sectionName) = 0;
 
-    // The building's charts (DesignDaySimGraphs.cpp)
+    // The building's charts (DesignDaySimGraphs.cpp) against the report's time axis: 0, 0.25 … 24 h,
+    // each the one before plus a quarter hour (DesignDaySimOutput.cpp).
+    static std::array<float, 97> MakeDesignDayTimes();
     std::unique_ptr<CGraph> BuildHeatGainGraph(std::span<const float, 97> times) const;
     std::unique_ptr<CGraph> BuildAirflowGraph(std::span<const float, 97> times) const;
 
@@ -170,8 +172,7 @@ protected:
     // when strictly beyond.
     CZoneExtreme LowestOfZones(CDayExtreme (CZone::*extreme)() const) const;
     CZoneExtreme HighestOfZones(CDayExtreme (CZone::*extreme)() const) const;
-    // 0, 0.25 … 24 h, each the one before plus a quarter hour.
-    static std::array<float, 97> MakeDesignDayTimes();
+
     // "%.0f W / %.1f W/m²", from 10 000 W "%.1f kW / ...", with a decimal comma.
     std::string FormatPowerText(float power) const;
     // A design-value table of `labels` and their cells (value, time).
