@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,6 +38,13 @@ struct CZoneExtreme {
     std::string zoneName;
 };
 
+// The rows of a design-value table: label, value and the time of day it occurs [h].
+struct CDesignRows {
+    std::vector<std::string> labels;
+    std::vector<std::string> cells;
+    void Add(std::string label, std::string value, float hour);
+};
+
 // The rows of a settings table: label and value.
 struct CSettingsRows {
     std::vector<std::string> labels;
@@ -54,6 +62,7 @@ struct CSettingsRows {
 //
 // Sources: DesignDaySim.cpp (settings, the answers elements ask), DesignDaySimStep.cpp
 // (preparation and stepping), DesignDaySimOutput.cpp (result file, peaks and power texts),
+// DesignDaySimBuilding.cpp (the section "Alle soner"),
 // DesignDaySimGraphs.cpp (the building's heat-gain and supply-air charts), DesignDaySimSettings.cpp
 // (the settings table's shared rows), DesignDaySimStorage.cpp
 // and DesignDaySimXml.cpp (what both runs store alike).
@@ -104,7 +113,9 @@ public:
     // One zone: its section alone; several: every zone's list first, then "Alle soner".
     void WriteOutput(CResultFile& file) override;
     // The section "Alle soner".
-    virtual void BuildBuildingResults(CResultList& items, const std::string& sectionName) = 0;
+    // The section "Alle soner": the page header, then each item whose result flag is set
+    // (DesignDaySimBuilding.cpp).
+    void BuildBuildingResults(CResultList& items, const std::string& sectionName);
 
     // The building's charts (DesignDaySimGraphs.cpp) against the report's time axis: 0, 0.25 … 24 h,
     // each the one before plus a quarter hour (DesignDaySimOutput.cpp).
@@ -152,6 +163,18 @@ protected:
     virtual void ClearPresenceFlags() = 0;
     virtual void TakePresenceFlags(const CZone& zone) = 0;
     virtual void AddZoneResults(CZone& zone, CResultList& items, int wholeBuilding) = 0;
+    // The building section's differences: its page header's report kind, the result flags of
+    // the key figures and of the input tables, the zones' key tables, the climate's input table
+    // and the panels whose input tables it shows.
+    struct CBuildingReport {
+        int reportKind = 0;
+        int keyFiguresFlag = 0;
+        int inputTablesFlag = 0;
+    };
+    virtual CBuildingReport GetBuildingReport() const = 0;
+    virtual std::unique_ptr<CTable> MakeZoneKeyTable(const CZone& zone) const = 0;
+    virtual std::unique_ptr<CTable> MakeClimateInputTable() const = 0;
+    virtual std::span<CInputPage* const> GetInputTablePanels() const = 0;
 
     // DesignDaySimStep.cpp
     // The month whose cumulative day count first exceeds the day of year; unchanged when none.
@@ -176,8 +199,7 @@ protected:
     // "%.0f W / %.1f W/m²", from 10 000 W "%.1f kW / ...", with a decimal comma.
     std::string FormatPowerText(float power) const;
     // A design-value table of `labels` and their cells (value, time).
-    std::unique_ptr<CTable> MakeDesignTable(const std::vector<std::string>& labels,
-                                            const std::vector<std::string>& cells) const;
+    std::unique_ptr<CTable> MakeDesignTable(const CDesignRows& rows) const;
     // The settings table's rows both runs show alike (DesignDaySimSettings.cpp): date, days, day
     // type and the power option; clothing and activity; the own climate's head and tail around
     // each run's temperatures.
@@ -199,6 +221,11 @@ protected:
     static int ClampFlag(int value) { return value != 0 ? 1 : 0; }
     // A stored float; a value that is no number ends the load as a malformed archive.
     static float ReadFiniteFloat(CArchive& ar);
+    // Clipboard lines: "%d" or "%.2f" per value; the reading takes one value per line.
+    static void AppendLines(std::string& text, std::initializer_list<int> values);
+    static void AppendLines(std::string& text, std::initializer_list<float> values);
+    static void ReadLines(CTextLineReader& reader, std::span<int> values);
+    static void ReadLines(CTextLineReader& reader, std::span<float> values);
     // The marker that tells the newer layouts from the older ones.
     static constexpr float kLayoutMarker = 1000.0f;
     // The time of maximum read from two lines (hour, minute), clamped to 0–24 and 0–59.
@@ -206,6 +233,8 @@ protected:
     // XML (DesignDaySimXml.cpp): the groups of attributes both runs read and write alike, in the
     // order each run gives them. A reader gives false when a value was refused (its message shown).
     bool ReadXmlStart(const CXmlReadContext& context, const XmlElem& element);
+    // True for the status of a value the readers refused.
+    static bool Refused(int status);
     void WriteXmlDayHead(XmlElem& element) const;
     bool ReadXmlDayHead(const CXmlReadContext& context, const XmlElem& element);
     void WriteXmlClimateHead(XmlElem& element) const;

@@ -2,6 +2,7 @@
 // tables that both runs share: the simultaneous peaks, the power text and the input tables.
 #include "simulation/DesignDaySim.h"
 
+#include "model/Calendar.h"
 #include "model/ElementDocument.h"
 #include "model/Project.h"
 #include "model/ReportElements.h"
@@ -73,15 +74,6 @@ std::unique_ptr<CGraph> CDesignDaySim::BuildMonthlyTables(std::span<const float,
     return nullptr;
 }
 
-std::unique_ptr<CHeader> CDesignDaySim::MakeBuildingHeader(int reportKind,
-                                                           const std::string& sectionName) const {
-    auto header = std::make_unique<CHeader>(reportKind);
-    const CProject* project = GetProject();
-    header->Fill(GetHeaderSource(), GetRunName(), project != nullptr ? project->GetNameText() : "",
-                 sectionName);
-    return header;
-}
-
 CDesignPeak CDesignDaySim::HighestSimultaneous(float (*power)(const CZone& zone, int quarter)) const {
     CDesignPeak peak;
     for (int i = 0; i < kQuartersPerDay; ++i) {
@@ -115,10 +107,16 @@ std::string CDesignDaySim::FormatPowerText(float power) const {
         FormatString("%.1f kW / %.1f W/m²", static_cast<double>(power) / 1000.0, perArea));
 }
 
-std::unique_ptr<CTable> CDesignDaySim::MakeDesignTable(const std::vector<std::string>& labels,
-                                                       const std::vector<std::string>& cells) const {
+void CDesignRows::Add(std::string label, std::string value, float hour) {
+    labels.push_back(std::move(label));
+    cells.push_back(std::move(value));
+    cells.push_back(FormatHoursMinutes(hour));
+}
+
+std::unique_ptr<CTable> CDesignDaySim::MakeDesignTable(const CDesignRows& rows) const {
     auto table = std::make_unique<CTable>();
-    table->FillTexts("Dimensjonerende verdier", {"Beskrivelse", "Verdi", "Tidspunkt"}, labels, cells);
+    table->FillTexts("Dimensjonerende verdier", {"Beskrivelse", "Verdi", "Tidspunkt"}, rows.labels,
+                     rows.cells);
     return table;
 }
 

@@ -2,7 +2,9 @@
 // document and from clipboard text: they are made safe to run.
 #include "simulation/DesignDaySim.h"
 
+#include "model/TextLineReader.h"
 #include "platform/Archive.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,4 +29,28 @@ float CDesignDaySim::ReadFiniteFloat(CArchive& ar) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "a design-day value is no number");
     }
     return value;
+}
+
+void CDesignDaySim::AppendLines(std::string& text, std::initializer_list<int> values) {
+    for (const int value : values) {
+        text += FormatString("%d\n", value);
+    }
+}
+
+void CDesignDaySim::AppendLines(std::string& text, std::initializer_list<float> values) {
+    for (const float value : values) {
+        text += FormatString("%.2f\n", static_cast<double>(value));
+    }
+}
+
+void CDesignDaySim::ReadLines(CTextLineReader& reader, std::span<int> values) {
+    for (int& value : values) {
+        value = reader.Int();
+    }
+}
+
+void CDesignDaySim::ReadLines(CTextLineReader& reader, std::span<float> values) {
+    for (float& value : values) {
+        value = reader.Float();
+    }
 }

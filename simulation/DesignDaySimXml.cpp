@@ -14,10 +14,6 @@ constexpr float kMaxWind = 25.0f;         // [m/s]
 constexpr float kMaxMetabolism = 20.0f;   // [met]
 constexpr float kMaxWaterContent = 20.0f; // [g/kg]
 
-bool Refused(int status) {
-    return status == kXmlBadValue;
-}
-
 int DayOfYearOf(CTime date) {
     const CTimeFields fields = date.GetLocal();
     int day = fields.day - 1;
@@ -28,6 +24,10 @@ int DayOfYearOf(CTime date) {
 }
 
 } // namespace
+
+bool CDesignDaySim::Refused(int status) {
+    return status == kXmlBadValue;
+}
 
 // The start temperature is only checked: the zones keep their own.
 bool CDesignDaySim::ReadXmlStart(const CXmlReadContext& context, const XmlElem& element) {

@@ -17,7 +17,7 @@ class CExtremeSim;
 //
 // Sources: SummerSim.cpp (construction, the answers elements ask, registration),
 // SummerSimStorage.cpp (archive layouts, clipboard text, older files), SummerSimXml.cpp (project
-// XML), SummerSimReport.cpp (the building's section and its tables).
+// XML), SummerSimReport.cpp (the building section's own tables).
 class CSummerSim : public CDesignDaySim {
 public:
     static const CRuntimeClass runtimeClass;
@@ -63,13 +63,11 @@ public:
     // 1 when read; 0 when a value was refused (its message shown; what was read before stays).
     int ReadXml(const XmlElem& element, const CXmlReadContext& context);
 
-    // The building's section and its tables (SummerSimReport.cpp)
-    void BuildBuildingResults(CResultList& items, const std::string& sectionName) override;
+    // The building section's own tables (SummerSimReport.cpp)
     std::unique_ptr<CTable> BuildDesignResultTable() override;
     std::unique_ptr<CTable> BuildSettingsTable() override;
-    // One curve per solar panel of its production over the day [W].
-    std::unique_ptr<CGraph> BuildSolarProductionGraph(std::span<const float, 97> times) const;
-    std::unique_ptr<CGraph> BuildMonthlyTables(std::span<const float, 97> timeAxis) override;
+    // The solar production chart: one curve per solar panel of its production over the day [W].
+    std::unique_ptr<CGraph> BuildMonthlyTables(std::span<const float, 97> times) override;
 
 protected:
     bool InitClimate(CClimate& climateElement) override;
@@ -78,6 +76,10 @@ protected:
     void ClearPresenceFlags() override;
     void TakePresenceFlags(const CZone& zone) override;
     void AddZoneResults(CZone& zone, CResultList& items, int wholeBuilding) override;
+    CBuildingReport GetBuildingReport() const override;
+    std::unique_ptr<CTable> MakeZoneKeyTable(const CZone& zone) const override;
+    std::unique_ptr<CTable> MakeClimateInputTable() const override;
+    std::span<CInputPage* const> GetInputTablePanels() const override;
 
 private:
     void LoadLayout(CArchive& ar);

@@ -17,14 +17,9 @@ namespace {
 constexpr int kSummerReport = 0; // "Resultater sommersimulering"
 constexpr std::uint32_t kProductionItem = 58;
 
-namespace Option {
-constexpr int kDesignTable = 0;
-constexpr int kKeyTable = 1;
-constexpr int kHeatGainGraph = 3;
-constexpr int kAirflowGraph = 6;
+// The result flags of the input documentation and of the input tables.
 constexpr int kKeyFigures = 8;
 constexpr int kInputTables = 9;
-} // namespace Option
 
 constexpr std::array<COLORREF, 16> kPanelColours{255,     65280, 16711680, 65535,  16711935, 16776960,
                                                  128,     32768, 8388608,  32896,  8388736,  8421376,
@@ -32,70 +27,33 @@ constexpr std::array<COLORREF, 16> kPanelColours{255,     65280, 16711680, 65535
 
 } // namespace
 
-void CSummerSim::BuildBuildingResults(CResultList& items, const std::string& sectionName) {
-    items.push_back(MakeBuildingHeader(kSummerReport, sectionName));
-    const auto option = [this](int index) { return GetReportOption(index) != 0; };
-    const std::array<float, 97> times = MakeDesignDayTimes();
-    if (option(Option::kDesignTable)) {
-        items.push_back(BuildDesignResultTable());
-    }
-    if (option(Option::kKeyTable)) {
-        for (const CZone* zone : zones) {
-            items.push_back(zone->MakeSummerKeyTable());
-        }
-    }
-    if (option(Option::kAirflowGraph)) {
-        items.push_back(BuildAirflowGraph(times));
-    }
-    if (option(Option::kHeatGainGraph)) {
-        items.push_back(BuildHeatGainGraph(times));
-    }
-    if (!otherItems.empty()) {
-        items.push_back(BuildSolarProductionGraph(times));
-    }
-    if (option(Option::kKeyFigures)) {
-        BuildKeyFigureTables(items);
-    }
-    if (option(Option::kInputTables)) {
-        items.push_back(BuildSettingsTable());
-        AppendBuildingInputTables(items, climate != nullptr ? climate->AddSummerInputTable(*this) : nullptr,
-                                  otherItems);
-    }
-}
-
 std::unique_ptr<CTable> CSummerSim::BuildDesignResultTable() {
-    std::vector<std::string> labels;
-    std::vector<std::string> cells;
-    const auto add = [&](std::string label, std::string value, float hour) {
-        labels.push_back(std::move(label));
-        cells.push_back(std::move(value));
-        cells.push_back(FormatHoursMinutes(hour));
-    };
+    CDesignRows rows;
     if (anyCoolingCoil != 0) {
         const CDesignPeak peak =
             HighestSimultaneous([](const CZone& zone, int i) { return zone.SumVentilationValueSummer(i); });
-        add("Maks. samtidig effekt kjølebatterier (alle soner)", FormatPowerText(peak.value), peak.hour);
-        add("Totalt installert effekt kjølebatterier",
-            FormatPowerText(SumInstalled(&CZoneRunSums::installedCoolingCoils)), peak.hour);
+        rows.Add("Maks. samtidig effekt kjølebatterier (alle soner)", FormatPowerText(peak.value), peak.hour);
+        rows.Add("Totalt installert effekt kjølebatterier",
+                 FormatPowerText(SumInstalled(&CZoneRunSums::installedCoolingCoils)), peak.hour);
     }
     if (anyRoomCooling != 0) {
         const CDesignPeak peak = HighestSimultaneous([](const CZone& zone, int i) {
             return zone.GetStepArrays().coolingPower[static_cast<std::size_t>(i)];
         });
-        add("Maks. samtidig effekt lokal kjøling (alle soner)", FormatPowerText(peak.value), peak.hour);
-        add("Totalt installert effekt lokal kjøling",
-            FormatPowerText(SumInstalled(&CZoneRunSums::installedRoomCooling)), peak.hour);
+        rows.Add("Maks. samtidig effekt lokal kjøling (alle soner)", FormatPowerText(peak.value), peak.hour);
+        rows.Add("Totalt installert effekt lokal kjøling",
+                 FormatPowerText(SumInstalled(&CZoneRunSums::installedRoomCooling)), peak.hour);
     }
     const CZoneExtreme air = HighestOfZones(&CZone::GetDayMaxAirTemperature);
-    add(FormatString("Maksimal romlufttemperatur (%s):", air.zoneName.c_str()),
-        FormatDecimalComma("%.1f °C", air.value), air.hour);
+    rows.Add(FormatString("Maksimal romlufttemperatur (%s):", air.zoneName.c_str()),
+             FormatDecimalComma("%.1f °C", air.value), air.hour);
     const CZoneExtreme operative = HighestOfZones(&CZone::GetDayMaxOperativeTemperature);
-    add(FormatString("Maksimal operativ temperatur (%s)", operative.zoneName.c_str()),
-        FormatDecimalComma("%.1f °C", operative.value), operative.hour);
+    rows.Add(FormatString("Maksimal operativ temperatur (%s)", operative.zoneName.c_str()),
+             FormatDecimalComma("%.1f °C", operative.value), operative.hour);
     const CZoneExtreme co2 = HighestOfZones(&CZone::GetDayMaxCO2);
-    add(FormatString("Maksimal CO2 konsentrasjon (%s)", co2.zoneName.c_str()),
-        FormatNumber("%.0f PPM", co2.value), co2.hour);
-    return MakeDesignTable(labels, cells);
+    rows.Add(FormatString("Maksimal CO2 konsentrasjon (%s)", co2.zoneName.c_str()),
+             FormatNumber("%.0f PPM", co2.value), co2.hour);
+    return MakeDesignTable(rows);
 }
 
 std::unique_ptr<CTable> CSummerSim::BuildSettingsTable() {
@@ -115,8 +73,9 @@ std::unique_ptr<CTable> CSummerSim::BuildSettingsTable() {
     return MakeSettingsTable("Inndata sommersimulering", rows);
 }
 
-// Panels past the sixteen colours continue with colours the chart does not use yet.
-std::unique_ptr<CGraph> CSummerSim::BuildSolarProductionGraph(std::span<const float, 97> times) const {
+// The solar panels' production chart. Panels past the sixteen colours continue with colours the
+// chart does not use yet.
+std::unique_ptr<CGraph> CSummerSim::BuildMonthlyTables(std::span<const float, 97> times) {
     std::vector<CDayPoints> curves;
     std::vector<std::string> names;
     for (const CInputPage* element : otherItems) {
@@ -131,6 +90,18 @@ std::unique_ptr<CGraph> CSummerSim::BuildSolarProductionGraph(std::span<const fl
                               ProductionAxisStep(top));
 }
 
-std::unique_ptr<CGraph> CSummerSim::BuildMonthlyTables(std::span<const float, 97> timeAxis) {
-    return BuildSolarProductionGraph(timeAxis);
+CDesignDaySim::CBuildingReport CSummerSim::GetBuildingReport() const {
+    return {kSummerReport, kKeyFigures, kInputTables};
+}
+
+std::unique_ptr<CTable> CSummerSim::MakeZoneKeyTable(const CZone& zone) const {
+    return zone.MakeSummerKeyTable();
+}
+
+std::unique_ptr<CTable> CSummerSim::MakeClimateInputTable() const {
+    return climate != nullptr ? climate->AddSummerInputTable(*this) : nullptr;
+}
+
+std::span<CInputPage* const> CSummerSim::GetInputTablePanels() const {
+    return otherItems;
 }

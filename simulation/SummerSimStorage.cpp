@@ -80,19 +80,12 @@ void CSummerSim::LoadOlderLayout(CArchive& ar, float storedTransmissivity) {
 void CSummerSim::WriteText(std::string& text) {
     CSimPage::WriteText(text);
     const CTimeFields time = maxTemperatureTime.GetLocal();
-    for (const int value : {dayOfYear, numberOfDays, dayType, climateType, designSet}) {
-        text += FormatString("%d\n", value);
-    }
-    for (const float value : {transmissivity, waterContent, lowestTemperature, highestTemperature, outdoorCO2,
-                              groundReflection, windSpeed}) {
-        text += FormatString("%.2f\n", static_cast<double>(value));
-    }
-    for (const int value : {noPowerLimit, time.hour, time.minute}) {
-        text += FormatString("%d\n", value);
-    }
-    for (const float value : {clothing, metabolism}) {
-        text += FormatString("%.2f\n", static_cast<double>(value));
-    }
+    AppendLines(text, {dayOfYear, numberOfDays, dayType, climateType, designSet});
+    AppendLines(text,
+                std::initializer_list<float>{transmissivity, waterContent, lowestTemperature,
+                                             highestTemperature, outdoorCO2, groundReflection, windSpeed});
+    AppendLines(text, {noPowerLimit, time.hour, time.minute});
+    AppendLines(text, std::initializer_list<float>{clothing, metabolism});
 }
 
 // The run's own lines are read before any is taken: a text that ends early changes none of them.
@@ -102,21 +95,13 @@ bool CSummerSim::ReadText(std::string_view& text) {
     }
     CTextLineReader reader(text);
     std::array<int, 5> head{};
-    for (int& value : head) {
-        value = reader.Int();
-    }
+    ReadLines(reader, head);
     std::array<float, 7> climate{};
-    for (float& value : climate) {
-        value = reader.Float();
-    }
+    ReadLines(reader, climate);
     std::array<int, 3> options{};
-    for (int& value : options) {
-        value = reader.Int();
-    }
+    ReadLines(reader, options);
     std::array<float, 2> tail{};
-    for (float& value : tail) {
-        value = reader.Float();
-    }
+    ReadLines(reader, tail);
     reader.Text();
     if (!reader.Ok()) {
         return false;

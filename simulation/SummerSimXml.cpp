@@ -14,10 +14,6 @@ constexpr std::array<std::string_view, 10> kResultAttributes{
 // The range the run page accepts, so that what the program wrote reads back.
 constexpr float kLowestTemperature = -80.0f; // [°C]
 
-bool Refused(int status) {
-    return status == kXmlBadValue;
-}
-
 } // namespace
 
 std::unique_ptr<XmlElem> CSummerSim::WriteXml() {

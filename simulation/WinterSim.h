@@ -18,7 +18,7 @@ class CExtremeSim;
 //
 // Sources: WinterSim.cpp (construction, the answers elements ask, registration),
 // WinterSimStorage.cpp (archive layouts, clipboard text, older files), WinterSimXml.cpp (project
-// XML), WinterSimReport.cpp (the building's section and its tables).
+// XML), WinterSimReport.cpp (the building section's own tables).
 class CWinterSim : public CDesignDaySim {
 public:
     static const CRuntimeClass runtimeClass;
@@ -68,8 +68,7 @@ public:
     // 1 when read; 0 when a value was refused (its message shown; what was read before stays).
     int ReadXml(const XmlElem& element, const CXmlReadContext& context);
 
-    // The building's section and its tables (WinterSimReport.cpp)
-    void BuildBuildingResults(CResultList& items, const std::string& sectionName) override;
+    // The building section's own tables (WinterSimReport.cpp)
     std::unique_ptr<CTable> BuildDesignResultTable() override;
     std::unique_ptr<CTable> BuildSettingsTable() override;
 
@@ -80,6 +79,10 @@ protected:
     void ClearPresenceFlags() override;
     void TakePresenceFlags(const CZone& zone) override;
     void AddZoneResults(CZone& zone, CResultList& items, int wholeBuilding) override;
+    CBuildingReport GetBuildingReport() const override;
+    std::unique_ptr<CTable> MakeZoneKeyTable(const CZone& zone) const override;
+    std::unique_ptr<CTable> MakeClimateInputTable() const override;
+    std::span<CInputPage* const> GetInputTablePanels() const override;
 
 private:
     void LoadLayout(CArchive& ar);

@@ -70,19 +70,11 @@ void CWinterSim::LoadLayout(CArchive& ar) {
 void CWinterSim::WriteText(std::string& text) {
     CSimPage::WriteText(text);
     const CTimeFields time = maxTemperatureTime.GetLocal();
-    for (const int value : {dayOfYear, numberOfDays, dayType, climateType}) {
-        text += FormatString("%d\n", value);
-    }
-    for (const float value : {transmissivity, waterContent, meanTemperature, amplitude, outdoorCO2,
-                              groundReflection, windSpeed}) {
-        text += FormatString("%.2f\n", static_cast<double>(value));
-    }
-    for (const int value : {noPowerLimit, time.hour, time.minute, noSun, constantGains}) {
-        text += FormatString("%d\n", value);
-    }
-    for (const float value : {constantGain, clothing, metabolism}) {
-        text += FormatString("%.2f\n", static_cast<double>(value));
-    }
+    AppendLines(text, {dayOfYear, numberOfDays, dayType, climateType});
+    AppendLines(text, std::initializer_list<float>{transmissivity, waterContent, meanTemperature, amplitude,
+                                                   outdoorCO2, groundReflection, windSpeed});
+    AppendLines(text, {noPowerLimit, time.hour, time.minute, noSun, constantGains});
+    AppendLines(text, std::initializer_list<float>{constantGain, clothing, metabolism});
 }
 
 // The run's own lines are read before any is taken: a text that ends early changes none of them.
@@ -92,21 +84,13 @@ bool CWinterSim::ReadText(std::string_view& text) {
     }
     CTextLineReader reader(text);
     std::array<int, 4> head{};
-    for (int& value : head) {
-        value = reader.Int();
-    }
+    ReadLines(reader, head);
     std::array<float, 7> climate{};
-    for (float& value : climate) {
-        value = reader.Float();
-    }
+    ReadLines(reader, climate);
     std::array<int, 5> options{};
-    for (int& value : options) {
-        value = reader.Int();
-    }
+    ReadLines(reader, options);
     std::array<float, 3> tail{};
-    for (float& value : tail) {
-        value = reader.Float();
-    }
+    ReadLines(reader, tail);
     reader.Text();
     if (!reader.Ok()) {
         return false;

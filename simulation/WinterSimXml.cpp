@@ -17,10 +17,6 @@ constexpr std::array<std::string_view, CWinterSim::kResultFlagCount> kResultAttr
 constexpr float kLowestTemperature = -80.0f; // [°C]
 constexpr float kMaxConstantGain = 500.0f;   // [W/m²]
 
-bool Refused(int status) {
-    return status == kXmlBadValue;
-}
-
 } // namespace
 
 std::unique_ptr<XmlElem> CWinterSim::WriteXml() {
