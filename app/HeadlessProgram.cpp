@@ -15,6 +15,7 @@
 #include "ui/Clipboard.h"
 #include "ui/FileDialogs.h"
 #include "ui/Help.h"
+#include "ui/ImageDecoder.h"
 #include "ui/InstanceDetector.h"
 #include "ui/UiContext.h"
 
@@ -122,9 +123,11 @@ struct CHeadlessProgram::CServices {
     CMemoryClipboard clipboard;
     CNoHelp help;
     CAlwaysAnotherInstance instances;
+    CNoImageDecoder imageDecoder;
     CAppContext context{clock, messages, launcher, settings, paths};
-    CUiContext ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances},
-                  kProgramTitle};
+    CUiContext ui{
+        CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances, imageDecoder},
+        kProgramTitle};
 };
 
 CHeadlessProgram::CHeadlessProgram(std::ostream& messages)

@@ -2,9 +2,9 @@
 #include "app/TERVAKApp.h"
 
 #include "app/AppClasses.h"
+#include "app/ChildFrame.h"
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
-#include "app/MainFrame.h"
 #include "app/ProgramFlags.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"

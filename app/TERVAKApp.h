@@ -21,7 +21,7 @@ class CDatabase;
 class CDatabaseItemDialogs;
 class CExpert;
 class CFrameWnd;
-class CMainFrame;
+class CChildFrame;
 class CTERVAKDoc;
 class CUiContext;
 class IRunningSimulation;
@@ -174,7 +174,7 @@ private:
     std::filesystem::path climateFilePath;
     std::filesystem::path tempFolder;
     CWindowPlacement storedPlacement;
-    bool placementKnown = false; // read at start-up or stored by the closing window
+    bool placementKnown = false;             // read at start-up or stored by the closing window
     std::optional<std::string> unregistered; // why this copy could not register as running
     CRecentFileList recentFiles;
     CUnreadFileGuard unreadExpertFile;
@@ -183,7 +183,7 @@ private:
     CUiContext& ui;
     std::unique_ptr<CClimateDialogs> climateDialogs;
     std::unique_ptr<CDatabaseItemDialogs> itemDialogs;
-    std::unique_ptr<CMainFrame> mainFrame;
+    std::unique_ptr<CChildFrame> mainFrame;
     std::unique_ptr<CTERVAKDoc> ownedDocument;
     CTERVAKDoc* document = nullptr; // the document while it exists
 };

@@ -1,8 +1,8 @@
 // app/TERVAKAppDocuments.cpp: the document and its window, the file commands and the recent files.
 #include "app/TERVAKApp.h"
 
+#include "app/ChildFrame.h"
 #include "app/CommandIds.h"
-#include "app/MainFrame.h"
 #include "app/TERVAKDoc.h"
 #include "ui/FileDialogs.h"
 #include "ui/UiContext.h"
@@ -21,7 +21,7 @@ void CTERVAKApp::CreateDocumentAndFrame() {
     if (mainFrame != nullptr) {
         return;
     }
-    mainFrame = std::make_unique<CMainFrame>(ui, *this);
+    mainFrame = std::make_unique<CChildFrame>(ui, *this);
     mainFrame->ShowWindow(false);
     mainFrame->Create();
     ui.Loop().SetMainWindow(mainFrame.get());

@@ -1,7 +1,7 @@
 // app/TERVAKAppSettings.cpp: machine-wide defaults, the user's names, the window placement, other copies.
 #include "app/TERVAKApp.h"
 
-#include "app/MainFrame.h"
+#include "app/ChildFrame.h"
 #include "platform/AppContext.h"
 #include "ui/InstanceDetector.h"
 #include "ui/UiContext.h"

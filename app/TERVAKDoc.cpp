@@ -61,9 +61,10 @@ void CTERVAKDoc::UpdateFrameTitle() {
     app.UpdateFrameTitle();
 }
 
+// The view added last is asked first: a view put beside the frame's takes their place.
 void CTERVAKDoc::AddView(CWnd& view) {
     if (std::find(views.begin(), views.end(), &view) == views.end()) {
-        views.push_back(&view);
+        views.insert(views.begin(), &view);
     }
 }
 

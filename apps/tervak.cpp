@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const CUiServices& desktop = services.Services();
     IMessageBox& messages = commandLine.exitAfterStart ? unattended : desktop.messageBox;
     const CUiServices uiServices{desktop.clock, messages,         desktop.fileDialogs, desktop.clipboard,
-                                 desktop.help,  desktop.launcher, desktop.instances};
+                                 desktop.help,  desktop.launcher, desktop.instances,   desktop.imageDecoder};
     CAppContext context(clock, messages, launcher, settings, paths);
     CUiContext ui(uiServices, kProgramTitle);
     ui.SetHelpFilePath(paths.ResolveDataFile(kHelpFileName).string());

@@ -78,6 +78,20 @@ CAppContext* CConstrPage::GetAppContext() const {
     return GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
 }
 
+// An item belongs to the list it came from: kept under kinds that name another list, it would
+// be stored and reconciled into a list that does not hold it. The new list's first item takes
+// its place.
+void CConstrPage::SetKinds(int newLayerKind, int newConstructionType) {
+    if (LayerTypeList(newLayerKind) != LayerTypeList(layerKind)) {
+        UseLayer(FirstInList<CAccLayer>(GetAppContext(), LayerTypeList(newLayerKind)));
+    }
+    if (ConstructionTypeList(newConstructionType) != ConstructionTypeList(constructionType)) {
+        UseConstruction(FirstInList<CConstruction>(GetAppContext(), ConstructionTypeList(newConstructionType)));
+    }
+    layerKind = newLayerKind;
+    constructionType = newConstructionType;
+}
+
 void CConstrPage::UseLayer(CAccLayer* item) {
     Relink(*this, data.layer, item);
 }

@@ -145,7 +145,8 @@ public:
     // records through LoadLegacy instead.
     void Serialize(CArchive& ar) override;
     // The record of the older programs: the typed values are always the user's own after it.
-    void LoadLegacy(CArchive& ar);
+    // Returns the stored user-defined-construction flag, as it was before it became 1.
+    int LoadLegacy(CArchive& ar);
     std::unique_ptr<XmlElem> WriteXml() override;
     std::unique_ptr<XmlElem> WriteXmlV7() override;
     // 1 read; 0 after a bad number (the message shown).
@@ -250,6 +251,10 @@ protected:
 
     // ConstrPage.cpp
     CAppContext* GetAppContext() const;
+    // A kind whose type decides its lists (the partition) changes them with its type; an item of
+    // a list the new kinds do not name gives way to the first item of theirs.
+    void SetKinds(int newLayerKind, int newConstructionType);
+    void SetSurfaceResistance(float value) { surfaceResistance = value; } // [m²K/W]
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);
 

@@ -81,18 +81,24 @@ void CConstrPage::SerializeKinds(CArchive& ar) {
     }
 }
 
-// The item links stay the constructor's; the records' values become the user's own.
-void CConstrPage::LoadLegacy(CArchive& ar) {
+// The item links stay the constructor's unless the record's kinds name other lists; the
+// records' values become the user's own.
+int CConstrPage::LoadLegacy(CArchive& ar) {
     if (ar.IsStoring()) {
-        return;
+        return 0;
     }
     LoadLegacyBasePart(ar);
     ar >> area;
     ar.ReadFloat();
     ar >> data.heatCapacity >> data.uValue >> data.ownLayer >> data.ownConstruction;
-    SerializeKinds(ar);
+    const int readLayerKind = ar.ReadInt();
+    const int readConstructionType = ar.ReadInt();
+    RequireKinds(readLayerKind, readConstructionType);
+    SetKinds(readLayerKind, readConstructionType);
     SkipFloats(ar, 3);
+    const int storedOwnConstruction = data.ownConstruction;
     TakeLegacyItems(ar, data);
+    return storedOwnConstruction;
 }
 
 std::unique_ptr<XmlElem> CConstrPage::WriteXml() {

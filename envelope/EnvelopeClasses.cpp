@@ -5,6 +5,7 @@
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
 #include "envelope/Floor.h"
+#include "envelope/Partition.h"
 #include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
@@ -17,6 +18,7 @@ void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CRoof::runtimeClass);
     registry.Register(CFloor::runtimeClass);
     registry.Register(CCellar::runtimeClass);
+    registry.Register(CPartition::runtimeClass);
 }
 
 void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers) {
@@ -32,4 +34,6 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CFloor::RegisterMaker(makers);
     CCellar::RegisterXmlReaders(readers);
     CCellar::RegisterMaker(makers);
+    CPartition::RegisterXmlReaders(readers);
+    CPartition::RegisterMaker(makers);
 }

@@ -5,8 +5,8 @@ class CClassRegistry;
 class CElementMakers;
 class CElementXmlReaders;
 
-// Registers the construction base, the wall, the door, the window and the roof, so that a loading archive can
-// create them by their stored names.
+// Registers the construction base, the wall, the door, the window, the roof and the partition, so that a
+// loading archive can create them by their stored names.
 void RegisterEnvelopeClasses(CClassRegistry& registry);
 
 // Registers the project-XML readers and the clipboard makers of the envelope's elements.

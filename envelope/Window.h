@@ -4,6 +4,7 @@
 #include "envelope/Opening.h"
 #include "model/InputPage.h"
 #include "model/MeasureSwap.h"
+#include "model/ZoneChildren.h"
 
 #include <memory>
 #include <span>
@@ -137,7 +138,9 @@ struct CWindowRunValues {
 // which takes the group's area off its own. It never has children. Its heat loss goes to the
 // zone as one conductance at run start; in every quarter hour it reads the irradiance its parent
 // has just computed on its outer plane, shades it by the overhang and fins (in a wall) and by its
-// shading device, and adds the heat through its panes to the zone's solar gain.
+// shading device, and adds the heat through its panes to the zone's solar gain. At every run
+// start it joins the zone's window list, through which the design winter day asks it after each
+// quarter hour how cold its panes got.
 //
 // Points to (not owned): its window type, frame, constant and variable shading, whose user lists
 // it is on while it points to them (its own items also while a measure's are in force); during a
@@ -145,10 +148,11 @@ struct CWindowRunValues {
 //
 // Sources: Window.cpp (construction, copies, database items, values in force, validation),
 // WindowChanges.cpp (global change, measures), WindowRun.cpp (run), WindowStorage.cpp (archive,
-// older programs' records), WindowForms.cpp (project XML, version-7 export, clipboard text,
+// older programs' records), WindowComfort.cpp (comfort and condensation on the design winter day),
+// WindowForms.cpp (project XML, version-7 export, clipboard text,
 // readers and maker), WindowReports.cpp (input report, key figures, certificate figures,
 // heat-loss sum).
-class CWindow : public CInputPage, public IEnvelopeOpening {
+class CWindow : public CInputPage, public IEnvelopeOpening, public IZoneWindow {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -224,6 +228,13 @@ public:
     void StepYear(IZoneRun& run) override;
     const CWindowRunValues& GetRunValues() const { return runValues; }
 
+    // Comfort and condensation on the design winter day (WindowComfort.cpp)
+    // Pane temperature, condensation record, draught and radiant asymmetry of the step, from
+    // the room's dew point, air and mean radiant temperatures [°C].
+    void EvaluateComfort(IZoneRun& run, CCondensationList& warnings, float dewPoint, float airTemp,
+                         float radiantTemp, int firstStep) override;
+    const CWindowComfortCurves& GetComfortCurves() const override { return comfortCurves; }
+
     // Archive, older programs' records (WindowStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);
@@ -290,6 +301,9 @@ private:
     float ShadedIrradiance(IZoneRun& run) const;
     float SolarFactorOfStep(float irradiance, int quarter, int month) const;
 
+    // WindowComfort.cpp
+    void NoteCondensation(IZoneRun& run, CCondensationList& warnings, float paneTemp, float dewPoint) const;
+
     // WindowStorage.cpp
     void TakeOlderSize(int number, float height, float width, float glazedShare,
                        float uValue); // [m], [W/(m²K)]
@@ -316,4 +330,5 @@ private:
     CZone* zone = nullptr;                       // link: the parent's parent, during a run
     const IIrradiatedSurface* surface = nullptr; // link: the parent, during a run
     bool inWall = false;                         // the parent is a wall: overhang and fins count
+    CWindowComfortCurves comfortCurves;          // design winter day, slot k the end of quarter hour k − 1
 };

@@ -88,6 +88,7 @@ void CWindow::InitRun(IZoneRun& run) {
     runValues.groupUA = GetGroupUA();
     if (zone != nullptr) {
         zone->GetNetwork().windowConductance += runValues.groupUA;
+        zone->RegisterWindow(*this);
         CZoneRunSums& sums = zone->GetRunSums();
         (parent->GetType() == ElementType::Roof ? sums.roofArea : sums.facadeArea) += runValues.groupArea;
     }

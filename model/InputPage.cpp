@@ -25,7 +25,7 @@ std::string KeyOf(int type, int id) {
 } // namespace
 
 constinit const CRuntimeClass CInputPage::runtimeClass{"CInputPage", 1, &CObject::runtimeClass,
-                                                        &CreateObject<CInputPage>};
+                                                       &CreateObject<CInputPage>};
 
 CInputPage::CInputPage() = default;
 
@@ -41,8 +41,9 @@ CInputPage& CInputPage::AddChild(std::unique_ptr<CInputPage> child, int afterId)
     added.parent = this;
     auto position = children.end();
     if (afterId != -1) {
-        const auto holder = std::find_if(children.begin(), children.end(),
-                                         [afterId](const auto& c) { return c->FindById(afterId) != nullptr; });
+        const auto holder = std::find_if(children.begin(), children.end(), [afterId](const auto& c) {
+            return c->FindById(afterId) != nullptr;
+        });
         if (holder != children.end()) {
             position = holder + 1;
         }
@@ -70,7 +71,8 @@ std::unique_ptr<CInputPage> CInputPage::RemoveChild(const CInputPage* child) {
 
 int CInputPage::ReplaceChild(std::unique_ptr<CInputPage>&& element) {
     const int replacedId = element->id;
-    const auto old = std::find_if(children.begin(), children.end(), [replacedId](const auto& c) { return c->id == replacedId; });
+    const auto old = std::find_if(children.begin(), children.end(),
+                                  [replacedId](const auto& c) { return c->id == replacedId; });
     if (old == children.end()) {
         return 0;
     }
@@ -156,16 +158,21 @@ void CInputPage::CollectByType(int wanted, std::vector<CInputPage*>& list) {
 }
 
 int CInputPage::HasChildOfType(int wanted) const {
-    return std::any_of(children.begin(), children.end(), [wanted](const auto& c) { return c->type == wanted; }) ? 1
-                                                                                                               : 0;
+    return std::any_of(children.begin(), children.end(),
+                       [wanted](const auto& c) { return c->type == wanted; })
+               ? 1
+               : 0;
 }
 
 int CInputPage::GetChildIndex(const CInputPage* element) const {
-    const auto found = std::find_if(children.begin(), children.end(), [element](const auto& c) { return c.get() == element; });
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [element](const auto& c) { return c.get() == element; });
     return found == children.end() ? -1 : static_cast<int>(found - children.begin());
 }
 
-void CInputPage::MakeKey() { key = KeyOf(type, id); }
+void CInputPage::MakeKey() {
+    key = KeyOf(type, id);
+}
 
 const std::string& CInputPage::GetKey() {
     if (key.empty()) {
@@ -181,7 +188,9 @@ const std::string& CInputPage::GetLinkKey() {
     return measureId;
 }
 
-std::string_view CInputPage::GetTypeTitle() const { return GetElementTypeInfo(type).title; }
+std::string_view CInputPage::GetTypeTitle() const {
+    return GetElementTypeInfo(type).title;
+}
 
 void CInputPage::CopyNameAndComment(CInputPage& target) const {
     target.name = name;
@@ -207,7 +216,9 @@ CInputPage& CInputPage::Root() {
     return *root;
 }
 
-std::string CInputPage::EffectiveKey() const { return key.empty() ? KeyOf(type, id) : key; }
+std::string CInputPage::EffectiveKey() const {
+    return key.empty() ? KeyOf(type, id) : key;
+}
 
 // Compares with the key every element has or would get on first use; elements waiting for undo
 // count too, since they may come back. This element's own subtree is left out: it is being
@@ -251,7 +262,9 @@ void CInputPage::Adopt(CInputPage* newParent, IElementDocument* newDocument) {
     }
 }
 
-int CInputPage::Validate(CErrorList&, int) { return 0; }
+int CInputPage::Validate(CErrorList&, int) {
+    return 0;
+}
 
 void CInputPage::ResolveLinks() {
     ForEachChild(children, [](CInputPage& child) { child.ResolveLinks(); });
@@ -268,11 +281,21 @@ CInputPage* CInputPage::FindConnectionPartner(CZoneConnection& connection) {
 
 void CInputPage::SetDatabaseItem(CDatabaseItem*) {}
 
-CInputPage* CInputPage::RebindDatabaseItem(CDatabaseItem*) { return nullptr; }
+CInputPage* CInputPage::RebindDatabaseItem(CDatabaseItem*) {
+    return nullptr;
+}
+
+void CInputPage::MarkDocumentModified() {
+    if (document != nullptr) {
+        document->SetModifiedFlag();
+    }
+}
 
 void CInputPage::FillPage(CInputPropPage&) {}
 
-int CInputPage::TakeFromPage(CInputPropPage&) { return 1; }
+int CInputPage::TakeFromPage(CInputPropPage&) {
+    return 1;
+}
 
 void CInputPage::InitSummerRun(IZoneRun&) {}
 
@@ -303,17 +326,24 @@ CTreeInsertRecord& CInputPage::GetTreeInsertStruct(CTreeInsertRecord& record) {
 
 void CInputPage::AddCertificateFigures(CEnergyMark&, std::span<float>, std::span<std::string>) {}
 
-int CInputPage::IsBuildingBody() { return 0; }
+int CInputPage::IsBuildingBody() {
+    return 0;
+}
 
-CInputPage* CInputPage::Clone(CInputPage*, int, int, int) { return nullptr; }
+CInputPage* CInputPage::Clone(CInputPage*, int, int, int) {
+    return nullptr;
+}
 
-CInputPage* CInputPage::CloneInto(IElementDocument*, CInputPage*, int) { return nullptr; }
+CInputPage* CInputPage::CloneInto(IElementDocument*, CInputPage*, int) {
+    return nullptr;
+}
 
 CInputPage* CInputPage::GetCopyParent(CInputPage* newParent, int noDefaultParent) const {
     return newParent != nullptr || noDefaultParent != 0 ? newParent : parent;
 }
 
-void CInputPage::CloneChildrenReversed(const std::vector<CInputPage*>& sources, CInputPage& copy, int detached) {
+void CInputPage::CloneChildrenReversed(const std::vector<CInputPage*>& sources, CInputPage& copy,
+                                       int detached) {
     for (auto child = sources.rbegin(); child != sources.rend(); ++child) {
         if (CInputPage* childCopy = (*child)->Clone(&copy, 0, detached, 0)) {
             childCopy->SetName((*child)->GetNameText());
@@ -321,8 +351,8 @@ void CInputPage::CloneChildrenReversed(const std::vector<CInputPage*>& sources, 
     }
 }
 
-void CInputPage::CloneChildrenIntoReversed(const std::vector<CInputPage*>& sources, IElementDocument* newDocument,
-                                           CInputPage& copy) {
+void CInputPage::CloneChildrenIntoReversed(const std::vector<CInputPage*>& sources,
+                                           IElementDocument* newDocument, CInputPage& copy) {
     for (auto child = sources.rbegin(); child != sources.rend(); ++child) {
         (*child)->CloneInto(newDocument, &copy, -1);
     }
@@ -354,8 +384,8 @@ CInputPage* CInputPage::GetPrevious() {
 
 void CInputPage::AddUA(std::span<float, 4>) {}
 
-int CInputPage::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                           float newValue, float oldValue2, float newValue2) {
+int CInputPage::CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem,
+                           float oldValue, float newValue, float oldValue2, float newValue2) {
     return SumOver(children, [&](CInputPage& child) {
         return child.CountValue(kind, selector, oldItem, newItem, oldValue, newValue, oldValue2, newValue2);
     });
@@ -379,7 +409,8 @@ int CInputPage::FinishXmlRead() {
 void CInputPage::OnLoaded(int) {}
 
 int CInputPage::ApplyGbXmlConstruction(XmlElem& element) {
-    return UntilFirstZero(children, [&element](CInputPage& child) { return child.ApplyGbXmlConstruction(element); });
+    return UntilFirstZero(children,
+                          [&element](CInputPage& child) { return child.ApplyGbXmlConstruction(element); });
 }
 
 int CInputPage::ApplyGbXmlLayer(XmlElem& element) {
@@ -387,7 +418,8 @@ int CInputPage::ApplyGbXmlLayer(XmlElem& element) {
 }
 
 int CInputPage::ApplyGbXmlMaterial(XmlElem& element) {
-    return UntilFirstZero(children, [&element](CInputPage& child) { return child.ApplyGbXmlMaterial(element); });
+    return UntilFirstZero(children,
+                          [&element](CInputPage& child) { return child.ApplyGbXmlMaterial(element); });
 }
 
 void CInputPage::OnZoneAdded(CZone& zone) {

@@ -157,6 +157,8 @@ public:
     const std::string& GetStoredKey() const { return key; }
     const std::string& GetMeasureId() const { return measureId; }
     int IsIncluded() const { return included; }
+    // Marks the document modified, when the element has one.
+    void MarkDocumentModified();
     int IsDeleted() const { return deleted; }
     const std::vector<std::unique_ptr<CInputPage>>& GetChildren() const { return children; }
     bool HasChildren() const { return !children.empty(); }

@@ -13,3 +13,10 @@ bool IsLoadingOlderProgramFile(const CArchive& ar) {
     const COlderProgramImport* import = GetOlderProgramImport(ar);
     return ar.IsLoading() && import != nullptr && import->IsImporting();
 }
+
+void LoadLegacyLeafHead(CArchive& ar, CInputPage& element) {
+    element.SetName(ar.ReadString());
+    element.SetStoredId(ar.ReadInt());
+    std::vector<std::unique_ptr<CInputPage>> children;
+    SerializeObList(ar, children);
+}

@@ -27,3 +27,7 @@ COlderProgramImport* GetOlderProgramImport(const CArchive& ar);
 
 // True when `ar` loads an older program's file: an archive without the program's context never does.
 bool IsLoadingOlderProgramFile(const CArchive& ar);
+
+// The start of an older programs' record of an element without children of its own: its name
+// and id into `element`; the children list is read and dropped.
+void LoadLegacyLeafHead(CArchive& ar, CInputPage& element);

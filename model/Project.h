@@ -70,6 +70,10 @@ public:
 
     // Validates every child; adds "no zones" when no child is a zone. 1 when anything was reported.
     int Validate(CErrorList& errors, int mode) override;
+    // Name, comment, person, category and dwelling units to the project page and back; each
+    // value that differs marks the document modified. 0 when the page's exchange fails.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
     // A root item placed after the climate element's item.
     CTreeInsertRecord& GetTreeInsertStruct(CTreeInsertRecord& record) override;
     // The document's climate element.

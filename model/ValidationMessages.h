@@ -71,6 +71,7 @@ inline constexpr CValidationMessage kNoWallLength{90104, "Kjellerveggens lengde 
 inline constexpr CValidationMessage kNoFloorName{90105, "Gulvelement uten navn. %s"};
 inline constexpr CValidationMessage kNoGroundCondition{90106, "Velg grunnforhold i: %s"};
 inline constexpr CValidationMessage kNoCellarName{90107, "Kjellerelement uten navn. %s"};
+inline constexpr CValidationMessage kNoPartitionName{90200, "Skillekonstruksjon uten navn. %s"};
 } // namespace EnvelopeMessage
 
 // The ventilation elements' messages.
@@ -84,6 +85,11 @@ inline constexpr CValidationMessage kHeatPumpCop{
     62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
+inline constexpr CValidationMessage kAiringNoName{90900, "Vinduslufting uten navn. %s"};
+inline constexpr CValidationMessage kAiringInWinter{90901,
+                                                    "Advarsle: Vinduslufting kan forekomme i vintermånedene"};
+inline constexpr CValidationMessage kAiringTempOrder{
+    90902, "Temperatur for start lufting er mindre enn temperatur for avsluting"};
 } // namespace VentilationMessage
 
 // The room heating's and the local cooling's messages.
@@ -179,7 +185,11 @@ inline constexpr auto kValidationMessages =
                                        EnvelopeMessage::kNoWallLength,
                                        EnvelopeMessage::kNoFloorName,
                                        EnvelopeMessage::kNoGroundCondition,
-                                       EnvelopeMessage::kNoCellarName});
+                                       EnvelopeMessage::kNoCellarName,
+                                       EnvelopeMessage::kNoPartitionName,
+                                       VentilationMessage::kAiringNoName,
+                                       VentilationMessage::kAiringInWinter,
+                                       VentilationMessage::kAiringTempOrder});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

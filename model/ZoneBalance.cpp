@@ -81,7 +81,7 @@ void CZone::BeginStep(IZoneRun& run) {
     vav = nullptr;
     for (CDayCurve* array : {&stepArrays.heatingPower, &stepArrays.coolingPower, &stepArrays.solarGain,
                              &stepArrays.internalGain, &stepArrays.infiltrationLoss, &stepArrays.airingFlow,
-                             &stepArrays.fanHeat, &stepArrays.ventilationLoss}) {
+                             &stepArrays.airingLoss, &stepArrays.fanHeat, &stepArrays.ventilationLoss}) {
         (*array)[q] = 0.0f;
     }
     for (CDayCurve& array : stepArrays.gainCategory) {

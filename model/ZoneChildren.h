@@ -51,7 +51,7 @@
 //   ventilationHeatFlow, moistureSupply, nightCooling, fanHeat[q], ventilationLoss[q]; the VAV
 //   element also SetVavElement, which holds for that pass only;
 // - window airing, run initialisation: MarkWindowAiring; every step: airingConductance,
-//   airingFlow[q];
+//   airingFlow[q], airingLoss[q];
 // - heating and cooling, run initialisation and month start: SetHeatingElement or
 //   SetCoolingElement with GetSetPoints(), and on design days the installed sums of GetRunSums();
 //   in DeliverPower: convectiveGains and radiantGains;
@@ -231,9 +231,10 @@ protected:
 // The comfort curves of a window over the last simulated design winter day (entry i at
 // 0.25 × i h).
 struct CWindowComfortCurves {
-    CDayCurve innerSurfaceTemp{};    // [°C]
-    CDayCurve asymmetry{};           // radiant temperature asymmetry towards the window [K]
-    CDayCurve draughtDissatisfied{}; // dissatisfied with the cold downdraught [%]
+    CDayCurve innerSurfaceTemp{};      // [°C]
+    CDayCurve asymmetry{};             // radiant temperature asymmetry towards the window [K]
+    CDayCurve draughtDissatisfied{};   // dissatisfied with the cold downdraught [%]
+    CDayCurve asymmetryDissatisfied{}; // dissatisfied with the radiant asymmetry [%]
 };
 
 // A window of the zone during a design winter day; it registers with the zone at its run

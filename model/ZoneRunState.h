@@ -113,7 +113,7 @@ inline constexpr int kCount = 8;
 
 // The flows and powers of each quarter hour of the current day. The zone clears entry q at the
 // start of every pass; the children add to entry q of solarGain, internalGain, gainCategory,
-// airingFlow, fanHeat and ventilationLoss, the extract-air heat pumps write theirs of heatPump;
+// airingFlow, airingLoss, fanHeat and ventilationLoss, the extract-air heat pumps write theirs of heatPump;
 // the zone writes the rest.
 struct CZoneStepArrays {
     CDayCurve heatingPower{};                                   // delivered by the heating [W]
@@ -125,6 +125,7 @@ struct CZoneStepArrays {
     CDayCurve airOut{};                                         // air leaving through the envelope [m³/h]
     CDayCurve infiltrationLoss{};                               // [W]
     CDayCurve airingFlow{};                                     // outdoor air by window airing [m³/h]
+    CDayCurve airingLoss{};                                     // heat the window airing takes out [W]
     CDayCurve fanHeat{};                                        // fan and coil heat of the ventilation [W]
     CDayCurve ventilationLoss{};                                // [W]
     std::array<CDayCurve, HeatPumpArray::kCount> heatPump{};    // covered heat and electricity [W]

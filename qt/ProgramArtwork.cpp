@@ -3,6 +3,7 @@
 
 #include "app/AboutDlg.h"
 #include "qt/QtImages.h"
+#include "results/Header.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,11 +13,13 @@ namespace {
 
 constexpr int kEmblemSize = 64; // [px]
 
-QImage DrawEmblem() {
-    QImage emblem(kEmblemSize, kEmblemSize, QImage::Format_ARGB32);
+// The emblem is drawn on a 64-pixel grid and scaled to `size`.
+QImage DrawEmblem(int size) {
+    QImage emblem(size, size, QImage::Format_ARGB32);
     emblem.fill(Qt::transparent);
     QPainter painter(&emblem);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / double(kEmblemSize), size / double(kEmblemSize));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(32, 84, 140));
     painter.drawRoundedRect(QRectF(1, 1, 62, 62), 10, 10);
@@ -33,5 +36,9 @@ QImage DrawEmblem() {
 } // namespace
 
 void RegisterProgramArtwork(CQtImages& images) {
-    images.Register(CAboutDlg::kPictureId, DrawEmblem());
+    images.Register(CAboutDlg::kPictureId, DrawEmblem(kEmblemSize));
+}
+
+void RegisterViewerArtwork(CQtImages& images) {
+    images.Register(CHeader::kBuiltInLogoId, DrawEmblem(CHeader::kBuiltInLogoSize));
 }

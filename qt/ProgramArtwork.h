@@ -1,7 +1,9 @@
-// qt/ProgramArtwork.h: the main program's built-in pictures, drawn by the program itself.
+// qt/ProgramArtwork.h: the programs' built-in pictures, drawn by the programs themselves.
 #pragma once
 
 class CQtImages;
 
 // Registers the artwork of the main program's bitmap resources in `images`.
 void RegisterProgramArtwork(CQtImages& images);
+// The viewer's: the page header's logo.
+void RegisterViewerArtwork(CQtImages& images);

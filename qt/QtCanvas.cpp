@@ -59,10 +59,23 @@ private:
     bool was;
 };
 
+// Faces the reports name, with a free face of the same metrics that Linux systems carry, so
+// that tables measure as they were meant to.
+struct CFaceSubstitute {
+    std::string_view face;
+    const char* substitute;
+};
+constexpr CFaceSubstitute kFaceSubstitutes[] = {{"Arial", "Liberation Sans"}};
+
 } // namespace
 
 QFont ToQFont(const CFontSpec& fontSpec) {
     QFont font(QString::fromStdString(fontSpec.face));
+    for (const CFaceSubstitute& s : kFaceSubstitutes) {
+        if (fontSpec.face == s.face) {
+            font.setFamilies({QString::fromStdString(fontSpec.face), QString::fromUtf8(s.substitute)});
+        }
+    }
     font.setPointSizeF(fontSpec.heightTenthsPt / 10.0);
     font.setBold(fontSpec.bold);
     font.setItalic(fontSpec.italic);

@@ -65,6 +65,6 @@ private:
     std::vector<QRegion> clips;
 };
 
-// The Qt font for a canvas font: the face (a family the system lacks falls back to a similar
-// one), the size in points, the styles.
+// The Qt font for a canvas font: the face (Arial falls back to Liberation Sans, of the same
+// metrics; another family the system lacks to a similar one), the size in points, the styles.
 QFont ToQFont(const CFontSpec& fontSpec);

@@ -4,6 +4,7 @@
 #include "qt/QtClipboard.h"
 #include "qt/QtFileDialogs.h"
 #include "qt/QtHelp.h"
+#include "qt/QtImageDecoder.h"
 #include "qt/QtMessageBox.h"
 #include "ui/UiServices.h"
 
@@ -16,7 +17,7 @@ class IProcessLauncher;
 class CQtServices {
 public:
     CQtServices(IClock& clock, IProcessLauncher& launcher, IInstanceDetector& instances)
-        : services{clock, messageBox, fileDialogs, clipboard, help, launcher, instances} {}
+        : services{clock, messageBox, fileDialogs, clipboard, help, launcher, instances, imageDecoder} {}
     CQtServices(const CQtServices&) = delete;
     CQtServices& operator=(const CQtServices&) = delete;
 
@@ -27,5 +28,6 @@ private:
     CQtFileDialogs fileDialogs;
     CQtClipboard clipboard;
     CQtHelp help;
+    CQtImageDecoder imageDecoder;
     CUiServices services;
 };

@@ -51,6 +51,8 @@ public:
     // Location choice (Climate.cpp). Every change leaves the users of the old location first and
     // then joins those of the new one.
     CNewClimate* GetClimateData() const { return location; }
+    // The list the element chooses from; null until one is attached.
+    CClimateList* GetClimateList() const { return climateList; }
     // The page's choice: the location (null: none) and its name; marks the document modified.
     void SetLocation(CNewClimate* newLocation);
     // Only the pointer: the page after a climate database edit, when the new copy of the
@@ -68,6 +70,10 @@ public:
     // Element operations (Climate.cpp)
     // Without a location: "Velg klimasted. %s" as an error, and 1.
     int Validate(CErrorList& errors, int mode) override;
+    // The page gets the location and the comment; only the comment comes back (the page sets
+    // the location on the element itself). 0 when the page's exchange fails.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
     // The first root item, showing at most 63 characters of the name.
     CTreeInsertRecord& GetTreeInsertStruct(CTreeInsertRecord& record) override;
     // The document's project: the page after the climate page.

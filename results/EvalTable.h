@@ -32,6 +32,10 @@ public:
     std::int32_t GetMark(std::int32_t row) const;
     const std::vector<std::int32_t>& GetMarks() const { return marks; }
 
+protected:
+    // Green bands for met rows, red for the others; the title band follows the heading row.
+    COLORREF BandColour(int band, bool selectedOnScreen) const override;
+
 private:
     std::vector<std::int32_t> marks;
 };

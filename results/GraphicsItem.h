@@ -2,14 +2,21 @@
 #pragma once
 
 #include "platform/Object.h"
+#include "ui/Geometry.h"
 
 #include <cstdint>
 #include <string>
+
+class CCanvas;
+class IClipboard;
+class IItemView;
 
 // Base of every table, chart and page header of a result file. The main program builds items
 // and stores them; the viewer loads them by class name and adds layout and drawing in the same
 // classes. Only the page header and the bar chart store this base part; every other item keeps
 // the item kind its constructor sets and stores its title (if any) in its own layout.
+// The viewer half (GraphicsItemView.cpp): all geometry is in device units of one continuous
+// page space, page n covering n × page height to (n + 1) × page height.
 class CGraphicsItem : public CObject {
 public:
     // Item kinds: the viewer copies only items whose kind is not the page header's.
@@ -29,10 +36,36 @@ public:
     std::int32_t GetItemKind() const { return itemKind; }
     const std::string& GetTitle() const { return title; }
 
+    // Viewer half                                                      (GraphicsItemView.cpp)
+    // The view whose millimetres and fonts the item lays out with; not owned.
+    void SetView(const IItemView* newView) { view = newView; }
+    // Lays the item out with its top-left corner at `topLeft` in `width` units; its bottom.
+    // The base takes no room.
+    virtual int Layout(CPoint topLeft, int width, CCanvas& canvas);
+    // Draws the part inside `visible` (page space) at page-space position − visible's top-left.
+    virtual void Draw(CCanvas& canvas, const CRect& visible);
+    // The item as plain text for the clipboard; empty for items without a text form.
+    virtual std::string GetText() const { return {}; }
+    const CRect& GetRect() const { return rect; }
+    // Selects the item when `point` (client coordinates) moved by visible's top-left lies in it.
+    bool HitTest(CPoint point, const CRect& visible);
+    void Deselect() { selected = false; }
+    bool IsSelected() const { return selected; }
+    // Puts GetText on the clipboard; false when the clipboard could not be opened.
+    bool CopyAsText(IClipboard& clipboard) const;
+
 protected:
+    // The view set by SetView; a logic error when the item was never given one.
+    const IItemView& View() const;
+    // Selected on a screen: the only case in which items draw their selection.
+    bool ShowsSelection(const CCanvas& canvas) const;
+
     std::string title; // empty until a builder sets it
+    CRect rect;        // [device units] page space, set by the last Layout
 
 private:
     std::int32_t itemKind;
     std::uint32_t extraValue = 0; // stored and loaded, read by nobody
+    bool selected = false;
+    const IItemView* view = nullptr; // link: the view, not owned
 };

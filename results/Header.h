@@ -3,6 +3,7 @@
 
 #include "platform/Time.h"
 #include "results/GraphicsItem.h"
+#include "ui/Image.h"
 
 #include <array>
 #include <string>
@@ -20,7 +21,9 @@ struct CHeaderSource {
 
 // The report title and nine formatted lines that identify the run. The viewer repeats it at the
 // top of every page and never lets it be copied (item kind 0). It stores the base part with an
-// empty title.
+// empty title. The viewer lays it out and draws it on every page in HeaderDraw.cpp: the
+// built-in logo, program name and report title, the first eight lines, and at each page's foot
+// the product line and the page number.
 class CHeader : public CGraphicsItem {
 public:
     static constexpr int kLineCount = 9;
@@ -45,9 +48,37 @@ public:
     const std::array<std::string, kLineCount>& GetLines() const { return lines; }
     const std::string& GetReportTitle() const { return reportTitle; }
 
+    // Viewer                                                                   (HeaderDraw.cpp)
+    static constexpr int kBuiltInLogoId = 471;
+    static constexpr int kBuiltInLogoSize = 96; // [px]
+
+    int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    // Draws the header and the foot of every page that `visible` meets.
+    void Draw(CCanvas& canvas, const CRect& visible) override;
+    // The pages the view laid the section out on, and where their feet begin [device units].
+    void SetPages(int count, int height, int bottomMargin);
+    // The user's logo at the right; an empty picture (or one of no height) is none.
+    void SetUserLogo(CImage logo);
+    const CRect& GetLeftLogoRect() const { return leftLogo; }
+    const CRect& GetRightLogoRect() const { return rightLogo; }
+
 private:
     std::array<std::string, kLineCount> lines;
     std::string reportTitle;
+
+    // Viewer layout, relative to page 0 [device units]
+    std::array<CPoint, kLineCount + 1> textPositions{}; // the last one: the page number's right edge
+    CPoint namePosition;
+    CPoint titlePosition;
+    CRect leftLogo;
+    CRect rightLogo;
+    int secondLineY = 0;
+    int lineWidth = 0;
+    int pageCount = 0;
+    int pageHeight = 0;
+    CRect footer;
+    CImage userLogo;
+    float logoAspect = 0; // width ÷ height of the user's logo
 };
 
 // The input file as the header shows it: a path longer than 80 characters becomes its first 3

@@ -3,13 +3,33 @@
 
 #include "results/Table.h"
 
+#include <cstdint>
+#include <vector>
+
 // Shares the table's builders and stored layout (under its own class name), but its run-time
 // class declares CGraphicsItem as its base: a kind-of test for CTable answers no, in both
-// programs, and the viewer measures and draws it in its own way.
+// programs, and the viewer measures and draws it in its own way (MultilineTableDraw.cpp):
+// cells may hold line breaks, and a table too wide for the page wraps its last column.
 class CMultilineTable : public CTable {
 public:
     CMultilineTable() = default;
 
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    void Draw(CCanvas& canvas, const CRect& visible) override;
+    // Entry 0 the title, 1 the heading row, k + 1 data row k [device units].
+    const std::vector<std::int32_t>& GetRowHeights() const { return rowHeights; }
+
+protected:
+    int BandHeight(int band) const override;
+
+private:
+    void MeasureCells(CCanvas& canvas);
+    // Narrows the last column by what the table has beyond `width` and grows the rows whose
+    // last cell then wraps.
+    void WrapLastColumn(CCanvas& canvas, int width);
+
+    std::vector<std::int32_t> rowHeights{};
 };

@@ -1,12 +1,14 @@
 // results/Table.h: a result table: a title, a header row and rows of texts under one label column.
 #pragma once
 
+#include "platform/Colour.h"
 #include "results/GraphicsItem.h"
 #include "results/TableVal.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,8 @@
 // The plain table of the reports. It owns its cells, row by row, the header row first; after
 // every fill and every load the cells are exactly rows × columns. Every number is formatted by
 // a builder before it becomes a cell. Base of the evaluation and the multi-line tables.
+// The viewer measures, lays out, shades and draws it in TableDraw.cpp and gives its clipboard
+// text in TableText.cpp.
 class CTable : public CGraphicsItem {
 public:
     CTable() = default;
@@ -43,11 +47,46 @@ public:
     const std::vector<std::unique_ptr<CTableVal>>& GetCells() const { return cells; }
     const std::string& GetCell(std::int32_t row, std::int32_t column) const;
 
+    // Viewer: one title band, one band per row, column 0 widened to the width offered
+    // (TableDraw.cpp)
+    int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    void Draw(CCanvas& canvas, const CRect& visible) override;
+    const std::vector<std::int32_t>& GetColumnWidths() const { return widths; }
+
+    // Clipboard text: title, then one line per row, columns padded and parted by tabs, the
+    // data columns' "1.5 kWh" as "1,5<tab>kWh"                                (TableText.cpp)
+    std::string GetText() const override;
+
+protected:
+    // Cell margins from millimetres, then the column widths and the row height from the texts.
+    void SetCellMargins();
+    void MeasureColumns(CCanvas& canvas);
+    // Sum of the column widths and the margins between and beside them.
+    int TableWidth() const;
+    // Gives column 0 whatever `width` has beyond the table; false when it has nothing more.
+    bool WidenFirstColumn(int width);
+    // x where column `column` begins, for a table whose left edge is `left`.
+    int ColumnLeft(int left, int column) const;
+    // The bands, frame and rule, and the title centred at the top, then the body font; the
+    // table's box in output coordinates, or nothing when the table is not in `visible`.
+    std::optional<CRect> DrawBackground(CCanvas& canvas, const CRect& visible) const;
+    // Fills the bands, frames `box` (output coordinates) and rules under the heading row.
+    void DrawRowShading(CCanvas& canvas, const CRect& box) const;
+    // Band 0 is the title, band 1 + i row i (the heading row is row 0) [device units].
+    virtual int BandHeight(int band) const;
+    virtual COLORREF BandColour(int band, bool selectedOnScreen) const;
+
+    std::int32_t padX = 0;              // [device units] horizontal cell margin
+    std::int32_t padY = 0;              // [device units] vertical cell margin
+    std::int32_t rowHeight = 0;         // [device units] text height of a row
+    std::vector<std::int32_t> widths{}; // [device units] one per column
+
 private:
     // Makes the value cell at value index `index` for value column `column` (from 0).
     using ValueCellMaker = std::function<std::unique_ptr<CTableVal>(std::size_t index, std::size_t column)>;
     void Fill(std::string_view title, const std::vector<std::string>& headers,
-              const std::vector<std::string>& rowLabels, std::size_t valuesGiven, const ValueCellMaker& makeCell);
+              const std::vector<std::string>& rowLabels, std::size_t valuesGiven,
+              const ValueCellMaker& makeCell);
 
     std::int32_t columns = 0; // the label column included
     std::int32_t rows = 0;    // the header row included

@@ -5,6 +5,7 @@ class IClipboard;
 class IClock;
 class IFileDialogs;
 class IHelp;
+class IImageDecoder;
 class IInstanceDetector;
 class IMessageBox;
 class IProcessLauncher;
@@ -19,4 +20,5 @@ struct CUiServices {
     IHelp& help;
     IProcessLauncher& launcher;
     IInstanceDetector& instances;
+    IImageDecoder& imageDecoder;
 };

@@ -4,7 +4,7 @@
 CUiTestContext::CUiTestContext(std::string appTitle) {
     const CUiServices services{
         platform.Clock(), platform.MessageBox(), fileDialogs, clipboard, help, platform.Launcher(),
-        instances};
+        instances,        imageDecoder};
     ui = std::make_unique<CUiContext>(services, std::move(appTitle));
     ui->SetHelpFilePath("TERVAK.chm");
     script = std::make_unique<CUserScript>(*ui);

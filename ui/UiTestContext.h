@@ -4,6 +4,7 @@
 #include "platform/TestContext.h"
 #include "ui/Clipboard.h"
 #include "ui/Help.h"
+#include "ui/ImageDecoder.h"
 #include "ui/InstanceDetector.h"
 #include "ui/ScriptedFileDialogs.h"
 #include "ui/UiContext.h"
@@ -43,6 +44,7 @@ private:
     CMemoryClipboard clipboard;
     CRecordingHelp help;
     CFakeInstanceDetector instances;
+    CNoImageDecoder imageDecoder;
     std::unique_ptr<CUiContext> ui;
     std::unique_ptr<CUserScript> script;
 };

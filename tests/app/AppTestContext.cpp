@@ -2,6 +2,7 @@
 #include "AppTestContext.h"
 
 #include "app/CommandLineInfo.h"
+#include "app/DocumentViews.h"
 #include "app/TERVAKDoc.h"
 #include "model/Zone.h"
 #include "platform/FileLock.h"
@@ -49,7 +50,8 @@ CAppTestContext::CAppTestContext(const std::optional<std::filesystem::path>& sha
         throw std::runtime_error(error);
     }
     app = std::make_unique<CAppContext>(clock, loggingMessages, launcher, settings, *paths);
-    const CUiServices services{clock, loggingMessages, fileDialogs, clipboard, help, launcher, instances};
+    const CUiServices services{clock, loggingMessages, fileDialogs, clipboard,
+                               help,  launcher,        instances,   imageDecoder};
     ui = std::make_unique<CUiContext>(services, "TERVAK");
     script = std::make_unique<CUserScript>(*ui);
     ui->Loop().SetInputSource(script.get());
@@ -97,7 +99,7 @@ Bytes WriteProject(CAppTestContext& test, const std::filesystem::path& path, con
     auto app = StartApp(test);
     CTERVAKDoc& document = DocumentOf(*app);
     CZone& zone = CZone::Create(&document, *document.GetProject(), zoneName, 50, 125);
-    document.SetCurrentElement(&zone);
+    document.GetInputView()->ShowItem(&zone, true);
     EXPECT_TRUE(document.DoSave(path.string()));
     app->ExitInstance();
     return ReadAll(path);

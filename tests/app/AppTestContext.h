@@ -9,6 +9,7 @@
 #include "platform/TemporaryFolder.h"
 #include "ui/Clipboard.h"
 #include "ui/Help.h"
+#include "ui/ImageDecoder.h"
 #include "ui/InstanceDetector.h"
 #include "ui/ScriptedFileDialogs.h"
 #include "ui/UiContext.h"
@@ -107,6 +108,7 @@ private:
     CMemoryClipboard clipboard;
     CRecordingHelp help;
     CFakeInstanceDetector instances;
+    CNoImageDecoder imageDecoder;
     std::unique_ptr<CUiContext> ui;
     std::unique_ptr<CUserScript> script;
 };

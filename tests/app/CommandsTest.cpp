@@ -61,7 +61,8 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
     const int enabled[] = {kCmdFileNew,        kCmdFileOpen,         kCmdFileSave,       kCmdFileSaveAs,
                            kCmdSaveAsVersion5, kCmdAddZonesFromFile, kCmdToggleAutoSave, kCmdImportXml,
                            kCmdExportXml,      kCmdExportVersion7,   kCmdImportBrelk,    kCmdImportKlarnevik,
-                           kCmdAppExit,        kCmdExpertValues,     kCmdHelp,           kCmdAppAbout};
+                           kCmdAppExit,        kCmdExpertValues,     kCmdHelp,           kCmdAppAbout,
+                           kCmdViewToolbar};
     for (int id : enabled) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(ShownItem(*app, id).grayed);
@@ -76,7 +77,6 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
                           kCmdPaste,
                           kCmdDelete,
                           kCmdUndo,
-                          kCmdViewToolbar,
                           kCmdInsertZone,
                           kCmdInsertProfitability};
     for (int id : greyed) {

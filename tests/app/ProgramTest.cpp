@@ -57,7 +57,8 @@ constexpr auto kDeadline = std::chrono::seconds(30);
 // `fileSizeLimit` bytes when one is given; the machine-wide data files are looked for in
 // `home`/share. A program that a signal ended has status -1.
 CRun RunProgram(const std::filesystem::path& home, const char* program,
-                const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+                const std::vector<std::string>& arguments,
+                std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     std::string error;
     const std::filesystem::path runtime = home / "run";
     if (!CreateFolders(runtime, error)) {

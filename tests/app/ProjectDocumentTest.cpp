@@ -156,6 +156,7 @@ TEST_F(ProjectDocumentTest, ASavedProjectReopensIdenticalWithItsCurrentElementAn
 
     // A second, shorter save to the same path leaves nothing of the first.
     CInputPage* zone = document.FindCurrentElement();
+    document.SelectProject(); // the zone's page is left before the zone goes
     document.GetProject()->RemoveChild(zone);
     document.SetModifiedFlag();
     ASSERT_TRUE(document.DoFileSave());

@@ -95,7 +95,8 @@ protected:
         living.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Vindussmyg", 12.5f, 0.03f));
         living.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Bjelkelag", 8, 0.07f));
         CZone::Create(&document, project, "Soverom", 14, 35).SetComment("Mot nord");
-        document.SetModifiedFlag(); // as the pages do
+        document.ConnectViews(false); // the shown page shows what was built, not what it held before
+        document.SetModifiedFlag();   // as the pages do
     }
 
     CAppTestContext test;
@@ -423,8 +424,9 @@ TEST_F(ProjectExchangeTest, AFileWhoseZonesCannotBeReadLeavesTheProjectAsItWas) 
         EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Soverom"}));
         EXPECT_FALSE(document.IsModified());
         if (c.bytes) {
-            EXPECT_EQ(tree.log,
-                      (std::vector<std::string>{"rebuild Klimadata#0 Bygning#1", "select Klimadata#0"}));
+            // The shown climate page accepts its values first, which renames its item.
+            EXPECT_EQ(tree.log, (std::vector<std::string>{"text Klimadata#0", "rebuild Klimadata#0 Bygning#1",
+                                                          "select Klimadata#0"}));
         }
     }
     document.RemoveView(tree);

@@ -2,6 +2,8 @@
 // clipboard text, copies and input report with them.
 #include "EnvelopeFixture.h"
 
+#include "envelope/Partition.h"
+
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/ValidationMessages.h"
@@ -42,6 +44,31 @@ void AddEnvelope(CEnvelopeFixture& f) {
     f.AddWindow(south, "Stuevindu", 3, 1.2f, 1.4f);
 }
 
+// Reads the project XML of `f` into `g`, in place of g's zone: the reader's result.
+int ReadProjectXmlOf(CEnvelopeFixture& f, CEnvelopeFixture& g) {
+    XmlDoc xml;
+    xml.SetRoot(f.project.WriteXml());
+    std::string text;
+    xml.WriteTo(text, true, XmlOutputKind::Memory);
+    XmlDoc read;
+    read.LoadText(text);
+    CXmlReadContext context = g.Reader();
+    g.project.RemoveChild(&g.zone);
+    return g.project.ReadXml(read, context);
+}
+
+// The zone of `f` pasted into the project of `g` from its clipboard text; null when refused.
+CInputPage* PasteZoneOf(CEnvelopeFixture& f, CEnvelopeFixture& g) {
+    const std::string text = f.zone.GetClipboardText();
+    std::string_view rest = text;
+    std::string_view typeLine;
+    if (!CInputPage::TakeLine(rest, typeLine)) {
+        return nullptr;
+    }
+    CInputPage* pasted = g.test.Context().State<CElementMakers>().Make(ElementType::Zone, g.project);
+    return pasted != nullptr && pasted->ReadText(rest) ? pasted : nullptr;
+}
+
 TEST(EnvelopeInZone, WallsAreTheZonesBuildingBodyWithTheirHeatCapacity) {
     CEnvelopeFixture f;
     CErrorList errors;
@@ -70,17 +97,8 @@ TEST(EnvelopeInZone, WallsAreTheZonesBuildingBodyWithTheirHeatCapacity) {
 TEST(EnvelopeInZone, AProjectWithWallsAndDoorsReadsBackFromItsXml) {
     CEnvelopeFixture f;
     AddEnvelope(f);
-    XmlDoc xml;
-    xml.SetRoot(f.project.WriteXml());
-    std::string text;
-    xml.WriteTo(text, true, XmlOutputKind::Memory);
-
     CEnvelopeFixture g;
-    XmlDoc read;
-    read.LoadText(text);
-    CXmlReadContext context = g.Reader();
-    g.project.RemoveChild(&g.zone);
-    ASSERT_EQ(g.project.ReadXml(read, context), 1);
+    ASSERT_EQ(ReadProjectXmlOf(f, g), 1);
     EXPECT_TRUE(g.Messages().empty());
     EXPECT_EQ(Tree(g.project), Tree(f.project));
 }
@@ -92,14 +110,9 @@ TEST(EnvelopeInZone, AZonesClipboardTextAndCopiesCarryItsWallsAndDoors) {
     EXPECT_EQ(tree, (std::vector<std::string>{"CWall Nord", "CWall Sør", "  CDoor Inngang", "  CDoor Bod",
                                               "  CWindow Stuevindu"}));
 
-    const std::string text = f.zone.GetClipboardText();
     CEnvelopeFixture g;
-    std::string_view rest = text;
-    std::string_view typeLine;
-    ASSERT_TRUE(CInputPage::TakeLine(rest, typeLine));
-    CInputPage* pasted = g.test.Context().State<CElementMakers>().Make(ElementType::Zone, g.project);
+    CInputPage* pasted = PasteZoneOf(f, g);
     ASSERT_NE(pasted, nullptr);
-    ASSERT_TRUE(pasted->ReadText(rest));
     EXPECT_EQ(Tree(*pasted), tree);
 
     CInputPage* copy = f.zone.Clone(nullptr, 0, 0, 0);
@@ -120,6 +133,39 @@ TEST(EnvelopeInZone, TheZonesInputReportIsFollowedByItsWallsAndTheirDoors) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Inndata rom/sone", "Inndata fasade/yttervegg",
                                                 "Inndata fasade/yttervegg", "Inndata ytterdør",
                                                 "Inndata ytterdør", "Inndata vinduselement"}));
+}
+
+// A partition is the zone's building body unless it is a window; the zone's stored forms and its
+// input report carry it.
+TEST(EnvelopeInZone, PartitionsAreChildrenOfTheZoneInEveryForm) {
+    CEnvelopeFixture f;
+    CPartition& window = CPartition::Create(&f.document, f.zone, -1);
+    window.SetName("Glassvegg");
+    window.SetType(PartitionType::kWindow);
+    CErrorList errors;
+    f.zone.Validate(errors, 0);
+    EXPECT_TRUE(HasMessage(errors, ZoneMessage::kNoBuildingBody));
+    CPartition& floor = CPartition::Create(&f.document, f.zone, -1);
+    floor.SetName("Gulv mot kjeller");
+    floor.SetType(PartitionType::kFloor);
+    floor.SetFacing(PartitionFacing::kUnheated);
+    errors.clear();
+    f.zone.Validate(errors, 0);
+    EXPECT_FALSE(HasMessage(errors, ZoneMessage::kNoBuildingBody));
+    const std::vector<std::string> tree{"CPartition Glassvegg", "CPartition Gulv mot kjeller"};
+
+    CEnvelopeFixture g;
+    ASSERT_EQ(ReadProjectXmlOf(f, g), 1);
+    EXPECT_EQ(Tree(*g.project.GetChildren().back()), tree);
+    CEnvelopeFixture h;
+    CInputPage* pasted = PasteZoneOf(f, h);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(Tree(*pasted), tree);
+
+    std::vector<std::unique_ptr<CGraphicsItem>> results;
+    f.zone.AddInputReport(results);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[1]->GetTitle(), "Inndata skillekonstruksjon");
 }
 
 } // namespace

@@ -113,4 +113,18 @@ T* ReadElement(std::span<const std::uint8_t> bytes, int mode, const CClassRegist
     }
 }
 
+// Stores the element, reloads it below `parent`, and stores and reloads that once more: true when
+// the last two stores are the same bytes. The fuzz context has no database, so the first reload
+// drops the element's items and the bytes are compared from there on.
+template <class T>
+bool ReloadsTheSame(T& element, const CClassRegistry& registry, CAppContext& app, CInputPage& parent) {
+    T* reloaded = LoadTagged<T>(StoreTagged(element), registry, app, parent);
+    if (reloaded == nullptr) {
+        return false;
+    }
+    const std::vector<std::uint8_t> stored = StoreTagged(*reloaded);
+    T* again = LoadTagged<T>(stored, registry, app, parent);
+    return again != nullptr && StoreTagged(*again) == stored;
+}
+
 } // namespace fuzzing

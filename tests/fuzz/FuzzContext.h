@@ -17,6 +17,7 @@
 #include "reference/DatabaseLists.h"
 #include "ui/Clipboard.h"
 #include "ui/Help.h"
+#include "ui/ImageDecoder.h"
 #include "ui/InstanceDetector.h"
 #include "ui/ScriptedFileDialogs.h"
 #include "ui/UiContext.h"
@@ -61,7 +62,10 @@ struct CProgramFuzzContext : CFuzzContext {
     CMemoryClipboard clipboard;
     CRecordingHelp help;
     CFakeInstanceDetector instances;
-    CUiContext ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances}, "TERVAK"};
+    CNoImageDecoder imageDecoder;
+    CUiContext ui{
+        CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances, imageDecoder},
+        "TERVAK"};
     CTERVAKApp program{app, ui};
     CTERVAKDoc document{program};
 };

@@ -16,8 +16,6 @@
 
 namespace {
 
-using fuzzing::LoadTagged;
-using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
 // The envelope's classes, readers and makers, so that roofs read their skylights.
@@ -60,14 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     UseAll(*roof);
     const std::string written = TextOf(roof->WriteXml());
-    // The fuzz context has no database: a reloaded roof keeps no items, so the bytes are compared
-    // from the first reload on.
-    CRoof* reloaded = LoadTagged<CRoof>(StoreTagged(*roof), fuzz.registry, fuzz.app, *tree.zone);
-    const std::vector<std::uint8_t> stored =
-        reloaded != nullptr ? StoreTagged(*reloaded) : std::vector<std::uint8_t>();
-    CRoof* again =
-        reloaded != nullptr ? LoadTagged<CRoof>(stored, fuzz.registry, fuzz.app, *tree.zone) : nullptr;
-    if (again == nullptr || StoreTagged(*again) != stored) {
+    if (!fuzzing::ReloadsTheSame(*roof, fuzz.registry, fuzz.app, *tree.zone)) {
         std::abort();
     }
     if (mode == 2) {

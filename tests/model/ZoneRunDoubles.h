@@ -415,6 +415,36 @@ template <class T, class... Args> T& AddDouble(CZone& zone, Args&&... args) {
     return zone.AddChild(std::make_unique<T>(std::forward<Args>(args)...), -1);
 }
 
+// The zone's run initialisation for the run's kind (a year run's without standard values).
+inline void InitZoneRun(CZone& zone, CTestZoneRun& run) {
+    switch (run.kind) {
+    case RunKind::SummerDay:
+        zone.InitSummerRun(run);
+        break;
+    case RunKind::WinterDay:
+        zone.InitWinterRun(run);
+        break;
+    default:
+        zone.InitYearRun(run, 0);
+        break;
+    }
+}
+
+// The zone's step of the run's quarter hour for the run's kind.
+inline void StepZoneRun(CZone& zone, CTestZoneRun& run) {
+    switch (run.kind) {
+    case RunKind::SummerDay:
+        zone.StepSummer(run);
+        break;
+    case RunKind::WinterDay:
+        zone.StepWinter(run);
+        break;
+    default:
+        zone.StepYear(run);
+        break;
+    }
+}
+
 // Steps `zone` through one day of the run, as the run does, with `step` (StepSummer, StepWinter
 // or StepYear). A year day ends with the day accumulation's carry of the state into the next day.
 inline void StepDay(CZone& zone, CTestZoneRun& run, void (CZone::*step)(IZoneRun&)) {

@@ -4,6 +4,7 @@
 #include "qt/QtPictures.h"
 
 #include <QColor>
+#include <QFontInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,11 @@ TEST(QtCanvas, FontsTakeTheResolutionOfTheDevice) {
     EXPECT_NEAR(at192.height, 2 * at96.height, 2);
     EXPECT_NEAR(extent192.cx, 2 * extent96.cx, extent96.cx / 10); // hinting rounds each size apart
     EXPECT_EQ(extent96.cy, at96.height);
+}
+
+TEST(QtCanvas, ArialIsDrawnInAFaceOfTheSameMetrics) {
+    EXPECT_EQ(QFontInfo(ToQFont(CFontSpec{"Arial", 100})).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(ToQFont(CFontSpec{"DejaVu Sans", 100})).family(), "DejaVu Sans");
 }
 
 TEST(QtCanvas, ImagesStretchIntoTheirRectangle) {

@@ -10,8 +10,11 @@
 #include "qt/QtBackend.h"
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
+#include "reference/EpwLocation.h"
+#include "reference/SyntheticOslo.h"
 #include "ui/FrameWnd.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -19,6 +22,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 
 #include <fstream>
 
@@ -60,6 +65,25 @@ protected:
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // The climate file as make-test-climate writes it: the synthetic "Oslo", then two EPW years.
+    void WriteTestClimate() {
+        CClimateList::Locations locations;
+        locations.push_back(MakeSyntheticOslo(1));
+        const std::filesystem::path weather = std::filesystem::path(TERVAK_SHARED_DIR) / "data" / "weather";
+        const std::pair<const char*, const char*> sources[] = {
+            {"Denver", "USA_CO_Denver.Intl.AP.725650_TMY3.epw"},
+            {"Chicago", "USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw"}};
+        for (const auto& [name, file] : sources) {
+            std::ifstream in(weather / file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string error;
+            if (auto location = ReadEpwLocation(text, name, error)) {
+                locations.push_back(std::move(location));
+            }
+        }
+        WriteFile(test.App().Paths().ResolveDataFile(std::string(kClimateFileName)),
+                  CClimateList::Store(locations));
+    }
     // Starts the program with a new project and shows its window.
     QMainWindow& Start() {
         EXPECT_TRUE(app.InitInstance(CCommandLineInfo()));
@@ -152,6 +176,41 @@ TEST_F(QtMainProgram, TheMenusShowTheirCommandsWithShortcutsGreysAndChecks) {
     EXPECT_TRUE(SaveScreenshot(*top[0]->menu(), "main-program-file-menu.png"));
     top[0]->menu()->close();
     EXPECT_TRUE(SaveScreenshot(window, "main-program.png"));
+}
+
+// What a user meets first: the tree with the climate element selected and the project open down
+// to its energy supply, the climate page showing the first location, the toolbar with its icons.
+TEST_F(QtMainProgram, StartsWithTheTreeTheClimatePageAndTheToolbar) {
+    WriteTestClimate();
+    QMainWindow& window = Start();
+    EXPECT_EQ(window.windowTitle(), "NyFil - TERVAK");
+    auto* tree = window.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "Oslo");
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    ASSERT_EQ(tree->topLevelItem(1)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(1)->child(0)->text(0), "Energiforsyning");
+    EXPECT_TRUE(tree->topLevelItem(1)->isExpanded());
+    EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+
+    QComboBox* locations = nullptr;
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        if (combo->isVisible()) {
+            locations = combo;
+        }
+    }
+    ASSERT_NE(locations, nullptr);
+    EXPECT_EQ(locations->currentText(), "Oslo");
+    EXPECT_EQ(locations->count(), 3);
+
+    auto* bar = window.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->actions().size(), 38);
+    EXPECT_FALSE(bar->actions()[0]->icon().isNull());
+    app.OnIdle(0);
+    EXPECT_TRUE(SaveScreenshot(window, "main-program-start.png"));
+    EXPECT_EQ(test.MessageBox().GetLog().size(), 0u);
 }
 
 TEST_F(QtMainProgram, KeysReachTheirCommandsAndAboutShowsTheEmblemAndVersion) {

@@ -2,6 +2,7 @@
 // and measures.
 #include "CavTestSupport.h"
 
+#include "ValidationFindings.h"
 #include "model/ValidationMessages.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,6 @@
 using namespace cav_test;
 
 namespace {
-
-struct CFinding {
-    int id;
-    int value; // 0 error, 1 warning
-
-    bool operator==(const CFinding&) const = default;
-};
-
-std::vector<CFinding> Findings(const CErrorList& errors) {
-    std::vector<CFinding> findings;
-    for (const auto& record : errors) {
-        findings.push_back({record->GetMessageId(), record->GetValue()});
-    }
-    return findings;
-}
 
 constexpr int kVentilationGroup = 4; // the global changes of ventilation
 

@@ -38,34 +38,14 @@ CCavFixture::CCavFixture(int category)
 }
 
 void CCavFixture::Prepare() {
-    switch (run.kind) {
-    case RunKind::SummerDay:
-        zone.InitSummerRun(run);
-        break;
-    case RunKind::WinterDay:
-        zone.InitWinterRun(run);
-        break;
-    default:
-        zone.InitYearRun(run, 0);
-        break;
-    }
+    zone_run::InitZoneRun(zone, run);
 }
 
 void CCavFixture::Step(int q, float roomTemp, float roomHumidity) {
     run.quarter = q;
     zone.GetCurves().airTemp[static_cast<std::size_t>(q)] = roomTemp;
     zone.GetCurves().humidityRatio[static_cast<std::size_t>(q)] = roomHumidity;
-    switch (run.kind) {
-    case RunKind::SummerDay:
-        zone.StepSummer(run);
-        break;
-    case RunKind::WinterDay:
-        zone.StepWinter(run);
-        break;
-    default:
-        zone.StepYear(run);
-        break;
-    }
+    zone_run::StepZoneRun(zone, run);
 }
 
 std::vector<std::uint8_t> CCavFixture::Store(CInputPage& element) {

@@ -1,0 +1,176 @@
+// pages/InputPropPage.cpp: binding a page to its element, accepting, navigation, help and keys.
+#include "pages/InputPropPage.h"
+
+#include "app/DocumentViews.h"
+#include "app/InsertMenu.h"
+#include "model/ElementDocument.h"
+#include "model/InputPage.h"
+#include "pages/PageTitles.h"
+#include "ui/DataExchange.h"
+#include "ui/Help.h"
+#include "ui/PopupMenu.h"
+#include "ui/RichEditCtrl.h"
+#include "ui/UiContext.h"
+
+namespace {
+
+constexpr int kMaxNameChars = 256;
+constexpr int kMaxCommentChars = 2048;
+const CCharFormat kTitleFormat{"Arial", 150, true, RGB(102, 114, 135)};
+
+} // namespace
+
+CInputPropPage::CInputPropPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
+                               std::string_view helpTopic)
+    : CPropertyPage(ui, dialogTemplate), helpPath(ui.GetHelpFilePath()), view(view) {
+    helpPath += "::/html/";
+    helpPath += helpTopic;
+    helpPath += ".htm";
+    On(PageControl::kNext, Notification::Clicked, &CInputPropPage::OnNextPage);
+    On(PageControl::kPrevious, Notification::Clicked, &CInputPropPage::OnPreviousPage);
+    On(PageControl::kName, Notification::EditChange, &CInputPropPage::OnCtrlChanged);
+    On(PageControl::kComment, Notification::EditChange, &CInputPropPage::OnCtrlChanged);
+    On(PageControl::kHelp, Notification::Clicked, &CInputPropPage::OnHelp);
+}
+
+void CInputPropPage::SetElement(CInputPage* newElement) {
+    element = newElement;
+    modified = 0;
+    if (element == nullptr) {
+        return;
+    }
+    element->FillPage(*this);
+    if (IElementDocument* document = element->GetDocument()) {
+        document->SetCurrentElement(element);
+    }
+    SafeUpdateData(false);
+}
+
+void CInputPropPage::Unbind() {
+    element = nullptr;
+    modified = 0;
+}
+
+bool CInputPropPage::SafeUpdateData(bool saveAndValidate) {
+    return controlsExist == 0 || UpdateData(saveAndValidate);
+}
+
+void CInputPropPage::DoDataExchange(CDataExchange& dx) {
+    if (noName == 0) {
+        DDX_Text(dx, PageControl::kName, name);
+        DDV_MaxChars(dx, name, kMaxNameChars);
+    }
+    if (noComment == 0) {
+        DDX_Text(dx, PageControl::kComment, comment);
+        DDV_MaxChars(dx, comment, kMaxCommentChars);
+    }
+    DDX_Control(dx, PageControl::kTitle, title);
+    if (dx.saveAndValidate) {
+        return;
+    }
+    WriteTitle();
+    controlsExist = 1;
+}
+
+void CInputPropPage::WriteTitle() {
+    if (element == nullptr) {
+        return;
+    }
+    title->SetDefaultCharFormat(kTitleFormat);
+    title->SetWindowText(PageTitle(element->GetType()));
+}
+
+bool CInputPropPage::TakeChanges() {
+    if (modified == 0 || element == nullptr) {
+        return true;
+    }
+    if (element->TakeFromPage(*this) == 0) {
+        return false;
+    }
+    if (treeView != nullptr) {
+        treeView->UpdateElementText(*element);
+    }
+    return true;
+}
+
+int CInputPropPage::Apply() {
+    if (!TakeChanges()) {
+        return 0;
+    }
+    if (modified == 0 && element != nullptr) {
+        element->FillPage(*this);
+        SafeUpdateData(false);
+    }
+    modified = 0;
+    return 1;
+}
+
+void CInputPropPage::ReplaceValue(int, int, CDatabaseItem*, CDatabaseItem*, float, float, float, float) {}
+
+void CInputPropPage::OnNextPage() {
+    if (!TakeChanges()) {
+        return;
+    }
+    modified = 0;
+    if (element == nullptr) {
+        return;
+    }
+    if (CInputPage* next = element->GetNext()) {
+        MoveTo(*next);
+        return;
+    }
+    PopUpInsertMenu();
+}
+
+void CInputPropPage::OnPreviousPage() {
+    if (!TakeChanges()) {
+        return;
+    }
+    modified = 0;
+    if (element == nullptr) {
+        return;
+    }
+    if (CInputPage* previous = element->GetPrevious()) {
+        MoveTo(*previous);
+    }
+}
+
+void CInputPropPage::MoveTo(CInputPage& target) {
+    view.ShowItem(&target, true);
+    if (treeView != nullptr) {
+        treeView->SelectElement(target);
+    }
+}
+
+// Right-aligned at the button's bottom-right corner; the main window owns it, so that its
+// commands go where the menu bar's go.
+void CInputPropPage::PopUpInsertMenu() {
+    const CWnd* button = GetDlgItem(PageControl::kNext);
+    const CRect corner = button != nullptr ? button->GetClientRect() : CRect();
+    const CPoint point =
+        button != nullptr ? button->ClientToScreen(CPoint(corner.right, corner.bottom)) : CPoint();
+    const CMenu menu = MakeInsertMenu();
+    TrackPopupMenu(Ui(), *menu.GetSubMenu(0), TPM_RIGHTALIGN, point, GetTopLevel());
+}
+
+void CInputPropPage::OnHelp() {
+    ::ShowHelpTopic(Ui(), helpPath);
+}
+
+void CInputPropPage::ShowHelpTopic(std::string_view topic) {
+    ::ShowHelpTopic(Ui(), Ui().GetHelpFilePath() + std::string(topic));
+}
+
+bool CInputPropPage::OnHelpInfo(const CHelpInfo& info) {
+    if (info.context != HelpContext::Window) {
+        return true;
+    }
+    return ::ShowHelpTopic(Ui(), helpPath);
+}
+
+bool CInputPropPage::PreTranslateKey(const CKeyEvent& key) {
+    if (key.key == Key::Tab && key.ctrl) {
+        return true;
+    }
+    return CPropertyPage::PreTranslateKey(key);
+}

@@ -1,0 +1,141 @@
+// pages/InputPropPage.h: the base of every element's property page: binding, accepting, walking
+// the tree, help and the pages' number routines.
+#pragma once
+
+#include "ui/PropertyPage.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CDatabaseItem;
+class CInputPage;
+class CRichEditCtrl;
+class IElementTreeView;
+class IInputView;
+
+// The ids every page template shares.
+namespace PageControl {
+inline constexpr int kPrevious = 1203;
+inline constexpr int kTitle = 1207;
+inline constexpr int kNext = 1201;
+inline constexpr int kName = 1111;
+inline constexpr int kComment = 1114;
+inline constexpr int kHelp = 1767;
+} // namespace PageControl
+
+// The navigation buttons and the title line every page template has, placed as on the zone page.
+inline constexpr std::array<CControlTemplate, 3> kNavigationControls{{
+    {PageControl::kPrevious, ControlKind::PushButton, "<< Forrige side", 0, Dlu(7, 5, 60, 16)},
+    {PageControl::kTitle, ControlKind::RichEdit, "", kReadOnly | kNoTabStop, Dlu(72, 9, 201, 14)},
+    {PageControl::kNext, ControlKind::PushButton, "Neste side >>", 0, Dlu(278, 6, 60, 16)},
+}};
+
+// A page template's controls: the navigation controls, then the page's own.
+template <std::size_t N>
+constexpr std::array<CControlTemplate, N + kNavigationControls.size()>
+WithNavigation(const CControlTemplate (&own)[N]) {
+    std::array<CControlTemplate, N + kNavigationControls.size()> all{};
+    for (std::size_t i = 0; i < kNavigationControls.size(); ++i) {
+        all[i] = kNavigationControls[i];
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        all[i + kNavigationControls.size()] = own[i];
+    }
+    return all;
+}
+
+// One page serves every element of its type: the page view binds it to the element it shows.
+// The element fills the page's members and takes them back (`FillPage`, `TakeFromPage`); a page
+// whose element refuses its values cannot be left. "Neste side >>" and "<< Forrige side" walk
+// the element tree. Numbers show with a decimal comma and are read with a comma or a point.
+//
+// Points to (not owned): the page view, the tree view, the bound element.
+// Sources: InputPropPage.cpp (binding, accepting, navigation, help, keys),
+// InputPropPageNumbers.cpp (number routines).
+class CInputPropPage : public CPropertyPage {
+public:
+    // `helpTopic` names the page's help page ("zone" opens "::/html/zone.htm").
+    CInputPropPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
+                   std::string_view helpTopic);
+
+    // Binding and accepting (InputPropPage.cpp)
+    // Binds the page and lets the element fill it; the element becomes the document's current one.
+    void SetElement(CInputPage* newElement);
+    CInputPage* GetElement() const { return element; }
+    // Drops the element without taking anything back: its tree is about to go.
+    void Unbind();
+    void SetTreeView(IElementTreeView* tree) { treeView = tree; }
+    // The exchange, once the controls exist; true before that.
+    bool SafeUpdateData(bool saveAndValidate);
+    bool IsModified() const { return modified != 0; }
+    const std::string& GetHelpPath() const { return helpPath; }
+
+    // What the page view, the controls and the global commands call on the shown page.
+    virtual void OnCtrlChanged() { modified = 1; }
+    virtual void OnOpHoursChanged() { modified = 1; }
+    // 1 when the element took the page's values (or nothing was changed), 0 when it refused.
+    virtual int Apply();
+    virtual void OnDatabaseChanged() {}
+    virtual void OnClimateDatabaseChanged() {}
+    virtual void ReplaceValue(int kind, int field, CDatabaseItem* oldItem, CDatabaseItem* newItem,
+                              float oldValue, float newValue, float oldValue2, float newValue2);
+    virtual void SetNormativeValues() {}
+
+    // Help at `topic` of the program's help file, not the page's own topic.
+    void ShowHelpTopic(std::string_view topic);
+    bool OnHelpInfo(const CHelpInfo& info) override;
+    // Ctrl+Tab never switches pages.
+    bool PreTranslateKey(const CKeyEvent& key) override;
+    // Only the page view changes the page, after Apply; the sheet has nothing to check.
+    bool OnKillActive() override { return true; }
+
+    // Number routines (InputPropPageNumbers.cpp). The Validate routines return 1 and store the
+    // value when it is a number within [minimum, maximum]; else 0, the focus on the field and a
+    // message naming `fieldName` and the bounds.
+    void SetFloat(int id, float value, int decimals);
+    void SetFloatValue(float value, int id, int decimals) { SetFloat(id, value, decimals); }
+    float GetFloat(int id, float minimum, float maximum, float fallback) const;
+    int ValidateFloat(float& value, int id, float minimum, float maximum, std::string_view fieldName);
+    void SetIntText(int value, int id);
+    void SetDlgItemInt64(std::int64_t value, int id);
+    int ValidateInt(int& value, int id, int minimum, int maximum, std::string_view fieldName);
+    int ValidateLong(int& value, int id, int minimum, int maximum, std::string_view fieldName) {
+        return ValidateInt(value, id, minimum, maximum, fieldName);
+    }
+    int ValidateInt64(std::int64_t& value, int id, std::int64_t minimum, std::int64_t maximum,
+                      std::string_view fieldName);
+
+    // The common fields, filled and read by the elements.
+    std::string name;
+    std::string comment;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    void SetNoName() { noName = 1; }
+    void SetNoComment() { noComment = 1; }
+    IInputView& PageView() const { return view; }
+
+private:
+    // The element takes the page's values when they changed; false when it refused.
+    bool TakeChanges();
+    void OnNextPage();
+    void OnPreviousPage();
+    // Shows and selects `target` after the page's values were taken.
+    void MoveTo(CInputPage& target);
+    void PopUpInsertMenu();
+    void OnHelp();
+    void WriteTitle();
+
+    CRichEditCtrl* title = nullptr;
+    int modified = 0;
+    int noName = 0;
+    int noComment = 0;
+    int controlsExist = 0;
+    std::string helpPath;
+
+    IElementTreeView* treeView = nullptr;
+    IInputView& view;
+    CInputPage* element = nullptr;
+};

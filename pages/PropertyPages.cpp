@@ -1,0 +1,25 @@
+// pages/PropertyPages.cpp: which page class serves which element type.
+#include "pages/PropertyPages.h"
+
+#include "model/ElementType.h"
+#include "pages/ClimatePage.h"
+#include "pages/EmptyPage.h"
+#include "pages/PageTitles.h"
+#include "pages/ProjectPage.h"
+
+std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, IInputView& view) {
+    std::vector<std::unique_ptr<CInputPropPage>> pages;
+    for (int type = 0; type < kPageCount; ++type) {
+        switch (type) {
+        case ElementType::Project:
+            pages.push_back(std::make_unique<CProjectPage>(ui, view));
+            break;
+        case ElementType::Climate:
+            pages.push_back(std::make_unique<CClimatePage>(ui, view));
+            break;
+        default:
+            pages.push_back(std::make_unique<CEmptyPage>(ui, view));
+        }
+    }
+    return pages;
+}

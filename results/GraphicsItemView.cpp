@@ -1,0 +1,35 @@
+// results/GraphicsItemView.cpp: the viewer half of the item base: selection, hit test and copy.
+#include "results/GraphicsItem.h"
+
+#include "results/ItemView.h"
+#include "ui/Clipboard.h"
+
+#include <stdexcept>
+
+// An item without a layout of its own takes no room: the next one follows where it began.
+int CGraphicsItem::Layout(CPoint topLeft, int, CCanvas&) {
+    rect = CRect(topLeft, CSize());
+    return topLeft.y;
+}
+
+void CGraphicsItem::Draw(CCanvas&, const CRect&) {}
+
+bool CGraphicsItem::HitTest(CPoint point, const CRect& visible) {
+    selected = rect.PtInRect(point + visible.TopLeft());
+    return selected;
+}
+
+bool CGraphicsItem::CopyAsText(IClipboard& clipboard) const {
+    return clipboard.SetText(GetText());
+}
+
+const IItemView& CGraphicsItem::View() const {
+    if (view == nullptr) {
+        throw std::logic_error("a result item laid out without a view");
+    }
+    return *view;
+}
+
+bool CGraphicsItem::ShowsSelection(const CCanvas& canvas) const {
+    return selected && canvas.GetDevice() == CanvasDevice::Screen;
+}

@@ -1,0 +1,21 @@
+// results/ItemView.h: what the viewer gives result items to lay out and draw with.
+#pragma once
+
+#include "ui/Canvas.h"
+
+// The three fonts every item draws with; the viewer's font dialog may change them.
+struct CReportFonts {
+    CFontSpec body{"Arial", 100};
+    CFontSpec heading2{"Arial", 120};
+    CFontSpec heading1{"Arial", 280};
+};
+
+// The view an item is laid out for: sizes in millimetres become device units of the current
+// output (screen or printer), horizontally and vertically apart.
+class IItemView {
+public:
+    virtual ~IItemView() = default;
+    virtual int MmToDeviceX(double mm) const = 0;
+    virtual int MmToDeviceY(double mm) const = 0;
+    virtual const CReportFonts& GetFonts() const = 0;
+};

@@ -1,0 +1,87 @@
+// results/MultilineTableDraw.cpp: the multi-line table's measuring, wrapping and drawing.
+#include "results/MultilineTable.h"
+
+#include "results/ItemView.h"
+#include "ui/CanvasText.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+void CMultilineTable::MeasureCells(CCanvas& canvas) {
+    const CReportFonts& fonts = View().GetFonts();
+    widths.assign(static_cast<std::size_t>(GetColumns()), 0);
+    rowHeights.assign(static_cast<std::size_t>(GetRows()) + 1, 0);
+    const auto measureRow = [&](std::int32_t r) {
+        std::int32_t& height = rowHeights[static_cast<std::size_t>(r) + 1];
+        for (std::int32_t c = 0; c < GetColumns(); ++c) {
+            const CSize size = MeasureLines(canvas, GetCell(r, c));
+            std::int32_t& w = widths[static_cast<std::size_t>(c)];
+            w = std::max(w, size.cx);
+            height = std::max(height, size.cy);
+        }
+    };
+    canvas.SelectFont(fonts.heading2);
+    rowHeights[0] = MeasureLines(canvas, title).cy;
+    if (GetRows() > 0) {
+        measureRow(0);
+    }
+    canvas.SelectFont(fonts.body);
+    for (std::int32_t r = 1; r < GetRows(); ++r) {
+        measureRow(r);
+    }
+}
+
+void CMultilineTable::WrapLastColumn(CCanvas& canvas, int width) {
+    if (widths.empty()) {
+        return;
+    }
+    // Never below one unit: a column of no width cannot hold even a wrapped word.
+    std::int32_t& last = widths.back();
+    last = std::max(1, last - (TableWidth() - width));
+    for (std::int32_t r = 0; r < GetRows(); ++r) {
+        const CSize wrapped = MeasureWrapped(canvas, GetCell(r, GetColumns() - 1), last);
+        std::int32_t& height = rowHeights[static_cast<std::size_t>(r) + 1];
+        height = std::max(height, wrapped.cy);
+    }
+}
+
+int CMultilineTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
+    SetCellMargins();
+    MeasureCells(canvas);
+    if (!WidenFirstColumn(width)) {
+        WrapLastColumn(canvas, width);
+    }
+    const int height =
+        std::accumulate(rowHeights.begin(), rowHeights.end(), 0) + static_cast<int>(rowHeights.size()) * padY;
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + height);
+    return rect.bottom;
+}
+
+int CMultilineTable::BandHeight(int band) const {
+    const auto index = static_cast<std::size_t>(band);
+    return (index < rowHeights.size() ? rowHeights[index] : 0) + padY;
+}
+
+void CMultilineTable::Draw(CCanvas& canvas, const CRect& visible) {
+    const std::optional<CRect> shown = DrawBackground(canvas, visible);
+    if (!shown) {
+        return;
+    }
+    const CRect& box = *shown;
+    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
+    int y = box.top + BandHeight(0);
+    for (std::int32_t c = 0; c < GetColumns(); ++c) {
+        canvas.DrawText({ColumnLeft(box.left, c), y}, GetCell(0, c));
+    }
+    y += BandHeight(1);
+    for (std::int32_t r = 1; r < GetRows(); ++r) {
+        const int height = rowHeights[static_cast<std::size_t>(r) + 1];
+        for (std::int32_t c = 0; c < GetColumns(); ++c) {
+            const CRect cell(CPoint(ColumnLeft(box.left, c), y),
+                             CSize(widths[static_cast<std::size_t>(c)], height));
+            DrawWrapped(canvas, GetCell(r, c), cell);
+        }
+        y += height + padY;
+    }
+}

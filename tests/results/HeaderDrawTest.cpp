@@ -1,0 +1,119 @@
+// The page header laid out and drawn on every page, with its logos, rules and page numbers.
+#include "results/Header.h"
+#include "ui/RecordingCanvas.h"
+#include "viewer/PageLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// At screen scale: rules 3 units, gaps 4; at 100 dpi the program name is 39 units high, the
+// report title 17, a body line 14.
+class HeaderDraw : public testing::Test {
+protected:
+    HeaderDraw() {
+        header.Fill(CHeaderSource{}, "Årssimulering", "Kontor", "Sone 1");
+        header.SetView(&layout);
+    }
+
+    std::vector<std::string> Drawn(const CRect& visible) {
+        canvas.ClearLog();
+        header.Draw(canvas, visible);
+        return canvas.GetLog();
+    }
+
+    static bool Has(const std::vector<std::string>& log, const std::string& line) {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+
+    CRecordingCanvas canvas{CanvasDevice::Screen, 100, 100};
+    CPageLayout layout;
+    CHeader header{2};
+};
+
+TEST_F(HeaderDraw, LogosTitlesAndLinesStandUnderTheTopRule) {
+    // Its bottom is the top of the eighth line: 59 + 3 + 4 + 56 (logo) + 4 + 3 + 4 + 7 × 14.
+    EXPECT_EQ(header.Layout({59, 59}, 700, canvas), 231);
+    EXPECT_EQ(header.GetLeftLogoRect(), CRect(59, 66, 115, 122));
+    EXPECT_EQ(header.GetRightLogoRect(), CRect(759, 66, 759, 122)) << "no user's logo";
+    header.SetPages(1, 1169, 59);
+
+    const auto log = Drawn(CRect(0, 0, 858, 1169));
+    for (const char* line :
+         {"line 59,59 759,59", "line 59,126 759,126", "pen solid 3 rgb(0,0,0)",
+          "image 471 96x96 59,66 115,122", "text 119,66 \"TERVAK\"",
+          "text 119,105 \"Resultater årssimulering\"", "text 59,133 \"Simuleringsnavn: Årssimulering\"",
+          "text 59,231 \"Sone: Sone 1\"", "text 59,1110 \"TERVAK; Resultater årssimulering\"",
+          "text 759,1110 \"Side 1 av 1\""}) {
+        EXPECT_TRUE(Has(log, line)) << line;
+    }
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("image", 0) == 0; }),
+        1);
+}
+
+TEST_F(HeaderDraw, TheUsersLogoKeepsItsAspectAtTheRightEdge) {
+    struct Case {
+        const char* what;
+        CImage logo;
+        int left;
+    };
+    const Case cases[] = {
+        {"four times as wide as high", CImage{0, 200, 50, std::vector<std::uint32_t>(200 * 50)},
+         759 - 4 * 56},
+        {"square", CImage{0, 10, 10, std::vector<std::uint32_t>(100)}, 759 - 56},
+        {"no height is no logo", CImage{0, 10, 0, {}}, 759},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        header.SetUserLogo(c.logo);
+        header.Layout({59, 59}, 700, canvas);
+        header.SetPages(1, 1169, 59);
+        EXPECT_EQ(header.GetRightLogoRect(), CRect(c.left, 66, 759, 122));
+        const auto log = Drawn(CRect(0, 0, 858, 1169));
+        const bool drawn =
+            Has(log, "image 0 " + std::to_string(c.logo.width) + "x" + std::to_string(c.logo.height) + " " +
+                         std::to_string(c.left) + ",66 759,122");
+        EXPECT_EQ(drawn, c.logo.height > 0);
+    }
+}
+
+TEST_F(HeaderDraw, EveryPageInViewGetsItsHeaderAndItsOwnNumber) {
+    header.Layout({59, 59}, 700, canvas);
+    header.SetPages(3, 1169, 59);
+    struct Case {
+        const char* what;
+        CRect visible;
+        std::vector<std::string> numbers;
+    };
+    const Case cases[] = {
+        {"page 1", CRect(0, 0, 858, 1169), {"text 759,1110 \"Side 1 av 3\""}},
+        {"only the foot of page 2", CRect(0, 1169 + 1100, 858, 2 * 1169), {"text 759,10 \"Side 2 av 3\""}},
+        {"foot of page 1 and head of page 2",
+         CRect(0, 1000, 858, 1400),
+         {"text 759,110 \"Side 1 av 3\"", "text 759,1279 \"Side 2 av 3\""}},
+        {"the gap between header and foot", CRect(0, 500, 858, 900), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> numbers;
+        for (const std::string& line : Drawn(c.visible)) {
+            if (line.find("\"Side ") != std::string::npos) {
+                numbers.push_back(line);
+            }
+        }
+        EXPECT_EQ(numbers, c.numbers);
+    }
+}
+
+TEST_F(HeaderDraw, TheHeaderCanBeSelectedButHasNoTextToCopy) {
+    header.Layout({59, 59}, 700, canvas);
+    EXPECT_TRUE(header.HitTest({100, 100}, CRect(0, 0, 858, 1169)));
+    EXPECT_FALSE(header.HitTest({100, 100}, CRect(0, 300, 858, 1469)));
+    EXPECT_EQ(header.GetItemKind(), CGraphicsItem::kPageHeader);
+    EXPECT_EQ(header.GetText(), "");
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// tools/tvo-render.cpp: draws every page of a result file into a PDF file or PNG pictures.
+#include "platform/DataPaths.h"
+#include "platform/Environment.h"
+#include "platform/IniSettings.h"
+#include "platform/LayeredSettings.h"
+#include "platform/Object.h"
+#include "platform/SystemClock.h"
+#include "qt/ProgramArtwork.h"
+#include "qt/QtApplication.h"
+#include "qt/QtImageDecoder.h"
+#include "qt/QtImages.h"
+#include "qt/QtPictures.h"
+#include "qt/QtPrinting.h"
+#include "results/ResultFile.h"
+#include "results/ResultItemClasses.h"
+#include "ui/EventLoop.h"
+#include "viewer/LogoPicture.h"
+#include "viewer/ResultPages.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tvo-render FILE [--pdf OUT.pdf] [--png OUT-%d.png]\n"
+    "Lays out every section of a TERVAK result file on pages as the viewer does and draws them:\n"
+    "--pdf into one PDF file on A4 paper, --png into one picture per page at screen scale, %d\n"
+    "standing for the page number (from 1). The page header's logo is the viewer's\n"
+    "(\"Files\"/\"Logo File\" in its settings, else logo.jpg).\n";
+
+// The screen's 100 units per inch.
+constexpr int kScreenDpi = 100;
+
+struct COptions {
+    const char* file = nullptr;
+    const char* pdf = nullptr;
+    std::string png;
+};
+
+// Nothing when the command line is wrong.
+std::optional<COptions> ParseOptions(int argc, char** argv) {
+    COptions options;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--pdf") == 0 && hasValue) {
+            options.pdf = argv[++i];
+        } else if (std::strcmp(argv[i], "--png") == 0 && hasValue) {
+            options.png = argv[++i];
+        } else if (options.file == nullptr && argv[i][0] != '-') {
+            options.file = argv[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    const bool pngNamesPages = options.png.empty() || options.png.find("%d") != std::string::npos;
+    if (options.file == nullptr || (options.pdf == nullptr && options.png.empty()) || !pngNamesPages) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The pattern with its first "%d" replaced by the page number; no other part is a format.
+std::string PagePath(const std::string& pattern, int page) {
+    std::string path = pattern;
+    path.replace(path.find("%d"), 2, std::to_string(page));
+    return path;
+}
+
+bool WritePngPages(CResultPages& pages, const CQtImages& images, const std::string& pattern,
+                   std::string& error) {
+    int count = 0;
+    PaintImage(CSize(1, 1), kScreenDpi, CanvasDevice::Screen, images,
+               [&](CCanvas& canvas) { count = pages.Paginate(canvas); });
+    for (int page = 1; page <= count; ++page) {
+        const QImage picture = PaintImage(pages.GetPageSize(), kScreenDpi, CanvasDevice::Screen, images,
+                                          [&](CCanvas& canvas) { pages.DrawPage(canvas, page); });
+        if (!WritePng(PagePath(pattern, page), picture, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CImage ViewerLogo() {
+    const CDataPaths paths(CEnvironment::FromProcess());
+    CIniSettings user(paths.GetUserSettingsFile(SettingsFile::Viewer));
+    CIniSettings machine(CDataPaths::GetMachineSettingsFile());
+    const CLayeredSettings settings(user, machine);
+    return LoadLogoPicture(settings, CQtImageDecoder());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const std::optional<COptions> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    // The tool shows no window; it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    CQtApplication app(argc, argv);
+
+    CClassRegistry registry;
+    RegisterResultItemClasses(registry);
+    std::string error;
+    std::optional<CResultFile> file = LoadResultFile(options->file, registry, error);
+    if (!file) {
+        std::fprintf(stderr, "tvo-render: %s: %s\n", options->file, error.c_str());
+        return 1;
+    }
+    GiveLogoToHeaders(*file, ViewerLogo());
+    CQtImages images;
+    RegisterViewerArtwork(images);
+    CPageLayout layout;
+    CResultPages pages(*file, layout);
+    if (options->pdf != nullptr) {
+        CSystemClock clock;
+        CEventLoop loop(clock);
+        if (!CQtPrinting(loop, images).WritePdf(options->pdf, pages, error)) {
+            std::fprintf(stderr, "tvo-render: %s: %s\n", options->pdf, error.c_str());
+            return 1;
+        }
+    }
+    if (!options->png.empty()) {
+        layout = CPageLayout();
+        if (!WritePngPages(pages, images, options->png, error)) {
+            std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+// viewer/ResultPages.cpp: paginating all sections and drawing one page of them.
+#include "viewer/ResultPages.h"
+
+#include "results/ResultFile.h"
+
+CResultPages::CResultPages(CResultFile& file, CPageLayout& layout) : file(file), layout(layout) {
+    for (CResultSection& section : file.sections) {
+        for (const auto& item : section.items) {
+            item->SetView(&layout);
+        }
+    }
+}
+
+int CResultPages::Paginate(CCanvas& canvas) {
+    pagination.clear();
+    int count = 0;
+    for (const CResultSection& section : file.sections) {
+        pagination.push_back(layout.LayoutPages(section.items, canvas));
+        count += pagination.back().pageCount;
+    }
+    return count;
+}
+
+CSize CResultPages::GetPageSize() const {
+    return pagination.empty() ? CSize() : CSize(pagination.front().pageWidth, pagination.front().pageHeight);
+}
+
+void CResultPages::DrawPage(CCanvas& canvas, int page) const {
+    if (page < 1) {
+        return;
+    }
+    int first = 1;
+    for (std::size_t s = 0; s < pagination.size(); ++s) {
+        const CPagination& pages = pagination[s];
+        if (page < first + pages.pageCount) {
+            const int top = (page - first) * pages.pageHeight;
+            const CRect visible(0, top, pages.pageWidth, top + pages.pageHeight);
+            for (const auto& item : file.sections[s].items) {
+                item->Draw(canvas, visible);
+            }
+            return;
+        }
+        first += pages.pageCount;
+    }
+}
+
+int CResultPages::BeginPrinting(CCanvas& canvas, const CPrintInfo& info) {
+    if (info.units.cx <= 0 || info.units.cy <= 0) {
+        return 0;
+    }
+    layout.SetScale(info.widthMm / info.units.cx, info.heightMm / info.units.cy);
+    layout.SetPaper(info.widthMm, info.heightMm);
+    return Paginate(canvas);
+}
