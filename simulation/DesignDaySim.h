@@ -221,6 +221,8 @@ protected:
     static int ClampFlag(int value) { return value != 0 ? 1 : 0; }
     // A stored float; a value that is no number ends the load as a malformed archive.
     static float ReadFiniteFloat(CArchive& ar);
+    // The four ints both layouts start with: day of year, month, number of days, day type.
+    void SerializeDayHead(CArchive& ar);
     // Clipboard lines: "%d" or "%.2f" per value; the reading takes one value per line.
     static void AppendLines(std::string& text, std::initializer_list<int> values);
     static void AppendLines(std::string& text, std::initializer_list<float> values);

@@ -54,3 +54,16 @@ void CDesignDaySim::ReadLines(CTextLineReader& reader, std::span<float> values) 
         value = reader.Float();
     }
 }
+
+// A month outside the year is held in it; the rest is made safe after the whole load.
+void CDesignDaySim::SerializeDayHead(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << static_cast<std::int32_t>(dayOfYear) << static_cast<std::int32_t>(month)
+           << static_cast<std::int32_t>(numberOfDays) << static_cast<std::int32_t>(dayType);
+        return;
+    }
+    dayOfYear = ar.ReadInt();
+    month = std::clamp(ar.ReadInt(), 0, 11);
+    numberOfDays = ar.ReadInt();
+    dayType = ar.ReadInt();
+}

@@ -20,12 +20,11 @@ constexpr std::string_view kImportComment =
 
 void CSummerSim::Serialize(CArchive& ar) {
     CSimPage::Serialize(ar);
+    SerializeDayHead(ar);
     if (!ar.IsStoring()) {
         LoadLayout(ar);
         return;
     }
-    ar << static_cast<std::int32_t>(dayOfYear) << static_cast<std::int32_t>(month)
-       << static_cast<std::int32_t>(numberOfDays) << static_cast<std::int32_t>(dayType);
     ar << kLayoutMarker << transmissivity << waterContent << groundReflection << highestTemperature
        << lowestTemperature << outdoorCO2 << windSpeed << static_cast<std::int32_t>(climateType)
        << static_cast<std::int32_t>(designSet);
@@ -34,10 +33,6 @@ void CSummerSim::Serialize(CArchive& ar) {
 }
 
 void CSummerSim::LoadLayout(CArchive& ar) {
-    dayOfYear = ar.ReadInt();
-    month = std::clamp(ar.ReadInt(), 0, 11);
-    numberOfDays = ar.ReadInt();
-    dayType = ar.ReadInt();
     const float first = ReadFiniteFloat(ar);
     if (first != kLayoutMarker) {
         LoadOlderLayout(ar, first);

@@ -20,12 +20,11 @@ constexpr std::string_view kImportComment =
 
 void CWinterSim::Serialize(CArchive& ar) {
     CSimPage::Serialize(ar);
+    SerializeDayHead(ar);
     if (!ar.IsStoring()) {
         LoadLayout(ar);
         return;
     }
-    ar << static_cast<std::int32_t>(dayOfYear) << static_cast<std::int32_t>(month)
-       << static_cast<std::int32_t>(numberOfDays) << static_cast<std::int32_t>(dayType);
     ar << transmissivity << kLayoutMarker << waterContent << groundReflection << meanTemperature << amplitude
        << outdoorCO2 << windSpeed << static_cast<std::int32_t>(climateType);
     SerializeTime(ar, maxTemperatureTime);
@@ -35,10 +34,6 @@ void CWinterSim::Serialize(CArchive& ar) {
 
 // The older layouts lack the water content and the last three values: they keep their defaults.
 void CWinterSim::LoadLayout(CArchive& ar) {
-    dayOfYear = ar.ReadInt();
-    month = ar.ReadInt();
-    numberOfDays = ar.ReadInt();
-    dayType = ar.ReadInt();
     transmissivity = ReadFiniteFloat(ar);
     if (ReadFiniteFloat(ar) == kLayoutMarker) {
         waterContent = ReadFiniteFloat(ar);
@@ -64,7 +59,6 @@ void CWinterSim::LoadLayout(CArchive& ar) {
     ClampLoadedValues();
     constantGains = ClampFlag(constantGains);
     noSun = ClampFlag(noSun);
-    month = std::clamp(month, 0, 11);
 }
 
 void CWinterSim::WriteText(std::string& text) {
