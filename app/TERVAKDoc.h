@@ -18,7 +18,6 @@
 #include <vector>
 
 class CArchive;
-class CExtremeSim;
 class CProjectContents;
 class CTERVAKApp;
 class CWnd;
@@ -149,10 +148,6 @@ public:
     bool ImportKlarnevikFile(const std::string& path);
     // The same for the bytes of such a file.
     bool ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program);
-    // The design-day record of `kind` (CExtremeSim::kSummerDay or kWinterDay) of the last
-    // import of an older program's file, kept until the design-day runs take it over; null
-    // otherwise.
-    const CExtremeSim* GetImportedDesignDay(int kind) const;
 
     // Auto-save backup and recovery (TERVAKDocBackup.cpp)
     // Writes the backup of a project with unsaved changes into the temporary folder; nothing
@@ -274,11 +269,6 @@ private:
     std::filesystem::path backupPath; // the backup written last; empty when none
     int busy = 0;                     // loads, saves and imports under way
     bool closing = false;             // while the trees are destroyed
-
-    // Design-day records of the last import of an older program's file, until the design-day
-    // runs take them over
-    std::unique_ptr<CExtremeSim> importedSummerDay;
-    std::unique_ptr<CExtremeSim> importedWinterDay;
 
     // Links (not owned)
     CTERVAKApp& app;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class CExtremeSim;
 class CMultilineTable;
 class CXmlReadContext;
 class XmlDoc;
@@ -83,6 +84,9 @@ public:
     int GetZones(std::vector<CInputPage*>& list) const;
     int GetSolarPanels(std::vector<CInputPage*>& list) const;
     int GetMeasures(std::vector<CInputPage*>& list) const;
+    // An older program's design-day records become a design summer-day run, then a design
+    // winter-day run, at the end of the project's children (ProjectOldRuns.cpp).
+    void ImportOldRuns(const CExtremeSim& summerDay, const CExtremeSim& winterDay);
     CInputPage* GetEnergySupply() const; // the first, or null
     CInputPage* FindZoneByKey(std::string_view zoneKey);
 
