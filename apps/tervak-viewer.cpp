@@ -10,8 +10,12 @@
 #include "qt/ProgramArtwork.h"
 #include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
+#include "qt/QtCanvas.h"
 #include "qt/QtServices.h"
 #include "viewer/TERVAKViewerApp.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <iostream>
 #include <span>
@@ -50,7 +54,11 @@ int main(int argc, char** argv) {
     ui.SetHelpFilePath(paths.ResolveDataFile(kHelpFileName).string());
     CQtBackend backend(ui);
     RegisterProgramArtwork(backend.Images());
-    CTERVAKViewerApp app(context, ui);
+    // The view lays its pages out with the screen's text metrics.
+    QImage measuringImage(1, 1, QImage::Format_ARGB32);
+    QPainter measuringPainter(&measuringImage);
+    CQtCanvas measuring(measuringPainter, CanvasDevice::Screen, backend.Images());
+    CTERVAKViewerApp app(context, ui, measuring);
     const int status = app.RunProgram(commandLine, [&backend] { backend.Run(); });
     return status == 0 && unattended.MetError() ? 1 : status;
 }

@@ -2,36 +2,51 @@
 #pragma once
 
 #include "ui/FrameWnd.h"
+#include "ui/TabCtrl.h"
 #include "viewer/TERVAKOutputDoc.h"
 
 #include <string>
 #include <vector>
 
+class CCanvas;
+class CTERVAKOutputView;
 class CTERVAKViewerApp;
 
-// The frame of the one result document. Commands go to the frame, then the application.
+// The frame of the one result document: the zone tabs (one per section, shown only for two or
+// more) above the result view. Commands go to the view, the frame, then the application.
 // Closing hands the window's placement to the application and ends the program.
 class COutputChildFrame : public CFrameWnd, public IZoneTabs {
 public:
-    COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app);
+    static constexpr int kZoneTabsId = 1934;
+
+    // The view measures its text on `measuring`.
+    COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring);
 
     // What the close box does; the exit command does the same.
     void CloseFrame();
     // The menu lists these recent result files from now on (newest first).
     void ShowRecentFiles(const std::vector<std::string>& recentFiles);
 
-    void FillZoneTabs(const std::vector<std::string>& names) override { zoneNames = names; }
-    void SelectZoneTab(int index) override { selectedZone = index; }
-    const std::vector<std::string>& GetZoneTabs() const { return zoneNames; }
-    int GetSelectedZoneTab() const { return selectedZone; }
+    void FillZoneTabs(const std::vector<std::string>& names) override;
+    void SelectZoneTab(int index) override;
+    // Shows or hides the tab bar (the print preview hides it).
+    void ShowZoneTabBar(bool show);
+
+    // Null until the client area is made.
+    CTabCtrl* GetZoneTabs() const { return zoneTabs; }
+    CTERVAKOutputView* GetView() const { return view; }
 
 protected:
     int OnCreate() override;
+    bool OnCreateClient() override;
     void OnClose() override { CloseFrame(); }
 
 private:
+    void OnZoneTabSelChange();
+
     CTERVAKViewerApp& app;
+    CCanvas& measuring;
     std::vector<std::string> shownRecentFiles; // as the menu lists them
-    std::vector<std::string> zoneNames;
-    int selectedZone = -1;
+    CTabCtrl* zoneTabs = nullptr;              // children of the frame
+    CTERVAKOutputView* view = nullptr;
 };

@@ -3,19 +3,8 @@
 
 #include "ui/Geometry.h"
 #include "ui/Keys.h"
+#include "ui/Notification.h"
 
-// What a scroll bar asks for.
-enum class ScrollCode {
-    LineUp,
-    LineDown,
-    PageUp,
-    PageDown,
-    ThumbPosition,
-    ThumbTrack,
-    Top,
-    Bottom,
-    EndScroll
-};
 enum class ScrollBar { Horizontal, Vertical };
 
 // The visible rectangle over a strip of pages [device units], its scroll maxima and moves. A

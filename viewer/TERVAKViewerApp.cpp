@@ -7,9 +7,11 @@
 #include "platform/AppContext.h"
 #include "ui/UiContext.h"
 #include "viewer/OutputChildFrame.h"
+#include "viewer/TERVAKOutputView.h"
 
-CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui)
-    : context(context), ui(ui), document(ui), recentFiles(context.Settings(), kRecentFileCount) {
+CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring)
+    : context(context), ui(ui), measuring(measuring), document(ui),
+      recentFiles(context.Settings(), kRecentFileCount) {
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
     AddCommands();
 }
@@ -44,10 +46,10 @@ bool CTERVAKViewerApp::InitInstance(const CCommandLineInfo& commandLine) {
 
 // The window stays hidden until start-up has placed it.
 void CTERVAKViewerApp::CreateFrame() {
-    mainFrame = std::make_unique<COutputChildFrame>(ui, *this);
+    mainFrame = std::make_unique<COutputChildFrame>(ui, *this, measuring);
     mainFrame->ShowWindow(false);
     mainFrame->Create();
-    document.Attach(mainFrame.get(), nullptr);
+    document.Attach(mainFrame.get(), mainFrame->GetView());
     ui.Loop().SetMainWindow(mainFrame.get());
     UpdateFrameTitle();
 }

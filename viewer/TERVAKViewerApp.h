@@ -12,6 +12,7 @@
 #include <string>
 
 class CAppContext;
+class CCanvas;
 class COutputChildFrame;
 class CUiContext;
 struct CCommandLineInfo;
@@ -29,8 +30,8 @@ public:
     // The document's name while no file is open.
     static constexpr const char* kNewFileName = "NyFil";
 
-    // `context` and `ui` must outlive the object.
-    CTERVAKViewerApp(CAppContext& context, CUiContext& ui);
+    // `context`, `ui` and `measuring` (the screen's text metrics) must outlive the object.
+    CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring);
     ~CTERVAKViewerApp() override;
     CTERVAKViewerApp(const CTERVAKViewerApp&) = delete;
     CTERVAKViewerApp& operator=(const CTERVAKViewerApp&) = delete;
@@ -73,6 +74,7 @@ private:
 
     CAppContext& context;
     CUiContext& ui;
+    CCanvas& measuring;
     CTERVAKOutputDoc document;
     std::string documentName = kNewFileName;
     CRecentFileList recentFiles;

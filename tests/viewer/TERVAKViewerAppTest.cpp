@@ -8,6 +8,7 @@
 #include "platform/TemporaryFolder.h"
 #include "results/Header.h"
 #include "results/Table.h"
+#include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"
 
@@ -59,11 +60,12 @@ protected:
 
     CTemporaryFolder folder;
     CUiTestContext ui{"TERVAK Viewer"};
+    CRecordingCanvas measuring;
 };
 
 TEST_F(ViewerApp, StartsOnTheCommandLinesFileAndEndsRightAfterWhenAsked) {
     const std::filesystem::path path = Saved("hus.tvo", 3);
-    CTERVAKViewerApp app(ui.App(), ui.Ui());
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring);
     CCommandLineInfo commandLine = CommandLine(path);
     commandLine.exitAfterStart = true;
     EXPECT_EQ(app.RunProgram(commandLine, [this] { ui.Ui().Loop().Run(); }), 0);
@@ -74,7 +76,7 @@ TEST_F(ViewerApp, StartsOnTheCommandLinesFileAndEndsRightAfterWhenAsked) {
 }
 
 TEST_F(ViewerApp, TheTitleNamesTheOpenFile) {
-    CTERVAKViewerApp app(ui.App(), ui.Ui());
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring);
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.GetMainWnd()->GetWindowText(), "NyFil - TERVAKViewer");
     EXPECT_TRUE(app.GetMainWnd()->IsWindowVisible());
@@ -94,7 +96,7 @@ TEST_F(ViewerApp, AStartOnAFileThatDoesNotOpenFailsAndLeavesThePlacementAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t shown = ui.MessageBox().GetLog().size();
-        CTERVAKViewerApp app(ui.App(), ui.Ui());
+        CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring);
         bool loopRan = false;
         EXPECT_NE(app.RunProgram(CommandLine(c.path), [&loopRan] { loopRan = true; }), 0);
         EXPECT_FALSE(loopRan);
@@ -105,18 +107,18 @@ TEST_F(ViewerApp, AStartOnAFileThatDoesNotOpenFailsAndLeavesThePlacementAlone) {
 
 TEST_F(ViewerApp, OpeningTheShownFileReadsItAgain) {
     const std::filesystem::path path = Saved("hus.tvo", 1);
-    CTERVAKViewerApp app(ui.App(), ui.Ui());
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring);
     ASSERT_TRUE(app.InitInstance(CommandLine(path)));
     Saved("hus.tvo", 2);
     ASSERT_TRUE(app.OpenDocumentFile(path.string()));
     EXPECT_EQ(app.GetDocument().GetSectionCount(), 3);
-    EXPECT_EQ(app.GetMainWnd()->GetZoneTabs().size(), 3U);
+    EXPECT_EQ(app.GetMainWnd()->GetZoneTabs()->GetItemCount(), 3);
 }
 
 TEST_F(ViewerApp, ARecentFileThatNoLongerOpensLeavesTheList) {
     const std::filesystem::path kept = Saved("a.tvo", 1);
     const std::filesystem::path gone = Saved("b.tvo", 1);
-    CTERVAKViewerApp app(ui.App(), ui.Ui());
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring);
     ASSERT_TRUE(app.InitInstance({}));
     ASSERT_TRUE(app.OpenDocumentFile(kept.string()));
     ASSERT_TRUE(app.OpenDocumentFile(gone.string()));
@@ -129,7 +131,7 @@ TEST_F(ViewerApp, ThePlacementIsReadAtStartAndTheClosingWindowsIsWrittenAtExit) 
     // A "bottom" of 0 was never stored: the window stays where it is.
     ui.App().Settings().WriteInt("Window", "left", 50);
     ui.App().Settings().WriteInt("Window", "bottom", 0);
-    CTERVAKViewerApp app(ui.App(), ui.Ui());
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring);
     ASSERT_TRUE(app.InitInstance({}));
     const CWindowPlacement where = app.GetMainWnd()->GetWindowPlacement();
     EXPECT_NE(where.normalPosition.left, 50);
@@ -142,7 +144,7 @@ TEST_F(ViewerApp, ThePlacementIsReadAtStartAndTheClosingWindowsIsWrittenAtExit) 
     EXPECT_EQ(Stored("Window", "left"), "10");
     EXPECT_EQ(Stored("Window", "bottom"), "620");
 
-    CTERVAKViewerApp again(ui.App(), ui.Ui());
+    CTERVAKViewerApp again(ui.App(), ui.Ui(), measuring);
     ASSERT_TRUE(again.InitInstance({}));
     EXPECT_EQ(again.GetMainWnd()->GetWindowPlacement().normalPosition, moved.normalPosition);
 }

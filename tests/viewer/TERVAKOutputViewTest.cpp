@@ -1,0 +1,145 @@
+// The viewer's window on a result file: zone tabs, pages on the default paper, scrolling across
+// section changes, selection, the hand cursor and the copy commands.
+#include "viewer/TERVAKOutputView.h"
+
+#include "app/CommandIds.h"
+#include "app/CommandLineInfo.h"
+#include "platform/TemporaryFolder.h"
+#include "results/Header.h"
+#include "results/Table.h"
+#include "ui/RecordingCanvas.h"
+#include "ui/UiTestContext.h"
+#include "viewer/OutputChildFrame.h"
+#include "viewer/TERVAKViewerApp.h"
+#include "viewer/ViewerMenu.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A file of `zones` zones (one section for fewer than 2); each section a header and `tables`
+// tables titled after the section.
+CResultFile MakeFile(std::int32_t zones, int tables = 1) {
+    CResultFile file;
+    file.zoneCount = zones;
+    for (std::int64_t s = 0; s < SectionCountOf(zones); ++s) {
+        CResultSection section;
+        section.name = s == 0 ? "Alle soner" : "Sone " + std::to_string(s);
+        section.items.push_back(std::make_unique<CHeader>(2));
+        for (int t = 0; t < tables; ++t) {
+            auto table = std::make_unique<CTable>();
+            table->FillTexts(section.name, {"Post", "Verdi"}, {"Lys"}, {"1.5 kWh"});
+            section.items.push_back(std::move(table));
+        }
+        file.sections.push_back(std::move(section));
+    }
+    return file;
+}
+
+class OutputView : public testing::Test {
+protected:
+    OutputView() { EXPECT_TRUE(app.InitInstance({})); }
+
+    // Opens a file of `zones` zones in a client of 800 x 600.
+    void Open(std::int32_t zones, int tables = 1) {
+        const std::filesystem::path path = folder.GetPath() / ("fil" + std::to_string(++files) + ".tvo");
+        std::string error;
+        ASSERT_TRUE(SaveResultFile(path, MakeFile(zones, tables), error)) << error;
+        ASSERT_TRUE(app.OpenDocumentFile(path.string()));
+        View().OnSize({800, 600});
+    }
+
+    CTERVAKOutputView& View() { return *app.GetMainWnd()->GetView(); }
+    CTabCtrl& Tabs() { return *app.GetMainWnd()->GetZoneTabs(); }
+    CPoint Origin() { return View().GetScroll().GetVisible().TopLeft(); }
+
+    bool Enabled(int command) {
+        CMenu& menu = app.GetMainWnd()->GetMenu();
+        app.GetMainWnd()->UpdateCommandUI();
+        return !menu.FindItem(command)->grayed;
+    }
+
+    // A point of `item` in client coordinates.
+    CPoint Inside(const CGraphicsItem& item) {
+        const CRect& rect = item.GetRect();
+        return CPoint{rect.left + 5, rect.top + 5} + CPoint{-Origin().x, -Origin().y};
+    }
+
+    CTemporaryFolder folder;
+    CUiTestContext ui{"TERVAK Viewer"};
+    CRecordingCanvas measuring;
+    CTERVAKViewerApp app{ui.App(), ui.Ui(), measuring};
+    int files = 0;
+};
+
+TEST_F(OutputView, TheDefaultPaperGivesPagesOf858By1169Units) {
+    Open(1, 12);
+    const CPagination& pagination = View().GetPagination();
+    EXPECT_EQ(pagination.pageWidth, 858);
+    EXPECT_EQ(pagination.pageHeight, 1169);
+    EXPECT_GE(pagination.pageCount, 2);
+    EXPECT_EQ(View().GetScroll().GetMaxY(), pagination.TotalHeight() - 600);
+}
+
+TEST_F(OutputView, TabsShowOnlyForTwoOrMoreSections) {
+    Open(1);
+    EXPECT_FALSE(Tabs().IsWindowVisible());
+    Open(3);
+    EXPECT_TRUE(Tabs().IsWindowVisible());
+    ASSERT_EQ(Tabs().GetItemCount(), 4);
+    EXPECT_EQ(Tabs().GetItemText(0), "Alle soner");
+    EXPECT_EQ(Tabs().GetItemText(3), "Sone 3");
+    Open(1);
+    EXPECT_FALSE(Tabs().IsWindowVisible());
+}
+
+TEST_F(OutputView, ATabShowsItsSectionWhichReopensWhereItWasLeft) {
+    Open(3, 12);
+    View().OnKeyDown(CKeyEvent{Key::PageDown});
+    ASSERT_EQ(Origin(), (CPoint{0, 600}));
+    ui.User().SelectTab(COutputChildFrame::kZoneTabsId, 2);
+    EXPECT_EQ(app.GetDocument().GetCurrentSection(), 2);
+    EXPECT_EQ(Origin(), (CPoint{0, 0}));
+    ui.User().SelectTab(COutputChildFrame::kZoneTabsId, 0);
+    EXPECT_EQ(Origin(), (CPoint{0, 600}));
+}
+
+TEST_F(OutputView, AClickSelectsTheItemUnderItAndEmptyPaperClearsIt) {
+    Open(3);
+    CTERVAKOutputDoc::ItemList& items = *app.GetDocument().GetSectionList();
+    CGraphicsItem& table = *items[1];
+    EXPECT_FALSE(Enabled(kCmdCopyAsText));
+    View().OnLButtonDown(Inside(table), 0);
+    EXPECT_EQ(View().GetSelectedItem(), &table);
+    EXPECT_TRUE(Enabled(kCmdCopyAsText));
+    View().OnLButtonDown({5, 590}, 0);
+    EXPECT_EQ(View().GetSelectedItem(), nullptr);
+    EXPECT_FALSE(table.IsSelected());
+}
+
+TEST_F(OutputView, TheHeaderCanBeSelectedButNotCopiedNorPointedAtWithTheHand) {
+    Open(1);
+    CGraphicsItem& header = *app.GetDocument().GetSectionList()->front();
+    View().OnMouseMove(Inside(header), 0);
+    EXPECT_FALSE(View().ShowsHandCursor());
+    View().OnLButtonDown(Inside(header), 0);
+    EXPECT_EQ(View().GetSelectedItem(), &header);
+    EXPECT_FALSE(Enabled(kCmdCopy));
+    EXPECT_FALSE(Enabled(kCmdCopyAsText));
+    View().OnMouseMove(Inside(*app.GetDocument().GetSectionList()->back()), 0);
+    EXPECT_TRUE(View().ShowsHandCursor());
+}
+
+TEST_F(OutputView, TheSelectionSurvivesASectionChangeAndIsForgottenWhenAFileIsRead) {
+    Open(2);
+    CGraphicsItem& table = *app.GetDocument().GetSectionList()->back();
+    View().OnLButtonDown(Inside(table), 0);
+    ui.User().SelectTab(COutputChildFrame::kZoneTabsId, 1);
+    EXPECT_EQ(View().GetSelectedItem(), &table);
+    View().OnCmdMsg(kCmdCopyAsText, CmdMode::Execute, nullptr);
+    EXPECT_EQ(ui.Clipboard().GetData(CF_TEXT), table.GetText());
+    Open(2);
+    EXPECT_EQ(View().GetSelectedItem(), nullptr);
+}
+
+} // namespace
