@@ -5,6 +5,7 @@
 #include "app/CommandLineInfo.h"
 #include "app/WindowPlacementSettings.h"
 #include "platform/AppContext.h"
+#include "platform/DataPaths.h"
 #include "ui/UiContext.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
@@ -35,6 +36,7 @@ int CTERVAKViewerApp::RunProgram(const CCommandLineInfo& commandLine, const std:
 
 bool CTERVAKViewerApp::InitInstance(const CCommandLineInfo& commandLine) {
     recentFiles.ReadList();
+    LoadFonts();
     CreateFrame();
     if (!commandLine.fileName.empty() && !OpenDocumentFile(commandLine.fileName)) {
         return false;
@@ -44,11 +46,22 @@ bool CTERVAKViewerApp::InitInstance(const CCommandLineInfo& commandLine) {
     return true;
 }
 
+// The user's "Font File", else the machine-wide one, else the default name in the data folder.
+// A missing file is silent: the defaults apply and nothing is written.
+void CTERVAKViewerApp::LoadFonts() {
+    fontFilePath = context.Paths().ResolveDataFile(
+        context.Settings().GetStringOrInstalled("Files", "Font File", kFontFileName));
+    if (!ReadFontFile(fontFilePath, fonts)) {
+        fonts = DefaultFontRecords();
+    }
+}
+
 // The window stays hidden until start-up has placed it.
 void CTERVAKViewerApp::CreateFrame() {
     mainFrame = std::make_unique<COutputChildFrame>(ui, *this, measuring);
     mainFrame->ShowWindow(false);
     mainFrame->Create();
+    mainFrame->GetView()->GetLayout().SetFonts(ToReportFonts(fonts));
     document.Attach(mainFrame.get(), mainFrame->GetView());
     ui.Loop().SetMainWindow(mainFrame.get());
     UpdateFrameTitle();

@@ -5,8 +5,10 @@
 #include "app/RecentFileList.h"
 #include "ui/CmdTarget.h"
 #include "ui/WindowPlacement.h"
+#include "viewer/FontFile.h"
 #include "viewer/TERVAKOutputDoc.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,11 +64,16 @@ public:
     void OnAppExit();
     void UpdateFrameTitle();
 
+    // Fonts (TERVAKViewerApp.cpp)
+    const std::filesystem::path& GetFontFilePath() const { return fontFilePath; }
+    const ReportFontRecords& GetFonts() const { return fonts; }
+
     CTERVAKOutputDoc& GetDocument() { return document; }
     COutputChildFrame* GetMainWnd() const { return mainFrame.get(); }
     CRecentFileList& GetRecentFiles() { return recentFiles; }
 
 private:
+    void LoadFonts();
     void CreateFrame();
     void ShowMainWindow();
     void CloseWindow();
@@ -77,6 +84,8 @@ private:
     CCanvas& measuring;
     CTERVAKOutputDoc document;
     std::string documentName = kNewFileName;
+    std::filesystem::path fontFilePath;
+    ReportFontRecords fonts = DefaultFontRecords();
     CRecentFileList recentFiles;
     CWindowPlacement storedPlacement;
     bool placementKnown = false; // read at start-up or stored by the closing window
