@@ -23,8 +23,8 @@ struct CCommandLineInfo;
 // opens the command line's file, keeps the recent files and the window placement (in the
 // settings both programs share the code of) and carries the application's commands.
 //
-// Sources: TERVAKViewerApp.cpp (start-up, shut-down, placement), TERVAKViewerAppFiles.cpp (the
-// result file, the file commands, the recent files, the title).
+// Sources: TERVAKViewerApp.cpp (start-up, fonts, shut-down, placement), TERVAKViewerAppFiles.cpp
+// (the result file, the file and help commands, the recent files, the title).
 class CTERVAKViewerApp : public CCmdTarget {
 public:
     // The window title after the document's name.
@@ -62,6 +62,7 @@ public:
     void OnFileOpen();
     void OnOpenRecentFile(int command);
     void OnAppExit();
+    void OnHelpContents();
     void UpdateFrameTitle();
 
     // Fonts (TERVAKViewerApp.cpp)

@@ -3,6 +3,7 @@
 
 #include "app/CommandIds.h"
 #include "ui/FileDialogs.h"
+#include "ui/Help.h"
 #include "ui/UiContext.h"
 #include "viewer/OutputChildFrame.h"
 
@@ -29,6 +30,12 @@ void CTERVAKViewerApp::AddCommands() {
                      recentFiles.GetEntries().size());
     });
     OnCommand(kCmdAppExit, &CTERVAKViewerApp::OnAppExit);
+    OnCommand(kCmdHelp, &CTERVAKViewerApp::OnHelpContents);
+}
+
+// The help file at its default topic.
+void CTERVAKViewerApp::OnHelpContents() {
+    ShowHelpTopic(ui, ui.GetHelpFilePath());
 }
 
 bool CTERVAKViewerApp::OpenDocumentFile(const std::string& path) {

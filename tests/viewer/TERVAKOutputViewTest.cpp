@@ -5,36 +5,17 @@
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
 #include "platform/TemporaryFolder.h"
-#include "results/Header.h"
-#include "results/Table.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKViewerApp.h"
 #include "viewer/ViewerMenu.h"
 
+#include "ResultFileFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// A file of `zones` zones (one section for fewer than 2); each section a header and `tables`
-// tables titled after the section.
-CResultFile MakeFile(std::int32_t zones, int tables = 1) {
-    CResultFile file;
-    file.zoneCount = zones;
-    for (std::int64_t s = 0; s < SectionCountOf(zones); ++s) {
-        CResultSection section;
-        section.name = s == 0 ? "Alle soner" : "Sone " + std::to_string(s);
-        section.items.push_back(std::make_unique<CHeader>(2));
-        for (int t = 0; t < tables; ++t) {
-            auto table = std::make_unique<CTable>();
-            table->FillTexts(section.name, {"Post", "Verdi"}, {"Lys"}, {"1.5 kWh"});
-            section.items.push_back(std::move(table));
-        }
-        file.sections.push_back(std::move(section));
-    }
-    return file;
-}
 
 class OutputView : public testing::Test {
 protected:
@@ -44,7 +25,7 @@ protected:
     void Open(std::int32_t zones, int tables = 1) {
         const std::filesystem::path path = folder.GetPath() / ("fil" + std::to_string(++files) + ".tvo");
         std::string error;
-        ASSERT_TRUE(SaveResultFile(path, MakeFile(zones, tables), error)) << error;
+        ASSERT_TRUE(SaveResultFile(path, MakeResultFile(zones, tables), error)) << error;
         ASSERT_TRUE(app.OpenDocumentFile(path.string()));
         View().OnSize({800, 600});
     }

@@ -6,38 +6,22 @@
 #include "app/CommandLineInfo.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
-#include "results/Header.h"
-#include "results/Table.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"
 
+#include "ResultFileFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// A file of `zones` zones (one section for fewer than 2), each section a header and a table.
-CResultFile MakeFile(std::int32_t zones) {
-    CResultFile file;
-    file.zoneCount = zones;
-    for (std::int64_t s = 0; s < SectionCountOf(zones); ++s) {
-        CResultSection section;
-        section.name = s == 0 ? "Alle soner" : "Sone " + std::to_string(s);
-        section.items.push_back(std::make_unique<CHeader>(2));
-        auto table = std::make_unique<CTable>();
-        table->FillTexts(section.name, {"Post", "Verdi"}, {"Lys"}, {"1.5 kWh"});
-        section.items.push_back(std::move(table));
-        file.sections.push_back(std::move(section));
-    }
-    return file;
-}
 
 class ViewerApp : public testing::Test {
 protected:
     std::filesystem::path Saved(const std::string& name, std::int32_t zones) {
         const std::filesystem::path path = folder.GetPath() / name;
         std::string error;
-        EXPECT_TRUE(SaveResultFile(path, MakeFile(zones), error)) << error;
+        EXPECT_TRUE(SaveResultFile(path, MakeResultFile(zones), error)) << error;
         return path;
     }
 
@@ -147,6 +131,16 @@ TEST_F(ViewerApp, ThePlacementIsReadAtStartAndTheClosingWindowsIsWrittenAtExit) 
     CTERVAKViewerApp again(ui.App(), ui.Ui(), measuring);
     ASSERT_TRUE(again.InitInstance({}));
     EXPECT_EQ(again.GetMainWnd()->GetWindowPlacement().normalPosition, moved.normalPosition);
+}
+
+TEST_F(ViewerApp, F1AndTheMenuOpenTheHelpFileAtItsDefaultTopic) {
+    ui.Ui().SetHelpFilePath("/hjelp/TERVAKViewer.chm");
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring);
+    ASSERT_TRUE(app.InitInstance({}));
+    ui.User().Press(CKeyEvent{Key::F1});
+    app.OnCmdMsg(kCmdHelp, CmdMode::Execute, nullptr);
+    EXPECT_EQ(ui.Help().GetTopics(),
+              (std::vector<std::string>{"/hjelp/TERVAKViewer.chm", "/hjelp/TERVAKViewer.chm"}));
 }
 
 } // namespace
