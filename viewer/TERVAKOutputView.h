@@ -2,6 +2,7 @@
 // the copy commands.
 #pragma once
 
+#include "ui/Printable.h"
 #include "ui/View.h"
 #include "viewer/OutputScroll.h"
 #include "viewer/PageLayout.h"
@@ -13,7 +14,7 @@ class CCanvas;
 // selects the item under the pointer (the header too); the copy commands copy the selected item
 // when it is not the header. The selection survives a section change and is forgotten when a
 // file is read. Pagination measures text on `measuring`, the screen's metrics.
-class CTERVAKOutputView : public CView, public IOutputView {
+class CTERVAKOutputView : public CView, public IOutputView, public IPrintable {
 public:
     CTERVAKOutputView(CTERVAKOutputDoc& document, CCanvas& measuring);
 
@@ -39,6 +40,12 @@ public:
     bool ShowsHandCursor() const { return hover; }
     void OnPaint(CCanvas& canvas) override;
 
+    // Printing and preview (TERVAKOutputViewPrinting.cpp): the printer's scale and paper for the
+    // run, page n showing the strip's n-th page; the preview hides the zone tabs until it ends.
+    int BeginPrinting(CCanvas& canvas, const CPrintInfo& info) override;
+    void PrintPage(CCanvas& canvas, int page) override;
+    void EndPrinting() override;
+
     CGraphicsItem* GetSelectedItem() const { return selected; }
     const COutputScroll& GetScroll() const { return scroll; }
     const CPagination& GetPagination() const { return pagination; }
@@ -47,6 +54,8 @@ private:
     void OnEditCopyAsText();
     void OnUpdateEditCopy(CCmdUI& cmdUi);
     void Moved(bool moved);
+    // The frame's zone tabs shown or hidden, while the view sits in the viewer's frame.
+    void ShowZoneTabs(bool show);
 
     CTERVAKOutputDoc& document;
     CCanvas& measuring;
@@ -56,5 +65,9 @@ private:
     CTERVAKOutputDoc::ItemList* items = nullptr; // the current section's, owned by the document
     CGraphicsItem* selected = nullptr;           // an item of the document, or null
     bool hover = false;
-    CRect hoverRect; // [device units] the item rectangle the pointer is over
+    bool previewing = false;
+    int pagesAcross = 1; // of the print run's pagination
+    CRect printPage;     // [printer units] the printed page's drawing rectangle
+    CRect keptVisible;   // the screen's visible rectangle, kept across a print run
+    CRect hoverRect;     // [device units] the item rectangle the pointer is over
 };

@@ -8,6 +8,7 @@
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"
+#include "viewer/ResultPages.h"
 #include "viewer/TERVAKViewerApp.h"
 #include "viewer/ViewerMenu.h"
 
@@ -121,6 +122,46 @@ TEST_F(OutputView, TheSelectionSurvivesASectionChangeAndIsForgottenWhenAFileIsRe
     EXPECT_EQ(ui.Clipboard().GetData(CF_TEXT), table.GetText());
     Open(2);
     EXPECT_EQ(View().GetSelectedItem(), nullptr);
+}
+
+// A4 without margins at 300 dots per inch.
+constexpr CPrintInfo kA4{{2480, 3508}, 210, 297, false};
+
+TEST_F(OutputView, PrintingGivesTheFilesPagesAndReturnsToTheScreenLayout) {
+    Open(1, 12);
+    View().OnKeyDown(CKeyEvent{Key::PageDown});
+    const CPagination screen = View().GetPagination();
+    const CPoint origin = Origin();
+
+    CRecordingCanvas printer(CanvasDevice::Printer, 300, 300);
+    const int pages = View().BeginPrinting(printer, kA4);
+    CResultFile file = MakeResultFile(1, 12);
+    CPageLayout layout;
+    CResultPages whole(file, layout);
+    CRecordingCanvas other(CanvasDevice::Printer, 300, 300);
+    EXPECT_EQ(pages, whole.BeginPrinting(other, kA4));
+    EXPECT_GE(pages, 2);
+    printer.ClearLog();
+    View().PrintPage(printer, 2);
+    EXPECT_FALSE(printer.GetLog().empty());
+    View().EndPrinting();
+
+    EXPECT_EQ(View().GetPagination().pageHeight, screen.pageHeight);
+    EXPECT_EQ(View().GetPagination().pageCount, screen.pageCount);
+    EXPECT_EQ(Origin(), origin);
+}
+
+TEST_F(OutputView, ThePreviewHidesTheZoneTabsUntilItEnds) {
+    Open(3);
+    CRecordingCanvas printer(CanvasDevice::Printer, 300, 300);
+    CPrintInfo preview = kA4;
+    preview.preview = true;
+    View().BeginPrinting(printer, preview);
+    EXPECT_FALSE(Tabs().IsWindowVisible());
+    View().PrintPage(printer, 1);
+    EXPECT_FALSE(Tabs().IsWindowVisible());
+    View().EndPrinting();
+    EXPECT_TRUE(Tabs().IsWindowVisible());
 }
 
 } // namespace
