@@ -12,6 +12,7 @@
 #include "qt/QtBackend.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtServices.h"
+#include "qt/QtVectorPicture.h"
 #include "viewer/TERVAKViewerApp.h"
 
 #include <QImage>
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     QImage measuringImage(1, 1, QImage::Format_ARGB32);
     QPainter measuringPainter(&measuringImage);
     CQtCanvas measuring(measuringPainter, CanvasDevice::Screen, backend.Images());
-    CTERVAKViewerApp app(context, ui, measuring);
+    CQtVectorPicture pictures(backend.Images());
+    CTERVAKViewerApp app(context, ui, measuring, pictures);
     const int status = app.RunProgram(commandLine, [&backend] { backend.Run(); });
     return status == 0 && unattended.MetError() ? 1 : status;
 }

@@ -6,8 +6,9 @@
 #include "viewer/TERVAKViewerApp.h"
 #include "viewer/ViewerMenu.h"
 
-COutputChildFrame::COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring)
-    : CFrameWnd(ui), app(app), measuring(measuring) {
+COutputChildFrame::COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring,
+                                     const IVectorPicture& pictures)
+    : CFrameWnd(ui), app(app), measuring(measuring), pictures(pictures) {
     SetApplication(&app);
     On(kZoneTabsId, Notification::SelChange, &COutputChildFrame::OnZoneTabSelChange);
 }
@@ -26,7 +27,7 @@ bool COutputChildFrame::OnCreateClient() {
     zoneTabs = &static_cast<CTabCtrl&>(AddChild(std::move(tabs)));
     zoneTabs->ShowWindow(false);
     view = &static_cast<CTERVAKOutputView&>(
-        AddChild(std::make_unique<CTERVAKOutputView>(app.GetDocument(), measuring)));
+        AddChild(std::make_unique<CTERVAKOutputView>(app.GetDocument(), measuring, pictures)));
     SetActiveView(view);
     return true;
 }

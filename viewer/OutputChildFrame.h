@@ -9,6 +9,7 @@
 #include <vector>
 
 class CCanvas;
+class IVectorPicture;
 class CTERVAKOutputView;
 class CTERVAKViewerApp;
 
@@ -19,8 +20,9 @@ class COutputChildFrame : public CFrameWnd, public IZoneTabs {
 public:
     static constexpr int kZoneTabsId = 1934;
 
-    // The view measures its text on `measuring`.
-    COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring);
+    // The view measures its text on `measuring` and draws its picture copies with `pictures`.
+    COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring,
+                      const IVectorPicture& pictures);
 
     // What the close box does; the exit command does the same.
     void CloseFrame();
@@ -46,6 +48,7 @@ private:
 
     CTERVAKViewerApp& app;
     CCanvas& measuring;
+    const IVectorPicture& pictures;
     std::vector<std::string> shownRecentFiles; // as the menu lists them
     CTabCtrl* zoneTabs = nullptr;              // children of the frame
     CTERVAKOutputView* view = nullptr;

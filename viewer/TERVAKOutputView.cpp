@@ -6,8 +6,11 @@
 #include "ui/UiContext.h"
 #include "viewer/ViewerMenu.h"
 
-CTERVAKOutputView::CTERVAKOutputView(CTERVAKOutputDoc& document, CCanvas& measuring)
-    : document(document), measuring(measuring) {
+CTERVAKOutputView::CTERVAKOutputView(CTERVAKOutputDoc& document, CCanvas& measuring,
+                                     const IVectorPicture& pictures)
+    : document(document), measuring(measuring), pictures(pictures) {
+    OnCommand(kCmdCopy, &CTERVAKOutputView::OnEditCopy);
+    OnUpdateCommand(kCmdCopy, &CTERVAKOutputView::OnUpdateEditCopy);
     OnCommand(kCmdCopyAsText, &CTERVAKOutputView::OnEditCopyAsText);
     OnUpdateCommand(kCmdCopyAsText, &CTERVAKOutputView::OnUpdateEditCopy);
 }
@@ -124,6 +127,12 @@ void CTERVAKOutputView::OnPaint(CCanvas& canvas) {
     }
     for (const auto& item : *items) {
         item->Draw(canvas, scroll.GetVisible());
+    }
+}
+
+void CTERVAKOutputView::OnEditCopy() {
+    if (selected != nullptr) {
+        selected->CopyAsMetafile(Ui().Clipboard(), pictures);
     }
 }
 

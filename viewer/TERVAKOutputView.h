@@ -9,14 +9,16 @@
 #include "viewer/TERVAKOutputDoc.h"
 
 class CCanvas;
+class IVectorPicture;
 
 // Shows the current section's items as a strip of pages and scrolls over it by itself. A click
 // selects the item under the pointer (the header too); the copy commands copy the selected item
 // when it is not the header. The selection survives a section change and is forgotten when a
-// file is read. Pagination measures text on `measuring`, the screen's metrics.
+// file is read. Pagination measures text on `measuring`, the screen's metrics; a picture copy
+// is drawn by `pictures`.
 class CTERVAKOutputView : public CView, public IOutputView, public IPrintable {
 public:
-    CTERVAKOutputView(CTERVAKOutputDoc& document, CCanvas& measuring);
+    CTERVAKOutputView(CTERVAKOutputDoc& document, CCanvas& measuring, const IVectorPicture& pictures);
 
     bool HasCustomPaint() const override { return true; }
 
@@ -51,6 +53,7 @@ public:
     const CPagination& GetPagination() const { return pagination; }
 
 private:
+    void OnEditCopy();
     void OnEditCopyAsText();
     void OnUpdateEditCopy(CCmdUI& cmdUi);
     void Moved(bool moved);
@@ -59,6 +62,7 @@ private:
 
     CTERVAKOutputDoc& document;
     CCanvas& measuring;
+    const IVectorPicture& pictures;
     CPageLayout layout;
     COutputScroll scroll;
     CPagination pagination;

@@ -10,8 +10,9 @@
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
 
-CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring)
-    : context(context), ui(ui), measuring(measuring), document(ui),
+CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring,
+                                   const IVectorPicture& pictures)
+    : context(context), ui(ui), measuring(measuring), pictures(pictures), document(ui),
       recentFiles(context.Settings(), kRecentFileCount) {
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
     AddCommands();
@@ -58,7 +59,7 @@ void CTERVAKViewerApp::LoadFonts() {
 
 // The window stays hidden until start-up has placed it.
 void CTERVAKViewerApp::CreateFrame() {
-    mainFrame = std::make_unique<COutputChildFrame>(ui, *this, measuring);
+    mainFrame = std::make_unique<COutputChildFrame>(ui, *this, measuring, pictures);
     mainFrame->ShowWindow(false);
     mainFrame->Create();
     mainFrame->GetView()->GetLayout().SetFonts(ToReportFonts(fonts));

@@ -15,6 +15,7 @@
 
 class CAppContext;
 class CCanvas;
+class IVectorPicture;
 class COutputChildFrame;
 class CUiContext;
 struct CCommandLineInfo;
@@ -32,8 +33,10 @@ public:
     // The document's name while no file is open.
     static constexpr const char* kNewFileName = "NyFil";
 
-    // `context`, `ui` and `measuring` (the screen's text metrics) must outlive the object.
-    CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring);
+    // `context`, `ui`, `measuring` (the screen's text metrics) and `pictures` (the picture
+    // copies) must outlive the object.
+    CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring,
+                     const IVectorPicture& pictures);
     ~CTERVAKViewerApp() override;
     CTERVAKViewerApp(const CTERVAKViewerApp&) = delete;
     CTERVAKViewerApp& operator=(const CTERVAKViewerApp&) = delete;
@@ -83,6 +86,7 @@ private:
     CAppContext& context;
     CUiContext& ui;
     CCanvas& measuring;
+    const IVectorPicture& pictures;
     CTERVAKOutputDoc document;
     std::string documentName = kNewFileName;
     std::filesystem::path fontFilePath;

@@ -1,10 +1,13 @@
 // The viewer on the screen: its window on a three-zone result file with a selected table.
 #include "QtUiFixture.h"
+#include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
 #include "platform/TemporaryFolder.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtBackend.h"
 #include "qt/QtCanvas.h"
+#include "qt/QtPictures.h"
+#include "qt/QtVectorPicture.h"
 #include "results/Header.h"
 #include "results/Table.h"
 #include "viewer/OutputChildFrame.h"
@@ -48,7 +51,8 @@ protected:
     QImage measuringImage{1, 1, QImage::Format_ARGB32};
     QPainter measuringPainter{&measuringImage};
     CQtCanvas measuring{measuringPainter, CanvasDevice::Screen, backend.Images()};
-    CTERVAKViewerApp app{test.App(), test.Ui(), measuring};
+    CQtVectorPicture pictures{backend.Images()};
+    CTERVAKViewerApp app{test.App(), test.Ui(), measuring, pictures};
 };
 
 TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTable) {
@@ -72,6 +76,16 @@ TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTable) {
     backend.Host().FlushLayouts();
     QTest::qWait(50);
     EXPECT_TRUE(SaveScreenshot(*window, "viewer-three-zones.png"));
+
+    // The picture copy: an SVG of the table's size with its title and without the selection.
+    view.OnCmdMsg(kCmdCopy, CmdMode::Execute, nullptr);
+    const std::string svg = test.Clipboard().GetData(CF_ENHMETAFILE).value_or("");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("Energibudsjett 1"), std::string::npos);
+    EXPECT_EQ(svg.find("#eeee00"), std::string::npos);
+    const QImage picture = RenderSvg(svg);
+    EXPECT_EQ(picture.width(), table.Width());
+    EXPECT_EQ(picture.height(), table.Height());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "ui/UiTestContext.h"
 #include "viewer/TERVAKViewerApp.h"
 
+#include "RecordingVectorPicture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,10 +82,11 @@ protected:
     CTemporaryFolder folder;
     CUiTestContext ui{"TERVAK Viewer"};
     CRecordingCanvas measuring;
+    CRecordingVectorPicture pictures;
 };
 
 TEST_F(ViewerFonts, WithoutAFontFileTheDefaultsApplyAndNoFileIsWritten) {
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.GetFonts(), DefaultFontRecords());
     EXPECT_EQ(app.GetFontFilePath().filename(), "TERVAK.fnt");
@@ -103,7 +106,7 @@ TEST_F(ViewerFonts, TheMachineWideFontFileCountsWhenTheUsersIsEmpty) {
     machine.WriteString("Files", "Font File", path.string());
     CLayeredSettings settings(user, machine);
     CAppContext context(ui.Clock(), ui.MessageBox(), ui.Launcher(), settings, ui.App().Paths());
-    CTERVAKViewerApp app(context, ui.Ui(), measuring);
+    CTERVAKViewerApp app(context, ui.Ui(), measuring, pictures);
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.GetFontFilePath(), path);
     EXPECT_EQ(app.GetFonts()[0], records[0]);

@@ -14,6 +14,8 @@
 
 #include "ResultFileFixture.h"
 
+#include "RecordingVectorPicture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +52,8 @@ protected:
     CTemporaryFolder folder;
     CUiTestContext ui{"TERVAK Viewer"};
     CRecordingCanvas measuring;
-    CTERVAKViewerApp app{ui.App(), ui.Ui(), measuring};
+    CRecordingVectorPicture pictures;
+    CTERVAKViewerApp app{ui.App(), ui.Ui(), measuring, pictures};
     int files = 0;
 };
 
@@ -162,6 +165,26 @@ TEST_F(OutputView, ThePreviewHidesTheZoneTabsUntilItEnds) {
     EXPECT_FALSE(Tabs().IsWindowVisible());
     View().EndPrinting();
     EXPECT_TRUE(Tabs().IsWindowVisible());
+}
+
+TEST_F(OutputView, APictureCopyDrawsTheItemAtItsOwnRectangleWithoutItsSelection) {
+    Open(2);
+    CGraphicsItem& table = *app.GetDocument().GetSectionList()->back();
+    View().OnLButtonDown(Inside(table), 0);
+    ASSERT_TRUE(Enabled(kCmdCopy));
+    View().OnCmdMsg(kCmdCopy, CmdMode::Execute, nullptr);
+    const std::optional<std::string> picture = ui.Clipboard().GetData(CF_ENHMETAFILE);
+    ASSERT_TRUE(picture.has_value());
+    const CRect rect = table.GetRect();
+    EXPECT_TRUE(picture->starts_with("picture " + std::to_string(rect.Width()) + "x" +
+                                     std::to_string(rect.Height()) + "\n"));
+    EXPECT_NE(picture->find("Alle soner"), std::string::npos);
+    EXPECT_EQ(picture->find("238,238,0"), std::string::npos);
+    // Its own rectangle is the visible one: the item's frame lies at the picture's origin.
+    EXPECT_NE(
+        picture->find("frame 0,0 " + std::to_string(rect.Width()) + "," + std::to_string(rect.Height())),
+        std::string::npos);
+    EXPECT_TRUE(table.IsSelected());
 }
 
 } // namespace
