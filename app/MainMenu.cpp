@@ -102,13 +102,18 @@ std::string RecentFileText(std::size_t index, const std::string& path) {
 } // namespace
 
 CMenu MakeMainMenu(const std::vector<std::string>& recentFiles) {
+    return MenuWithRecentFiles(kMenu, recentFiles);
+}
+
+CMenu MenuWithRecentFiles(std::span<const CMenuItemTemplate> menu,
+                          const std::vector<std::string>& recentFiles) {
     const std::size_t shown = std::min(recentFiles.size(), static_cast<std::size_t>(kRecentFileCount));
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < shown; ++i) {
         texts.push_back(RecentFileText(i, recentFiles[i]));
     }
     std::vector<CMenuItemTemplate> lines;
-    for (const CMenuItemTemplate& line : kMenu) {
+    for (const CMenuItemTemplate& line : menu) {
         if (line.id != kCmdFirstRecentFile || texts.empty()) {
             lines.push_back(line);
             continue;

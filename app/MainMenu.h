@@ -13,5 +13,9 @@
 // A command that no handler takes shows greyed.
 CMenu MakeMainMenu(const std::vector<std::string>& recentFiles);
 
+// `menu` with the recent files in place of its item "Recent File", as above.
+CMenu MenuWithRecentFiles(std::span<const CMenuItemTemplate> menu,
+                          const std::vector<std::string>& recentFiles);
+
 // The keys of the menu's commands.
 std::span<const CAccelerator> MainAccelerators();

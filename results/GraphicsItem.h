@@ -9,6 +9,7 @@
 
 class CCanvas;
 class IClipboard;
+class IVectorPicture;
 class IItemView;
 
 // Base of every table, chart and page header of a result file. The main program builds items
@@ -53,6 +54,9 @@ public:
     bool IsSelected() const { return selected; }
     // Puts GetText on the clipboard; false when the clipboard could not be opened.
     bool CopyAsText(IClipboard& clipboard) const;
+    // Puts the item, drawn on a vector canvas with its own rectangle as the visible one, on the
+    // clipboard as its picture; false when the clipboard could not be opened.
+    bool CopyAsMetafile(IClipboard& clipboard, const IVectorPicture& pictures);
 
 protected:
     // The view set by SetView; a logic error when the item was never given one.

@@ -3,6 +3,7 @@
 
 #include "results/ItemView.h"
 #include "ui/Clipboard.h"
+#include "ui/VectorPicture.h"
 
 #include <stdexcept>
 
@@ -21,6 +22,12 @@ bool CGraphicsItem::HitTest(CPoint point, const CRect& visible) {
 
 bool CGraphicsItem::CopyAsText(IClipboard& clipboard) const {
     return clipboard.SetText(GetText());
+}
+
+bool CGraphicsItem::CopyAsMetafile(IClipboard& clipboard, const IVectorPicture& pictures) {
+    const CRect own = rect;
+    const std::string svg = pictures.DrawSvg(own.Size(), [this, own](CCanvas& canvas) { Draw(canvas, own); });
+    return clipboard.SetData({{CF_ENHMETAFILE, svg}});
 }
 
 const IItemView& CGraphicsItem::View() const {

@@ -1,0 +1,190 @@
+// The viewer's window on a result file: zone tabs, pages on the default paper, scrolling across
+// section changes, selection, the hand cursor and the copy commands.
+#include "viewer/TERVAKOutputView.h"
+
+#include "app/CommandIds.h"
+#include "app/CommandLineInfo.h"
+#include "platform/TemporaryFolder.h"
+#include "ui/RecordingCanvas.h"
+#include "ui/UiTestContext.h"
+#include "viewer/OutputChildFrame.h"
+#include "viewer/ResultPages.h"
+#include "viewer/TERVAKViewerApp.h"
+#include "viewer/ViewerMenu.h"
+
+#include "ResultFileFixture.h"
+
+#include "RecordingVectorPicture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OutputView : public testing::Test {
+protected:
+    OutputView() { EXPECT_TRUE(app.InitInstance({})); }
+
+    // Opens a file of `zones` zones in a client of 800 x 600.
+    void Open(std::int32_t zones, int tables = 1) {
+        const std::filesystem::path path = folder.GetPath() / ("fil" + std::to_string(++files) + ".tvo");
+        std::string error;
+        ASSERT_TRUE(SaveResultFile(path, MakeResultFile(zones, tables), error)) << error;
+        ASSERT_TRUE(app.OpenDocumentFile(path.string()));
+        View().OnSize({800, 600});
+    }
+
+    CTERVAKOutputView& View() { return *app.GetMainWnd()->GetView(); }
+    CTabCtrl& Tabs() { return *app.GetMainWnd()->GetZoneTabs(); }
+    CPoint Origin() { return View().GetScroll().GetVisible().TopLeft(); }
+
+    bool Enabled(int command) {
+        CMenu& menu = app.GetMainWnd()->GetMenu();
+        app.GetMainWnd()->UpdateCommandUI();
+        return !menu.FindItem(command)->grayed;
+    }
+
+    // A point of `item` in client coordinates.
+    CPoint Inside(const CGraphicsItem& item) {
+        const CRect& rect = item.GetRect();
+        return CPoint{rect.left + 5, rect.top + 5} + CPoint{-Origin().x, -Origin().y};
+    }
+
+    CTemporaryFolder folder;
+    CUiTestContext ui{"TERVAK Viewer"};
+    CRecordingCanvas measuring;
+    CRecordingVectorPicture pictures;
+    CTERVAKViewerApp app{ui.App(), ui.Ui(), measuring, pictures};
+    int files = 0;
+};
+
+TEST_F(OutputView, TheDefaultPaperGivesPagesOf858By1169Units) {
+    Open(1, 12);
+    const CPagination& pagination = View().GetPagination();
+    EXPECT_EQ(pagination.pageWidth, 858);
+    EXPECT_EQ(pagination.pageHeight, 1169);
+    EXPECT_GE(pagination.pageCount, 2);
+    EXPECT_EQ(View().GetScroll().GetMaxY(), pagination.TotalHeight() - 600);
+}
+
+TEST_F(OutputView, TabsShowOnlyForTwoOrMoreSections) {
+    Open(1);
+    EXPECT_FALSE(Tabs().IsWindowVisible());
+    Open(3);
+    EXPECT_TRUE(Tabs().IsWindowVisible());
+    ASSERT_EQ(Tabs().GetItemCount(), 4);
+    EXPECT_EQ(Tabs().GetItemText(0), "Alle soner");
+    EXPECT_EQ(Tabs().GetItemText(3), "Sone 3");
+    Open(1);
+    EXPECT_FALSE(Tabs().IsWindowVisible());
+}
+
+TEST_F(OutputView, ATabShowsItsSectionWhichReopensWhereItWasLeft) {
+    Open(3, 12);
+    View().OnKeyDown(CKeyEvent{Key::PageDown});
+    ASSERT_EQ(Origin(), (CPoint{0, 600}));
+    ui.User().SelectTab(COutputChildFrame::kZoneTabsId, 2);
+    EXPECT_EQ(app.GetDocument().GetCurrentSection(), 2);
+    EXPECT_EQ(Origin(), (CPoint{0, 0}));
+    ui.User().SelectTab(COutputChildFrame::kZoneTabsId, 0);
+    EXPECT_EQ(Origin(), (CPoint{0, 600}));
+}
+
+TEST_F(OutputView, AClickSelectsTheItemUnderItAndEmptyPaperClearsIt) {
+    Open(3);
+    CTERVAKOutputDoc::ItemList& items = *app.GetDocument().GetSectionList();
+    CGraphicsItem& table = *items[1];
+    EXPECT_FALSE(Enabled(kCmdCopyAsText));
+    View().OnLButtonDown(Inside(table), 0);
+    EXPECT_EQ(View().GetSelectedItem(), &table);
+    EXPECT_TRUE(Enabled(kCmdCopyAsText));
+    View().OnLButtonDown({5, 590}, 0);
+    EXPECT_EQ(View().GetSelectedItem(), nullptr);
+    EXPECT_FALSE(table.IsSelected());
+}
+
+TEST_F(OutputView, TheHeaderCanBeSelectedButNotCopiedNorPointedAtWithTheHand) {
+    Open(1);
+    CGraphicsItem& header = *app.GetDocument().GetSectionList()->front();
+    View().OnMouseMove(Inside(header), 0);
+    EXPECT_FALSE(View().ShowsHandCursor());
+    View().OnLButtonDown(Inside(header), 0);
+    EXPECT_EQ(View().GetSelectedItem(), &header);
+    EXPECT_FALSE(Enabled(kCmdCopy));
+    EXPECT_FALSE(Enabled(kCmdCopyAsText));
+    View().OnMouseMove(Inside(*app.GetDocument().GetSectionList()->back()), 0);
+    EXPECT_TRUE(View().ShowsHandCursor());
+}
+
+TEST_F(OutputView, TheSelectionSurvivesASectionChangeAndIsForgottenWhenAFileIsRead) {
+    Open(2);
+    CGraphicsItem& table = *app.GetDocument().GetSectionList()->back();
+    View().OnLButtonDown(Inside(table), 0);
+    ui.User().SelectTab(COutputChildFrame::kZoneTabsId, 1);
+    EXPECT_EQ(View().GetSelectedItem(), &table);
+    View().OnCmdMsg(kCmdCopyAsText, CmdMode::Execute, nullptr);
+    EXPECT_EQ(ui.Clipboard().GetData(CF_TEXT), table.GetText());
+    Open(2);
+    EXPECT_EQ(View().GetSelectedItem(), nullptr);
+}
+
+// A4 without margins at 300 dots per inch.
+constexpr CPrintInfo kA4{{2480, 3508}, 210, 297, false};
+
+TEST_F(OutputView, PrintingGivesTheFilesPagesAndReturnsToTheScreenLayout) {
+    Open(1, 12);
+    View().OnKeyDown(CKeyEvent{Key::PageDown});
+    const CPagination screen = View().GetPagination();
+    const CPoint origin = Origin();
+
+    CRecordingCanvas printer(CanvasDevice::Printer, 300, 300);
+    const int pages = View().BeginPrinting(printer, kA4);
+    CResultFile file = MakeResultFile(1, 12);
+    CPageLayout layout;
+    CResultPages whole(file, layout);
+    CRecordingCanvas other(CanvasDevice::Printer, 300, 300);
+    EXPECT_EQ(pages, whole.BeginPrinting(other, kA4));
+    EXPECT_GE(pages, 2);
+    printer.ClearLog();
+    View().PrintPage(printer, 2);
+    EXPECT_FALSE(printer.GetLog().empty());
+    View().EndPrinting();
+
+    EXPECT_EQ(View().GetPagination().pageHeight, screen.pageHeight);
+    EXPECT_EQ(View().GetPagination().pageCount, screen.pageCount);
+    EXPECT_EQ(Origin(), origin);
+}
+
+TEST_F(OutputView, ThePreviewHidesTheZoneTabsUntilItEnds) {
+    Open(3);
+    CRecordingCanvas printer(CanvasDevice::Printer, 300, 300);
+    CPrintInfo preview = kA4;
+    preview.preview = true;
+    View().BeginPrinting(printer, preview);
+    EXPECT_FALSE(Tabs().IsWindowVisible());
+    View().PrintPage(printer, 1);
+    EXPECT_FALSE(Tabs().IsWindowVisible());
+    View().EndPrinting();
+    EXPECT_TRUE(Tabs().IsWindowVisible());
+}
+
+TEST_F(OutputView, APictureCopyDrawsTheItemAtItsOwnRectangleWithoutItsSelection) {
+    Open(2);
+    CGraphicsItem& table = *app.GetDocument().GetSectionList()->back();
+    View().OnLButtonDown(Inside(table), 0);
+    ASSERT_TRUE(Enabled(kCmdCopy));
+    View().OnCmdMsg(kCmdCopy, CmdMode::Execute, nullptr);
+    const std::optional<std::string> picture = ui.Clipboard().GetData(CF_ENHMETAFILE);
+    ASSERT_TRUE(picture.has_value());
+    const CRect rect = table.GetRect();
+    EXPECT_TRUE(picture->starts_with("picture " + std::to_string(rect.Width()) + "x" +
+                                     std::to_string(rect.Height()) + "\n"));
+    EXPECT_NE(picture->find("Alle soner"), std::string::npos);
+    EXPECT_EQ(picture->find("238,238,0"), std::string::npos);
+    // Its own rectangle is the visible one: the item's frame lies at the picture's origin.
+    EXPECT_NE(
+        picture->find("frame 0,0 " + std::to_string(rect.Width()) + "," + std::to_string(rect.Height())),
+        std::string::npos);
+    EXPECT_TRUE(table.IsSelected());
+}
+
+} // namespace

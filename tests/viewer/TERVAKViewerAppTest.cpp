@@ -1,0 +1,149 @@
+// The viewer's application: start-up on the command line's file, failed starts, the title, the
+// recent files and the window placement.
+#include "viewer/TERVAKViewerApp.h"
+
+#include "app/CommandIds.h"
+#include "app/CommandLineInfo.h"
+#include "platform/FileIO.h"
+#include "platform/TemporaryFolder.h"
+#include "ui/RecordingCanvas.h"
+#include "ui/UiTestContext.h"
+#include "viewer/OutputChildFrame.h"
+
+#include "ResultFileFixture.h"
+
+#include "RecordingVectorPicture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewerApp : public testing::Test {
+protected:
+    std::filesystem::path Saved(const std::string& name, std::int32_t zones) {
+        const std::filesystem::path path = folder.GetPath() / name;
+        std::string error;
+        EXPECT_TRUE(SaveResultFile(path, MakeResultFile(zones), error)) << error;
+        return path;
+    }
+
+    std::filesystem::path Written(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = folder.GetPath() / name;
+        std::string error;
+        EXPECT_TRUE(SaveFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()), error));
+        return path;
+    }
+
+    static CCommandLineInfo CommandLine(const std::filesystem::path& path) {
+        CCommandLineInfo commandLine;
+        commandLine.fileName = path.string();
+        return commandLine;
+    }
+
+    std::optional<std::string> Stored(std::string_view section, std::string_view key) {
+        return ui.App().Settings().Find(section, key);
+    }
+
+    CTemporaryFolder folder;
+    CUiTestContext ui{"TERVAK Viewer"};
+    CRecordingCanvas measuring;
+    CRecordingVectorPicture pictures;
+};
+
+TEST_F(ViewerApp, StartsOnTheCommandLinesFileAndEndsRightAfterWhenAsked) {
+    const std::filesystem::path path = Saved("hus.tvo", 3);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CCommandLineInfo commandLine = CommandLine(path);
+    commandLine.exitAfterStart = true;
+    EXPECT_EQ(app.RunProgram(commandLine, [this] { ui.Ui().Loop().Run(); }), 0);
+    EXPECT_TRUE(ui.Ui().Loop().IsQuitRequested());
+    EXPECT_EQ(app.GetDocument().GetSectionCount(), 4);
+    EXPECT_EQ(Stored("Recent File List", "File1"), path.string());
+    EXPECT_TRUE(ui.MessageBox().GetLog().empty());
+}
+
+TEST_F(ViewerApp, TheTitleNamesTheOpenFile) {
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(app.GetMainWnd()->GetWindowText(), "NyFil - TERVAKViewer");
+    EXPECT_TRUE(app.GetMainWnd()->IsWindowVisible());
+    ASSERT_TRUE(app.OpenDocumentFile(Saved("kontor.tvo", 1).string()));
+    EXPECT_EQ(app.GetMainWnd()->GetWindowText(), "kontor.tvo - TERVAKViewer");
+}
+
+// The Part's exit would write a placement that was never read or captured.
+TEST_F(ViewerApp, AStartOnAFileThatDoesNotOpenFailsAndLeavesThePlacementAlone) {
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+    } cases[] = {
+        {"text file", Written("notat.txt", "bare tekst\n")},
+        {"missing file", folder.GetPath() / "borte.tvo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t shown = ui.MessageBox().GetLog().size();
+        CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+        bool loopRan = false;
+        EXPECT_NE(app.RunProgram(CommandLine(c.path), [&loopRan] { loopRan = true; }), 0);
+        EXPECT_FALSE(loopRan);
+        EXPECT_EQ(ui.MessageBox().GetLog().size(), shown + 1);
+        EXPECT_FALSE(Stored("Window", "show").has_value());
+    }
+}
+
+TEST_F(ViewerApp, OpeningTheShownFileReadsItAgain) {
+    const std::filesystem::path path = Saved("hus.tvo", 1);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    ASSERT_TRUE(app.InitInstance(CommandLine(path)));
+    Saved("hus.tvo", 2);
+    ASSERT_TRUE(app.OpenDocumentFile(path.string()));
+    EXPECT_EQ(app.GetDocument().GetSectionCount(), 3);
+    EXPECT_EQ(app.GetMainWnd()->GetZoneTabs()->GetItemCount(), 3);
+}
+
+TEST_F(ViewerApp, ARecentFileThatNoLongerOpensLeavesTheList) {
+    const std::filesystem::path kept = Saved("a.tvo", 1);
+    const std::filesystem::path gone = Saved("b.tvo", 1);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    ASSERT_TRUE(app.InitInstance({}));
+    ASSERT_TRUE(app.OpenDocumentFile(kept.string()));
+    ASSERT_TRUE(app.OpenDocumentFile(gone.string()));
+    std::filesystem::remove(gone);
+    app.OnCmdMsg(kCmdFirstRecentFile, CmdMode::Execute, nullptr);
+    EXPECT_EQ(app.GetRecentFiles().GetEntries(), std::vector<std::string>{kept.string()});
+}
+
+TEST_F(ViewerApp, ThePlacementIsReadAtStartAndTheClosingWindowsIsWrittenAtExit) {
+    // A "bottom" of 0 was never stored: the window stays where it is.
+    ui.App().Settings().WriteInt("Window", "left", 50);
+    ui.App().Settings().WriteInt("Window", "bottom", 0);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    ASSERT_TRUE(app.InitInstance({}));
+    const CWindowPlacement where = app.GetMainWnd()->GetWindowPlacement();
+    EXPECT_NE(where.normalPosition.left, 50);
+    EXPECT_EQ(app.GetStoredWindowPlacement().normalPosition, where.normalPosition);
+    CWindowPlacement moved = where;
+    moved.normalPosition = CRect{10, 20, 810, 620};
+    app.GetMainWnd()->SetWindowPlacement(moved);
+    app.OnCmdMsg(kCmdAppExit, CmdMode::Execute, nullptr);
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(Stored("Window", "left"), "10");
+    EXPECT_EQ(Stored("Window", "bottom"), "620");
+
+    CTERVAKViewerApp again(ui.App(), ui.Ui(), measuring, pictures);
+    ASSERT_TRUE(again.InitInstance({}));
+    EXPECT_EQ(again.GetMainWnd()->GetWindowPlacement().normalPosition, moved.normalPosition);
+}
+
+TEST_F(ViewerApp, F1AndTheMenuOpenTheHelpFileAtItsDefaultTopic) {
+    ui.Ui().SetHelpFilePath("/hjelp/TERVAKViewer.chm");
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    ASSERT_TRUE(app.InitInstance({}));
+    ui.User().Press(CKeyEvent{Key::F1});
+    app.OnCmdMsg(kCmdHelp, CmdMode::Execute, nullptr);
+    EXPECT_EQ(ui.Help().GetTopics(),
+              (std::vector<std::string>{"/hjelp/TERVAKViewer.chm", "/hjelp/TERVAKViewer.chm"}));
+}
+
+} // namespace

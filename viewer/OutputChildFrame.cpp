@@ -1,0 +1,73 @@
+// viewer/OutputChildFrame.cpp: the viewer window's menu, accelerators and close.
+#include "viewer/OutputChildFrame.h"
+
+#include "ui/UiContext.h"
+#include "viewer/TERVAKOutputView.h"
+#include "viewer/TERVAKViewerApp.h"
+#include "viewer/ViewerMenu.h"
+
+COutputChildFrame::COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring,
+                                     const IVectorPicture& pictures)
+    : CFrameWnd(ui), app(app), measuring(measuring), pictures(pictures) {
+    SetApplication(&app);
+    On(kZoneTabsId, Notification::SelChange, &COutputChildFrame::OnZoneTabSelChange);
+}
+
+int COutputChildFrame::OnCreate() {
+    shownRecentFiles = app.GetRecentFiles().GetEntries();
+    SetMenu(MakeViewerMenu(shownRecentFiles));
+    SetAccelerators(ViewerAccelerators());
+    return 0;
+}
+
+// The tab bar stays hidden until a file of two or more sections is read.
+bool COutputChildFrame::OnCreateClient() {
+    auto tabs = std::make_unique<CTabCtrl>();
+    tabs->SetDlgCtrlID(kZoneTabsId);
+    zoneTabs = &static_cast<CTabCtrl&>(AddChild(std::move(tabs)));
+    zoneTabs->ShowWindow(false);
+    view = &static_cast<CTERVAKOutputView&>(
+        AddChild(std::make_unique<CTERVAKOutputView>(app.GetDocument(), measuring, pictures)));
+    SetActiveView(view);
+    return true;
+}
+
+void COutputChildFrame::FillZoneTabs(const std::vector<std::string>& names) {
+    zoneTabs->DeleteAllItems();
+    if (names.size() < 2) {
+        zoneTabs->ShowWindow(false);
+        return;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        zoneTabs->InsertItem(static_cast<int>(i), names[i]);
+    }
+    zoneTabs->ShowWindow(true);
+}
+
+void COutputChildFrame::SelectZoneTab(int index) {
+    zoneTabs->SetCurSel(index);
+}
+
+void COutputChildFrame::ShowZoneTabBar(bool show) {
+    zoneTabs->ShowWindow(show);
+}
+
+// The tab index is the section index.
+void COutputChildFrame::OnZoneTabSelChange() {
+    app.GetDocument().SetCurrentSection(zoneTabs->GetCurSel());
+}
+
+// The menu is made again only when the list changed: remaking it rebuilds the menu bar on screen.
+void COutputChildFrame::ShowRecentFiles(const std::vector<std::string>& recentFiles) {
+    if (recentFiles == shownRecentFiles) {
+        return;
+    }
+    shownRecentFiles = recentFiles;
+    SetMenu(MakeViewerMenu(shownRecentFiles));
+}
+
+void COutputChildFrame::CloseFrame() {
+    app.StoreWindowPlacement(GetWindowPlacement());
+    DestroyWindow();
+    Ui().Loop().Quit();
+}

@@ -1,0 +1,77 @@
+// viewer/TERVAKOutputView.h: the view of the current section: its pages, scrolling, selection and
+// the copy commands.
+#pragma once
+
+#include "ui/Printable.h"
+#include "ui/View.h"
+#include "viewer/OutputScroll.h"
+#include "viewer/PageLayout.h"
+#include "viewer/TERVAKOutputDoc.h"
+
+class CCanvas;
+class IVectorPicture;
+
+// Shows the current section's items as a strip of pages and scrolls over it by itself. A click
+// selects the item under the pointer (the header too); the copy commands copy the selected item
+// when it is not the header. The selection survives a section change and is forgotten when a
+// file is read. Pagination measures text on `measuring`, the screen's metrics; a picture copy
+// is drawn by `pictures`.
+class CTERVAKOutputView : public CView, public IOutputView, public IPrintable {
+public:
+    CTERVAKOutputView(CTERVAKOutputDoc& document, CCanvas& measuring, const IVectorPicture& pictures);
+
+    bool HasCustomPaint() const override { return true; }
+
+    // The document's calls
+    const IItemView& GetItemView() const override { return layout; }
+    void OnInitialUpdate() override;
+    void OnUpdate(std::uint32_t hint) override;
+    // Lays the current section out again (after a font or printer change).
+    void LayoutPages();
+    CPageLayout& GetLayout() { return layout; }
+
+    // Input: client size, scroll bars, keys, wheel, mouse
+    void OnSize(CSize client);
+    void OnScroll(ScrollBar bar, ScrollCode code, int thumbPosition);
+    bool WantsKey(const CKeyEvent& key) const override;
+    void OnKeyDown(const CKeyEvent& key) override;
+    void OnMouseWheel(int delta);
+    void OnLButtonDown(CPoint point, unsigned flags) override;
+    void OnMouseMove(CPoint point, unsigned flags) override;
+    // True while the pointer is over an item other than the header.
+    bool ShowsHandCursor() const { return hover; }
+    void OnPaint(CCanvas& canvas) override;
+
+    // Printing and preview (TERVAKOutputViewPrinting.cpp): the printer's scale and paper for the
+    // run, page n showing the strip's n-th page; the preview hides the zone tabs until it ends.
+    int BeginPrinting(CCanvas& canvas, const CPrintInfo& info) override;
+    void PrintPage(CCanvas& canvas, int page) override;
+    void EndPrinting() override;
+
+    CGraphicsItem* GetSelectedItem() const { return selected; }
+    const COutputScroll& GetScroll() const { return scroll; }
+    const CPagination& GetPagination() const { return pagination; }
+
+private:
+    void OnEditCopy();
+    void OnEditCopyAsText();
+    void OnUpdateEditCopy(CCmdUI& cmdUi);
+    void Moved(bool moved);
+    // The frame's zone tabs shown or hidden, while the view sits in the viewer's frame.
+    void ShowZoneTabs(bool show);
+
+    CTERVAKOutputDoc& document;
+    CCanvas& measuring;
+    const IVectorPicture& pictures;
+    CPageLayout layout;
+    COutputScroll scroll;
+    CPagination pagination;
+    CTERVAKOutputDoc::ItemList* items = nullptr; // the current section's, owned by the document
+    CGraphicsItem* selected = nullptr;           // an item of the document, or null
+    bool hover = false;
+    bool previewing = false;
+    int pagesAcross = 1; // of the print run's pagination
+    CRect printPage;     // [printer units] the printed page's drawing rectangle
+    CRect keptVisible;   // the screen's visible rectangle, kept across a print run
+    CRect hoverRect;     // [device units] the item rectangle the pointer is over
+};

@@ -1,0 +1,124 @@
+// viewer/TERVAKViewerApp.cpp: the viewer's start-up in its fixed order, shut-down and placement.
+#include "viewer/TERVAKViewerApp.h"
+
+#include "app/CommandIds.h"
+#include "app/CommandLineInfo.h"
+#include "app/WindowPlacementSettings.h"
+#include "platform/AppContext.h"
+#include "platform/DataPaths.h"
+#include "ui/UiContext.h"
+#include "viewer/OutputChildFrame.h"
+#include "viewer/TERVAKOutputView.h"
+
+CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring,
+                                   const IVectorPicture& pictures)
+    : context(context), ui(ui), measuring(measuring), pictures(pictures), document(ui),
+      recentFiles(context.Settings(), kRecentFileCount) {
+    ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
+    AddCommands();
+}
+
+CTERVAKViewerApp::~CTERVAKViewerApp() {
+    ui.Loop().SetIdleHandler({});
+    CloseWindow();
+}
+
+int CTERVAKViewerApp::RunProgram(const CCommandLineInfo& commandLine, const std::function<void()>& runLoop) {
+    if (!InitInstance(commandLine)) {
+        ExitInstance();
+        return 1;
+    }
+    if (commandLine.exitAfterStart) {
+        ui.Loop().Post([this] { ui.Loop().Quit(); });
+    }
+    runLoop();
+    return ExitInstance();
+}
+
+bool CTERVAKViewerApp::InitInstance(const CCommandLineInfo& commandLine) {
+    recentFiles.ReadList();
+    LoadFonts();
+    CreateFrame();
+    if (!commandLine.fileName.empty() && !OpenDocumentFile(commandLine.fileName)) {
+        return false;
+    }
+    LoadSettings();
+    ShowMainWindow();
+    return true;
+}
+
+// The user's "Font File", else the machine-wide one, else the default name in the data folder.
+// A missing file is silent: the defaults apply and nothing is written.
+void CTERVAKViewerApp::LoadFonts() {
+    fontFilePath = context.Paths().ResolveDataFile(
+        context.Settings().GetStringOrInstalled("Files", "Font File", kFontFileName));
+    if (!ReadFontFile(fontFilePath, fonts)) {
+        fonts = DefaultFontRecords();
+    }
+}
+
+// The window stays hidden until start-up has placed it.
+void CTERVAKViewerApp::CreateFrame() {
+    mainFrame = std::make_unique<COutputChildFrame>(ui, *this, measuring, pictures);
+    mainFrame->ShowWindow(false);
+    mainFrame->Create();
+    mainFrame->GetView()->GetLayout().SetFonts(ToReportFonts(fonts));
+    document.Attach(mainFrame.get(), mainFrame->GetView());
+    ui.Loop().SetMainWindow(mainFrame.get());
+    UpdateFrameTitle();
+}
+
+void CTERVAKViewerApp::ShowMainWindow() {
+    mainFrame->SetWindowPlacement(storedPlacement);
+    mainFrame->ShowWindow(true);
+}
+
+int CTERVAKViewerApp::ExitInstance() {
+    CloseWindow();
+    SaveSettings();
+    return 0;
+}
+
+// After input the menu (with the recent files) and the toolbar states are brought up to date.
+bool CTERVAKViewerApp::OnIdle(long count) {
+    if (count == 0 && mainFrame != nullptr && mainFrame->IsWindow()) {
+        mainFrame->ShowRecentFiles(recentFiles.GetEntries());
+        mainFrame->UpdateCommandUI();
+    }
+    return false;
+}
+
+void CTERVAKViewerApp::CloseWindow() {
+    document.Attach(nullptr, nullptr);
+    if (mainFrame != nullptr) {
+        mainFrame->DestroyWindow();
+    }
+    mainFrame.reset();
+}
+
+void CTERVAKViewerApp::StoreWindowPlacement(const CWindowPlacement& placement) {
+    storedPlacement = placement;
+    placementKnown = true;
+}
+
+void CTERVAKViewerApp::LoadSettings() {
+    LoadWindowPlacement();
+}
+
+void CTERVAKViewerApp::SaveSettings() {
+    SaveWindowPlacement();
+}
+
+void CTERVAKViewerApp::LoadWindowPlacement() {
+    const CWindowPlacement current =
+        mainFrame != nullptr ? mainFrame->GetWindowPlacement() : CWindowPlacement();
+    storedPlacement = ReadWindowPlacement(context.Settings(), current);
+    placementKnown = true;
+}
+
+// A start that failed never read or captured a placement, so it writes none.
+void CTERVAKViewerApp::SaveWindowPlacement() {
+    if (placementKnown) {
+        WriteWindowPlacement(context.Settings(), storedPlacement);
+    }
+}

@@ -1,0 +1,98 @@
+// viewer/TERVAKViewerApp.h: the viewer's application object: start-up, the result file, the
+// window placement, shut-down.
+#pragma once
+
+#include "app/RecentFileList.h"
+#include "ui/CmdTarget.h"
+#include "ui/WindowPlacement.h"
+#include "viewer/FontFile.h"
+#include "viewer/TERVAKOutputDoc.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CAppContext;
+class CCanvas;
+class IVectorPicture;
+class COutputChildFrame;
+class CUiContext;
+struct CCommandLineInfo;
+
+// The one application object of the viewer. It owns the result document and the main window,
+// opens the command line's file, keeps the recent files and the window placement (in the
+// settings both programs share the code of) and carries the application's commands.
+//
+// Sources: TERVAKViewerApp.cpp (start-up, fonts, shut-down, placement), TERVAKViewerAppFiles.cpp
+// (the result file, the file and help commands, the recent files, the title).
+class CTERVAKViewerApp : public CCmdTarget {
+public:
+    // The window title after the document's name.
+    static constexpr const char* kFrameTitle = "TERVAKViewer";
+    // The document's name while no file is open.
+    static constexpr const char* kNewFileName = "NyFil";
+
+    // `context`, `ui`, `measuring` (the screen's text metrics) and `pictures` (the picture
+    // copies) must outlive the object.
+    CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring,
+                     const IVectorPicture& pictures);
+    ~CTERVAKViewerApp() override;
+    CTERVAKViewerApp(const CTERVAKViewerApp&) = delete;
+    CTERVAKViewerApp& operator=(const CTERVAKViewerApp&) = delete;
+
+    // Start-up, shut-down, placement (TERVAKViewerApp.cpp)
+    // The program's life: start-up, `runLoop` (the event loop, until the program ends), shut-down.
+    // Non-zero when the start failed. With "--exit-after-start" the loop ends as soon as it ran.
+    int RunProgram(const CCommandLineInfo& commandLine, const std::function<void()>& runLoop);
+    // False when the command line's result file could not be opened.
+    bool InitInstance(const CCommandLineInfo& commandLine);
+    // Closes the window and saves the settings; the program's exit code.
+    int ExitInstance();
+    // The idle handler: updates the window's commands once after input.
+    bool OnIdle(long count);
+    // The main window's placement as it was closed, written to the settings at shut-down.
+    void StoreWindowPlacement(const CWindowPlacement& placement);
+    const CWindowPlacement& GetStoredWindowPlacement() const { return storedPlacement; }
+    virtual void LoadSettings();
+    virtual void SaveSettings();
+    virtual void LoadWindowPlacement();
+    virtual void SaveWindowPlacement();
+
+    // The result file, file commands, recent files (TERVAKViewerAppFiles.cpp)
+    // Reads the file at `path`, also when it is the one shown (a later run may have rewritten it).
+    bool OpenDocumentFile(const std::string& path);
+    void OnFileOpen();
+    void OnOpenRecentFile(int command);
+    void OnAppExit();
+    void OnHelpContents();
+    void UpdateFrameTitle();
+
+    // Fonts (TERVAKViewerApp.cpp)
+    const std::filesystem::path& GetFontFilePath() const { return fontFilePath; }
+    const ReportFontRecords& GetFonts() const { return fonts; }
+
+    CTERVAKOutputDoc& GetDocument() { return document; }
+    COutputChildFrame* GetMainWnd() const { return mainFrame.get(); }
+    CRecentFileList& GetRecentFiles() { return recentFiles; }
+
+private:
+    void LoadFonts();
+    void CreateFrame();
+    void ShowMainWindow();
+    void CloseWindow();
+    void AddCommands();
+
+    CAppContext& context;
+    CUiContext& ui;
+    CCanvas& measuring;
+    const IVectorPicture& pictures;
+    CTERVAKOutputDoc document;
+    std::string documentName = kNewFileName;
+    std::filesystem::path fontFilePath;
+    ReportFontRecords fonts = DefaultFontRecords();
+    CRecentFileList recentFiles;
+    CWindowPlacement storedPlacement;
+    bool placementKnown = false; // read at start-up or stored by the closing window
+    std::unique_ptr<COutputChildFrame> mainFrame;
+};

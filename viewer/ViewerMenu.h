@@ -1,0 +1,23 @@
+// viewer/ViewerMenu.h: the viewer window's menu bar and accelerator table.
+#pragma once
+
+#include "ui/Accelerator.h"
+#include "ui/Menu.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+inline constexpr int kCmdFilePrint = 57607;
+inline constexpr int kCmdFilePrintPreview = 57609;
+inline constexpr int kCmdFilePrintSetup = 57606;
+inline constexpr int kCmdCopyAsText = 32866;
+inline constexpr int kCmdFonts = 32794;
+inline constexpr int kCmdContextHelp = 57669;
+
+// The menu bar "&Fil", "&Rediger", "&Vis", "&Hjelp". The recent result files stand in place of
+// the item "Recent File", numbered from "&1" (the newest); without any the item stays.
+CMenu MakeViewerMenu(const std::vector<std::string>& recentFiles);
+
+// The keys of the menu's commands.
+std::span<const CAccelerator> ViewerAccelerators();
