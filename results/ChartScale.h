@@ -1,6 +1,8 @@
 // results/ChartScale.h: axis labels and value-to-device mapping shared by the charts.
 #pragma once
 
+#include "ui/Geometry.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,3 +26,15 @@ int ScaleOffset(int extent, float value, float minimum, float maximum);
 
 // `text` with its first '.' made ',': a number as a spreadsheet here reads it.
 std::string WithFirstDecimalComma(std::string text);
+
+// A plot in device units with the ranges of its two axes.
+struct CPlotScale {
+    CRect plot;
+    float xMinimum = 0;
+    float xMaximum = 0;
+    float yMinimum = 0;
+    float yMaximum = 0;
+
+    // Where the point (x, y) lies; values beyond the ranges lie beyond the plot.
+    CPoint Map(float x, float y) const;
+};
