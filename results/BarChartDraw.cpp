@@ -3,6 +3,7 @@
 
 #include "platform/Numbers.h"
 #include "results/ChartScale.h"
+#include "results/ItemText.h"
 #include "results/ItemView.h"
 
 #include <algorithm>

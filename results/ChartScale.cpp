@@ -59,10 +59,3 @@ CPoint CPlotScale::Map(float x, float y) const {
     return {plot.left + ScaleOffset(plot.Width(), x - xMinimum, xMinimum, xMaximum),
             plot.bottom - ScaleOffset(plot.Height(), y - yMinimum, yMinimum, yMaximum)};
 }
-
-std::string WithFirstDecimalComma(std::string text) {
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text[point] = ',';
-    }
-    return text;
-}

@@ -24,9 +24,6 @@ double BoundedMm(float mm);
 // not finite, so that every value of such an axis sits at its start.
 int ScaleOffset(int extent, float value, float minimum, float maximum);
 
-// `text` with its first '.' made ',': a number as a spreadsheet here reads it.
-std::string WithFirstDecimalComma(std::string text);
-
 // A plot in device units with the ranges of its two axes.
 struct CPlotScale {
     CRect plot;
