@@ -2,6 +2,7 @@
 #include "results/BarChart.h"
 
 #include "platform/Numbers.h"
+#include "results/ChartFrame.h"
 #include "results/ChartScale.h"
 #include "results/ItemText.h"
 #include "results/ItemView.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kSelection = RGB(255, 255, 192);
 constexpr COLORREF kAxisColour = RGB(0, 0, 0);
 
 // The text form's number format follows the size of the values.
@@ -50,19 +50,15 @@ int CBarChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
 }
 
 void CBarChart::Draw(CCanvas& canvas, const CRect& visible) {
-    if (!rect.Meets(visible)) {
+    const CReportFonts& fonts = View().GetFonts();
+    const std::optional<CRect> shown =
+        BeginChart(canvas, rect, visible, ShowsSelection(canvas), fonts, title);
+    if (!shown) {
         return;
     }
-    const CPoint shift = CPoint() - visible.TopLeft();
-    const CRect box = rect.Offset(shift);
+    const CRect& box = *shown;
+    const CPoint shift = box.TopLeft() - rect.TopLeft();
     const CRect area = plot.Offset(shift);
-    const CReportFonts& fonts = View().GetFonts();
-    if (ShowsSelection(canvas)) {
-        canvas.FillRect(box, kSelection);
-    }
-    canvas.SelectFont(fonts.heading2);
-    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText({(box.left + box.right) / 2, box.top}, title);
     canvas.SelectFont(fonts.body);
     const int zero = zeroY + shift.y;
     DrawAxes(canvas, area, zero);

@@ -1,6 +1,7 @@
 // results/GraphDraw.cpp: how the viewer lays out and draws a line graph, and its text form.
 #include "results/Graph.h"
 
+#include "results/ChartFrame.h"
 #include "results/ChartScale.h"
 #include "results/ItemView.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr COLORREF kSelection = RGB(255, 255, 192);
 constexpr COLORREF kAxisColour = RGB(0, 0, 0);
 
 } // namespace
@@ -42,19 +42,15 @@ int CGraph::Layout(CPoint topLeft, int width, CCanvas& canvas) {
 }
 
 void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
-    if (!rect.Meets(visible)) {
+    const CReportFonts& fonts = View().GetFonts();
+    const std::optional<CRect> shown =
+        BeginChart(canvas, rect, visible, ShowsSelection(canvas), fonts, title);
+    if (!shown) {
         return;
     }
-    const CPoint shift = CPoint() - visible.TopLeft();
-    const CRect box = rect.Offset(shift);
+    const CRect& box = *shown;
+    const CPoint shift = box.TopLeft() - rect.TopLeft();
     const CRect area = plot.Offset(shift);
-    const CReportFonts& fonts = View().GetFonts();
-    if (ShowsSelection(canvas)) {
-        canvas.FillRect(box, kSelection);
-    }
-    canvas.SelectFont(fonts.heading2);
-    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText({(box.left + box.right) / 2, box.top}, title);
     canvas.SelectFont(fonts.body);
     DrawAxes(canvas, area, box.top);
     CRect legend(area.left, area.bottom + textHeight + gap2Y, area.left + gap2X,
