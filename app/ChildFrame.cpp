@@ -8,6 +8,7 @@
 #include "app/SelectInputView.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "platform/DebugOutput.h"
 #include "reference/Database.h"
 #include "ui/UiContext.h"
 
@@ -39,6 +40,7 @@ int CChildFrame::OnCreate() {
     SetAccelerators(MainAccelerators());
     if (toolBar.Create(*this, 0) == 0 ||
         toolBar.LoadToolBar(MainToolBarResource(), MainToolBarBitmap(), 1) == 0) {
+        DebugOutput("Failed to create toolbar\n");
         return -1;
     }
     AddToolBar(toolBar);
@@ -46,8 +48,11 @@ int CChildFrame::OnCreate() {
     return 0;
 }
 
+// The views are made in memory and cannot fail to be made (a wrong pane is a programming error
+// the splitter throws for): only the splitter can refuse here.
 bool CChildFrame::OnCreateClient() {
     if (!splitter.CreateStatic(*this, 1, 2)) {
+        DebugOutput("Failed to CreateStaticSplitter\n");
         return false;
     }
     treeView = &static_cast<CSelectInputView&>(

@@ -6,6 +6,21 @@
 #include "pages/PropertyPages.h"
 #include "reference/Database.h"
 
+namespace {
+
+// Whether `window` is still among the descendants of `ancestor`; it may be gone, so it is only
+// compared, never used, until it is found.
+bool StillHolds(const CWnd& ancestor, const CWnd* window) {
+    for (const CWnd* child : ancestor.GetChildren()) {
+        if (child == window || StillHolds(*child, window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 CInputView::CInputView(CUiContext& ui) : pages(MakePropertyPages(ui, *this)), sheet(ui) {}
 
 CInputView::~CInputView() {
@@ -99,4 +114,13 @@ void CInputView::MarkDocumentModified() {
     if (auto* document = dynamic_cast<IElementDocument*>(GetDocument())) {
         document->SetModifiedFlag();
     }
+}
+
+// A control on a page that is no longer shown cannot take the focus back: the view keeps it.
+void CInputView::OnSetFocus(CWnd*) {
+    if (savedFocus != nullptr && StillHolds(*this, savedFocus) && savedFocus->CanTakeInput()) {
+        savedFocus->SetFocus();
+        return;
+    }
+    savedFocus = nullptr;
 }

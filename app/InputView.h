@@ -17,6 +17,9 @@ class CDatabaseItem;
 // Holds a sheet of 28 pages, page i for element type code i, its tab strip hidden: only
 // ShowItem changes the page. The shown page stays shown until another replaces it. Database
 // and climate edits reach every page; global changes and standard values reach the shown one.
+// When the focus comes to the view itself, it goes on to the page control that last had it.
+// The view sets no scroll size and paints no background: the backend shows the view in a
+// scroll area that scrolls when the pane is smaller than the sheet, and paints the sheet.
 class CInputView : public CView, public IInputView, public IDatabaseView {
 public:
     explicit CInputView(CUiContext& ui);
@@ -43,6 +46,9 @@ public:
                             float oldValue, float newValue, float oldValue2, float newValue2);
     void SetNormativeValuesOnPage();
 
+    void OnSetFocus(CWnd* previous) override;
+    void OnFocusLeft(CWnd& holder) override { savedFocus = &holder; }
+
 private:
     void MarkDocumentModified();
 
@@ -50,4 +56,5 @@ private:
     CPropertySheet sheet;
     CInputPropPage* shown = nullptr; // never cleared once set
     CDatabase* database = nullptr;   // link: told of this view, not owned
+    CWnd* savedFocus = nullptr;      // the control that had the focus when it left the view
 };

@@ -90,7 +90,9 @@ constexpr CAccelerator kAccelerators[] = {
 
 // "&1 /home/kari/hus.tvi": an ampersand of the path shows as itself.
 std::string RecentFileText(std::size_t index, const std::string& path) {
-    std::string text = "&" + std::to_string(index + 1) + " ";
+    std::string text = "&";
+    text += std::to_string(index + 1);
+    text += ' ';
     for (char c : path) {
         text += c == '&' ? "&&" : std::string(1, c);
     }

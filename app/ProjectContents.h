@@ -38,6 +38,8 @@ public:
     // Element services
     int NewElementId() override { return nextElementId++; }
     void ReserveElementId(int id) override { MoveCounterPast(nextElementId, id); }
+    int NewConnectionNumber() override { return DrawFromCounter(nextConnectionNumber); }
+    void ReserveConnectionNumber(int number) override { MoveCounterPast(nextConnectionNumber, number); }
     void SetModifiedFlag(bool) override {}
     void SetCurrentElement(const CInputPage* element) override;
     int GetCurrentElementId() const override { return currentElementId; }

@@ -18,7 +18,6 @@
 #include <vector>
 
 class CArchive;
-class CExtremeSim;
 class CProjectContents;
 class CTERVAKApp;
 class CWnd;
@@ -149,10 +148,6 @@ public:
     bool ImportKlarnevikFile(const std::string& path);
     // The same for the bytes of such a file.
     bool ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program);
-    // The design-day record of `kind` (CExtremeSim::kSummerDay or kWinterDay) of the last
-    // import of an older program's file, kept until the design-day runs take it over; null
-    // otherwise.
-    const CExtremeSim* GetImportedDesignDay(int kind) const;
 
     // Auto-save backup and recovery (TERVAKDocBackup.cpp)
     // Writes the backup of a project with unsaved changes into the temporary folder; nothing
@@ -173,7 +168,8 @@ public:
     // Element services
     int NewElementId() override { return nextElementId++; }
     void ReserveElementId(int id) override { MoveCounterPast(nextElementId, id); }
-    int NewConnectionNumber() { return nextConnectionNumber++; }
+    int NewConnectionNumber() override { return DrawFromCounter(nextConnectionNumber); }
+    void ReserveConnectionNumber(int number) override { MoveCounterPast(nextConnectionNumber, number); }
     void SetModifiedFlag(bool flag = true) override { modified = flag; }
     void SetCurrentElement(const CInputPage* element) override;
     int GetCurrentElementId() const override { return currentElementId; }
@@ -193,6 +189,10 @@ public:
 private:
     // A project with a few thousand elements and its climate year is some megabytes.
     static constexpr std::size_t kMaxProjectFileBytes = 256u * 1024u * 1024u;
+    // Elements and their stored parts one project file may hold. An element takes up to some tens
+    // of kilobytes in memory (a zone's run state) for a record of a few hundred bytes, so the
+    // file's size alone does not bound the memory a load takes.
+    static constexpr std::size_t kMaxProjectObjects = 10000;
 
     // Marks the document busy for as long as it lives.
     class CBusyScope {
@@ -269,11 +269,6 @@ private:
     std::filesystem::path backupPath; // the backup written last; empty when none
     int busy = 0;                     // loads, saves and imports under way
     bool closing = false;             // while the trees are destroyed
-
-    // Design-day records of the last import of an older program's file, until the design-day
-    // runs take them over
-    std::unique_ptr<CExtremeSim> importedSummerDay;
-    std::unique_ptr<CExtremeSim> importedWinterDay;
 
     // Links (not owned)
     CTERVAKApp& app;

@@ -102,6 +102,7 @@ bool CTERVAKDoc::ReadArchive(std::span<const std::uint8_t> bytes,
                              const std::function<void(CArchive&)>& read) {
     CArchive ar(bytes, app.Context().State<CClassRegistry>());
     ar.SetContext(&app.Context());
+    ar.SetObjectLimit(kMaxProjectObjects);
     try {
         read(ar);
         return true;

@@ -102,7 +102,7 @@ bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
         ConnectViews(true);
         return false;
     }
-    other.project->ResolveZoneLinks();
+    other.project->ResolveZoneLinks(this);
     project->TakeZonesFrom(*other.project);
     StoreChangedDatabase();
     RebuildTree();

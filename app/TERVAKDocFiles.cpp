@@ -199,8 +199,6 @@ void CTERVAKDoc::DeleteContents() {
     project.reset();
     closing = false;
     expert = std::make_unique<CExpert>(app.GetExpert());
-    importedSummerDay.reset();
-    importedWinterDay.reset();
     DeleteBackup();
 }
 

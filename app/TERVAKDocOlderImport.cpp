@@ -104,19 +104,7 @@ bool CTERVAKDoc::ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, Ol
         return false;
     }
     project->ResolveLinks();
-    importedSummerDay = std::make_unique<CExtremeSim>(records.summerDay);
-    importedWinterDay = std::make_unique<CExtremeSim>(records.winterDay);
+    project->ImportOldRuns(records.summerDay, records.winterDay);
     ConnectViews(true);
     return true;
-}
-
-const CExtremeSim* CTERVAKDoc::GetImportedDesignDay(int kind) const {
-    switch (kind) {
-    case CExtremeSim::kSummerDay:
-        return importedSummerDay.get();
-    case CExtremeSim::kWinterDay:
-        return importedWinterDay.get();
-    default:
-        return nullptr;
-    }
 }

@@ -9,6 +9,7 @@
 #include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
+#include "envelope/ZoneConnection.h"
 
 void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CConstrPage::runtimeClass);
@@ -19,6 +20,7 @@ void RegisterEnvelopeClasses(CClassRegistry& registry) {
     registry.Register(CFloor::runtimeClass);
     registry.Register(CCellar::runtimeClass);
     registry.Register(CPartition::runtimeClass);
+    registry.Register(CZoneConnection::runtimeClass);
 }
 
 void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers) {
@@ -36,4 +38,6 @@ void RegisterEnvelopeReaders(CElementXmlReaders& readers, CElementMakers& makers
     CCellar::RegisterMaker(makers);
     CPartition::RegisterXmlReaders(readers);
     CPartition::RegisterMaker(makers);
+    CZoneConnection::RegisterXmlReaders(readers);
+    CZoneConnection::RegisterMaker(makers);
 }

@@ -58,4 +58,20 @@ inline constexpr std::size_t kRoomCoolingPumpPower = 81;
 inline constexpr std::size_t kRoomHeatingPumpArea = 84; // [m²]
 inline constexpr std::size_t kRoomCoolingPumpArea = 85; // [m²]
 inline constexpr std::size_t kHeatingSystem = 50;       // text
+// Added by the ventilation: heat recovery [%] and SFP weighted by the flow in operating time,
+// the SFP outside it weighted by that flow, the mean flow in operating time [m³/h], the coils'
+// pumps' SFP × floor area and the floor areas [m²], the flow outside operating time [m³/h], and
+// (not printed) the flow × daily operating hours. The coils' installed powers [W] add to those
+// of room heating and cooling (26, 30).
+inline constexpr std::size_t kRecoveryEfficiency = 20;
+inline constexpr std::size_t kFrostAdjustedEfficiency = 21;
+inline constexpr std::size_t kFanPowerOn = 22;
+inline constexpr std::size_t kFanPowerOff = 23;
+inline constexpr std::size_t kVentilationFlowOn = 24;
+inline constexpr std::size_t kVentilationFlowHours = 32;
+inline constexpr std::size_t kHeatingCoilSpp = 82;
+inline constexpr std::size_t kCoolingCoilSpp = 83;
+inline constexpr std::size_t kHeatingCoilArea = 86;
+inline constexpr std::size_t kCoolingCoilArea = 87;
+inline constexpr std::size_t kVentilationFlowOff = 89;
 } // namespace CertificateField

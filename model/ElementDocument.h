@@ -26,6 +26,11 @@ public:
     // (nor the key made from it). A number the counter cannot pass is left alone.
     virtual void ReserveElementId(int id) = 0;
     virtual void SetModifiedFlag(bool modified = true) = 0;
+    // The pairing counter of zone connections: its value, then increments it. Both twins of a
+    // pair draw their own number.
+    virtual int NewConnectionNumber() = 0;
+    // Moves the pairing counter past `number`, as ReserveElementId does the element counter.
+    virtual void ReserveConnectionNumber(int number) = 0;
 
     // The element whose page is shown, kept by id; a null element changes nothing.
     virtual void SetCurrentElement(const CInputPage* element) = 0;
@@ -67,6 +72,16 @@ public:
 // The highest value an element counter may hold: one at the end of the range would overflow as it
 // gives its id.
 inline constexpr int kLastElementCounter = std::numeric_limits<int>::max() - 1;
+
+// The value of `counter`, which then moves on; at the end of the range it stays there rather
+// than overflow.
+inline int DrawFromCounter(int& counter) {
+    const int value = counter;
+    if (counter < kLastElementCounter) {
+        ++counter;
+    }
+    return value;
+}
 
 // Moves `counter` past `id` unless it is past it already: false, and `counter` unchanged, when that
 // would take it beyond kLastElementCounter.

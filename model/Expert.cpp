@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "results/Table.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ constexpr std::array<ExpertValue, 3> kHeatTransfer{
     ExpertValue::WallCoefficient, ExpertValue::CeilingCoefficient, ExpertValue::FloorCoefficient};
 constexpr std::array<ExpertValue, 3> kComfortParameters{
     ExpertValue::AirVelocity, ExpertValue::TurbulenceIntensity, ExpertValue::WindowDistance};
+
+// Older files may hold a value the dialog and the XML reader refuse: it is taken at the nearer
+// limit, so that the file still opens. The archive has already refused values that are not finite.
+void ReadWithinLimits(CArchive& ar, float& value, ExpertValue which) {
+    const CExpertField& field = GetExpertField(which);
+    value = std::clamp(ar.ReadFloat(), field.minimum, field.maximum);
+}
 
 template <std::size_t N> ExpertValue Pick(const std::array<ExpertValue, N>& values, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= N) {
@@ -70,7 +78,7 @@ void CExpert::Serialize(CArchive& ar) {
         if (ar.IsStoring()) {
             ar << value;
         } else {
-            ar >> value;
+            ReadWithinLimits(ar, value, which);
         }
     }
 }
@@ -80,7 +88,7 @@ void CExpert::SerializeOldFormat(CArchive& ar) {
         return;
     }
     for (const ExpertValue which : kOldRecordOrder) {
-        ar >> values[static_cast<std::size_t>(which)];
+        ReadWithinLimits(ar, values[static_cast<std::size_t>(which)], which);
     }
 }
 

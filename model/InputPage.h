@@ -223,6 +223,8 @@ public:
                              float oldValue, float newValue, float oldValue2, float newValue2);
     virtual void SetStandardValues();
     virtual int FinishXmlRead();
+    // True for an element the project document leaves out of the children it stores.
+    virtual bool IsLeftOutOfFiles() const { return false; }
     virtual void ResolveMeasureLink();    // InputPageDeletion.cpp
     virtual int ResolveMeasureLinkXml();  // InputPageDeletion.cpp
     virtual void OnLoaded(int flag);

@@ -32,23 +32,23 @@ void CInputPage::Serialize(CArchive& ar) {
 
 void CInputPage::StoreBasePart(CArchive& ar) {
     ar << name << comment;
-    if (document != nullptr && document->IsSavingVersion5012()) {
+    const bool version5012 = document != nullptr && document->IsSavingVersion5012();
+    if (version5012) {
         ar << kLayout5012 << id << included << key;
-        std::vector<const CInputPage*> kept;
-        for (const auto& child : children) {
-            if (!IsUnknownTo5012(child->type)) {
-                kept.push_back(child.get());
-            }
-        }
-        ar.WriteCount(kept.size());
-        for (const CInputPage* child : kept) {
-            ar.WriteObject(child);
-        }
-        return;
+    } else {
+        GetLinkKey();
+        ar << kLayoutCurrent << id << included << key << measureId;
     }
-    GetLinkKey();
-    ar << kLayoutCurrent << id << included << key << measureId;
-    SerializeObList(ar, children);
+    std::vector<const CInputPage*> kept;
+    for (const auto& child : children) {
+        if (!child->IsLeftOutOfFiles() && !(version5012 && IsUnknownTo5012(child->type))) {
+            kept.push_back(child.get());
+        }
+    }
+    ar.WriteCount(kept.size());
+    for (const CInputPage* child : kept) {
+        ar.WriteObject(child);
+    }
 }
 
 void CInputPage::LoadBasePart(CArchive& ar) {

@@ -172,14 +172,6 @@ CInputPage* CProject::FindZoneByKey(std::string_view zoneKey) {
     return nullptr;
 }
 
-void CProject::ResolveZoneLinks() {
-    ForEachChild(GetChildren(), [](CInputPage& child) {
-        if (child.GetType() == ElementType::Zone) {
-            child.ResolveLinks();
-        }
-    });
-}
-
 void CProject::TakeZonesFrom(CProject& other) {
     std::vector<CInputPage*> zones;
     other.GetZones(zones);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class CExtremeSim;
 class CMultilineTable;
 class CXmlReadContext;
 class XmlDoc;
@@ -83,9 +84,17 @@ public:
     int GetZones(std::vector<CInputPage*>& list) const;
     int GetSolarPanels(std::vector<CInputPage*>& list) const;
     int GetMeasures(std::vector<CInputPage*>& list) const;
+    // An older program's design-day records become a design summer-day run, then a design
+    // winter-day run, at the end of the project's children (ProjectOldRuns.cpp).
+    void ImportOldRuns(const CExtremeSim& summerDay, const CExtremeSim& winterDay);
     CInputPage* GetEnergySupply() const; // the first, or null
     CInputPage* FindZoneByKey(std::string_view zoneKey);
-    void ResolveZoneLinks();
+
+    // Links after an archive load (ProjectConnections.cpp): the zone connections find their
+    // twins, and each that found none is removed from its zone, named in one message to
+    // `shownTo` (the document when null).
+    void ResolveLinks() override;
+    void ResolveZoneLinks(IElementDocument* shownTo);
     // Moves every zone of `other`, in order, to the end of the children, each with new ids.
     void TakeZonesFrom(CProject& other);
     // Resets the category-dependent choice of every energy-label child.

@@ -113,8 +113,10 @@ int CProject::CheckMinimumAirFlows(int setB, int dwellingRule, const CIncludedZo
     const float minimumOff =
         MinimumAirFlow(NormOf(setB != 0 ? NormValue::kMinAirFlowOffB : NormValue::kMinAirFlowOffA), setB,
                        dwellingRule, areaPerUnit);
+    // A flow that is not finite has no larger of the two and meets no minimum.
     const auto below = [&flows](Flow supply, Flow extract, float minimum) {
-        return CompareRounded(std::max(flows[supply], flows[extract]), minimum, 2) == -1;
+        return !IsComparable(flows[supply], flows[extract]) ||
+               !MeetsMinimum(std::max(flows[supply], flows[extract]), minimum, 2);
     };
     const bool tooLow = below(SupplyOn, ExtractOn, minimumOn) || below(SupplyOff, ExtractOff, minimumOff) ||
                         below(SupplyHoliday, ExtractHoliday, minimumOff);

@@ -48,6 +48,8 @@ public:
 
     int NewElementId() override { return nextElementId++; }
     void ReserveElementId(int id) override { MoveCounterPast(nextElementId, id); }
+    int NewConnectionNumber() override { return DrawFromCounter(nextConnectionNumber); }
+    void ReserveConnectionNumber(int number) override { MoveCounterPast(nextConnectionNumber, number); }
     void SetModifiedFlag(bool flag = true) override { modified = flag; }
     void SetCurrentElement(const CInputPage* element) override;
     int GetCurrentElementId() const override { return currentElementId; }
@@ -66,6 +68,7 @@ public:
 
 private:
     int nextElementId = 0;
+    int nextConnectionNumber = 0;
     bool modified = false;
     int currentElementId = 0;
     bool closing = false;

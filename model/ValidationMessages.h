@@ -85,6 +85,10 @@ inline constexpr CValidationMessage kHeatPumpCop{
     62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
+inline constexpr CValidationMessage kVavNoName{62159, "VAV-ventilasjon uten navn. %s"};
+inline constexpr CValidationMessage kVavSupplyTemp{
+    62161, "Tilluftstemperaturen må være lavere enn temperaturen luftmengden reguleres etter (i %s)"};
+inline constexpr CValidationMessage kVavFlowOrder{34, "Maks. luftmengde må være større enn min. luftmengde"};
 inline constexpr CValidationMessage kAiringNoName{90900, "Vinduslufting uten navn. %s"};
 inline constexpr CValidationMessage kAiringInWinter{90901,
                                                     "Advarsle: Vinduslufting kan forekomme i vintermånedene"};
@@ -124,6 +128,13 @@ inline constexpr CValidationMessage kCoolingLimit{90304, "Maks. effektfaktor kj�
 namespace SolarPanelMessage {
 inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
 } // namespace SolarPanelMessage
+
+// The zone connections' messages.
+namespace ZoneConnectionMessage {
+inline constexpr CValidationMessage kNoName{62170, "Sonekobling uten navn. %s"};
+inline constexpr CValidationMessage kNoWindowType{62167, "Velg en vindustype i:  %s"};
+inline constexpr CValidationMessage kZoneDeleted{90800, "Koblet sone er slettet i: %s"};
+} // namespace ZoneConnectionMessage
 
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
@@ -189,7 +200,13 @@ inline constexpr auto kValidationMessages =
                                        EnvelopeMessage::kNoPartitionName,
                                        VentilationMessage::kAiringNoName,
                                        VentilationMessage::kAiringInWinter,
-                                       VentilationMessage::kAiringTempOrder});
+                                       VentilationMessage::kAiringTempOrder,
+                                       VentilationMessage::kVavNoName,
+                                       VentilationMessage::kVavSupplyTemp,
+                                       VentilationMessage::kVavFlowOrder,
+                                       ZoneConnectionMessage::kNoName,
+                                       ZoneConnectionMessage::kNoWindowType,
+                                       ZoneConnectionMessage::kZoneDeleted});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

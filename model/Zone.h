@@ -259,9 +259,12 @@ public:
     // initialisation and again at every month start, writing their set points with it, and clear
     // it (null) in a month they are not active; the zone keeps a link until it is written again.
     // The VAV element sets its link in its step; the zone clears it at the start of every pass.
+    // Its link of the run, set by its run preparation, serves the histogram and the duration
+    // graph, which count every quarter hour of the run, controlled or not.
     void SetHeatingElement(IZoneHeating* element) { heating = element; }
     void SetCoolingElement(IZoneCooling* element) { cooling = element; }
     void SetVavElement(IZoneVav* element) { vav = element; }
+    void SetRunVavElement(IZoneVav* element) { runVav = element; }
     // Each run initialisation empties the lists; the elements register in theirs, and a second
     // registration of the same element in a run is ignored.
     void RegisterVentilation(IZoneVentilationRun& element) { AppendOnce(ventilationList, &element); }
@@ -608,7 +611,8 @@ private:
     // Links (not owned): children registered for the current run or step
     IZoneHeating* heating = nullptr;
     IZoneCooling* cooling = nullptr;
-    IZoneVav* vav = nullptr;
+    IZoneVav* vav = nullptr;    // of the step
+    IZoneVav* runVav = nullptr; // of the run
     std::vector<IZoneVentilationRun*> ventilationList;
     std::vector<IZoneWindow*> windowList;
     std::vector<CInputPage*> zoneConnectionList;

@@ -7,6 +7,7 @@
 #include "platform/Archive.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,6 +75,11 @@ void CZone::LoadLegacy(CArchive& ar) {
         return;
     }
     CLegacyZoneRecord record = ReadRecord(ar);
+    // A rate far past any building's overflows when it becomes the leakage number.
+    const float leakage = record.infiltration / kInfiltrationPerLeakage;
+    if (record.defaultLeakage == 0 && !std::isfinite(leakage)) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "an infiltration rate out of range");
+    }
     SetName(record.name);
     SetStoredId(record.id);
     TakeFirstItems(ar.GetContext());
@@ -84,7 +90,7 @@ void CZone::LoadLegacy(CArchive& ar) {
     values.monthMasks = record.ownOperatingDays == 0 ? record.schemeMasks : record.monthMasks;
     values.ownOperatingDays = 1;
     if (record.defaultLeakage == 0) {
-        values.leakageN50 = record.infiltration / kInfiltrationPerLeakage;
+        values.leakageN50 = leakage;
     }
     SetComment(record.defaultLeakage == 0 ? kLeakageFromFileNote : kDefaultLeakageNote);
     startTempSummer = startTempWinter = record.startTemperature;

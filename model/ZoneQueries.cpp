@@ -139,7 +139,7 @@ void CZone::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers, 
 }
 
 void CZone::AddVavAirFlowToHistogram(IZoneRun& run) {
-    if (vav != nullptr && IsOffDay(run.GetRunMonth(), run.GetDay()) == 0) {
-        vav->AddAirFlowToHistogram(run);
+    if (runVav != nullptr && IsOffDay(run.GetRunMonth(), run.GetDay()) == 0) {
+        runVav->AddAirFlowToHistogram(run);
     }
 }

@@ -35,8 +35,8 @@ void CZone::AddYearResults(CResultList& results, IYearReportRun& run, int wholeB
         (runFlags.hasHeating != 0 || runFlags.hasHeatingCoil != 0)) {
         results.push_back(MakeLoadCoverageTable());
     }
-    if (option(Option::kVavDuration) && vav != nullptr) {
-        AppendItem(results, vav->CreateAirFlowDurationGraph());
+    if (option(Option::kVavDuration) && runVav != nullptr) {
+        AppendItem(results, runVav->CreateAirFlowDurationGraph());
     }
     if (building && !run.GetSolarPanels().empty()) {
         AppendItem(results, run.BuildMonthlyBarChart());

@@ -129,6 +129,7 @@ void CZone::ClearRunState(IZoneRun& run) {
     heating = nullptr;
     cooling = nullptr;
     vav = nullptr;
+    runVav = nullptr;
     ventilationList.clear();
     windowList.clear();
     zoneConnectionList.clear();

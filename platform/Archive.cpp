@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -19,6 +20,13 @@ using Cause = CArchiveException::Cause;
 
 [[noreturn]] void Fail(Cause cause, const std::string& what) { throw CArchiveException(cause, what); }
 
+template <class T> T RequireFinite(T value) {
+    if (!std::isfinite(value)) {
+        Fail(Cause::Malformed, "a number that is not finite");
+    }
+    return value;
+}
+
 } // namespace
 
 CArchive::CArchive() : storing(true) {}
@@ -33,8 +41,12 @@ void CArchive::Require(std::size_t count, std::size_t itemSize) const {
 }
 
 CArchive& CArchive::WriteRaw(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    output.insert(output.end(), bytes, bytes + size);
+    if (size == 0) {
+        return *this;
+    }
+    const std::size_t at = output.size();
+    output.resize(at + size);
+    std::memcpy(output.data() + at, data, size);
     return *this;
 }
 
@@ -46,11 +58,13 @@ void CArchive::ReadRaw(void* data, std::size_t size) {
     position += size;
 }
 
+// One insert a value: a climate year alone stores some hundred thousand of them.
 CArchive& CArchive::WriteLE(std::uint64_t value, int bytes) {
+    std::uint8_t little[8];
     for (int i = 0; i < bytes; ++i) {
-        output.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        little[i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
-    return *this;
+    return WriteRaw(little, static_cast<std::size_t>(bytes));
 }
 
 std::uint64_t CArchive::ReadLE(int bytes) {
@@ -87,13 +101,15 @@ CArchive& CArchive::operator>>(std::uint16_t& v) { v = static_cast<std::uint16_t
 CArchive& CArchive::operator>>(std::int32_t& v) { v = static_cast<std::int32_t>(ReadLE(4)); return *this; }
 CArchive& CArchive::operator>>(std::uint32_t& v) { v = static_cast<std::uint32_t>(ReadLE(4)); return *this; }
 
+// No writer of this family stores an infinity or a NaN, and one that reached a model or a report
+// would spread through every sum it enters: such a value marks the file as damaged.
 CArchive& CArchive::operator>>(float& v) {
-    v = std::bit_cast<float>(static_cast<std::uint32_t>(ReadLE(4)));
+    v = RequireFinite(std::bit_cast<float>(static_cast<std::uint32_t>(ReadLE(4))));
     return *this;
 }
 
 CArchive& CArchive::operator>>(double& v) {
-    v = std::bit_cast<double>(ReadLE(8));
+    v = RequireFinite(std::bit_cast<double>(ReadLE(8)));
     return *this;
 }
 
@@ -205,7 +221,7 @@ const CRuntimeClass* CArchive::LoadNewClass() {
         Fail(Cause::BadClass, "unknown class " + Cp1252ToUtf8(name));
     }
     if (runtimeClass->schema != schema) {
-        Fail(Cause::BadSchema, "class " + name + " has schema " + std::to_string(schema));
+        Fail(Cause::BadSchema, "class " + Cp1252ToUtf8(name) + " has schema " + std::to_string(schema));
     }
     loadedIndex.push_back(runtimeClass);
     return runtimeClass;
@@ -247,6 +263,10 @@ std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* expected) {
     if (objectDepth >= kMaxObjectDepth) {
         Fail(Cause::Malformed, "objects nested too deeply");
     }
+    if (objectsRead >= objectLimit) {
+        Fail(Cause::BadCount, "more objects than a file of its kind holds");
+    }
+    ++objectsRead;
     std::unique_ptr<CObject> object = runtimeClass->createObject();
     loadedIndex.push_back(nullptr);
     struct DepthGuard {

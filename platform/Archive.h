@@ -3,6 +3,7 @@
 
 #include "platform/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,7 +29,7 @@ private:
 // One archive, either storing (bytes accumulate in memory, to be written to a file in one piece)
 // or loading (over bytes read whole from a file). Numbers are little-endian; strings are
 // Windows-1252 on disk and UTF-8 in memory. Every count and length read is checked against the
-// bytes left before anything is allocated.
+// bytes left before anything is allocated; a float or double that is not finite is refused.
 class CArchive {
 public:
     // A storing archive.
@@ -105,6 +106,11 @@ public:
     // Deepest nesting of objects inside objects that a load accepts.
     static constexpr int kMaxObjectDepth = 64;
 
+    // Loading: most objects the whole load may create; one more throws BadCount. An object can
+    // take far more memory than its bytes on disk, so readers of files that may be hostile set
+    // it above what any file of their kind holds. No limit by default.
+    void SetObjectLimit(std::size_t limit) { objectLimit = limit; }
+
 private:
     CArchive& WriteLE(std::uint64_t value, int bytes);
     std::uint64_t ReadLE(int bytes);
@@ -124,11 +130,14 @@ private:
     std::vector<std::pair<const CRuntimeClass*, std::uint32_t>> storedClasses;
     std::vector<const CRuntimeClass*> loadedIndex{nullptr}; // null marks an object's slot
     int objectDepth = 0;
+    std::size_t objectsRead = 0;
+    std::size_t objectLimit = SIZE_MAX;
 };
 
 // Object list: count, then each object with its class tag. Loading replaces the list; a null
-// entry or an object that is no kind of T is refused.
-template <class T> void SerializeObList(CArchive& ar, std::vector<std::unique_ptr<T>>& list) {
+// entry, an object that is no kind of T and a count above `maxCount` are refused.
+template <class T>
+void SerializeObList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, std::size_t maxCount = SIZE_MAX) {
     if (ar.IsStoring()) {
         ar.WriteCount(list.size());
         for (const auto& object : list) {
@@ -137,6 +146,10 @@ template <class T> void SerializeObList(CArchive& ar, std::vector<std::unique_pt
         return;
     }
     const std::size_t count = ar.ReadCount(2);
+    if (count > maxCount) {
+        throw CArchiveException(CArchiveException::Cause::BadCount,
+                                "more objects in a list than it may hold");
+    }
     std::vector<std::unique_ptr<T>> loaded;
     loaded.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -13,7 +13,9 @@ namespace {
 // A few hundred bytes an item: room for far more items than anyone keeps.
 constexpr std::size_t kMaxDatabaseFileBytes = 64u * 1024u * 1024u;
 
-// An element takes the first item of a list, and every item must be of the list's class.
+// An element takes the first item of a list, and every item must be of the list's class; an
+// item whose type chooses its list (constructions, heat-storing layers) must choose this one, or
+// it would be shown, edited and saved as an item of another list.
 void CheckList(const DatabaseItemList& list, int listIndex) {
     if (list.empty()) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "empty database list");
@@ -22,6 +24,11 @@ void CheckList(const DatabaseItemList& list, int listIndex) {
         if (item->GetRuntimeClass() != &GetListClass(listIndex)) {
             throw CArchiveException(CArchiveException::Cause::BadClass,
                                     "database item in another class's list");
+        }
+        const int typeList = item->GetListIndex();
+        if (typeList >= 0 && typeList != listIndex) {
+            throw CArchiveException(CArchiveException::Cause::Malformed,
+                                    "database item whose type belongs to another list");
         }
     }
 }

@@ -56,6 +56,7 @@ void WriteResultFile(CArchive& ar, const CResultFile& file) {
 
 CResultFile ReadResultFile(CArchive& ar) {
     ReadFileHeader(ar);
+    ar.SetObjectLimit(kMaxResultObjects);
     CResultFile file;
     ar >> file.zoneCount;
     const auto sectionCount = static_cast<std::size_t>(SectionCountOf(file.zoneCount));
@@ -63,6 +64,9 @@ CResultFile ReadResultFile(CArchive& ar) {
     file.sections.reserve(sectionCount);
     for (std::size_t i = 0; i < sectionCount; ++i) {
         file.sections.push_back(ReadSection(ar));
+    }
+    if (ar.BytesLeft() != 0) {
+        throw CArchiveException(CArchiveException::Cause::Malformed, "bytes after the last section");
     }
     return file;
 }

@@ -20,6 +20,9 @@ inline constexpr std::string_view kResultFileHeader = "<TERVAK Output File v4>";
 inline constexpr std::string_view kWrongFileTypeMessage = "Feil filtype (ikke TERVAK resultatfil)";
 // Largest result file read; real ones stay far below it.
 inline constexpr std::size_t kMaxResultFileBytes = std::size_t{64} << 20;
+// Most items and cells a result file may hold: a few hundred bytes of memory each, where the
+// file may spend three bytes on one. Real files hold a small share of it.
+inline constexpr std::size_t kMaxResultObjects = std::size_t{1} << 20;
 
 // One section: the whole building ("Alle soner") or one zone. Its first item is the page header.
 struct CResultSection {
@@ -42,8 +45,9 @@ std::int64_t SectionCountOf(std::int32_t zoneCount);
 void WriteResultFile(CArchive& ar, const CResultFile& file);
 
 // Reads a whole file from a loading archive whose registry knows the result-item classes. A
-// wrong header string, a truncated or malformed stream, and a non-empty section that does not
-// begin with a page header all throw CArchiveException; nothing is returned then.
+// wrong header string, a truncated or malformed stream, a non-empty section that does not begin
+// with a page header, more than kMaxResultObjects objects and bytes after the last section all
+// throw CArchiveException; nothing is returned then.
 CResultFile ReadResultFile(CArchive& ar);
 
 // Writes the file beside `path` and renames it into place; false, with the reason in `error`,

@@ -67,7 +67,7 @@ const std::string& CTable::GetCell(std::int32_t row, std::int32_t column) const 
 }
 
 void CTable::Serialize(CArchive& ar) {
-    SerializeObList(ar, cells);
+    SerializeObList(ar, cells, kMaxCells);
     if (ar.IsStoring()) {
         ar << title << columns << rows;
         return;

@@ -39,7 +39,10 @@ public:
     void FillTexts(std::string_view title, const std::vector<std::string>& headers,
                    const std::vector<std::string>& rowLabels, const std::vector<std::string>& cells);
 
-    // Stored layout: cells (object list), title, columns, rows; no base part.
+    // Stored layout: cells (object list), title, columns, rows; no base part. The cells come
+    // before the counts that would refuse them, so loading refuses a list of more than kMaxCells
+    // cells first: a report's table holds a few thousand at most.
+    static constexpr std::size_t kMaxCells = 65536;
     void Serialize(CArchive& ar) override;
 
     std::int32_t GetColumns() const { return columns; }

@@ -139,8 +139,10 @@ std::string InputText(const CCarrierValues& v) {
     }};
     std::string text;
     for (const CInputLine& line : lines) {
-        text += (text.empty() ? "" : "\n") + std::string(line.label) +
-                FormatDecimalComma(line.format, static_cast<double>(line.value)) + line.unit;
+        text += text.empty() ? "" : "\n";
+        text += line.label;
+        text += FormatDecimalComma(line.format, static_cast<double>(line.value));
+        text += line.unit;
     }
     return text;
 }

@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<CResultFile> file = LoadResultFile(path, registry, error);
     if (!file) {
-        std::fprintf(stderr, "tvo-dump: %s: %s\n", path, error.c_str());
+        // The reason may quote the file's own bytes (a class name): one printable line still.
+        std::fprintf(stderr, "tvo-dump: %s: %s\n", Printable(path).c_str(), Printable(error).c_str());
         return 1;
     }
     PrintFile(*file, cells);

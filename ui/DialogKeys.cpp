@@ -91,20 +91,24 @@ void DispatchKey(CWnd& active, const CKeyEvent& key) {
     DeliverKey(*target, key);
 }
 
+void TabFrom(CWnd& dialog, const CWnd* child, bool previous) {
+    // A radio group is one stop: leave it from its first or last button.
+    const CWnd* from = child;
+    if (IsRadio(child)) {
+        const std::vector<CWnd*> group = dialog.GetGroupOf(*child);
+        from = previous ? group.front() : group.back();
+    }
+    if (CWnd* next = dialog.GetNextDlgTabItem(from, previous)) {
+        FocusTabTarget(dialog, *next);
+    }
+}
+
 bool HandleDialogKey(CWnd& dialog, int defaultId, bool enterAndEscape, const CKeyEvent& key) {
     CWnd* focus = dialog.GetTopLevel().GetFocusWindow();
     CWnd* child = ChildHolding(dialog, focus);
     const bool wanted = focus && focus->WantsKey(key);
     if (!wanted && key.key == Key::Tab && !key.ctrl && !key.alt) {
-        // A radio group is one stop: leave it from its first or last button.
-        const CWnd* from = child;
-        if (IsRadio(child)) {
-            const std::vector<CWnd*> group = dialog.GetGroupOf(*child);
-            from = key.shift ? group.front() : group.back();
-        }
-        if (CWnd* next = dialog.GetNextDlgTabItem(from, key.shift)) {
-            FocusTabTarget(dialog, *next);
-        }
+        TabFrom(dialog, child, key.shift);
         return true;
     }
     if (!wanted && key.IsPlain() && IsArrow(key.key) && child && dynamic_cast<CButton*>(child)) {

@@ -18,6 +18,10 @@ void DispatchKey(CWnd& active, const CKeyEvent& key);
 // Returns true: keys for a dialog's controls end here.
 bool HandleDialogKey(CWnd& dialog, int defaultId, bool enterAndEscape, const CKeyEvent& key);
 
+// What Tab (`previous` false) or Shift+Tab does from `child` of `dialog`: the focus goes to the
+// next or previous tab stop, a radio group counting as one stop.
+void TabFrom(CWnd& dialog, const CWnd* child, bool previous);
+
 // A key that no window took before: F1 asks for help, anything else goes to `OnKeyDown`.
 void DeliverKey(CWnd& window, const CKeyEvent& key);
 

@@ -263,6 +263,16 @@ void CWnd::SetFocus() {
         previous->Changed(WndAspect::Focus);
     }
     Changed(WndAspect::Focus);
+    if (previous) {
+        TellFocusLeft(*previous);
+    }
+    OnSetFocus(previous);
+}
+
+void CWnd::TellFocusLeft(CWnd& holder) {
+    for (CWnd* w = holder.parent; w && !IsDescendantOf(*w); w = w->parent) {
+        w->OnFocusLeft(holder);
+    }
 }
 
 bool CWnd::HasFocus() const {

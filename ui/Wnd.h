@@ -107,6 +107,10 @@ public:
     bool HasFocus() const;
     // The descendant of this top-level window that has the focus, or null.
     CWnd* GetFocusWindow() const { return focus; }
+    // Focus notices, after the focus moved: the window that got it hears from where (null: from
+    // nowhere); each window whose descendants held it, and hold it no longer, hears which one had it.
+    virtual void OnSetFocus(CWnd*) {}
+    virtual void OnFocusLeft(CWnd&) {}
     bool IsTabStop() const { return tabStop; }
     void SetTabStop(bool on) { tabStop = on; }
     bool IsGroupStart() const { return groupStart; }
@@ -225,6 +229,8 @@ private:
     void NotifyDestroyed();
     void KillAllTimers();
     void ForgetFocusIn(const CWnd& leaving);
+    // Tells the windows that `holder` lay in, and this window does not, that the focus left them.
+    void TellFocusLeft(CWnd& holder);
     // The focus leaves this window and its descendants, and its holder hears of it.
     void LoseFocusWithin();
 

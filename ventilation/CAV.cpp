@@ -14,16 +14,6 @@ namespace {
 
 // The reduced flows at low outdoor temperature start as this share of the operating flows.
 constexpr float kReducedFlowShare = 0.5f;
-// Water-borne coils are sized larger for their installed power.
-constexpr float kWaterBorneCoilFactor = 1.5f;
-
-float InstalledCoil(int on, int water, float capacity, float floorArea) {
-    if (on == 0) {
-        return 0.0f;
-    }
-    return capacity * floorArea * (water != 0 ? kWaterBorneCoilFactor : 1.0f);
-}
-
 int ReadCav(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CCAV::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
 }
@@ -79,15 +69,6 @@ void CCAV::TakeProjectDefaults(const CProject& project) {
     values.normAirOff = airFlows.off;
 }
 
-CProject* CCAV::FindProject() const {
-    for (CInputPage* element = GetParent(); element != nullptr; element = element->GetParent()) {
-        if (auto* project = dynamic_cast<CProject*>(element)) {
-            return project;
-        }
-    }
-    return GetDocument() != nullptr ? dynamic_cast<CProject*>(GetDocument()->GetProject()) : nullptr;
-}
-
 // Natural ventilation has no fan to drive a heat pump.
 int CCAV::HasExtractHeatPump() const {
     return values.type != CavType::kNatural && heatPump.present != 0 ? 1 : 0;
@@ -116,16 +97,12 @@ int CCAV::IsOperatingMonth(int month) const {
 
 void CCAV::AddCoilCapacities(float& heating, float& cooling) const {
     const float area = GetZoneFloorArea();
-    heating += InstalledCoil(values.heatingCoilOn, values.heatingCoilWater, values.heatingCoilCap, area);
-    cooling += InstalledCoil(values.coolingCoilOn, values.coolingCoilWater, values.coolingCoilCap, area);
+    heating += InstalledCoilPower(values.heatingCoilOn, values.heatingCoilWater, values.heatingCoilCap, area);
+    cooling += InstalledCoilPower(values.coolingCoilOn, values.coolingCoilWater, values.coolingCoilCap, area);
 }
 
 void CCAV::DivideCoilCapacities(float floorArea) {
-    if (!(floorArea > 0.0f)) {
-        return;
-    }
-    values.heatingCoilCap /= floorArea;
-    values.coolingCoilCap /= floorArea;
+    DivideCapacities(floorArea, values.heatingCoilCap, values.coolingCoilCap);
 }
 
 // A kind of quarter hour the run never counted falls back on the inputs; extract-only and

@@ -1,6 +1,7 @@
 // ventilation/CAV.h: constant-air-volume ventilation of a zone: balanced, extract-only or natural.
 #pragma once
 
+#include "ventilation/AirTreatment.h"
 #include "ventilation/CavValues.h"
 #include "ventilation/Ventilation.h"
 
@@ -68,9 +69,8 @@ public:
     static void RegisterMaker(CElementMakers& makers);
 
     // Project document (CAVArchive.cpp)
-    void Serialize(CArchive& ar) override;
     // The older programs' record, when `ar` is loading.
-    void LoadLegacy(CArchive& ar);
+    void LoadLegacy(CArchive& ar) override;
 
     // Run preparation and pump energy (CAVRun.cpp)
     void InitSummerRun(IZoneRun& run) override;
@@ -111,14 +111,8 @@ public:
     // 1 when the operating time leaves the night free: neither all day nor never, and not on at
     // midnight.
     int AllowsNightCooling() const;
-    CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
-    CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;
     // The category's ventilation schedule, all year.
     void SetStandardValues() override;
-    int CountValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                   float newValue, float oldValue2, float newValue2) override;
-    int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
-                     float newValue, float oldValue2, float newValue2) override;
     void ApplyMeasure(CInputPage& copy) override;
     void UndoMeasure() override;
 
@@ -143,23 +137,15 @@ private:
         float exhaustTemp = 0;        // extract air after the fan and the heat exchanger [°C]
         float setPoint = 0;           // of the supply air [°C]
     };
-    // The supply air on its way through heat exchanger and coils.
-    struct CAirState {
-        float temperature = 0; // [°C]
-        float humidity = 0;    // humidity ratio [g/kg]
-    };
 
     // CAV.cpp
     void TakeProjectDefaults(const CProject& project);
-    // The project above the element, or the document's.
-    CProject* FindProject() const;
     // CAVArchive.cpp
-    void StoreLayout(CArchive& ar);
-    void LoadLayout(CArchive& ar);
+    void StoreLayout(CArchive& ar) override;
+    void LoadLayout(CArchive& ar) override;
     // Both directions: the groups before the marker, the heat pump, the night cooling with the
     // SFP in operating time, the reduced flows with the SFP outside it.
     void SerializeCommonGroups(CArchive& ar);
-    void SerializeHeatPumpGroup(CArchive& ar);
     void SerializeNightCoolingAndSfp(CArchive& ar);
     void SerializeReducedGroup(CArchive& ar);
     // The groups that follow the contamination risk and holiday flag of `marker`.
@@ -174,9 +160,6 @@ private:
     // The operating flags of the day's quarter hours, the conductances of each quarter hour and of
     // each kind of day, and the day's operating period.
     void SetConductances(const CDaySchedule& flags);
-    // The period outside which night cooling may run: from the first operating quarter hour to
-    // the one after the last.
-    void SetNightCoolingPeriod(const CDaySchedule& flags);
     void AddInstalledCoils(IZoneRun& run);
     // CAVStep.cpp
     CQuarter BeginQuarter(IZoneRun& run);
@@ -192,30 +175,26 @@ private:
     // CAVCoils.cpp
     void RunHeatingCoil(IZoneRun& run, const CQuarter& s, CAirState& air);
     void RunCoolingCoil(IZoneRun& run, const CQuarter& s, CAirState& air);
-    float CalcCoolingCoil(IZoneRun& run, const CQuarter& s, CAirState& air) const;
     // CAVNightCooling.cpp
     int DecideNightCooling(IZoneRun& run, const CQuarter& s);
-    int MeetsNightCoolingCriteria(IZoneRun& run) const;
     void RunNightCooling(const CQuarter& s);
     // CAVXml.cpp
     void WriteXmlAttributes(XmlElem& element) const;
     void WriteXmlSupplyAttributes(XmlElem& element) const;
-    void WriteXmlCoilAttributes(XmlElem& element) const;
     void WriteXmlOptionalAttributes(XmlElem& element) const;
     int ReadXmlAirAttributes(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlPlantAttributes(const XmlElem& element, CXmlReadContext& context);
-    void ReadXmlHeatPump(const XmlElem& element, CXmlReadContext& context);
     // CAVReports.cpp
     // The mean flow of the year [m³/h].
     float GetMeanAirFlowOfYear() const;
-    void AddRecoveryAndCoilFigures(std::span<float> keyFigures, float meanFlow) const;
     // CAVEditing.cpp
-    CCAV& CopyInputsTo(CCAV& copy) const;
+    CVentilation& CreateSibling(IElementDocument* document, CInputPage& parent, int afterId) const override;
+    void CopyInputsTo(CVentilation& copy) const override;
     // Counts the inputs that a global change of code `selector` finds at the old values, and with
     // `replace` set gives them the new ones.
     int ChangeValues(int selector, float oldValue, float newValue, float oldValue2, float newValue2,
-                     bool replace);
+                     bool replace) override;
 
     // Stored fields
     CCavValues values;
@@ -224,10 +203,7 @@ private:
 
     // Run state
     struct CRunState {
-        int nightCoolingActive = 0;
-        int nightCoolingArmed = 0;
-        int stopIndex = -1;                 // quarter hour in which daily operation ends
-        int startIndex = -1;                // first operating quarter hour of the day
+        CNightCoolingState nightCooling;
         CDayCurve supplyConductance{};      // of each quarter hour of the day [W/K]
         CDayCurve extractConductance{};     // [W/K]
         float holidaySupplyConductance = 0; // [W/K]
@@ -236,8 +212,6 @@ private:
         float nightExtractConductance = 0;
         float reducedSupplyConductance = 0;
         float reducedExtractConductance = 0;
-        std::array<int, 12> heatingCoilMonths{}; // 1: the water-borne heating coil ran in the month
-        std::array<int, 12> coolingCoilMonths{};
     };
     CRunState runState;
 };

@@ -3,7 +3,6 @@
 #include "ventilation/CAV.h"
 
 #include "model/ElementDocument.h"
-#include "model/OlderProgramImport.h"
 #include "platform/Archive.h"
 #include "reference/DatabaseItemOf.h"
 
@@ -39,12 +38,6 @@ constexpr const char* kVariableSupplyNote =
 constexpr const char* kNightCoolingNote = "\r\n<Importmelding: Inndata for nattkjøling er endret i "
                                           "TERVAK.\r\nKriterier for aktivering ag avbrudd må "
                                           "ses over.>";
-constexpr const char* kHeatingCapacityNote = "\r\n<Importmelding: I TERVAK må varmebatteriet ha en maks. "
-                                             "effekt.\r\nDenne er ikke satt i den importerte "
-                                             "filen.>";
-constexpr const char* kCoolingCapacityNote = "\r\n<Importmelding: I TERVAK må kjølebatteriet ha en maks. "
-                                             "effekt.\r\nDenne er ikke satt i den importerte "
-                                             "filen.>";
 
 void Skip(CArchive& ar, int count) {
     for (int i = 0; i < count; ++i) {
@@ -53,22 +46,6 @@ void Skip(CArchive& ar, int count) {
 }
 
 } // namespace
-
-// While an input file of the older programs is imported the element reads their record instead;
-// storing always writes the current layout, so that a save during an import loses nothing.
-void CCAV::Serialize(CArchive& ar) {
-    const COlderProgramImport* import = GetOlderProgramImport(ar);
-    if (ar.IsLoading() && import != nullptr && import->IsImporting()) {
-        LoadLegacy(ar);
-        return;
-    }
-    CInputPage::Serialize(ar);
-    if (ar.IsStoring()) {
-        StoreLayout(ar);
-    } else {
-        LoadLayout(ar);
-    }
-}
 
 void CCAV::SerializeCommonGroups(CArchive& ar) {
     CCavValues& v = values;
@@ -85,12 +62,6 @@ void CCAV::SerializeCommonGroups(CArchive& ar) {
     SerializeValues(ar, v.positionSupplyFan, v.positionExtractFan, v.minSupplyTemp, v.maxSupplyTemp,
                     v.highExtractTemp, v.lowExtractTemp);
     SerializeValues(ar, v.operatingMonthsOn, v.firstOperatingMonth, v.lastOperatingMonth);
-}
-
-void CCAV::SerializeHeatPumpGroup(CArchive& ar) {
-    CExtractHeatPump& p = heatPump;
-    SerializeValues(ar, p.present, p.minTemp, p.efficiency, p.lossFactorTapWater, p.lossFactorRoomHeating,
-                    p.lossFactorHeatingCoil, p.tapWater, p.roomHeating, p.heatingCoil);
 }
 
 void CCAV::SerializeNightCoolingAndSfp(CArchive& ar) {
@@ -192,14 +163,10 @@ void CCAV::CheckLoadedChoices() const {
 // The record's operating time is one period; its capacities are totals, which the zone divides by
 // its floor area afterwards.
 void CCAV::LoadLegacy(CArchive& ar) {
-    if (ar.IsStoring()) {
+    if (!BeginLegacyRecord(ar)) {
         return;
     }
     CCavValues& v = values;
-    SetName(ar.ReadString());
-    SetStoredId(ar.ReadInt());
-    std::vector<std::unique_ptr<CInputPage>> children;
-    SerializeObList(ar, children);
     float start = 0.0f;
     float end = 0.0f;
     ar >> v.type >> start >> end;
@@ -228,7 +195,6 @@ void CCAV::LoadLegacy(CArchive& ar) {
     std::string notes = GetComment();
     notes += v.variableSupplyTemp == 1 ? kVariableSupplyNote : "";
     notes += v.nightCoolingOn != 0 ? kNightCoolingNote : "";
-    notes += v.heatingCoilOn != 0 && heatingGiven == 0 ? kHeatingCapacityNote : "";
-    notes += v.coolingCoilOn != 0 && coolingGiven == 0 ? kCoolingCapacityNote : "";
+    notes += CoilCapacityNotes(v.heatingCoilOn, heatingGiven, v.coolingCoilOn, coolingGiven);
     SetComment(notes);
 }

@@ -20,8 +20,6 @@ void CCAV::InitWinterRun(IZoneRun& run) {
 // The zone takes the coil flags of the run from the elements' flags in use.
 void CCAV::InitYearRun(IZoneRun& run, int) {
     ResetAccumulators();
-    runState.heatingCoilMonths.fill(0);
-    runState.coolingCoilMonths.fill(0);
     PrepareRun(run);
 }
 
@@ -36,15 +34,15 @@ void CCAV::PrepareRun(IZoneRun& run) {
     }
     SetConductances(flags);
     if (values.nightCoolingOn != 0) {
-        SetNightCoolingPeriod(flags);
+        FindNightCoolingPeriod(flags, runState.nightCooling);
     }
     const bool balanced = values.type == CavType::kBalanced;
     heatingCoilInUse = balanced ? values.heatingCoilOn : 0;
     coolingCoilInUse = balanced ? values.coolingCoilOn : 0;
     frostProtectionInUse = balanced ? values.frostProtectOn : 0;
     Zone().RegisterVentilation(*this);
-    runState.nightCoolingActive = 0;
-    runState.nightCoolingArmed = 0;
+    runState.nightCooling.active = 0;
+    runState.nightCooling.armed = 0;
     AddInstalledCoils(run);
 }
 
@@ -63,15 +61,16 @@ void CCAV::SetConductances(const CDaySchedule& flags) {
     const float g = kAirHeatCapacity * Zone().GetFloorArea();
     const bool norm = UsesNormValues() != 0;
     CRunState& r = runState;
-    r.startIndex = r.stopIndex = -1;
+    CNightCoolingState& n = r.nightCooling;
+    n.startIndex = n.stopIndex = -1;
     operatingFlags = flags;
     for (int i = 0; i < kSlotsPerDay; ++i) {
         const auto q = static_cast<std::size_t>(i);
         const bool on = flags[q] != 0;
-        if (!on && r.startIndex != -1 && r.stopIndex == -1) {
-            r.stopIndex = i;
-        } else if (on && r.startIndex == -1) {
-            r.startIndex = i;
+        if (!on && n.startIndex != -1 && n.stopIndex == -1) {
+            n.stopIndex = i;
+        } else if (on && n.startIndex == -1) {
+            n.startIndex = i;
         }
         const float supply = norm ? (on ? values.normAirOn : values.normAirOff)
                                   : (on ? values.supplyAirOn : values.supplyAirOff);
@@ -79,8 +78,8 @@ void CCAV::SetConductances(const CDaySchedule& flags) {
         r.supplyConductance[q] = supply * g;
         r.extractConductance[q] = extract * g;
     }
-    r.startIndex = std::max(r.startIndex, 0);
-    r.stopIndex = std::max(r.stopIndex, 0);
+    n.startIndex = std::max(n.startIndex, 0);
+    n.stopIndex = std::max(n.stopIndex, 0);
     r.holidaySupplyConductance = (norm ? values.normAirOff : values.supplyAirHoliday) * g;
     r.holidayExtractConductance = (norm ? values.normAirOff : values.extractAirHoliday) * g;
     r.nightSupplyConductance = values.supplyAirNightCooling * g;
@@ -89,42 +88,18 @@ void CCAV::SetConductances(const CDaySchedule& flags) {
     r.reducedExtractConductance = values.extractAirReduced * g;
 }
 
-// Night cooling runs between the last operating quarter hour of the day and the first; a
-// schedule with no operating quarter hour keeps the indices found above.
-void CCAV::SetNightCoolingPeriod(const CDaySchedule& flags) {
-    const auto first = std::find(flags.begin(), flags.end(), 1);
-    if (first != flags.end()) {
-        runState.startIndex = static_cast<int>(first - flags.begin());
-    }
-    for (int i = kSlotsPerDay - 1; i >= 1; --i) {
-        if (flags[static_cast<std::size_t>(i)] != 0) {
-            runState.stopIndex = (i + 1) % kSlotsPerDay;
-            break;
-        }
-    }
-}
-
 void CCAV::AddInstalledCoils(IZoneRun& run) {
-    if (values.type != CavType::kBalanced) {
-        return;
-    }
-    CZone& zone = Zone();
-    const float area = zone.GetFloorArea();
-    if (run.GetRunKind() == RunKind::WinterDay && values.heatingCoilOn != 0) {
-        zone.GetRunSums().installedHeatingCoils += area * values.heatingCoilCap;
-    }
-    if (run.GetRunKind() == RunKind::SummerDay && values.coolingCoilOn != 0) {
-        zone.GetRunSums().installedCoolingCoils += area * values.coolingCoilCap;
+    if (values.type == CavType::kBalanced) {
+        AddDesignDayCoils(run, values.heatingCoilOn != 0 ? values.heatingCoilCap : 0.0f,
+                          values.coolingCoilOn != 0 ? values.coolingCoilCap : 0.0f);
     }
 }
 
 // The pumps are sized by the largest coil power of the run and run all through each month in
 // which their coil ran.
 void CCAV::AddMonthlyPumpEnergy(CZoneEnergyRecords& records) {
-    AddPumpEnergy(records, runState.heatingCoilMonths,
-                  CirculationPumpPower(maxHeatingCoilPower, values.deltaTHeatingCoil, values.sppHeatingCoil));
-    AddPumpEnergy(records, runState.coolingCoilMonths,
-                  CirculationPumpPower(maxCoolingCoilPower, values.deltaTCoolingCoil, values.sppCoolingCoil));
+    AddCoilPumpEnergy(records, {values.deltaTHeatingCoil, values.sppHeatingCoil},
+                      {values.deltaTCoolingCoil, values.sppCoolingCoil});
 }
 
 void CCAV::StepSummer(IZoneRun& run) {

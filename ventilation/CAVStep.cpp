@@ -152,8 +152,8 @@ void CCAV::RecoverHeat(IZoneRun& run, CQuarter& s, CAirState& air) {
         if (v.frostProtectOn != 0 && efficiency > 0.0f) {
             const float extractRise = v.positionExtractFan != 0 ? s.fanHeat : 0.0f;
             const float supplyRise = v.positionSupplyFan != 0 ? s.fanHeat : 0.0f;
-            const float lowest = (s.roomTemp + extractRise - supplyRise) -
-                                 (s.roomTemp + extractRise - v.frostProtectTemp) / efficiency;
+            const float lowest =
+                FrostProtectionInlet(s.roomTemp, extractRise, supplyRise, v.frostProtectTemp, efficiency);
             if (lowest > s.outdoorTemp) {
                 CAirState withoutPreheating = air;
                 unprotected = CalcHeatRecovery(s, s.outdoorTemp, withoutPreheating);
@@ -174,25 +174,20 @@ void CCAV::RecoverHeat(IZoneRun& run, CQuarter& s, CAirState& air) {
     temperatureAfterRecovery[q] = air.temperature;
 }
 
-// The recovered heat never takes the supply air past its set point, nor does the exchanger work
-// better than its efficiency at equal flows; the moisture follows in the same proportion as the
-// heat that was used, never past the room's humidity.
+// The exchanger works no better than its efficiency at equal flows.
 float CCAV::CalcHeatRecovery(const CQuarter& s, float inletTemp, CAirState& air) const {
     const CCavValues& v = values;
-    const float extract = s.roomTemp + (v.positionExtractFan != 0 ? s.fanHeat : 0.0f);
-    const float inlet = inletTemp + (v.positionSupplyFan != 0 ? s.fanHeat : 0.0f);
     const float ratio = s.supplyConductance > 0.0f ? s.extractConductance / s.supplyConductance : 1.0f;
-    air.temperature += (extract - inlet) * std::min(v.efficiencyHeatExchanger * ratio, 1.0f);
-    float used = 1.0f;
-    if (air.temperature > s.setPoint) {
-        used = std::clamp(RatioOrZero(s.setPoint - inlet, air.temperature - inlet), 0.0f, 1.0f);
-        air.temperature = s.setPoint;
-    }
-    if (v.humidityRecoveryOn != 0) {
-        const float share = std::clamp(v.humidityEfficiency * used, 0.0f, 1.0f);
-        air.humidity += (s.roomHumidity - air.humidity) * share;
-    }
-    return (air.temperature - inlet) * s.supplyConductance;
+    CHeatRecoveryInputs in;
+    in.efficiency = std::min(v.efficiencyHeatExchanger * ratio, 1.0f);
+    in.humidityRecovery = v.humidityRecoveryOn;
+    in.humidityEfficiency = v.humidityEfficiency;
+    in.extractTemp = s.roomTemp + (v.positionExtractFan != 0 ? s.fanHeat : 0.0f);
+    in.inletTemp = inletTemp + (v.positionSupplyFan != 0 ? s.fanHeat : 0.0f);
+    in.setPoint = s.setPoint;
+    in.roomHumidity = s.roomHumidity;
+    in.conductance = s.supplyConductance;
+    return ::RecoverHeat(in, air);
 }
 
 // The supply air enters the zone as a heat flow at the air node; the fan heat and the loss
@@ -208,27 +203,16 @@ void CCAV::FinishSupply(const CQuarter& s, const CAirState& air) {
     arrays.ventilationLoss[s.q] += (s.roomTemp - s.outdoorTemp) * s.supplyConductance;
 }
 
-// The heat pump cools the exhaust air down to its lowest temperature: above the outdoor
-// temperature as stage 1, below it as stage 2. A heat pump of COP 1 or less, or without air,
-// offers nothing.
+// The heat pump draws heat from the exhaust air and delivers it with the electricity it uses.
 void CCAV::SetHeatPumpStages(const CQuarter& s) {
     if (values.type == CavType::kNatural || heatPump.present == 0) {
         return;
     }
     heatPumpStages = {};
+    const auto [stage1, stage2] = DrawExhaustHeat(s.exhaustTemp, s.outdoorTemp, s.fanFlow * kAirHeatCapacity);
     const float cop = heatPump.efficiency;
-    const float lowest = heatPump.minTemp;
-    if (!(cop > 1.0f) || !(s.fanFlow > 0.0f) || s.exhaustTemp < lowest) {
+    if (!(stage1 > 0.0f) && !(stage2 > 0.0f)) {
         return;
-    }
-    const float g = s.fanFlow * kAirHeatCapacity;
-    float stage1 = 0.0f;
-    float stage2 = 0.0f;
-    if (s.outdoorTemp > lowest) {
-        stage1 = s.exhaustTemp > s.outdoorTemp ? g * (s.exhaustTemp - s.outdoorTemp) : 0.0f;
-        stage2 = g * (s.outdoorTemp - lowest);
-    } else if (lowest > s.outdoorTemp) {
-        stage1 = g * (s.exhaustTemp - lowest);
     }
     const float heatPerDrawn = cop / (cop - 1.0f);
     heatPumpStages = {heatPerDrawn * stage1, stage1 / (cop - 1.0f), heatPerDrawn * stage2,

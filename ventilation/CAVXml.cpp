@@ -2,10 +2,9 @@
 #include "ventilation/CAV.h"
 
 #include "model/Calendar.h"
-#include "model/XmlFields.h"
 #include "model/XmlPeriods.h"
 #include "model/XmlReadContext.h"
-#include "xml/XmlElem.h"
+#include "ventilation/VentilationXml.h"
 
 #include <algorithm>
 #include <array>
@@ -13,14 +12,8 @@
 
 namespace {
 
-// An attribute holding a number of `Values`: its format when written, its range when read.
-template <class Values> struct CXmlNumber {
-    std::string_view name;
-    float Values::*field;
-    const char* format;
-    float minimum;
-    float maximum;
-};
+using namespace ventilation_xml;
+
 using CNumber = CXmlNumber<CCavValues>;
 
 constexpr std::array<std::string_view, CavType::kCount> kTypeWords{"balansert", "avtrekk", "naturlig"};
@@ -35,36 +28,12 @@ constexpr std::array<CNumber, 3> kExtractFlows{{
     {"extract_air_off", &CCavValues::extractAirOff, "%.2f", 0.0f, 1000.0f},
     {"extract_air_holiday", &CCavValues::extractAirHoliday, "%.2f", 0.0f, 1000.0f},
 }};
-constexpr std::array<CNumber, 2> kFanPowers{{
-    {"sfp_on", &CCavValues::sfpOn, "%.2f", 0.0f, 100.0f},
-    {"sfp_off", &CCavValues::sfpOff, "%.2f", 0.0f, 100.0f},
-}};
-// Read only: one value for both fan powers.
-constexpr CNumber kSfp{"sfp", &CCavValues::sfpOn, "%.2f", 0.0f, 100.0f};
-constexpr CNumber kSupplyTemp{"supply_temp", &CCavValues::supplyTemp, "%.1f", 0.0f, 50.0f};
-constexpr CNumber kSummerSupplyTemp{"supply_temp_summer", &CCavValues::supplyTempSummer, "%.1f", 0.0f, 50.0f};
 constexpr CNumber kMaxSupplyTemp{"max_supply_temp", &CCavValues::maxSupplyTemp, "%.1f", 0.0f, 50.0f};
 constexpr std::array<CNumber, 3> kVariableSupplyLimits{{
     {"min_supply_temp", &CCavValues::minSupplyTemp, "%.1f", 0.0f, 50.0f},
     {"high_extract_temp", &CCavValues::highExtractTemp, "%.1f", 0.0f, 50.0f},
     {"low_extract_temp", &CCavValues::lowExtractTemp, "%.1f", 0.0f, 50.0f},
 }};
-constexpr CNumber kHeatingCoilCap{"heating_coil_cap", &CCavValues::heatingCoilCap, "%.0f", 0.0f, 1000.0f};
-constexpr std::array<CNumber, 2> kHeatingCoilWater{{
-    {"delta_t_heating_coil", &CCavValues::deltaTHeatingCoil, "%.1f", 1.0f, 100.0f},
-    {"spp_heating_coil", &CCavValues::sppHeatingCoil, "%.2f", 0.0f, 10.0f},
-}};
-constexpr CNumber kCoolingCoilCap{"cooling_coil_cap", &CCavValues::coolingCoilCap, "%.0f", 0.0f, 1000.0f};
-constexpr std::array<CNumber, 2> kCoolingCoilWater{{
-    {"delta_t_cooling_coil", &CCavValues::deltaTCoolingCoil, "%.1f", 1.0f, 100.0f},
-    {"spp_cooling_coil", &CCavValues::sppCoolingCoil, "%.2f", 0.0f, 10.0f},
-}};
-constexpr CNumber kExchangerEfficiency{"efficiency_heat_exchanger", &CCavValues::efficiencyHeatExchanger,
-                                       "%.2f", 0.0f, 1.0f};
-constexpr CNumber kFrostProtectTemp{"frost_protect_temp", &CCavValues::frostProtectTemp, "%.1f", -50.0f,
-                                    50.0f};
-constexpr CNumber kHumidityEfficiency{"humidity_efficiency", &CCavValues::humidityEfficiency, "%.2f", 0.0f,
-                                      1.0f};
 constexpr std::array<CNumber, 7> kNightCooling{{
     {"supply_air_night_cooling", &CCavValues::supplyAirNightCooling, "%.2f", 0.0f, 100.0f},
     {"extract_air_night_cooling", &CCavValues::extractAirNightCooling, "%.2f", 0.0f, 100.0f},
@@ -80,111 +49,20 @@ constexpr std::array<CNumber, 3> kReducedFlows{{
     {"extract_air_reduced", &CCavValues::extractAirReduced, "%.2f", 0.0f, 1000.0f},
     {"reduced_ext_temp", &CCavValues::reducedExtTemp, "%.1f", -50.0f, 10.0f},
 }};
-constexpr std::array<CNumber, 4> kNormValues{{
-    {"norm_air_on", &CCavValues::normAirOn, "%.2f", 0.0f, 1000.0f},
-    {"norm_air_off", &CCavValues::normAirOff, "%.2f", 0.0f, 1000.0f},
-    {"norm_sfp_on", &CCavValues::normSfpOn, "%.2f", 0.0f, 100.0f},
-    {"norm_sfp_off", &CCavValues::normSfpOff, "%.2f", 0.0f, 100.0f},
-}};
-constexpr std::array<CXmlNumber<CExtractHeatPump>, 5> kHeatPumpNumbers{{
-    {"extract_hp_efficiency", &CExtractHeatPump::efficiency, "%.2f", 0.1f, 50.0f},
-    {"extract_hp_loss_factor_tap_water", &CExtractHeatPump::lossFactorTapWater, "%.2f", 0.0f, 1.0f},
-    {"extract_hp_loss_factor_room_heating", &CExtractHeatPump::lossFactorRoomHeating, "%.2f", 0.0f, 1.0f},
-    {"extract_hp_loss_factor_heating_coil", &CExtractHeatPump::lossFactorHeatingCoil, "%.2f", 0.0f, 1.0f},
-    {"extract_hp_min_temp", &CExtractHeatPump::minTemp, "%.1f", -50.0f, 50.0f},
-}};
-// A group of numbers whose presence sets the group's flag, which reading clears first.
-struct CFlagGroup {
-    std::span<const CNumber> numbers;
-    int CCavValues::*flag;
-};
-constexpr std::array<CFlagGroup, 7> kPlantGroups{{
-    {{&kHeatingCoilCap, 1}, &CCavValues::heatingCoilOn},
-    {kHeatingCoilWater, &CCavValues::heatingCoilWater},
-    {{&kCoolingCoilCap, 1}, &CCavValues::coolingCoilOn},
-    {kCoolingCoilWater, &CCavValues::coolingCoilWater},
-    {{&kExchangerEfficiency, 1}, &CCavValues::heatExchangerOn},
-    {{&kFrostProtectTemp, 1}, &CCavValues::frostProtectOn},
-    {{&kHumidityEfficiency, 1}, &CCavValues::humidityRecoveryOn},
-}};
+using CFlagGroup = CXmlFlagGroup<CCavValues>;
 constexpr CFlagGroup kNightCoolingGroup{kNightCooling, &CCavValues::nightCoolingOn};
 constexpr std::array<CFlagGroup, 2> kOptionalGroups{{
     {kReducedFlows, &CCavValues::reducedAirOn},
-    {kNormValues, &CCavValues::normValuesOn},
-}};
-
-struct CXmlFlag {
-    std::string_view name;
-    int CExtractHeatPump::*field;
-};
-constexpr std::array<CXmlFlag, 3> kHeatPumpFlags{{
-    {"extract_hp_tap_water", &CExtractHeatPump::tapWater},
-    {"extract_hp_room_heating", &CExtractHeatPump::roomHeating},
-    {"extract_hp_heating_coil", &CExtractHeatPump::heatingCoil},
+    {kNormValues<CCavValues>, &CCavValues::normValuesOn},
 }};
 
 constexpr const char* kUnknownTypeMessage = "Feil ved lesing av xml-fli: Ukjent ventilasjonstype; må være "
                                             "'VAV', 'Balansert', 'Avtrekk' eller 'Naturlig'";
 
-template <class Values>
-void WriteNumber(XmlElem& element, const Values& values, const CXmlNumber<Values>& number) {
-    WriteXmlFloat(element, number.name, values.*number.field, number.format);
-}
-
-template <class Values>
-void WriteNumbers(XmlElem& element, const Values& values, std::span<const CXmlNumber<Values>> numbers) {
-    for (const CXmlNumber<Values>& number : numbers) {
-        WriteNumber(element, values, number);
-    }
-}
-
-void WriteFlag(XmlElem& element, std::string_view name, int flag) {
-    WriteXmlString(element, name, flag != 0 ? "true" : "false");
-}
-
-void WriteFanPosition(XmlElem& element, std::string_view name, int beforeExchanger) {
-    WriteXmlString(element, name, beforeExchanger != 0 ? "for" : "etter");
-}
-
 void WriteMonths(XmlElem& element, std::string_view firstName, int first, std::string_view lastName,
                  int last) {
     WriteXmlString(element, firstName, LowerCaseMonthName(first));
     WriteXmlString(element, lastName, LowerCaseMonthName(last));
-}
-
-// Reads each number of `numbers` present; each sets `*flag` to `flagValue`. 0 at the first bad
-// value (its message shown), whose field and the later ones keep their values.
-template <class Values>
-int ReadNumbers(const XmlElem& element, const CXmlReadContext& context, Values& values,
-                std::span<const CXmlNumber<Values>> numbers, int* flag = nullptr, int flagValue = 1) {
-    for (const CXmlNumber<Values>& number : numbers) {
-        const int result = ReadXmlFloat(context, element, number.name, values.*number.field, number.minimum,
-                                        number.maximum, XmlUnit::None);
-        if (result == kXmlBadValue) {
-            return 0;
-        }
-        if (result == kXmlRead && flag != nullptr) {
-            *flag = flagValue;
-        }
-    }
-    return 1;
-}
-
-template <class Values>
-int ReadNumber(const XmlElem& element, const CXmlReadContext& context, Values& values,
-               const CXmlNumber<Values>& number, int* flag = nullptr, int flagValue = 1) {
-    return ReadNumbers(element, context, values, std::span<const CXmlNumber<Values>>(&number, 1), flag,
-                       flagValue);
-}
-
-int ReadGroup(const XmlElem& element, const CXmlReadContext& context, CCavValues& values,
-              const CFlagGroup& group) {
-    values.*group.flag = 0;
-    return ReadNumbers(element, context, values, group.numbers, &(values.*group.flag));
-}
-
-int IsTrue(const XmlElem& element, std::string_view name) {
-    return ReadXmlLowerString(element, name) == "true" ? 1 : 0;
 }
 
 } // namespace
@@ -210,11 +88,11 @@ void CCAV::WriteXmlAttributes(XmlElem& element) const {
     }
     WriteNumbers<CCavValues>(element, v, kExtractFlows);
     if (v.type != CavType::kNatural) {
-        WriteNumbers<CCavValues>(element, v, kFanPowers);
+        WriteNumbers<CCavValues>(element, v, kFanPowers<CCavValues>);
     }
     if (balanced) {
         WriteXmlSupplyAttributes(element);
-        WriteXmlCoilAttributes(element);
+        WritePlant(element, v);
     }
     WriteFlag(element, "contamination_risk", contaminationRisk);
     if (balanced && v.nightCoolingOn != 0) {
@@ -229,9 +107,9 @@ void CCAV::WriteXmlSupplyAttributes(XmlElem& element) const {
     WriteFanPosition(element, "position_supply_fan", v.positionSupplyFan);
     WriteFanPosition(element, "position_extract_fan", v.positionExtractFan);
     if (v.variableSupplyTemp == 0) {
-        WriteNumber(element, v, kSupplyTemp);
+        WriteNumber(element, v, kSupplyTemp<CCavValues>);
         if (v.summerSupplyTempOn != 0) {
-            WriteNumber(element, v, kSummerSupplyTemp);
+            WriteNumber(element, v, kSummerSupplyTemp<CCavValues>);
             WriteMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month",
                         v.lastSummerMonth);
         }
@@ -246,47 +124,18 @@ void CCAV::WriteXmlSupplyAttributes(XmlElem& element) const {
     }
 }
 
-void CCAV::WriteXmlCoilAttributes(XmlElem& element) const {
-    const CCavValues& v = values;
-    if (v.heatingCoilOn != 0) {
-        WriteNumber(element, v, kHeatingCoilCap);
-        if (v.heatingCoilWater != 0) {
-            WriteNumbers<CCavValues>(element, v, kHeatingCoilWater);
-        }
-    }
-    if (v.coolingCoilOn != 0) {
-        WriteNumber(element, v, kCoolingCoilCap);
-        if (v.coolingCoilWater != 0) {
-            WriteNumbers<CCavValues>(element, v, kCoolingCoilWater);
-        }
-    }
-    if (v.heatExchangerOn == 0) {
-        return;
-    }
-    WriteNumber(element, v, kExchangerEfficiency);
-    if (v.frostProtectOn != 0) {
-        WriteNumber(element, v, kFrostProtectTemp);
-    }
-    if (v.humidityRecoveryOn != 0) {
-        WriteNumber(element, v, kHumidityEfficiency);
-    }
-}
-
 // Natural ventilation has no heat pump and no supply air to reduce.
 void CCAV::WriteXmlOptionalAttributes(XmlElem& element) const {
     const CCavValues& v = values;
     if (v.type != CavType::kNatural && heatPump.present != 0) {
-        WriteNumbers<CExtractHeatPump>(element, heatPump, kHeatPumpNumbers);
-        for (const CXmlFlag& flag : kHeatPumpFlags) {
-            WriteFlag(element, flag.name, heatPump.*flag.field);
-        }
+        WriteHeatPump(element, heatPump, kHeatPumpNumbers);
     }
     if (v.reducedAirOn != 0) {
         const std::span<const CNumber> reduced = kReducedFlows;
         WriteNumbers(element, v, v.type == CavType::kBalanced ? reduced : reduced.subspan(1));
     }
     if (v.normValuesOn != 0) {
-        WriteNumbers<CCavValues>(element, v, kNormValues);
+        WriteNumbers<CCavValues>(element, v, kNormValues<CCavValues>);
     }
 }
 
@@ -307,7 +156,7 @@ int CCAV::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         ReadXmlPlantAttributes(element, context) == 0) {
         return 0;
     }
-    ReadXmlHeatPump(element, context);
+    ReadHeatPump(element, context, heatPump);
     return 1;
 }
 
@@ -317,27 +166,14 @@ int CCAV::ReadXmlAirAttributes(const XmlElem& element, CXmlReadContext& context)
         ReadNumbers<CCavValues>(element, context, v, kExtractFlows) == 0) {
         return 0;
     }
-    const int sfp =
-        ReadXmlFloat(context, element, kSfp.name, v.sfpOn, kSfp.minimum, kSfp.maximum, XmlUnit::None);
-    if (sfp == kXmlBadValue) {
-        return 0;
-    }
-    if (sfp == kXmlRead) {
-        v.sfpOff = v.sfpOn;
-    }
-    if (ReadNumbers<CCavValues>(element, context, v, kFanPowers) == 0) {
-        return 0;
-    }
-    v.positionSupplyFan = ReadXmlLowerString(element, "position_supply_fan") == "for" ? 1 : 0;
-    v.positionExtractFan = ReadXmlLowerString(element, "position_extract_fan") == "for" ? 1 : 0;
-    return 1;
+    return ReadFans(element, context, v);
 }
 
 // A constant and a variable supply temperature exclude each other: the one read last wins.
 int CCAV::ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& context) {
     CCavValues& v = values;
-    if (ReadNumber(element, context, v, kSupplyTemp, &v.variableSupplyTemp, 0) == 0 ||
-        ReadNumber(element, context, v, kSummerSupplyTemp, &v.summerSupplyTempOn, 1) == 0) {
+    if (ReadNumber(element, context, v, kSupplyTemp<CCavValues>, &v.variableSupplyTemp, 0) == 0 ||
+        ReadNumber(element, context, v, kSummerSupplyTemp<CCavValues>, &v.summerSupplyTempOn, 1) == 0) {
         return 0;
     }
     ReadXmlMonths(element, "first_summer_month", v.firstSummerMonth, "last_summer_month", v.lastSummerMonth);
@@ -356,32 +192,6 @@ int CCAV::ReadXmlSupplyAttributes(const XmlElem& element, CXmlReadContext& conte
 }
 
 int CCAV::ReadXmlPlantAttributes(const XmlElem& element, CXmlReadContext& context) {
-    CCavValues& v = values;
-    for (const CFlagGroup& group : kPlantGroups) {
-        if (ReadGroup(element, context, v, group) == 0) {
-            return 0;
-        }
-    }
-    contaminationRisk = IsTrue(element, "contamination_risk");
-    if (ReadGroup(element, context, v, kNightCoolingGroup) == 0) {
-        return 0;
-    }
-    v.nightCoolingHoliday = IsTrue(element, "night_cooling_holiday");
-    for (const CFlagGroup& group : kOptionalGroups) {
-        if (ReadGroup(element, context, v, group) == 0) {
-            return 0;
-        }
-    }
-    return 1;
-}
-
-// A bad value of the heat pump keeps the field and the reading goes on; the present flag is only
-// ever set here.
-void CCAV::ReadXmlHeatPump(const XmlElem& element, CXmlReadContext& context) {
-    for (const CXmlNumber<CExtractHeatPump>& number : kHeatPumpNumbers) {
-        ReadNumber(element, context, heatPump, number, &heatPump.present);
-    }
-    for (const CXmlFlag& flag : kHeatPumpFlags) {
-        heatPump.*flag.field = IsTrue(element, flag.name);
-    }
+    return ReadPlantAndGroups<CCavValues>(element, context, values, contaminationRisk, kNightCoolingGroup,
+                                          kOptionalGroups);
 }

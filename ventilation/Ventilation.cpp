@@ -2,7 +2,13 @@
 #include "ventilation/Ventilation.h"
 
 #include "model/Calendar.h"
+#include "model/ElementDocument.h"
+#include "model/Project.h"
+#include "model/PumpEnergy.h"
 #include "model/Zone.h"
+#include "model/ZoneRun.h"
+
+#include <algorithm>
 
 #include <optional>
 
@@ -39,6 +45,15 @@ CZone& CVentilation::Zone() const {
 
 const CZone* CVentilation::FindZone() const {
     return dynamic_cast<const CZone*>(GetParent());
+}
+
+CProject* CVentilation::FindProject() const {
+    for (CInputPage* element = GetParent(); element != nullptr; element = element->GetParent()) {
+        if (auto* project = dynamic_cast<CProject*>(element)) {
+            return project;
+        }
+    }
+    return GetDocument() != nullptr ? dynamic_cast<CProject*>(GetDocument()->GetProject()) : nullptr;
 }
 
 float CVentilation::GetZoneFloorArea() const {
@@ -102,6 +117,8 @@ void CVentilation::ResetAccumulators() {
     daysAccumulated = 0;
     maxHeatingCoilPower = 0.0f;
     maxCoolingCoilPower = 0.0f;
+    heatingCoilMonths.fill(0);
+    coolingCoilMonths.fill(0);
 }
 
 CMeanAirFlows CVentilation::GetMeanAirFlows() const {
@@ -138,4 +155,33 @@ void CVentilation::ClearDayResults() {
     temperatureAfterRecovery.fill(0.0f);
     specificFanPower.fill(0.0f);
     heatPumpStages = {};
+}
+
+void CVentilation::AddDesignDayCoils(IZoneRun& run, float heatingCap, float coolingCap) {
+    CZone& zone = Zone();
+    const float area = zone.GetFloorArea();
+    if (run.GetRunKind() == RunKind::WinterDay) {
+        zone.GetRunSums().installedHeatingCoils += area * heatingCap;
+    }
+    if (run.GetRunKind() == RunKind::SummerDay) {
+        zone.GetRunSums().installedCoolingCoils += area * coolingCap;
+    }
+}
+
+void CVentilation::NoteWaterHeatingCoil(int month, float power) {
+    heatingCoilMonths.at(static_cast<std::size_t>(month)) = 1;
+    maxHeatingCoilPower = std::max(maxHeatingCoilPower, power);
+}
+
+void CVentilation::NoteWaterCoolingCoil(int month, float power) {
+    coolingCoilMonths.at(static_cast<std::size_t>(month)) = 1;
+    maxCoolingCoilPower = std::max(maxCoolingCoilPower, power);
+}
+
+void CVentilation::AddCoilPumpEnergy(CZoneEnergyRecords& records, CCoilWaterSide heating,
+                                     CCoilWaterSide cooling) const {
+    AddPumpEnergy(records, heatingCoilMonths,
+                  CirculationPumpPower(maxHeatingCoilPower, heating.deltaT, heating.spp));
+    AddPumpEnergy(records, coolingCoilMonths,
+                  CirculationPumpPower(maxCoolingCoilPower, cooling.deltaT, cooling.spp));
 }

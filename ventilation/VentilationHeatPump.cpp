@@ -76,3 +76,16 @@ void CVentilation::CoverByExtractHeatPump(IZoneRun& run, float& tapWater, float&
                      heatPumpStages.heat2 * lossFactor, heatPumpStages.power2, cop, lossFactor);
     }
 }
+
+std::array<float, 2> CVentilation::DrawExhaustHeat(float exhaustTemp, float outdoorTemp,
+                                                   float conductance) const {
+    const float lowest = heatPump.minTemp;
+    if (!(heatPump.efficiency > 1.0f) || !(conductance > 0.0f) || exhaustTemp < lowest) {
+        return {0.0f, 0.0f};
+    }
+    if (!(outdoorTemp > lowest)) {
+        return {conductance * (exhaustTemp - lowest), 0.0f};
+    }
+    const float stage1 = exhaustTemp > outdoorTemp ? conductance * (exhaustTemp - outdoorTemp) : 0.0f;
+    return {stage1, conductance * (outdoorTemp - lowest)};
+}

@@ -53,18 +53,20 @@ std::string_view Body(std::string_view text, const Tag& tag, std::size_t front, 
 // met; the top-level element is held here until its end tag makes it the root.
 class TreeBuilder {
 public:
-    TreeBuilder(std::string_view text, XmlProlog& prolog) : text(text), prolog(prolog) {}
+    TreeBuilder(std::string_view text, XmlProlog& prolog)
+        : text(text), prolog(prolog), itemsLeft(kXmlItemAllowance + text.size() / kXmlBytesPerItem) {}
     XmlParseResult Run();
 
 private:
     bool Handle(const Tag& tag);
     bool OpenElement(const Tag& tag);
     void CloseElement();
-    void AddText(std::string_view piece);
+    bool AddText(std::string_view piece, std::size_t position);
     void AddComment(std::string_view body);
     void AddCData(std::string_view body);
     XmlElem* Current() const { return open.empty() ? nullptr : open.back(); }
     void Fail(std::size_t position);
+    bool Spend(std::size_t items, std::size_t position);
 
     std::string_view text;
     XmlProlog& prolog;
@@ -73,14 +75,14 @@ private:
     std::size_t topLevelBegin = 0;
     std::vector<XmlElem*> open; // elements whose end has not come yet, outermost first
     bool elementSeen = false;
+    std::size_t itemsLeft;
 };
 
 XmlParseResult TreeBuilder::Run() {
     std::size_t pos = 0;
     for (;;) {
         const std::size_t begin = text.find('<', pos);
-        AddText(text.substr(pos, begin == npos ? npos : begin - pos));
-        if (begin == npos) {
+        if (!AddText(text.substr(pos, begin == npos ? npos : begin - pos), pos) || begin == npos) {
             break;
         }
         const Tag tag = ScanTag(text, begin);
@@ -95,7 +97,11 @@ XmlParseResult TreeBuilder::Run() {
     return std::move(result);
 }
 
+// Every tag but an end tag makes one item; a start tag's attributes are spent when it is read.
 bool TreeBuilder::Handle(const Tag& tag) {
+    if (tag.kind != TagKind::End && !Spend(1, tag.begin)) {
+        return false;
+    }
     switch (tag.kind) {
     case TagKind::Comment:
     case TagKind::Instruction:
@@ -122,6 +128,9 @@ bool TreeBuilder::OpenElement(const Tag& tag) {
     const bool selfClosing = tag.end > tag.begin + 1 && text[tag.end - 1] == '/';
     const std::size_t length = selfClosing ? tag.end - 1 - tag.begin : tag.end + 1 - tag.begin;
     auto element = std::make_unique<XmlElem>(text.substr(tag.begin, length), Current());
+    if (!Spend(element->GetAttributes().size(), tag.begin)) {
+        return false;
+    }
     if (Current() != nullptr) {
         XmlElem* child = Current()->AddChild(std::move(element));
         if (!selfClosing) {
@@ -148,10 +157,16 @@ void TreeBuilder::CloseElement() {
     }
 }
 
-void TreeBuilder::AddText(std::string_view piece) {
-    if (XmlElem* element = Current()) {
-        AddTrimmedText(element, piece, element->GetChildCount());
+bool TreeBuilder::AddText(std::string_view piece, std::size_t position) {
+    XmlElem* element = Current();
+    if (element == nullptr || piece.find_first_not_of(kWhiteSpace) == npos) {
+        return true;
     }
+    if (!Spend(1, position)) {
+        return false;
+    }
+    AddTrimmedText(element, piece, element->GetChildCount());
+    return true;
 }
 
 void TreeBuilder::AddComment(std::string_view body) {
@@ -171,6 +186,15 @@ void TreeBuilder::AddCData(std::string_view body) {
 void TreeBuilder::Fail(std::size_t position) {
     result.status = 2;
     result.errorPosition = position;
+}
+
+bool TreeBuilder::Spend(std::size_t items, std::size_t position) {
+    if (items > itemsLeft) {
+        Fail(position);
+        return false;
+    }
+    itemsLeft -= items;
+    return true;
 }
 
 } // namespace

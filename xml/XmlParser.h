@@ -12,14 +12,23 @@ class XmlProlog;
 // writer, the copies and the comparisons on loaded trees.
 constexpr int kMaxXmlDepth = 1000;
 
+// A text of n bytes may hold at most kXmlItemAllowance + n / kXmlBytesPerItem items (elements,
+// attributes, texts, comments, CDATA); the item past it ends the parse with status 2. An item
+// takes some hundred bytes in memory, so a text of tiny items would otherwise take many times
+// its own size. Real files spend more bytes on an item (a coordinate of a building-model file,
+// the densest met, about twenty), so the bound holds memory to some ten times the text.
+constexpr std::size_t kXmlItemAllowance = std::size_t{1} << 18;
+constexpr std::size_t kXmlBytesPerItem = 16;
+
 struct XmlParseResult {
     // The last top-level element that has its end, or the first self-closing one when none
     // came before it; null when there is none.
     std::unique_ptr<XmlElem> root;
-    // 0, or 2 when an element has no end (or nests too deep): the parse stops there.
+    // 0, or 2 when an element has no end (or nests too deep, or holds one item too many): the
+    // parse stops there.
     int status = 0;
     // For status 2: byte offset of the start tag of the top-level element left open, or of
-    // the tag that nested too deep.
+    // the tag that nested too deep or went past the items allowed.
     std::size_t errorPosition = 0;
 };
 

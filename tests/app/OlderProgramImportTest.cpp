@@ -4,10 +4,13 @@
 #include "model/OlderProgramImport.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "model/ElementType.h"
 #include "model/Zone.h"
 #include "platform/Archive.h"
 #include "reference/NewClimate.h"
 #include "simulation/OlderRunRecords.h"
+#include "simulation/SummerSim.h"
+#include "simulation/WinterSim.h"
 #include "ui/HlpDlg.h"
 
 #include "AppTestContext.h"
@@ -22,6 +25,15 @@
 namespace {
 
 using namespace app_test;
+
+const CInputPage* FirstChildOfType(const CInputPage& parent, int type) {
+    for (const auto& child : parent.GetChildren()) {
+        if (child->GetType() == type) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
 
 constexpr int kImportBrelk = 32849;
 constexpr int kImportKlarnevik = 32871;
@@ -63,7 +75,7 @@ struct COlderFile {
         }
         WriteRunRecords(ar);
         for (int i = 1; i <= 11; ++i) {
-            ar << static_cast<float>(i); // expert values
+            ar << static_cast<float>(i) / 100.0f; // expert values, the ninth (air velocity) in its range
         }
         ar << "Enebolig" << std::int32_t{0};
         ar.WriteCount(1 + zones.size());
@@ -217,19 +229,23 @@ TEST_F(OlderProgramImportTest, AFileOfEitherProgramImportsWithItsNotesAndTheNoti
         EXPECT_EQ(zones[0]->GetValues().floorArea, 40.0f);
         EXPECT_NEAR(zones[0]->GetValues().leakageN50, 3.0f, 1e-5f);
         EXPECT_EQ(zones[0]->GetDocument(), &document);
-        EXPECT_EQ(document.GetExpert().Get(ExpertValue::AirVelocity), 9.0f);
+        EXPECT_EQ(document.GetExpert().Get(ExpertValue::AirVelocity), 0.09f);
         EXPECT_EQ(document.GetExpert().Get(ExpertValue::SolarShare),
                   app->GetExpert().Get(ExpertValue::SolarShare));
 
-        const CExtremeSim* summer = document.GetImportedDesignDay(CExtremeSim::kSummerDay);
-        const CExtremeSim* winter = document.GetImportedDesignDay(CExtremeSim::kWinterDay);
+        // The file's design-day records became the project's two design-day runs.
+        const auto* summer =
+            dynamic_cast<const CSummerSim*>(FirstChildOfType(project, ElementType::SummerSim));
+        const auto* winter =
+            dynamic_cast<const CWinterSim*>(FirstChildOfType(project, ElementType::WinterSim));
         ASSERT_NE(summer, nullptr);
         ASSERT_NE(winter, nullptr);
         EXPECT_EQ(summer->GetDayOfYear(), 180);
-        EXPECT_EQ(summer->GetMeanTemperature(), 19.0f);
-        EXPECT_EQ(winter->GetKind(), CExtremeSim::kWinterDay);
         EXPECT_EQ(winter->GetDayOfYear(), 20);
-        EXPECT_EQ(winter->GetMeanTemperature(), -18.0f);
+        EXPECT_FLOAT_EQ((summer->GetOwnMinTemp() + summer->GetOwnMaxTemp()) / 2.0f, 19.0f);
+        EXPECT_FLOAT_EQ((winter->GetOwnMinTemp() + winter->GetOwnMaxTemp()) / 2.0f, -18.0f);
+        EXPECT_NE(summer->GetComment().find("sommerforhold"), std::string::npos);
+        EXPECT_NE(winter->GetComment().find("vinterforhold"), std::string::npos);
 
         EXPECT_EQ(document.GetTitle(), "NyFil");
         EXPECT_TRUE(document.IsModified());
@@ -321,7 +337,7 @@ TEST_F(OlderProgramImportTest, ADamagedFileLeavesAFreshProject) {
         EXPECT_TRUE(ZonesOf(document).empty());
         EXPECT_EQ(document.GetClimate()->GetNameText(), "Oslo");
         EXPECT_FALSE(document.IsModified());
-        EXPECT_EQ(document.GetImportedDesignDay(CExtremeSim::kSummerDay), nullptr);
+        EXPECT_EQ(FirstChildOfType(*document.GetProject(), ElementType::SummerSim), nullptr);
         // The fresh project's energy supply is brought into view after the selection.
         EXPECT_EQ(std::vector<std::string>(tree.log.end() - 2, tree.log.end()),
                   (std::vector<std::string>{"select Klimadata#0", "visible Energiforsyning#2"}));
@@ -345,7 +361,8 @@ TEST_F(OlderProgramImportTest, IdsThatMeetTakeNewOnesPastEveryId) {
     EXPECT_EQ(zones[0]->GetId(), 7);
     EXPECT_EQ(zones[1]->GetId(), 6);
     EXPECT_EQ(zones[2]->GetId(), 8);
-    EXPECT_EQ(document.NewElementId(), 9);
+    // The file's two design-day runs took ids 9 and 10.
+    EXPECT_EQ(document.NewElementId(), 11);
     EXPECT_TRUE(HasUniqueIds(document));
 }
 

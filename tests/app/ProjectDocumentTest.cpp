@@ -246,6 +246,32 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
     EXPECT_EQ(app->GetRecentFiles().GetEntries(), std::vector<std::string>{path});
 }
 
+// An element takes up to tens of kilobytes in memory for a few hundred bytes on disk: a project
+// file holds at most 10 000 elements (and their stored parts), more than any real project. (A new
+// project holds a few elements of its own beside those added.)
+TEST_F(ProjectDocumentTest, AFileOfMoreElementsThanAnyProjectHoldsIsRefused) {
+    for (const int elements : {9000, 10001}) {
+        SCOPED_TRACE(elements);
+        const std::string path = PathOf("stor.tvi");
+        {
+            auto app = StartApp(test);
+            CTERVAKDoc& document = DocumentOf(*app);
+            CProject& project = *document.GetProject();
+            for (int i = 0; i < elements; ++i) {
+                project.AddChild(std::make_unique<CInputPage>(&document, &project, ElementType::Heating), -1);
+            }
+            ASSERT_TRUE(document.DoSave(path));
+            app->ExitInstance();
+        }
+        auto app = StartApp(test);
+        const bool opened = app->OpenDocumentFile(path) != nullptr;
+        EXPECT_EQ(opened, elements == 9000);
+        if (!opened) {
+            EXPECT_EQ(test.Messages().back(), "Ukjent filformat.");
+        }
+    }
+}
+
 TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndIntact) {
     const std::string path = PathOf("hus.tvi");
     const Bytes written = WriteProject(test, path, "Stue");

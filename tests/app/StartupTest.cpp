@@ -48,7 +48,7 @@ TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
 
     std::vector<std::string> expected;
     for (int i = 1; i <= 8; ++i) {
-        expected.push_back("user Recent File List/File" + std::to_string(i));
+        expected.push_back(std::string("user Recent File List/File").append(std::to_string(i)));
     }
     const std::string database = (test.Paths().GetDataFolder() / "TERVAK.dat").string();
     expected.insert(

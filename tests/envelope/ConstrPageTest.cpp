@@ -22,14 +22,6 @@ CConstrPage& AddConstruction(CEnvelopeFixture& f, int type, int layerKind, int c
         std::make_unique<CConstrPage>(&f.document, &f.zone, type, layerKind, constructionType), -1);
 }
 
-std::vector<int> MessageIds(const CErrorList& errors) {
-    std::vector<int> ids;
-    for (const auto& record : errors) {
-        ids.push_back(record->GetMessageId());
-    }
-    return ids;
-}
-
 TEST(ConstrPage, NewElementsTakeTheFirstItemsOfTheirListsAndTheirValues) {
     CEnvelopeFixture f;
     CConstrPage& roof = AddConstruction(f, ElementType::Roof, 1, 4);

@@ -212,6 +212,14 @@ Rows RowsOf(const CGraphicsItem& table) {
     return rows;
 }
 
+std::vector<int> MessageIds(const CErrorList& errors) {
+    std::vector<int> ids;
+    for (const auto& record : errors) {
+        ids.push_back(record->GetMessageId());
+    }
+    return ids;
+}
+
 std::vector<std::string> ChildNames(const CInputPage& element) {
     std::vector<std::string> names;
     for (const auto& child : element.GetChildren()) {

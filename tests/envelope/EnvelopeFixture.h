@@ -104,6 +104,9 @@ void SetOwnUValue(CDoor& door, float value);
 using Rows = std::vector<std::pair<std::string, std::string>>;
 Rows RowsOf(const CGraphicsItem& table);
 
+// The message ids of the records, in their order.
+std::vector<int> MessageIds(const CErrorList& errors);
+
 // The names of the element's children in their order.
 std::vector<std::string> ChildNames(const CInputPage& element);
 

@@ -14,14 +14,6 @@ using namespace envelope_test;
 
 namespace {
 
-std::vector<int> MessageIds(const CErrorList& errors) {
-    std::vector<int> ids;
-    for (const auto& record : errors) {
-        ids.push_back(record->GetMessageId());
-    }
-    return ids;
-}
-
 TEST(Roof, ANewRoofIsASouthSlopeOf36DegreesWithClearSkyAndTheFirstRoofItems) {
     CEnvelopeFixture f;
     CRoof& roof = f.AddRoof("Tak");

@@ -11,9 +11,12 @@
 #include "model/SimpleDocument.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
+#include "platform/Archive.h"
 #include "platform/ManualClock.h"
 #include "platform/MemorySettings.h"
 #include "platform/RecordingProcessLauncher.h"
+#include "platform/TemporaryFolder.h"
+#include "reference/ClimateList.h"
 #include "reference/DatabaseLists.h"
 #include "ui/Clipboard.h"
 #include "ui/Help.h"
@@ -23,8 +26,13 @@
 #include "ui/UiContext.h"
 #include "xml/XmlDoc.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace fuzzing {
 
@@ -68,6 +76,52 @@ struct CProgramFuzzContext : CFuzzContext {
         "TERVAK"};
     CTERVAKApp program{app, ui};
     CTERVAKDoc document{program};
+
+    // A new, unchanged project, as if the program had just started. Locations an earlier input
+    // brought leave with its project, so the climate list does not grow from input to input.
+    void Restart() {
+        document.OnCloseDocument();
+        app.State<CClimateList>().GetLocations().clear();
+        document.OnNewDocument();
+    }
+
+    // Reads a project document's archive into the document; archive errors pass to the caller.
+    void Load(std::span<const std::uint8_t> bytes) {
+        CArchive ar(bytes, app.State<CClassRegistry>());
+        ar.SetContext(&app);
+        document.Serialize(ar);
+    }
+};
+
+// What every reader of a whole project must keep: `read` says whether the input was taken. One
+// that was not must leave the open project as it was; a project that was read must store to
+// bytes that load and store to the same bytes.
+template <class Read> void CheckProjectRead(CProgramFuzzContext& fuzz, Read read) {
+    const std::vector<std::uint8_t> before = fuzz.document.StoreArchive();
+    if (!read()) {
+        if (fuzz.document.StoreArchive() != before) {
+            std::abort();
+        }
+        return;
+    }
+    const std::vector<std::uint8_t> stored = fuzz.document.StoreArchive();
+    fuzz.Load(stored);
+    if (fuzz.document.StoreArchive() != stored) {
+        std::abort();
+    }
+}
+
+// The same for the readers the document drives from a file: each input is written to one file.
+struct CProgramFileFuzzContext : CProgramFuzzContext {
+    CTemporaryFolder folder;
+    std::filesystem::path path = folder.GetPath() / "input";
+
+    // Restarts the program and writes the input to `path`.
+    void Prepare(const std::uint8_t* data, std::size_t size) {
+        Restart();
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
 };
 
 // A reader that makes a plain element of `type` with its key, name, comment and measure key,

@@ -5,44 +5,19 @@
 #include "FuzzContext.h"
 
 #include "platform/Archive.h"
-#include "reference/ClimateList.h"
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-// A program that was never started: its document, on a new project, and its class registry.
-struct CDocumentFuzz : fuzzing::CProgramFuzzContext {
-    void Load(std::span<const std::uint8_t> bytes) {
-        CArchive ar(bytes, app.State<CClassRegistry>());
-        ar.SetContext(&app);
-        document.Serialize(ar);
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CDocumentFuzz fuzz;
-    CTERVAKDoc& document = fuzz.document;
-    // Locations an earlier file brought leave with its project, so the list does not grow.
-    document.OnCloseDocument();
-    fuzz.app.State<CClimateList>().GetLocations().clear();
-    document.OnNewDocument();
-    const std::vector<std::uint8_t> before = document.StoreArchive();
-    try {
-        fuzz.Load(std::span<const std::uint8_t>(data, size));
-    } catch (const CArchiveException&) {
-        if (document.StoreArchive() != before) {
-            std::abort();
+    static fuzzing::CProgramFuzzContext fuzz;
+    fuzz.Restart();
+    fuzzing::CheckProjectRead(fuzz, [data, size] {
+        try {
+            fuzz.Load(std::span<const std::uint8_t>(data, size));
+            return true;
+        } catch (const CArchiveException&) {
+            return false;
         }
-        return 0;
-    }
-    const std::vector<std::uint8_t> stored = document.StoreArchive();
-    fuzz.Load(stored);
-    if (document.StoreArchive() != stored) {
-        std::abort();
-    }
+    });
     return 0;
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // An expert whose value i (declaration order) is i + 1, so every position is told apart.
@@ -20,6 +22,28 @@ CExpert Numbered() {
         expert.Set(static_cast<ExpertValue>(i), static_cast<float>(i + 1));
     }
     return expert;
+}
+
+// Value i (declaration order) of InRange(): its field's minimum plus (i + 1) / 1000, inside every
+// range and told apart at every position.
+float InRangeValue(std::size_t i) {
+    return kExpertFields[i].minimum + 0.001f * static_cast<float>(i + 1);
+}
+
+CExpert InRange() {
+    CExpert expert;
+    for (std::size_t i = 0; i < kExpertValueCount; ++i) {
+        expert.Set(static_cast<ExpertValue>(i), InRangeValue(i));
+    }
+    return expert;
+}
+
+std::vector<std::uint8_t> FloatBytes(const std::vector<float>& values) {
+    CArchive out;
+    for (const float value : values) {
+        out << value;
+    }
+    return out.GetBytes();
 }
 
 std::vector<float> StoredFloats(const std::vector<std::uint8_t>& bytes) {
@@ -50,10 +74,12 @@ TEST(Expert, Defaults) {
 }
 
 TEST(Expert, RecordStoresTheConductanceLast) {
-    CExpert expert = Numbered();
+    CExpert expert = InRange();
     CArchive out;
     expert.Serialize(out);
-    EXPECT_EQ(StoredFloats(out.GetBytes()), (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 10}));
+    const auto v = InRangeValue;
+    EXPECT_EQ(StoredFloats(out.GetBytes()), (std::vector<float>{v(0), v(1), v(2), v(3), v(4), v(5), v(6),
+                                                                v(7), v(8), v(10), v(11), v(12), v(9)}));
     const CClassRegistry registry;
     CArchive in(out.GetBytes(), registry);
     CExpert loaded;
@@ -62,23 +88,55 @@ TEST(Expert, RecordStoresTheConductanceLast) {
 }
 
 TEST(Expert, OlderRecordKeepsSolarShareAndConductance) {
-    CArchive out;
-    for (const float value : {1.0f, 2.0f, 3.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 11.0f, 12.0f, 13.0f}) {
-        out << value;
-    }
+    const auto v = InRangeValue;
+    const std::vector<std::uint8_t> bytes =
+        FloatBytes({v(0), v(1), v(2), v(4), v(5), v(6), v(7), v(8), v(10), v(11), v(12)});
     const CClassRegistry registry;
-    CArchive in(out.GetBytes(), registry);
+    CArchive in(bytes, registry);
     CExpert loaded;
     loaded.Set(ExpertValue::SolarShare, 0.4f);
     loaded.SerializeOldFormat(in);
     EXPECT_EQ(in.BytesLeft(), 0u);
-    CExpert expected = Numbered();
+    CExpert expected = InRange();
     expected.Set(ExpertValue::SolarShare, 0.4f);
     expected.Set(ExpertValue::AccLayerConductance, 20.0f);
     EXPECT_EQ(loaded, expected);
     CArchive storing;
     loaded.SerializeOldFormat(storing);
     EXPECT_TRUE(storing.GetBytes().empty());
+}
+
+// The program's expert file and a project archive both hold the current record; older project
+// files the older one. Values outside a field's range are taken at the nearer limit.
+TEST(Expert, StoredRecordsKeepTheFieldLimits) {
+    using Read = void (CExpert::*)(CArchive&);
+    struct Case {
+        const char* name;
+        Read read;
+        std::size_t values;
+    };
+    for (const Case& c : {Case{"current record", &CExpert::Serialize, kExpertValueCount},
+                          Case{"older record", &CExpert::SerializeOldFormat, 11}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> stored(c.values, 0.5f);
+        stored[0] = 7.0f;  // lighting share above 1
+        stored[1] = -3.0f; // equipment share below 0; 0.5 is below the turbulence's 5
+        const CClassRegistry registry;
+        const std::vector<std::uint8_t> bytes = FloatBytes(stored);
+        CArchive in(bytes, registry);
+        CExpert loaded;
+        (loaded.*c.read)(in);
+        EXPECT_EQ(loaded.Get(ExpertValue::LightingShare), 1.0f);
+        EXPECT_EQ(loaded.Get(ExpertValue::EquipmentShare), 0.0f);
+        EXPECT_EQ(loaded.Get(ExpertValue::PersonShare), 0.5f);
+        EXPECT_EQ(loaded.Get(ExpertValue::TurbulenceIntensity), 5.0f);
+
+        stored[2] = std::nanf("");
+        const std::vector<std::uint8_t> damaged = FloatBytes(stored);
+        CArchive again(damaged, registry);
+        CExpert refused;
+        EXPECT_THROW((refused.*c.read)(again), CArchiveException);
+    }
 }
 
 TEST(Expert, CopyToRunTakesSharesCoefficientsAndBypass) {

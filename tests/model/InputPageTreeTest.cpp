@@ -190,14 +190,14 @@ TEST(InputPageTree, ElementsMadeAfterAnAdoptionNeverMakeItsKeptKey) {
 
 TEST(InputPageTree, TreeItemsFollowTheChildOrderWithIconsChecksAndCutNames) {
     CSmallProject p;
-    p.zone3.SetName(std::string(60, 'x') + "æøå");
+    p.zone3.SetName(std::string(60, 'x').append("æøå"));
     p.zone1.SetIncluded(0);
     CFakeView view;
     view.InsertElement(p.project, false);
     EXPECT_EQ(view.tree.Count(), 7u);
     const HTREEITEM projectItem = p.project.GetTreeItem();
     EXPECT_EQ(view.tree.ChildTexts(projectItem),
-              (std::vector<std::string>{"Sone 1", "Sone 2", std::string(60, 'x') + "æø"}));
+              (std::vector<std::string>{"Sone 1", "Sone 2", std::string(60, 'x').append("æø")}));
     EXPECT_EQ(view.tree.ChildTexts(p.zone2.GetTreeItem()), (std::vector<std::string>{"Vegg", "Tak"}));
     EXPECT_EQ(view.tree.Item(p.window.GetTreeItem()).image, ElementType::Window);
     EXPECT_EQ(view.tree.Item(p.window.GetTreeItem()).selectedImage, ElementType::Window + 31);

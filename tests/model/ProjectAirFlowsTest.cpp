@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace testing_project;
 
 namespace {
@@ -74,6 +76,8 @@ TEST(ProjectAirFlows, FlowsAreComparedWithTheMinimumAtTwoDecimals) {
         {"dwelling rule, 75 m² a unit, meets 1.425", 0, 0, 1, 1.43f, 0, 0},
         {"set B, category 1, 75 m² a unit", 1, 1, 0, 1.41f, 0, 1},
         {"set B, category 0 keeps 1.2", 0, 1, 0, 1.2f, 0, 0},
+        {"a flow that is not a number meets no minimum", 3, 0, 0, std::nanf(""), 2, 1},
+        {"an infinite flow meets no minimum", 3, 0, 0, 8, INFINITY, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -267,6 +267,19 @@ TEST_F(ZoneLegacy, OwnValuesOfTheRecordAndTheDefaultLeakage) {
     EXPECT_EQ(zone.GetValues().monthMasks[0], 0x1u);
 }
 
+// The leakage number is the rate divided by 0.07: a rate near the largest float has none.
+TEST_F(ZoneLegacy, AnInfiltrationRateWithoutALeakageNumberStopsTheLoad) {
+    CLegacyRecord record;
+    record.infiltration = -3.0e38f;
+    const CClassRegistry registry = Registry();
+    const Bytes bytes = record.Write({});
+    CArchive ar(bytes, registry);
+    ar.SetContext(&f.test.Context());
+    CZone zone;
+    EXPECT_THROW(zone.Serialize(ar), CArchiveException);
+    EXPECT_EQ(zone.GetNameText(), "");
+}
+
 TEST_F(ZoneLegacy, ReplacementsTakeThePlaceOfTheChildWithTheirId) {
     CZoneChild& gains = AddChild(source, ElementType::IntGain, "Gammel internlast");
     gains.SetIdForTest(11);

@@ -25,7 +25,7 @@ struct CDesignZone : CBoxZone {
         idle.SetName("Natt");
         idle.idleMonth = 6;
         for (int i = 1; i <= windows; ++i) {
-            AddDouble<CWindowDouble>(zone).SetName("V" + std::to_string(i));
+            AddDouble<CWindowDouble>(zone).SetName(std::string("V").append(std::to_string(i)));
         }
         AddDouble<CConnectionFlowsDouble>(zone).SetName("Dør");
         panel.SetName("Tak");

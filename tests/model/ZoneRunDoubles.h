@@ -314,6 +314,10 @@ public:
     std::unique_ptr<CGraph> CreateAirFlowDurationGraph() override { return std::make_unique<CGraph>(); }
 
 protected:
+    void Prepare(IZoneRun& run) override {
+        CVentilationDouble::Prepare(run);
+        Zone().SetRunVavElement(this);
+    }
     void Step(IZoneRun& run) override {
         CVentilationDouble::Step(run);
         Zone().SetVavElement(this);

@@ -132,7 +132,7 @@ TEST(ZoneXml, Version7ExportNamesTheCategoryAndKeepsItsFormats) {
 
 TEST(ZoneXml, DayStringsMarkNonOperatingDaysWithZeros) {
     const std::string january = CZone::MaskToDayString(0x41u);
-    EXPECT_EQ(january, "0111110" + std::string(24, '1'));
+    EXPECT_EQ(january, std::string("0111110").append(24, '1'));
     EXPECT_EQ(CZone::DayStringToMask(january), 0x41u);
     EXPECT_EQ(CZone::MaskToDayString(0xFFFFFFFFu), std::string(31, '0')); // bit 31 is no day
     struct Case {
@@ -143,8 +143,8 @@ TEST(ZoneXml, DayStringsMarkNonOperatingDaysWithZeros) {
         {"", 0u},
         {"10", 0x2u},
         {"x0 0", 0xAu},
-        {std::string(31, '1') + "0", 0x80000000u},
-        {std::string(32, '1') + "000", 0u},
+        {std::string(31, '1').append("0"), 0x80000000u},
+        {std::string(32, '1').append("000"), 0u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 
 namespace {
 
@@ -231,6 +232,45 @@ TEST(Archive, FloatArraysCheckTheirCountFirst) {
     EXPECT_THROW(SerializeFloats(in, values, -1), CArchiveException);
     SerializeFloats(in, values, 1);
     EXPECT_EQ(values, std::vector<float>{1.0f});
+}
+
+TEST(Archive, RefusesNumbersThatAreNotFinite) {
+    const CClassRegistry registry;
+    for (const float value : {NAN, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(value);
+        CArchive out;
+        out << value << static_cast<double>(value);
+        CArchive in(out.GetBytes(), registry);
+        float f = 0;
+        EXPECT_THROW(in >> f, CArchiveException);
+        double d = 0;
+        EXPECT_THROW(in >> d, CArchiveException);
+    }
+}
+
+TEST(Archive, ObjectLimitCountsEveryObjectOfTheLoad) {
+    CNode node;
+    for (int i = 0; i < 3; ++i) {
+        node.children.push_back(std::make_unique<CLeaf>());
+    }
+    CArchive out;
+    out.WriteObject(&node);
+    const CClassRegistry registry = TestRegistry();
+    for (const std::size_t limit : {3u, 4u}) {
+        SCOPED_TRACE(limit);
+        CArchive in(out.GetBytes(), registry);
+        in.SetObjectLimit(limit);
+        if (limit == 4) {
+            EXPECT_NE(in.ReadObject(&CNode::runtimeClass), nullptr);
+            continue;
+        }
+        try {
+            in.ReadObject(&CNode::runtimeClass);
+            ADD_FAILURE() << "read past the limit";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.GetCause(), CArchiveException::Cause::BadCount);
+        }
+    }
 }
 
 } // namespace

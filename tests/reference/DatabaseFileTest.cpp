@@ -238,6 +238,8 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
     emptyList[13].clear();
     DatabaseItemLists unknownType = DefaultLists();
     unknownType[4].push_back(NamedConstruction("Ukjent", 8, 0.2f));
+    DatabaseItemLists facadeInCellar = DefaultLists();
+    facadeInCellar[5].push_back(NamedConstruction("Tegl", 0, 0.3f));
     struct Case {
         const char* what;
         Bytes bytes;
@@ -250,6 +252,7 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
         {"glazing among the door types", CDatabase::Store(wrongClass)},
         {"empty list", CDatabase::Store(emptyList)},
         {"construction type without a list", CDatabase::Store(unknownType)},
+        {"facade construction among the cellar walls", CDatabase::Store(facadeInCellar)},
         {"empty file", Bytes{}},
     };
     for (const Case& c : cases) {

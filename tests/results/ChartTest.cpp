@@ -23,7 +23,7 @@ TEST(BarChart, GroupsValuesByCategoryWithSeriesWithinEachGroup) {
     Texts months;
     Floats values;
     for (int m = 0; m < 12; ++m) {
-        months.push_back("M" + std::to_string(m));
+        months.push_back(std::string("M").append(std::to_string(m)));
         for (int s = 0; s < 3; ++s) {
             values.push_back(static_cast<float>(10 * m + s));
         }

@@ -1,9 +1,11 @@
 // Result files that are not what the viewer relies on are refused with an archive error.
 #include "ResultFixtures.h"
 #include "StreamBytes.h"
+#include "results/Table.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -183,11 +185,42 @@ TEST(MalformedFile, BrokenEnvelopesAndTagsAreRefused) {
         {"null tag in the cell list", FileWith([](CStreamBytes& b) { b.NewClass("CTable").U16(1).U16(0); })},
         {"section that does not begin with its header",
          CStreamBytes().Str("<TERVAK Output File v4>").I32(1).Str("Z").U16(1).NewClass("CHeatingMarkBar").F32(1).Get()},
+        {"bytes after the last section", FileWith([](CStreamBytes& b) {
+             Table("CTable", 1, 1, 1)(b);
+             b.U8(0);
+         })},
+        {"a number that is not finite",
+         FileWith([](CStreamBytes& b) { b.NewClass("CHeatingMarkBar").F32(NAN); })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(Reads(c.bytes));
     }
+}
+
+// `tables` one-column tables of `cells` empty cells each (classes: CTable 3, CTableVal 5).
+Bytes FileOfTables(int tables, std::uint32_t cells) {
+    return FileWith([=](CStreamBytes& b) {
+        for (int t = 0; t < tables; ++t) {
+            t == 0 ? b.NewClass("CTable") : b.U16(0x8003);
+            b.U16(0xFFFF).U32(cells);
+            for (std::uint32_t i = 0; i < cells; ++i) {
+                PartTag(b, t + static_cast<int>(i), "CTableVal");
+                b.U8(0);
+            }
+            b.Str("T").I32(1).I32(static_cast<std::int32_t>(cells));
+        }
+    });
+}
+
+// A cell takes three bytes on disk and tens in memory: what one table and one file may hold is
+// bounded, so that memory stays bounded by far less than the file allows.
+TEST(MalformedFile, TablesAndFilesHoldABoundedNumberOfObjects) {
+    constexpr auto kCells = static_cast<std::uint32_t>(CTable::kMaxCells);
+    EXPECT_TRUE(Reads(FileOfTables(1, kCells)));
+    EXPECT_FALSE(Reads(FileOfTables(1, kCells + 1)));
+    const int tablesOverTheFileBound = static_cast<int>(kMaxResultObjects / kCells) + 1;
+    EXPECT_FALSE(Reads(FileOfTables(tablesOverTheFileBound, kCells)));
 }
 
 } // namespace

@@ -95,7 +95,8 @@ TEST(ResultFile, TheZoneCountDecidesTheNumberOfSections) {
         CResultFile file;
         file.zoneCount = c.zoneCount;
         for (std::size_t i = 0; i < c.sections; ++i) {
-            file.sections.push_back(SummerSection(i == 0 && c.sections > 1 ? "Alle soner" : "Z" + std::to_string(i)));
+            file.sections.push_back(
+                SummerSection(i == 0 && c.sections > 1 ? "Alle soner" : std::string("Z").append(std::to_string(i))));
         }
         const CResultFile read = ReadBytes(FileBytes(file));
         EXPECT_EQ(read.zoneCount, c.zoneCount);

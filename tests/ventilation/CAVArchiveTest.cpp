@@ -19,42 +19,14 @@ constexpr std::size_t kTypeOffset = 0;
 constexpr std::size_t kFirstSummerMonthOffset = 11 * 4;
 constexpr std::size_t kSupplyFanOffset = 29 * 4;
 
-// The element's own part, without its class tag.
-Bytes OwnPart(CCAV& cav) {
-    CArchive ar;
-    cav.Serialize(ar);
-    return ar.GetBytes();
-}
-
-std::size_t BasePartSize(CCAV& cav) {
-    CArchive ar;
-    cav.CInputPage::Serialize(ar);
-    return ar.GetBytes().size();
-}
-
-std::int32_t IntAt(const Bytes& bytes, std::size_t offset) {
-    std::int32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value |= static_cast<std::int32_t>(bytes[offset + i]) << (8 * i);
-    }
-    return value;
-}
-
 void SetIntAt(Bytes& bytes, std::size_t offset, std::int32_t value) {
     for (std::size_t i = 0; i < 4; ++i) {
         bytes[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
     }
 }
 
-// Reads the element's own part into a new element of the fixture's zone.
 CCAV& LoadOwnPart(CCavFixture& f, const Bytes& bytes) {
-    const CClassRegistry registry = Registry();
-    CArchive ar(bytes, registry);
-    ar.SetContext(&f.test.Context());
-    auto& cav = f.zone.AddChild(std::make_unique<CCAV>(), -1);
-    cav.Serialize(ar);
-    EXPECT_EQ(ar.BytesLeft(), 0u);
-    return cav;
+    return LoadOwnPart<CCAV>(f, bytes);
 }
 
 // The tail after the common groups of an older layout, built by `write`, after the prefix of the

@@ -12,16 +12,6 @@ using namespace cav_test;
 
 namespace {
 
-using CRows = std::vector<std::pair<std::string, std::string>>;
-
-CRows Rows(const CTable& table) {
-    CRows rows;
-    for (std::int32_t r = 1; r < table.GetRows(); ++r) {
-        rows.emplace_back(table.GetCell(r, 0), table.GetCell(r, 1));
-    }
-    return rows;
-}
-
 // The key figures this element adds to.
 namespace KeyFigure {
 constexpr std::size_t kRecovery = 14;

@@ -10,36 +10,12 @@ using namespace cav_test;
 
 namespace {
 
-// The text after the type line, as the paste hands it to the new element.
-std::string PastedPart(CInputPage& element) {
-    const std::string text = element.GetClipboardText();
-    return text.substr(text.find('\n') + 1);
-}
-
 // `text` pasted into a new element of the fixture's zone: the result and the element.
 std::pair<bool, CCAV*> Paste(CCavFixture& f, const std::string& text) {
     CCAV& cav = CCAV::Create(&f.document, f.zone, -1);
     std::string_view rest = text;
     const bool read = cav.ReadText(rest);
     return {read, &cav};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + '\n';
-    }
-    return text;
 }
 
 } // namespace

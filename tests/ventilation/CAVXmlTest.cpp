@@ -16,23 +16,10 @@ using namespace cav_test;
 
 namespace {
 
-constexpr const char* kRangeMessage = "Feil ved lesing av xml-fil: Tillatt intervall for variabelen";
-
-std::vector<std::string> AttributeNames(const XmlElem& element) {
-    std::vector<std::string> names;
-    for (const auto& attribute : element.GetAttributes()) {
-        names.push_back(attribute->GetName());
-    }
-    return names;
-}
-
 // Reads `attributes` of a "ventilation" element below the fixture's zone with the reader the
 // zone finds for it: the result. The new element is the zone's last child.
 int ReadVentilation(CCavFixture& f, const std::string& attributes) {
-    XmlDoc xml;
-    xml.LoadText("<ventilation " + attributes + "/>");
-    CXmlReadContext context(f.test.Context());
-    return ReadXmlChild(f.zone, *xml.GetRoot(), context);
+    return ReadZoneChild(f, "<ventilation " + attributes + "/>");
 }
 
 const CCAV& LastRead(CCavFixture& f) {

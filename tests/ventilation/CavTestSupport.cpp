@@ -4,8 +4,10 @@
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/ModelClasses.h"
+#include "model/XmlReadContext.h"
 #include "platform/Archive.h"
 #include "ventilation/VentilationClasses.h"
+#include "xml/XmlDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -26,29 +28,31 @@ CZone& MakeZone(CSimpleDocument& document, CProject& project) {
 
 } // namespace
 
-CCavFixture::CCavFixture(int category)
-    : project(MakeProject(document, category)), zone(MakeZone(document, project)),
-      cav(CCAV::Create(&document, zone, -1)) {
+CZoneFixture::CZoneFixture(int category)
+    : project(MakeProject(document, category)), zone(MakeZone(document, project)) {
     document.SetAppContext(&test.Context());
     RegisterModelReaders(test.Context().State<CElementXmlReaders>(), test.Context().State<CElementMakers>());
     RegisterVentilationReaders(test.Context().State<CElementXmlReaders>(),
                                test.Context().State<CElementMakers>());
-    cav.SetName("Aggregat");
     run.powerLimited = 0;
 }
 
-void CCavFixture::Prepare() {
+CCavFixture::CCavFixture(int category) : CZoneFixture(category), cav(CCAV::Create(&document, zone, -1)) {
+    cav.SetName("Aggregat");
+}
+
+void CZoneFixture::Prepare() {
     zone_run::InitZoneRun(zone, run);
 }
 
-void CCavFixture::Step(int q, float roomTemp, float roomHumidity) {
+void CZoneFixture::Step(int q, float roomTemp, float roomHumidity) {
     run.quarter = q;
     zone.GetCurves().airTemp[static_cast<std::size_t>(q)] = roomTemp;
     zone.GetCurves().humidityRatio[static_cast<std::size_t>(q)] = roomHumidity;
     zone_run::StepZoneRun(zone, run);
 }
 
-std::vector<std::uint8_t> CCavFixture::Store(CInputPage& element) {
+std::vector<std::uint8_t> CZoneFixture::Store(CInputPage& element) {
     CArchive ar;
     ar.SetContext(&test.Context());
     ar.WriteObject(&element);
@@ -56,18 +60,22 @@ std::vector<std::uint8_t> CCavFixture::Store(CInputPage& element) {
 }
 
 // Appended to the zone, as its archive would hold it.
-CCAV& CCavFixture::Load(const std::vector<std::uint8_t>& bytes) {
+CInputPage& CZoneFixture::LoadChild(const std::vector<std::uint8_t>& bytes, const CRuntimeClass& expected) {
     const CClassRegistry registry = Registry();
     CArchive ar(bytes, registry);
     ar.SetContext(&test.Context());
-    std::unique_ptr<CObject> object = ar.ReadObject(&CCAV::runtimeClass);
+    std::unique_ptr<CObject> object = ar.ReadObject(&expected);
     EXPECT_EQ(ar.BytesLeft(), 0u);
-    auto& loaded = zone.AddChild(std::unique_ptr<CCAV>(static_cast<CCAV*>(object.release())), -1);
+    auto& loaded = zone.AddChild(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(object.release())), -1);
     loaded.SetDocument(&document);
     return loaded;
 }
 
-std::vector<std::string> CCavFixture::Messages() {
+CCAV& CCavFixture::Load(const std::vector<std::uint8_t>& bytes) {
+    return static_cast<CCAV&>(LoadChild(bytes, CCAV::runtimeClass));
+}
+
+std::vector<std::string> CZoneFixture::Messages() {
     std::vector<std::string> texts;
     for (const CShownMessage& shown : test.MessageBox().GetLog()) {
         texts.push_back(shown.text);
@@ -116,6 +124,80 @@ void FillInputs(CCavFixture& f) {
     f.cav.SetHeatPump(pump);
     f.cav.SetContaminationRisk(1);
     f.cav.SetComment("første\nandre");
+}
+
+std::string PastedPart(CInputPage& element) {
+    const std::string text = element.GetClipboardText();
+    return text.substr(text.find('\n') + 1);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + '\n';
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> OwnPart(CInputPage& element) {
+    CArchive ar;
+    element.Serialize(ar);
+    return ar.GetBytes();
+}
+
+std::size_t BasePartSize(CInputPage& element) {
+    CArchive ar;
+    element.CInputPage::Serialize(ar);
+    return ar.GetBytes().size();
+}
+
+std::int32_t IntAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+    std::int32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value |= static_cast<std::int32_t>(bytes[offset + i]) << (8 * i);
+    }
+    return value;
+}
+
+void ReadOwnPart(CZoneFixture& f, CInputPage& element, const std::vector<std::uint8_t>& bytes) {
+    const CClassRegistry registry = Registry();
+    CArchive ar(bytes, registry);
+    ar.SetContext(&f.test.Context());
+    element.Serialize(ar);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+}
+
+std::vector<std::string> AttributeNames(const XmlElem& element) {
+    std::vector<std::string> names;
+    for (const auto& attribute : element.GetAttributes()) {
+        names.push_back(attribute->GetName());
+    }
+    return names;
+}
+
+int ReadZoneChild(CZoneFixture& f, const std::string& xml) {
+    XmlDoc doc;
+    doc.LoadText(xml);
+    CXmlReadContext context(f.test.Context());
+    return ReadXmlChild(f.zone, *doc.GetRoot(), context);
+}
+
+CRows Rows(const CTable& table) {
+    CRows rows;
+    for (std::int32_t r = 1; r < table.GetRows(); ++r) {
+        rows.emplace_back(table.GetCell(r, 0), table.GetCell(r, 1));
+    }
+    return rows;
 }
 
 CClassRegistry Registry() {

@@ -137,7 +137,11 @@ TEST(XmlElemEdit, CloneIsADeepCopyThatComparesEqual) {
         {"attribute value 1 against 10", [](XmlElem& e) { e.FindAttribute("x")->SetValue("10"); }},
         {"name", [](XmlElem& e) { e.SetName("A"); }},
         {"extra attribute", [](XmlElem& e) { e.AddAttributeNamed("y", ""); }},
-        {"comment text", [](XmlElem& e) { e.GetComments()[0]->SetText("C"); }},
+        {"comment text",
+         [](XmlElem& e) {
+             e.RemoveCommentAt(0);
+             e.AddCommentText("C", 0);
+         }},
         {"grandchild text", [](XmlElem& e) { e.GetChild(0)->GetTextItem(0)->SetText("u"); }},
         {"child count", [](XmlElem& e) { e.RemoveChildAt(1); }},
         {"CDATA", [](XmlElem& e) { e.GetChild(0)->RemoveCDataAt(0); }},

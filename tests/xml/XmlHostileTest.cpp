@@ -142,4 +142,35 @@ TEST(XmlHostile, LargeValuesAndManyElementsParseInOnePass) {
     EXPECT_EQ(many.GetRoot()->GetChild(99999)->FindAttribute("i")->GetValue(), "99999");
 }
 
+// Each item takes far more memory than the bytes it may be written in: a text holds at most a
+// fixed allowance plus one item per kXmlBytesPerItem bytes (a text of 300 000 items in 1.8 MB
+// still parses, above).
+TEST(XmlHostile, ItemsAreBoundedByTheSizeOfTheText) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        text.reserve(piece.size() * static_cast<std::size_t>(times));
+        for (int i = 0; i < times; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        int status;
+    };
+    const Case cases[] = {
+        {"a million empty elements", "<?xml?><r>" + repeated("<a/>", 1000000) + "</r>", 2},
+        {"a million empty attributes", "<?xml?><r" + repeated(" b=\"\"", 1000000) + "/>", 2},
+        {"texts between the elements", "<?xml?><r>" + repeated("x<a/>", 400000) + "</r>", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlDoc document;
+        document.LoadText(c.text);
+        EXPECT_EQ(document.GetParseStatus(), c.status);
+        EXPECT_EQ(document.GetRoot() != nullptr, c.status == 0);
+    }
+}
+
 } // namespace

@@ -12,7 +12,8 @@ constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
 std::string ChildNames(const XmlElem& element) {
     std::string names;
     for (const auto& child : element.GetChildren()) {
-        names += (names.empty() ? "" : " ") + child->GetName();
+        names += names.empty() ? "" : " ";
+        names += child->GetName();
     }
     return names;
 }

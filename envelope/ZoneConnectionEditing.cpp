@@ -1,0 +1,131 @@
+// envelope/ZoneConnectionEditing.cpp: the zone connection as a node of the tree: deletion and undo,
+// adoption, copies, re-linking after a load, validation.
+#include "envelope/ZoneConnection.h"
+
+#include "model/ElementDocument.h"
+#include "model/Project.h"
+#include "model/ValidationMessages.h"
+#include "model/Zone.h"
+
+namespace {
+
+constexpr int kWarning = 1;
+
+bool IsWaitingWithItsZone(const CInputPage& element) {
+    return element.GetParent() != nullptr && element.GetParent()->IsDeleted() != 0;
+}
+
+} // namespace
+
+// A connection deleted with its zone leaves its twin in place: the twin then faces a deleted zone
+// until the zone comes back or is destroyed.
+void CZoneConnection::Delete() {
+    CConstrPage::Delete();
+    if (twin != nullptr && twin->IsDeleted() == 0 && !IsWaitingWithItsZone(*this)) {
+        twin->Delete();
+    }
+}
+
+void CZoneConnection::Undelete() {
+    CConstrPage::Undelete();
+    if (twin != nullptr && twin->IsDeleted() != 0 && !IsWaitingWithItsZone(*twin)) {
+        twin->Undelete();
+    }
+}
+
+void CZoneConnection::Adopt(CInputPage* newParent, IElementDocument* newDocument) {
+    CConstrPage::Adopt(newParent, newDocument);
+    pairingNumber = DrawPairingNumber();
+    if (twin != nullptr) {
+        twin->partnerNumber = pairingNumber;
+    }
+}
+
+CInputPage* CZoneConnection::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
+    CInputPage* parent = GetCopyParent(newParent, noDefaultParent);
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    CZoneConnection& copy = Create(detached != 0 ? nullptr : GetDocument(), *parent, -1);
+    CopyConnectionTo(copy);
+    copy.connectedZone = connectedZone;
+    return &copy;
+}
+
+CInputPage* CZoneConnection::CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) {
+    if (newParent == nullptr) {
+        return nullptr;
+    }
+    CZoneConnection& copy = Create(newDocument, *newParent, afterId);
+    CopyConnectionTo(copy);
+    copy.connectedZone = copy.ChooseConnectedZone(*newParent, connectedZone);
+    if (copy.connectedZone == nullptr) {
+        newParent->RemoveChild(&copy);
+        return nullptr;
+    }
+    copy.pairingNumber = copy.DrawPairingNumber();
+    copy.MakeTwin();
+    return &copy;
+}
+
+// The copy's pending layer is the twin's layer, so that a twin made from the copy faces the
+// other zone as the source's twin does.
+void CZoneConnection::CopyConnectionTo(CZoneConnection& copy) const {
+    CopyConstructionTo(copy);
+    copy.KeepPendingLayerUser();
+    copy.type = type;
+    copy.UseWindowType(windowType);
+    copy.opening = opening;
+    copy.transfer = transfer;
+    copy.SetPendingLayer(GetTwinLayerSide());
+}
+
+// A connection loaded from an archive finds its twin by the numbers both sides stored. Copies
+// below measures are paired by their measure instead.
+void CZoneConnection::ResolveLinks() {
+    if (twin != nullptr || IsMeasureCopy()) {
+        return;
+    }
+    CProject* project = FindProject();
+    auto* found =
+        project != nullptr ? dynamic_cast<CZoneConnection*>(project->FindConnectionPartner(*this)) : nullptr;
+    if (found == nullptr) {
+        return;
+    }
+    twin = found;
+    if (connectedZone == nullptr) {
+        connectedZone = dynamic_cast<CZone*>(found->GetParent());
+    }
+    if (GetDocument() != nullptr) {
+        GetDocument()->ReserveConnectionNumber(pairingNumber);
+        GetDocument()->ReserveConnectionNumber(partnerNumber);
+    }
+}
+
+// Files are not trusted: only another unpaired connection in another zone whose numbers match
+// both ways answers, so that no connection becomes its own twin or takes one from a pair.
+CInputPage* CZoneConnection::FindConnectionPartner(CZoneConnection& connection) {
+    auto* asker = dynamic_cast<CZone*>(connection.GetParent());
+    const bool matches = &connection != this && twin == nullptr && !IsMeasureCopy() &&
+                         pairingNumber == connection.partnerNumber &&
+                         partnerNumber == connection.pairingNumber;
+    if (!matches || asker == nullptr || asker == GetParent() ||
+        dynamic_cast<CZone*>(GetParent()) == nullptr) {
+        return nullptr;
+    }
+    twin = &connection;
+    connectedZone = asker;
+    return this;
+}
+
+int CZoneConnection::Validate(CErrorList& errors, int mode) {
+    int reported = ReportIf(GetNameText().empty(), *this, errors, ZoneConnectionMessage::kNoName, kWarning);
+    reported |= ReportIf(FacesDeletedZone(), *this, errors, ZoneConnectionMessage::kZoneDeleted);
+    if (type == kWindow) {
+        CConstructionData data;
+        GetConstructionData(data);
+        return reported | ReportIf(data.ownConstruction == 0 && windowType == nullptr, *this, errors,
+                                   ZoneConnectionMessage::kNoWindowType);
+    }
+    return reported | CConstrPage::Validate(errors, mode);
+}

@@ -1,0 +1,59 @@
+// The zone connection's test fixture.
+#include "ZoneConnectionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace envelope_test {
+
+CConnectionFixture::CConnectionFixture() : a(zone), b(CZone::Create(&document, project, "B", 20.0f, 50.0f)) {
+    a.SetName("A");
+    document.SetSelectInputView(&view);
+}
+
+CConnectionFixture::~CConnectionFixture() {
+    document.SetSelectInputView(nullptr);
+}
+
+CZoneConnection& CConnectionFixture::Insert(const std::string& name, CZone* from) {
+    CZoneConnection& connection = CZoneConnection::Insert(&document, from != nullptr ? *from : a, -1);
+    connection.SetName(name);
+    if (connection.GetTwin() != nullptr) {
+        connection.GetTwin()->SetName(name);
+    }
+    return connection;
+}
+
+std::vector<CZoneConnection*> CConnectionFixture::ConnectionsOf(const CInputPage& zone) {
+    std::vector<CZoneConnection*> list;
+    for (const auto& child : zone.GetChildren()) {
+        if (auto* connection = dynamic_cast<CZoneConnection*>(child.get())) {
+            list.push_back(connection);
+        }
+    }
+    return list;
+}
+
+void ExpectPair(const CZoneConnection& one, const CZoneConnection& other) {
+    constexpr int kTwinType[] = {0, 1, 3, 2};
+    ASSERT_EQ(one.GetTwin(), &other);
+    ASSERT_EQ(other.GetTwin(), &one);
+    EXPECT_EQ(one.GetConnectedZone(), other.GetParent());
+    EXPECT_EQ(other.GetConnectedZone(), one.GetParent());
+    EXPECT_NE(one.GetParent(), other.GetParent());
+    EXPECT_EQ(one.GetPartnerNumber(), other.GetPairingNumber());
+    EXPECT_EQ(other.GetPartnerNumber(), one.GetPairingNumber());
+    EXPECT_NE(one.GetPairingNumber(), other.GetPairingNumber());
+    EXPECT_EQ(other.GetConnectionType(), kTwinType[one.GetConnectionType()]);
+    EXPECT_EQ(one.GetConstructionType(), other.GetConstructionType());
+    EXPECT_EQ(one.GetAirflowDirection(), 1 - other.GetAirflowDirection());
+    EXPECT_EQ(one.GetNameText(), other.GetNameText());
+    EXPECT_EQ(one.GetArea(), other.GetArea());
+    EXPECT_EQ(one.GetOpening().area, other.GetOpening().area);
+    EXPECT_EQ(one.GetOpening().schedule, other.GetOpening().schedule);
+    EXPECT_EQ(one.GetTransfer().infiltration, other.GetTransfer().infiltration);
+    EXPECT_EQ(one.GetTransfer().schedule, other.GetTransfer().schedule);
+    EXPECT_EQ(one.GetConstructionName(), other.GetConstructionName());
+    EXPECT_EQ(one.GetWindowType(), other.GetWindowType());
+}
+
+} // namespace envelope_test

@@ -1,0 +1,44 @@
+// Two zones A and B of one project with a tree view that records what it shows, for the zone
+// connection's tests.
+#pragma once
+
+#include "EnvelopeFixture.h"
+
+#include "envelope/ZoneConnection.h"
+#include "model/SelectInputView.h"
+
+#include <string>
+#include <vector>
+
+namespace envelope_test {
+
+// Records the names of the elements inserted into and deleted from the tree.
+class CRecordingView : public ISelectInputView {
+public:
+    void InsertElement(CInputPage& element, bool) override { inserted.push_back(element.GetNameText()); }
+    void DeleteElement(CInputPage& element) override { deleted.push_back(element.GetNameText()); }
+    void UpdateElementText(CInputPage&) override {}
+
+    std::vector<std::string> inserted;
+    std::vector<std::string> deleted;
+};
+
+struct CConnectionFixture : CEnvelopeFixture {
+    CConnectionFixture();
+    ~CConnectionFixture();
+
+    // A connection named `name` inserted in `from`, its twin in the first other zone.
+    CZoneConnection& Insert(const std::string& name, CZone* from = nullptr);
+    // The zone connections among the zone's children.
+    static std::vector<CZoneConnection*> ConnectionsOf(const CInputPage& zone);
+
+    CZone& a;
+    CZone& b;
+    CRecordingView view;
+};
+
+// The pair invariants: twins of each other, each facing the other's zone, numbers crossed,
+// complementary types and directions, the shared values equal.
+void ExpectPair(const CZoneConnection& one, const CZoneConnection& other);
+
+} // namespace envelope_test

@@ -1,0 +1,13 @@
+// Feeds arbitrary bytes, as another project file, to the command that adds that file's zones to
+// the open project. A file that cannot be read must leave the project as it was; the zones of
+// one that reads must store with the project to bytes that load again.
+#include "FuzzContext.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzzing::CProgramFileFuzzContext fuzz;
+    fuzz.Prepare(data, size);
+    fuzzing::CheckProjectRead(fuzz, [] { return fuzz.document.AddZonesFromFile(fuzz.path.string()); });
+    return 0;
+}

@@ -1,0 +1,20 @@
+// Feeds arbitrary bytes, as a project XML file, to the document's XML import with every element
+// reader of the program. A file that cannot be read ends with a message; a project that is read
+// must store to bytes that load, and write its XML again.
+#include "FuzzContext.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzzing::CProgramFileFuzzContext fuzz;
+    fuzz.Prepare(data, size);
+    CTERVAKDoc& document = fuzz.document;
+    if (!document.ImportXml(fuzz.path.string())) {
+        return 0;
+    }
+    // A component-database item a zone names may be matched anew when the stored project loads,
+    // so only a load of what was stored is required here, not the same bytes again.
+    fuzz.Load(document.StoreArchive());
+    (void)document.GetProject()->WriteXml();
+    return 0;
+}

@@ -1,0 +1,171 @@
+// tvo-dump as a program: its output, its one-line reasons and its exit statuses.
+#include "platform/Archive.h"
+#include "platform/FileIO.h"
+#include "platform/TemporaryFolder.h"
+#include "platform/Text.h"
+#include "results/Header.h"
+#include "results/ResultFile.h"
+#include "results/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct CRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TvoDumpTest : public ::testing::Test {
+protected:
+    std::filesystem::path PathOf(const char* name) const { return folder.GetPath() / name; }
+
+    void Write(const char* name, const Bytes& bytes) const {
+        std::string error;
+        ASSERT_TRUE(SaveFileAtomically(PathOf(name), bytes, error)) << error;
+    }
+
+    // Runs the program with `arguments`, its output caught in files.
+    CRun Run(std::vector<std::string> arguments) const {
+        const std::string program = TERVAK_TVO_DUMP;
+        const std::string outPath = PathOf("out.txt").string();
+        const std::string errPath = PathOf("err.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        arguments.insert(arguments.begin(), program);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        CRun run;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+            int wstatus = 0;
+            waitpid(pid, &wstatus, 0);
+            run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        run.out = ReadText(outPath);
+        run.err = ReadText(errPath);
+        return run;
+    }
+
+    CTemporaryFolder folder;
+};
+
+// One zone: its page header and a table of two rows under a header row.
+Bytes SmallFile() {
+    CResultFile file;
+    CResultSection section;
+    section.name = "Kontor";
+    section.items.push_back(std::make_unique<CHeader>());
+    auto table = std::make_unique<CTable>();
+    table->FillTexts("Effekter", {"Post", "kW"}, {"Varme", "Kjøling"}, {"1,5", "2,0"});
+    section.items.push_back(std::move(table));
+    file.sections.push_back(std::move(section));
+    CArchive ar;
+    WriteResultFile(ar, file);
+    return ar.GetBytes();
+}
+
+// A file whose only item names a class that no program knows: "C<newline><ESC>[31m", then a
+// Windows-1252 "æ".
+Bytes FileWithHostileClassName() {
+    CArchive ar;
+    ar << kResultFileHeader << std::int32_t{1} << "Kontor";
+    ar.WriteCount(1);
+    const std::uint8_t tag[] = {0xFF, 0xFF, 1, 0, 8, 0, 'C', '\n', 0x1B, '[', '3', '1', 'm', 0xE6};
+    ar.WriteRaw(tag, sizeof tag);
+    return ar.GetBytes();
+}
+
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST_F(TvoDumpTest, PrintsTheOutlineAndWithCellsTheTables) {
+    Write("a.tvo", SmallFile());
+    const CRun outline = Run({PathOf("a.tvo").string()});
+    EXPECT_EQ(outline.status, 0);
+    EXPECT_EQ(outline.err, "");
+    EXPECT_EQ(outline.out, "<TERVAK Output File v4>\n"
+                           "zone count: 1\n"
+                           "section \"Kontor\": 2 items\n"
+                           "  CHeader \"\"\n"
+                           "  CTable \"Effekter\"\n");
+    const CRun cells = Run({PathOf("a.tvo").string(), "--cells"});
+    EXPECT_EQ(cells.status, 0);
+    EXPECT_EQ(cells.out, outline.out + "      Post | kW\n"
+                                       "      Varme | 1,5\n"
+                                       "      Kjøling | 2,0\n");
+}
+
+// Whatever the file holds, the reason is one line on standard error without control characters.
+TEST_F(TvoDumpTest, RefusesFilesWithOneLineOfPrintableReason) {
+    const Bytes whole = SmallFile();
+    Bytes trailing = whole;
+    trailing.push_back(0);
+    struct Case {
+        const char* what;
+        std::optional<Bytes> bytes; // none: no file
+    };
+    const Case cases[] = {
+        {"missing file", std::nullopt},
+        {"class name with a newline and an escape sequence", FileWithHostileClassName()},
+        {"byte after the last section", trailing},
+        {"cut short", Bytes(whole.begin(), whole.end() - 1)},
+        {"another kind of file", Bytes{'<', 'x', '/', '>'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(PathOf("b.tvo"));
+        if (c.bytes) {
+            Write("b.tvo", *c.bytes);
+        }
+        const CRun run = Run({PathOf("b.tvo").string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("tvo-dump: " + PathOf("b.tvo").string() + ": ")) << run.err;
+        EXPECT_EQ(LineCount(run.err), 1u) << run.err;
+        EXPECT_TRUE(IsValidUtf8(run.err)) << run.err;
+        EXPECT_TRUE(std::none_of(run.err.begin(), run.err.end() - 1, [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20;
+        })) << run.err;
+    }
+}
+
+TEST_F(TvoDumpTest, HelpAndUsageErrors) {
+    const CRun help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: tvo-dump FILE [--cells]\n"));
+    EXPECT_EQ(help.err, "");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"--cells"}, {"a.tvo", "b.tvo"}, {"a.tvo", "--all"}}) {
+        const CRun run = Run(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, help.out);
+    }
+}
+
+} // namespace

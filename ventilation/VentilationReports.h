@@ -1,0 +1,112 @@
+// ventilation/VentilationReports.h: the input-table rows and key figures both kinds of ventilation report
+// alike.
+#pragma once
+
+#include "model/InputRows.h"
+#include "platform/Numbers.h"
+#include "ventilation/Ventilation.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ventilation_reports {
+
+// The key figures the ventilation adds to, and its operating hours among the six arrays.
+namespace KeyFigure {
+inline constexpr std::size_t kRecoveryEfficiency = 14;      // [%] × mean flow
+inline constexpr std::size_t kFrostAdjustedEfficiency = 15; // [%] × mean flow
+inline constexpr std::size_t kSfp = 16;                     // × flow in operating time
+inline constexpr std::size_t kFlowOn = 17;                  // [m³/h]
+inline constexpr std::size_t kFlowOff = 18;                 // [m³/h]
+inline constexpr std::size_t kHeatingPower = 20;            // installed [W]
+inline constexpr std::size_t kCoolingPower = 24;            // installed [W]
+inline constexpr std::size_t kHeatingCoilSpp = 27;          // × floor area
+inline constexpr std::size_t kCoolingCoilSpp = 28;          // × floor area
+inline constexpr std::size_t kMeanFlow = 47;                // [m³/h], the efficiencies' weight
+inline constexpr std::size_t kHeatingCoilArea = 50;         // [m²]
+inline constexpr std::size_t kCoolingCoilArea = 51;         // [m²]
+inline constexpr std::size_t kCount = 60;
+} // namespace KeyFigure
+inline constexpr std::size_t kVentilationHours = 2;
+
+// The air's heat capacity of the annual heat-loss coefficients [Wh/(m³K)].
+inline constexpr float kAnnualAirHeatCapacity = 0.33f;
+
+// Shown numbers take the decimal comma; a point between two digits is a decimal point, other
+// points ("Maks.", "1.;") are the texts' own.
+std::string WithNumberCommas(std::string text);
+
+// The report's name of `month` (0–11); empty for any other.
+std::string MonthName(int month);
+
+// Numbers take the decimal comma, the texts around them keep their points.
+inline void AddRow(CInputRows& rows, std::string_view label, std::string cell) {
+    rows.AddText(label, WithNumberCommas(std::move(cell)));
+}
+
+// The coils, the heat exchanger and the fans' places.
+struct CPlantRows {
+    int heatingCoilOn;
+    float heatingCoilCap; // [W/m²]
+    int heatingCoilWater;
+    float deltaTHeatingCoil; // [K]
+    float sppHeatingCoil;    // [kW/(l/s)]
+    int coolingCoilOn;
+    float coolingCoilCap;
+    int coolingCoilWater;
+    float deltaTCoolingCoil;
+    float sppCoolingCoil;
+    int heatExchangerOn;
+    float efficiencyHeatExchanger; // [-]
+    int humidityRecoveryOn;
+    float humidityEfficiency; // [-]
+    int positionSupplyFan;    // 1 before the exchanger
+    int positionExtractFan;
+};
+// Of either kind's inputs, which name these fields alike.
+template <class Values> CPlantRows PlantRowsOf(const Values& v) {
+    return {v.heatingCoilOn,      v.heatingCoilCap,     v.heatingCoilWater,  v.deltaTHeatingCoil,
+            v.sppHeatingCoil,     v.coolingCoilOn,      v.coolingCoilCap,    v.coolingCoilWater,
+            v.deltaTCoolingCoil,  v.sppCoolingCoil,     v.heatExchangerOn,   v.efficiencyHeatExchanger,
+            v.humidityRecoveryOn, v.humidityEfficiency, v.positionSupplyFan, v.positionExtractFan};
+}
+void AddPlantRows(CInputRows& rows, const CPlantRows& p);
+
+void AddHeatPumpRows(CInputRows& rows, const CExtractHeatPump& p);
+
+// Night cooling: its five temperatures [°C] in the order of the table, and its flows
+// [m³/(h·m²)].
+struct CNightCoolingRows {
+    float extTemp;
+    float roomTemp;
+    float maxRoomTemp;
+    float minSupplyTemp;
+    float minRoomTemp;
+    float supplyFlow;
+    float extractFlow;
+};
+void AddNightCoolingRows(CInputRows& rows, const CNightCoolingRows& n);
+
+void AddSfpRow(CInputRows& rows, float sfpOn);
+
+// The rows of the reduced flow and the separate standard flows.
+struct COptionalRows {
+    int reducedAirOn;
+    float reducedExtTemp; // [°C]
+    float reducedFlow;    // [m³/(h·m²)]
+    int normValuesOn;
+    float normAirOn;
+    float normAirOff;
+    float normSfpOn;
+    float normSfpOff;
+};
+void AddOptionalRows(CInputRows& rows, const COptionalRows& o);
+
+// The heat recovery weighted by `meanFlow` [m³/h] with the zone's frost factor, and the coils'
+// installed powers and pumps of floor area `area` [m²].
+void AddRecoveryAndCoilFigures(std::span<float> keyFigures, const CPlantRows& p, float area,
+                               float frostFactor, float meanFlow);
+
+} // namespace ventilation_reports
