@@ -3,11 +3,14 @@
 
 #include "platform/Colour.h"
 #include "platform/Object.h"
+#include "ui/Geometry.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class CCanvas;
 
 class CBar : public CObject {
 public:
@@ -24,6 +27,11 @@ public:
     const std::string& GetLabel() const { return label; }
     const std::vector<float>& GetValues() const { return values; }
     const std::vector<COLORREF>& GetColours() const { return colours; }
+
+    // Viewer (BarDraw.cpp): the values stacked up and down from the zero line `zero` inside
+    // `area` with the pen already selected, then the label centred at `labelAt`.
+    void Draw(CCanvas& canvas, const CRect& area, int zero, CPoint labelAt, float minimum,
+              float maximum) const;
 
 private:
     std::string label;

@@ -8,10 +8,10 @@ constinit const CRuntimeClass CBarChart::runtimeClass{"CBarChart", 1, &CGraphics
                                                       &CreateObject<CBarChart>};
 
 void CBarChart::SetBars(std::string_view newTitle, std::string_view newAxisTitle,
-                        const std::vector<std::string>& categoryLabels, const std::vector<std::string>& newLegend,
-                        std::span<const COLORREF> newColours, float newPlotHeight, float newMinimum,
-                        float newMaximum, std::span<const float> values, float newStep,
-                        std::string_view newValueFormat) {
+                        const std::vector<std::string>& categoryLabels,
+                        const std::vector<std::string>& newLegend, std::span<const COLORREF> newColours,
+                        float newPlotHeight, float newMinimum, float newMaximum,
+                        std::span<const float> values, float newStep, std::string_view newValueFormat) {
     const std::size_t series = newLegend.size();
     RequireEntries(newColours.size(), series, "series colours");
     RequireEntries(values.size(), categoryLabels.size() * series, "bar values");
@@ -19,7 +19,8 @@ void CBarChart::SetBars(std::string_view newTitle, std::string_view newAxisTitle
     std::vector<std::unique_ptr<CBar>> made;
     made.reserve(categoryLabels.size());
     for (std::size_t i = 0; i < categoryLabels.size(); ++i) {
-        made.push_back(std::make_unique<CBar>(categoryLabels[i], colours, values.subspan(i * series, series)));
+        made.push_back(
+            std::make_unique<CBar>(categoryLabels[i], colours, values.subspan(i * series, series)));
     }
     title = newTitle;
     axisTitle = newAxisTitle;
@@ -31,6 +32,7 @@ void CBarChart::SetBars(std::string_view newTitle, std::string_view newAxisTitle
     axisMaximum = newMaximum;
     axisStep = newStep;
     valueFormat = newValueFormat;
+    MakeAxisLabels();
 }
 
 void CBarChart::Serialize(CArchive& ar) {
@@ -43,6 +45,9 @@ void CBarChart::Serialize(CArchive& ar) {
     }
     SerializeCountOf(ar, bars.size(), "a bar chart whose bar count differs from its bars");
     SerializeSeries(ar);
+    if (ar.IsLoading()) {
+        MakeAxisLabels();
+    }
 }
 
 // Series count, legend and colours. Loading also checks that every bar holds a value per
@@ -62,6 +67,7 @@ void CBarChart::SerializeSeries(CArchive& ar) {
                   "a bar chart whose legend differs from its series count");
     SerializeUInts(ar, seriesColours, series);
     for (const auto& bar : bars) {
-        RequireStored(bar->GetValues().size() >= legend.size(), "a bar with fewer values than the chart's series");
+        RequireStored(bar->GetValues().size() >= legend.size(),
+                      "a bar with fewer values than the chart's series");
     }
 }

@@ -23,9 +23,10 @@ public:
 
     // Replaces title, bars, legend and scale. One series per legend text; `values` are grouped
     // by category: entry i × S + s belongs to category i and series s.
-    void SetBars(std::string_view title, std::string_view axisTitle, const std::vector<std::string>& categoryLabels,
-                 const std::vector<std::string>& legend, std::span<const COLORREF> seriesColours, float plotHeight,
-                 float axisMinimum, float axisMaximum, std::span<const float> values, float axisStep,
+    void SetBars(std::string_view title, std::string_view axisTitle,
+                 const std::vector<std::string>& categoryLabels, const std::vector<std::string>& legend,
+                 std::span<const COLORREF> seriesColours, float plotHeight, float axisMinimum,
+                 float axisMaximum, std::span<const float> values, float axisStep,
                  std::string_view valueFormat);
 
     // Stored layout: base part; bars; value-axis title; value format; minimum, maximum, step,
@@ -42,16 +43,38 @@ public:
     float GetAxisStep() const { return axisStep; }
     float GetPlotHeight() const { return plotHeight; }
 
+    // Viewer: value axis with gridlines, stacked bars, legend, text form    (BarChartDraw.cpp)
+    // The value-axis labels from the scale; loading runs it.
+    void MakeAxisLabels();
+    const std::vector<std::string>& GetAxisLabels() const { return axisLabels; }
+    int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    void Draw(CCanvas& canvas, const CRect& visible) override;
+    std::string GetText() const override;
+    const CRect& GetPlot() const { return plot; }
+    int GetZeroLineY() const { return zeroY; }
+
 private:
     void SerializeSeries(CArchive& ar);
+    void DrawAxes(CCanvas& canvas, const CRect& area, int zero) const;
+    void DrawLegend(CCanvas& canvas, const CRect& area) const;
 
     std::vector<std::unique_ptr<CBar>> bars;
     std::vector<std::string> legend; // one per series
     std::string axisTitle;
-    std::string valueFormat;           // printf format of the value-axis labels
+    std::string valueFormat;             // printf format of the value-axis labels
     std::vector<COLORREF> seriesColours; // one per series
-    float axisMinimum = 0;             // value-axis range and label step, in the values' unit
+    float axisMinimum = 0;               // value-axis range and label step, in the values' unit
     float axisMaximum = 0;
     float axisStep = 0;
     float plotHeight = 0; // [mm]
+
+    // Viewer layout, set by MakeAxisLabels and Layout
+    std::vector<std::string> axisLabels;
+    CRect plot;           // [device units] page space
+    int textHeight = 0;   // [device units] a body line
+    int zeroY = 0;        // [device units] page space, y of value 0
+    int gap2Y = 0;        // [device units] 2 mm down
+    int axisPenWidth = 0; // [device units] 0.5 mm across
+    int gap2X = 0;        // [device units] 2 mm across: label gap and swatch width
+    int gridPenWidth = 1; // [device units] 0.1 mm across, at least 1
 };

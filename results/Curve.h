@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+class CCanvas;
+struct CPlotScale;
+struct CRect;
+
 class CCurve : public CObject {
 public:
     CCurve() = default;
@@ -25,6 +29,14 @@ public:
     COLORREF GetColour() const { return colour; }
     const std::vector<float>& GetX() const { return x; }
     const std::vector<float>& GetY() const { return y; }
+
+    // Viewer (CurveDraw.cpp)
+    // The curve as a line numbered `number` every few points, and its legend entry: a line
+    // along the bottom of `legend` with the number on it, and the name to its right.
+    void Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int penWidth, int number) const;
+    // Three lines: the name; the x-axis title and the x values; the y-axis title and the y values.
+    void GetText(std::string& text, const std::string& yAxisTitle, const std::string& xAxisTitle,
+                 const std::string& yFormat, const std::string& xFormat) const;
 
 private:
     std::string name;

@@ -3,19 +3,14 @@
 
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
+#include "results/EnergyMarkTexts.h"
+#include "results/HeatingMark.h"
 
-constinit const CRuntimeClass CEnergyMark2Chart::runtimeClass{"CEnergyMark2Chart", 1, &CGraphicsItem::runtimeClass,
-                                                              &CreateObject<CEnergyMark2Chart>};
-
-namespace {
-
-// Upper bounds of the heating-mark columns [%], worst column first.
-constexpr std::array<double, CEnergyMark2Chart::kColumns> kColumnBounds{101.0, 82.5, 65.0, 47.5, 30.0};
-
-} // namespace
+constinit const CRuntimeClass CEnergyMark2Chart::runtimeClass{
+    "CEnergyMark2Chart", 1, &CGraphicsItem::runtimeClass, &CreateObject<CEnergyMark2Chart>};
 
 CEnergyMark2Chart::CEnergyMark2Chart() {
-    title = "ENERGIMERKE";
+    title = kEnergyMarkTitle;
     MakeLabels();
 }
 
@@ -29,12 +24,13 @@ void CEnergyMark2Chart::Set(float newFigure, float newHeatingShare, const CGrade
 
 void CEnergyMark2Chart::MakeLabels() {
     for (std::size_t i = 0; i < limits.size(); ++i) {
-        rowLabels[i] = FormatString("%c <= %.2f kWh/m²", static_cast<int>('A' + i), static_cast<double>(limits[i]));
+        rowLabels[i] =
+            FormatString("%c <= %.2f kWh/m²", static_cast<int>('A' + i), static_cast<double>(limits[i]));
     }
     rowLabels[kRows - 1] = FormatString("%c > %.2f kWh/m²", 'G', static_cast<double>(limits.back()));
-    columnLabels[0] = FormatString(">= %.1f %%", kColumnBounds[1]);
-    for (std::size_t i = 1; i < kColumnBounds.size(); ++i) {
-        columnLabels[i] = FormatString("< %.1f %%", kColumnBounds[i]);
+    columnLabels[0] = FormatString(">= %.1f %%", kHeatingMarkBounds[1]);
+    for (std::size_t i = 1; i < kHeatingMarkBounds.size(); ++i) {
+        columnLabels[i] = FormatString("< %.1f %%", kHeatingMarkBounds[i]);
     }
 }
 

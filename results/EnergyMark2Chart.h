@@ -35,13 +35,29 @@ public:
     const std::array<std::string, kRows>& GetRowLabels() const { return rowLabels; }
     const std::array<std::string, kColumns>& GetColumnLabels() const { return columnLabels; }
 
+    // Viewer: the grid of grades and classes with the house marker   (EnergyMark2ChartDraw.cpp)
+    int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    void Draw(CCanvas& canvas, const CRect& visible) override;
+    // The building's row (grade A = 0; a figure on a limit takes that grade) and column.
+    int FindGrade() const;
+    int FindColumn() const;
+    const CRect& GetGrid() const { return grid; }
+
 private:
     void MakeLabels();
+    void DrawGrid(CCanvas& canvas, const CRect& box, const CRect& area) const;
+    void DrawMarker(CCanvas& canvas, const CRect& area) const;
 
     CGradeLimits limits{};
-    float figure = 0;       // [kWh/m²]
+    float figure = 0;        // [kWh/m²]
     std::string gradeLetter; // "A" to "G", set by Set; not stored
-    float heatingShare = 0; // share of electric and fossil heating in the net heating demand [%]
+    float heatingShare = 0;  // share of electric and fossil heating in the net heating demand [%]
     std::array<std::string, kColumns> columnLabels;
     std::array<std::string, kRows> rowLabels;
+
+    // Viewer layout, set by Layout [device units]
+    int gridPenWidth = 1; // 0.1 mm across, at least 1
+    int textHeight = 0;   // a body line
+    CRect grid;           // page space
+    CRect marker;         // 10 mm × 7 mm centred on the origin
 };

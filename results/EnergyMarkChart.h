@@ -1,7 +1,9 @@
 // results/EnergyMarkChart.h: the older energy-label scale: seven bars A to G and the figure's grade.
 #pragma once
 
+#include "results/ChartFrame.h"
 #include "results/EnergyGrade.h"
+#include "results/EnergyMarkTexts.h"
 #include "results/GraphicsItem.h"
 
 #include <string>
@@ -10,7 +12,7 @@
 // fixed; its stream holds the figure and the limits.
 class CEnergyMarkChart : public CGraphicsItem {
 public:
-    CEnergyMarkChart() { title = "ENERGIMERKE"; }
+    CEnergyMarkChart() { title = kEnergyMarkTitle; }
 
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -26,8 +28,17 @@ public:
     const CGradeLimits& GetLimits() const { return limits; }
     const std::string& GetGradeLetter() const { return gradeLetter; }
 
+    // Viewer: seven coloured bars and an arrow at the grade   (EnergyMarkChartDraw.cpp)
+    int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    void Draw(CCanvas& canvas, const CRect& visible) override;
+
 private:
+    void DrawRow(CCanvas& canvas, int left, int rowTop, int row, bool building) const;
+
     CGradeLimits limits{};
     float figure = 0;        // [kWh/m²]
     std::string gradeLetter; // "A" to "G", set by Set; not stored
+
+    // Viewer layout, set by Layout
+    CTitleHeights heights; // [device units] of the title in the three fonts
 };

@@ -24,9 +24,10 @@ public:
     // xValues[i] and yValues[i].
     void SetCurves(std::string_view title, std::string_view yAxisTitle, std::string_view xAxisTitle,
                    const std::vector<std::string>& curveNames, std::span<const COLORREF> colours,
-                   std::string_view xLabelFormat, std::string_view yLabelFormat, std::string_view xValueFormat,
-                   std::string_view yValueFormat, float plotHeight, float xMinimum, float yMinimum, float xMaximum,
-                   float yMaximum, std::span<const std::span<const float>> xValues,
+                   std::string_view xLabelFormat, std::string_view yLabelFormat,
+                   std::string_view xValueFormat, std::string_view yValueFormat, float plotHeight,
+                   float xMinimum, float yMinimum, float xMaximum, float yMaximum,
+                   std::span<const std::span<const float>> xValues,
                    std::span<const std::span<const float>> yValues, float xStep, float yStep);
 
     // Stored layout: curves; title; y-axis title; x-axis title; x-label format; y-label format;
@@ -49,7 +50,21 @@ public:
     float GetYStep() const { return yStep; }
     float GetPlotHeight() const { return plotHeight; }
 
+    // Viewer: gridlines, axes, numbered curves, legend, text form            (GraphDraw.cpp)
+    // The axis labels from the scales; loading runs it.
+    void MakeAxisLabels();
+    const std::vector<std::string>& GetXLabels() const { return xLabels; }
+    const std::vector<std::string>& GetYLabels() const { return yLabels; }
+    int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    void Draw(CCanvas& canvas, const CRect& visible) override;
+    std::string GetText() const override;
+    const CRect& GetPlot() const { return plot; }
+
 private:
+    void DrawAxes(CCanvas& canvas, const CRect& area, int itemTop) const;
+    void DrawYScale(CCanvas& canvas, const CRect& area) const;
+    void DrawXScale(CCanvas& canvas, const CRect& area) const;
+
     std::vector<std::unique_ptr<CCurve>> curves;
     std::string yAxisTitle;   // at the top of the value axis, such as a unit in brackets
     std::string xAxisTitle;   // at the end of the x axis
@@ -64,4 +79,14 @@ private:
     float xStep = 0;
     float yStep = 0;
     float plotHeight = 0; // [mm]
+
+    // Viewer layout, set by MakeAxisLabels and Layout
+    std::vector<std::string> xLabels;
+    std::vector<std::string> yLabels;
+    CRect plot;           // [device units] page space
+    int textHeight = 0;   // [device units] a body line
+    int gap2Y = 0;        // [device units] 2 mm down
+    int gap2X = 0;        // [device units] 2 mm across: tick length and legend line
+    int axisPenWidth = 0; // [device units] 0.5 mm across, also the curves' pen
+    int gridPenWidth = 1; // [device units] 0.1 mm across, at least 1
 };

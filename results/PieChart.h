@@ -39,13 +39,37 @@ public:
     const std::vector<std::string>& GetLegendValues() const { return legendValues; }
     float GetRadius() const { return radius; }
 
+    // Viewer: frame, title band, sectors with their labels, legend, text form (PieChartDraw.cpp)
+    int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    void Draw(CCanvas& canvas, const CRect& visible) override;
+    std::string GetText() const override;
+    // The circle's box relative to the item's top-left corner.
+    const CRect& GetPieBox() const { return pieBox; }
+
 private:
+    void MeasureLabels(CCanvas& canvas);
+    void LayoutSlices();
+    void DrawFrame(CCanvas& canvas, const CRect& box) const;
+    void DrawLegend(CCanvas& canvas, const CRect& box) const;
+
     void Fill(std::string_view title, const std::vector<std::string>& legend,
-              const std::vector<std::string>& sliceNames, std::size_t sliceCount, std::span<const COLORREF> colours,
-              std::span<const float> values, const std::vector<std::string>& formats, float radius);
+              const std::vector<std::string>& sliceNames, std::size_t sliceCount,
+              std::span<const COLORREF> colours, std::span<const float> values,
+              const std::vector<std::string>& formats, float radius);
 
     float radius = 0; // [mm]; the reports pass 40
     std::vector<std::unique_ptr<CPieSlice>> slices;
     std::vector<std::string> legendTexts;
     std::vector<std::string> legendValues; // one per legend text, formatted with a decimal comma
+
+    // Viewer layout [device units], set by Layout
+    CRect pieBox;        // relative to the item's top-left corner
+    CSize titleSize;     // in the heading-2 font
+    int labelWidth = 0;  // the widest slice label
+    int lineHeight = 0;  // a slice label's height: a legend row
+    CSize radii;         // the radius across and down
+    int gap2X = 0;       // 2 mm across
+    int gap2Y = 0;       // 2 mm down
+    int titleMargin = 0; // 0.5 mm down, above and below the title
+    int penWidth = 0;    // 0.3 mm down: the outline pen and the gap under each legend row
 };

@@ -3,6 +3,7 @@
 
 #include "platform/Colour.h"
 #include "platform/Object.h"
+#include "ui/Canvas.h"
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,20 @@ public:
     // The name and the share in per cent with one decimal and a decimal comma: "Sol 25,3 %".
     const std::string& GetLabel() const { return label; }
 
+    // Viewer (PieSliceDraw.cpp)
+    // Where the slice lies, relative to the pie box of radii (rx, ry): it starts at `running`
+    // and `turned` (the fraction of the circle already used); both move on past it. `gap` is
+    // how far outside the circle the label sits.
+    void Layout(float& turned, CPoint& running, CSize radii, CSize gap);
+    // The label (moved off `lastLabel` when they meet) and the sector in `pieBox`; `lastLabel`
+    // becomes this label's box. A slice without a sector draws nothing.
+    void Draw(CCanvas& canvas, const CRect& pieBox, CRect& lastLabel) const;
+    CPoint GetLabelAnchor() const { return labelAnchor; }
+    CPoint GetArcStart() const { return arcStart; }
+    CPoint GetArcEnd() const { return arcEnd; }
+    TextAlignX GetLabelAlignX() const { return alignX; }
+    TextAlignY GetLabelAlignY() const { return alignY; }
+
 private:
     void MakeLabel();
 
@@ -31,4 +46,11 @@ private:
     COLORREF colour = 0;
     std::string name;
     std::string label;
+
+    // Viewer layout, relative to the pie box [device units]
+    TextAlignX alignX = TextAlignX::Left;
+    TextAlignY alignY = TextAlignY::Bottom;
+    CPoint labelAnchor;
+    CPoint arcStart;
+    CPoint arcEnd;
 };

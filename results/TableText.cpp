@@ -2,23 +2,9 @@
 #include "results/Table.h"
 
 #include "platform/Text.h"
+#include "results/ItemText.h"
 
 #include <algorithm>
-
-namespace {
-
-// A data cell's "12.5 kWh" becomes "12,5<tab>kWh": decimal comma, unit in a column of its own.
-std::string SplitValueAndUnit(std::string text) {
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text[point] = ',';
-    }
-    if (const std::size_t space = text.find(' '); space != std::string::npos) {
-        text[space] = '\t';
-    }
-    return text;
-}
-
-} // namespace
 
 std::string CTable::GetText() const {
     const auto columnCount = static_cast<std::size_t>(GetColumns());

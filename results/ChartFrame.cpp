@@ -1,0 +1,36 @@
+// results/ChartFrame.cpp: what every chart draws first: the visible check, selection and title.
+#include "results/ChartFrame.h"
+
+#include "results/ItemView.h"
+
+namespace {
+
+constexpr COLORREF kSelection = RGB(255, 255, 192);
+
+} // namespace
+
+std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
+                                bool selectedOnScreen, const CReportFonts& fonts, const std::string& title) {
+    if (!rect.Meets(visible)) {
+        return std::nullopt;
+    }
+    const CRect box = rect.Offset(CPoint() - visible.TopLeft());
+    if (selectedOnScreen) {
+        canvas.FillRect(box, kSelection);
+    }
+    canvas.SelectFont(fonts.heading2);
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
+    canvas.DrawText({(box.left + box.right) / 2, box.top}, title);
+    return box;
+}
+
+CTitleHeights MeasureTitle(CCanvas& canvas, const CReportFonts& fonts, const std::string& title) {
+    CTitleHeights heights;
+    canvas.SelectFont(fonts.body);
+    heights.body = canvas.GetTextExtent(title).cy;
+    canvas.SelectFont(fonts.heading1);
+    heights.heading1 = canvas.GetTextExtent(title).cy;
+    canvas.SelectFont(fonts.heading2);
+    heights.heading2 = canvas.GetTextExtent(title).cy;
+    return heights;
+}

@@ -1,0 +1,67 @@
+// results/CurveDraw.cpp: how the viewer draws one curve of a graph, and its lines of text.
+#include "results/Curve.h"
+
+#include "platform/Numbers.h"
+#include "results/ChartScale.h"
+#include "results/ItemText.h"
+#include "ui/Canvas.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr COLORREF kTextColour = RGB(0, 0, 0);
+constexpr std::size_t kMarkedPoints = 8;
+
+std::string ValuesLine(const std::string& axisTitle, const std::vector<float>& values,
+                       const std::string& format) {
+    std::string line = axisTitle;
+    for (const float value : values) {
+        line += "\t" + WithFirstDecimalComma(FormatNumber(format, value));
+    }
+    return line + "\n";
+}
+
+} // namespace
+
+// A point that is not finite is absent: the line breaks there and it carries no number.
+void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int penWidth,
+                  int number) const {
+    canvas.SelectPen(CPen{PenStyle::Solid, penWidth, colour});
+    canvas.SetTextColour(colour);
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Baseline);
+    const std::string mark = std::to_string(number);
+    const std::size_t count = std::min(x.size(), y.size());
+    const std::size_t interval = count >= kMarkedPoints ? count / kMarkedPoints : 1;
+    std::vector<CPoint> run;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
+            if (run.size() > 1) {
+                canvas.DrawPolyline(run);
+            }
+            run.clear();
+            continue;
+        }
+        const CPoint point = scale.Map(x[i], y[i]);
+        run.push_back(point);
+        if (i > 0 && (i + static_cast<std::size_t>(number)) % interval == 0) {
+            canvas.DrawText({point.x, point.y - penWidth / 2}, mark);
+        }
+    }
+    if (run.size() > 1) {
+        canvas.DrawPolyline(run);
+    }
+    canvas.DrawLine({legend.left, legend.bottom}, {legend.right, legend.bottom});
+    canvas.DrawText({(legend.left + legend.right) / 2, legend.bottom - penWidth / 2}, mark);
+    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);
+    canvas.SetTextColour(kTextColour);
+    canvas.DrawText({legend.right + legend.Width(), legend.bottom}, name);
+    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
+}
+
+void CCurve::GetText(std::string& text, const std::string& yAxisTitle, const std::string& xAxisTitle,
+                     const std::string& yFormat, const std::string& xFormat) const {
+    text += name + "\n";
+    text += ValuesLine(xAxisTitle, x, xFormat);
+    text += ValuesLine(yAxisTitle, y, yFormat);
+}

@@ -1,0 +1,65 @@
+// results/HeatingMarkBarDraw.cpp: how the viewer lays out and draws the heating-mark bar.
+#include "results/HeatingMarkBar.h"
+
+#include "platform/Numbers.h"
+#include "results/HeatingMark.h"
+#include "results/ItemView.h"
+
+namespace {
+
+// Colours of the cells, best first.
+constexpr std::array<COLORREF, kHeatingMarkBounds.size()> kCellColours{
+    RGB(16, 146, 59), RGB(77, 174, 48), RGB(247, 234, 24), RGB(249, 184, 19), RGB(224, 8, 15)};
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr int kCells = static_cast<int>(kHeatingMarkBounds.size());
+
+// "< 30,0 %" … "< 82,5 %", and ">= 82,5 %" for the last cell.
+std::string CellLabel(int cell) {
+    if (cell + 1 == kCells) {
+        return FormatDecimalComma(">= %.1f %%", kHeatingMarkBounds[1]);
+    }
+    return FormatDecimalComma("< %.1f %%", kHeatingMarkBounds[static_cast<std::size_t>(kCells - 1 - cell)]);
+}
+
+} // namespace
+
+int CHeatingMarkBar::Layout(CPoint topLeft, int width, CCanvas& canvas) {
+    heights = MeasureTitle(canvas, View().GetFonts(), title);
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + width,
+                 topLeft.y + 2 * heights.heading2 + 2 * heights.heading1);
+    return rect.bottom;
+}
+
+void CHeatingMarkBar::Draw(CCanvas& canvas, const CRect& visible) {
+    const CReportFonts& fonts = View().GetFonts();
+    const std::optional<CRect> shown =
+        BeginChart(canvas, rect, visible, ShowsSelection(canvas), fonts, title);
+    if (!shown) {
+        return;
+    }
+    const int width = shown->Width() / kCells;
+    CRect cell(shown->left, shown->top + 2 * heights.heading2, shown->left + width,
+               shown->top + 2 * heights.heading2 + heights.heading1);
+    const CRect first = cell;
+    canvas.SetTextColour(kWhite);
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
+    for (int i = 0; i < kCells; ++i, cell = cell.Offset({width, 0})) {
+        canvas.FillRect(cell, kCellColours[static_cast<std::size_t>(i)]);
+        canvas.FrameRect(cell, kBlack);
+        canvas.DrawText({(cell.left + cell.right) / 2, cell.top + heights.body / 2}, CellLabel(i));
+    }
+    if (const std::optional<int> at = HeatingMarkCell(value)) {
+        const int centre = first.left + *at * width + width / 2;
+        const int half = heights.heading2 / 2;
+        const CPoint pointer[] = {{centre, first.top},
+                                  {centre - half, first.top - heights.heading2},
+                                  {centre + half, first.top - heights.heading2}};
+        canvas.SelectPen(CPen{PenStyle::None, 0, kBlack});
+        canvas.SelectBrush(CBrush{BrushStyle::Solid, kBlack});
+        canvas.DrawPolygon(pointer);
+    }
+    canvas.SetTextColour(kBlack);
+    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
+    canvas.DrawText({shown->left, first.bottom + heights.heading2}, FormatNumber(kHeatingShareFormat, value));
+}

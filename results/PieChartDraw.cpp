@@ -1,0 +1,125 @@
+// results/PieChartDraw.cpp: how the viewer lays out and draws a pie chart, and its text form.
+#include "results/PieChart.h"
+
+#include "results/ChartScale.h"
+#include "results/ItemText.h"
+#include "results/ItemView.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kLight = RGB(224, 224, 224);
+constexpr COLORREF kDark = RGB(208, 208, 208);
+constexpr COLORREF kSelectedLight = RGB(238, 238, 0);
+constexpr COLORREF kSelectedDark = RGB(221, 221, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+struct CShades {
+    COLORREF light;
+    COLORREF dark;
+};
+
+// The frame's and the legend's two shades; yellow while the item is selected on the screen.
+CShades Shades(bool selected) {
+    return selected ? CShades{kSelectedLight, kSelectedDark} : CShades{kLight, kDark};
+}
+
+} // namespace
+
+// Without slices a legend row is one body line high.
+void CPieChart::MeasureLabels(CCanvas& canvas) {
+    labelWidth = 0;
+    lineHeight = canvas.GetTextMetrics().height;
+    for (const auto& slice : slices) {
+        const CSize size = canvas.GetTextExtent(slice->GetLabel());
+        labelWidth = std::max(labelWidth, size.cx);
+        lineHeight = size.cy;
+    }
+}
+
+int CPieChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
+    const IItemView& view = View();
+    gap2X = view.MmToDeviceX(2);
+    gap2Y = view.MmToDeviceY(2);
+    titleMargin = view.MmToDeviceY(0.5);
+    penWidth = view.MmToDeviceY(0.3);
+    canvas.SelectFont(view.GetFonts().heading2);
+    titleSize = canvas.GetTextExtent(title);
+    canvas.SelectFont(view.GetFonts().body);
+    MeasureLabels(canvas);
+    radii = {view.MmToDeviceX(BoundedMm(radius)), view.MmToDeviceY(BoundedMm(radius))};
+    // The legend keeps room for every row, also when it has more rows than slices + 1.
+    const int rows = static_cast<int>(std::max(slices.size() + 1, legendTexts.size()));
+    const int height = 2 * radii.cy + 5 * lineHeight + 2 * gap2Y + titleSize.cy + 2 * titleMargin +
+                       (lineHeight + penWidth) * rows;
+    const int itemWidth = std::max({2 * (radii.cx + labelWidth + gap2X), titleSize.cx, width});
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth, topLeft.y + height);
+    const CPoint centre{itemWidth / 2, titleSize.cy + 2 * titleMargin + gap2Y + 3 * lineHeight + radii.cy};
+    pieBox = CRect(centre.x - radii.cx, centre.y - radii.cy, centre.x + radii.cx, centre.y + radii.cy);
+    LayoutSlices();
+    return rect.bottom;
+}
+
+// The first sector starts at three o'clock; each one goes on where the last ended.
+void CPieChart::LayoutSlices() {
+    float turned = 0;
+    CPoint running{2 * radii.cx, radii.cy};
+    for (const auto& slice : slices) {
+        slice->Layout(turned, running, radii, {gap2X, gap2Y});
+    }
+}
+
+void CPieChart::Draw(CCanvas& canvas, const CRect& visible) {
+    if (!rect.Meets(visible)) {
+        return;
+    }
+    const CRect box = rect.Offset(CPoint() - visible.TopLeft());
+    const CReportFonts& fonts = View().GetFonts();
+    canvas.SelectPen(CPen{PenStyle::Solid, penWidth, kBlack});
+    DrawFrame(canvas, box);
+    canvas.SelectFont(fonts.heading2);
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
+    canvas.DrawText({(box.left + box.right) / 2, box.top + titleMargin}, title);
+    canvas.SelectFont(fonts.body);
+    const CRect pie = pieBox.Offset(box.TopLeft());
+    CRect lastLabel;
+    for (const auto& slice : slices) {
+        slice->Draw(canvas, pie, lastLabel);
+    }
+    DrawLegend(canvas, box);
+}
+
+void CPieChart::DrawFrame(CCanvas& canvas, const CRect& box) const {
+    const CShades shades = Shades(ShowsSelection(canvas));
+    const CRect band(box.left, box.top, box.right, box.top + titleSize.cy + 2 * titleMargin);
+    canvas.FillRect(box, shades.light);
+    canvas.FillRect(band, shades.dark);
+    canvas.FrameRect(box, kBlack);
+    canvas.FrameRect(band, kBlack);
+}
+
+// Rows are built upwards from the last, which ends just above the item's bottom.
+void CPieChart::DrawLegend(CCanvas& canvas, const CRect& box) const {
+    const CShades shades = Shades(ShowsSelection(canvas));
+    const std::size_t rows = std::min(legendTexts.size(), legendValues.size());
+    int bottom = box.bottom - penWidth;
+    for (std::size_t i = rows; i-- > 0;) {
+        const CRect band(box.left + 1, bottom - lineHeight, box.right - 1, bottom);
+        canvas.FillRect(band, i % 2 == 1 ? shades.light : shades.dark);
+        canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
+        canvas.DrawText({box.left + gap2X, band.top}, legendTexts[i]);
+        canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
+        canvas.DrawText({box.right - gap2X, band.top}, legendValues[i]);
+        bottom -= lineHeight + penWidth;
+    }
+}
+
+std::string CPieChart::GetText() const {
+    std::string text = title + "\n";
+    const std::size_t rows = std::min(legendTexts.size(), legendValues.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        text += legendTexts[i] + "\t" + SplitValueAndUnit(legendValues[i]) + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,202 @@
+// Bar charts laid out, drawn and given as text on the recording canvas at the screen scale.
+#include "results/BarChart.h"
+#include "ui/RecordingCanvas.h"
+#include "viewer/PageLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Floats = std::vector<float>;
+
+constexpr std::array<COLORREF, 3> kColours{RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200)};
+
+// At 96 dpi the body line is 13 units high at 6 a character; 100 mm are 394 units.
+class BarChartDraw : public testing::Test {
+protected:
+    CRecordingCanvas canvas;
+    CPageLayout layout;
+    CBarChart chart;
+
+    void Make(float minimum, float maximum, float step, const Texts& labels, const Floats& values,
+              const Texts& legend = {"a", "b", "c"}, const char* format = "%.0f") {
+        chart.SetBars("Tittel", "[kWh]", labels, legend, kColours, 100, minimum, maximum, values, step,
+                      format);
+        chart.SetView(&layout);
+    }
+
+    void LayOutAndDraw(int width = 720) {
+        chart.Layout({0, 0}, width, canvas);
+        canvas.ClearLog();
+        chart.Draw(canvas, CRect(0, 0, 2000, 2000));
+    }
+
+    bool Logged(const std::string& line) const {
+        return std::find(canvas.GetLog().begin(), canvas.GetLog().end(), line) != canvas.GetLog().end();
+    }
+
+    std::size_t Count(const std::string& prefix) const {
+        return static_cast<std::size_t>(
+            std::count_if(canvas.GetLog().begin(), canvas.GetLog().end(),
+                          [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+};
+
+TEST_F(BarChartDraw, ScaleFromMinusTwentyPutsLabelsGridAndZeroLineOnThePlot) {
+    Make(-20, 100, 20, {"Jan"}, {-10, 50, 0});
+    const int bottom = chart.Layout({0, 0}, 720, canvas);
+    const CRect plot = chart.GetPlot();
+    // Label column: "[kWh]" (30) is wider than "120" (18); plus 2 mm = 8.
+    EXPECT_EQ(plot, CRect(38, 26, 720, 26 + 394));
+    EXPECT_EQ(chart.GetZeroLineY(), plot.bottom - 65);
+    EXPECT_EQ(bottom, plot.bottom + (3 + 2) * 13 + 8);
+    EXPECT_EQ(chart.GetAxisLabels(), (Texts{"-20", "0", "20", "40", "60", "80", "100"}));
+
+    canvas.ClearLog();
+    chart.Draw(canvas, CRect(0, 0, 2000, 2000));
+    const std::array<int, 7> ups{0, 65, 131, 197, 262, 328, 394};
+    for (std::size_t j = 0; j < ups.size(); ++j) {
+        SCOPED_TRACE(j);
+        const int y = plot.bottom - ups[j];
+        EXPECT_TRUE(Logged("text 30," + std::to_string(y) + " \"" + chart.GetAxisLabels()[j] + "\""));
+        EXPECT_TRUE(Logged("line 38," + std::to_string(y) + " 720," + std::to_string(y)));
+    }
+    const int z = plot.bottom - 65;
+    EXPECT_TRUE(Logged("line 38," + std::to_string(z) + " 720," + std::to_string(z)));
+    // One bar in a plot 682 wide: slot 341, the bar from 379 to 720; −10 down 32, 50 up 164.
+    EXPECT_TRUE(Logged("rectangle 379," + std::to_string(z) + " 720," + std::to_string(z + 32)));
+    EXPECT_TRUE(Logged("rectangle 379," + std::to_string(z - 164) + " 720," + std::to_string(z)));
+    EXPECT_EQ(Count("rectangle"), 2u);
+}
+
+TEST_F(BarChartDraw, SegmentsStackInSeriesColoursOutlinedByTheAxisPen) {
+    Make(0, 10, 2, {"Jan"}, {5, 0, 3});
+    LayOutAndDraw();
+    const int z = chart.GetPlot().bottom;
+    const auto& log = canvas.GetLog();
+    const auto first = std::find(log.begin(), log.end(), "brush rgb(200,0,0)");
+    ASSERT_NE(first, log.end());
+    const Texts drawn(first, log.end() - 2);
+    EXPECT_EQ(drawn, (Texts{"brush rgb(200,0,0)",
+                            "rectangle 379," + std::to_string(z - 197) + " 720," + std::to_string(z),
+                            "brush rgb(0,0,200)",
+                            "rectangle 379," + std::to_string(z - 315) + " 720," + std::to_string(z - 197)}));
+    const auto pen = std::find_if(std::make_reverse_iterator(first), log.rend(),
+                                  [](const std::string& l) { return l.rfind("pen ", 0) == 0; });
+    ASSERT_NE(pen, log.rend());
+    EXPECT_EQ(*pen, "pen solid 2 rgb(0,0,0)");
+}
+
+TEST_F(BarChartDraw, TwelveBarsTakeEveryOtherSlotWithTheirLabelsCentred) {
+    Texts months;
+    for (int m = 0; m < 12; ++m) {
+        months.push_back("M" + std::to_string(m));
+    }
+    Make(0, 10, 2, months, Floats(36, 1.0f));
+    chart.Layout({0, 0}, 638, canvas);
+    ASSERT_EQ(chart.GetPlot().Width(), 600);
+    canvas.ClearLog();
+    chart.Draw(canvas, CRect(0, 0, 2000, 2000));
+    const int left = chart.GetPlot().left;
+    const int labelY = chart.GetPlot().bottom + 13 / 2;
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const int x = left + 25 * (2 * k + 1);
+        const std::string span = std::to_string(x) + ",";
+        EXPECT_TRUE(Logged("text " + std::to_string(x + 12) + "," + std::to_string(labelY) + " \"M" +
+                           std::to_string(k) + "\""));
+        EXPECT_TRUE(std::any_of(canvas.GetLog().begin(), canvas.GetLog().end(), [&](const std::string& l) {
+            return l.rfind("rectangle " + span, 0) == 0 &&
+                   l.find(" " + std::to_string(x + 25) + ",") != std::string::npos;
+        }));
+    }
+}
+
+TEST_F(BarChartDraw, AxisLabelsAccumulateInSinglePrecision) {
+    Make(0, 1.05f, 0.1f, {}, {}, {}, "%.7f");
+    ASSERT_EQ(chart.GetAxisLabels().size(), 11u);
+    EXPECT_EQ(chart.GetAxisLabels().front(), "0.0000000");
+    EXPECT_EQ(chart.GetAxisLabels().back(), "1.0000001");
+}
+
+TEST_F(BarChartDraw, DegenerateScalesGiveNoOrOneLabel) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        float minimum, maximum, step;
+        std::size_t labels;
+    } const cases[] = {
+        {"step 0", 0, 10, 0, 0},        {"negative step", 0, 10, -1, 0},
+        {"range below 0", 10, 0, 1, 0}, {"infinite maximum", 0, inf, 1, 0},
+        {"NaN step", 0, 10, nan, 0},    {"too many labels", 0, 1e6f, 1, 0},
+        {"flat range", 5, 5, 1, 1},     {"ordinary", 0, 10, 5, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(c.minimum, c.maximum, c.step, {"Jan"}, {1, 2, 3});
+        EXPECT_EQ(chart.GetAxisLabels().size(), c.labels);
+        LayOutAndDraw();
+        EXPECT_FALSE(canvas.GetLog().empty());
+    }
+    Make(5, 5, 1, {"Jan"}, {1, 2, 3});
+    LayOutAndDraw();
+    const int bottom = chart.GetPlot().bottom;
+    EXPECT_TRUE(Logged("text 30," + std::to_string(bottom) + " \"5\"")) << "one label at the plot's bottom";
+    EXPECT_EQ(chart.GetZeroLineY(), bottom);
+    EXPECT_EQ(Count("rectangle"), 0u) << "no range, nothing to stack";
+}
+
+TEST_F(BarChartDraw, HostileValuesAndFormatsDrawWithoutHarm) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Make(0, 10, 5, {"Jan"}, {nan, 1e30f, -4}, {"a", "b", "c"}, "%s%n");
+    EXPECT_EQ(chart.GetAxisLabels(), (Texts{"0", "5", "10"})) << "a foreign format reads as %g";
+    LayOutAndDraw();
+    const int z = chart.GetZeroLineY();
+    EXPECT_TRUE(Logged("rectangle 379," + std::to_string(z - 1000000) + " 720," + std::to_string(z)))
+        << "1e30 saturates far above";
+    EXPECT_EQ(Count("rectangle"), 1u) << "NaN is absent; −4 has no room when the minimum is 0";
+
+    Make(0, 10, 5, {}, {});
+    LayOutAndDraw();
+    EXPECT_EQ(Count("rectangle"), 0u);
+    EXPECT_GT(Count("line"), 0u) << "a chart without bars still draws its axes";
+}
+
+TEST_F(BarChartDraw, TextFormTakesItsPrecisionFromTheMaximum) {
+    struct Case {
+        float maximum, value;
+        const char* text;
+    } const cases[] = {{50, 12.34f, "12,3"}, {5, 1.234f, "1,23"}, {500, 123.4f, "123"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Make(0, c.maximum, 1, {"Jan"}, {c.value, 0}, {"a", "b"});
+        EXPECT_EQ(chart.GetText(), "Tittel\ta\tb\nJan\t" + std::string(c.text) + "\t0" +
+                                       (c.maximum < 10    ? ",00"
+                                        : c.maximum < 100 ? ",0"
+                                                          : "") +
+                                       "\n");
+    }
+}
+
+TEST_F(BarChartDraw, SelectionIsShadedOnlyOnTheScreen) {
+    for (const CanvasDevice device : {CanvasDevice::Screen, CanvasDevice::Printer, CanvasDevice::Vector}) {
+        CRecordingCanvas output(device);
+        Make(0, 10, 5, {"Jan"}, {1, 2, 3});
+        chart.Layout({0, 0}, 720, output);
+        ASSERT_TRUE(chart.HitTest({5, 5}, CRect(0, 0, 720, 900)));
+        output.ClearLog();
+        chart.Draw(output, CRect(0, 0, 2000, 2000));
+        const bool shaded =
+            !output.GetLog().empty() && output.GetLog().front().find("rgb(255,255,192)") != std::string::npos;
+        EXPECT_EQ(shaded, device == CanvasDevice::Screen);
+    }
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// Pie charts laid out, drawn and given as text on the recording canvas at the screen scale.
+#include "results/PieChart.h"
+#include "ui/RecordingCanvas.h"
+#include "viewer/PageLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Floats = std::vector<float>;
+
+constexpr std::array<COLORREF, 4> kColours{RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200), RGB(9, 9, 9)};
+
+// At 96 dpi the body line is 13 units high at 6 a character, heading 2 16; a radius of 40 mm
+// is 157 units, 2 mm 8, 0.5 mm 2 and 0.3 mm 1.
+class PieChartDraw : public testing::Test {
+protected:
+    CRecordingCanvas canvas;
+    CPageLayout layout;
+    CPieChart chart;
+
+    // One slice per share, named "Sn" (labels of ten characters: "S0 12,5 %"), and a legend
+    // row per slice and the total.
+    void Make(const Floats& shares, const Texts& names = {"Sx0", "Sx1", "Sx2"}) {
+        Texts legend(names.begin(), names.begin() + static_cast<long>(shares.size()));
+        legend.push_back("Sum");
+        Floats values = shares;
+        values.push_back(1);
+        chart.SetSlices("Fordeling", legend, Texts(legend.begin(), legend.end() - 1), kColours, values,
+                        Texts(legend.size(), "%.1f kWh"), 40);
+        chart.SetView(&layout);
+    }
+
+    void LayOutAndDraw() {
+        chart.Layout({0, 0}, 720, canvas);
+        canvas.ClearLog();
+        chart.Draw(canvas, CRect(0, 0, 2000, 2000));
+    }
+
+    bool Logged(const std::string& line) const {
+        return std::find(canvas.GetLog().begin(), canvas.GetLog().end(), line) != canvas.GetLog().end();
+    }
+
+    std::vector<std::string> Lines(const std::string& prefix) const {
+        std::vector<std::string> found;
+        std::copy_if(canvas.GetLog().begin(), canvas.GetLog().end(), std::back_inserter(found),
+                     [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        return found;
+    }
+};
+
+TEST_F(PieChartDraw, LayoutCentresTheCircleBelowTheTitleBand) {
+    Make({0.125f, 0.5f, 0.375f});
+    EXPECT_EQ(chart.Layout({0, 0}, 720, canvas), 471);
+    EXPECT_EQ(chart.GetRect(), CRect(0, 0, 720, 471));
+    EXPECT_EQ(chart.GetPieBox(), CRect(360 - 157, 224 - 157, 360 + 157, 224 + 157));
+    canvas.ClearLog();
+    chart.Draw(canvas, CRect(0, 0, 2000, 2000));
+    EXPECT_TRUE(Logged("fill 0,0 720,20 rgb(208,208,208)")) << "a title band of 16 + 2 × 2";
+}
+
+TEST_F(PieChartDraw, SlicesRunCounterClockwiseFromThreeOClock) {
+    Make({0.125f, 0.5f, 0.375f});
+    chart.Layout({0, 0}, 720, canvas);
+    const CPieSlice& first = *chart.GetSlices()[0];
+    EXPECT_EQ(first.GetArcStart(), CPoint(314, 157));
+    EXPECT_EQ(first.GetArcEnd(), CPoint(268, 45));
+    EXPECT_EQ(first.GetLabelAnchor(), CPoint(309, 93));
+    EXPECT_EQ(first.GetLabelAlignX(), TextAlignX::Left);
+    EXPECT_EQ(first.GetLabelAlignY(), TextAlignY::Bottom);
+    EXPECT_EQ(chart.GetSlices()[1]->GetArcStart(), first.GetArcEnd());
+
+    struct Expected {
+        TextAlignX x;
+        TextAlignY y;
+    } const expected[] = {{TextAlignX::Right, TextAlignY::Bottom},
+                          {TextAlignX::Right, TextAlignY::Top},
+                          {TextAlignX::Left, TextAlignY::Top}};
+    Make({0.5f, 0.25f, 0.25f});
+    chart.Layout({0, 0}, 720, canvas);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chart.GetSlices()[i]->GetLabelAlignX(), expected[i].x);
+        EXPECT_EQ(chart.GetSlices()[i]->GetLabelAlignY(), expected[i].y);
+    }
+}
+
+TEST_F(PieChartDraw, AFullSliceLeavesAGapAndATinyOneNothing) {
+    Make({1.0f});
+    chart.Layout({0, 0}, 720, canvas);
+    EXPECT_EQ(chart.GetSlices()[0]->GetArcEnd(), CPoint(313, 157));
+
+    Make({0.0005f, 0.125f});
+    LayOutAndDraw();
+    EXPECT_EQ(chart.GetSlices()[0]->GetArcStart(), chart.GetSlices()[0]->GetArcEnd());
+    EXPECT_EQ(chart.GetSlices()[1]->GetArcStart(), CPoint(314, 157));
+    EXPECT_EQ(Lines("pie").size(), 1u);
+    EXPECT_TRUE(Lines("brush rgb(200,0,0)").empty()) << "the tiny slice is neither drawn nor labelled";
+}
+
+TEST_F(PieChartDraw, OverlappingNeighbourLabelsMoveApart) {
+    Make({0.01f, 0.01f});
+    LayOutAndDraw();
+    EXPECT_EQ(chart.GetSlices()[1]->GetLabelAnchor(), CPoint(321, 141));
+    const CPoint box = chart.GetPieBox().TopLeft();
+    EXPECT_TRUE(
+        Logged("text " + std::to_string(box.x + 321) + "," + std::to_string(box.y + 138) + " \"Sx1 1,0 %\""));
+}
+
+TEST_F(PieChartDraw, LegendRowsAlternateUpFromTheBottom) {
+    Make({0.5f, 0.5f});
+    LayOutAndDraw();
+    const int bottom = chart.GetRect().bottom;
+    const auto band = [&](int fromBottom, const char* colour) {
+        const int end = bottom - 1 - fromBottom * 14;
+        return "fill 1," + std::to_string(end - 13) + " 719," + std::to_string(end) + " " + colour;
+    };
+    const Texts fills = Lines("fill 1,");
+    EXPECT_EQ(fills,
+              (Texts{band(0, "rgb(208,208,208)"), band(1, "rgb(224,224,224)"), band(2, "rgb(208,208,208)")}));
+}
+
+TEST_F(PieChartDraw, TextFormPutsEachUnitInItsOwnColumn) {
+    Make({0.25f});
+    EXPECT_EQ(chart.GetText(), "Fordeling\nSx0\t0,2\tkWh\nSum\t1,0\tkWh\n");
+}
+
+TEST_F(PieChartDraw, WithoutSlicesTheLegendStillHasItsRows) {
+    chart.SetSlices("Tom", {"a", "b", "Sum"}, {}, {}, Floats{1, 2, 3}, Texts(3, "%.0f"), 40);
+    chart.SetView(&layout);
+    // One body line per legend row, the three rows all kept.
+    EXPECT_EQ(chart.Layout({0, 0}, 720, canvas), 314 + 5 * 13 + 16 + 16 + 4 + 3 * 14);
+    canvas.ClearLog();
+    chart.Draw(canvas, CRect(0, 0, 2000, 2000));
+    EXPECT_TRUE(Lines("pie").empty());
+    EXPECT_EQ(Lines("fill 1,").size(), 3u);
+}
+
+} // namespace
