@@ -37,8 +37,8 @@ constexpr std::array<std::string_view, kBuildingCategoryCount> kVersion7Categori
     "Idrettsbygning", "Forretningsbygning", "Kulturbygning", "Lett industribygning, verksted"};
 
 // The numbers a zone reads, in the order it reads them, with the ranges it accepts. Furniture
-// capacities go up to the 200 Wh/(m²K) the zone page takes, so that every project the program
-// writes reads back.
+// capacities and normalised thermal bridges go up to what the zone page takes, so that every
+// project the program writes reads back.
 struct CNumberAttribute {
     std::string_view name;
     float CZoneValues::*field;
@@ -49,7 +49,7 @@ constexpr std::array<CNumberAttribute, 5> kNumberAttributes{{
     {"area", &CZoneValues::floorArea, 0.0f, 1000000.0f},
     {"volume", &CZoneValues::volume, 0.0f, 1000000.0f},
     {"n50", &CZoneValues::leakageN50, 0.0f, 100.0f},
-    {"norm_thermal_bridge", &CZoneValues::normThermalBridge, 0.0f, 10.0f},
+    {"norm_thermal_bridge", &CZoneValues::normThermalBridge, 0.0f, 50.0f},
     {"thermal_cap_furniture", &CZoneValues::furnitureCapacity, 0.0f, 200.0f},
 }};
 

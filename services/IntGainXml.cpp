@@ -14,6 +14,9 @@ namespace {
 // The largest values read: powers and person heat gains [W/m²], shares [%], vapour [g/h] and
 // hours of the day.
 constexpr float kMaxPower = 1000.0f;
+// Equipment and tap water reach the larger powers their page takes, so that what is written reads back.
+constexpr float kMaxEquipmentPower = 10000.0f;
+constexpr float kMaxTapWaterPower = 5000.0f;
 constexpr float kMaxShare = 100.0f;
 constexpr float kMaxVapour = 500000.0f;
 constexpr float kMaxHour = 24.0f;
@@ -38,16 +41,20 @@ constexpr std::array<CXmlValue, 21> kXmlValues{{
     {GainPart::kLighting, "gain_lighting_off", &CIntGainValues::lightingShareOff, kShareFormat, kMaxShare},
     {GainPart::kLighting, "gain_lighting_holiday", &CIntGainValues::lightingShareHoliday, kShareFormat,
      kMaxShare},
-    {GainPart::kEquipment, "power_equipment_on", &CIntGainValues::equipmentOn, kPowerFormat, kMaxPower},
-    {GainPart::kEquipment, "power_equipment_off", &CIntGainValues::equipmentOff, kPowerFormat, kMaxPower},
+    {GainPart::kEquipment, "power_equipment_on", &CIntGainValues::equipmentOn, kPowerFormat,
+     kMaxEquipmentPower},
+    {GainPart::kEquipment, "power_equipment_off", &CIntGainValues::equipmentOff, kPowerFormat,
+     kMaxEquipmentPower},
     {GainPart::kEquipment, "power_equipment_holiday", &CIntGainValues::equipmentHoliday, kPowerFormat,
-     kMaxPower},
+     kMaxEquipmentPower},
     {GainPart::kEquipment, "gain_equipment_on", &CIntGainValues::equipmentShareOn, kShareFormat, kMaxShare},
     {GainPart::kEquipment, "gain_equipment_off", &CIntGainValues::equipmentShareOff, kShareFormat, kMaxShare},
     {GainPart::kEquipment, "gain_equipment_holiday", &CIntGainValues::equipmentShareHoliday, kShareFormat,
      kMaxShare},
-    {GainPart::kTapWater, "power_tap_water_op_day", &CIntGainValues::tapWaterOn, kPowerFormat, kMaxPower},
-    {GainPart::kTapWater, "power_tap_water_off_day", &CIntGainValues::tapWaterOff, kPowerFormat, kMaxPower},
+    {GainPart::kTapWater, "power_tap_water_op_day", &CIntGainValues::tapWaterOn, kPowerFormat,
+     kMaxTapWaterPower},
+    {GainPart::kTapWater, "power_tap_water_off_day", &CIntGainValues::tapWaterOff, kPowerFormat,
+     kMaxTapWaterPower},
     {GainPart::kTapWater, "gain_tap_water_op_day", &CIntGainValues::tapWaterShareOn, kShareFormat, kMaxShare},
     {GainPart::kTapWater, "gain_tap_water_off_day", &CIntGainValues::tapWaterShareOff, kShareFormat,
      kMaxShare},

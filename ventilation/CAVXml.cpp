@@ -31,12 +31,12 @@ constexpr std::array<CNumber, 3> kExtractFlows{{
 constexpr CNumber kMaxSupplyTemp{"max_supply_temp", &CCavValues::maxSupplyTemp, "%.1f", 0.0f, 50.0f};
 constexpr std::array<CNumber, 3> kVariableSupplyLimits{{
     {"min_supply_temp", &CCavValues::minSupplyTemp, "%.1f", 0.0f, 50.0f},
-    {"high_extract_temp", &CCavValues::highExtractTemp, "%.1f", 0.0f, 50.0f},
-    {"low_extract_temp", &CCavValues::lowExtractTemp, "%.1f", 0.0f, 50.0f},
+    {"high_extract_temp", &CCavValues::highExtractTemp, "%.1f", -20.0f, 50.0f},
+    {"low_extract_temp", &CCavValues::lowExtractTemp, "%.1f", -20.0f, 50.0f},
 }};
 constexpr std::array<CNumber, 7> kNightCooling{{
-    {"supply_air_night_cooling", &CCavValues::supplyAirNightCooling, "%.2f", 0.0f, 100.0f},
-    {"extract_air_night_cooling", &CCavValues::extractAirNightCooling, "%.2f", 0.0f, 100.0f},
+    {"supply_air_night_cooling", &CCavValues::supplyAirNightCooling, "%.2f", 0.0f, 1000.0f},
+    {"extract_air_night_cooling", &CCavValues::extractAirNightCooling, "%.2f", 0.0f, 1000.0f},
     {"room_temp_night_cooling", &CCavValues::roomTempNightCooling, "%.2f", 0.0f, 50.0f},
     {"ext_temp_night_cooling", &CCavValues::extTempNightCooling, "%.2f", 0.0f, 50.0f},
     {"max_room_temp_night_cooling", &CCavValues::maxRoomTempNightCooling, "%.2f", 0.0f, 50.0f},
