@@ -117,7 +117,8 @@ std::string CBarChart::GetText() const {
         text += bar->GetLabel();
         const std::size_t count = std::min(legend.size(), bar->GetValues().size());
         for (std::size_t i = 0; i < count; ++i) {
-            text += "\t" + WithFirstDecimalComma(FormatNumber(format, bar->GetValues()[i]));
+            text += '\t';
+            text += WithFirstDecimalComma(FormatNumber(format, bar->GetValues()[i]));
         }
         text += "\n";
     }

@@ -17,7 +17,8 @@ std::string ValuesLine(const std::string& axisTitle, const std::vector<float>& v
                        const std::string& format) {
     std::string line = axisTitle;
     for (const float value : values) {
-        line += "\t" + WithFirstDecimalComma(FormatNumber(format, value));
+        line += '\t';
+        line += WithFirstDecimalComma(FormatNumber(format, value));
     }
     return line + "\n";
 }
