@@ -9,9 +9,9 @@ std::string WithFirstDecimalComma(std::string text) {
 }
 
 std::string SplitValueAndUnit(std::string text) {
-    text = WithFirstDecimalComma(std::move(text));
-    if (const std::size_t space = text.find(' '); space != std::string::npos) {
-        text[space] = '\t';
+    std::string split = WithFirstDecimalComma(text);
+    if (const std::size_t space = split.find(' '); space != std::string::npos) {
+        split[space] = '\t';
     }
-    return text;
+    return split;
 }

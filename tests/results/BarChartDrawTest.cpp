@@ -96,7 +96,8 @@ TEST_F(BarChartDraw, SegmentsStackInSeriesColoursOutlinedByTheAxisPen) {
 TEST_F(BarChartDraw, TwelveBarsTakeEveryOtherSlotWithTheirLabelsCentred) {
     Texts months;
     for (int m = 0; m < 12; ++m) {
-        months.push_back("M" + std::to_string(m));
+        months.push_back("M");
+        months.back() += std::to_string(m);
     }
     Make(0, 10, 2, months, Floats(36, 1.0f));
     chart.Layout({0, 0}, 638, canvas);

@@ -98,9 +98,12 @@ TEST_F(GraphDraw, PointsMapIntoThePlotAndCurvesAreNumberedInTurn) {
     const auto point = [&](int i, int offset) {
         return std::to_string(plot.left + 25 * i) + "," + std::to_string(plot.bottom - offset - 1);
     };
+    std::string middle = " ";
+    middle += std::to_string(plot.left + 300);
+    middle += ',';
+    middle += std::to_string(plot.bottom - 197);
     EXPECT_TRUE(std::any_of(canvas.GetLog().begin(), canvas.GetLog().end(), [&](const std::string& l) {
-        return l.rfind("polyline", 0) == 0 && l.find(" " + std::to_string(plot.left + 300) + "," +
-                                                     std::to_string(plot.bottom - 197)) != std::string::npos;
+        return l.rfind("polyline", 0) == 0 && l.find(middle) != std::string::npos;
     })) << "(12, 750) lands half-way across and half-way up";
     EXPECT_EQ(Marks("pen solid 2 rgb(200,0,0)", "1"),
               (Texts{point(2, 197), point(5, 197), point(8, 197), point(11, 197), point(14, 197),
