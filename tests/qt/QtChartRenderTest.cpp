@@ -1,5 +1,6 @@
 // A result file with one chart of every kind, in colours of its own, drawn by tvo-render to PNG
 // pages: every colour the charts hold shows on the pages, and none that they must not show.
+#include "RenderedPages.h"
 #include "results/BarChart.h"
 #include "results/EnergyMark2Chart.h"
 #include "results/EnergyMarkChart.h"
@@ -9,18 +10,11 @@
 #include "results/PieChart.h"
 #include "results/ResultFile.h"
 
-#include <QColor>
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
-#include <set>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include <map>
 
 namespace {
 
@@ -93,47 +87,16 @@ CResultFile ChartsFile() {
     return file;
 }
 
-int RunProgram(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::set<COLORREF> PageColours(const fs::path& folder) {
-    std::set<COLORREF> colours;
-    for (int page = 1; fs::exists(folder / ("charts-" + std::to_string(page) + ".png")); ++page) {
-        const QImage image(
-            QString::fromStdString((folder / ("charts-" + std::to_string(page) + ".png")).string()));
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                colours.insert(RGB(c.red(), c.green(), c.blue()));
-            }
-        }
-    }
-    return colours;
-}
-
 TEST(QtChartRender, EveryChartShowsItsColoursOnTheRenderedPages) {
     const fs::path folder = fs::path(TERVAK_TEST_BINARY_DIR) / "chart-render";
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::string error;
     ASSERT_TRUE(SaveResultFile(folder / "charts.tvo", ChartsFile(), error)) << error;
-    const fs::path tool = fs::path(TERVAK_TEST_BINARY_DIR).parent_path() / "tools" / "tvo-render";
-    ASSERT_EQ(RunProgram({tool.string(), (folder / "charts.tvo").string(), "--png",
+    ASSERT_EQ(RunProgram({TvoRenderPath().string(), (folder / "charts.tvo").string(), "--png",
                           (folder / "charts-%d.png").string()}),
               0);
-    const std::set<COLORREF> colours = PageColours(folder);
+    const std::map<COLORREF, long> colours = PageColours(folder, "charts");
     ASSERT_FALSE(colours.empty()) << "no pages were written";
     const auto shows = [&](COLORREF colour) { return colours.contains(colour); };
     struct Group {
