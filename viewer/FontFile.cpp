@@ -57,13 +57,13 @@ void EncodeRecord(const CLogFont& font, std::vector<std::uint8_t>& out) {
 }
 
 CFontSpec ToFontSpec(const CLogFont& font) {
-    CFontSpec spec;
-    spec.face = font.face;
-    spec.heightTenthsPt = font.height;
-    spec.bold = font.weight >= kBoldWeight;
-    spec.italic = font.italic != 0;
-    spec.underline = font.underline != 0;
-    return spec;
+    CFontSpec canvasFont;
+    canvasFont.face = font.face;
+    canvasFont.heightTenthsPt = font.height;
+    canvasFont.bold = font.weight >= kBoldWeight;
+    canvasFont.italic = font.italic != 0;
+    canvasFont.underline = font.underline != 0;
+    return canvasFont;
 }
 
 } // namespace
