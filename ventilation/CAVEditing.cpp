@@ -73,16 +73,8 @@ int CCAV::ChangeValues(int selector, float oldValue, float newValue, float oldVa
         return ChangeFields({&v.supplyAirOn, &v.supplyAirOff, &v.supplyAirHoliday, &v.extractAirOn,
                              &v.extractAirOff, &v.extractAirHoliday},
                             oldValue, newValue, replace);
-    case Change::kRecoveryEfficiency:
-        return ChangeFields({&v.efficiencyHeatExchanger}, oldValue, newValue, replace);
-    case Change::kSupplyTemp:
-        return ChangeFields({&v.supplyTemp}, oldValue, newValue, replace);
-    case Change::kFanPower:
-        return ChangeFields({&v.sfpOn, &v.sfpOff}, oldValue, newValue, replace);
-    case Change::kOperatingTime:
-        return ChangeSchedule(v.operatingSchedule, oldValue, oldValue2, newValue, newValue2, replace);
     default:
-        return 0;
+        return ChangeSharedValues(v, selector, oldValue, newValue, oldValue2, newValue2, replace);
     }
 }
 

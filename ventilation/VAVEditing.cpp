@@ -69,16 +69,8 @@ int CVAV::ChangeValues(int selector, float oldValue, float newValue, float oldVa
     case Change::kFlows:
         return ChangeFields({&v.maxAirflow, &v.minAirflow, &v.airflowOutside, &v.airflowHoliday}, oldValue,
                             newValue, replace);
-    case Change::kRecoveryEfficiency:
-        return ChangeFields({&v.efficiencyHeatExchanger}, oldValue, newValue, replace);
-    case Change::kSupplyTemp:
-        return ChangeFields({&v.supplyTemp}, oldValue, newValue, replace);
-    case Change::kFanPower:
-        return ChangeFields({&v.sfpOn, &v.sfpOff}, oldValue, newValue, replace);
-    case Change::kOperatingTime:
-        return ChangeSchedule(v.operatingSchedule, oldValue, oldValue2, newValue, newValue2, replace);
     default:
-        return 0;
+        return ChangeSharedValues(v, selector, oldValue, newValue, oldValue2, newValue2, replace);
     }
 }
 

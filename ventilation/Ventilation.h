@@ -247,6 +247,24 @@ protected:
     // the period from `newStart` to `newEnd`.
     static int ChangeSchedule(CDaySchedule& schedule, float oldStart, float oldEnd, float newStart,
                               float newEnd, bool replace);
+    // The changes both kinds make alike, on the fields their inputs share (recovery efficiency,
+    // supply temperature, fan powers, operating time); 0 for another selector.
+    template <class Values>
+    static int ChangeSharedValues(Values& v, int selector, float oldValue, float newValue, float oldValue2,
+                                  float newValue2, bool replace) {
+        switch (selector) {
+        case VentilationChange::kRecoveryEfficiency:
+            return ChangeFields({&v.efficiencyHeatExchanger}, oldValue, newValue, replace);
+        case VentilationChange::kSupplyTemp:
+            return ChangeFields({&v.supplyTemp}, oldValue, newValue, replace);
+        case VentilationChange::kFanPower:
+            return ChangeFields({&v.sfpOn, &v.sfpOff}, oldValue, newValue, replace);
+        case VentilationChange::kOperatingTime:
+            return ChangeSchedule(v.operatingSchedule, oldValue, oldValue2, newValue, newValue2, replace);
+        default:
+            return 0;
+        }
+    }
     // Measures: takes the heat pump's inputs of `copy`, keeping the element's own; gives them
     // back.
     void ApplyHeatPumpMeasure(const CVentilation& copy);
