@@ -78,7 +78,7 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (run == nullptr) {
         return Fail("the project has no run named \"" + arguments.runName + "\"");
     }
-    if (!PrintInputCheck(program.CheckInput())) {
+    if (!PrintInputCheck(program.CheckInput(*run))) {
         return Fail("the input check found errors; the run is not started");
     }
     if (arguments.out) {
