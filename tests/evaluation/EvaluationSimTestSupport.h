@@ -22,6 +22,8 @@ public:
     void SetHeatRecoveryRatio(float ratio) { heatRecoveryRatio = ratio; }
     void SetRoomCooling(int present) { hasCooling = present; }
     CEvaluationVerdicts& Verdicts() { return verdicts; }
+    // The project's zones become the run's, as at the start of a run.
+    void TakeZones() { CollectZones(); }
     float contamination = 0.0f; // [%]
 
 protected:
