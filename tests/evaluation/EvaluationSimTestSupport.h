@@ -24,6 +24,8 @@ public:
     CEvaluationVerdicts& Verdicts() { return verdicts; }
     // The project's zones become the run's, as at the start of a run.
     void TakeZones() { CollectZones(); }
+    // A solar panel among the items the run steps after the zones.
+    void AddPanel(CInputPage& panel) { otherItems.push_back(&panel); }
     float contamination = 0.0f; // [%]
 
 protected:
