@@ -4,6 +4,7 @@
 
 #include "evaluation/EvaluationSimRows.h"
 #include "model/Project.h"
+#include "model/YearReportItems.h"
 #include "platform/Numbers.h"
 #include "results/BarChart.h"
 #include "results/EvalTable.h"
@@ -217,17 +218,6 @@ void CEvaluationSim::AppendTek17Notes(CResultList& items) const {
 }
 
 std::unique_ptr<CTable> CEvaluationSim::BuildRealValuesBudgetTable() const {
-    static constexpr std::array<std::string_view, NetEnergyPost::kCount> kLabels{
-        "1a Romoppvarming",
-        "1b Ventilasjonsvarme (varmebatterier)",
-        "2   Varmtvann (tappevann)",
-        "3a Vifter",
-        "3b Pumper",
-        "4   Belysning",
-        "5   Teknisk utstyr",
-        "6a Romkjøling",
-        "6b Ventilasjonskjøling (kjølebatterier)",
-        "Totalt netto energibehov, sum 1-6"};
     std::vector<std::string> labels;
     std::vector<std::string> cells;
     const auto row = [&](std::string_view label, float energy) {
@@ -236,8 +226,8 @@ std::unique_ptr<CTable> CEvaluationSim::BuildRealValuesBudgetTable() const {
         cells.push_back(Comma("%.1f kWh/m²", PerFloorArea(energy)));
     };
     const CBuildingTotals& first = firstPassTotals;
-    for (std::size_t i = 0; i < kLabels.size(); ++i) {
-        row(kLabels[i], first.netEnergy[i]);
+    for (std::size_t i = 0; i < YearReport::kEnergyRows.size(); ++i) {
+        row(YearReport::kEnergyRows[i], first.netEnergy[i]);
     }
     using namespace HeatPumpArray;
     const float electricity = first.heatPump[kElectricity];
