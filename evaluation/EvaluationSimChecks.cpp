@@ -244,18 +244,18 @@ std::unique_ptr<CEvalTable> CEvaluationSim::CheckHeatLossNumbers() {
     const bool smallHouse = GetCategory() == 0;
     return CheckHeatLoss({ruleSet == RuleSet::kTek07 ? "Omfordeling energitiltak (§8-21 a, varmetapstall)"
                                                      : "Omfordeling energitiltak (§14-3 (2), varmetapstall)",
-                          0.20f, 0.15f, 1.2f, smallHouse ? 0.03f : 0.06f, smallHouse ? 2.5f : 1.5f, 70.0f,
-                          true, true});
+                          0.20f, 0.15f, 1.2f, smallHouse ? 0.03f : 0.06f, smallHouse ? 2.5f : 1.5f,
+                          kRecoveryLimit, true, true});
 }
 
 std::unique_ptr<CEvalTable> CEvaluationSim::CheckHeatLossNumbersTek10NonResidential() {
     return CheckHeatLoss({"Omfordeling energitiltak (§14-3 (3), varmetapstall)", 0.20f, 0.15f, 1.2f,
-                          GetCategory() == 0 ? 0.03f : 0.06f, 1.5f, 70.0f, false, true});
+                          GetCategory() == 0 ? 0.03f : 0.06f, 1.5f, kRecoveryLimit, false, true});
 }
 
 std::unique_ptr<CEvalTable> CEvaluationSim::CheckHeatLossNumbersTek17() {
     return CheckHeatLoss({"Omfordeling energitiltak (§14-2 (2), varmetapstall)", 0.25f, 0.10f, 0.80f,
-                          GetCategory() == 0 ? 0.05f : 0.07f, 0.6f, 80.0f, true, false});
+                          GetCategory() == 0 ? 0.05f : 0.07f, 0.6f, kRecoveryLimitTek17, true, false});
 }
 
 // The building's heat-loss numbers against those of a building built to the measures [W/m²K].

@@ -6,6 +6,7 @@
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
 #include "services/Heating.h"
+#include "ventilation/CAV.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,14 @@ TEST(EvaluationSimRunTest, Tek17PreparesTheFirstPassWithTheZonesOwnInputsAndWrit
     EXPECT_EQ(header->GetReportTitle(), "Evaluering Energiregler 2016");
 }
 
+// The ventilation's heat-loss number needs a year's air flows: a balanced system at the
+// reference's 70 % recovers as the reference does.
 TEST(EvaluationSimRunTest, Tek10OnTheStandardLocationGivesBothPassesTheSameNetEnergy) {
     CRunFixture f;
-    CZone& zone = f.AddZone("Kontor");
+    f.project.SetBuildingType(0);
+    CZone& zone = f.AddZone("Hus");
     CHeating::Create(&f.document, zone, -1);
+    CCAV::Create(&f.document, zone, -1);
     auto& recorder = f.AddToZone<CFlagRecorder>(zone);
     auto& run = f.AddRun<CTestEvaluation>();
     run.SetRuleSet(RuleSet::kTek10);
@@ -64,6 +69,11 @@ TEST(EvaluationSimRunTest, Tek10OnTheStandardLocationGivesBothPassesTheSameNetEn
     const CBuildingTotals& first = run.GetFirstPassTotals();
     EXPECT_GT(first.netEnergy[NetEnergyPost::kRoomHeating], 0.0f);
     EXPECT_EQ(first.netEnergy, run.Totals().netEnergy);
+
+    const std::unique_ptr<CEvalTable> heatLoss = run.CheckHeatLossNumbers();
+    const std::string ventilation = CellOf(*heatLoss, "Varmetapstall ventilasjon", 1);
+    EXPECT_NE(ventilation, "0,00");
+    EXPECT_EQ(ventilation, CellOf(*heatLoss, "Varmetapstall ventilasjon", 2));
 }
 
 TEST(EvaluationSimRunTest, AnEvaluationWithoutAnIncludedZoneDoesNotStart) {
