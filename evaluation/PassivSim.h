@@ -4,6 +4,7 @@
 
 #include "evaluation/IncludedZoneRun.h"
 #include "evaluation/PassiveCriteria.h"
+#include "model/ValidationMessages.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ class CMultilineTable;
 class CXmlReadContext;
 
 // What the start shows when no zone is included.
-inline constexpr std::string_view kPassiveNoZoneText = "Feil: Minst en sone må være med i evalueringen";
+inline constexpr std::string_view kPassiveNoZoneText = PassiveMessage::kNoIncludedZone.text;
 
 // "Passivhusevaluering" (type code 24, XML tag "passivsim"). One pass over the year on the
 // project's own climate location, every zone with the category's second set of standard gains
