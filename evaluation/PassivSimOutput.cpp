@@ -63,7 +63,8 @@ void CPassivSim::CollectPassiveTotals() {
 }
 
 PassiveCriteria::CInputs CPassivSim::GatherInputs() const {
-    PassiveCriteria::CInputs inputs{.standard = GetStandard(), .keys = KeysOf(GetKeyFigureBlock()), .totals = totals};
+    PassiveCriteria::CInputs inputs{
+        .standard = GetStandard(), .keys = KeysOf(GetKeyFigureBlock()), .totals = totals};
     for (CZone* zone : GetCountedZones()) {
         inputs.infiltrationCoefficient += zone->GetAnnualInfiltrationCoefficient(1);
         inputs.ventilationCoefficient += zone->GetVentilationHeatLossCoefficient();
@@ -76,8 +77,10 @@ PassiveCriteria::CInputs CPassivSim::GatherInputs() const {
         inputs.contaminatedShare = project->GetVentilationFlowShare();
     }
     IElementDocument* document = GetDocument();
-    const auto* climateElement = document != nullptr ? dynamic_cast<const CClimate*>(document->GetClimate()) : nullptr;
-    if (const CNewClimate* location = climateElement != nullptr ? climateElement->GetClimateData() : nullptr) {
+    const auto* climateElement =
+        document != nullptr ? dynamic_cast<const CClimate*>(document->GetClimate()) : nullptr;
+    if (const CNewClimate* location =
+            climateElement != nullptr ? climateElement->GetClimateData() : nullptr) {
         inputs.meanTemp = location->GetAnnualMeanTemperature();
         inputs.summerTemp = location->GetDesignSummerTemperature();
     }
@@ -108,14 +111,16 @@ std::unique_ptr<CEvalTable> CPassivSim::BuildSummaryTable() {
     const CPassiveStandard standard = GetStandard();
     const int setB = standard.IsResidential() && !standard.Is2010() ? 0 : 1;
     const CProject* project = GetProject();
-    verdicts.airFlows = project != nullptr && project->CheckMinimumAirFlows(setB, kDwellingRule, &includedZones.GetList(),
-                                                                            kPerDwelling, kNoAreaOverride, units) == 0;
+    verdicts.airFlows =
+        project != nullptr && project->CheckMinimumAirFlows(setB, kDwellingRule, &includedZones.GetList(),
+                                                            kPerDwelling, kNoAreaOverride, units) == 0;
     return PassiveCriteria::BuildSummaryTable(standard, verdicts);
 }
 
 float CPassivSim::GetHeatingNeedLimit() const {
     const PassiveCriteria::CInputs inputs = GatherInputs();
-    return PassiveCriteria::GetHeatingNeedLimit(inputs.standard, inputs.keys[KeyFigures::kFloorArea], inputs.meanTemp);
+    return PassiveCriteria::GetHeatingNeedLimit(inputs.standard, inputs.keys[KeyFigures::kFloorArea],
+                                                inputs.meanTemp);
 }
 
 float CPassivSim::GetCoolingNeedLimit() const {
@@ -138,8 +143,10 @@ void CPassivSim::BuildResults(CResultList& items) {
         project->WarnRoomTemperatures();
     }
     const CPassiveStandard standard = GetStandard();
-    auto header = std::make_unique<CHeader>(standard.IsLowEnergy() ? kLowEnergyReportKind : kPassiveReportKind);
-    header->Fill(GetHeaderSource(), GetRunName(), project != nullptr ? project->GetNameText() : "", GetSectionName());
+    auto header =
+        std::make_unique<CHeader>(standard.IsLowEnergy() ? kLowEnergyReportKind : kPassiveReportKind);
+    header->Fill(GetHeaderSource(), GetRunName(), project != nullptr ? project->GetNameText() : "",
+                 GetSectionName());
     items.push_back(std::move(header));
     auto heatLoss = BuildHeatLossTable();
     auto energy = BuildEnergyPerformanceTable();

@@ -11,11 +11,11 @@
 namespace {
 
 // Layout markers written after the texts; any other value there is the level of the oldest layout.
-constexpr std::int32_t kLayoutLighting = 128;      // level, lighting power
-constexpr std::int32_t kLayoutEdition = 129;       // + edition, rehabilitation
-constexpr std::int32_t kLayoutStoredFlag = 130;    // + the stored flag after the level
-constexpr std::int32_t kLayoutKeys = 131;          // + the included zones' keys
-constexpr std::int32_t kLayoutCurrent = 132;       // + units before the keys
+constexpr std::int32_t kLayoutLighting = 128;   // level, lighting power
+constexpr std::int32_t kLayoutEdition = 129;    // + edition, rehabilitation
+constexpr std::int32_t kLayoutStoredFlag = 130; // + the stored flag after the level
+constexpr std::int32_t kLayoutKeys = 131;       // + the included zones' keys
+constexpr std::int32_t kLayoutCurrent = 132;    // + units before the keys
 
 float ReadFiniteFloat(CArchive& ar) {
     const float value = ar.ReadFloat();

@@ -40,8 +40,8 @@ int CPassivSim::ReadXml(const XmlElem& element, const CXmlReadContext& context) 
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = ReadXmlString(element, kTextAttributes[i]);
     }
-    if (ReadXmlFloat(context, element, "power_lighting", lightingPower, 0.0f, kMaxLightingPower, XmlUnit::None) ==
-            kXmlBadValue ||
+    if (ReadXmlFloat(context, element, "power_lighting", lightingPower, 0.0f, kMaxLightingPower,
+                     XmlUnit::None) == kXmlBadValue ||
         ReadXmlFloat(context, element, "units", units, 0.0f, kMaxUnits, XmlUnit::None) == kXmlBadValue) {
         return 0;
     }

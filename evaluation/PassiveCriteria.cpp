@@ -94,6 +94,11 @@ float OtherHeatingNeedLimit(const CPassiveStandard& standard, float area, float 
     return area < 1000.0f ? b + a * h + (c + e * h) * d : b + c * d;
 }
 
+// Heat-supply sum `index` of the extract-air heat pump (HeatPumpArray) [kWh].
+float HeatPumpSum(const CBuildingTotals& totals, int index) {
+    return totals.heatPump[static_cast<std::size_t>(index)];
+}
+
 } // namespace
 
 bool CPassiveStandard::IsResidential() const {
@@ -173,10 +178,10 @@ float GetLeakageRequirement(const CPassiveStandard& standard) {
 
 float GetNetHeatingNeed(const CBuildingTotals& totals) {
     using namespace HeatPumpArray;
-    const auto supply = [&totals](int index) { return totals.heatPump[static_cast<std::size_t>(index)]; };
-    float need = totals.netEnergy[NetEnergyPost::kRoomHeating] + totals.netEnergy[NetEnergyPost::kHeatingCoil];
-    if (supply(kElectricity) > 0.0f && totals.heatPumpRatio > 0.0f) {
-        const float heat = supply(kRoomHeating) + supply(kHeatingCoil);
+    float need =
+        totals.netEnergy[NetEnergyPost::kRoomHeating] + totals.netEnergy[NetEnergyPost::kHeatingCoil];
+    if (HeatPumpSum(totals, kElectricity) > 0.0f && totals.heatPumpRatio > 0.0f) {
+        const float heat = HeatPumpSum(totals, kRoomHeating) + HeatPumpSum(totals, kHeatingCoil);
         need = need - heat + heat / totals.heatPumpRatio;
     }
     return need;
@@ -184,8 +189,8 @@ float GetNetHeatingNeed(const CBuildingTotals& totals) {
 
 float GetFossilEnergyLimit(const CBuildingTotals& totals) {
     using namespace HeatPumpArray;
-    const auto supply = [&totals](int index) { return totals.heatPump[static_cast<std::size_t>(index)]; };
-    const float heatPumpGain = supply(kRoomHeating) + supply(kHeatingCoil) + supply(kTapWater) - supply(kElectricity);
+    const float heatPumpGain = HeatPumpSum(totals, kRoomHeating) + HeatPumpSum(totals, kHeatingCoil) +
+                               HeatPumpSum(totals, kTapWater) - HeatPumpSum(totals, kElectricity);
     return totals.netEnergy[NetEnergyPost::kTotal] - heatPumpGain -
            totals.netEnergy[NetEnergyPost::kTapWater] / 2.0f;
 }

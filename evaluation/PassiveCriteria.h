@@ -54,7 +54,7 @@ float GetCoolingNeedLimit(const CPassiveStandard& standard, float summerTemp);
 float GetLightingLimit(int category);
 
 // Minimum requirements of the components.
-float GetWindowURequirement(const CPassiveStandard& standard);        // [W/m²K]
+float GetWindowURequirement(const CPassiveStandard& standard);       // [W/m²K]
 float GetThermalBridgeRequirement(const CPassiveStandard& standard); // [W/m²K]
 // `contaminatedShare`: the ventilation air from systems with contamination risk [%].
 float GetHeatRecoveryRequirement(const CPassiveStandard& standard, float contaminatedShare); // [%]

@@ -105,8 +105,10 @@ CVerdictTable BuildHeatLossTable(const CInputs& inputs) {
     std::vector<std::pair<std::string_view, float>> parts{
         {"Varmetapstall yttervegger", PerArea(KeyOf(inputs, kWallU) * KeyOf(inputs, kWallArea), area)},
         {"Varmetapstall tak", PerArea(KeyOf(inputs, kRoofU) * KeyOf(inputs, kRoofArea), area)},
-        {"Varmetapstall gulv på grunn/mot det fri", PerArea(KeyOf(inputs, kFloorU) * KeyOf(inputs, kFloorsArea), area)},
-        {"Varmetapstall glass/vinduer/dører", PerArea(KeyOf(inputs, kWindowDoorU) * KeyOf(inputs, kWindowDoorArea), area)},
+        {"Varmetapstall gulv på grunn/mot det fri",
+         PerArea(KeyOf(inputs, kFloorU) * KeyOf(inputs, kFloorsArea), area)},
+        {"Varmetapstall glass/vinduer/dører",
+         PerArea(KeyOf(inputs, kWindowDoorU) * KeyOf(inputs, kWindowDoorArea), area)},
         {"Varmetapstall kuldebroer", KeyOf(inputs, kThermalBridges)},
         {"Varmetapstall infiltrasjon", PerArea(inputs.infiltrationCoefficient, area)}};
     // Only the 2010 edition counts the ventilation's heat loss.
@@ -164,22 +166,25 @@ CVerdictTable BuildComponentTable(const CInputs& inputs) {
     }
     const float recovery = KeyOf(inputs, PassiveKeys::kHeatRecovery) * inputs.heatRecoveryShare;
     const float recoveryLimit = GetHeatRecoveryRequirement(standard, inputs.contaminatedShare);
-    check("Årsmidlere temperaturvirkningsgrad varmegjenvinner ventilasjon [%]", recovery, recoveryLimit, "%.0f",
-          MeetsMinimum(recovery, recoveryLimit, 0));
+    check("Årsmidlere temperaturvirkningsgrad varmegjenvinner ventilasjon [%]", recovery, recoveryLimit,
+          "%.0f", MeetsMinimum(recovery, recoveryLimit, 0));
     const float fanPower = KeyOf(inputs, PassiveKeys::kFanPower);
     const float fanLimit = GetFanPowerRequirement(standard);
-    check("Spesifikk vifteeffekt (SFP) [kW/m³/s]:", fanPower, fanLimit, "%.2f", AtMost(fanPower, fanLimit, 2));
+    check("Spesifikk vifteeffekt (SFP) [kW/m³/s]:", fanPower, fanLimit, "%.2f",
+          AtMost(fanPower, fanLimit, 2));
     const float leakage = KeyOf(inputs, PassiveKeys::kLeakage);
     const float leakageLimit = GetLeakageRequirement(standard);
-    check("Lekkasjetall (lufttetthet ved 50 Pa trykkforskjell) [luftvekslinger pr time]", leakage, leakageLimit,
-          "%.2f", AtMost(leakage, leakageLimit, 2));
+    check("Lekkasjetall (lufttetthet ved 50 Pa trykkforskjell) [luftvekslinger pr time]", leakage,
+          leakageLimit, "%.2f", AtMost(leakage, leakageLimit, 2));
     auto table = rows.Make("Minstekrav enkeltkomponenter",
                            {std::string(kDescription), std::string(kValue), std::string(kRequirement)}, true);
     return {std::move(table), met};
 }
 
 std::unique_ptr<CEvalTable> BuildSummaryTable(const CPassiveStandard& standard, const CVerdicts& verdicts) {
-    const auto text = [](bool met, std::string_view yes, std::string_view no) { return std::string(met ? yes : no); };
+    const auto text = [](bool met, std::string_view yes, std::string_view no) {
+        return std::string(met ? yes : no);
+    };
     std::string_view airMet = "Luftmengdene tilfredsstiller minstekrav gitt i NS3701 (tabell A.2)";
     std::string_view airNotMet = "Luftmengdene tilfredsstiller ikke minstekrav gitt i NS3701 (tabell A.2)";
     if (standard.IsResidential()) {
@@ -206,17 +211,19 @@ std::unique_ptr<CEvalTable> BuildSummaryTable(const CPassiveStandard& standard, 
     rows.Add("Luftmengder ventilasjon", {text(verdicts.airFlows, airMet, airNotMet)}, verdicts.airFlows);
     const std::string_view kind = standard.IsLowEnergy() ? "lavenergihus" : "passivhus";
     rows.Add("Samlet evaluering",
-             {(all ? "Bygningen tilfredsstiller alle krav til " : "Bygningen tilfredsstiller ikke alle krav til ") +
+             {(all ? "Bygningen tilfredsstiller alle krav til "
+                   : "Bygningen tilfredsstiller ikke alle krav til ") +
               std::string(kind)},
              all);
-    return rows.Make("Resultater av evalueringen", {std::string(standard.GetTitle()), std::string(kDescription)},
-                     all);
+    return rows.Make("Resultater av evalueringen",
+                     {std::string(standard.GetTitle()), std::string(kDescription)}, all);
 }
 
 std::unique_ptr<CMultilineTable> BuildStandardsNoteTable() {
     return NoteTable(
         "Passivhusstandarden og byggeforskrifter",
-        {"Passivstandardene refererer flere steder til at bygningen også må overholde krav i byggeforskriftene "
+        {"Passivstandardene refererer flere steder til at bygningen også må overholde krav i "
+         "byggeforskriftene "
          "(TEK).",
          "Ved evaluering mot byggeforskrifter benyttes det til dels andre normerte data og forutsetnnger.",
          "Krav til byggeforskrifer må derfor dokumenteres ved å kjøre en separat evaluering mot aktuelle "
@@ -227,7 +234,8 @@ std::unique_ptr<CMultilineTable> BuildLightingNoteTable() {
     return NoteTable(
         "Krav til energibehov belysning",
         {"Minst 60 % av installert effekt skal være underlagt dynamisk dagslys- og konstantlysstyring.",
-         "Alle rom skal ha dynamisk behovsstyring ved tilstedeværelse. Store rom skal ha minst en styringssone "
+         "Alle rom skal ha dynamisk behovsstyring ved tilstedeværelse. Store rom skal ha minst en "
+         "styringssone "
          "per 30 m2.",
          "Energibehovet skal dokumenteres etter NS-EN 15193 basert på prosjektert eller installert effekt og "
          "styringssystemets innvirkning på energibehovet.",
@@ -240,10 +248,11 @@ std::unique_ptr<CMultilineTable> BuildReferenceTable(const CPassiveStandard& sta
     if (standard.IsResidential()) {
         edition = standard.Is2010() ? "NS 3700:2010" : "NS 3700:2013";
     }
-    const std::string calculation =
-        "Utført etter " + std::string(edition) + " med validert dynamisk\ntimesberegning etter reglene i NS 3031:2007";
+    const std::string calculation = "Utført etter " + std::string(edition) +
+                                    " med validert dynamisk\ntimesberegning etter reglene i NS 3031:2007";
     auto table = std::make_unique<CMultilineTable>();
-    table->FillTexts("Referanseinformasjon beregning", {std::string(standard.GetTitle()), std::string(kDescription)},
+    table->FillTexts("Referanseinformasjon beregning",
+                     {std::string(standard.GetTitle()), std::string(kDescription)},
                      {"Beregning", "Kommune, gårds- og bruksnummer", "Konstruksjon og plassering",
                       "Tekniske installasjoner", "Soneinndeling", "Arealvurdering"},
                      {calculation, texts[0], texts[1], texts[2], texts[3], texts[4]});

@@ -7,6 +7,7 @@
 #include "results/Header.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
+#include "services/SolarPanel.h"
 #include "simulation/KeyFigures.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +73,7 @@ TEST(PassivSimRunTest, OnePassOnStandardValuesJudgesTheIncludedZonesInOneSection
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->GetReportTitle(), "Evaluering passivhus");
     const std::vector<std::string> titles = TitlesOf(section);
-    const std::vector<std::string> expected{"Resultater av evalueringen",
-                                            "Varmetapsbudsjett",
-                                            "Energiytelse",
+    const std::vector<std::string> expected{"Resultater av evalueringen", "Varmetapsbudsjett", "Energiytelse",
                                             "Minstekrav enkeltkomponenter",
                                             "Passivhusstandarden og byggeforskrifter"};
     ASSERT_GT(titles.size(), 6u);
@@ -114,6 +113,25 @@ TEST(PassivSimRunTest, OutsideDwellingsTheLightingPowerAndItsNoteEnterTheReport)
     CResultFile dwelling;
     x.run.WriteOutput(dwelling);
     EXPECT_NE(keys.values[PassiveKeys::kLightingPower], 6.5f) << "dwellings keep the category's value";
+}
+
+TEST(PassivSimRunTest, ThePanelsElectricityUsedInTheBuildingIsTheIncludedAreasShare) {
+    CRunFixture f;
+    f.AddZone("A");
+    f.AddZone("B");
+    CSolarPanel& panel = CSolarPanel::Create(&f.document, f.project, -1);
+    CSolarPanelValues v = panel.GetValues();
+    v.snowCover = 0;
+    panel.SetValues(v);
+    auto& run = f.AddRun<CPassivSim>();
+    run.GetIncludedZones().SetIncluded(0, false);
+    run.Start(f.host);
+    f.host.StepToEnd();
+    const float share = run.GetBuildingTotals().solarUsed;
+    run.ComputeSolarPanelBalance();
+    const float whole = run.GetBuildingTotals().solarUsed;
+    EXPECT_GT(whole, 0.0f) << "the standard gains need electricity";
+    EXPECT_FLOAT_EQ(share, whole * 0.5f);
 }
 
 TEST(PassivSimRunTest, WithoutFloorAreaEveryAreaVerdictIsNotMet) {

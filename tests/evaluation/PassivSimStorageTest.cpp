@@ -97,8 +97,8 @@ TEST(PassivSimStorageTest, OlderLayoutsKeepTheDefaultsTheyLack) {
         const char* section;
     };
     const Case cases[] = {
-        {"128", [](CArchive& ar, const std::string&) { ar << std::int32_t{128} << std::int32_t{1} << 2.5f; }, 1,
-         1, 1, 0, 2.5f, 1.0f, ""},
+        {"128", [](CArchive& ar, const std::string&) { ar << std::int32_t{128} << std::int32_t{1} << 2.5f; },
+         1, 1, 1, 0, 2.5f, 1.0f, ""},
         {"129",
          [](CArchive& ar, const std::string&) {
              ar << std::int32_t{129} << std::int32_t{0} << 2.5f << std::int32_t{0} << std::int32_t{1};
@@ -118,8 +118,8 @@ TEST(PassivSimStorageTest, OlderLayoutsKeepTheDefaultsTheyLack) {
              SerializeStringArray(ar, keys);
          },
          1, 0, 0, 0, 2.5f, 1.0f, "B; "},
-        {"plain level", [](CArchive& ar, const std::string&) { ar << std::int32_t{1}; }, 1, 1, 1, 0, 4.0f, 1.0f,
-         ""},
+        {"plain level", [](CArchive& ar, const std::string&) { ar << std::int32_t{1}; }, 1, 1, 1, 0, 4.0f,
+         1.0f, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,13 +48,13 @@ TEST(PassiveCriteriaTest, HeatLossRequirementFollowsEditionLevelAndFloorArea) {
         float expected;
     };
     const Case cases[] = {
-        {{kSmallHouse, kP, k2013}, 99, 0.53f},  {{kSmallHouse, kP, k2013}, 100, 0.48f},
-        {{kSmallHouse, kP, k2013}, 249, 0.48f}, {{kSmallHouse, kP, k2013}, 250, 0.43f},
-        {{kSmallHouse, kL, k2013}, 99, 0.70f},  {{kSmallHouse, kL, k2013}, 100, 0.65f},
-        {{kSmallHouse, kL, k2013}, 249, 0.65f}, {{kSmallHouse, kL, k2013}, 250, 0.55f},
-        {{kSmallHouse, kP, k2010}, 99, 0.60f},  {{kSmallHouse, kP, k2010}, 100, 0.55f},
-        {{kSmallHouse, kP, k2010}, 249, 0.55f}, {{kSmallHouse, kP, k2010}, 250, 0.5f},
-        {{kOffice, kP, k2013}, 600, 0.436f},    {{kOffice, kP, k2010}, 1000, 0.4f},
+        {{kSmallHouse, kP, k2013}, 99, 0.53f},   {{kSmallHouse, kP, k2013}, 100, 0.48f},
+        {{kSmallHouse, kP, k2013}, 249, 0.48f},  {{kSmallHouse, kP, k2013}, 250, 0.43f},
+        {{kSmallHouse, kL, k2013}, 99, 0.70f},   {{kSmallHouse, kL, k2013}, 100, 0.65f},
+        {{kSmallHouse, kL, k2013}, 249, 0.65f},  {{kSmallHouse, kL, k2013}, 250, 0.55f},
+        {{kSmallHouse, kP, k2010}, 99, 0.60f},   {{kSmallHouse, kP, k2010}, 100, 0.55f},
+        {{kSmallHouse, kP, k2010}, 249, 0.55f},  {{kSmallHouse, kP, k2010}, 250, 0.5f},
+        {{kOffice, kP, k2013}, 600, 0.436f},     {{kOffice, kP, k2010}, 1000, 0.4f},
         {{kSportsHall, kL, k2013}, 500, 0.665f},
     };
     for (const Case& c : cases) {
@@ -170,8 +170,8 @@ TEST(PassiveCriteriaTest, ComponentRequirementsByLevelCategoryAndRehabilitation)
                             {{kSmallHouse, kP, k2010}, 1, false, false},
                             {{kOffice, kP, k2013}, 0, false, false}};
     for (const Case& c : bridges) {
-        SCOPED_TRACE(testing::Message() << "category " << c.standard.category << " edition " << c.standard.edition
-                                        << " rehabilitation " << c.rehabilitation);
+        SCOPED_TRACE(testing::Message() << "category " << c.standard.category << " edition "
+                                        << c.standard.edition << " rehabilitation " << c.rehabilitation);
         CBuilding building(c.standard, 150.0f);
         building.Set(KeyFigures::kThermalBridges, 0.05f);
         building.Set(PassiveKeys::kHeatRecovery, 85.0f);
@@ -205,7 +205,8 @@ TEST(PassiveCriteriaTest, SummaryNamesTheStandardAndCarriesEachVerdict) {
     const CVerdicts some{.heatLoss = true, .energyPerformance = false, .components = true, .airFlows = true};
     const auto table = BuildSummaryTable({kSmallHouse, kL, k2010}, some);
     EXPECT_EQ(table->GetCell(0, 0), "Evaluering mot NS 3700:2010");
-    EXPECT_EQ(table->GetCell(4, 1), "Luftmengdene tilfredsstiller minstekrav gitt i NS3700:2010 (tabell A.1)");
+    EXPECT_EQ(table->GetCell(4, 1),
+              "Luftmengdene tilfredsstiller minstekrav gitt i NS3700:2010 (tabell A.1)");
     EXPECT_EQ(table->GetCell(5, 1), "Bygningen tilfredsstiller ikke alle krav til lavenergihus");
     EXPECT_EQ(table->GetMarks(), (std::vector<std::int32_t>{0, 1, 0, 1, 1, 0}));
     const CVerdicts all{.heatLoss = true, .energyPerformance = true, .components = true, .airFlows = true};
