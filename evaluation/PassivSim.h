@@ -87,8 +87,6 @@ public:
     std::unique_ptr<CEvalTable> BuildEnergyPerformanceTable();
     std::unique_ptr<CEvalTable> BuildComponentTable();
     std::unique_ptr<CEvalTable> BuildSummaryTable();
-    float GetHeatingNeedLimit() const;
-    float GetCoolingNeedLimit() const;
     float GetHeatRecoveryShare() const { return heatRecoveryShare; }
     const PassiveCriteria::CVerdicts& GetVerdicts() const { return verdicts; }
 

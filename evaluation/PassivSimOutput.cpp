@@ -18,8 +18,7 @@ namespace {
 
 constexpr int kPassiveReportKind = 6;   // "Evaluering passivhus"
 constexpr int kLowEnergyReportKind = 7; // "Evaluering lavenergihus"
-// The air-flow check: the passive-house minimums, the dwellings' area formula, the areas not
-// per dwelling, no area of its own.
+// The air-flow check: the dwellings' area formula, the areas not per dwelling, no area of its own.
 constexpr int kDwellingRule = 1;
 constexpr int kPerDwelling = 0;
 constexpr float kNoAreaOverride = -1.0f;
@@ -115,17 +114,6 @@ std::unique_ptr<CEvalTable> CPassivSim::BuildSummaryTable() {
         project != nullptr && project->CheckMinimumAirFlows(setB, kDwellingRule, &includedZones.GetList(),
                                                             kPerDwelling, kNoAreaOverride, units) == 0;
     return PassiveCriteria::BuildSummaryTable(standard, verdicts);
-}
-
-float CPassivSim::GetHeatingNeedLimit() const {
-    const PassiveCriteria::CInputs inputs = GatherInputs();
-    return PassiveCriteria::GetHeatingNeedLimit(inputs.standard, inputs.keys[KeyFigures::kFloorArea],
-                                                inputs.meanTemp);
-}
-
-float CPassivSim::GetCoolingNeedLimit() const {
-    const PassiveCriteria::CInputs inputs = GatherInputs();
-    return PassiveCriteria::GetCoolingNeedLimit(inputs.standard, inputs.summerTemp);
 }
 
 void CPassivSim::WriteOutput(CResultFile& file) {
