@@ -4,6 +4,7 @@
 #include "app/EvalChart.h"
 #include "envelope/EnvelopeClasses.h"
 #include "evaluation/EvaluationSim.h"
+#include "evaluation/PassivSim.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -75,6 +76,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     RegisterOlderRunRecords(registry);
     RegisterSimulationClasses(registry);
     registry.Register(CEvaluationSim::runtimeClass);
+    registry.Register(CPassivSim::runtimeClass);
 }
 
 void RegisterProgramObjects(CAppContext& context) {
@@ -86,4 +88,6 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterSimulationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     CEvaluationSim::RegisterXmlReader(context.State<CElementXmlReaders>());
     CEvaluationSim::RegisterMaker(context.State<CElementMakers>());
+    CPassivSim::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CPassivSim::RegisterMaker(context.State<CElementMakers>());
 }

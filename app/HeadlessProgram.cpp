@@ -163,7 +163,17 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
 }
 
 CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
-    return Document().CheckInput(run.GetType() == ElementType::EvaluationSim ? 1 : 0);
+    constexpr int kRunPages = 0;
+    constexpr int kEvaluationPage = 1;
+    constexpr int kPassiveHousePage = 24;
+    switch (run.GetType()) {
+    case ElementType::EvaluationSim:
+        return Document().CheckInput(kEvaluationPage);
+    case ElementType::PassivSim:
+        return Document().CheckInput(kPassiveHousePage);
+    default:
+        return Document().CheckInput(kRunPages);
+    }
 }
 
 void CHeadlessProgram::Run(CSimPage& run) {
