@@ -7,7 +7,6 @@
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Project.h"
-#include "model/Zone.h"
 #include "results/ResultFile.h"
 #include "services/Energy.h"
 #include "simulation/KeyFigures.h"
@@ -98,13 +97,7 @@ void CEvaluationSim::StoreFirstPassResults() {
 
 void CEvaluationSim::ComputeResults() {
     CollectBuildingTotals();
-    float gain = 0.0f;
-    float shortfall = 0.0f;
-    for (CZone* zone : GetCountedZones()) {
-        gain += zone->GetYearSums().heatRecoveryGain;
-        shortfall += zone->GetYearSums().recoveryShortfall;
-    }
-    heatRecoveryRatio = gain > 0.0f ? gain / (gain + shortfall) : 1.0f;
+    heatRecoveryRatio = GetIncludedHeatRecoveryRatio();
     ComputeSolarPanelBalance();
     totals.solarUsed *= GetIncludedAreaShare();
     SetNormativeKeyFigures();

@@ -86,4 +86,21 @@ TEST(EvaluationSimRunTest, AnEvaluationWithoutAnIncludedZoneDoesNotStart) {
     EXPECT_EQ(f.host.messages, std::vector<std::string>{"Feil: Minst en sone må være med i evalueringen"});
 }
 
+// Frost protection takes its part of the included zones' heat recovery; zone B is left out.
+TEST(EvaluationSimRunTest, TheHeatRecoveryRatioCountsTheIncludedZones) {
+    CRunFixture f;
+    CZone& a = f.AddZone("A");
+    CZone& b = f.AddZone("B");
+    auto& run = f.AddRun<CTestEvaluation>();
+    run.GetIncludedZones().SetIncluded(1, false);
+    run.TakeZones();
+    a.GetYearSums() = {900.0f, 100.0f};
+    b.GetYearSums() = {100.0f, 900.0f};
+    run.ComputeResults();
+    EXPECT_FLOAT_EQ(run.GetHeatRecoveryRatio(), 0.9f);
+    a.GetYearSums() = {};
+    run.ComputeResults();
+    EXPECT_FLOAT_EQ(run.GetHeatRecoveryRatio(), 1.0f) << "no recovered heat";
+}
+
 } // namespace
