@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+class CEnergyMark;
+struct CTimeFields;
+
 // A text value as the file takes it: "&", ">", "<", "'" and '"' as their entities, and the control
 // characters that XML 1.0 forbids (all below U+0020 but tab, LF and CR) left out.
 std::string EscapeCertificateText(std::string_view text);
@@ -86,6 +89,9 @@ public:
 private:
     std::string text;
 };
+
+// The whole document of `label`'s certificate, made `today`.
+std::string FormatCertificateXml(const CEnergyMark& label, const CTimeFields& today);
 
 // The file's bytes: byte-order mark and UTF-16LE, every line break as CR LF, every no-break
 // space as a plain space.
