@@ -200,6 +200,28 @@ TEST_F(MunicipalityTest, TheListsAreReadFromTheDataFolderUnlessTheSettingsNameAn
     EXPECT_TRUE(Shown().empty()) << "missing and broken files are passed over in silence";
 }
 
+// The lists that come with the program: complete, within the tables, and every value of the
+// older numbering that the renumbering leads to a current municipality finds one.
+TEST_F(MunicipalityTest, TheShippedListsFillBothTables) {
+    const std::filesystem::path data =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    test.UserSettings().WriteString("Files", "Municipalities", (data / "kommunenr.xml").string());
+    ReadMunicipalityLists(app);
+    EXPECT_EQ(Tables().older.GetEntries().size(), 422u);
+    EXPECT_EQ(Tables().current.GetEntries().size(), 356u);
+    EXPECT_TRUE(Shown().empty());
+    for (const CMunicipality& current : Tables().current.GetEntries()) {
+        EXPECT_NE(current.GetCountyIndex(), -1) << current.GetNumber();
+    }
+    const std::pair<int, const char*> cases[] = {{301, "Oslo"},   {101, "Halden"},  {1601, "Trondheim"},
+                                                 {709, "Larvik"}, {1201, "Bergen"}, {2030, "Sør-Varanger"}};
+    for (const auto& [number, name] : cases) {
+        const CMunicipality* found = FindMunicipality(app, number, nullptr);
+        ASSERT_NE(found, nullptr) << number;
+        EXPECT_EQ(found->GetName(), name);
+    }
+}
+
 TEST_F(MunicipalityTest, TheClipboardListNamesEachOlderMunicipalityWithItsCounty) {
     Tables().older.Assign({{"Oslo", 301}, {"Bergen", 1201}, {"Halden", 3001}, {"Ålesund", 1507}});
     CMemoryClipboard clipboard;
