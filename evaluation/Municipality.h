@@ -12,10 +12,10 @@ class IClipboard;
 class IElementDocument;
 class XmlDoc;
 
-// One municipality of a list file: its name and its number (1-10000; 0 in an empty entry).
 // The county of the current numbering that `number` lies in, 0-10 (see kCountyNames), or -1.
 int GetCountyIndex(int number);
 
+// One municipality of a list file: its name and its number (1-10000; 0 in an empty entry).
 class CMunicipality {
 public:
     CMunicipality() = default;
@@ -56,12 +56,20 @@ private:
     std::vector<CMunicipality> entries;
 };
 
-// Shows that a value was brought to the current numbering (dialog 1331 in the program): both
-// texts are "%04d %s", number and name, before and after.
+// A value brought to the current numbering: the number after the older mergers with its name in
+// the older table (empty when not there), and the current municipality.
+struct CMunicipalityRenumbering {
+    int oldNumber = 0;
+    std::string oldName;
+    int newNumber = 0;
+    std::string newName;
+};
+
+// Tells the user of a renumbered value (dialog 1331 in the program).
 class IMunicipalityNotice {
 public:
     virtual ~IMunicipalityNotice() = default;
-    virtual void ShowRenumbering(const std::string& oldText, const std::string& newText) = 0;
+    virtual void ShowRenumbering(const CMunicipalityRenumbering& renumbering) = 0;
 };
 
 // The two tables, program-wide state of the application context (context.State<CMunicipalities>()),
