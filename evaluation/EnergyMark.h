@@ -121,6 +121,10 @@ public:
     void ComputeLabelKeyFigures();
     // "Beregnet levert energi" and "Forventet levert energi".
     void AddDeliveredEnergyTables(CResultList& items) const;
+    // Delivered `energy` [kWh] per m² of `area`, rounded to 0.01; 0 without area.
+    static float RoundSpecific(float energy, float area);
+    // The heating-grade share [%] rounded to 0.1.
+    static float RoundHeatingShare(float share);
     const CEnergyMarkResults& GetResults() const { return results; }
 
     // Thresholds, grade, notices, report items (EnergyMarkGrade.cpp)

@@ -15,11 +15,6 @@ namespace {
 // "Beregnet levert energi" and "Forventet levert energi" share their headers.
 const std::vector<std::string> kDeliveredHeaders{"Beskrivelse", "Verdi"};
 
-// `value` rounded half up to `decimals`, in single precision.
-float RoundTo(float value, float scale) {
-    return std::trunc(value * scale + 0.5f) / scale;
-}
-
 } // namespace
 
 // The included zones' sums; the panels' electricity used counts in the share of the included area.
@@ -41,6 +36,14 @@ const CEnergy* CEnergyMark::GetEnergy() const {
 // Delivered energy per m² of the included area; a run without area gives 0.
 float CEnergyMark::PerIncludedArea(float energy) const {
     return results.includedFloorArea > 0.0f ? energy / results.includedFloorArea : 0.0f;
+}
+
+float CEnergyMark::RoundSpecific(float energy, float area) {
+    return area > 0.0f ? std::trunc(energy * 100.0f / area + 0.5f) / 100.0f : 0.0f;
+}
+
+float CEnergyMark::RoundHeatingShare(float share) {
+    return std::trunc(share * 10.0f + 0.5f) / 10.0f;
 }
 
 void CEnergyMark::StoreFirstPassResults() {
@@ -69,10 +72,10 @@ void CEnergyMark::ComputeResults() {
     if (const CEnergy* energy = GetEnergy()) {
         energy->CalcDeliveredEnergyByCarrier(totals, results.deliveredByGroup);
         energy->CalcDeliveredTotals(totals, results.deliveredTotal, results.deliveredHeating);
-        results.heatingGradeShare = RoundTo(energy->GetHeatingGradeShare(totals, values.scale), 10.0f);
+        results.heatingGradeShare = RoundHeatingShare(energy->GetHeatingGradeShare(totals, values.scale));
         energy->CalcCO2ByCarrier(totals, true, results.co2ByGroup);
     }
-    results.specificDelivered = RoundTo(PerIncludedArea(results.deliveredTotal), 100.0f);
+    results.specificDelivered = RoundSpecific(results.deliveredTotal, results.includedFloorArea);
     ComputeLabelKeyFigures();
 }
 
