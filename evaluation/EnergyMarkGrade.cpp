@@ -3,8 +3,8 @@
 #include "evaluation/EnergyMark.h"
 
 #include "model/BuildingCategories.h"
-#include "model/ElementDocument.h"
 #include "model/CertificateRecord.h"
+#include "model/ElementDocument.h"
 #include "results/EnergyMark2Chart.h"
 #include "results/Header.h"
 #include "results/MultilineTable.h"
