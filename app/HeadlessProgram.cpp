@@ -6,6 +6,7 @@
 #include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "evaluation/Municipality.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
 #include "platform/MemorySettings.h"
@@ -132,7 +133,10 @@ struct CHeadlessProgram::CServices {
 
 CHeadlessProgram::CHeadlessProgram(std::ostream& messages)
     : messageBox(messages), services(std::make_unique<CServices>(messageBox)),
-      app(std::make_unique<CTERVAKApp>(services->context, services->ui)) {}
+      app(std::make_unique<CTERVAKApp>(services->context, services->ui)) {
+    // Without a window no dialog can wait for OK; a renumbered municipality still marks the project.
+    services->context.State<CMunicipalities>().notice = nullptr;
+}
 
 // Nothing of the project is kept, no backup of it either.
 CHeadlessProgram::~CHeadlessProgram() {

@@ -37,7 +37,7 @@ bool CConvertDlg::OnInitDialog() {
 }
 
 void CConvertNotice::ShowRenumbering(const CMunicipalityRenumbering& renumbering) {
-    CConvertDlg dialog(ui, parentWindow);
+    CConvertDlg dialog(ui, parentWindow ? parentWindow() : nullptr);
     dialog.oldName = renumbering.oldName;
     dialog.oldNumber = renumbering.oldNumber;
     dialog.newName = renumbering.newName;

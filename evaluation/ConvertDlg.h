@@ -5,7 +5,9 @@
 #include "evaluation/Municipality.h"
 #include "ui/Dialog.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 // Shows the old and the new number and name, which the caller puts into the members before
 // DoModal; OK only.
@@ -22,14 +24,15 @@ protected:
     bool OnInitDialog() override;
 };
 
-// The program's renumbering notice: the dialog, modal over `parentWindow`.
+// The program's renumbering notice: the dialog, modal over the window that `parentWindow` gives
+// at the time (none without it).
 class CConvertNotice : public IMunicipalityNotice {
 public:
-    explicit CConvertNotice(CUiContext& ui, CWnd* parentWindow = nullptr)
-        : ui(ui), parentWindow(parentWindow) {}
+    explicit CConvertNotice(CUiContext& ui, std::function<CWnd*()> parentWindow = {})
+        : ui(ui), parentWindow(std::move(parentWindow)) {}
     void ShowRenumbering(const CMunicipalityRenumbering& renumbering) override;
 
 private:
     CUiContext& ui;
-    CWnd* parentWindow;
+    std::function<CWnd*()> parentWindow;
 };
