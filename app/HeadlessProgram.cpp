@@ -165,8 +165,8 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
     return nullptr;
 }
 
-CErrorList& CHeadlessProgram::CheckInput() {
-    return Document().CheckInput(0);
+CErrorList& CHeadlessProgram::CheckInput(int mode) {
+    return Document().CheckInput(mode);
 }
 
 void CHeadlessProgram::Run(CSimPage& run) {

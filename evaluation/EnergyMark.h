@@ -15,12 +15,28 @@
 #include <string>
 #include <string_view>
 
-// What the label shows of its own.
+class CEnergy;
+
+// What the label shows of its own: the start refusal, and the notices after the grade.
 inline constexpr std::string_view kNoIncludedZoneText = "Feil: Minst en sone må være med i energimerkingen";
+inline constexpr std::string_view kGradeANotice =
+    "Bygningen tilfredsstiller karakter A når det gjelder levert energi. Forskriftene fastsetter at det skal "
+    "gjennomføres tetthetsmåling for å verifisere oppgitt lekkasjetall";
+inline constexpr std::string_view kMeasuredUseNotice =
+    "For yrkesbygg som er i drift skal målt energibruk oppgis.";
+inline constexpr std::string_view kCoolingFactorNotice =
+    "Advarsel: Ved opplasting av xml-filen i energimerkesystemet er maksverdi for effektfaktor kjøling 3,0";
+inline constexpr std::string_view kEfficiencyNotice =
+    "Advarsel: Ved opplasting av xml-filen i energimerkesystemet "
+    "er maksverdien for systemvirkningsgraden er satt til 0,98";
+inline constexpr std::string_view kAirFlowNotice = "Gitt luftmengde er for lav (se tabell A.6 i NS3031)";
 
 // Energy carrier groups of the label's delivered-energy table and of the certificate: electricity,
 // oil, gas, district heating, biofuel, other, total.
 inline constexpr std::size_t kCarrierGroupCount = 7;
+// "%02d.%02d.%d" of day, month and year, as the label's files write dates.
+std::string FormatLabelDate(CTime time);
+
 // What the run computes of the included zones, besides the year run's building totals.
 struct CEnergyMarkResults {
     // Normalised climate (second pass)
@@ -71,6 +87,8 @@ public:
 
     // Mode 2 only: the identification, cadastre and measured-use checks. 1 when a message was added.
     int Validate(CErrorList& errors, int mode) override;
+    // The included zones from the stored keys, and the subtype checked against the category.
+    void ResolveLinks() override;
     // Zones and components take the category's standard schedules and loads: 1.
     int UsesStandardValues() const override;
     int IsLightingPowerGiven() const override { return values.lightingGiven; }
@@ -103,6 +121,10 @@ public:
     void ComputeLabelKeyFigures();
     // "Beregnet levert energi" and "Forventet levert energi".
     void AddDeliveredEnergyTables(CResultList& items) const;
+    // Delivered `energy` [kWh] per m² of `area`, rounded to 0.01; 0 without area.
+    static float RoundSpecific(float energy, float area);
+    // The heating-grade share [%] rounded to 0.1.
+    static float RoundHeatingShare(float share);
     const CEnergyMarkResults& GetResults() const { return results; }
 
     // Thresholds, grade, notices, report items (EnergyMarkGrade.cpp)
@@ -155,9 +177,33 @@ protected:
     int GetStandardFlag() const override;
 
 private:
-    // EnergyMarkStorage.cpp: the layout selected by the first int, before the common items.
-    void LoadLayoutItems(CArchive& ar, int marker);
-    void SerializeCommonItems(CArchive& ar, int marker);
+    // Rows of the key-figure block that a given lighting power replaces.
+    static constexpr std::size_t kLightingPowerFigure = 35;
+    static constexpr std::size_t kLightingGainFigure = 36;
+
+    // EnergyMarkRun.cpp
+    // The building totals and key figures of the included zones; the panels' electricity used
+    // in the share of the included floor area.
+    void CollectIncludedTotals();
+    const CEnergy* GetEnergy() const;
+    // `energy` per m² of the included floor area; 0 without area.
+    float PerIncludedArea(float energy) const;
+
+    // EnergyMarkGrade.cpp: notices 998, 999, 1000, 1001 and 33, each when its rule calls for it.
+    void ShowGradeNotices(const CProject* project);
+
+    // EnergyMarkXml.cpp
+    void WriteIdentificationXml(XmlElem& element) const;
+    // False when a number was out of its range (the message shown).
+    bool ReadXmlBuilding(const XmlElem& element, CXmlReadContext& context);
+    bool ReadXmlMeasured(const XmlElem& element, CXmlReadContext& context);
+    bool ReadXmlIdentification(const XmlElem& element, CXmlReadContext& context);
+
+    // EnergyMarkStorage.cpp
+    // The record of any layout, told apart by its first int.
+    void LoadLabel(CArchive& ar);
+    // The municipality chosen when stored, when the table knows it; else the stored number's.
+    void TakeStoredMunicipality(int chosenNumber);
 
     CEnergyMarkValues values;
     CEnergyMarkResults results;

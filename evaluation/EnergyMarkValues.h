@@ -67,4 +67,6 @@ struct CEnergyMarkValues {
     int projectType = 0;  // 0 existing building, 1 new building
     int buildingCode = 3; // 0 tek97, 1 tek07, 2 tek10, 3 tek16
     std::array<std::int64_t, kCadastreIdCount> cadastreIds{};
+
+    friend bool operator==(const CEnergyMarkValues&, const CEnergyMarkValues&) = default;
 };
