@@ -160,6 +160,26 @@ TEST(EnergyCertificateTest, TheRecordOfALabelledZoneHoldsItsAreasUValuesAndVenti
     EXPECT_EQ(plain.find("inf"), std::string::npos);
 }
 
+// The project walks its children: the energy supply adds its efficiency, a zone the label leaves
+// out adds nothing.
+TEST(EnergyCertificateTest, OnlyTheIncludedZonesAndTheEnergySupplyAddToTheRecord) {
+    CLabelledZone z;
+    CEnergy& energy = CEnergy::Create(&z.f.document, z.f.project, -1);
+    CCarrierValues el = energy.GetCarrier(Carrier::kElectricity);
+    el.used = 1;
+    el.roomHeating = 0.812f;
+    el.coverage[Coverage::kRoomHeating] = 100.0f;
+    energy.SetCarrier(Carrier::kElectricity, el);
+    CZone::Create(&z.f.document, z.f.project, "Lager", 500.0f, 1500.0f);
+    z.label.GetIncludedZones().SetIncluded(1, false);
+    const std::string document = z.Document();
+    EXPECT_TRUE(Has(document, "BRAOppvarmet", "150"));
+    EXPECT_TRUE(Has(document, "SystemvirkningsgradOppvarmingssystemet", "81.20"));
+    EXPECT_TRUE(Has(document, "Oppvarmingssystem", "Direkte elektrisk; "));
+    EXPECT_TRUE(Has(document, "el_er_andel_energi_tappevann_varme", "1.00"))
+        << "the carrier block is balanced";
+}
+
 // The positions the two kinds of ventilation fill, and the one only the variable kind adds to.
 TEST(EnergyCertificateTest, BothKindsOfVentilationFillTheSamePositions) {
     namespace F = CertificateField;
