@@ -70,7 +70,7 @@ struct CEnergyMarkResults {
 // EnergyMarkRun.cpp (the passes' results, key figures, result file), EnergyMarkGrade.cpp
 // (thresholds, grade, notices, report items), EnergyMarkXml.cpp (project XML),
 // EnergyMarkStorage.cpp (archive layouts, clipboard text), EnergyMarkCertificate.cpp (the
-// certificate record and its XML file).
+// certificate record), EnergyMarkCertificateXml.cpp (its XML file).
 class CEnergyMark : public CIncludedZoneRun, public IEnergyLabelSubtype {
 public:
     static const CRuntimeClass runtimeClass;

@@ -79,14 +79,16 @@ void CEnergyMark::ComputeResults() {
     ComputeLabelKeyFigures();
 }
 
-// CollectBuildingTotals has averaged the included zones' figures with the mean efficiencies.
+// CollectBuildingTotals has averaged the included zones' figures with the mean efficiencies. The
+// normative values are those the zones ran with: dwellings take the dwellings' lighting and
+// equipment.
 void CEnergyMark::ComputeLabelKeyFigures() {
     CKeyFigureBlock* block = GetKeyFigureBlock();
     const CProject* project = GetProject();
     if (block == nullptr || project == nullptr) {
         return;
     }
-    project->FillNormValues(block->values, 0, 0);
+    project->FillNormValues(block->values, project->IsDwelling(), 0);
     if (values.lightingGiven != 0) {
         block->values[kLightingPowerFigure] = values.lightingPower;
         block->values[kLightingGainFigure] = values.lightingPower;

@@ -7,6 +7,7 @@
 #include "model/TextLineReader.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
+#include "reference/EmbeddedRecords.h"
 
 #include <cstdio>
 
@@ -22,35 +23,10 @@ constexpr std::int32_t kLayout64 = 64;   // scale, lighting given, unheated area
 constexpr std::int32_t kLayout128 = 128; // scale, lighting given
 constexpr std::int32_t kLayout129 = 129; // identification only
 
-// One field either way: stored from or loaded into `value`.
-void Exchange(CArchive& ar, int& value) {
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(value);
-    } else {
-        value = ar.ReadInt();
-    }
-}
-
-void Exchange(CArchive& ar, float& value) {
-    if (ar.IsStoring()) {
-        ar << value;
-    } else {
-        value = ar.ReadFloat();
-    }
-}
-
-void Exchange(CArchive& ar, std::string& value) {
-    if (ar.IsStoring()) {
-        ar << value;
-    } else {
-        value = ar.ReadString();
-    }
-}
-
 // How an older layout stored a 64-bit number.
 enum class Width { Int64, Int32, Float };
 
-void Exchange(CArchive& ar, std::int64_t& value, Width width) {
+void SerializeWide(CArchive& ar, std::int64_t& value, Width width) {
     if (ar.IsStoring()) {
         ar.WriteInt64(value);
     } else if (width == Width::Int64) {
@@ -66,36 +42,36 @@ void Exchange(CArchive& ar, std::int64_t& value, Width width) {
 // Items 2 to 7: scale, lighting, area, the identification and the cadastral numbers.
 void ExchangeIdentification(CArchive& ar, CEnergyMarkValues& v, int& chosenNumber, Width building,
                             Width ids) {
-    Exchange(ar, v.scale);
-    Exchange(ar, v.lightingGiven);
-    Exchange(ar, v.unheatedFloorArea);
-    Exchange(ar, v.idInputGiven);
-    Exchange(ar, v.idInputMode);
-    Exchange(ar, chosenNumber);
+    SerializeField(ar, v.scale);
+    SerializeField(ar, v.lightingGiven);
+    SerializeField(ar, v.unheatedFloorArea);
+    SerializeField(ar, v.idInputGiven);
+    SerializeField(ar, v.idInputMode);
+    SerializeField(ar, chosenNumber);
     for (float* number : {&v.gNumber, &v.bNumber, &v.sNumber, &v.fNumber}) {
-        Exchange(ar, *number);
+        SerializeField(ar, *number);
     }
-    Exchange(ar, v.buildingNumber, building);
-    Exchange(ar, v.unitNumber);
-    Exchange(ar, v.zipNumber);
-    Exchange(ar, v.address);
-    Exchange(ar, v.postPlace);
-    Exchange(ar, v.sectionDescription);
+    SerializeWide(ar, v.buildingNumber, building);
+    SerializeField(ar, v.unitNumber);
+    SerializeField(ar, v.zipNumber);
+    SerializeField(ar, v.address);
+    SerializeField(ar, v.postPlace);
+    SerializeField(ar, v.sectionDescription);
     for (std::int64_t& id : v.cadastreIds) {
-        Exchange(ar, id, ids);
+        SerializeWide(ar, id, ids);
     }
 }
 
 // Items 8 to 10: project type, building code and the technical assessments.
 void ExchangeAssessments(CArchive& ar, CEnergyMarkValues& v) {
-    Exchange(ar, v.projectType);
-    Exchange(ar, v.buildingCode);
-    Exchange(ar, v.techCheckGiven);
+    SerializeField(ar, v.projectType);
+    SerializeField(ar, v.buildingCode);
+    SerializeField(ar, v.techCheckGiven);
     for (int& flag : v.assessed) {
-        Exchange(ar, flag);
+        SerializeField(ar, flag);
     }
     for (int& flag : v.assessmentDone) {
-        Exchange(ar, flag);
+        SerializeField(ar, flag);
     }
     for (CTime& date : v.assessmentDates) {
         SerializeTime(ar, date);
@@ -104,30 +80,30 @@ void ExchangeAssessments(CArchive& ar, CEnergyMarkValues& v) {
 
 // Items 13 and 14.
 void ExchangeSettings(CArchive& ar, CEnergyMarkValues& v) {
-    Exchange(ar, v.lightingPower);
-    Exchange(ar, v.writeCertificate);
-    Exchange(ar, v.certificateFile);
-    Exchange(ar, v.buildingSubtype);
-    Exchange(ar, v.yearBuilt);
-    Exchange(ar, v.company);
-    Exchange(ar, v.person);
+    SerializeField(ar, v.lightingPower);
+    SerializeField(ar, v.writeCertificate);
+    SerializeField(ar, v.certificateFile);
+    SerializeField(ar, v.buildingSubtype);
+    SerializeField(ar, v.yearBuilt);
+    SerializeField(ar, v.company);
+    SerializeField(ar, v.person);
 }
 
 // Item 15.
 void ExchangeMeasured(CArchive& ar, CEnergyMarkValues& v) {
-    Exchange(ar, v.measuredIncomplete);
+    SerializeField(ar, v.measuredIncomplete);
     for (std::size_t year = 0; year < kMeasuredYears; ++year) {
-        Exchange(ar, v.measuredYears[year]);
+        SerializeField(ar, v.measuredYears[year]);
         for (float& amount : v.measuredAmounts[year]) {
-            Exchange(ar, amount);
+            SerializeField(ar, amount);
         }
     }
 }
 
 // Item 16.
 void ExchangeAirtightness(CArchive& ar, CEnergyMarkValues& v) {
-    Exchange(ar, v.measuredGiven);
-    Exchange(ar, v.airtightnessDateGiven);
+    SerializeField(ar, v.measuredGiven);
+    SerializeField(ar, v.airtightnessDateGiven);
     SerializeTime(ar, v.airtightnessDate);
 }
 
@@ -169,8 +145,8 @@ void CEnergyMark::Serialize(CArchive& ar) {
         int chosenNumber = v.municipality != nullptr ? v.municipality->GetNumber() : 0;
         ExchangeIdentification(ar, v, chosenNumber, Width::Int64, Width::Int64);
         ExchangeAssessments(ar, v);
-        Exchange(ar, v.municipalityGiven);
-        Exchange(ar, v.municipalityNumber);
+        SerializeField(ar, v.municipalityGiven);
+        SerializeField(ar, v.municipalityNumber);
         std::vector<std::string> keys = includedZones.GetIncludedKeys();
         SerializeStringArray(ar, keys);
     }
@@ -194,8 +170,8 @@ void CEnergyMark::LoadLabel(CArchive& ar) {
         ExchangeIdentification(ar, v, chosenNumber, width, width);
         ExchangeAssessments(ar, v);
         if (marker <= kLayout60) {
-            Exchange(ar, v.municipalityGiven);
-            Exchange(ar, v.municipalityNumber);
+            SerializeField(ar, v.municipalityGiven);
+            SerializeField(ar, v.municipalityNumber);
         }
         if (marker <= kLayout61) {
             SerializeStringArray(ar, keys);
@@ -209,13 +185,13 @@ void CEnergyMark::LoadLabel(CArchive& ar) {
         ExchangeIdentification(ar, v, chosenNumber, Width::Float, Width::Int32);
         break;
     case kLayout64:
-        Exchange(ar, v.scale);
-        Exchange(ar, v.lightingGiven);
-        Exchange(ar, v.unheatedFloorArea);
+        SerializeField(ar, v.scale);
+        SerializeField(ar, v.lightingGiven);
+        SerializeField(ar, v.unheatedFloorArea);
         break;
     case kLayout128:
-        Exchange(ar, v.scale);
-        Exchange(ar, v.lightingGiven);
+        SerializeField(ar, v.scale);
+        SerializeField(ar, v.lightingGiven);
         break;
     default:
         v.lightingGiven = marker;
@@ -227,7 +203,7 @@ void CEnergyMark::LoadLabel(CArchive& ar) {
     } else {
         v.measuredIncomplete = 1;
         for (float& amount : v.measuredAmounts[0]) {
-            Exchange(ar, amount);
+            SerializeField(ar, amount);
         }
     }
     ExchangeAirtightness(ar, v);

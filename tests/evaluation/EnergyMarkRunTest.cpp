@@ -12,6 +12,7 @@
 #include "results/ResultItemClasses.h"
 #include "services/Energy.h"
 #include "services/Heating.h"
+#include "simulation/KeyFigures.h"
 #include "xml/XmlElem.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,10 @@ TEST(EnergyMarkRunTest, TwoPassesWriteOneSectionOfTheIncludedZones) {
     AddHeatedZone(f, "Stue");
     CZone& removed = AddHeatedZone(f, "Bod");
     CEnergyMark& label = AddLabel(f);
+    CEnergyMarkValues v = label.GetValues();
+    v.lightingGiven = 1;
+    v.lightingPower = 5.5f;
+    label.SetValues(v);
     AddHeatedZone(f, "Loft");
     removed.Delete();
 
@@ -59,6 +64,10 @@ TEST(EnergyMarkRunTest, TwoPassesWriteOneSectionOfTheIncludedZones) {
     EXPECT_FLOAT_EQ(results.specificDelivered, CEnergyMark::RoundSpecific(results.deliveredTotal, 50.0f));
     EXPECT_FLOAT_EQ(results.deliveredByGroup[6], results.deliveredTotal);
     EXPECT_EQ(*std::max_element(f.host.shown.begin(), f.host.shown.end()), 100);
+    const auto& keyFigures = f.test.Context().State<CKeyFigureBlock>().values;
+    EXPECT_FLOAT_EQ(keyFigures[KeyFigures::kFloorArea], 50.0f) << "of the included zones";
+    EXPECT_FLOAT_EQ(keyFigures[35], 5.5f) << "the label's lighting power";
+    EXPECT_FLOAT_EQ(keyFigures[36], 5.5f);
 
     CClassRegistry registry;
     RegisterResultItemClasses(registry);
