@@ -5,6 +5,7 @@
 #include "envelope/EnvelopeClasses.h"
 #include "evaluation/EvaluationSim.h"
 #include "evaluation/PassivSim.h"
+#include "evaluation/EnergyMark.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -77,6 +78,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     RegisterSimulationClasses(registry);
     registry.Register(CEvaluationSim::runtimeClass);
     registry.Register(CPassivSim::runtimeClass);
+    registry.Register(CEnergyMark::runtimeClass);
 }
 
 void RegisterProgramObjects(CAppContext& context) {
@@ -90,4 +92,6 @@ void RegisterProgramObjects(CAppContext& context) {
     CEvaluationSim::RegisterMaker(context.State<CElementMakers>());
     CPassivSim::RegisterXmlReader(context.State<CElementXmlReaders>());
     CPassivSim::RegisterMaker(context.State<CElementMakers>());
+    CEnergyMark::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CEnergyMark::RegisterMaker(context.State<CElementMakers>());
 }

@@ -2,6 +2,7 @@
 // processing would, writes its result file and prints the messages the run shows.
 #include "app/HeadlessProgram.h"
 #include "app/InputErrorText.h"
+#include "evaluation/EnergyMark.h"
 #include "simulation/SimPage.h"
 
 #include <cstdio>
@@ -16,11 +17,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tervak-run PROJECT RUN-NAME [--out FILE]\n"
+    "usage: tervak-run PROJECT RUN-NAME [--out FILE] [--certificate FILE]\n"
     "Opens PROJECT (a project document, or project XML when its name ends in .xml), checks its\n"
     "input as the run's page does, runs the run element named RUN-NAME from start to end and writes\n"
-    "its result file (the run's output path, or FILE). Prints the input check's findings and every\n"
-    "message the run shows as \"TERVAK: text\"; starts no viewer and never writes the project.\n"
+    "its result file (the run's output path, or FILE). An energy label also writes its energy\n"
+    "certificate when it is set to, or always to the FILE of --certificate. Prints the input\n"
+    "check's findings and every message the run shows as \"TERVAK: text\"; starts no viewer and\n"
+    "never writes the project.\n"
     "Exits non-zero when the project cannot be opened, has no such run or has input errors, or\n"
     "when the run reports a failure.\n";
 
@@ -28,6 +31,7 @@ struct CArguments {
     std::string project;
     std::string runName;
     std::optional<std::string> out;
+    std::optional<std::string> certificate;
 };
 
 std::optional<CArguments> ParseArguments(int argc, char** argv) {
@@ -37,6 +41,8 @@ std::optional<CArguments> ParseArguments(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "--out" && i + 1 < argc) {
             arguments.out = argv[++i];
+        } else if (argument == "--certificate" && i + 1 < argc) {
+            arguments.certificate = argv[++i];
         } else if (argument.starts_with("--")) {
             return std::nullopt;
         } else {
@@ -78,11 +84,21 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (run == nullptr) {
         return Fail("the project has no run named \"" + arguments.runName + "\"");
     }
+    auto* label = dynamic_cast<CEnergyMark*>(run);
+    if (arguments.certificate && label == nullptr) {
+        return Fail("only an energy label writes a certificate");
+    }
     if (!PrintInputCheck(program.CheckInput(*run))) {
         return Fail("the input check found errors; the run is not started");
     }
     if (arguments.out) {
         run->SetOutputPath(*arguments.out);
+    }
+    if (arguments.certificate) {
+        CEnergyMarkValues values = label->GetValues();
+        values.writeCertificate = 1;
+        values.certificateFile = *arguments.certificate;
+        label->SetValues(values);
     }
     program.Run(*run);
     std::cout.flush();
