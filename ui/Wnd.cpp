@@ -327,9 +327,14 @@ CPoint CWnd::ClientToScreen(CPoint point) const {
 }
 
 void CWnd::MoveWindow(const CRect& r) {
-    if (rect != r) {
-        rect = r;
-        Changed(WndAspect::Geometry);
+    if (rect == r) {
+        return;
+    }
+    const bool resized = rect.Size() != r.Size();
+    rect = r;
+    Changed(WndAspect::Geometry);
+    if (resized) {
+        OnSize(r.Size());
     }
 }
 

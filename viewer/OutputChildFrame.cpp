@@ -6,9 +6,8 @@
 #include "viewer/TERVAKViewerApp.h"
 #include "viewer/ViewerMenu.h"
 
-COutputChildFrame::COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring,
-                                     const IVectorPicture& pictures)
-    : CFrameWnd(ui), app(app), measuring(measuring), pictures(pictures) {
+COutputChildFrame::COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, const CViewerServices& services)
+    : CFrameWnd(ui), app(app), services(services) {
     SetApplication(&app);
     On(kZoneTabsId, Notification::SelChange, &COutputChildFrame::OnZoneTabSelChange);
 }
@@ -27,7 +26,7 @@ bool COutputChildFrame::OnCreateClient() {
     zoneTabs = &static_cast<CTabCtrl&>(AddChild(std::move(tabs)));
     zoneTabs->ShowWindow(false);
     view = &static_cast<CTERVAKOutputView&>(
-        AddChild(std::make_unique<CTERVAKOutputView>(app.GetDocument(), measuring, pictures)));
+        AddChild(std::make_unique<CTERVAKOutputView>(app.GetDocument(), services)));
     SetActiveView(view);
     return true;
 }

@@ -4,12 +4,11 @@
 #include "ui/FrameWnd.h"
 #include "ui/TabCtrl.h"
 #include "viewer/TERVAKOutputDoc.h"
+#include "viewer/ViewerServices.h"
 
 #include <string>
 #include <vector>
 
-class CCanvas;
-class IVectorPicture;
 class CTERVAKOutputView;
 class CTERVAKViewerApp;
 
@@ -20,9 +19,8 @@ class COutputChildFrame : public CFrameWnd, public IZoneTabs {
 public:
     static constexpr int kZoneTabsId = 1934;
 
-    // The view measures its text on `measuring` and draws its picture copies with `pictures`.
-    COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring,
-                      const IVectorPicture& pictures);
+    // The view measures, draws its picture copies and prints with `services`.
+    COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, const CViewerServices& services);
 
     // What the close box does; the exit command does the same.
     void CloseFrame();
@@ -47,8 +45,7 @@ private:
     void OnZoneTabSelChange();
 
     CTERVAKViewerApp& app;
-    CCanvas& measuring;
-    const IVectorPicture& pictures;
+    CViewerServices services;
     std::vector<std::string> shownRecentFiles; // as the menu lists them
     CTabCtrl* zoneTabs = nullptr;              // children of the frame
     CTERVAKOutputView* view = nullptr;

@@ -7,9 +7,11 @@
 #include "qt/QtBackend.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtPictures.h"
+#include "qt/QtPrinterService.h"
 #include "qt/QtVectorPicture.h"
 #include "results/Header.h"
 #include "results/Table.h"
+#include "ui/FontChooser.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
 #include "viewer/TERVAKViewerApp.h"
@@ -42,7 +44,7 @@ CResultFile ThreeZones() {
 
 class QtViewerProgram : public ::testing::Test {
 protected:
-    QtViewerProgram() { RegisterProgramArtwork(backend.Images()); }
+    QtViewerProgram() { RegisterViewerArtwork(backend.Images()); }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     CTemporaryFolder folder;
@@ -52,7 +54,9 @@ protected:
     QPainter measuringPainter{&measuringImage};
     CQtCanvas measuring{measuringPainter, CanvasDevice::Screen, backend.Images()};
     CQtVectorPicture pictures{backend.Images()};
-    CTERVAKViewerApp app{test.App(), test.Ui(), measuring, pictures};
+    CQtPrinterService printer{test.Ui().Loop(), backend.Printing()};
+    CScriptedFontChooser fontChooser;
+    CTERVAKViewerApp app{test.App(), test.Ui(), {measuring, pictures, printer, fontChooser}};
 };
 
 TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTable) {

@@ -10,7 +10,7 @@
 #include "ui/UiTestContext.h"
 #include "viewer/TERVAKViewerApp.h"
 
-#include "RecordingVectorPicture.h"
+#include "ViewerTestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -81,12 +81,11 @@ class ViewerFonts : public testing::Test {
 protected:
     CTemporaryFolder folder;
     CUiTestContext ui{"TERVAK Viewer"};
-    CRecordingCanvas measuring;
-    CRecordingVectorPicture pictures;
+    CViewerTestServices viewer;
 };
 
 TEST_F(ViewerFonts, WithoutAFontFileTheDefaultsApplyAndNoFileIsWritten) {
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.GetFonts(), DefaultFontRecords());
     EXPECT_EQ(app.GetFontFilePath().filename(), "TERVAK.fnt");
@@ -106,7 +105,7 @@ TEST_F(ViewerFonts, TheMachineWideFontFileCountsWhenTheUsersIsEmpty) {
     machine.WriteString("Files", "Font File", path.string());
     CLayeredSettings settings(user, machine);
     CAppContext context(ui.Clock(), ui.MessageBox(), ui.Launcher(), settings, ui.App().Paths());
-    CTERVAKViewerApp app(context, ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(context, ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.GetFontFilePath(), path);
     EXPECT_EQ(app.GetFonts()[0], records[0]);
