@@ -18,8 +18,8 @@ struct CScrollBarState {
 };
 
 // A view offers a command to itself, then to its document. A view that scrolls itself sets
-// its scroll bars; the backend shows them and hands the user's scroll-bar actions and wheel
-// turns to it.
+// its scroll bars; the backend shows them and hands it the user's scroll-bar actions and wheel
+// turns, and the size of its client area.
 class CView : public CWnd {
 public:
     ControlKind GetKind() const override { return ControlKind::View; }
@@ -34,6 +34,8 @@ public:
     virtual void OnScroll(ScrollBar, ScrollCode, int /*thumbPosition*/) {}
     // A wheel turn of `delta` (120 a notch, positive away from the user).
     virtual void OnMouseWheel(int /*delta*/) {}
+    // The client area's new size: the backend's, without the scroll bars.
+    virtual void OnSize(CSize /*client*/) {}
 
 private:
     static std::size_t Index(ScrollBar bar) { return bar == ScrollBar::Horizontal ? 0 : 1; }

@@ -327,14 +327,9 @@ CPoint CWnd::ClientToScreen(CPoint point) const {
 }
 
 void CWnd::MoveWindow(const CRect& r) {
-    if (rect == r) {
-        return;
-    }
-    const bool resized = rect.Size() != r.Size();
-    rect = r;
-    Changed(WndAspect::Geometry);
-    if (resized) {
-        OnSize(r.Size());
+    if (rect != r) {
+        rect = r;
+        Changed(WndAspect::Geometry);
     }
 }
 

@@ -127,9 +127,7 @@ public:
     // A point of the client area in screen coordinates (a top-level window's rectangle is on
     // the screen), where popup menus open.
     CPoint ClientToScreen(CPoint point) const;
-    // `OnSize` hears of a new size.
     void MoveWindow(const CRect& r);
-    virtual void OnSize(CSize /*client*/) {}
     const CLayoutHint& GetLayoutHint() const { return layout; }
     void SetLayoutHint(const CLayoutHint& hint) { layout = hint; }
 

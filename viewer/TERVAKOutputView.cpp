@@ -23,7 +23,7 @@ void CTERVAKOutputView::OnInitialUpdate() {
     selected = nullptr;
     hover = false;
     items = document.GetSectionList();
-    scroll.Reset(GetClientRect().Size());
+    scroll.Reset(client);
     if (items != nullptr && !items->empty()) {
         OnUpdate(0);
         return;
@@ -56,7 +56,8 @@ void CTERVAKOutputView::UpdateScrollBars() {
     SetScrollBar(ScrollBar::Vertical, {scroll.GetMaxY(), visible.top, visible.Height()});
 }
 
-void CTERVAKOutputView::OnSize(CSize client) {
+void CTERVAKOutputView::OnSize(CSize size) {
+    client = size;
     scroll.Resize(client);
     UpdateScrollBars();
 }

@@ -83,4 +83,5 @@ private:
     CRect printPage;                            // [printer units] the printed page's drawing rectangle
     CRect keptVisible;                          // the screen's visible rectangle, kept across a print run
     CRect hoverRect;                            // [device units] the item rectangle the pointer is over
+    CSize client;                               // [device units] the client area's size
 };

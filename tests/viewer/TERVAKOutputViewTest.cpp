@@ -88,6 +88,41 @@ TEST_F(OutputView, ATabShowsItsSectionWhichReopensWhereItWasLeft) {
     EXPECT_EQ(Origin(), (CPoint{0, 600}));
 }
 
+TEST_F(OutputView, TheScrollBarsShowTheRangesAndFollowTheUsersMoves) {
+    Open(1, 12);
+    const int maxY = View().GetScroll().GetMaxY();
+    EXPECT_EQ(View().GetScrollBar(ScrollBar::Horizontal), (CScrollBarState{58, 0, 800}));
+    EXPECT_EQ(View().GetScrollBar(ScrollBar::Vertical), (CScrollBarState{maxY, 0, 600}));
+    const struct {
+        const char* name;
+        std::function<void(CTERVAKOutputView&)> act;
+        CScrollBarState vertical;
+    } steps[] = {
+        {"line down",
+         [](CTERVAKOutputView& v) { UserScroll(v, ScrollBar::Vertical, ScrollCode::LineDown); },
+         {maxY, 75, 600}},
+        {"thumb dragged",
+         [](CTERVAKOutputView& v) { UserScroll(v, ScrollBar::Vertical, ScrollCode::ThumbTrack, 900); },
+         {maxY, 75, 600}},
+        {"thumb released",
+         [](CTERVAKOutputView& v) { UserScroll(v, ScrollBar::Vertical, ScrollCode::ThumbPosition, 900); },
+         {maxY, 900, 600}},
+        {"wheel towards the user", [](CTERVAKOutputView& v) { UserWheel(v, -120); }, {maxY, 1020, 600}},
+        {"key", [](CTERVAKOutputView& v) { v.OnKeyDown(CKeyEvent{Key::PageUp}); }, {maxY, 420, 600}},
+        {"resized",
+         [](CTERVAKOutputView& v) {
+             v.OnSize({900, 700});
+         },
+         {maxY - 100, 420, 700}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(View());
+        EXPECT_EQ(View().GetScrollBar(ScrollBar::Vertical), step.vertical);
+    }
+    EXPECT_EQ(View().GetScrollBar(ScrollBar::Horizontal), (CScrollBarState{0, 0, 900}));
+}
+
 TEST_F(OutputView, AClickSelectsTheItemUnderItAndEmptyPaperClearsIt) {
     Open(3);
     CTERVAKOutputDoc::ItemList& items = *app.GetDocument().GetSectionList();
