@@ -1,6 +1,7 @@
 // viewer/OutputChildFrame.h: the viewer's main window: menu, accelerators, closing.
 #pragma once
 
+#include "app/AlphaToolBar.h"
 #include "ui/FrameWnd.h"
 #include "ui/TabCtrl.h"
 #include "viewer/TERVAKOutputDoc.h"
@@ -12,9 +13,9 @@
 class CTERVAKOutputView;
 class CTERVAKViewerApp;
 
-// The frame of the one result document: the zone tabs (one per section, shown only for two or
-// more) above the result view. Commands go to the view, the frame, then the application.
-// Closing hands the window's placement to the application and ends the program.
+// The frame of the one result document: the toolbar (shown or hidden by its command), the zone
+// tabs (one per section, shown only for two or more) above the result view. Commands go to the view, the
+// frame, then the application. Closing hands the window's placement to the application and ends the program.
 class COutputChildFrame : public CFrameWnd, public IZoneTabs {
 public:
     static constexpr int kZoneTabsId = 1934;
@@ -35,6 +36,7 @@ public:
     // Null until the client area is made.
     CTabCtrl* GetZoneTabs() const { return zoneTabs; }
     CTERVAKOutputView* GetView() const { return view; }
+    const CAlphaToolBar& GetToolBar() const { return toolBar; }
 
 protected:
     int OnCreate() override;
@@ -43,10 +45,14 @@ protected:
 
 private:
     void OnZoneTabSelChange();
+    void OnViewToolBar();
+    void OnUpdateViewToolBar(CCmdUI& cmdUi);
 
     CTERVAKViewerApp& app;
     CViewerServices services;
     std::vector<std::string> shownRecentFiles; // as the menu lists them
-    CTabCtrl* zoneTabs = nullptr;              // children of the frame
+    CAlphaToolBar toolBar;
+    bool toolBarShown = true;
+    CTabCtrl* zoneTabs = nullptr; // children of the frame
     CTERVAKOutputView* view = nullptr;
 };

@@ -6,9 +6,11 @@
 #include "app/CommandLineInfo.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
+#include "ui/ImageList.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"
+#include "viewer/ViewerMenu.h"
 
 #include "ResultFileFixture.h"
 
@@ -164,6 +166,29 @@ TEST_F(ViewerApp, AboutShowsTheViewersTextsAndVersion) {
     });
     app.OnCmdMsg(kCmdAppAbout, CmdMode::Execute, nullptr);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(ViewerApp, TheToolbarHoldsTheViewersButtonsAndItsToggleChecksTheMenuItem) {
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
+    ASSERT_TRUE(app.InitInstance({}));
+    COutputChildFrame& frame = *app.GetMainWnd();
+    const CAlphaToolBar& bar = frame.GetToolBar();
+    std::vector<int> commands;
+    for (int i = 0; i < bar.GetButtonCount(); ++i) {
+        commands.push_back(bar.GetButtonCommand(i));
+    }
+    EXPECT_EQ(commands, (std::vector<int>{kCmdFileOpen, 0, kCmdFilePrint, kCmdFilePrintPreview,
+                                          kCmdFilePrintSetup, 0, kCmdCopy, 0, kCmdFonts, 0, kCmdHelp}));
+    ASSERT_NE(bar.GetImageList(ToolBarImages::Normal), nullptr);
+    EXPECT_EQ(bar.GetImageList(ToolBarImages::Normal)->GetImageCount(), 7);
+
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        ui.User().Command(kCmdViewToolbar);
+        frame.UpdateCommandUI();
+        EXPECT_EQ(bar.IsShownFlag(), shown);
+        EXPECT_EQ(frame.GetMenu().FindItem(kCmdViewToolbar)->checked, shown);
+    }
 }
 
 } // namespace
