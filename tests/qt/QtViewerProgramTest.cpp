@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
@@ -142,6 +143,9 @@ TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTableAnd
     QMainWindow* window = Start(Saved("tre-soner.tvo", 3, 3));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "tre-soner.tvo - TERVAKViewer");
+    auto* toolBar = qobject_cast<QToolBar*>(WidgetOf(app.GetMainWnd()->GetToolBar()));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->actions().front()->toolTip(), "Åpne en resultatfil");
 
     const CRect table = (*app.GetDocument().GetSectionList())[1]->GetRect();
     View().OnLButtonDown({table.left + 5, table.top + 5}, 0);

@@ -179,6 +179,10 @@ TEST_F(ViewerApp, TheToolbarHoldsTheViewersButtonsAndItsToggleChecksTheMenuItem)
     }
     EXPECT_EQ(commands, (std::vector<int>{kCmdFileOpen, 0, kCmdFilePrint, kCmdFilePrintPreview,
                                           kCmdFilePrintSetup, 0, kCmdCopy, 0, kCmdFonts, 0, kCmdHelp}));
+    EXPECT_EQ(bar.GetButtonTip(0), "Åpne en resultatfil");
+    EXPECT_EQ(bar.GetButtonTip(6), "Kopier til utklippstavle (Ctrl-C)");
+    EXPECT_EQ(bar.GetButtonTip(8), "Valg av skrifttype og størrelse");
+    EXPECT_EQ(bar.GetButtonTip(10), "");
     ASSERT_NE(bar.GetImageList(ToolBarImages::Normal), nullptr);
     EXPECT_EQ(bar.GetImageList(ToolBarImages::Normal)->GetImageCount(), 7);
 
