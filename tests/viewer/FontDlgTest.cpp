@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(FontCommand, ARecordOf120OpensTheChooserAt12PtAndChoosing14Stores140) {
-    viewer.fontChooser.Answer({"Verdana", 14, 700, true, false, false});
+    viewer.fontChooser.Answer({"Verdana", 14, 700, true, false, true});
     RunFonts({CFontDlg::kHeading2Id}, IDOK);
     ASSERT_EQ(viewer.fontChooser.GetOpenedOn().size(), 1u);
     EXPECT_EQ(viewer.fontChooser.GetOpenedOn()[0], (CFontChoice{"Arial", 12, 0, false, false, false}));
@@ -53,9 +53,10 @@ TEST_F(FontCommand, ARecordOf120OpensTheChooserAt12PtAndChoosing14Stores140) {
     EXPECT_EQ(heading2.face, "Verdana");
     EXPECT_EQ(heading2.weight, 700);
     EXPECT_EQ(heading2.italic, 1);
+    EXPECT_EQ(heading2.strikeOut, 1);
     // The items draw with it from now on.
     const CFontSpec& drawn = app.GetMainWnd()->GetView()->GetLayout().GetFonts().heading2;
-    EXPECT_EQ(drawn, (CFontSpec{"Verdana", 140, true, true, false}));
+    EXPECT_EQ(drawn, (CFontSpec{"Verdana", 140, true, true, false, true}));
 }
 
 TEST_F(FontCommand, AFourteenPointBodyWritesThe180ByteFileIntoANewFolder) {
