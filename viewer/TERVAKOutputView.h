@@ -42,7 +42,7 @@ public:
     void OnLButtonDown(CPoint point, unsigned flags) override;
     void OnMouseMove(CPoint point, unsigned flags) override;
     // True while the pointer is over an item other than the header.
-    bool ShowsHandCursor() const { return hover; }
+    bool ShowsHandCursor() const override { return hover; }
     void OnPaint(CCanvas& canvas) override;
 
     // Printing and preview (TERVAKOutputViewPrinting.cpp): the printer's scale and paper for the

@@ -147,8 +147,15 @@ TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTableAnd
     ASSERT_NE(toolBar, nullptr);
     EXPECT_EQ(toolBar->actions().front()->toolTip(), "Åpne en resultatfil");
 
+    // The hand over a table, the arrow over the header; a click selects the table.
+    const CRect header = (*app.GetDocument().GetSectionList())[0]->GetRect();
     const CRect table = (*app.GetDocument().GetSectionList())[1]->GetRect();
-    View().OnLButtonDown({table.left + 5, table.top + 5}, 0);
+    QWidget* canvas = Bar(Qt::Vertical)->parentWidget()->findChildren<QWidget*>().front();
+    QTest::mouseMove(canvas, QPoint(table.left + 5, table.top + 5));
+    EXPECT_EQ(canvas->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(canvas, QPoint(header.left + 5, header.top + 5));
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(table.left + 5, table.top + 5));
     ASSERT_NE(View().GetSelectedItem(), nullptr);
     backend.Host().FlushLayouts();
     QTest::qWait(50);
