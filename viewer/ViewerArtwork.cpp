@@ -57,28 +57,29 @@ constexpr std::uint32_t ColourOf(char code) {
     }
 }
 
-std::uint32_t& Pixel(CImage& image, int x, int y) {
+std::uint32_t PixelOf(const CImage& image, int x, int y) {
     return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
                         static_cast<std::size_t>(x)];
 }
 
-void CopyButton(const CImage& from, int fromIndex, CImage& to, int toIndex) {
+// Button `index` of the strip takes the colour `colourAt(x, y)` of each of its pixels.
+template <class F> void FillButton(CImage& strip, int index, F colourAt) {
     for (int y = 0; y < kButton; ++y) {
         for (int x = 0; x < kButton; ++x) {
-            Pixel(to, toIndex * kButton + x, y) =
-                from.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(from.width) +
-                            static_cast<std::size_t>(fromIndex * kButton + x)];
+            strip.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(strip.width) +
+                         static_cast<std::size_t>(index * kButton + x)] = colourAt(x, y);
         }
     }
 }
 
+void CopyButton(const CImage& from, int fromIndex, CImage& to, int toIndex) {
+    FillButton(to, toIndex, [&](int x, int y) { return PixelOf(from, fromIndex * kButton + x, y); });
+}
+
 void PaintButton(const CPicture& picture, CImage& to, int toIndex) {
-    for (int y = 0; y < kButton; ++y) {
-        for (int x = 0; x < kButton; ++x) {
-            Pixel(to, toIndex * kButton + x, y) =
-                ColourOf(picture[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-        }
-    }
+    FillButton(to, toIndex, [&](int x, int y) {
+        return ColourOf(picture[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+    });
 }
 
 } // namespace
