@@ -3,6 +3,7 @@
 
 #include "app/EvalChart.h"
 #include "envelope/EnvelopeClasses.h"
+#include "evaluation/PassivSim.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -73,6 +74,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CExpert::runtimeClass);
     RegisterOlderRunRecords(registry);
     RegisterSimulationClasses(registry);
+    registry.Register(CPassivSim::runtimeClass);
 }
 
 void RegisterProgramObjects(CAppContext& context) {
@@ -82,4 +84,6 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterVentilationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterSimulationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    CPassivSim::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CPassivSim::RegisterMaker(context.State<CElementMakers>());
 }

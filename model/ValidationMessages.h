@@ -136,6 +136,11 @@ inline constexpr CValidationMessage kNoWindowType{62167, "Velg en vindustype i: 
 inline constexpr CValidationMessage kZoneDeleted{90800, "Koblet sone er slettet i: %s"};
 } // namespace ZoneConnectionMessage
 
+// The passive-house evaluation's messages.
+namespace PassiveMessage {
+inline constexpr CValidationMessage kNoIncludedZone{91400, "Feil: Minst en sone må være med i evalueringen"};
+} // namespace PassiveMessage
+
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
                                        kNoClimateLocationMessage,
@@ -206,7 +211,8 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kVavFlowOrder,
                                        ZoneConnectionMessage::kNoName,
                                        ZoneConnectionMessage::kNoWindowType,
-                                       ZoneConnectionMessage::kZoneDeleted});
+                                       ZoneConnectionMessage::kZoneDeleted,
+                                       PassiveMessage::kNoIncludedZone});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -34,8 +34,11 @@ const CRuntimeClass CYearSimulation::runtimeClass{"CYearSimulation", 1, &CSimPag
 CYearSimulation::CYearSimulation() : CYearSimulation(nullptr, nullptr) {}
 
 CYearSimulation::CYearSimulation(IElementDocument* document, CInputPage* parent)
-    : CSimPage(document, parent, ElementType::YearSim, kResultFlagCount),
-      hourlyTextPath(kDefaultHourlyTextPath), hourlyFlags(kHourlyFlagCount, 1) {
+    : CYearSimulation(document, parent, ElementType::YearSim) {}
+
+CYearSimulation::CYearSimulation(IElementDocument* document, CInputPage* parent, int type)
+    : CSimPage(document, parent, type, kResultFlagCount), hourlyTextPath(kDefaultHourlyTextPath),
+      hourlyFlags(kHourlyFlagCount, 1) {
     SetName(std::string(kDefaultName));
     outputPath = kDefaultOutputPath;
 }
