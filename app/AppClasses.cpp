@@ -4,6 +4,7 @@
 #include "app/EvalChart.h"
 #include "envelope/EnvelopeClasses.h"
 #include "evaluation/EnergyMark.h"
+#include "evaluation/PassivSim.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -75,6 +76,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     RegisterOlderRunRecords(registry);
     RegisterSimulationClasses(registry);
     registry.Register(CEnergyMark::runtimeClass);
+    registry.Register(CPassivSim::runtimeClass);
 }
 
 void RegisterProgramObjects(CAppContext& context) {
@@ -86,4 +88,6 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterSimulationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     CEnergyMark::RegisterXmlReader(context.State<CElementXmlReaders>());
     CEnergyMark::RegisterMaker(context.State<CElementMakers>());
+    CPassivSim::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CPassivSim::RegisterMaker(context.State<CElementMakers>());
 }

@@ -7,6 +7,7 @@
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/Municipality.h"
+#include "model/ElementType.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
 #include "platform/MemorySettings.h"
@@ -165,8 +166,18 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
     return nullptr;
 }
 
-CErrorList& CHeadlessProgram::CheckInput(int mode) {
-    return Document().CheckInput(mode);
+CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
+    constexpr int kRunPages = 0;
+    constexpr int kEnergyLabelPage = 2;
+    constexpr int kPassiveHousePage = 24;
+    switch (run.GetType()) {
+    case ElementType::EnergyMark:
+        return Document().CheckInput(kEnergyLabelPage);
+    case ElementType::PassivSim:
+        return Document().CheckInput(kPassiveHousePage);
+    default:
+        return Document().CheckInput(kRunPages);
+    }
 }
 
 void CHeadlessProgram::Run(CSimPage& run) {

@@ -31,8 +31,9 @@ public:
     bool Open(const std::string& path);
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;
-    // The input check of a run's page: mode 0 for the simulation pages, 2 for the energy label's.
-    CErrorList& CheckInput(int mode = 0);
+    // The input check that the page of `run` makes: mode 2 for an energy label (which checks its
+    // own fields then), 24 for a passive-house run, mode 0 for the other run pages.
+    CErrorList& CheckInput(const CSimPage& run);
     // Starts `run` and steps it from idle calls until it ends.
     void Run(CSimPage& run);
     // True when a message box with a warning or error icon was shown.

@@ -148,6 +148,11 @@ inline constexpr CValidationMessage kNoCadastreIds{1234, "Matrikkeldata er ikke 
 inline constexpr CValidationMessage kNoMeasuredTotal{3361, "Målt total energibruk kan ikke være null"};
 } // namespace EnergyMarkMessage
 
+// The passive-house evaluation's messages.
+namespace PassiveMessage {
+inline constexpr CValidationMessage kNoIncludedZone{91400, "Feil: Minst en sone må være med i evalueringen"};
+} // namespace PassiveMessage
+
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
                                        kNoClimateLocationMessage,
@@ -226,7 +231,8 @@ inline constexpr auto kValidationMessages =
                                        EnergyMarkMessage::kNoPostPlace,
                                        EnergyMarkMessage::kNoAddress,
                                        EnergyMarkMessage::kNoCadastreIds,
-                                       EnergyMarkMessage::kNoMeasuredTotal});
+                                       EnergyMarkMessage::kNoMeasuredTotal,
+                                       PassiveMessage::kNoIncludedZone});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

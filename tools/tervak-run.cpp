@@ -27,9 +27,6 @@ constexpr const char* kUsage =
     "Exits non-zero when the project cannot be opened, has no such run or has input errors, or\n"
     "when the run reports a failure.\n";
 
-// The energy label's page checks the label's own fields too.
-constexpr int kLabelCheckMode = 2;
-
 struct CArguments {
     std::string project;
     std::string runName;
@@ -91,7 +88,7 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (arguments.certificate && label == nullptr) {
         return Fail("only an energy label writes a certificate");
     }
-    if (!PrintInputCheck(program.CheckInput(label != nullptr ? kLabelCheckMode : 0))) {
+    if (!PrintInputCheck(program.CheckInput(*run))) {
         return Fail("the input check found errors; the run is not started");
     }
     if (arguments.out) {
