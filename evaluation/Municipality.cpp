@@ -33,17 +33,16 @@ int GetCountyIndex(int number) {
 }
 
 const CMunicipality* CMunicipalityList::Find(int number) const {
-    const auto found = std::find_if(entries.begin(), entries.end(),
+    const auto used = GetEntries();
+    const auto found = std::find_if(used.begin(), used.end(),
                                     [&](const CMunicipality& m) { return m.GetNumber() == number; });
-    return found == entries.end() ? nullptr : &*found;
+    return found == used.end() ? nullptr : &*found;
 }
 
-void CMunicipalityList::Assign(std::vector<CMunicipality> read) {
-    const auto room = static_cast<std::size_t>(std::max(capacity - 1, 0));
-    if (read.size() > room) {
-        read.resize(room);
-    }
-    entries = std::move(read);
+void CMunicipalityList::Assign(const std::vector<CMunicipality>& read) {
+    count = std::min(read.size(), entries.size() - 1);
+    std::copy_n(read.begin(), count, entries.begin());
+    entries[count] = CMunicipality();
 }
 
 std::string FormatMunicipalityClipboardList(const CMunicipalities& tables) {

@@ -2,6 +2,8 @@
 // the 2020 reform, and the renumbering of older municipality numbers.
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,22 +40,26 @@ inline constexpr std::string_view kCountyNames[] = {
     "Trøndelag", "Nordland", "Troms og Finnmark"};
 
 // A table of municipalities with a fixed capacity that counts the empty entry closing it, so a
-// capacity of 430 holds 429 municipalities.
+// capacity of 430 holds 429 municipalities. The entries stay where they are for the life of the
+// table: a label keeps pointing at its municipality's entry when the lists are read again.
 class CMunicipalityList {
 public:
-    explicit CMunicipalityList(int capacity) : capacity(capacity) {}
+    explicit CMunicipalityList(int capacity)
+        : capacity(capacity), entries(static_cast<std::size_t>(std::max(capacity, 1))) {}
 
     int GetCapacity() const { return capacity; }
     // The municipalities before the closing entry.
-    const std::vector<CMunicipality>& GetEntries() const { return entries; }
+    std::span<const CMunicipality> GetEntries() const { return {entries.data(), count}; }
     // The entry numbered `number`, or null.
     const CMunicipality* Find(int number) const;
-    // Replaces the entries; more than capacity - 1 are cut to that many.
-    void Assign(std::vector<CMunicipality> read);
+    // Writes `read` over the first entries and closes the table after them; more than
+    // capacity - 1 are cut to that many.
+    void Assign(const std::vector<CMunicipality>& read);
 
 private:
     int capacity;
-    std::vector<CMunicipality> entries;
+    std::vector<CMunicipality> entries; // sized once, never moved
+    std::size_t count = 0;
 };
 
 // A value brought to the current numbering: the number after the older mergers with its name in

@@ -49,7 +49,7 @@ bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& tabl
         }
         read.emplace_back(ReadXmlString(*child, "name"), static_cast<int>(number));
     }
-    table.Assign(std::move(read));
+    table.Assign(read);
     return complete;
 }
 

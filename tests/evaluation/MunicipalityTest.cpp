@@ -120,8 +120,10 @@ TEST_F(MunicipalityTest, ALongListStopsAtTheTableAndSaysSo) {
     EXPECT_FALSE(LoadCurrent(ListText(older)));
     EXPECT_EQ(Tables().current.GetEntries().size(), 359u);
     EXPECT_EQ(Shown(), (std::vector<std::string>(2, "Kan ikke lese data fra 'kommunenr.xml'")));
+    const CMunicipality* chosen = Tables().current.Find(1);
     EXPECT_TRUE(LoadCurrent(ListText(Entry(301, "Oslo")))) << "a shorter list replaces it";
     EXPECT_EQ(Numbers(Tables().current), std::vector<int>{301});
+    EXPECT_EQ(chosen->GetNumber(), 301) << "what a label chose stays an entry of the table";
 }
 
 TEST_F(MunicipalityTest, OlderNumbersComeToTheCurrentNumberingWithOneNotice) {
