@@ -93,6 +93,20 @@ TEST(EnergyMarkRunTest, TwoPassesWriteOneSectionOfTheIncludedZones) {
     EXPECT_NE(dynamic_cast<const CMultilineTable*>(items[7].get()), nullptr) << "the project's input table";
 }
 
+TEST(EnergyMarkRunTest, ACancelledRunStartsAgainWithTheFirstPass) {
+    CRunFixture f;
+    f.AddZone("A");
+    CEnergyMark& label = AddLabel(f);
+    f.host.cancelAt = 50;
+    label.Start(f.host);
+    EXPECT_EQ(f.host.StepToEnd(), 1 + 35040 / 2);
+    EXPECT_FALSE(std::filesystem::exists(f.Output("energimerke.tvo")));
+    f.host.cancelAt = -1;
+    label.Start(f.host);
+    EXPECT_EQ(f.host.StepToEnd(), 70081);
+    EXPECT_TRUE(std::filesystem::exists(f.Output("energimerke.tvo")));
+}
+
 TEST(EnergyMarkRunTest, ALabelWithoutAnIncludedZoneDoesNotStart) {
     CRunFixture f;
     f.AddZone("A");

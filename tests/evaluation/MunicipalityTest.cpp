@@ -205,8 +205,7 @@ TEST_F(MunicipalityTest, TheListsAreReadFromTheDataFolderUnlessTheSettingsNameAn
 // The lists that come with the program: complete, within the tables, and every value of the
 // older numbering that the renumbering leads to a current municipality finds one.
 TEST_F(MunicipalityTest, TheShippedListsFillBothTables) {
-    const std::filesystem::path data =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    const std::filesystem::path data = std::filesystem::path(TERVAK_SOURCE_DIR) / "data";
     test.UserSettings().WriteString("Files", "Municipalities", (data / "kommunenr.xml").string());
     ReadMunicipalityLists(app);
     EXPECT_EQ(Tables().older.GetEntries().size(), 422u);
