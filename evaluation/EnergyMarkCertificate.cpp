@@ -62,10 +62,6 @@ void TurnSumsIntoQuantities(std::span<float> n, float unheatedArea) {
     n[F::kArea] += unheatedArea;
 }
 
-std::string FormatDayMonthYear(const CTimeFields& t, const char* format) {
-    return FormatString(format, t.day, t.month, t.year);
-}
-
 } // namespace
 
 void CEnergyMark::FillCertificateRecord() {
@@ -78,7 +74,7 @@ void CEnergyMark::FillCertificateRecord() {
     const CTimeFields today = (app != nullptr ? app->Clock().Now() : CTime()).GetLocal();
 
     texts[F::kShadingControl] = UpperCase(kManualShading);
-    texts[78] = FormatDayMonthYear(today, "%d.%d.%d");
+    texts[78] = FormatString("%d.%d.%d", today.day, today.month, today.year);
     const CClimate* climate = GetClimateElement();
     if (climate == nullptr && GetDocument() != nullptr) {
         climate = dynamic_cast<const CClimate*>(GetDocument()->GetClimate());
@@ -98,9 +94,7 @@ void CEnergyMark::FillCertificateRecord() {
         numbers[F::kLightingPower] = values.lightingPower;
         numbers[F::kLightingGain] = values.lightingPower;
     }
-    texts[19] = values.airtightnessDateGiven != 0
-                    ? FormatDayMonthYear(values.airtightnessDate.GetLocal(), "%02d.%02d.%d")
-                    : std::string();
+    texts[19] = values.airtightnessDateGiven != 0 ? FormatLabelDate(values.airtightnessDate) : std::string();
     const auto subtypes = GetSubtypeTexts(static_cast<int>(numbers[F::kCategoryNumber]) - 1);
     const auto subtype = static_cast<std::size_t>(std::max(values.buildingSubtype, 0));
     texts[2] = subtype < subtypes.size() ? UpperCase(subtypes[subtype]) : std::string();

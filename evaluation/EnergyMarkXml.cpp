@@ -3,6 +3,7 @@
 
 #include "model/Calendar.h"
 #include "model/XmlFields.h"
+#include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
 #include <cmath>
@@ -72,9 +73,7 @@ bool ReadRanged(const CXmlReadContext& context, const XmlElem& element,
 
 std::string FormatLabelDate(CTime time) {
     const CTimeFields fields = time.GetLocal();
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%d", fields.day, fields.month, fields.year);
-    return text;
+    return FormatString("%02d.%02d.%d", fields.day, fields.month, fields.year);
 }
 
 std::unique_ptr<XmlElem> CEnergyMark::WriteXml() {
