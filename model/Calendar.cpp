@@ -76,9 +76,13 @@ int MonthOfHour(int hourOfYear) {
     return month;
 }
 
-int MonthNumberOfDay(int dayOfYear) { return DayMonthOf(dayOfYear).month; }
+int MonthNumberOfDay(int dayOfYear) {
+    return DayMonthOf(dayOfYear).month;
+}
 
-int DayOfMonth(int dayOfYear) { return DayMonthOf(dayOfYear).day; }
+int DayOfMonth(int dayOfYear) {
+    return DayMonthOf(dayOfYear).day;
+}
 
 int DayOfYearFromDate(std::string_view text) {
     const CSplit split = SplitAtPoint(text);
@@ -112,7 +116,9 @@ int ParseDate(std::string_view text, CTime& time) {
     const int day = LeadingInteger(first.before);
     const int month = LeadingInteger(second.before);
     const int year = LeadingInteger(second.after);
-    if (year <= 1900 || year >= 2100 || !IsValidDay(day, month)) {
+    // The label writes its dates with this form; a leap day it wrote must read back.
+    const bool leapDay = day == 29 && month == 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (year <= 1900 || year >= 2100 || !(IsValidDay(day, month) || leapDay)) {
         return 0;
     }
     time = CTime::FromLocal(year, month, day, 0, 0, 0);

@@ -39,8 +39,8 @@ std::string FormatDayOfYear(int dayOfYear);
 // "%02d/%02d" of day and month; "00/00" outside 0-364.
 std::string FormatDayMonthSlash(int dayOfYear);
 
-// "dd.mm.yyyy" with 1900 < year < 2100 and February of 28 days: 1 and midnight of that day in
-// `time`; 0 and `time` unchanged otherwise.
+// "dd.mm.yyyy" of a real day with 1900 < year < 2100 (29 February in leap years): 1 and midnight
+// of that day in `time`; 0 and `time` unchanged otherwise.
 int ParseDate(std::string_view text, CTime& time);
 
 // "%02d:%02d" of decimal hours, rounded to whole minutes first (7.999 gives "08:00");
