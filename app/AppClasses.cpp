@@ -3,6 +3,8 @@
 
 #include "app/EvalChart.h"
 #include "envelope/EnvelopeClasses.h"
+#include "evaluation/LonnsomSim.h"
+#include "evaluation/Tiltak.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -73,6 +75,8 @@ void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CExpert::runtimeClass);
     RegisterOlderRunRecords(registry);
     RegisterSimulationClasses(registry);
+    registry.Register(CTiltak::runtimeClass);
+    registry.Register(CLonnsomSim::runtimeClass);
 }
 
 void RegisterProgramObjects(CAppContext& context) {
@@ -82,4 +86,8 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterVentilationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterSimulationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    CTiltak::RegisterXmlReaders(context.State<CElementXmlReaders>());
+    CTiltak::RegisterMaker(context.State<CElementMakers>());
+    CLonnsomSim::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CLonnsomSim::RegisterMaker(context.State<CElementMakers>());
 }

@@ -6,6 +6,7 @@
 #include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "model/ElementType.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
 #include "platform/MemorySettings.h"
@@ -161,8 +162,10 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
     return nullptr;
 }
 
-CErrorList& CHeadlessProgram::CheckInput() {
-    return Document().CheckInput(0);
+CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
+    constexpr int kRunPages = 0;
+    constexpr int kProfitabilityPage = 3;
+    return Document().CheckInput(run.GetType() == ElementType::ProfitSim ? kProfitabilityPage : kRunPages);
 }
 
 void CHeadlessProgram::Run(CSimPage& run) {

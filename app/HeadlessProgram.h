@@ -31,8 +31,9 @@ public:
     bool Open(const std::string& path);
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;
-    // The input check of the run pages (mode 0).
-    CErrorList& CheckInput();
+    // The input check that the page of `run` makes: mode 3 for a profitability run, mode 0 for
+    // the other run pages.
+    CErrorList& CheckInput(const CSimPage& run);
     // Starts `run` and steps it from idle calls until it ends.
     void Run(CSimPage& run);
     // True when a message box with a warning or error icon was shown.

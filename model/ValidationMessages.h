@@ -136,6 +136,13 @@ inline constexpr CValidationMessage kNoWindowType{62167, "Velg en vindustype i: 
 inline constexpr CValidationMessage kZoneDeleted{90800, "Koblet sone er slettet i: %s"};
 } // namespace ZoneConnectionMessage
 
+// The measures' and the profitability run's messages.
+namespace MeasureMessage {
+inline constexpr CValidationMessage kNoName{91200, "Tiltak uten navn."};
+inline constexpr CValidationMessage kNoMeasures{91201, "Det er ikke lagt inn noen tiltak"};
+inline constexpr CValidationMessage kTooMany{91202, "For mange tiltak: høyst 255 kan vurderes og 256 aksepteres"};
+} // namespace MeasureMessage
+
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
                                        kNoClimateLocationMessage,
@@ -206,7 +213,10 @@ inline constexpr auto kValidationMessages =
                                        VentilationMessage::kVavFlowOrder,
                                        ZoneConnectionMessage::kNoName,
                                        ZoneConnectionMessage::kNoWindowType,
-                                       ZoneConnectionMessage::kZoneDeleted});
+                                       ZoneConnectionMessage::kZoneDeleted,
+                                       MeasureMessage::kNoName,
+                                       MeasureMessage::kNoMeasures,
+                                       MeasureMessage::kTooMany});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

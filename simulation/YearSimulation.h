@@ -173,6 +173,10 @@ public:
     const CBuildingTotals& GetBuildingTotals() const override { return totals; }
 
 protected:
+    // A run built on the year run: element `type`, the year run's flags and settings; the
+    // deriving run names itself and its result file.
+    CYearSimulation(IElementDocument* document, CInputPage* parent, int type);
+
     // YearSimulationStep.cpp
     // Measures, zones and solar panels prepare for the run; the presence flags follow the zones.
     void PrepareElements(int normative);

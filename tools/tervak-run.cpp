@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tervak-run PROJECT RUN-NAME [--out FILE]\n"
     "Opens PROJECT (a project document, or project XML when its name ends in .xml), checks its\n"
-    "input as the run pages do, runs the run element named RUN-NAME from start to end and writes\n"
+    "input as the run's page does, runs the run element named RUN-NAME from start to end and writes\n"
     "its result file (the run's output path, or FILE). Prints the input check's findings and every\n"
     "message the run shows as \"TERVAK: text\"; starts no viewer and never writes the project.\n"
     "Exits non-zero when the project cannot be opened, has no such run or has input errors, or\n"
@@ -78,7 +78,7 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (run == nullptr) {
         return Fail("the project has no run named \"" + arguments.runName + "\"");
     }
-    if (!PrintInputCheck(program.CheckInput())) {
+    if (!PrintInputCheck(program.CheckInput(*run))) {
         return Fail("the input check found errors; the run is not started");
     }
     if (arguments.out) {
