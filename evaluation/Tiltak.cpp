@@ -242,9 +242,31 @@ void CTiltak::ResolveMeasureLink() {
 }
 
 int CTiltak::ResolveMeasureLinkXml() {
+    LinkCopiesOfReadTwins();
     const int resolved = CInputPage::ResolveMeasureLinkXml();
     PairConnectionCopies();
     return resolved;
+}
+
+// Project XML holds a pair of connections once; reading makes the second side anew, under a key
+// of its own, so the key its copy was written with names nothing. That copy follows the copy of
+// the first side: it stands for the twin of what the connection copy before it stands for.
+void CTiltak::LinkCopiesOfReadTwins() {
+    CInputPage& top = TopOf(*this);
+    const CZoneConnection* previousTarget = nullptr;
+    for (const auto& child : GetChildren()) {
+        auto* copy = dynamic_cast<CZoneConnection*>(child.get());
+        if (copy == nullptr) {
+            continue;
+        }
+        CInputPage* found = copy->GetMeasureId().empty() ? nullptr : top.FindByKey(copy->GetMeasureId());
+        CZoneConnection* twin = previousTarget != nullptr ? previousTarget->GetTwin() : nullptr;
+        if (found == nullptr && twin != nullptr && FindAffectedObject(*twin) == nullptr &&
+            copy->LinkToModel(twin) != 0) {
+            copy->GetLinkKey();
+        }
+        previousTarget = found != nullptr ? dynamic_cast<const CZoneConnection*>(found) : nullptr;
+    }
 }
 
 void CTiltak::PairConnectionCopies() {

@@ -126,6 +126,8 @@ public:
 private:
     // A copy of `target` below this measure, named, linked and shown.
     CInputPage* AddCopy(CInputPage& target, const std::string& name);
+    // Links the copy of a connection side that project XML does not hold to that side.
+    void LinkCopiesOfReadTwins();
     // Pairs every two zone-connection copies whose targets are twins.
     void PairConnectionCopies();
     void AddXmlAttributes(XmlElem& element) const;
