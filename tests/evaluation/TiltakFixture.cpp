@@ -120,6 +120,7 @@ std::vector<std::string> CMeasureFixture::Messages() {
         texts.push_back(shown.text);
     }
     texts.insert(texts.end(), document.GetMessages().begin(), document.GetMessages().end());
+    texts.insert(texts.end(), host.messages.begin(), host.messages.end());
     return texts;
 }
 

@@ -76,7 +76,7 @@ struct CMeasureFixture {
     int Run(CSimPage& run);
     // The element's archive bytes (the element alone, as the project document stores it).
     static Bytes Archive(CInputPage& element);
-    // The texts of the message boxes shown: the program's, then the document's.
+    // The texts of the message boxes shown: the program's, the document's, the runs'.
     std::vector<std::string> Messages();
     // True when a message shown holds `part`.
     bool ShowedMessage(std::string_view part);
