@@ -2,6 +2,7 @@
 // processing would, writes its result file and prints the messages the run shows.
 #include "app/HeadlessProgram.h"
 #include "app/InputErrorText.h"
+#include "app/TERVAKDoc.h"
 #include "simulation/SimPage.h"
 
 #include <cstdio>
@@ -16,11 +17,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tervak-run PROJECT RUN-NAME [--out FILE]\n"
+    "usage: tervak-run PROJECT RUN-NAME [--out FILE] [--xml-before FILE] [--xml-after FILE]\n"
     "Opens PROJECT (a project document, or project XML when its name ends in .xml), checks its\n"
     "input as the run's page does, runs the run element named RUN-NAME from start to end and writes\n"
     "its result file (the run's output path, or FILE). Prints the input check's findings and every\n"
     "message the run shows as \"TERVAK: text\"; starts no viewer and never writes the project.\n"
+    "--xml-before and --xml-after export the project as project XML before the start and after\n"
+    "the end of the run, as the program's XML export does.\n"
     "Exits non-zero when the project cannot be opened, has no such run or has input errors, or\n"
     "when the run reports a failure.\n";
 
@@ -28,6 +31,8 @@ struct CArguments {
     std::string project;
     std::string runName;
     std::optional<std::string> out;
+    std::optional<std::string> xmlBefore;
+    std::optional<std::string> xmlAfter;
 };
 
 std::optional<CArguments> ParseArguments(int argc, char** argv) {
@@ -37,6 +42,10 @@ std::optional<CArguments> ParseArguments(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "--out" && i + 1 < argc) {
             arguments.out = argv[++i];
+        } else if (argument == "--xml-before" && i + 1 < argc) {
+            arguments.xmlBefore = argv[++i];
+        } else if (argument == "--xml-after" && i + 1 < argc) {
+            arguments.xmlAfter = argv[++i];
         } else if (argument.starts_with("--")) {
             return std::nullopt;
         } else {
@@ -84,8 +93,14 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (arguments.out) {
         run->SetOutputPath(*arguments.out);
     }
+    if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {
+        return Fail("cannot export the project to " + *arguments.xmlBefore);
+    }
     program.Run(*run);
     std::cout.flush();
+    if (arguments.xmlAfter && !program.Document().ExportXml(*arguments.xmlAfter)) {
+        return Fail("cannot export the project to " + *arguments.xmlAfter);
+    }
     if (program.MetError()) {
         return Fail("the run reported a failure");
     }
