@@ -45,6 +45,18 @@ void AddTables(CResultList& items, std::string_view title, const std::vector<std
     }
 }
 
+// One row per entry with results, named as the run names it, with `cellsOf`'s cells.
+using CEntryCells =
+    std::function<void(const CLonnsomSim::CEntryResult& entry, std::vector<std::string>& cells)>;
+void AddEntryTables(CResultList& items, const CLonnsomSim& run, std::string_view title,
+                    const std::vector<std::string>& headers, const CEntryCells& cellsOf) {
+    AddTables(items, title, headers, run.GetEntryCount(), kEntriesPerTable,
+              [&run, &cellsOf](int index, auto& labels, auto& cells) {
+                  labels.push_back(run.GetEntryName(index));
+                  cellsOf(run.GetEntryResult(index), cells);
+              });
+}
+
 } // namespace
 
 void CLonnsomSim::WriteOutput(CResultFile& file) {
@@ -78,27 +90,23 @@ void CLonnsomSim::WriteOutput(CResultFile& file) {
 }
 
 void CLonnsomSim::AddEconomyTables(CResultList& items) const {
-    AddTables(items, "Økonomiske verdier",
-              {"Tiltak", "Nåverdi", "Nåverdikvote", "Inntjeningstid", "Internrente"}, GetEntryCount(),
-              kEntriesPerTable, [this](int index, auto& labels, auto& cells) {
-                  const CEntryResult& entry = GetEntryResult(index);
-                  labels.push_back(GetEntryName(index));
-                  cells.push_back(FormatString("%.0f kr", D(entry.netPresentValue)));
-                  cells.push_back(FormatString("%.2f", D(entry.ratio)));
-                  cells.push_back(FormatString("%.1f år", D(entry.payback)));
-                  cells.push_back(FormatString("%.1f %%", D(entry.internalRate)));
-              });
+    AddEntryTables(items, *this, "Økonomiske verdier",
+                   {"Tiltak", "Nåverdi", "Nåverdikvote", "Inntjeningstid", "Internrente"},
+                   [](const CEntryResult& entry, std::vector<std::string>& cells) {
+                       cells.push_back(FormatString("%.0f kr", D(entry.netPresentValue)));
+                       cells.push_back(FormatString("%.2f", D(entry.ratio)));
+                       cells.push_back(FormatString("%.1f år", D(entry.payback)));
+                       cells.push_back(FormatString("%.1f %%", D(entry.internalRate)));
+                   });
 }
 
 void CLonnsomSim::AddSavingsTables(CResultList& items) const {
-    AddTables(items, "Årlige besparelser", {"Tiltak", "Energi", "Beløp", "CO2-utslipp"}, GetEntryCount(),
-              kEntriesPerTable, [this](int index, auto& labels, auto& cells) {
-                  const CEntryResult& entry = GetEntryResult(index);
-                  labels.push_back(GetEntryName(index));
-                  cells.push_back(FormatString("%.0f kWh", D(entry.energySaving)));
-                  cells.push_back(FormatString("%.0f kr", D(entry.costSaving)));
-                  cells.push_back(FormatString("%.0f kg", D(entry.co2Saving)));
-              });
+    AddEntryTables(items, *this, "Årlige besparelser", {"Tiltak", "Energi", "Beløp", "CO2-utslipp"},
+                   [](const CEntryResult& entry, std::vector<std::string>& cells) {
+                       cells.push_back(FormatString("%.0f kWh", D(entry.energySaving)));
+                       cells.push_back(FormatString("%.0f kr", D(entry.costSaving)));
+                       cells.push_back(FormatString("%.0f kg", D(entry.co2Saving)));
+                   });
 }
 
 // The accepted measures one by one, not the combined measure that stands for them.
