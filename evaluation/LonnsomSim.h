@@ -97,6 +97,9 @@ public:
     // The year's delivered energy, cost and CO2: the reference, or the savings and economics of
     // the entry whose year it was.
     void EvaluateRunResult();
+    RunKind GetRunKind() const override { return RunKind::Profitability; }
+    // The building's day profiles are the year report's: none are kept.
+    CBuildingDayProfiles* GetBuildingDayProfiles() override { return nullptr; }
     // Puts back what a run left part-way changed: the applied measures withdrawn, the statuses
     // as before the run, the combined measure gone.
     void OnRunEnd() override;

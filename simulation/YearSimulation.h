@@ -180,7 +180,8 @@ protected:
     // YearSimulationStep.cpp
     // Measures, zones and solar panels prepare for the run; the presence flags follow the zones.
     void PrepareElements(int normative);
-    // One quarter hour: climate, zones, panels, outdoor class, clock and percentage.
+    // One quarter hour: climate, zones, panels, outdoor class and air-flow statistics (not for the
+    // profitability run), clock and percentage.
     void StepQuarterHour();
     // The passes over the zones, at most kMaxPasses.
     void StepZones();

@@ -102,11 +102,14 @@ void CYearSimulation::StepQuarterHour() {
     for (CInputPage* panel : otherItems) {
         panel->StepYear(*this);
     }
-    for (CZone* zone : zones) {
-        zone->AddVavAirFlowToHistogram(*this);
+    // The profitability run judges delivered energy alone: it keeps no statistics for a report.
+    if (GetRunKind() != RunKind::Profitability) {
+        for (CZone* zone : zones) {
+            zone->AddVavAirFlowToHistogram(*this);
+        }
+        const float outdoor = climateBlock.outdoorTemp[static_cast<std::size_t>(quarterHour)];
+        temperatureClasses[TemperatureClass(outdoor)] += kQuarterHour;
     }
-    const float outdoor = climateBlock.outdoorTemp[static_cast<std::size_t>(quarterHour)];
-    temperatureClasses[TemperatureClass(outdoor)] += kQuarterHour;
     AdvanceClock();
     percent = doneSteps * 100 / totalSteps;
 }
