@@ -6,6 +6,7 @@
 #include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
@@ -164,8 +165,8 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
 
 CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
     constexpr int kRunPages = 0;
-    constexpr int kProfitabilityPage = 3;
-    return Document().CheckInput(run.GetType() == ElementType::ProfitSim ? kProfitabilityPage : kRunPages);
+    return Document().CheckInput(run.GetType() == ElementType::ProfitSim ? CTiltak::kProfitabilityCheck
+                                                                         : kRunPages);
 }
 
 void CHeadlessProgram::Run(CSimPage& run) {

@@ -44,13 +44,13 @@ bool CLonnsomSim::CollectMeasures() {
 
 // The combined measure takes the place after the evaluated ones; the count stays theirs.
 bool CLonnsomSim::Init() {
+    currentIndex = -1;
+    withdrawn = false;
+    results.fill({});
     if (!CollectMeasures()) {
         ShowRunMessage(std::string(MeasureMessage::kTooMany.text), MessageIcon::Warning);
         return false;
     }
-    currentIndex = -1;
-    withdrawn = false;
-    results.fill({});
     if (!StartYear()) {
         ShowRunMessage(std::string(kNoClimateLocationText), MessageIcon::Warning);
         return false;
