@@ -4,6 +4,7 @@
 #include "app/EvalChart.h"
 #include "envelope/EnvelopeClasses.h"
 #include "evaluation/LonnsomSim.h"
+#include "evaluation/PassivSim.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
@@ -77,6 +78,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     RegisterSimulationClasses(registry);
     registry.Register(CTiltak::runtimeClass);
     registry.Register(CLonnsomSim::runtimeClass);
+    registry.Register(CPassivSim::runtimeClass);
 }
 
 void RegisterProgramObjects(CAppContext& context) {
@@ -90,4 +92,6 @@ void RegisterProgramObjects(CAppContext& context) {
     CTiltak::RegisterMaker(context.State<CElementMakers>());
     CLonnsomSim::RegisterXmlReader(context.State<CElementXmlReaders>());
     CLonnsomSim::RegisterMaker(context.State<CElementMakers>());
+    CPassivSim::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CPassivSim::RegisterMaker(context.State<CElementMakers>());
 }

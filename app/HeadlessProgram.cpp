@@ -165,8 +165,15 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
 
 CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
     constexpr int kRunPages = 0;
-    return Document().CheckInput(run.GetType() == ElementType::ProfitSim ? CTiltak::kProfitabilityCheck
-                                                                         : kRunPages);
+    constexpr int kPassiveHousePage = 24;
+    switch (run.GetType()) {
+    case ElementType::ProfitSim:
+        return Document().CheckInput(CTiltak::kProfitabilityCheck);
+    case ElementType::PassivSim:
+        return Document().CheckInput(kPassiveHousePage);
+    default:
+        return Document().CheckInput(kRunPages);
+    }
 }
 
 void CHeadlessProgram::Run(CSimPage& run) {

@@ -131,6 +131,8 @@ public:
     bool ReadText(std::string_view& text) override;
 
 protected:
+    // The year report's statistics: none are kept.
+    bool KeepsYearStatistics() const override { return false; }
     // One year from its start on the year run's preparation; false when it cannot run. A test
     // run may shorten the year here.
     virtual bool StartYear();

@@ -172,6 +172,9 @@ public:
     // The older programs' records begin with name, id and the children with their class tags;
     // the children are appended and take this element's document. Loading only.
     void LoadLegacyBasePart(CArchive& ar);
+    // True when the last load met the base part of version 5.012's layout, after which an
+    // element may store what that layout adds.
+    bool WasLoadedIn5012Layout() const { return loadedIn5012Layout; }
 
     // Element operations, with the base behaviour (InputPage.cpp unless said otherwise)
     virtual void Adopt(CInputPage* newParent, IElementDocument* newDocument);
@@ -288,6 +291,7 @@ private:
     int type = 0;        // element type code 0-27
     int id = 0;          // unique within the document
     std::string measureId; // key of the model element of a measure copy
+    bool loadedIn5012Layout = false; // the last load's base part was version 5.012's
 
     // Tree state
     HTREEITEM treeItem = kNoTreeItem;

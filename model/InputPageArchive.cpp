@@ -54,6 +54,7 @@ void CInputPage::StoreBasePart(CArchive& ar) {
 void CInputPage::LoadBasePart(CArchive& ar) {
     ar >> name >> comment;
     const std::int32_t marker = ar.ReadInt();
+    loadedIn5012Layout = marker == kLayout5012;
     switch (marker) {
     case kLayoutCurrent:
         ar >> id >> included >> key >> measureId;

@@ -142,6 +142,10 @@ inline constexpr CValidationMessage kNoName{91200, "Tiltak uten navn."};
 inline constexpr CValidationMessage kNoMeasures{91201, "Det er ikke lagt inn noen tiltak"};
 inline constexpr CValidationMessage kTooMany{91202, "For mange tiltak: høyst 255 kan vurderes og 256 aksepteres"};
 } // namespace MeasureMessage
+// The passive-house evaluation's messages.
+namespace PassiveMessage {
+inline constexpr CValidationMessage kNoIncludedZone{91400, "Feil: Minst en sone må være med i evalueringen"};
+} // namespace PassiveMessage
 
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
@@ -216,7 +220,8 @@ inline constexpr auto kValidationMessages =
                                        ZoneConnectionMessage::kZoneDeleted,
                                        MeasureMessage::kNoName,
                                        MeasureMessage::kNoMeasures,
-                                       MeasureMessage::kTooMany});
+                                       MeasureMessage::kTooMany,
+                                       PassiveMessage::kNoIncludedZone});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

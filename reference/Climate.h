@@ -95,6 +95,8 @@ public:
     // element has none (its validation says so), or the flag asked for "Oslo" and the list has
     // no location of that name (kNoStandardLocationText says so).
     bool InitYearClimate(IYearClimateRun& run, int flag);
+    // Whether the climate list has the location that flag 1 asks for.
+    bool HasStandardLocation() const;
     // The chosen location's year values, the override cleared; false without a location.
     bool InitYearValuesNoOverride(IYearClimateRun& run);
     // The active location fills the run's climate of the current quarter hour.

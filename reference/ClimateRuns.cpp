@@ -37,6 +37,10 @@ bool CClimate::InitYearClimate(IYearClimateRun& run, int flag) {
     return true;
 }
 
+bool CClimate::HasStandardLocation() const {
+    return FindLocation(kStandardLocationName) != nullptr;
+}
+
 bool CClimate::InitYearValuesNoOverride(IYearClimateRun& run) {
     overrideLocation = nullptr;
     overrideActive = 0;

@@ -28,6 +28,10 @@ void CSimPage::Start(IRunHost& newHost) {
         newHost.ShowMessage(std::string(kRunAlreadyRunningText), MessageIcon::Warning);
         return;
     }
+    if (const std::string refusal = GetStartRefusal(); !refusal.empty()) {
+        newHost.ShowMessage(refusal, MessageIcon::Warning);
+        return;
+    }
     if (newHost.IsAutoSaveOn() && !newHost.SaveDocument()) {
         return;
     }
@@ -36,6 +40,14 @@ void CSimPage::Start(IRunHost& newHost) {
     host = &newHost;
     progress = newHost.OpenProgress(*this);
     newHost.SetRunningSimulation(this);
+}
+
+std::string CSimPage::GetStartRefusal() const {
+    return {};
+}
+
+bool CSimPage::CountsZone(const CZone&) const {
+    return true;
 }
 
 int CSimPage::Step(int restore) {

@@ -69,6 +69,9 @@ public:
     // auto-save on, the project is saved first and a failed or cancelled save starts nothing.
     // Then the progress display opens and the run registers with `host`, which must outlive it.
     void Start(IRunHost& host);
+    // Why the run cannot start, shown by Start in place of starting; empty when it can. The base
+    // has no reason.
+    virtual std::string GetStartRefusal() const;
     // The common end of every step, which each run's Step calls last: shows the percentage; while
     // the run is neither cancelled nor at 100 % it wants more steps (1). Otherwise it restores the
     // accepted measures when bit 0 of `restore` is set, closes the progress display and gives 0.
@@ -84,6 +87,9 @@ public:
     virtual void OnRunEnd();
     // 1 when zones and components take the building category's standard values.
     virtual int UsesStandardValues() const;
+    // Whether `zone` counts in the run's key figures and building sums; every zone is stepped
+    // all the same. The base counts every zone.
+    virtual bool CountsZone(const CZone& zone) const;
 
     // Result file and viewer (SimPageOutput.cpp)
     // Lets the run fill the file (WriteOutput) and saves it at the output path beside it and
@@ -97,9 +103,9 @@ public:
     std::filesystem::path GetViewerPath() const;
 
     // Key figures (SimPageKeyFigures.cpp)
-    // Fills the program's key-figure block from the contributions of the project's zones, which
-    // become the run's zones. The five yearly net energy needs [kWh] weight the energy supply's
-    // mean heating efficiency and cooling factor (1 each where no year was run).
+    // Fills the program's key-figure block from the contributions of the project's zones that the
+    // run counts; all of them become the run's zones. The five yearly net energy needs [kWh] weight the
+    // energy supply's mean heating efficiency and cooling factor (1 each where no year was run).
     void ComputeKeyFigures(float roomHeating, float roomCooling, float heatingCoil, float coolingCoil,
                            float tapWater);
     // Appends the three documentation tables of the last computed key figures.

@@ -20,7 +20,9 @@ void CSimPage::ComputeKeyFigures(float roomHeating, float roomCooling, float hea
     const int standardValues = UsesStandardValues();
     CollectZones();
     for (CZone* zone : zones) {
-        zone->AddKeyFigures(figures, schedules, standardValues);
+        if (CountsZone(*zone)) {
+            zone->AddKeyFigures(figures, schedules, standardValues);
+        }
     }
     KeyFigures::FormAverages(figures);
     KeyFigures::AddOperatingHours(schedules, figures);

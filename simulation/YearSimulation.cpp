@@ -34,14 +34,14 @@ const CRuntimeClass CYearSimulation::runtimeClass{"CYearSimulation", 1, &CSimPag
 CYearSimulation::CYearSimulation() : CYearSimulation(nullptr, nullptr) {}
 
 CYearSimulation::CYearSimulation(IElementDocument* document, CInputPage* parent)
-    : CYearSimulation(document, parent, ElementType::YearSim) {
-    SetName(std::string(kDefaultName));
-    outputPath = kDefaultOutputPath;
-}
+    : CYearSimulation(document, parent, ElementType::YearSim) {}
 
 CYearSimulation::CYearSimulation(IElementDocument* document, CInputPage* parent, int type)
     : CSimPage(document, parent, type, kResultFlagCount), hourlyTextPath(kDefaultHourlyTextPath),
-      hourlyFlags(kHourlyFlagCount, 1) {}
+      hourlyFlags(kHourlyFlagCount, 1) {
+    SetName(std::string(kDefaultName));
+    outputPath = kDefaultOutputPath;
+}
 
 CYearSimulation& CYearSimulation::Create(IElementDocument* document, CInputPage& parent) {
     return parent.AddChild(std::make_unique<CYearSimulation>(document, &parent), -1);

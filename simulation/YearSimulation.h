@@ -135,7 +135,8 @@ public:
     int ReadXml(const XmlElem& element);
 
     // Building totals (YearSimulationTotals.cpp)
-    // Net energy by post, floor area, extract-air heat-pump sums, then the key figures.
+    // Net energy by post, floor area, extract-air heat-pump sums, then the key figures: of the
+    // zones the run counts.
     void CollectBuildingTotals();
     // The solar-panel balance against the building's electricity need.
     void ComputeSolarPanelBalance();
@@ -173,15 +174,22 @@ public:
     const CBuildingTotals& GetBuildingTotals() const override { return totals; }
 
 protected:
-    // A run built on the year run: element `type`, the year run's flags and settings; the
-    // deriving run names itself and its result file.
+    // YearSimulation.cpp: a run built on the year run, with its own type code.
     CYearSimulation(IElementDocument* document, CInputPage* parent, int type);
-
     // YearSimulationStep.cpp
+    // The flag with which measures, zones and solar panels prepare: 1 takes the building
+    // category's standard schedules and loads. The year run takes the zones' own inputs: 0.
+    virtual int GetStandardFlag() const;
+    // The outdoor-temperature classes and the VAV air-flow statistics of the year report; runs
+    // with reports of their own step without them.
+    virtual bool KeepsYearStatistics() const;
+    // The clock, the counters and the percentage back to the year's first quarter hour.
+    void ResetClock();
+    // The run's zones that it counts (CountsZone), in run order.
+    std::vector<CZone*> GetCountedZones() const;
     // Measures, zones and solar panels prepare for the run; the presence flags follow the zones.
     void PrepareElements(int normative);
-    // One quarter hour: climate, zones, panels, outdoor class and air-flow statistics (not for the
-    // profitability run), clock and percentage.
+    // One quarter hour: climate, zones, panels, outdoor class, clock and percentage.
     void StepQuarterHour();
     // The passes over the zones, at most kMaxPasses.
     void StepZones();

@@ -23,26 +23,45 @@ int CYearSimulation::IsDaylightSaving(int monthIndex) const {
 // the zones prepare with them.
 bool CYearSimulation::Init() {
     TakeDocumentValues();
-    quarterHour = day = yearDay = month = 0;
-    clockHour = 0.0f;
-    doneSteps = 0;
-    percent = 0;
-    totalSteps = kStepsPerYear;
+    ResetClock();
     temperatureClasses.fill(0.0f);
-    dayProfiles = {};
-    const RunKind kind = GetRunKind();
-    const int evaluation = kind == RunKind::Evaluation ? 1 : 0;
-    const int normative = kind == RunKind::Evaluation || kind == RunKind::PassiveHouse ? 1 : 0;
-    if (climate == nullptr || !climate->InitYearClimate(*this, evaluation)) {
+    if (climate == nullptr || !climate->InitYearClimate(*this, 0)) {
         return false;
     }
     climate->SetMonthValues(*this);
-    PrepareElements(normative);
+    PrepareElements(GetStandardFlag());
     if (auto* supply = dynamic_cast<IEnergyEfficiencies*>(energySupply)) {
         supply->PrepareEfficiencies();
     }
     initialised = 1;
     return true;
+}
+
+void CYearSimulation::ResetClock() {
+    quarterHour = day = yearDay = month = 0;
+    clockHour = 0.0f;
+    doneSteps = 0;
+    percent = 0;
+    totalSteps = kStepsPerYear;
+    dayProfiles = {};
+}
+
+int CYearSimulation::GetStandardFlag() const {
+    return 0;
+}
+
+bool CYearSimulation::KeepsYearStatistics() const {
+    return true;
+}
+
+std::vector<CZone*> CYearSimulation::GetCountedZones() const {
+    std::vector<CZone*> counted;
+    for (CZone* zone : zones) {
+        if (CountsZone(*zone)) {
+            counted.push_back(zone);
+        }
+    }
+    return counted;
 }
 
 void CYearSimulation::PrepareElements(int normative) {
@@ -102,8 +121,7 @@ void CYearSimulation::StepQuarterHour() {
     for (CInputPage* panel : otherItems) {
         panel->StepYear(*this);
     }
-    // The profitability run judges delivered energy alone: it keeps no statistics for a report.
-    if (GetRunKind() != RunKind::Profitability) {
+    if (KeepsYearStatistics()) {
         for (CZone* zone : zones) {
             zone->AddVavAirFlowToHistogram(*this);
         }

@@ -172,7 +172,7 @@ float GetBuildingHeatingPower(std::span<CZone* const> zones, int hour) {
 
 // The key figures weight the energy supply's efficiencies with the year's needs.
 void CYearSimulation::CollectBuildingTotals() {
-    BuildingTotals::CollectBuildingTotals(GetRunZones(), totals);
+    BuildingTotals::CollectBuildingTotals(GetCountedZones(), totals);
     using namespace NetEnergyPost;
     ComputeKeyFigures(totals.netEnergy[kRoomHeating], totals.netEnergy[kRoomCooling],
                       totals.netEnergy[kHeatingCoil], totals.netEnergy[kCoolingCoil],

@@ -4,6 +4,7 @@
 #include "ServicesTestSupport.h"
 
 #include "envelope/EnvelopeClasses.h"
+#include "evaluation/PassivSim.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/XmlFields.h"
@@ -30,6 +31,7 @@ struct CRangeFixture {
                                 f.test.Context().State<CElementMakers>());
         RegisterVentilationReaders(f.test.Context().State<CElementXmlReaders>(),
                                    f.test.Context().State<CElementMakers>());
+        CPassivSim::RegisterXmlReader(f.test.Context().State<CElementXmlReaders>());
     }
 
     CInputPage& Parent(bool inZone) { return inZone ? static_cast<CInputPage&>(zone) : f.project; }
@@ -125,6 +127,7 @@ TEST(XmlReaderRanges, PageBoundsReadBackAndValuesPastThemAreRefused) {
          "/></energy_source></energy_supply>", "prod_efficiency", "1000.00", "1000.1"},
         {"equipment", true, "internal_gain", gains, "/>", "power_equipment_on", "10000.00", "10000.1"},
         {"tap water", true, "internal_gain", gains, "/>", "power_tap_water_op_day", "5000.00", "5000.1"},
+        {"passive house", false, "passivsim", "<passivsim", "/>", "power_lighting", "500.00", "500.1"},
     };
     for (const CRangeCase& c : cases) {
         SCOPED_TRACE(c.reader);

@@ -1,0 +1,115 @@
+// evaluation/IncludedZones.cpp: the included zones, rebuilt from the project and from stored keys.
+#include "evaluation/IncludedZones.h"
+
+#include "model/Project.h"
+#include "model/XmlFields.h"
+#include "model/Zone.h"
+#include "xml/XmlElem.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kIncludedZoneTag = "included_zone";
+constexpr std::string_view kKeyAttribute = "id";
+
+std::vector<CInputPage*> ZonesOf(const CProject* project) {
+    std::vector<CInputPage*> found;
+    if (project != nullptr) {
+        project->GetZones(found);
+    }
+    return found;
+}
+
+} // namespace
+
+void CIncludedZones::IncludeAll(const CProject* project) {
+    list.clear();
+    for (CInputPage* zone : ZonesOf(project)) {
+        list.push_back({zone, true});
+    }
+}
+
+void CIncludedZones::IncludeByKeys(const CProject* project) {
+    list.clear();
+    for (CInputPage* zone : ZonesOf(project)) {
+        const bool included = std::find(keys.begin(), keys.end(), zone->GetKey()) != keys.end();
+        list.push_back({zone, included});
+    }
+}
+
+void CIncludedZones::OnZoneAdded(CInputPage& zone) {
+    list.push_back({&zone, true});
+}
+
+void CIncludedZones::OnZoneRemoved(const CInputPage& zone) {
+    const auto entry =
+        std::find_if(list.begin(), list.end(), [&zone](const CIncludedZone& e) { return e.zone == &zone; });
+    if (entry != list.end()) {
+        list.erase(entry);
+    }
+}
+
+bool CIncludedZones::IsZoneIncluded(const CInputPage& zone) const {
+    const auto entry =
+        std::find_if(list.begin(), list.end(), [&zone](const CIncludedZone& e) { return e.zone == &zone; });
+    return entry != list.end() && entry->included;
+}
+
+bool CIncludedZones::HasIncludedZone() const {
+    return std::any_of(list.begin(), list.end(), [](const CIncludedZone& e) { return e.included; });
+}
+
+std::vector<CZone*> CIncludedZones::Filter(std::span<CZone* const> zones) const {
+    std::vector<CZone*> included;
+    for (CZone* zone : zones) {
+        if (IsZoneIncluded(*zone)) {
+            included.push_back(zone);
+        }
+    }
+    return included;
+}
+
+std::string CIncludedZones::GetSectionName() const {
+    std::string name;
+    for (const CIncludedZone& entry : list) {
+        if (entry.included && entry.zone != nullptr) {
+            name += entry.zone->GetNameText();
+            name += "; ";
+        }
+    }
+    return name;
+}
+
+void CIncludedZones::SetIncluded(std::size_t index, bool included) {
+    if (index < list.size()) {
+        list[index].included = included;
+    }
+}
+
+std::vector<std::string> CIncludedZones::GetIncludedKeys() const {
+    std::vector<std::string> included;
+    for (const CIncludedZone& entry : list) {
+        if (entry.included && entry.zone != nullptr) {
+            included.push_back(entry.zone->GetKey());
+        }
+    }
+    return included;
+}
+
+void CIncludedZones::WriteXmlChildren(XmlElem& element) const {
+    for (const std::string& key : GetIncludedKeys()) {
+        auto child = std::make_unique<XmlElem>();
+        child->SetName(kIncludedZoneTag);
+        WriteXmlString(*child, kKeyAttribute, key);
+        element.AddChild(std::move(child));
+    }
+}
+
+void CIncludedZones::ReadXmlChildren(const XmlElem& element) {
+    for (const auto& child : element.GetChildren()) {
+        if (child != nullptr && GetXmlElementName(*child) == kIncludedZoneTag) {
+            keys.push_back(ReadXmlString(*child, kKeyAttribute));
+        }
+    }
+}
