@@ -3,6 +3,7 @@
 
 #include "app/EvalChart.h"
 #include "envelope/EnvelopeClasses.h"
+#include "evaluation/EvaluationSim.h"
 #include "evaluation/LonnsomSim.h"
 #include "evaluation/PassivSim.h"
 #include "evaluation/Tiltak.h"
@@ -78,6 +79,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     RegisterSimulationClasses(registry);
     registry.Register(CTiltak::runtimeClass);
     registry.Register(CLonnsomSim::runtimeClass);
+    registry.Register(CEvaluationSim::runtimeClass);
     registry.Register(CPassivSim::runtimeClass);
 }
 
@@ -92,6 +94,8 @@ void RegisterProgramObjects(CAppContext& context) {
     CTiltak::RegisterMaker(context.State<CElementMakers>());
     CLonnsomSim::RegisterXmlReader(context.State<CElementXmlReaders>());
     CLonnsomSim::RegisterMaker(context.State<CElementMakers>());
+    CEvaluationSim::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CEvaluationSim::RegisterMaker(context.State<CElementMakers>());
     CPassivSim::RegisterXmlReader(context.State<CElementXmlReaders>());
     CPassivSim::RegisterMaker(context.State<CElementMakers>());
 }

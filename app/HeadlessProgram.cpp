@@ -165,10 +165,13 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
 
 CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
     constexpr int kRunPages = 0;
+    constexpr int kEvaluationPage = 1;
     constexpr int kPassiveHousePage = 24;
     switch (run.GetType()) {
     case ElementType::ProfitSim:
         return Document().CheckInput(CTiltak::kProfitabilityCheck);
+    case ElementType::EvaluationSim:
+        return Document().CheckInput(kEvaluationPage);
     case ElementType::PassivSim:
         return Document().CheckInput(kPassiveHousePage);
     default:

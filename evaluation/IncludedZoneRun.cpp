@@ -106,6 +106,16 @@ float CIncludedZoneRun::GetIncludedAreaShare() const {
     return all > 0.0f ? included / all : 0.0f;
 }
 
+float CIncludedZoneRun::GetIncludedHeatRecoveryRatio() const {
+    float gain = 0.0f;
+    float shortfall = 0.0f;
+    for (CZone* zone : GetCountedZones()) {
+        gain += zone->GetYearSums().heatRecoveryGain;
+        shortfall += zone->GetYearSums().recoveryShortfall;
+    }
+    return gain > 0.0f ? gain / (gain + shortfall) : 1.0f;
+}
+
 bool CIncludedZoneRun::RunsTwoPasses() const {
     return true;
 }

@@ -55,6 +55,9 @@ public:
 
     // Heated floor area of the included zones ÷ that of all the run's zones; 0 without area.
     float GetIncludedAreaShare() const;
+    // The included zones' heat recovered by their ventilation ÷ (recovered + the recovery lost
+    // to frost protection) over the last year; 1 without recovered heat.
+    float GetIncludedHeatRecoveryRatio() const;
 
 protected:
     CIncludedZoneRun(IElementDocument* document, CInputPage* parent, int type);

@@ -37,13 +37,7 @@ std::span<const float, kKeyFigureCount> KeysOf(const CKeyFigureBlock* block) {
 // Every zone was simulated; only the included ones count from here on.
 void CPassivSim::CollectPassiveTotals() {
     CollectBuildingTotals();
-    float gain = 0.0f;
-    float shortfall = 0.0f;
-    for (CZone* zone : GetCountedZones()) {
-        gain += zone->GetYearSums().heatRecoveryGain;
-        shortfall += zone->GetYearSums().recoveryShortfall;
-    }
-    heatRecoveryShare = gain > 0.0f ? gain / (gain + shortfall) : 1.0f;
+    heatRecoveryShare = GetIncludedHeatRecoveryRatio();
     CKeyFigureBlock* block = GetKeyFigureBlock();
     if (block != nullptr) {
         totals.heatedFloorArea = block->values[KeyFigures::kFloorArea];

@@ -23,20 +23,8 @@ namespace {
 
 using YearReport::kBarAxisTitle;
 using YearReport::kBarPlotHeight;
+using YearReport::kEnergyRows;
 using YearReport::kMonthAbbreviations;
-
-// The energy budget's rows: the nine purposes and their total.
-constexpr std::array<std::string_view, EnergyPurpose::kCount + 1> kEnergyRows{
-    "1a Romoppvarming",
-    "1b Ventilasjonsvarme (varmebatterier)",
-    "2   Varmtvann (tappevann)",
-    "3a Vifter",
-    "3b Pumper",
-    "4   Belysning",
-    "5   Teknisk utstyr",
-    "6a Romkjøling",
-    "6b Ventilasjonskjøling (kjølebatterier)",
-    "Totalt netto energibehov, sum 1-6"};
 
 // The purposes' short names and colours in the pie and the bars.
 constexpr std::array<std::string_view, EnergyPurpose::kCount> kEnergyNames{"1a Romoppvarming",

@@ -51,6 +51,19 @@ inline constexpr int kKeyFigures = 15;
 inline constexpr int kInputTables = 16;
 } // namespace Option
 
+// The energy budget's rows: the nine purposes and their total; the evaluation's real values too.
+inline constexpr std::array<std::string_view, EnergyPurpose::kCount + 1> kEnergyRows{
+    "1a Romoppvarming",
+    "1b Ventilasjonsvarme (varmebatterier)",
+    "2   Varmtvann (tappevann)",
+    "3a Vifter",
+    "3b Pumper",
+    "4   Belysning",
+    "5   Teknisk utstyr",
+    "6a Romkjøling",
+    "6b Ventilasjonskjøling (kjølebatterier)",
+    "Totalt netto energibehov, sum 1-6"};
+
 inline constexpr std::array<std::string_view, 12> kMonthAbbreviations{
     "Jan", "Feb", "Mar", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Des"};
 inline constexpr std::string_view kBarAxisTitle = "[kWh]";
