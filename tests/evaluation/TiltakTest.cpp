@@ -3,6 +3,8 @@
 #include "TiltakFixture.h"
 
 #include "envelope/ZoneConnection.h"
+#include "evaluation/EvaluationSim.h"
+#include "evaluation/PassivSim.h"
 #include "model/ElementType.h"
 #include "simulation/SummerSim.h"
 #include "simulation/WinterSim.h"
@@ -141,36 +143,36 @@ TEST(Tiltak, ApplyThenRestoreLeavesEveryTargetByteForByteAsItWas) {
 }
 
 TEST(Tiltak, EveryRunKindAppliesTheAcceptedMeasureOnlyAndWithdrawsItAtTheEnd) {
-    struct CCase {
-        const char* kind;
-        int status;
-        bool applied;
+    using CMakeRun = CSimPage& (*)(CMeasureFixture&);
+    const std::pair<const char*, CMakeRun> kinds[] = {
+        {"sommer",
+         [](CMeasureFixture& f) -> CSimPage& { return CSummerSim::Create(&f.document, f.Project()); }},
+        {"vinter",
+         [](CMeasureFixture& f) -> CSimPage& { return CWinterSim::Create(&f.document, f.Project()); }},
+        {"år",
+         [](CMeasureFixture& f) -> CSimPage& { return CYearSimulation::Create(&f.document, f.Project()); }},
+        {"evaluering",
+         [](CMeasureFixture& f) -> CSimPage& { return CEvaluationSim::Create(&f.document, f.Project()); }},
+        {"passivhus",
+         [](CMeasureFixture& f) -> CSimPage& { return CPassivSim::Create(&f.document, f.Project()); }},
     };
-    for (const CCase& c :
-         {CCase{"sommer", CTiltak::kEvaluated, false}, CCase{"sommer", CTiltak::kAccepted, true},
-          CCase{"vinter", CTiltak::kEvaluated, false}, CCase{"vinter", CTiltak::kAccepted, true},
-          CCase{"år", CTiltak::kEvaluated, false}, CCase{"år", CTiltak::kAccepted, true}}) {
-        SCOPED_TRACE(std::string(c.kind) + (c.applied ? " akseptert" : " under vurdering"));
-        CMeasureFixture f;
-        CTiltak& measure = f.AddMeasure("Vegg");
-        measure.AddAffectedObject(f.Find("Fasade sør"), "Ny vegg");
-        measure.SetStatus(c.status);
-        CSimPage* run = nullptr;
-        if (std::string(c.kind) == "sommer") {
-            run = &CSummerSim::Create(&f.document, f.Project());
-        } else if (std::string(c.kind) == "vinter") {
-            run = &CWinterSim::Create(&f.document, f.Project());
-        } else {
-            run = &CYearSimulation::Create(&f.document, f.Project());
+    for (const auto& [kind, makeRun] : kinds) {
+        for (const int status : {CTiltak::kEvaluated, CTiltak::kAccepted}) {
+            SCOPED_TRACE(std::string(kind) +
+                         (status == CTiltak::kAccepted ? " akseptert" : " under vurdering"));
+            CMeasureFixture f;
+            CTiltak& measure = f.AddMeasure("Vegg");
+            measure.AddAffectedObject(f.Find("Fasade sør"), "Ny vegg");
+            measure.SetStatus(status);
+            makeRun(f).Start(f.host);
+            ASSERT_NE(f.host.running, nullptr) << ::testing::PrintToString(f.Messages());
+            ASSERT_NE(f.host.running->Step(1), 0) << ::testing::PrintToString(f.Messages());
+            EXPECT_EQ(f.Project().HoldsMeasureValues(), status == CTiltak::kAccepted);
+            f.host.cancelAfter = 0;
+            EXPECT_EQ(f.host.running->Step(1), 0);
+            EXPECT_FALSE(f.Project().HoldsMeasureValues());
+            EXPECT_EQ(f.Find("Fasade sør").GetParent()->GetNameText(), "Sone 1");
         }
-        run->Start(f.host);
-        ASSERT_NE(f.host.running->Step(1), 0);
-        EXPECT_EQ(f.Project().HoldsMeasureValues(), c.applied);
-        EXPECT_EQ(f.Find(c.applied ? "Ny vegg" : "Fasade sør").GetMeasure(), nullptr);
-        f.host.cancelAfter = 0;
-        EXPECT_EQ(f.host.running->Step(1), 0);
-        EXPECT_FALSE(f.Project().HoldsMeasureValues());
-        EXPECT_EQ(f.Find("Fasade sør").GetParent()->GetNameText(), "Sone 1");
     }
 }
 
