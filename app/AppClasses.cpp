@@ -3,6 +3,7 @@
 
 #include "app/EvalChart.h"
 #include "envelope/EnvelopeClasses.h"
+#include "evaluation/EnergyMark.h"
 #include "evaluation/EvaluationSim.h"
 #include "evaluation/LonnsomSim.h"
 #include "evaluation/PassivSim.h"
@@ -81,6 +82,7 @@ void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CLonnsomSim::runtimeClass);
     registry.Register(CEvaluationSim::runtimeClass);
     registry.Register(CPassivSim::runtimeClass);
+    registry.Register(CEnergyMark::runtimeClass);
 }
 
 void RegisterProgramObjects(CAppContext& context) {
@@ -98,4 +100,6 @@ void RegisterProgramObjects(CAppContext& context) {
     CEvaluationSim::RegisterMaker(context.State<CElementMakers>());
     CPassivSim::RegisterXmlReader(context.State<CElementXmlReaders>());
     CPassivSim::RegisterMaker(context.State<CElementMakers>());
+    CEnergyMark::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CEnergyMark::RegisterMaker(context.State<CElementMakers>());
 }

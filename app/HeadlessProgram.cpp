@@ -8,6 +8,7 @@
 #include "app/TERVAKDoc.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
+#include "evaluation/Municipality.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
 #include "platform/MemorySettings.h"
@@ -134,7 +135,10 @@ struct CHeadlessProgram::CServices {
 
 CHeadlessProgram::CHeadlessProgram(std::ostream& messages)
     : messageBox(messages), services(std::make_unique<CServices>(messageBox)),
-      app(std::make_unique<CTERVAKApp>(services->context, services->ui)) {}
+      app(std::make_unique<CTERVAKApp>(services->context, services->ui)) {
+    // Without a window no dialog can wait for OK; a renumbered municipality still marks the project.
+    services->context.State<CMunicipalities>().notice = nullptr;
+}
 
 // Nothing of the project is kept, no backup of it either.
 CHeadlessProgram::~CHeadlessProgram() {
@@ -166,12 +170,15 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
 CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
     constexpr int kRunPages = 0;
     constexpr int kEvaluationPage = 1;
+    constexpr int kEnergyLabelPage = 2;
     constexpr int kPassiveHousePage = 24;
     switch (run.GetType()) {
     case ElementType::ProfitSim:
         return Document().CheckInput(CTiltak::kProfitabilityCheck);
     case ElementType::EvaluationSim:
         return Document().CheckInput(kEvaluationPage);
+    case ElementType::EnergyMark:
+        return Document().CheckInput(kEnergyLabelPage);
     case ElementType::PassivSim:
         return Document().CheckInput(kPassiveHousePage);
     default:

@@ -8,6 +8,7 @@
 #include "app/ProgramFlags.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
+#include "evaluation/ConvertDlg.h"
 #include "model/Expert.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
@@ -28,6 +29,8 @@ constexpr const char* kUnregistered =
 CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
     : recentFiles(context.Settings(), kRecentFileCount), context(context), ui(ui) {
     RegisterProgramObjects(context);
+    convertNotice = std::make_unique<CConvertNotice>(ui, [this] { return GetMainWnd(); });
+    context.State<CMunicipalities>().notice = convertNotice.get();
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
     AddCommands();
     AddExchangeCommands();
@@ -37,6 +40,7 @@ CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
 CTERVAKApp::~CTERVAKApp() {
     ui.Loop().SetIdleHandler({});
     CloseAtExit();
+    context.State<CMunicipalities>().notice = nullptr;
     GetClimateList().SetQuestions(nullptr);
     GetClimateList().SetFileStore({});
     if (database != nullptr) {

@@ -17,6 +17,7 @@
 class CAppContext;
 class CClimateDialogs;
 class CClimateList;
+class CConvertNotice;
 class CDatabase;
 class CDatabaseItemDialogs;
 class CExpert;
@@ -136,6 +137,8 @@ public:
     void OnHelp();
     // The About dialog with the program's version.
     void OnAppAbout();
+    // The program's version, 6.017, as the energy certificate writes it.
+    static float GetProgramVersion();
 
     // Program-wide objects
     CAppContext& Context() const { return context; }
@@ -183,6 +186,7 @@ private:
     CUiContext& ui;
     std::unique_ptr<CClimateDialogs> climateDialogs;
     std::unique_ptr<CDatabaseItemDialogs> itemDialogs;
+    std::unique_ptr<CConvertNotice> convertNotice; // of renumbered municipalities
     std::unique_ptr<CChildFrame> mainFrame;
     std::unique_ptr<CTERVAKDoc> ownedDocument;
     CTERVAKDoc* document = nullptr; // the document while it exists

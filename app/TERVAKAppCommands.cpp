@@ -42,3 +42,7 @@ void CTERVAKApp::OnHelp() {
 void CTERVAKApp::OnAppAbout() {
     CAboutDlg(ui, kProgramVersion, GetMainWnd()).DoModal();
 }
+
+float CTERVAKApp::GetProgramVersion() {
+    return static_cast<float>(kProgramVersion);
+}

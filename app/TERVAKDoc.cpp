@@ -6,6 +6,7 @@
 #include "app/ProgramFlags.h"
 #include "app/RecentFileList.h"
 #include "app/TERVAKApp.h"
+#include "evaluation/Municipality.h"
 #include "platform/AppContext.h"
 #include "simulation/OlderRunRecords.h"
 #include "ui/FrameWnd.h"
@@ -21,6 +22,7 @@ constexpr const char* kUntitledName = "NyFil";
 
 CTERVAKDoc::CTERVAKDoc(CTERVAKApp& app) : expert(std::make_unique<CExpert>(app.GetExpert())), app(app) {
     app.SetDocument(this);
+    ReadMunicipalityLists(app.Context());
     AddCommand(kCmdFileSave, kCmdFileSave, [this](int) { DoFileSave(); });
     AddCommand(kCmdFileSaveAs, kCmdFileSaveAs, [this](int) { DoSave({}); });
     OnCommand(kCmdExpertValues, &CTERVAKDoc::OnExpertValues);

@@ -11,6 +11,8 @@
 #include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
 #include "qt/QtCanvas.h"
+#include "qt/QtFontChooser.h"
+#include "qt/QtPrinterService.h"
 #include "qt/QtServices.h"
 #include "qt/QtVectorPicture.h"
 #include "viewer/TERVAKViewerApp.h"
@@ -54,13 +56,15 @@ int main(int argc, char** argv) {
     CUiContext ui(uiServices, kProgramTitle);
     ui.SetHelpFilePath(paths.ResolveDataFile(kHelpFileName).string());
     CQtBackend backend(ui);
-    RegisterProgramArtwork(backend.Images());
+    RegisterViewerArtwork(backend.Images());
     // The view lays its pages out with the screen's text metrics.
     QImage measuringImage(1, 1, QImage::Format_ARGB32);
     QPainter measuringPainter(&measuringImage);
     CQtCanvas measuring(measuringPainter, CanvasDevice::Screen, backend.Images());
     CQtVectorPicture pictures(backend.Images());
-    CTERVAKViewerApp app(context, ui, measuring, pictures);
+    CQtPrinterService printer(ui.Loop(), backend.Printing());
+    CQtFontChooser fontChooser(backend.Host(), ui.Loop());
+    CTERVAKViewerApp app(context, ui, {measuring, pictures, printer, fontChooser});
     const int status = app.RunProgram(commandLine, [&backend] { backend.Run(); });
     return status == 0 && unattended.MetError() ? 1 : status;
 }

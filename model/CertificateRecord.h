@@ -74,4 +74,12 @@ inline constexpr std::size_t kCoolingCoilSpp = 83;
 inline constexpr std::size_t kHeatingCoilArea = 86;
 inline constexpr std::size_t kCoolingCoilArea = 87;
 inline constexpr std::size_t kVentilationFlowOff = 89;
+// Filled by the energy supply: the mean room-heating efficiency and cooling factor [%], the
+// heating sources as text, and the carrier block (heating share, tap-water share and efficiency
+// of each carrier group, 24 values).
+inline constexpr std::size_t kHeatingEfficiency = 25;
+inline constexpr std::size_t kCoolingFactor = 28;
+inline constexpr std::size_t kHeatingSources = 49; // text
+inline constexpr std::size_t kCarrierBlock = 53;
+inline constexpr std::size_t kCarrierBlockCount = 24;
 } // namespace CertificateField

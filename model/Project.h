@@ -131,6 +131,10 @@ public:
     // operating hours and internal gains.
     void FillCertificateFigures(std::span<float, kCertificateNumberCount> numbers,
                                 std::span<std::string, kCertificateTextCount> texts) const;
+    // Its own figures, then those of its children down the tree; a zone only when `label`
+    // includes it.
+    void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
+                               std::span<std::string> texts) override;
 
     // Air flows of the zones (ProjectAirFlows.cpp)
     // The minimum flows of set A; for dwellings one flow from the floor area per dwelling unit.

@@ -2,7 +2,9 @@
 // category.
 #include "model/Project.h"
 
+#include "evaluation/EnergyMark.h"
 #include "model/CertificateRecord.h"
+#include "model/ElementType.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -28,7 +30,6 @@ constexpr std::size_t kHotWaterGain = 40;
 constexpr std::size_t kPersonGain = 41;
 } // namespace KeyRow
 
-
 // The part of a power [W/m²] that heats the zone, by its share [%].
 float HeatGain(float power, float share) {
     return power * share / 100.0f;
@@ -43,17 +44,6 @@ CDaySchedule ScheduleOf(const CNormPeriod& period) {
 // The hours a day of an hour text "hours/days/weeks".
 std::string HoursPerDay(std::string_view hourText) {
     return std::string(hourText.substr(0, hourText.find('/')));
-}
-
-// Upper case of the letters a category name holds: ASCII and the Latin-1 letters (å, æ, ø ...).
-std::string UpperCase(std::string_view text) {
-    std::string upper;
-    for (std::size_t pos = 0; pos < text.size();) {
-        char32_t c = DecodeUtf8(text, pos);
-        const bool latinLower = (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
-        AppendUtf8(upper, latinLower ? c - 0x20 : c);
-    }
-    return upper;
 }
 
 } // namespace
@@ -184,4 +174,18 @@ void CProject::FillCertificateFigures(std::span<float, kCertificateNumberCount> 
     numbers[CertificateField::kHotWaterGain] =
         HeatGain(NormOf(NormValue::kHotWaterPowerCertificate), gains.hotWaterShare);
     numbers[CertificateField::kPersonGain] = gains.personGain;
+}
+
+void CProject::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
+                                     std::span<std::string> texts) {
+    if (numbers.size() < kCertificateNumberCount || texts.size() < kCertificateTextCount) {
+        return;
+    }
+    FillCertificateFigures(numbers.first<kCertificateNumberCount>(), texts.first<kCertificateTextCount>());
+    for (const auto& child : GetChildren()) {
+        if (child->GetType() == ElementType::Zone && !label.IsZoneIncluded(*child)) {
+            continue;
+        }
+        child->AddCertificateFigures(label, numbers, texts);
+    }
 }

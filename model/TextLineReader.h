@@ -45,6 +45,14 @@ public:
                                     : std::nullopt;
         });
     }
+    // A whole line of a 64-bit decimal integer.
+    std::int64_t Int64() {
+        return Take<std::int64_t>([](std::string_view line) -> std::optional<std::int64_t> {
+            const CLeadingInteger value = ReadLeadingInteger(line);
+            const bool whole = !line.empty() && value.length == line.size() && !value.overflow;
+            return whole ? std::optional<std::int64_t>(value.value) : std::nullopt;
+        });
+    }
 
 private:
     template <class T, class Parse> T Take(Parse parse) {

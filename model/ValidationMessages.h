@@ -140,12 +140,25 @@ inline constexpr CValidationMessage kZoneDeleted{90800, "Koblet sone er slettet 
 namespace MeasureMessage {
 inline constexpr CValidationMessage kNoName{91200, "Tiltak uten navn."};
 inline constexpr CValidationMessage kNoMeasures{91201, "Det er ikke lagt inn noen tiltak"};
-inline constexpr CValidationMessage kTooMany{91202, "For mange tiltak: høyst 255 kan vurderes og 256 aksepteres"};
+inline constexpr CValidationMessage kTooMany{91202,
+                                             "For mange tiltak: høyst 255 kan vurderes og 256 aksepteres"};
 } // namespace MeasureMessage
+
 // The passive-house evaluation's messages.
 namespace PassiveMessage {
 inline constexpr CValidationMessage kNoIncludedZone{91400, "Feil: Minst en sone må være med i evalueringen"};
 } // namespace PassiveMessage
+// The energy label's messages (its own input check, in mode 2 only).
+namespace EnergyMarkMessage {
+inline constexpr CValidationMessage kNoMunicipality{1506, "Fylke og kommune er ikke valgt"};
+inline constexpr CValidationMessage kNoFarmNumber{1225, "Gardsnummer må alltid oppgis"};
+inline constexpr CValidationMessage kNoUseNumber{1226, "Bruksnummer må alltid oppgis"};
+inline constexpr CValidationMessage kNoZipNumber{1231, "Postnummer må allitd oppgis"};
+inline constexpr CValidationMessage kNoPostPlace{1232, "Poststed må alltid oppgis"};
+inline constexpr CValidationMessage kNoAddress{1233, "Adresse må alltid oppgis"};
+inline constexpr CValidationMessage kNoCadastreIds{1234, "Matrikkeldata er ikke satt"};
+inline constexpr CValidationMessage kNoMeasuredTotal{3361, "Målt total energibruk kan ikke være null"};
+} // namespace EnergyMarkMessage
 
 inline constexpr auto kValidationMessages =
     std::to_array<CValidationMessage>({kNoZonesMessage,
@@ -221,7 +234,15 @@ inline constexpr auto kValidationMessages =
                                        MeasureMessage::kNoName,
                                        MeasureMessage::kNoMeasures,
                                        MeasureMessage::kTooMany,
-                                       PassiveMessage::kNoIncludedZone});
+                                       PassiveMessage::kNoIncludedZone,
+                                       EnergyMarkMessage::kNoMunicipality,
+                                       EnergyMarkMessage::kNoFarmNumber,
+                                       EnergyMarkMessage::kNoUseNumber,
+                                       EnergyMarkMessage::kNoZipNumber,
+                                       EnergyMarkMessage::kNoPostPlace,
+                                       EnergyMarkMessage::kNoAddress,
+                                       EnergyMarkMessage::kNoCadastreIds,
+                                       EnergyMarkMessage::kNoMeasuredTotal});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -186,3 +186,13 @@ std::string Utf8Left(std::string_view utf8, std::size_t maxChars) {
     }
     return std::string(utf8.substr(0, pos));
 }
+
+std::string UpperCase(std::string_view text) {
+    std::string upper;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = DecodeUtf8(text, pos);
+        const bool latinLower = (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+        AppendUtf8(upper, latinLower ? c - 0x20 : c);
+    }
+    return upper;
+}

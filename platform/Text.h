@@ -26,6 +26,9 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // advances by one byte.
 char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos);
 
+// Upper case of the ASCII and Latin-1 letters (å, æ, ø ...); other characters stay.
+std::string UpperCase(std::string_view text);
+
 bool IsValidUtf8(std::string_view text);
 
 // Number of characters (code points) of UTF-8 text: length limits count characters, not bytes.

@@ -4,6 +4,7 @@
 #include "app/AboutDlg.h"
 #include "qt/QtImages.h"
 #include "results/Header.h"
+#include "viewer/ViewerAboutDlg.h"
 
 #include <QImage>
 #include <QPainter>
@@ -40,5 +41,6 @@ void RegisterProgramArtwork(CQtImages& images) {
 }
 
 void RegisterViewerArtwork(CQtImages& images) {
+    images.Register(CViewerAboutDlg::kPictureId, DrawEmblem(kEmblemSize));
     images.Register(CHeader::kBuiltInLogoId, DrawEmblem(CHeader::kBuiltInLogoSize));
 }

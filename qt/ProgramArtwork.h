@@ -5,5 +5,5 @@ class CQtImages;
 
 // Registers the artwork of the main program's bitmap resources in `images`.
 void RegisterProgramArtwork(CQtImages& images);
-// The viewer's: the page header's logo.
+// The viewer's: the About dialog's picture and the page header's logo.
 void RegisterViewerArtwork(CQtImages& images);

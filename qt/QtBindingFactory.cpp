@@ -13,6 +13,7 @@
 #include "qt/QtPickerBinding.h"
 #include "qt/QtProgressBinding.h"
 #include "qt/QtRichEditBinding.h"
+#include "qt/QtScrollViewBinding.h"
 #include "qt/QtSliderBinding.h"
 #include "qt/QtSplitterBinding.h"
 #include "qt/QtStaticBinding.h"
@@ -34,6 +35,7 @@
 #include "ui/TabCtrl.h"
 #include "ui/ToolBar.h"
 #include "ui/TreeCtrl.h"
+#include "ui/View.h"
 
 namespace {
 
@@ -45,6 +47,9 @@ std::unique_ptr<CQtBinding> Make(CQtWindowHost& host, CWnd& window, QWidget* par
 } // namespace
 
 std::unique_ptr<CQtBinding> MakeBinding(CQtWindowHost& host, CWnd& window, QWidget* parentArea) {
+    if (auto* view = dynamic_cast<CView*>(&window); view != nullptr && view->HasScrollBars()) {
+        return std::make_unique<CQtScrollViewBinding>(host, *view, parentArea);
+    }
     if (window.HasCustomPaint()) {
         return std::make_unique<CQtCustomBinding>(host, window, parentArea);
     }

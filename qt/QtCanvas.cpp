@@ -80,6 +80,7 @@ QFont ToQFont(const CFontSpec& fontSpec) {
     font.setBold(fontSpec.bold);
     font.setItalic(fontSpec.italic);
     font.setUnderline(fontSpec.underline);
+    font.setStrikeOut(fontSpec.strikeOut);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -10,9 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CQtPrintPreview::CQtPrintPreview(const CQtPrinting& printing, IPrintable& document, QWidget* parent)
+CQtPrintPreview::CQtPrintPreview(const CQtPrinting& printing, IPrintable& document, QWidget* parent,
+                                 const QPrinter* like)
     : QDialog(parent), printing(printing), document(document),
       printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    if (like != nullptr) {
+        printer->setPrinterName(like->printerName());
+        printer->setPageLayout(like->pageLayout());
+    }
     setWindowTitle(QStringLiteral("TERVAK"));
     view = new QPrintPreviewWidget(printer.get(), this);
     view->setZoomMode(QPrintPreviewWidget::FitInView);

@@ -13,13 +13,15 @@ class QPrinter;
 class QPushButton;
 class QVBoxLayout;
 
-// Shows the pages as the default printer lays them out, one or two at a time. "&Utskrift..."
-// accepts (the caller then prints through the print dialog); "&Lukk" rejects.
+// Shows the pages as the default printer (or the printer `like` names, on its paper) lays them
+// out, one or two at a time. "&Utskrift..." accepts (the caller then prints through the print
+// dialog); "&Lukk" rejects.
 class CQtPrintPreview : public QDialog {
     Q_OBJECT
 
 public:
-    CQtPrintPreview(const CQtPrinting& printing, IPrintable& document, QWidget* parent = nullptr);
+    CQtPrintPreview(const CQtPrinting& printing, IPrintable& document, QWidget* parent = nullptr,
+                    const QPrinter* like = nullptr);
     ~CQtPrintPreview() override;
 
     QPrintPreviewWidget& View() const { return *view; }

@@ -3,11 +3,15 @@
 
 #include "platform/FileIO.h"
 #include "qt/QtCanvas.h"
+#include "qt/QtConvert.h"
 #include "qt/QtPrintPreview.h"
 #include "ui/EventLoop.h"
 #include "ui/Printable.h"
+#include "ui/PrinterService.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -69,13 +73,27 @@ int CQtPrinting::PaintPages(QPagedPaintDevice& device, int first, int last, bool
 }
 
 bool CQtPrinting::Print(QWidget* parent, IPrintable& document) const {
-    CEventLoop::CModalScope modal(loop);
     QPrinter printer(QPrinter::HighResolution);
+    return Print(parent, printer, document, {});
+}
+
+bool CQtPrinting::Print(QWidget* parent, QPrinter& printer, IPrintable& document,
+                        std::string_view title) const {
+    CEventLoop::CModalScope modal(loop);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
+    }
+    std::unique_ptr<QLabel> notice;
+    if (!title.empty()) {
+        notice = std::make_unique<QLabel>(ToQString(PrintingNotice(title, ToUtf8(printer.printerName()))),
+                                          parent, Qt::Dialog);
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setMargin(16);
+        notice->show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     const bool range = printer.printRange() == QPrinter::PageRange;
     return PaintPages(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0, false,
@@ -87,6 +105,15 @@ void CQtPrinting::Preview(QWidget* parent, IPrintable& document) const {
     CQtPrintPreview preview(*this, document, parent);
     if (preview.exec() == QDialog::Accepted) {
         Print(parent, document);
+    }
+}
+
+void CQtPrinting::Preview(QWidget* parent, QPrinter& printer, IPrintable& document,
+                          std::string_view title) const {
+    CEventLoop::CModalScope modal(loop);
+    CQtPrintPreview preview(*this, document, parent, &printer);
+    if (preview.exec() == QDialog::Accepted) {
+        Print(parent, printer, document, title);
     }
 }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CEventLoop;
 class CQtImages;
 class IPrintable;
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 // Every output of a printable window goes through `PaintPages`: the printer after the print
@@ -22,9 +24,14 @@ public:
 
     // The print dialog, then the chosen pages on the chosen printer; false when cancelled.
     bool Print(QWidget* parent, IPrintable& document) const;
+    // The same, the dialog starting on `printer`; with a `title` a notice names the document
+    // and the printer while the pages go out.
+    bool Print(QWidget* parent, QPrinter& printer, IPrintable& document, std::string_view title) const;
     // The preview window over the pages as the default printer lays them out; its print button
     // goes on to `Print`.
     void Preview(QWidget* parent, IPrintable& document) const;
+    // The same on `printer`'s paper, printing on it.
+    void Preview(QWidget* parent, QPrinter& printer, IPrintable& document, std::string_view title) const;
     // The pages as a PDF file on A4 paper without margins, saved atomically; false with `error`.
     bool WritePdf(const std::string& path, IPrintable& document, std::string& error) const;
 

@@ -1,6 +1,7 @@
 // qt/QtToolBarBinding.cpp: buttons, images, states and clicks.
 #include "qt/QtToolBarBinding.h"
 
+#include "qt/QtConvert.h"
 #include "qt/QtImages.h"
 #include "qt/QtWindowHost.h"
 #include "ui/ImageList.h"
@@ -51,6 +52,7 @@ void CQtToolBarBinding::SyncButtons() {
         ++image;
         QAction* action = bar.addAction(icon, QString());
         action->setData(i);
+        action->setToolTip(ToQString(toolBar.GetButtonTip(i)));
         connect(action, &QAction::triggered, this,
                 [this, i] { UserInput([this, i] { toolBar.UserClickButton(i); }, {WndAspect::Check}); });
     }

@@ -148,6 +148,12 @@ public:
     // The certificate's carrier block: heating share, tap-water share and efficiency of each
     // carrier [-], electricity, heat pump and solar thermal first by kind, then the others by carrier.
     void FillCertificateCarrierValues(const CBuildingTotals& totals, std::span<float, 24> values) const;
+    // The certificate's mean room-heating efficiency and cooling factor [%] and its text of the
+    // heating sources, from the label run's building totals.
+    void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
+                               std::span<std::string> texts) override;
+    void FillCertificateHeatingFigures(const CBuildingTotals& totals, std::span<float> numbers,
+                                       std::span<std::string> texts) const;
     // Delivered energy [kWh], cost [kr] and CO2 [kg] less the solar electricity.
     void CalcEnergyCostAndCO2(float& total, float& cost, float& co2, const CBuildingTotals& totals) const;
 

@@ -2,6 +2,8 @@
 // profitability run ask of the energy supply.
 #include "services/Energy.h"
 
+#include "evaluation/EnergyMark.h"
+#include "model/CertificateRecord.h"
 #include "services/EnergyNet.h"
 
 namespace {
@@ -16,6 +18,10 @@ constexpr std::size_t kTotalEntry = 6;
 // The efficiency the certificate gives a carrier that is not used.
 constexpr std::array<float, Carrier::kCount> kUnusedEfficiency{0.98f, 0.8f, 0.85f, 0.9f,
                                                                0.77f, 2.1f, 9.0f,  0.98f};
+
+// How the certificate names the carriers that heat the rooms.
+constexpr std::array<std::string_view, Carrier::kCount> kCertificateCarrierNames{
+    "Direkte elektrisk", "Olje", "Gass", "Fjernvarme", "Biobrensel", "Varmepumpe", "Solfanger", "Annen"};
 
 // The share of a carrier's heating and tap water, and its efficiency.
 struct CCertificateCarrier {
@@ -78,6 +84,45 @@ void CEnergy::FillCertificateCarrierValues(const CBuildingTotals& totals, std::s
         values[i++] = out.tapWater;
         values[i++] = out.efficiency;
     }
+}
+
+void CEnergy::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
+                                    std::span<std::string> texts) {
+    FillCertificateHeatingFigures(label.GetBuildingTotals(), numbers, texts);
+}
+
+// The extract-air heat pump covers the share fRH of room heating at its ratio R, the carriers the
+// rest: 100 × (R × fRH + (1 − fRH) ÷ SH), the blend of the mean heating efficiency. Without any
+// carrier that heats the rooms or cools, the figure is 0 rather than infinite.
+void CEnergy::FillCertificateHeatingFigures(const CBuildingTotals& totals, std::span<float> numbers,
+                                            std::span<std::string> texts) const {
+    namespace F = CertificateField;
+    if (numbers.size() <= F::kCoolingFactor || texts.size() <= F::kHeatingSources) {
+        return;
+    }
+    float sumHeating = 0.0f;
+    float sumCooling = 0.0f;
+    std::string sources;
+    for (int c = 0; c < Carrier::kCount; ++c) {
+        const CCarrierValues& v = GetCarrier(c);
+        if (v.used == 0) {
+            continue;
+        }
+        sumHeating += Term(c, Coverage::kRoomHeating, 1.0f, v.roomHeating);
+        sumCooling += Term(c, Coverage::kRoomCooling, 1.0f, v.roomCooling);
+        if (v.coverage[Coverage::kRoomHeating] > 0.0f) {
+            sources += std::string(kCertificateCarrierNames[static_cast<std::size_t>(c)]) + "; ";
+        }
+    }
+    float heating = sumHeating > 0.0f ? 1.0f / sumHeating : 0.0f;
+    if (totals.heatPump[HeatPumpArray::kRoomHeating] > 0.0f) {
+        sources += "Avtrekksvarmepumpe";
+        const float share = totals.heatPumpShare[0];
+        heating = totals.heatPumpRatio * share + (1.0f - share) * heating;
+    }
+    numbers[F::kHeatingEfficiency] = 100.0f * heating;
+    numbers[F::kCoolingFactor] = sumCooling > 0.0f ? 100.0f / sumCooling : 0.0f;
+    texts[F::kHeatingSources] = sources;
 }
 
 // Covered heat of a used carrier in percent × kWh; 0 when not used.

@@ -3,6 +3,7 @@
 #include "app/HeadlessProgram.h"
 #include "app/InputErrorText.h"
 #include "app/TERVAKDoc.h"
+#include "evaluation/EnergyMark.h"
 #include "simulation/SimPage.h"
 
 #include <cstdio>
@@ -17,13 +18,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tervak-run PROJECT RUN-NAME [--out FILE] [--xml-before FILE] [--xml-after FILE]\n"
+    "usage: tervak-run PROJECT RUN-NAME [--out FILE] [--certificate FILE] [--xml-before FILE]\n"
+    "                  [--xml-after FILE]\n"
     "Opens PROJECT (a project document, or project XML when its name ends in .xml), checks its\n"
     "input as the run's page does, runs the run element named RUN-NAME from start to end and writes\n"
-    "its result file (the run's output path, or FILE). Prints the input check's findings and every\n"
-    "message the run shows as \"TERVAK: text\"; starts no viewer and never writes the project.\n"
-    "--xml-before and --xml-after export the project as project XML before the start and after\n"
-    "the end of the run, as the program's XML export does.\n"
+    "its result file (the run's output path, or FILE). An energy label also writes its energy\n"
+    "certificate when it is set to, or always to the FILE of --certificate. --xml-before and\n"
+    "--xml-after export the project as project XML before the start and after the end of the run,\n"
+    "as the program's XML export does. Prints the input check's findings and every message the run\n"
+    "shows as \"TERVAK: text\"; starts no viewer and never writes the project.\n"
     "Exits non-zero when the project cannot be opened, has no such run or has input errors, or\n"
     "when the run reports a failure.\n";
 
@@ -31,6 +34,7 @@ struct CArguments {
     std::string project;
     std::string runName;
     std::optional<std::string> out;
+    std::optional<std::string> certificate;
     std::optional<std::string> xmlBefore;
     std::optional<std::string> xmlAfter;
 };
@@ -42,6 +46,8 @@ std::optional<CArguments> ParseArguments(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "--out" && i + 1 < argc) {
             arguments.out = argv[++i];
+        } else if (argument == "--certificate" && i + 1 < argc) {
+            arguments.certificate = argv[++i];
         } else if (argument == "--xml-before" && i + 1 < argc) {
             arguments.xmlBefore = argv[++i];
         } else if (argument == "--xml-after" && i + 1 < argc) {
@@ -87,11 +93,21 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (run == nullptr) {
         return Fail("the project has no run named \"" + arguments.runName + "\"");
     }
+    auto* label = dynamic_cast<CEnergyMark*>(run);
+    if (arguments.certificate && label == nullptr) {
+        return Fail("only an energy label writes a certificate");
+    }
     if (!PrintInputCheck(program.CheckInput(*run))) {
         return Fail("the input check found errors; the run is not started");
     }
     if (arguments.out) {
         run->SetOutputPath(*arguments.out);
+    }
+    if (arguments.certificate) {
+        CEnergyMarkValues values = label->GetValues();
+        values.writeCertificate = 1;
+        values.certificateFile = *arguments.certificate;
+        label->SetValues(values);
     }
     if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {
         return Fail("cannot export the project to " + *arguments.xmlBefore);

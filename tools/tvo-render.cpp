@@ -1,6 +1,8 @@
-// tools/tvo-render.cpp: draws every page of a result file into a PDF file or PNG pictures.
+// tools/tvo-render.cpp: draws every page of a result file into a PDF file or PNG pictures, or one
+// item into an SVG picture.
 #include "platform/DataPaths.h"
 #include "platform/Environment.h"
+#include "platform/FileIO.h"
 #include "platform/IniSettings.h"
 #include "platform/LayeredSettings.h"
 #include "platform/Object.h"
@@ -11,14 +13,17 @@
 #include "qt/QtImages.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrinting.h"
+#include "qt/QtVectorPicture.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
+#include "ui/Clipboard.h"
 #include "ui/EventLoop.h"
 #include "viewer/LogoPicture.h"
 #include "viewer/ResultPages.h"
 
 #include <QtGlobal>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,11 +31,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tvo-render FILE [--pdf OUT.pdf] [--png OUT-%d.png]\n"
+    "usage: tvo-render FILE [--pdf OUT.pdf] [--png OUT-%d.png] [--item K --svg OUT.svg]\n"
     "Lays out every section of a TERVAK result file on pages as the viewer does and draws them:\n"
     "--pdf into one PDF file on A4 paper, --png into one picture per page at screen scale, %d\n"
-    "standing for the page number (from 1). The page header's logo is the viewer's\n"
-    "(\"Files\"/\"Logo File\" in its settings, else logo.jpg).\n";
+    "standing for the page number (from 1). --item K --svg draws item K alone into an SVG picture\n"
+    "as the viewer's copy command does; K counts the items from 0 in the order tvo-dump lists\n"
+    "them. The page header's logo is the viewer's (\"Files\"/\"Logo File\" in its settings,\n"
+    "else logo.jpg).\n";
 
 // The screen's 100 units per inch.
 constexpr int kScreenDpi = 100;
@@ -39,7 +46,20 @@ struct COptions {
     const char* file = nullptr;
     const char* pdf = nullptr;
     std::string png;
+    std::optional<std::size_t> item;
+    const char* svg = nullptr;
 };
+
+// A whole decimal number and nothing else.
+std::optional<std::size_t> ParseIndex(const char* text) {
+    std::size_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end || stop == text) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // Nothing when the command line is wrong.
 std::optional<COptions> ParseOptions(int argc, char** argv) {
@@ -50,6 +70,13 @@ std::optional<COptions> ParseOptions(int argc, char** argv) {
             options.pdf = argv[++i];
         } else if (std::strcmp(argv[i], "--png") == 0 && hasValue) {
             options.png = argv[++i];
+        } else if (std::strcmp(argv[i], "--item") == 0 && hasValue) {
+            options.item = ParseIndex(argv[++i]);
+            if (!options.item) {
+                return std::nullopt;
+            }
+        } else if (std::strcmp(argv[i], "--svg") == 0 && hasValue) {
+            options.svg = argv[++i];
         } else if (options.file == nullptr && argv[i][0] != '-') {
             options.file = argv[i];
         } else {
@@ -57,7 +84,12 @@ std::optional<COptions> ParseOptions(int argc, char** argv) {
         }
     }
     const bool pngNamesPages = options.png.empty() || options.png.find("%d") != std::string::npos;
-    if (options.file == nullptr || (options.pdf == nullptr && options.png.empty()) || !pngNamesPages) {
+    const bool itemToSvg = options.item.has_value() && options.svg != nullptr;
+    if (options.item.has_value() != (options.svg != nullptr)) {
+        return std::nullopt;
+    }
+    if (options.file == nullptr || (options.pdf == nullptr && options.png.empty() && !itemToSvg) ||
+        !pngNamesPages) {
         return std::nullopt;
     }
     return options;
@@ -83,6 +115,31 @@ bool WritePngPages(CResultPages& pages, const CQtImages& images, const std::stri
         }
     }
     return true;
+}
+
+// The item laid out on the screen's pages, drawn as the copy command draws it.
+bool WriteItemSvg(CResultFile& file, CResultPages& pages, const CQtImages& images, std::size_t index,
+                  const char* path, std::string& error) {
+    CGraphicsItem* item = nullptr;
+    std::size_t count = 0;
+    for (CResultSection& section : file.sections) {
+        for (const auto& each : section.items) {
+            if (count++ == index) {
+                item = each.get();
+            }
+        }
+    }
+    if (item == nullptr) {
+        error = "item " + std::to_string(index) + ": the file has " + std::to_string(count) + " items";
+        return false;
+    }
+    PaintImage(CSize(1, 1), kScreenDpi, CanvasDevice::Screen, images,
+               [&](CCanvas& canvas) { pages.Paginate(canvas); });
+    CMemoryClipboard clipboard;
+    item->CopyAsMetafile(clipboard, CQtVectorPicture(images));
+    const std::string svg = clipboard.GetData(CF_ENHMETAFILE).value_or("");
+    return SaveFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()),
+                              error);
 }
 
 CImage ViewerLogo() {
@@ -136,6 +193,13 @@ int main(int argc, char** argv) {
         layout = CPageLayout();
         if (!WritePngPages(pages, images, options->png, error)) {
             std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (options->svg != nullptr) {
+        layout = CPageLayout();
+        if (!WriteItemSvg(*file, pages, images, *options->item, options->svg, error)) {
+            std::fprintf(stderr, "tvo-render: %s: %s\n", options->svg, error.c_str());
             return 1;
         }
     }

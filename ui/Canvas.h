@@ -16,6 +16,7 @@ struct CFontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strikeOut = false;
 
     friend bool operator==(const CFontSpec&, const CFontSpec&) = default;
 };

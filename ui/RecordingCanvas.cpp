@@ -42,8 +42,9 @@ int CRecordingCanvas::FontHeight() const {
 
 void CRecordingCanvas::SelectFont(const CFontSpec& f) {
     font = f;
-    log.push_back(FormatString("font %s %d%s%s%s", f.face.c_str(), f.heightTenthsPt, f.bold ? " bold" : "",
-                               f.italic ? " italic" : "", f.underline ? " underline" : ""));
+    log.push_back(FormatString("font %s %d%s%s%s%s", f.face.c_str(), f.heightTenthsPt, f.bold ? " bold" : "",
+                               f.italic ? " italic" : "", f.underline ? " underline" : "",
+                               f.strikeOut ? " strikeout" : ""));
 }
 
 CSize CRecordingCanvas::GetTextExtent(std::string_view text) {

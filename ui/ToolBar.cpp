@@ -4,9 +4,21 @@
 void CToolBar::SetButtons(std::span<const int> commands) {
     buttons.clear();
     for (int command : commands) {
-        buttons.push_back({command, true, false});
+        buttons.push_back({command, true, false, {}});
     }
     Changed(WndAspect::Items);
+}
+
+void CToolBar::SetButtonTip(int index, std::string tip) {
+    if (index >= 0 && index < GetButtonCount()) {
+        buttons[static_cast<std::size_t>(index)].tip = std::move(tip);
+        Changed(WndAspect::Items);
+    }
+}
+
+const std::string& CToolBar::GetButtonTip(int index) const {
+    static const std::string none;
+    return index >= 0 && index < GetButtonCount() ? buttons[static_cast<std::size_t>(index)].tip : none;
 }
 
 int CToolBar::GetButtonCommand(int index) const {

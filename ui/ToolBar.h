@@ -5,6 +5,7 @@
 #include "ui/Wnd.h"
 
 #include <span>
+#include <string>
 
 class CImageList;
 
@@ -21,6 +22,9 @@ public:
     bool IsSeparator(int index) const { return GetButtonCommand(index) == 0; }
     bool IsButtonEnabled(int index) const;
     bool IsButtonChecked(int index) const;
+    // The text shown while the pointer rests on a button; empty for none.
+    void SetButtonTip(int index, std::string tip);
+    const std::string& GetButtonTip(int index) const;
 
     void SetSizes(CSize button, CSize image);
     CSize GetButtonSize() const { return buttonSize; }
@@ -41,6 +45,7 @@ private:
         int command = 0;
         bool enabled = true;
         bool checked = false;
+        std::string tip;
     };
     std::vector<Button> buttons;
     CSize buttonSize;

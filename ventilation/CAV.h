@@ -103,6 +103,8 @@ public:
     std::unique_ptr<CMultilineTable> MakeInputTable() const;
     void AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,
                        int standardValues) override;
+    void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
+                               std::span<std::string> texts) override;
     float GetMeanHeatLossCoefficient(float recoveryFactor) const override;
     float GetMeanHeatLossCoefficientAt(float efficiency) const override;
 

@@ -3,6 +3,7 @@
 #include "ventilation/CAV.h"
 
 #include "model/Calendar.h"
+#include "model/CertificateRecord.h"
 #include "model/InputRows.h"
 #include "model/Project.h"
 #include "model/Zone.h"
@@ -135,6 +136,30 @@ void CCAV::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> op
     keyFigures[KeyFigure::kFlowOn] += on;
     keyFigures[KeyFigure::kFlowOff] += off;
     keyFigures[KeyFigure::kSfp] += (norm ? values.normSfpOn : values.sfpOn) * on;
+}
+
+// The nominal flows, not the simulated ones: the certificate describes the system as designed.
+// The run's standard values are the zone's.
+void CCAV::AddCertificateFigures(CEnergyMark&, std::span<float> numbers, std::span<std::string>) {
+    namespace F = CertificateField;
+    if (numbers.size() <= F::kVentilationFlowOff) {
+        return;
+    }
+    const CZone* zone = FindZone();
+    const float area = GetZoneFloorArea();
+    const bool normFlows = values.normValuesOn != 0;
+    const float on = area * (normFlows ? values.normAirOn : values.extractAirOn);
+    const float off = area * (normFlows ? values.normAirOff : values.extractAirOff);
+    numbers[F::kVentilationFlowOn] += on;
+    numbers[F::kVentilationFlowOff] += off;
+    if (values.type == CavType::kBalanced) {
+        AddRecoveryAndCoilFigures(numbers, PlantRowsOf(values), area,
+                                  zone != nullptr ? zone->GetFrostProtectionFactor() : 1.0f, on,
+                                  kCertificateRecoveryCoilFields);
+    }
+    const bool normSfp = normFlows && zone != nullptr && zone->IsNormativeMode() != 0;
+    numbers[F::kFanPowerOn] += (normSfp ? values.normSfpOn : values.sfpOn) * on;
+    numbers[F::kFanPowerOff] += (normSfp ? values.normSfpOff : values.sfpOff) * off;
 }
 
 float CCAV::GetMeanAirFlowOfYear() const {

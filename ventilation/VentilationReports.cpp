@@ -2,6 +2,7 @@
 #include "ventilation/VentilationReports.h"
 
 #include "model/Calendar.h"
+#include "model/CertificateRecord.h"
 
 #include <cctype>
 #include <utility>
@@ -114,25 +115,36 @@ void AddOptionalRows(CInputRows& rows, const COptionalRows& o) {
     }
 }
 
-void AddRecoveryAndCoilFigures(std::span<float> keyFigures, const CPlantRows& p, float area,
-                               float frostFactor, float meanFlow) {
+const CRecoveryCoilFields kKeyFigureRecoveryCoilFields{
+    KeyFigure::kRecoveryEfficiency, KeyFigure::kFrostAdjustedEfficiency, KeyFigure::kHeatingPower,
+    KeyFigure::kHeatingCoilSpp,     KeyFigure::kHeatingCoilArea,         KeyFigure::kCoolingPower,
+    KeyFigure::kCoolingCoilSpp,     KeyFigure::kCoolingCoilArea};
+
+const CRecoveryCoilFields kCertificateRecoveryCoilFields{
+    CertificateField::kRecoveryEfficiency, CertificateField::kFrostAdjustedEfficiency,
+    CertificateField::kRoomHeatingPower,   CertificateField::kHeatingCoilSpp,
+    CertificateField::kHeatingCoilArea,    CertificateField::kRoomCoolingPower,
+    CertificateField::kCoolingCoilSpp,     CertificateField::kCoolingCoilArea};
+
+void AddRecoveryAndCoilFigures(std::span<float> figures, const CPlantRows& p, float area, float frostFactor,
+                               float meanFlow, const CRecoveryCoilFields& fields) {
     if (p.heatExchangerOn != 0) {
         const float weighted = p.efficiencyHeatExchanger * 100.0f * meanFlow;
-        keyFigures[KeyFigure::kRecoveryEfficiency] += weighted;
-        keyFigures[KeyFigure::kFrostAdjustedEfficiency] += frostFactor * weighted;
+        figures[fields.recovery] += weighted;
+        figures[fields.frostAdjusted] += frostFactor * weighted;
     }
     if (p.heatingCoilOn != 0) {
-        keyFigures[KeyFigure::kHeatingPower] += area * p.heatingCoilCap;
+        figures[fields.heatingPower] += area * p.heatingCoilCap;
         if (p.heatingCoilWater != 0) {
-            keyFigures[KeyFigure::kHeatingCoilSpp] += area * p.sppHeatingCoil;
-            keyFigures[KeyFigure::kHeatingCoilArea] += area;
+            figures[fields.heatingCoilSpp] += area * p.sppHeatingCoil;
+            figures[fields.heatingCoilArea] += area;
         }
     }
     if (p.coolingCoilOn != 0) {
-        keyFigures[KeyFigure::kCoolingPower] += area * p.coolingCoilCap;
+        figures[fields.coolingPower] += area * p.coolingCoilCap;
         if (p.coolingCoilWater != 0) {
-            keyFigures[KeyFigure::kCoolingCoilSpp] += area * p.sppCoolingCoil;
-            keyFigures[KeyFigure::kCoolingCoilArea] += area;
+            figures[fields.coolingCoilSpp] += area * p.sppCoolingCoil;
+            figures[fields.coolingCoilArea] += area;
         }
     }
 }

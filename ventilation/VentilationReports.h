@@ -104,9 +104,25 @@ struct COptionalRows {
 };
 void AddOptionalRows(CInputRows& rows, const COptionalRows& o);
 
+// Where the heat recovery and the coils go in a record of figures.
+struct CRecoveryCoilFields {
+    std::size_t recovery;
+    std::size_t frostAdjusted;
+    std::size_t heatingPower;
+    std::size_t heatingCoilSpp;
+    std::size_t heatingCoilArea;
+    std::size_t coolingPower;
+    std::size_t coolingCoilSpp;
+    std::size_t coolingCoilArea;
+};
+// In the key figures and in the energy certificate's record.
+extern const CRecoveryCoilFields kKeyFigureRecoveryCoilFields;
+extern const CRecoveryCoilFields kCertificateRecoveryCoilFields;
+
 // The heat recovery weighted by `meanFlow` [m³/h] with the zone's frost factor, and the coils'
 // installed powers and pumps of floor area `area` [m²].
-void AddRecoveryAndCoilFigures(std::span<float> keyFigures, const CPlantRows& p, float area,
-                               float frostFactor, float meanFlow);
+void AddRecoveryAndCoilFigures(std::span<float> figures, const CPlantRows& p, float area, float frostFactor,
+                               float meanFlow,
+                               const CRecoveryCoilFields& fields = kKeyFigureRecoveryCoilFields);
 
 } // namespace ventilation_reports

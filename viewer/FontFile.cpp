@@ -63,6 +63,7 @@ CFontSpec ToFontSpec(const CLogFont& font) {
     canvasFont.bold = font.weight >= kBoldWeight;
     canvasFont.italic = font.italic != 0;
     canvasFont.underline = font.underline != 0;
+    canvasFont.strikeOut = font.strikeOut != 0;
     return canvasFont;
 }
 

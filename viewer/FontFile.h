@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
 // One font record as the file keeps it: five little-endian 32-bit fields, eight bytes, a
 // 32-byte Windows-1252 face. The height is in tenths of a point.
@@ -32,6 +33,9 @@ struct CLogFont {
 
 // Body, heading 2, heading 1: the order of the file.
 using ReportFontRecords = std::array<CLogFont, 3>;
+
+inline constexpr std::string_view kFontFileWriteFailedMessage =
+    "Advarsel: Feil ved skriving til filen med skrifttypevalg (tervak.fnt)";
 
 inline constexpr std::size_t kFontRecordSize = 60;
 inline constexpr std::size_t kFontFileSize = 3 * kFontRecordSize;

@@ -1,23 +1,45 @@
-// viewer/OutputChildFrame.cpp: the viewer window's menu, accelerators and close.
+// viewer/OutputChildFrame.cpp: the viewer window's menu, accelerators, toolbar, zone tabs and close.
 #include "viewer/OutputChildFrame.h"
 
+#include "app/CommandIds.h"
+#include "platform/DebugOutput.h"
 #include "ui/UiContext.h"
 #include "viewer/TERVAKOutputView.h"
 #include "viewer/TERVAKViewerApp.h"
+#include "viewer/ViewerArtwork.h"
 #include "viewer/ViewerMenu.h"
 
-COutputChildFrame::COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring,
-                                     const IVectorPicture& pictures)
-    : CFrameWnd(ui), app(app), measuring(measuring), pictures(pictures) {
+COutputChildFrame::COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, const CViewerServices& services)
+    : CFrameWnd(ui), app(app), services(services) {
     SetApplication(&app);
     On(kZoneTabsId, Notification::SelChange, &COutputChildFrame::OnZoneTabSelChange);
+    OnCommand(kCmdViewToolbar, &COutputChildFrame::OnViewToolBar);
+    OnUpdateCommand(kCmdViewToolbar, &COutputChildFrame::OnUpdateViewToolBar);
 }
 
 int COutputChildFrame::OnCreate() {
     shownRecentFiles = app.GetRecentFiles().GetEntries();
     SetMenu(MakeViewerMenu(shownRecentFiles));
     SetAccelerators(ViewerAccelerators());
+    if (toolBar.Create(*this, 0) == 0 ||
+        toolBar.LoadToolBar(ViewerToolBarResource(), ViewerToolBarBitmap(), 1) == 0) {
+        DebugOutput("Failed to create toolbar\n");
+        return -1;
+    }
+    for (int i = 0; i < toolBar.GetButtonCount(); ++i) {
+        toolBar.SetButtonTip(i, std::string(ViewerCommandTip(toolBar.GetButtonCommand(i))));
+    }
+    AddToolBar(toolBar);
     return 0;
+}
+
+void COutputChildFrame::OnViewToolBar() {
+    toolBarShown = !toolBarShown;
+    toolBar.ShowWindow(toolBarShown);
+}
+
+void COutputChildFrame::OnUpdateViewToolBar(CCmdUI& cmdUi) {
+    cmdUi.SetCheck(toolBarShown ? 1 : 0);
 }
 
 // The tab bar stays hidden until a file of two or more sections is read.
@@ -27,7 +49,7 @@ bool COutputChildFrame::OnCreateClient() {
     zoneTabs = &static_cast<CTabCtrl&>(AddChild(std::move(tabs)));
     zoneTabs->ShowWindow(false);
     view = &static_cast<CTERVAKOutputView&>(
-        AddChild(std::make_unique<CTERVAKOutputView>(app.GetDocument(), measuring, pictures)));
+        AddChild(std::make_unique<CTERVAKOutputView>(app.GetDocument(), services)));
     SetActiveView(view);
     return true;
 }

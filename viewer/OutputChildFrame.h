@@ -1,28 +1,27 @@
 // viewer/OutputChildFrame.h: the viewer's main window: menu, accelerators, closing.
 #pragma once
 
+#include "app/AlphaToolBar.h"
 #include "ui/FrameWnd.h"
 #include "ui/TabCtrl.h"
 #include "viewer/TERVAKOutputDoc.h"
+#include "viewer/ViewerServices.h"
 
 #include <string>
 #include <vector>
 
-class CCanvas;
-class IVectorPicture;
 class CTERVAKOutputView;
 class CTERVAKViewerApp;
 
-// The frame of the one result document: the zone tabs (one per section, shown only for two or
-// more) above the result view. Commands go to the view, the frame, then the application.
-// Closing hands the window's placement to the application and ends the program.
+// The frame of the one result document: the toolbar (shown or hidden by its command), the zone
+// tabs (one per section, shown only for two or more) above the result view. Commands go to the view, the
+// frame, then the application. Closing hands the window's placement to the application and ends the program.
 class COutputChildFrame : public CFrameWnd, public IZoneTabs {
 public:
     static constexpr int kZoneTabsId = 1934;
 
-    // The view measures its text on `measuring` and draws its picture copies with `pictures`.
-    COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, CCanvas& measuring,
-                      const IVectorPicture& pictures);
+    // The view measures, draws its picture copies and prints with `services`.
+    COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, const CViewerServices& services);
 
     // What the close box does; the exit command does the same.
     void CloseFrame();
@@ -37,6 +36,7 @@ public:
     // Null until the client area is made.
     CTabCtrl* GetZoneTabs() const { return zoneTabs; }
     CTERVAKOutputView* GetView() const { return view; }
+    const CAlphaToolBar& GetToolBar() const { return toolBar; }
 
 protected:
     int OnCreate() override;
@@ -45,11 +45,14 @@ protected:
 
 private:
     void OnZoneTabSelChange();
+    void OnViewToolBar();
+    void OnUpdateViewToolBar(CCmdUI& cmdUi);
 
     CTERVAKViewerApp& app;
-    CCanvas& measuring;
-    const IVectorPicture& pictures;
+    CViewerServices services;
     std::vector<std::string> shownRecentFiles; // as the menu lists them
-    CTabCtrl* zoneTabs = nullptr;              // children of the frame
+    CAlphaToolBar toolBar;
+    bool toolBarShown = true;
+    CTabCtrl* zoneTabs = nullptr; // children of the frame
     CTERVAKOutputView* view = nullptr;
 };

@@ -4,8 +4,7 @@
 #include "ui/Geometry.h"
 #include "ui/Keys.h"
 #include "ui/Notification.h"
-
-enum class ScrollBar { Horizontal, Vertical };
+#include "ui/View.h"
 
 // The visible rectangle over a strip of pages [device units], its scroll maxima and moves. A
 // line is an eighth of the visible extent, a page all of it; no move passes the strip's edges,

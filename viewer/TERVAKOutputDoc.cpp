@@ -29,6 +29,7 @@ bool CTERVAKOutputDoc::Open(const std::filesystem::path& path) {
     }
     file = std::move(*read);
     loaded = true;
+    title = path.filename().string();
     const int last = GetSectionCount() - 1;
     current = std::clamp(current, 0, last);
     previous = std::clamp(previous, 0, last);

@@ -69,6 +69,8 @@ public:
     ItemList* GetSectionList(CRect* visible = nullptr);
 
     bool IsLoaded() const { return loaded; }
+    // The name of the file read last; empty before any.
+    const std::string& GetTitle() const { return title; }
     std::int32_t GetZoneCount() const { return loaded ? file.zoneCount : -1; }
     int GetSectionCount() const { return static_cast<int>(file.sections.size()); }
     std::vector<std::string> GetSectionNames() const;
@@ -85,6 +87,7 @@ private:
     CClassRegistry registry;
     CResultFile file;
     bool loaded = false;
+    std::string title;
     int current = 0;
     int previous = 0;
     std::vector<CPoint> origins; // [device units] one scroll origin per section

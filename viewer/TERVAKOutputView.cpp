@@ -6,23 +6,29 @@
 #include "ui/UiContext.h"
 #include "viewer/ViewerMenu.h"
 
-CTERVAKOutputView::CTERVAKOutputView(CTERVAKOutputDoc& document, CCanvas& measuring,
-                                     const IVectorPicture& pictures)
-    : document(document), measuring(measuring), pictures(pictures) {
+CTERVAKOutputView::CTERVAKOutputView(CTERVAKOutputDoc& document, const CViewerServices& services)
+    : document(document), services(services) {
     OnCommand(kCmdCopy, &CTERVAKOutputView::OnEditCopy);
     OnUpdateCommand(kCmdCopy, &CTERVAKOutputView::OnUpdateEditCopy);
     OnCommand(kCmdCopyAsText, &CTERVAKOutputView::OnEditCopyAsText);
     OnUpdateCommand(kCmdCopyAsText, &CTERVAKOutputView::OnUpdateEditCopy);
+    OnCommand(kCmdFilePrint, &CTERVAKOutputView::OnFilePrint);
+    OnUpdateCommand(kCmdFilePrint, &CTERVAKOutputView::OnUpdateFilePrint);
+    OnCommand(kCmdFilePrintPreview, &CTERVAKOutputView::OnFilePrintPreview);
+    OnUpdateCommand(kCmdFilePrintPreview, &CTERVAKOutputView::OnUpdateFilePrint);
+    UpdatePaperSize();
 }
 
 void CTERVAKOutputView::OnInitialUpdate() {
     selected = nullptr;
     hover = false;
     items = document.GetSectionList();
-    scroll.Reset(GetClientRect().Size());
+    scroll.Reset(client);
     if (items != nullptr && !items->empty()) {
         OnUpdate(0);
+        return;
     }
+    UpdateScrollBars();
 }
 
 void CTERVAKOutputView::OnUpdate(std::uint32_t hint) {
@@ -38,16 +44,27 @@ void CTERVAKOutputView::LayoutPages() {
     if (items == nullptr) {
         return;
     }
-    pagination = layout.LayoutPages(*items, measuring);
+    pagination = layout.LayoutPages(*items, services.measuring);
     scroll.SetStrip(pagination.pageWidth, pagination.TotalHeight());
+    UpdateScrollBars();
     Invalidate();
 }
 
-void CTERVAKOutputView::OnSize(CSize client) {
-    scroll.Resize(client);
+void CTERVAKOutputView::UpdateScrollBars() {
+    const CRect& visible = scroll.GetVisible();
+    SetScrollBar(ScrollBar::Horizontal, {scroll.GetMaxX(), visible.left, visible.Width()});
+    SetScrollBar(ScrollBar::Vertical, {scroll.GetMaxY(), visible.top, visible.Height()});
 }
 
+void CTERVAKOutputView::OnSize(CSize size) {
+    client = size;
+    scroll.Resize(client);
+    UpdateScrollBars();
+}
+
+// A move puts the bars' positions at the new origin and repaints.
 void CTERVAKOutputView::Moved(bool moved) {
+    UpdateScrollBars();
     if (moved) {
         Invalidate();
     }
@@ -132,7 +149,7 @@ void CTERVAKOutputView::OnPaint(CCanvas& canvas) {
 
 void CTERVAKOutputView::OnEditCopy() {
     if (selected != nullptr) {
-        selected->CopyAsMetafile(Ui().Clipboard(), pictures);
+        selected->CopyAsMetafile(Ui().Clipboard(), services.pictures);
     }
 }
 

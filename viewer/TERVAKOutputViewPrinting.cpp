@@ -1,9 +1,44 @@
-// viewer/TERVAKOutputViewPrinting.cpp: printing and previewing the current section.
+// viewer/TERVAKOutputViewPrinting.cpp: the paper, printing and previewing the current section.
 #include "viewer/TERVAKOutputView.h"
 
+#include "ui/PrinterService.h"
 #include "viewer/OutputChildFrame.h"
+#include "viewer/ViewerMenu.h"
 
 #include <algorithm>
+
+void CTERVAKOutputView::UpdatePaperSize() {
+    paperWidth = kDefaultPaperWidthMm;
+    paperHeight = kDefaultPaperHeightMm;
+    printerAvailable = services.printer.HasPrinter();
+    if (printerAvailable) {
+        if (const std::optional<CPaperSize> area = services.printer.GetPrintableArea()) {
+            paperWidth = area->widthMm;
+            paperHeight = area->heightMm;
+        }
+    }
+    layout.SetPaper(paperWidth, paperHeight);
+}
+
+void CTERVAKOutputView::OnUpdateFilePrint(CCmdUI& cmdUi) {
+    cmdUi.Enable(printerAvailable);
+}
+
+// The printer may have changed since the last look: its paper is read again first.
+void CTERVAKOutputView::OnFilePrint() {
+    UpdatePaperSize();
+    LayoutPages();
+    services.printer.Print(*this, document.GetTitle());
+}
+
+// The tab bar stays hidden for as long as the preview is open, however often it repaints.
+void CTERVAKOutputView::OnFilePrintPreview() {
+    UpdatePaperSize();
+    LayoutPages();
+    ShowZoneTabs(false);
+    services.printer.Preview(*this, document.GetTitle());
+    ShowZoneTabs(document.GetSectionCount() >= 2);
+}
 
 void CTERVAKOutputView::ShowZoneTabs(bool show) {
     if (auto* frame = dynamic_cast<COutputChildFrame*>(GetParent())) {
@@ -13,10 +48,6 @@ void CTERVAKOutputView::ShowZoneTabs(bool show) {
 
 int CTERVAKOutputView::BeginPrinting(CCanvas& canvas, const CPrintInfo& info) {
     keptVisible = scroll.GetVisible();
-    previewing = info.preview;
-    if (previewing) {
-        ShowZoneTabs(false);
-    }
     if (items == nullptr || info.units.cx <= 0 || info.units.cy <= 0) {
         return 0;
     }
@@ -41,14 +72,10 @@ void CTERVAKOutputView::PrintPage(CCanvas& canvas, int page) {
     }
 }
 
-// Back on the screen's scale, paper and layout, where the user left it.
+// Back on the screen's scale, the printer's paper and the layout where the user left it.
 void CTERVAKOutputView::EndPrinting() {
-    if (previewing && document.GetSectionCount() >= 2) {
-        ShowZoneTabs(true);
-    }
-    previewing = false;
     layout.SetScale(kScreenMmPerUnit, kScreenMmPerUnit);
-    layout.SetPaper(kDefaultPaperWidthMm, kDefaultPaperHeightMm);
+    layout.SetPaper(paperWidth, paperHeight);
     scroll.Reset(keptVisible.Size());
     scroll.MoveTo(keptVisible.TopLeft());
     LayoutPages();

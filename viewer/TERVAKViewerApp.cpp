@@ -7,12 +7,12 @@
 #include "platform/AppContext.h"
 #include "platform/DataPaths.h"
 #include "ui/UiContext.h"
+#include "viewer/FontDlg.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
 
-CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring,
-                                   const IVectorPicture& pictures)
-    : context(context), ui(ui), measuring(measuring), pictures(pictures), document(ui),
+CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui, const CViewerServices& services)
+    : context(context), ui(ui), services(services), document(ui),
       recentFiles(context.Settings(), kRecentFileCount) {
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
     AddCommands();
@@ -59,13 +59,33 @@ void CTERVAKViewerApp::LoadFonts() {
 
 // The window stays hidden until start-up has placed it.
 void CTERVAKViewerApp::CreateFrame() {
-    mainFrame = std::make_unique<COutputChildFrame>(ui, *this, measuring, pictures);
+    mainFrame = std::make_unique<COutputChildFrame>(ui, *this, services);
     mainFrame->ShowWindow(false);
     mainFrame->Create();
-    mainFrame->GetView()->GetLayout().SetFonts(ToReportFonts(fonts));
+    ApplyFonts();
     document.Attach(mainFrame.get(), mainFrame->GetView());
     ui.Loop().SetMainWindow(mainFrame.get());
     UpdateFrameTitle();
+}
+
+void CTERVAKViewerApp::OnFonts() {
+    CFontDlg dialog(ui, services.fontChooser, fonts, mainFrame.get());
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    fonts = dialog.GetFonts();
+    std::string error;
+    if (!WriteFontFile(fontFilePath, fonts, error)) {
+        ui.ShowMessage(kFontFileWriteFailedMessage);
+    }
+    ApplyFonts();
+}
+
+void CTERVAKViewerApp::ApplyFonts() {
+    if (mainFrame != nullptr) {
+        mainFrame->GetView()->GetLayout().SetFonts(ToReportFonts(fonts));
+        mainFrame->GetView()->LayoutPages();
+    }
 }
 
 void CTERVAKViewerApp::ShowMainWindow() {

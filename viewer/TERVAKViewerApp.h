@@ -7,6 +7,7 @@
 #include "ui/WindowPlacement.h"
 #include "viewer/FontFile.h"
 #include "viewer/TERVAKOutputDoc.h"
+#include "viewer/ViewerServices.h"
 
 #include <filesystem>
 #include <functional>
@@ -14,8 +15,6 @@
 #include <string>
 
 class CAppContext;
-class CCanvas;
-class IVectorPicture;
 class COutputChildFrame;
 class CUiContext;
 struct CCommandLineInfo;
@@ -25,7 +24,7 @@ struct CCommandLineInfo;
 // settings both programs share the code of) and carries the application's commands.
 //
 // Sources: TERVAKViewerApp.cpp (start-up, fonts, shut-down, placement), TERVAKViewerAppFiles.cpp
-// (the result file, the file and help commands, the recent files, the title).
+// (the result file, the file, print-setup, help and About commands, the recent files, the title).
 class CTERVAKViewerApp : public CCmdTarget {
 public:
     // The window title after the document's name.
@@ -33,10 +32,8 @@ public:
     // The document's name while no file is open.
     static constexpr const char* kNewFileName = "NyFil";
 
-    // `context`, `ui`, `measuring` (the screen's text metrics) and `pictures` (the picture
-    // copies) must outlive the object.
-    CTERVAKViewerApp(CAppContext& context, CUiContext& ui, CCanvas& measuring,
-                     const IVectorPicture& pictures);
+    // `context`, `ui` and the services must outlive the object.
+    CTERVAKViewerApp(CAppContext& context, CUiContext& ui, const CViewerServices& services);
     ~CTERVAKViewerApp() override;
     CTERVAKViewerApp(const CTERVAKViewerApp&) = delete;
     CTERVAKViewerApp& operator=(const CTERVAKViewerApp&) = delete;
@@ -66,9 +63,14 @@ public:
     void OnOpenRecentFile(int command);
     void OnAppExit();
     void OnHelpContents();
+    void OnFilePrintSetup();
+    void OnAppAbout();
     void UpdateFrameTitle();
 
     // Fonts (TERVAKViewerApp.cpp)
+    // The font dialog; on OK the file is written (a failure is told, the fonts apply anyway),
+    // the items get the fonts and the pages are laid out again.
+    void OnFonts();
     const std::filesystem::path& GetFontFilePath() const { return fontFilePath; }
     const ReportFontRecords& GetFonts() const { return fonts; }
 
@@ -78,6 +80,7 @@ public:
 
 private:
     void LoadFonts();
+    void ApplyFonts();
     void CreateFrame();
     void ShowMainWindow();
     void CloseWindow();
@@ -85,10 +88,8 @@ private:
 
     CAppContext& context;
     CUiContext& ui;
-    CCanvas& measuring;
-    const IVectorPicture& pictures;
+    CViewerServices services;
     CTERVAKOutputDoc document;
-    std::string documentName = kNewFileName;
     std::filesystem::path fontFilePath;
     ReportFontRecords fonts = DefaultFontRecords();
     CRecentFileList recentFiles;

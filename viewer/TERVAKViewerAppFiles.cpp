@@ -4,8 +4,12 @@
 #include "app/CommandIds.h"
 #include "ui/FileDialogs.h"
 #include "ui/Help.h"
+#include "ui/PrinterService.h"
 #include "ui/UiContext.h"
 #include "viewer/OutputChildFrame.h"
+#include "viewer/TERVAKOutputView.h"
+#include "viewer/ViewerAboutDlg.h"
+#include "viewer/ViewerMenu.h"
 
 #include <filesystem>
 
@@ -31,6 +35,22 @@ void CTERVAKViewerApp::AddCommands() {
     });
     OnCommand(kCmdAppExit, &CTERVAKViewerApp::OnAppExit);
     OnCommand(kCmdHelp, &CTERVAKViewerApp::OnHelpContents);
+    OnCommand(kCmdFilePrintSetup, &CTERVAKViewerApp::OnFilePrintSetup);
+    OnCommand(kCmdFonts, &CTERVAKViewerApp::OnFonts);
+    OnCommand(kCmdAppAbout, &CTERVAKViewerApp::OnAppAbout);
+}
+
+// On OK the chosen printer's paper gives the pages; a cancel changes nothing.
+void CTERVAKViewerApp::OnFilePrintSetup() {
+    if (!services.printer.PrintSetup() || mainFrame == nullptr) {
+        return;
+    }
+    mainFrame->GetView()->UpdatePaperSize();
+    mainFrame->GetView()->LayoutPages();
+}
+
+void CTERVAKViewerApp::OnAppAbout() {
+    CViewerAboutDlg(ui, mainFrame.get()).DoModal();
 }
 
 // The help file at its default topic.
@@ -43,7 +63,6 @@ bool CTERVAKViewerApp::OpenDocumentFile(const std::string& path) {
     if (!document.Open(fullPath)) {
         return false;
     }
-    documentName = std::filesystem::path(fullPath).filename().string();
     recentFiles.Add(fullPath);
     UpdateFrameTitle();
     return true;
@@ -76,6 +95,7 @@ void CTERVAKViewerApp::OnAppExit() {
 
 void CTERVAKViewerApp::UpdateFrameTitle() {
     if (mainFrame != nullptr) {
-        mainFrame->SetWindowText(documentName + " - " + kFrameTitle);
+        const std::string& name = document.GetTitle();
+        mainFrame->SetWindowText((name.empty() ? std::string(kNewFileName) : name) + " - " + kFrameTitle);
     }
 }

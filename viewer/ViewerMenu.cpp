@@ -36,7 +36,34 @@ constexpr CAccelerator kAccelerators[] = {
     {Key::F1, false, false, false, kCmdHelp},           {Key::F1, false, true, false, kCmdContextHelp},
 };
 
+struct CCommandTip {
+    int command;
+    std::string_view tip;
+};
+
+constexpr CCommandTip kTips[] = {
+    {kCmdFileOpen, "Åpne en resultatfil"},
+    {kCmdFilePrint, "Utskrift"},
+    {kCmdFilePrintPreview, "Forhåndsvisning"},
+    {kCmdFilePrintSetup, "Skriveroppsett"},
+    {kCmdAppExit, "Avslutt programmet"},
+    {kCmdCopy, "Kopier til utklippstavle (Ctrl-C)"},
+    {kCmdCopyAsText, "Kopier til utklippstavle som tekst"},
+    {kCmdFonts, "Valg av skrifttype og størrelse"},
+    {kCmdViewToolbar, "Vis/skjul knapperaden"},
+    {kCmdAppAbout, "Om TERVAKViewer"},
+};
+
 } // namespace
+
+std::string_view ViewerCommandTip(int command) {
+    for (const CCommandTip& entry : kTips) {
+        if (entry.command == command) {
+            return entry.tip;
+        }
+    }
+    return {};
+}
 
 CMenu MakeViewerMenu(const std::vector<std::string>& recentFiles) {
     return MenuWithRecentFiles(kMenu, recentFiles);

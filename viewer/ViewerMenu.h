@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int kCmdFilePrint = 57607;
@@ -21,3 +22,6 @@ CMenu MakeViewerMenu(const std::vector<std::string>& recentFiles);
 
 // The keys of the menu's commands.
 std::span<const CAccelerator> ViewerAccelerators();
+
+// The tooltip of a command's toolbar button; empty for a command without one.
+std::string_view ViewerCommandTip(int command);

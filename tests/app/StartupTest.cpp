@@ -62,6 +62,8 @@ TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
          "user Files/Climate File",
          "machine Files/Climate File",
          "message Kan ikke åpne klimafil for lesing",
+         "user Files/Municipalities", // the new document reads the municipality lists
+         "machine Files/Municipalities",
          "message Vil du gjenopprette siste versjon av filen: NyFil?\n(Denne ble automatisk lagret "
          "i en tidligere sesjon)",
          "user Window/show",

@@ -215,6 +215,14 @@ TEST(QtCanvas, ArialIsDrawnInAFaceOfTheSameMetrics) {
     EXPECT_EQ(QFontInfo(ToQFont(CFontSpec{"DejaVu Sans", 100})).family(), "DejaVu Sans");
 }
 
+TEST(QtCanvas, EveryStyleOfTheFontReachesTheQtFont) {
+    const QFont font = ToQFont(CFontSpec{"Arial", 100, true, true, true, true});
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+    EXPECT_TRUE(font.underline());
+    EXPECT_TRUE(font.strikeOut());
+}
+
 TEST(QtCanvas, ImagesStretchIntoTheirRectangle) {
     const CImage checker{0, 2, 2, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu}};
     const QImage image = Paint([&checker](CCanvas& c) { c.DrawImage(checker, CRect(0, 0, 20, 20)); });

@@ -1,35 +1,52 @@
-// The viewer on the screen: its window on a three-zone result file with a selected table.
+// The viewer on the screen: its window on a three-zone result file with a selected table, the
+// scroll bars, the copies, printing to PDF, the preview, the font dialog and tvo-render's item
+// pictures.
 #include "QtUiFixture.h"
+#include "RenderedPages.h"
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
+#include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtBackend.h"
 #include "qt/QtCanvas.h"
+#include "qt/QtClipboard.h"
 #include "qt/QtPictures.h"
+#include "qt/QtPrintPreview.h"
+#include "qt/QtPrinterService.h"
 #include "qt/QtVectorPicture.h"
 #include "results/Header.h"
 #include "results/Table.h"
+#include "ui/FontChooser.h"
+#include "viewer/FontDlg.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
 #include "viewer/TERVAKViewerApp.h"
+#include "viewer/ViewerMenu.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPainter>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QWheelEvent>
+#include <QXmlStreamReader>
 
 namespace {
 
-CResultFile ThreeZones() {
+// `zones` zones (one section for fewer than 2), each section a header and `tables` tables.
+CResultFile MakeFile(std::int32_t zones, int tables) {
     CResultFile file;
-    file.zoneCount = 3;
-    for (std::int64_t s = 0; s < SectionCountOf(3); ++s) {
+    file.zoneCount = zones;
+    for (std::int64_t s = 0; s < SectionCountOf(zones); ++s) {
         CResultSection section;
         section.name = s == 0 ? "Alle soner" : "Sone " + std::to_string(s);
         section.items.push_back(std::make_unique<CHeader>(2));
-        for (int t = 0; t < 3; ++t) {
+        for (int t = 0; t < tables; ++t) {
             auto table = std::make_unique<CTable>();
             table->FillTexts("Energibudsjett " + std::to_string(t + 1), {"Post", "Verdi"},
                              {"Romoppvarming", "Lys"}, {"12.5 kWh", "1.5 kWh"});
@@ -40,10 +57,75 @@ CResultFile ThreeZones() {
     return file;
 }
 
+// The number of pages of a PDF file: its page objects.
+int PdfPageCount(const std::filesystem::path& path) {
+    std::string error;
+    const auto bytes = ReadFileBytes(path, 64 << 20, error);
+    if (!bytes) {
+        return -1;
+    }
+    const std::string text(bytes->begin(), bytes->end());
+    int pages = 0;
+    for (std::size_t at = text.find("/Type /Page"); at != std::string::npos;
+         at = text.find("/Type /Page", at + 1)) {
+        pages += text.compare(at, 12, "/Type /Pages") != 0 ? 1 : 0;
+    }
+    return pages;
+}
+
+bool ParsesAsXml(const std::string& text) {
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    while (!reader.atEnd()) {
+        reader.readNext();
+    }
+    return !reader.hasError();
+}
+
+// A picture is blank when every pixel has the first one's colour.
+bool IsBlank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 class QtViewerProgram : public ::testing::Test {
 protected:
-    QtViewerProgram() { RegisterProgramArtwork(backend.Images()); }
+    QtViewerProgram() { RegisterViewerArtwork(backend.Images()); }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::filesystem::path Saved(const std::string& name, std::int32_t zones, int tables) {
+        const std::filesystem::path path = folder.GetPath() / name;
+        std::string error;
+        EXPECT_TRUE(SaveResultFile(path, MakeFile(zones, tables), error)) << error;
+        return path;
+    }
+
+    // Starts on the file and waits for the window.
+    QMainWindow* Start(const std::filesystem::path& path) {
+        CCommandLineInfo commandLine;
+        commandLine.fileName = path.string();
+        EXPECT_TRUE(app.InitInstance(commandLine));
+        backend.Host().FlushLayouts();
+        auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
+        EXPECT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    CTERVAKOutputView& View() { return *app.GetMainWnd()->GetView(); }
+    QWidget* WidgetOf(const CWnd& window) { return backend.Host().WidgetOf(window); }
+    QScrollBar* Bar(Qt::Orientation orientation) {
+        for (QScrollBar* bar : WidgetOf(View())->findChildren<QScrollBar*>()) {
+            if (bar->orientation() == orientation) {
+                return bar;
+            }
+        }
+        return nullptr;
+    }
 
     CTemporaryFolder folder;
     CUiTestContext test{"TERVAK Viewer"};
@@ -52,33 +134,36 @@ protected:
     QPainter measuringPainter{&measuringImage};
     CQtCanvas measuring{measuringPainter, CanvasDevice::Screen, backend.Images()};
     CQtVectorPicture pictures{backend.Images()};
-    CTERVAKViewerApp app{test.App(), test.Ui(), measuring, pictures};
+    CQtPrinterService printer{test.Ui().Loop(), backend.Printing()};
+    CScriptedFontChooser fontChooser;
+    CTERVAKViewerApp app{test.App(), test.Ui(), {measuring, pictures, printer, fontChooser}};
 };
 
-TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTable) {
-    const std::filesystem::path path = folder.GetPath() / "tre-soner.tvo";
-    std::string error;
-    ASSERT_TRUE(SaveResultFile(path, ThreeZones(), error)) << error;
-    CCommandLineInfo commandLine;
-    commandLine.fileName = path.string();
-    ASSERT_TRUE(app.InitInstance(commandLine));
-    backend.Host().FlushLayouts();
-    auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
+TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTableAndCopiesIt) {
+    QMainWindow* window = Start(Saved("tre-soner.tvo", 3, 3));
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->windowTitle(), "tre-soner.tvo - TERVAKViewer");
+    auto* toolBar = qobject_cast<QToolBar*>(WidgetOf(app.GetMainWnd()->GetToolBar()));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->actions().front()->toolTip(), "Åpne en resultatfil");
 
-    CTERVAKOutputView& view = *app.GetMainWnd()->GetView();
-    view.OnSize(view.GetClientRect().Size());
+    // The hand over a table, the arrow over the header; a click selects the table.
+    const CRect header = (*app.GetDocument().GetSectionList())[0]->GetRect();
     const CRect table = (*app.GetDocument().GetSectionList())[1]->GetRect();
-    view.OnLButtonDown({table.left + 5, table.top + 5}, 0);
-    ASSERT_NE(view.GetSelectedItem(), nullptr);
+    QWidget* canvas = Bar(Qt::Vertical)->parentWidget()->findChildren<QWidget*>().front();
+    QTest::mouseMove(canvas, QPoint(table.left + 5, table.top + 5));
+    EXPECT_EQ(canvas->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(canvas, QPoint(header.left + 5, header.top + 5));
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(table.left + 5, table.top + 5));
+    ASSERT_NE(View().GetSelectedItem(), nullptr);
     backend.Host().FlushLayouts();
     QTest::qWait(50);
     EXPECT_TRUE(SaveScreenshot(*window, "viewer-three-zones.png"));
 
-    // The picture copy: an SVG of the table's size with its title and without the selection.
-    view.OnCmdMsg(kCmdCopy, CmdMode::Execute, nullptr);
+    // The picture copy: an SVG of the table's size with its title and without the selection,
+    // and beside it on the desktop's clipboard a picture that is not blank.
+    View().OnCmdMsg(kCmdCopy, CmdMode::Execute, nullptr);
     const std::string svg = test.Clipboard().GetData(CF_ENHMETAFILE).value_or("");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("Energibudsjett 1"), std::string::npos);
@@ -86,6 +171,134 @@ TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTable) {
     const QImage picture = RenderSvg(svg);
     EXPECT_EQ(picture.width(), table.Width());
     EXPECT_EQ(picture.height(), table.Height());
+    CQtClipboard desktop;
+    ASSERT_TRUE(desktop.SetData({{CF_ENHMETAFILE, svg}}));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data != nullptr && data->hasImage());
+    EXPECT_FALSE(IsBlank(qvariant_cast<QImage>(data->imageData())));
+
+    View().OnCmdMsg(kCmdCopyAsText, CmdMode::Execute, nullptr);
+    EXPECT_EQ(test.Clipboard().GetData(CF_TEXT), View().GetSelectedItem()->GetText());
+}
+
+TEST_F(QtViewerProgram, TheScrollBarsWheelAndSizeReachTheView) {
+    QMainWindow* window = Start(Saved("lang.tvo", 1, 20));
+    ASSERT_NE(window, nullptr);
+    window->resize(700, 500);
+    QTest::qWait(50);
+    QScrollBar* vertical = Bar(Qt::Vertical);
+    ASSERT_NE(vertical, nullptr);
+    QWidget* canvas = vertical->parentWidget()->findChildren<QWidget*>().front();
+    const CRect& visible = View().GetScroll().GetVisible();
+    // The client is the canvas, without the bars.
+    EXPECT_EQ(visible.Width(), canvas->width());
+    EXPECT_EQ(visible.Height(), canvas->height());
+    EXPECT_EQ(vertical->maximum(), View().GetScroll().GetMaxY());
+    EXPECT_EQ(vertical->pageStep(), visible.Height());
+
+    vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(visible.top, visible.Height() / 8);
+    EXPECT_EQ(vertical->value(), visible.top);
+    vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(visible.top, visible.Height() / 8 + visible.Height());
+
+    const int before = visible.top;
+    QWheelEvent wheel(QPointF(10, 10), canvas->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    EXPECT_EQ(visible.top, before - 120);
+    EXPECT_EQ(vertical->value(), visible.top);
+}
+
+TEST_F(QtViewerProgram, PrintedToPdfTheViewGivesTvoRendersPagesAndReturnsToTheScreen) {
+    const std::filesystem::path file = Saved("en-sone.tvo", 1, 14);
+    ASSERT_NE(Start(file), nullptr);
+    View().OnKeyDown(CKeyEvent{Key::PageDown});
+    const CPagination screen = View().GetPagination();
+    const CRect visible = View().GetScroll().GetVisible();
+
+    const std::filesystem::path viewPdf = folder.GetPath() / "visning.pdf";
+    std::string error;
+    ASSERT_TRUE(backend.Printing().WritePdf(viewPdf.string(), View(), error)) << error;
+    const std::filesystem::path toolPdf = folder.GetPath() / "verktoy.pdf";
+    ASSERT_EQ(RunProgram({TvoRenderPath().string(), file.string(), "--pdf", toolPdf.string()}), 0);
+    EXPECT_GE(PdfPageCount(viewPdf), 2);
+    EXPECT_EQ(PdfPageCount(viewPdf), PdfPageCount(toolPdf));
+
+    EXPECT_EQ(View().GetPagination().pageHeight, screen.pageHeight);
+    EXPECT_EQ(View().GetPagination().pageCount, screen.pageCount);
+    EXPECT_EQ(View().GetScroll().GetVisible(), visible);
+}
+
+TEST_F(QtViewerProgram, ThePreviewHidesTheZoneTabBarUntilItCloses) {
+    QMainWindow* window = Start(Saved("tre-soner.tvo", 3, 3));
+    ASSERT_NE(window, nullptr);
+    const CTabCtrl& tabs = *app.GetMainWnd()->GetZoneTabs();
+    ASSERT_TRUE(WidgetOf(tabs)->isVisible());
+    bool hiddenWhileOpen = false;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        const bool opened = QTest::qWaitFor(
+            [] { return qobject_cast<CQtPrintPreview*>(QApplication::activeModalWidget()) != nullptr; },
+            5000);
+        auto* preview = opened ? qobject_cast<CQtPrintPreview*>(QApplication::activeModalWidget()) : nullptr;
+        if (preview == nullptr) {
+            return;
+        }
+        QTest::qWait(100); // the preview paints its pages, each a print run of the view
+        hiddenWhileOpen = !tabs.IsWindowVisible() && !WidgetOf(tabs)->isVisible();
+        SaveScreenshot(*preview, "viewer-preview.png");
+        preview->reject();
+        closed = true;
+    });
+    View().OnCmdMsg(kCmdFilePrintPreview, CmdMode::Execute, nullptr);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(hiddenWhileOpen);
+    QTest::qWait(20);
+    EXPECT_TRUE(tabs.IsWindowVisible());
+    EXPECT_TRUE(WidgetOf(tabs)->isVisible());
+}
+
+TEST_F(QtViewerProgram, TheFontDialogShowsItsThreeGroups) {
+    ASSERT_NE(Start(Saved("hus.tvo", 1, 1)), nullptr);
+    CFontDlg dialog(test.Ui(), fontChooser, DefaultFontRecords(), app.GetMainWnd());
+    dialog.Create();
+    backend.Host().FlushLayouts();
+    QWidget* window = WidgetOf(dialog);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), "Skrifttype i tabeller og diagrammer");
+    EXPECT_TRUE(SaveScreenshot(*window, "viewer-font-dialog.png"));
+    dialog.DestroyWindow();
+}
+
+TEST_F(QtViewerProgram, TvoRenderDrawsOneItemIntoAnSvgThatParses) {
+    const std::filesystem::path file = Saved("hus.tvo", 1, 2);
+    const std::filesystem::path svg = folder.GetPath() / "tabell.svg";
+    ASSERT_EQ(RunProgram({TvoRenderPath().string(), file.string(), "--item", "2", "--svg", svg.string()}), 0);
+    std::string error;
+    const auto bytes = ReadFileBytes(svg, 16 << 20, error);
+    ASSERT_TRUE(bytes.has_value()) << error;
+    const std::string text(bytes->begin(), bytes->end());
+    EXPECT_TRUE(ParsesAsXml(text));
+    EXPECT_NE(text.find("Energibudsjett 2"), std::string::npos);
+    EXPECT_FALSE(IsBlank(RenderSvg(text)));
+
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+    } refused[] = {
+        {"past the last item", {"--item", "3", "--svg", svg.string()}, 1},
+        {"not a number", {"--item", "2x", "--svg", svg.string()}, 2},
+        {"no picture named", {"--item", "1"}, 2},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments{TvoRenderPath().string(), file.string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(RunProgram(arguments), c.status);
+    }
 }
 
 } // namespace

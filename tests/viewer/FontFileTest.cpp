@@ -10,7 +10,7 @@
 #include "ui/UiTestContext.h"
 #include "viewer/TERVAKViewerApp.h"
 
-#include "RecordingVectorPicture.h"
+#include "ViewerTestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ TEST(FontFile, ThreeRecordsOfSixtyBytesWithLittleEndianFieldsAndAZeroEndedFace) 
     records[0] = InitLogFont(140, "Times New Roman");
     records[0].weight = 700;
     records[0].italic = 1;
+    records[0].strikeOut = 1;
     records[2].face = "Æøå";
     const std::filesystem::path path = folder.GetPath() / "ny" / "TERVAK.fnt";
     std::string error;
@@ -39,6 +40,7 @@ TEST(FontFile, ThreeRecordsOfSixtyBytesWithLittleEndianFieldsAndAZeroEndedFace) 
     EXPECT_EQ(bytes[16], 0xBC); // weight 700
     EXPECT_EQ(bytes[17], 0x02);
     EXPECT_EQ(bytes[20], 1); // italic
+    EXPECT_EQ(bytes[22], 1); // strike-out
     EXPECT_EQ(bytes[28], 'T');
     EXPECT_EQ(bytes[120 + 28], 0xC6); // "Æ" in Windows-1252
 
@@ -48,6 +50,7 @@ TEST(FontFile, ThreeRecordsOfSixtyBytesWithLittleEndianFieldsAndAZeroEndedFace) 
     const CReportFonts fonts = ToReportFonts(read);
     EXPECT_TRUE(fonts.body.bold);
     EXPECT_TRUE(fonts.body.italic);
+    EXPECT_TRUE(fonts.body.strikeOut);
     EXPECT_EQ(fonts.body.heightTenthsPt, 140);
     EXPECT_EQ(fonts.heading1.face, "Æøå");
 }
@@ -81,12 +84,11 @@ class ViewerFonts : public testing::Test {
 protected:
     CTemporaryFolder folder;
     CUiTestContext ui{"TERVAK Viewer"};
-    CRecordingCanvas measuring;
-    CRecordingVectorPicture pictures;
+    CViewerTestServices viewer;
 };
 
 TEST_F(ViewerFonts, WithoutAFontFileTheDefaultsApplyAndNoFileIsWritten) {
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.GetFonts(), DefaultFontRecords());
     EXPECT_EQ(app.GetFontFilePath().filename(), "TERVAK.fnt");
@@ -106,7 +108,7 @@ TEST_F(ViewerFonts, TheMachineWideFontFileCountsWhenTheUsersIsEmpty) {
     machine.WriteString("Files", "Font File", path.string());
     CLayeredSettings settings(user, machine);
     CAppContext context(ui.Clock(), ui.MessageBox(), ui.Launcher(), settings, ui.App().Paths());
-    CTERVAKViewerApp app(context, ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(context, ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.GetFontFilePath(), path);
     EXPECT_EQ(app.GetFonts()[0], records[0]);

@@ -14,7 +14,7 @@
 
 #include "ResultFileFixture.h"
 
-#include "RecordingVectorPicture.h"
+#include "ViewerTestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,8 @@ protected:
 
     CTemporaryFolder folder;
     CUiTestContext ui{"TERVAK Viewer"};
-    CRecordingCanvas measuring;
-    CRecordingVectorPicture pictures;
-    CTERVAKViewerApp app{ui.App(), ui.Ui(), measuring, pictures};
+    CViewerTestServices viewer;
+    CTERVAKViewerApp app{ui.App(), ui.Ui(), viewer.Services()};
     int files = 0;
 };
 
@@ -87,6 +86,41 @@ TEST_F(OutputView, ATabShowsItsSectionWhichReopensWhereItWasLeft) {
     EXPECT_EQ(Origin(), (CPoint{0, 0}));
     ui.User().SelectTab(COutputChildFrame::kZoneTabsId, 0);
     EXPECT_EQ(Origin(), (CPoint{0, 600}));
+}
+
+TEST_F(OutputView, TheScrollBarsShowTheRangesAndFollowTheUsersMoves) {
+    Open(1, 12);
+    const int maxY = View().GetScroll().GetMaxY();
+    EXPECT_EQ(View().GetScrollBar(ScrollBar::Horizontal), (CScrollBarState{58, 0, 800}));
+    EXPECT_EQ(View().GetScrollBar(ScrollBar::Vertical), (CScrollBarState{maxY, 0, 600}));
+    const struct {
+        const char* name;
+        std::function<void(CTERVAKOutputView&)> act;
+        CScrollBarState vertical;
+    } steps[] = {
+        {"line down",
+         [](CTERVAKOutputView& v) { UserScroll(v, ScrollBar::Vertical, ScrollCode::LineDown); },
+         {maxY, 75, 600}},
+        {"thumb dragged",
+         [](CTERVAKOutputView& v) { UserScroll(v, ScrollBar::Vertical, ScrollCode::ThumbTrack, 900); },
+         {maxY, 75, 600}},
+        {"thumb released",
+         [](CTERVAKOutputView& v) { UserScroll(v, ScrollBar::Vertical, ScrollCode::ThumbPosition, 900); },
+         {maxY, 900, 600}},
+        {"wheel towards the user", [](CTERVAKOutputView& v) { UserWheel(v, -120); }, {maxY, 1020, 600}},
+        {"key", [](CTERVAKOutputView& v) { v.OnKeyDown(CKeyEvent{Key::PageUp}); }, {maxY, 420, 600}},
+        {"resized",
+         [](CTERVAKOutputView& v) {
+             v.OnSize({900, 700});
+         },
+         {maxY - 100, 420, 700}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(View());
+        EXPECT_EQ(View().GetScrollBar(ScrollBar::Vertical), step.vertical);
+    }
+    EXPECT_EQ(View().GetScrollBar(ScrollBar::Horizontal), (CScrollBarState{0, 0, 900}));
 }
 
 TEST_F(OutputView, AClickSelectsTheItemUnderItAndEmptyPaperClearsIt) {
@@ -154,17 +188,68 @@ TEST_F(OutputView, PrintingGivesTheFilesPagesAndReturnsToTheScreenLayout) {
     EXPECT_EQ(Origin(), origin);
 }
 
-TEST_F(OutputView, ThePreviewHidesTheZoneTabsUntilItEnds) {
-    Open(3);
-    CRecordingCanvas printer(CanvasDevice::Printer, 300, 300);
-    CPrintInfo preview = kA4;
-    preview.preview = true;
-    View().BeginPrinting(printer, preview);
-    EXPECT_FALSE(Tabs().IsWindowVisible());
-    View().PrintPage(printer, 1);
-    EXPECT_FALSE(Tabs().IsWindowVisible());
-    View().EndPrinting();
-    EXPECT_TRUE(Tabs().IsWindowVisible());
+// A preview repaints, and with it runs a print, as often as it likes: the bar stays hidden for as
+// long as the preview is open.
+TEST_F(OutputView, ThePreviewHidesTheZoneTabsForAsLongAsItIsOpen) {
+    viewer.printer.SetPrinter(CPaperSize{200, 287});
+    View().UpdatePaperSize();
+    const struct {
+        std::int32_t zones;
+        bool tabsAfter;
+    } cases[] = {{3, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zones);
+        Open(c.zones);
+        bool hiddenWhileOpen = false;
+        viewer.printer.WhilePreviewing(
+            [this, &hiddenWhileOpen] { hiddenWhileOpen = !Tabs().IsWindowVisible(); });
+        ASSERT_TRUE(Enabled(kCmdFilePrintPreview));
+        View().OnCmdMsg(kCmdFilePrintPreview, CmdMode::Execute, nullptr);
+        EXPECT_TRUE(hiddenWhileOpen);
+        EXPECT_EQ(Tabs().IsWindowVisible(), c.tabsAfter);
+        EXPECT_GE(viewer.printer.GetPagesDrawn(), 1);
+    }
+}
+
+TEST_F(OutputView, WithoutADefaultPrinterPrintAndPreviewAreGreyedOnTheDefaultPaper) {
+    Open(1, 12);
+    EXPECT_FALSE(Enabled(kCmdFilePrint));
+    EXPECT_FALSE(Enabled(kCmdFilePrintPreview));
+    EXPECT_EQ(View().GetPagination().pageWidth, 858);
+    EXPECT_EQ(View().GetPagination().pageHeight, 1169);
+
+    // A printer that cannot be opened prints, on the default paper.
+    viewer.printer.SetPrinter(std::nullopt);
+    View().UpdatePaperSize();
+    View().LayoutPages();
+    EXPECT_TRUE(Enabled(kCmdFilePrint));
+    EXPECT_TRUE(Enabled(kCmdFilePrintPreview));
+    EXPECT_EQ(View().GetPagination().pageHeight, 1169);
+}
+
+TEST_F(OutputView, PrintSetupTakesTheChosenPrintersPaperAndACancelChangesNothing) {
+    Open(1, 12);
+    viewer.printer.CancelSetup();
+    app.OnCmdMsg(kCmdFilePrintSetup, CmdMode::Execute, nullptr);
+    EXPECT_EQ(View().GetPagination().pageWidth, 858);
+    EXPECT_EQ(View().GetPagination().pageHeight, 1169);
+    EXPECT_FALSE(Enabled(kCmdFilePrint));
+
+    viewer.printer.AnswerSetup(CPaperSize{200, 287});
+    app.OnCmdMsg(kCmdFilePrintSetup, CmdMode::Execute, nullptr);
+    EXPECT_EQ(View().GetPagination().pageWidth, 787);
+    EXPECT_EQ(View().GetPagination().pageHeight, 1130);
+    EXPECT_EQ(View().GetScroll().GetMaxY(), View().GetPagination().TotalHeight() - 600);
+    EXPECT_TRUE(Enabled(kCmdFilePrint));
+
+    // A print run ends on the chosen printer's paper, not on the default one.
+    View().OnCmdMsg(kCmdFilePrint, CmdMode::Execute, nullptr);
+    EXPECT_EQ(viewer.printer.GetPrintedTitles(), std::vector<std::string>{"fil1.tvo"});
+    EXPECT_EQ(View().GetPagination().pageHeight, 1130);
+}
+
+TEST(PrintingNotice, NamesTheDocumentAndThePrinter) {
+    EXPECT_EQ(PrintingNotice("hus.tvo", "Kontor"), "Skriver ut\nhus.tvo\npå\nKontor");
 }
 
 TEST_F(OutputView, APictureCopyDrawsTheItemAtItsOwnRectangleWithoutItsSelection) {

@@ -6,13 +6,15 @@
 #include "app/CommandLineInfo.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
+#include "ui/ImageList.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"
+#include "viewer/ViewerMenu.h"
 
 #include "ResultFileFixture.h"
 
-#include "RecordingVectorPicture.h"
+#include "ViewerTestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +48,12 @@ protected:
 
     CTemporaryFolder folder;
     CUiTestContext ui{"TERVAK Viewer"};
-    CRecordingCanvas measuring;
-    CRecordingVectorPicture pictures;
+    CViewerTestServices viewer;
 };
 
 TEST_F(ViewerApp, StartsOnTheCommandLinesFileAndEndsRightAfterWhenAsked) {
     const std::filesystem::path path = Saved("hus.tvo", 3);
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
     CCommandLineInfo commandLine = CommandLine(path);
     commandLine.exitAfterStart = true;
     EXPECT_EQ(app.RunProgram(commandLine, [this] { ui.Ui().Loop().Run(); }), 0);
@@ -63,7 +64,7 @@ TEST_F(ViewerApp, StartsOnTheCommandLinesFileAndEndsRightAfterWhenAsked) {
 }
 
 TEST_F(ViewerApp, TheTitleNamesTheOpenFile) {
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.GetMainWnd()->GetWindowText(), "NyFil - TERVAKViewer");
     EXPECT_TRUE(app.GetMainWnd()->IsWindowVisible());
@@ -83,7 +84,7 @@ TEST_F(ViewerApp, AStartOnAFileThatDoesNotOpenFailsAndLeavesThePlacementAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t shown = ui.MessageBox().GetLog().size();
-        CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+        CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
         bool loopRan = false;
         EXPECT_NE(app.RunProgram(CommandLine(c.path), [&loopRan] { loopRan = true; }), 0);
         EXPECT_FALSE(loopRan);
@@ -94,7 +95,7 @@ TEST_F(ViewerApp, AStartOnAFileThatDoesNotOpenFailsAndLeavesThePlacementAlone) {
 
 TEST_F(ViewerApp, OpeningTheShownFileReadsItAgain) {
     const std::filesystem::path path = Saved("hus.tvo", 1);
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance(CommandLine(path)));
     Saved("hus.tvo", 2);
     ASSERT_TRUE(app.OpenDocumentFile(path.string()));
@@ -105,7 +106,7 @@ TEST_F(ViewerApp, OpeningTheShownFileReadsItAgain) {
 TEST_F(ViewerApp, ARecentFileThatNoLongerOpensLeavesTheList) {
     const std::filesystem::path kept = Saved("a.tvo", 1);
     const std::filesystem::path gone = Saved("b.tvo", 1);
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance({}));
     ASSERT_TRUE(app.OpenDocumentFile(kept.string()));
     ASSERT_TRUE(app.OpenDocumentFile(gone.string()));
@@ -118,7 +119,7 @@ TEST_F(ViewerApp, ThePlacementIsReadAtStartAndTheClosingWindowsIsWrittenAtExit) 
     // A "bottom" of 0 was never stored: the window stays where it is.
     ui.App().Settings().WriteInt("Window", "left", 50);
     ui.App().Settings().WriteInt("Window", "bottom", 0);
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance({}));
     const CWindowPlacement where = app.GetMainWnd()->GetWindowPlacement();
     EXPECT_NE(where.normalPosition.left, 50);
@@ -131,19 +132,67 @@ TEST_F(ViewerApp, ThePlacementIsReadAtStartAndTheClosingWindowsIsWrittenAtExit) 
     EXPECT_EQ(Stored("Window", "left"), "10");
     EXPECT_EQ(Stored("Window", "bottom"), "620");
 
-    CTERVAKViewerApp again(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp again(ui.App(), ui.Ui(), viewer.Services());
     ASSERT_TRUE(again.InitInstance({}));
     EXPECT_EQ(again.GetMainWnd()->GetWindowPlacement().normalPosition, moved.normalPosition);
 }
 
 TEST_F(ViewerApp, F1AndTheMenuOpenTheHelpFileAtItsDefaultTopic) {
     ui.Ui().SetHelpFilePath("/hjelp/TERVAKViewer.chm");
-    CTERVAKViewerApp app(ui.App(), ui.Ui(), measuring, pictures);
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
     ASSERT_TRUE(app.InitInstance({}));
     ui.User().Press(CKeyEvent{Key::F1});
     app.OnCmdMsg(kCmdHelp, CmdMode::Execute, nullptr);
     EXPECT_EQ(ui.Help().GetTopics(),
               (std::vector<std::string>{"/hjelp/TERVAKViewer.chm", "/hjelp/TERVAKViewer.chm"}));
+}
+
+TEST_F(ViewerApp, AboutShowsTheViewersTextsAndVersion) {
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
+    ASSERT_TRUE(app.InitInstance({}));
+    bool shown = false;
+    ui.Then([&shown](CUserDriver& user) {
+        CWnd& about = user.Root();
+        EXPECT_EQ(about.GetWindowText(), "TERVAK Viewer");
+        std::vector<std::string> texts;
+        for (CWnd* child : about.GetChildren()) {
+            texts.push_back(child->GetWindowText());
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"Om TERVAK Viewer", "",
+                                                   "Visning og utskrift av resultater fra TERVAK",
+                                                   "Versjon:", "6.017", "OK"}));
+        shown = true;
+        user.Click(IDOK);
+    });
+    app.OnCmdMsg(kCmdAppAbout, CmdMode::Execute, nullptr);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(ViewerApp, TheToolbarHoldsTheViewersButtonsAndItsToggleChecksTheMenuItem) {
+    CTERVAKViewerApp app(ui.App(), ui.Ui(), viewer.Services());
+    ASSERT_TRUE(app.InitInstance({}));
+    COutputChildFrame& frame = *app.GetMainWnd();
+    const CAlphaToolBar& bar = frame.GetToolBar();
+    std::vector<int> commands;
+    for (int i = 0; i < bar.GetButtonCount(); ++i) {
+        commands.push_back(bar.GetButtonCommand(i));
+    }
+    EXPECT_EQ(commands, (std::vector<int>{kCmdFileOpen, 0, kCmdFilePrint, kCmdFilePrintPreview,
+                                          kCmdFilePrintSetup, 0, kCmdCopy, 0, kCmdFonts, 0, kCmdHelp}));
+    EXPECT_EQ(bar.GetButtonTip(0), "Åpne en resultatfil");
+    EXPECT_EQ(bar.GetButtonTip(6), "Kopier til utklippstavle (Ctrl-C)");
+    EXPECT_EQ(bar.GetButtonTip(8), "Valg av skrifttype og størrelse");
+    EXPECT_EQ(bar.GetButtonTip(10), "");
+    ASSERT_NE(bar.GetImageList(ToolBarImages::Normal), nullptr);
+    EXPECT_EQ(bar.GetImageList(ToolBarImages::Normal)->GetImageCount(), 7);
+
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        ui.User().Command(kCmdViewToolbar);
+        frame.UpdateCommandUI();
+        EXPECT_EQ(bar.IsShownFlag(), shown);
+        EXPECT_EQ(frame.GetMenu().FindItem(kCmdViewToolbar)->checked, shown);
+    }
 }
 
 } // namespace
