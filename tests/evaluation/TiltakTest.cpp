@@ -3,6 +3,7 @@
 #include "TiltakFixture.h"
 
 #include "envelope/ZoneConnection.h"
+#include "evaluation/EnergyMark.h"
 #include "evaluation/EvaluationSim.h"
 #include "evaluation/PassivSim.h"
 #include "model/ElementType.h"
@@ -151,6 +152,8 @@ TEST(Tiltak, EveryRunKindAppliesTheAcceptedMeasureOnlyAndWithdrawsItAtTheEnd) {
          [](CMeasureFixture& f) -> CSimPage& { return CWinterSim::Create(&f.document, f.Project()); }},
         {"år",
          [](CMeasureFixture& f) -> CSimPage& { return CYearSimulation::Create(&f.document, f.Project()); }},
+        {"energimerke",
+         [](CMeasureFixture& f) -> CSimPage& { return CEnergyMark::Create(&f.document, f.Project()); }},
         {"evaluering",
          [](CMeasureFixture& f) -> CSimPage& { return CEvaluationSim::Create(&f.document, f.Project()); }},
         {"passivhus",
