@@ -3,9 +3,11 @@
 
 #include "app/EvalChart.h"
 #include "envelope/EnvelopeClasses.h"
-#include "evaluation/EvaluationSim.h"
-#include "evaluation/PassivSim.h"
 #include "evaluation/EnergyMark.h"
+#include "evaluation/EvaluationSim.h"
+#include "evaluation/LonnsomSim.h"
+#include "evaluation/PassivSim.h"
+#include "evaluation/Tiltak.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -76,6 +78,8 @@ void RegisterAppClasses(CClassRegistry& registry) {
     registry.Register(CExpert::runtimeClass);
     RegisterOlderRunRecords(registry);
     RegisterSimulationClasses(registry);
+    registry.Register(CTiltak::runtimeClass);
+    registry.Register(CLonnsomSim::runtimeClass);
     registry.Register(CEvaluationSim::runtimeClass);
     registry.Register(CPassivSim::runtimeClass);
     registry.Register(CEnergyMark::runtimeClass);
@@ -88,6 +92,10 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterVentilationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterSimulationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    CTiltak::RegisterXmlReaders(context.State<CElementXmlReaders>());
+    CTiltak::RegisterMaker(context.State<CElementMakers>());
+    CLonnsomSim::RegisterXmlReader(context.State<CElementXmlReaders>());
+    CLonnsomSim::RegisterMaker(context.State<CElementMakers>());
     CEvaluationSim::RegisterXmlReader(context.State<CElementXmlReaders>());
     CEvaluationSim::RegisterMaker(context.State<CElementMakers>());
     CPassivSim::RegisterXmlReader(context.State<CElementXmlReaders>());

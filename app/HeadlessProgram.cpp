@@ -6,6 +6,7 @@
 #include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
 #include "evaluation/Municipality.h"
 #include "platform/AppContext.h"
@@ -172,6 +173,8 @@ CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
     constexpr int kEnergyLabelPage = 2;
     constexpr int kPassiveHousePage = 24;
     switch (run.GetType()) {
+    case ElementType::ProfitSim:
+        return Document().CheckInput(CTiltak::kProfitabilityCheck);
     case ElementType::EvaluationSim:
         return Document().CheckInput(kEvaluationPage);
     case ElementType::EnergyMark:

@@ -31,8 +31,8 @@ public:
     bool Open(const std::string& path);
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;
-    // The input check that the page of `run` makes: mode 1 for an evaluation, 2 for an
-    // energy label, 24 for a passive-house run, mode 0 for the other run pages.
+    // The input check that the page of `run` makes: mode 1 for an evaluation, 2 for an energy
+    // label, 3 for a profitability run, 24 for a passive-house run, mode 0 for the other run pages.
     CErrorList& CheckInput(const CSimPage& run);
     // Starts `run` and steps it from idle calls until it ends.
     void Run(CSimPage& run);

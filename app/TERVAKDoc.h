@@ -218,6 +218,9 @@ private:
     void StartFreshProject();
     // False when a page is shown that refuses its values; otherwise its element becomes current.
     bool ShownPageAccepts();
+    // False, after telling the user, while elements carry a measure's values for a run: the
+    // project written then would hold them as the user's own.
+    bool MayWriteProject();
     bool LoadProjectFile(CProjectFile file);
     void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path);
     std::string AskSavePath();

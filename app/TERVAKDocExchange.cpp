@@ -73,7 +73,7 @@ bool CTERVAKDoc::ExportVersion7(const std::string& path) {
 
 // The file is replaced only by a complete new one.
 bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
-    if (project == nullptr || !ShownPageAccepts()) {
+    if (project == nullptr || !MayWriteProject() || !ShownPageAccepts()) {
         return false;
     }
     XmlDoc xml;

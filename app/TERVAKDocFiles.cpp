@@ -108,7 +108,7 @@ bool CTERVAKDoc::LoadProjectFile(CProjectFile file) {
 }
 
 bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
-    if (project == nullptr || !ShownPageAccepts()) {
+    if (project == nullptr || !MayWriteProject() || !ShownPageAccepts()) {
         return false;
     }
     CBusyScope busyScope(*this);
@@ -127,6 +127,14 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     modified = false;
     DeleteBackup();
     return true;
+}
+
+bool CTERVAKDoc::MayWriteProject() {
+    if (!project->HoldsMeasureValues()) {
+        return true;
+    }
+    ShowMessage("Prosjektet kan ikke lagres mens en simulering med aksepterte tiltak pågår.");
+    return false;
 }
 
 bool CTERVAKDoc::ShownPageAccepts() {

@@ -116,6 +116,8 @@ public:
     // element stand for itself, for an element above or below it, or close a ring of copies is
     // refused: 0 and no link.
     int LinkToModel(CInputPage* model);
+    // True while a measure's values are in force in this element or in one below it.
+    bool HoldsMeasureValues() const;
 
     // Project XML (InputPageXml.cpp)
     // "id" into the key, "name" and "comment"; absent attributes give empty texts. The number
@@ -300,6 +302,7 @@ private:
     int deletedIndex = 0; // position in the parent's children when the element left them
     std::string keptName; // name and comment kept while a measure is applied
     std::string keptComment;
+    int measureApplied = 0; // 1 from ApplyMeasure to UndoMeasure
 
     // Links (not owned)
     IElementDocument* document = nullptr;

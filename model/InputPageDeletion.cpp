@@ -222,9 +222,20 @@ void CInputPage::ApplyMeasure(CInputPage& copy) {
     keptComment = comment;
     name = copy.name;
     comment = copy.comment;
+    measureApplied = 1;
 }
 
+// Without a measure in force there is nothing kept to put back.
 void CInputPage::UndoMeasure() {
+    if (measureApplied == 0) {
+        return;
+    }
     name = keptName;
     comment = keptComment;
+    measureApplied = 0;
+}
+
+bool CInputPage::HoldsMeasureValues() const {
+    return measureApplied != 0 ||
+           std::any_of(children.begin(), children.end(), [](const auto& c) { return c->HoldsMeasureValues(); });
 }

@@ -136,6 +136,14 @@ inline constexpr CValidationMessage kNoWindowType{62167, "Velg en vindustype i: 
 inline constexpr CValidationMessage kZoneDeleted{90800, "Koblet sone er slettet i: %s"};
 } // namespace ZoneConnectionMessage
 
+// The measures' and the profitability run's messages.
+namespace MeasureMessage {
+inline constexpr CValidationMessage kNoName{91200, "Tiltak uten navn."};
+inline constexpr CValidationMessage kNoMeasures{91201, "Det er ikke lagt inn noen tiltak"};
+inline constexpr CValidationMessage kTooMany{91202,
+                                             "For mange tiltak: høyst 255 kan vurderes og 256 aksepteres"};
+} // namespace MeasureMessage
+
 // The passive-house evaluation's messages.
 namespace PassiveMessage {
 inline constexpr CValidationMessage kNoIncludedZone{91400, "Feil: Minst en sone må være med i evalueringen"};
@@ -223,6 +231,9 @@ inline constexpr auto kValidationMessages =
                                        ZoneConnectionMessage::kNoName,
                                        ZoneConnectionMessage::kNoWindowType,
                                        ZoneConnectionMessage::kZoneDeleted,
+                                       MeasureMessage::kNoName,
+                                       MeasureMessage::kNoMeasures,
+                                       MeasureMessage::kTooMany,
                                        PassiveMessage::kNoIncludedZone,
                                        EnergyMarkMessage::kNoMunicipality,
                                        EnergyMarkMessage::kNoFarmNumber,

@@ -59,6 +59,7 @@ int CSimPage::Step(int restore) {
 }
 
 int CSimPage::EndRun(int restore) {
+    OnRunEnd();
     if ((restore & 1) != 0) {
         RestoreAcceptedMeasures();
     }
@@ -70,6 +71,8 @@ int CSimPage::EndRun(int restore) {
 bool CSimPage::Init() {
     return true;
 }
+
+void CSimPage::OnRunEnd() {}
 
 void CSimPage::RestoreAcceptedMeasures() {
     const CProject* project = GetProject();

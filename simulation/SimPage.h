@@ -81,6 +81,10 @@ public:
     virtual bool Init();
     // Lets every measure of the project give the model elements their own values back.
     void RestoreAcceptedMeasures();
+    // Called once as the run ends, completed, cancelled or unable to start, before the common
+    // end restores the accepted measures. A run that changes measures while it runs puts them
+    // back here; the base has nothing to put back.
+    virtual void OnRunEnd();
     // 1 when zones and components take the building category's standard values.
     virtual int UsesStandardValues() const;
     // Whether `zone` counts in the run's key figures and building sums; every zone is stepped

@@ -2,6 +2,7 @@
 // processing would, writes its result file and prints the messages the run shows.
 #include "app/HeadlessProgram.h"
 #include "app/InputErrorText.h"
+#include "app/TERVAKDoc.h"
 #include "evaluation/EnergyMark.h"
 #include "simulation/SimPage.h"
 
@@ -17,13 +18,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tervak-run PROJECT RUN-NAME [--out FILE] [--certificate FILE]\n"
+    "usage: tervak-run PROJECT RUN-NAME [--out FILE] [--certificate FILE] [--xml-before FILE]\n"
+    "                  [--xml-after FILE]\n"
     "Opens PROJECT (a project document, or project XML when its name ends in .xml), checks its\n"
     "input as the run's page does, runs the run element named RUN-NAME from start to end and writes\n"
     "its result file (the run's output path, or FILE). An energy label also writes its energy\n"
-    "certificate when it is set to, or always to the FILE of --certificate. Prints the input\n"
-    "check's findings and every message the run shows as \"TERVAK: text\"; starts no viewer and\n"
-    "never writes the project.\n"
+    "certificate when it is set to, or always to the FILE of --certificate. --xml-before and\n"
+    "--xml-after export the project as project XML before the start and after the end of the run,\n"
+    "as the program's XML export does. Prints the input check's findings and every message the run\n"
+    "shows as \"TERVAK: text\"; starts no viewer and never writes the project.\n"
     "Exits non-zero when the project cannot be opened, has no such run or has input errors, or\n"
     "when the run reports a failure.\n";
 
@@ -32,6 +35,8 @@ struct CArguments {
     std::string runName;
     std::optional<std::string> out;
     std::optional<std::string> certificate;
+    std::optional<std::string> xmlBefore;
+    std::optional<std::string> xmlAfter;
 };
 
 std::optional<CArguments> ParseArguments(int argc, char** argv) {
@@ -43,6 +48,10 @@ std::optional<CArguments> ParseArguments(int argc, char** argv) {
             arguments.out = argv[++i];
         } else if (argument == "--certificate" && i + 1 < argc) {
             arguments.certificate = argv[++i];
+        } else if (argument == "--xml-before" && i + 1 < argc) {
+            arguments.xmlBefore = argv[++i];
+        } else if (argument == "--xml-after" && i + 1 < argc) {
+            arguments.xmlAfter = argv[++i];
         } else if (argument.starts_with("--")) {
             return std::nullopt;
         } else {
@@ -100,8 +109,14 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
         values.certificateFile = *arguments.certificate;
         label->SetValues(values);
     }
+    if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {
+        return Fail("cannot export the project to " + *arguments.xmlBefore);
+    }
     program.Run(*run);
     std::cout.flush();
+    if (arguments.xmlAfter && !program.Document().ExportXml(*arguments.xmlAfter)) {
+        return Fail("cannot export the project to " + *arguments.xmlAfter);
+    }
     if (program.MetError()) {
         return Fail("the run reported a failure");
     }

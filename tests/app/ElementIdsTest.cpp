@@ -2,6 +2,7 @@
 // new elements never meet them, and links that name elements by key still find their element.
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
 #include "model/Zone.h"
 #include "platform/AppContext.h"
@@ -14,38 +15,14 @@ namespace {
 
 using namespace app_test;
 
-// Stand in for the measure class and the zone copies a measure holds, until they exist.
-constexpr const char* kStandInNames[] = {"CTestMeasure", "CTestZoneCopy"};
-
-template <int Type, int Name> class CStandIn : public CInputPage {
-public:
-    static const CRuntimeClass runtimeClass;
-    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
-    CStandIn() : CInputPage(nullptr, nullptr, Type) {}
-    CStandIn(IElementDocument* document, CInputPage* parent) : CInputPage(document, parent, Type) {}
-};
-
-template <int Type, int Name>
-const CRuntimeClass CStandIn<Type, Name>::runtimeClass{kStandInNames[Name], 1, &CInputPage::runtimeClass,
-                                                       &CreateObject<CStandIn<Type, Name>>};
-
-using CMeasure = CStandIn<ElementType::Measure, 0>;
-using CZoneCopy = CStandIn<ElementType::Zone, 1>;
-
-// A test context whose programs know the stand-ins.
+// A test context whose programs have their data files.
 struct CContext : CAppTestContext {
-    CContext() {
-        WriteDataFiles();
-        App().State<CClassRegistry>().Register(CMeasure::runtimeClass);
-        App().State<CClassRegistry>().Register(CZoneCopy::runtimeClass);
-    }
+    CContext() { WriteDataFiles(); }
 };
 
 // A measure holding a copy that stands for `zone`: the archive stores the link as the zone's key.
 void AddMeasureCopy(CTERVAKDoc& document, CInputPage& zone) {
-    CProject& project = *document.GetProject();
-    CInputPage& measure = project.AddChild(std::make_unique<CMeasure>(&document, &project), -1);
-    measure.AddChild(std::make_unique<CZoneCopy>(&document, &measure), -1).LinkToModel(&zone);
+    CTiltak::Create(&document, *document.GetProject(), -1).AddAffectedObject(zone, zone.GetNameText());
 }
 
 // The model element of the copy of the project's first measure.

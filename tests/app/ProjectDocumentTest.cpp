@@ -2,6 +2,7 @@
 // previous project and file, the question before closing, the file menu's commands.
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
 #include "model/Zone.h"
 #include "platform/FileIO.h"
@@ -429,6 +430,27 @@ TEST_F(ProjectDocumentTest, APageThatRefusesItsValuesStopsTheSaveWithoutAMessage
     EXPECT_TRUE(document.OnSaveDocument(PathOf("x.tvi")));
     EXPECT_EQ(document.GetCurrentElementId(), zone.GetId()); // the accepted page's element
     document.RemoveView(input);
+}
+
+// A project written while a run has a measure's values in its elements would hold them as its own.
+TEST_F(ProjectDocumentTest, NothingIsWrittenWhileAMeasuresValuesAreInForce) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+    CTiltak& measure = CTiltak::Create(&document, *document.GetProject(), -1);
+    measure.AddAffectedObject(zone, "Stue med tiltak");
+    measure.SetStatus(CTiltak::kAccepted);
+    measure.ApplyToModelObjects();
+    EXPECT_FALSE(document.OnSaveDocument(PathOf("x.tvi")));
+    EXPECT_FALSE(document.ExportXml(PathOf("x.xml")));
+    EXPECT_FALSE(document.ExportVersion7(PathOf("x7.xml")));
+    const std::string refused = "Prosjektet kan ikke lagres mens en simulering med aksepterte tiltak pågår.";
+    EXPECT_EQ(test.Messages(), (std::vector<std::string>{refused, refused, refused}));
+    for (const char* name : {"x.tvi", "x.xml", "x7.xml"}) {
+        EXPECT_FALSE(std::filesystem::exists(PathOf(name))) << name;
+    }
+    measure.RestoreModelObjects();
+    EXPECT_TRUE(document.OnSaveDocument(PathOf("x.tvi")));
 }
 
 TEST_F(ProjectDocumentTest, TheFileMenuOpensRecentProjectsAndDropsOnesThatCannotBeOpened) {

@@ -1,6 +1,7 @@
 // Test doubles for the project.
 #include "ProjectTestElements.h"
 
+#include "evaluation/Tiltak.h"
 #include "model/ElementXmlReaders.h"
 #include "model/XmlFields.h"
 #include "platform/Archive.h"
@@ -90,7 +91,7 @@ int CTestZone::ReadXml(const XmlElem& element, CXmlReadContext& context) {
 
 void RegisterTestReaders(CElementXmlReaders& readers) {
     readers.Register(ElementType::Project, "zone", &ReadZone);
-    readers.Register(ElementType::Project, "measure", &ReadNode<ElementType::Measure>);
+    CTiltak::RegisterXmlReaders(readers);
     readers.Register(ElementType::Project, "solarpanel", &ReadNode<ElementType::SolarPanel>);
     readers.Register(ElementType::Project, "yearsim", &ReadNode<ElementType::YearSim>);
     readers.Register(ElementType::Project, "energy_supply", &ReadEnergySupply);

@@ -74,9 +74,10 @@ public:
     int subtype = 5;
 };
 
-// Registers readers of the test elements: below the project "zone", "measure", "solarpanel",
-// "yearsim", "energy_supply" and "climate" (into the document's climate element); below zones
-// and measures "facade"; below measures "zone"; below facades "window".
+// Registers readers of the test elements: below the project "zone", "solarpanel", "yearsim",
+// "energy_supply" and "climate" (into the document's climate element); below zones and measures
+// "facade"; below measures "zone"; below facades "window"; and the measure's own reader of
+// "measure".
 void RegisterTestReaders(CElementXmlReaders& readers);
 
 // A zone of `floorArea` appended to `project`.

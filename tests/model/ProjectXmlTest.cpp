@@ -2,6 +2,7 @@
 // exported project reads back equal, and the messages that stop a read.
 #include "ProjectTestElements.h"
 
+#include "evaluation/Tiltak.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
 #include "model/XmlFields.h"
@@ -48,7 +49,8 @@ void Fill(CProjectFixture& f) {
     CInputPage& wall = AddElement(zone, ElementType::Wall, "Sørvegg");
     AddElement(wall, ElementType::Window, "Vindu");
     AddElement(f.project, ElementType::SolarPanel, "PV");
-    CInputPage& measure = AddElement(f.project, ElementType::Measure, "Etterisolering");
+    CTiltak& measure = CTiltak::Create(&f.document, f.project, -1);
+    measure.SetName("Etterisolering");
     CInputPage& copy = AddElement(measure, ElementType::Wall, "Sørvegg (tiltak)");
     copy.LinkToModel(&wall);
     AddElement(f.project, ElementType::YearSim, "Årssimulering");

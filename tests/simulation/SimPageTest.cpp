@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <fstream>
 
 namespace {
@@ -99,6 +101,32 @@ TEST(SimPageTest, AClimateWithoutALocationEndsTheRunAtOnce) {
     EXPECT_FALSE(Exists(run.GetOutputPath()));
     EXPECT_EQ(measure.restored, 1);
     EXPECT_EQ(f.host.openProgress, 0);
+}
+
+// A run that changes measures while it runs puts them back in its end-of-run hook: once per run,
+// however it ends, before the common end restores the accepted measures.
+TEST(SimPageTest, TheEndOfRunHookComesOnceBeforeTheMeasuresAreRestored) {
+    class CHookedRun : public CShortYearRun {
+    public:
+        using CShortYearRun::CShortYearRun;
+        void OnRunEnd() override { restoredAtHooks.push_back(measure->restored); }
+        const CTestMeasure* measure = nullptr;
+        std::vector<int> restoredAtHooks;
+    };
+    for (const auto& [ending, withLocation, cancelAt] :
+         {std::tuple{"finished", true, -1}, std::tuple{"cancelled", true, 50},
+          std::tuple{"no location", false, -1}}) {
+        SCOPED_TRACE(ending);
+        CRunFixture f(withLocation);
+        f.AddZone("Stue");
+        CHookedRun& run = f.AddRun<CHookedRun>();
+        run.measure = &f.AddToProject<CTestMeasure>();
+        f.host.cancelAt = cancelAt;
+        run.Start(f.host);
+        f.host.StepToEnd();
+        EXPECT_EQ(run.restoredAtHooks, std::vector<int>{0});
+        EXPECT_EQ(run.measure->restored, 1);
+    }
 }
 
 // The user's value, else the administrator's, else the viewer beside the running program.
