@@ -14,6 +14,7 @@
 #include "xml/XmlDoc.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -32,6 +33,21 @@ struct CZoneTree {
     CProject* project = nullptr;
     CZone* zone = nullptr;
 };
+
+// A project without zones, for the runs that belong to the project.
+struct CProjectTree {
+    explicit CProjectTree(CAppContext& app) {
+        document.SetAppContext(&app);
+        project = &document.SetProject(std::make_unique<CProject>(&document));
+    }
+    CSimpleDocument document;
+    CInputPage* project = nullptr;
+};
+
+// The bytes of a text, for the readers that take bytes.
+inline std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 template <class T> std::vector<std::uint8_t> StoreTagged(T& element) {
     CArchive ar;
@@ -125,6 +141,53 @@ bool ReloadsTheSame(T& element, const CClassRegistry& registry, CAppContext& app
     const std::vector<std::uint8_t> stored = StoreTagged(*reloaded);
     T* again = LoadTagged<T>(stored, registry, app, parent);
     return again != nullptr && StoreTagged(*again) == stored;
+}
+
+// Ends the fuzz run with a fault when a property of what was read does not hold.
+inline void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// The forms a run element of the project is read from.
+enum class RunForm { Archive, Xml, Text };
+
+// The run element of class T read below `project` from `bytes` in `form`, its links resolved as
+// the project's own read resolves them; null when the form refuses the input (an archive error
+// included).
+template <class T>
+T* ReadRunElement(std::span<const std::uint8_t> bytes, RunForm form, const CClassRegistry& registry,
+                  CAppContext& app, CInputPage& project) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    try {
+        if (form == RunForm::Archive) {
+            T* run = LoadTagged<T>(bytes, registry, app, project);
+            if (run != nullptr) {
+                run->SetDocument(project.GetDocument());
+                run->ResolveLinks();
+            }
+            return run;
+        }
+        T& run = T::Create(project.GetDocument(), project);
+        if (form == RunForm::Text) {
+            if (!run.ReadText(text)) {
+                return nullptr;
+            }
+            run.ResolveLinks();
+            return &run;
+        }
+        XmlDoc xml;
+        xml.LoadText(text);
+        CXmlReadContext context(app);
+        if (xml.GetRoot() == nullptr || run.ReadXml(*xml.GetRoot(), context) == 0) {
+            return nullptr;
+        }
+        run.FinishXmlRead();
+        return &run;
+    } catch (const CArchiveException&) {
+        return nullptr;
+    }
 }
 
 } // namespace fuzzing

@@ -16,7 +16,8 @@
 
 namespace {
 
-using fuzzing::LoadTagged;
+using fuzzing::Check;
+using fuzzing::RunForm;
 using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
@@ -29,64 +30,9 @@ struct CEvaluationFuzz : fuzzing::CFuzzContext {
     }
 };
 
-struct CTree {
-    explicit CTree(CAppContext& app) {
-        document.SetAppContext(&app);
-        project = &document.SetProject(std::make_unique<CProject>(&document));
-    }
-    CSimpleDocument document;
-    CInputPage* project = nullptr;
-};
-
-CEvaluationSim* Load(std::span<const std::uint8_t> bytes, CEvaluationFuzz& fuzz, CInputPage& project) {
-    CEvaluationSim* run = LoadTagged<CEvaluationSim>(bytes, fuzz.registry, fuzz.app, project);
-    if (run != nullptr) {
-        run->ResolveLinks();
-    }
-    return run;
-}
-
-CEvaluationSim* ReadXml(std::string_view text, CEvaluationFuzz& fuzz, CInputPage& project) {
-    XmlDoc xml;
-    xml.LoadText(text);
-    if (xml.GetRoot() == nullptr) {
-        return nullptr;
-    }
-    const CXmlReadContext context(fuzz.app);
-    CEvaluationSim& run = CEvaluationSim::Create(project.GetDocument(), project);
-    if (run.ReadXml(*xml.GetRoot(), context) == 0) {
-        return nullptr;
-    }
-    run.FinishXmlRead();
-    return &run;
-}
-
-CEvaluationSim* ReadText(std::string_view text, CInputPage& project) {
-    CEvaluationSim& run = CEvaluationSim::Create(project.GetDocument(), project);
-    return run.ReadText(text) ? &run : nullptr;
-}
-
-CEvaluationSim* Read(std::span<const std::uint8_t> bytes, int mode, CEvaluationFuzz& fuzz,
+CEvaluationSim* Read(std::span<const std::uint8_t> bytes, RunForm form, CEvaluationFuzz& fuzz,
                      CInputPage& project) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    try {
-        switch (mode) {
-        case 0:
-            return Load(bytes, fuzz, project);
-        case 1:
-            return ReadXml(text, fuzz, project);
-        default:
-            return ReadText(text, project);
-        }
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
-}
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
+    return fuzzing::ReadRunElement<CEvaluationSim>(bytes, form, fuzz.registry, fuzz.app, project);
 }
 
 bool SameSettings(const CEvaluationSim& a, const CEvaluationSim& b) {
@@ -101,17 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    CTree tree(fuzz.app);
-    const int mode = data[0] % 3;
-    CEvaluationSim* run = Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, fuzz, *tree.project);
+    fuzzing::CProjectTree tree(fuzz.app);
+    const auto form = static_cast<RunForm>(data[0] % 3);
+    CEvaluationSim* run = Read(std::span<const std::uint8_t>(data + 1, size - 1), form, fuzz, *tree.project);
     if (run == nullptr) {
         return 0;
     }
     Check(run->GetRuleSet() >= 0 && run->GetRuleSet() < RuleSet::kCount);
     const std::vector<std::uint8_t> stored = StoreTagged(*run);
-    CEvaluationSim* reloaded = Load(stored, fuzz, *tree.project);
+    CEvaluationSim* reloaded = Read(stored, RunForm::Archive, fuzz, *tree.project);
     Check(reloaded != nullptr && StoreTagged(*reloaded) == stored);
-    CEvaluationSim* fromXml = ReadXml(TextOf(run->WriteXml()), fuzz, *tree.project);
+    CEvaluationSim* fromXml =
+        Read(fuzzing::BytesOf(TextOf(run->WriteXml())), RunForm::Xml, fuzz, *tree.project);
     // XML holds numbers the page accepts; a stored or pasted value outside them is refused there.
     Check(fromXml == nullptr || fromXml->GetRuleSet() == run->GetRuleSet());
     if (run->GetOutputPath().find('\n') != std::string::npos) {
@@ -120,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text;
     run->WriteText(text);
     text = "Navn\n\n\n" + text + "0\n";
-    CEvaluationSim* fromText = ReadText(text, *tree.project);
+    CEvaluationSim* fromText = Read(fuzzing::BytesOf(text), RunForm::Text, fuzz, *tree.project);
     Check(fromText != nullptr && SameSettings(*fromText, *run));
     return 0;
 }

@@ -15,7 +15,8 @@
 
 namespace {
 
-using fuzzing::LoadTagged;
+using fuzzing::Check;
+using fuzzing::RunForm;
 using fuzzing::StoreTagged;
 using fuzzing::TextOf;
 
@@ -28,59 +29,8 @@ struct CPassiveFuzz : fuzzing::CFuzzContext {
     }
 };
 
-CPassivSim* Load(std::span<const std::uint8_t> bytes, CPassiveFuzz& fuzz, CInputPage& project) {
-    CPassivSim* run = LoadTagged<CPassivSim>(bytes, fuzz.registry, fuzz.app, project);
-    if (run != nullptr) {
-        // As the project's load does before the links are resolved.
-        run->SetDocument(project.GetDocument());
-        run->ResolveLinks();
-    }
-    return run;
-}
-
-CPassivSim* ReadXml(std::string_view text, CPassiveFuzz& fuzz, CInputPage& project) {
-    XmlDoc xml;
-    xml.LoadText(text);
-    if (xml.GetRoot() == nullptr) {
-        return nullptr;
-    }
-    CPassivSim& run = CPassivSim::Create(project.GetDocument(), project);
-    if (run.ReadXml(*xml.GetRoot(), CXmlReadContext(fuzz.app)) == 0) {
-        return nullptr;
-    }
-    run.FinishXmlRead();
-    return &run;
-}
-
-CPassivSim* ReadText(std::string_view text, CInputPage& project) {
-    CPassivSim& run = CPassivSim::Create(project.GetDocument(), project);
-    if (!run.ReadText(text)) {
-        return nullptr;
-    }
-    run.ResolveLinks();
-    return &run;
-}
-
-CPassivSim* Read(std::span<const std::uint8_t> bytes, int mode, CPassiveFuzz& fuzz, CInputPage& project) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    try {
-        switch (mode) {
-        case 0:
-            return Load(bytes, fuzz, project);
-        case 1:
-            return ReadXml(text, fuzz, project);
-        default:
-            return ReadText(text, project);
-        }
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
-}
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
+CPassivSim* Read(std::span<const std::uint8_t> bytes, RunForm form, CPassiveFuzz& fuzz, CInputPage& project) {
+    return fuzzing::ReadRunElement<CPassivSim>(bytes, form, fuzz.registry, fuzz.app, project);
 }
 
 bool SameChoices(const CPassivSim& a, const CPassivSim& b) {
@@ -95,15 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzzing::CZoneTree tree(fuzz.app);
-    const int mode = data[0] % 3;
-    CPassivSim* run = Read(std::span<const std::uint8_t>(data + 1, size - 1), mode, fuzz, *tree.project);
+    const auto form = static_cast<RunForm>(data[0] % 3);
+    CPassivSim* run = Read(std::span<const std::uint8_t>(data + 1, size - 1), form, fuzz, *tree.project);
     if (run == nullptr) {
         return 0;
     }
     const std::vector<std::uint8_t> stored = StoreTagged(*run);
-    CPassivSim* reloaded = Load(stored, fuzz, *tree.project);
+    CPassivSim* reloaded = Read(stored, RunForm::Archive, fuzz, *tree.project);
     Check(reloaded != nullptr && StoreTagged(*reloaded) == stored);
-    CPassivSim* fromXml = ReadXml(TextOf(run->WriteXml()), fuzz, *tree.project);
+    CPassivSim* fromXml = Read(fuzzing::BytesOf(TextOf(run->WriteXml())), RunForm::Xml, fuzz, *tree.project);
     // The XML ranges are the page's; a value read from elsewhere may lie beyond them.
     Check(fromXml == nullptr || SameChoices(*fromXml, *run));
     // The text holds a path and the building id on one line each.
@@ -114,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text;
     run->WriteText(text);
     text = "Navn\n\n\n" + text + "0\n";
-    CPassivSim* fromText = ReadText(text, *tree.project);
+    CPassivSim* fromText = Read(fuzzing::BytesOf(text), RunForm::Text, fuzz, *tree.project);
     Check(fromText != nullptr && SameChoices(*fromText, *run) && fromText->GetEdition() == run->GetEdition());
     return 0;
 }
