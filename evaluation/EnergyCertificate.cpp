@@ -176,11 +176,17 @@ void CCertificateLines::Line(int indent, std::string_view line) {
 }
 
 void CCertificateLines::Start(int indent, std::string_view tag) {
-    Line(indent, "<" + std::string(tag) + ">");
+    std::string line = "<";
+    line += tag;
+    line += '>';
+    Line(indent, line);
 }
 
 void CCertificateLines::End(int indent, std::string_view tag) {
-    Line(indent, "</" + std::string(tag) + ">");
+    std::string line = "</";
+    line += tag;
+    line += '>';
+    Line(indent, line);
 }
 
 void CCertificateLines::Value(int indent, std::string_view tag, std::string_view value) {

@@ -6,6 +6,7 @@
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/Archive.h"
+#include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ TEST(EvaluationSimStorageTest, StoredDocumentationTextsReplaceTheProjectsOnes) {
     const auto texts = [](std::size_t count) {
         std::vector<std::string> list;
         for (std::size_t i = 0; i < count; ++i) {
-            list.push_back("t" + std::to_string(i));
+            list.push_back(FormatString("t%zu", i));
         }
         return list;
     };

@@ -7,6 +7,7 @@
 #include "model/ValidationMessages.h"
 #include "model/Zone.h"
 #include "model/ZoneRunState.h"
+#include "platform/Numbers.h"
 #include "results/MultilineTable.h"
 #include "results/ResultFile.h"
 #include "results/Table.h"
@@ -80,7 +81,7 @@ TEST(LonnsomSim, RunsAReferenceYearOnePerEvaluatedMeasureAndOneWithoutTheAccepte
         SCOPED_TRACE(std::to_string(c.evaluatedMeasures) + " + " + std::to_string(c.acceptedMeasures));
         CMeasureFixture f;
         for (int i = 0; i < c.evaluatedMeasures + c.acceptedMeasures; ++i) {
-            f.AddMeasure("T" + std::to_string(i)).SetStatus(i < c.evaluatedMeasures ? 0 : 1);
+            f.AddMeasure(FormatString("T%d", i)).SetStatus(i < c.evaluatedMeasures ? 0 : 1);
         }
         CShortProfitabilityRun& run = AddRun(f);
         const int steps = f.Run(run);
@@ -227,7 +228,7 @@ TEST(LonnsomSim, LongListsContinueInFurtherTables) {
         SCOPED_TRACE(c.evaluatedMeasures);
         CMeasureFixture f(false);
         for (int i = 0; i < c.evaluatedMeasures + c.acceptedMeasures; ++i) {
-            f.AddMeasure("T" + std::to_string(i)).SetStatus(i < c.evaluatedMeasures ? 0 : 1);
+            f.AddMeasure(FormatString("T%d", i)).SetStatus(i < c.evaluatedMeasures ? 0 : 1);
         }
         f.Project().AddChild(std::make_unique<CZone>(&f.document, &f.Project()), -1).SetName("Sone");
         CShortProfitabilityRun& run = AddRun(f);
