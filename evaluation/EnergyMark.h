@@ -182,9 +182,8 @@ private:
     static constexpr std::size_t kLightingGainFigure = 36;
 
     // EnergyMarkRun.cpp
-    // The building totals and key figures of the included zones; the panels' electricity used
-    // in the share of the included floor area.
-    void CollectIncludedTotals();
+    // The included zones' totals (CollectIncludedTotals) and the floor areas the label divides by.
+    void CollectLabelTotals();
     const CEnergy* GetEnergy() const;
     // `energy` per m² of the included floor area; 0 without area.
     float PerIncludedArea(float energy) const;

@@ -17,11 +17,9 @@ const std::vector<std::string> kDeliveredHeaders{"Beskrivelse", "Verdi"};
 
 } // namespace
 
-// The included zones' sums; the panels' electricity used counts in the share of the included area.
-void CEnergyMark::CollectIncludedTotals() {
-    CollectBuildingTotals();
-    ComputeSolarPanelBalance();
-    totals.solarUsed *= GetIncludedAreaShare();
+// The included zones' sums and the floor areas the label divides by.
+void CEnergyMark::CollectLabelTotals() {
+    CollectIncludedTotals();
     results.includedFloorArea = totals.heatedFloorArea;
     results.totalFloorArea = 0.0f;
     for (const CZone* zone : zones) {
@@ -47,7 +45,7 @@ float CEnergyMark::RoundHeatingShare(float share) {
 }
 
 void CEnergyMark::StoreFirstPassResults() {
-    CollectIncludedTotals();
+    CollectLabelTotals();
     float heating = 0.0f;
     results.localDeliveredTotal = 0.0f;
     if (const CEnergy* energy = GetEnergy()) {
@@ -57,7 +55,7 @@ void CEnergyMark::StoreFirstPassResults() {
 }
 
 void CEnergyMark::ComputeResults() {
-    CollectIncludedTotals();
+    CollectLabelTotals();
     results.heatPumpRatio = totals.heatPumpRatio;
     float recovered = 0.0f;
     float shortfall = 0.0f;

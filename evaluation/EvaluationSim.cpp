@@ -96,10 +96,8 @@ void CEvaluationSim::StoreFirstPassResults() {
 }
 
 void CEvaluationSim::ComputeResults() {
-    CollectBuildingTotals();
+    CollectIncludedTotals();
     heatRecoveryRatio = GetIncludedHeatRecoveryRatio();
-    ComputeSolarPanelBalance();
-    totals.solarUsed *= GetIncludedAreaShare();
     SetNormativeKeyFigures();
 }
 

@@ -94,6 +94,12 @@ bool CIncludedZoneRun::StartSecondPass() {
     return true;
 }
 
+void CIncludedZoneRun::CollectIncludedTotals() {
+    CollectBuildingTotals();
+    ComputeSolarPanelBalance();
+    totals.solarUsed *= GetIncludedAreaShare();
+}
+
 float CIncludedZoneRun::GetIncludedAreaShare() const {
     float all = 0.0f;
     float included = 0.0f;

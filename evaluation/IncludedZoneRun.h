@@ -53,6 +53,9 @@ public:
     // pass: the result file, then OnResultFileWritten when it was saved.
     int Step(int restore) override;
 
+    // The building totals and key figures of the included zones, and the panels' balance against
+    // the whole building with the electricity used in it counted in the included area's share.
+    void CollectIncludedTotals();
     // Heated floor area of the included zones ÷ that of all the run's zones; 0 without area.
     float GetIncludedAreaShare() const;
     // The included zones' heat recovered by their ventilation ÷ (recovered + the recovery lost

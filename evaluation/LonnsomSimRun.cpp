@@ -131,8 +131,8 @@ bool CLonnsomSim::StartNextYear() {
     }
     SetAcceptedStatus(CTiltak::kAccepted);
     withdrawn = false;
+    // The run base's end (at 100 %) puts the rest back through OnRunEnd.
     WriteResultFile();
-    OnRunEnd();
     return true;
 }
 

@@ -36,14 +36,12 @@ std::span<const float, kKeyFigureCount> KeysOf(const CKeyFigureBlock* block) {
 
 // Every zone was simulated; only the included ones count from here on.
 void CPassivSim::CollectPassiveTotals() {
-    CollectBuildingTotals();
+    CollectIncludedTotals();
     heatRecoveryShare = GetIncludedHeatRecoveryRatio();
     CKeyFigureBlock* block = GetKeyFigureBlock();
     if (block != nullptr) {
         totals.heatedFloorArea = block->values[KeyFigures::kFloorArea];
     }
-    ComputeSolarPanelBalance();
-    totals.solarUsed *= GetIncludedAreaShare();
     const CProject* project = GetProject();
     if (block == nullptr || project == nullptr) {
         return;
