@@ -3,9 +3,14 @@
 
 #include "app/ChildFrame.h"
 #include "app/InputView.h"
+#include "model/Project.h"
 #include "pages/InputPropPage.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -57,11 +62,24 @@ protected:
     }
     // The control's place in the page view's visible area.
     QRect PlaceInView(QWidget& control) {
+        return QRect(control.mapTo(ViewArea().viewport(), QPoint()), control.size());
+    }
+
+    QScrollArea& ViewArea() {
         auto* view = qobject_cast<QScrollArea*>(backend.Host().WidgetOf(PageView()));
         if (view == nullptr) {
             throw std::logic_error("the page view is no scroll area");
         }
-        return QRect(control.mapTo(view->viewport(), QPoint()), control.size());
+        return *view;
+    }
+    // The shown page's label with `text`.
+    QLabel* Label(const QString& text) {
+        for (QLabel* label : ViewArea().findChildren<QLabel*>()) {
+            if (label->text() == text && label->isVisible()) {
+                return label;
+            }
+        }
+        return nullptr;
     }
 
     QTreeWidget* tree = nullptr;
@@ -92,10 +110,82 @@ TEST_F(QtMainProgramPages, EveryPageShownLaysOutItsHeader) {
         EXPECT_LT(titlePlace.right(), nextPlace.left());
         EXPECT_GE(titlePlace.top(), 0);
         EXPECT_GT(titlePlace.width(), 100);
-        const QRect viewport = qobject_cast<QScrollArea*>(backend.Host().WidgetOf(PageView()))->viewport()->rect();
+        const QRect viewport = ViewArea().viewport()->rect();
         EXPECT_TRUE(viewport.contains(titlePlace)) << "the title is cut";
         EXPECT_TRUE(SaveScreenshot(window, "page-" + text.toStdString() + ".png"));
     }
+}
+
+// The project page at the first window size: each value beside its label, the explanations
+// wrapped to the page's width, so that no horizontal scroll bar is needed.
+TEST_F(QtMainProgramPages, TheProjectPageShowsValuesBesideLabelsAndWrapsItsTexts) {
+    QMainWindow& window = Start();
+    auto* tree = window.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* project = tree->topLevelItem(1);
+    EXPECT_FALSE(project->text(0).isEmpty()) << "a new project's item shows only its icon";
+    this->tree = tree;
+    window.resize(1066, 666); // the first size on a screen of 1600 x 1000
+    Click(*project);
+    const QString labels[] = {"Effekt belysning [W/m²]:", "Romtemperatur [°C]:", "Driftstid ventilasjon:"};
+    for (const QString& text : labels) {
+        SCOPED_TRACE(text.toStdString());
+        QLabel* label = Label(text);
+        ASSERT_NE(label, nullptr);
+        // The value is the next label of the page, on the same row to the right.
+        const QList<QLabel*> all = ViewArea().findChildren<QLabel*>();
+        const QRect place = PlaceInView(*label);
+        const auto beside = std::find_if(all.begin(), all.end(), [&](QLabel* other) {
+            const QRect at = PlaceInView(*other);
+            return other != label && other->isVisible() && at.left() > place.right() &&
+                   std::abs(at.center().y() - place.center().y()) <= 2 && !other->text().isEmpty();
+        });
+        EXPECT_NE(beside, all.end()) << "no value beside the label";
+    }
+    EXPECT_FALSE(ViewArea().horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(SaveScreenshot(window, "page-project.png"));
+}
+
+// The expert values' group boxes hold their fields; each field stands beside its label.
+TEST_F(QtMainProgramPages, TheExpertValuesShowTheirFieldsInsideTheirGroupBoxes) {
+    QMainWindow& window = Start();
+    WithModalDialog([&window] { QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier); },
+                    [](QDialog& dialog) {
+                        const std::pair<QString, int> groups[] = {{"Konvektiv andel varmetilskudd", 4},
+                                                                  {"Ventilasjon", 1},
+                                                                  {"Termisk komfort", 3}};
+                        for (const auto& [title, fields] : groups) {
+                            SCOPED_TRACE(title.toStdString());
+                            QGroupBox* box = nullptr;
+                            for (QGroupBox* candidate : dialog.findChildren<QGroupBox*>()) {
+                                box = candidate->title() == title ? candidate : box;
+                            }
+                            ASSERT_NE(box, nullptr);
+                            EXPECT_EQ(box->findChildren<QLineEdit*>().size(), fields);
+                            EXPECT_GT(box->height(), 40) << "an empty bar";
+                        }
+                        EXPECT_TRUE(SaveScreenshot(dialog, "expert-values.png"));
+                    },
+                    Qt::Key_Escape);
+}
+
+// Letters in "Antall boenheter" keep the project page; the tree shows it as the current one.
+TEST_F(QtMainProgramPages, ARefusedPageChangeLeavesTheHighlightOnTheShownElement) {
+    QMainWindow& window = Start();
+    tree = window.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* project = tree->topLevelItem(1);
+    Click(*project);
+    auto* units = qobject_cast<QLineEdit*>(Control(1764));
+    ASSERT_NE(units, nullptr);
+    units->setFocus();
+    units->selectAll();
+    QTest::keyClicks(units, "tre");
+    Click(*Item("Energiforsyning"));
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
+    EXPECT_EQ(PageView().GetShownElement(), app.GetDocument()->GetProject());
+    EXPECT_EQ(tree->currentItem(), project);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{project});
 }
 
 } // namespace
