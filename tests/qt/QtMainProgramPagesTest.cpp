@@ -6,9 +6,12 @@
 #include "model/Project.h"
 #include "pages/InputPropPage.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -186,6 +189,71 @@ TEST_F(QtMainProgramPages, ARefusedPageChangeLeavesTheHighlightOnTheShownElement
     EXPECT_EQ(PageView().GetShownElement(), app.GetDocument()->GetProject());
     EXPECT_EQ(tree->currentItem(), project);
     EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{project});
+}
+
+// Ctrl+S typed in a page's field saves the project, with what the field holds; Ctrl+C there
+// stays the field's.
+TEST_F(QtMainProgramPages, FrameKeysWorkWhileAPageFieldHasTheFocus) {
+    QMainWindow& window = Start();
+    tree = window.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    Click(*tree->topLevelItem(1));
+    auto* name = qobject_cast<QLineEdit*>(Control(PageControl::kName));
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, "Hus");
+    ASSERT_TRUE(name->hasFocus());
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Hus");
+    const std::filesystem::path saved = OutputPath("ctrl-s.tvi");
+    std::filesystem::remove(saved);
+    test.FileDialogs().Answer(saved.string());
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(app.GetDocument()->GetPathName(), saved.string());
+    EXPECT_FALSE(app.GetDocument()->IsModified());
+    EXPECT_EQ(app.GetDocument()->GetProject()->GetNameText(), "Hus");
+}
+
+// The tree's right-click menu greys what the "Legg inn" menu greys: the same update handlers.
+TEST_F(QtMainProgramPages, TheTreesMenuGreysWhatTheInsertMenuGreys) {
+    QMainWindow& window = StartOnExample();
+    Click(*Item("Kontorer"));
+    app.OnIdle(0);
+    QMap<QString, bool> insertMenu;
+    for (QAction* action : window.menuBar()->actions()[2]->menu()->actions()) {
+        insertMenu[action->text()] = action->isEnabled();
+    }
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text().startsWith("Ny") ? action->text() : QString();
+            if (action->isSeparator() || text.isEmpty()) {
+                continue;
+            }
+            seen << text;
+            // "Ny sone" stands for "Rom/&Sone" and so on: the same command, by its id.
+            for (QAction* main : window.menuBar()->actions()[2]->menu()->actions()) {
+                if (main->data() == action->data()) {
+                    EXPECT_EQ(action->isEnabled(), main->isEnabled()) << text.toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(SaveScreenshot(*menu, "tree-menu.png"));
+        menu->close();
+    });
+    poll.start(20);
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(Item("Kontorer")).center());
+    EXPECT_TRUE(seen.contains("Ny sone"));
+    EXPECT_EQ(PageView().GetShownElement()->GetNameText(), "Kontorer") << "the click changed the page";
 }
 
 } // namespace
