@@ -6,7 +6,16 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class CToolBar;
+
+// A command's tooltip: the second part of its command string.
+struct CCommandTip {
+    int command;
+    std::string_view tip;
+};
 
 // The menu bar "&Fil", "&Rediger", "&Legg inn", "&Vis", "&Hjelp". The recent projects stand in
 // place of the item "Recent File", numbered from "&1" (the newest); without any the item stays.
@@ -19,3 +28,10 @@ CMenu MenuWithRecentFiles(std::span<const CMenuItemTemplate> menu,
 
 // The keys of the menu's commands.
 std::span<const CAccelerator> MainAccelerators();
+
+// The tooltips of the main window's toolbar buttons.
+std::span<const CCommandTip> MainCommandTips();
+
+// Gives every button of `toolBar` the tip of its command in `tips`; a command without one
+// shows none.
+void SetButtonTips(CToolBar& toolBar, std::span<const CCommandTip> tips);

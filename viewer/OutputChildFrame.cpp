@@ -26,9 +26,7 @@ int COutputChildFrame::OnCreate() {
         DebugOutput("Failed to create toolbar\n");
         return -1;
     }
-    for (int i = 0; i < toolBar.GetButtonCount(); ++i) {
-        toolBar.SetButtonTip(i, std::string(ViewerCommandTip(toolBar.GetButtonCommand(i))));
-    }
+    SetButtonTips(toolBar, ViewerCommandTips());
     AddToolBar(toolBar);
     return 0;
 }

@@ -1,6 +1,7 @@
 // viewer/ViewerMenu.h: the viewer window's menu bar and accelerator table.
 #pragma once
 
+#include "app/MainMenu.h"
 #include "ui/Accelerator.h"
 #include "ui/Menu.h"
 
@@ -23,5 +24,5 @@ CMenu MakeViewerMenu(const std::vector<std::string>& recentFiles);
 // The keys of the menu's commands.
 std::span<const CAccelerator> ViewerAccelerators();
 
-// The tooltip of a command's toolbar button; empty for a command without one.
-std::string_view ViewerCommandTip(int command);
+// The tooltips of the viewer's toolbar buttons.
+std::span<const CCommandTip> ViewerCommandTips();

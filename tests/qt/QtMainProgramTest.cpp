@@ -86,6 +86,10 @@ TEST_F(QtMainProgram, StartsWithTheTreeTheClimatePageAndTheToolbar) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->actions().size(), 38);
     EXPECT_FALSE(bar->actions()[0]->icon().isNull());
+    EXPECT_EQ(bar->actions()[2]->toolTip(), "Lagre prosjektet (Ctrl+S)");
+    for (QAction* action : bar->actions()) {
+        EXPECT_TRUE(action->isSeparator() || !action->toolTip().isEmpty()) << action->data().toInt();
+    }
     app.OnIdle(0);
     EXPECT_TRUE(SaveScreenshot(window, "main-program-start.png"));
     EXPECT_EQ(test.MessageBox().GetLog().size(), 0u);
