@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kRecentFileItem = "Recent File";
-
 constexpr CMenuItemTemplate kMenu[] = {
     {0, 0, "&Fil"},
     {1, kCmdFileNew, "&Ny\tCtrl+N"},

@@ -17,12 +17,16 @@ struct CCommandTip {
     std::string_view tip;
 };
 
+// The greyed item that stands for the recent files while there are none: the framework's own
+// item, as its Norwegian resources word it.
+inline constexpr std::string_view kRecentFileItem = "Nylig brukt fil";
+
 // The menu bar "&Fil", "&Rediger", "&Legg inn", "&Vis", "&Hjelp". The recent projects stand in
-// place of the item "Recent File", numbered from "&1" (the newest); without any the item stays.
+// place of the recent-files item, numbered from "&1" (the newest); without any the item stays.
 // A command that no handler takes shows greyed.
 CMenu MakeMainMenu(const std::vector<std::string>& recentFiles);
 
-// `menu` with the recent files in place of its item "Recent File", as above.
+// `menu` with the recent files in place of its recent-files item, as above.
 CMenu MenuWithRecentFiles(std::span<const CMenuItemTemplate> menu,
                           const std::vector<std::string>& recentFiles);
 

@@ -14,7 +14,7 @@ constexpr CMenuItemTemplate kMenu[] = {
     {1, kCmdFilePrintPreview, "&Forhåndsvisning"},
     {1, kCmdFilePrintSetup, "&Skriveroppsett..."},
     {1, 0, ""},
-    {1, kCmdFirstRecentFile, "Recent File"},
+    {1, kCmdFirstRecentFile, kRecentFileItem},
     {1, 0, ""},
     {1, kCmdAppExit, "&Avslutt"},
     {0, 0, "&Rediger"},

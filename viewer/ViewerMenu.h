@@ -18,7 +18,7 @@ inline constexpr int kCmdFonts = 32794;
 inline constexpr int kCmdContextHelp = 57669;
 
 // The menu bar "&Fil", "&Rediger", "&Vis", "&Hjelp". The recent result files stand in place of
-// the item "Recent File", numbered from "&1" (the newest); without any the item stays.
+// the recent-files item, numbered from "&1" (the newest); without any the item stays.
 CMenu MakeViewerMenu(const std::vector<std::string>& recentFiles);
 
 // The keys of the menu's commands.

@@ -35,14 +35,14 @@ TEST_F(QtMainProgram, TheMenusShowTheirCommandsWithShortcutsGreysAndChecks) {
                            "Lagre som versjon 5.012 fil", "-", "Legg til soner fra &fil...",
                            "Automatisk lagring ved simulering", "-", "Importer fra XML-fil",
                            "&Eksportèr til XML-fil", "Eksporter i txi-format (v 7)", "Importer fra &BRELK...",
-                           "Importer fra &Klarnevik...", "-", "Recent File", "-", "Avslutt"}));
+                           "Importer fra &Klarnevik...", "-", "Nylig brukt fil", "-", "Avslutt"}));
     EXPECT_EQ(Texts(*top[4]->menu()), (QStringList{"&Innholdsfortegnelse\tF1", "Om TERVAK..."}));
 
     app.OnIdle(0);
     EXPECT_TRUE(MenuAction(window, "&Åpne...\tCtrl+O")->isEnabled());
     EXPECT_FALSE(MenuAction(window, "Klipp ut\tCtrl-X")->isEnabled());
     EXPECT_FALSE(MenuAction(window, "Rom/&Sone")->isEnabled());
-    EXPECT_FALSE(MenuAction(window, "Recent File")->isEnabled());
+    EXPECT_FALSE(MenuAction(window, "Nylig brukt fil")->isEnabled());
     QAction* autoSave = MenuAction(window, "Automatisk lagring ved simulering");
     EXPECT_FALSE(autoSave->isChecked());
     autoSave->trigger();

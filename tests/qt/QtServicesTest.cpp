@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -155,6 +157,54 @@ TEST(QtFileDialogs, TheDialogShowsTheRequestAndGivesTheChosenPath) {
         dialog.reject();
     });
     EXPECT_FALSE(dialogs.Show(open));
+}
+
+// Every text the user reads in the open and save dialogs: title, labels, buttons, the file
+// list's column heads.
+QStringList DialogTexts(const QFileDialog& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        texts << button->text() << button->toolTip();
+    }
+    for (const QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        for (int column = 0; header->model() != nullptr && column < header->model()->columnCount(); ++column) {
+            texts << header->model()->headerData(column, Qt::Horizontal).toString();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+TEST(QtFileDialogs, TheDialogsSpeakNorwegian) {
+    CTemporaryFolder folder;
+    CQtFileDialogs dialogs;
+    struct Case {
+        bool open;
+        QStringList shown;
+    };
+    const Case cases[] = {{false, {"Lagre som", "Se i:", "Fil&navn:", "Filtype:", "&Lagre", "Avbryt", "Navn"}},
+                          {true, {"Åpne", "Se i:", "&Åpne", "Avbryt", "Størrelse"}}};
+    const QStringList english{"Save", "Open", "Cancel", "Look in", "File name", "Files of type", "Name",
+                              "Size", "Date Modified", "Back", "Forward", "Parent Directory"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open ? "open" : "save");
+        QStringList texts;
+        WhenOpen<QFileDialog>([&texts](QFileDialog& dialog) {
+            dialog.setViewMode(QFileDialog::Detail);
+            texts = DialogTexts(dialog);
+            dialog.reject();
+        });
+        dialogs.Show(CFileDialogRequest{c.open, "tvi", (folder.GetPath() / "hus").string(), "TERVAK fil (*.tvi)|*.tvi||"});
+        for (const QString& text : c.shown) {
+            EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join('|').toStdString();
+        }
+        for (const QString& text : texts) {
+            EXPECT_FALSE(english.contains(QString(text).remove('&').remove(':').trimmed())) << text.toStdString();
+        }
+    }
 }
 
 TEST(QtClipboard, TextPrivateFormatsAndPicturesReachTheSystemClipboard) {
