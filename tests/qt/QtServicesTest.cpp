@@ -6,6 +6,7 @@
 #include "qt/QtMessageBox.h"
 #include "qt/QtPictures.h"
 
+#include "platform/DataPaths.h"
 #include "platform/TemporaryFolder.h"
 #include "ui/Canvas.h"
 #include "ui/FileDialogs.h"
@@ -264,14 +265,42 @@ TEST(QtHelp, TopicsArePagesOfTheHelpFolder) {
     std::filesystem::create_directories(folder.GetPath() / "TERVAK" / "html");
     std::ofstream(folder.GetPath() / "TERVAK" / "html" / "zone.htm") << "<html></html>";
     std::vector<std::string> opened;
-    CQtHelp help([&opened](const std::string& page) {
+    CQtHelp help([&opened](const std::string& page, const std::string&) {
         opened.push_back(page);
         return true;
     });
     const std::string file = (folder.GetPath() / "TERVAK.chm").string();
     EXPECT_TRUE(help.DisplayTopic(file + "::/html/zone.htm"));
-    EXPECT_FALSE(help.DisplayTopic(file + "::/html/missing.htm"));
+    EXPECT_FALSE(help.DisplayTopic(file + "::/html/missing.htm")); // and no start page either
     EXPECT_EQ(opened, std::vector<std::string>{(folder.GetPath() / "TERVAK" / "html" / "zone.htm").string()});
+
+    // With a start page, a topic without a page of its own opens it; one outside still nothing.
+    std::ofstream(folder.GetPath() / "TERVAK" / "index.htm") << "<html></html>";
+    opened.clear();
+    EXPECT_TRUE(help.DisplayTopic(file + "::/html/missing.htm"));
+    EXPECT_TRUE(help.DisplayTopic(file));
+    EXPECT_FALSE(help.DisplayTopic(file + "::/../../etc/passwd"));
+    const std::string start = (folder.GetPath() / "TERVAK" / "index.htm").string();
+    EXPECT_EQ(opened, (std::vector<std::string>{start, start}));
+}
+
+// The help folder is found where the program's data files are installed, unless the user has one.
+TEST(QtHelp, TheHelpFileIsFoundInTheDataFolderThatHoldsTheHelp) {
+    CTemporaryFolder folder;
+    const std::filesystem::path user = folder.GetPath() / "user";
+    const std::filesystem::path machine = folder.GetPath() / "machine";
+    const CDataPaths paths(CEnvironment({{"HOME", folder.GetPath().string()},
+                                         {"XDG_DATA_HOME", user.string()},
+                                         {"XDG_DATA_DIRS", machine.string()}}));
+    EXPECT_EQ(FindHelpFile(paths, "TERVAK.chm"), user / "TERVAK" / "TERVAK.chm"); // none anywhere
+
+    std::filesystem::create_directories(machine / "TERVAK" / "TERVAK");
+    std::ofstream(machine / "TERVAK" / "TERVAK" / "index.htm") << "<html></html>";
+    EXPECT_EQ(FindHelpFile(paths, "TERVAK.chm"), machine / "TERVAK" / "TERVAK.chm");
+
+    std::filesystem::create_directories(user / "TERVAK" / "TERVAK");
+    std::ofstream(user / "TERVAK" / "TERVAK" / "index.htm") << "<html></html>";
+    EXPECT_EQ(FindHelpFile(paths, "TERVAK.chm"), user / "TERVAK" / "TERVAK.chm");
 }
 
 } // namespace
