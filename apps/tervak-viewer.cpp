@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     QPainter measuringPainter(&measuringImage);
     CQtCanvas measuring(measuringPainter, CanvasDevice::Screen, backend.Images());
     CQtVectorPicture pictures(backend.Images());
-    CQtPrinterService printer(ui.Loop(), backend.Printing());
+    CQtPrinterService printer(ui, backend.Printing());
     CQtFontChooser fontChooser(backend.Host(), ui.Loop());
     CTERVAKViewerApp app(context, ui, {measuring, pictures, printer, fontChooser});
     const int status = app.RunProgram(commandLine, [&backend] { backend.Run(); });
