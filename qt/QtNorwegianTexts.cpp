@@ -71,6 +71,13 @@ constexpr CText kTexts[] = {
     {"QFileDialog", "Show &hidden files", "Vis &skjulte filer"},
     {"QFileDialog", "Sidebar", "Sidestolpe"},
     {"QFileDialog", "Unknown", "Ukjent"},
+    {"QAbstractFileIconProvider", "%1 File", "%1-fil"},
+    {"QAbstractFileIconProvider", "Drive", "Stasjon"},
+    {"QAbstractFileIconProvider", "File", "Fil"},
+    {"QAbstractFileIconProvider", "File Folder", "Filmappe"},
+    {"QAbstractFileIconProvider", "Folder", "Mappe"},
+    {"QAbstractFileIconProvider", "Shortcut", "Snarvei"},
+    {"QAbstractFileIconProvider", "Unknown", "Ukjent"},
     {"QFileSystemModel", "<b>The name \"%1\" cannot be used.</b><p>Try using another name, with fewer "
                          "characters or no punctuation marks.",
      "<b>Navnet «%1» kan ikke brukes.</b><p>Prøv et annet navn, med færre tegn eller uten skilletegn."},

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,21 +176,32 @@ QStringList DialogTexts(const QFileDialog& dialog) {
             texts << header->model()->headerData(column, Qt::Horizontal).toString();
         }
     }
+    // The file list: its folder and file with their types, once the list has been read.
+    if (const auto* files = dialog.findChild<QFileSystemModel*>()) {
+        const QModelIndex folder = files->index(dialog.directory().absolutePath());
+        if (QTest::qWaitFor([&] { return files->rowCount(folder) >= 2; }, 5000)) {
+            for (int row = 0; row < files->rowCount(folder); ++row) {
+                texts << files->index(row, 2, folder).data().toString();
+            }
+        }
+    }
     texts.removeAll(QString());
     return texts;
 }
 
 TEST(QtFileDialogs, TheDialogsSpeakNorwegian) {
     CTemporaryFolder folder;
+    std::filesystem::create_directories(folder.GetPath() / "prosjekter");
+    std::ofstream(folder.GetPath() / "hytte.tvi") << "x";
     CQtFileDialogs dialogs;
     struct Case {
         bool open;
         QStringList shown;
     };
-    const Case cases[] = {{false, {"Lagre som", "Se i:", "Fil&navn:", "Filtype:", "&Lagre", "Avbryt", "Navn"}},
-                          {true, {"Åpne", "Se i:", "&Åpne", "Avbryt", "Størrelse"}}};
-    const QStringList english{"Save", "Open", "Cancel", "Look in", "File name", "Files of type", "Name",
-                              "Size", "Date Modified", "Back", "Forward", "Parent Directory"};
+    const Case cases[] = {{false, {"Lagre som", "Se i:", "Fil&navn:", "Filtype:", "&Lagre", "Avbryt", "Navn", "Mappe"}},
+                          {true, {"Åpne", "Se i:", "&Åpne", "Avbryt", "Størrelse", "Mappe"}}};
+    const QStringList english{"Save", "Open", "Cancel", "Look in", "File name", "Files of type", "Name", "Size",
+                              "Date Modified", "Back", "Forward", "Parent Directory", "Folder"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open ? "open" : "save");
         QStringList texts;
