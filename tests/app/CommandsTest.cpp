@@ -125,7 +125,7 @@ TEST_F(CommandsTest, TheRecentProjectsStandInTheFileMenuAndFollowTheList) {
     EXPECT_FALSE(ShownItem(*app, kCmdFirstRecentFile + 1).grayed);
 
     const CMenu none = MakeMainMenu({});
-    EXPECT_EQ(none.FindItem(kCmdFirstRecentFile)->text, "Recent File");
+    EXPECT_EQ(none.FindItem(kCmdFirstRecentFile)->text, "Nylig brukt fil");
     EXPECT_EQ(none.FindItem(kCmdFirstRecentFile + 1), nullptr);
 }
 
