@@ -302,4 +302,22 @@ TEST(UnattendedMessageBox, WritesEachBoxAnswersItsDefaultAndNotesErrors) {
     }
 }
 
+TEST(UnattendedMessageBox, HeldBoxesAreWrittenLaterOrHandedBackUnwritten) {
+    std::ostringstream out;
+    CUnattendedMessageBox box(out);
+    box.Hold();
+    box.Show("Første", "TERVAK", MessageButtons::Ok, MessageIcon::Information);
+    box.Show("Andre\nlinje", "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
+    EXPECT_EQ(out.str(), "");
+    box.WriteHeld();
+    EXPECT_EQ(out.str(), "TERVAK: Første\nTERVAK: Andre linje\n");
+
+    box.Hold();
+    box.Show("Feil ved lesing", "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
+    EXPECT_EQ(box.TakeHeld(), std::vector<std::string>{"Feil ved lesing"});
+    box.Show("Etterpå", "TERVAK", MessageButtons::Ok, MessageIcon::None);
+    EXPECT_EQ(out.str(), "TERVAK: Første\nTERVAK: Andre linje\nTERVAK: Etterpå\n");
+    EXPECT_TRUE(box.MetError());
+}
+
 } // namespace
