@@ -1,5 +1,6 @@
 // The main program on the screen as a user meets it: its first window, its menus and keys, the
 // About dialog, and closing it, which ends the program's loop.
+#include "ProgramDataFiles.h"
 #include "QtUiFixture.h"
 
 #include "app/AboutDlg.h"
@@ -42,25 +43,12 @@ private:
     QTimer timer;
 };
 
-void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // The program as its main() puts it together, on test doubles for the services, with a
 // component database and a climate file in its data folder.
 class QtMainProgram : public ::testing::Test {
 protected:
     QtMainProgram() {
-        DatabaseItemLists lists;
-        for (int i = 0; i < kDatabaseListCount; ++i) {
-            lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
-        }
-        const CDataPaths& paths = test.App().Paths();
-        WriteFile(paths.ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(lists));
-        CClimateList::Locations locations;
-        locations.push_back(std::make_unique<CNewClimate>());
-        WriteFile(paths.ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
+        WriteProgramDataFiles(test.App().Paths());
         RegisterProgramArtwork(backend.Images());
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -163,7 +151,8 @@ TEST_F(QtMainProgram, TheMenusShowTheirCommandsWithShortcutsGreysAndChecks) {
     app.OnIdle(0);
     EXPECT_TRUE(MenuAction(window, "&Åpne...\tCtrl+O")->isEnabled());
     EXPECT_FALSE(MenuAction(window, "Klipp ut\tCtrl-X")->isEnabled());
-    EXPECT_FALSE(MenuAction(window, "Rom/&Sone")->isEnabled());
+    EXPECT_TRUE(MenuAction(window, "Rom/&Sone")->isEnabled());
+    EXPECT_FALSE(MenuAction(window, "&Fasade")->isEnabled());
     EXPECT_FALSE(MenuAction(window, "Recent File")->isEnabled());
     QAction* autoSave = MenuAction(window, "Automatisk lagring ved simulering");
     EXPECT_FALSE(autoSave->isChecked());
