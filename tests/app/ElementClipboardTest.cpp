@@ -232,6 +232,7 @@ TEST_F(ElementClipboardTest, AHostileClipboardPastesNothingSilently) {
         {"a zone cut in the middle", zone.substr(0, zone.size() / 2)},
         {"two thousand million children", endless},
         {"a wall whose area is not a number", nan},
+        {"a zero byte within a wall's name", "3\nF" + std::string(1, '\0') + Bytes(f2).substr(4)},
     };
     Choose(f1);
     Document().SetModifiedFlag(false);
