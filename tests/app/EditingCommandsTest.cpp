@@ -1,6 +1,6 @@
-// How the user reaches the editing commands and when they are not offered: menu, toolbar and the
-// tree's popup grey with the update handlers; keys act on elements only from the tree; nothing
-// runs while a run is registered.
+// How the user reaches the editing commands and when they do nothing: menu, toolbar and the
+// tree's popup grey with the update handlers; keys act on elements only from the tree; a page that
+// refuses its values blocks every command but delete; nothing runs while a run is registered.
 #include "app/CommandIds.h"
 #include "app/InsertCommands.h"
 #include "app/RunningSimulation.h"
@@ -17,6 +17,7 @@ namespace {
 using namespace app_test;
 
 constexpr int kPersonEdit = 1112; // "Utført av" on the project page
+constexpr int kUnitsEdit = 1764;  // "Antall boenheter" on the project page, 1 to 1000
 
 class EditingCommandsTest : public EditingTest {
 protected:
@@ -133,6 +134,37 @@ TEST_F(EditingCommandsTest, KeysTypedIntoAPageEditActOnItsTextOnly) {
     user.Press(Key::Delete);
     EXPECT_EQ(edit.GetWindowText(), "");
     EXPECT_EQ(test.Messages().size(), messages);
+}
+
+// The project page holds a wrong value while a zone is current, as when a page was given another
+// element: the commands that ask the page first do nothing but let it say so once.
+TEST_F(EditingCommandsTest, APageThatRefusesItsValuesBlocksEveryCommandButDelete) {
+    Choose(facade);
+    ASSERT_TRUE(Run(kCmdCopy));
+    Choose(roof);
+    ASSERT_TRUE(Run(kCmdDelete));
+    Choose(Project());
+    CUserDriver(test.Ui(), Frame()).Type(kUnitsEdit, "0");
+    Document().SetCurrentElement(&zone);
+    Document().SetModifiedFlag(false);
+    const std::multiset<int> before = AllIds();
+    const std::optional<std::string> copied = test.Clipboard().GetData(Document().GetClipboardFormat());
+    for (int command : {kCmdInsertWall, kCmdInsertZone, kCmdUndo, kCmdCopy, kCmdCut, kCmdPaste}) {
+        SCOPED_TRACE(command);
+        const std::size_t messages = test.Messages().size();
+        EXPECT_TRUE(Run(command));
+        ASSERT_EQ(test.Messages().size(), messages + 1);
+        EXPECT_EQ(test.Messages().back().rfind("Feil ved inntasting", 0), 0u) << test.Messages().back();
+        EXPECT_EQ(AllIds(), before);
+        EXPECT_EQ(Document().GetUndoElement(), &roof);
+        EXPECT_EQ(test.Clipboard().GetData(Document().GetClipboardFormat()), copied);
+        EXPECT_EQ(Shown(), &Project());
+        EXPECT_FALSE(Document().IsModified());
+    }
+    test.MessageBox().QueueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(Run(kCmdDelete));
+    EXPECT_EQ(test.Messages().back(), "Vil du slette Z1?\nAdvarsel: underelementer vil også bli slettet.");
+    EXPECT_EQ(AllIds(), before);
 }
 
 // The run steps the elements it took at its start: none may come, go or come back meanwhile.
