@@ -58,15 +58,17 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
     EXPECT_EQ(titles, (std::vector<std::string>{"&Fil", "&Rediger", "&Legg inn", "&Vis", "&Hjelp"}));
     EXPECT_EQ(menu.GetSubMenu(2)->GetMenuItemCount(), 24);
 
-    const int enabled[] = {kCmdFileNew,        kCmdFileOpen,         kCmdFileSave,       kCmdFileSaveAs,
-                           kCmdSaveAsVersion5, kCmdAddZonesFromFile, kCmdToggleAutoSave, kCmdImportXml,
-                           kCmdExportXml,      kCmdExportVersion7,   kCmdImportBrelk,    kCmdImportKlarnevik,
-                           kCmdAppExit,        kCmdExpertValues,     kCmdHelp,           kCmdAppAbout,
-                           kCmdViewToolbar};
+    const int enabled[] = {
+        kCmdFileNew,          kCmdFileOpen,        kCmdFileSave,  kCmdFileSaveAs,   kCmdSaveAsVersion5,
+        kCmdAddZonesFromFile, kCmdToggleAutoSave,  kCmdImportXml, kCmdExportXml,    kCmdExportVersion7,
+        kCmdImportBrelk,      kCmdImportKlarnevik, kCmdAppExit,   kCmdExpertValues, kCmdHelp,
+        kCmdAppAbout,         kCmdViewToolbar,     kCmdPaste,     kCmdInsertZone,   kCmdInsertProfitability};
     for (int id : enabled) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(ShownItem(*app, id).grayed);
     }
+    // Commands of later work, and the editing commands that the climate element, current in a new
+    // project, does not take.
     const int greyed[] = {kCmdFirstRecentFile,
                           kCmdClimateDatabase,
                           kCmdConstructionDatabase,
@@ -74,11 +76,9 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
                           kCmdListEdit,
                           kCmdCut,
                           kCmdCopy,
-                          kCmdPaste,
                           kCmdDelete,
                           kCmdUndo,
-                          kCmdInsertZone,
-                          kCmdInsertProfitability};
+                          kCmdInsertWall};
     for (int id : greyed) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(ShownItem(*app, id).grayed);

@@ -2,6 +2,7 @@
 // for the services, shown by the Qt backend.
 #pragma once
 
+#include "ProgramDataFiles.h"
 #include "QtUiFixture.h"
 
 #include "app/CommandLineInfo.h"
@@ -36,25 +37,12 @@ private:
     QTimer timer;
 };
 
-inline void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // The program as its main() puts it together, on test doubles for the services, with a
 // component database and a climate file in its data folder.
 class QtMainProgram : public ::testing::Test {
 protected:
     QtMainProgram() {
-        DatabaseItemLists lists;
-        for (int i = 0; i < kDatabaseListCount; ++i) {
-            lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
-        }
-        const CDataPaths& paths = test.App().Paths();
-        WriteFile(paths.ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(lists));
-        CClimateList::Locations locations;
-        locations.push_back(std::make_unique<CNewClimate>());
-        WriteFile(paths.ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
+        WriteProgramDataFiles(test.App().Paths());
         RegisterProgramArtwork(backend.Images());
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

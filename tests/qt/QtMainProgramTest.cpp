@@ -41,7 +41,8 @@ TEST_F(QtMainProgram, TheMenusShowTheirCommandsWithShortcutsGreysAndChecks) {
     app.OnIdle(0);
     EXPECT_TRUE(MenuAction(window, "&Åpne...\tCtrl+O")->isEnabled());
     EXPECT_FALSE(MenuAction(window, "Klipp ut\tCtrl-X")->isEnabled());
-    EXPECT_FALSE(MenuAction(window, "Rom/&Sone")->isEnabled());
+    EXPECT_TRUE(MenuAction(window, "Rom/&Sone")->isEnabled());
+    EXPECT_FALSE(MenuAction(window, "&Fasade")->isEnabled());
     EXPECT_FALSE(MenuAction(window, "Nylig brukt fil")->isEnabled());
     QAction* autoSave = MenuAction(window, "Automatisk lagring ved simulering");
     EXPECT_FALSE(autoSave->isChecked());
