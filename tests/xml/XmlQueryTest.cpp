@@ -95,7 +95,10 @@ TEST(XmlCondition, ComparesPatternsAndNumbers) {
 std::string Names(const std::vector<XmlElem*>& elements) {
     std::string names;
     for (const XmlElem* element : elements) {
-        names += (names.empty() ? "" : ",") + element->GetName();
+        if (!names.empty()) {
+            names += ',';
+        }
+        names += element->GetName();
     }
     return names;
 }
@@ -123,7 +126,8 @@ TEST(XmlQuery, SelectsTheCandidatesThatMeetEveryTriple) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);
         std::vector<XmlElem*> found{root.get()};
-        EXPECT_EQ(root->Query(c.condition, &found), static_cast<int>(found.size()));
+        const int count = root->Query(c.condition, &found);
+        EXPECT_EQ(count, static_cast<int>(found.size()));
         EXPECT_EQ(Names(found), c.expected);
     }
 }
@@ -135,7 +139,8 @@ TEST(XmlQuery, CandidatesComeChildrenFirstDownToTheDepth) {
     for (const auto& [depth, expected] : cases) {
         SCOPED_TRACE(depth);
         std::vector<XmlElem*> found;
-        EXPECT_EQ(a->CollectDescendants(found, depth), static_cast<int>(found.size()));
+        const int count = a->CollectDescendants(found, depth);
+        EXPECT_EQ(count, static_cast<int>(found.size()));
         EXPECT_EQ(Names(found), expected);
         EXPECT_GE(a->CountDescendants(depth), static_cast<int>(found.size()));
         a->Query("? == \"*\"", &found, depth);
