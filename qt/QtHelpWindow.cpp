@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -52,6 +53,25 @@ bool CQtHelpWindow::ShowPage(const std::string& page, const std::string& startPa
     return true;
 }
 
+namespace {
+
+// A window manager may put a new window where its lower part is off the screen; the help opens
+// centred on the screen of the window it helps with, no larger than that screen's free area.
+void PlaceOnScreen(QWidget& window) {
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    window.resize(window.size().boundedTo(free.size() * 9 / 10));
+    QRect frame(QPoint(), window.size());
+    frame.moveCenter(free.center());
+    window.move(frame.topLeft());
+}
+
+} // namespace
+
 CQtHelpWindows::~CQtHelpWindows() {
     delete window.data();
 }
@@ -65,6 +85,9 @@ bool CQtHelpWindows::Open(const std::string& page, const std::string& startPage)
     }
     if (!window->ShowPage(page, startPage)) {
         return false;
+    }
+    if (!window->isVisible()) {
+        PlaceOnScreen(*window);
     }
     window->show();
     window->raise();

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 #include <string_view>
 
@@ -173,6 +174,9 @@ QString CQtNorwegianTexts::translate(const char* context, const char* sourceText
 }
 
 CQtNorwegianTranslation::CQtNorwegianTranslation(QCoreApplication& app) {
+    // Dates and month names in Qt's own widgets (the file dialog's "Endret" column, date
+    // pickers) in Norwegian too. Numbers are unaffected: the program formats its own.
+    QLocale::setDefault(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* file : kQtFiles) {
         auto translator = std::make_unique<QTranslator>();

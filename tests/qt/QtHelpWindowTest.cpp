@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -71,6 +72,11 @@ TEST(QtHelpWindow, OpensTheStartPageAndFollowsItsLinks) {
     ASSERT_TRUE(help.DisplayTopic(file + "::/simuleringer.htm"));
     EXPECT_EQ(help.Windows().Window(), window) << "one window serves every topic";
     EXPECT_EQ(browser.documentTitle(), "Simuleringer og evalueringer – TERVAK");
+    // Closed and opened again, it comes back wholly on the screen wherever it was left.
+    window->close();
+    window->move(window->screen()->availableGeometry().bottomRight() - QPoint(100, 100));
+    ASSERT_TRUE(help.DisplayTopic(file + "::/simuleringer.htm"));
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
     EXPECT_TRUE(window->grab().save(QString::fromStdString(
         (std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output" / "help.png").string())));
 }
