@@ -1,8 +1,8 @@
 // app/HeadlessProgram.cpp: the main program without a window, its services answering for nobody.
 #include "app/HeadlessProgram.h"
 
+#include "app/AppRunHost.h"
 #include "app/CommandLineInfo.h"
-#include "app/ProgramVersion.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
@@ -71,32 +71,22 @@ public:
     int SetProgress(int) override { return 0; }
 };
 
-// The application steps the run; nothing is saved before it starts.
-class CHeadlessRunHost : public IRunHost {
+// The application steps the run; nothing is saved before it starts. The headers show the path
+// that was opened, also when it was project XML.
+class CHeadlessRunHost : public CAppRunHost {
 public:
-    CHeadlessRunHost(CTERVAKApp& app, std::string inputPath) : app(app), inputPath(std::move(inputPath)) {}
+    CHeadlessRunHost(CTERVAKApp& app, std::string inputPath) : CAppRunHost(app), inputPath(std::move(inputPath)) {}
 
     bool IsAutoSaveOn() const override { return false; }
     bool SaveDocument() override { return false; }
-    IRunningSimulation* GetRunningSimulation() const override { return app.GetRunningSimulation(); }
-    void SetRunningSimulation(IRunningSimulation* run) override { app.SetRunningSimulation(run); }
     std::unique_ptr<IRunProgress> OpenProgress(const CSimPage&) override {
         return std::make_unique<CSilentProgress>();
     }
-    CHeaderSource GetHeaderSource() const override {
-        CHeaderSource source;
-        source.now = app.Context().Clock().Now();
-        source.programVersion = kProgramVersion;
-        source.company = app.GetCompanyName();
-        source.inputPath = inputPath;
-        return source;
-    }
-    void ShowMessage(const std::string& text, MessageIcon icon) override {
-        app.Ui().ShowMessage(text, MessageButtons::Ok, icon);
-    }
+
+protected:
+    std::string GetInputPath() const override { return inputPath; }
 
 private:
-    CTERVAKApp& app;
     std::string inputPath;
 };
 

@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
 #include "app/ProgramFlags.h"
+#include "app/ProgramRunHost.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/ConvertDlg.h"
@@ -27,7 +28,8 @@ constexpr const char* kUnregistered =
 } // namespace
 
 CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
-    : recentFiles(context.Settings(), kRecentFileCount), context(context), ui(ui) {
+    : runHost(std::make_unique<CProgramRunHost>(*this)), recentFiles(context.Settings(), kRecentFileCount),
+      context(context), ui(ui) {
     RegisterProgramObjects(context);
     convertNotice = std::make_unique<CConvertNotice>(ui, [this] { return GetMainWnd(); });
     context.State<CMunicipalities>().notice = convertNotice.get();
@@ -138,6 +140,10 @@ bool CTERVAKApp::OnIdle(long count) {
     }
     runningSimulation = nullptr;
     return more;
+}
+
+IRunHost& CTERVAKApp::GetRunHost() const {
+    return *runHost;
 }
 
 CExpert& CTERVAKApp::GetExpert() const {
