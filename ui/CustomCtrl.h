@@ -1,6 +1,7 @@
 // ui/CustomCtrl.h: the host of custom controls: pixel geometry, mouse input, painting on a canvas.
 #pragma once
 
+#include "ui/Image.h"
 #include "ui/Static.h"
 
 // A control that draws itself: it takes the place of a static control of its template
@@ -16,6 +17,10 @@ public:
     // The control's client size [px], for controls whose template gives no bitmap.
     void SetClientSize(CSize size);
 };
+
+// Copies a bitmap at its own size from the rectangle's top-left corner, cut to the rectangle:
+// a bitmap larger than its rectangle loses its right and bottom edges, never stretched.
+void CopyBitmap(CCanvas& canvas, const CImage& bitmap, const CRect& rect);
 
 // Paints a window with a paint routine of its own on `canvas`, then marks it painted. A
 // disabled window paints too: it shows itself as disabled.

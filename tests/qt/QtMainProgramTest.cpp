@@ -1,9 +1,10 @@
 // The main program on the screen as a user meets it: its first window, its menus and keys, the
-// About dialog, and closing it, which ends the program's loop.
+// About dialog, a run's progress window, and closing it, which ends the program's loop.
 #include "QtUiFixture.h"
 
 #include "app/AboutDlg.h"
 #include "app/CommandLineInfo.h"
+#include "app/RunningDlg.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "qt/ProgramArtwork.h"
@@ -12,19 +13,26 @@
 #include "reference/Database.h"
 #include "reference/EpwLocation.h"
 #include "reference/SyntheticOslo.h"
+#include "simulation/SimPage.h"
 #include "ui/FrameWnd.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -130,9 +138,63 @@ protected:
         EXPECT_TRUE(seen);
     }
 
+    // The example office imported and its year run started as from a user's input, after which
+    // the idle processing runs; the result goes into the test's output folder. The progress
+    // window, once it is shown.
+    QPointer<QDialog> StartExampleYearRun(QMainWindow& window) {
+        if (!app.GetDocument()->ImportXml(std::string(TERVAK_SOURCE_DIR) + "/examples/kontor.xml")) {
+            throw std::logic_error("the example did not import");
+        }
+        for (const auto& child : app.GetDocument()->GetProject()->GetChildren()) {
+            if (auto* run = dynamic_cast<CSimPage*>(child.get()); run && run->GetNameText() == "Årssimulering") {
+                yearRun = run;
+            }
+        }
+        if (yearRun == nullptr) {
+            throw std::logic_error("the example has no year run");
+        }
+        const std::filesystem::path result = OutputPath("kontor-year-run.tvo");
+        std::filesystem::remove(result);
+        yearRun->SetOutputPath(result.string());
+        test.Ui().Loop().Post([this] { yearRun->Start(app.GetRunHost()); });
+        backend.Host().FlushLayouts();
+        QPointer<QDialog> found;
+        const bool shown = QTest::qWaitFor([&] {
+            for (QDialog* dialog : window.findChildren<QDialog*>()) {
+                if (dialog->isVisible() && dialog->parentWidget() == &window) {
+                    found = dialog;
+                }
+            }
+            return !found.isNull();
+        });
+        EXPECT_TRUE(shown);
+        return found;
+    }
+    // Runs Qt's loop as the program runs it, one idle step after the other without a pause,
+    // until `done` holds (false after four minutes: a whole year under the sanitizers on a loaded
+    // machine).
+    template <class F> static bool RunUntil(F done) {
+        constexpr qint64 kDeadline = 240000; // [ms]
+        QEventLoop loop;
+        QElapsedTimer clock;
+        QTimer poll;
+        bool met = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            met = done();
+            if (met || clock.elapsed() > kDeadline) {
+                loop.quit();
+            }
+        });
+        clock.start();
+        poll.start(20);
+        loop.exec();
+        return met;
+    }
+
     CUiTestContext test;
     CQtBackend backend{test.Ui()};
     CTERVAKApp app{test.App(), test.Ui()};
+    CSimPage* yearRun = nullptr; // of the imported example
 };
 
 TEST_F(QtMainProgram, TheFirstWindowTakesTwoThirdsOfTheScreenCentred) {
@@ -244,6 +306,65 @@ TEST_F(QtMainProgram, KeysReachTheirCommandsAndAboutShowsTheEmblemAndVersion) {
                     },
                     Qt::Key_Return);
     EXPECT_EQ(test.MessageBox().GetLog().size(), 0u);
+}
+
+// The example office's year run, started through the program's run host as a run page's button
+// starts it: the progress window stands without a caption in front of the main window, Qt's loop
+// steps the run, and the window is gone once the result is written and the viewer started.
+TEST_F(QtMainProgram, TheProgressWindowShowsTheYearRunUntilItHasEnded) {
+    WriteTestClimate();
+    QMainWindow& window = Start();
+    QPointer<QDialog> progress = StartExampleYearRun(window);
+    ASSERT_FALSE(progress.isNull());
+    EXPECT_TRUE(progress->windowFlags() & Qt::FramelessWindowHint);
+    auto* bar = progress->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList texts;
+    for (const QLabel* label : progress->findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains("Årssimulering"));
+    int shown = 0;
+    bool dropped = false;
+    bool halfWay = false;
+    EXPECT_TRUE(RunUntil([&] {
+        if (!progress.isNull() && progress->isVisible()) {
+            dropped = dropped || bar->value() < shown;
+            shown = bar->value();
+            if (!halfWay && shown >= 50) {
+                halfWay = SaveScreenshot(*progress, "year-run-half-way.png");
+            }
+        }
+        return app.GetRunningSimulation() == nullptr;
+    }));
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(halfWay);
+    EXPECT_TRUE(progress.isNull() || !progress->isVisible());
+    EXPECT_EQ(test.Launcher().GetLaunches().size(), 1u);
+}
+
+// Closing the window asks first and keeps it; the button's Yes stops the run at its next step.
+TEST_F(QtMainProgram, AStopConfirmedInTheProgressWindowEndsTheRunWithoutResults) {
+    WriteTestClimate();
+    QMainWindow& window = Start();
+    QPointer<QDialog> progress = StartExampleYearRun(window);
+    ASSERT_FALSE(progress.isNull());
+    test.MessageBox().QueueAnswer(MessageAnswer::No);
+    progress->close();
+    QTest::qWait(50);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(app.GetRunningSimulation(), yearRun);
+    auto* button = progress->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Avbryt simulering");
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(RunUntil([&] { return app.GetRunningSimulation() == nullptr; }));
+    EXPECT_TRUE(progress.isNull() || !progress->isVisible());
+    EXPECT_TRUE(test.Launcher().GetLaunches().empty());
+    EXPECT_FALSE(std::filesystem::exists(yearRun->GetOutputPath()));
+    ASSERT_EQ(test.MessageBox().GetLog().size(), 2u);
+    EXPECT_EQ(test.MessageBox().GetLog()[0].text, CRunningDlg::kCancelQuestion);
 }
 
 // Closing ends Qt's loop however the user closes, and whether the save question comes or not;
