@@ -7,8 +7,8 @@
 // A control that draws itself: it takes the place of a static control of its template
 // (`SubclassDlgItem`), works in pixels of its client area, takes mouse input and paints on the
 // canvas that the backend (or a test) hands to `PaintWindow`. Derived controls override the
-// mouse handlers, `OnPaint` (calling `CStatic::OnPaint` first to get the bitmap) and, when they
-// want keys for themselves, `WantsKey`.
+// mouse handlers, `OnPaint` (calling `CStatic::OnPaint` first to get the bitmap), `GetCursorShape`
+// to name the pointer's shape where it differs, and, when they want keys for themselves, `WantsKey`.
 class CCustomCtrl : public CStatic {
 public:
     explicit CCustomCtrl(StaticKind kind = StaticKind::Bitmap) : CStatic(kind) {}

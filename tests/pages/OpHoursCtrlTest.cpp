@@ -112,7 +112,8 @@ TEST_F(OpHoursCtrlTest, AClickOnEachCellTogglesTheQuartersUnderIt) {
     }
 }
 
-// The cells the dial pictures are drawn around: each one's centroid lies in the cell it names.
+// The cells the dial pictures are drawn around: each one's centroid lies in the cell it names; each
+// slice holds its own centroid.
 TEST_F(OpHoursCtrlTest, TheCentroidOfEachTellingCellHitsTheCellItNames) {
     const struct {
         const char* name;
@@ -145,6 +146,11 @@ TEST_F(OpHoursCtrlTest, TheCentroidOfEachTellingCellHitsTheCellItNames) {
     for (const auto& s : slices) {
         SCOPED_TRACE(s.name);
         EXPECT_TRUE(PolygonContains(regions.slices[static_cast<std::size_t>(s.quarter)], Centroid(s.slice)));
+    }
+    for (int k = 0; k < kQuarters; ++k) {
+        SCOPED_TRACE(testing::Message() << "slice " << k);
+        EXPECT_TRUE(PolygonContains(regions.slices[static_cast<std::size_t>(k)],
+                                    Centroid(regions.slices[static_cast<std::size_t>(k)])));
     }
 }
 
