@@ -3,11 +3,10 @@
 
 #include "app/AppRunHost.h"
 #include "app/CommandLineInfo.h"
+#include "app/InputCheckMode.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
-#include "evaluation/Tiltak.h"
-#include "model/ElementType.h"
 #include "evaluation/Municipality.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
@@ -200,22 +199,7 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
 }
 
 CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
-    constexpr int kRunPages = 0;
-    constexpr int kEvaluationPage = 1;
-    constexpr int kEnergyLabelPage = 2;
-    constexpr int kPassiveHousePage = 24;
-    switch (run.GetType()) {
-    case ElementType::ProfitSim:
-        return Document().CheckInput(CTiltak::kProfitabilityCheck);
-    case ElementType::EvaluationSim:
-        return Document().CheckInput(kEvaluationPage);
-    case ElementType::EnergyMark:
-        return Document().CheckInput(kEnergyLabelPage);
-    case ElementType::PassivSim:
-        return Document().CheckInput(kPassiveHousePage);
-    default:
-        return Document().CheckInput(kRunPages);
-    }
+    return Document().CheckInput(GetInputCheckMode(run.GetType()));
 }
 
 void CHeadlessProgram::Run(CSimPage& run) {

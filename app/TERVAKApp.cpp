@@ -33,6 +33,7 @@ CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
     RegisterProgramObjects(context);
     convertNotice = std::make_unique<CConvertNotice>(ui, [this] { return GetMainWnd(); });
     context.State<CMunicipalities>().notice = convertNotice.get();
+    context.State<CRunHostLink>().host = runHost.get();
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
     AddCommands();
     AddExchangeCommands();
@@ -43,6 +44,7 @@ CTERVAKApp::~CTERVAKApp() {
     ui.Loop().SetIdleHandler({});
     CloseAtExit();
     context.State<CMunicipalities>().notice = nullptr;
+    context.State<CRunHostLink>().host = nullptr;
     GetClimateList().SetQuestions(nullptr);
     GetClimateList().SetFileStore({});
     if (database != nullptr) {

@@ -6,6 +6,7 @@
 #include "pages/EmptyPage.h"
 #include "pages/PageTitles.h"
 #include "pages/ProjectPage.h"
+#include "pages/YearSimPage.h"
 
 std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, IInputView& view) {
     std::vector<std::unique_ptr<CInputPropPage>> pages;
@@ -16,6 +17,9 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::Climate:
             pages.push_back(std::make_unique<CClimatePage>(ui, view));
+            break;
+        case ElementType::YearSim:
+            pages.push_back(std::make_unique<CYearSimPage>(ui, view));
             break;
         default:
             pages.push_back(std::make_unique<CEmptyPage>(ui, view));
