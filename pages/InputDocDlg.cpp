@@ -10,7 +10,13 @@ constexpr int kValueGroup = 3102;
 
 constexpr CControlTemplate kControls[] = {
     {kValueGroup, ControlKind::GroupBox, "Inndataverdi"},
-    {CInputDocDlg::kDescriptionId, ControlKind::Static, "Beskrivelse av inndataverdi", 0, {}, -1, kValueGroup},
+    {CInputDocDlg::kDescriptionId,
+     ControlKind::Static,
+     "Beskrivelse av inndataverdi",
+     0,
+     {},
+     -1,
+     kValueGroup},
     {CInputDocDlg::kValueId, ControlKind::Static, "Static", 0, {}, -1, kValueGroup},
     {kTextGroup, ControlKind::GroupBox, "Dokumentasjonstekst"},
     {CInputDocDlg::kTextId, ControlKind::Edit, "", kMultiLine | kWantReturn, {}, -1, kTextGroup},

@@ -18,16 +18,40 @@ using CPixelMap = std::array<std::string_view, kSimPageImageSize>;
 
 // 'k' outline, 'y' yellow, 'w' white, 'n' wood, 'g' graphite, '.' clear.
 constexpr CPixelMap kWarning{{
-    "................", ".......kk.......", "......kyyk......", "......kyyk......",
-    ".....kyyyyk.....", ".....kykkyk.....", "....kyykkyyk....", "....kyykkyyk....",
-    "...kyyykkyyyk...", "...kyyykkyyyk...", "..kyyyyyyyyyyk..", "..kyyyykkyyyyk..",
-    ".kyyyyykkyyyyyk.", ".kyyyyyyyyyyyyk.", "kkkkkkkkkkkkkkkk", "................",
+    "................",
+    ".......kk.......",
+    "......kyyk......",
+    "......kyyk......",
+    ".....kyyyyk.....",
+    ".....kykkyk.....",
+    "....kyykkyyk....",
+    "....kyykkyyk....",
+    "...kyyykkyyyk...",
+    "...kyyykkyyyk...",
+    "..kyyyyyyyyyyk..",
+    "..kyyyykkyyyyk..",
+    ".kyyyyykkyyyyyk.",
+    ".kyyyyyyyyyyyyk.",
+    "kkkkkkkkkkkkkkkk",
+    "................",
 }};
 constexpr CPixelMap kPencil{{
-    "................", "...........kk...", "..........krrk..", ".........kwrrrk.",
-    "........knwkrk..", ".......knnnwk...", "......knnnnk....", ".....knnnnk.....",
-    "....knnnnk......", "...knnnnk.......", "..kwnnnk........", "..kwwnk.........",
-    ".kwwwk..........", ".kgwk...........", ".kkk............", "................",
+    "................",
+    "...........kk...",
+    "..........krrk..",
+    ".........kwrrrk.",
+    "........knwkrk..",
+    ".......knnnwk...",
+    "......knnnnk....",
+    ".....knnnnk.....",
+    "....knnnnk......",
+    "...knnnnk.......",
+    "..kwnnnk........",
+    "..kwwnk.........",
+    ".kwwwk..........",
+    ".kgwk...........",
+    ".kkk............",
+    "................",
 }};
 
 std::uint32_t ColourOf(char code) {

@@ -33,9 +33,14 @@ constexpr std::string_view kResultFilter = "Resultatfiler|*.tvo|Alle Filer|*.*||
 
 // What stays usable while a run is registered: walking, help, the tabs, the lists that only
 // lead elsewhere or document, and the start, which then tells that a run is going.
-constexpr int kUsableDuringRun[] = {PageControl::kPrevious, PageControl::kNext, PageControl::kTitle,
-                                    PageControl::kHelp,     kTabs,              kErrors,
-                                    kDocumentation,         kStart};
+constexpr int kUsableDuringRun[] = {PageControl::kPrevious,
+                                    PageControl::kNext,
+                                    PageControl::kTitle,
+                                    PageControl::kHelp,
+                                    kTabs,
+                                    kErrors,
+                                    kDocumentation,
+                                    kStart};
 
 bool UsableDuringRun(const CWnd& control) {
     return std::ranges::find(kUsableDuringRun, control.GetDlgCtrlID()) != std::end(kUsableDuringRun) ||
@@ -45,7 +50,8 @@ bool UsableDuringRun(const CWnd& control) {
 // Column 2 of the error list: the element in its zone or facade, else with its type.
 std::string ErrorElementText(const CInputPage& element) {
     const CInputPage* parent = element.GetParent();
-    if (parent != nullptr && (parent->GetType() == ElementType::Zone || parent->GetType() == ElementType::Wall)) {
+    if (parent != nullptr &&
+        (parent->GetType() == ElementType::Zone || parent->GetType() == ElementType::Wall)) {
         return element.GetNameText() + " i " + parent->GetNameText();
     }
     return element.GetNameText() + " (" + std::string(element.GetTypeTitle()) + ")";
@@ -90,8 +96,9 @@ CSimPage* CSimPropertyPage::Run() const {
 
 IRunHost* CSimPropertyPage::RunHost() const {
     const CInputPage* element = GetElement();
-    CAppContext* context =
-        element != nullptr && element->GetDocument() != nullptr ? element->GetDocument()->GetAppContext() : nullptr;
+    CAppContext* context = element != nullptr && element->GetDocument() != nullptr
+                               ? element->GetDocument()->GetAppContext()
+                               : nullptr;
     return context != nullptr ? context->State<CRunHostLink>().host : nullptr;
 }
 
@@ -120,15 +127,15 @@ void CSimPropertyPage::FillDocumentationList() {
         run->ComputeKeyFigures(1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
     }
     const CKeyFigureBlock* block = run != nullptr ? run->GetKeyFigureBlock() : nullptr;
-    const auto* project = run != nullptr ? dynamic_cast<const CProject*>(run->GetDocument()->GetProject()) : nullptr;
+    const auto* project =
+        run != nullptr ? dynamic_cast<const CProject*>(run->GetDocument()->GetProject()) : nullptr;
     documentationList->DeleteAllItems();
     for (std::size_t i = 0; i < KeyFigures::kShownFigureCount; ++i) {
         const int row = documentationList->InsertItem(static_cast<int>(i), KeyFigures::GetLabel(i), 0);
         const float value = block != nullptr ? block->values[i] : 0.0f;
         documentationList->SetItemText(row, 1, FormatDecimalComma("%.2f", value));
-        documentationList->SetItemText(row, 2,
-                                       project != nullptr ? project->GetDocumentationText(static_cast<int>(i))
-                                                          : std::string());
+        documentationList->SetItemText(
+            row, 2, project != nullptr ? project->GetDocumentationText(static_cast<int>(i)) : std::string());
     }
 }
 
@@ -157,11 +164,13 @@ bool CSimPropertyPage::FillErrorList() {
     for (const auto& record : element->GetDocument()->CheckInput(GetInputCheckMode(element->GetType()))) {
         const bool warning = record->GetValue() != 0;
         anyError = anyError || !warning;
-        const int row = errorList->InsertItem(errorList->GetItemCount(), GetInputErrorKind(*record), warning ? 1 : 0);
+        const int row =
+            errorList->InsertItem(errorList->GetItemCount(), GetInputErrorKind(*record), warning ? 1 : 0);
         errorList->SetItemDataPtr(row, record.get());
         errorList->SetItemText(row, 1, GetInputErrorText(*record));
         const CInputPage* culprit = record->GetElement();
-        errorList->SetItemText(row, 2, culprit != nullptr ? ErrorElementText(*culprit) : record->GetElementName());
+        errorList->SetItemText(row, 2,
+                               culprit != nullptr ? ErrorElementText(*culprit) : record->GetElementName());
     }
     return anyError;
 }
@@ -175,7 +184,8 @@ void CSimPropertyPage::OnErrorItemChanged(CNotify& notify) {
     }
     const auto* record = static_cast<const CTERVAKError*>(errorList->GetItemDataPtr(notify.item));
     const CErrorList& current = GetElement()->GetDocument()->GetInputErrors();
-    const bool known = std::ranges::any_of(current, [record](const auto& held) { return held.get() == record; });
+    const bool known =
+        std::ranges::any_of(current, [record](const auto& held) { return held.get() == record; });
     CInputPage* target = known && record != nullptr ? record->GetElement() : nullptr;
     if (target != nullptr) {
         MoveTo(*target);

@@ -47,7 +47,8 @@ inline constexpr std::string_view kStartRunCaption = "Start simulering...";
 
 // A run page's controls from its parts, in order.
 template <std::size_t... N>
-constexpr std::array<CControlTemplate, (N + ... + 0)> JoinControls(const std::array<CControlTemplate, N>&... parts) {
+constexpr std::array<CControlTemplate, (N + ... + 0)>
+JoinControls(const std::array<CControlTemplate, N>&... parts) {
     std::array<CControlTemplate, (N + ... + 0)> all{};
     std::size_t at = 0;
     ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
@@ -83,10 +84,13 @@ constexpr std::array<CControlTemplate, 7> SimPageGroups(CSimPageTabs tabs,
         {kErrorsNote, ControlKind::Static, errorsNote, 0, {}, tabs.errors},
         {kErrors, ControlKind::ListView, "", kSingleSel | kShowSelAlways | kFullRowSelect, {}, tabs.errors},
         {PageControl::kComment, ControlKind::Edit, "", kMultiLine | kWantReturn, {}, tabs.comment},
-        {kDocumentationNote, ControlKind::Static,
+        {kDocumentationNote,
+         ControlKind::Static,
          "Klikk på redigeringssymbolet (blyanten) for å legge inn eller endre dokumentasjon for en "
          "inndatastørrelse",
-         0, {}, tabs.documentation},
+         0,
+         {},
+         tabs.documentation},
         {kDocumentation, ControlKind::ListView, "", kSingleSel | kFullRowSelect, {}, tabs.documentation},
     }};
 }
@@ -171,3 +175,19 @@ private:
     int documentationListSetUp = 0;
     int tabsSetUp = 0;
 };
+
+// How a run's TakeFromPage begins: the page as `Page` when the run is to take its values. Else
+// null, and `answer` what TakeFromPage gives: 1 for a page of another kind and while a run is
+// registered (the page is read-only then), 0 when the page refuses its values.
+template <class Page> Page* PageToTake(CInputPropPage& page, int& answer) {
+    auto* own = dynamic_cast<Page*>(&page);
+    answer = 1;
+    if (own == nullptr) {
+        return nullptr;
+    }
+    if (!page.SafeUpdateData(true)) {
+        answer = 0;
+        return nullptr;
+    }
+    return own->IsRunRegistered() ? nullptr : own;
+}

@@ -13,18 +13,27 @@ using namespace SimPageControl;
 constexpr int kMaxPathChars = 255;
 
 constexpr auto kOwnControls = std::to_array<CControlTemplate>({
-    {CYearSimPage::kHourlyFile, ControlKind::CheckBox, "Lagre resultater i en tekstfil (timebaserte verdier)", 0,
-     {}, 0},
+    {CYearSimPage::kHourlyFile,
+     ControlKind::CheckBox,
+     "Lagre resultater i en tekstfil (timebaserte verdier)",
+     0,
+     {},
+     0},
     {CYearSimPage::kHourlyPathLabel, ControlKind::Static, "Sti til tekstfil:", 0, {}, 0},
     {CYearSimPage::kHourlyPath, ControlKind::Edit, "", 0, {}, 0},
     {CYearSimPage::kSetHourlyPath, ControlKind::PushButton, "Sett sti...", 0, {}, 0},
-    {CYearSimPage::kHourlyValuesLabel, ControlKind::Static, "Verdier som skal være med i tekstfilen:", 0, {}, 0},
+    {CYearSimPage::kHourlyValuesLabel,
+     ControlKind::Static,
+     "Verdier som skal være med i tekstfilen:",
+     0,
+     {},
+     0},
     {CYearSimPage::kHourlyValues, ControlKind::CheckListBox, "", 0, {}, 0},
 });
 
-constexpr auto kControls = JoinControls(kNavigationControls, SimPageHead(), kOwnControls,
-                                        SimPageGroups({.results = 1, .errors = 3, .comment = 4, .documentation = 2}),
-                                        SimPageFoot());
+constexpr auto kControls =
+    JoinControls(kNavigationControls, SimPageHead(), kOwnControls,
+                 SimPageGroups({.results = 1, .errors = 3, .comment = 4, .documentation = 2}), SimPageFoot());
 
 constexpr CDialogTemplate kTemplate{463, "Årssimulering", {345, 334}, kControls, kDialogChild};
 
@@ -70,7 +79,8 @@ constexpr std::array<std::string_view, 14> kHourlyTexts{
 
 } // namespace
 
-CYearSimPage::CYearSimPage(CUiContext& ui, IInputView& view) : CSimPropertyPage(ui, kTemplate, view, "year_sim") {
+CYearSimPage::CYearSimPage(CUiContext& ui, IInputView& view)
+    : CSimPropertyPage(ui, kTemplate, view, "year_sim") {
     On(kHourlyFile, Notification::Clicked, &CYearSimPage::OnHourlyFileClicked);
     On(kSetHourlyPath, Notification::Clicked, &CYearSimPage::OnSetHourlyPath);
     On(kHourlyPath, Notification::EditChange, &CYearSimPage::OnCtrlChanged);

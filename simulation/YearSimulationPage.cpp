@@ -15,15 +15,10 @@ void CYearSimulation::FillPage(CInputPropPage& page) {
 }
 
 int CYearSimulation::TakeFromPage(CInputPropPage& page) {
-    auto* own = dynamic_cast<CYearSimPage*>(&page);
+    int answer = 1;
+    auto* own = PageToTake<CYearSimPage>(page, answer);
     if (own == nullptr) {
-        return 1;
-    }
-    if (!page.SafeUpdateData(true)) {
-        return 0;
-    }
-    if (own->IsRunRegistered()) {
-        return 1;
+        return answer;
     }
     bool changed = TakeFromSimPage(*own);
     changed |= TakeChanged(hourlyExport, own->hourlyFile != 0 ? 1 : 0);

@@ -1,10 +1,10 @@
 // The year run's page in the program on the example office: its values back to the run, the
 // hourly text file, the input errors that block a start, the documented key figures, the result
 // file's dialog and the start through the program's run host.
-#include "model/ElementType.h"
-#include "model/Zone.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
+#include "model/ElementType.h"
+#include "model/Zone.h"
 #include "pages/InputDocDlg.h"
 #include "pages/SimPropertyPage.h"
 #include "pages/YearSimPage.h"
@@ -116,8 +116,9 @@ TEST_F(YearRunPageTest, ATickAloneIsTakenWhenThePageIsLeftAndByAStartRightAfterI
 }
 
 TEST_F(YearRunPageTest, TheTextFileControlsFollowTheHourlyFlagAndKeepTheirValues) {
-    const int controls[] = {CYearSimPage::kHourlyPathLabel, CYearSimPage::kHourlyPath, CYearSimPage::kSetHourlyPath,
-                            CYearSimPage::kHourlyValuesLabel, CYearSimPage::kHourlyValues};
+    const int controls[] = {CYearSimPage::kHourlyPathLabel, CYearSimPage::kHourlyPath,
+                            CYearSimPage::kSetHourlyPath, CYearSimPage::kHourlyValuesLabel,
+                            CYearSimPage::kHourlyValues};
     for (int id : controls) {
         EXPECT_FALSE(User().Find(id).IsWindowEnabled()) << id;
     }
@@ -139,7 +140,8 @@ TEST_F(YearRunPageTest, TheTabsShowTheirGroupsAndATabChangeMarksThePageModified)
         {4, {1114}},
         {0, {CYearSimPage::kHourlyFile, CYearSimPage::kHourlyValues}},
     };
-    const int all[] = {CYearSimPage::kHourlyFile, CYearSimPage::kHourlyValues, kResults, kDocumentation, kErrors, 1114};
+    const int all[] = {
+        CYearSimPage::kHourlyFile, CYearSimPage::kHourlyValues, kResults, kDocumentation, kErrors, 1114};
     EXPECT_EQ(User().Find<CTabCtrl>(kTabs).GetItemText(2), "Dokumentasjon av inndataverdier");
     for (const auto& [tab, ids] : shown) {
         SCOPED_TRACE(tab);
