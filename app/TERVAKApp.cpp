@@ -5,12 +5,14 @@
 #include "app/ChildFrame.h"
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
+#include "app/InputView.h"
 #include "app/ProgramFlags.h"
 #include "app/ProgramRunHost.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/ConvertDlg.h"
 #include "model/Expert.h"
+#include "pages/SimPropertyPage.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
 #include "reference/ClimateDialogs.h"
@@ -141,7 +143,18 @@ bool CTERVAKApp::OnIdle(long count) {
         return true;
     }
     runningSimulation = nullptr;
+    RefreshShownRunPage();
     return more;
+}
+
+void CTERVAKApp::RefreshShownRunPage() {
+    if (mainFrame == nullptr || !mainFrame->IsWindow()) {
+        return;
+    }
+    const CInputView* view = mainFrame->GetInputView();
+    if (auto* page = view != nullptr ? dynamic_cast<CSimPropertyPage*>(view->GetCurrentPage()) : nullptr) {
+        page->RefreshControls();
+    }
 }
 
 IRunHost& CTERVAKApp::GetRunHost() const {

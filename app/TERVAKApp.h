@@ -161,6 +161,8 @@ private:
     int StoreExpertFile();
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);
     void ShowMainWindow();
+    // The shown page once a run has ended: a run's page takes its settings again.
+    void RefreshShownRunPage();
     void CloseAtExit();
     // TERVAKAppDocuments.cpp
     void CreateDocumentAndFrame();

@@ -127,6 +127,9 @@ public:
                             int position);
     // True while a run is registered with the program's run host.
     bool IsRunRegistered() const;
+    // Shows the current tab's controls, lets the page enable its own and, while a run is
+    // registered, disables every control that changes the run's settings.
+    void RefreshControls();
 
     // Filled and read by the run element.
     std::string outputPath;
@@ -135,9 +138,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-    // Shows the current tab's controls, lets the page enable its own and, while a run is
-    // registered, disables every control that changes the run's settings.
-    void RefreshControls();
     // The derived page's enabling rules. None in the base.
     virtual void UpdateControls() {}
     // Current tab := `tab`, selected and shown, then the message that errors block the run.

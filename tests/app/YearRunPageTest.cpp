@@ -1,6 +1,7 @@
 // The year run's page in the program on the example office: its values back to the run, the
 // hourly text file, the input errors that block a start, the documented key figures, the result
 // file's dialog and the start through the program's run host.
+#include "app/RunningDlg.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "model/ElementType.h"
@@ -12,6 +13,7 @@
 #include "ui/ItemsCtrl.h"
 #include "ui/ListCtrl.h"
 #include "ui/TabCtrl.h"
+#include "ui/WindowHost.h"
 
 #include "EditingFixture.h"
 
@@ -276,7 +278,26 @@ TEST_F(YearRunPageTest, TheResultFileIsChosenInASaveDialog) {
     EXPECT_EQ(Text(kOutputPath).size(), 255u);
 }
 
+// Remembers the progress window while it is open.
+class CProgressWindowHost : public IWindowHost {
+public:
+    void OnTopLevelCreated(CWnd& window) override {
+        if (auto* dialog = dynamic_cast<CRunningDlg*>(&window)) {
+            progress = dialog;
+        }
+    }
+    void OnTopLevelDestroyed(CWnd& window) override {
+        if (&window == progress) {
+            progress = nullptr;
+        }
+    }
+    void OnPopupMenuOpened(CPopupMenu&) override {}
+    CRunningDlg* progress = nullptr;
+};
+
 TEST_F(YearRunPageTest, ThePageIsReadOnlyWhileARunIsRegistered) {
+    CProgressWindowHost windows;
+    test.Ui().SetHost(&windows);
     User().Click(kStart);
     ASSERT_EQ(app->GetRunningSimulation(), run);
     for (int id : {1111, kOutputPath, kSetPath, kResults, CYearSimPage::kHourlyFile}) {
@@ -285,6 +306,14 @@ TEST_F(YearRunPageTest, ThePageIsReadOnlyWhileARunIsRegistered) {
     EXPECT_TRUE(User().Find(kStart).IsWindowEnabled());
     User().Click(kStart);
     EXPECT_EQ(test.Messages().back(), "En simulering kjører allerede.");
+
+    ASSERT_NE(windows.progress, nullptr);
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    CUserDriver(test.Ui(), *windows.progress).Click(IDCANCEL);
+    test.Ui().Loop().RunIdle();
+    EXPECT_EQ(app->GetRunningSimulation(), nullptr);
+    EXPECT_TRUE(User().Find(kOutputPath).IsWindowEnabled());
+    test.Ui().SetHost(nullptr);
 }
 
 } // namespace
