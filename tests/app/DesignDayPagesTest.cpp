@@ -260,6 +260,20 @@ TEST_F(DesignDayPagesTest, TheSetButtonsWriteTheStartTemperatureIntoTheZonesAtOn
     EXPECT_FLOAT_EQ(zones[0]->GetStartTemperature(1), 21.5f);
 }
 
+// Stored runs may hold more days than the slider reaches; the count stays until the slider moves.
+TEST_F(DesignDayPagesTest, MoreDaysThanTheSliderReachesAreKeptUntilItMoves) {
+    summer->SetNumberOfDays(25);
+    Choose(*summer);
+    EXPECT_EQ(Text(kDaysText), "25");
+    User().Type(1111, "Sommer 25");
+    Choose(Project());
+    EXPECT_EQ(summer->GetNumberOfDays(), 25);
+    Choose(*summer);
+    User().Slide(kDaysSlider, 4);
+    Choose(Project());
+    EXPECT_EQ(summer->GetNumberOfDays(), 4);
+}
+
 TEST_F(DesignDayPagesTest, TheSummerPageShowsTenResultsAndTheEleventhFlagPassesThrough) {
     summer->SetResultFlag(10, 0);
     Choose(*summer);
@@ -271,6 +285,21 @@ TEST_F(DesignDayPagesTest, TheSummerPageShowsTenResultsAndTheEleventhFlagPassesT
     EXPECT_EQ(summer->GetResultFlags()[10], 0);
     Choose(*winter);
     EXPECT_EQ(User().Find<CCheckListBox>(kResults).GetCount(), 13);
+}
+
+// A new project has no zones: the page keeps its own start temperature and the buttons change nothing.
+TEST_F(EditingTest, WithoutZonesTheZoneListIsEmptyAndTheSetButtonsChangeNothing) {
+    CWinterSim& run = CWinterSim::Create(&Document(), Project());
+    Document().RebuildTree();
+    Choose(run);
+    Document().SetModifiedFlag(false);
+    CUserDriver user(test.Ui(), *View().GetCurrentPage());
+    EXPECT_EQ(user.Find<CComboBox>(kZones).GetCount(), 0);
+    EXPECT_EQ(user.Find(kStartTemperature).GetWindowText(), "19,0");
+    user.Click(kSetSelectedZone);
+    user.Click(kSetAllZones);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_TRUE(test.Messages().empty());
 }
 
 } // namespace
