@@ -23,8 +23,10 @@ class CDatabaseItemDialogs;
 class CExpert;
 class CFrameWnd;
 class CChildFrame;
+class CProgramRunHost;
 class CTERVAKDoc;
 class CUiContext;
+class IRunHost;
 class IRunningSimulation;
 struct CCommandLineInfo;
 
@@ -62,6 +64,8 @@ public:
     // The run the idle processing steps; null clears it.
     void SetRunningSimulation(IRunningSimulation* run) { runningSimulation = run; }
     IRunningSimulation* GetRunningSimulation() const { return runningSimulation; }
+    // What the run pages start runs with: auto-save, the progress window, this registration.
+    IRunHost& GetRunHost() const;
 
     // Settings, window placement, instances (TERVAKAppSettings.cpp)
     // The machine-wide value of a setting, or `defaultValue`.
@@ -157,6 +161,8 @@ private:
     int StoreExpertFile();
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);
     void ShowMainWindow();
+    // The shown page once a run has ended: a run's page takes its settings again.
+    void RefreshShownRunPage();
     void CloseAtExit();
     // TERVAKAppDocuments.cpp
     void CreateDocumentAndFrame();
@@ -172,6 +178,7 @@ private:
     bool OpenAfterQuestion(const std::string& fullPath);
 
     IRunningSimulation* runningSimulation = nullptr; // link: an element of the document's tree
+    std::unique_ptr<CProgramRunHost> runHost;        // outlives the document, whose runs use it
     std::unique_ptr<CDatabase> database;
     std::filesystem::path expertFilePath;
     std::filesystem::path climateFilePath;

@@ -6,6 +6,9 @@
 #include "pages/EmptyPage.h"
 #include "pages/PageTitles.h"
 #include "pages/ProjectPage.h"
+#include "pages/SummerSimPage.h"
+#include "pages/WinterSimPage.h"
+#include "pages/YearSimPage.h"
 
 std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, IInputView& view) {
     std::vector<std::unique_ptr<CInputPropPage>> pages;
@@ -16,6 +19,15 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::Climate:
             pages.push_back(std::make_unique<CClimatePage>(ui, view));
+            break;
+        case ElementType::SummerSim:
+            pages.push_back(std::make_unique<CSummerSimPage>(ui, view));
+            break;
+        case ElementType::WinterSim:
+            pages.push_back(std::make_unique<CWinterSimPage>(ui, view));
+            break;
+        case ElementType::YearSim:
+            pages.push_back(std::make_unique<CYearSimPage>(ui, view));
             break;
         default:
             pages.push_back(std::make_unique<CEmptyPage>(ui, view));

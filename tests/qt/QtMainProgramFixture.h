@@ -14,12 +14,16 @@
 #include "reference/Database.h"
 #include "reference/EpwLocation.h"
 #include "reference/SyntheticOslo.h"
+#include "simulation/SimPage.h"
 #include "ui/FrameWnd.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include <fstream>
@@ -112,7 +116,61 @@ protected:
         EXPECT_TRUE(seen);
     }
 
+    // The example office imported and its year run started as from a user's input, after which
+    // the idle processing runs; the result goes into the test's output folder. The progress
+    // window, once it is shown.
+    QPointer<QDialog> StartExampleYearRun(QMainWindow& window) {
+        if (!app.GetDocument()->ImportXml(std::string(TERVAK_SOURCE_DIR) + "/examples/kontor.xml")) {
+            throw std::logic_error("the example did not import");
+        }
+        for (const auto& child : app.GetDocument()->GetProject()->GetChildren()) {
+            if (auto* run = dynamic_cast<CSimPage*>(child.get()); run && run->GetNameText() == "Årssimulering") {
+                yearRun = run;
+            }
+        }
+        if (yearRun == nullptr) {
+            throw std::logic_error("the example has no year run");
+        }
+        const std::filesystem::path result = OutputPath("kontor-year-run.tvo");
+        std::filesystem::remove(result);
+        yearRun->SetOutputPath(result.string());
+        test.Ui().Loop().Post([this] { yearRun->Start(app.GetRunHost()); });
+        backend.Host().FlushLayouts();
+        QPointer<QDialog> found;
+        const bool shown = QTest::qWaitFor([&] {
+            for (QDialog* dialog : window.findChildren<QDialog*>()) {
+                if (dialog->isVisible() && dialog->parentWidget() == &window) {
+                    found = dialog;
+                }
+            }
+            return !found.isNull();
+        });
+        EXPECT_TRUE(shown);
+        return found;
+    }
+    // Runs Qt's loop as the program runs it, one idle step after the other without a pause,
+    // until `done` holds (false after four minutes: a whole year under the sanitizers on a loaded
+    // machine).
+    template <class F> static bool RunUntil(F done) {
+        constexpr qint64 kDeadline = 240000; // [ms]
+        QEventLoop loop;
+        QElapsedTimer clock;
+        QTimer poll;
+        bool met = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            met = done();
+            if (met || clock.elapsed() > kDeadline) {
+                loop.quit();
+            }
+        });
+        clock.start();
+        poll.start(20);
+        loop.exec();
+        return met;
+    }
+
     CUiTestContext test;
     CQtBackend backend{test.Ui()};
     CTERVAKApp app{test.App(), test.Ui()};
+    CSimPage* yearRun = nullptr; // of the imported example
 };
