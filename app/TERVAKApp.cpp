@@ -9,6 +9,8 @@
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/ConvertDlg.h"
+#include "import/GbXmlDialogQuestions.h"
+#include "model/GbXmlQuestions.h"
 #include "model/Expert.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
@@ -46,6 +48,7 @@ CTERVAKApp::~CTERVAKApp() {
     if (database != nullptr) {
         database->SetItemQuestions(nullptr);
     }
+    context.State<CGbXmlImportQuestions>().questions = nullptr;
 }
 
 int CTERVAKApp::RunProgram(const CCommandLineInfo& commandLine, const std::function<void()>& runLoop) {
@@ -85,6 +88,8 @@ void CTERVAKApp::CreateDatabase() {
     database = std::make_unique<CDatabase>(context);
     itemDialogs = std::make_unique<CDatabaseItemDialogs>(ui, context, *database);
     database->SetItemQuestions(itemDialogs.get());
+    gbXmlDialogs = std::make_unique<CGbXmlDialogQuestions>(ui);
+    context.State<CGbXmlImportQuestions>().questions = gbXmlDialogs.get();
 }
 
 bool CTERVAKApp::ProcessShellCommand(const CCommandLineInfo& commandLine) {
