@@ -264,9 +264,10 @@ protected:
     // "constructionIdRef": the header reader's result.
     int ReadGbXmlSurfaceHeader(const XmlElem& surface);
     void SetGbXmlConstructionRef(std::string reference) { gbXmlConstruction = std::move(reference); }
-    // The area of a "RectangularGeometry", or the note `missing` and the area kept: 1.
+    // A surface has one "RectangularGeometry": the readers take the first, so that a file
+    // repeating it cannot pile up notes. Its area, or the note `missing` and the area kept: 1.
     int ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units, std::string_view missing);
-    // A surface with openings (walls, roofs): the header, each "RectangularGeometry" through
+    // A surface with openings (walls, roofs): the header, its "RectangularGeometry" through
     // `readGeometry`, a window for each "Opening" whose "openingType" is one of `windowTypes` and a
     // door for one of `doorTypes`. 1 after a geometry, else the header reader's result.
     int ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,

@@ -49,17 +49,18 @@ int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUni
                                          std::span<const std::string_view> windowTypes,
                                          std::span<const std::string_view> doorTypes) {
     int result = ReadGbXmlSurfaceHeader(surface);
+    if (const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry")) {
+        result = readGeometry(*geometry);
+    }
     for (const auto& child : surface.GetChildren()) {
         if (child == nullptr) {
             continue;
         }
-        const std::string name = GetXmlElementName(*child);
-        const std::string type = name == "opening" ? ReadXmlString(*child, "openingType") : std::string();
-        if (name == "rectangulargeometry") {
-            result = readGeometry(*child);
-        } else if (name == "opening" && Contains(windowTypes, type)) {
+        const std::string type =
+            GetXmlElementName(*child) == "opening" ? ReadXmlString(*child, "openingType") : std::string();
+        if (Contains(windowTypes, type)) {
             CWindow::Create(GetDocument(), *this, -1).ImportGbXml(*child, units);
-        } else if (name == "opening" && Contains(doorTypes, type)) {
+        } else if (Contains(doorTypes, type)) {
             CDoor::Create(GetDocument(), *this, -1).ImportGbXml(*child, units);
         }
     }

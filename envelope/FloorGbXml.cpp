@@ -13,10 +13,8 @@ constexpr std::string_view kNoArea = "Arealet til gulvet er ikke gitt i importfi
 int CFloor::ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) {
     int result = ReadGbXmlSurfaceHeader(surface);
     inputs.floorType = surfaceType == "RaisedFloor" ? FloorType::kOutdoorAir : FloorType::kGround;
-    for (const auto& child : surface.GetChildren()) {
-        if (child != nullptr && GetXmlElementName(*child) == "rectangulargeometry") {
-            result = ImportGbXmlArea(*child, units, kNoArea);
-        }
+    if (const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry")) {
+        result = ImportGbXmlArea(*geometry, units, kNoArea);
     }
     return result;
 }

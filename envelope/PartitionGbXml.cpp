@@ -22,10 +22,8 @@ int CPartition::ImportGbXml(const XmlElem& surface, std::string_view surfaceType
     } else {
         SetType(PartitionType::kWall);
     }
-    for (const auto& child : surface.GetChildren()) {
-        if (child != nullptr && GetXmlElementName(*child) == "rectangulargeometry") {
-            result = ImportGbXmlArea(*child, units, kNoSize);
-        }
+    if (const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry")) {
+        result = ImportGbXmlArea(*geometry, units, kNoSize);
     }
     return result;
 }

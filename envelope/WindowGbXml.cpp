@@ -23,11 +23,8 @@ std::optional<float> InRange(const std::optional<float>& length, CXmlRange range
 int CWindow::ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units) {
     int result = ReadGbXmlHeader(opening);
     gbXmlWindowType = ReadXmlString(opening, "windowTypeIdRef");
-    for (const auto& child : opening.GetChildren()) {
-        if (child == nullptr || GetXmlElementName(*child) != "rectangulargeometry") {
-            continue;
-        }
-        const CGbXmlRectangle rectangle = ReadGbXmlRectangle(units, *child);
+    if (const XmlElem* geometry = FindGbXmlChild(opening, "rectangulargeometry")) {
+        const CGbXmlRectangle rectangle = ReadGbXmlRectangle(units, *geometry);
         CWindowSize& size = inputs.size;
         if (const std::optional<float> height = InRange(rectangle.height, kSizeRange)) {
             size.height = *height;

@@ -16,7 +16,7 @@
 
 class CElementXmlReaders;
 class CExtremeSim;
-class CGbXmlZoneIndex;
+class CGbXmlIndex;
 struct CGbXmlBuildingChoice;
 class CMultilineTable;
 class CXmlReadContext;
@@ -187,14 +187,13 @@ public:
     // of the last part of the file read. What the file lacks is noted in the elements' comments.
     int ImportGbXml(const XmlElem& root, CXmlReadContext& context);
     // The building: key, name, description, category by its type, and a zone for each chosen room.
-    void ApplyGbXmlBuilding(const CGbXmlBuildingChoice& building, CXmlReadContext& context,
-                            CGbXmlZoneIndex& zones);
+    void ApplyGbXmlBuilding(const CGbXmlBuildingChoice& building, CXmlReadContext& context, CGbXmlIndex& index);
     // A "Campus": its location and its surfaces; the result of the last surface, 1 without any.
-    int ImportGbXmlCampus(const XmlElem& campus, CXmlReadContext& context, const CGbXmlZoneIndex& zones);
+    int ImportGbXmlCampus(const XmlElem& campus, CXmlReadContext& context, CGbXmlIndex& index);
     // A gbXML "Zone": its design temperatures to the heating and cooling of the rooms in it.
-    int ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& context, const CGbXmlZoneIndex& zones);
+    int ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& context, CGbXmlIndex& index);
     // A "Surface" to the zone made from the room it names last: 1.
-    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlZoneIndex& zones);
+    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index);
     // The reader of the document root "gbxml".
     static void RegisterGbXmlReader(CElementXmlReaders& readers);
 

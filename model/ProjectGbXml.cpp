@@ -5,7 +5,7 @@
 #include "model/ElementXmlReaders.h"
 #include "model/GbXmlFields.h"
 #include "model/GbXmlQuestions.h"
-#include "model/GbXmlZoneIndex.h"
+#include "model/GbXmlIndex.h"
 #include "model/XmlReadContext.h"
 #include "model/Zone.h"
 #include "platform/AppContext.h"
@@ -153,8 +153,8 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     CGbXmlUnits& units = context.app.State<CGbXmlUnits>();
     units = CGbXmlUnits{};
     ReadGbXmlUnits(root, units);
-    CGbXmlZoneIndex zones;
-    ApplyGbXmlBuilding(building, context, zones);
+    CGbXmlIndex index;
+    ApplyGbXmlBuilding(building, context, index);
     int result = 1;
     for (const auto& child : root.GetChildren()) {
         if (child == nullptr) {
@@ -162,18 +162,19 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
         }
         const std::string name = GetXmlElementName(*child);
         if (name == "campus") {
-            result = ImportGbXmlCampus(*child, context, zones);
-        } else if (name == "construction" || name == "windowtype") {
+            result = ImportGbXmlCampus(*child, context, index);
+        } else if ((name == "construction" || name == "windowtype") &&
+                   index.TakeFirst(name, ReadXmlString(*child, "id"), true)) {
             result = ApplyGbXmlConstruction(*child);
         } else if (name == "zone") {
-            result = ImportGbXmlZone(*child, context, zones);
+            result = ImportGbXmlZone(*child, context, index);
         }
     }
     return result;
 }
 
 void CProject::ApplyGbXmlBuilding(const CGbXmlBuildingChoice& building, CXmlReadContext& context,
-                                  CGbXmlZoneIndex& zones) {
+                                  CGbXmlIndex& index) {
     if (building.building != nullptr) {
         ReadGbXmlHeader(*building.building);
     }
@@ -190,11 +191,11 @@ void CProject::ApplyGbXmlBuilding(const CGbXmlBuildingChoice& building, CXmlRead
     for (const XmlElem* space : building.spaces) {
         CZone& zone = CZone::Create(GetDocument(), *this, -1);
         zone.ImportGbXmlSpace(*space, building.airTightness, context);
-        zones.Add(zone, ReadXmlString(*space, "id"), zone.GetGbXmlZoneRef());
+        index.AddZone(zone, ReadXmlString(*space, "id"), zone.GetGbXmlZoneRef());
     }
 }
 
-int CProject::ImportGbXmlCampus(const XmlElem& campus, CXmlReadContext& context, const CGbXmlZoneIndex& zones) {
+int CProject::ImportGbXmlCampus(const XmlElem& campus, CXmlReadContext& context, CGbXmlIndex& index) {
     int result = 1;
     for (const auto& child : campus.GetChildren()) {
         if (child == nullptr) {
@@ -207,15 +208,20 @@ int CProject::ImportGbXmlCampus(const XmlElem& campus, CXmlReadContext& context,
                 climate->ReadGbXmlLocation(*child, context);
             }
         } else if (name == "surface") {
-            result = ImportGbXmlSurface(*child, context, zones);
+            result = ImportGbXmlSurface(*child, context, index);
         }
     }
     return result;
 }
 
 // A design temperature the file does not give leaves the set points as they are. Only the zones
-// made by this import can belong to a gbXML zone.
-int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& context, const CGbXmlZoneIndex& zones) {
+// made by this import can belong to a gbXML zone; of several gbXML zones with one id the first
+// counts.
+int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& context, CGbXmlIndex& index) {
+    const std::string id = ReadXmlString(zone, "id");
+    if (!index.TakeFirst("zone", id, false)) {
+        return 1;
+    }
     constexpr CXmlRange kAnyTemperature{-HUGE_VALF, HUGE_VALF};
     std::optional<float> heating;
     std::optional<float> cooling;
@@ -230,17 +236,24 @@ int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& contex
             cooling = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature);
         }
     }
-    const std::string id = ReadXmlString(zone, "id");
-    for (CZone* member : zones.MembersOf(id)) {
+    for (CZone* member : index.MembersOf(id)) {
         member->ApplyGbXmlZone(id, heating, cooling);
     }
     return 1;
 }
 
-int CProject::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlZoneIndex& zones) {
-    if (CZone* zone = zones.Find(LastSpaceReference(surface))) {
-        zone->ImportGbXmlSurface(surface, context, zones);
+// The constructions and window types the surface and its openings name are noted for their pass.
+int CProject::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index) {
+    CZone* zone = index.FindZone(LastSpaceReference(surface));
+    if (zone == nullptr) {
+        return 1;
     }
+    index.AddReference(ReadXmlString(surface, "constructionIdRef"));
+    ForEachGbXmlChild(surface, "opening", [&index](const XmlElem& opening) {
+        index.AddReference(ReadXmlString(opening, "constructionIdRef"));
+        index.AddReference(ReadXmlString(opening, "windowTypeIdRef"));
+    });
+    zone->ImportGbXmlSurface(surface, context, index);
     return 1;
 }
 

@@ -26,7 +26,7 @@ struct CBuildingDayProfiles;
 class CElementMakers;
 class CElementXmlReaders;
 class CExpert;
-class CGbXmlZoneIndex;
+class CGbXmlIndex;
 class CGraph;
 class CHourlyTextFile;
 class CMultilineTable;
@@ -224,11 +224,11 @@ public:
     static float GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow);
     // A "Surface" of this zone's space becomes the construction of its "surfaceType": 1, or the
     // construction's result.
-    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlZoneIndex& zones);
+    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones);
     // An interior surface becomes a connection to the zone of the other space it names first,
     // else a partition: the element's result.
     int ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType, CXmlReadContext& context,
-                                   const CGbXmlZoneIndex& zones);
+                                   const CGbXmlIndex& zones);
     // When this zone's space belongs to the gbXML zone `zoneId`: the heating's set points and the
     // cooling's set point [°C] that are given.
     void ApplyGbXmlZone(std::string_view zoneId, std::optional<float> heating, std::optional<float> cooling);

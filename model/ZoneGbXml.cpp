@@ -5,7 +5,7 @@
 #include "model/ElementType.h"
 #include "model/GbXmlChildren.h"
 #include "model/GbXmlFields.h"
-#include "model/GbXmlZoneIndex.h"
+#include "model/GbXmlIndex.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
 #include "xml/XmlElem.h"
@@ -124,7 +124,7 @@ float CZone::GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow) {
                             : -1.0f;
 }
 
-int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlZoneIndex& zones) {
+int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones) {
     const std::string surfaceType = ReadXmlString(surface, "surfaceType");
     for (std::string_view interior : kInteriorSurfaces) {
         if (surfaceType == interior) {
@@ -142,7 +142,7 @@ int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, 
 }
 
 int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType,
-                                      CXmlReadContext& context, const CGbXmlZoneIndex& zones) {
+                                      CXmlReadContext& context, const CGbXmlIndex& zones) {
     CZone* neighbour = nullptr;
     for (const auto& child : surface.GetChildren()) {
         if (child == nullptr || GetXmlElementName(*child) != "adjacentspaceid") {
@@ -150,7 +150,7 @@ int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view s
         }
         const std::string reference = ReadXmlString(*child, "spaceIdRef");
         if (reference != GetKey()) {
-            neighbour = zones.Find(reference);
+            neighbour = zones.FindZone(reference);
             break;
         }
     }

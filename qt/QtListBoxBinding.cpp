@@ -29,7 +29,8 @@ CQtListBoxBinding::CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidge
 }
 
 bool CQtListBoxBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == viewport && list.HasExtendedSelection() && OnExtendedClick(*event)) {
+    // The model's list may be gone while the widget still sees events.
+    if (watched == viewport && Window() != nullptr && list.HasExtendedSelection() && OnExtendedClick(*event)) {
         return true;
     }
     if (watched == viewport && event->type() == QEvent::MouseButtonDblClick) {

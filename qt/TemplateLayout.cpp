@@ -243,7 +243,8 @@ std::size_t CTemplateLayout::PlaceFieldRow(const std::vector<CItem>& scope, std:
         ++i;
     }
     grid.addWidget(scope[i++].binding->Widget(), row, 1);
-    if (IsLoneText(scope, i)) {
+    // A text before a list or another large control heads it in a row of its own.
+    if (IsLoneText(scope, i) && RoleAt(scope, i + 1) != Role::Large) {
         grid.addWidget(scope[i++].binding->Widget(), row, 2); // the field's unit
     }
     return i - first;

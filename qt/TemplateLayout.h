@@ -19,8 +19,8 @@ class QWidget;
 // Controls whose template gives a rectangle stand at it (in a panel of the dialog's size, or of
 // their bounding box when the others flow); group boxes stay behind what they surround. The
 // others flow in template order in a grid: a text followed by a field (edit, combo box,
-// picker, slider) makes a row of label, field and, when a text follows that labels nothing, its
-// unit; check boxes, radio buttons, lists and other large controls take whole rows; push
+// picker, slider) makes a row of label, field and, when a text follows that labels nothing (nor
+// heads a list after it), its unit; check boxes, radio buttons, lists and other large controls take whole rows; push
 // buttons stand side by side; a group box holds the controls that name it, and a frame that
 // names it stands over it; a tab control stands over a stack of one page per tab with the
 // controls of that tab. OK, Cancel, Help and the other standard buttons end the dialog,

@@ -142,6 +142,15 @@ TEST(GbXmlProject, AGbXmlZoneSetsTheSetPointsOfItsRoomsOnly) {
     EXPECT_FLOAT_EQ(CGbXmlFixture::Child<CCooling>(b, ElementType::Cooling).GetValues().setPoint, 26.0f);
 }
 
+TEST(GbXmlProject, OfSeveralGbXmlZonesWithOneIdTheFirstCounts) {
+    CGbXmlFixture f;
+    const std::string space = Space("s1", "<Name>A</Name>", R"(conditionType="Heated" zoneIdRef="z1")");
+    f.ImportBody(Campus(Building(space)) + R"(<Zone id="z1"><DesignHeatT>20</DesignHeatT></Zone>)"
+                                           R"(<Zone id="z1"><DesignHeatT>23</DesignHeatT></Zone>)");
+    EXPECT_FLOAT_EQ(CGbXmlFixture::Child<CHeating>(f.ZoneNamed("A"), ElementType::Heating).GetValues().setPointOn,
+                    20.0f);
+}
+
 // Values the project XML would refuse (a set point of 150 °C, an endless one) are not taken.
 TEST(GbXmlProject, DesignTemperaturesOutsideTheSetPointRangeAreNotTaken) {
     CGbXmlFixture f;

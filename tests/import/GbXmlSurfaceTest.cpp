@@ -259,6 +259,26 @@ TEST_F(GbXmlSurfaceTest, ADoorTakesTheUValueOfItsConstruction) {
     EXPECT_EQ(without.GetComment(), Note("U-verdi for døren mangler i importfilen"));
 }
 
+// A file that repeats what the format has once (a geometry, a construction's id) is read once:
+// the first counts, and its notes do not pile up.
+TEST_F(GbXmlSurfaceTest, WhatTheFileRepeatsCountsOnce) {
+    const std::string geometries = Geometry("<Height>3</Height>") + Geometry("<Azimuth>90</Azimuth><Height>3</Height><Width>4</Width>");
+    Import(Surface("w1", "ExteriorWall", "s1", geometries, R"(constructionIdRef="k")") +
+               Surface("w2", "ExteriorWall", "s1", Geometry("<Azimuth>90</Azimuth><Height>3</Height><Width>4</Width>"),
+                       R"(constructionIdRef="tom")"),
+           R"(<Construction id="k"><U-value>0.2</U-value></Construction>)"
+           R"(<Construction id="k"><U-value>0.3</U-value></Construction>)"
+           R"(<Construction id="tom"/><Construction id="tom"/><Construction id="tom"/>)");
+    const CWall& first = CGbXmlFixture::Child<CWall>(A(), T::Wall, 0);
+    EXPECT_EQ(first.GetComment(), Note("Himmelretningen er ikke gitt i importfilen") +
+                                      Note("Høyde eller bredde for ytterveggen mangler i importfilen"));
+    CConstructionData data;
+    first.GetConstructionData(data);
+    EXPECT_FLOAT_EQ(data.uValue, 0.2f);
+    EXPECT_EQ(CGbXmlFixture::Child<CWall>(A(), T::Wall, 1).GetComment(),
+              Note("U-verdi for konstruksjonen er ikke gitt i importfilen"));
+}
+
 // Layers and materials are applied only when called: a wall's construction names its layer, the
 // layer its material, whose heat capacity becomes the wall's own layer.
 TEST_F(GbXmlSurfaceTest, LayersAndMaterialsGiveTheHeatCapacityWhenApplied) {
