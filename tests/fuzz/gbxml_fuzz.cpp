@@ -33,11 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CEveryRoom answer;
     fuzz.app.State<CGbXmlImportQuestions>().questions = &answer;
     fuzz.Prepare(data, size);
-    CTERVAKDoc& document = fuzz.document;
-    if (!document.ImportXml(fuzz.path.string())) {
-        return 0;
-    }
-    fuzz.Load(document.StoreArchive());
-    (void)document.GetProject()->WriteXml();
+    fuzz.ImportXmlFile();
     return 0;
 }
