@@ -216,8 +216,8 @@ TEST(GbXmlProject, ASurfaceReachesNoElementButAZone) {
 // room, a construction, a twin and each opening per surface of a room taken.
 TEST(GbXmlProject, AFileThatWouldMakeMoreElementsThanAProjectHoldsIsRefused) {
     std::string spaces;
-    for (int i = 0; i < 4; ++i) {
-        spaces += Space("s" + std::to_string(i));
+    for (const char* id : {"s0", "s1", "s2", "s3"}) {
+        spaces += Space(id);
     }
     const std::string body = Campus(Building(spaces) + Surface("w", "ExteriorWall", "s0", "<Opening/><Opening/>"));
     // 1 project + 4 × 5 + 2 + 2 = 25 elements at most.
