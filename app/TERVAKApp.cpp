@@ -11,6 +11,8 @@
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/ConvertDlg.h"
+#include "import/GbXmlDialogQuestions.h"
+#include "model/GbXmlQuestions.h"
 #include "model/Expert.h"
 #include "pages/SimPropertyPage.h"
 #include "platform/AppContext.h"
@@ -52,6 +54,7 @@ CTERVAKApp::~CTERVAKApp() {
     if (database != nullptr) {
         database->SetItemQuestions(nullptr);
     }
+    context.State<CGbXmlImportQuestions>().questions = nullptr;
 }
 
 int CTERVAKApp::RunProgram(const CCommandLineInfo& commandLine, const std::function<void()>& runLoop) {
@@ -91,6 +94,8 @@ void CTERVAKApp::CreateDatabase() {
     database = std::make_unique<CDatabase>(context);
     itemDialogs = std::make_unique<CDatabaseItemDialogs>(ui, context, *database);
     database->SetItemQuestions(itemDialogs.get());
+    gbXmlDialogs = std::make_unique<CGbXmlDialogQuestions>(ui);
+    context.State<CGbXmlImportQuestions>().questions = gbXmlDialogs.get();
 }
 
 bool CTERVAKApp::ProcessShellCommand(const CCommandLineInfo& commandLine) {

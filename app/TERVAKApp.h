@@ -21,6 +21,7 @@ class CConvertNotice;
 class CDatabase;
 class CDatabaseItemDialogs;
 class CExpert;
+class CGbXmlDialogQuestions;
 class CFrameWnd;
 class CChildFrame;
 class CProgramRunHost;
@@ -193,6 +194,7 @@ private:
     CUiContext& ui;
     std::unique_ptr<CClimateDialogs> climateDialogs;
     std::unique_ptr<CDatabaseItemDialogs> itemDialogs;
+    std::unique_ptr<CGbXmlDialogQuestions> gbXmlDialogs; // the building and rooms of a gbXML import
     std::unique_ptr<CConvertNotice> convertNotice; // of renumbered municipalities
     std::unique_ptr<CChildFrame> mainFrame;
     std::unique_ptr<CTERVAKDoc> ownedDocument;

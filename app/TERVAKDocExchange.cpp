@@ -31,6 +31,7 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
         return false;
     }
     CXmlReadContext context(app.Context());
+    context.elementLimit = kMaxProjectObjects;
     // Two elements of the file may carry one key: the later one takes a key of its own.
     if (!ImportReplacing([&xml, &context](CProjectContents& contents) {
             return contents.project->ReadXml(xml, context) != 0 && contents.MakeIdsUnique();

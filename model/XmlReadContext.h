@@ -1,6 +1,8 @@
 // model/XmlReadContext.h: what the project-XML readers of the elements need of the program.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 class CAppContext;
@@ -22,4 +24,7 @@ public:
     IMessageBox& messages;
     const CGbXmlUnits& units;
     const CElementXmlReaders& readers;
+    // The elements a project may hold: a file that would make more is refused. Without a document
+    // that sets it, no bound.
+    std::size_t elementLimit = SIZE_MAX;
 };
