@@ -6,6 +6,8 @@
 #include "pages/EmptyPage.h"
 #include "pages/PageTitles.h"
 #include "pages/ProjectPage.h"
+#include "pages/WallPage.h"
+#include "pages/ZonePage.h"
 
 std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, IInputView& view) {
     std::vector<std::unique_ptr<CInputPropPage>> pages;
@@ -16,6 +18,12 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::Climate:
             pages.push_back(std::make_unique<CClimatePage>(ui, view));
+            break;
+        case ElementType::Zone:
+            pages.push_back(std::make_unique<CZonePage>(ui, view));
+            break;
+        case ElementType::Wall:
+            pages.push_back(std::make_unique<CWallPage>(ui, view));
             break;
         default:
             pages.push_back(std::make_unique<CEmptyPage>(ui, view));

@@ -1,0 +1,133 @@
+// The page view and tree of PageTest on a project with a zone and a component database whose
+// lists hold two named items each where the pages pick from them.
+#pragma once
+
+#include "PageFixture.h"
+
+#include "reference/DatabaseTestSupport.h"
+
+#include "envelope/Wall.h"
+#include "model/FindItemByName.h"
+#include "model/Zone.h"
+#include "reference/AccLayer.h"
+#include "reference/Construction.h"
+#include "reference/Database.h"
+#include "reference/DatabaseEditor.h"
+#include "reference/DoorType.h"
+#include "reference/OperatingScheme.h"
+#include "reference/ThermalCapInterior.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace pages_test {
+
+// Second items besides the standard item of each list: names and values.
+inline constexpr float kStandardWallU = 0.25f;   // "Standard vegg" [W/(m²K)]
+inline constexpr float kHeavyWallU = 0.3f;       // "Tung vegg"
+inline constexpr float kStandardCapacity = 18.0f; // "Lett sjikt" [Wh/(m²K)]
+inline constexpr float kConcreteCapacity = 60.0f; // "Betong"
+inline constexpr float kLightFurniture = 4.0f;    // "Lett møblert" [Wh/(m²K)]
+inline constexpr float kHeavyFurniture = 8.0f;    // "Tungt møblert"
+// "5-dagers uke; ingen ferie (kontor)" closes January's ten weekend days (the 1st is a Friday).
+inline constexpr std::uint32_t kWeekendsInJanuary = 0x60c18306u;
+
+class ElementPageTest : public PageTest {
+protected:
+    ElementPageTest() : zone(AddZone()) { document.SetModifiedFlag(false); }
+
+    CDatabaseItem* Item(int listIndex, const std::string& name) {
+        return FindItemByName(name, database->GetList(listIndex));
+    }
+    CWall& AddWall(const std::string& name) {
+        CWall& wall = CWall::Create(&document, zone, -1);
+        wall.SetName(name);
+        tree.Rebuild(climate, project, &view);
+        return wall;
+    }
+    // The one message box shown since the last call, or "" for none (or more than one).
+    std::string TakeMessage() {
+        const auto log = test.MessageBox().GetLog();
+        std::string text = log.size() == shownMessages + 1 ? log.back().text : std::string();
+        shownMessages = log.size();
+        return text;
+    }
+    // The database editor's work on the lists, saved.
+    void EditDatabase(std::function<void(DatabaseItemLists&)> edit) {
+        struct CEditor : IDatabaseEditor {
+            std::function<void(DatabaseItemLists&)> edit;
+            bool Run(DatabaseItemLists& lists) override {
+                edit(lists);
+                return true;
+            }
+        } editor;
+        editor.edit = std::move(edit);
+        database->EditDatabase(editor);
+    }
+    // On each of `tabCount` tabs (tab control 1549), exactly `frame` of `frames` shows, and only
+    // on `frameTab` (-1: every tab); `frame` 0 expects none.
+    void ExpectOnlyFrame(std::span<const int> frames, int frame, int frameTab, int tabCount) {
+        for (int tab = 0; tab < tabCount; ++tab) {
+            if (tabCount > 1) {
+                User().SelectTab(1549, tab);
+            }
+            for (int id : frames) {
+                const bool expected = id == frame && (frameTab < 0 || frameTab == tab);
+                EXPECT_EQ(User().Find(id).IsWindowVisible(), expected) << "frame " << id << " tab " << tab;
+            }
+        }
+    }
+    bool HasFocus(int id) { return User().Find(id).HasFocus(); }
+
+    CZone& zone;
+
+private:
+    static DatabaseItemLists Lists() {
+        DatabaseItemLists lists = database_test::DefaultLists();
+        lists[1][0]->SetName("Lett sjikt");
+        static_cast<CAccLayer&>(*lists[1][0]).SetHeatCapacity(kStandardCapacity);
+        auto layer = std::make_unique<CAccLayer>(0);
+        layer->SetName("Betong");
+        layer->SetHeatCapacity(kConcreteCapacity);
+        lists[1].push_back(std::move(layer));
+        lists[4][0]->SetName("Standard vegg");
+        static_cast<CConstruction&>(*lists[4][0]).SetUValue(kStandardWallU);
+        auto wall = std::make_unique<CConstruction>(0);
+        wall->SetName("Tung vegg");
+        wall->SetUValue(kHeavyWallU);
+        lists[4].push_back(std::move(wall));
+        lists[0][0]->SetName("Lett møblert");
+        static_cast<CThermalCapInterior&>(*lists[0][0]).SetHeatCapacity(kLightFurniture);
+        auto furniture = std::make_unique<CThermalCapInterior>();
+        furniture->SetName("Tungt møblert");
+        furniture->SetHeatCapacity(kHeavyFurniture);
+        lists[0].push_back(std::move(furniture));
+        lists[18][0]->SetName("Drift alle dager");
+        auto weekdays = std::make_unique<COperatingScheme>();
+        weekdays->SetName("5-dagers uke; ingen ferie (kontor)");
+        weekdays->SetMonthMask(0, kWeekendsInJanuary);
+        lists[18].push_back(std::move(weekdays));
+        auto february = std::make_unique<COperatingScheme>();
+        february->SetName("Stengt 1. februar");
+        february->SetMonthMask(1, 1u | 1u << 28); // day 29 does not exist
+        lists[18].push_back(std::move(february));
+        return lists;
+    }
+    static std::unique_ptr<CDatabase> OpenDatabase(CUiTestContext& context) {
+        database_test::WriteAll(context.App().Paths().GetDataFolder() / "TERVAK.dat", CDatabase::Store(Lists()));
+        return std::make_unique<CDatabase>(context.App());
+    }
+    CZone& AddZone() {
+        database = OpenDatabase(test);
+        document.SetAppContext(&test.App());
+        CZone& added = CZone::Create(&document, *project, -1);
+        added.SetName("Sone");
+        return added;
+    }
+
+    std::size_t shownMessages = 0;
+};
+
+} // namespace pages_test
