@@ -3,9 +3,11 @@
 
 #include "model/ElementType.h"
 #include "pages/ClimatePage.h"
+#include "pages/DoorPage.h"
 #include "pages/EmptyPage.h"
 #include "pages/PageTitles.h"
 #include "pages/ProjectPage.h"
+#include "pages/RoofPage.h"
 #include "pages/WallPage.h"
 #include "pages/ZonePage.h"
 
@@ -24,6 +26,12 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::Wall:
             pages.push_back(std::make_unique<CWallPage>(ui, view));
+            break;
+        case ElementType::Roof:
+            pages.push_back(std::make_unique<CRoofPage>(ui, view));
+            break;
+        case ElementType::Door:
+            pages.push_back(std::make_unique<CDoorPage>(ui, view));
             break;
         default:
             pages.push_back(std::make_unique<CEmptyPage>(ui, view));

@@ -6,6 +6,8 @@
 
 #include "reference/DatabaseTestSupport.h"
 
+#include "envelope/Door.h"
+#include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "model/FindItemByName.h"
 #include "model/Zone.h"
@@ -29,6 +31,8 @@ inline constexpr float kStandardWallU = 0.25f;   // "Standard vegg" [W/(m²K)]
 inline constexpr float kHeavyWallU = 0.3f;       // "Tung vegg"
 inline constexpr float kStandardCapacity = 18.0f; // "Lett sjikt" [Wh/(m²K)]
 inline constexpr float kConcreteCapacity = 60.0f; // "Betong"
+inline constexpr float kCompactRoofU = 0.13f;     // "Kompakt tak" [W/(m²K)]
+inline constexpr float kTightDoorU = 1.0f;        // "Tett dør" [W/(m²K)]
 inline constexpr float kLightFurniture = 4.0f;    // "Lett møblert" [Wh/(m²K)]
 inline constexpr float kHeavyFurniture = 8.0f;    // "Tungt møblert"
 // "5-dagers uke; ingen ferie (kontor)" closes January's ten weekend days (the 1st is a Friday).
@@ -47,6 +51,20 @@ protected:
         tree.Rebuild(climate, project, &view);
         return wall;
     }
+    CRoof& AddRoof(const std::string& name) {
+        CRoof& roof = CRoof::Create(&document, zone, -1);
+        roof.SetName(name);
+        tree.Rebuild(climate, project, &view);
+        return roof;
+    }
+    CDoor& AddDoor(CWall& wall, const std::string& name) {
+        CDoor& door = CDoor::Create(&document, wall, -1);
+        door.SetName(name);
+        tree.Rebuild(climate, project, &view);
+        return door;
+    }
+    void Show(CInputPage& element) { ASSERT_TRUE(view.ShowItem(&element, true)); }
+    bool Shown(int id) { return User().Find(id).IsWindowVisible(); }
     // The one message box shown since the last call, or "" for none (or more than one).
     std::string TakeMessage() {
         const auto log = test.MessageBox().GetLog();
@@ -98,6 +116,17 @@ private:
         wall->SetName("Tung vegg");
         wall->SetUValue(kHeavyWallU);
         lists[4].push_back(std::move(wall));
+        lists[2][0]->SetName("Lett himling");
+        lists[7][0]->SetName("Standard tak");
+        auto roof = std::make_unique<CConstruction>(4);
+        roof->SetName("Kompakt tak");
+        roof->SetUValue(kCompactRoofU);
+        lists[7].push_back(std::move(roof));
+        lists[10][0]->SetName("Standard dør");
+        auto door = std::make_unique<CDoorType>();
+        door->SetName("Tett dør");
+        door->SetUValue(kTightDoorU);
+        lists[10].push_back(std::move(door));
         lists[0][0]->SetName("Lett møblert");
         static_cast<CThermalCapInterior&>(*lists[0][0]).SetHeatCapacity(kLightFurniture);
         auto furniture = std::make_unique<CThermalCapInterior>();

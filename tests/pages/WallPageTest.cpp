@@ -40,14 +40,12 @@ class WallPageTest : public ElementPageTest {
 protected:
     WallPageTest() : wall(AddWall("Sørvegg")) {}
 
-    void Show(CInputPage& element) { ASSERT_TRUE(view.ShowItem(&element, true)); }
     CWallPage& Page() { return static_cast<CWallPage&>(view.GetPage(ElementType::Wall)); }
     CConstructionData Data(const CWall& element) {
         CConstructionData data;
         element.GetConstructionData(data);
         return data;
     }
-    bool Shown(int id) { return User().Find(id).IsWindowVisible(); }
     // Clicks the middle of horizon cell k.
     void ClickCell(int k) {
         const CRect cell = CHorizonCtrl::CellHitRect(k);

@@ -34,9 +34,7 @@ class ZonePageTest : public ElementPageTest {
 protected:
     ZonePageTest() { tree.Rebuild(climate, project, &view); }
 
-    void Show(CInputPage& element) { ASSERT_TRUE(view.ShowItem(&element, true)); }
     CZonePage& Page() { return static_cast<CZonePage&>(view.GetPage(ElementType::Zone)); }
-    bool Shown(int id) { return User().Find(id).IsWindowVisible(); }
 };
 
 TEST_F(ZonePageTest, ShowingSwitchingATabAndLeavingKeepsEveryValue) {
