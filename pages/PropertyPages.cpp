@@ -9,6 +9,7 @@
 #include "pages/ProjectPage.h"
 #include "pages/RoofPage.h"
 #include "pages/WallPage.h"
+#include "pages/WindowPage.h"
 #include "pages/ZonePage.h"
 
 std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, IInputView& view) {
@@ -32,6 +33,9 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::Door:
             pages.push_back(std::make_unique<CDoorPage>(ui, view));
+            break;
+        case ElementType::Window:
+            pages.push_back(std::make_unique<CWindowPage>(ui, view));
             break;
         default:
             pages.push_back(std::make_unique<CEmptyPage>(ui, view));

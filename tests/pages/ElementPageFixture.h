@@ -9,6 +9,7 @@
 #include "envelope/Door.h"
 #include "envelope/Roof.h"
 #include "envelope/Wall.h"
+#include "envelope/Window.h"
 #include "model/FindItemByName.h"
 #include "model/Zone.h"
 #include "reference/AccLayer.h"
@@ -18,6 +19,10 @@
 #include "reference/DoorType.h"
 #include "reference/OperatingScheme.h"
 #include "reference/ThermalCapInterior.h"
+#include "reference/ConstShading.h"
+#include "reference/VarShading.h"
+#include "reference/WindowFrame.h"
+#include "reference/WindowType.h"
 
 #include <functional>
 #include <span>
@@ -33,6 +38,12 @@ inline constexpr float kStandardCapacity = 18.0f; // "Lett sjikt" [Wh/(m²K)]
 inline constexpr float kConcreteCapacity = 60.0f; // "Betong"
 inline constexpr float kCompactRoofU = 0.13f;     // "Kompakt tak" [W/(m²K)]
 inline constexpr float kTightDoorU = 1.0f;        // "Tett dør" [W/(m²K)]
+inline constexpr float kSinglePaneU = 1.1f;       // "Enkel rute" [W/(m²K)]
+inline constexpr float kWoodFrameU = 1.4f;        // "Trekarm" [W/(m²K)]
+inline constexpr float kWoodFramePsi = 0.05f;     // "Trekarm" [W/(mK)]
+inline constexpr float kScreenJanuary = 0.3f;     // "Fast skjerm" in January, 0.6 in the other months
+inline constexpr float kBlindActiveJanuary = 0.2f;   // "Persienne" drawn in January, 0.1 otherwise
+inline constexpr float kBlindInactiveJanuary = 0.7f; // withdrawn in January, 0.9 otherwise
 inline constexpr float kLightFurniture = 4.0f;    // "Lett møblert" [Wh/(m²K)]
 inline constexpr float kHeavyFurniture = 8.0f;    // "Tungt møblert"
 // "5-dagers uke; ingen ferie (kontor)" closes January's ten weekend days (the 1st is a Friday).
@@ -62,6 +73,12 @@ protected:
         door.SetName(name);
         tree.Rebuild(climate, project, &view);
         return door;
+    }
+    CWindow& AddWindow(CInputPage& parent, const std::string& name) {
+        CWindow& window = CWindow::Create(&document, parent, -1);
+        window.SetName(name);
+        tree.Rebuild(climate, project, &view);
+        return window;
     }
     void Show(CInputPage& element) { ASSERT_TRUE(view.ShowItem(&element, true)); }
     bool Shown(int id) { return User().Find(id).IsWindowVisible(); }
@@ -127,6 +144,7 @@ private:
         door->SetName("Tett dør");
         door->SetUValue(kTightDoorU);
         lists[10].push_back(std::move(door));
+        AddWindowItems(lists);
         lists[0][0]->SetName("Lett møblert");
         static_cast<CThermalCapInterior&>(*lists[0][0]).SetHeatCapacity(kLightFurniture);
         auto furniture = std::make_unique<CThermalCapInterior>();
@@ -143,6 +161,32 @@ private:
         february->SetMonthMask(1, 1u | 1u << 28); // day 29 does not exist
         lists[18].push_back(std::move(february));
         return lists;
+    }
+    static void AddWindowItems(DatabaseItemLists& lists) {
+        lists[11][0]->SetName("Standard rute");
+        auto pane = std::make_unique<CWindowType>();
+        pane->SetName("Enkel rute");
+        pane->SetUValue(kSinglePaneU);
+        lists[11].push_back(std::move(pane));
+        lists[12][0]->SetName("Standard karm");
+        auto frame = std::make_unique<CWindowFrame>();
+        frame->SetName("Trekarm");
+        frame->SetUValue(kWoodFrameU);
+        frame->SetEdgePsi(kWoodFramePsi);
+        lists[12].push_back(std::move(frame));
+        lists[13][0]->SetName("Ingen skjerm");
+        auto screen = std::make_unique<CConstShading>();
+        screen->SetName("Fast skjerm");
+        auto blind = std::make_unique<CVarShading>();
+        blind->SetName("Persienne");
+        for (int month = 0; month < 12; ++month) {
+            screen->SetSolarFactor(month, month == 0 ? kScreenJanuary : 0.6f);
+            blind->SetSolarFactorActive(month, month == 0 ? kBlindActiveJanuary : 0.1f);
+            blind->SetSolarFactorInactive(month, month == 0 ? kBlindInactiveJanuary : 0.9f);
+        }
+        lists[13].push_back(std::move(screen));
+        lists[14][0]->SetName("Ingen persienne");
+        lists[14].push_back(std::move(blind));
     }
     static std::unique_ptr<CDatabase> OpenDatabase(CUiTestContext& context) {
         database_test::WriteAll(context.App().Paths().GetDataFolder() / "TERVAK.dat", CDatabase::Store(Lists()));
