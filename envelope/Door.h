@@ -38,7 +38,7 @@ struct CDoorData {
 // Sources: Door.cpp (construction, copies, inputs, database links, validation, run, measures),
 // DoorStorage.cpp (archive, older programs' record, XML, clipboard text, readers and maker),
 // DoorReports.cpp (input report, key figures, certificate figures, heat-loss sums), DoorGbXml.cpp
-// (gbXML import).
+// (gbXML import), pages/DoorPage.cpp (page exchange).
 class CDoor : public CInputPage, public IEnvelopeOpening {
 public:
     static const CRuntimeClass runtimeClass;
@@ -67,6 +67,10 @@ public:
     // Takes the record; for another door type the door leaves the old type's user list and joins
     // the new one's.
     void SetDoorData(const CDoorData& record);
+
+    // Page exchange (pages/DoorPage.cpp): taking the page back fails (0) when it refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // A door type becomes the door's; the document is marked modified in every case.
     void SetDatabaseItem(CDatabaseItem* item) override;

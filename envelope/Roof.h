@@ -35,7 +35,7 @@ class CXmlReadContext;
 // Sources: Roof.cpp (construction, copies, areas, validation, global change, measures),
 // RoofSolar.cpp (run), RoofStorage.cpp (archive, XML, clipboard text, readers and maker),
 // RoofReports.cpp (input report, key figures, certificate figures, heat-loss sums), RoofGbXml.cpp
-// (gbXML import).
+// (gbXML import), pages/RoofPage.cpp (page exchange).
 class CRoof : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface {
 public:
     static const CRuntimeClass runtimeClass;
@@ -94,6 +94,11 @@ public:
     float GetSolarFactor() const { return solarFactor; }         // [W per W/m²]
     float GetSkyFactor() const { return skyFactor; }             // [W]
     float GetSkyViewFactor() const { return skyViewFactor; }     // [-]
+
+    // Page exchange (pages/RoofPage.cpp): the page shows a copy of the values and both horizons;
+    // taking it back fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // Archive, XML, clipboard text (RoofStorage.cpp)
     void Serialize(CArchive& ar) override;

@@ -34,7 +34,7 @@ class CXmlReadContext;
 // Sources: Wall.cpp (construction, copies, areas, validation, global change, measures),
 // WallSolar.cpp (run), WallStorage.cpp (archive, XML, clipboard text, readers and maker),
 // WallReports.cpp (input report, key figures, certificate figures, heat-loss sums), WallGbXml.cpp
-// (gbXML import).
+// (gbXML import), pages/WallPage.cpp (page exchange).
 class CWall : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface {
 public:
     static const CRuntimeClass runtimeClass;
@@ -91,6 +91,11 @@ public:
     float GetSolarFactor() const { return solarFactor; }     // [W per W/m²]
     float GetSkyFactor() const { return skyFactor; }         // [W]
     float GetSkyViewFactor() const { return skyViewFactor; } // [-]
+
+    // Page exchange (pages/WallPage.cpp): the page shows a copy of the values and the horizon;
+    // taking it back fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // Archive, XML, clipboard text (WallStorage.cpp)
     void Serialize(CArchive& ar) override;

@@ -153,7 +153,7 @@ struct CWindowRunValues {
 // older programs' records), WindowComfort.cpp (comfort and condensation on the design winter day),
 // WindowForms.cpp (project XML, version-7 export, clipboard text,
 // readers and maker), WindowReports.cpp (input report, key figures, certificate figures,
-// heat-loss sum), WindowGbXml.cpp (gbXML import).
+// heat-loss sum), WindowGbXml.cpp (gbXML import), pages/WindowPageExchange.cpp (page exchange).
 class CWindow : public CInputPage, public IEnvelopeOpening, public IZoneWindow {
 public:
     static const CRuntimeClass runtimeClass;
@@ -207,6 +207,11 @@ public:
     // The same without the user lists and without marking; null for an item of another kind.
     CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
     int Validate(CErrorList& errors, int mode) override;
+
+    // Page exchange (pages/WindowPageExchange.cpp): every value to the page and back, the items
+    // only to it; taking it back fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // Global change, measures (WindowChanges.cpp)
     // Kind 2 (U-values: 0 total, 1 window type or typed pane) and kind 3 (shading: 0 constant,

@@ -48,7 +48,8 @@ inline constexpr std::size_t kCertificateTextCount = 80;
 // Sources: Project.cpp (data, validation, tree, queries over the children, input table),
 // ProjectNorms.cpp (standard values of the category), ProjectAirFlows.cpp (air flows of the
 // zones), ProjectArchive.cpp (archive), ProjectXml.cpp (project XML and the version-7 export),
-// ProjectGbXml.cpp (a building taken over from a gbXML file).
+// ProjectGbXml.cpp (a building taken over from a gbXML file), pages/ProjectPage.cpp (page
+// exchange).
 class CProject : public CInputPage {
 public:
     static const CRuntimeClass runtimeClass;
@@ -74,8 +75,9 @@ public:
 
     // Validates every child; adds "no zones" when no child is a zone. 1 when anything was reported.
     int Validate(CErrorList& errors, int mode) override;
-    // Name, comment, person, category and dwelling units to the project page and back; each
-    // value that differs marks the document modified. 0 when the page's exchange fails.
+    // Page exchange (pages/ProjectPage.cpp): name, comment, person, category and dwelling units
+    // to the project page and back; each value that differs marks the document modified. 0 when
+    // the page's exchange fails.
     void FillPage(CInputPropPage& page) override;
     int TakeFromPage(CInputPropPage& page) override;
     // A root item placed after the climate element's item.

@@ -116,7 +116,8 @@ using CTimeAxis = std::span<const float, kDayCurveSize>;
 // hourly text file and electricity), ZoneQueries.cpp (day extremes and other result queries),
 // ZoneReports.cpp (what the reports share), ZoneReportsYear.cpp and ZoneReportsDuration.cpp (the
 // year report), ZoneReportsDesign.cpp and ZoneReportsDayGraphs.cpp (the design-day reports),
-// ZoneInputReport.cpp (the input documentation), ZoneGbXml.cpp (a room of a gbXML file).
+// ZoneInputReport.cpp (the input documentation), ZoneGbXml.cpp (a room of a gbXML file),
+// pages/ZonePage.cpp (page exchange).
 class CZone : public CInputPage, public IZoneFigures {
 public:
     static const CRuntimeClass runtimeClass;
@@ -195,6 +196,11 @@ public:
                    float newValue, float oldValue2, float newValue2) override;
     int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
                      float newValue, float oldValue2, float newValue2) override;
+
+    // Page exchange (pages/ZonePage.cpp): the thermal bridges are edited in place on the page;
+    // taking it back fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // Project XML and the version-7 export (ZoneXml.cpp)
     std::unique_ptr<XmlElem> WriteXml() override;

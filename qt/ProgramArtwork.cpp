@@ -44,6 +44,7 @@ void RegisterProgramArtwork(CQtImages& images) {
     RegisterDialArtwork(images);
     RegisterCursorArtwork(images);
     RegisterHorizonArtwork(images);
+    RegisterWindowArtwork(images);
 }
 
 void RegisterViewerArtwork(CQtImages& images) {

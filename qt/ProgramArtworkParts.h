@@ -16,6 +16,7 @@ void RegisterCalendarArtwork(CQtImages& images);
 void RegisterDialArtwork(CQtImages& images);
 void RegisterCursorArtwork(CQtImages& images);
 void RegisterHorizonArtwork(CQtImages& images);
+void RegisterWindowArtwork(CQtImages& images);
 
 namespace artwork {
 
