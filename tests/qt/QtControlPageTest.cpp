@@ -10,13 +10,10 @@
 #include "ui/Dialog.h"
 #include "ui/PropertySheet.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 
 #include <cmath>
 
@@ -117,49 +114,38 @@ TEST_F(QtControlPage, ShowsTheControlsInTheProgramsArtwork) {
 }
 
 // The button opens the dialog on the day's period; a page step moves the start by an hour, and
-// OK sets the period the texts show.
+// Enter (OK) sets the period the texts show.
 TEST_F(QtControlPage, TheAdjustButtonOpensThePeriodOnTwoSliders) {
     Show();
     QWidget* dials = WidgetOf(&page.opHours);
     ASSERT_NE(dials, nullptr);
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll.stop();
-        seen = true;
-        EXPECT_EQ(dialog->windowTitle(), "Driftstid");
-        const CUserDriver user(test.Ui());
-        auto* start = qobject_cast<QSlider*>(WidgetOf(&user.Find(CAdjustDlg::kStartSliderId)));
-        auto* end = qobject_cast<QSlider*>(WidgetOf(&user.Find(CAdjustDlg::kEndSliderId)));
-        ASSERT_NE(start, nullptr);
-        ASSERT_NE(end, nullptr);
-        EXPECT_EQ(start->maximum(), 96);
-        EXPECT_EQ(start->value(), 28);
-        EXPECT_EQ(end->value(), 68);
-        start->setFocus();
-        QTest::keyClick(start, Qt::Key_PageDown);
-        QStringList texts;
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            texts << label->text();
-        }
-        EXPECT_TRUE(texts.contains("08:00")) << texts.join(", ").toStdString();
-        EXPECT_TRUE(texts.contains("17:00")) << texts.join(", ").toStdString();
-        EXPECT_TRUE(SaveScreenshot(*dialog, "adjust-dialog.png"));
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->text() == "OK") {
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-        }
-    });
-    poll.start(20);
     const CPoint at = Centre(OpHoursGeometry::kAdjustButton);
-    MouseAt(*dials, QEvent::MouseButtonPress, QPoint(at.x, at.y), Qt::LeftButton);
-    MouseAt(*dials, QEvent::MouseButtonRelease, QPoint(at.x, at.y), Qt::NoButton);
-    EXPECT_TRUE(seen);
+    WithModalDialog(
+        [&] {
+            MouseAt(*dials, QEvent::MouseButtonPress, QPoint(at.x, at.y), Qt::LeftButton);
+            MouseAt(*dials, QEvent::MouseButtonRelease, QPoint(at.x, at.y), Qt::NoButton);
+        },
+        [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Driftstid");
+            const CUserDriver user(test.Ui());
+            auto* start = qobject_cast<QSlider*>(WidgetOf(&user.Find(CAdjustDlg::kStartSliderId)));
+            auto* end = qobject_cast<QSlider*>(WidgetOf(&user.Find(CAdjustDlg::kEndSliderId)));
+            ASSERT_NE(start, nullptr);
+            ASSERT_NE(end, nullptr);
+            EXPECT_EQ(start->maximum(), 96);
+            EXPECT_EQ(start->value(), 28);
+            EXPECT_EQ(end->value(), 68);
+            start->setFocus();
+            QTest::keyClick(start, Qt::Key_PageDown);
+            QStringList texts;
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            EXPECT_TRUE(texts.contains("08:00")) << texts.join(", ").toStdString();
+            EXPECT_TRUE(texts.contains("17:00")) << texts.join(", ").toStdString();
+            EXPECT_TRUE(SaveScreenshot(dialog, "adjust-dialog.png"));
+        },
+        Qt::Key_Return);
     for (int i = 0; i < OpHoursGeometry::kQuarters; ++i) {
         EXPECT_EQ(page.flags[static_cast<std::size_t>(i)], i >= 32 && i < 68 ? 1 : 0) << i;
     }
