@@ -26,7 +26,6 @@ public:
 
     // Only a value above the one shown changes text and bar; the cancel flag every time.
     int SetProgress(int percent) override;
-    int GetShownPercent() const { return shownPercent; }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

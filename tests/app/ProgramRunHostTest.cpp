@@ -55,7 +55,8 @@ protected:
         WriteAll(test.Paths().ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
         test.Ui().SetHost(&windows);
         app = StartApp(test);
-        EXPECT_TRUE(Document().ImportXml(std::string(TERVAK_SOURCE_DIR) + "/examples/kontor.xml"));
+        const std::filesystem::path example = std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml";
+        EXPECT_TRUE(Document().ImportXml(example.string()));
         run = FindRun("Årssimulering");
         run->SetOutputPath(ResultPath().string());
     }

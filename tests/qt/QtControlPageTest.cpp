@@ -1,16 +1,19 @@
 // The page controls on the screen with the program's artwork: the calendar's closed days, the
 // operating hours as inverted slices, horizon cells and a pressed row button, a picture with
-// overlays; and the pointer shapes the controls name.
+// overlays; the operating-hours control's period dialog; and the pointer shapes the controls name.
 #include "QtUiFixture.h"
 
+#include "pages/AdjustDlg.h"
 #include "pages/ControlTestPage.h"
 #include "qt/ProgramArtwork.h"
 #include "ui/CursorShape.h"
 #include "ui/Dialog.h"
 #include "ui/PropertySheet.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSlider>
 
 #include <cmath>
 
@@ -108,6 +111,45 @@ TEST_F(QtControlPage, ShowsTheControlsInTheProgramsArtwork) {
     EXPECT_NE(sky.pixelColor(row3.x, row3.y), QColor(190, 220, 250)) << "the row button is pressed";
     MouseAt(*horizon, QEvent::MouseButtonRelease, QPoint(row3.x, row3.y), Qt::NoButton);
     EXPECT_EQ(page.horizon.GetCell(60), 1);
+}
+
+// The button opens the dialog on the day's period; a page step moves the start by an hour, and
+// Enter (OK) sets the period the texts show.
+TEST_F(QtControlPage, TheAdjustButtonOpensThePeriodOnTwoSliders) {
+    Show();
+    QWidget* dials = WidgetOf(&page.opHours);
+    ASSERT_NE(dials, nullptr);
+    const CPoint at = Centre(OpHoursGeometry::kAdjustButton);
+    WithModalDialog(
+        [&] {
+            MouseAt(*dials, QEvent::MouseButtonPress, QPoint(at.x, at.y), Qt::LeftButton);
+            MouseAt(*dials, QEvent::MouseButtonRelease, QPoint(at.x, at.y), Qt::NoButton);
+        },
+        [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Driftstid");
+            const CUserDriver user(test.Ui());
+            auto* start = qobject_cast<QSlider*>(WidgetOf(&user.Find(CAdjustDlg::kStartSliderId)));
+            auto* end = qobject_cast<QSlider*>(WidgetOf(&user.Find(CAdjustDlg::kEndSliderId)));
+            ASSERT_NE(start, nullptr);
+            ASSERT_NE(end, nullptr);
+            EXPECT_EQ(start->maximum(), 96);
+            EXPECT_EQ(start->value(), 28);
+            EXPECT_EQ(end->value(), 68);
+            start->setFocus();
+            QTest::keyClick(start, Qt::Key_PageDown);
+            QStringList texts;
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            EXPECT_TRUE(texts.contains("08:00")) << texts.join(", ").toStdString();
+            EXPECT_TRUE(texts.contains("17:00")) << texts.join(", ").toStdString();
+            EXPECT_TRUE(SaveScreenshot(dialog, "adjust-dialog.png"));
+        },
+        Qt::Key_Return);
+    for (int i = 0; i < OpHoursGeometry::kQuarters; ++i) {
+        EXPECT_EQ(page.flags[static_cast<std::size_t>(i)], i >= 32 && i < 68 ? 1 : 0) << i;
+    }
+    EXPECT_EQ(page.opHoursChanges, 1);
 }
 
 // Over the dials the pointer names the ring, over the button it is the hand; elsewhere the arrow.

@@ -96,25 +96,6 @@ protected:
         }
         return texts;
     }
-    // Runs `inspect` on the modal dialog that `open` opens, then closes it with `key`.
-    template <class Open, class Inspect>
-    static void WithModalDialog(Open open, Inspect inspect, Qt::Key key) {
-        bool seen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                return;
-            }
-            poll.stop();
-            seen = true;
-            inspect(*dialog);
-            QTest::keyClick(dialog, key);
-        });
-        poll.start(20);
-        open();
-        EXPECT_TRUE(seen);
-    }
 
     // The example office imported and its year run started as from a user's input, after which
     // the idle processing runs; the result goes into the test's output folder. The progress

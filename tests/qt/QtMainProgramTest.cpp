@@ -146,6 +146,11 @@ TEST_F(QtMainProgram, TheProgressWindowShowsTheYearRunUntilItHasEnded) {
     QPointer<QDialog> progress = StartExampleYearRun(window);
     ASSERT_FALSE(progress.isNull());
     EXPECT_TRUE(progress->windowFlags() & Qt::FramelessWindowHint);
+    const QImage picture = progress->grab().toImage();
+    const QColor frame = progress->palette().color(QPalette::Shadow);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)}) {
+        EXPECT_EQ(picture.pixelColor(corner).rgb(), frame.rgb()) << "a frame of its own at " << corner.x() << "," << corner.y();
+    }
     auto* bar = progress->findChild<QProgressBar*>();
     ASSERT_NE(bar, nullptr);
     QStringList texts;
