@@ -140,10 +140,24 @@ struct CZoneOccupancy {
     float co2GenerationOff = 0;                           // non-operating days [mg/h]
     float moistureGenerationOff = 0;                      // non-operating days [g/h]
     CDaySchedule occupied{};                              // 1: persons present
-    // Comfort sums: activity × persons [met], clothing × persons [clo] and persons.
-    float activitySum = 0;
-    float clothingSum = 0;
-    float personsSum = 0;
+    // Comfort sums. Every occupant counts with an activity and a clothing value, a persons
+    // element's own or, for occupants of an element without them (the internal gains), the
+    // design-day run's `metabolism` and `clothing`; M and Icl are the means over all occupants,
+    // and the run's settings when there are none.
+    float activitySum = 0;          // Σ activity × persons of the occupants with their own values [met]
+    float clothingSum = 0;          // Σ clothing × persons of the same [clo]
+    float personsSum = 0;           // every occupant
+    float personsWithoutValues = 0; // the part of personsSum that takes the run's values
+
+    void AddOccupants(float persons, float activity, float clothing) {
+        activitySum += activity * persons;
+        clothingSum += clothing * persons;
+        personsSum += persons;
+    }
+    void AddOccupantsWithoutValues(float persons) {
+        personsWithoutValues += persons;
+        personsSum += persons;
+    }
 };
 
 // The set points the heating and cooling elements write whenever they register (run
