@@ -67,11 +67,14 @@ struct CZoneStepTerms {
     std::array<float, 2> massHeatFlows{};
     float supplyFlow = 0;       // supply air, and air transferred in [m³/h]
     float extractFlow = 0;      // extract air, and air transferred out [m³/h]
+    float transferredIn = 0;    // the part of supplyFlow that comes from other zones [m³/h]
     float flowToOtherZones = 0; // air exchanged with adjacent spaces and other zones, leaving [m³/h]
-    float co2Inflow = 0;        // what that exchange brings, Σ flow × concentration [m³/h·ppm]
-    float moistureInflow = 0;   // likewise, Σ flow × humidity ratio [m³/h·g/kg]
-    float moistureSupply = 0;   // with the supply air, flow × humidity ratio [m³/h·g/kg]
-    int nightCooling = 0;       // set to 1 by a ventilation element that cools by night: no room heating
+    // What the air from other spaces brings, the exchanged and the transferred in: Σ flow ×
+    // concentration [m³/h·ppm] and Σ flow × humidity ratio [m³/h·g/kg].
+    float co2Inflow = 0;
+    float moistureInflow = 0;
+    float moistureSupply = 0; // with the supply air, flow × humidity ratio [m³/h·g/kg]
+    int nightCooling = 0;     // set to 1 by a ventilation element that cools by night: no room heating
 };
 
 // The state curves of the current day.
