@@ -2,20 +2,27 @@
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "results/BarChart.h"
 #include "results/EvalTable.h"
+#include "results/Graph.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr const char* kUsage = "usage: tvo-dump FILE [--cells]\n"
-                               "Prints the header string, zone count, section names and each item's class and\n"
-                               "title of a TERVAK result file; --cells adds the cells of every table.\n";
+constexpr const char* kUsage =
+    "usage: tvo-dump FILE [--cells]\n"
+    "Prints the header string, zone count, section names and each item's class and\n"
+    "title of a TERVAK result file; --cells adds the cells of every table and, for\n"
+    "every graph and bar chart, its value axis and each curve's point count and range.\n";
 
 // Control characters (C0 and C1) of a stored text shown as escapes, so that a file cannot steer
 // the terminal and every item stays on one line.
@@ -48,6 +55,48 @@ void PrintCells(const CTable& table) {
     }
 }
 
+std::string Shown(float value) {
+    return FormatDecimalComma("%.1f", static_cast<double>(value));
+}
+
+// The number of points and their range (the result file holds finite numbers only).
+void PrintCurve(std::size_t number, std::span<const float> values) {
+    std::string line =
+        FormatString("      curve %zu: %zu point%s", number, values.size(), values.size() == 1 ? "" : "s");
+    if (!values.empty()) {
+        const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
+        line += ", min " + Shown(*minimum) + ", max " + Shown(*maximum);
+    }
+    std::printf("%s\n", line.c_str());
+}
+
+void PrintAxis(float minimum, float maximum) {
+    std::printf("      axis: min %s, max %s\n", Shown(minimum).c_str(), Shown(maximum).c_str());
+}
+
+// A graph's curves and a bar chart's series (one value of each bar), numbered from 1 as the
+// charts number them.
+void PrintCurves(const CGraphicsItem& item) {
+    if (const auto* graph = dynamic_cast<const CGraph*>(&item)) {
+        PrintAxis(graph->GetYMinimum(), graph->GetYMaximum());
+        for (std::size_t c = 0; c < graph->GetCurves().size(); ++c) {
+            PrintCurve(c + 1, graph->GetCurves()[c]->GetY());
+        }
+    }
+    if (const auto* chart = dynamic_cast<const CBarChart*>(&item)) {
+        PrintAxis(chart->GetAxisMinimum(), chart->GetAxisMaximum());
+        for (std::size_t series = 0; series < chart->GetLegend().size(); ++series) {
+            std::vector<float> values;
+            for (const auto& bar : chart->GetBars()) {
+                if (series < bar->GetValues().size()) {
+                    values.push_back(bar->GetValues()[series]);
+                }
+            }
+            PrintCurve(series + 1, values);
+        }
+    }
+}
+
 void PrintFile(const CResultFile& file, bool cells) {
     std::printf("%s\nzone count: %d\n", std::string(kResultFileHeader).c_str(), file.zoneCount);
     for (const CResultSection& section : file.sections) {
@@ -57,6 +106,9 @@ void PrintFile(const CResultFile& file, bool cells) {
             const auto* table = dynamic_cast<const CTable*>(item.get());
             if (cells && table != nullptr) {
                 PrintCells(*table);
+            }
+            if (cells) {
+                PrintCurves(*item);
             }
         }
     }
