@@ -143,10 +143,9 @@ struct CZoneOccupancy {
     float co2GenerationOff = 0;                           // non-operating days [mg/h]
     float moistureGenerationOff = 0;                      // non-operating days [g/h]
     CDaySchedule occupied{};                              // 1: persons present
-    // Comfort sums. Every occupant counts with an activity and a clothing value, a persons
-    // element's own or, for occupants of an element without them (the internal gains), the
-    // design-day run's `metabolism` and `clothing`; M and Icl are the means over all occupants,
-    // and the run's settings when there are none.
+    // Comfort sums: M and Icl are the means over all occupants, each counting with a persons
+    // element's own activity and clothing or, when its element has none (the internal gains),
+    // the design-day run's `metabolism` and `clothing`, and are those settings without occupants.
     float activitySum = 0;          // Σ activity × persons of the occupants with their own values [met]
     float clothingSum = 0;          // Σ clothing × persons of the same [clo]
     float personsSum = 0;           // every occupant

@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <set>
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr int kHandleRole = Qt::UserRole + 1;
+// Shown for an item without text (a new project has no name yet), which would otherwise be an
+// icon alone.
+constexpr const char* kUnnamedItem = "(uten navn)";
 
 } // namespace
 
@@ -34,6 +38,10 @@ CQtTreeBinding::CQtTreeBinding(CQtWindowHost& host, CTreeCtrl& tree, QWidget* pa
         if (handle != 0 && handle != this->tree.GetSelectedItem()) {
             UserInput([this, handle] { this->tree.UserSelect(handle, SelectionCause::Mouse); },
                       {WndAspect::Selection});
+            if (handle != this->tree.GetSelectedItem()) {
+                // Refused: the click that is still under way would select its item after all.
+                QTimer::singleShot(0, this, [this] { Refresh(WndAspect::Selection); });
+            }
         }
     });
     connect(&view, &QTreeWidget::itemExpanded, this,
@@ -139,7 +147,8 @@ void CQtTreeBinding::SyncChildren(HTREEITEM parent, QTreeWidgetItem* parentItem)
 }
 
 void CQtTreeBinding::ShowItem(HTREEITEM handle, QTreeWidgetItem& item) {
-    item.setText(0, ToQString(tree.GetItemText(handle)));
+    const QString text = ToQString(tree.GetItemText(handle));
+    item.setText(0, text.isEmpty() ? QString::fromUtf8(kUnnamedItem) : text);
     QFont font = item.font(0);
     font.setBold(tree.GetItemState(handle, TVIS_BOLD) != 0);
     item.setFont(0, font);

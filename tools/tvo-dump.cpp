@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "results/BarChart.h"
+#include "results/Curve.h"
 #include "results/EvalTable.h"
 #include "results/Graph.h"
 #include "results/ResultFile.h"
@@ -22,7 +23,8 @@ constexpr const char* kUsage =
     "usage: tvo-dump FILE [--cells]\n"
     "Prints the header string, zone count, section names and each item's class and\n"
     "title of a TERVAK result file; --cells adds the cells of every table and, for\n"
-    "every graph and bar chart, its value axis and each curve's point count and range.\n";
+    "every graph and bar chart, its value axis and each curve's name, highest and\n"
+    "lowest value with the value axis's title, and point count.\n";
 
 // Control characters (C0 and C1) of a stored text shown as escapes, so that a file cannot steer
 // the terminal and every item stays on one line.
@@ -55,36 +57,51 @@ void PrintCells(const CTable& table) {
     }
 }
 
-std::string Shown(float value) {
-    return FormatDecimalComma("%.1f", static_cast<double>(value));
+// A value as the charts' own numbers with two decimals, followed by the value axis's title
+// ("[kW]", "°C"), so that a curve's peak reads as a table figure does.
+std::string Shown(float value, const std::string& unit) {
+    return FormatDecimalComma("%.2f", static_cast<double>(value)) + (unit.empty() ? "" : " " + unit);
 }
 
-// The number of points and their range (the result file holds finite numbers only).
-void PrintCurve(std::size_t number, std::span<const float> values) {
-    std::string line =
-        FormatString("      curve %zu: %zu point%s", number, values.size(), values.size() == 1 ? "" : "s");
+std::string Unit(const std::string& axisTitle) {
+    std::string unit = Printable(axisTitle);
+    unit.erase(0, unit.find_first_not_of(' '));
+    unit.erase(unit.find_last_not_of(' ') + 1);
+    return unit;
+}
+
+// Indented less than the curves, so that a script taking every curve line never takes the axis.
+void PrintAxis(float minimum, float maximum, const std::string& unit) {
+    std::printf("    axis | highest %s | lowest %s\n", Shown(maximum, unit).c_str(), Shown(minimum, unit).c_str());
+}
+
+// One line per curve: its name, its highest value first (such as a duration curve's peak), its
+// lowest and its point count; "-" for the values of a curve without points. The result file holds
+// finite numbers only.
+void PrintCurve(const std::string& name, std::span<const float> values, const std::string& unit) {
+    std::string highest = "-";
+    std::string lowest = "-";
     if (!values.empty()) {
         const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
-        line += ", min " + Shown(*minimum) + ", max " + Shown(*maximum);
+        highest = Shown(*maximum, unit);
+        lowest = Shown(*minimum, unit);
     }
-    std::printf("%s\n", line.c_str());
+    std::printf("      %s | highest %s | lowest %s | %zu point%s\n", Printable(name).c_str(), highest.c_str(),
+                lowest.c_str(), values.size(), values.size() == 1 ? "" : "s");
 }
 
-void PrintAxis(float minimum, float maximum) {
-    std::printf("      axis: min %s, max %s\n", Shown(minimum).c_str(), Shown(maximum).c_str());
-}
-
-// A graph's curves and a bar chart's series (one value of each bar), numbered from 1 as the
-// charts number them.
+// A graph's curves and a bar chart's series (one value of each bar), in the charts' order.
 void PrintCurves(const CGraphicsItem& item) {
     if (const auto* graph = dynamic_cast<const CGraph*>(&item)) {
-        PrintAxis(graph->GetYMinimum(), graph->GetYMaximum());
-        for (std::size_t c = 0; c < graph->GetCurves().size(); ++c) {
-            PrintCurve(c + 1, graph->GetCurves()[c]->GetY());
+        const std::string unit = Unit(graph->GetYAxisTitle());
+        PrintAxis(graph->GetYMinimum(), graph->GetYMaximum(), unit);
+        for (const auto& curve : graph->GetCurves()) {
+            PrintCurve(curve->GetName(), curve->GetY(), unit);
         }
     }
     if (const auto* chart = dynamic_cast<const CBarChart*>(&item)) {
-        PrintAxis(chart->GetAxisMinimum(), chart->GetAxisMaximum());
+        const std::string unit = Unit(chart->GetAxisTitle());
+        PrintAxis(chart->GetAxisMinimum(), chart->GetAxisMaximum(), unit);
         for (std::size_t series = 0; series < chart->GetLegend().size(); ++series) {
             std::vector<float> values;
             for (const auto& bar : chart->GetBars()) {
@@ -92,7 +109,7 @@ void PrintCurves(const CGraphicsItem& item) {
                     values.push_back(bar->GetValues()[series]);
                 }
             }
-            PrintCurve(series + 1, values);
+            PrintCurve(chart->GetLegend()[series], values, unit);
         }
     }
 }

@@ -75,7 +75,8 @@ protected:
     CTemporaryFolder folder;
 };
 
-// One zone: its page header and a table of two rows under a header row.
+// One zone: its page header, a table of two rows under a header row, and a graph of two curves,
+// one of them without points.
 Bytes SmallFile() {
     CResultFile file;
     CResultSection section;
@@ -84,6 +85,15 @@ Bytes SmallFile() {
     auto table = std::make_unique<CTable>();
     table->FillTexts("Effekter", {"Post", "kW"}, {"Varme", "Kjøling"}, {"1,5", "2,0"});
     section.items.push_back(std::move(table));
+    auto graph = std::make_unique<CGraph>();
+    const std::vector<float> hours{0.0f, 100.0f, 200.0f};
+    const std::vector<float> powers{0.5f, 12.345f, 3.0f};
+    const std::vector<std::span<const float>> x{hours, {}};
+    const std::vector<std::span<const float>> y{powers, {}};
+    const COLORREF colours[] = {0, 0};
+    graph->SetCurves("Varighet", "  [kW]   ", "Timer", {"Oppvarming", "Kjøling"}, colours, "%.0f", "%.0f", "%.0f",
+                     "%.1f", 60.0f, 0.0f, 0.0f, 200.0f, 15.0f, x, y, 100.0f, 5.0f);
+    section.items.push_back(std::move(graph));
     file.sections.push_back(std::move(section));
     CArchive ar;
     WriteResultFile(ar, file);
@@ -139,17 +149,27 @@ TEST_F(TvoDumpTest, PrintsTheOutlineAndWithCellsTheTables) {
     EXPECT_EQ(outline.err, "");
     EXPECT_EQ(outline.out, "<TERVAK Output File v4>\n"
                            "zone count: 1\n"
-                           "section \"Kontor\": 2 items\n"
+                           "section \"Kontor\": 3 items\n"
                            "  CHeader \"\"\n"
-                           "  CTable \"Effekter\"\n");
+                           "  CTable \"Effekter\"\n"
+                           "  CGraph \"Varighet\"\n");
     const CRun cells = Run({PathOf("a.tvo").string(), "--cells"});
     EXPECT_EQ(cells.status, 0);
-    EXPECT_EQ(cells.out, outline.out + "      Post | kW\n"
-                                       "      Varme | 1,5\n"
-                                       "      Kjøling | 2,0\n");
+    EXPECT_EQ(cells.out, "<TERVAK Output File v4>\n"
+                         "zone count: 1\n"
+                         "section \"Kontor\": 3 items\n"
+                         "  CHeader \"\"\n"
+                         "  CTable \"Effekter\"\n"
+                         "      Post | kW\n"
+                         "      Varme | 1,5\n"
+                         "      Kjøling | 2,0\n"
+                         "  CGraph \"Varighet\"\n"
+                         "    axis | highest 15,00 [kW] | lowest 0,00 [kW]\n"
+                         "      Oppvarming | highest 12,35 [kW] | lowest 0,50 [kW] | 3 points\n"
+                         "      Kjøling | highest - | lowest - | 0 points\n");
 }
 
-// Curves are numbered as the charts number them; a bar chart's curve is one series over its bars.
+// A bar chart's curve is one series over its bars; the axis line stands apart from the curves.
 TEST_F(TvoDumpTest, WithCellsPrintsEachChartsAxisAndItsCurvesPointsAndRange) {
     Write("c.tvo", ChartFile());
     const CRun outline = Run({PathOf("c.tvo").string()});
@@ -166,13 +186,13 @@ TEST_F(TvoDumpTest, WithCellsPrintsEachChartsAxisAndItsCurvesPointsAndRange) {
                          "section \"Kontor\": 3 items\n"
                          "  CHeader \"\"\n"
                          "  CGraph \"Døgn\"\n"
-                         "      axis: min -4,0, max 40,0\n"
-                         "      curve 1: 4 points, min -2,5, max 23,4\n"
-                         "      curve 2: 1 point, min 5,0, max 5,0\n"
+                         "    axis | highest 40,00 °C | lowest -4,00 °C\n"
+                         "      Ute | highest 23,44 °C | lowest -2,50 °C | 4 points\n"
+                         "      Inne | highest 5,00 °C | lowest 5,00 °C | 1 point\n"
                          "  CBarChart \"Energi\"\n"
-                         "      axis: min -4,0, max 10,0\n"
-                         "      curve 1: 2 points, min 1,0, max 3,5\n"
-                         "      curve 2: 2 points, min -1,0, max 2,0\n");
+                         "    axis | highest 10,00 [kWh] | lowest -4,00 [kWh]\n"
+                         "      a | highest 3,50 [kWh] | lowest 1,00 [kWh] | 2 points\n"
+                         "      b | highest 2,00 [kWh] | lowest -1,00 [kWh] | 2 points\n");
 }
 
 // Whatever the file holds, the reason is one line on standard error without control characters.
