@@ -229,7 +229,7 @@ private:
     // ZoneConnectionRun.cpp
     void InitOpaque(CZone& zone);
     float OpeningFlow(const CZone& zone, std::size_t s, int holiday) const;
-    float AddTransfer(CZone& zone, std::size_t q, std::size_t s, int holiday);
+    float AddTransfer(CZone& zone, const CZone& other, std::size_t q, std::size_t s, int holiday);
     void AddExchange(CZone& zone, CZone& other, float flow, float transferredIn, std::size_t q) const;
 
     // ZoneConnectionStorage.cpp

@@ -513,7 +513,7 @@ private:
             list.push_back(element);
         }
     }
-    void ClearRunState(IZoneRun& run);
+    void ClearRunState();
     void UseOwnMasks();
     IZoneHeating* FirstHeatingChild() const;
     void InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childInit)(IZoneRun&));
