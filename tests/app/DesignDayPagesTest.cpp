@@ -14,6 +14,8 @@
 
 #include "EditingFixture.h"
 
+#include <filesystem>
+
 namespace app_test {
 namespace {
 
@@ -27,7 +29,8 @@ constexpr int kClimateTab = 2;
 class DesignDayPagesTest : public EditingTest {
 protected:
     DesignDayPagesTest() {
-        EXPECT_TRUE(Document().ImportXml(std::string(TERVAK_SOURCE_DIR) + "/examples/to-soner.xml"));
+        EXPECT_TRUE(Document().ImportXml(
+            (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "to-soner.xml").string()));
         for (const auto& child : Project().GetChildren()) {
             if (auto* found = dynamic_cast<CSummerSim*>(child.get())) {
                 summer = found;

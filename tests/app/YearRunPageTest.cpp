@@ -17,6 +17,8 @@
 
 #include "EditingFixture.h"
 
+#include <filesystem>
+
 namespace app_test {
 namespace {
 
@@ -25,7 +27,8 @@ using namespace SimPageControl;
 class YearRunPageTest : public EditingTest {
 protected:
     YearRunPageTest() {
-        EXPECT_TRUE(Document().ImportXml(std::string(TERVAK_SOURCE_DIR) + "/examples/kontor.xml"));
+        EXPECT_TRUE(Document().ImportXml(
+            (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml").string()));
         for (const auto& child : Project().GetChildren()) {
             if (auto* found = dynamic_cast<CYearSimulation*>(child.get())) {
                 run = found;

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 
 // Runs `action` once, `milliseconds` after Qt's loop next runs; never after the timer is gone.
@@ -101,7 +102,8 @@ protected:
     // the idle processing runs; the result goes into the test's output folder. The progress
     // window, once it is shown.
     QPointer<QDialog> StartExampleYearRun(QMainWindow& window) {
-        if (!app.GetDocument()->ImportXml(std::string(TERVAK_SOURCE_DIR) + "/examples/kontor.xml")) {
+        if (!app.GetDocument()->ImportXml(
+                (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml").string())) {
             throw std::logic_error("the example did not import");
         }
         for (const auto& child : app.GetDocument()->GetProject()->GetChildren()) {

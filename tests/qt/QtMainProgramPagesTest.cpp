@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <filesystem>
 
 namespace {
 
@@ -25,7 +26,8 @@ protected:
     QMainWindow& StartOnExample() {
         WriteTestClimate();
         QMainWindow& window = Start();
-        const std::string example = std::string(TERVAK_SOURCE_DIR) + "/examples/to-soner.xml";
+        const std::string example =
+            (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "to-soner.xml").string();
         EXPECT_TRUE(app.GetDocument()->ImportXml(example));
         Settle();
         tree = window.findChild<QTreeWidget*>();

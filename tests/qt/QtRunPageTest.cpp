@@ -17,13 +17,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <filesystem>
 
 namespace {
 
 TEST_F(QtMainProgram, TheYearRunStartedFromItsPageWritesItsFilesAndOpensTheViewer) {
     WriteTestClimate();
     QMainWindow& window = Start();
-    test.FileDialogs().Answer(std::string(TERVAK_SOURCE_DIR) + "/examples/kontor.xml");
+    test.FileDialogs().Answer(
+        (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml").string());
     QAction* import = MenuAction(window, "Importer fra XML-fil");
     ASSERT_NE(import, nullptr);
     import->trigger();
