@@ -39,5 +39,17 @@ private:
     int found = 1;                   // set again when a later check finds the same
 };
 
-// The document's list of input-error records of its last check.
-using CErrorList = std::vector<std::unique_ptr<CTERVAKError>>;
+// The document's list of input-error records of its last check. Each check starts the list anew
+// and counts it, so that whoever showed records of an earlier check can tell they are gone: a new
+// record may take the address of an old one.
+class CErrorList : public std::vector<std::unique_ptr<CTERVAKError>> {
+public:
+    void StartCheck() {
+        clear();
+        ++checks;
+    }
+    unsigned GetCheckCount() const { return checks; }
+
+private:
+    unsigned checks = 0;
+};

@@ -161,7 +161,9 @@ bool CSimPropertyPage::FillErrorList() {
         return false;
     }
     bool anyError = false;
-    for (const auto& record : element->GetDocument()->CheckInput(GetInputCheckMode(element->GetType()))) {
+    const CErrorList& records = element->GetDocument()->CheckInput(GetInputCheckMode(element->GetType()));
+    shownCheck = records.GetCheckCount();
+    for (const auto& record : records) {
         const bool warning = record->GetValue() != 0;
         anyError = anyError || !warning;
         const int row =
@@ -176,7 +178,8 @@ bool CSimPropertyPage::FillErrorList() {
 }
 
 // The document replaces its records at every check, and the page change below checks again:
-// the row's record must still be one of the last check's, and its element is taken first.
+// the row's record must be one of the last check's, the check the list shows, and its element is
+// taken first.
 void CSimPropertyPage::OnErrorItemChanged(CNotify& notify) {
     if (notify.newState != kFocusedAndSelected || GetElement() == nullptr ||
         GetElement()->GetDocument() == nullptr) {
@@ -184,8 +187,8 @@ void CSimPropertyPage::OnErrorItemChanged(CNotify& notify) {
     }
     const auto* record = static_cast<const CTERVAKError*>(errorList->GetItemDataPtr(notify.item));
     const CErrorList& current = GetElement()->GetDocument()->GetInputErrors();
-    const bool known =
-        std::ranges::any_of(current, [record](const auto& held) { return held.get() == record; });
+    const bool known = current.GetCheckCount() == shownCheck &&
+                       std::ranges::any_of(current, [record](const auto& held) { return held.get() == record; });
     CInputPage* target = known && record != nullptr ? record->GetElement() : nullptr;
     if (target != nullptr) {
         MoveTo(*target);

@@ -172,6 +172,7 @@ private:
     std::unique_ptr<CImageList> errorImages;
     std::unique_ptr<CImageList> documentationImages;
     int errorListSetUp = 0;
+    unsigned shownCheck = 0; // the document's input check whose records the error list shows
     int documentationListSetUp = 0;
     int tabsSetUp = 0;
 };
