@@ -42,6 +42,18 @@ private:
     QTimer timer;
 };
 
+// Starts `app` with a new project and shows its main window through `backend`.
+inline QMainWindow& StartMainProgram(CTERVAKApp& app, CQtBackend& backend) {
+    EXPECT_TRUE(app.InitInstance(CCommandLineInfo()));
+    backend.Host().FlushLayouts();
+    auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
+    if (window == nullptr) {
+        throw std::logic_error("the main window has no widget");
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    return *window;
+}
+
 // The program as its main() puts it together, on test doubles for the services, with a
 // component database and a climate file in its data folder.
 class QtMainProgram : public ::testing::Test {
@@ -72,16 +84,7 @@ protected:
                   CClimateList::Store(locations));
     }
     // Starts the program with a new project and shows its window.
-    QMainWindow& Start() {
-        EXPECT_TRUE(app.InitInstance(CCommandLineInfo()));
-        backend.Host().FlushLayouts();
-        auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
-        if (window == nullptr) {
-            throw std::logic_error("the main window has no widget");
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        return *window;
-    }
+    QMainWindow& Start() { return StartMainProgram(app, backend); }
     static QAction* MenuAction(QMainWindow& window, const QString& text) {
         for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
             if (action->text() == text) {
