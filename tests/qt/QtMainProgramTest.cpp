@@ -179,6 +179,11 @@ TEST_F(QtMainProgram, TheProgressWindowShowsTheYearRunUntilItHasEnded) {
 
 // Closing the window asks first and keeps it; the button's Yes stops the run at its next step.
 TEST_F(QtMainProgram, AStopConfirmedInTheProgressWindowEndsTheRunWithoutResults) {
+#ifdef NDEBUG
+    // An optimised build can end the whole year before the stop reaches it; the sanitized build
+    // runs this test.
+    GTEST_SKIP();
+#endif
     WriteTestClimate();
     QMainWindow& window = Start();
     QPointer<QDialog> progress = StartExampleYearRun(window);
