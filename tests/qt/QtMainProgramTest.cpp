@@ -179,13 +179,11 @@ TEST_F(QtMainProgram, TheProgressWindowShowsTheYearRunUntilItHasEnded) {
 
 // Closing the window asks first and keeps it; the button's Yes stops the run at its next step.
 TEST_F(QtMainProgram, AStopConfirmedInTheProgressWindowEndsTheRunWithoutResults) {
-#ifdef NDEBUG
-    // An optimised build can end the whole year before the stop reaches it; the sanitized build
-    // runs this test.
-    GTEST_SKIP();
-#endif
     WriteTestClimate();
     QMainWindow& window = Start();
+    // The run is held until the stop is confirmed: an optimised build could otherwise end the
+    // whole year before the click reaches it.
+    test.Ui().Loop().SetIdleHandler([](long) { return false; });
     QPointer<QDialog> progress = StartExampleYearRun(window);
     ASSERT_FALSE(progress.isNull());
     test.MessageBox().QueueAnswer(MessageAnswer::No);
@@ -198,6 +196,7 @@ TEST_F(QtMainProgram, AStopConfirmedInTheProgressWindowEndsTheRunWithoutResults)
     EXPECT_EQ(button->text(), "Avbryt simulering");
     test.MessageBox().QueueAnswer(MessageAnswer::Yes);
     QTest::mouseClick(button, Qt::LeftButton);
+    test.Ui().Loop().SetIdleHandler([this](long count) { return app.OnIdle(count); });
     EXPECT_TRUE(RunUntil([&] { return app.GetRunningSimulation() == nullptr; }));
     EXPECT_TRUE(progress.isNull() || !progress->isVisible());
     EXPECT_TRUE(test.Launcher().GetLaunches().empty());
