@@ -168,7 +168,7 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
             {FileTitle(path)}));
         return;
     case ProjectSaveFailure::DiskFull:
-        ShowMessage("Det er ikke nok plass på disken.");
+        ShowMessage(std::string(kDiskFullText));
         return;
     case ProjectSaveFailure::None:
     case ProjectSaveFailure::Unflushed:
