@@ -132,6 +132,7 @@ std::unique_ptr<XmlElem> CProject::WriteXml() {
 }
 
 std::unique_ptr<XmlElem> CProject::WriteXmlV7() {
+    const CExactXmlNumbers exact;
     std::unique_ptr<XmlElem> element = CInputPage::WriteXmlV7();
     WriteXmlString(*element, "person", person);
     AddTrailingElements(*element, true);
