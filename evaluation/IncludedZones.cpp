@@ -4,6 +4,7 @@
 #include "model/Project.h"
 #include "model/XmlFields.h"
 #include "model/Zone.h"
+#include "platform/Archive.h"
 #include "xml/XmlElem.h"
 
 #include <algorithm>
@@ -112,4 +113,8 @@ void CIncludedZones::ReadXmlChildren(const XmlElem& element) {
             keys.push_back(ReadXmlString(*child, kKeyAttribute));
         }
     }
+}
+
+void SerializeZoneKeys(CArchive& ar, std::vector<std::string>& keys) {
+    SerializeStringArray(ar, keys, ar.IsStoring() ? keys.size() : ar.GetMostObjectsOf(CZone::runtimeClass));
 }

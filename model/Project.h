@@ -8,10 +8,12 @@
 #include "model/NormValues.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CExtremeSim;
@@ -31,6 +33,26 @@ inline constexpr int kXmlDocumentationTexts = 45;
 inline constexpr std::size_t kKeyFigureCount = 60;
 inline constexpr std::size_t kCertificateNumberCount = 91;
 inline constexpr std::size_t kCertificateTextCount = 80;
+
+// What the readers of project files accept: the memory that the objects read from a file may take,
+// counted by the sizes of their classes [bytes]. An element takes some kilobytes of memory for a
+// record of some hundred bytes, so a bound on the file's size alone does not bound the memory of
+// a load. The budget is a base, which holds ten thousand of the largest elements (what any
+// project file held before the budget grew with the file), and some times the file's bytes. The
+// writers check the same budget, so that a file is written only when it reads back. Program-wide
+// state (CAppContext::State<CProjectFileBounds>).
+struct CProjectFileBounds {
+    std::size_t memoryBase = std::size_t{384} << 20;
+    // The program's project documents take about four times their file (a zone with its usual
+    // children some 80 kB of memory for a record of some 20 kB).
+    std::size_t memoryPerDocumentByte = 8;
+    // Project XML written by hand leaves out what takes its default: some tens of bytes for an
+    // element of kilobytes.
+    std::size_t memoryPerXmlByte = 64;
+
+    std::size_t DocumentBudget(std::size_t fileBytes) const;
+    std::size_t XmlBudget(std::size_t fileBytes) const;
+};
 
 // The root of the element tree beside the climate element; the document owns it. Its children
 // are the energy supply, the zones, the solar panels, the measures and the runs. It holds the
@@ -170,6 +192,9 @@ public:
     std::unique_ptr<XmlElem> WriteXml() override;
     std::unique_ptr<XmlElem> WriteXmlV7() override;
     std::unique_ptr<XmlElem> WriteInputDocumentation() const;
+    // The memory of the elements below the project [bytes], as the reader of project XML counts
+    // them: what a project XML file of this project must be allowed (CProjectFileBounds).
+    std::size_t GetElementMemory() const;
     // Every one of the 45 attributes; an absent one empties its text.
     void ReadInputDocumentation(const XmlElem& element);
 

@@ -1,6 +1,8 @@
 // model/XmlReadContext.h: what the project-XML readers of the elements need of the program.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 class CAppContext;
@@ -22,4 +24,10 @@ public:
     IMessageBox& messages;
     const CGbXmlUnits& units;
     const CElementXmlReaders& readers;
+
+    // The memory that the elements read may take in all, counted by the sizes of their classes
+    // [bytes]: ReadXmlChild charges each element it adds and ends the read past it. No budget
+    // unless the reader of a file sets one (CProjectFileBounds::XmlBudget of the file's size).
+    std::size_t memoryBudget = SIZE_MAX;
+    std::size_t memoryUsed = 0;
 };
