@@ -92,6 +92,14 @@ public:
 
     // Validates every child; adds "no zones" when no child is a zone. 1 when anything was reported.
     int Validate(CErrorList& errors, int mode) override;
+    // True when a later zone of the project has the name of `zone`. While Validate runs the
+    // answer comes from an index made once for the whole check.
+    bool HasLaterNamesake(const CInputPage& zone) const;
+    // Passed on to the children that are no zones (the runs keep lists of zones): zones and what
+    // they hold keep none. The other children are known from the last change of the children
+    // that was no zone's, so that adding a zone costs the same in a project of any size.
+    void OnZoneAdded(CZone& zone) override;
+    void OnZoneRemoved(CZone& zone) override;
     // Name, comment, person, category and dwelling units to the project page and back; each
     // value that differs marks the document modified. 0 when the page's exchange fails.
     void FillPage(CInputPropPage& page) override;
@@ -119,6 +127,9 @@ public:
     void ResolveZoneLinks(IElementDocument* shownTo);
     // Moves every zone of `other`, in order, to the end of the children, each with new ids.
     void TakeZonesFrom(CProject& other);
+    // While TakeZonesFrom runs: the keys that the elements of the tree have or were given, which
+    // Adopt consults and adds to; null otherwise.
+    std::unordered_set<std::string>* GetAdoptionKeys() const { return adoptionKeys.get(); }
     // Resets the category-dependent choice of every energy-label child.
     void ResetEnergyMarks();
     // The elements a measure may change (energy supply, solar panels, zones, then their parts
@@ -209,10 +220,21 @@ private:
     int ReadRootAttributes(const XmlElem& root, CXmlReadContext& context);
     int ReadChildElements(const XmlElem& root, CXmlReadContext& context);
     void AddTrailingElements(XmlElem& element, bool version7);
+    void ChildrenChanged(const CInputPage* child) override;
+    // The children that are no zones, as they are now.
+    const std::vector<CInputPage*>& OtherChildren();
 
     // Stored fields
     int category = 0;   // building category 0-12
     std::string person; // responsible for the simulations
     float units = 1;    // dwelling units
     std::array<std::string, kDocumentationTextCount> documentationTexts;
+
+    std::unique_ptr<std::unordered_set<std::string>> adoptionKeys; // while TakeZonesFrom runs
+    std::vector<CInputPage*> otherChildren; // the children that are no zones, when known
+    bool otherChildrenKnown = false;
+
+    // Input check state: the zones with a later namesake, while Validate runs
+    std::unordered_set<const CInputPage*> zonesWithLaterNamesake;
+    bool checkingNames = false;
 };
