@@ -2,12 +2,14 @@
 #include "app/AppClasses.h"
 
 #include "app/EvalChart.h"
+#include "app/InsertableElements.h"
 #include "envelope/EnvelopeClasses.h"
 #include "evaluation/EnergyMark.h"
 #include "evaluation/EvaluationSim.h"
 #include "evaluation/LonnsomSim.h"
 #include "evaluation/PassivSim.h"
 #include "evaluation/Tiltak.h"
+#include "model/ElementCreators.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Expert.h"
@@ -102,4 +104,5 @@ void RegisterProgramObjects(CAppContext& context) {
     CPassivSim::RegisterMaker(context.State<CElementMakers>());
     CEnergyMark::RegisterXmlReader(context.State<CElementXmlReaders>());
     CEnergyMark::RegisterMaker(context.State<CElementMakers>());
+    RegisterElementCreators(context.State<CElementCreators>());
 }

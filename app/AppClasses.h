@@ -9,6 +9,6 @@ class CClassRegistry;
 // records) under its stored name.
 void RegisterAppClasses(CClassRegistry& registry);
 
-// Fills the context's class registry, and its project-XML readers and element makers, before the
-// first file is read.
+// Fills the context's class registry, and its project-XML readers, element makers and element
+// creators, before the first file is read.
 void RegisterProgramObjects(CAppContext& context);

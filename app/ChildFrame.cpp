@@ -43,6 +43,7 @@ int CChildFrame::OnCreate() {
         DebugOutput("Failed to create toolbar\n");
         return -1;
     }
+    SetButtonTips(toolBar, MainCommandTips());
     AddToolBar(toolBar);
     SetTimer(kBackupTimer, kBackupPeriodMs);
     return 0;

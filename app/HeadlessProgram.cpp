@@ -22,6 +22,12 @@
 #include "ui/InstanceDetector.h"
 #include "ui/UiContext.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kProgramTitle = "TERVAK";
@@ -100,6 +106,31 @@ private:
     std::string inputPath;
 };
 
+// Why `path` cannot be opened for reading as a file; empty when it can. Non-blocking, so that a
+// pipe without a writer cannot hang here.
+std::string CannotOpenReason(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    struct stat status {};
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const bool folder = S_ISDIR(status.st_mode);
+    ::close(descriptor);
+    if (regular) {
+        return {};
+    }
+    return folder ? std::strerror(EISDIR) : "not a regular file";
+}
+
+std::string JoinTexts(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        joined += (joined.empty() ? "" : " ") + text;
+    }
+    return joined.empty() ? "the file is no project the program can read" : joined;
+}
+
 bool IsXmlPath(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
     for (char& c : extension) {
@@ -154,7 +185,18 @@ bool CHeadlessProgram::Start() {
 
 bool CHeadlessProgram::Open(const std::string& path) {
     inputPath = CTERVAKDoc::FullPath(path);
-    return IsXmlPath(inputPath) ? Document().ImportXml(inputPath) : Document().OnOpenDocument(inputPath);
+    openFailure.clear();
+    if (const std::string reason = CannotOpenReason(inputPath); !reason.empty()) {
+        openFailure = "cannot open " + path + ": " + reason;
+        return false;
+    }
+    messageBox.Hold();
+    if (IsXmlPath(inputPath) ? Document().ImportXml(inputPath) : Document().OnOpenDocument(inputPath)) {
+        messageBox.WriteHeld();
+        return true;
+    }
+    openFailure = "cannot read " + path + ": " + JoinTexts(messageBox.TakeHeld());
+    return false;
 }
 
 CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {

@@ -28,7 +28,11 @@ public:
     // The program's start-up with a new project; false when it failed.
     bool Start();
     // Opens a project document, or imports project XML when the name ends in ".xml" (any case).
+    // False when the file cannot be opened or its reader refuses it; OpenFailure then says why,
+    // and the boxes the reader showed are its reason instead of being written.
     bool Open(const std::string& path);
+    // "cannot open PATH: reason" or "cannot read PATH: reason" after a failed Open.
+    const std::string& OpenFailure() const { return openFailure; }
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;
     // The input check that the page of `run` makes: mode 1 for an evaluation, 2 for an energy
@@ -45,5 +49,6 @@ private:
     CUnattendedMessageBox messageBox;
     std::unique_ptr<CServices> services;
     std::unique_ptr<CTERVAKApp> app;
-    std::string inputPath; // of the project opened last, for the page headers
+    std::string inputPath;   // of the project opened last, for the page headers
+    std::string openFailure; // why the last Open failed
 };

@@ -2,12 +2,11 @@
 #include "app/MainMenu.h"
 
 #include "app/CommandIds.h"
+#include "ui/ToolBar.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::string_view kRecentFileItem = "Recent File";
 
 constexpr CMenuItemTemplate kMenu[] = {
     {0, 0, "&Fil"},
@@ -88,6 +87,43 @@ constexpr CAccelerator kAccelerators[] = {
     {Key::F1, false, false, false, kCmdHelp},
 };
 
+// What a user hovering over a button reads: the command, with its key where it has one.
+constexpr CCommandTip kTips[] = {
+    {kCmdFileNew, "Nytt prosjekt (Ctrl+N)"},
+    {kCmdFileOpen, "Åpne et prosjekt (Ctrl+O)"},
+    {kCmdFileSave, "Lagre prosjektet (Ctrl+S)"},
+    {kCmdCut, "Klipp ut (Ctrl+X)"},
+    {kCmdCopy, "Kopier (Ctrl+C)"},
+    {kCmdPaste, "Lim inn (Ctrl+V)"},
+    {kCmdDelete, "Slett (Del)"},
+    {kCmdUndo, "Angre (Ctrl+Z)"},
+    {kCmdInsertZone, "Ny sone"},
+    {kCmdInsertWall, "Ny fasade"},
+    {kCmdInsertDoor, "Ny ytterdør"},
+    {kCmdInsertWindow, "Nytt vindu"},
+    {kCmdInsertRoof, "Nytt tak"},
+    {kCmdInsertFloor, "Nytt gulv"},
+    {kCmdInsertCellar, "Ny kjeller"},
+    {kCmdInsertPartition, "Ny skillekonstruksjon"},
+    {kCmdInsertZoneConnection, "Ny sonekobling"},
+    {kCmdInsertCav, "Ny (CAV) ventilasjon"},
+    {kCmdInsertVav, "Ny (VAV) ventilasjon"},
+    {kCmdInsertWindowAiring, "Ny vinduslufting"},
+    {kCmdInsertInternalGains, "Ny internlast"},
+    {kCmdInsertHeating, "Ny oppvarming"},
+    {kCmdInsertCooling, "Ny kjøling"},
+    {kCmdInsertSolarPanel, "Nytt solcellepanel"},
+    {kCmdInsertMeasure, "Nytt tiltak"},
+    {kCmdInsertSummerRun, "Ny simulering av dim. sommerforhold"},
+    {kCmdInsertWinterRun, "Ny simulering av dim. vinterforhold"},
+    {kCmdInsertYearRun, "Ny simulering av et helt år"},
+    {kCmdInsertEvaluation, "Ny evaluering mot byggeforskrifter"},
+    {kCmdInsertEnergyLabel, "Ny energimerkesimulering"},
+    {kCmdInsertPassiveHouse, "Ny passivhusevaluering"},
+    {kCmdInsertProfitability, "Ny lønnsomhetsberegning for tiltak"},
+    {kCmdHelp, "Hjelp (F1)"},
+};
+
 // "&1 /home/kari/hus.tvi": an ampersand of the path shows as itself.
 std::string RecentFileText(std::size_t index, const std::string& path) {
     std::string text = "&";
@@ -127,4 +163,17 @@ CMenu MenuWithRecentFiles(std::span<const CMenuItemTemplate> menu,
 
 std::span<const CAccelerator> MainAccelerators() {
     return kAccelerators;
+}
+
+std::span<const CCommandTip> MainCommandTips() {
+    return kTips;
+}
+
+void SetButtonTips(CToolBar& toolBar, std::span<const CCommandTip> tips) {
+    for (int i = 0; i < toolBar.GetButtonCount(); ++i) {
+        const int command = toolBar.GetButtonCommand(i);
+        auto tip = std::find_if(tips.begin(), tips.end(),
+                                [command](const CCommandTip& entry) { return entry.command == command; });
+        toolBar.SetButtonTip(i, tip == tips.end() ? std::string() : std::string(tip->tip));
+    }
 }

@@ -1,8 +1,10 @@
-// app/TERVAKDoc.cpp: the document's element services, path and title, views, current element and input check.
+// app/TERVAKDoc.cpp: the document's element services, path and title, views, current element, input check
+// and its commands.
 #include "app/TERVAKDoc.h"
 
 #include "app/CommandIds.h"
 #include "app/DocumentViews.h"
+#include "app/InsertCommands.h"
 #include "app/ProgramFlags.h"
 #include "app/RecentFileList.h"
 #include "app/TERVAKApp.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr const char* kUntitledName = "NyFil";
+constexpr const char* kClipboardFormatName = "tervak_input";
 
 } // namespace
 
@@ -26,6 +29,26 @@ CTERVAKDoc::CTERVAKDoc(CTERVAKApp& app) : expert(std::make_unique<CExpert>(app.G
     AddCommand(kCmdFileSave, kCmdFileSave, [this](int) { DoFileSave(); });
     AddCommand(kCmdFileSaveAs, kCmdFileSaveAs, [this](int) { DoSave({}); });
     OnCommand(kCmdExpertValues, &CTERVAKDoc::OnExpertValues);
+    clipboardFormat = app.Ui().Clipboard().RegisterFormat(kClipboardFormatName);
+    AddEditingCommands();
+}
+
+void CTERVAKDoc::AddEditingCommands() {
+    for (const CInsertCommand& insert : InsertCommands()) {
+        AddCommand(insert.command, insert.command, [this, &insert](int) { OnInsert(insert); });
+        AddUpdate(insert.command, insert.command,
+                  [this, &insert](CCmdUI& cmdUi) { OnUpdateInsert(insert, cmdUi); });
+    }
+    OnCommand(kCmdDelete, &CTERVAKDoc::OnDelete);
+    OnUpdateCommand(kCmdDelete, &CTERVAKDoc::OnUpdateDelete);
+    OnCommand(kCmdUndo, &CTERVAKDoc::OnUndo);
+    OnUpdateCommand(kCmdUndo, &CTERVAKDoc::OnUpdateUndo);
+    OnCommand(kCmdCopy, &CTERVAKDoc::OnCopy);
+    OnUpdateCommand(kCmdCopy, &CTERVAKDoc::OnUpdateCopyCut);
+    OnCommand(kCmdCut, &CTERVAKDoc::OnCut);
+    OnUpdateCommand(kCmdCut, &CTERVAKDoc::OnUpdateCopyCut);
+    OnCommand(kCmdPaste, &CTERVAKDoc::OnPaste);
+    OnUpdateCommand(kCmdPaste, &CTERVAKDoc::OnUpdatePaste);
 }
 
 // The trees go while the document still answers their elements' calls.
@@ -141,6 +164,10 @@ void CTERVAKDoc::SelectProject() {
     ShowAndSelect(project.get());
 }
 
+CInputPage* CTERVAKDoc::FindCurrentInProject() const {
+    return project != nullptr ? project->FindById(currentElementId) : nullptr;
+}
+
 CInputPage* CTERVAKDoc::FindCurrentElement() const {
     CInputPage* found = climate != nullptr ? climate->FindById(currentElementId) : nullptr;
     if (found == nullptr && project != nullptr) {
@@ -223,8 +250,16 @@ void CTERVAKDoc::ShowMessage(const std::string& text) {
     app.Ui().ShowMessage(text);
 }
 
-// The document keeps no element by pointer: the current element is kept by its id.
-void CTERVAKDoc::ElementDestroyed(CInputPage&) {}
+// The current element is kept by its id; only the undo slot points to an element.
+void CTERVAKDoc::ElementDestroyed(CInputPage& element) {
+    undoSlot.ElementDestroyed(element);
+}
+
+// The run took its zones and their elements when it started; a changed tree would leave it
+// stepping elements that are gone or were never prepared.
+bool CTERVAKDoc::IsEditingBlocked() const {
+    return app.GetRunningSimulation() != nullptr;
+}
 
 std::string CTERVAKDoc::GetUserName() const {
     return app.GetUserName();

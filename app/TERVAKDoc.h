@@ -5,7 +5,9 @@
 #include "model/ElementDocument.h"
 #include "model/Expert.h"
 #include "model/Project.h"
+#include "model/UndoSlot.h"
 #include "reference/Climate.h"
+#include "ui/Clipboard.h"
 #include "ui/CmdTarget.h"
 
 #include <cstdint>
@@ -23,6 +25,7 @@ class CTERVAKApp;
 class CWnd;
 class IElementTreeView;
 class IInputView;
+struct CInsertCommand;
 
 // The one document of the program, reused for every project from start to end. It owns the
 // climate element and the project with the tree below it, its own copy of the expert values and
@@ -41,11 +44,17 @@ class IInputView;
 // reads into objects of its own after the question to save changes: the document takes them
 // when the whole file was read, and starts a fresh project when it was not.
 //
+// The user shapes the tree with the editing commands: the insert commands, delete and cut into
+// the one-level undo slot, undo, copy and paste of whole subtrees through the clipboard. None of
+// them is offered while a run is registered: the run steps the elements it took at its start.
+//
 // Sources: TERVAKDoc.cpp (element services, path and title, views, current element, input
-// check, expert values), TERVAKDocFiles.cpp (new, open, save, close), TERVAKDocArchive.cpp (the project
-// archive), TERVAKDocBackup.cpp (auto-save backup and recovery), TERVAKDocExchange.cpp (project
-// XML, the version-7 export, zones from another project file), TERVAKDocOlderImport.cpp (the
-// older programs' input files).
+// check, expert values, command registration), TERVAKDocFiles.cpp (new, open, save, close),
+// TERVAKDocArchive.cpp (the project archive), TERVAKDocBackup.cpp (auto-save backup and
+// recovery), TERVAKDocExchange.cpp (project XML, the version-7 export, zones from another project
+// file), TERVAKDocOlderImport.cpp (the older programs' input files), TERVAKDocInsert.cpp (the
+// insert commands), TERVAKDocDelete.cpp (delete, undo, the element shown after a removal),
+// TERVAKDocClipboard.cpp (copy, cut, paste).
 class CTERVAKDoc : public CCmdTarget, public IElementDocument {
 public:
     // Links the document and the application both ways. The document starts without a project.
@@ -149,6 +158,55 @@ public:
     // The same for the bytes of such a file.
     bool ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program);
 
+    // The insert commands (TERVAKDocInsert.cpp)
+    // After the shown page accepted its values: the element of the command's row below the parent
+    // its row names, right after the child holding the current element or at the end; it is
+    // shown, selected and current, and the project is modified.
+    void OnInsert(const CInsertCommand& insert);
+    void OnUpdateInsert(const CInsertCommand& insert, CCmdUI& cmdUi);
+    bool IsInsertEnabled(const CInsertCommand& insert) const;
+
+    // Delete, undo, the element shown after a removal (TERVAKDocDelete.cpp)
+    // "Slett": asks, without asking the page first, then moves the current element into the undo
+    // slot (destroying the one held there) and shows the element before it.
+    void OnDelete();
+    void OnUpdateDelete(CCmdUI& cmdUi);
+    // "Angre": after the shown page accepted its values, puts the held element back at its place,
+    // unless its zone has got another element of a kind a zone holds once.
+    void OnUndo();
+    void OnUpdateUndo(CCmdUI& cmdUi);
+    // True while the held element's parent is still in the tree.
+    bool CanUndo() const;
+    CInputPage* GetUndoElement() const { return undoSlot.Get(); }
+    // Before the element of the shown page is removed by other means: the page forgets it and the
+    // element before it is shown, selected and current; the project is modified.
+    void ShowAfterRemoval();
+
+    // Copy, cut, paste (TERVAKDocClipboard.cpp)
+    void OnCopy();
+    // Copy, then the removal of "Slett" without its question; nothing is removed when the
+    // clipboard did not take the copy.
+    void OnCut();
+    void OnUpdateCopyCut(CCmdUI& cmdUi);
+    // After the shown page accepted its values: the element on the clipboard, built with new ids
+    // at its place, is shown, selected and current.
+    void OnPaste();
+    void OnUpdatePaste(CCmdUI& cmdUi);
+    // Builds the element whose clipboard text `data` holds (up to its first zero byte) below the
+    // element that receives its kind; null when the receiver refused it (its message shown) or
+    // the text holds no element that can be read (silently).
+    CInputPage* PasteElement(std::string_view data);
+    // The element a pasted element of a kind goes into, from the current element; null, with the
+    // message shown, when there is none.
+    CInputPage* FindPasteZone();
+    CInputPage* FindPasteZoneForVAV();
+    CInputPage* FindPasteZoneForHeating();
+    CInputPage* FindPasteZoneForCooling();
+    CInputPage* FindPasteWallForWindow();
+    CInputPage* FindPasteWallForDoor();
+    // The private clipboard format "tervak_input", registered when the document is made.
+    ClipboardFormat GetClipboardFormat() const { return clipboardFormat; }
+
     // Auto-save backup and recovery (TERVAKDocBackup.cpp)
     // Writes the backup of a project with unsaved changes into the temporary folder; nothing
     // while the document is busy or a run is active. Failures are silent: the next tick retries.
@@ -207,6 +265,26 @@ private:
     IElementTreeView* FindTreeView() const;
     void UpdateFrameTitle();
     bool ShowAndSelect(CInputPage* element);
+    void AddEditingCommands();
+    // True while a run is registered: no editing command may change the tree it steps.
+    bool IsEditingBlocked() const;
+    // The current element when it is in the project's tree.
+    CInputPage* FindCurrentInProject() const;
+    // TERVAKDocInsert.cpp
+    // The new element's page shown, its item (with its children's) inserted and selected; it
+    // becomes current and the project is modified.
+    void ShowNewElement(CInputPage& element);
+    // TERVAKDocDelete.cpp
+    // Not the project, the climate element, the energy supply or an element a measure holds.
+    static bool MayRemove(const CInputPage* element);
+    // Moves `element` into the undo slot and shows the element before it.
+    void RemoveIntoUndoSlot(CInputPage& element);
+    // TERVAKDocClipboard.cpp
+    CInputPage* FindPasteZoneFor(int type, const char* refusal);
+    // Puts the current element's subtree on the clipboard: false when it could not.
+    bool CopyCurrentElement();
+    // Removes a pasted element that could not be read, and whatever it made below and beside it.
+    static void DropUnread(CInputPage& element);
     // TERVAKDocFiles.cpp
     // Releases the held file, empties the document and forgets path and counters.
     void ClearForNewProject();
@@ -256,6 +334,9 @@ private:
     bool MayWriteBackup() const;
     void DeleteBackup();
 
+    // Declared before the trees, so that it outlives their elements, which leave it as they go.
+    CUndoSlot undoSlot;
+
     // Stored with the project
     std::unique_ptr<CExpert> expert;
     std::unique_ptr<CClimate> climate;
@@ -265,6 +346,7 @@ private:
     int nextConnectionNumber = 0;
 
     // Document state
+    ClipboardFormat clipboardFormat = 0;
     std::string pathName; // absolute; empty for a project never saved
     bool modified = false;
     CProjectFile heldFile;

@@ -7,9 +7,32 @@ MessageAnswer CUnattendedMessageBox::Show(const std::string& text, const std::st
                                           MessageButtons buttons, MessageIcon icon) {
     std::string line = text;
     std::replace(line.begin(), line.end(), '\n', ' ');
-    out << caption << ": " << line << '\n' << std::flush;
+    if (holding) {
+        held.push_back({caption, std::move(line)});
+    } else {
+        out << caption << ": " << line << '\n' << std::flush;
+    }
     if (icon == MessageIcon::Warning || icon == MessageIcon::Error) {
         metError = true;
     }
     return FirstButton(buttons);
+}
+
+void CUnattendedMessageBox::WriteHeld() {
+    for (const CLine& line : held) {
+        out << line.caption << ": " << line.text << '\n';
+    }
+    out << std::flush;
+    held.clear();
+    holding = false;
+}
+
+std::vector<std::string> CUnattendedMessageBox::TakeHeld() {
+    std::vector<std::string> texts;
+    for (CLine& line : held) {
+        texts.push_back(std::move(line.text));
+    }
+    held.clear();
+    holding = false;
+    return texts;
 }

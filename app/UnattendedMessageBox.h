@@ -4,10 +4,13 @@
 #include "platform/MessageBox.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Writes each box as one line ("TERVAK: <text>", line breaks of the text as spaces) to `out`
 // and answers with its default button, the first of its set. A box with a warning or error icon
-// counts as an error the run met.
+// counts as an error the run met. While held, the lines are kept instead, so that a caller may
+// still decide whether they are written or become the reason of its own message.
 class CUnattendedMessageBox : public IMessageBox {
 public:
     explicit CUnattendedMessageBox(std::ostream& out) : out(out) {}
@@ -16,7 +19,21 @@ public:
                        MessageIcon icon) override;
     bool MetError() const { return metError; }
 
+    // Keeps the boxes shown from now on until WriteHeld or TakeHeld.
+    void Hold() { holding = true; }
+    // Writes the kept boxes and ends holding.
+    void WriteHeld();
+    // The kept boxes' texts (one line each, without the caption); ends holding, writes nothing.
+    std::vector<std::string> TakeHeld();
+
 private:
+    struct CLine {
+        std::string caption;
+        std::string text;
+    };
+
     std::ostream& out;
     bool metError = false;
+    bool holding = false;
+    std::vector<CLine> held;
 };

@@ -10,6 +10,7 @@
 #include "qt/ProgramArtwork.h"
 #include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
+#include "qt/QtHelp.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtFontChooser.h"
 #include "qt/QtPrinterService.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
                                  desktop.help,  desktop.launcher, desktop.instances,   desktop.imageDecoder};
     CAppContext context(clock, messages, launcher, settings, paths);
     CUiContext ui(uiServices, kProgramTitle);
-    ui.SetHelpFilePath(paths.ResolveDataFile(kHelpFileName).string());
+    ui.SetHelpFilePath(FindHelpFile(paths, kHelpFileName).string());
     CQtBackend backend(ui);
     RegisterViewerArtwork(backend.Images());
     // The view lays its pages out with the screen's text metrics.
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     QPainter measuringPainter(&measuringImage);
     CQtCanvas measuring(measuringPainter, CanvasDevice::Screen, backend.Images());
     CQtVectorPicture pictures(backend.Images());
-    CQtPrinterService printer(ui.Loop(), backend.Printing());
+    CQtPrinterService printer(ui, backend.Printing());
     CQtFontChooser fontChooser(backend.Host(), ui.Loop());
     CTERVAKViewerApp app(context, ui, {measuring, pictures, printer, fontChooser});
     const int status = app.RunProgram(commandLine, [&backend] { backend.Run(); });

@@ -11,6 +11,7 @@
 #include "qt/ProgramArtwork.h"
 #include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
+#include "qt/QtHelp.h"
 #include "qt/QtServices.h"
 
 #include <iostream>
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
                                  desktop.help,  desktop.launcher, desktop.instances,   desktop.imageDecoder};
     CAppContext context(clock, messages, launcher, settings, paths);
     CUiContext ui(uiServices, kProgramTitle);
-    ui.SetHelpFilePath(paths.ResolveDataFile(kHelpFileName).string());
+    ui.SetHelpFilePath(FindHelpFile(paths, kHelpFileName).string());
     CQtBackend backend(ui);
     RegisterProgramArtwork(backend.Images());
     CTERVAKApp app(context, ui);

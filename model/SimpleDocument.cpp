@@ -1,4 +1,4 @@
-// model/SimpleDocument.cpp: the in-memory document: element services, input check and undo slot.
+// model/SimpleDocument.cpp: the in-memory document: its roots, current element and input check.
 #include "model/SimpleDocument.h"
 
 #include <utility>
@@ -24,22 +24,6 @@ CInputPage& CSimpleDocument::SetClimate(std::unique_ptr<CInputPage> root) {
     return *climate;
 }
 
-void CSimpleDocument::HoldDeleted(CInputPage& element) {
-    if (&element != deletedElement) {
-        DiscardDeleted();
-    }
-    deletedElement = &element;
-}
-
-CInputPage* CSimpleDocument::TakeDeleted() { return std::exchange(deletedElement, nullptr); }
-
-void CSimpleDocument::DiscardDeleted() {
-    CInputPage* held = std::exchange(deletedElement, nullptr);
-    if (held != nullptr && held->GetParent() != nullptr) {
-        held->GetParent()->RemoveChild(held);
-    }
-}
-
 void CSimpleDocument::SetCurrentElement(const CInputPage* element) {
     if (element != nullptr) {
         currentElementId = element->GetId();
@@ -52,10 +36,4 @@ CErrorList& CSimpleDocument::CheckInput(int mode) {
         project->Validate(inputErrors, mode);
     }
     return inputErrors;
-}
-
-void CSimpleDocument::ElementDestroyed(CInputPage& element) {
-    if (&element == deletedElement) {
-        deletedElement = nullptr;
-    }
 }

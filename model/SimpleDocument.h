@@ -4,6 +4,7 @@
 #include "model/ElementDocument.h"
 #include "model/Expert.h"
 #include "model/InputPage.h"
+#include "model/UndoSlot.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@
 // its views and files.
 //
 // Owns the project tree and the climate element. The element in the undo slot is owned by its
-// parent, which keeps it among the children waiting for undo; the slot only points to it.
+// parent, which keeps it among the children waiting for undo (CUndoSlot).
 class CSimpleDocument : public IElementDocument {
 public:
     CSimpleDocument() = default;
@@ -36,10 +37,10 @@ public:
 
     // The undo slot: holding a deleted element destroys the one held before; taking it empties
     // the slot (after Undelete the element belongs to the tree again).
-    void HoldDeleted(CInputPage& element);
-    CInputPage* TakeDeleted();
-    CInputPage* GetDeleted() const { return deletedElement; }
-    void DiscardDeleted();
+    void HoldDeleted(CInputPage& element) { undoSlot.Hold(element); }
+    CInputPage* TakeDeleted() { return undoSlot.Take(); }
+    CInputPage* GetDeleted() const { return undoSlot.Get(); }
+    void DiscardDeleted() { undoSlot.Discard(); }
 
     void SetSelectInputView(ISelectInputView* view) { selectInputView = view; }
     void SetSavingVersion5012(bool on) { savingVersion5012 = on; }
@@ -59,7 +60,7 @@ public:
     bool IsSavingVersion5012() const override { return savingVersion5012; }
     ISelectInputView* GetSelectInputView() override { return selectInputView; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void ElementDestroyed(CInputPage& element) override;
+    void ElementDestroyed(CInputPage& element) override { undoSlot.ElementDestroyed(element); }
     CInputPage* GetClimate() override { return climate.get(); }
     CExpert& GetExpert() override { return expert; }
     std::string GetUserName() const override { return userName; }
@@ -75,8 +76,8 @@ private:
     bool savingVersion5012 = false;
     CErrorList inputErrors;
     std::vector<std::string> messages;
+    CUndoSlot undoSlot;
     ISelectInputView* selectInputView = nullptr; // link, not owned
-    CInputPage* deletedElement = nullptr;        // link: owned by its parent
     CAppContext* appContext = nullptr;           // link, not owned
     CExpert expert;
     std::string userName;

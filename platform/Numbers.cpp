@@ -13,11 +13,16 @@
 std::string FormatString(const char* format, ...) {
     va_list args;
     va_start(args, format);
+    std::string text = FormatStringV(format, args);
+    va_end(args);
+    return text;
+}
+
+std::string FormatStringV(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     char small[256];
     const int needed = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
     if (needed < 0) {
         va_end(copy);
         return {};

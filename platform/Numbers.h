@@ -1,6 +1,7 @@
 // platform/Numbers.h: number formatting and parsing in the C locale, with the decimal comma.
 #pragma once
 
+#include <cstdarg>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 // printf-style formatting into a string of any length. Numbers always use the C locale: the
 // programs never switch LC_NUMERIC away from "C".
 std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same for a variadic caller's arguments.
+std::string FormatStringV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 // True when `format` is a printf format with exactly one floating conversion (%f, %e, %g, %E, %G,
 // with flags, width and precision of at most two digits each) and otherwise only text and "%%".

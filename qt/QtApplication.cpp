@@ -1,12 +1,16 @@
-// qt/QtApplication.cpp: starting Qt with the C locale for numbers, and the dialog units.
+// qt/QtApplication.cpp: starting Qt with the C locale for numbers and Norwegian texts, and the
+// dialog units.
 #include "qt/QtApplication.h"
+
+#include "qt/QtNorwegianTexts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 
 #include <clocale>
 
-CQtApplication::CQtApplication(int& argc, char** argv) : app(std::make_unique<QApplication>(argc, argv)) {
+CQtApplication::CQtApplication(int& argc, char** argv)
+    : app(std::make_unique<QApplication>(argc, argv)), norwegian(std::make_unique<CQtNorwegianTranslation>(*app)) {
     std::setlocale(LC_NUMERIC, "C");
 }
 

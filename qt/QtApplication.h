@@ -5,11 +5,13 @@
 
 #include <memory>
 
+class CQtNorwegianTranslation;
 class QApplication;
 class QFont;
 
 // Qt takes the locale of the environment for every category when its application object starts;
 // the programs format and parse numbers in the C locale only, so LC_NUMERIC goes back to "C".
+// Qt's own dialogs and buttons speak Norwegian, as the programs do, whatever the locale.
 class CQtApplication {
 public:
     CQtApplication(int& argc, char** argv);
@@ -21,6 +23,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> app;
+    std::unique_ptr<CQtNorwegianTranslation> norwegian;
 };
 
 // Pixels per 4 horizontal and 8 vertical dialog units in `font`: the average width of the

@@ -187,7 +187,12 @@ bool CQtBinding::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// A control whose template gives its rectangle keeps that rectangle until its parent places it
+// there: before that, the widget's size is only Qt's guess (its size hint, when shown first).
 void CQtBinding::MirrorGeometry() {
+    if (!placedByRect && window->GetLayoutHint().dialogRect) {
+        return;
+    }
     QPoint origin = widget->mapToGlobal(QPoint(0, 0));
     if (CWnd* parent = window->GetParent()) {
         if (QWidget* parentWidget = host.WidgetOf(*parent)) {

@@ -2,6 +2,7 @@
 #include "qt/QtEditBinding.h"
 
 #include "qt/QtConvert.h"
+#include "qt/QtKeys.h"
 #include "ui/Edit.h"
 
 #include <QKeyEvent>
@@ -13,34 +14,20 @@
 
 namespace {
 
-// Keys that move in or change a text: the widget's own.
+// What the widget handles itself: the field's editing keys, Enter where it makes a new line,
+// and typed characters.
 bool IsTextKey(const QKeyEvent& event, bool multiLine, bool wantReturn) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & Qt::AltModifier) {
+    if (event.modifiers() & Qt::AltModifier) {
         return false;
     }
-    const int key = event.key();
-    if (modifiers & Qt::ControlModifier) {
-        constexpr int kEditing[] = {Qt::Key_A,     Qt::Key_C,   Qt::Key_V,      Qt::Key_X,
-                                    Qt::Key_Y,     Qt::Key_Z,   Qt::Key_Left,   Qt::Key_Right,
-                                    Qt::Key_Home,  Qt::Key_End, Qt::Key_Insert, Qt::Key_Backspace,
-                                    Qt::Key_Delete};
-        return std::find(std::begin(kEditing), std::end(kEditing), key) != std::end(kEditing);
-    }
-    constexpr int kMoving[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,  Qt::Key_Right,
-                               Qt::Key_Home,      Qt::Key_End,    Qt::Key_Insert};
-    if (std::find(std::begin(kMoving), std::end(kMoving), key) != std::end(kMoving)) {
+    if (IsTextEditingKey(ToKeyEvent(event), multiLine)) {
         return true;
     }
-    constexpr int kLines[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
-    if (multiLine && std::find(std::begin(kLines), std::end(kLines), key) != std::end(kLines)) {
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
         return multiLine && wantReturn;
     }
     const QString text = event.text();
-    return !text.isEmpty() && text[0].isPrint();
+    return !(event.modifiers() & Qt::ControlModifier) && !text.isEmpty() && text[0].isPrint();
 }
 
 QString CodePoints(const QList<uint>& points, qsizetype from, qsizetype count) {

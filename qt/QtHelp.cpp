@@ -1,10 +1,7 @@
 // qt/QtHelp.cpp: help paths to HTML pages.
 #include "qt/QtHelp.h"
 
-#include "qt/QtConvert.h"
-
-#include <QDesktopServices>
-#include <QUrl>
+#include "platform/DataPaths.h"
 
 #include <filesystem>
 
@@ -15,8 +12,8 @@ constexpr std::string_view kStartPage = "index.htm";
 } // namespace
 
 CQtHelp::CQtHelp()
-    : opener([](const std::string& path) {
-          return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+    : opener([this](const std::string& page, const std::string& startPage) {
+          return windows.Open(page, startPage);
       }) {}
 
 std::string HelpPage(std::string_view helpPath) {
@@ -36,11 +33,22 @@ std::string HelpPage(std::string_view helpPath) {
     return page.string();
 }
 
+std::filesystem::path FindHelpFile(const CDataPaths& paths, std::string_view fileName) {
+    const std::filesystem::path name(fileName);
+    const std::filesystem::path startPage = paths.FindDataFile(name.stem() / kStartPage);
+    return startPage.parent_path().parent_path() / name;
+}
+
 bool CQtHelp::DisplayTopic(std::string_view helpPath) {
     const std::string page = HelpPage(helpPath);
-    std::error_code error;
-    if (page.empty() || !std::filesystem::is_regular_file(page, error)) {
-        return false;
+    if (page.empty()) {
+        return false; // no topic, or one outside the help folder
     }
-    return opener(page);
+    std::error_code error;
+    const std::string startPage = HelpPage(helpPath.substr(0, helpPath.find("::")));
+    if (std::filesystem::is_regular_file(page, error)) {
+        return opener(page, startPage);
+    }
+    // The help that ships is small: a topic without a page of its own opens the start page.
+    return std::filesystem::is_regular_file(startPage, error) && opener(startPage, startPage);
 }

@@ -1,8 +1,12 @@
-// qt/QtPrinterService.cpp: the default printer, the print setup, printing and the preview.
+// qt/QtPrinterService.cpp: the default printer, the print setup, printing and the preview, and
+// the PDF file that stands in for a missing printer.
 #include "qt/QtPrinterService.h"
 
 #include "qt/QtPrinting.h"
 #include "ui/EventLoop.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageFormat.h"
+#include "ui/UiContext.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -10,18 +14,45 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-CQtPrinterService::CQtPrinterService(CEventLoop& loop, const CQtPrinting& printing)
-    : loop(loop), printing(printing) {
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view kPdfFilter = "PDF-filer|*.pdf|Alle Filer|*.*||";
+constexpr std::string_view kNotWritten =
+    "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).";
+// The stand-in's paper, as WritePdf lays the pages out [mm].
+constexpr CPaperSize kPdfPaper{210, 297};
+
+// "to-soner.tvo" offers "to-soner.pdf".
+std::string PdfFileName(std::string_view title) {
+    return std::filesystem::path(std::string(title)).replace_extension(".pdf").string();
+}
+
+} // namespace
+
+std::string PdfNotWrittenMessage(std::string_view fileName) {
+    return FormatMessageText(kNotWritten, {fileName});
+}
+
+CQtPrinterService::CQtPrinterService(CUiContext& ui, const CQtPrinting& printing) : ui(ui), printing(printing) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     hasPrinter = !defaultPrinter.isNull();
     printer = hasPrinter ? std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution)
                          : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!hasPrinter) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    }
 }
 
 CQtPrinterService::~CQtPrinterService() = default;
 
 std::optional<CPaperSize> CQtPrinterService::GetPrintableArea() const {
-    if (!hasPrinter || !printer->isValid()) {
+    if (!hasPrinter) {
+        return kPdfPaper;
+    }
+    if (!printer->isValid()) {
         return std::nullopt;
     }
     const QRectF area = printer->pageLayout().paintRect(QPageLayout::Millimeter);
@@ -30,20 +61,40 @@ std::optional<CPaperSize> CQtPrinterService::GetPrintableArea() const {
 
 // Only the printer and its paper are chosen here: no pages, no selection, no file.
 bool CQtPrinterService::PrintSetup() {
-    CEventLoop::CModalScope modal(loop);
+    CEventLoop::CModalScope modal(ui.Loop());
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    hasPrinter = true;
+    hasPrinter = printer->outputFormat() == QPrinter::NativeFormat;
     return true;
 }
 
 bool CQtPrinterService::Print(IPrintable& document, std::string_view title) {
+    if (!hasPrinter) {
+        return PrintToFile(document, title);
+    }
     return printing.Print(QApplication::activeWindow(), *printer, document, title);
 }
 
 void CQtPrinterService::Preview(IPrintable& document, std::string_view title) {
-    printing.Preview(QApplication::activeWindow(), *printer, document, title);
+    if (printing.Preview(QApplication::activeWindow(), printer.get(), document)) {
+        Print(document, title);
+    }
+}
+
+bool CQtPrinterService::PrintToFile(IPrintable& document, std::string_view title) {
+    CFileDialog dialog(ui, false, "pdf", PdfFileName(title), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kPdfFilter);
+    if (dialog.DoModal() != IDOK) {
+        return false;
+    }
+    std::string error;
+    if (printing.WritePdf(dialog.GetPathName(), document, error)) {
+        return true;
+    }
+    if (error != kNothingToPrint) {
+        ui.ShowMessage(PdfNotWrittenMessage(dialog.GetFileName()));
+    }
+    return false;
 }

@@ -1,32 +1,45 @@
-// qt/QtPrinterService.h: the desktop's printers.
+// qt/QtPrinterService.h: the desktop's printers, and a PDF file where there is none.
 #pragma once
 
 #include "ui/PrinterService.h"
 
 #include <memory>
 
-class CEventLoop;
 class CQtPrinting;
+class CUiContext;
 class QPrinter;
 
 // Starts on the system's default printer; the print setup may choose another, which printing
-// and the preview then use. Dialogs open over the active window.
+// and the preview then use. A machine without any printer prints to a PDF file instead, the
+// stand-in for the default printer: its paper is A4 without margins, printing asks for the
+// file's name (a save dialog) and writes the pages there, and the preview shows them on that
+// paper with a print button that goes on to the file. A file that cannot be written is told
+// with the framework's message. Dialogs open over the active window.
 class CQtPrinterService : public IPrinterService {
 public:
-    CQtPrinterService(CEventLoop& loop, const CQtPrinting& printing);
+    CQtPrinterService(CUiContext& ui, const CQtPrinting& printing);
     ~CQtPrinterService() override;
     CQtPrinterService(const CQtPrinterService&) = delete;
     CQtPrinterService& operator=(const CQtPrinterService&) = delete;
 
-    bool HasPrinter() const override { return hasPrinter; }
+    // Always true: a PDF file stands in for a missing printer.
+    bool HasPrinter() const override { return true; }
     std::optional<CPaperSize> GetPrintableArea() const override;
     bool PrintSetup() override;
     bool Print(IPrintable& document, std::string_view title) override;
     void Preview(IPrintable& document, std::string_view title) override;
 
+    // True while the pages go to a PDF file for want of a printer.
+    bool PrintsToFile() const { return !hasPrinter; }
+
 private:
-    CEventLoop& loop;
+    bool PrintToFile(IPrintable& document, std::string_view title);
+
+    CUiContext& ui;
     const CQtPrinting& printing;
     std::unique_ptr<QPrinter> printer;
     bool hasPrinter = false;
 };
+
+// The message when the PDF file cannot be written: the framework's, naming the file.
+std::string PdfNotWrittenMessage(std::string_view fileName);

@@ -100,21 +100,10 @@ bool CQtPrinting::Print(QWidget* parent, QPrinter& printer, IPrintable& document
                       document) > 0;
 }
 
-void CQtPrinting::Preview(QWidget* parent, IPrintable& document) const {
+bool CQtPrinting::Preview(QWidget* parent, const QPrinter* like, IPrintable& document) const {
     CEventLoop::CModalScope modal(loop);
-    CQtPrintPreview preview(*this, document, parent);
-    if (preview.exec() == QDialog::Accepted) {
-        Print(parent, document);
-    }
-}
-
-void CQtPrinting::Preview(QWidget* parent, QPrinter& printer, IPrintable& document,
-                          std::string_view title) const {
-    CEventLoop::CModalScope modal(loop);
-    CQtPrintPreview preview(*this, document, parent, &printer);
-    if (preview.exec() == QDialog::Accepted) {
-        Print(parent, printer, document, title);
-    }
+    CQtPrintPreview preview(*this, document, parent, like);
+    return preview.exec() == QDialog::Accepted;
 }
 
 bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, std::string& error) const {
@@ -126,7 +115,7 @@ bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, std::s
         writer.setResolution(600);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         if (PaintPages(writer, 0, 0, false, document) == 0) {
-            error = "nothing to print";
+            error = kNothingToPrint;
             return false;
         }
     }

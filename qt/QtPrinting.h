@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// WritePdf's error for a document without pages.
+inline constexpr std::string_view kNothingToPrint = "nothing to print";
+
 class CEventLoop;
 class CQtImages;
 class IPrintable;
@@ -27,12 +30,11 @@ public:
     // The same, the dialog starting on `printer`; with a `title` a notice names the document
     // and the printer while the pages go out.
     bool Print(QWidget* parent, QPrinter& printer, IPrintable& document, std::string_view title) const;
-    // The preview window over the pages as the default printer lays them out; its print button
-    // goes on to `Print`.
-    void Preview(QWidget* parent, IPrintable& document) const;
-    // The same on `printer`'s paper, printing on it.
-    void Preview(QWidget* parent, QPrinter& printer, IPrintable& document, std::string_view title) const;
-    // The pages as a PDF file on A4 paper without margins, saved atomically; false with `error`.
+    // The preview window over the pages as the default printer lays them out, or `like` (on its
+    // paper); true when the user asked to print them from it ("&Utskrift...").
+    bool Preview(QWidget* parent, const QPrinter* like, IPrintable& document) const;
+    // The pages as a PDF file on A4 paper without margins, saved atomically; false with `error`
+    // (kNothingToPrint when the document has no pages).
     bool WritePdf(const std::string& path, IPrintable& document, std::string& error) const;
 
 private:

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kHandleRole = Qt::UserRole + 1;
 constexpr int kImagesRole = Qt::UserRole + 2; // the image and the selected image the icon shows
+// Shown for an item without text (a new project has no name yet), which would otherwise be an
+// icon alone.
+constexpr const char* kUnnamedItem = "(uten navn)";
 
 } // namespace
 
@@ -36,6 +39,10 @@ CQtTreeBinding::CQtTreeBinding(CQtWindowHost& host, CTreeCtrl& tree, QWidget* pa
         if (handle != 0 && handle != this->tree.GetSelectedItem()) {
             UserInput([this, handle] { this->tree.UserSelect(handle, SelectionCause::Mouse); },
                       {WndAspect::Selection});
+            if (handle != this->tree.GetSelectedItem()) {
+                // Refused: the click that is still under way would select its item after all.
+                QTimer::singleShot(0, this, [this] { Refresh(WndAspect::Selection); });
+            }
         }
     });
     connect(&view, &QTreeWidget::itemExpanded, this,
@@ -167,8 +174,9 @@ void CQtTreeBinding::SyncChildren(HTREEITEM parent, QTreeWidgetItem* parentItem)
 // Only what differs is set: every change of a widget item makes the view lay out again.
 void CQtTreeBinding::ShowItem(HTREEITEM handle, QTreeWidgetItem& item) {
     const QString text = ToQString(tree.GetItemText(handle));
-    if (item.text(0) != text) {
-        item.setText(0, text);
+    const QString shown = text.isEmpty() ? QString::fromUtf8(kUnnamedItem) : text;
+    if (item.text(0) != shown) {
+        item.setText(0, shown);
     }
     const bool bold = tree.GetItemState(handle, TVIS_BOLD) != 0;
     if (item.font(0).bold() != bold) {

@@ -17,10 +17,11 @@ class QTreeWidgetItem;
 
 // The model's items appear in the same places with their texts, images (the selected image on
 // the selected item), bold state and expansion. The items are matched by handle, so that a
-// change touches only what changed. Changes of the items reach the widget together once the
-// event loop runs again, or at once when the selection changes: a project of thousands of
-// elements, inserted one by one, then costs one pass over the tree rather than one per element.
-// A click selects through the model (which may refuse it); the arrow keys go to the model's tree;
+// change touches only what changed; an item without text shows "(uten navn)". Changes of the
+// items reach the widget together once the event loop runs again, or at once when the selection
+// changes: a project of thousands of elements, inserted one by one, then costs one pass over the
+// tree rather than one per element. A click selects through the model (which may refuse it, and
+// the highlight then stays where the model keeps it); the arrow keys go to the model's tree;
 // expanding or collapsing with the mouse expands or collapses the model's item.
 class CQtTreeBinding : public CQtBinding {
 public:

@@ -90,15 +90,57 @@ std::optional<Role> RoleAt(const std::vector<CTemplateLayout::CItem>& scope, std
     return i < scope.size() ? std::optional(RoleOf(*scope[i].window)) : std::nullopt;
 }
 
-// A field, or a label with its field.
+// The longest text that still reads as a field's unit ("[W/m²K]", "kWh/m² år"); a longer one
+// is a note of its own.
+constexpr qsizetype kLongestUnit = 16; // [characters]
+
+QString TextOf(const CWnd& window) {
+    return ToQString(window.GetWindowText()).trimmed();
+}
+
+// "Breddegrad [°]:" labels what follows it.
+bool EndsWithColon(const CWnd& window) {
+    return TextOf(window).endsWith(':');
+}
+
+// A text the code fills in (it has an id of its own) after a label ending in a colon: the
+// label's value, shown beside it.
+bool IsValueAfterLabel(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
+    return RoleAt(scope, i) == Role::Label && EndsWithColon(*scope[i].window) &&
+           RoleAt(scope, i + 1) == Role::Label && scope[i + 1].window->GetDlgCtrlID() != IDC_STATIC &&
+           !EndsWithColon(*scope[i + 1].window);
+}
+
+// A field, a label with its field, or a label with its value.
 bool StartsFieldRow(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
     return RoleAt(scope, i) == Role::Field ||
-           (RoleAt(scope, i) == Role::Label && RoleAt(scope, i + 1) == Role::Field);
+           (RoleAt(scope, i) == Role::Label && RoleAt(scope, i + 1) == Role::Field) ||
+           IsValueAfterLabel(scope, i);
 }
 
 // A text that labels no field after it: a unit after a field, a note beside a picture.
 bool IsLoneText(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
     return RoleAt(scope, i) == Role::Label && RoleAt(scope, i + 1) != Role::Field;
+}
+
+// A short lone text after a field, which labels nothing after it: the field's unit.
+bool IsUnit(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
+    return IsLoneText(scope, i) && !IsValueAfterLabel(scope, i) && !EndsWithColon(*scope[i].window) &&
+           TextOf(*scope[i].window).size() <= kLongestUnit;
+}
+
+// What ends the controls that follow a group box no control names: the next group box, tab
+// control or push button.
+bool EndsUnnamedGroup(const CWnd& window) {
+    const Role role = RoleOf(window);
+    return role == Role::Group || role == Role::Tabs || role == Role::Push;
+}
+
+// Whether a control names the group box `id` as the one it stands in.
+bool IsNamed(const std::vector<CTemplateLayout::CItem>& all, int id) {
+    return std::any_of(all.begin(), all.end(), [id](const CTemplateLayout::CItem& item) {
+        return id != 0 && item.window->GetLayoutHint().groupBoxId == id;
+    });
 }
 
 const CTemplateLayout::CItem* FindGroupBox(const std::vector<CTemplateLayout::CItem>& all, int id) {
@@ -218,7 +260,9 @@ bool CTemplateLayout::Flow(const std::vector<CItem>& scope, const std::vector<CI
             ++i; // it stands over its group box
             continue;
         }
-        if (StartsFieldRow(scope, i)) {
+        if (RoleAt(scope, i) == Role::Group && !IsNamed(all, scope[i].window->GetDlgCtrlID())) {
+            i += PlaceFollowersInGroup(scope, i, all, grid, row);
+        } else if (StartsFieldRow(scope, i)) {
             i += PlaceFieldRow(scope, i, grid, row);
         } else if (RoleAt(scope, i) == Role::Push) {
             i += PlaceButtonRow(scope, i, grid, row);
@@ -237,14 +281,16 @@ std::size_t CTemplateLayout::PlaceFieldRow(const std::vector<CItem>& scope, std:
     const std::size_t first = i;
     if (RoleAt(scope, i) == Role::Label) {
         auto* label = static_cast<QLabel*>(scope[i].binding->Widget());
-        label->setBuddy(scope[i + 1].binding->Widget());
-        scope[i].binding->Refresh(WndAspect::Text);
+        if (RoleAt(scope, i + 1) == Role::Field) {
+            label->setBuddy(scope[i + 1].binding->Widget());
+            scope[i].binding->Refresh(WndAspect::Text);
+        }
         grid.addWidget(label, row, 0);
         ++i;
     }
     grid.addWidget(scope[i++].binding->Widget(), row, 1);
-    if (IsLoneText(scope, i)) {
-        grid.addWidget(scope[i++].binding->Widget(), row, 2); // the field's unit
+    if (IsUnit(scope, i)) {
+        grid.addWidget(scope[i++].binding->Widget(), row, 2);
     }
     return i - first;
 }
@@ -295,16 +341,33 @@ bool CTemplateLayout::PlaceWide(const CItem& item, const std::vector<CItem>& all
     return role == Role::Large;
 }
 
+std::size_t CTemplateLayout::PlaceFollowersInGroup(const std::vector<CItem>& scope, std::size_t i,
+                                                   const std::vector<CItem>& all, QGridLayout& grid, int row) {
+    std::size_t end = i + 1;
+    while (end < scope.size() && !EndsUnnamedGroup(*scope[end].window)) {
+        ++end;
+    }
+    const std::vector<CItem> followers(scope.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                       scope.begin() + static_cast<std::ptrdiff_t>(end));
+    PlaceGroupBox(scope[i], followers, all, grid, row);
+    return end - i;
+}
+
 void CTemplateLayout::PlaceGroupBox(const CItem& box, const std::vector<CItem>& all, QGridLayout& grid,
                                     int row) {
-    auto* inner = new QGridLayout(box.binding->Widget());
-    inner->setColumnStretch(1, 1);
     std::vector<CItem> members;
     for (const CItem& member : Members(all, box.window->GetDlgCtrlID(), -1)) {
         if (member.window->GetKind() != ControlKind::Frame) {
             members.push_back(member);
         }
     }
+    PlaceGroupBox(box, members, all, grid, row);
+}
+
+void CTemplateLayout::PlaceGroupBox(const CItem& box, const std::vector<CItem>& members,
+                                    const std::vector<CItem>& all, QGridLayout& grid, int row) {
+    auto* inner = new QGridLayout(box.binding->Widget());
+    inner->setColumnStretch(1, 1);
     Flow(members, all, *inner);
     grid.addWidget(box.binding->Widget(), row, 0, 1, 3);
     for (const CItem& item : all) {

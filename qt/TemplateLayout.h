@@ -20,9 +20,12 @@ class QWidget;
 // their bounding box when the others flow); group boxes stay behind what they surround. The
 // others flow in template order in a grid: a text followed by a field (edit, combo box,
 // picker, slider) makes a row of label, field and, when a text follows that labels nothing, its
-// unit; check boxes, radio buttons, lists and other large controls take whole rows; push
-// buttons stand side by side; a group box holds the controls that name it, and a frame that
-// names it stands over it; a tab control stands over a stack of one page per tab with the
+// unit (a short text), and a label ending in a colon followed by a text with an id of its own
+// makes a row of label and value; other texts take whole rows, wrapped to the width; check boxes,
+// radio buttons, lists and other large controls take whole rows; push buttons stand side by
+// side; a group box holds the controls that name it (or, when none does, the controls after it
+// up to the next group box, tab control or push button), and a frame that names it stands over
+// it; a tab control stands over a stack of one page per tab with the
 // controls of that tab. OK, Cancel, Help and the other standard buttons end the dialog,
 // right-aligned. The helper widgets it makes are children of the area; they go at the next
 // layout, after the controls have left them.
@@ -54,7 +57,14 @@ private:
     std::size_t PlaceNote(const std::vector<CItem>& scope, std::size_t i, QGridLayout& grid, int row);
     // A control across the whole row; true when it takes the height that is left.
     bool PlaceWide(const CItem& item, const std::vector<CItem>& all, QGridLayout& grid, int row);
+    // A group box with the controls that name it, or with `members`.
     void PlaceGroupBox(const CItem& box, const std::vector<CItem>& all, QGridLayout& grid, int row);
+    void PlaceGroupBox(const CItem& box, const std::vector<CItem>& members, const std::vector<CItem>& all,
+                       QGridLayout& grid, int row);
+    // A group box that no control names holds the controls after it, up to the next group box,
+    // tab control or push button; returns how many items it placed, the box included.
+    std::size_t PlaceFollowersInGroup(const std::vector<CItem>& scope, std::size_t i,
+                                      const std::vector<CItem>& all, QGridLayout& grid, int row);
     QWidget* TabArea(const CItem& tabControl, const std::vector<CItem>& all);
     // The controls of a group box (`groupBoxId`), of a tab page (`tabIndex`), or of the dialog
     // itself (neither), in template order.

@@ -7,6 +7,7 @@
 #include "platform/FileIO.h"
 #include "simulation/SimPage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,9 +30,18 @@ constexpr const char* kUsage =
     "certificate when it is set to, or always to the FILE of --certificate. --xml-before and\n"
     "--xml-after export the project as project XML before the start and after the end of the run,\n"
     "as the program's XML export does. Prints the input check's findings and every message the run\n"
-    "shows as \"TERVAK: text\"; starts no viewer and never writes the project.\n"
-    "Exits non-zero when the project cannot be opened, has no such run or has input errors, or\n"
-    "when the run reports a failure.\n";
+    "shows as \"TERVAK: text\" (a warning as \"TERVAK: Advarsel: ...\"); starts no viewer and never\n"
+    "writes the project. Each failure is one line \"tervak-run: ...\" on standard error.\n"
+    "Exit status:\n"
+    "  0  the run finished and wrote its result file (and the certificate asked for), even when\n"
+    "     it showed warnings\n"
+    "  1  nothing ran: the command line is wrong, the program cannot start, the project cannot be\n"
+    "     opened or read, has no run named RUN-NAME or has input errors\n"
+    "  2  the run stopped or wrote nothing: no result file (or no certificate asked for) was\n"
+    "     written, or a project XML export failed\n";
+
+// The exit statuses that --help lists.
+enum ExitStatus { kFinished = 0, kNothingRan = 1, kNotWritten = 2 };
 
 struct CArguments {
     std::string project;
@@ -40,26 +52,36 @@ struct CArguments {
     std::optional<std::string> xmlAfter;
 };
 
-std::optional<CArguments> ParseArguments(int argc, char** argv) {
+// The options that take a FILE.
+constexpr std::pair<std::string_view, std::optional<std::string> CArguments::*> kFileOptions[] = {
+    {"--out", &CArguments::out},
+    {"--certificate", &CArguments::certificate},
+    {"--xml-before", &CArguments::xmlBefore},
+    {"--xml-after", &CArguments::xmlAfter},
+};
+
+// The arguments, or nothing with what is wrong with them in `error`.
+std::optional<CArguments> ParseArguments(int argc, char** argv, std::string& error) {
     CArguments arguments;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--out" && i + 1 < argc) {
-            arguments.out = argv[++i];
-        } else if (argument == "--certificate" && i + 1 < argc) {
-            arguments.certificate = argv[++i];
-        } else if (argument == "--xml-before" && i + 1 < argc) {
-            arguments.xmlBefore = argv[++i];
-        } else if (argument == "--xml-after" && i + 1 < argc) {
-            arguments.xmlAfter = argv[++i];
+        const auto* option = std::find_if(std::begin(kFileOptions), std::end(kFileOptions),
+                                          [argument](const auto& known) { return known.first == argument; });
+        if (option != std::end(kFileOptions) && i + 1 < argc) {
+            arguments.*option->second = argv[++i];
+        } else if (option != std::end(kFileOptions)) {
+            error = std::string(argument) + " needs a FILE";
+            return std::nullopt;
         } else if (argument.starts_with("--")) {
+            error = "unknown option " + std::string(argument);
             return std::nullopt;
         } else {
             positional.emplace_back(argument);
         }
     }
     if (positional.size() != 2) {
+        error = "expected PROJECT and RUN-NAME, found " + std::to_string(positional.size()) + " names";
         return std::nullopt;
     }
     arguments.project = positional[0];
@@ -67,10 +89,34 @@ std::optional<CArguments> ParseArguments(int argc, char** argv) {
     return arguments;
 }
 
-int Fail(const std::string& reason) {
+int Fail(ExitStatus status, const std::string& reason) {
     std::fprintf(stderr, "tervak-run: %s\n", reason.c_str());
-    return 1;
+    return status;
 }
+
+// The file at a path as it is before a run. Every save renames a complete new file into place,
+// so a file the run wrote is another file (device and inode) than the one there before.
+class CFileBefore {
+public:
+    explicit CFileBefore(std::string path) : path(std::move(path)), before(Identify(this->path)) {}
+    bool WasWritten() const {
+        const std::optional<CIdentity> now = Identify(path);
+        return now.has_value() && now != before;
+    }
+
+private:
+    using CIdentity = std::pair<dev_t, ino_t>;
+    static std::optional<CIdentity> Identify(const std::string& file) {
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0) {
+            return std::nullopt;
+        }
+        return CIdentity{status.st_dev, status.st_ino};
+    }
+
+    std::string path;
+    std::optional<CIdentity> before;
+};
 
 // The findings as the run pages list them; false when one of them is an error.
 bool PrintInputCheck(CErrorList& findings) {
@@ -83,46 +129,72 @@ bool PrintInputCheck(CErrorList& findings) {
     return !errors;
 }
 
-int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
+// Opens the project, finds the run and checks the input: the run, or null after printing why not.
+CSimPage* PrepareRun(CHeadlessProgram& program, const CArguments& arguments) {
     if (!program.Start()) {
-        return Fail("the program could not start");
+        Fail(kNothingRan, "the program could not start");
+        return nullptr;
     }
     if (!program.Open(arguments.project)) {
-        return Fail("cannot open " + arguments.project);
+        Fail(kNothingRan, program.OpenFailure());
+        return nullptr;
     }
     CSimPage* run = program.FindRun(arguments.runName);
     if (run == nullptr) {
-        return Fail("the project has no run named \"" + arguments.runName + "\"");
+        Fail(kNothingRan, "the project has no run named \"" + arguments.runName + "\"");
+        return nullptr;
     }
-    auto* label = dynamic_cast<CEnergyMark*>(run);
-    if (arguments.certificate && label == nullptr) {
-        return Fail("only an energy label writes a certificate");
+    if (arguments.certificate && dynamic_cast<CEnergyMark*>(run) == nullptr) {
+        Fail(kNothingRan, "only an energy label writes a certificate");
+        return nullptr;
     }
     if (!PrintInputCheck(program.CheckInput(*run))) {
-        return Fail("the input check found errors; the run is not started");
+        Fail(kNothingRan, "the input check found errors; the run is not started");
+        return nullptr;
     }
+    return run;
+}
+
+void ApplyOutputs(CSimPage& run, const CArguments& arguments) {
     if (arguments.out) {
-        run->SetOutputPath(*arguments.out);
+        run.SetOutputPath(*arguments.out);
     }
     if (arguments.certificate) {
-        CEnergyMarkValues values = label->GetValues();
+        auto& label = dynamic_cast<CEnergyMark&>(run);
+        CEnergyMarkValues values = label.GetValues();
         values.writeCertificate = 1;
         values.certificateFile = *arguments.certificate;
-        label->SetValues(values);
+        label.SetValues(values);
     }
+}
+
+int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
+    CSimPage* run = PrepareRun(program, arguments);
+    if (run == nullptr) {
+        return kNothingRan;
+    }
+    ApplyOutputs(*run, arguments);
     if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {
-        return Fail("cannot export the project to " + *arguments.xmlBefore);
+        return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlBefore);
     }
+    const CFileBefore result(run->GetOutputPath());
+    const std::optional<CFileBefore> certificate =
+        arguments.certificate ? std::make_optional<CFileBefore>(*arguments.certificate) : std::nullopt;
     program.Run(*run);
     std::cout.flush();
-    if (arguments.xmlAfter && !program.Document().ExportXml(*arguments.xmlAfter)) {
-        return Fail("cannot export the project to " + *arguments.xmlAfter);
+    // The project as the run left it is exported even when the run stopped.
+    const bool exported = !arguments.xmlAfter || program.Document().ExportXml(*arguments.xmlAfter);
+    if (!result.WasWritten()) {
+        return Fail(kNotWritten, "the run wrote no result file \"" + run->GetOutputPath() + "\"");
     }
-    if (program.MetError()) {
-        return Fail("the run reported a failure");
+    if (certificate && !certificate->WasWritten()) {
+        return Fail(kNotWritten, "the run wrote no certificate \"" + *arguments.certificate + "\"");
+    }
+    if (!exported) {
+        return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlAfter);
     }
     std::printf("result file: %s\n", std::filesystem::absolute(run->GetOutputPath()).string().c_str());
-    return 0;
+    return kFinished;
 }
 
 } // namespace
@@ -133,10 +205,10 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    const std::optional<CArguments> arguments = ParseArguments(argc, argv);
+    std::string error;
+    const std::optional<CArguments> arguments = ParseArguments(argc, argv, error);
     if (!arguments) {
-        std::fputs(kUsage, stderr);
-        return 2;
+        return Fail(kNothingRan, error + " (tervak-run --help shows the usage)");
     }
     CHeadlessProgram program(std::cout);
     return RunProject(program, *arguments);

@@ -2,10 +2,13 @@
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "results/Curve.h"
 #include "results/EvalTable.h"
+#include "results/Graph.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage = "usage: tvo-dump FILE [--cells]\n"
                                "Prints the header string, zone count, section names and each item's class and\n"
-                               "title of a TERVAK result file; --cells adds the cells of every table.\n";
+                               "title of a TERVAK result file; --cells adds the cells of every table and, for\n"
+                               "each curve of a graph, its name and its highest value with the value axis's title.\n";
 
 // Control characters (C0 and C1) of a stored text shown as escapes, so that a file cannot steer
 // the terminal and every item stays on one line.
@@ -48,6 +52,23 @@ void PrintCells(const CTable& table) {
     }
 }
 
+// One line per curve: its name and its highest value (such as a duration curve's peak) with the
+// value axis's title, "-" for a curve without points.
+void PrintCurves(const CGraph& graph) {
+    std::string unit = Printable(graph.GetYAxisTitle());
+    unit.erase(0, unit.find_first_not_of(' '));
+    unit.erase(unit.find_last_not_of(' ') + 1);
+    for (const auto& curve : graph.GetCurves()) {
+        const std::vector<float>& y = curve->GetY();
+        std::string highest = "-";
+        if (!y.empty()) {
+            const double top = *std::max_element(y.begin(), y.end());
+            highest = WithDecimalComma(FormatString("%.2f", top)) + (unit.empty() ? "" : " " + unit);
+        }
+        std::printf("      %s | highest %s\n", Printable(curve->GetName()).c_str(), highest.c_str());
+    }
+}
+
 void PrintFile(const CResultFile& file, bool cells) {
     std::printf("%s\nzone count: %d\n", std::string(kResultFileHeader).c_str(), file.zoneCount);
     for (const CResultSection& section : file.sections) {
@@ -57,6 +78,9 @@ void PrintFile(const CResultFile& file, bool cells) {
             const auto* table = dynamic_cast<const CTable*>(item.get());
             if (cells && table != nullptr) {
                 PrintCells(*table);
+            }
+            if (const auto* graph = dynamic_cast<const CGraph*>(item.get()); cells && graph != nullptr) {
+                PrintCurves(*graph);
             }
         }
     }

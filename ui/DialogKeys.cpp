@@ -123,6 +123,9 @@ bool HandleDialogKey(CWnd& dialog, int defaultId, bool enterAndEscape, const CKe
         SendClick(dialog, IDCANCEL);
         return true;
     }
+    if (!wanted && (key.ctrl || key.alt)) {
+        return false; // a command key: the windows around may take it, else the focus gets it
+    }
     DeliverKey(focus ? *focus : dialog, key);
     return true;
 }

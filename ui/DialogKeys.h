@@ -14,8 +14,10 @@ void DispatchKey(CWnd& active, const CKeyEvent& key);
 // The keyboard interface of a dialog whose controls have the focus: Tab and Shift+Tab move
 // among its tab stops, arrow keys move within a group of buttons (checking radio buttons);
 // when `enterAndEscape` is set, Enter clicks the focused push button or the default button
-// and Escape the cancel button. Keys the focus window wants, and every other key, go to it.
-// Returns true: keys for a dialog's controls end here.
+// and Escape the cancel button. Keys the focus window wants, and every other key, go to it,
+// except keys with Ctrl or Alt that it does not want: those go on to the windows around the
+// dialog (a frame's accelerators: Ctrl+S saves while a page's field has the focus), and reach
+// the focus window only when none of them takes them. True when the key ended here.
 bool HandleDialogKey(CWnd& dialog, int defaultId, bool enterAndEscape, const CKeyEvent& key);
 
 // What Tab (`previous` false) or Shift+Tab does from `child` of `dialog`: the focus goes to the

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -23,7 +24,24 @@ std::string Encode(std::u32string_view chars) {
     return out;
 }
 
+bool IsOneOf(Key key, std::initializer_list<Key> keys) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 } // namespace
+
+bool IsTextEditingKey(const CKeyEvent& key, bool multiLine) {
+    if (key.alt) {
+        return false;
+    }
+    if (key.ctrl) {
+        return IsOneOf(key.key, {LetterKey('A'), LetterKey('C'), LetterKey('V'), LetterKey('X'), LetterKey('Y'),
+                                 LetterKey('Z'), Key::Left, Key::Right, Key::Home, Key::End, Key::Insert,
+                                 Key::Back, Key::Delete});
+    }
+    return IsOneOf(key.key, {Key::Back, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End, Key::Insert}) ||
+           (multiLine && IsOneOf(key.key, {Key::Up, Key::Down, Key::PageUp, Key::PageDown}));
+}
 
 void CEdit::SetReadOnly(bool on) {
     if (readOnly != on) {

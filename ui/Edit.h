@@ -3,6 +3,11 @@
 
 #include "ui/Wnd.h"
 
+// The keys an edit field keeps for itself: moving, deleting and inserting in its text, with
+// Ctrl also its select-all, clipboard and undo keys; a multi-line field also moves between
+// lines. Shift (selecting) does not count; Alt keys are never the field's.
+bool IsTextEditingKey(const CKeyEvent& key, bool multiLine);
+
 // Text set by code raises the change notification exactly like typed text. The limit holds
 // only for typing (code may set a longer text); 0 means no limit. Positions count characters.
 class CEdit : public CWnd {
@@ -11,9 +16,9 @@ public:
 
     ControlKind GetKind() const override { return ControlKind::Edit; }
     bool IsMultiLine() const { return multiLine; }
-    // A multi-line edit that wants Enter makes a new line with it.
+    // Its editing keys; a multi-line edit that wants Enter makes a new line with it.
     bool WantsKey(const CKeyEvent& key) const override {
-        return multiLine && wantReturn && key.key == Key::Enter;
+        return IsTextEditingKey(key, multiLine) || (multiLine && wantReturn && key.key == Key::Enter);
     }
     void SetWantReturn(bool on) { wantReturn = on; }
 

@@ -2,7 +2,7 @@
 #include "ui/PopupMenu.h"
 
 #include "ui/EventLoop.h"
-#include "ui/FrameWnd.h"
+#include "ui/Wnd.h"
 #include "ui/UiContext.h"
 
 void CPopupMenu::Choose(int command) {
@@ -20,9 +20,7 @@ void CPopupMenu::Dismiss() {
 
 int TrackPopupMenu(CUiContext& ui, const CMenu& menu, unsigned flags, CPoint screenPoint, CWnd& owner) {
     CMenu shown = menu;
-    if (auto* frame = dynamic_cast<CFrameWnd*>(&owner)) {
-        shown.UpdateCommandUI(*frame);
-    }
+    shown.UpdateCommandUI(owner);
     CPopupMenu popup(std::move(shown), flags, screenPoint, owner);
     CEventLoop& loop = ui.Loop();
     CPopupMenu* outer = loop.GetOpenPopup();

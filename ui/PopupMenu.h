@@ -43,8 +43,9 @@ private:
     int chosen = 0;
 };
 
-// Shows `menu` at `screenPoint` for `owner` and waits for the user. When the owner is a frame,
-// its update handlers grey and check the items first. Without TPM_RETURNCMD the chosen
-// command then goes to the owner (and is dropped when its update handler disables it); the
-// result is the chosen command, 0 when the menu was dismissed.
+// Shows `menu` at `screenPoint` for `owner` and waits for the user. The update handlers that the
+// owner's command routing reaches grey and check the items first, so that what would do nothing
+// is greyed. Without TPM_RETURNCMD the chosen command then goes to the owner (and is dropped
+// when its update handler disables it); the result is the chosen command, 0 when the menu was
+// dismissed.
 int TrackPopupMenu(CUiContext& ui, const CMenu& menu, unsigned flags, CPoint screenPoint, CWnd& owner);

@@ -26,9 +26,7 @@ int COutputChildFrame::OnCreate() {
         DebugOutput("Failed to create toolbar\n");
         return -1;
     }
-    for (int i = 0; i < toolBar.GetButtonCount(); ++i) {
-        toolBar.SetButtonTip(i, std::string(ViewerCommandTip(toolBar.GetButtonCommand(i))));
-    }
+    SetButtonTips(toolBar, ViewerCommandTips());
     AddToolBar(toolBar);
     return 0;
 }
@@ -51,6 +49,7 @@ bool COutputChildFrame::OnCreateClient() {
     view = &static_cast<CTERVAKOutputView&>(
         AddChild(std::make_unique<CTERVAKOutputView>(app.GetDocument(), services)));
     SetActiveView(view);
+    view->SetFocus(); // the keys scroll the pages from the start
     return true;
 }
 
@@ -74,9 +73,10 @@ void COutputChildFrame::ShowZoneTabBar(bool show) {
     zoneTabs->ShowWindow(show);
 }
 
-// The tab index is the section index.
+// The tab index is the section index. The keys go on scrolling the pages, now the new section's.
 void COutputChildFrame::OnZoneTabSelChange() {
     app.GetDocument().SetCurrentSection(zoneTabs->GetCurSel());
+    view->SetFocus();
 }
 
 // The menu is made again only when the list changed: remaking it rebuilds the menu bar on screen.

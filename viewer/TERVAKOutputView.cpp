@@ -6,6 +6,36 @@
 #include "ui/UiContext.h"
 #include "viewer/ViewerMenu.h"
 
+#include <algorithm>
+
+namespace {
+
+// The screen shows each page as a sheet of paper on a grey desk, with a gap between sheets. The
+// sheets are drawn inside the pages' rectangles, within their margins, so that the pages keep
+// the places the pagination and the printer give them.
+constexpr int kSheetGap = 16; // [device units] between two sheets
+constexpr COLORREF kDesk = RGB(160, 160, 160);
+constexpr COLORREF kSheet = RGB(255, 255, 255);
+constexpr COLORREF kSheetEdge = RGB(90, 90, 90);
+
+void DrawSheets(CCanvas& canvas, const CPagination& pages, const CRect& visible) {
+    canvas.FillRect(CRect(CPoint{0, 0}, visible.Size()), kDesk);
+    if (pages.pageHeight <= 0) {
+        return;
+    }
+    const int first = std::max(0, visible.top / pages.pageHeight);
+    const int last = std::min(pages.pageCount - 1, visible.bottom / pages.pageHeight);
+    for (int page = first; page <= last; ++page) {
+        const int top = page * pages.pageHeight - visible.top;
+        const CRect sheet(kSheetGap / 2 - visible.left, top + kSheetGap / 2,
+                          pages.pageWidth - kSheetGap / 2 - visible.left, top + pages.pageHeight - kSheetGap / 2);
+        canvas.FillRect(sheet, kSheet);
+        canvas.FrameRect(sheet, kSheetEdge);
+    }
+}
+
+} // namespace
+
 CTERVAKOutputView::CTERVAKOutputView(CTERVAKOutputDoc& document, const CViewerServices& services)
     : document(document), services(services) {
     OnCommand(kCmdCopy, &CTERVAKOutputView::OnEditCopy);
@@ -139,6 +169,7 @@ void CTERVAKOutputView::OnMouseMove(CPoint point, unsigned) {
 }
 
 void CTERVAKOutputView::OnPaint(CCanvas& canvas) {
+    DrawSheets(canvas, pagination, scroll.GetVisible());
     if (items == nullptr) {
         return;
     }

@@ -14,7 +14,7 @@ constexpr CMenuItemTemplate kMenu[] = {
     {1, kCmdFilePrintPreview, "&Forhåndsvisning"},
     {1, kCmdFilePrintSetup, "&Skriveroppsett..."},
     {1, 0, ""},
-    {1, kCmdFirstRecentFile, "Recent File"},
+    {1, kCmdFirstRecentFile, kRecentFileItem},
     {1, 0, ""},
     {1, kCmdAppExit, "&Avslutt"},
     {0, 0, "&Rediger"},
@@ -36,11 +36,6 @@ constexpr CAccelerator kAccelerators[] = {
     {Key::F1, false, false, false, kCmdHelp},           {Key::F1, false, true, false, kCmdContextHelp},
 };
 
-struct CCommandTip {
-    int command;
-    std::string_view tip;
-};
-
 constexpr CCommandTip kTips[] = {
     {kCmdFileOpen, "Åpne en resultatfil"},
     {kCmdFilePrint, "Utskrift"},
@@ -56,13 +51,8 @@ constexpr CCommandTip kTips[] = {
 
 } // namespace
 
-std::string_view ViewerCommandTip(int command) {
-    for (const CCommandTip& entry : kTips) {
-        if (entry.command == command) {
-            return entry.tip;
-        }
-    }
-    return {};
+std::span<const CCommandTip> ViewerCommandTips() {
+    return kTips;
 }
 
 CMenu MakeViewerMenu(const std::vector<std::string>& recentFiles) {

@@ -1,6 +1,7 @@
 // viewer/ViewerMenu.h: the viewer window's menu bar and accelerator table.
 #pragma once
 
+#include "app/MainMenu.h"
 #include "ui/Accelerator.h"
 #include "ui/Menu.h"
 
@@ -17,11 +18,11 @@ inline constexpr int kCmdFonts = 32794;
 inline constexpr int kCmdContextHelp = 57669;
 
 // The menu bar "&Fil", "&Rediger", "&Vis", "&Hjelp". The recent result files stand in place of
-// the item "Recent File", numbered from "&1" (the newest); without any the item stays.
+// the recent-files item, numbered from "&1" (the newest); without any the item stays.
 CMenu MakeViewerMenu(const std::vector<std::string>& recentFiles);
 
 // The keys of the menu's commands.
 std::span<const CAccelerator> ViewerAccelerators();
 
-// The tooltip of a command's toolbar button; empty for a command without one.
-std::string_view ViewerCommandTip(int command);
+// The tooltips of the viewer's toolbar buttons.
+std::span<const CCommandTip> ViewerCommandTips();

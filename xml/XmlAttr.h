@@ -1,9 +1,12 @@
 // xml/XmlAttr.h: an attribute of an element: name and value, both kept in escaped form.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class XmlElem;
 
@@ -32,6 +35,30 @@ public:
     std::unique_ptr<XmlAttr> Clone() const;
     // 0 when names and values are equal as stored, 1 otherwise.
     int Compare(const XmlAttr& other) const;
+
+    // Typed values and binary data (XmlAttrValues.cpp). Numbers are read from the unescaped value
+    // as XmlNumberText.h describes and written as the C library prints them ("%i", "%u", 64-bit
+    // "%lld" and "%llu", "%f"), in the C locale, then stored escaped.
+
+    int GetInt() const;
+    std::uint32_t GetUInt() const;
+    std::int64_t GetInt64() const;
+    std::uint64_t GetUInt64() const;
+    double GetDouble() const;
+    void SetInt(int number);
+    void SetUInt(std::uint32_t number);
+    void SetInt64(std::int64_t number);
+    void SetUInt64(std::uint64_t number);
+    void SetFloat(double number) { SetFloatFormatted(number, "%f"); }
+    // A format that is not one floating conversion (IsSingleNumberFormat) formats with "%g".
+    void SetFloatFormatted(double number, std::string_view format);
+    // The value printed printf-style.
+    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Stores the data as Base64 with every line break written as "__" (nothing needs escaping
+    // then); returns the length of the stored text.
+    std::size_t SetBinary(std::span<const std::uint8_t> data);
+    // The value decoded again; empty for an empty value.
+    std::vector<std::uint8_t> GetBinary() const;
 
 private:
     std::string name;  // escaped

@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class XmlLoadKind { File = 0, Text = 1 };
 
@@ -20,7 +22,7 @@ inline constexpr std::string_view kDefaultXmlDeclaration = "<?xml version=\"1.0\
 // or the file exists but cannot be read, 2 an element without its end).
 //
 // Sources: XmlDoc.cpp (ownership, copies, checks), XmlDocLoad.cpp (loading), XmlDocSave.cpp
-// (writing and saving).
+// (writing and saving), XmlProfile.cpp (profile values), XmlQuery.cpp (condition query).
 class XmlDoc {
 public:
     // Ownership, copies, checks (XmlDoc.cpp)
@@ -78,6 +80,23 @@ public:
     void WriteTo(std::string& out, bool raw, XmlOutputKind kind);
     // XmlElem::SetFormat on the root.
     void SetFormat(const XmlFormat* format);
+
+    // Profile values (XmlProfile.cpp). A section is the element at a path from the root
+    // (XmlElem::FindElementByPath), a key one of its attributes, found by unescaped name.
+
+    // The key's unescaped value; empty when the section or the key is missing.
+    std::string GetProfileValue(std::string_view path, std::string_view key) const;
+    // With a key: sets the value (escaped), making the sections of the path (XmlElem::AddChildNamed)
+    // and the key that are missing, or, for a null value, removes the key. With a null key:
+    // removes the section (nothing for the empty path: the root stays).
+    void SetProfileValue(std::string_view path, std::optional<std::string_view> key,
+                         std::optional<std::string_view> value);
+
+    // Condition query (XmlQuery.cpp)
+
+    // XmlElem::Query on the element at the path; 0 when there is none.
+    int Query(std::string_view path, std::string_view condition, std::vector<XmlElem*>* out = nullptr,
+              int depth = -1) const;
 
 private:
     void LoadDefaults();

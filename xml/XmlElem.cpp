@@ -42,6 +42,12 @@ int XmlElem::AddAttribute(std::unique_ptr<XmlAttr> attribute) {
     return GetAttributeCount();
 }
 
+int XmlElem::AddBinaryAttribute(std::string_view attributeName, std::span<const std::uint8_t> data) {
+    auto attribute = std::make_unique<XmlAttr>(attributeName);
+    attribute->SetBinary(data);
+    return AddAttribute(std::move(attribute));
+}
+
 XmlAttr* XmlElem::FindAttribute(std::string_view attributeName, bool create, std::string_view defaultValue,
                                 bool transientFlag) {
     const int index = IndexOfAttributeByName(attributeName);
@@ -71,8 +77,8 @@ int XmlElem::AddCData(std::unique_ptr<XmlCDataItem> item, int position) {
     return AppendXmlItem(cdataItems, std::move(item), this, position);
 }
 
-int XmlElem::AddTextItemText(std::string_view text, int position, bool raw) {
-    return AddTextItem(std::make_unique<XmlTextItem>(this, position, text, raw), position);
+int XmlElem::AddTextItemText(std::string_view text, int position, bool raw, std::size_t binaryLength) {
+    return AddTextItem(std::make_unique<XmlTextItem>(this, position, text, raw, binaryLength), position);
 }
 
 int XmlElem::AddCommentText(std::string_view text, int position) {

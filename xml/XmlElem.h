@@ -7,13 +7,17 @@
 #include "xml/XmlTextItem.h"
 #include "xml/XmlVerbatimItem.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class CCertificate;
+class ICertificateStore;
 class XmlElem;
 class XmlProlog;
 
@@ -43,7 +47,8 @@ int CompareAttributeNames(const XmlAttr& a, const XmlAttr& b);
 // Sources: XmlElem.cpp (construction, names, attributes, items, children), XmlParser.cpp
 // (start-tag parsing), XmlElemWrite.cpp (writer and format), XmlElemEdit.cpp (editing by index,
 // borrowed and transient children, merging, sorting), XmlElemCopy.cpp (clone, compare, check,
-// compact), XmlElemUnload.cpp (unloading children to temporary files).
+// compact), XmlElemUnload.cpp (unloading children to temporary files), XmlElemPath.cpp (paths),
+// XmlQuery.cpp (condition query), XmlElemCrypt.cpp (encryption and signatures).
 class XmlElem {
 public:
     // Construction, names, attributes, items, children (XmlElem.cpp)
@@ -78,6 +83,8 @@ public:
     // Appends and owns the attribute, and becomes its element. Returns the new count. Names are
     // not checked for duplicates.
     int AddAttribute(std::unique_ptr<XmlAttr> attribute);
+    // Appends a new attribute holding the data (XmlAttr::SetBinary); returns the new count.
+    int AddBinaryAttribute(std::string_view name, std::span<const std::uint8_t> data);
     // The first attribute whose unescaped name equals the text (case-sensitive). When there is
     // none and create is set, a new attribute (name and default value escaped) is appended.
     XmlAttr* FindAttribute(std::string_view name, bool create = false, std::string_view defaultValue = {},
@@ -99,7 +106,8 @@ public:
     int AddTextItem(std::unique_ptr<XmlTextItem> item, int position);
     int AddComment(std::unique_ptr<XmlCommentItem> item, int position);
     int AddCData(std::unique_ptr<XmlCDataItem> item, int position);
-    int AddTextItemText(std::string_view text, int position, bool raw = false);
+    // With a binary length the text argument holds data (XmlTextItem::SetText).
+    int AddTextItemText(std::string_view text, int position, bool raw = false, std::size_t binaryLength = 0);
     int AddCommentText(std::string_view text, int position);
     int AddCDataText(std::string_view text, int position);
 
@@ -231,8 +239,68 @@ public:
     // "%i-" for each step from the root down: "" for the root, "2-0-" for child 0 of child 2.
     std::string GetIndexPath() const;
 
+    // Paths (XmlElemPath.cpp). A path is the names of child elements from below a root down,
+    // separated by '\'; each step takes the first child whose unescaped name equals it.
+
+    // This element's path from its root (whose own name is no part of it); empty for a root.
+    // Names unescaped unless raw.
+    std::string GetPath(bool raw = false) const;
+    // The element at the path below this one: this one for the empty path, null when a step
+    // finds no child.
+    XmlElem* FindElementByPath(std::string_view path);
+
+    // Condition query (XmlQuery.cpp). Depth -1 reaches every descendant, d >= 1 those down to d
+    // levels below, 0 none.
+
+    // The descendants that meet every triple of the condition ("item operator value", separated
+    // by blanks; see EvaluateXmlCondition in XmlQuery.h), in candidate order: the candidates of
+    // each child (one level less deep), then the child. They are stored in `out` (in place of
+    // what it held) when given; returns how many.
+    int Query(std::string_view condition, std::vector<XmlElem*>* out = nullptr, int depth = -1);
+    // Appends the candidates in that order; returns how many.
+    int CollectDescendants(std::vector<XmlElem*>& out, int depth);
+    // An upper bound of that number: depth 0 gives the child count, other depths the child count
+    // plus each present child's bound one level less deep.
+    int CountDescendants(int depth) const;
+
+    // Encryption and signatures (XmlElemCrypt.cpp). What is protected is the element's text as the
+    // writer puts it into memory, with its children, names and values as stored. A selector of -1
+    // means this element, any other its child at that index (none past the end: the operation
+    // fails). Passwords are taken as the bytes they are.
+
+    // An element of the same name whose one text item holds the encrypted text in Base64; null
+    // when the encryption fails.
+    std::unique_ptr<XmlElem> EncryptWithPassword(std::string_view password);
+    // The element rebuilt from the decrypted text of the one text item; null when there is not
+    // exactly one, or the password does not decrypt it to an element.
+    std::unique_ptr<XmlElem> DecryptWithPassword(std::string_view password) const;
+    // Replaces the child at the index by its encrypted (decrypted) form, which becomes the first
+    // child; false, with the child unchanged, past the end or when the conversion fails.
+    bool EncryptChildWithPassword(int index, std::string_view password);
+    bool DecryptChildWithPassword(int index, std::string_view password);
+    // Appends the attribute "__signature__": a detached signature of the element's text, made with
+    // the certificate's private key. False without a certificate or key, when the element is
+    // already signed, or when signing fails.
+    bool Sign(int selector, const CCertificate* certificate);
+    // Whether "__signature__" signs the element's text without it; the attribute is last
+    // afterwards. The signer's certificate is given when the signature matches.
+    bool VerifySignature(int selector, std::optional<CCertificate>* signer = nullptr);
+    XmlAttr* GetSignature(int selector);
+    // Removes every "__signature__"; false only past the end.
+    bool RemoveSignature(int selector);
+    // An element of the same name with the attribute "v": the element's text encrypted for the
+    // recipients, who each decrypt it with their private key. Null without recipients or on failure.
+    std::unique_ptr<XmlElem> EncryptForCertificates(int selector, std::span<const CCertificate> recipients);
+    // The element rebuilt from "v", decrypted with a certificate of the store; null without "v",
+    // without a matching certificate or when the text is no element. The certificate used is
+    // given when asked.
+    std::unique_ptr<XmlElem> DecryptWithCertificate(int selector, const ICertificateStore& store,
+                                                    std::optional<CCertificate>* used = nullptr);
+
 private:
     std::filesystem::path UnloadedFileName(int index) const;
+    XmlElem* Select(int selector);
+    std::string Serialise();
     bool HasChildIndex(int index) const { return index >= 0 && index < GetChildCount(); }
 
     // stored

@@ -41,7 +41,11 @@ MessageAnswer CLoggingMessageBox::Show(const std::string& text, const std::strin
     return answers.Show(text, caption, buttons, icon);
 }
 
-CAppTestContext::CAppTestContext(const std::optional<std::filesystem::path>& sharedHome) {
+CAppTestContext::CAppTestContext(const std::optional<std::filesystem::path>& sharedHome,
+                                 CMemoryClipboard* sharedClipboard) {
+    if (sharedClipboard != nullptr) {
+        clipboardInUse = sharedClipboard;
+    }
     homePath = sharedHome ? *sharedHome : ownHome.emplace().GetPath();
     paths = std::make_unique<CDataPaths>(CEnvironment(
         CEnvironment::Variables{{"HOME", Home().string()}, {"XDG_DATA_DIRS", (Home() / "share").string()}}));
@@ -50,7 +54,7 @@ CAppTestContext::CAppTestContext(const std::optional<std::filesystem::path>& sha
         throw std::runtime_error(error);
     }
     app = std::make_unique<CAppContext>(clock, loggingMessages, launcher, settings, *paths);
-    const CUiServices services{clock, loggingMessages, fileDialogs, clipboard,
+    const CUiServices services{clock, loggingMessages, fileDialogs, *clipboardInUse,
                                help,  launcher,        instances,   imageDecoder};
     ui = std::make_unique<CUiContext>(services, "TERVAK");
     script = std::make_unique<CUserScript>(*ui);

@@ -64,8 +64,10 @@ private:
 class CAppTestContext {
 public:
     // With `sharedHome`, another copy of the program on the home folder of another context that
-    // outlives this one: the same files, services of its own.
-    explicit CAppTestContext(const std::optional<std::filesystem::path>& sharedHome = std::nullopt);
+    // outlives this one: the same files, services of its own. With `sharedClipboard`, the
+    // clipboard of the desktop both copies run on, in place of one of its own.
+    explicit CAppTestContext(const std::optional<std::filesystem::path>& sharedHome = std::nullopt,
+                             CMemoryClipboard* sharedClipboard = nullptr);
     CAppTestContext(const CAppTestContext&) = delete;
     CAppTestContext& operator=(const CAppTestContext&) = delete;
 
@@ -76,6 +78,7 @@ public:
     CScriptedFileDialogs& FileDialogs() { return fileDialogs; }
     CFakeInstanceDetector& Instances() { return instances; }
     CRecordingHelp& Help() { return help; }
+    CMemoryClipboard& Clipboard() { return *clipboardInUse; }
     CMemorySettings& UserSettings() { return userSettings; }
     CMemorySettings& MachineSettings() { return machineSettings; }
     const CDataPaths& Paths() const { return *paths; }
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<CAppContext> app;
     CScriptedFileDialogs fileDialogs;
     CMemoryClipboard clipboard;
+    CMemoryClipboard* clipboardInUse = &clipboard;
     CRecordingHelp help;
     CFakeInstanceDetector instances;
     CNoImageDecoder imageDecoder;

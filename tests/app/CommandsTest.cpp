@@ -58,15 +58,17 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
     EXPECT_EQ(titles, (std::vector<std::string>{"&Fil", "&Rediger", "&Legg inn", "&Vis", "&Hjelp"}));
     EXPECT_EQ(menu.GetSubMenu(2)->GetMenuItemCount(), 24);
 
-    const int enabled[] = {kCmdFileNew,        kCmdFileOpen,         kCmdFileSave,       kCmdFileSaveAs,
-                           kCmdSaveAsVersion5, kCmdAddZonesFromFile, kCmdToggleAutoSave, kCmdImportXml,
-                           kCmdExportXml,      kCmdExportVersion7,   kCmdImportBrelk,    kCmdImportKlarnevik,
-                           kCmdAppExit,        kCmdExpertValues,     kCmdHelp,           kCmdAppAbout,
-                           kCmdViewToolbar};
+    const int enabled[] = {
+        kCmdFileNew,          kCmdFileOpen,        kCmdFileSave,  kCmdFileSaveAs,   kCmdSaveAsVersion5,
+        kCmdAddZonesFromFile, kCmdToggleAutoSave,  kCmdImportXml, kCmdExportXml,    kCmdExportVersion7,
+        kCmdImportBrelk,      kCmdImportKlarnevik, kCmdAppExit,   kCmdExpertValues, kCmdHelp,
+        kCmdAppAbout,         kCmdViewToolbar,     kCmdPaste,     kCmdInsertZone,   kCmdInsertProfitability};
     for (int id : enabled) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(ShownItem(*app, id).grayed);
     }
+    // Commands of later work, and the editing commands that the climate element, current in a new
+    // project, does not take.
     const int greyed[] = {kCmdFirstRecentFile,
                           kCmdClimateDatabase,
                           kCmdConstructionDatabase,
@@ -74,11 +76,9 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
                           kCmdListEdit,
                           kCmdCut,
                           kCmdCopy,
-                          kCmdPaste,
                           kCmdDelete,
                           kCmdUndo,
-                          kCmdInsertZone,
-                          kCmdInsertProfitability};
+                          kCmdInsertWall};
     for (int id : greyed) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(ShownItem(*app, id).grayed);
@@ -125,7 +125,7 @@ TEST_F(CommandsTest, TheRecentProjectsStandInTheFileMenuAndFollowTheList) {
     EXPECT_FALSE(ShownItem(*app, kCmdFirstRecentFile + 1).grayed);
 
     const CMenu none = MakeMainMenu({});
-    EXPECT_EQ(none.FindItem(kCmdFirstRecentFile)->text, "Recent File");
+    EXPECT_EQ(none.FindItem(kCmdFirstRecentFile)->text, "Nylig brukt fil");
     EXPECT_EQ(none.FindItem(kCmdFirstRecentFile + 1), nullptr);
 }
 
@@ -300,6 +300,24 @@ TEST(UnattendedMessageBox, WritesEachBoxAnswersItsDefaultAndNotesErrors) {
         EXPECT_EQ(out.str(), "TERVAK: Kan ikke åpne klimafil\n");
         EXPECT_EQ(box.MetError(), c.error);
     }
+}
+
+TEST(UnattendedMessageBox, HeldBoxesAreWrittenLaterOrHandedBackUnwritten) {
+    std::ostringstream out;
+    CUnattendedMessageBox box(out);
+    box.Hold();
+    box.Show("Første", "TERVAK", MessageButtons::Ok, MessageIcon::Information);
+    box.Show("Andre\nlinje", "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
+    EXPECT_EQ(out.str(), "");
+    box.WriteHeld();
+    EXPECT_EQ(out.str(), "TERVAK: Første\nTERVAK: Andre linje\n");
+
+    box.Hold();
+    box.Show("Feil ved lesing", "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
+    EXPECT_EQ(box.TakeHeld(), std::vector<std::string>{"Feil ved lesing"});
+    box.Show("Etterpå", "TERVAK", MessageButtons::Ok, MessageIcon::None);
+    EXPECT_EQ(out.str(), "TERVAK: Første\nTERVAK: Andre linje\nTERVAK: Etterpå\n");
+    EXPECT_TRUE(box.MetError());
 }
 
 } // namespace

@@ -1,139 +1,17 @@
 // The main program on the screen as a user meets it: its first window, its menus and keys, the
 // About dialog, and closing it, which ends the program's loop.
-#include "QtUiFixture.h"
-
-#include "app/AboutDlg.h"
-#include "app/CommandLineInfo.h"
-#include "app/TERVAKApp.h"
-#include "app/TERVAKDoc.h"
-#include "qt/ProgramArtwork.h"
-#include "qt/QtBackend.h"
-#include "reference/ClimateList.h"
-#include "reference/Database.h"
-#include "reference/EpwLocation.h"
-#include "reference/SyntheticOslo.h"
-#include "ui/FrameWnd.h"
+#include "QtMainProgramFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include <fstream>
-
 namespace {
-
-// Runs `action` once, `milliseconds` after Qt's loop next runs; never after the timer is gone.
-class COnce {
-public:
-    template <class F> COnce(int milliseconds, F action) {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, action);
-        timer.start(milliseconds);
-    }
-
-private:
-    QTimer timer;
-};
-
-void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The program as its main() puts it together, on test doubles for the services, with a
-// component database and a climate file in its data folder.
-class QtMainProgram : public ::testing::Test {
-protected:
-    QtMainProgram() {
-        DatabaseItemLists lists;
-        for (int i = 0; i < kDatabaseListCount; ++i) {
-            lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
-        }
-        const CDataPaths& paths = test.App().Paths();
-        WriteFile(paths.ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(lists));
-        CClimateList::Locations locations;
-        locations.push_back(std::make_unique<CNewClimate>());
-        WriteFile(paths.ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
-        RegisterProgramArtwork(backend.Images());
-    }
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // The climate file as make-test-climate writes it: the synthetic "Oslo", then two EPW years.
-    void WriteTestClimate() {
-        CClimateList::Locations locations;
-        locations.push_back(MakeSyntheticOslo(1));
-        const std::filesystem::path weather = std::filesystem::path(TERVAK_SHARED_DIR) / "data" / "weather";
-        const std::pair<const char*, const char*> sources[] = {
-            {"Denver", "USA_CO_Denver.Intl.AP.725650_TMY3.epw"},
-            {"Chicago", "USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw"}};
-        for (const auto& [name, file] : sources) {
-            std::ifstream in(weather / file, std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            std::string error;
-            if (auto location = ReadEpwLocation(text, name, error)) {
-                locations.push_back(std::move(location));
-            }
-        }
-        WriteFile(test.App().Paths().ResolveDataFile(std::string(kClimateFileName)),
-                  CClimateList::Store(locations));
-    }
-    // Starts the program with a new project and shows its window.
-    QMainWindow& Start() {
-        EXPECT_TRUE(app.InitInstance(CCommandLineInfo()));
-        backend.Host().FlushLayouts();
-        auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
-        if (window == nullptr) {
-            throw std::logic_error("the main window has no widget");
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        return *window;
-    }
-    static QAction* MenuAction(QMainWindow& window, const QString& text) {
-        for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
-            if (action->text() == text) {
-                return action;
-            }
-        }
-        return nullptr;
-    }
-    static QStringList Texts(const QMenu& menu) {
-        QStringList texts;
-        for (QAction* action : menu.actions()) {
-            texts << (action->isSeparator() ? "-" : action->text());
-        }
-        return texts;
-    }
-    // Runs `inspect` on the modal dialog that `open` opens, then closes it with `key`.
-    template <class Open, class Inspect>
-    static void WithModalDialog(Open open, Inspect inspect, Qt::Key key) {
-        bool seen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                return;
-            }
-            poll.stop();
-            seen = true;
-            inspect(*dialog);
-            QTest::keyClick(dialog, key);
-        });
-        poll.start(20);
-        open();
-        EXPECT_TRUE(seen);
-    }
-
-    CUiTestContext test;
-    CQtBackend backend{test.Ui()};
-    CTERVAKApp app{test.App(), test.Ui()};
-};
 
 TEST_F(QtMainProgram, TheFirstWindowTakesTwoThirdsOfTheScreenCentred) {
     QMainWindow& window = Start();
@@ -157,14 +35,15 @@ TEST_F(QtMainProgram, TheMenusShowTheirCommandsWithShortcutsGreysAndChecks) {
                            "Lagre som versjon 5.012 fil", "-", "Legg til soner fra &fil...",
                            "Automatisk lagring ved simulering", "-", "Importer fra XML-fil",
                            "&Eksportèr til XML-fil", "Eksporter i txi-format (v 7)", "Importer fra &BRELK...",
-                           "Importer fra &Klarnevik...", "-", "Recent File", "-", "Avslutt"}));
+                           "Importer fra &Klarnevik...", "-", "Nylig brukt fil", "-", "Avslutt"}));
     EXPECT_EQ(Texts(*top[4]->menu()), (QStringList{"&Innholdsfortegnelse\tF1", "Om TERVAK..."}));
 
     app.OnIdle(0);
     EXPECT_TRUE(MenuAction(window, "&Åpne...\tCtrl+O")->isEnabled());
     EXPECT_FALSE(MenuAction(window, "Klipp ut\tCtrl-X")->isEnabled());
-    EXPECT_FALSE(MenuAction(window, "Rom/&Sone")->isEnabled());
-    EXPECT_FALSE(MenuAction(window, "Recent File")->isEnabled());
+    EXPECT_TRUE(MenuAction(window, "Rom/&Sone")->isEnabled());
+    EXPECT_FALSE(MenuAction(window, "&Fasade")->isEnabled());
+    EXPECT_FALSE(MenuAction(window, "Nylig brukt fil")->isEnabled());
     QAction* autoSave = MenuAction(window, "Automatisk lagring ved simulering");
     EXPECT_FALSE(autoSave->isChecked());
     autoSave->trigger();
@@ -208,6 +87,10 @@ TEST_F(QtMainProgram, StartsWithTheTreeTheClimatePageAndTheToolbar) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->actions().size(), 38);
     EXPECT_FALSE(bar->actions()[0]->icon().isNull());
+    EXPECT_EQ(bar->actions()[2]->toolTip(), "Lagre prosjektet (Ctrl+S)");
+    for (QAction* action : bar->actions()) {
+        EXPECT_TRUE(action->isSeparator() || !action->toolTip().isEmpty()) << action->data().toInt();
+    }
     app.OnIdle(0);
     EXPECT_TRUE(SaveScreenshot(window, "main-program-start.png"));
     EXPECT_EQ(test.MessageBox().GetLog().size(), 0u);

@@ -6,6 +6,7 @@
 #include "qt/QtMessageBox.h"
 #include "qt/QtPictures.h"
 
+#include "platform/DataPaths.h"
 #include "platform/TemporaryFolder.h"
 #include "ui/Canvas.h"
 #include "ui/FileDialogs.h"
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -157,6 +161,65 @@ TEST(QtFileDialogs, TheDialogShowsTheRequestAndGivesTheChosenPath) {
     EXPECT_FALSE(dialogs.Show(open));
 }
 
+// Every text the user reads in the open and save dialogs: title, labels, buttons, the file
+// list's column heads.
+QStringList DialogTexts(const QFileDialog& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        texts << button->text() << button->toolTip();
+    }
+    for (const QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        for (int column = 0; header->model() != nullptr && column < header->model()->columnCount(); ++column) {
+            texts << header->model()->headerData(column, Qt::Horizontal).toString();
+        }
+    }
+    // The file list: its folder and file with their types, once the list has been read.
+    if (const auto* files = dialog.findChild<QFileSystemModel*>()) {
+        const QModelIndex folder = files->index(dialog.directory().absolutePath());
+        if (QTest::qWaitFor([&] { return files->rowCount(folder) >= 2; }, 5000)) {
+            for (int row = 0; row < files->rowCount(folder); ++row) {
+                texts << files->index(row, 2, folder).data().toString();
+            }
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+TEST(QtFileDialogs, TheDialogsSpeakNorwegian) {
+    CTemporaryFolder folder;
+    std::filesystem::create_directories(folder.GetPath() / "prosjekter");
+    std::ofstream(folder.GetPath() / "hytte.tvi") << "x";
+    CQtFileDialogs dialogs;
+    struct Case {
+        bool open;
+        QStringList shown;
+    };
+    const Case cases[] = {{false, {"Lagre som", "Se i:", "Fil&navn:", "Filtype:", "&Lagre", "Avbryt", "Navn", "Mappe"}},
+                          {true, {"Åpne", "Se i:", "&Åpne", "Avbryt", "Størrelse", "Mappe"}}};
+    const QStringList english{"Save", "Open", "Cancel", "Look in", "File name", "Files of type", "Name", "Size",
+                              "Date Modified", "Back", "Forward", "Parent Directory", "Folder"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open ? "open" : "save");
+        QStringList texts;
+        WhenOpen<QFileDialog>([&texts](QFileDialog& dialog) {
+            dialog.setViewMode(QFileDialog::Detail);
+            texts = DialogTexts(dialog);
+            dialog.reject();
+        });
+        dialogs.Show(CFileDialogRequest{c.open, "tvi", (folder.GetPath() / "hus").string(), "TERVAK fil (*.tvi)|*.tvi||"});
+        for (const QString& text : c.shown) {
+            EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join('|').toStdString();
+        }
+        for (const QString& text : texts) {
+            EXPECT_FALSE(english.contains(QString(text).remove('&').remove(':').trimmed())) << text.toStdString();
+        }
+    }
+}
+
 TEST(QtClipboard, TextPrivateFormatsAndPicturesReachTheSystemClipboard) {
     CQtClipboard clipboard;
     ASSERT_TRUE(clipboard.SetText("Sone 1\tKontor\t1250,0 m²"));
@@ -214,14 +277,42 @@ TEST(QtHelp, TopicsArePagesOfTheHelpFolder) {
     std::filesystem::create_directories(folder.GetPath() / "TERVAK" / "html");
     std::ofstream(folder.GetPath() / "TERVAK" / "html" / "zone.htm") << "<html></html>";
     std::vector<std::string> opened;
-    CQtHelp help([&opened](const std::string& page) {
+    CQtHelp help([&opened](const std::string& page, const std::string&) {
         opened.push_back(page);
         return true;
     });
     const std::string file = (folder.GetPath() / "TERVAK.chm").string();
     EXPECT_TRUE(help.DisplayTopic(file + "::/html/zone.htm"));
-    EXPECT_FALSE(help.DisplayTopic(file + "::/html/missing.htm"));
+    EXPECT_FALSE(help.DisplayTopic(file + "::/html/missing.htm")); // and no start page either
     EXPECT_EQ(opened, std::vector<std::string>{(folder.GetPath() / "TERVAK" / "html" / "zone.htm").string()});
+
+    // With a start page, a topic without a page of its own opens it; one outside still nothing.
+    std::ofstream(folder.GetPath() / "TERVAK" / "index.htm") << "<html></html>";
+    opened.clear();
+    EXPECT_TRUE(help.DisplayTopic(file + "::/html/missing.htm"));
+    EXPECT_TRUE(help.DisplayTopic(file));
+    EXPECT_FALSE(help.DisplayTopic(file + "::/../../etc/passwd"));
+    const std::string start = (folder.GetPath() / "TERVAK" / "index.htm").string();
+    EXPECT_EQ(opened, (std::vector<std::string>{start, start}));
+}
+
+// The help folder is found where the program's data files are installed, unless the user has one.
+TEST(QtHelp, TheHelpFileIsFoundInTheDataFolderThatHoldsTheHelp) {
+    CTemporaryFolder folder;
+    const std::filesystem::path user = folder.GetPath() / "user";
+    const std::filesystem::path machine = folder.GetPath() / "machine";
+    const CDataPaths paths(CEnvironment({{"HOME", folder.GetPath().string()},
+                                         {"XDG_DATA_HOME", user.string()},
+                                         {"XDG_DATA_DIRS", machine.string()}}));
+    EXPECT_EQ(FindHelpFile(paths, "TERVAK.chm"), user / "TERVAK" / "TERVAK.chm"); // none anywhere
+
+    std::filesystem::create_directories(machine / "TERVAK" / "TERVAK");
+    std::ofstream(machine / "TERVAK" / "TERVAK" / "index.htm") << "<html></html>";
+    EXPECT_EQ(FindHelpFile(paths, "TERVAK.chm"), machine / "TERVAK" / "TERVAK.chm");
+
+    std::filesystem::create_directories(user / "TERVAK" / "TERVAK");
+    std::ofstream(user / "TERVAK" / "TERVAK" / "index.htm") << "<html></html>";
+    EXPECT_EQ(FindHelpFile(paths, "TERVAK.chm"), user / "TERVAK" / "TERVAK.chm");
 }
 
 } // namespace

@@ -30,7 +30,9 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -134,7 +136,7 @@ protected:
     QPainter measuringPainter{&measuringImage};
     CQtCanvas measuring{measuringPainter, CanvasDevice::Screen, backend.Images()};
     CQtVectorPicture pictures{backend.Images()};
-    CQtPrinterService printer{test.Ui().Loop(), backend.Printing()};
+    CQtPrinterService printer{test.Ui(), backend.Printing()};
     CScriptedFontChooser fontChooser;
     CTERVAKViewerApp app{test.App(), test.Ui(), {measuring, pictures, printer, fontChooser}};
 };
@@ -210,6 +212,72 @@ TEST_F(QtViewerProgram, TheScrollBarsWheelAndSizeReachTheView) {
     EXPECT_EQ(vertical->value(), visible.top);
 }
 
+// As the window opens, the keys scroll the pages: no click into the pages is needed first.
+TEST_F(QtViewerProgram, TheKeysScrollThePagesFromTheStart) {
+    QMainWindow* window = Start(Saved("tre-lange.tvo", 3, 20));
+    ASSERT_NE(window, nullptr);
+    window->resize(700, 500);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::qWait(50);
+    const CRect& visible = View().GetScroll().GetVisible();
+    struct Case {
+        Qt::Key key;
+        int top;
+    };
+    const int line = visible.Height() / 8;
+    const Case cases[] = {{Qt::Key_PageDown, visible.Height()},
+                          {Qt::Key_Down, visible.Height() + line},
+                          {Qt::Key_Up, visible.Height()},
+                          {Qt::Key_PageUp, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, c.key);
+        EXPECT_EQ(visible.top, c.top);
+        EXPECT_EQ(Bar(Qt::Vertical)->value(), visible.top);
+    }
+    // A click on a zone's tab shows its section; the keys scroll that one.
+    auto* tabs = qobject_cast<QTabBar*>(WidgetOf(*app.GetMainWnd()->GetZoneTabs()));
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(app.GetDocument().GetCurrentSection(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(visible.top, visible.Height());
+}
+
+// Each page is a white sheet with an edge on a grey desk, a gap between two sheets.
+TEST_F(QtViewerProgram, EachPageIsAWhiteSheetWithAGapToTheNext) {
+    QMainWindow* window = Start(Saved("lang.tvo", 1, 20));
+    ASSERT_NE(window, nullptr);
+    window->resize(1100, 700);
+    QTest::qWait(50);
+    const CPagination& pages = View().GetPagination();
+    ASSERT_GE(pages.pageCount, 2);
+    QWidget* canvas = Bar(Qt::Vertical)->parentWidget()->findChildren<QWidget*>().front();
+    UserScroll(View(), ScrollBar::Vertical, ScrollCode::ThumbPosition, pages.pageHeight - 100);
+    const QImage shown = canvas->grab().toImage();
+    const QColor desk(160, 160, 160);
+    const QColor white(255, 255, 255);
+    struct Case {
+        const char* where;
+        QPoint at;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"the first sheet's foot", {200, 80}, white},
+        {"the gap", {200, 100}, desk},
+        {"the second sheet's head", {200, 120}, white},
+        {"the second sheet's left edge", {8, 120}, QColor(90, 90, 90)},
+        {"beside the sheets", {pages.pageWidth + 20, 120}, desk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(shown.pixelColor(c.at), c.colour);
+    }
+    EXPECT_TRUE(SaveScreenshot(*window, "viewer-sheets.png"));
+}
+
 TEST_F(QtViewerProgram, PrintedToPdfTheViewGivesTvoRendersPagesAndReturnsToTheScreen) {
     const std::filesystem::path file = Saved("en-sone.tvo", 1, 14);
     ASSERT_NE(Start(file), nullptr);
@@ -257,6 +325,59 @@ TEST_F(QtViewerProgram, ThePreviewHidesTheZoneTabBarUntilItCloses) {
     QTest::qWait(20);
     EXPECT_TRUE(tabs.IsWindowVisible());
     EXPECT_TRUE(WidgetOf(tabs)->isVisible());
+}
+
+// Without a printer, "Utskrift" and "Forhåndsvisning" work on a PDF file the user names: the
+// preview shows the pages, and its print button writes them as printing does.
+TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
+    if (!printer.PrintsToFile()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    const std::filesystem::path file = Saved("tre-soner.tvo", 3, 14);
+    QMainWindow* window = Start(file);
+    ASSERT_NE(window, nullptr);
+    CMenu& menu = app.GetMainWnd()->GetMenu();
+    app.GetMainWnd()->UpdateCommandUI();
+    EXPECT_FALSE(menu.FindItem(kCmdFilePrint)->grayed);
+    EXPECT_FALSE(menu.FindItem(kCmdFilePrintPreview)->grayed);
+    EXPECT_EQ(View().GetPagination().pageWidth, 827) << "A4 paper without margins";
+
+    const std::filesystem::path printed = folder.GetPath() / "utskrift.pdf";
+    test.FileDialogs().Answer(printed.string());
+    CUserDriver(test.Ui()).Command(kCmdFilePrint);
+    ASSERT_EQ(test.FileDialogs().GetRequests().size(), 1u);
+    EXPECT_FALSE(test.FileDialogs().GetRequests()[0].open);
+    EXPECT_EQ(test.FileDialogs().GetRequests()[0].initialFileName, "tre-soner.pdf");
+    EXPECT_GE(PdfPageCount(printed), 2);
+    const std::filesystem::path toolPdf = folder.GetPath() / "verktoy.pdf";
+    ASSERT_EQ(RunProgram({TvoRenderPath().string(), file.string(), "--pdf", toolPdf.string()}), 0);
+    EXPECT_LE(PdfPageCount(printed), PdfPageCount(toolPdf)) << "the current section only";
+
+    int previewPages = 0;
+    QTimer::singleShot(0, [&previewPages] {
+        const bool opened = QTest::qWaitFor(
+            [] { return qobject_cast<CQtPrintPreview*>(QApplication::activeModalWidget()) != nullptr; }, 5000);
+        if (auto* preview = opened ? qobject_cast<CQtPrintPreview*>(QApplication::activeModalWidget()) : nullptr;
+            preview != nullptr) {
+            QTest::qWait(100);
+            previewPages = preview->View().pageCount();
+            preview->accept(); // "&Utskrift..."
+        }
+    });
+    const std::filesystem::path fromPreview = folder.GetPath() / "fra-forhandsvisning.pdf";
+    test.FileDialogs().Answer(fromPreview.string());
+    CUserDriver(test.Ui()).Command(kCmdFilePrintPreview);
+    EXPECT_EQ(previewPages, PdfPageCount(printed));
+    EXPECT_EQ(PdfPageCount(fromPreview), PdfPageCount(printed));
+
+    // A file that cannot be written is told; cancelling the name writes nothing and says nothing.
+    test.FileDialogs().Answer((folder.GetPath() / "mangler" / "x.pdf").string());
+    CUserDriver(test.Ui()).Command(kCmdFilePrint);
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
+    EXPECT_EQ(test.MessageBox().GetLog().back().text, PdfNotWrittenMessage("x.pdf"));
+    test.FileDialogs().Cancel();
+    CUserDriver(test.Ui()).Command(kCmdFilePrint);
+    EXPECT_EQ(test.MessageBox().GetLog().size(), 1u);
 }
 
 TEST_F(QtViewerProgram, TheFontDialogShowsItsThreeGroups) {

@@ -3,6 +3,7 @@
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
 #include "platform/Text.h"
+#include "results/Graph.h"
 #include "results/Header.h"
 #include "results/ResultFile.h"
 #include "results/Table.h"
@@ -73,7 +74,8 @@ protected:
     CTemporaryFolder folder;
 };
 
-// One zone: its page header and a table of two rows under a header row.
+// One zone: its page header, a table of two rows under a header row, and a graph of two curves,
+// one of them without points.
 Bytes SmallFile() {
     CResultFile file;
     CResultSection section;
@@ -82,6 +84,15 @@ Bytes SmallFile() {
     auto table = std::make_unique<CTable>();
     table->FillTexts("Effekter", {"Post", "kW"}, {"Varme", "Kjøling"}, {"1,5", "2,0"});
     section.items.push_back(std::move(table));
+    auto graph = std::make_unique<CGraph>();
+    const std::vector<float> hours{0.0f, 100.0f, 200.0f};
+    const std::vector<float> powers{0.5f, 12.345f, 3.0f};
+    const std::vector<std::span<const float>> x{hours, {}};
+    const std::vector<std::span<const float>> y{powers, {}};
+    const COLORREF colours[] = {0, 0};
+    graph->SetCurves("Varighet", "  [kW]   ", "Timer", {"Oppvarming", "Kjøling"}, colours, "%.0f", "%.0f", "%.0f",
+                     "%.1f", 60.0f, 0.0f, 0.0f, 200.0f, 15.0f, x, y, 100.0f, 5.0f);
+    section.items.push_back(std::move(graph));
     file.sections.push_back(std::move(section));
     CArchive ar;
     WriteResultFile(ar, file);
@@ -110,14 +121,23 @@ TEST_F(TvoDumpTest, PrintsTheOutlineAndWithCellsTheTables) {
     EXPECT_EQ(outline.err, "");
     EXPECT_EQ(outline.out, "<TERVAK Output File v4>\n"
                            "zone count: 1\n"
-                           "section \"Kontor\": 2 items\n"
+                           "section \"Kontor\": 3 items\n"
                            "  CHeader \"\"\n"
-                           "  CTable \"Effekter\"\n");
+                           "  CTable \"Effekter\"\n"
+                           "  CGraph \"Varighet\"\n");
     const CRun cells = Run({PathOf("a.tvo").string(), "--cells"});
     EXPECT_EQ(cells.status, 0);
-    EXPECT_EQ(cells.out, outline.out + "      Post | kW\n"
-                                       "      Varme | 1,5\n"
-                                       "      Kjøling | 2,0\n");
+    EXPECT_EQ(cells.out, "<TERVAK Output File v4>\n"
+                         "zone count: 1\n"
+                         "section \"Kontor\": 3 items\n"
+                         "  CHeader \"\"\n"
+                         "  CTable \"Effekter\"\n"
+                         "      Post | kW\n"
+                         "      Varme | 1,5\n"
+                         "      Kjøling | 2,0\n"
+                         "  CGraph \"Varighet\"\n"
+                         "      Oppvarming | highest 12,35 [kW]\n"
+                         "      Kjøling | highest -\n");
 }
 
 // Whatever the file holds, the reason is one line on standard error without control characters.

@@ -1,7 +1,10 @@
 // Frames: command routing view, document, frame, application; update handlers; accelerators;
 // toolbar; popup menus; splitter; window placement.
+#include "ui/Edit.h"
 #include "ui/FrameWnd.h"
 #include "ui/PopupMenu.h"
+#include "ui/PropertyPage.h"
+#include "ui/PropertySheet.h"
 #include "ui/SplitterWnd.h"
 #include "ui/ToolBar.h"
 #include "ui/UiTestContext.h"
@@ -16,6 +19,7 @@ constexpr int kDelete = 32831;
 constexpr int kCopy = 57634;
 constexpr int kToolbarToggle = 59392;
 constexpr int kHelp = 57670;
+constexpr int kSave = 57603;
 constexpr int kUnhandled = 40000;
 
 // A target that logs which commands reach it.
@@ -56,6 +60,7 @@ constexpr CAccelerator kAccelerators[] = {
     {Key::Delete, false, false, false, kDelete},
     {LetterKey('C'), true, false, false, kCopy},
     {Key::F1, false, false, false, kHelp},
+    {LetterKey('S'), true, false, false, kSave},
 };
 
 constexpr CMenuItemTemplate kMenu[] = {
@@ -85,7 +90,7 @@ protected:
     }
     std::vector<std::string> log;
     CUiTestContext test;
-    CLoggingTarget app{"app", log, {kNewZone, kCopy, kHelp}};
+    CLoggingTarget app{"app", log, {kNewZone, kCopy, kHelp, kSave}};
     CLoggingTarget document{"document", log, {kNewZone, kDelete}};
     CMainFrame frame{test.Ui(), log};
     CTreeView* treeView = nullptr;
@@ -127,6 +132,55 @@ TEST_F(FrameTest, AcceleratorsTranslateKeysThatReachTheFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"document 32831", "frame 57634", "app 57670"}));
 }
 
+constexpr CControlTemplate kFieldPageControls[] = {{1111, ControlKind::Edit}};
+constexpr CDialogTemplate kFieldPageTemplate{101, "", {200, 100}, kFieldPageControls, kDialogChild};
+
+// A page whose help is its own.
+class CFieldPage : public CPropertyPage {
+public:
+    CFieldPage(CUiContext& ui, std::vector<std::string>& log) : CPropertyPage(ui, kFieldPageTemplate), log(log) {}
+    bool OnHelpInfo(const CHelpInfo&) override {
+        log.emplace_back("page help");
+        return true;
+    }
+
+private:
+    std::vector<std::string>& log;
+};
+
+// With the focus in a page's field the frame's accelerators still reach the frame (Ctrl+S saves),
+// except the keys the field needs for itself; F1 asks for the page's help.
+TEST_F(FrameTest, AcceleratorsReachTheFrameFromAPageFieldExceptTheFieldsOwnKeys) {
+    CPropertySheet sheet(test.Ui());
+    CFieldPage page(test.Ui(), log);
+    sheet.Create(frame);
+    sheet.AddPage(page);
+    auto& field = dynamic_cast<CEdit&>(*page.GetDlgItem(1111));
+    struct Case {
+        CKeyEvent key;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {{LetterKey('S'), true}, {"app 57603"}},
+        {{LetterKey('C'), true}, {}},
+        {{Key::Delete}, {}},
+        {{Key::Home, false, true}, {}},
+        {{LetterKey('Q'), true}, {}},
+        {{Key::F1}, {"page help"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key.key));
+        log.clear();
+        field.SetFocus();
+        CUserDriver(test.Ui()).Press(c.key);
+        EXPECT_EQ(log, c.log);
+    }
+    field.SetWindowText("12");
+    field.SetSel(0, 1);
+    CUserDriver(test.Ui()).Press(Key::Delete);
+    EXPECT_EQ(field.GetWindowText(), "2"); // the field's, not the frame's delete
+}
+
 TEST_F(FrameTest, ToolbarButtonsFollowTheUpdateHandlersAndRunTheirCommands) {
     CToolBar toolBar;
     frame.AttachChild(toolBar);
@@ -152,11 +206,16 @@ TEST_F(FrameTest, APopupMenuRunsTheChosenCommandThroughItsOwner) {
     bool noElement = true;
     document.DisableWhen(kDelete, noElement);
 
-    // Owned by the tree view: items as they stand, commands to the view and its document.
+    // Owned by the tree view: the view's and its document's update handlers grey the items,
+    // and the commands go to the view and its document.
     test.Then([](CUserDriver& user) { user.ChooseMenuItem(kNewZone); });
     EXPECT_EQ(TrackPopupMenu(test.Ui(), popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, {300, 200}, *treeView),
               kNewZone);
-    test.Then([](CUserDriver& user) { user.ChooseMenuItem(kDelete); }); // shown, but disabled: dropped
+    test.Then([&](CUserDriver& user) {
+        EXPECT_TRUE(test.Ui().Loop().GetOpenPopup()->GetMenu().FindItem(kDelete)->grayed);
+        EXPECT_THROW(user.ChooseMenuItem(kDelete), CUserInputRefused);
+        user.DismissMenu();
+    });
     TrackPopupMenu(test.Ui(), popup, TPM_LEFTALIGN, {300, 200}, *treeView);
     EXPECT_EQ(log, std::vector<std::string>{"document 32799"});
 

@@ -1,0 +1,110 @@
+// app/TERVAKDocDelete.cpp: delete into the one-level undo slot, undo, and the element shown after a removal.
+#include "app/TERVAKDoc.h"
+
+#include "app/DocumentViews.h"
+#include "app/TERVAKApp.h"
+#include "app/TreePlaces.h"
+#include "ui/MessageFormat.h"
+#include "ui/UiContext.h"
+
+namespace {
+
+// A zone holds one element of each of these kinds; the one held for undo cannot come back
+// beside a newer one.
+struct COnePerZone {
+    int type;
+    const char* refusal;
+};
+constexpr COnePerZone kOnePerZone[] = {
+    {ElementType::Vav, "Kan ikke utføre angre-kommando: VAV-ventilasjon er allerede lagt inn i sonen."},
+    {ElementType::Cooling, "Kan ikke utføre angre-kommando: Kjøling er allerede lagt inn i sonen."},
+    {ElementType::Heating, "Kan ikke utføre angre-kommando: Oppvarming er allerede lagt inn i sonen."},
+};
+
+// Children come first: they go too. Then the measures that refer to the element or below it.
+std::string DeleteQuestion(const CInputPage& element) {
+    const char* question = "Vil du slette %1?";
+    if (element.HasChildren()) {
+        question = "Vil du slette %1?\nAdvarsel: underelementer vil også bli slettet.";
+    } else if (element.HasReferencesInSubtree()) {
+        question = "Vil du slette %1?\nAdvarsel: tiltak vil også bli påvirket av dette.";
+    }
+    return FormatMessageText(question, {element.GetNameText()});
+}
+
+} // namespace
+
+bool CTERVAKDoc::MayRemove(const CInputPage* element) {
+    if (element == nullptr || BelongsToMeasure(*element)) {
+        return false;
+    }
+    const int type = element->GetType();
+    return type != ElementType::Project && type != ElementType::Climate && type != ElementType::Energy;
+}
+
+void CTERVAKDoc::OnUpdateDelete(CCmdUI& cmdUi) {
+    cmdUi.Enable(!IsEditingBlocked() && MayRemove(FindCurrentInProject()));
+}
+
+// The page is not asked: what it holds goes with the element.
+void CTERVAKDoc::OnDelete() {
+    CInputPage* element = FindCurrentInProject();
+    if (IsEditingBlocked() || !MayRemove(element)) {
+        return;
+    }
+    if (app.Ui().ShowMessage(DeleteQuestion(*element), MessageButtons::YesNo, MessageIcon::None) ==
+        MessageAnswer::Yes) {
+        RemoveIntoUndoSlot(*element);
+    }
+}
+
+void CTERVAKDoc::RemoveIntoUndoSlot(CInputPage& element) {
+    undoSlot.Discard();
+    if (IInputView* input = GetInputView()) {
+        input->ForgetShownElement();
+    }
+    CInputPage* next = element.GetPrevious();
+    element.Delete();
+    undoSlot.Hold(element);
+    ShowAndSelect(next);
+    modified = true;
+}
+
+// A window whose facade went by other means has no place to come back to.
+bool CTERVAKDoc::CanUndo() const {
+    const CInputPage* element = undoSlot.Get();
+    return element != nullptr && element->GetParent() != nullptr && project != nullptr &&
+           IsInTree(*element->GetParent(), *project);
+}
+
+void CTERVAKDoc::OnUpdateUndo(CCmdUI& cmdUi) {
+    cmdUi.Enable(!IsEditingBlocked() && CanUndo());
+}
+
+void CTERVAKDoc::OnUndo() {
+    if (IsEditingBlocked() || !CanUndo() || !AcceptCurrentPage()) {
+        return;
+    }
+    CInputPage& element = *undoSlot.Get();
+    for (const COnePerZone& kind : kOnePerZone) {
+        if (element.GetType() == kind.type && element.GetParent()->HasChildOfType(kind.type) != 0) {
+            app.Ui().ShowMessage(kind.refusal);
+            return;
+        }
+    }
+    undoSlot.Take();
+    element.Undelete();
+    ShowAndSelect(&element);
+    modified = true;
+}
+
+void CTERVAKDoc::ShowAfterRemoval() {
+    IInputView* input = GetInputView();
+    CInputPage* shown = input != nullptr ? input->GetShownElement() : nullptr;
+    if (shown == nullptr) {
+        return;
+    }
+    input->ForgetShownElement();
+    ShowAndSelect(shown->GetPrevious());
+    modified = true;
+}

@@ -1,0 +1,84 @@
+// The help that ships with the program, in the program's own help window.
+#include "qt/QtHelp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::filesystem::path kHelpFolder = std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / "help";
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every page's links lead to pages and files of the help; the start page leads to the three
+// pages on getting started, the runs and the result viewer.
+TEST(QtHelpWindow, TheShippedHelpHangsTogether) {
+    const QRegularExpression link(QStringLiteral(R"((?:href|url)=["]?([^"#>]+))"));
+    int pages = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kHelpFolder)) {
+        if (entry.path().extension() != ".htm") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        ++pages;
+        const QString text = QString::fromStdString(Read(entry.path()));
+        EXPECT_TRUE(text.contains("<meta charset=\"utf-8\">")) << "the pages are UTF-8";
+        for (const QRegularExpressionMatch& match : link.globalMatch(text)) {
+            const QString target = match.captured(1);
+            if (target.startsWith("http")) {
+                continue;
+            }
+            EXPECT_TRUE(std::filesystem::is_regular_file(entry.path().parent_path() / target.toStdString()))
+                << target.toStdString();
+        }
+    }
+    EXPECT_GE(pages, 5);
+    const QString start = QString::fromStdString(Read(kHelpFolder / "TERVAK" / "index.htm"));
+    for (const char* page : {"komme-i-gang.htm", "simuleringer.htm", "resultatviser.htm"}) {
+        EXPECT_TRUE(start.contains(page)) << page;
+    }
+}
+
+// F1 on a page without a help page of its own, then a link, back and the contents button.
+TEST(QtHelpWindow, OpensTheStartPageAndFollowsItsLinks) {
+    CQtHelp help;
+    const std::string file = (kHelpFolder / "TERVAK.chm").string();
+    ASSERT_TRUE(help.DisplayTopic(file + "::/html/zone.htm"));
+    CQtHelpWindow* window = help.Windows().Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTextBrowser& browser = window->Browser();
+    EXPECT_EQ(browser.documentTitle(), "TERVAK – hjelp");
+    browser.setSource(QUrl(QStringLiteral("resultatviser.htm")));
+    EXPECT_EQ(browser.documentTitle(), "Resultatviseren – TERVAK");
+    EXPECT_TRUE(browser.toPlainText().contains("PDF-fil"));
+    browser.backward();
+    EXPECT_EQ(browser.documentTitle(), "TERVAK – hjelp");
+    ASSERT_TRUE(help.DisplayTopic(file + "::/simuleringer.htm"));
+    EXPECT_EQ(help.Windows().Window(), window) << "one window serves every topic";
+    EXPECT_EQ(browser.documentTitle(), "Simuleringer og evalueringer – TERVAK");
+    // Closed and opened again, it comes back wholly on the screen wherever it was left.
+    window->close();
+    window->move(window->screen()->availableGeometry().bottomRight() - QPoint(100, 100));
+    ASSERT_TRUE(help.DisplayTopic(file + "::/simuleringer.htm"));
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    EXPECT_TRUE(window->grab().save(QString::fromStdString(
+        (std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output" / "help.png").string())));
+}
+
+} // namespace

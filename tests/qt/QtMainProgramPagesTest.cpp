@@ -1,0 +1,259 @@
+// The main program's pages as a user walks through them: laid out whenever they are shown.
+#include "QtMainProgramFixture.h"
+
+#include "app/ChildFrame.h"
+#include "app/InputView.h"
+#include "model/Project.h"
+#include "pages/InputPropPage.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+namespace {
+
+class QtMainProgramPages : public QtMainProgram {
+protected:
+    // Starts the program on the two-zone example.
+    QMainWindow& StartOnExample() {
+        WriteTestClimate();
+        QMainWindow& window = Start();
+        const std::string example = std::string(TERVAK_SOURCE_DIR) + "/examples/to-soner.xml";
+        EXPECT_TRUE(app.GetDocument()->ImportXml(example));
+        Settle();
+        tree = window.findChild<QTreeWidget*>();
+        if (tree == nullptr) {
+            throw std::logic_error("the main window has no tree");
+        }
+        return window;
+    }
+    void Settle() {
+        backend.Host().FlushLayouts();
+        QTest::qWait(30);
+    }
+    // The first tree item with `text`, opened so that a user sees it.
+    QTreeWidgetItem* Item(const QString& text) const {
+        const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty()) {
+            return nullptr;
+        }
+        tree->scrollToItem(found.front());
+        return found.front();
+    }
+    // A click on the item's text, as a user selects it.
+    void Click(QTreeWidgetItem& item) {
+        const QRect place = tree->visualItemRect(&item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place.center());
+        Settle();
+    }
+    CInputView& PageView() const {
+        auto* frame = dynamic_cast<CChildFrame*>(app.GetMainWnd());
+        if (frame == nullptr || frame->GetInputView() == nullptr) {
+            throw std::logic_error("the main window has no page view");
+        }
+        return *frame->GetInputView();
+    }
+    QWidget* Control(int id) {
+        CInputPropPage* page = PageView().GetCurrentPage();
+        return page != nullptr ? backend.Host().WidgetOf(*page->GetDlgItem(id)) : nullptr;
+    }
+    // The control's place in the page view's visible area.
+    QRect PlaceInView(QWidget& control) {
+        return QRect(control.mapTo(ViewArea().viewport(), QPoint()), control.size());
+    }
+
+    QScrollArea& ViewArea() {
+        auto* view = qobject_cast<QScrollArea*>(backend.Host().WidgetOf(PageView()));
+        if (view == nullptr) {
+            throw std::logic_error("the page view is no scroll area");
+        }
+        return *view;
+    }
+    // The shown page's label with `text`.
+    QLabel* Label(const QString& text) {
+        for (QLabel* label : ViewArea().findChildren<QLabel*>()) {
+            if (label->text() == text && label->isVisible()) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+
+    QTreeWidget* tree = nullptr;
+};
+
+// Climate, project, energy supply, zone: each page's header shows its two buttons left and right
+// of the whole title, whichever page came first.
+TEST_F(QtMainProgramPages, EveryPageShownLaysOutItsHeader) {
+    QMainWindow& window = StartOnExample();
+    window.resize(1100, 750);
+    Settle();
+    const QString walk[] = {"Oslo", "Kontorbygg i Oslo", "Energiforsyning", "Kontorer"};
+    for (const QString& text : walk) {
+        SCOPED_TRACE(text.toStdString());
+        QTreeWidgetItem* item = Item(text);
+        ASSERT_NE(item, nullptr);
+        Click(*item);
+        ASSERT_EQ(tree->currentItem(), item);
+        QWidget* previous = Control(PageControl::kPrevious);
+        QWidget* title = Control(PageControl::kTitle);
+        QWidget* next = Control(PageControl::kNext);
+        ASSERT_TRUE(previous && title && next);
+        const QRect previousPlace = PlaceInView(*previous);
+        const QRect titlePlace = PlaceInView(*title);
+        const QRect nextPlace = PlaceInView(*next);
+        EXPECT_TRUE(previous->isVisible() && title->isVisible() && next->isVisible());
+        EXPECT_LT(previousPlace.right(), titlePlace.left());
+        EXPECT_LT(titlePlace.right(), nextPlace.left());
+        EXPECT_GE(titlePlace.top(), 0);
+        EXPECT_GT(titlePlace.width(), 100);
+        const QRect viewport = ViewArea().viewport()->rect();
+        EXPECT_TRUE(viewport.contains(titlePlace)) << "the title is cut";
+        EXPECT_TRUE(SaveScreenshot(window, "page-" + text.toStdString() + ".png"));
+    }
+}
+
+// The project page at the first window size: each value beside its label, the explanations
+// wrapped to the page's width, so that no horizontal scroll bar is needed.
+TEST_F(QtMainProgramPages, TheProjectPageShowsValuesBesideLabelsAndWrapsItsTexts) {
+    QMainWindow& window = Start();
+    auto* tree = window.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* project = tree->topLevelItem(1);
+    EXPECT_FALSE(project->text(0).isEmpty()) << "a new project's item shows only its icon";
+    this->tree = tree;
+    window.resize(1066, 666); // the first size on a screen of 1600 x 1000
+    Click(*project);
+    const QString labels[] = {"Effekt belysning [W/m²]:", "Romtemperatur [°C]:", "Driftstid ventilasjon:"};
+    for (const QString& text : labels) {
+        SCOPED_TRACE(text.toStdString());
+        QLabel* label = Label(text);
+        ASSERT_NE(label, nullptr);
+        // The value is the next label of the page, on the same row to the right.
+        const QList<QLabel*> all = ViewArea().findChildren<QLabel*>();
+        const QRect place = PlaceInView(*label);
+        const auto beside = std::find_if(all.begin(), all.end(), [&](QLabel* other) {
+            const QRect at = PlaceInView(*other);
+            return other != label && other->isVisible() && at.left() > place.right() &&
+                   std::abs(at.center().y() - place.center().y()) <= 2 && !other->text().isEmpty();
+        });
+        EXPECT_NE(beside, all.end()) << "no value beside the label";
+    }
+    EXPECT_FALSE(ViewArea().horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(SaveScreenshot(window, "page-project.png"));
+}
+
+// The expert values' group boxes hold their fields; each field stands beside its label.
+TEST_F(QtMainProgramPages, TheExpertValuesShowTheirFieldsInsideTheirGroupBoxes) {
+    QMainWindow& window = Start();
+    WithModalDialog([&window] { QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier); },
+                    [](QDialog& dialog) {
+                        const std::pair<QString, int> groups[] = {{"Konvektiv andel varmetilskudd", 4},
+                                                                  {"Ventilasjon", 1},
+                                                                  {"Termisk komfort", 3}};
+                        for (const auto& [title, fields] : groups) {
+                            SCOPED_TRACE(title.toStdString());
+                            QGroupBox* box = nullptr;
+                            for (QGroupBox* candidate : dialog.findChildren<QGroupBox*>()) {
+                                box = candidate->title() == title ? candidate : box;
+                            }
+                            ASSERT_NE(box, nullptr);
+                            EXPECT_EQ(box->findChildren<QLineEdit*>().size(), fields);
+                            EXPECT_GT(box->height(), 40) << "an empty bar";
+                        }
+                        EXPECT_TRUE(SaveScreenshot(dialog, "expert-values.png"));
+                    },
+                    Qt::Key_Escape);
+}
+
+// Letters in "Antall boenheter" keep the project page; the tree shows it as the current one.
+TEST_F(QtMainProgramPages, ARefusedPageChangeLeavesTheHighlightOnTheShownElement) {
+    QMainWindow& window = Start();
+    tree = window.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* project = tree->topLevelItem(1);
+    Click(*project);
+    auto* units = qobject_cast<QLineEdit*>(Control(1764));
+    ASSERT_NE(units, nullptr);
+    units->setFocus();
+    units->selectAll();
+    QTest::keyClicks(units, "tre");
+    Click(*Item("Energiforsyning"));
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
+    EXPECT_EQ(PageView().GetShownElement(), app.GetDocument()->GetProject());
+    EXPECT_EQ(tree->currentItem(), project);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{project});
+}
+
+// Ctrl+S typed in a page's field saves the project, with what the field holds; Ctrl+C there
+// stays the field's.
+TEST_F(QtMainProgramPages, FrameKeysWorkWhileAPageFieldHasTheFocus) {
+    QMainWindow& window = Start();
+    tree = window.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    Click(*tree->topLevelItem(1));
+    auto* name = qobject_cast<QLineEdit*>(Control(PageControl::kName));
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, "Hus");
+    ASSERT_TRUE(name->hasFocus());
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Hus");
+    const std::filesystem::path saved = OutputPath("ctrl-s.tvi");
+    std::filesystem::remove(saved);
+    test.FileDialogs().Answer(saved.string());
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(app.GetDocument()->GetPathName(), saved.string());
+    EXPECT_FALSE(app.GetDocument()->IsModified());
+    EXPECT_EQ(app.GetDocument()->GetProject()->GetNameText(), "Hus");
+}
+
+// The tree's right-click menu greys what the "Legg inn" menu greys: the same update handlers.
+TEST_F(QtMainProgramPages, TheTreesMenuGreysWhatTheInsertMenuGreys) {
+    QMainWindow& window = StartOnExample();
+    Click(*Item("Kontorer"));
+    app.OnIdle(0);
+    QMap<QString, bool> insertMenu;
+    for (QAction* action : window.menuBar()->actions()[2]->menu()->actions()) {
+        insertMenu[action->text()] = action->isEnabled();
+    }
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text().startsWith("Ny") ? action->text() : QString();
+            if (action->isSeparator() || text.isEmpty()) {
+                continue;
+            }
+            seen << text;
+            // "Ny sone" stands for "Rom/&Sone" and so on: the same command, by its id.
+            for (QAction* main : window.menuBar()->actions()[2]->menu()->actions()) {
+                if (main->data() == action->data()) {
+                    EXPECT_EQ(action->isEnabled(), main->isEnabled()) << text.toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(SaveScreenshot(*menu, "tree-menu.png"));
+        menu->close();
+    });
+    poll.start(20);
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(Item("Kontorer")).center());
+    EXPECT_TRUE(seen.contains("Ny sone"));
+    EXPECT_EQ(PageView().GetShownElement()->GetNameText(), "Kontorer") << "the click changed the page";
+}
+
+} // namespace
