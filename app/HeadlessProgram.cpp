@@ -1,13 +1,12 @@
 // app/HeadlessProgram.cpp: the main program without a window, its services answering for nobody.
 #include "app/HeadlessProgram.h"
 
+#include "app/AppRunHost.h"
 #include "app/CommandLineInfo.h"
-#include "app/ProgramVersion.h"
+#include "app/InputCheckMode.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
-#include "evaluation/Tiltak.h"
-#include "model/ElementType.h"
 #include "evaluation/Municipality.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
@@ -77,32 +76,22 @@ public:
     int SetProgress(int) override { return 0; }
 };
 
-// The application steps the run; nothing is saved before it starts.
-class CHeadlessRunHost : public IRunHost {
+// The application steps the run; nothing is saved before it starts. The headers show the path
+// that was opened, also when it was project XML.
+class CHeadlessRunHost : public CAppRunHost {
 public:
-    CHeadlessRunHost(CTERVAKApp& app, std::string inputPath) : app(app), inputPath(std::move(inputPath)) {}
+    CHeadlessRunHost(CTERVAKApp& app, std::string inputPath) : CAppRunHost(app), inputPath(std::move(inputPath)) {}
 
     bool IsAutoSaveOn() const override { return false; }
     bool SaveDocument() override { return false; }
-    IRunningSimulation* GetRunningSimulation() const override { return app.GetRunningSimulation(); }
-    void SetRunningSimulation(IRunningSimulation* run) override { app.SetRunningSimulation(run); }
     std::unique_ptr<IRunProgress> OpenProgress(const CSimPage&) override {
         return std::make_unique<CSilentProgress>();
     }
-    CHeaderSource GetHeaderSource() const override {
-        CHeaderSource source;
-        source.now = app.Context().Clock().Now();
-        source.programVersion = kProgramVersion;
-        source.company = app.GetCompanyName();
-        source.inputPath = inputPath;
-        return source;
-    }
-    void ShowMessage(const std::string& text, MessageIcon icon) override {
-        app.Ui().ShowMessage(text, MessageButtons::Ok, icon);
-    }
+
+protected:
+    std::string GetInputPath() const override { return inputPath; }
 
 private:
-    CTERVAKApp& app;
     std::string inputPath;
 };
 
@@ -210,22 +199,7 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
 }
 
 CErrorList& CHeadlessProgram::CheckInput(const CSimPage& run) {
-    constexpr int kRunPages = 0;
-    constexpr int kEvaluationPage = 1;
-    constexpr int kEnergyLabelPage = 2;
-    constexpr int kPassiveHousePage = 24;
-    switch (run.GetType()) {
-    case ElementType::ProfitSim:
-        return Document().CheckInput(CTiltak::kProfitabilityCheck);
-    case ElementType::EvaluationSim:
-        return Document().CheckInput(kEvaluationPage);
-    case ElementType::EnergyMark:
-        return Document().CheckInput(kEnergyLabelPage);
-    case ElementType::PassivSim:
-        return Document().CheckInput(kPassiveHousePage);
-    default:
-        return Document().CheckInput(kRunPages);
-    }
+    return Document().CheckInput(GetInputCheckMode(run.GetType()));
 }
 
 void CHeadlessProgram::Run(CSimPage& run) {

@@ -35,7 +35,7 @@ void CProjectContents::SetCurrentElement(const CInputPage* element) {
 }
 
 CErrorList& CProjectContents::CheckInput(int mode) {
-    inputErrors.clear();
+    inputErrors.StartCheck();
     if (project != nullptr) {
         project->Validate(inputErrors, mode);
     }

@@ -5,11 +5,16 @@
 #include "app/ChildFrame.h"
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
+#include "app/InputView.h"
 #include "app/ProgramFlags.h"
+#include "app/ProgramRunHost.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/ConvertDlg.h"
+#include "import/GbXmlDialogQuestions.h"
+#include "model/GbXmlQuestions.h"
 #include "model/Expert.h"
+#include "pages/SimPropertyPage.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
 #include "reference/ClimateDialogs.h"
@@ -27,10 +32,12 @@ constexpr const char* kUnregistered =
 } // namespace
 
 CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
-    : recentFiles(context.Settings(), kRecentFileCount), context(context), ui(ui) {
+    : runHost(std::make_unique<CProgramRunHost>(*this)), recentFiles(context.Settings(), kRecentFileCount),
+      context(context), ui(ui) {
     RegisterProgramObjects(context);
     convertNotice = std::make_unique<CConvertNotice>(ui, [this] { return GetMainWnd(); });
     context.State<CMunicipalities>().notice = convertNotice.get();
+    context.State<CRunHostLink>().host = runHost.get();
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
     AddCommands();
     AddExchangeCommands();
@@ -41,11 +48,13 @@ CTERVAKApp::~CTERVAKApp() {
     ui.Loop().SetIdleHandler({});
     CloseAtExit();
     context.State<CMunicipalities>().notice = nullptr;
+    context.State<CRunHostLink>().host = nullptr;
     GetClimateList().SetQuestions(nullptr);
     GetClimateList().SetFileStore({});
     if (database != nullptr) {
         database->SetItemQuestions(nullptr);
     }
+    context.State<CGbXmlImportQuestions>().questions = nullptr;
 }
 
 int CTERVAKApp::RunProgram(const CCommandLineInfo& commandLine, const std::function<void()>& runLoop) {
@@ -85,6 +94,8 @@ void CTERVAKApp::CreateDatabase() {
     database = std::make_unique<CDatabase>(context);
     itemDialogs = std::make_unique<CDatabaseItemDialogs>(ui, context, *database);
     database->SetItemQuestions(itemDialogs.get());
+    gbXmlDialogs = std::make_unique<CGbXmlDialogQuestions>(ui);
+    context.State<CGbXmlImportQuestions>().questions = gbXmlDialogs.get();
 }
 
 bool CTERVAKApp::ProcessShellCommand(const CCommandLineInfo& commandLine) {
@@ -137,7 +148,22 @@ bool CTERVAKApp::OnIdle(long count) {
         return true;
     }
     runningSimulation = nullptr;
+    RefreshShownRunPage();
     return more;
+}
+
+void CTERVAKApp::RefreshShownRunPage() {
+    if (mainFrame == nullptr || !mainFrame->IsWindow()) {
+        return;
+    }
+    const CInputView* view = mainFrame->GetInputView();
+    if (auto* page = view != nullptr ? dynamic_cast<CSimPropertyPage*>(view->GetCurrentPage()) : nullptr) {
+        page->RefreshControls();
+    }
+}
+
+IRunHost& CTERVAKApp::GetRunHost() const {
+    return *runHost;
 }
 
 CExpert& CTERVAKApp::GetExpert() const {

@@ -21,10 +21,13 @@ class CConvertNotice;
 class CDatabase;
 class CDatabaseItemDialogs;
 class CExpert;
+class CGbXmlDialogQuestions;
 class CFrameWnd;
 class CChildFrame;
+class CProgramRunHost;
 class CTERVAKDoc;
 class CUiContext;
+class IRunHost;
 class IRunningSimulation;
 struct CCommandLineInfo;
 
@@ -62,6 +65,8 @@ public:
     // The run the idle processing steps; null clears it.
     void SetRunningSimulation(IRunningSimulation* run) { runningSimulation = run; }
     IRunningSimulation* GetRunningSimulation() const { return runningSimulation; }
+    // What the run pages start runs with: auto-save, the progress window, this registration.
+    IRunHost& GetRunHost() const;
 
     // Settings, window placement, instances (TERVAKAppSettings.cpp)
     // The machine-wide value of a setting, or `defaultValue`.
@@ -157,6 +162,8 @@ private:
     int StoreExpertFile();
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);
     void ShowMainWindow();
+    // The shown page once a run has ended: a run's page takes its settings again.
+    void RefreshShownRunPage();
     void CloseAtExit();
     // TERVAKAppDocuments.cpp
     void CreateDocumentAndFrame();
@@ -172,6 +179,7 @@ private:
     bool OpenAfterQuestion(const std::string& fullPath);
 
     IRunningSimulation* runningSimulation = nullptr; // link: an element of the document's tree
+    std::unique_ptr<CProgramRunHost> runHost;        // outlives the document, whose runs use it
     std::unique_ptr<CDatabase> database;
     std::filesystem::path expertFilePath;
     std::filesystem::path climateFilePath;
@@ -186,6 +194,7 @@ private:
     CUiContext& ui;
     std::unique_ptr<CClimateDialogs> climateDialogs;
     std::unique_ptr<CDatabaseItemDialogs> itemDialogs;
+    std::unique_ptr<CGbXmlDialogQuestions> gbXmlDialogs; // the building and rooms of a gbXML import
     std::unique_ptr<CConvertNotice> convertNotice; // of renumbered municipalities
     std::unique_ptr<CChildFrame> mainFrame;
     std::unique_ptr<CTERVAKDoc> ownedDocument;

@@ -217,7 +217,7 @@ void CTERVAKDoc::RemoveTreeItem(CInputPage& element) {
 }
 
 CErrorList& CTERVAKDoc::CheckInput(int mode) {
-    inputErrors.clear();
+    inputErrors.StartCheck();
     if (project != nullptr) {
         project->Validate(inputErrors, mode);
     }

@@ -5,11 +5,13 @@
 #include "model/ChildIteration.h"
 #include "model/InputPage.h"
 #include "model/MeasureSwap.h"
+#include "model/XmlRange.h"
 #include "model/ZoneChildren.h"
 #include "model/ZoneRunState.h"
 #include "reference/DatabaseLists.h"
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@ class CAccLayer;
 class CAppContext;
 class CArchive;
 class CConstruction;
+struct CGbXmlUnits;
 struct CInputRows;
 class CTextLineReader;
 class CXmlReadContext;
@@ -64,7 +67,8 @@ float HeatCapacityInForce(const CConstructionData& data); // per area [Wh/(m²K)
 // Sources: ConstrPage.cpp (construction, inputs, values in force, database links, copies, areas,
 // validation, global change, measures), ConstrPageRun.cpp (run start), ConstrPageStorage.cpp
 // (archive, older programs' record, project XML, clipboard text), ConstrPageReports.cpp (what
-// the kinds share of their input tables and figures).
+// the kinds share of their input tables and figures), ConstrPageGbXml.cpp (what the kinds share
+// of the gbXML import).
 class CConstrPage : public CInputPage, public IBuildingBody, public IZoneSunlitSurface {
 public:
     static const CRuntimeClass runtimeClass;
@@ -153,6 +157,22 @@ public:
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
     void WriteText(std::string& text) override;
     bool ReadText(std::string_view& text) override;
+    // What the readers of files take for the base inputs.
+    static constexpr CXmlRange kAreaRange{0.0f, 100000.0f};      // gross area [m²]
+    static constexpr CXmlRange kUValueRange{0.0f, 20.0f};        // [W/(m²K)]
+    static constexpr CXmlRange kHeatCapacityRange{0.0f, 200.0f}; // [Wh/(m²K)]
+
+    // gbXML import (ConstrPageGbXml.cpp)
+    // A gbXML "Construction" whose id is the construction reference of the surface the element
+    // came from makes its U-value the element's own (a note when it has none) and gives the layer
+    // reference; then the children take it. The children's result.
+    int ApplyGbXmlConstruction(const XmlElem& element) override;
+    // A "Layer" whose id is the layer reference gives the material reference; a "Material" whose id
+    // is that makes thickness × density × specific heat ÷ 3600 the layer's own heat capacity. The
+    // import starts neither; the children's result.
+    int ApplyGbXmlLayer(const XmlElem& element) override;
+    int ApplyGbXmlMaterial(const XmlElem& element) override;
+    const std::string& GetGbXmlConstructionRef() const { return gbXmlConstruction; }
 
 protected:
     // Run start (ConstrPageRun.cpp)
@@ -239,6 +259,24 @@ protected:
     // makers; a text that names another kind of child cannot be read.
     bool ReadOpeningsText(std::string_view& text, bool withDoors);
 
+    // ConstrPageGbXml.cpp
+    // The surface's id, name and description into key, name and comment, and its
+    // "constructionIdRef": the header reader's result.
+    int ReadGbXmlSurfaceHeader(const XmlElem& surface);
+    void SetGbXmlConstructionRef(std::string reference) { gbXmlConstruction = std::move(reference); }
+    // A surface has one "RectangularGeometry": the readers take the first, so that a file
+    // repeating it cannot pile up notes. Its area, or the note `missing` and the area kept: 1.
+    int ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units, std::string_view missing);
+    // A surface with openings (walls, roofs): the header, its "RectangularGeometry" through
+    // `readGeometry`, a window for each "Opening" whose "openingType" is one of `windowTypes` and a
+    // door for one of `doorTypes`. 1 after a geometry, else the header reader's result.
+    int ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
+                                const std::function<int(const XmlElem&)>& readGeometry,
+                                std::span<const std::string_view> windowTypes,
+                                std::span<const std::string_view> doorTypes);
+    // The "Azimuth" of a geometry into `direction` [degrees] when it lies in `range`; else a note.
+    void ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range, float& direction);
+
     // ConstrPageReports.cpp
     // The rows of the heat-storing layer, the construction and, when solar-exposed, the absorption.
     void AddConstructionRows(CInputRows& rows) const;
@@ -284,6 +322,11 @@ private:
 
     // Fixed by the type
     float surfaceResistance = 0.17f; // inner surface resistance [m²K/W]
+
+    // Import only, neither stored nor copied: the references of a gbXML surface
+    std::string gbXmlConstruction; // its "constructionIdRef"
+    std::string gbXmlLayer;        // the "layerIdRef" of that construction
+    std::string gbXmlMaterial;     // the "materialIdRef" of that layer
 
     // Measure state
     CMeasureSwap<CMeasureValues> measure;

@@ -21,11 +21,8 @@
 
 namespace {
 
-// What the XML reader accepts. Heat capacities go up to the 200 Wh/(m²K) the construction pages
-// take, so that every project the program writes reads back.
-constexpr float kMaxArea = 100000.0f;      // [m²]
-constexpr float kMaxUValue = 20.0f;        // [W/(m²K)]
-constexpr float kMaxHeatCapacity = 200.0f; // [Wh/(m²K)]
+// What the XML reader accepts beside the ranges of the header. Heat capacities go up to the
+// 200 Wh/(m²K) the construction pages take, so that every project the program writes reads back.
 constexpr float kMaxAbsorption = 1.0f;
 
 // The kinds index the database lists: a stored kind without a list is a damaged record.
@@ -154,11 +151,11 @@ int CConstrPage::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     ReadXmlIdentity(element);
     ReadXmlMeasureId(element);
     const bool bad =
-        ReadXmlFloat(context, element, "area", area, 0.0f, kMaxArea, XmlUnit::None) == kXmlBadValue ||
-        ReadXmlFloat(context, element, "uvalue", data.uValue, 0.0f, kMaxUValue, XmlUnit::None) ==
+        ReadXmlFloat(context, element, "area", area, kAreaRange, XmlUnit::None) == kXmlBadValue ||
+        ReadXmlFloat(context, element, "uvalue", data.uValue, kUValueRange, XmlUnit::None) ==
             kXmlBadValue ||
-        ReadXmlFloat(context, element, "thermal_cap", data.heatCapacity, 0.0f, kMaxHeatCapacity,
-                     XmlUnit::None) == kXmlBadValue;
+        ReadXmlFloat(context, element, "thermal_cap", data.heatCapacity, kHeatCapacityRange, XmlUnit::None) ==
+            kXmlBadValue;
     return bad ? 0 : ReadXmlItems(element);
 }
 

@@ -3,7 +3,9 @@
 
 #include "envelope/Opening.h"
 #include "model/InputPage.h"
+#include "model/GbXmlChildren.h"
 #include "model/MeasureSwap.h"
+#include "model/XmlRange.h"
 
 #include <memory>
 #include <span>
@@ -14,6 +16,7 @@ class CAppContext;
 class CDoorType;
 class CElementMakers;
 class CElementXmlReaders;
+struct CGbXmlUnits;
 class CXmlReadContext;
 class CZone;
 class XmlElem;
@@ -34,7 +37,8 @@ struct CDoorData {
 //
 // Sources: Door.cpp (construction, copies, inputs, database links, validation, run, measures),
 // DoorStorage.cpp (archive, older programs' record, XML, clipboard text, readers and maker),
-// DoorReports.cpp (input report, key figures, certificate figures, heat-loss sums).
+// DoorReports.cpp (input report, key figures, certificate figures, heat-loss sums), DoorGbXml.cpp
+// (gbXML import), pages/DoorPage.cpp (page exchange).
 class CDoor : public CInputPage, public IEnvelopeOpening {
 public:
     static const CRuntimeClass runtimeClass;
@@ -64,6 +68,10 @@ public:
     // the new one's.
     void SetDoorData(const CDoorData& record);
 
+    // Page exchange (pages/DoorPage.cpp): taking the page back fails (0) when it refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // A door type becomes the door's; the document is marked modified in every case.
     void SetDatabaseItem(CDatabaseItem* item) override;
     // The same without the user list and without marking; null for an item of another kind.
@@ -92,6 +100,17 @@ public:
     // "door" below facades and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
+    // What the readers of files take.
+    static constexpr CXmlRange kAreaRange{0.0f, 10000.0f}; // [m²]
+    static constexpr CXmlRange kUValueRange{0.0f, 20.0f};  // [W/(m²K)]
+
+    // gbXML import (DoorGbXml.cpp)
+    // A door "Opening": key, name, comment, construction reference and the area of its geometry
+    // (a note without one). 1 after a geometry, else the header reader's result.
+    int ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units);
+    // A "Construction" whose id is the construction reference makes its U-value the door's own (a
+    // note when it has none): 1.
+    int ApplyGbXmlConstruction(const XmlElem& element) override;
 
     // Reports (DoorReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;
@@ -113,6 +132,9 @@ private:
     // Stored fields
     float area = 2.5f; // frame included [m²]
     CDoorData data;    // typed U-value, flag and door type
+
+    // Import only, neither stored nor copied
+    std::string gbXmlConstruction; // "constructionIdRef" of the gbXML opening
 
     // Measure state
     struct CMeasureValues {

@@ -25,10 +25,6 @@ constexpr int kDoorTypeList = 10;
 // The XML value that marks the user's own U-value.
 constexpr std::string_view kOwnValueXml = "egendefinert";
 
-// What the XML reader accepts.
-constexpr float kMaxArea = 10000.0f; // [m²]
-constexpr float kMaxUValue = 20.0f;  // [W/(m²K)]
-
 // What the door takes of the older programs' record, after name, id and children. The sizes,
 // the glass, the overhang and the fins are a glazed door's, which the import takes as a window.
 struct CLegacyDoorRecord {
@@ -133,8 +129,8 @@ void CDoor::AddXmlAttributes(XmlElem& element) const {
 int CDoor::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     ReadXmlIdentity(element);
     ReadXmlMeasureId(element);
-    if (ReadXmlFloat(context, element, "area", area, 0.0f, kMaxArea, XmlUnit::None) == kXmlBadValue ||
-        ReadXmlFloat(context, element, "uvalue", data.uValue, 0.0f, kMaxUValue, XmlUnit::None) ==
+    if (ReadXmlFloat(context, element, "area", area, kAreaRange, XmlUnit::None) == kXmlBadValue ||
+        ReadXmlFloat(context, element, "uvalue", data.uValue, kUValueRange, XmlUnit::None) ==
             kXmlBadValue) {
         return 0;
     }

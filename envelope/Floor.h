@@ -2,6 +2,7 @@
 #pragma once
 
 #include "envelope/ConstrPage.h"
+#include "model/GbXmlChildren.h"
 #include "envelope/GroundHeat.h"
 #include "envelope/GroundInputs.h"
 #include "model/MeasureSwap.h"
@@ -14,6 +15,7 @@
 class CEdgeInsulation;
 class CElementMakers;
 class CElementXmlReaders;
+struct CGbXmlUnits;
 class CUnheatedZone;
 class CXmlReadContext;
 
@@ -55,8 +57,9 @@ struct CUnheatedZoneInputs {
 // Sources: Floor.cpp (construction, values in force, database links, copies, validation, global
 // change, measures), FloorRun.cpp (run start, month start, ground coefficients),
 // FloorStorage.cpp (archive, older programs' record, XML, clipboard text, reader and maker),
-// FloorReports.cpp (input report, key figures, certificate figures, heat-loss sums).
-class CFloor : public CConstrPage {
+// FloorReports.cpp (input report, key figures, certificate figures, heat-loss sums), FloorGbXml.cpp
+// (gbXML import).
+class CFloor : public CConstrPage, public IGbXmlSurface {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -138,6 +141,12 @@ public:
     // "floor" below zones and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
+
+    // gbXML import (FloorGbXml.cpp)
+    // A "SlabOnGrade" (on the ground) or "RaisedFloor" (over outdoor air): key, name, comment,
+    // construction reference, floor type and area (a note without one). 1 after a geometry, else
+    // the header reader's result.
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
 
     // Reports (FloorReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "envelope/ConstrPage.h"
+#include "model/GbXmlChildren.h"
 #include "model/MeasureSwap.h"
 
 #include <array>
@@ -13,6 +14,7 @@
 
 class CElementMakers;
 class CElementXmlReaders;
+struct CGbXmlUnits;
 class CUnheatedZone;
 class CWindowType;
 class CXmlReadContext;
@@ -55,8 +57,9 @@ struct CPartitionConditions {
 // Sources: Partition.cpp (construction, copies, type, items, values in force, validation,
 // measures), PartitionRun.cpp (run start, quarter-hour step), PartitionStorage.cpp (archive,
 // older programs' record, XML, version-7 export, clipboard text, readers and maker),
-// PartitionReports.cpp (input report, key figures, certificate figures, heat-loss sums).
-class CPartition : public CConstrPage {
+// PartitionReports.cpp (input report, key figures, certificate figures, heat-loss sums),
+// PartitionGbXml.cpp (gbXML import).
+class CPartition : public CConstrPage, public IGbXmlSurface {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -132,6 +135,12 @@ public:
     // "partition" below zones and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
+
+    // gbXML import (PartitionGbXml.cpp)
+    // An "InteriorWall", "InteriorFloor" or "Ceiling" that faces no other zone: key, name, comment,
+    // construction reference, the type of the surface, facing the same temperature, and the area
+    // (a note without one). 1 after a geometry, else the header reader's result.
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
 
     // Reports (PartitionReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "envelope/ConstrPage.h"
+#include "model/GbXmlChildren.h"
 #include "envelope/SkyGrid.h"
 #include "envelope/SurfaceIrradiance.h"
 #include "model/MeasureSwap.h"
@@ -13,6 +14,7 @@
 
 class CElementMakers;
 class CElementXmlReaders;
+struct CGbXmlUnits;
 struct CRunClimateBlock;
 class CXmlReadContext;
 
@@ -32,8 +34,9 @@ class CXmlReadContext;
 //
 // Sources: Roof.cpp (construction, copies, areas, validation, global change, measures),
 // RoofSolar.cpp (run), RoofStorage.cpp (archive, XML, clipboard text, readers and maker),
-// RoofReports.cpp (input report, key figures, certificate figures, heat-loss sums).
-class CRoof : public CConstrPage, public IIrradiatedSurface {
+// RoofReports.cpp (input report, key figures, certificate figures, heat-loss sums), RoofGbXml.cpp
+// (gbXML import), pages/RoofPage.cpp (page exchange).
+class CRoof : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -92,6 +95,11 @@ public:
     float GetSkyFactor() const { return skyFactor; }             // [W]
     float GetSkyViewFactor() const { return skyViewFactor; }     // [-]
 
+    // Page exchange (pages/RoofPage.cpp): the page shows a copy of the values and both horizons;
+    // taking it back fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Archive, XML, clipboard text (RoofStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);
@@ -103,6 +111,17 @@ public:
     // "roof" below zones and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
+    // What the readers of files take [degrees].
+    static constexpr CXmlRange kDirectionRange{0.0f, 360.0f};
+    static constexpr CXmlRange kInclinationRange{0.0f, 90.0f};
+
+    // gbXML import (RoofGbXml.cpp)
+    // A "Roof": key, name, comment, construction reference, its geometry, and a window for each
+    // skylight opening. 1 after a geometry, else the header reader's result.
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
+    // Direction, inclination (a tilt above 90° read as 180° less it) and area of a
+    // "RectangularGeometry", a note for each it lacks: 1.
+    int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
 
     // Reports (RoofReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -24,10 +24,6 @@ constexpr std::array<std::string_view, CSkyGrid::kSectors> kSectorAttributes{
     "horizon_sector_w", "horizon_sector_nw", "horizon_sector_n", "horizon_sector_ne",
     "horizon_sector_e", "horizon_sector_se", "horizon_sector_s", "horizon_sector_sw"};
 
-// What the XML reader accepts [degrees].
-constexpr float kMaxDirection = 360.0f;
-constexpr float kMaxInclination = 90.0f;
-
 int ReadRoof(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CRoof::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
 }
@@ -74,9 +70,9 @@ int CRoof::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     if (CConstrPage::ReadXml(element, context) == 0 || ReadXmlExposure(element, context) == 0) {
         return 0;
     }
-    if (ReadXmlFloat(context, element, "direction", direction, 0.0f, kMaxDirection, XmlUnit::None) ==
+    if (ReadXmlFloat(context, element, "direction", direction, kDirectionRange, XmlUnit::None) ==
             kXmlBadValue ||
-        ReadXmlFloat(context, element, "inclination", inclination, 0.0f, kMaxInclination, XmlUnit::None) ==
+        ReadXmlFloat(context, element, "inclination", inclination, kInclinationRange, XmlUnit::None) ==
             kXmlBadValue) {
         return 0;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "envelope/ConstrPage.h"
+#include "model/GbXmlChildren.h"
 #include "envelope/HorizonGrid.h"
 #include "envelope/SurfaceIrradiance.h"
 #include "model/MeasureSwap.h"
@@ -14,6 +15,7 @@
 
 class CElementMakers;
 class CElementXmlReaders;
+struct CGbXmlUnits;
 struct CRunClimateBlock;
 class CXmlReadContext;
 
@@ -31,8 +33,9 @@ class CXmlReadContext;
 //
 // Sources: Wall.cpp (construction, copies, areas, validation, global change, measures),
 // WallSolar.cpp (run), WallStorage.cpp (archive, XML, clipboard text, readers and maker),
-// WallReports.cpp (input report, key figures, certificate figures, heat-loss sums).
-class CWall : public CConstrPage, public IIrradiatedSurface {
+// WallReports.cpp (input report, key figures, certificate figures, heat-loss sums), WallGbXml.cpp
+// (gbXML import), pages/WallPage.cpp (page exchange).
+class CWall : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -89,6 +92,11 @@ public:
     float GetSkyFactor() const { return skyFactor; }         // [W]
     float GetSkyViewFactor() const { return skyViewFactor; } // [-]
 
+    // Page exchange (pages/WallPage.cpp): the page shows a copy of the values and the horizon;
+    // taking it back fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Archive, XML, clipboard text (WallStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);
@@ -100,6 +108,14 @@ public:
     // "facade" below zones and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
+    static constexpr CXmlRange kDirectionRange{0.0f, 360.0f}; // what the readers of files take [degrees]
+
+    // gbXML import (WallGbXml.cpp)
+    // An "ExteriorWall": key, name, comment, construction reference, its geometry, and a window or
+    // door for each window or door opening.
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
+    // Direction and area of a "RectangularGeometry", a note for each it lacks: 1.
+    int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
 
     // Reports (WallReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -23,9 +23,6 @@ namespace {
 constexpr std::array<std::string_view, CHorizonGrid::kSectors> kSectorAttributes{
     "horizon_sector1", "horizon_sector2", "horizon_sector3", "horizon_sector4"};
 
-// What the XML reader accepts.
-constexpr float kMaxDirection = 360.0f; // [degrees]
-
 int ReadWall(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CWall::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
 }
@@ -71,7 +68,7 @@ int CWall::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     if (CConstrPage::ReadXml(element, context) == 0 || ReadXmlExposure(element, context) == 0) {
         return 0;
     }
-    if (ReadXmlFloat(context, element, "direction", direction, 0.0f, kMaxDirection, XmlUnit::None) ==
+    if (ReadXmlFloat(context, element, "direction", direction, kDirectionRange, XmlUnit::None) ==
         kXmlBadValue) {
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "envelope/Opening.h"
 #include "model/InputPage.h"
 #include "model/MeasureSwap.h"
+#include "model/XmlRange.h"
 #include "model/ZoneChildren.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ class CAppContext;
 class CConstShading;
 class CElementMakers;
 class CElementXmlReaders;
+struct CGbXmlUnits;
 class CVarShading;
 class CWindowFrame;
 class CWindowType;
@@ -151,7 +153,7 @@ struct CWindowRunValues {
 // older programs' records), WindowComfort.cpp (comfort and condensation on the design winter day),
 // WindowForms.cpp (project XML, version-7 export, clipboard text,
 // readers and maker), WindowReports.cpp (input report, key figures, certificate figures,
-// heat-loss sum).
+// heat-loss sum), WindowGbXml.cpp (gbXML import), pages/WindowPageExchange.cpp (page exchange).
 class CWindow : public CInputPage, public IEnvelopeOpening, public IZoneWindow {
 public:
     static const CRuntimeClass runtimeClass;
@@ -206,6 +208,11 @@ public:
     CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
     int Validate(CErrorList& errors, int mode) override;
 
+    // Page exchange (pages/WindowPageExchange.cpp): every value to the page and back, the items
+    // only to it; taking it back fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Global change, measures (WindowChanges.cpp)
     // Kind 2 (U-values: 0 total, 1 window type or typed pane) and kind 3 (shading: 0 constant,
     // 1 variable), by item or by typed values.
@@ -254,6 +261,20 @@ public:
     // "window" below walls, roofs and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
+    // What the readers of files take.
+    static constexpr CXmlRange kSizeRange{0.0f, 1000.0f};       // width and height [m]
+    static constexpr CXmlRange kFrameWidthRange{0.0f, 10.0f};   // [m]
+    static constexpr CXmlRange kPaneUValueRange{0.01f, 20.0f};  // pane and frame [W/(m²K)]
+    static constexpr CXmlRange kSolarFactorRange{0.0f, 1.0f};   // [-]
+
+    // gbXML import (WindowGbXml.cpp)
+    // A window "Opening": key, name, comment, window-type reference and the height and width of
+    // its geometry (a note for each that is missing). 1 after a geometry, else the header
+    // reader's result.
+    int ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units);
+    // A "WindowType" whose id is the window-type reference gives the pane's U-value, the constant
+    // solar factor and the frame width, each the window's own (a note for each it lacks): 1.
+    int ApplyGbXmlConstruction(const XmlElem& element) override;
 
     // Reports (WindowReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;
@@ -321,6 +342,8 @@ private:
 
     // Stored fields
     CWindowInputs inputs;
+    // Import only, neither stored nor copied: "windowTypeIdRef" of the gbXML opening
+    std::string gbXmlWindowType;
 
     // Measure state
     CMeasureSwap<CWindowInputs> measure;

@@ -29,9 +29,6 @@ constexpr std::string_view kOwnValueXml = "egendefinert";
 // What the XML reader accepts: at least what the window's page accepts, so that every project
 // the program writes reads back.
 constexpr float kMaxNumber = 10000.0f;
-constexpr float kMaxSize = 1000.0f;      // width and height [m]
-constexpr float kMaxFrameWidth = 10.0f;  // [m]
-constexpr float kMinUValue = 0.01f;      // pane and frame [W/(m²K)]
 constexpr float kMinTotalUValue = 0.1f;  // [W/(m²K)]
 constexpr float kMaxUValue = 20.0f;      // [W/(m²K)]
 constexpr float kMinEdgePsi = 0.01f;     // [W/(mK)]
@@ -199,21 +196,21 @@ int CWindow::ReadXmlNumbers(const XmlElem& element, const CXmlReadContext& conte
     if (float number = 0.0f; numbers.Read("number", number, 1.0f, kMaxNumber)) {
         s.number = static_cast<int>(number);
     }
-    numbers.Read("height", s.height, 0.0f, kMaxSize);
-    numbers.Read("width", s.width, 0.0f, kMaxSize);
+    numbers.Read("height", s.height, kSizeRange.minimum, kSizeRange.maximum);
+    numbers.Read("width", s.width, kSizeRange.minimum, kSizeRange.maximum);
     if (numbers.Read("frame_factor", s.frameFactor, 0.0f, 1.0f)) {
         s.frameWidthGiven = 0;
     }
-    if (numbers.Read("frame_width", s.frameWidth, 0.0f, kMaxFrameWidth)) {
+    if (numbers.Read("frame_width", s.frameWidth, kFrameWidthRange.minimum, kFrameWidthRange.maximum)) {
         s.frameWidthGiven = 1;
     }
-    numbers.Read("uvalue_pane", g.uValuePane, kMinUValue, kMaxUValue);
-    numbers.Read("uvalue_frame", g.uValueFrame, kMinUValue, kMaxUValue);
+    numbers.Read("uvalue_pane", g.uValuePane, kPaneUValueRange.minimum, kPaneUValueRange.maximum);
+    numbers.Read("uvalue_frame", g.uValueFrame, kPaneUValueRange.minimum, kPaneUValueRange.maximum);
     numbers.Read("thermal_bridge_frame", g.thermalBridgeFrame, kMinEdgePsi, kMaxEdgePsi);
     if (numbers.Read("uvalue", g.uValue, kMinTotalUValue, kMaxUValue)) {
         g.totalUValueGiven = 1;
     }
-    if (numbers.Read("solar_factor", h.constFactor, 0.0f, 1.0f)) {
+    if (numbers.Read("solar_factor", h.constFactor, kSolarFactorRange.minimum, kSolarFactorRange.maximum)) {
         h.variable = 0;
         h.ownConstShading = 1;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "envelope/ConstrPage.h"
+#include "model/GbXmlChildren.h"
 #include "model/Schedule.h"
 #include "model/ZoneChildren.h"
 
@@ -16,6 +17,7 @@
 class CAccLayer;
 class CElementMakers;
 class CElementXmlReaders;
+struct CGbXmlUnits;
 class CProject;
 class CWindowType;
 class CXmlReadContext;
@@ -43,8 +45,11 @@ class CZone;
 // (deletion, adoption, copies, re-linking, validation), ZoneConnectionRun.cpp (run),
 // ZoneConnectionStorage.cpp (archive, older programs' record, clipboard text, maker),
 // ZoneConnectionXml.cpp (project XML, version-7 export, readers), ZoneConnectionReports.cpp
-// (input report, key and certificate figures).
-class CZoneConnection : public CConstrPage, public IZoneConnectionPartner, public IZoneConnectionFlows {
+// (input report, key and certificate figures), ZoneConnectionGbXml.cpp (gbXML import).
+class CZoneConnection : public CConstrPage,
+                        public IZoneConnectionPartner,
+                        public IZoneConnectionFlows,
+                        public IGbXmlZoneConnection {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -170,6 +175,23 @@ public:
     const std::string& GetFacing() const { return facing; }
     // "zone_connection" below zones and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
+    // What the readers of files take for the opening.
+    static constexpr CXmlRange kOpeningAreaRange{0.0f, 10000.0f}; // [m²]
+    static constexpr CXmlRange kOpeningHeightRange{0.0f, 100.0f}; // [m]
+
+    // gbXML import (ZoneConnectionGbXml.cpp)
+    // An interior surface between this side's zone and `otherZone`: key, name, comment,
+    // construction reference (also the twin's), the type of the surface, the area and the
+    // openings; then the twin in `otherZone`. 1 after a geometry or opening, else the header
+    // reader's result.
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
+                    const CGbXmlUnits& units) override;
+    // The area of a "RectangularGeometry" when it has one: 1.
+    int ReadGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
+    // An "Opening": "Air" keeps it always open; its geometry gives the opening: 1.
+    int ReadGbXmlOpening(const XmlElem& opening, const CGbXmlUnits& units);
+    // Area and height of the opening when its geometry has both lengths: 1.
+    int ReadGbXmlOpeningGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
 
     // Reports (ZoneConnectionReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;
@@ -207,7 +229,7 @@ private:
     // ZoneConnectionRun.cpp
     void InitOpaque(CZone& zone);
     float OpeningFlow(const CZone& zone, std::size_t s, int holiday) const;
-    float AddTransfer(CZone& zone, std::size_t q, std::size_t s, int holiday);
+    float AddTransfer(CZone& zone, const CZone& other, std::size_t q, std::size_t s, int holiday);
     void AddExchange(CZone& zone, CZone& other, float flow, float transferredIn, std::size_t q) const;
 
     // ZoneConnectionStorage.cpp

@@ -32,6 +32,13 @@ float ConvectiveCoefficient(const IZoneRun& run, int type) {
     }
 }
 
+// The CO2 and moisture that `flow` [m³/h] of the other zone's air brings, at their values at the
+// start of quarter hour q.
+void AddCarriedAir(CZoneStepTerms& terms, const CZone& other, float flow, std::size_t q) {
+    terms.co2Inflow += flow * other.GetCurves().co2Concentration[q];
+    terms.moistureInflow += flow * other.GetCurves().humidityRatio[q];
+}
+
 } // namespace
 
 void CZoneConnection::InitSummerRun(IZoneRun& run) {
@@ -101,7 +108,8 @@ void CZoneConnection::UpdateAirflow(IZoneRun& run) {
     const std::size_t s = CZone::ShiftedSlot(run, k);
     const int holiday = zone->GetStepValues().nonOperatingDay;
     openingFlow[q] = OpeningFlow(*zone, s, holiday);
-    const float transferredIn = transfer.overflow != 0 ? AddTransfer(*zone, q, s, holiday) : 0.0f;
+    const float transferredIn =
+        transfer.overflow != 0 ? AddTransfer(*zone, *connectedZone, q, s, holiday) : 0.0f;
     AddExchange(*zone, *connectedZone, transfer.infiltration + openingFlow[q], transferredIn, q);
 }
 
@@ -116,9 +124,11 @@ float CZoneConnection::OpeningFlow(const CZone& zone, std::size_t s, int holiday
     return share * kOpeningCoefficient * opening.area * std::sqrt(difference * opening.height);
 }
 
-// The air transferred in enters as supply air at the other zone's temperature; the air transferred
-// out leaves as extract air at this zone's. Returns the flow in [m³/h].
-float CZoneConnection::AddTransfer(CZone& zone, std::size_t q, std::size_t s, int holiday) {
+// The air transferred in enters as supply air with the other zone's temperature, CO2 and
+// moisture; the air transferred out leaves as extract air at this zone's. Returns the flow in
+// [m³/h].
+float CZoneConnection::AddTransfer(CZone& zone, const CZone& other, std::size_t q, std::size_t s,
+                                   int holiday) {
     const float f = holiday != 0                ? transfer.offDays
                     : transfer.schedule[s] != 0 ? transfer.operatingHours
                                                 : transfer.nonOperatingHours;
@@ -126,6 +136,8 @@ float CZoneConnection::AddTransfer(CZone& zone, std::size_t q, std::size_t s, in
     CZoneStepTerms& terms = zone.GetStepTerms();
     if (transfer.direction == 0) {
         terms.supplyFlow += f;
+        terms.transferredIn += f;
+        AddCarriedAir(terms, other, f, q);
         return f;
     }
     terms.extractFlow += f;
@@ -143,8 +155,7 @@ void CZoneConnection::AddExchange(CZone& zone, CZone& other, float flow, float t
     terms.airHeatFlows[1] += kAirHeatCapacity * transferredIn * otherAir;
     terms.transferConductance += kAirHeatCapacity * flow;
     terms.flowToOtherZones += flow;
-    terms.co2Inflow += flow * other.GetCurves().co2Concentration[q];
-    terms.moistureInflow += flow * other.GetCurves().humidityRatio[q];
+    AddCarriedAir(terms, other, flow, q);
     if (type == kWindow) {
         terms.airHeatFlows[0] += windowConductance * otherAir;
     } else {

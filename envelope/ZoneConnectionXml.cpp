@@ -39,8 +39,6 @@ constexpr std::array<CTypeWord, 4> kTypeWords{{
 // What the reader accepts. Heat capacities go up to the 200 Wh/(m²K) the page takes, so that
 // every project the program writes reads back.
 constexpr float kMaxHeatCapacity = 200.0f;  // [Wh/(m²K)]
-constexpr float kMaxOpeningArea = 10000.0f; // [m²]
-constexpr float kMaxOpeningHeight = 100.0f; // [m]
 constexpr float kMaxPercent = 100.0f;
 constexpr float kMaxInfiltration = 100000.0f; // [m³/h]
 constexpr float kMaxTransfer = 1000000.0f;    // [m³/h]
@@ -215,8 +213,8 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
     facing = ReadXmlString(element, "facing");
     opening.alwaysOpen = ReadXmlLowerString(element, "always_open") == "true" ? 1 : 0;
     const bool bad =
-        ReadNumber(context, element, "opening_area", opening.area, kMaxOpeningArea) == 0 ||
-        ReadNumber(context, element, "opening_height", opening.height, kMaxOpeningHeight) == 0 ||
+        ReadNumber(context, element, "opening_area", opening.area, kOpeningAreaRange.maximum) == 0 ||
+        ReadNumber(context, element, "opening_height", opening.height, kOpeningHeightRange.maximum) == 0 ||
         ReadNumber(context, element, "percent_open", opening.percentOpen, kMaxPercent) == 0 ||
         ReadXmlPeriod(context, element, "start_opening", "end_opening", opening.schedule) == 0 ||
         ReadNumber(context, element, "infiltration", transfer.infiltration, kMaxInfiltration) == 0 ||

@@ -8,7 +8,8 @@ class XmlElem;
 enum class XmlUnit { Temperature, Length, Area, Volume, None };
 
 // Program-wide state, reached through CAppContext::State<CGbXmlUnits>(): the factors of the
-// gbXML file imported last. They start at "no conversion" and stay until the next import.
+// gbXML file imported last. Every import starts them again at "no conversion", so that a file
+// without a unit is never read in the units of the file before it.
 struct CGbXmlUnits {
     float temperatureFactor = 1; // [°C per file unit]
     float temperatureOffset = 0; // [°C]

@@ -439,16 +439,16 @@ int CInputPage::FinishXmlRead() {
 
 void CInputPage::OnLoaded(int) {}
 
-int CInputPage::ApplyGbXmlConstruction(XmlElem& element) {
+int CInputPage::ApplyGbXmlConstruction(const XmlElem& element) {
     return UntilFirstZero(children,
                           [&element](CInputPage& child) { return child.ApplyGbXmlConstruction(element); });
 }
 
-int CInputPage::ApplyGbXmlLayer(XmlElem& element) {
+int CInputPage::ApplyGbXmlLayer(const XmlElem& element) {
     return UntilFirstZero(children, [&element](CInputPage& child) { return child.ApplyGbXmlLayer(element); });
 }
 
-int CInputPage::ApplyGbXmlMaterial(XmlElem& element) {
+int CInputPage::ApplyGbXmlMaterial(const XmlElem& element) {
     return UntilFirstZero(children,
                           [&element](CInputPage& child) { return child.ApplyGbXmlMaterial(element); });
 }

@@ -240,9 +240,9 @@ public:
     virtual void ResolveMeasureLink();    // InputPageDeletion.cpp
     virtual int ResolveMeasureLinkXml();  // InputPageDeletion.cpp
     virtual void OnLoaded(int flag);
-    virtual int ApplyGbXmlConstruction(XmlElem& element);
-    virtual int ApplyGbXmlLayer(XmlElem& element);
-    virtual int ApplyGbXmlMaterial(XmlElem& element);
+    virtual int ApplyGbXmlConstruction(const XmlElem& element);
+    virtual int ApplyGbXmlLayer(const XmlElem& element);
+    virtual int ApplyGbXmlMaterial(const XmlElem& element);
     // A new XML element named by the type's tag with "id" (the key, made first when empty),
     // "name", "comment" and "measure_id" (refreshed from the model element, cleared without one),
     // then the element of every child that gives one. Element classes add their own attributes

@@ -18,4 +18,5 @@ void RegisterModelReaders(CElementXmlReaders& readers, CElementMakers& makers) {
     CZone::RegisterXmlReaders(readers);
     CZone::RegisterMaker(makers);
     RegisterClimateXmlReader(readers);
+    CProject::RegisterGbXmlReader(readers);
 }

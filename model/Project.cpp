@@ -6,7 +6,6 @@
 #include "model/ElementType.h"
 #include "model/EnergyLabelSubtype.h"
 #include "model/ValidationMessages.h"
-#include "pages/ProjectPage.h"
 #include "results/MultilineTable.h"
 
 #include <algorithm>
@@ -184,40 +183,6 @@ int CProject::GetSolarPanels(std::vector<CInputPage*>& list) const {
 
 int CProject::GetMeasures(std::vector<CInputPage*>& list) const {
     return CollectChildren(ElementType::Measure, list);
-}
-
-void CProject::FillPage(CInputPropPage& page) {
-    auto* own = dynamic_cast<CProjectPage*>(&page);
-    if (own == nullptr) {
-        return;
-    }
-    own->name = GetNameText();
-    own->comment = GetComment();
-    own->person = person;
-    own->category = category;
-    own->units = units;
-    page.SafeUpdateData(false);
-}
-
-int CProject::TakeFromPage(CInputPropPage& page) {
-    auto* own = dynamic_cast<CProjectPage*>(&page);
-    if (own == nullptr) {
-        return 1;
-    }
-    if (!page.SafeUpdateData(true)) {
-        return 0;
-    }
-    const bool changed = own->name != GetNameText() || own->comment != GetComment() ||
-                         own->person != person || own->category != category || own->units != units;
-    SetName(own->name);
-    SetComment(own->comment);
-    person = own->person;
-    SetBuildingType(own->category);
-    units = own->units;
-    if (changed) {
-        MarkDocumentModified();
-    }
-    return 1;
 }
 
 CInputPage* CProject::GetEnergySupply() const {

@@ -16,7 +16,10 @@
 #include <unordered_set>
 #include <vector>
 
+class CElementXmlReaders;
 class CExtremeSim;
+class CGbXmlIndex;
+struct CGbXmlBuildingChoice;
 class CMultilineTable;
 class CXmlReadContext;
 class XmlDoc;
@@ -49,6 +52,9 @@ struct CProjectFileBounds {
     // Project XML written by hand leaves out what takes its default: some tens of bytes for an
     // element of kilobytes.
     std::size_t memoryPerXmlByte = 64;
+    // What one element takes at most, for an import that counts the elements it would make before
+    // it makes them: the base holds about ten thousand of them.
+    static constexpr std::size_t kLargestElementBytes = std::size_t{40} << 10;
 
     std::size_t DocumentBudget(std::size_t fileBytes) const;
     std::size_t XmlBudget(std::size_t fileBytes) const;
@@ -66,7 +72,9 @@ struct CProjectFileBounds {
 //
 // Sources: Project.cpp (data, validation, tree, queries over the children, input table),
 // ProjectNorms.cpp (standard values of the category), ProjectAirFlows.cpp (air flows of the
-// zones), ProjectArchive.cpp (archive), ProjectXml.cpp (project XML and the version-7 export).
+// zones), ProjectArchive.cpp (archive), ProjectXml.cpp (project XML and the version-7 export),
+// ProjectGbXml.cpp (a building taken over from a gbXML file), pages/ProjectPage.cpp (page
+// exchange).
 class CProject : public CInputPage {
 public:
     static const CRuntimeClass runtimeClass;
@@ -208,6 +216,26 @@ public:
     std::size_t GetElementMemory() const;
     // Every one of the 45 attributes; an absent one empties its text.
     void ReadInputDocumentation(const XmlElem& element);
+
+    // gbXML import (ProjectGbXml.cpp)
+    // Takes the building the user chooses from a gbXML file into this project, which the caller
+    // has just created: the building's name, key and category, a zone for each chosen room with
+    // its systems, the surfaces of those rooms, the climate location, the U-values of the
+    // constructions and window types and the design temperatures of the gbXML zones, in the
+    // file's units. 0 and a message for a file without a building or one that would make more
+    // elements than a project may hold; 1 when the user cancels (nothing taken); else the result
+    // of the last part of the file read. What the file lacks is noted in the elements' comments.
+    int ImportGbXml(const XmlElem& root, CXmlReadContext& context);
+    // The building: key, name, description, category by its type, and a zone for each chosen room.
+    void ApplyGbXmlBuilding(const CGbXmlBuildingChoice& building, CXmlReadContext& context, CGbXmlIndex& index);
+    // A "Campus": its location and its surfaces; the result of the last surface, 1 without any.
+    int ImportGbXmlCampus(const XmlElem& campus, CXmlReadContext& context, CGbXmlIndex& index);
+    // A gbXML "Zone": its design temperatures to the heating and cooling of the rooms in it.
+    int ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& context, CGbXmlIndex& index);
+    // A "Surface" to the zone made from the room it names last: 1.
+    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index);
+    // The reader of the document root "gbxml".
+    static void RegisterGbXmlReader(CElementXmlReaders& readers);
 
 private:
     const CBuildingCategory& Category() const { return GetBuildingCategory(category); }

@@ -31,7 +31,7 @@ void CSimpleDocument::SetCurrentElement(const CInputPage* element) {
 }
 
 CErrorList& CSimpleDocument::CheckInput(int mode) {
-    inputErrors.clear();
+    inputErrors.StartCheck();
     if (project != nullptr) {
         project->Validate(inputErrors, mode);
     }

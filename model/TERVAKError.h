@@ -42,6 +42,8 @@ private:
 };
 
 // The document's list of input-error records of its last check, in the order they were found.
+// Each check starts the list anew and counts it, so that whoever showed records of an earlier
+// check can tell they are gone: a new record may take the address of an old one.
 // An index by element, message and value finds the record that a finding repeats at once, so a
 // check of a large project costs as much per finding however many there are. Owns the records.
 class CErrorList {
@@ -60,6 +62,11 @@ public:
     CTERVAKError* FindSame(const CInputPage* element, int messageId, int value) const;
     void push_back(std::unique_ptr<CTERVAKError> record);
     void clear();
+    void StartCheck() {
+        clear();
+        ++checks;
+    }
+    unsigned GetCheckCount() const { return checks; }
     // Removes the records of `element`.
     void RemoveRecordsOf(const CInputPage* element);
 
@@ -79,4 +86,5 @@ private:
     std::unordered_map<CKey, std::vector<CTERVAKError*>, CKeyHash> index;
     // The records of each element, so that an element without any leaves at no cost.
     std::unordered_map<const CInputPage*, std::vector<CTERVAKError*>> byElement;
+    unsigned checks = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/GbXmlUnits.h"
+#include "model/XmlRange.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,10 @@ std::string ReadXmlLowerString(const XmlElem& element, std::string_view name);
 // message and leaves `out` unchanged; a good one sets `out` to the converted value.
 int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name, float& out,
                  float minimum, float maximum, XmlUnit unit);
+inline int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
+                        float& out, CXmlRange range, XmlUnit unit) {
+    return ReadXmlFloat(context, element, name, out, range.minimum, range.maximum, unit);
+}
 
 // "yes"/"true" give 1, "no"/"false" give 0 (any letter case, leading blanks and tabs skipped);
 // any other text is bad: the message is shown and `out` stays.

@@ -6,6 +6,7 @@
 #include "model/InputPage.h"
 #include "model/ReportRun.h"
 #include "model/ThermalBridge.h"
+#include "model/XmlRange.h"
 #include "model/ZoneChildren.h"
 #include "model/ZoneFigures.h"
 #include "model/ZoneRunState.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@ struct CBuildingDayProfiles;
 class CElementMakers;
 class CElementXmlReaders;
 class CExpert;
+class CGbXmlIndex;
 class CGraph;
 class CHourlyTextFile;
 class CMultilineTable;
@@ -59,6 +62,11 @@ struct CZoneValues {
 
     bool operator==(const CZoneValues&) const = default;
 };
+
+// What the zone's readers of files take for its size and air tightness.
+inline constexpr CXmlRange kZoneFloorAreaRange{0.0f, 1000000.0f}; // [m²]
+inline constexpr CXmlRange kZoneVolumeRange{0.0f, 1000000.0f};    // [m³]
+inline constexpr CXmlRange kZoneLeakageRange{0.0f, 100.0f};       // n50 [1/h]
 
 // The extreme of a day curve and when it occurs.
 struct CDayExtreme {
@@ -108,7 +116,8 @@ using CTimeAxis = std::span<const float, kDayCurveSize>;
 // hourly text file and electricity), ZoneQueries.cpp (day extremes and other result queries),
 // ZoneReports.cpp (what the reports share), ZoneReportsYear.cpp and ZoneReportsDuration.cpp (the
 // year report), ZoneReportsDesign.cpp and ZoneReportsDayGraphs.cpp (the design-day reports),
-// ZoneInputReport.cpp (the input documentation).
+// ZoneInputReport.cpp (the input documentation), ZoneGbXml.cpp (a room of a gbXML file),
+// pages/ZonePage.cpp (page exchange).
 class CZone : public CInputPage, public IZoneFigures {
 public:
     static const CRuntimeClass runtimeClass;
@@ -188,6 +197,11 @@ public:
     int ReplaceValue(int kind, int selector, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
                      float newValue, float oldValue2, float newValue2) override;
 
+    // Page exchange (pages/ZonePage.cpp): the thermal bridges are edited in place on the page;
+    // taking it back fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Project XML and the version-7 export (ZoneXml.cpp)
     std::unique_ptr<XmlElem> WriteXml() override;
     std::unique_ptr<XmlElem> WriteXmlV7() override;
@@ -204,6 +218,26 @@ public:
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     // The zone's maker, for clipboard text.
     static void RegisterMaker(CElementMakers& makers);
+
+    // gbXML import (ZoneGbXml.cpp)
+    // Fills this zone, just made below the project, from a gbXML "Space": key, name, comment,
+    // gbXML zone, size, air tightness (the space's BlowerDoorValue, else `defaultLeakage` [1/h]),
+    // and a heating, cooling, ventilation and internal gains as its "conditionType" asks, the
+    // gains with the space's lighting, equipment and persons. What the space lacks is noted in
+    // the comment. The header reader's result.
+    int ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context);
+    // The number in the first "BlowerDoorValue" of an "InfiltrationFlow" [1/h]; -1 without one.
+    static float GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow);
+    // A "Surface" of this zone's space becomes the construction of its "surfaceType": 1, or the
+    // construction's result.
+    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones);
+    // An interior surface becomes a connection to the zone of the other space it names first,
+    // else a partition: the element's result.
+    int ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType, CXmlReadContext& context,
+                                   const CGbXmlIndex& zones);
+    // When this zone's space belongs to the gbXML zone `zoneId`: the heating's set points and the
+    // cooling's set point [°C] that are given.
+    void ApplyGbXmlZone(std::string_view zoneId, std::optional<float> heating, std::optional<float> cooling);
 
     // Project document (ZoneArchive.cpp, ZoneLegacy.cpp)
     void Serialize(CArchive& ar) override;
@@ -479,7 +513,7 @@ private:
             list.push_back(element);
         }
     }
-    void ClearRunState(IZoneRun& run);
+    void ClearRunState();
     void UseOwnMasks();
     IZoneHeating* FirstHeatingChild() const;
     void InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childInit)(IZoneRun&));

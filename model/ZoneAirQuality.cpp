@@ -100,14 +100,15 @@ float CZone::MixConcentration(int q, float inflow, float start) const {
     return steady + (start - steady) * std::exp(-kQuarterHour / tau);
 }
 
-// Supply air enters at the outdoor concentration.
+// The ventilation's supply air enters at the outdoor concentration, air from other zones at theirs.
 float CZone::GetNextCO2Concentration(IZoneRun& run) const {
     const int q = run.GetQuarterIndex();
     const std::size_t i = Index(q);
     const float generation =
         stepValues.nonOperatingDay != 0 ? occupancy.co2GenerationOff : occupancy.co2Generation[i];
     const float density = 532.6f / (curves.airTemp[i] + 273.0f); // of CO2 [mg/cm³]
-    const float flow = stepArrays.infiltrationIn[i] + stepTerms.supplyFlow + stepArrays.airingFlow[i];
+    const float supply = stepTerms.supplyFlow - stepTerms.transferredIn;
+    const float flow = stepArrays.infiltrationIn[i] + supply + stepArrays.airingFlow[i];
     const float inflow = generation / density + flow * stepValues.outdoorCO2 + stepTerms.co2Inflow;
     return MixConcentration(q, inflow, curves.co2Concentration[i]);
 }

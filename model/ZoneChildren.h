@@ -42,7 +42,8 @@
 // - partitions and zone connections, run initialisation: hMassAdjacent, adjacentAirConductance,
 //   GetRunSums() infiltrationFromOtherZones, and RegisterZoneConnection (connections); every
 //   step: transferConductance, airHeatFlows, massHeatFlows, flowToOtherZones, co2Inflow,
-//   moistureInflow, and supplyFlow, extractFlow, ventilationConductance of a transfer of air;
+//   moistureInflow, and supplyFlow, transferredIn, extractFlow, ventilationConductance of a
+//   transfer of air (air transferred in brings its CO2 and moisture in co2Inflow, moistureInflow);
 //   a connection reads its partner zone's GetIterationAirTemp(), GetIterationMassTemp() and entry
 //   q of its CO2 and humidity curves, the values at the start of the quarter hour;
 // - floors and cellars, run initialisation and month start: groundHeatExtraction;

@@ -82,7 +82,7 @@ void CZone::InitWinterRun(IZoneRun& run) {
 // A design day starts from the zone's own start temperature; its records start from the
 // heating's set point when there is heating.
 void CZone::InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childInit)(IZoneRun&)) {
-    ClearRunState(run);
+    ClearRunState();
     UseOwnMasks();
     const IZoneHeating* element = FirstHeatingChild();
     referenceSetPoint = element != nullptr ? element->GetSetPointOn() : start;
@@ -97,7 +97,7 @@ void CZone::InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childIn
 // children's, as at every month start.
 void CZone::InitYearRun(IZoneRun& run, int normative) {
     ClearYearResults();
-    ClearRunState(run);
+    ClearRunState();
     if (normative != 0) {
         InitNormativeYear();
     } else {
@@ -120,12 +120,10 @@ void CZone::InitYearRun(IZoneRun& run, int normative) {
 }
 
 // Every list and link is rebuilt by the children, so nothing of an earlier run accumulates.
-void CZone::ClearRunState(IZoneRun& run) {
+void CZone::ClearRunState() {
     network = {};
     network.hMassOutdoor = GetThermalBridgeConductance();
     occupancy = {};
-    occupancy.activitySum = run.GetMetabolism();
-    occupancy.clothingSum = run.GetClothing();
     heating = nullptr;
     cooling = nullptr;
     vav = nullptr;
@@ -210,18 +208,20 @@ void CZone::TakeStartValues(IZoneRun& run, float start) {
     curves.airQualityDissatisfied[0] = 0.0f;
 }
 
-// The design day's own activity and clothing count as one contributor beside the occupants.
+// The occupants without values of their own take the run's activity and clothing.
 void CZone::StartComfort(IZoneRun& run) {
+    const float occupants = occupancy.personsSum;
+    const float activity = occupancy.activitySum + occupancy.personsWithoutValues * run.GetMetabolism();
+    const float clothing = occupancy.clothingSum + occupancy.personsWithoutValues * run.GetClothing();
+    const bool occupied = occupants > 0.0f;
+    comfort.activity = kWattsPerMet * (occupied ? activity / occupants : run.GetMetabolism());
+    comfort.clothing = kInsulationPerClo * (occupied ? clothing / occupants : run.GetClothing());
+    comfort.radiativeCoefficient = kStartRadiativeCoefficient;
     curves.pmv[0] = 0.0f;
     curves.ppd[0] = 0.0f;
-    if (!(occupancy.personsSum > 0.0f)) {
-        return;
+    if (occupied) {
+        curves.ppd[0] = CalcPmvPpd(run, 1);
     }
-    const float contributors = 1.0f + occupancy.personsSum;
-    comfort.activity = kWattsPerMet * occupancy.activitySum / contributors;
-    comfort.clothing = kInsulationPerClo * occupancy.clothingSum / contributors;
-    comfort.radiativeCoefficient = kStartRadiativeCoefficient;
-    curves.ppd[0] = CalcPmvPpd(run, 1);
 }
 
 int CZone::AnyVentilation(int (IZoneVentilationRun::*property)() const) const {

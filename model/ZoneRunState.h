@@ -67,11 +67,14 @@ struct CZoneStepTerms {
     std::array<float, 2> massHeatFlows{};
     float supplyFlow = 0;       // supply air, and air transferred in [m³/h]
     float extractFlow = 0;      // extract air, and air transferred out [m³/h]
+    float transferredIn = 0;    // the part of supplyFlow that comes from other zones [m³/h]
     float flowToOtherZones = 0; // air exchanged with adjacent spaces and other zones, leaving [m³/h]
-    float co2Inflow = 0;        // what that exchange brings, Σ flow × concentration [m³/h·ppm]
-    float moistureInflow = 0;   // likewise, Σ flow × humidity ratio [m³/h·g/kg]
-    float moistureSupply = 0;   // with the supply air, flow × humidity ratio [m³/h·g/kg]
-    int nightCooling = 0;       // set to 1 by a ventilation element that cools by night: no room heating
+    // What the air from other spaces brings, the exchanged and the transferred in: Σ flow ×
+    // concentration [m³/h·ppm] and Σ flow × humidity ratio [m³/h·g/kg].
+    float co2Inflow = 0;
+    float moistureInflow = 0;
+    float moistureSupply = 0; // with the supply air, flow × humidity ratio [m³/h·g/kg]
+    int nightCooling = 0;     // set to 1 by a ventilation element that cools by night: no room heating
 };
 
 // The state curves of the current day.
@@ -140,10 +143,23 @@ struct CZoneOccupancy {
     float co2GenerationOff = 0;                           // non-operating days [mg/h]
     float moistureGenerationOff = 0;                      // non-operating days [g/h]
     CDaySchedule occupied{};                              // 1: persons present
-    // Comfort sums: activity × persons [met], clothing × persons [clo] and persons.
-    float activitySum = 0;
-    float clothingSum = 0;
-    float personsSum = 0;
+    // Comfort sums: M and Icl are the means over all occupants, each counting with a persons
+    // element's own activity and clothing or, when its element has none (the internal gains),
+    // the design-day run's `metabolism` and `clothing`, and are those settings without occupants.
+    float activitySum = 0;          // Σ activity × persons of the occupants with their own values [met]
+    float clothingSum = 0;          // Σ clothing × persons of the same [clo]
+    float personsSum = 0;           // every occupant
+    float personsWithoutValues = 0; // the part of personsSum that takes the run's values
+
+    void AddOccupants(float persons, float activity, float clothing) {
+        activitySum += activity * persons;
+        clothingSum += clothing * persons;
+        personsSum += persons;
+    }
+    void AddOccupantsWithoutValues(float persons) {
+        personsWithoutValues += persons;
+        personsSum += persons;
+    }
 };
 
 // The set points the heating and cooling elements write whenever they register (run

@@ -46,9 +46,9 @@ struct CNumberAttribute {
     float maximum;
 };
 constexpr std::array<CNumberAttribute, 5> kNumberAttributes{{
-    {"area", &CZoneValues::floorArea, 0.0f, 1000000.0f},
-    {"volume", &CZoneValues::volume, 0.0f, 1000000.0f},
-    {"n50", &CZoneValues::leakageN50, 0.0f, 100.0f},
+    {"area", &CZoneValues::floorArea, kZoneFloorAreaRange.minimum, kZoneFloorAreaRange.maximum},
+    {"volume", &CZoneValues::volume, kZoneVolumeRange.minimum, kZoneVolumeRange.maximum},
+    {"n50", &CZoneValues::leakageN50, kZoneLeakageRange.minimum, kZoneLeakageRange.maximum},
     {"norm_thermal_bridge", &CZoneValues::normThermalBridge, 0.0f, 50.0f},
     {"thermal_cap_furniture", &CZoneValues::furnitureCapacity, 0.0f, 200.0f},
 }};

@@ -116,14 +116,14 @@ protected:
     void SetNoName() { noName = 1; }
     void SetNoComment() { noComment = 1; }
     IInputView& PageView() const { return view; }
+    // Shows and selects `target` after the page's values were taken.
+    void MoveTo(CInputPage& target);
 
 private:
     // The element takes the page's values when they changed; false when it refused.
     bool TakeChanges();
     void OnNextPage();
     void OnPreviousPage();
-    // Shows and selects `target` after the page's values were taken.
-    void MoveTo(CInputPage& target);
     void PopUpInsertMenu();
     void OnHelp();
     void WriteTitle();

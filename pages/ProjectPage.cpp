@@ -1,4 +1,5 @@
-// pages/ProjectPage.cpp: the project page's controls, exchange and category values.
+// pages/ProjectPage.cpp: the project page's controls, exchange and category values, and the project's side
+// of the exchange.
 #include "pages/ProjectPage.h"
 
 #include "model/BuildingCategories.h"
@@ -163,4 +164,38 @@ void CProjectPage::OnCategoryChanged() {
     if (auto* project = dynamic_cast<CProject*>(GetElement())) {
         project->ResetEnergyMarks();
     }
+}
+
+void CProject::FillPage(CInputPropPage& page) {
+    auto* own = dynamic_cast<CProjectPage*>(&page);
+    if (own == nullptr) {
+        return;
+    }
+    own->name = GetNameText();
+    own->comment = GetComment();
+    own->person = person;
+    own->category = category;
+    own->units = units;
+    page.SafeUpdateData(false);
+}
+
+int CProject::TakeFromPage(CInputPropPage& page) {
+    auto* own = dynamic_cast<CProjectPage*>(&page);
+    if (own == nullptr) {
+        return 1;
+    }
+    if (!page.SafeUpdateData(true)) {
+        return 0;
+    }
+    const bool changed = own->name != GetNameText() || own->comment != GetComment() ||
+                         own->person != person || own->category != category || own->units != units;
+    SetName(own->name);
+    SetComment(own->comment);
+    person = own->person;
+    SetBuildingType(own->category);
+    units = own->units;
+    if (changed) {
+        MarkDocumentModified();
+    }
+    return 1;
 }

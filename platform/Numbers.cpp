@@ -81,8 +81,15 @@ bool IsSingleNumberFormat(std::string_view f) {
     return conversions == 1;
 }
 
+// A negative value that the format shows as zero loses its sign: "-0" tells a reader nothing.
 std::string FormatNumber(std::string_view format, double value) {
     const std::string f = IsSingleNumberFormat(format) ? std::string(format) : std::string("%g");
+    if (std::signbit(value)) {
+        std::string zero = FormatString(f.c_str(), 0.0);
+        if (FormatString(f.c_str(), -value) == zero) {
+            return zero;
+        }
+    }
     return FormatString(f.c_str(), value);
 }
 

@@ -19,7 +19,8 @@ bool IsSingleNumberFormat(std::string_view format);
 
 // `value` formatted with a format that holds one floating conversion; every '.' of the result
 // then becomes ',' (shown numbers use the decimal comma; a '.' of the format's own text turns
-// too). A format that fails `IsSingleNumberFormat` formats with "%g".
+// too). A format that fails `IsSingleNumberFormat` formats with "%g". A value that rounds to
+// zero shows no minus sign ("0", "0,0"), also negative zero.
 std::string FormatDecimalComma(std::string_view format, double value);
 
 // The same without the comma replacement.

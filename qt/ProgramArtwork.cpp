@@ -1,7 +1,9 @@
-// qt/ProgramArtwork.cpp: the emblem: a house under the sun, on the program's blue.
+// qt/ProgramArtwork.cpp: the emblem, a house under the sun on the program's blue, and the registration of
+// the programs' artwork.
 #include "qt/ProgramArtwork.h"
 
 #include "app/AboutDlg.h"
+#include "qt/ProgramArtworkParts.h"
 #include "qt/QtImages.h"
 #include "results/Header.h"
 #include "viewer/ViewerAboutDlg.h"
@@ -38,6 +40,11 @@ QImage DrawEmblem(int size) {
 
 void RegisterProgramArtwork(CQtImages& images) {
     images.Register(CAboutDlg::kPictureId, DrawEmblem(kEmblemSize));
+    RegisterCalendarArtwork(images);
+    RegisterDialArtwork(images);
+    RegisterCursorArtwork(images);
+    RegisterHorizonArtwork(images);
+    RegisterWindowArtwork(images);
 }
 
 void RegisterViewerArtwork(CQtImages& images) {

@@ -149,7 +149,6 @@ void CQtBinding::DeliverKey(const CKeyEvent& key) {
 
 void CQtBinding::DeliverMouse(MouseAction action, CPoint point, unsigned flags) {
     UserInput([this, action, point, flags] { UserMouse(*window, action, point, flags); });
-    AfterMouse();
 }
 
 void CQtBinding::Watch(QWidget& part) {

@@ -50,8 +50,6 @@ public:
     void DeliverKey(const CKeyEvent& key);
     // A mouse action in the window's client area (MK_* flags).
     void DeliverMouse(MouseAction action, CPoint point, unsigned flags);
-    // After the window took a mouse action: a binding may show what it made of it (a cursor).
-    virtual void AfterMouse() {}
     // A new top-level window is laid out: it may show itself now.
     virtual void Reveal() {}
 

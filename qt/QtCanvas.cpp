@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
@@ -238,6 +239,21 @@ void CQtCanvas::FrameRect(const CRect& rect, COLORREF colour) {
     painter.fillRect(QRect(rect.left, rect.bottom - 1, w, 1), c);
     painter.fillRect(QRect(rect.left, rect.top, 1, h), c);
     painter.fillRect(QRect(rect.right - 1, rect.top, 1, h), c);
+}
+
+// Only raster engines (the screen's backing store, images) have pixels to invert.
+void CQtCanvas::InvertPolygon(std::span<const CPoint> points) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (points.empty() || engine == nullptr || engine->type() != QPaintEngine::Raster) {
+        return;
+    }
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+    painter.restore();
 }
 
 void CQtCanvas::DrawImage(const CImage& image, const CRect& dest) {

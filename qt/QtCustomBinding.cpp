@@ -2,6 +2,7 @@
 #include "qt/QtCustomBinding.h"
 
 #include "qt/QtCanvas.h"
+#include "qt/QtImages.h"
 #include "qt/QtConvert.h"
 #include "qt/QtKeys.h"
 #include "qt/QtWindowHost.h"
@@ -23,10 +24,17 @@ void CQtCustomWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+// After each action the pointer takes the shape the window names at that point.
 void CQtCustomWidget::Mouse(MouseAction action, const QMouseEvent& event) {
     CWnd* window = binding.Window();
-    if (window && window->CanTakeInput()) {
-        binding.DeliverMouse(action, FromQPoint(event.position().toPoint()), ToMouseFlags(event));
+    if (window == nullptr || !window->CanTakeInput()) {
+        unsetCursor();
+        return;
+    }
+    const CPoint point = FromQPoint(event.position().toPoint());
+    binding.DeliverMouse(action, point, ToMouseFlags(event));
+    if ((window = binding.Window()) != nullptr) {
+        setCursor(images.ToQCursor(window->GetCursorShape(point)));
     }
 }
 

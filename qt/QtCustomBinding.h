@@ -10,7 +10,8 @@
 class CQtImages;
 
 // Paints the window with its own paint routine on the canvas, and hands it the mouse: presses,
-// releases, double clicks and moves (also without a button held), in its client pixels.
+// releases, double clicks and moves (also without a button held), in its client pixels. The
+// pointer takes the shape the window names where it is.
 class CQtCustomWidget : public QWidget {
 public:
     CQtCustomWidget(CQtBinding& binding, const CQtImages& images, QWidget* parentArea);

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QScreen>
 
 namespace {
@@ -27,7 +28,6 @@ QWidget* MakeWidget(CQtDialogBinding& binding, CDialog& dialog, QWidget* parentA
     auto* window = new CQtDialogWidget(binding, parentArea);
     if (dialog.GetTemplate().style & kDialogNoCaption) {
         window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        window->setStyleSheet(QStringLiteral("CQtDialogWidget { border: 1px solid palette(shadow); }"));
     }
     return window;
 }
@@ -46,6 +46,17 @@ std::optional<CSize> TemplateSize(const CDialog& dialog, CSize baseUnits) {
 
 void CQtDialogWidget::reject() {
     binding.CancelByUser();
+}
+
+// Without the window manager's frame, the window draws a thin one of its own, so that it stands
+// out from the window behind it.
+void CQtDialogWidget::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void CQtDialogWidget::closeEvent(QCloseEvent* event) {

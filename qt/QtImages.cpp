@@ -1,10 +1,12 @@
 // qt/QtImages.cpp: model images as Qt images.
 #include "qt/QtImages.h"
 
+#include "ui/CursorShape.h"
 #include "ui/ImageList.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 
 #include <optional>
@@ -75,6 +77,18 @@ QImage CQtImages::ToQImage(const CImage& image) const {
                ? it->second
                : it->second.scaled(image.width, image.height, Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);
+}
+
+void CQtImages::RegisterCursor(std::string name, QImage picture, QPoint hotSpot) {
+    cursors[std::move(name)] = QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y());
+}
+
+QCursor CQtImages::ToQCursor(std::string_view shape) const {
+    if (shape == kPointingHandCursor) {
+        return QCursor(Qt::PointingHandCursor);
+    }
+    const auto it = cursors.find(shape);
+    return it != cursors.end() ? it->second : QCursor(Qt::ArrowCursor);
 }
 
 QIcon CQtImages::ToQIcon(const CImageList& list, int index) const {

@@ -3,10 +3,13 @@
 
 #include "ui/Image.h"
 
+#include <QCursor>
 #include <QIcon>
 #include <QImage>
 
 #include <map>
+#include <string>
+#include <string_view>
 
 class CImageList;
 
@@ -24,6 +27,14 @@ public:
     // Every image of the list as an icon (one per index), for list views, trees and toolbars.
     QIcon ToQIcon(const CImageList& list, int index) const;
 
+    // A pointer shape of the program's artwork, by the name windows ask for (ui/CursorShape.h),
+    // pointing at `hotSpot` of the picture.
+    void RegisterCursor(std::string name, QImage picture, QPoint hotSpot);
+    // The arrow for the empty name and for a name without artwork, the system's pointing hand
+    // for kPointingHandCursor.
+    QCursor ToQCursor(std::string_view shape) const;
+
 private:
     std::map<int, QImage> artwork;
+    std::map<std::string, QCursor, std::less<>> cursors;
 };

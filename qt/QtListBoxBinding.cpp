@@ -10,11 +10,12 @@
 CQtListBoxBinding::CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidget* parentArea)
     : CQtBinding(host, list, new QListWidget(parentArea)), list(list),
       view(static_cast<QListWidget&>(*Widget())) {
-    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setSelectionMode(list.HasExtendedSelection() ? QAbstractItemView::ExtendedSelection
+                                                      : QAbstractItemView::SingleSelection);
     viewport = view.viewport();
     Watch(*viewport);
     connect(&view, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != this->list.GetCurSel()) {
+        if (row >= 0 && row != this->list.GetCurSel() && !this->list.HasExtendedSelection()) {
             UserInput([this, row] { this->list.UserSelect(row); }, {WndAspect::Selection});
         }
     });
@@ -28,6 +29,10 @@ CQtListBoxBinding::CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidge
 }
 
 bool CQtListBoxBinding::eventFilter(QObject* watched, QEvent* event) {
+    // The model's list may be gone while the widget still sees events.
+    if (watched == viewport && Window() != nullptr && list.HasExtendedSelection() && OnExtendedClick(*event)) {
+        return true;
+    }
     if (watched == viewport && event->type() == QEvent::MouseButtonDblClick) {
         auto& mouse = static_cast<QMouseEvent&>(*event);
         const int row = view.row(view.itemAt(mouse.position().toPoint()));
@@ -39,6 +44,24 @@ bool CQtListBoxBinding::eventFilter(QObject* watched, QEvent* event) {
     return CQtBinding::eventFilter(watched, event);
 }
 
+// With extended selection the view selects nothing itself: the model decides, the view shows it.
+bool CQtListBoxBinding::OnExtendedClick(QEvent& event) {
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    auto& mouse = static_cast<QMouseEvent&>(event);
+    const int row = view.row(view.itemAt(mouse.position().toPoint()));
+    if (mouse.button() != Qt::LeftButton || row < 0) {
+        return false;
+    }
+    if (event.type() == QEvent::MouseButtonPress) {
+        unsigned flags = (mouse.modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0u;
+        flags |= (mouse.modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0u;
+        UserInput([this, row, flags] { list.UserClick(row, flags); }, {WndAspect::Selection});
+    }
+    return true;
+}
+
 void CQtListBoxBinding::Sync(WndAspect aspect) {
     if (aspect == WndAspect::Items) {
         view.clear();
@@ -46,16 +69,29 @@ void CQtListBoxBinding::Sync(WndAspect aspect) {
             view.addItem(ToQString(list.GetText(i)));
         }
         SyncChecks();
-        view.setCurrentRow(list.GetCurSel());
+        SyncSelection();
     } else if (aspect == WndAspect::Check) {
         SyncChecks();
     } else if (aspect == WndAspect::Selection) {
+        SyncSelection();
+    } else {
+        CQtBinding::Sync(aspect);
+    }
+}
+
+void CQtListBoxBinding::SyncSelection() {
+    if (!list.HasExtendedSelection()) {
         view.setCurrentRow(list.GetCurSel());
         if (list.GetCurSel() < 0) {
             view.clearSelection();
         }
-    } else {
-        CQtBinding::Sync(aspect);
+        return;
+    }
+    for (int i = 0; i < view.count(); ++i) {
+        view.item(i)->setSelected(list.GetSel(i) > 0);
+    }
+    if (list.GetCurSel() >= 0 && list.GetCurSel() < view.count()) {
+        view.setCurrentRow(list.GetCurSel(), QItemSelectionModel::NoUpdate);
     }
 }
 

@@ -6,8 +6,9 @@
 class CListBox;
 class QListWidget;
 
-// A list box, with check boxes for a check-list box: clicks select, double clicks and check
-// toggles go to the model; keys go to the model's list.
+// A list box, with check boxes for a check-list box: clicks select (with Ctrl and Shift in a
+// list of extended selection), double clicks and check toggles go to the model; keys go to the
+// model's list.
 class CQtListBoxBinding : public CQtBinding {
 public:
     CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidget* parentArea);
@@ -17,6 +18,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool OnExtendedClick(QEvent& event);
+    void SyncSelection();
     void SyncChecks();
 
     CListBox& list;

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 
 #include <string_view>
 
@@ -174,9 +173,6 @@ QString CQtNorwegianTexts::translate(const char* context, const char* sourceText
 }
 
 CQtNorwegianTranslation::CQtNorwegianTranslation(QCoreApplication& app) {
-    // Dates and month names in Qt's own widgets (the file dialog's "Endret" column, date
-    // pickers) in Norwegian too. Numbers are unaffected: the program formats its own.
-    QLocale::setDefault(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* file : kQtFiles) {
         auto translator = std::make_unique<QTranslator>();

@@ -75,12 +75,6 @@ void CQtScrollViewBinding::Scroll(ScrollBar bar, ScrollCode code, int thumbPosit
     }
 }
 
-void CQtScrollViewBinding::AfterMouse() {
-    if (View() != nullptr) {
-        canvas->setCursor(View()->ShowsHandCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
-}
-
 void CQtScrollViewBinding::ShowBar(ScrollBar bar) {
     const CScrollBarState& state = View()->GetScrollBar(bar);
     QScrollBar& scrollBar = *bars[IndexOf(bar)];

@@ -11,14 +11,11 @@ class QScrollBar;
 // The view paints on a canvas beside a vertical and above a horizontal bar. The bars show the
 // ranges and positions the view sets (a bar without range is disabled); a user's line, page
 // and released-thumb actions, the wheel and the canvas's size go to the view, which alone
-// decides where it moves. A thumb dragged but not yet released moves nothing. The pointer
-// shows the hand where the view says so.
+// decides where it moves. A thumb dragged but not yet released moves nothing. The canvas shows
+// the pointer the view names.
 class CQtScrollViewBinding : public CQtBinding {
 public:
     CQtScrollViewBinding(CQtWindowHost& host, CView& view, QWidget* parentArea);
-
-    // The pointing hand where the view wants it, else the arrow.
-    void AfterMouse() override;
 
 protected:
     void Sync(WndAspect aspect) override;

@@ -123,10 +123,11 @@ bool IsLoneText(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i)
     return RoleAt(scope, i) == Role::Label && RoleAt(scope, i + 1) != Role::Field;
 }
 
-// A short lone text after a field, which labels nothing after it: the field's unit.
+// A short lone text after a field, which labels nothing after it: the field's unit. A text before
+// a list or another large control heads it in a row of its own instead.
 bool IsUnit(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
     return IsLoneText(scope, i) && !IsValueAfterLabel(scope, i) && !EndsWithColon(*scope[i].window) &&
-           TextOf(*scope[i].window).size() <= kLongestUnit;
+           RoleAt(scope, i + 1) != Role::Large && TextOf(*scope[i].window).size() <= kLongestUnit;
 }
 
 // What ends the controls that follow a group box no control names: the next group box, tab

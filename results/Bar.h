@@ -28,10 +28,9 @@ public:
     const std::vector<float>& GetValues() const { return values; }
     const std::vector<COLORREF>& GetColours() const { return colours; }
 
-    // Viewer (BarDraw.cpp): the values stacked up and down from the zero line `zero` inside
-    // `area` with the pen already selected, then the label centred at `labelAt`.
-    void Draw(CCanvas& canvas, const CRect& area, int zero, CPoint labelAt, float minimum,
-              float maximum) const;
+    // Viewer (BarDraw.cpp): the values stacked up and down from the zero line `zero` in the
+    // column of `area` with the pen already selected; the chart clips them and writes the label.
+    void Draw(CCanvas& canvas, const CRect& area, int zero, float minimum, float maximum) const;
 
 private:
     std::string label;

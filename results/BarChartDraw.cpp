@@ -66,10 +66,18 @@ void CBarChart::Draw(CCanvas& canvas, const CRect& visible) {
         return;
     }
     const int slot = area.Width() / (2 * static_cast<int>(bars.size()));
+    const auto leftOf = [&area, slot](std::size_t k) {
+        return area.left + (2 * static_cast<int>(k) + 1) * slot;
+    };
+    canvas.PushClip(PlotClip(area, axisPenWidth));
     for (std::size_t k = 0; k < bars.size(); ++k) {
-        const int left = area.left + (2 * static_cast<int>(k) + 1) * slot;
-        bars[k]->Draw(canvas, CRect(left, area.top, left + slot, area.bottom), zero,
-                      {left + slot / 2, area.bottom + textHeight / 2}, axisMinimum, axisMaximum);
+        bars[k]->Draw(canvas, CRect(leftOf(k), area.top, leftOf(k) + slot, area.bottom), zero, axisMinimum,
+                      axisMaximum);
+    }
+    canvas.PopClip();
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        canvas.DrawText({leftOf(k) + slot / 2, area.bottom + textHeight / 2}, bars[k]->GetLabel());
     }
 }
 

@@ -1,4 +1,4 @@
-// results/BarDraw.cpp: how the viewer stacks one bar's values and writes its label.
+// results/BarDraw.cpp: how the viewer stacks one bar's values.
 #include "results/Bar.h"
 
 #include "results/ChartScale.h"
@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-void CBar::Draw(CCanvas& canvas, const CRect& area, int zero, CPoint labelAt, float minimum,
-                float maximum) const {
+void CBar::Draw(CCanvas& canvas, const CRect& area, int zero, float minimum, float maximum) const {
     const bool usable = std::isfinite(maximum - minimum) && maximum > minimum;
     int up = zero;
     int down = zero;
@@ -28,6 +27,4 @@ void CBar::Draw(CCanvas& canvas, const CRect& area, int zero, CPoint labelAt, fl
             down = bottom;
         }
     }
-    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText(labelAt, label);
 }

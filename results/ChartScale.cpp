@@ -55,6 +55,11 @@ int ScaleOffset(int extent, float value, float minimum, float maximum) {
     return ToDeviceUnits(static_cast<float>(extent) * value / (maximum - minimum));
 }
 
+CRect PlotClip(const CRect& plot, int penWidth) {
+    const int margin = std::max(penWidth, 1);
+    return {plot.left - margin, plot.top - margin, plot.right + margin, plot.bottom + margin};
+}
+
 CPoint CPlotScale::Map(float x, float y) const {
     return {plot.left + ScaleOffset(plot.Width(), x - xMinimum, xMinimum, xMaximum),
             plot.bottom - ScaleOffset(plot.Height(), y - yMinimum, yMinimum, yMaximum)};

@@ -24,6 +24,11 @@ double BoundedMm(float mm);
 // not finite, so that every value of such an axis sits at its start.
 int ScaleOffset(int extent, float value, float minimum, float maximum);
 
+// What a chart's values are clipped to: the plot widened by `penWidth` [device units] on every
+// side, so that a line along an axis keeps its whole width and nothing reaches the labels,
+// legend, header or footer around the plot.
+CRect PlotClip(const CRect& plot, int penWidth);
+
 // A plot in device units with the ranges of its two axes.
 struct CPlotScale {
     CRect plot;

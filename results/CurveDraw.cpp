@@ -23,34 +23,45 @@ std::string ValuesLine(const std::string& axisTitle, const std::vector<float>& v
     return line + "\n";
 }
 
+// Draws a run of two or more connected points and empties it.
+void DrawRun(CCanvas& canvas, std::vector<CPoint>& run) {
+    if (run.size() > 1) {
+        canvas.DrawPolyline(run);
+    }
+    run.clear();
+}
+
 } // namespace
 
-// A point that is not finite is absent: the line breaks there and it carries no number.
+// A point that is not finite is absent: the line breaks there and it carries no number. The line
+// is clipped to the plot; a point outside it carries no number either.
 void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int penWidth,
                   int number) const {
     canvas.SelectPen(CPen{PenStyle::Solid, penWidth, colour});
     canvas.SetTextColour(colour);
-    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Baseline);
-    const std::string mark = std::to_string(number);
+    const CRect clip = PlotClip(scale.plot, penWidth);
     const std::size_t count = std::min(x.size(), y.size());
     const std::size_t interval = count >= kMarkedPoints ? count / kMarkedPoints : 1;
     std::vector<CPoint> run;
+    std::vector<CPoint> marks;
+    canvas.PushClip(clip);
     for (std::size_t i = 0; i < count; ++i) {
         if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
-            if (run.size() > 1) {
-                canvas.DrawPolyline(run);
-            }
-            run.clear();
+            DrawRun(canvas, run);
             continue;
         }
         const CPoint point = scale.Map(x[i], y[i]);
         run.push_back(point);
-        if (i > 0 && (i + static_cast<std::size_t>(number)) % interval == 0) {
-            canvas.DrawText({point.x, point.y - penWidth / 2}, mark);
+        if (i > 0 && (i + static_cast<std::size_t>(number)) % interval == 0 && clip.PtInRect(point)) {
+            marks.push_back(point);
         }
     }
-    if (run.size() > 1) {
-        canvas.DrawPolyline(run);
+    DrawRun(canvas, run);
+    canvas.PopClip();
+    const std::string mark = std::to_string(number);
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Baseline);
+    for (const CPoint point : marks) {
+        canvas.DrawText({point.x, point.y - penWidth / 2}, mark);
     }
     canvas.DrawLine({legend.left, legend.bottom}, {legend.right, legend.bottom});
     canvas.DrawText({(legend.left + legend.right) / 2, legend.bottom - penWidth / 2}, mark);

@@ -27,11 +27,15 @@ CShades Shades(bool selected) {
 
 } // namespace
 
-// Without slices a legend row is one body line high.
+// Only the labels that are drawn widen the item. Without them a legend row is one body line
+// high.
 void CPieChart::MeasureLabels(CCanvas& canvas) {
     labelWidth = 0;
     lineHeight = canvas.GetTextMetrics().height;
     for (const auto& slice : slices) {
+        if (!slice->IsDrawn()) {
+            continue;
+        }
         const CSize size = canvas.GetTextExtent(slice->GetLabel());
         labelWidth = std::max(labelWidth, size.cx);
         lineHeight = size.cy;

@@ -26,6 +26,8 @@ public:
     const std::string& GetLabel() const { return label; }
 
     // Viewer (PieSliceDraw.cpp)
+    // Whether the slice has a sector and a label: a share too thin to see (or no number) has none.
+    bool IsDrawn() const;
     // Where the slice lies, relative to the pie box of radii (rx, ry): it starts at `running`
     // and `turned` (the fraction of the circle already used); both move on past it. `gap` is
     // how far outside the circle the label sits.

@@ -17,10 +17,14 @@ float Angle(float turned) {
 
 } // namespace
 
+bool CPieSlice::IsDrawn() const {
+    return std::isfinite(share) && share >= kSmallestShare;
+}
+
 void CPieSlice::Layout(float& turned, CPoint& running, CSize radii, CSize gap) {
     arcStart = running;
     arcEnd = running;
-    if (!std::isfinite(share) || share < kSmallestShare) {
+    if (!IsDrawn()) {
         return;
     }
     const float used = std::min(share, kLargestShare);

@@ -1,6 +1,7 @@
 // services/Cooling.h: the local cooling of a zone.
 #pragma once
 
+#include "model/GbXmlChildren.h"
 #include "model/InputPage.h"
 #include "model/MeasureSwap.h"
 #include "model/Schedule.h"
@@ -54,7 +55,7 @@ struct CCoolingValues {
 // older programs' record), CoolingXml.cpp (project XML), CoolingText.cpp (clipboard text),
 // CoolingReports.cpp (input table, key figures, certificate figures), CoolingEditing.cpp
 // (validation, copies, standard values, measures).
-class CCooling : public CInputPage, public IZoneCooling {
+class CCooling : public CInputPage, public IZoneCooling, public IGbXmlCooling {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -104,6 +105,8 @@ public:
     std::unique_ptr<XmlElem> WriteXmlV7() override;
     // 1 read, 0 at a refused value (the message shown; the values read before it stay).
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
+    // A gbXML design temperature [°C] as the set point, when the reader would take it.
+    void ImportGbXmlSetPoint(float temperature) override;
 
     // Clipboard text (CoolingText.cpp)
     void WriteText(std::string& text) override;

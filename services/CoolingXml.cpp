@@ -38,6 +38,12 @@ std::unique_ptr<XmlElem> CCooling::WriteXmlV7() {
 
 // The element was made with the document: an absent number keeps the construction's value. The
 // two months switch the month window on.
+void CCooling::ImportGbXmlSetPoint(float temperature) {
+    if (temperature >= kSetPoint.minimum && temperature <= kSetPoint.maximum) {
+        SetSetPoint(temperature);
+    }
+}
+
 int CCooling::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     CCoolingValues& v = values;
     v.monthWindow = 0;

@@ -1,6 +1,7 @@
 // services/Heating.h: the room heating of a zone.
 #pragma once
 
+#include "model/GbXmlChildren.h"
 #include "model/InputPage.h"
 #include "model/MeasureSwap.h"
 #include "model/Schedule.h"
@@ -62,7 +63,7 @@ struct CHeatingValues {
 // record), HeatingXml.cpp (project XML), HeatingText.cpp (clipboard text), HeatingReports.cpp
 // (input table, key figures, certificate figures), HeatingEditing.cpp (validation, copies,
 // standard values, global changes, measures).
-class CHeating : public CInputPage, public IZoneHeating {
+class CHeating : public CInputPage, public IZoneHeating, public IGbXmlHeating {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -106,6 +107,8 @@ public:
     std::unique_ptr<XmlElem> WriteXmlV7() override;
     // 1 read, 0 at a refused value (the message shown; the values read before it stay).
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
+    // A gbXML design temperature [°C] as both set points, when the reader would take it.
+    void ImportGbXmlSetPoint(float temperature) override;
 
     // Clipboard text (HeatingText.cpp)
     void WriteText(std::string& text) override;

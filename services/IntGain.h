@@ -1,6 +1,7 @@
 // services/IntGain.h: the internal gains of a zone: lighting, equipment, tap water and persons.
 #pragma once
 
+#include "model/GbXmlChildren.h"
 #include "model/InputPage.h"
 #include "model/ZoneChildren.h"
 #include "services/GainProfile.h"
@@ -72,7 +73,7 @@ struct CIntGainValues {
 // changes, key figures), IntGainRun.cpp (day profile and step), IntGainArchive.cpp (project
 // document and the older programs' records), IntGainXml.cpp (project XML), IntGainText.cpp
 // (clipboard text), IntGainReport.cpp (input report).
-class CIntGain : public CInputPage, public IZoneGains {
+class CIntGain : public CInputPage, public IZoneGains, public IGbXmlGains {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -142,6 +143,9 @@ public:
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
     // "internal_gain" below zones and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
+    // A gbXML room's values into all twelve months (operating time) [W/m²]; each value the reader
+    // would refuse leaves its months.
+    void ImportGbXmlGains(float lightingPower, float equipmentPower, float personGain) override;
 
     // Clipboard text (IntGainText.cpp)
     void WriteText(std::string& text) override;

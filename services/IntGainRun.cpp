@@ -143,8 +143,8 @@ void CIntGain::StartMonth(IZoneRun& run) {
     FillSlot(profile.offDay, values, in, true, 0,
              {occupancy.co2GenerationOff, occupancy.moistureGenerationOff, nullptr});
     if (IsUsed(values, GainPart::kPersons)) {
-        occupancy.personsSum +=
-            in.area * values.personsOn[PartMonth(values, GainPart::kPersons, in.month)] / kOccupantHeat;
+        occupancy.AddOccupantsWithoutValues(
+            in.area * values.personsOn[PartMonth(values, GainPart::kPersons, in.month)] / kOccupantHeat);
     }
 }
 

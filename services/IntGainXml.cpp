@@ -9,6 +9,9 @@
 #include "services/IntGainParts.h"
 #include "xml/XmlElem.h"
 
+#include <array>
+#include <utility>
+
 namespace {
 
 // The largest values read: powers and person heat gains [W/m²], shares [%], vapour [g/h] and
@@ -139,6 +142,16 @@ bool ReadXmlPart(const XmlElem& element, const CXmlReadContext& context, CIntGai
     return true;
 }
 
+// The reader's bound of a monthly field; its lower bound is 0.
+float MaximumOf(CMonthField field) {
+    for (const CXmlValue& value : kXmlValues) {
+        if (value.field == field) {
+            return value.maximum;
+        }
+    }
+    return 0.0f;
+}
+
 int ReadIntGain(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CIntGain::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
 }
@@ -170,6 +183,19 @@ int CIntGain::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         }
     }
     return 1;
+}
+
+void CIntGain::ImportGbXmlGains(float lightingPower, float equipmentPower, float personGain) {
+    const std::array<std::pair<CMonthField, float>, 3> taken{{
+        {&CIntGainValues::lightingOn, lightingPower},
+        {&CIntGainValues::equipmentOn, equipmentPower},
+        {&CIntGainValues::personsOn, personGain},
+    }};
+    for (const auto& [field, value] : taken) {
+        if (value >= 0.0f && value <= MaximumOf(field)) {
+            (values.*field).fill(value);
+        }
+    }
 }
 
 void CIntGain::RegisterXmlReaders(CElementXmlReaders& readers) {

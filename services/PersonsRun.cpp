@@ -86,9 +86,7 @@ void CPersons::StartMonth(IZoneRun& run) {
     occupancy.co2GenerationOff += holiday * per.activity * kOccupantCO2;
     occupancy.moistureGenerationOff += holiday * per.vapour;
     const float present = values.countOn[b];
-    occupancy.activitySum += per.activity * present;
-    occupancy.clothingSum += per.clothing * present;
-    occupancy.personsSum += present;
+    occupancy.AddOccupants(present, per.activity, per.clothing);
 }
 
 void CPersons::StepSummer(IZoneRun& run) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CArchive;
+class CDesignDaySimPage;
 class CGraph;
 class CTable;
 class CTextLineReader;
@@ -65,7 +66,8 @@ struct CSettingsRows {
 // DesignDaySimBuilding.cpp (the section "Alle soner"),
 // DesignDaySimGraphs.cpp (the building's heat-gain and supply-air charts), DesignDaySimSettings.cpp
 // (the settings table's shared rows), DesignDaySimStorage.cpp
-// and DesignDaySimXml.cpp (what both runs store alike).
+// and DesignDaySimXml.cpp (what both runs store alike), DesignDaySimPageExchange.cpp (what both
+// pages show alike).
 class CDesignDaySim : public CSimPage, public IDesignDayRun, public IDesignDayReportRun {
 public:
     static const CRuntimeClass runtimeClass;
@@ -152,6 +154,11 @@ public:
     const IDesignDayRun& GetDesignDay() const override { return *this; }
 
 protected:
+    // The page exchange both runs share (DesignDaySimPageExchange.cpp): the run pages' part, the
+    // settings both pages show and the project's zones, into the page and back. The month is
+    // no page value and stays. Taking gives true when something changed.
+    void FillDesignDayPage(CDesignDaySimPage& page) const;
+    bool TakeFromDesignDayPage(const CDesignDaySimPage& page);
     // `month` is the base's month of a new run.
     CDesignDaySim(IElementDocument* document, CInputPage* parent, int type, int flagCount, int month);
 

@@ -14,8 +14,7 @@ struct CKeyFigureRow {
 };
 
 // The shown figures 0–44: label and value format. Row 44 shows the four window shading factors.
-constexpr std::size_t kShownFigures = 45;
-constexpr std::array<CKeyFigureRow, kShownFigures> kRows{{
+constexpr std::array<CKeyFigureRow, KeyFigures::kShownFigureCount> kRows{{
     {"Areal yttervegger [m²]:", "%.0f"},
     {"Areal tak [m²]:", "%.0f"},
     {"Areal gulv [m²]:", "%.0f"},
@@ -97,6 +96,10 @@ std::string FormatShadingFactors(std::span<const float, kKeyFigureCount> figures
 } // namespace
 
 namespace KeyFigures {
+
+std::string_view GetLabel(std::size_t figure) {
+    return figure < kRows.size() ? kRows[figure].text : std::string_view();
+}
 
 void FormAverages(std::span<float, kKeyFigureCount> f) {
     // U-values over their areas.

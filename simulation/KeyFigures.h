@@ -8,6 +8,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 // The last computed key figures, held once for the program (CAppContext::State) and overwritten
 // by every computation. Entries 0–44 are shown; 45–59 are the weights the averages need.
@@ -42,6 +43,10 @@ inline constexpr std::size_t kWindowDoorU = 9;
 inline constexpr std::size_t kThermalBridges = 11; // normalised [W/m²K]
 inline constexpr std::size_t kHeatingEfficiency = 19;
 inline constexpr std::size_t kCoolingFactor = 22;
+
+// The figures the documentation lists and tables show, 0–44, and the label of each.
+inline constexpr std::size_t kShownFigureCount = 45;
+std::string_view GetLabel(std::size_t figure);
 
 // Turns the summed contributions into the figures shown, in the fixed order that lets a figure
 // be divided before it serves as another's divisor; a divisor of 0 leaves the sum (the window

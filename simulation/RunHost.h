@@ -42,3 +42,9 @@ public:
 protected:
     ~IRunHost() = default;
 };
+
+// The program's run host, kept in its context (CAppContext::State) for the pages that start runs;
+// null while the program has none.
+struct CRunHostLink {
+    IRunHost* host = nullptr;
+};

@@ -53,7 +53,9 @@ inline constexpr std::string_view kViewerProgramName = "tervak-viewer";
 //
 // Sources: SimPage.cpp (construction, start, common end of a step, measures, IZoneRun answers),
 // SimPageOutput.cpp (result file and viewer), SimPageKeyFigures.cpp (key figures),
-// SimPageStorage.cpp (archive and clipboard text).
+// SimPageStorage.cpp (archive and clipboard text), SimPagePageExchange.cpp (the run pages).
+class CSimPropertyPage;
+
 class CSimPage : public CInputPage, public IZoneRun, public IRunningSimulation {
 public:
     static const CRuntimeClass runtimeClass;
@@ -123,6 +125,21 @@ public:
     void WriteText(std::string& text) override;
     // The same back; flags beyond the run's count are read and ignored. False when malformed.
     bool ReadText(std::string_view& text) override;
+
+    // The run pages' exchange (SimPagePageExchange.cpp)
+    // The shared part into the page: name, comment, output path and the result flags.
+    void FillSimPage(CSimPropertyPage& page) const;
+    // The same back where it differs; true when something changed. Flags of another count
+    // than the run's are not taken.
+    bool TakeFromSimPage(const CSimPropertyPage& page);
+    // `value` := `shown` when they differ; true then.
+    template <class T> static bool TakeChanged(T& value, const T& shown) {
+        if (value == shown) {
+            return false;
+        }
+        value = shown;
+        return true;
+    }
 
     // Settings
     const std::string& GetOutputPath() const { return outputPath; }

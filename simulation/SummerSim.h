@@ -17,13 +17,19 @@ class CExtremeSim;
 //
 // Sources: SummerSim.cpp (construction, the answers elements ask, registration),
 // SummerSimStorage.cpp (archive layouts, clipboard text, older files), SummerSimXml.cpp (project
-// XML), SummerSimReport.cpp (the building section's own tables).
+// XML), SummerSimReport.cpp (the building section's own tables), SummerSimPageExchange.cpp (page exchange).
 class CSummerSim : public CDesignDaySim {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 
     static constexpr int kResultFlagCount = 11;
+
+    // The page exchange (SummerSimPageExchange.cpp): the shared part and the summer run's own
+    // settings. Taking refuses values the page refuses, and takes nothing while a run is
+    // registered.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // Construction, settings, registration (SummerSim.cpp)
     // Dynamic creation: no document, no parent, the defaults.

@@ -18,13 +18,19 @@ class CExtremeSim;
 //
 // Sources: WinterSim.cpp (construction, the answers elements ask, registration),
 // WinterSimStorage.cpp (archive layouts, clipboard text, older files), WinterSimXml.cpp (project
-// XML), WinterSimReport.cpp (the building section's own tables).
+// XML), WinterSimReport.cpp (the building section's own tables), WinterSimPageExchange.cpp (page exchange).
 class CWinterSim : public CDesignDaySim {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 
     static constexpr int kResultFlagCount = 13;
+
+    // The page exchange (WinterSimPageExchange.cpp): the shared part and the winter run's own
+    // settings. Taking refuses values the page refuses, and takes nothing while a run is
+    // registered.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // Construction, settings, registration (WinterSim.cpp)
     // Dynamic creation: no document, no parent, the defaults.

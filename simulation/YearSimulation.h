@@ -40,7 +40,8 @@ inline constexpr std::string_view kHourlyFileErrorText = "Kan ikke lage tekstfil
 // (preparation, the quarter-hour step, day and month boundaries), YearSimulationOutput.cpp (result
 // file), YearSimulationReport.cpp and YearSimulationSolar.cpp (the building's report),
 // YearSimulationHourly.cpp (hourly text file), YearSimulationStorage.cpp (archive layouts,
-// clipboard text), YearSimulationXml.cpp (project XML), YearSimulationTotals.cpp (building totals).
+// clipboard text), YearSimulationXml.cpp (project XML), YearSimulationTotals.cpp (building totals),
+// YearSimulationPage.cpp (page exchange).
 class CYearSimulation : public CSimPage, public IYearClimateRun, public IYearReportRun {
 public:
     static const CRuntimeClass runtimeClass;
@@ -74,6 +75,11 @@ public:
     int HasRoomCooling() const { return hasCooling; }
     int HasHeatingCoils() const { return hasHeatingCoil; }
     int HasCoolingCoils() const { return hasCoolingCoil; }
+    // The page exchange (YearSimulationPage.cpp): the shared part, the hourly-file flag and path
+    // and the hourly flags. Taking refuses values the page refuses, and takes nothing while a
+    // run is registered.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
     // The project-XML reader of "yearsim" below the project, and the clipboard maker.
     static void RegisterXmlReader(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);

@@ -2,6 +2,7 @@
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "results/BarChart.h"
 #include "results/Curve.h"
 #include "results/EvalTable.h"
 #include "results/Graph.h"
@@ -11,15 +12,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr const char* kUsage = "usage: tvo-dump FILE [--cells]\n"
-                               "Prints the header string, zone count, section names and each item's class and\n"
-                               "title of a TERVAK result file; --cells adds the cells of every table and, for\n"
-                               "each curve of a graph, its name and its highest value with the value axis's title.\n";
+constexpr const char* kUsage =
+    "usage: tvo-dump FILE [--cells]\n"
+    "Prints the header string, zone count, section names and each item's class and\n"
+    "title of a TERVAK result file; --cells adds the cells of every table and, for\n"
+    "every graph and bar chart, its value axis and each curve's name, highest and\n"
+    "lowest value with the value axis's title, and point count.\n";
 
 // Control characters (C0 and C1) of a stored text shown as escapes, so that a file cannot steer
 // the terminal and every item stays on one line.
@@ -52,20 +57,60 @@ void PrintCells(const CTable& table) {
     }
 }
 
-// One line per curve: its name and its highest value (such as a duration curve's peak) with the
-// value axis's title, "-" for a curve without points.
-void PrintCurves(const CGraph& graph) {
-    std::string unit = Printable(graph.GetYAxisTitle());
+// A value as the charts' own numbers with two decimals, followed by the value axis's title
+// ("[kW]", "°C"), so that a curve's peak reads as a table figure does.
+std::string Shown(float value, const std::string& unit) {
+    return FormatDecimalComma("%.2f", static_cast<double>(value)) + (unit.empty() ? "" : " " + unit);
+}
+
+std::string Unit(const std::string& axisTitle) {
+    std::string unit = Printable(axisTitle);
     unit.erase(0, unit.find_first_not_of(' '));
     unit.erase(unit.find_last_not_of(' ') + 1);
-    for (const auto& curve : graph.GetCurves()) {
-        const std::vector<float>& y = curve->GetY();
-        std::string highest = "-";
-        if (!y.empty()) {
-            const double top = *std::max_element(y.begin(), y.end());
-            highest = WithDecimalComma(FormatString("%.2f", top)) + (unit.empty() ? "" : " " + unit);
+    return unit;
+}
+
+// Indented less than the curves, so that a script taking every curve line never takes the axis.
+void PrintAxis(float minimum, float maximum, const std::string& unit) {
+    std::printf("    axis | highest %s | lowest %s\n", Shown(maximum, unit).c_str(), Shown(minimum, unit).c_str());
+}
+
+// One line per curve: its name, its highest value first (such as a duration curve's peak), its
+// lowest and its point count; "-" for the values of a curve without points. The result file holds
+// finite numbers only.
+void PrintCurve(const std::string& name, std::span<const float> values, const std::string& unit) {
+    std::string highest = "-";
+    std::string lowest = "-";
+    if (!values.empty()) {
+        const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
+        highest = Shown(*maximum, unit);
+        lowest = Shown(*minimum, unit);
+    }
+    std::printf("      %s | highest %s | lowest %s | %zu point%s\n", Printable(name).c_str(), highest.c_str(),
+                lowest.c_str(), values.size(), values.size() == 1 ? "" : "s");
+}
+
+// A graph's curves and a bar chart's series (one value of each bar), in the charts' order.
+void PrintCurves(const CGraphicsItem& item) {
+    if (const auto* graph = dynamic_cast<const CGraph*>(&item)) {
+        const std::string unit = Unit(graph->GetYAxisTitle());
+        PrintAxis(graph->GetYMinimum(), graph->GetYMaximum(), unit);
+        for (const auto& curve : graph->GetCurves()) {
+            PrintCurve(curve->GetName(), curve->GetY(), unit);
         }
-        std::printf("      %s | highest %s\n", Printable(curve->GetName()).c_str(), highest.c_str());
+    }
+    if (const auto* chart = dynamic_cast<const CBarChart*>(&item)) {
+        const std::string unit = Unit(chart->GetAxisTitle());
+        PrintAxis(chart->GetAxisMinimum(), chart->GetAxisMaximum(), unit);
+        for (std::size_t series = 0; series < chart->GetLegend().size(); ++series) {
+            std::vector<float> values;
+            for (const auto& bar : chart->GetBars()) {
+                if (series < bar->GetValues().size()) {
+                    values.push_back(bar->GetValues()[series]);
+                }
+            }
+            PrintCurve(chart->GetLegend()[series], values, unit);
+        }
     }
 }
 
@@ -79,8 +124,8 @@ void PrintFile(const CResultFile& file, bool cells) {
             if (cells && table != nullptr) {
                 PrintCells(*table);
             }
-            if (const auto* graph = dynamic_cast<const CGraph*>(item.get()); cells && graph != nullptr) {
-                PrintCurves(*graph);
+            if (cells) {
+                PrintCurves(*item);
             }
         }
     }

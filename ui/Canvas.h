@@ -81,6 +81,11 @@ public:
     virtual void FillRect(const CRect& rect, COLORREF colour) = 0;
     virtual void FrameRect(const CRect& rect, COLORREF colour) = 0;
 
+    // Inverts every pixel inside the closed polygon (alternate rule): white becomes black and
+    // black white, so that inverting twice restores the picture. Devices without pixels (paper,
+    // vector files) keep their picture.
+    virtual void InvertPolygon(std::span<const CPoint> points) = 0;
+
     // The whole image stretched into `dest`.
     virtual void DrawImage(const CImage& image, const CRect& dest) = 0;
 

@@ -53,7 +53,7 @@ std::unique_ptr<CWnd> MakeControl(const CControlTemplate& line) {
     case ControlKind::ComboBox:
         return std::make_unique<CComboBox>(sorted);
     case ControlKind::ListBox:
-        return std::make_unique<CListBox>(sorted);
+        return std::make_unique<CListBox>(sorted, line.style & kExtendedSel);
     case ControlKind::CheckListBox:
         return std::make_unique<CCheckListBox>(sorted);
     case ControlKind::ListView:

@@ -53,6 +53,7 @@ enum ControlStyle : unsigned {
     kShowSelAlways = 0x400,
     kVertical = 0x800, // slider
     kFullRowSelect = 0x1000,
+    kExtendedSel = 0x2000, // list box: several items selected, with Ctrl and Shift
 };
 
 // Lookups in the tables that pair control kinds with the finer kinds of one control class.

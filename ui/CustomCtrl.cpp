@@ -1,8 +1,16 @@
 // ui/CustomCtrl.cpp: custom controls, painting and user mouse input.
 #include "ui/CustomCtrl.h"
 
+#include "ui/Canvas.h"
+
 void CCustomCtrl::SetClientSize(CSize size) {
     MoveWindow(CRect(GetWindowRect().TopLeft(), size));
+}
+
+void CopyBitmap(CCanvas& canvas, const CImage& bitmap, const CRect& rect) {
+    canvas.PushClip(rect);
+    canvas.DrawImage(bitmap, CRect(rect.TopLeft(), CSize(bitmap.width, bitmap.height)));
+    canvas.PopClip();
 }
 
 void PaintWindow(CWnd& window, CCanvas& canvas) {

@@ -1,13 +1,14 @@
 // ui/CustomCtrl.h: the host of custom controls: pixel geometry, mouse input, painting on a canvas.
 #pragma once
 
+#include "ui/Image.h"
 #include "ui/Static.h"
 
 // A control that draws itself: it takes the place of a static control of its template
 // (`SubclassDlgItem`), works in pixels of its client area, takes mouse input and paints on the
 // canvas that the backend (or a test) hands to `PaintWindow`. Derived controls override the
-// mouse handlers, `OnPaint` (calling `CStatic::OnPaint` first to get the bitmap) and, when they
-// want keys for themselves, `WantsKey`.
+// mouse handlers, `OnPaint` (calling `CStatic::OnPaint` first to get the bitmap), `GetCursorShape`
+// to name the pointer's shape where it differs, and, when they want keys for themselves, `WantsKey`.
 class CCustomCtrl : public CStatic {
 public:
     explicit CCustomCtrl(StaticKind kind = StaticKind::Bitmap) : CStatic(kind) {}
@@ -16,6 +17,10 @@ public:
     // The control's client size [px], for controls whose template gives no bitmap.
     void SetClientSize(CSize size);
 };
+
+// Copies a bitmap at its own size from the rectangle's top-left corner, cut to the rectangle:
+// a bitmap larger than its rectangle loses its right and bottom edges, never stretched.
+void CopyBitmap(CCanvas& canvas, const CImage& bitmap, const CRect& rect);
 
 // Paints a window with a paint routine of its own on `canvas`, then marks it painted. A
 // disabled window paints too: it shows itself as disabled.

@@ -136,8 +136,75 @@ void CComboBox::OnKeyDown(const CKeyEvent& key) {
     }
 }
 
-void CListBox::UserSelect(int index) {
+int CListBox::SetSel(int index, bool select) {
+    if (!extended || index < -1 || index >= GetCount()) {
+        return -1;
+    }
+    return index < 0 ? SetRange(select, 0, GetCount() - 1) : SetRange(select, index, index);
+}
+
+int CListBox::SelItemRange(bool select, int first, int last) {
+    if (!extended || GetCount() == 0) {
+        return -1;
+    }
+    const int low = std::clamp(std::min(first, last), 0, GetCount() - 1);
+    const int high = std::clamp(std::max(first, last), 0, GetCount() - 1);
+    return SetRange(select, low, high);
+}
+
+int CListBox::SetRange(bool select, int first, int last) {
+    for (int index = first; index <= last; ++index) {
+        ItemAt(index).selected = select;
+    }
+    Changed(WndAspect::Selection);
+    return 0;
+}
+
+int CListBox::GetSel(int index) const {
+    if (!IsValid(index)) {
+        return -1;
+    }
+    return (extended ? ItemAt(index).selected : index == GetCurSel()) ? 1 : 0;
+}
+
+int CListBox::GetSelCount() const {
+    if (!extended) {
+        return GetCurSel() >= 0 ? 1 : 0;
+    }
+    int count = 0;
+    for (int index = 0; index < GetCount(); ++index) {
+        count += ItemAt(index).selected ? 1 : 0;
+    }
+    return count;
+}
+
+void CListBox::UserClick(int index, unsigned flags) {
+    RequireUserInput();
+    if (extended && IsValid(index)) {
+        if ((flags & MK_SHIFT) && anchor >= 0) {
+            const int first = std::min(anchor, GetCount() - 1);
+            for (int other = 0; other < GetCount(); ++other) {
+                ItemAt(other).selected = other >= std::min(first, index) && other <= std::max(first, index);
+            }
+        } else if (flags & MK_CONTROL) {
+            ItemAt(index).selected = !ItemAt(index).selected;
+            anchor = index;
+        } else {
+            SelectOnly(index);
+            anchor = index;
+        }
+    }
     UserSelectIndex(index, StateChange::ListBoxSelection);
+}
+
+void CListBox::SelectOnly(int index) {
+    for (int other = 0; other < GetCount(); ++other) {
+        ItemAt(other).selected = other == index;
+    }
+}
+
+void CListBox::UserSelect(int index) {
+    UserClick(index);
 }
 
 void CListBox::UserDoubleClick(int index) {
@@ -150,6 +217,11 @@ void CListBox::OnKeyDown(const CKeyEvent& key) {
     if (target >= 0 && target != GetCurSel()) {
         UserSelect(target);
     }
+}
+
+void CListBox::TakeOver(CWnd& placeholder) {
+    CItemsCtrl::TakeOver(placeholder);
+    TakeMembers(*this, placeholder, &CListBox::extended, &CListBox::anchor);
 }
 
 int CCheckListBox::SetCheck(int index, int check) {

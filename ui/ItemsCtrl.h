@@ -43,6 +43,7 @@ protected:
         std::string text{};
         std::uintptr_t data = 0;
         int check = 0;
+        bool selected = false; // list boxes with extended selection
     };
     bool IsValid(int index) const { return index >= 0 && index < GetCount(); }
     Item& ItemAt(int index) { return items[static_cast<std::size_t>(index)]; }
@@ -69,15 +70,42 @@ public:
     void OnKeyDown(const CKeyEvent& key) override;
 };
 
-// A single-selection list box; a double click selects first, then notifies.
+// A list box; a double click selects first, then notifies. With extended selection each item is
+// selected or not, and the current selection (`GetCurSel`) is the item the user last clicked
+// (the caret); without it one item at most is selected.
 class CListBox : public CItemsCtrl {
 public:
-    explicit CListBox(bool sorted = false) : CItemsCtrl(sorted) {}
+    explicit CListBox(bool sorted = false, bool extendedSelection = false)
+        : CItemsCtrl(sorted), extended(extendedSelection) {}
     ControlKind GetKind() const override { return ControlKind::ListBox; }
+    bool HasExtendedSelection() const { return extended; }
 
+    // Extended selection, from code without notification: selects or clears item `index`, or
+    // every item for -1; -1 for an index out of range or a list without extended selection.
+    int SetSel(int index, bool select);
+    // Items `first` to `last` (in either order, cut to the list).
+    int SelItemRange(bool select, int first, int last);
+    // 1 when the item is selected (with or without extended selection), 0 when not, -1 out of range.
+    int GetSel(int index) const;
+    int GetSelCount() const;
+
+    // A click: alone it selects only that item; with extended selection MK_CONTROL toggles the
+    // item and MK_SHIFT selects the range from the last plain or Ctrl click.
+    void UserClick(int index, unsigned flags = 0);
+    // The same as a plain click.
     void UserSelect(int index);
     void UserDoubleClick(int index);
     void OnKeyDown(const CKeyEvent& key) override;
+
+protected:
+    void TakeOver(CWnd& placeholder) override;
+
+private:
+    void SelectOnly(int index);
+    int SetRange(bool select, int first, int last);
+
+    bool extended = false;
+    int anchor = -1; // where a Shift click's range starts
 };
 
 // A list box with a check box per item; checks set by code notify nothing.

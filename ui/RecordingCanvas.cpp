@@ -108,6 +108,10 @@ void CRecordingCanvas::FrameRect(const CRect& rect, COLORREF colour) {
     log.push_back("frame " + Rect(rect) + " " + Colour(colour));
 }
 
+void CRecordingCanvas::InvertPolygon(std::span<const CPoint> points) {
+    log.push_back("invert" + Points(points));
+}
+
 void CRecordingCanvas::DrawImage(const CImage& image, const CRect& dest) {
     log.push_back(FormatString("image %d %dx%d ", image.resourceId, image.width, image.height) + Rect(dest));
 }

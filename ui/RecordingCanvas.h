@@ -38,6 +38,7 @@ public:
     void DrawPie(const CRect& box, CPoint start, CPoint end) override;
     void FillRect(const CRect& rect, COLORREF colour) override;
     void FrameRect(const CRect& rect, COLORREF colour) override;
+    void InvertPolygon(std::span<const CPoint> points) override;
     void DrawImage(const CImage& image, const CRect& dest) override;
     void PushClip(const CRect& rect) override;
     void PopClip() override;

@@ -64,6 +64,10 @@ void CUserDriver::SelectListItem(int id, int index) {
     Find<CListBox>(id).UserSelect(index);
 }
 
+void CUserDriver::ClickListItem(int id, int index, unsigned flags) {
+    Find<CListBox>(id).UserClick(index, flags);
+}
+
 void CUserDriver::DoubleClickListItem(int id, int index) {
     Find<CListBox>(id).UserDoubleClick(index);
 }

@@ -38,6 +38,8 @@ public:
     void Choose(int id, int index);
     void Choose(int id, std::string_view itemText);
     void SelectListItem(int id, int index);
+    // A click on a list box's item with MK_CONTROL or MK_SHIFT held (extended selection).
+    void ClickListItem(int id, int index, unsigned flags);
     void DoubleClickListItem(int id, int index);
     void ToggleCheckListItem(int id, int index);
     void ClickRow(int id, int row, unsigned flags = 0);

@@ -34,8 +34,6 @@ public:
     virtual void OnScroll(ScrollBar, ScrollCode, int /*thumbPosition*/) {}
     // A wheel turn of `delta` (120 a notch, positive away from the user).
     virtual void OnMouseWheel(int /*delta*/) {}
-    // True where the pointer should show the pointing hand.
-    virtual bool ShowsHandCursor() const { return false; }
     // The client area's new size: the backend's, without the scroll bars.
     virtual void OnSize(CSize /*client*/) {}
 

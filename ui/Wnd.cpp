@@ -1,6 +1,8 @@
 // ui/Wnd.cpp: the window tree, state, focus, tab order, geometry and input defaults.
 #include "ui/Wnd.h"
 
+#include "ui/CursorShape.h"
+
 #include "ui/EventLoop.h"
 #include "ui/UiContext.h"
 
@@ -351,6 +353,10 @@ void CWnd::OnLButtonUp(CPoint, unsigned) {}
 void CWnd::OnLButtonDblClk(CPoint, unsigned) {}
 void CWnd::OnRButtonDown(CPoint, unsigned) {}
 void CWnd::OnMouseMove(CPoint, unsigned) {}
+
+std::string_view CWnd::GetCursorShape(CPoint) const {
+    return kArrowCursor;
+}
 
 bool CWnd::PreTranslateKey(const CKeyEvent&) {
     return false;

@@ -147,6 +147,9 @@ public:
     virtual void OnLButtonDblClk(CPoint point, unsigned flags);
     virtual void OnRButtonDown(CPoint point, unsigned flags);
     virtual void OnMouseMove(CPoint point, unsigned flags);
+    // The pointer's shape over `point` of the client area, by name (ui/CursorShape.h); the
+    // backend asks after every mouse action. The arrow unless a window says otherwise.
+    virtual std::string_view GetCursorShape(CPoint point) const;
 
     // Keys: `PreTranslateKey` is offered every key from the focus window up to its top-level
     // window (true stops it); `OnKeyDown` gets what is left. A control that wants a key keeps

@@ -3,6 +3,7 @@
 
 #include "app/CommandIds.h"
 #include "results/Header.h"
+#include "ui/CursorShape.h"
 #include "ui/UiContext.h"
 #include "viewer/ViewerMenu.h"
 
@@ -166,6 +167,10 @@ void CTERVAKOutputView::OnMouseMove(CPoint point, unsigned) {
             return;
         }
     }
+}
+
+std::string_view CTERVAKOutputView::GetCursorShape(CPoint) const {
+    return hover ? kPointingHandCursor : kArrowCursor;
 }
 
 void CTERVAKOutputView::OnPaint(CCanvas& canvas) {

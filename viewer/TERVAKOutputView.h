@@ -41,8 +41,8 @@ public:
     void OnMouseWheel(int delta) override;
     void OnLButtonDown(CPoint point, unsigned flags) override;
     void OnMouseMove(CPoint point, unsigned flags) override;
-    // True while the pointer is over an item other than the header.
-    bool ShowsHandCursor() const override { return hover; }
+    // The pointing hand while the pointer is over an item other than the header.
+    std::string_view GetCursorShape(CPoint point) const override;
     void OnPaint(CCanvas& canvas) override;
 
     // Printing and preview (TERVAKOutputViewPrinting.cpp): the printer's scale and paper for the

@@ -75,6 +75,7 @@ public:
     CUiContext& Ui() { return *ui; }
     CManualClock& Clock() { return clock; }
     CScriptedMessageBox& MessageBox() { return messages; }
+    CRecordingProcessLauncher& Launcher() { return launcher; }
     CScriptedFileDialogs& FileDialogs() { return fileDialogs; }
     CFakeInstanceDetector& Instances() { return instances; }
     CRecordingHelp& Help() { return help; }

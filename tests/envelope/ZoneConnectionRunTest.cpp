@@ -32,6 +32,14 @@ struct CRunPair : CConnectionFixture {
             side->SetTransfer(transfer);
         }
     }
+    // The transfer's flow in every quarter hour of operating days.
+    void SetTransferAllDay() {
+        for (CZoneConnection* side : {&ka, &kb}) {
+            CZoneConnection::CTransfer transfer = side->GetTransfer();
+            transfer.schedule.fill(1);
+            side->SetTransfer(transfer);
+        }
+    }
     void Start(float tA, float tB) {
         a.SetStartTemperature(1, tA);
         b.SetStartTemperature(1, tB);
@@ -154,6 +162,38 @@ TEST(ZoneConnectionRun, TransferredAirIsSupplyOnOneSideAndExtractOnTheOther) {
     // Outside the operating quarter hours the other flow; on non-operating days the third.
     f.Step(10);
     EXPECT_FLOAT_EQ(f.ka.GetTransferFlow()[10], 0.0f);
+}
+
+// A through an airtight A, held by B at 1000 ppm and 9 g/kg against 400 ppm and 5 g/kg
+// outdoors: every air flow into A comes from B, so A takes B's CO2 and moisture, whether the
+// air comes by the constant exchange alone or by a transfer as well. Nothing in A gives CO2 or
+// moisture, and A's air has no other way in.
+TEST(ZoneConnectionRun, AirFromTheOtherZoneBringsItsCO2AndMoisture) {
+    constexpr float kOtherCO2 = 1000.0f;   // [ppm]
+    constexpr float kOtherMoisture = 9.0f; // [g/kg]
+    for (const float transferred : {0.0f, 100.0f}) {
+        SCOPED_TRACE(transferred);
+        CRunPair f;
+        CZoneValues values = f.a.GetValues();
+        values.leakageN50 = 0.0f;
+        f.a.SetValues(values);
+        f.run.SetConstantClimate(20.0f, 400.0f, 5.0f);
+        if (transferred > 0.0f) {
+            f.SetTransfer(transferred);
+            f.SetTransferAllDay();
+        }
+        f.Start(20.0f, 20.0f);
+        for (int k = 0; k < kSlotsPerDay; ++k) {
+            const auto q = static_cast<std::size_t>(k);
+            f.b.GetCurves().co2Concentration[q] = kOtherCO2;
+            f.b.GetCurves().humidityRatio[q] = kOtherMoisture;
+            f.run.quarter = k;
+            f.a.StepWinter(f.run);
+        }
+        EXPECT_FLOAT_EQ(f.a.GetStepTerms().transferredIn, transferred);
+        EXPECT_NEAR(f.a.GetCurves().co2Concentration[kSlotsPerDay], kOtherCO2, 0.5f);
+        EXPECT_NEAR(f.a.GetCurves().humidityRatio[kSlotsPerDay], kOtherMoisture, 1e-3f);
+    }
 }
 
 TEST(ZoneConnectionRun, SummerTimeReadsTheSchedulesAnHourAhead) {

@@ -134,6 +134,17 @@ struct CProgramFileFuzzContext : CProgramFuzzContext {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+
+    // Imports `path` through the document's XML import. A file that cannot be read ends with a
+    // message; a project that is read must store to bytes that load (a component-database item a
+    // zone names may be matched anew, so not to the same bytes again), and write its XML.
+    void ImportXmlFile() {
+        if (!document.ImportXml(path.string())) {
+            return;
+        }
+        Load(document.StoreArchive());
+        (void)document.GetProject()->WriteXml();
+    }
 };
 
 // A reader that makes a plain element of `type` with its key, name, comment and measure key,

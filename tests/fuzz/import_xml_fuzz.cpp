@@ -8,13 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::CProgramFileFuzzContext fuzz;
     fuzz.Prepare(data, size);
-    CTERVAKDoc& document = fuzz.document;
-    if (!document.ImportXml(fuzz.path.string())) {
-        return 0;
-    }
-    // A component-database item a zone names may be matched anew when the stored project loads,
-    // so only a load of what was stored is required here, not the same bytes again.
-    fuzz.Load(document.StoreArchive());
-    (void)document.GetProject()->WriteXml();
+    fuzz.ImportXmlFile();
     return 0;
 }

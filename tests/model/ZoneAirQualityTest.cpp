@@ -60,29 +60,26 @@ TEST(ZoneAirQuality, AirQualityDissatisfactionStartsAboveOnePpm) {
     }
 }
 
-// Values worked out by hand from the formulas, with the design day's settings as one more
-// contributor: M = 58 × (metabolism + Σ activity × persons) / (1 + Σ persons), Icl = 0.155 ×
-// (clothing + Σ clothing × persons) / (1 + Σ persons); air 0.15 m/s; air and surfaces at the
-// start temperature; hr 4.7 before, the value worked out after.
+// Values worked out by hand from the formulas for a persons element alone: M = 58 × activity,
+// Icl = 0.155 × clothing (the run's own settings count for no one); air 0.15 m/s; air and
+// surfaces at the start temperature; hr 4.7 before, the value worked out after.
 TEST(ZoneAirQuality, PmvAndPpdOfReferenceCasesAtTheStartOfADesignDay) {
     struct Case {
         const char* name;
         float temperature;   // [°C]
         float humidityRatio; // [g/kg]
-        float metabolism;    // [met]
-        float clothing;      // [clo]
         float persons;
-        float activity;        // [met]
-        float personsClothing; // [clo]
+        float activity; // [met]
+        float clothing; // [clo]
         float pmv;
         float ppd; // [%]
         float hr;  // [W/(m²K)]
     };
     const Case cases[] = {
-        {"office", 22.0f, 8.0f, 1.0f, 1.0f, 2.0f, 1.2f, 0.5f, -0.79551f, 18.3409f, 4.68692f},
-        {"light clothing", 26.0f, 10.0f, 1.2f, 0.3f, 1.0f, 1.0f, 0.3f, -0.50678f, 10.3689f, 4.60966f},
-        {"hot and active", 35.0f, 12.0f, 1.0f, 0.6f, 3.0f, 2.0f, 0.5f, 2.88843f, 98.5051f, 5.09197f},
-        {"resting below half a met", 20.0f, 6.0f, 0.2f, 1.0f, 1.0f, 0.2f, 1.0f, -10.01255f, 100.0f, 4.80720f},
+        {"office", 22.0f, 8.0f, 2.0f, 1.2f, 0.5f, -1.10740f, 30.8533f, 4.61793f},
+        {"light clothing", 26.0f, 10.0f, 1.0f, 1.0f, 0.3f, -0.72873f, 16.1773f, 4.61402f},
+        {"hot and active", 35.0f, 12.0f, 3.0f, 2.0f, 0.5f, 2.99524f, 99.0949f, 5.06063f},
+        {"resting below half a met", 20.0f, 6.0f, 1.0f, 0.2f, 1.0f, -10.01255f, 100.0f, 4.80720f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,22 +87,65 @@ TEST(ZoneAirQuality, PmvAndPpdOfReferenceCasesAtTheStartOfADesignDay) {
         box.zone.SetStartTemperature(0, c.temperature);
         box.run.kind = RunKind::SummerDay;
         box.run.SetConstantClimate(c.temperature, 400.0f, c.humidityRatio);
-        box.run.metabolism = c.metabolism;
-        box.run.clothing = c.clothing;
+        box.run.metabolism = 3.0f;
+        box.run.clothing = 2.0f;
         auto& persons = AddDouble<CPersonsDouble>(box.zone);
         persons.persons = c.persons;
         persons.activity = c.activity;
-        persons.clothing = c.personsClothing;
+        persons.clothing = c.clothing;
         box.zone.InitSummerRun(box.run);
 
-        const float contributors = 1.0f + c.persons;
-        EXPECT_FLOAT_EQ(box.zone.GetComfort().activity,
-                        58.0f * (c.metabolism + c.activity * c.persons) / contributors);
-        EXPECT_FLOAT_EQ(box.zone.GetComfort().clothing,
-                        0.155f * (c.clothing + c.personsClothing * c.persons) / contributors);
+        EXPECT_FLOAT_EQ(box.zone.GetComfort().activity, 58.0f * c.activity);
+        EXPECT_FLOAT_EQ(box.zone.GetComfort().clothing, 0.155f * c.clothing);
         EXPECT_NEAR(box.zone.GetCurves().pmv[0], c.pmv, 2e-3f);
         EXPECT_NEAR(box.zone.GetCurves().ppd[0], c.ppd, 2e-2f);
         EXPECT_NEAR(box.zone.GetComfort().radiativeCoefficient, c.hr, 1e-3f);
+    }
+}
+
+// An office at 27 °C, 10 g/kg, on a summer design day of 1.2 met and 0.5 clo: occupants of the
+// internal gains count with those settings, a persons element's with its own (1.0 met, 0.7 clo),
+// and M and Icl are the means over everyone. Hand values as above.
+TEST(ZoneAirQuality, ComfortMeansCountEveryOccupantWithAnActivityAndAClothing) {
+    struct Case {
+        const char* name;
+        float gainOccupants;    // of the internal gains, without values of their own
+        float elementOccupants; // of the persons element
+        float activity;         // M [met]
+        float clothing;         // Icl [clo]
+        float pmv;
+        float ppd; // [%]
+    };
+    const Case cases[] = {
+        {"internal gains only", 5.0f, 0.0f, 1.2f, 0.5f, 0.46233f, 9.4621f},
+        {"persons element only", 0.0f, 2.0f, 1.0f, 0.7f, 0.54811f, 11.2886f},
+        {"both, weighted by occupants", 5.0f, 2.0f, 8.0f / 7.0f, 3.9f / 7.0f, 0.49275f, 10.0734f},
+        {"no occupants", 0.0f, 0.0f, 1.2f, 0.5f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBoxZone box;
+        box.zone.SetStartTemperature(0, 27.0f);
+        box.run.kind = RunKind::SummerDay;
+        box.run.SetConstantClimate(27.0f, 400.0f, 10.0f);
+        box.run.metabolism = 1.2f;
+        box.run.clothing = 0.5f;
+        AddDouble<CGainsDouble>(box.zone).occupants = c.gainOccupants;
+        auto& persons = AddDouble<CPersonsDouble>(box.zone);
+        persons.persons = c.elementOccupants;
+        persons.activity = 1.0f;
+        persons.clothing = 0.7f;
+        box.zone.InitSummerRun(box.run);
+
+        EXPECT_NEAR(box.zone.GetComfort().activity, 58.0f * c.activity, 1e-4f);
+        EXPECT_NEAR(box.zone.GetComfort().clothing, 0.155f * c.clothing, 1e-6f);
+        EXPECT_NEAR(box.zone.GetCurves().pmv[0], c.pmv, 2e-3f);
+        EXPECT_NEAR(box.zone.GetCurves().ppd[0], c.ppd, 2e-2f);
+        if (c.gainOccupants > 0.0f) {
+            EXPECT_GT(box.zone.GetCurves().pmv[0], 0.0f);
+            EXPECT_LT(box.zone.GetCurves().pmv[0], 1.0f)
+                << "a sitting office worker at 27 °C is warm, not hot";
+        }
     }
 }
 

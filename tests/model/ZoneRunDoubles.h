@@ -324,15 +324,18 @@ protected:
     }
 };
 
-// Internal gains: constant convective and radiant heat and tap water in every step.
+// Internal gains: constant convective and radiant heat and tap water in every step, and
+// occupants without an activity or clothing of their own.
 class CGainsDouble : public CChildDouble {
 public:
     CGainsDouble() : CChildDouble(ElementType::IntGain) {}
     float convective = 0.0f; // [W]
     float radiant = 0.0f;    // [W]
     float tapWater = 0.0f;   // [W]
+    float occupants = 0.0f;
 
 protected:
+    void BeginMonth(IZoneRun&) override { Zone().GetOccupancy().AddOccupantsWithoutValues(occupants); }
     void Step(IZoneRun& run) override {
         CZone& zone = Zone();
         zone.GetStepTerms().convectiveGains += convective;
@@ -357,9 +360,7 @@ protected:
         occupancy.co2Generation.fill(persons * activity * 36000.0f);
         occupancy.moistureGeneration.fill(persons * vapour);
         occupancy.occupied.fill(1);
-        occupancy.activitySum += activity * persons;
-        occupancy.clothingSum += clothing * persons;
-        occupancy.personsSum += persons;
+        occupancy.AddOccupants(persons, activity, clothing);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "model/SimpleDocument.h"
 #include "reference/Climate.h"
 #include "reference/ClimateList.h"
+#include "reference/Database.h"
 #include "reference/NewClimate.h"
 #include "services/Energy.h"
 #include "ui/UiTestContext.h"
@@ -49,6 +50,8 @@ protected:
 
     CUiTestContext test;
     CClimateList locations;
+    // Set by fixtures whose elements use database items: it outlives the elements on its lists.
+    std::unique_ptr<CDatabase> database;
     CSimpleDocument document;
     CClimate* climate = nullptr;
     CProject* project = nullptr;

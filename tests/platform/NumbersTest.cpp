@@ -16,6 +16,28 @@ TEST(Numbers, FormatsWithTheDecimalComma) {
     EXPECT_EQ(FormatString("%s", std::string(1000, 'x').c_str()).size(), 1000u);
 }
 
+// Only what the format shows decides: a value that rounds to zero has no sign to show.
+TEST(Numbers, AValueShownAsZeroHasNoMinusSign) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"%.0f kWh", -0.0, "0 kWh"},  {"%.1f kWh/m²", -0.0, "0,0 kWh/m²"},
+        {"%.0f", -0.04, "0"},         {"%.1f", -0.04, "0,0"},
+        {"%.1f", -0.06, "-0,1"},      {"%.0f kr", -0.6, "-1 kr"},
+        {"%.2e", -1e-9, "-1,00e-09"}, {"%g", -0.0, "0"},
+        {"%.1f", 0.04, "0,0"},        {"no format", -0.0, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
+        EXPECT_EQ(FormatDecimalComma(c.format, c.value), c.shown);
+    }
+    EXPECT_EQ(FormatNumber("%.1f", -0.04), "0.0");
+    EXPECT_EQ(FormatNumber("%.1f", -std::numeric_limits<double>::quiet_NaN()).find("nan"), 1u);
+}
+
 TEST(Numbers, AcceptsOnlyFormatsWithOneFloatingConversion) {
     struct Case {
         const char* format;

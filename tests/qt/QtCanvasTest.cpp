@@ -130,6 +130,25 @@ TEST(QtCanvas, PiesRunCounterClockwiseFromTheStartRayAndPolygonsFillByTheAlterna
     ExpectPixels(polygon, {{30, 21, kWhite}, {30, 6, Qt::blue}});
 }
 
+// Inverting is a pixel operation: twice gives the picture back, and a vector file has no pixels.
+TEST(QtCanvas, InvertingAPolygonTurnsItsPixelsToTheirComplementOnRasterDevicesOnly) {
+    const CPoint square[] = {{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+    const auto draw = [&square](int times) {
+        return [&square, times](CCanvas& c) {
+            c.FillRect(CRect(0, 0, 20, 40), kRed);
+            for (int i = 0; i < times; ++i) {
+                c.InvertPolygon(square);
+            }
+        };
+    };
+    const QImage once = Paint(draw(1));
+    ExpectPixels(once, {{15, 15, Qt::cyan}, {25, 25, Qt::black}, {10, 10, Qt::cyan}, {29, 29, Qt::black},
+                        {5, 5, Qt::red}, {35, 15, kWhite}, {25, 31, kWhite}});
+    EXPECT_EQ(Paint(draw(2)), Paint(draw(0)));
+    CQtImages images;
+    EXPECT_EQ(DrawSvg({60, 40}, 96, images, draw(1)), DrawSvg({60, 40}, 96, images, draw(0)));
+}
+
 TEST(QtCanvas, ClipsNarrowAsTheyArePushedAndWidenAgainWhenPopped) {
     const QImage image = Paint([](CCanvas& c) {
         c.PushClip(CRect(0, 0, 20, 40));

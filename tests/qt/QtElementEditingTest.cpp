@@ -2,7 +2,7 @@
 // delete and undo elements through the desktop's clipboard; typed into a page's edit they act on
 // its text only.
 #include "ProgramDataFiles.h"
-#include "QtUiFixture.h"
+#include "QtMainProgramFixture.h"
 
 #include "app/ChildFrame.h"
 #include "app/CommandIds.h"
@@ -35,16 +35,7 @@ protected:
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    QMainWindow& Start() {
-        EXPECT_TRUE(app.InitInstance(CCommandLineInfo()));
-        backend.Host().FlushLayouts();
-        auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
-        if (window == nullptr) {
-            throw std::logic_error("the main window has no widget");
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        return *window;
-    }
+    QMainWindow& Start() { return StartMainProgram(app, backend); }
     CTERVAKDoc& Document() { return *app.GetDocument(); }
     CChildFrame& Frame() { return static_cast<CChildFrame&>(*app.GetMainWnd()); }
     std::size_t Zones() {

@@ -14,14 +14,19 @@
 #include "reference/Database.h"
 #include "reference/EpwLocation.h"
 #include "reference/SyntheticOslo.h"
+#include "simulation/SimPage.h"
 #include "ui/FrameWnd.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 
 // Runs `action` once, `milliseconds` after Qt's loop next runs; never after the timer is gone.
@@ -36,6 +41,18 @@ public:
 private:
     QTimer timer;
 };
+
+// Starts `app` with a new project and shows its main window through `backend`.
+inline QMainWindow& StartMainProgram(CTERVAKApp& app, CQtBackend& backend) {
+    EXPECT_TRUE(app.InitInstance(CCommandLineInfo()));
+    backend.Host().FlushLayouts();
+    auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
+    if (window == nullptr) {
+        throw std::logic_error("the main window has no widget");
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    return *window;
+}
 
 // The program as its main() puts it together, on test doubles for the services, with a
 // component database and a climate file in its data folder.
@@ -67,16 +84,7 @@ protected:
                   CClimateList::Store(locations));
     }
     // Starts the program with a new project and shows its window.
-    QMainWindow& Start() {
-        EXPECT_TRUE(app.InitInstance(CCommandLineInfo()));
-        backend.Host().FlushLayouts();
-        auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
-        if (window == nullptr) {
-            throw std::logic_error("the main window has no widget");
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        return *window;
-    }
+    QMainWindow& Start() { return StartMainProgram(app, backend); }
     static QAction* MenuAction(QMainWindow& window, const QString& text) {
         for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
             if (action->text() == text) {
@@ -92,27 +100,63 @@ protected:
         }
         return texts;
     }
-    // Runs `inspect` on the modal dialog that `open` opens, then closes it with `key`.
-    template <class Open, class Inspect>
-    static void WithModalDialog(Open open, Inspect inspect, Qt::Key key) {
-        bool seen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                return;
+
+    // The example office imported and its year run started as from a user's input, after which
+    // the idle processing runs; the result goes into the test's output folder. The progress
+    // window, once it is shown.
+    QPointer<QDialog> StartExampleYearRun(QMainWindow& window) {
+        if (!app.GetDocument()->ImportXml(
+                (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml").string())) {
+            throw std::logic_error("the example did not import");
+        }
+        for (const auto& child : app.GetDocument()->GetProject()->GetChildren()) {
+            if (auto* run = dynamic_cast<CSimPage*>(child.get()); run && run->GetNameText() == "Årssimulering") {
+                yearRun = run;
             }
-            poll.stop();
-            seen = true;
-            inspect(*dialog);
-            QTest::keyClick(dialog, key);
+        }
+        if (yearRun == nullptr) {
+            throw std::logic_error("the example has no year run");
+        }
+        const std::filesystem::path result = OutputPath("kontor-year-run.tvo");
+        std::filesystem::remove(result);
+        yearRun->SetOutputPath(result.string());
+        test.Ui().Loop().Post([this] { yearRun->Start(app.GetRunHost()); });
+        backend.Host().FlushLayouts();
+        QPointer<QDialog> found;
+        const bool shown = QTest::qWaitFor([&] {
+            for (QDialog* dialog : window.findChildren<QDialog*>()) {
+                if (dialog->isVisible() && dialog->parentWidget() == &window) {
+                    found = dialog;
+                }
+            }
+            return !found.isNull();
         });
+        EXPECT_TRUE(shown);
+        return found;
+    }
+    // Runs Qt's loop as the program runs it, one idle step after the other without a pause,
+    // until `done` holds (false after four minutes: a whole year under the sanitizers on a loaded
+    // machine).
+    template <class F> static bool RunUntil(F done) {
+        constexpr qint64 kDeadline = 240000; // [ms]
+        QEventLoop loop;
+        QElapsedTimer clock;
+        QTimer poll;
+        bool met = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            met = done();
+            if (met || clock.elapsed() > kDeadline) {
+                loop.quit();
+            }
+        });
+        clock.start();
         poll.start(20);
-        open();
-        EXPECT_TRUE(seen);
+        loop.exec();
+        return met;
     }
 
     CUiTestContext test;
     CQtBackend backend{test.Ui()};
     CTERVAKApp app{test.App(), test.Ui()};
+    CSimPage* yearRun = nullptr; // of the imported example
 };

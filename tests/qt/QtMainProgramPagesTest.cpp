@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTreeWidget>
+#include <filesystem>
 
 namespace {
 
@@ -24,7 +26,8 @@ protected:
     QMainWindow& StartOnExample() {
         WriteTestClimate();
         QMainWindow& window = Start();
-        const std::string example = std::string(TERVAK_SOURCE_DIR) + "/examples/to-soner.xml";
+        const std::string example =
+            (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "to-soner.xml").string();
         EXPECT_TRUE(app.GetDocument()->ImportXml(example));
         Settle();
         tree = window.findChild<QTreeWidget*>();
@@ -62,6 +65,12 @@ protected:
     QWidget* Control(int id) {
         CInputPropPage* page = PageView().GetCurrentPage();
         return page != nullptr ? backend.Host().WidgetOf(*page->GetDlgItem(id)) : nullptr;
+    }
+    // The shown page's tab control 1549.
+    QTabBar* PageTabs() {
+        QWidget* control = Control(1549);
+        auto* bar = qobject_cast<QTabBar*>(control);
+        return bar != nullptr || control == nullptr ? bar : control->findChild<QTabBar*>();
     }
     // The control's place in the page view's visible area.
     QRect PlaceInView(QWidget& control) {
@@ -117,6 +126,48 @@ TEST_F(QtMainProgramPages, EveryPageShownLaysOutItsHeader) {
         EXPECT_TRUE(viewport.contains(titlePlace)) << "the title is cut";
         EXPECT_TRUE(SaveScreenshot(window, "page-" + text.toStdString() + ".png"));
     }
+}
+
+// The zone and its envelope: each page shows its first tab's fields inside the view's width, the
+// window also its tab of overhang and fins.
+TEST_F(QtMainProgramPages, TheZoneAndEnvelopePagesShowTheirFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample();
+    window.resize(1100, 750);
+    Settle();
+    const struct {
+        const char* text;
+        int field; // a field of the first tab
+        const char* shot;
+    } walk[] = {{"Kontorer", 1089, "page-zone.png"},
+                {"Sørvegg", 1041, "page-wall.png"},
+                {"Tak", 1041, "page-roof.png"},
+                {"Sørvinduer", 1068, "page-window.png"}};
+    for (const auto& step : walk) {
+        SCOPED_TRACE(step.text);
+        QTreeWidgetItem* item = Item(QString::fromUtf8(step.text));
+        ASSERT_NE(item, nullptr);
+        Click(*item);
+        QWidget* field = Control(step.field);
+        ASSERT_NE(field, nullptr);
+        QTabBar* tabs = PageTabs();
+        ASSERT_NE(tabs, nullptr);
+        if (tabs->currentIndex() != 0) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            Settle();
+        }
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_TRUE(ViewArea().viewport()->rect().contains(PlaceInView(*field))) << "the field is cut";
+        EXPECT_TRUE(SaveScreenshot(window, step.shot));
+    }
+    QTabBar* tabs = PageTabs();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    Settle();
+    EXPECT_EQ(tabs->tabText(3), "Bygningsutspring");
+    QWidget* overhang = Control(1456);
+    ASSERT_NE(overhang, nullptr);
+    EXPECT_TRUE(overhang->isVisible());
+    EXPECT_TRUE(SaveScreenshot(window, "page-window-projections.png"));
 }
 
 // The project page at the first window size: each value beside its label, the explanations

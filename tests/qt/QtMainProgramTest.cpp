@@ -1,12 +1,20 @@
 // The main program on the screen as a user meets it: its first window, its menus and keys, the
-// About dialog, and closing it, which ends the program's loop.
+// About dialog, a run's progress window, and closing it, which ends the program's loop.
 #include "QtMainProgramFixture.h"
+
+#include "app/RunningDlg.h"
+#include "simulation/SimPage.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -127,6 +135,75 @@ TEST_F(QtMainProgram, KeysReachTheirCommandsAndAboutShowsTheEmblemAndVersion) {
                     },
                     Qt::Key_Return);
     EXPECT_EQ(test.MessageBox().GetLog().size(), 0u);
+}
+
+// The example office's year run, started through the program's run host as a run page's button
+// starts it: the progress window stands without a caption in front of the main window, Qt's loop
+// steps the run, and the window is gone once the result is written and the viewer started.
+TEST_F(QtMainProgram, TheProgressWindowShowsTheYearRunUntilItHasEnded) {
+    WriteTestClimate();
+    QMainWindow& window = Start();
+    QPointer<QDialog> progress = StartExampleYearRun(window);
+    ASSERT_FALSE(progress.isNull());
+    EXPECT_TRUE(progress->windowFlags() & Qt::FramelessWindowHint);
+    const QImage picture = progress->grab().toImage();
+    const QColor frame = progress->palette().color(QPalette::Shadow);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)}) {
+        EXPECT_EQ(picture.pixelColor(corner).rgb(), frame.rgb()) << "a frame of its own at " << corner.x() << "," << corner.y();
+    }
+    auto* bar = progress->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList texts;
+    for (const QLabel* label : progress->findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains("Årssimulering"));
+    int shown = 0;
+    bool dropped = false;
+    bool halfWay = false;
+    EXPECT_TRUE(RunUntil([&] {
+        if (!progress.isNull() && progress->isVisible()) {
+            dropped = dropped || bar->value() < shown;
+            shown = bar->value();
+            if (!halfWay && shown >= 50) {
+                halfWay = SaveScreenshot(*progress, "year-run-half-way.png");
+            }
+        }
+        return app.GetRunningSimulation() == nullptr;
+    }));
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(halfWay);
+    EXPECT_TRUE(progress.isNull() || !progress->isVisible());
+    EXPECT_EQ(test.Launcher().GetLaunches().size(), 1u);
+}
+
+// Closing the window asks first and keeps it; the button's Yes stops the run at its next step.
+TEST_F(QtMainProgram, AStopConfirmedInTheProgressWindowEndsTheRunWithoutResults) {
+#ifdef NDEBUG
+    // An optimised build can end the whole year before the stop reaches it; the sanitized build
+    // runs this test.
+    GTEST_SKIP();
+#endif
+    WriteTestClimate();
+    QMainWindow& window = Start();
+    QPointer<QDialog> progress = StartExampleYearRun(window);
+    ASSERT_FALSE(progress.isNull());
+    test.MessageBox().QueueAnswer(MessageAnswer::No);
+    progress->close();
+    QTest::qWait(50);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(app.GetRunningSimulation(), yearRun);
+    auto* button = progress->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Avbryt simulering");
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(RunUntil([&] { return app.GetRunningSimulation() == nullptr; }));
+    EXPECT_TRUE(progress.isNull() || !progress->isVisible());
+    EXPECT_TRUE(test.Launcher().GetLaunches().empty());
+    EXPECT_FALSE(std::filesystem::exists(yearRun->GetOutputPath()));
+    ASSERT_EQ(test.MessageBox().GetLog().size(), 2u);
+    EXPECT_EQ(test.MessageBox().GetLog()[0].text, CRunningDlg::kCancelQuestion);
 }
 
 // Closing ends Qt's loop however the user closes, and whether the save question comes or not;

@@ -8,7 +8,9 @@
 #include "ui/UiTestContext.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,25 @@ inline std::filesystem::path OutputPath(std::string_view name) {
 // Saves a picture of the window there.
 inline bool SaveScreenshot(QWidget& window, std::string_view name) {
     return window.grab().save(QString::fromStdString(OutputPath(name).string()), "PNG");
+}
+
+// Runs `inspect` on the modal dialog that `open` opens, then closes it with `key`.
+template <class Open, class Inspect> void WithModalDialog(Open open, Inspect inspect, Qt::Key key) {
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll.stop();
+        seen = true;
+        inspect(*dialog);
+        QTest::keyClick(dialog, key);
+    });
+    poll.start(20);
+    open();
+    EXPECT_TRUE(seen);
 }
 
 // The model's services are test doubles (manual clock, scripted message boxes and file

@@ -1,4 +1,5 @@
 // Bar charts laid out, drawn and given as text on the recording canvas at the screen scale.
+#include "ClippedLog.h"
 #include "results/BarChart.h"
 #include "ui/RecordingCanvas.h"
 #include "viewer/PageLayout.h"
@@ -82,7 +83,7 @@ TEST_F(BarChartDraw, SegmentsStackInSeriesColoursOutlinedByTheAxisPen) {
     const auto& log = canvas.GetLog();
     const auto first = std::find(log.begin(), log.end(), "brush rgb(200,0,0)");
     ASSERT_NE(first, log.end());
-    const Texts drawn(first, log.end() - 2);
+    const Texts drawn(first, std::find(first, log.end(), "unclip"));
     EXPECT_EQ(drawn, (Texts{"brush rgb(200,0,0)",
                             "rectangle 379," + std::to_string(z - 197) + " 720," + std::to_string(z),
                             "brush rgb(0,0,200)",
@@ -91,6 +92,21 @@ TEST_F(BarChartDraw, SegmentsStackInSeriesColoursOutlinedByTheAxisPen) {
                                   [](const std::string& l) { return l.rfind("pen ", 0) == 0; });
     ASSERT_NE(pen, log.rend());
     EXPECT_EQ(*pen, "pen solid 2 rgb(0,0,0)");
+}
+
+// 15 on an axis up to 10 and −8 on one down to −4 run past the plot: the bars are clipped to it
+// (widened by the axis pen of 2), their label below it is not.
+TEST_F(BarChartDraw, BarsBeyondTheAxisAreClippedToThePlot) {
+    Make(-4, 10, 2, {"Jan"}, {15, -8, 0});
+    LayOutAndDraw();
+    const CRect plot = chart.GetPlot();
+    const auto clipped = ClippedLines(canvas.GetLog(), plot, 2);
+    EXPECT_EQ(CountStartingWith(clipped, "rectangle"), 2);
+    EXPECT_EQ(CountStartingWith(canvas.GetLog(), "rectangle"), 2);
+    const std::string label = "text " + std::to_string(plot.left + 341 + 341 / 2) + "," +
+                              std::to_string(plot.bottom + 6) + " \"Jan\"";
+    EXPECT_TRUE(Logged(label));
+    EXPECT_EQ(std::count(clipped.begin(), clipped.end(), label), 0) << "the label is not clipped";
 }
 
 TEST_F(BarChartDraw, TwelveBarsTakeEveryOtherSlotWithTheirLabelsCentred) {

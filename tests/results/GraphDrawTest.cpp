@@ -1,4 +1,5 @@
 // Line graphs laid out, drawn and given as text on the recording canvas at the screen scale.
+#include "ClippedLog.h"
 #include "results/Graph.h"
 #include "ui/RecordingCanvas.h"
 #include "viewer/PageLayout.h"
@@ -111,6 +112,31 @@ TEST_F(GraphDraw, PointsMapIntoThePlotAndCurvesAreNumberedInTurn) {
     EXPECT_EQ(Marks("pen solid 2 rgb(0,0,200)", "2"),
               (Texts{point(1, 0), point(4, 0), point(7, 0), point(10, 0), point(13, 0), point(16, 0),
                      point(19, 0), point(22, 0)}));
+}
+
+// Points 0 to 11 above the axis (3000 of 1500), 18 to 23 below it (−500 of 0): the line is
+// clipped to the plot (widened by its pen of 2), only the points inside are numbered, and the
+// legend below the plot is drawn whole.
+TEST_F(GraphDraw, ValuesBeyondTheAxesAreClippedToThePlot) {
+    Floats y(24, 750);
+    std::fill(y.begin(), y.begin() + 12, 3000.0f);
+    std::fill(y.begin() + 18, y.end(), -500.0f);
+    Make({Hours(24)}, {y});
+    graph.Layout({0, 0}, 32 + 600 + 6, canvas);
+    const CRect plot = graph.GetPlot();
+    canvas.ClearLog();
+    graph.Draw(canvas, CRect(0, 0, 2000, 2000));
+    const auto clipped = ClippedLines(canvas.GetLog(), plot, 2);
+    EXPECT_EQ(CountStartingWith(clipped, "polyline"), 1);
+    EXPECT_EQ(CountStartingWith(canvas.GetLog(), "polyline"), 2) << "the axes and the curve";
+    const auto point = [&](int i) {
+        return std::to_string(plot.left + 25 * i) + "," + std::to_string(plot.bottom - 197 - 1);
+    };
+    EXPECT_EQ(Marks("pen solid 2 rgb(200,0,0)", "1"), (Texts{point(14), point(17)}));
+    const std::string legend = "text " + std::to_string(plot.left + 16) + "," +
+                               std::to_string(plot.bottom + 2 * 13 + 8) + " \"Varme\"";
+    EXPECT_TRUE(Logged(legend));
+    EXPECT_EQ(std::count(clipped.begin(), clipped.end(), legend), 0) << "the legend is not clipped";
 }
 
 TEST_F(GraphDraw, AShortCurveIsNumberedAtEveryPointButTheFirst) {

@@ -102,6 +102,32 @@ TEST_F(PieChartDraw, AFullSliceLeavesAGapAndATinyOneNothing) {
     EXPECT_TRUE(Lines("brush rgb(200,0,0)").empty()) << "the tiny slice is neither drawn nor labelled";
 }
 
+// A label of n characters is 6n wide; the item is as wide as the column (560) unless the circle
+// (2 × 157) with a drawn label and 2 mm on each side needs more. A slice of no share is never
+// drawn, so its label, the longest, widens nothing.
+TEST_F(PieChartDraw, OnlyDrawnSlicesWidenTheItem) {
+    struct Case {
+        const char* what;
+        Floats shares;
+        int width;
+    };
+    const Case cases[] = {
+        {"no share, the longest label", {0.5f, 0.5f, 0.0f}, 560},
+        {"the same label drawn", {0.4f, 0.4f, 0.2f}, 2 * (157 + 6 * 27 + 8)}, // "Solstrøm til eksport 20,0 %"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(c.shares, {"Sol", "Vind", "Solstrøm til eksport"});
+        chart.Layout({0, 0}, 560, canvas);
+        EXPECT_EQ(chart.GetRect().Width(), c.width);
+        EXPECT_EQ(chart.GetPieBox().left + chart.GetPieBox().right, c.width) << "the circle stays centred";
+        canvas.ClearLog();
+        chart.Draw(canvas, CRect(0, 0, 2000, 2000));
+        EXPECT_TRUE(Logged("frame 0,0 " + std::to_string(c.width) + "," +
+                           std::to_string(chart.GetRect().bottom) + " rgb(0,0,0)"));
+    }
+}
+
 TEST_F(PieChartDraw, OverlappingNeighbourLabelsMoveApart) {
     Make({0.01f, 0.01f});
     LayOutAndDraw();

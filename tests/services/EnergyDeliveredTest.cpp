@@ -139,6 +139,30 @@ TEST(EnergyDelivered, TablesChargeRowsWithFactorsAndPricesAndCreditTheSolarElect
     EXPECT_EQ(f.Cell(*f.energy.CreateDeliveredEnergyTable(f.run, 0), 1, 2), "0,0 kWh/m²");
 }
 
+// Without panels the solar rows credit nothing: 0, not "-0", in all three tables.
+TEST(EnergyDelivered, WithoutPanelsTheSolarRowsShowAnUnsignedZero) {
+    CDeliveredFixture f;
+    struct Case {
+        const char* what;
+        std::unique_ptr<CTable> table;
+        const char* value;
+        const char* perArea;
+    };
+    const Case cases[] = {
+        {"delivered energy", f.energy.CreateDeliveredEnergyTable(f.run, 0), "0 kWh", "0,0 kWh/m²"},
+        {"CO2", f.energy.CreateCO2Table(f.run), "0 kg", "0,0 kg/m²"},
+        {"cost", f.energy.CreateCostTable(f.run), "0 kr", "0,0 kr/m²"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int row : {9, 11}) { // "7. Solstrøm til egenbruk", "Solstrøm til eksport"
+            SCOPED_TRACE(f.Cell(*c.table, row, 0));
+            EXPECT_EQ(f.Cell(*c.table, row, 1), c.value);
+            EXPECT_EQ(f.Cell(*c.table, row, 2), c.perArea);
+        }
+    }
+}
+
 TEST(EnergyDelivered, PieSetsTheSolarElectricityAgainstOneAThenOneBThenOneC) {
     CDeliveredFixture f;
     f.totals.netEnergy = {0, 0, 400, 0, 0, 1000, 0, 0, 0, 1400};

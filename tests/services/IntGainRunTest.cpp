@@ -75,6 +75,9 @@ TEST(IntGainRun, PersonsGiveHeatOccupantsCO2AndVapourInOperatingTime) {
     EXPECT_EQ(occupancy.occupied[20], 0);
     EXPECT_NEAR(occupancy.co2GenerationOff, 100.0f / 95.0f * 36000.0f, 0.1f);
     EXPECT_NEAR(occupancy.personsSum, occupants, 1e-5f);
+    EXPECT_EQ(occupancy.personsWithoutValues, occupancy.personsSum)
+        << "they take the run's activity and clothing";
+    EXPECT_EQ(occupancy.activitySum, 0.0f);
 
     g.Step(40);
     EXPECT_FLOAT_EQ(g.zone.GetStepTerms().convectiveGains, 250.0f);

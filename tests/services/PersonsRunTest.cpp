@@ -56,8 +56,9 @@ TEST(PersonsRun, OccupantsGiveHeatCO2VapourAndComfortSums) {
     EXPECT_FLOAT_EQ(occupancy.co2GenerationOff, 108000.0f);
     EXPECT_FLOAT_EQ(occupancy.moistureGenerationOff, 150.0f);
     EXPECT_FLOAT_EQ(occupancy.personsSum, 12.0f);
-    EXPECT_FLOAT_EQ(occupancy.activitySum - o.run.metabolism, 12.0f); // the design day's own share first
-    EXPECT_FLOAT_EQ(occupancy.clothingSum - o.run.clothing, 12.0f);
+    EXPECT_FLOAT_EQ(occupancy.activitySum, 12.0f);
+    EXPECT_FLOAT_EQ(occupancy.clothingSum, 12.0f);
+    EXPECT_EQ(occupancy.personsWithoutValues, 0.0f) << "the element's own activity and clothing count";
 
     const CSplitGain on = o.Step(40);
     EXPECT_FLOAT_EQ(on.convective, 480.0f);

@@ -3,6 +3,7 @@
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
 #include "platform/Text.h"
+#include "results/BarChart.h"
 #include "results/Graph.h"
 #include "results/Header.h"
 #include "results/ResultFile.h"
@@ -99,6 +100,33 @@ Bytes SmallFile() {
     return ar.GetBytes();
 }
 
+// A page header, a graph of two curves and a bar chart of two series in two bars.
+Bytes ChartFile() {
+    const std::vector<float> x1{0, 1, 2, 3};
+    const std::vector<float> y1{1.25f, 7, -2.5f, 23.44f};
+    const std::vector<float> x2{0};
+    const std::vector<float> y2{5};
+    const std::vector<std::span<const float>> xs{x1, x2};
+    const std::vector<std::span<const float>> ys{y1, y2};
+    const std::vector<COLORREF> colours{RGB(200, 0, 0), RGB(0, 0, 200)};
+    auto graph = std::make_unique<CGraph>();
+    graph->SetCurves("Døgn", "°C", "h", {"Ute", "Inne"}, colours, "%.0f", "%.0f", "%.0f", "%.1f", 100, 0, -4,
+                     24, 40, xs, ys, 1, 4);
+    auto chart = std::make_unique<CBarChart>();
+    chart->SetBars("Energi", "[kWh]", {"Jan", "Feb"}, {"a", "b"}, colours, 100, -4, 10,
+                   std::vector<float>{1, 2, 3.5f, -1}, 2, "%.0f");
+    CResultFile file;
+    CResultSection section;
+    section.name = "Kontor";
+    section.items.push_back(std::make_unique<CHeader>());
+    section.items.push_back(std::move(graph));
+    section.items.push_back(std::move(chart));
+    file.sections.push_back(std::move(section));
+    CArchive ar;
+    WriteResultFile(ar, file);
+    return ar.GetBytes();
+}
+
 // A file whose only item names a class that no program knows: "C<newline><ESC>[31m", then a
 // Windows-1252 "æ".
 Bytes FileWithHostileClassName() {
@@ -136,8 +164,35 @@ TEST_F(TvoDumpTest, PrintsTheOutlineAndWithCellsTheTables) {
                          "      Varme | 1,5\n"
                          "      Kjøling | 2,0\n"
                          "  CGraph \"Varighet\"\n"
-                         "      Oppvarming | highest 12,35 [kW]\n"
-                         "      Kjøling | highest -\n");
+                         "    axis | highest 15,00 [kW] | lowest 0,00 [kW]\n"
+                         "      Oppvarming | highest 12,35 [kW] | lowest 0,50 [kW] | 3 points\n"
+                         "      Kjøling | highest - | lowest - | 0 points\n");
+}
+
+// A bar chart's curve is one series over its bars; the axis line stands apart from the curves.
+TEST_F(TvoDumpTest, WithCellsPrintsEachChartsAxisAndItsCurvesPointsAndRange) {
+    Write("c.tvo", ChartFile());
+    const CRun outline = Run({PathOf("c.tvo").string()});
+    const CRun cells = Run({PathOf("c.tvo").string(), "--cells"});
+    EXPECT_EQ(cells.status, 0) << cells.err;
+    EXPECT_EQ(outline.out, "<TERVAK Output File v4>\n"
+                           "zone count: 1\n"
+                           "section \"Kontor\": 3 items\n"
+                           "  CHeader \"\"\n"
+                           "  CGraph \"Døgn\"\n"
+                           "  CBarChart \"Energi\"\n");
+    EXPECT_EQ(cells.out, "<TERVAK Output File v4>\n"
+                         "zone count: 1\n"
+                         "section \"Kontor\": 3 items\n"
+                         "  CHeader \"\"\n"
+                         "  CGraph \"Døgn\"\n"
+                         "    axis | highest 40,00 °C | lowest -4,00 °C\n"
+                         "      Ute | highest 23,44 °C | lowest -2,50 °C | 4 points\n"
+                         "      Inne | highest 5,00 °C | lowest 5,00 °C | 1 point\n"
+                         "  CBarChart \"Energi\"\n"
+                         "    axis | highest 10,00 [kWh] | lowest -4,00 [kWh]\n"
+                         "      a | highest 3,50 [kWh] | lowest 1,00 [kWh] | 2 points\n"
+                         "      b | highest 2,00 [kWh] | lowest -1,00 [kWh] | 2 points\n");
 }
 
 // Whatever the file holds, the reason is one line on standard error without control characters.

@@ -47,6 +47,7 @@ TEST(RecordingCanvas, LogsEveryDrawingAndStateCall) {
     canvas.DrawPie(CRect(0, 0, 20, 20), {20, 10}, {10, 0});
     canvas.FillRect(CRect(0, 0, 5, 5), RGB(224, 224, 224));
     canvas.FrameRect(CRect(0, 0, 5, 5), RGB(0, 0, 0));
+    canvas.InvertPolygon(triangle);
     canvas.DrawImage(CImage{471, 96, 96, {}}, CRect(0, 0, 48, 48));
     canvas.PushClip(CRect(0, 0, 50, 50));
     canvas.PushClip(CRect(25, 25, 100, 100));
@@ -58,7 +59,7 @@ TEST(RecordingCanvas, LogsEveryDrawingAndStateCall) {
                     "text 100,20 \"Side 1 av 3\"", "pen dot 2 rgb(0,0,0)", "brush hollow", "line 0,0 10,10",
                     "polyline 0,0 10,0 5,8", "rectangle 1,2 3,4", "polygon 0,0 10,0 5,8",
                     "pie 0,0 20,20 20,10 10,0", "fill 0,0 5,5 rgb(224,224,224)", "frame 0,0 5,5 rgb(0,0,0)",
-                    "image 471 96x96 0,0 48,48", "clip 0,0 50,50", "clip 25,25 50,50", "unclip", "unclip"));
+                    "invert 0,0 10,0 5,8", "image 471 96x96 0,0 48,48", "clip 0,0 50,50", "clip 25,25 50,50", "unclip", "unclip"));
     EXPECT_EQ(canvas.GetClipDepth(), 0);
 }
 

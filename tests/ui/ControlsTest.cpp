@@ -55,6 +55,65 @@ TEST(ItemsCtrl, SelectionFollowsInsertsAndDeletes) {
     EXPECT_EQ(list.GetText(7), "");
 }
 
+// The items of an extended-selection list box that are selected.
+std::vector<int> SelectedItems(const CListBox& list) {
+    std::vector<int> items;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.GetSel(i) > 0) {
+            items.push_back(i);
+        }
+    }
+    return items;
+}
+
+TEST(ListBox, ExtendedSelectionTakesCtrlAndShiftClicksAndRangesFromCode) {
+    CWnd root;
+    CListBox list(false, true);
+    Attach(root, list);
+    for (const char* text : {"a", "b", "c", "d", "e"}) {
+        list.AddString(text);
+    }
+    list.UserClick(1);
+    list.UserClick(3, MK_CONTROL);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{1, 3}));
+    EXPECT_EQ(list.GetCurSel(), 3);
+    list.UserClick(0, MK_SHIFT); // the range from the last click, the rest cleared
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{0, 1, 2, 3}));
+    list.UserClick(2, MK_CONTROL);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{0, 1, 3}));
+    list.UserClick(4);
+    EXPECT_EQ(SelectedItems(list), std::vector<int>{4});
+
+    // From code: ranges in either order, cut to the list.
+    EXPECT_EQ(list.SelItemRange(true, 9, 2), 0);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(list.SetSel(-1, false), 0);
+    EXPECT_EQ(list.GetSelCount(), 0);
+    EXPECT_EQ(list.SetSel(5, true), -1);
+    list.DeleteString(0); // the flags go with their items
+    list.SetSel(1, true);
+    list.InsertString(0, "ny");
+    EXPECT_EQ(SelectedItems(list), std::vector<int>{2});
+    list.ResetContent();
+    EXPECT_EQ(list.GetSelCount(), 0);
+}
+
+TEST(ListBox, WithoutExtendedSelectionOneItemAtMostIsSelected) {
+    CWnd root;
+    CListBox list;
+    Attach(root, list);
+    for (const char* text : {"a", "b", "c"}) {
+        list.AddString(text);
+    }
+    list.UserClick(0);
+    list.UserClick(2, MK_CONTROL);
+    EXPECT_EQ(SelectedItems(list), std::vector<int>{2});
+    EXPECT_EQ(list.GetSelCount(), 1);
+    EXPECT_EQ(list.SetSel(-1, true), -1);
+    EXPECT_EQ(list.SelItemRange(true, 0, 2), -1);
+    EXPECT_EQ(SelectedItems(list), std::vector<int>{2});
+}
+
 TEST(Edit, TypingStopsAtTheLimitButCodeMaySetMore) {
     CWnd root;
     CEdit edit;

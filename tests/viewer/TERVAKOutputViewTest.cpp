@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
 #include "platform/TemporaryFolder.h"
+#include "ui/CursorShape.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"
@@ -140,13 +141,14 @@ TEST_F(OutputView, TheHeaderCanBeSelectedButNotCopiedNorPointedAtWithTheHand) {
     Open(1);
     CGraphicsItem& header = *app.GetDocument().GetSectionList()->front();
     View().OnMouseMove(Inside(header), 0);
-    EXPECT_FALSE(View().ShowsHandCursor());
+    EXPECT_EQ(View().GetCursorShape(Inside(header)), kArrowCursor);
     View().OnLButtonDown(Inside(header), 0);
     EXPECT_EQ(View().GetSelectedItem(), &header);
     EXPECT_FALSE(Enabled(kCmdCopy));
     EXPECT_FALSE(Enabled(kCmdCopyAsText));
-    View().OnMouseMove(Inside(*app.GetDocument().GetSectionList()->back()), 0);
-    EXPECT_TRUE(View().ShowsHandCursor());
+    const CPoint overTable = Inside(*app.GetDocument().GetSectionList()->back());
+    View().OnMouseMove(overTable, 0);
+    EXPECT_EQ(View().GetCursorShape(overTable), kPointingHandCursor);
 }
 
 TEST_F(OutputView, TheSelectionSurvivesASectionChangeAndIsForgottenWhenAFileIsRead) {

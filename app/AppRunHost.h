@@ -1,0 +1,33 @@
+// app/AppRunHost.h: what every run host of the application shares: registration, page headers, messages.
+#pragma once
+
+#include "simulation/RunHost.h"
+
+#include <string>
+
+class CTERVAKApp;
+
+// A run host on the application object: the run registers with the application's idle
+// processing, the page headers take the application's clock and company name, and messages go
+// through the user interface. What differs between the program and tervak-run (saving, the
+// progress display, which path the headers show) the derived hosts say.
+class CAppRunHost : public IRunHost {
+public:
+    explicit CAppRunHost(CTERVAKApp& app) : app(app) {}
+    virtual ~CAppRunHost() = default;
+    CAppRunHost(const CAppRunHost&) = delete;
+    CAppRunHost& operator=(const CAppRunHost&) = delete;
+
+    IRunningSimulation* GetRunningSimulation() const override;
+    void SetRunningSimulation(IRunningSimulation* run) override;
+    CHeaderSource GetHeaderSource() const override;
+    void ShowMessage(const std::string& text, MessageIcon icon) override;
+
+protected:
+    // The project's path as the page headers show it.
+    virtual std::string GetInputPath() const = 0;
+    CTERVAKApp& App() const { return app; }
+
+private:
+    CTERVAKApp& app;
+};

@@ -1,0 +1,129 @@
+// envelope/ConstrPageGbXml.cpp: what the construction kinds share of the gbXML import: the surface's
+// header, its area, its openings, and the constructions, layers and materials the file names.
+#include "envelope/ConstrPage.h"
+
+#include "envelope/Door.h"
+#include "envelope/Window.h"
+#include "model/GbXmlFields.h"
+#include "xml/XmlElem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view kNoUValue = "U-verdi for konstruksjonen er ikke gitt i importfilen";
+constexpr std::string_view kNoDirection = "Himmelretningen er ikke gitt i importfilen";
+
+// The thickness, density and specific heat of a material are taken as written.
+constexpr CXmlRange kAnyNumber{-HUGE_VALF, HUGE_VALF};
+
+// An element the file names by an id matches only a reference that was given.
+bool Names(const XmlElem& element, const std::string& reference) {
+    return !reference.empty() && ReadXmlString(element, "id") == reference;
+}
+
+bool Contains(std::span<const std::string_view> words, std::string_view word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+} // namespace
+
+int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface) {
+    const int result = ReadGbXmlHeader(surface);
+    gbXmlConstruction = ReadXmlString(surface, "constructionIdRef");
+    return result;
+}
+
+int CConstrPage::ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units, std::string_view missing) {
+    if (const std::optional<float> read = ReadGbXmlRectangle(units, geometry).Area(kAreaRange)) {
+        area = *read;
+    } else {
+        AddImportNote(*this, missing);
+    }
+    return 1;
+}
+
+int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
+                                         const std::function<int(const XmlElem&)>& readGeometry,
+                                         std::span<const std::string_view> windowTypes,
+                                         std::span<const std::string_view> doorTypes) {
+    int result = ReadGbXmlSurfaceHeader(surface);
+    if (const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry")) {
+        result = readGeometry(*geometry);
+    }
+    for (const auto& child : surface.GetChildren()) {
+        if (child == nullptr) {
+            continue;
+        }
+        const std::string type =
+            GetXmlElementName(*child) == "opening" ? ReadXmlString(*child, "openingType") : std::string();
+        if (Contains(windowTypes, type)) {
+            CWindow::Create(GetDocument(), *this, -1).ImportGbXml(*child, units);
+        } else if (Contains(doorTypes, type)) {
+            CDoor::Create(GetDocument(), *this, -1).ImportGbXml(*child, units);
+        }
+    }
+    return result;
+}
+
+void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range,
+                                       float& direction) {
+    const XmlElem* azimuth = FindGbXmlChild(geometry, "azimuth");
+    if (const auto read = azimuth != nullptr ? ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range) : std::nullopt) {
+        direction = *read;
+    } else {
+        AddImportNote(*this, kNoDirection);
+    }
+}
+
+int CConstrPage::ApplyGbXmlConstruction(const XmlElem& element) {
+    if (Names(element, gbXmlConstruction)) {
+        bool uValueGiven = false;
+        for (const auto& child : element.GetChildren()) {
+            if (child == nullptr) {
+                continue;
+            }
+            const std::string name = GetXmlElementName(*child);
+            if (name == "layerid") {
+                gbXmlLayer = ReadXmlString(*child, "layerIdRef");
+            } else if (name == "u-value") {
+                if (const std::optional<float> value = ReadGbXmlFloat(CGbXmlUnits{}, *child, XmlUnit::None,
+                                                                      kUValueRange)) {
+                    data.uValue = *value;
+                    data.ownConstruction = 1;
+                    uValueGiven = true;
+                }
+            }
+        }
+        if (!uValueGiven) {
+            AddImportNote(*this, kNoUValue);
+        }
+    }
+    return CInputPage::ApplyGbXmlConstruction(element);
+}
+
+int CConstrPage::ApplyGbXmlLayer(const XmlElem& element) {
+    if (Names(element, gbXmlLayer)) {
+        if (const XmlElem* material = FindGbXmlChild(element, "materialid")) {
+            gbXmlMaterial = ReadXmlString(*material, "materialIdRef");
+        }
+    }
+    return CInputPage::ApplyGbXmlLayer(element);
+}
+
+int CConstrPage::ApplyGbXmlMaterial(const XmlElem& element) {
+    if (Names(element, gbXmlMaterial)) {
+        const auto number = [&element](std::string_view name) {
+            const XmlElem* child = FindGbXmlChild(element, name);
+            return child != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *child, XmlUnit::None, kAnyNumber).value_or(0.0f)
+                                    : 0.0f;
+        };
+        const float capacity = number("thickness") * number("density") * number("specificheat") / 3600.0f;
+        if (std::isfinite(capacity) && kHeatCapacityRange.Contains(capacity)) {
+            data.heatCapacity = capacity;
+            data.ownLayer = 1;
+        }
+    }
+    return CInputPage::ApplyGbXmlMaterial(element);
+}

@@ -1,0 +1,77 @@
+// envelope/WindowGbXml.cpp: a window opening of a gbXML wall or roof and the values of its window type.
+#include "envelope/Window.h"
+
+#include "model/GbXmlFields.h"
+#include "platform/AppContext.h"
+#include "xml/XmlElem.h"
+
+namespace {
+
+constexpr std::string_view kNoHeight = "Vinduets høyde mangler i importfilen";
+constexpr std::string_view kNoWidth = "Vinduets bredde mangler i importfilen";
+constexpr std::string_view kNoUValue = "U-verdi for vinduet mangler i importfilen";
+constexpr std::string_view kNoSolarFactor = "Solfaktor for vinduet mangler i importfilen";
+constexpr std::string_view kNoFrameWidth = "Tykkelse karm/ramme mangler i importfilen";
+
+// A length the window takes, or nothing.
+std::optional<float> InRange(const std::optional<float>& length, CXmlRange range) {
+    return length && range.Contains(*length) ? length : std::nullopt;
+}
+
+} // namespace
+
+int CWindow::ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units) {
+    int result = ReadGbXmlHeader(opening);
+    gbXmlWindowType = ReadXmlString(opening, "windowTypeIdRef");
+    if (const XmlElem* geometry = FindGbXmlChild(opening, "rectangulargeometry")) {
+        const CGbXmlRectangle rectangle = ReadGbXmlRectangle(units, *geometry);
+        CWindowSize& size = inputs.size;
+        if (const std::optional<float> height = InRange(rectangle.height, kSizeRange)) {
+            size.height = *height;
+        } else {
+            AddImportNote(*this, kNoHeight);
+        }
+        if (const std::optional<float> width = InRange(rectangle.width, kSizeRange)) {
+            size.width = *width;
+        } else {
+            AddImportNote(*this, kNoWidth);
+        }
+        result = 1;
+    }
+    return result;
+}
+
+// A window type matches only a reference that was given; the frame's width is in the length unit
+// of the file being imported.
+int CWindow::ApplyGbXmlConstruction(const XmlElem& element) {
+    if (gbXmlWindowType.empty() || ReadXmlString(element, "id") != gbXmlWindowType) {
+        return 1;
+    }
+    CAppContext* context = GetAppContext();
+    const CGbXmlUnits units = context != nullptr ? context->State<CGbXmlUnits>() : CGbXmlUnits{};
+    const XmlElem* uValue = FindGbXmlChild(element, "u-value");
+    const XmlElem* solarFactor = FindGbXmlChild(element, "solarheatgaincoeff");
+    const XmlElem* frame = FindGbXmlChild(element, "frame");
+    const XmlElem* frameWidth = frame != nullptr ? FindGbXmlChild(*frame, "width") : nullptr;
+    if (const auto read = uValue ? ReadGbXmlFloat(units, *uValue, XmlUnit::None, kPaneUValueRange) : std::nullopt) {
+        inputs.glazing.uValuePane = *read;
+        inputs.glazing.ownWindowType = 1;
+    } else {
+        AddImportNote(*this, kNoUValue);
+    }
+    if (const auto read =
+            solarFactor ? ReadGbXmlFloat(units, *solarFactor, XmlUnit::None, kSolarFactorRange) : std::nullopt) {
+        inputs.shading.constFactor = *read;
+        inputs.shading.ownConstShading = 1;
+    } else {
+        AddImportNote(*this, kNoSolarFactor);
+    }
+    if (const auto read =
+            frameWidth ? ReadGbXmlFloat(units, *frameWidth, XmlUnit::Length, kFrameWidthRange) : std::nullopt) {
+        inputs.size.frameWidth = *read;
+        inputs.size.frameWidthGiven = 1;
+    } else {
+        AddImportNote(*this, kNoFrameWidth);
+    }
+    return 1;
+}

@@ -1,0 +1,67 @@
+// model/GbXmlChildren.h: what the zone's gbXML import asks of the elements it makes, whose classes
+// are built elsewhere.
+//
+// The zone makes each element with the maker its class registered (ElementMakers.h), appended to
+// its children, and then hands it the part of the file it stands for through these interfaces.
+// Every number an element takes from the file must be finite and within the range its project
+// XML reader accepts for the same field; any other value is taken as not given.
+#pragma once
+
+#include <string_view>
+
+class CZone;
+struct CGbXmlUnits;
+class XmlElem;
+
+// A wall, roof, floor or partition made from a gbXML "Surface" of "surfaceType" `surfaceType`.
+class IGbXmlSurface {
+public:
+    // Reads the surface: the element's key, name, comment, construction reference, geometry and
+    // openings. 1, or the result of the header reader when the surface has no geometry.
+    virtual int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) = 0;
+
+protected:
+    ~IGbXmlSurface() = default;
+};
+
+// A zone connection made from an interior surface between its zone and `otherZone`.
+class IGbXmlZoneConnection {
+public:
+    // Reads the surface like IGbXmlSurface, then makes the twin in `otherZone`.
+    virtual int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
+                            const CGbXmlUnits& units) = 0;
+
+protected:
+    ~IGbXmlZoneConnection() = default;
+};
+
+// The heating of a heated room.
+class IGbXmlHeating {
+public:
+    // Both set points (in and outside operating hours) := the design temperature [°C].
+    virtual void ImportGbXmlSetPoint(float temperature) = 0;
+
+protected:
+    ~IGbXmlHeating() = default;
+};
+
+// The cooling of a cooled room.
+class IGbXmlCooling {
+public:
+    // The set point := the design temperature [°C].
+    virtual void ImportGbXmlSetPoint(float temperature) = 0;
+
+protected:
+    ~IGbXmlCooling() = default;
+};
+
+// The internal gains of a room.
+class IGbXmlGains {
+public:
+    // The operating-time lighting and equipment powers and the persons' heat gain of all twelve
+    // months [W/m²]; each value the element would refuse leaves its months as they were.
+    virtual void ImportGbXmlGains(float lightingPower, float equipmentPower, float personGain) = 0;
+
+protected:
+    ~IGbXmlGains() = default;
+};

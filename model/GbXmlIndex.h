@@ -1,0 +1,62 @@
+// model/GbXmlIndex.h: what one gbXML import has made and what its surfaces name, found by the ids of
+// the file.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CZone;
+
+// A surface goes to the zone of the space it names, and an interior surface faces the zone of
+// the other space it names. Zones take their space's id as key; of two spaces with one id the
+// first made keeps it here, so that no surface reaches two zones. The design temperatures of a
+// gbXML zone go to the zones whose spaces name it, and a construction or window type to the
+// elements of the surfaces and openings that name it. Each lookup costs log n, and an id of the
+// file is applied once, so that a large or hostile file is read in near linear time.
+class CGbXmlIndex {
+public:
+    // `zone`, made from the space `spaceId` that belongs to the gbXML zone `zoneId`.
+    void AddZone(CZone& zone, const std::string& spaceId, const std::string& zoneId) {
+        bySpace.try_emplace(spaceId, &zone);
+        if (!zoneId.empty()) {
+            byZone[zoneId].push_back(&zone);
+        }
+    }
+    // Null when no zone was made from a space with the id (an empty id names none).
+    CZone* FindZone(std::string_view spaceId) const {
+        const auto found = bySpace.find(spaceId);
+        return spaceId.empty() || found == bySpace.end() ? nullptr : found->second;
+    }
+    // The zones of the gbXML zone `zoneId`, in the order they were made.
+    std::span<CZone* const> MembersOf(std::string_view zoneId) const {
+        const auto found = byZone.find(zoneId);
+        return found == byZone.end() ? std::span<CZone* const>() : std::span<CZone* const>(found->second);
+    }
+
+    // A construction or window type an imported surface or opening names.
+    void AddReference(const std::string& id) {
+        if (!id.empty()) {
+            references.insert(id);
+        }
+    }
+    // True the first time an element of the file of tag `tag` with `id` is to be applied: the
+    // first of several with one id counts; one whose id no imported element names, when
+    // `mustBeNamed`, needs no applying.
+    bool TakeFirst(std::string_view tag, const std::string& id, bool mustBeNamed) {
+        if (mustBeNamed && !references.contains(id)) {
+            return false;
+        }
+        return applied.insert(std::string(tag) + '\n' + id).second;
+    }
+
+private:
+    std::map<std::string, CZone*, std::less<>> bySpace;
+    std::map<std::string, std::vector<CZone*>, std::less<>> byZone;
+    std::set<std::string, std::less<>> references;
+    std::set<std::string, std::less<>> applied;
+};

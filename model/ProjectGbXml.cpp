@@ -1,0 +1,263 @@
+// model/ProjectGbXml.cpp: a building taken over from a gbXML file: the driver of the import.
+#include "model/Project.h"
+
+#include "model/ElementDocument.h"
+#include "model/ElementXmlReaders.h"
+#include "model/GbXmlFields.h"
+#include "model/GbXmlQuestions.h"
+#include "model/GbXmlIndex.h"
+#include "model/XmlReadContext.h"
+#include "model/Zone.h"
+#include "platform/AppContext.h"
+#include "platform/Numbers.h"
+#include "reference/Climate.h"
+#include "xml/XmlElem.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <set>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kNoBuilding = "Feil ved lesing av xml-fil: Filen inneholder ingen bygning";
+// A file too large for a project is refused as a damaged one is.
+constexpr const char* kTooManyElements = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
+constexpr const char* kTypeGiven =
+    "Bygningstype gitt i importfil: %s; valgt bygningstype (NS3031): %s";
+constexpr std::string_view kTypeNotGiven = "Bygningstype er ikke gitt i importfil; beholder småhus";
+
+// gbXML's building types and the categories they are taken as; the types of no category keep
+// the project's.
+struct CGbXmlBuildingType {
+    std::string_view type;
+    int category;
+};
+constexpr auto kBuildingTypes = std::to_array<CGbXmlBuildingType>({
+    {"AutomotiveFacility", 12},
+    {"Manufacturing", 12},
+    {"ConventionCenter", 8},
+    {"Hotel", 8},
+    {"Motel", 8},
+    {"Courthouse", 11},
+    {"Library", 11},
+    {"MotionPictureTheatre", 11},
+    {"Museum", 11},
+    {"PerformingArtsTheater", 11},
+    {"ReligiousBuilding", 11},
+    {"TownHall", 11},
+    {"DiningBarLoungeOrLeisure", 10},
+    {"DiningCafeteriaFastFood", 10},
+    {"DiningFamily", 10},
+    {"PostOffice", 10},
+    {"Retail", 10},
+    {"Transportation", 10},
+    {"ExerciseCenter", 9},
+    {"SportsArena", 9},
+    {"Gymnasium", 4},
+    {"HospitalOrHealthcare", 6},
+    {"MultiFamily", 1},
+    {"Office", 3},
+    {"PoliceStation", 3},
+    {"SchoolOrUniversity", 5},
+    {"SingleFamily", 0},
+    // "Dormitory", "FireStation", "ParkingGarage" and "Penitentiary" have none.
+});
+
+// -1 for a type of no category.
+int CategoryOfBuildingType(std::string_view type) {
+    for (const CGbXmlBuildingType& entry : kBuildingTypes) {
+        if (entry.type == type) {
+            return entry.category;
+        }
+    }
+    return -1;
+}
+
+// Calls `visit` with every child of `element` whose lower-case name is `name`, in order.
+template <class Visit> void ForEachGbXmlChild(const XmlElem& element, std::string_view name, Visit visit) {
+    for (const auto& child : element.GetChildren()) {
+        if (child != nullptr && GetXmlElementName(*child) == name) {
+            visit(*child);
+        }
+    }
+}
+
+bool HasBuilding(const XmlElem& root) {
+    bool found = false;
+    ForEachGbXmlChild(root, "campus", [&found](const XmlElem& campus) {
+        found = found || FindGbXmlChild(campus, "building") != nullptr;
+    });
+    return found;
+}
+
+// The "spaceIdRef" of the surface's last "AdjacentSpaceId"; empty without one.
+std::string LastSpaceReference(const XmlElem& surface) {
+    std::string reference;
+    ForEachGbXmlChild(surface, "adjacentspaceid",
+                      [&reference](const XmlElem& adjacent) { reference = ReadXmlString(adjacent, "spaceIdRef"); });
+    return reference;
+}
+
+std::size_t CountSubtree(const CInputPage& element) {
+    std::size_t count = 1;
+    for (const auto& child : element.GetChildren()) {
+        count += CountSubtree(*child);
+    }
+    return count;
+}
+
+// At most what the import makes: per room its zone and four systems; per surface of a chosen
+// room a construction, the twin of a connection and an element per opening.
+std::size_t CountNewElements(const XmlElem& root, const CGbXmlBuildingChoice& building) {
+    constexpr std::size_t kPerRoom = 5;
+    constexpr std::size_t kPerSurface = 2;
+    std::set<std::string, std::less<>> roomIds;
+    for (const XmlElem* space : building.spaces) {
+        roomIds.insert(ReadXmlString(*space, "id"));
+    }
+    std::size_t count = building.spaces.size() * kPerRoom;
+    ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
+        ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
+            if (roomIds.contains(LastSpaceReference(surface))) {
+                count += kPerSurface;
+                ForEachGbXmlChild(surface, "opening", [&count](const XmlElem&) { ++count; });
+            }
+        });
+    });
+    return count;
+}
+
+int ReadGbXml(CInputPage& parent, const XmlElem& root, CXmlReadContext& context) {
+    auto* project = dynamic_cast<CProject*>(&parent);
+    return project != nullptr ? project->ImportGbXml(root, context) : 0;
+}
+
+} // namespace
+
+int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
+    if (!HasBuilding(root)) {
+        context.ShowMessage(kNoBuilding);
+        return 0;
+    }
+    IGbXmlQuestions* questions = context.app.State<CGbXmlImportQuestions>().questions;
+    CGbXmlBuildingChoice building;
+    if (questions == nullptr || !questions->ChooseBuilding(root, building)) {
+        return 1;
+    }
+    const std::size_t elementLimit = context.memoryBudget / CProjectFileBounds::kLargestElementBytes;
+    if (CountSubtree(*this) + CountNewElements(root, building) > elementLimit) {
+        context.ShowMessage(kTooManyElements);
+        return 0;
+    }
+    CGbXmlUnits& units = context.app.State<CGbXmlUnits>();
+    units = CGbXmlUnits{};
+    ReadGbXmlUnits(root, units);
+    CGbXmlIndex index;
+    ApplyGbXmlBuilding(building, context, index);
+    int result = 1;
+    for (const auto& child : root.GetChildren()) {
+        if (child == nullptr) {
+            continue;
+        }
+        const std::string name = GetXmlElementName(*child);
+        if (name == "campus") {
+            result = ImportGbXmlCampus(*child, context, index);
+        } else if ((name == "construction" || name == "windowtype") &&
+                   index.TakeFirst(name, ReadXmlString(*child, "id"), true)) {
+            result = ApplyGbXmlConstruction(*child);
+        } else if (name == "zone") {
+            result = ImportGbXmlZone(*child, context, index);
+        }
+    }
+    return result;
+}
+
+void CProject::ApplyGbXmlBuilding(const CGbXmlBuildingChoice& building, CXmlReadContext& context,
+                                  CGbXmlIndex& index) {
+    if (building.building != nullptr) {
+        ReadGbXmlHeader(*building.building);
+    }
+    SetName(building.displayName);
+    SetComment(building.description);
+    const int found = CategoryOfBuildingType(building.buildingType);
+    if (found >= 0) {
+        category = found;
+        AddImportNote(*this, FormatString(kTypeGiven, building.buildingType.c_str(),
+                                          std::string(Category().name).c_str()));
+    } else {
+        AddImportNote(*this, kTypeNotGiven);
+    }
+    for (const XmlElem* space : building.spaces) {
+        CZone& zone = CZone::Create(GetDocument(), *this, -1);
+        zone.ImportGbXmlSpace(*space, building.airTightness, context);
+        index.AddZone(zone, ReadXmlString(*space, "id"), zone.GetGbXmlZoneRef());
+    }
+}
+
+int CProject::ImportGbXmlCampus(const XmlElem& campus, CXmlReadContext& context, CGbXmlIndex& index) {
+    int result = 1;
+    for (const auto& child : campus.GetChildren()) {
+        if (child == nullptr) {
+            continue;
+        }
+        const std::string name = GetXmlElementName(*child);
+        if (name == "location") {
+            auto* climate = GetDocument() != nullptr ? dynamic_cast<CClimate*>(GetDocument()->GetClimate()) : nullptr;
+            if (climate != nullptr) {
+                climate->ReadGbXmlLocation(*child, context);
+            }
+        } else if (name == "surface") {
+            result = ImportGbXmlSurface(*child, context, index);
+        }
+    }
+    return result;
+}
+
+// A design temperature the file does not give leaves the set points as they are. Only the zones
+// made by this import can belong to a gbXML zone; of several gbXML zones with one id the first
+// counts.
+int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& context, CGbXmlIndex& index) {
+    const std::string id = ReadXmlString(zone, "id");
+    if (!index.TakeFirst("zone", id, false)) {
+        return 1;
+    }
+    constexpr CXmlRange kAnyTemperature{-HUGE_VALF, HUGE_VALF};
+    std::optional<float> heating;
+    std::optional<float> cooling;
+    for (const auto& child : zone.GetChildren()) {
+        if (child == nullptr) {
+            continue;
+        }
+        const std::string name = GetXmlElementName(*child);
+        if (name == "designheatt") {
+            heating = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature);
+        } else if (name == "designcoolt") {
+            cooling = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature);
+        }
+    }
+    for (CZone* member : index.MembersOf(id)) {
+        member->ApplyGbXmlZone(id, heating, cooling);
+    }
+    return 1;
+}
+
+// The constructions and window types the surface and its openings name are noted for their pass.
+int CProject::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index) {
+    CZone* zone = index.FindZone(LastSpaceReference(surface));
+    if (zone == nullptr) {
+        return 1;
+    }
+    index.AddReference(ReadXmlString(surface, "constructionIdRef"));
+    ForEachGbXmlChild(surface, "opening", [&index](const XmlElem& opening) {
+        index.AddReference(ReadXmlString(opening, "constructionIdRef"));
+        index.AddReference(ReadXmlString(opening, "windowTypeIdRef"));
+    });
+    zone->ImportGbXmlSurface(surface, context, index);
+    return 1;
+}
+
+void CProject::RegisterGbXmlReader(CElementXmlReaders& readers) {
+    readers.Register(kXmlDocumentRoot, "gbxml", &ReadGbXml);
+}

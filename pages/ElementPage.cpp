@@ -1,0 +1,92 @@
+// pages/ElementPage.cpp: the tabs, difference frames and database combos of the element pages.
+#include "pages/ElementPage.h"
+
+#include "app/DocumentViews.h"
+#include "model/ElementDocument.h"
+#include "platform/AppContext.h"
+#include "reference/Database.h"
+#include "reference/DatabaseLists.h"
+#include "ui/Button.h"
+#include "ui/TabCtrl.h"
+
+CElementPage::CElementPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
+                           std::string_view helpTopic, int tabControlId, std::span<const CPageTab> tabs)
+    : CInputPropPage(ui, dialogTemplate, view, helpTopic), tabControlId(tabControlId), tabs(tabs) {
+    if (!tabs.empty()) {
+        On(tabControlId, Notification::SelChange, &CElementPage::OnTabChanged);
+    }
+}
+
+void CElementPage::ExchangeTabs(CDataExchange& dx) {
+    if (tabs.empty()) {
+        return;
+    }
+    DDX_Control(dx, tabControlId, tabControl);
+    if (dx.saveAndValidate) {
+        return;
+    }
+    if (tabsCreated == 0) {
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            tabControl->InsertItem(static_cast<int>(i), tabs[i].caption);
+        }
+        tabsCreated = 1;
+    }
+    tabControl->SetCurSel(currentTab);
+}
+
+void CElementPage::OnTabChanged() {
+    if (tabControl == nullptr || tabControl->GetCurSel() < 0) {
+        return;
+    }
+    currentTab = tabControl->GetCurSel();
+    OnCtrlChanged();
+}
+
+void CElementPage::ShowTabControls() {
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        for (int id : tabs[i].controls) {
+            GetDlgItem(id)->ShowWindow(static_cast<int>(i) == currentTab);
+        }
+    }
+}
+
+void CElementPage::ShowDifferenceFrames(std::span<const CDifferenceFrame> frames, std::span<const bool> differs) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const bool onTab = frames[i].tab < 0 || frames[i].tab == currentTab;
+        GetDlgItem(frames[i].id)->ShowWindow(i < differs.size() && differs[i] && onTab);
+    }
+}
+
+CDatabase* CElementPage::GetDatabase() const {
+    const CInputPage* element = GetElement();
+    IElementDocument* document = element != nullptr ? element->GetDocument() : nullptr;
+    CAppContext* context = document != nullptr ? document->GetAppContext() : nullptr;
+    return context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
+}
+
+void CElementPage::FillItemCombo(CComboBox& combo, int listIndex, const std::string& name) const {
+    combo.ResetContent();
+    if (const CDatabase* database = GetDatabase()) {
+        database->FillDatabaseCombo(combo, name, listIndex);
+    }
+}
+
+CDatabaseItem* CElementPage::SelectedItem(const CComboBox& combo) {
+    const int selected = combo.GetCurSel();
+    return selected >= 0 ? static_cast<CDatabaseItem*>(combo.GetItemDataPtr(selected)) : nullptr;
+}
+
+bool CElementPage::IsShownWithElement() const {
+    return GetElement() != nullptr && PageView().GetShownElement() == GetElement();
+}
+
+int CElementPage::IsChecked(int id) const {
+    const auto* box = dynamic_cast<const CButton*>(GetDlgItem(id));
+    return box != nullptr && box->GetCheck() != 0 ? 1 : 0;
+}
+
+void CElementPage::SetChecked(int id, int check) {
+    if (auto* box = dynamic_cast<CButton*>(GetDlgItem(id))) {
+        box->SetCheck(check);
+    }
+}

@@ -1,0 +1,139 @@
+// pages/ElementPage.h: what the pages of zones and building parts share: their number fields as
+// tables, their tabs, their database combos and the difference frames of a measure copy.
+#pragma once
+
+#include "model/InputPage.h"
+#include "pages/InputPropPage.h"
+#include "ui/DataExchange.h"
+#include "ui/ItemsCtrl.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+class CDatabase;
+class CTabCtrl;
+
+// A number field of a page of class `Page`: its edit, the page member it shows with `decimals`,
+// the range it is read with while typing (a value outside it reads as `fallback`), and the range
+// and value name it is checked against when the page is left.
+template <class Page> struct CFloatField {
+    int id;
+    float Page::*value;
+    int decimals;
+    float typedMin;
+    float typedMax;
+    float fallback;
+    float minimum;
+    float maximum;
+    std::string_view name;
+};
+
+// A tab of a page: its caption and the controls shown only while it is selected.
+struct CPageTab {
+    std::string_view caption;
+    std::span<const int> controls;
+};
+
+// A black frame shown around a value of a measure copy that differs from its model element:
+// on its tab only, or on every tab (`tab` -1).
+struct CDifferenceFrame {
+    int id;
+    int tab;
+};
+
+// The tabs are inserted at the first fill; the selected tab belongs to the page, so that it stays
+// when the page shows the next element. A page without tabs passes none.
+//
+// Points to (not owned): the bound tab control.
+class CElementPage : public CInputPropPage {
+public:
+    CElementPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
+                 std::string_view helpTopic, int tabControlId, std::span<const CPageTab> tabs);
+
+    int GetCurrentTab() const { return currentTab; }
+
+protected:
+    // 1 when check box `id` is ticked.
+    int IsChecked(int id) const;
+    // Sets check box or radio button `id` from code, which raises no notification.
+    void SetChecked(int id, int check);
+
+    // Number fields
+    template <class Page, std::size_t N> void WriteFloats(const CFloatField<Page> (&fields)[N]) {
+        for (const CFloatField<Page>& field : fields) {
+            SetFloatValue(static_cast<Page&>(*this).*field.value, field.id, field.decimals);
+        }
+    }
+    // The member of field `id` read from its edit while typing; false when no field has that id.
+    template <class Page, std::size_t N> bool ReadTypedFloat(const CFloatField<Page> (&fields)[N], int id) {
+        for (const CFloatField<Page>& field : fields) {
+            if (field.id == id) {
+                static_cast<Page&>(*this).*field.value =
+                    GetFloat(field.id, field.typedMin, field.typedMax, field.fallback);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Every field in table order, hidden or disabled ones too; the first failure ends the exchange.
+    template <class Page, std::size_t N>
+    void ValidateFloats(CDataExchange& dx, const CFloatField<Page> (&fields)[N]) {
+        for (const CFloatField<Page>& field : fields) {
+            dx.PrepareEditCtrl(field.id);
+            if (ValidateFloat(static_cast<Page&>(*this).*field.value, field.id, field.minimum, field.maximum,
+                              field.name) == 0) {
+                dx.Fail();
+            }
+        }
+    }
+
+    // Tabs: binds the tab control, inserts the tabs the first time and selects the current one.
+    void ExchangeTabs(CDataExchange& dx);
+    // The selected tab becomes the current one; marks the page modified (through OnCtrlChanged).
+    void OnTabChanged();
+    // Shows the controls of the current tab and hides those of the others.
+    void ShowTabControls();
+
+    // Difference frames: each shown where `differs` says so and its tab is selected; all hidden
+    // when `differs` is empty (the element is no measure copy).
+    void ShowDifferenceFrames(std::span<const CDifferenceFrame> frames, std::span<const bool> differs);
+
+    // Database combos
+    // The program's component database, reached through the bound element's document; null
+    // without one.
+    CDatabase* GetDatabase() const;
+    // Empties the combo and lists the items of list `listIndex`, selecting the one named `name`.
+    void FillItemCombo(CComboBox& combo, int listIndex, const std::string& name) const;
+    // The item of the selected entry; null without a selection.
+    static CDatabaseItem* SelectedItem(const CComboBox& combo);
+    // A pick: unless the value is the user's own, `item` becomes the selected entry's and the
+    // element takes it at once. False when nothing was picked.
+    template <class Item> bool PickItem(const CComboBox& combo, int own, Item*& item) {
+        if (own != 0 || combo.GetCurSel() < 0) {
+            return false;
+        }
+        item = static_cast<Item*>(SelectedItem(combo));
+        if (GetElement() != nullptr) {
+            GetElement()->SetDatabaseItem(item);
+        }
+        return true;
+    }
+    // After a database edit: the combo lists the new items and the page holds the item it
+    // selects (none when `name` is gone), whatever the own-value flag says, so that the page
+    // never keeps an item the edit deleted.
+    template <class Item> void RefillItemCombo(CComboBox& combo, int listIndex, const std::string& name, Item*& item) {
+        FillItemCombo(combo, listIndex, name);
+        item = static_cast<Item*>(SelectedItem(combo));
+    }
+    // True while the page view shows this page with its element. A page that is not shown may
+    // be bound to an element destroyed since; it must not touch it.
+    bool IsShownWithElement() const;
+
+private:
+    int tabControlId;
+    std::span<const CPageTab> tabs;
+    CTabCtrl* tabControl = nullptr;
+    int currentTab = 0;
+    int tabsCreated = 0;
+};

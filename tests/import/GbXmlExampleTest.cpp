@@ -1,0 +1,120 @@
+// The example building of examples/ taken over as a user does: "Importer fra XML-fil", the dialog
+// ("Velg alle rom", OK), the imported tree, saving; the project with a year run is written for the
+// year run of tervak-run (GbXmlExampleYearRun).
+#include "app/AppTestContext.h"
+
+#include "app/TERVAKDoc.h"
+#include "envelope/Door.h"
+#include "envelope/Floor.h"
+#include "envelope/Roof.h"
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
+#include "envelope/ZoneConnection.h"
+#include "model/ElementMakers.h"
+#include "model/ElementType.h"
+#include "model/Zone.h"
+#include "platform/AppContext.h"
+#include "reference/Climate.h"
+#include "reference/ClimateList.h"
+#include "reference/NewClimate.h"
+#include "services/Cooling.h"
+#include "services/Heating.h"
+#include "ui/ItemsCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace app_test;
+namespace T = ElementType;
+
+constexpr int kImportXml = 32889;
+constexpr int kSelectAll = 1768;
+constexpr int kRooms = 2374;
+
+const std::filesystem::path kExample = std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "to-rom-gbxml.xml";
+const std::filesystem::path kExported = std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "gbxml-example" / "to-rom.xml";
+
+// The children of `element` of `type`.
+std::vector<CInputPage*> ChildrenOf(const CInputPage& element, int type) {
+    std::vector<CInputPage*> found;
+    for (const auto& child : element.GetChildren()) {
+        if (child->GetType() == type) {
+            found.push_back(child.get());
+        }
+    }
+    return found;
+}
+
+// The test's data files with Denver beside Oslo, where the example's campus lies.
+void WriteDataFilesWithDenver(CAppTestContext& test) {
+    test.WriteDataFiles();
+    CClimateList::Locations locations;
+    for (const auto& [name, latitude, longitude] :
+         {std::tuple{"Oslo", 59.9f, 10.75f}, std::tuple{"Denver", 39.83f, -104.65f}}) {
+        locations.push_back(std::make_unique<CNewClimate>());
+        locations.back()->SetName(name);
+        locations.back()->SetPosition(latitude, longitude);
+    }
+    WriteAll(test.Paths().ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
+}
+
+TEST(GbXmlExample, ImportsThroughTheDialogAndSavesTheBuilding) {
+    CAppTestContext test;
+    WriteDataFilesWithDenver(test);
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    test.FileDialogs().Answer(kExample.string());
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find<CListBox>(kRooms).GetCount(), 2);
+        user.Click(kSelectAll);
+        user.Click(IDOK);
+    });
+    CUserDriver(test.Ui()).Command(kImportXml);
+    EXPECT_EQ(test.PendingSteps(), 0u);
+    EXPECT_TRUE(test.Messages().empty());
+
+    CProject& project = *document.GetProject();
+    EXPECT_EQ(project.GetNameText(), "Lite kontorbygg (Office)");
+    EXPECT_EQ(project.GetBuildingType(), 3);
+    EXPECT_EQ(document.GetClimate()->GetNameText(), "Denver");
+    const std::vector<CZone*> zones = ZonesOf(document);
+    ASSERT_EQ(zones.size(), 2u);
+    const CZone& office = *zones[0];
+    const CZone& corridor = *zones[1];
+    EXPECT_EQ(office.GetNameText(), "Kontor");
+    EXPECT_EQ(corridor.GetNameText(), "Gang");
+    EXPECT_NEAR(office.GetValues().floorArea, 29.73f, 0.01f); // 320 square feet
+    EXPECT_FLOAT_EQ(office.GetValues().leakageN50, 1.5f);     // the room's own
+    EXPECT_FLOAT_EQ(corridor.GetValues().leakageN50, 2.5f);   // the building's
+    EXPECT_EQ(ChildrenOf(office, T::Wall).size(), 3u);
+    EXPECT_EQ(ChildrenOf(corridor, T::Wall).size(), 1u);
+    EXPECT_EQ(ChildrenOf(office, T::Roof).size(), 1u);
+    EXPECT_EQ(ChildrenOf(corridor, T::Floor).size(), 1u);
+    ASSERT_EQ(ChildrenOf(corridor, T::ZoneConnection).size(), 1u);
+    EXPECT_EQ(ChildrenOf(office, T::ZoneConnection).size(), 1u);
+    const auto& southWall = static_cast<const CWall&>(*ChildrenOf(office, T::Wall)[0]);
+    EXPECT_NEAR(southWall.GetArea(), 16.72f, 0.01f); // 20 × 9 feet
+    const auto& window = static_cast<const CWindow&>(*southWall.GetChildren()[0]);
+    EXPECT_FLOAT_EQ(window.GetInputs().glazing.uValuePane, 1.1f);
+    EXPECT_NEAR(window.GetInputs().size.frameWidth, 0.09144f, 1e-5f);
+    const auto& door = static_cast<const CDoor&>(*ChildrenOf(corridor, T::Wall)[0]->GetChildren()[0]);
+    EXPECT_NEAR(door.GetArea(), 1.95f, 0.01f);
+    const auto& heating = static_cast<const CHeating&>(*ChildrenOf(office, T::Heating)[0]);
+    EXPECT_NEAR(heating.GetValues().setPointOn, 21.14f, 0.01f); // 70 °F
+    EXPECT_NEAR(static_cast<const CCooling&>(*ChildrenOf(office, T::Cooling)[0]).GetValues().setPoint, 25.03f, 0.01f);
+    EXPECT_TRUE(HasUniqueIds(document));
+
+    // The user adds a year run and saves; the project XML goes to the year run of tervak-run.
+    CInputPage* run = test.App().State<CElementMakers>().Make(T::YearSim, project);
+    ASSERT_NE(run, nullptr);
+    run->SetName("Årssimulering");
+    EXPECT_TRUE(document.DoSave((test.Home() / "to-rom.tvi").string()));
+    std::filesystem::create_directories(kExported.parent_path());
+    EXPECT_TRUE(document.ExportXml(kExported.string()));
+    app->ExitInstance();
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+// gbXML surfaces as the construction elements of their zones, with their openings, and the
+// constructions and window types that give them their values.
+#include "GbXmlFixture.h"
+
+#include "envelope/Door.h"
+#include "envelope/Floor.h"
+#include "envelope/Partition.h"
+#include "envelope/Roof.h"
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
+#include "envelope/ZoneConnection.h"
+#include "model/ElementType.h"
+#include "xml/XmlDoc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace gbxml_test;
+namespace T = ElementType;
+
+std::string Note(std::string_view text) {
+    return "\r\n<IMPORTMELDING: " + std::string(text) + ">";
+}
+
+// Two rooms "A" (s1) and "B" (s2) with `surfaces`, and `rest` after the campus.
+class GbXmlSurfaceTest : public ::testing::Test {
+protected:
+    void Import(std::string_view surfaces, std::string_view rest = {}) {
+        const std::string spaces = Space("s1", "<Name>A</Name>", R"(conditionType="NaturallyVentedOnly")") +
+                                   Space("s2", "<Name>B</Name>", R"(conditionType="NaturallyVentedOnly")");
+        ASSERT_EQ(f.ImportBody(Campus(Building(spaces) + std::string(surfaces)) + std::string(rest)), 1);
+    }
+    CZone& A() { return f.ZoneNamed("A"); }
+    CZone& B() { return f.ZoneNamed("B"); }
+    // The construction children of `zone`, after its internal gains.
+    std::vector<int> Constructions(const CZone& zone) {
+        std::vector<int> types = CGbXmlFixture::ChildTypes(zone);
+        types.erase(types.begin());
+        return types;
+    }
+
+    CGbXmlFixture f;
+};
+
+TEST_F(GbXmlSurfaceTest, AnExteriorWallTakesItsGeometryAndItsWindowAndDoor) {
+    Import(Surface("w1", "ExteriorWall", "s1",
+                   "<Name>Sørvegg</Name>" +
+                       Geometry("<Azimuth>180</Azimuth><Tilt>90</Tilt><Height>3</Height><Width>5</Width>") +
+                       R"(<Opening id="o1" openingType="FixedWindow"><Name>Vindu</Name>)" +
+                       Geometry("<Height>1.5</Height><Width>1.2</Width>") + "</Opening>" +
+                       R"(<Opening id="o2" openingType="NonSlidingDoor">)" +
+                       Geometry("<Height>2.1</Height><Width>1</Width>") + "</Opening>" +
+                       R"(<Opening id="o3" openingType="FixedSkylight"/>)"));
+    ASSERT_EQ(Constructions(A()), std::vector<int>{T::Wall});
+    const CWall& wall = CGbXmlFixture::Child<CWall>(A(), T::Wall);
+    EXPECT_EQ(wall.GetStoredKey(), "w1");
+    EXPECT_EQ(wall.GetNameText(), "Sørvegg");
+    EXPECT_FLOAT_EQ(wall.GetDirection(), 180.0f);
+    EXPECT_FLOAT_EQ(wall.GetArea(), 15.0f);
+    EXPECT_EQ(wall.GetComment(), "");
+    ASSERT_EQ(CGbXmlFixture::ChildTypes(wall), (std::vector<int>{T::Window, T::Door}));
+    const CWindow& window = CGbXmlFixture::Child<CWindow>(wall, T::Window);
+    EXPECT_EQ(window.GetNameText(), "Vindu");
+    EXPECT_FLOAT_EQ(window.GetInputs().size.height, 1.5f);
+    EXPECT_FLOAT_EQ(window.GetInputs().size.width, 1.2f);
+    EXPECT_FLOAT_EQ(CGbXmlFixture::Child<CDoor>(wall, T::Door).GetArea(), 2.1f);
+    EXPECT_TRUE(Constructions(B()).empty());
+}
+
+TEST_F(GbXmlSurfaceTest, MissingGeometryValuesAreNotedAndTheDefaultsKept) {
+    Import(Surface("w1", "ExteriorWall", "s1", Geometry("<Height>3</Height>") +
+                                                   R"(<Opening openingType="OperableWindow">)" +
+                                                   Geometry("<Width>1.2</Width>") + "</Opening>" +
+                                                   R"(<Opening openingType="SlidingDoor">)" + Geometry("") +
+                                                   "</Opening>") +
+           Surface("r1", "Roof", "s1", Geometry("<Width>4</Width><Height>1e39</Height>")) +
+           Surface("f1", "SlabOnGrade", "s1", Geometry("")) + Surface("p1", "InteriorWall", "s1", Geometry("")));
+    const CWall defaults(&f.document, &A());
+    const CWall& wall = CGbXmlFixture::Child<CWall>(A(), T::Wall);
+    EXPECT_FLOAT_EQ(wall.GetDirection(), defaults.GetDirection());
+    EXPECT_FLOAT_EQ(wall.GetArea(), defaults.GetArea());
+    EXPECT_EQ(wall.GetComment(), Note("Himmelretningen er ikke gitt i importfilen") +
+                                     Note("Høyde eller bredde for ytterveggen mangler i importfilen"));
+    const CWindow& window = CGbXmlFixture::Child<CWindow>(wall, T::Window);
+    EXPECT_FLOAT_EQ(window.GetInputs().size.width, 1.2f);
+    EXPECT_EQ(window.GetComment(), Note("Vinduets høyde mangler i importfilen"));
+    EXPECT_EQ(CGbXmlFixture::Child<CDoor>(wall, T::Door).GetComment(),
+              Note("Høyde eller bredde for døren mangler i importfilen"));
+    const CRoof& roof = CGbXmlFixture::Child<CRoof>(A(), T::Roof);
+    EXPECT_EQ(roof.GetComment(), Note("Himmelretningen er ikke gitt i importfilen") +
+                                     Note("Takvinkelen er ikke gitt i importfilen") +
+                                     Note("Data for arealet til takelementet mangler i importfilen"));
+    EXPECT_EQ(CGbXmlFixture::Child<CFloor>(A(), T::Floor).GetComment(),
+              Note("Arealet til gulvet er ikke gitt i importfilen"));
+    EXPECT_EQ(CGbXmlFixture::Child<CPartition>(A(), T::Partition).GetComment(),
+              Note("Høyde eller bredde for skillekonstruksjonen mangler i importfilen"));
+}
+
+TEST_F(GbXmlSurfaceTest, ARoofTurnsATiltPastVerticalAndTakesItsSkylights) {
+    Import(Surface("r1", "Roof", "s1",
+                   Geometry("<Azimuth>90</Azimuth><Tilt>120</Tilt><Height>4</Height><Width>5</Width>") +
+                       R"(<Opening id="sky" openingType="FixedSkylight">)" +
+                       Geometry("<Height>1</Height><Width>1</Width>") + "</Opening>" +
+                       R"(<Opening openingType="FixedWindow"/>)"));
+    const CRoof& roof = CGbXmlFixture::Child<CRoof>(A(), T::Roof);
+    EXPECT_FLOAT_EQ(roof.GetInclination(), 60.0f);
+    EXPECT_FLOAT_EQ(roof.GetDirection(), 90.0f);
+    EXPECT_FLOAT_EQ(roof.GetArea(), 20.0f);
+    EXPECT_EQ(CGbXmlFixture::ChildTypes(roof), std::vector<int>{T::Window});
+    EXPECT_EQ(roof.GetChildren()[0]->GetStoredKey(), "sky");
+}
+
+TEST_F(GbXmlSurfaceTest, FloorsOnTheGroundAndOverOutdoorAir) {
+    Import(Surface("f1", "SlabOnGrade", "s1", Geometry("<Height>4</Height><Width>5</Width>")) +
+           Surface("f2", "RaisedFloor", "s2", Geometry("<Height>2</Height><Width>5</Width>")));
+    const CFloor& slab = CGbXmlFixture::Child<CFloor>(A(), T::Floor);
+    EXPECT_EQ(slab.GetInputs().floorType, FloorType::kGround);
+    EXPECT_FLOAT_EQ(slab.GetArea(), 20.0f);
+    EXPECT_EQ(CGbXmlFixture::Child<CFloor>(B(), T::Floor).GetInputs().floorType, FloorType::kOutdoorAir);
+}
+
+// Surfaces below ground, shades and unknown types are not the zone's constructions.
+TEST_F(GbXmlSurfaceTest, OtherSurfaceTypesMakeNothing) {
+    Import(Surface("u1", "UndergroundWall", "s1", Geometry("<Height>3</Height><Width>5</Width>")) +
+           Surface("u2", "UndergroundSlab", "s1", "") + Surface("u3", "Shade", "s1", "") +
+           Surface("u4", "exteriorwall", "s1", ""));
+    EXPECT_TRUE(Constructions(A()).empty());
+}
+
+TEST_F(GbXmlSurfaceTest, AnInteriorWallBetweenTwoRoomsBecomesOnePairOfTwins) {
+    Import(Surface("i1", "InteriorWall", "s1",
+                   R"(<Name>Skille</Name><AdjacentSpaceId spaceIdRef="s2"/>)" +
+                       Geometry("<Height>3</Height><Width>4</Width>") + R"(<Opening openingType="Air">)" +
+                       Geometry("<Width>0.9</Width><Height>2.1</Height>") + "</Opening>"));
+    ASSERT_EQ(Constructions(A()), std::vector<int>{T::ZoneConnection});
+    ASSERT_EQ(Constructions(B()), std::vector<int>{T::ZoneConnection});
+    auto& inB = CGbXmlFixture::Child<CZoneConnection>(B(), T::ZoneConnection);
+    auto& inA = CGbXmlFixture::Child<CZoneConnection>(A(), T::ZoneConnection);
+    EXPECT_EQ(inB.GetStoredKey(), "i1"); // the last room the surface names reads it
+    EXPECT_EQ(inB.GetTwin(), &inA);
+    EXPECT_EQ(inA.GetTwin(), &inB);
+    EXPECT_EQ(inB.GetConnectedZone(), &A());
+    EXPECT_EQ(inB.GetPartnerNumber(), inA.GetPairingNumber());
+    EXPECT_EQ(inA.GetPartnerNumber(), inB.GetPairingNumber());
+    for (const CZoneConnection* side : {&inA, &inB}) {
+        EXPECT_EQ(side->GetNameText(), "Skille");
+        EXPECT_FLOAT_EQ(side->GetArea(), 12.0f);
+        EXPECT_NEAR(side->GetOpening().area, 1.89f, 1e-5f);
+        EXPECT_FLOAT_EQ(side->GetOpening().height, 2.1f);
+        EXPECT_EQ(side->GetOpening().alwaysOpen, 1);
+        EXPECT_FLOAT_EQ(side->GetOpening().percentOpen, 25.0f);
+    }
+}
+
+TEST_F(GbXmlSurfaceTest, InteriorSurfacesThatFaceNoOtherZoneArePartitions) {
+    struct Case {
+        const char* surfaceType;
+        const char* adjacent;
+        int partitionType;
+    };
+    const Case cases[] = {
+        {"InteriorWall", "", 0},                                    // names only its own room
+        {"Ceiling", R"(<AdjacentSpaceId spaceIdRef="s1"/>)", 2},     // names its own room twice
+        {"InteriorFloor", R"(<AdjacentSpaceId spaceIdRef="s9"/>)", 3}, // a room not imported
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.surfaceType);
+        CGbXmlFixture g;
+        const std::string spaces = Space("s1", "<Name>A</Name>", R"(conditionType="NaturallyVentedOnly")");
+        // The room not imported is named first, so that the surface still reaches "A".
+        const std::string surface = "<Surface id=\"p\" surfaceType=\"" + std::string(c.surfaceType) + "\">" +
+                                    c.adjacent + R"(<AdjacentSpaceId spaceIdRef="s1"/>)" +
+                                    Geometry("<Height>2</Height><Width>3</Width>") + "</Surface>";
+        ASSERT_EQ(g.ImportBody(Campus(Building(spaces) + surface)), 1);
+        const CPartition& partition = CGbXmlFixture::Child<CPartition>(g.ZoneNamed("A"), T::Partition);
+        EXPECT_EQ(partition.GetPartitionType(), c.partitionType);
+        EXPECT_EQ(partition.GetFacing(), 0);
+        EXPECT_FLOAT_EQ(partition.GetArea(), 6.0f);
+    }
+}
+
+TEST_F(GbXmlSurfaceTest, AConstructionGivesItsUValueToEverySurfaceThatNamesIt) {
+    const std::string wall = Geometry("<Azimuth>0</Azimuth><Height>3</Height><Width>4</Width>");
+    Import(Surface("w1", "ExteriorWall", "s1", wall, R"(constructionIdRef="ytter")") +
+               Surface("w2", "ExteriorWall", "s2", wall, R"(constructionIdRef="ytter")") +
+               Surface("i1", "InteriorWall", "s1", R"(<AdjacentSpaceId spaceIdRef="s2"/>)",
+                       R"(constructionIdRef="ytter")") +
+               Surface("r1", "Roof", "s1", "", R"(constructionIdRef="tak")") + Surface("w3", "ExteriorWall", "s2", wall),
+           R"(<Construction id="ytter"><U-value unit="WPerSquareMeterK">0.18</U-value></Construction>)"
+           R"(<Construction id="tak"><Name>Uten U-verdi</Name></Construction>)"
+           R"(<Construction><U-value>3</U-value></Construction>)");
+    std::vector<CInputPage*> named;
+    for (CZone* zone : f.Zones()) {
+        zone->CollectByType(T::Wall, named);
+        zone->CollectByType(T::ZoneConnection, named);
+    }
+    ASSERT_EQ(named.size(), 5u);
+    for (CInputPage* element : named) {
+        SCOPED_TRACE(element->GetStoredKey());
+        CConstructionData data;
+        static_cast<CConstrPage*>(element)->GetConstructionData(data);
+        const bool refers = element->GetStoredKey() != "w3";
+        EXPECT_EQ(data.ownConstruction, refers ? 1 : 0);
+        if (refers) {
+            EXPECT_FLOAT_EQ(data.uValue, 0.18f);
+        }
+    }
+    const CRoof& roof = CGbXmlFixture::Child<CRoof>(A(), T::Roof);
+    EXPECT_NE(roof.GetComment().find(Note("U-verdi for konstruksjonen er ikke gitt i importfilen")),
+              std::string::npos);
+    CConstructionData data;
+    roof.GetConstructionData(data);
+    EXPECT_EQ(data.ownConstruction, 0);
+}
+
+TEST_F(GbXmlSurfaceTest, AWindowTypeGivesItsWindowsTheirValuesAndNotesWhatItLacks) {
+    const std::string opening = R"(<Opening openingType="FixedWindow" windowTypeIdRef="%s">)" +
+                                Geometry("<Height>1</Height><Width>1</Width>") + "</Opening>";
+    std::string first = opening;
+    first.replace(first.find("%s"), 2, "glass");
+    std::string second = opening;
+    second.replace(second.find("%s"), 2, "enkel");
+    Import(Surface("w1", "ExteriorWall", "s1", first + second),
+           R"(<WindowType id="glass"><U-value>1.1</U-value><SolarHeatGainCoeff>0.5</SolarHeatGainCoeff>)"
+           R"(<Frame><Width>0.1</Width></Frame></WindowType>)"
+           R"(<WindowType id="enkel"><Frame><Name>Tre</Name></Frame></WindowType>)");
+    const CWall& wall = CGbXmlFixture::Child<CWall>(A(), T::Wall);
+    const CWindowInputs& given = CGbXmlFixture::Child<CWindow>(wall, T::Window, 0).GetInputs();
+    EXPECT_FLOAT_EQ(given.glazing.uValuePane, 1.1f);
+    EXPECT_EQ(given.glazing.ownWindowType, 1);
+    EXPECT_FLOAT_EQ(given.shading.constFactor, 0.5f);
+    EXPECT_EQ(given.shading.ownConstShading, 1);
+    EXPECT_FLOAT_EQ(given.size.frameWidth, 0.1f);
+    EXPECT_EQ(given.size.frameWidthGiven, 1);
+    EXPECT_EQ(CGbXmlFixture::Child<CWindow>(wall, T::Window, 0).GetComment(), "");
+    const CWindow& lacking = CGbXmlFixture::Child<CWindow>(wall, T::Window, 1);
+    EXPECT_EQ(lacking.GetInputs().glazing.ownWindowType, 0);
+    EXPECT_EQ(lacking.GetInputs().size.frameWidthGiven, 0);
+    EXPECT_EQ(lacking.GetComment(), Note("U-verdi for vinduet mangler i importfilen") +
+                                        Note("Solfaktor for vinduet mangler i importfilen") +
+                                        Note("Tykkelse karm/ramme mangler i importfilen"));
+}
+
+TEST_F(GbXmlSurfaceTest, ADoorTakesTheUValueOfItsConstruction) {
+    const std::string door = Geometry("<Height>2</Height><Width>1</Width>");
+    Import(Surface("w1", "ExteriorWall", "s1",
+                   R"(<Opening openingType="NonSlidingDoor" constructionIdRef="dor">)" + door + "</Opening>" +
+                       R"(<Opening openingType="NonSlidingDoor" constructionIdRef="glass">)" + door + "</Opening>"),
+           R"(<Construction id="dor"><U-value>1.2</U-value></Construction><Construction id="glass"/>)");
+    const CWall& wall = CGbXmlFixture::Child<CWall>(A(), T::Wall);
+    CDoorData data;
+    CGbXmlFixture::Child<CDoor>(wall, T::Door, 0).GetDoorData(data);
+    EXPECT_EQ(data.ownUValue, 1);
+    EXPECT_FLOAT_EQ(data.uValue, 1.2f);
+    const CDoor& without = CGbXmlFixture::Child<CDoor>(wall, T::Door, 1);
+    without.GetDoorData(data);
+    EXPECT_EQ(data.ownUValue, 0);
+    EXPECT_EQ(without.GetComment(), Note("U-verdi for døren mangler i importfilen"));
+}
+
+// A file that repeats what the format has once (a geometry, a construction's id) is read once:
+// the first counts, and its notes do not pile up.
+TEST_F(GbXmlSurfaceTest, WhatTheFileRepeatsCountsOnce) {
+    const std::string geometries = Geometry("<Height>3</Height>") + Geometry("<Azimuth>90</Azimuth><Height>3</Height><Width>4</Width>");
+    Import(Surface("w1", "ExteriorWall", "s1", geometries, R"(constructionIdRef="k")") +
+               Surface("w2", "ExteriorWall", "s1", Geometry("<Azimuth>90</Azimuth><Height>3</Height><Width>4</Width>"),
+                       R"(constructionIdRef="tom")"),
+           R"(<Construction id="k"><U-value>0.2</U-value></Construction>)"
+           R"(<Construction id="k"><U-value>0.3</U-value></Construction>)"
+           R"(<Construction id="tom"/><Construction id="tom"/><Construction id="tom"/>)");
+    const CWall& first = CGbXmlFixture::Child<CWall>(A(), T::Wall, 0);
+    EXPECT_EQ(first.GetComment(), Note("Himmelretningen er ikke gitt i importfilen") +
+                                      Note("Høyde eller bredde for ytterveggen mangler i importfilen"));
+    CConstructionData data;
+    first.GetConstructionData(data);
+    EXPECT_FLOAT_EQ(data.uValue, 0.2f);
+    EXPECT_EQ(CGbXmlFixture::Child<CWall>(A(), T::Wall, 1).GetComment(),
+              Note("U-verdi for konstruksjonen er ikke gitt i importfilen"));
+}
+
+// Layers and materials are applied only when called: a wall's construction names its layer, the
+// layer its material, whose heat capacity becomes the wall's own layer.
+TEST_F(GbXmlSurfaceTest, LayersAndMaterialsGiveTheHeatCapacityWhenApplied) {
+    Import(Surface("w1", "ExteriorWall", "s1", "", R"(constructionIdRef="k")"),
+           R"(<Construction id="k"><U-value>0.2</U-value><LayerId layerIdRef="l"/></Construction>)");
+    XmlDoc layer;
+    layer.LoadText(R"(<Layer id="l"><MaterialId materialIdRef="m"/></Layer>)");
+    XmlDoc material;
+    material.LoadText("<Material id=\"m\"><Thickness>0.1</Thickness><Density>2400</Density>"
+                      "<SpecificHeat>900</SpecificHeat></Material>");
+    EXPECT_EQ(f.project.ApplyGbXmlLayer(*layer.GetRoot()), 1);
+    EXPECT_EQ(f.project.ApplyGbXmlMaterial(*material.GetRoot()), 1);
+    CConstructionData data;
+    CGbXmlFixture::Child<CWall>(A(), T::Wall).GetConstructionData(data);
+    EXPECT_EQ(data.ownLayer, 1);
+    EXPECT_FLOAT_EQ(data.heatCapacity, 60.0f);
+}
+
+} // namespace

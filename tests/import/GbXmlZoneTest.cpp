@@ -1,0 +1,133 @@
+// A gbXML room as a zone: the systems its condition type asks for, its gains, its air tightness,
+// and the values the zone refuses.
+#include "GbXmlFixture.h"
+
+#include "model/ElementType.h"
+#include "services/IntGain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace gbxml_test;
+namespace T = ElementType;
+
+constexpr const char* kNoLeakage =
+    "\r\n<IMPORTMELDING: Lekkasjetall er ikke gitt i importfilen; beholder standardverdien>";
+constexpr const char* kNoCondition =
+    "\r\n<IMPORTMELDING: 'conditionType' er ikke gitt i importfilen; antar at rommet er oppvarmet>";
+
+// One room of `children` and `attributes`, imported with the building's air tightness 2.
+CZone& ImportRoom(CGbXmlFixture& f, std::string_view children, std::string_view attributes) {
+    const std::string building =
+        "<Building id=\"b1\"><InfiltrationFlow><BlowerDoorValue>2</BlowerDoorValue></InfiltrationFlow>" +
+        Space("s1", "<Name>Rom</Name>" + std::string(children), attributes) + "</Building>";
+    EXPECT_EQ(f.ImportBody(Campus(building)), 1);
+    return f.ZoneNamed("Rom");
+}
+
+TEST(GbXmlZone, TheConditionTypeChoosesTheSystems) {
+    struct Case {
+        const char* attributes;
+        std::vector<int> children;
+        const char* note;
+    };
+    const Case cases[] = {
+        {R"(conditionType="NaturallyVentedOnly")", {T::IntGain}, ""},
+        {R"(conditionType="Unconditioned")", {T::Cav, T::IntGain}, ""},
+        {R"(conditionType="Heated")", {T::Heating, T::Cav, T::IntGain}, ""},
+        {R"(conditionType="Cooled")", {T::Cooling, T::Cav, T::IntGain}, ""},
+        {R"(conditionType="HeatedAndCooled")", {T::Heating, T::Cooling, T::Cav, T::IntGain}, ""},
+        {"", {T::Heating, T::Cav, T::IntGain}, kNoCondition},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        CGbXmlFixture f;
+        const CZone& zone = ImportRoom(f, "<Area>20</Area>", c.attributes);
+        EXPECT_EQ(CGbXmlFixture::ChildTypes(zone), c.children);
+        EXPECT_EQ(zone.GetComment(), c.note);
+    }
+}
+
+TEST(GbXmlZone, SensiblePersonsGainsAndPowersReachEveryMonth) {
+    CGbXmlFixture f;
+    const CZone& zone = ImportRoom(f,
+                                   "<Area>50</Area><PeopleNumber>10</PeopleNumber>"
+                                   R"(<PeopleHeatGain heatGainType="Latent">40</PeopleHeatGain>)"
+                                   R"(<PeopleHeatGain heatGainType="Sensible">70</PeopleHeatGain>)"
+                                   "<LightPowerPerArea>8</LightPowerPerArea><EquipPowerPerArea>12</EquipPowerPerArea>",
+                                   R"(conditionType="Heated")");
+    const CIntGainValues& gains = CGbXmlFixture::Child<CIntGain>(zone, T::IntGain).GetValues();
+    for (int month = 0; month < 12; ++month) {
+        SCOPED_TRACE(month);
+        EXPECT_FLOAT_EQ(gains.personsOn[static_cast<std::size_t>(month)], 14.0f);
+        EXPECT_FLOAT_EQ(gains.lightingOn[static_cast<std::size_t>(month)], 8.0f);
+        EXPECT_FLOAT_EQ(gains.equipmentOn[static_cast<std::size_t>(month)], 12.0f);
+    }
+}
+
+// A room without area has no persons' gain rather than an endless one; a power the internal
+// gains would refuse keeps the gains' own.
+TEST(GbXmlZone, GainsTheInternalGainsWouldRefuseAreNotTaken) {
+    CGbXmlFixture f;
+    const CIntGainValues defaults = CIntGain(&f.document, nullptr).GetValues();
+    const CZone& zone = ImportRoom(f,
+                                   "<Area>0</Area><PeopleNumber>10</PeopleNumber>"
+                                   R"(<PeopleHeatGain heatGainType="Sensible">70</PeopleHeatGain>)"
+                                   "<LightPowerPerArea>-3</LightPowerPerArea><EquipPowerPerArea>9</EquipPowerPerArea>",
+                                   R"(conditionType="Heated")");
+    const CIntGainValues& gains = CGbXmlFixture::Child<CIntGain>(zone, T::IntGain).GetValues();
+    EXPECT_FLOAT_EQ(zone.GetValues().floorArea, 0.0f);
+    EXPECT_FLOAT_EQ(gains.personsOn[6], 0.0f);
+    EXPECT_EQ(gains.lightingOn, defaults.lightingOn);
+    EXPECT_FLOAT_EQ(gains.equipmentOn[6], 9.0f);
+}
+
+TEST(GbXmlZone, TheLeakageComesFromTheRoomElseTheBuildingElseTheZoneDefault) {
+    struct Case {
+        const char* children;
+        float leakage;
+        const char* note;
+    };
+    CGbXmlFixture defaults;
+    const float zoneDefault = CZone(&defaults.document, &defaults.project).GetValues().leakageN50;
+    const Case cases[] = {
+        {"<InfiltrationFlow><BlowerDoorValue>0.6</BlowerDoorValue></InfiltrationFlow>", 0.6f, ""},
+        {"", 2.0f, ""}, // the building's
+        {"<InfiltrationFlow><Name>Målt</Name></InfiltrationFlow>", zoneDefault, kNoLeakage},
+        {"<InfiltrationFlow><BlowerDoorValue>0</BlowerDoorValue></InfiltrationFlow>", zoneDefault, kNoLeakage},
+        {"<InfiltrationFlow><BlowerDoorValue>250</BlowerDoorValue></InfiltrationFlow>", zoneDefault, kNoLeakage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.children);
+        CGbXmlFixture f;
+        const CZone& zone = ImportRoom(f, c.children, R"(conditionType="NaturallyVentedOnly")");
+        EXPECT_FLOAT_EQ(zone.GetValues().leakageN50, c.leakage);
+        EXPECT_EQ(zone.GetComment(), c.note);
+    }
+}
+
+TEST(GbXmlZone, ARoomWithoutChildrenTakesOnlyItsIdAndGbXmlZone) {
+    CGbXmlFixture f;
+    ASSERT_EQ(f.ImportBody(Campus(R"(<Building id="b1"><Space id="tom" zoneIdRef="z9"/></Building>)")), 1);
+    ASSERT_EQ(f.Zones().size(), 1u);
+    const CZone& zone = *f.Zones()[0];
+    EXPECT_EQ(zone.GetStoredKey(), "tom");
+    EXPECT_EQ(zone.GetGbXmlZoneRef(), "z9");
+    EXPECT_EQ(zone.GetNameText(), "");
+    EXPECT_EQ(zone.GetComment(), "");
+    EXPECT_TRUE(zone.GetChildren().empty());
+    EXPECT_EQ(zone.GetValues(), CZone(&f.document, &f.project).GetValues());
+}
+
+TEST(GbXmlZone, SizesTheZoneWouldRefuseLeaveItsOwn) {
+    CGbXmlFixture f;
+    const CZone& zone = ImportRoom(f, "<Area>-40</Area><Volume>1e39</Volume><Description>Lager</Description>",
+                                   R"(conditionType="NaturallyVentedOnly")");
+    const CZoneValues defaults = CZone(&f.document, &f.project).GetValues();
+    EXPECT_FLOAT_EQ(zone.GetValues().floorArea, defaults.floorArea);
+    EXPECT_FLOAT_EQ(zone.GetValues().volume, defaults.volume);
+    EXPECT_EQ(zone.GetComment(), "Lager");
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// The window page: the round trip, the total U-value, the integer number, the picks, overhang
+// and fins in a wall or a roof, the frames and the global change.
+#include "ElementPageFixture.h"
+
+#include "pages/WindowPage.h"
+#include "ui/TabCtrl.h"
+
+namespace pages_test {
+namespace {
+
+constexpr int kTabs = 1549;
+constexpr int kNumber = 1067;
+constexpr int kHeight = 1068;
+constexpr int kWidth = 1069;
+constexpr int kShare = 2114;
+constexpr int kPanes = 2034;
+constexpr int kOwnPane = 2035;
+constexpr int kPaneU = 1071;
+constexpr int kFrames = 1910;
+constexpr int kOwnFrame = 1912;
+constexpr int kFrameU = 1073;
+constexpr int kEdge = 1074;
+constexpr int kOwnTotal = 1905;
+constexpr int kTotal = 1072;
+constexpr int kConstShadings = 2024;
+constexpr int kOwnConst = 2592;
+constexpr int kConstFactor = 2027;
+constexpr int kVariable = 2594;
+constexpr int kVarShadings = 1058;
+constexpr int kActive = 1239;
+constexpr int kInactive = 2031;
+constexpr int kOverhang = 1456;
+
+class WindowPageTest : public ElementPageTest {
+protected:
+    WindowPageTest() : wall(AddWall("Vegg")), window(AddWindow(wall, "Vindu")) {}
+    CWindowPage& Page() { return static_cast<CWindowPage&>(view.GetPage(ElementType::Window)); }
+    // The example of the total U-value: 1,2 × 1,5 m, frame share 0,2, pane 1,1, frame 1,4, edge 0,05.
+    void TypeExample() {
+        User().Click(kOwnPane);
+        User().Click(kOwnFrame);
+        User().Type(kPaneU, "1,1");
+        User().Type(kFrameU, "1,4");
+        User().Type(kEdge, "0,05");
+        User().SelectTab(kTabs, 0);
+        User().Type(kWidth, "1,2");
+        User().Type(kHeight, "1,5");
+        User().Type(kShare, "0,2");
+    }
+
+    CWall& wall;
+    CWindow& window;
+};
+
+// Leaving stores the total the page computed, so the comparison leaves the total out.
+TEST_F(WindowPageTest, ShowingSwitchingATabAndLeavingKeepsEveryOtherValue) {
+    for (const bool other : {false, true}) {
+        SCOPED_TRACE(other);
+        CWindow& shown = AddWindow(wall, "Annet");
+        if (other) {
+            CWindowInputs inputs = shown.GetInputs();
+            inputs.size = {3, 0.85f, 1.75f, 0.25f, 1, 0.11f};
+            inputs.glazing.ownWindowType = 1;
+            inputs.glazing.uValuePane = 0.75f;
+            inputs.shading.variable = 1;
+            inputs.shading.ownVarShading = 1;
+            inputs.shading.activeFactor = 0.15f;
+            inputs.shading.inactiveFactor = 0.65f;
+            inputs.shading.automatic = 1;
+            inputs.shading.autoFlux = 250;
+            inputs.projections = {1, 0, 1, 0.55f, 0.25f, 1.25f, 0.35f, 0.45f, 0.15f};
+            shown.SetInputs(inputs);
+        }
+        CWindowInputs before = shown.GetInputs();
+        Show(shown);
+        User().SelectTab(kTabs, (Page().GetCurrentTab() + 1) % 5);
+        Show(*project);
+        CWindowInputs after = shown.GetInputs();
+        after.glazing.uValue = before.glazing.uValue;
+        EXPECT_TRUE(after == before);
+        EXPECT_FLOAT_EQ(shown.GetInputs().glazing.uValue, Page().totalU);
+    }
+}
+
+TEST_F(WindowPageTest, TheTotalUValueFollowsPaneFrameAndEdgeUnlessItIsOwn) {
+    Show(window);
+    User().SelectTab(kTabs, 1);
+    TypeExample();
+    EXPECT_EQ(Text(kTotal), "1,30");
+    User().SelectTab(kTabs, 1);
+    User().Click(kOwnTotal);
+    User().Type(kTotal, "0,9");
+    User().Click(kOwnTotal);
+    EXPECT_EQ(Text(kTotal), "1,30");
+    User().Click(kOwnTotal);
+    User().Type(kTotal, "0,9");
+    EXPECT_FALSE(User().Find(kPaneU).IsWindowEnabled());
+    User().SelectTab(kTabs, 0);
+    User().Type(kWidth, "2,4");
+    EXPECT_EQ(Text(kTotal), "0,9");
+    Show(*project);
+    EXPECT_FLOAT_EQ(window.GetInputs().glazing.uValue, 0.9f);
+    EXPECT_EQ(window.GetInputs().glazing.totalUValueGiven, 1);
+}
+
+TEST_F(WindowPageTest, PicksFillTheirValuesAndReachTheWindowAtOnce) {
+    Show(window);
+    User().SelectTab(kTabs, 1);
+    User().Choose(kPanes, "Enkel rute");
+    User().Choose(kFrames, "Trekarm");
+    EXPECT_EQ(Text(kPaneU), "1,10");
+    EXPECT_EQ(Text(kFrameU), "1,40");
+    EXPECT_EQ(Text(kEdge), "0,05");
+    EXPECT_EQ(window.GetFrameName(), "Trekarm");
+    User().SelectTab(kTabs, 2);
+    User().Choose(kConstShadings, "Fast skjerm");
+    EXPECT_EQ(Text(kConstFactor), "0,30");
+    User().Click(kOwnConst);
+    User().Type(kConstFactor, "0,45");
+    User().Click(kOwnConst);
+    EXPECT_EQ(Text(kConstFactor), "0,30");
+    User().Click(kVariable);
+    User().Choose(kVarShadings, "Persienne");
+    EXPECT_EQ(Text(kActive), "0,20");
+    EXPECT_EQ(Text(kInactive), "0,70");
+    EXPECT_EQ(window.GetVarShadingName(), "Persienne");
+    Show(*project);
+    EXPECT_EQ(window.GetInputs().shading.variable, 1);
+    EXPECT_FLOAT_EQ(window.GetInputs().glazing.uValuePane, kSinglePaneU);
+}
+
+TEST_F(WindowPageTest, TheNumberIsAnIntegerFromOneToTenThousand) {
+    struct Case {
+        const char* text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"0", "Inndatafeil: Legg inn et heltall mellom 1 og 10000."},
+        {"10001", "Inndatafeil: Legg inn et heltall mellom 1 og 10000."},
+        {"2,5", "Inndatafeil : Du må legge inn et heltall."},
+        {"12", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Show(window);
+        User().Type(kNumber, c.text);
+        EXPECT_EQ(view.ShowItem(project, true), c.message.empty());
+        EXPECT_EQ(TakeMessage(), c.message);
+        view.ShowItem(project, false);
+    }
+    EXPECT_EQ(window.GetInputs().size.number, 12);
+}
+
+TEST_F(WindowPageTest, OverhangAndFinsBelongToWindowsInAWallOnly) {
+    CRoof& roof = AddRoof("Tak");
+    CWindow& skylight = AddWindow(roof, "Takvindu");
+    const int withProjection[] = {2068, 2069, 2070};
+    const int without[] = {2071, 2072, 2073};
+    Show(skylight);
+    User().SelectTab(kTabs, 3);
+    for (int id : {1456, 1457, 1459}) {
+        EXPECT_FALSE(User().Find(id).IsWindowEnabled()) << id;
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Shown(withProjection[i]));
+        EXPECT_TRUE(Shown(without[i]));
+    }
+    Show(window);
+    User().Click(kOverhang);
+    EXPECT_TRUE(Shown(2068));
+    EXPECT_FALSE(Shown(2071));
+    EXPECT_TRUE(Shown(2072));
+    User().SelectTab(kTabs, 0);
+    EXPECT_FALSE(Shown(2068));
+    EXPECT_FALSE(Shown(2072));
+}
+
+// The overhang's depth is checked although the overhang is off and its edit greyed.
+TEST_F(WindowPageTest, EveryValueIsCheckedOnLeavingEnabledOrNot) {
+    CWindowInputs inputs = window.GetInputs();
+    inputs.projections.depthOverhang = 0.05f;
+    window.SetInputs(inputs);
+    Show(window);
+    User().Type(PageControl::kName, "Vindu mot sør");
+    EXPECT_FALSE(view.ShowItem(project, true));
+    EXPECT_EQ(TakeMessage(), "Feil ved inntasting, Verdien \"Dybde veggliv - overheng\" må ligge i området 0,100 - 100,000");
+}
+
+TEST_F(WindowPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly) {
+    struct Case {
+        const char* change;
+        std::function<void(CWindowInputs&)> apply;
+        int frame;
+        int tab;
+    };
+    const Case cases[] = {
+        {"number", [](CWindowInputs& i) { i.size.number = 2; }, 2548, -1},
+        {"height", [](CWindowInputs& i) { i.size.height += 0.1f; }, 2533, 0},
+        {"frame width given", [](CWindowInputs& i) { i.size.frameWidthGiven = 1; }, 2535, 0},
+        {"total U given", [](CWindowInputs& i) { i.glazing.totalUValueGiven = 1; }, 2539, 1},
+        {"variable shading", [](CWindowInputs& i) { i.shading.variable = 1; }, 2544, 2},
+        {"right fin", [](CWindowInputs& i) { i.projections.firstFin = 1; }, 2542, 3},
+    };
+    const int frames[] = {2548, 2533, 2534, 2536, 2535, 2537, 2538, 2539, 2543, 2544, 2545, 2540, 2542, 2541};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        CWindow& model = AddWindow(wall, "Modell");
+        CWindow& copy = AddWindow(wall, "Kopi");
+        CWindowInputs inputs = model.GetInputs();
+        c.apply(inputs);
+        copy.SetInputs(inputs);
+        ASSERT_EQ(copy.LinkToModel(&model), 1);
+        Show(copy);
+        ExpectOnlyFrame(frames, c.frame, c.tab, 5);
+        view.ShowItem(project, false);
+    }
+}
+
+TEST_F(WindowPageTest, AGlobalChangeReplacesWhatItsKindAndVariantName) {
+    struct Case {
+        const char* change;
+        int kind;
+        int variant;
+        float oldValue;
+        float newValue;
+        float oldValue2;
+        float newValue2;
+        int id;
+        const char* shown;
+    };
+    // The page holds pane 1,20, constant factor 0,50, drawn 0,38 and withdrawn 0,51, and its own total 1,40.
+    const Case cases[] = {
+        {"total U", 2, 0, 1.4f, 1.1f, 0, 0, kTotal, "1,10"},
+        {"pane U", 2, 1, 1.2f, 0.9f, 0, 0, kPaneU, "0,90"},
+        {"another pane U", 2, 1, 1.3f, 0.9f, 0, 0, kPaneU, "1,20"},
+        {"constant factor", 3, 0, 0.5f, 0.4f, 0, 0, kConstFactor, "0,40"},
+        {"variable factors", 3, 1, 0.51f, 0.61f, 0.38f, 0.28f, kActive, "0,28"},
+        {"an unknown kind", 4, 0, 1.4f, 1.1f, 0, 0, kTotal, "1,40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        CWindow& shown = AddWindow(wall, c.change);
+        CWindowInputs inputs = shown.GetInputs();
+        inputs.glazing.totalUValueGiven = 1;
+        inputs.glazing.ownWindowType = 1;
+        inputs.glazing.uValuePane = 1.2f;
+        inputs.glazing.uValue = 1.4f;
+        inputs.shading.ownConstShading = 1;
+        inputs.shading.ownVarShading = 1;
+        inputs.shading.constFactor = 0.5f;
+        inputs.shading.activeFactor = 0.38f;
+        inputs.shading.inactiveFactor = 0.51f;
+        shown.SetInputs(inputs);
+        Show(shown);
+        view.ReplaceValueOnPage(c.kind, c.variant, nullptr, nullptr, c.oldValue, c.newValue, c.oldValue2,
+                                c.newValue2);
+        EXPECT_EQ(Text(c.id), c.shown);
+        view.ShowItem(project, false);
+    }
+}
+
+TEST_F(WindowPageTest, AGlobalChangeOfThePanesItemShowsTheNewItemsUValue) {
+    Show(window);
+    User().SelectTab(kTabs, 1);
+    User().Choose(kPanes, "Standard rute");
+    view.ReplaceValueOnPage(2, 1, Item(11, "Standard rute"), Item(11, "Enkel rute"), 0, 0, 0, 0);
+    EXPECT_EQ(Page().pane, Item(11, "Enkel rute"));
+    EXPECT_EQ(Text(kPaneU), "1,10");
+}
+
+} // namespace
+} // namespace pages_test
