@@ -2,9 +2,8 @@
 #include "app/ProjectFile.h"
 
 #include "platform/FileIO.h"
+#include "platform/SaveSiblings.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <string_view>
 #include <utility>
@@ -15,20 +14,14 @@
 
 namespace {
 
-// A new hidden file that the clean-up of another save took before it was locked is left to that
-// save; another one is made, up to this many times.
-constexpr int kSiblingAttempts = 5;
-
-// Project files carry this extension. The hidden files of their saves end in a dot and six letters
-// or digits.
+// Project files carry this extension: a save removes what interrupted saves of any of them left.
 constexpr std::string_view kProjectExtension = ".tvi";
-constexpr std::size_t kUniqueLength = 6;
 
 ProjectSaveFailure FailureOf(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
+    if (IsDiskFullError(error)) {
         return ProjectSaveFailure::DiskFull;
+    }
+    switch (error) {
     case EACCES:
     case EPERM:
     case EROFS:
@@ -59,82 +52,6 @@ ProjectSaveFailure LockExisting(const std::filesystem::path& target, CFileLock& 
     }
     std::error_code missing;
     return std::filesystem::exists(target, missing) ? ProjectSaveFailure::InUse : ProjectSaveFailure::None;
-}
-
-// A new hidden file beside `file`, locked in `lock` before anything is written to it, so that the
-// clean-up of another save keeps off it, then holding `bytes`: 0, or the reason it could not be
-// made. `temporary` names it, or nothing when none is left to remove.
-int CreateLockedSibling(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                        CFileLock& lock, std::filesystem::path& temporary) {
-    for (int attempt = 0; attempt < kSiblingAttempts; ++attempt) {
-        const int created = CreateSiblingFile(file, temporary);
-        if (created < 0) {
-            temporary.clear();
-            return errno;
-        }
-        ::close(created);
-        std::string error;
-        switch (lock.TryLock(temporary, CFileLock::Mode::Exclusive, error)) {
-        case CFileLock::Result::Locked:
-            errno = 0;
-            return WriteAllBytes(lock.GetDescriptor(), bytes) ? 0 : (errno != 0 ? errno : EIO);
-        case CFileLock::Result::Busy:
-        case CFileLock::Result::Missing:
-            temporary.clear();
-            continue;
-        case CFileLock::Result::NotWritable:
-        case CFileLock::Result::Failed:
-            return EIO;
-        }
-    }
-    return EIO;
-}
-
-// Flushes the locked sibling and renames it over `file`: 0, or the reason it failed.
-int Replace(int descriptor, const std::filesystem::path& temporary, const std::filesystem::path& file) {
-    errno = 0;
-    if (::fchmod(descriptor, ReplacementMode(file)) != 0 || ::fsync(descriptor) != 0 ||
-        ::rename(temporary.c_str(), file.c_str()) != 0) {
-        return errno != 0 ? errno : EIO;
-    }
-    return 0;
-}
-
-// Whether `name` is that of a hidden file that a save makes beside a project file: a dot, the
-// name of `file` or of any other project file, a dot and six letters or digits.
-bool IsSaveSibling(std::string_view name, const std::filesystem::path& file) {
-    if (name.size() < kUniqueLength + 3 || name.front() != '.' ||
-        name[name.size() - kUniqueLength - 1] != '.') {
-        return false;
-    }
-    const std::string_view unique = name.substr(name.size() - kUniqueLength);
-    if (!std::all_of(unique.begin(), unique.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) {
-        return false;
-    }
-    const std::string_view saved = name.substr(1, name.size() - kUniqueLength - 2);
-    return saved == file.filename().string() || saved.ends_with(kProjectExtension);
-}
-
-// Removes the hidden files beside `file` that interrupted saves left: those that no opening holds
-// locked. One whose lock is taken here cannot be taken by a save that is just making it, which
-// then makes another.
-void RemoveAbandonedSiblings(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::filesystem::path& sibling = it->path();
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError) || it->is_symlink(typeError) ||
-            !IsSaveSibling(sibling.filename().string(), file)) {
-            continue;
-        }
-        CFileLock abandoned;
-        std::string lockError;
-        if (abandoned.TryLock(sibling, CFileLock::Mode::Exclusive, lockError) == CFileLock::Result::Locked) {
-            ::unlink(sibling.c_str());
-        }
-    }
 }
 
 } // namespace
@@ -221,7 +138,7 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
     std::filesystem::path temporary;
     int error = CreateLockedSibling(file, bytes, saved.lock, temporary);
     if (error == 0) {
-        error = Replace(saved.lock.GetDescriptor(), temporary, file);
+        error = ReplaceWithSibling(saved.lock.GetDescriptor(), temporary, file);
     }
     if (error != 0) {
         saved.Close();
@@ -234,7 +151,7 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
     if (!FlushFolderOf(file)) {
         failure = ProjectSaveFailure::Unflushed;
     }
-    RemoveAbandonedSiblings(file);
+    RemoveAbandonedSiblings(file, kProjectExtension);
     ::lseek(saved.lock.GetDescriptor(), 0, SEEK_SET);
     saved.path = target;
     return saved;

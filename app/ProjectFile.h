@@ -8,7 +8,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// What a save says when the disk or the quota is full.
+inline constexpr std::string_view kDiskFullText = "Det er ikke nok plass på disken.";
+// What a save says of a project that the program would not read back from the file it makes.
+inline constexpr std::string_view kProjectTooLargeText = "Prosjektet er for stort til å lagres. Filen er ikke endret.";
 
 // Why a save left the file at its path as it was.
 enum class ProjectSaveFailure {

@@ -245,12 +245,9 @@ public:
     CAppContext* GetAppContext() const override;
 
 private:
-    // A project with a few thousand elements and its climate year is some megabytes.
+    // A project with a few thousand elements and its climate year is some megabytes. The memory
+    // its elements may take is bounded as well (CProjectFileBounds).
     static constexpr std::size_t kMaxProjectFileBytes = 256u * 1024u * 1024u;
-    // Elements and their stored parts one project file may hold. An element takes up to some tens
-    // of kilobytes in memory (a zone's run state) for a record of a few hundred bytes, so the
-    // file's size alone does not bound the memory a load takes.
-    static constexpr std::size_t kMaxProjectObjects = 10000;
 
     // Marks the document busy for as long as it lives.
     class CBusyScope {
@@ -304,6 +301,9 @@ private:
     std::string AskSavePath();
     // TERVAKDocArchive.cpp
     void StoreItems(CArchive& ar);
+    // True when the program reads a project file that holds what `stored` wrote: within the size
+    // of a project file and the memory budget of its size.
+    bool ReadsBack(const CArchive& stored) const;
     // The whole archive, and its expert values, climate element and project without the counters.
     void LoadItems(CArchive& ar, CProjectContents& contents);
     void LoadRoots(CArchive& ar, CProjectContents& contents);

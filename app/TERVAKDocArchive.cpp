@@ -4,6 +4,7 @@
 
 #include "app/ProjectContents.h"
 #include "app/TERVAKApp.h"
+#include "model/Project.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "reference/Database.h"
@@ -23,6 +24,12 @@ std::vector<std::uint8_t> CTERVAKDoc::StoreArchive() {
     ar.SetContext(&app.Context());
     StoreItems(ar);
     return ar.GetBytes();
+}
+
+bool CTERVAKDoc::ReadsBack(const CArchive& stored) const {
+    const std::size_t size = stored.GetBytes().size();
+    return size <= kMaxProjectFileBytes &&
+           stored.GetObjectMemory() <= app.Context().State<CProjectFileBounds>().DocumentBudget(size);
 }
 
 void CTERVAKDoc::StoreItems(CArchive& ar) {
@@ -102,7 +109,7 @@ bool CTERVAKDoc::ReadArchive(std::span<const std::uint8_t> bytes,
                              const std::function<void(CArchive&)>& read) {
     CArchive ar(bytes, app.Context().State<CClassRegistry>());
     ar.SetContext(&app.Context());
-    ar.SetObjectLimit(kMaxProjectObjects);
+    ar.SetObjectMemoryBudget(app.Context().State<CProjectFileBounds>().DocumentBudget(bytes.size()));
     try {
         read(ar);
         return true;

@@ -98,6 +98,9 @@ void CTERVAKDoc::WriteAutoSaveBackup() {
     ar.SetContext(&app.Context());
     ar << pathName;
     StoreItems(ar);
+    if (!ReadsBack(ar)) {
+        return;
+    }
     const std::string title = GetTitle();
     if (!backupPath.empty() && BackupTitle(backupPath) == title) {
         SaveFileAtomically(backupPath, ar.GetBytes(), error);

@@ -3,11 +3,15 @@
 #include "app/TERVAKDoc.h"
 
 #include "app/ProjectContents.h"
+#include "app/ProjectFile.h"
 #include "app/TERVAKApp.h"
+#include "model/Project.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
 #include "xml/XmlDoc.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -21,6 +25,19 @@ bool IsReadableXml(const std::string& path, const XmlDoc& xml) {
     return std::filesystem::is_regular_file(path, error) && xml.IsValid() && xml.GetParseStatus() == 0;
 }
 
+// Whether the import reads the project XML `xml` of `project` back: its elements within the
+// memory budget of the file's size. The file is measured only when the budget of an empty file
+// does not hold them already.
+bool XmlReadsBack(XmlDoc& xml, const CProject& project, const CProjectFileBounds& bounds) {
+    const std::size_t memory = project.GetElementMemory();
+    if (memory <= bounds.XmlBudget(0)) {
+        return true;
+    }
+    std::string text;
+    xml.WriteTo(text, true, XmlOutputKind::Utf8File);
+    return memory <= bounds.XmlBudget(text.size());
+}
+
 } // namespace
 
 // The file is judged before the question about the open project.
@@ -31,7 +48,10 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
         return false;
     }
     CXmlReadContext context(app.Context());
-    context.elementLimit = kMaxProjectObjects;
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
+    context.memoryBudget =
+        app.Context().State<CProjectFileBounds>().XmlBudget(sizeError ? 0 : static_cast<std::size_t>(fileBytes));
     // Two elements of the file may carry one key: the later one takes a key of its own.
     if (!ImportReplacing([&xml, &context](CProjectContents& contents) {
             return contents.project->ReadXml(xml, context) != 0 && contents.MakeIdsUnique();
@@ -80,8 +100,12 @@ bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
     XmlDoc xml;
     xml.SetProlog(std::make_unique<XmlProlog>(kDefaultXmlDeclaration));
     xml.SetRoot(version7 ? project->WriteXmlV7() : project->WriteXml());
+    if (!version7 && !XmlReadsBack(xml, *project, app.Context().State<CProjectFileBounds>())) {
+        ShowMessage(std::string(kProjectTooLargeText));
+        return false;
+    }
     if (!xml.Save(path)) {
-        ShowMessage(kCannotCreateXml);
+        ShowMessage(IsDiskFullError(errno) ? std::string(kDiskFullText) : kCannotCreateXml);
         return false;
     }
     return true;

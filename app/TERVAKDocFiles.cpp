@@ -4,6 +4,8 @@
 #include "app/DocumentViews.h"
 #include "app/ProjectContents.h"
 #include "app/TERVAKApp.h"
+#include "platform/AppContext.h"
+#include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "simulation/OlderRunRecords.h"
 #include "ui/FileDialogs.h"
@@ -112,9 +114,15 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
         return false;
     }
     CBusyScope busyScope(*this);
-    const std::vector<std::uint8_t> bytes = StoreArchive();
+    CArchive ar;
+    ar.SetContext(&app.Context());
+    StoreItems(ar);
+    if (!ReadsBack(ar)) {
+        ShowMessage(std::string(kProjectTooLargeText));
+        return false;
+    }
     ProjectSaveFailure failure = ProjectSaveFailure::None;
-    CProjectFile saved = CProjectFile::Save(path, bytes, heldFile, failure);
+    CProjectFile saved = CProjectFile::Save(path, ar.GetBytes(), heldFile, failure);
     // A file that took the target's place is held even when its folder could not be flushed:
     // the project stays modified, so that it is saved again.
     if (saved.IsOpen()) {
@@ -168,7 +176,7 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
             {FileTitle(path)}));
         return;
     case ProjectSaveFailure::DiskFull:
-        ShowMessage("Det er ikke nok plass på disken.");
+        ShowMessage(std::string(kDiskFullText));
         return;
     case ProjectSaveFailure::None:
     case ProjectSaveFailure::Unflushed:

@@ -148,7 +148,7 @@ void CEnergyMark::Serialize(CArchive& ar) {
         SerializeField(ar, v.municipalityGiven);
         SerializeField(ar, v.municipalityNumber);
         std::vector<std::string> keys = includedZones.GetIncludedKeys();
-        SerializeStringArray(ar, keys);
+        SerializeZoneKeys(ar, keys);
     }
     ExchangeSettings(ar, v);
     ExchangeMeasured(ar, v);
@@ -174,7 +174,7 @@ void CEnergyMark::LoadLabel(CArchive& ar) {
             SerializeField(ar, v.municipalityNumber);
         }
         if (marker <= kLayout61) {
-            SerializeStringArray(ar, keys);
+            SerializeZoneKeys(ar, keys);
         }
         break;
     }

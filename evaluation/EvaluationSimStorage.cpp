@@ -49,17 +49,18 @@ void CEvaluationSim::Serialize(CArchive& ar) {
     CSimPage::Serialize(ar);
     if (ar.IsStoring()) {
         std::vector<std::string> noTexts;
-        SerializeStringArray(ar, noTexts);
+        SerializeStringArray(ar, noTexts, 0);
         includedZones.GetKeys() = includedZones.GetIncludedKeys();
         ar << static_cast<std::int32_t>(lightingGiven) << kLayoutUnits << lightingPower
            << static_cast<std::int32_t>(ruleSet) << static_cast<std::int32_t>(areaGiven) << givenArea
            << units;
-        SerializeStringArray(ar, includedZones.GetKeys());
+        SerializeZoneKeys(ar, includedZones.GetKeys());
         return;
     }
     // Everything is read before anything is taken: a file that ends early leaves the settings.
+    // At most the program's documentation texts; the first of them are taken.
     std::vector<std::string> texts;
-    SerializeStringArray(ar, texts);
+    SerializeStringArray(ar, texts, kDocumentationTextCount);
     const std::int32_t given = ar.ReadInt();
     float power = 0.0f;
     ar >> power;
@@ -81,7 +82,7 @@ void CEvaluationSim::Serialize(CArchive& ar) {
             ar >> dwellingUnits;
         }
         if (marker != kLayoutRuleSet) {
-            SerializeStringArray(ar, keys);
+            SerializeZoneKeys(ar, keys);
         }
     }
     if (texts.size() == kOlderTextCount) {

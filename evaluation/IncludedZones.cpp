@@ -4,9 +4,12 @@
 #include "model/Project.h"
 #include "model/XmlFields.h"
 #include "model/Zone.h"
+#include "platform/Archive.h"
 #include "xml/XmlElem.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -30,11 +33,12 @@ void CIncludedZones::IncludeAll(const CProject* project) {
     }
 }
 
+// The keys are looked up in a set: a run of a project of thousands of zones keeps thousands of keys.
 void CIncludedZones::IncludeByKeys(const CProject* project) {
     list.clear();
+    const std::unordered_set<std::string_view> kept(keys.begin(), keys.end());
     for (CInputPage* zone : ZonesOf(project)) {
-        const bool included = std::find(keys.begin(), keys.end(), zone->GetKey()) != keys.end();
-        list.push_back({zone, included});
+        list.push_back({zone, kept.contains(zone->GetKey())});
     }
 }
 
@@ -112,4 +116,8 @@ void CIncludedZones::ReadXmlChildren(const XmlElem& element) {
             keys.push_back(ReadXmlString(*child, kKeyAttribute));
         }
     }
+}
+
+void SerializeZoneKeys(CArchive& ar, std::vector<std::string>& keys) {
+    SerializeStringArray(ar, keys, ar.IsStoring() ? keys.size() : ar.GetMostObjectsOf(CZone::runtimeClass));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CArchive;
 class CInputPage;
 class CProject;
 class CZone;
@@ -56,3 +57,7 @@ private:
     CIncludedZoneList list;
     std::vector<std::string> keys;
 };
+
+// A run's stored keys of included zones: one per zone at most, and a file holds no more zones than
+// its archive may create.
+void SerializeZoneKeys(CArchive& ar, std::vector<std::string>& keys);

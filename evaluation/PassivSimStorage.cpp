@@ -52,7 +52,7 @@ void CPassivSim::Serialize(CArchive& ar) {
            << units;
     }
     std::vector<std::string> keys = includedZones.GetIncludedKeys();
-    SerializeStringArray(ar, keys);
+    SerializeZoneKeys(ar, keys);
     includedZones.GetKeys() = std::move(keys);
 }
 
@@ -64,7 +64,7 @@ void CPassivSim::LoadLayout(CArchive& ar, std::int32_t marker) {
     if (marker < kLayoutLighting || marker > kLayoutCurrent) {
         level = Flag(marker);
         if (WasLoadedIn5012Layout()) {
-            SerializeStringArray(ar, keys);
+            SerializeZoneKeys(ar, keys);
         }
     } else {
         level = Flag(ar.ReadInt());
@@ -80,7 +80,7 @@ void CPassivSim::LoadLayout(CArchive& ar, std::int32_t marker) {
             units = ReadFiniteFloat(ar);
         }
         if (marker >= kLayoutKeys) {
-            SerializeStringArray(ar, keys);
+            SerializeZoneKeys(ar, keys);
         }
     }
     includedZones.GetKeys() = std::move(keys);

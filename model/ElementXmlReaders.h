@@ -38,6 +38,13 @@ private:
     std::map<std::pair<int, std::string>, CElementXmlReader> readers;
 };
 
+// What the reading of project XML shows when the elements of a file take more memory than its
+// size allows (CProjectFileBounds::XmlBudget).
+inline constexpr std::string_view kXmlTooLargeText =
+    "Feil ved lesing av xml-fil: Filen har flere elementer enn et prosjekt av dens størrelse kan ha";
+
 // Reads one child element of `parent` with the reader registered for its tag below the parent's
-// type code: that reader's result. A tag without a reader shows "Ukjent tag" and gives 0.
+// type code: that reader's result. A tag without a reader shows "Ukjent tag" and gives 0. The
+// children the read added are charged to the context's memory budget; past it the message
+// kXmlTooLargeText is shown and the result is 0.
 int ReadXmlChild(CInputPage& parent, const XmlElem& element, CXmlReadContext& context);

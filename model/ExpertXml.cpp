@@ -25,6 +25,7 @@ std::unique_ptr<XmlElem> CExpert::WriteXml() const {
 }
 
 std::unique_ptr<XmlElem> CExpert::WriteGlobalXml() const {
+    const CExactXmlNumbers exact; // for the version-7 export alone
     return WriteValues(*this, "global_vars", &CExpertField::v7Format);
 }
 

@@ -4,6 +4,7 @@
 #include "model/ChildIteration.h"
 #include "model/ElementDocument.h"
 #include "model/ElementType.h"
+#include "model/Project.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -48,7 +49,9 @@ CInputPage& CInputPage::AddChild(std::unique_ptr<CInputPage> child, int afterId)
             position = holder + 1;
         }
     }
+    added.placeHint = static_cast<std::size_t>(position - children.begin());
     children.insert(position, std::move(child));
+    ChildrenChanged(&added);
     return added;
 }
 
@@ -58,6 +61,7 @@ std::unique_ptr<CInputPage> CInputPage::RemoveChild(const CInputPage* child) {
     if (inList != children.rend()) {
         std::unique_ptr<CInputPage> removed = std::move(*inList);
         children.erase(std::next(inList).base());
+        ChildrenChanged(removed.get());
         return removed;
     }
     const auto held = std::find_if(removedChildren.begin(), removedChildren.end(), matches);
@@ -78,6 +82,7 @@ int CInputPage::ReplaceChild(std::unique_ptr<CInputPage>&& element) {
     }
     element->parent = this;
     const std::unique_ptr<CInputPage> replaced = std::exchange(*old, std::move(element));
+    ChildrenChanged(nullptr);
     return 1;
 }
 
@@ -165,10 +170,20 @@ int CInputPage::HasChildOfType(int wanted) const {
 }
 
 int CInputPage::GetChildIndex(const CInputPage* element) const {
+    if (element != nullptr && element->placeHint < children.size() &&
+        children[element->placeHint].get() == element) {
+        return static_cast<int>(element->placeHint);
+    }
     const auto found = std::find_if(children.begin(), children.end(),
                                     [element](const auto& c) { return c.get() == element; });
-    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    if (found == children.end()) {
+        return -1;
+    }
+    (*found)->placeHint = static_cast<std::size_t>(found - children.begin());
+    return static_cast<int>((*found)->placeHint);
 }
+
+void CInputPage::ChildrenChanged(const CInputPage*) {}
 
 void CInputPage::MakeKey() {
     key = KeyOf(type, id);
@@ -198,11 +213,9 @@ void CInputPage::CopyNameAndComment(CInputPage& target) const {
 }
 
 int CInputPage::AddValidationMessage(CErrorList& errors, int messageId, int value) {
-    for (const auto& record : errors) {
-        if (record->IsSame(this, messageId, value)) {
-            record->SetFound(1);
-            return 0;
-        }
+    if (CTERVAKError* same = errors.FindSame(this, messageId, value)) {
+        same->SetFound(1);
+        return 0;
     }
     errors.push_back(std::make_unique<CTERVAKError>(messageId, this, value));
     return 1;
@@ -218,6 +231,16 @@ CInputPage& CInputPage::Root() {
 
 std::string CInputPage::EffectiveKey() const {
     return key.empty() ? KeyOf(type, id) : key;
+}
+
+void CInputPage::CollectKeys(std::unordered_set<std::string>& keys) const {
+    keys.insert(EffectiveKey());
+    for (const auto& child : children) {
+        child->CollectKeys(keys);
+    }
+    for (const auto& child : removedChildren) {
+        child->CollectKeys(keys);
+    }
 }
 
 // Compares with the key every element has or would get on first use; elements waiting for undo
@@ -245,17 +268,25 @@ void CInputPage::Adopt(CInputPage* newParent, IElementDocument* newDocument) {
     if (document != nullptr) {
         id = document->NewElementId();
         const CInputPage& root = Root();
-        const bool remake = !key.empty() && IsKeyTaken(root, key);
+        const auto* project = dynamic_cast<const CProject*>(&root);
+        std::unordered_set<std::string>* keys = project != nullptr ? project->GetAdoptionKeys() : nullptr;
+        const auto taken = [&](const std::string& candidate) {
+            return keys != nullptr ? keys->contains(candidate) : IsKeyTaken(root, candidate);
+        };
+        const bool remake = !key.empty() && taken(key);
         if (remake) {
             key.clear();
         }
-        while (key.empty() && IsKeyTaken(root, EffectiveKey())) {
+        while (key.empty() && taken(EffectiveKey())) {
             id = document->NewElementId();
         }
         if (remake) {
             MakeKey();
         }
         ReserveKeyNumber();
+        if (keys != nullptr) {
+            keys->insert(EffectiveKey());
+        }
     }
     for (const auto& child : children) {
         child->Adopt(this, newDocument);

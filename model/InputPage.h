@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CArchive;
@@ -177,7 +178,13 @@ public:
     bool WasLoadedIn5012Layout() const { return loadedIn5012Layout; }
 
     // Element operations, with the base behaviour (InputPage.cpp unless said otherwise)
+    // Takes the element and its subtree into `newParent` and `newDocument`: new ids, and a new
+    // key for a kept key that an element of the tree already has. While the project moves zones
+    // in, the keys come from its key set instead of a walk over the tree (CProject::TakeZonesFrom).
     virtual void Adopt(CInputPage* newParent, IElementDocument* newDocument);
+    // Adds the key that each element of the subtree has or would get, those waiting for undo
+    // included.
+    void CollectKeys(std::unordered_set<std::string>& keys) const;
     virtual int Validate(CErrorList& errors, int mode);
     virtual void ResolveLinks();
     virtual CInputPage* FindConnectionPartner(CZoneConnection& connection);
@@ -256,6 +263,11 @@ public:
     virtual void OnZoneAdded(CZone& zone);
     virtual void OnZoneRemoved(CZone& zone);
 
+protected:
+    // After `child` joined or left the children (added, removed, back from undo); null after a
+    // child was replaced or the whole list by a load. The base does nothing.
+    virtual void ChildrenChanged(const CInputPage* child);
+
 private:
     // Tree helpers (InputPage.cpp)
     CInputPage& Root();
@@ -298,6 +310,9 @@ private:
     std::string treeText; // the name cut to 62 characters, as the tree shows it
     std::vector<std::unique_ptr<CInputPage>> children;
     std::vector<std::unique_ptr<CInputPage>> removedChildren; // left by Delete or DetachFromParent
+    // Where the element was last found among its parent's children: checked first, so that the
+    // place of an element costs no search while its siblings keep their places.
+    mutable std::size_t placeHint = 0;
     int deleted = 0;
     int deletedIndex = 0; // position in the parent's children when the element left them
     std::string keptName; // name and comment kept while a measure is applied

@@ -71,12 +71,14 @@ void CInputPage::LoadBasePart(CArchive& ar) {
     }
     std::vector<std::unique_ptr<CInputPage>> loaded;
     SerializeObList(ar, loaded);
-    for (const auto& child : loaded) {
-        child->parent = this;
-        child->SetDocument(document);
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        loaded[i]->parent = this;
+        loaded[i]->placeHint = i;
+        loaded[i]->SetDocument(document);
     }
     DestroyAll(children);
     children = std::move(loaded);
+    ChildrenChanged(nullptr);
 }
 
 void CInputPage::LoadLegacyBasePart(CArchive& ar) {

@@ -64,7 +64,7 @@ void CInputPage::DropErrorRecords(bool recheck) {
         return;
     }
     CErrorList& errors = recheck && !document->IsClosing() ? document->CheckInput(0) : document->GetInputErrors();
-    std::erase_if(errors, [this](const auto& record) { return record->GetElement() == this; });
+    errors.RemoveRecordsOf(this);
 }
 
 // Moves this element from its parent's children to those waiting for undo.
@@ -94,7 +94,9 @@ void CInputPage::ReenterParentList() {
     }
     auto& list = parent->children;
     const auto index = static_cast<std::size_t>(std::clamp(deletedIndex, 0, static_cast<int>(list.size())));
+    placeHint = index;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    parent->ChildrenChanged(this);
     if (parent->deleted == 0) {
         if (ISelectInputView* view = ViewOf(document)) {
             view->InsertElement(*this, true);

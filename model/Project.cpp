@@ -44,6 +44,21 @@ void AppendPartsOfType(const std::vector<CInputPage*>& holders, int type, std::v
 
 const std::string kNoText;
 
+// The zones among `children` that a later zone shares its name with, found in one pass from the end.
+std::unordered_set<const CInputPage*> ZonesWithLaterNamesake(const CChildList& children) {
+    std::unordered_set<const CInputPage*> found;
+    std::unordered_set<std::string_view> laterNames;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->GetType() != ElementType::Zone) {
+            continue;
+        }
+        if (!laterNames.insert((*child)->GetNameText()).second) {
+            found.insert(child->get());
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 constinit const CRuntimeClass CProject::runtimeClass{"CProject", 1, &CInputPage::runtimeClass,
@@ -77,6 +92,15 @@ void CProject::SetDocumentationText(int index, std::string text) {
 }
 
 int CProject::Validate(CErrorList& errors, int mode) {
+    zonesWithLaterNamesake = ZonesWithLaterNamesake(GetChildren());
+    checkingNames = true;
+    struct CCheckEnd {
+        CProject& project;
+        ~CCheckEnd() {
+            project.checkingNames = false;
+            project.zonesWithLaterNamesake.clear();
+        }
+    } checkEnd{*this};
     int reported = 0;
     ForEachChild(GetChildren(), [&](CInputPage& child) {
         if (child.Validate(errors, mode) != 0) {
@@ -87,6 +111,47 @@ int CProject::Validate(CErrorList& errors, int mode) {
         reported = 1;
     }
     return reported;
+}
+
+bool CProject::HasLaterNamesake(const CInputPage& zone) const {
+    if (checkingNames) {
+        return zonesWithLaterNamesake.contains(&zone);
+    }
+    return ZonesWithLaterNamesake(GetChildren()).contains(&zone);
+}
+
+// Over a copy: a child told may change the children.
+void CProject::OnZoneAdded(CZone& zone) {
+    const std::vector<CInputPage*> told = OtherChildren();
+    for (CInputPage* child : told) {
+        child->OnZoneAdded(zone);
+    }
+}
+
+void CProject::OnZoneRemoved(CZone& zone) {
+    const std::vector<CInputPage*> told = OtherChildren();
+    for (CInputPage* child : told) {
+        child->OnZoneRemoved(zone);
+    }
+}
+
+void CProject::ChildrenChanged(const CInputPage* child) {
+    if (child == nullptr || child->GetType() != ElementType::Zone) {
+        otherChildrenKnown = false;
+    }
+}
+
+const std::vector<CInputPage*>& CProject::OtherChildren() {
+    if (!otherChildrenKnown) {
+        otherChildren.clear();
+        for (const auto& child : GetChildren()) {
+            if (child->GetType() != ElementType::Zone) {
+                otherChildren.push_back(child.get());
+            }
+        }
+        otherChildrenKnown = true;
+    }
+    return otherChildren;
 }
 
 CTreeInsertRecord& CProject::GetTreeInsertStruct(CTreeInsertRecord& record) {
@@ -137,12 +202,23 @@ CInputPage* CProject::FindZoneByKey(std::string_view zoneKey) {
     return nullptr;
 }
 
+// The keys of the tree are gathered once and the zones leave `other` from its end, so that moving
+// many zones costs the same per zone.
 void CProject::TakeZonesFrom(CProject& other) {
     std::vector<CInputPage*> zones;
     other.GetZones(zones);
-    for (CInputPage* zone : zones) {
-        CInputPage& moved = AddChild(other.RemoveChild(zone), -1);
-        moved.Adopt(this, GetDocument());
+    std::vector<std::unique_ptr<CInputPage>> moving(zones.size());
+    for (std::size_t i = zones.size(); i-- > 0;) {
+        moving[i] = other.RemoveChild(zones[i]);
+    }
+    adoptionKeys = std::make_unique<std::unordered_set<std::string>>();
+    CollectKeys(*adoptionKeys);
+    struct CMoveEnd {
+        CProject& project;
+        ~CMoveEnd() { project.adoptionKeys.reset(); }
+    } moveEnd{*this};
+    for (std::unique_ptr<CInputPage>& zone : moving) {
+        AddChild(std::move(zone), -1).Adopt(this, GetDocument());
     }
 }
 

@@ -8,10 +8,12 @@
 #include "model/NormValues.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CElementXmlReaders;
@@ -34,6 +36,29 @@ inline constexpr int kXmlDocumentationTexts = 45;
 inline constexpr std::size_t kKeyFigureCount = 60;
 inline constexpr std::size_t kCertificateNumberCount = 91;
 inline constexpr std::size_t kCertificateTextCount = 80;
+
+// What the readers of project files accept: the memory that the objects read from a file may take,
+// counted by the sizes of their classes [bytes]. An element takes some kilobytes of memory for a
+// record of some hundred bytes, so a bound on the file's size alone does not bound the memory of
+// a load. The budget is a base, which holds ten thousand of the largest elements (what any
+// project file held before the budget grew with the file), and some times the file's bytes. The
+// writers check the same budget, so that a file is written only when it reads back. Program-wide
+// state (CAppContext::State<CProjectFileBounds>).
+struct CProjectFileBounds {
+    std::size_t memoryBase = std::size_t{384} << 20;
+    // The program's project documents take about four times their file (a zone with its usual
+    // children some 80 kB of memory for a record of some 20 kB).
+    std::size_t memoryPerDocumentByte = 8;
+    // Project XML written by hand leaves out what takes its default: some tens of bytes for an
+    // element of kilobytes.
+    std::size_t memoryPerXmlByte = 64;
+    // What one element takes at most, for an import that counts the elements it would make before
+    // it makes them: the base holds about ten thousand of them.
+    static constexpr std::size_t kLargestElementBytes = std::size_t{40} << 10;
+
+    std::size_t DocumentBudget(std::size_t fileBytes) const;
+    std::size_t XmlBudget(std::size_t fileBytes) const;
+};
 
 // The root of the element tree beside the climate element; the document owns it. Its children
 // are the energy supply, the zones, the solar panels, the measures and the runs. It holds the
@@ -75,9 +100,16 @@ public:
 
     // Validates every child; adds "no zones" when no child is a zone. 1 when anything was reported.
     int Validate(CErrorList& errors, int mode) override;
-    // Page exchange (pages/ProjectPage.cpp): name, comment, person, category and dwelling units
-    // to the project page and back; each value that differs marks the document modified. 0 when
-    // the page's exchange fails.
+    // True when a later zone of the project has the name of `zone`. While Validate runs the
+    // answer comes from an index made once for the whole check.
+    bool HasLaterNamesake(const CInputPage& zone) const;
+    // Passed on to the children that are no zones (the runs keep lists of zones): zones and what
+    // they hold keep none. The other children are known from the last change of the children
+    // that was no zone's, so that adding a zone costs the same in a project of any size.
+    void OnZoneAdded(CZone& zone) override;
+    void OnZoneRemoved(CZone& zone) override;
+    // Name, comment, person, category and dwelling units to the project page and back; each
+    // value that differs marks the document modified. 0 when the page's exchange fails.
     void FillPage(CInputPropPage& page) override;
     int TakeFromPage(CInputPropPage& page) override;
     // A root item placed after the climate element's item.
@@ -103,6 +135,9 @@ public:
     void ResolveZoneLinks(IElementDocument* shownTo);
     // Moves every zone of `other`, in order, to the end of the children, each with new ids.
     void TakeZonesFrom(CProject& other);
+    // While TakeZonesFrom runs: the keys that the elements of the tree have or were given, which
+    // Adopt consults and adds to; null otherwise.
+    std::unordered_set<std::string>* GetAdoptionKeys() const { return adoptionKeys.get(); }
     // Resets the category-dependent choice of every energy-label child.
     void ResetEnergyMarks();
     // The elements a measure may change (energy supply, solar panels, zones, then their parts
@@ -176,6 +211,9 @@ public:
     std::unique_ptr<XmlElem> WriteXml() override;
     std::unique_ptr<XmlElem> WriteXmlV7() override;
     std::unique_ptr<XmlElem> WriteInputDocumentation() const;
+    // The memory of the elements below the project [bytes], as the reader of project XML counts
+    // them: what a project XML file of this project must be allowed (CProjectFileBounds).
+    std::size_t GetElementMemory() const;
     // Every one of the 45 attributes; an absent one empties its text.
     void ReadInputDocumentation(const XmlElem& element);
 
@@ -210,10 +248,21 @@ private:
     int ReadRootAttributes(const XmlElem& root, CXmlReadContext& context);
     int ReadChildElements(const XmlElem& root, CXmlReadContext& context);
     void AddTrailingElements(XmlElem& element, bool version7);
+    void ChildrenChanged(const CInputPage* child) override;
+    // The children that are no zones, as they are now.
+    const std::vector<CInputPage*>& OtherChildren();
 
     // Stored fields
     int category = 0;   // building category 0-12
     std::string person; // responsible for the simulations
     float units = 1;    // dwelling units
     std::array<std::string, kDocumentationTextCount> documentationTexts;
+
+    std::unique_ptr<std::unordered_set<std::string>> adoptionKeys; // while TakeZonesFrom runs
+    std::vector<CInputPage*> otherChildren; // the children that are no zones, when known
+    bool otherChildrenKnown = false;
+
+    // Input check state: the zones with a later namesake, while Validate runs
+    std::unordered_set<const CInputPage*> zonesWithLaterNamesake;
+    bool checkingNames = false;
 };

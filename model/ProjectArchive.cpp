@@ -20,6 +20,11 @@ constexpr std::int32_t kLayoutWithoutUnits = -1; // category, texts
 // The older programs had no building categories: the project keeps the standard choice.
 constexpr const char* kCategoryNote = "\r\n<Importmelding: Bygningskategori er satt til standardvalg>";
 
+std::size_t MemoryBudget(std::size_t base, std::size_t fileBytes, std::size_t perByte) {
+    const std::size_t most = (std::numeric_limits<std::size_t>::max() - base) / std::max<std::size_t>(perByte, 1);
+    return base + perByte * std::min(fileBytes, most);
+}
+
 int CheckedCategory(std::int32_t stored) {
     if (!IsBuildingCategory(stored)) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "a building category outside 0 to 12");
@@ -28,6 +33,14 @@ int CheckedCategory(std::int32_t stored) {
 }
 
 } // namespace
+
+std::size_t CProjectFileBounds::DocumentBudget(std::size_t fileBytes) const {
+    return MemoryBudget(memoryBase, fileBytes, memoryPerDocumentByte);
+}
+
+std::size_t CProjectFileBounds::XmlBudget(std::size_t fileBytes) const {
+    return MemoryBudget(memoryBase, fileBytes, memoryPerXmlByte);
+}
 
 void CProject::Serialize(CArchive& ar) {
     CInputPage::Serialize(ar);

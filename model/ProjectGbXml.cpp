@@ -146,7 +146,8 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     if (questions == nullptr || !questions->ChooseBuilding(root, building)) {
         return 1;
     }
-    if (CountSubtree(*this) + CountNewElements(root, building) > context.elementLimit) {
+    const std::size_t elementLimit = context.memoryBudget / CProjectFileBounds::kLargestElementBytes;
+    if (CountSubtree(*this) + CountNewElements(root, building) > elementLimit) {
         context.ShowMessage(kTooManyElements);
         return 0;
     }

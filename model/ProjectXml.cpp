@@ -121,6 +121,23 @@ int CProject::ReadChildElements(const XmlElem& root, CXmlReadContext& context) {
     return 1;
 }
 
+namespace {
+
+// The memory of the children of `element` and all below them [bytes].
+std::size_t SubtreeMemory(const CInputPage& element) {
+    std::size_t memory = 0;
+    for (const auto& child : element.GetChildren()) {
+        memory += child->GetRuntimeClass()->GetObjectSize() + SubtreeMemory(*child);
+    }
+    return memory;
+}
+
+} // namespace
+
+std::size_t CProject::GetElementMemory() const {
+    return SubtreeMemory(*this);
+}
+
 std::unique_ptr<XmlElem> CProject::WriteXml() {
     std::unique_ptr<XmlElem> element = CInputPage::WriteXml();
     WriteXmlString(*element, "person", person);
@@ -132,6 +149,7 @@ std::unique_ptr<XmlElem> CProject::WriteXml() {
 }
 
 std::unique_ptr<XmlElem> CProject::WriteXmlV7() {
+    const CExactXmlNumbers exact;
     std::unique_ptr<XmlElem> element = CInputPage::WriteXmlV7();
     WriteXmlString(*element, "person", person);
     AddTrailingElements(*element, true);

@@ -17,3 +17,54 @@ void CTERVAKError::ForgetElement(const CInputPage* forgotten) {
         element = nullptr;
     }
 }
+
+std::size_t CErrorList::CKeyHash::operator()(const CKey& key) const {
+    const std::size_t element = std::hash<const CInputPage*>()(key.element);
+    const std::size_t message = std::hash<long long>()((static_cast<long long>(key.messageId) << 32) ^
+                                                       static_cast<unsigned>(key.value));
+    return element ^ (message + 0x9e3779b97f4a7c15ULL + (element << 6) + (element >> 2));
+}
+
+CTERVAKError* CErrorList::FindSame(const CInputPage* element, int messageId, int value) const {
+    const auto found = index.find(CKey{element, messageId, value});
+    if (found == index.end()) {
+        return nullptr;
+    }
+    for (CTERVAKError* record : found->second) {
+        if (record->IsSame(element, messageId, value)) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+void CErrorList::push_back(std::unique_ptr<CTERVAKError> record) {
+    CTERVAKError* added = record.get();
+    index[CKey{added->GetElement(), added->GetMessageId(), added->GetValue()}].push_back(added);
+    byElement[added->GetElement()].push_back(added);
+    records.push_back(std::move(record));
+}
+
+void CErrorList::clear() {
+    index.clear();
+    byElement.clear();
+    records.clear();
+}
+
+void CErrorList::RemoveRecordsOf(const CInputPage* element) {
+    const auto held = byElement.find(element);
+    if (held == byElement.end()) {
+        return;
+    }
+    for (const CTERVAKError* record : held->second) {
+        const auto entry = index.find(CKey{element, record->GetMessageId(), record->GetValue()});
+        if (entry != index.end()) {
+            std::erase(entry->second, record);
+            if (entry->second.empty()) {
+                index.erase(entry);
+            }
+        }
+    }
+    byElement.erase(held);
+    std::erase_if(records, [element](const auto& record) { return record->GetElement() == element; });
+}

@@ -4,7 +4,9 @@
 #include "platform/Object.h"
 
 #include <memory>
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CInputPage;
@@ -39,17 +41,50 @@ private:
     int found = 1;                   // set again when a later check finds the same
 };
 
-// The document's list of input-error records of its last check. Each check starts the list anew
-// and counts it, so that whoever showed records of an earlier check can tell they are gone: a new
-// record may take the address of an old one.
-class CErrorList : public std::vector<std::unique_ptr<CTERVAKError>> {
+// The document's list of input-error records of its last check, in the order they were found.
+// Each check starts the list anew and counts it, so that whoever showed records of an earlier
+// check can tell they are gone: a new record may take the address of an old one.
+// An index by element, message and value finds the record that a finding repeats at once, so a
+// check of a large project costs as much per finding however many there are. Owns the records.
+class CErrorList {
 public:
+    using Records = std::vector<std::unique_ptr<CTERVAKError>>;
+
+    Records::const_iterator begin() const { return records.begin(); }
+    Records::const_iterator end() const { return records.end(); }
+    std::size_t size() const { return records.size(); }
+    bool empty() const { return records.empty(); }
+    const std::unique_ptr<CTERVAKError>& operator[](std::size_t index) const { return records[index]; }
+    const std::unique_ptr<CTERVAKError>& front() const { return records.front(); }
+    const std::unique_ptr<CTERVAKError>& back() const { return records.back(); }
+
+    // The record that counts as the same finding (CTERVAKError::IsSame), or null.
+    CTERVAKError* FindSame(const CInputPage* element, int messageId, int value) const;
+    void push_back(std::unique_ptr<CTERVAKError> record);
+    void clear();
     void StartCheck() {
         clear();
         ++checks;
     }
     unsigned GetCheckCount() const { return checks; }
+    // Removes the records of `element`.
+    void RemoveRecordsOf(const CInputPage* element);
 
 private:
+    struct CKey {
+        const CInputPage* element;
+        int messageId;
+        int value;
+        bool operator==(const CKey&) const = default;
+    };
+    struct CKeyHash {
+        std::size_t operator()(const CKey& key) const;
+    };
+    Records records;
+    // By the element, message and value each record had when it was added: a record whose element
+    // is renamed is still found there, and IsSame then tells it apart.
+    std::unordered_map<CKey, std::vector<CTERVAKError*>, CKeyHash> index;
+    // The records of each element, so that an element without any leaves at no cost.
+    std::unordered_map<const CInputPage*, std::vector<CTERVAKError*>> byElement;
     unsigned checks = 0;
 };

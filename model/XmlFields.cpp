@@ -41,6 +41,35 @@ std::optional<float> LeadingFloat(std::string_view text) {
     return value;
 }
 
+// The decimals N of a format "%.Nf"; nothing for any other format.
+std::optional<int> FixedDecimalsOf(std::string_view format) {
+    if (format.size() != 4 || !format.starts_with("%.") || format[3] != 'f' ||
+        std::isdigit(static_cast<unsigned char>(format[2])) == 0) {
+        return std::nullopt;
+    }
+    return format[2] - '0';
+}
+
+// Past this many decimals every float, the smallest included, reads back as itself.
+constexpr int kMaxFixedDecimals = 60;
+
+// Set while a CExactXmlNumbers lives on the thread.
+thread_local bool exactNumbers = false;
+
+// `value` with the decimals of `format`, or with as many more as it needs to read back as the
+// same float: a computed value (an efficiency of 0.81216) must not change in a file's round trip.
+std::string FormatReadingBack(const char* format, float value) {
+    std::string text = FormatNumber(format, value);
+    std::optional<int> decimals = FixedDecimalsOf(format);
+    if (exactNumbers || !decimals || !std::isfinite(value)) {
+        return text;
+    }
+    while (LeadingFloat(text) != value && *decimals < kMaxFixedDecimals) {
+        text = FormatString("%.*f", ++*decimals, static_cast<double>(value));
+    }
+    return text;
+}
+
 void ShowRangeMessage(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
                       float minimum, float maximum) {
     context.ShowMessage(
@@ -142,7 +171,15 @@ std::string GetXmlElementName(const XmlElem& element) {
 }
 
 void WriteXmlFloat(XmlElem& element, std::string_view name, float value, const char* format) {
-    element.AddAttributeNamed(name, FormatNumber(format, value));
+    element.AddAttributeNamed(name, FormatReadingBack(format, value));
+}
+
+CExactXmlNumbers::CExactXmlNumbers() : outerExact(exactNumbers) {
+    exactNumbers = true;
+}
+
+CExactXmlNumbers::~CExactXmlNumbers() {
+    exactNumbers = outerExact;
 }
 
 void WriteXmlBool(XmlElem& element, std::string_view name, int flag) {

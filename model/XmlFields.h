@@ -60,8 +60,23 @@ float ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int 
 std::string GetXmlElementName(const XmlElem& element);
 
 // Writers: each appends one attribute.
-// `format` is a printf format with one floating conversion ("%.1f").
+// `format` is a printf format with one floating conversion ("%.1f"). A value that "%.Nf" would
+// not give back exactly gets as many more decimals as it needs to read back as the same float,
+// unless a CExactXmlNumbers lives.
 void WriteXmlFloat(XmlElem& element, std::string_view name, float value, const char* format);
+
+// While one lives on the thread, WriteXmlFloat writes every number with exactly the decimals of
+// its format: the version-7 export keeps the formats of the older programs that read it.
+class CExactXmlNumbers {
+public:
+    CExactXmlNumbers();
+    ~CExactXmlNumbers();
+    CExactXmlNumbers(const CExactXmlNumbers&) = delete;
+    CExactXmlNumbers& operator=(const CExactXmlNumbers&) = delete;
+
+private:
+    bool outerExact;
+};
 // "yes" for a nonzero flag, else "no".
 void WriteXmlBool(XmlElem& element, std::string_view name, int flag);
 void WriteXmlInt64(XmlElem& element, std::string_view name, std::int64_t value);

@@ -24,7 +24,10 @@ public:
     IMessageBox& messages;
     const CGbXmlUnits& units;
     const CElementXmlReaders& readers;
-    // The elements a project may hold: a file that would make more is refused. Without a document
-    // that sets it, no bound.
-    std::size_t elementLimit = SIZE_MAX;
+
+    // The memory that the elements read may take in all, counted by the sizes of their classes
+    // [bytes]: ReadXmlChild charges each element it adds and ends the read past it. No budget
+    // unless the reader of a file sets one (CProjectFileBounds::XmlBudget of the file's size).
+    std::size_t memoryBudget = SIZE_MAX;
+    std::size_t memoryUsed = 0;
 };

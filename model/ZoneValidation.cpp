@@ -53,15 +53,7 @@ int CZone::ValidateInputs(CErrorList& errors) {
 // Of two zones with one name, the first in the tree is reported.
 bool CZone::HasLaterNamesake() const {
     const auto* project = dynamic_cast<const CProject*>(GetParent());
-    if (project == nullptr) {
-        return false;
-    }
-    std::vector<CInputPage*> zones;
-    project->GetZones(zones);
-    const auto self = std::find(zones.begin(), zones.end(), this);
-    return self != zones.end() && std::any_of(self + 1, zones.end(), [this](const CInputPage* zone) {
-               return zone->GetNameText() == GetNameText();
-           });
+    return project != nullptr && project->HasLaterNamesake(*this);
 }
 
 int CZone::ValidateChildren(CErrorList& errors, int mode) {

@@ -3,6 +3,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -32,7 +33,20 @@ template <class T> T RequireFinite(T value) {
 CArchive::CArchive() : storing(true) {}
 
 CArchive::CArchive(std::span<const std::uint8_t> bytes, const CClassRegistry& registry)
-    : storing(false), input(bytes), registry(&registry) {}
+    : storing(false), input(bytes), registry(&registry),
+      stringBudget(kStringBudgetBase + kStringBudgetPerByte * bytes.size()) {}
+
+std::size_t CArchive::GetMostObjectsOf(const CRuntimeClass& runtimeClass) const {
+    const std::size_t size = std::max<std::size_t>(runtimeClass.GetObjectSize(), 1);
+    return std::min(objectLimit, objectMemoryBudget / size);
+}
+
+void CArchive::ChargeStrings(std::size_t bytes) {
+    if (bytes > stringBudget) {
+        Fail(Cause::BadCount, "more text than a file of its kind holds");
+    }
+    stringBudget -= bytes;
+}
 
 void CArchive::Require(std::size_t count, std::size_t itemSize) const {
     if (itemSize != 0 && count > BytesLeft() / itemSize) {
@@ -40,13 +54,10 @@ void CArchive::Require(std::size_t count, std::size_t itemSize) const {
     }
 }
 
+// Appended without filling the new bytes first.
 CArchive& CArchive::WriteRaw(const void* data, std::size_t size) {
-    if (size == 0) {
-        return *this;
-    }
-    const std::size_t at = output.size();
-    output.resize(at + size);
-    std::memcpy(output.data() + at, data, size);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    output.insert(output.end(), bytes, bytes + size);
     return *this;
 }
 
@@ -137,13 +148,14 @@ CArchive& CArchive::operator>>(std::string& utf8) {
     position += static_cast<std::size_t>(length) * charSize;
     if (!wide) {
         utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(start), length));
-        return *this;
+    } else {
+        std::u16string units(length, u'\0');
+        for (std::size_t i = 0; i < length; ++i) {
+            units[i] = static_cast<char16_t>(start[2 * i] | (start[2 * i + 1] << 8));
+        }
+        utf8 = Utf16ToUtf8(units);
     }
-    std::u16string units(length, u'\0');
-    for (std::size_t i = 0; i < length; ++i) {
-        units[i] = static_cast<char16_t>(start[2 * i] | (start[2 * i + 1] << 8));
-    }
-    utf8 = Utf16ToUtf8(units);
+    ChargeStrings(utf8.size());
     return *this;
 }
 
@@ -204,6 +216,7 @@ void CArchive::WriteObject(const CObject* object) {
         return;
     }
     WriteClass(object->GetRuntimeClass());
+    objectMemory += object->GetRuntimeClass()->GetObjectSize();
     ++mapCount; // the object's own index; it is never referred to again
     const_cast<CObject*>(object)->Serialize(*this);
 }
@@ -257,16 +270,18 @@ std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* expected) {
         }
         Fail(Cause::BadIndex, "a second reference to object " + std::to_string(objectTag));
     }
-    if (runtimeClass->createObject == nullptr || !runtimeClass->IsDerivedFrom(expected)) {
+    if (!runtimeClass->IsCreatable() || !runtimeClass->IsDerivedFrom(expected)) {
         Fail(Cause::BadClass, std::string("unexpected class ") + runtimeClass->className);
     }
     if (objectDepth >= kMaxObjectDepth) {
         Fail(Cause::Malformed, "objects nested too deeply");
     }
-    if (objectsRead >= objectLimit) {
+    const std::size_t size = runtimeClass->GetObjectSize();
+    if (objectsRead >= objectLimit || objectMemory > objectMemoryBudget || size > objectMemoryBudget - objectMemory) {
         Fail(Cause::BadCount, "more objects than a file of its kind holds");
     }
     ++objectsRead;
+    objectMemory += size;
     std::unique_ptr<CObject> object = runtimeClass->createObject();
     loadedIndex.push_back(nullptr);
     struct DepthGuard {
@@ -277,7 +292,7 @@ std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* expected) {
     return object;
 }
 
-void SerializeStringArray(CArchive& ar, std::vector<std::string>& strings) {
+void SerializeStringArray(CArchive& ar, std::vector<std::string>& strings, std::size_t maxCount) {
     if (ar.IsStoring()) {
         ar.WriteCount(strings.size());
         for (const std::string& s : strings) {
@@ -285,10 +300,14 @@ void SerializeStringArray(CArchive& ar, std::vector<std::string>& strings) {
         }
         return;
     }
-    // Grown string by string, so that memory follows the strings actually read rather than a
-    // count the file claims.
+    // The string objects are charged before they are made: the count is then known to fit.
     const std::size_t count = ar.ReadCount(1);
+    if (count > maxCount) {
+        Fail(Cause::BadCount, "more strings in an array than it may hold");
+    }
+    ar.ChargeStrings(count * sizeof(std::string));
     std::vector<std::string> loaded;
+    loaded.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         loaded.push_back(ar.ReadString());
     }

@@ -3,6 +3,7 @@
 
 #include "platform/Object.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -110,6 +111,29 @@ public:
     // take far more memory than its bytes on disk, so readers of files that may be hostile set
     // it above what any file of their kind holds. No limit by default.
     void SetObjectLimit(std::size_t limit) { objectLimit = limit; }
+    // Loading: objects the load may still create.
+    std::size_t ObjectsLeft() const { return objectLimit > objectsRead ? objectLimit - objectsRead : 0; }
+
+    // Loading: the memory that the objects of the whole load may take, counted by the sizes of
+    // their classes [bytes]; an object past it throws BadCount. No budget by default.
+    void SetObjectMemoryBudget(std::size_t bytes) { objectMemoryBudget = bytes; }
+    // The memory of the objects read so far, or (storing) written so far [bytes]: a writer
+    // compares it with the budget its reader will set.
+    std::size_t GetObjectMemory() const { return objectMemory; }
+    // Loading: the most objects of `runtimeClass` the whole load may hold, by the object limit
+    // and the memory budget.
+    std::size_t GetMostObjectsOf(const CRuntimeClass& runtimeClass) const;
+
+    // Loading: the memory that the strings of one load may take [bytes]. A string costs its
+    // text, and a string object besides when it is an element of an array: an empty string in
+    // an array takes one byte of the file and some tens of bytes of memory. Charges past the
+    // budget throw BadCount. By default it grows with the bytes loaded, above what any file
+    // that a writer of this family produces can need.
+    void SetStringBudget(std::size_t bytes) { stringBudget = bytes; }
+    // Takes `bytes` from the string budget, or throws BadCount when it does not hold them.
+    void ChargeStrings(std::size_t bytes);
+    static constexpr std::size_t kStringBudgetBase = std::size_t{16} << 20;
+    static constexpr std::size_t kStringBudgetPerByte = 4;
 
 private:
     CArchive& WriteLE(std::uint64_t value, int bytes);
@@ -132,6 +156,9 @@ private:
     int objectDepth = 0;
     std::size_t objectsRead = 0;
     std::size_t objectLimit = SIZE_MAX;
+    std::size_t objectMemory = 0;
+    std::size_t objectMemoryBudget = SIZE_MAX;
+    std::size_t stringBudget = SIZE_MAX;
 };
 
 // Object list: count, then each object with its class tag. Loading replaces the list; a null
@@ -151,7 +178,7 @@ void SerializeObList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, std::s
                                 "more objects in a list than it may hold");
     }
     std::vector<std::unique_ptr<T>> loaded;
-    loaded.reserve(count);
+    loaded.reserve(std::min(count, ar.ObjectsLeft()));
     for (std::size_t i = 0; i < count; ++i) {
         std::unique_ptr<CObject> object = ar.ReadObject(&T::runtimeClass);
         if (!object) {
@@ -162,8 +189,11 @@ void SerializeObList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, std::s
     list = std::move(loaded);
 }
 
-// String array, 16-bit array and byte array: count, then the elements.
-void SerializeStringArray(CArchive& ar, std::vector<std::string>& strings);
+// String array: count, then the strings. Loading refuses a count above `maxCount`, which the
+// caller takes from what the array means (a legend's rows, the zones a file may hold), and
+// charges every string to the archive's string budget.
+void SerializeStringArray(CArchive& ar, std::vector<std::string>& strings, std::size_t maxCount);
+// 16-bit array and byte array: count, then the elements.
 void SerializeWordArray(CArchive& ar, std::vector<std::uint16_t>& words);
 void SerializeByteArray(CArchive& ar, std::vector<std::uint8_t>& bytes);
 

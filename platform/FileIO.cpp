@@ -1,6 +1,8 @@
 // platform/FileIO.cpp: bounded whole-file reads and atomic saves through a sibling temporary file.
 #include "platform/FileIO.h"
 
+#include "platform/SaveSiblings.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -179,29 +181,31 @@ void LetOversizeWritesFail() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+bool IsDiskFullError(int errorNumber) {
+    return errorNumber == ENOSPC || errorNumber == EDQUOT;
+}
+
+// The temporary file is locked while it is written, so that the clean-up of a save beside it
+// leaves it alone; after a save, the files that interrupted saves of the target left go.
 bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes,
                         std::string& error) {
     const std::filesystem::path path = ResolveSaveTarget(requested);
     std::filesystem::path temporary;
-    FileDescriptor file(CreateSiblingFile(path, temporary));
-    if (file.Get() < 0) {
-        error = Reason("cannot create a temporary file in", FolderOf(path));
+    CFileLock lock;
+    int failure = CreateLockedSibling(path, bytes, lock, temporary);
+    if (failure == 0) {
+        failure = ReplaceWithSibling(lock.GetDescriptor(), temporary, path);
+    }
+    lock.Unlock();
+    if (failure != 0) {
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
+        errno = failure;
+        error = Reason("cannot save", path);
         return false;
     }
-    const bool written = ::fchmod(file.Get(), ReplacementMode(path)) == 0 && WriteAllBytes(file.Get(), bytes) &&
-                         ::fsync(file.Get()) == 0;
-    const int writeErrno = errno;
-    if (!file.Close() || !written) {
-        errno = written ? errno : writeErrno;
-        error = Reason("cannot write", temporary);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Reason("cannot replace", path);
-        ::unlink(temporary.c_str());
-        return false;
-    }
+    RemoveAbandonedSiblings(path);
     if (!FlushFolderOf(path)) {
         error = Reason("cannot flush the folder of", path);
         return false;

@@ -55,10 +55,15 @@ bool IsOpenFileAt(int descriptor, const std::filesystem::path& path);
 // that a save can say so and keep the previous file.
 void LetOversizeWritesFail();
 
+// True for the errno values of a full disk or an exhausted quota.
+bool IsDiskFullError(int errorNumber);
+
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
 // `path` only after the complete write succeeded. On failure the old file is untouched, the
-// temporary file is removed and `error` says why. A new file gets the mode 0666 less the umask;
-// an existing file keeps its mode. A symbolic link is followed: the file it names is replaced and
-// the link stays. The folder is flushed after the rename, so the new version survives a crash;
-// when that flush fails the new file is in place, but the result is false and `error` says so.
+// temporary file is removed, `error` says why and errno holds the cause. A new file gets the mode
+// 0666 less the umask; an existing file keeps its mode. A symbolic link is followed: the file it
+// names is replaced and the link stays. Temporary files that interrupted saves of the same file
+// left beside it go after a save (see platform/SaveSiblings.h). The folder is flushed after the
+// rename, so the new version survives a crash; when that flush fails the new file is in place,
+// but the result is false and `error` says so.
 bool SaveFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);

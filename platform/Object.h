@@ -1,6 +1,7 @@
 // platform/Object.h: the base of every persistent class, its run-time class and the class registry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +11,13 @@
 class CArchive;
 class CObject;
 
+// How objects of a dynamically creatable class are made, and the memory one of them takes
+// before it holds anything of its own.
+struct CObjectFactory {
+    std::unique_ptr<CObject> (*make)();
+    std::size_t objectSize; // [bytes]
+};
+
 // Identity of a persistent class: the stored name, the schema and the declared base. The
 // declared base decides kind-of tests, so a class may derive in C++ from one class and
 // declare another (a multi-line table shares the table's code but is no kind of table). The
@@ -18,13 +26,19 @@ struct CRuntimeClass {
     const char* className;
     std::uint16_t schema;
     const CRuntimeClass* baseClass;
-    std::unique_ptr<CObject> (*createObject)();
+    const CObjectFactory* factory; // null for a class that is never created by name
 
     bool IsDerivedFrom(const CRuntimeClass* base) const;
+    bool IsCreatable() const { return factory != nullptr; }
+    // A new object; only for a creatable class.
+    std::unique_ptr<CObject> createObject() const { return factory->make(); }
+    // The memory an object of the class takes [bytes]; 0 for a class that is not creatable.
+    std::size_t GetObjectSize() const { return factory != nullptr ? factory->objectSize : 0; }
 };
 
-// Creation function for dynamically creatable classes: `&CreateObject<CTable>`.
-template <class T> std::unique_ptr<CObject> CreateObject() { return std::make_unique<T>(); }
+template <class T> std::unique_ptr<CObject> MakeObject() { return std::make_unique<T>(); }
+// The factory of a dynamically creatable class: `&CreateObject<CTable>`.
+template <class T> inline constexpr CObjectFactory CreateObject{&MakeObject<T>, sizeof(T)};
 
 class CObject {
 public:

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kHandleRole = Qt::UserRole + 1;
+constexpr int kImagesRole = Qt::UserRole + 2; // the image and the selected image the icon shows
 // Shown for an item without text (a new project has no name yet), which would otherwise be an
 // icon alone.
 constexpr const char* kUnnamedItem = "(uten navn)";
@@ -84,10 +85,13 @@ bool CQtTreeBinding::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CQtTreeBinding::Sync(WndAspect aspect) {
-    if (aspect == WndAspect::Items || aspect == WndAspect::Image) {
-        SyncItems();
-        SyncSelection();
+    if (aspect == WndAspect::Items) {
+        ItemsChanged();
+    } else if (aspect == WndAspect::Image) {
+        icons.clear();
+        ItemsChanged();
     } else if (aspect == WndAspect::Selection) {
+        SyncPendingItems();
         SyncSelection();
     } else if (aspect == WndAspect::Format) {
         QPalette palette = view.palette();
@@ -96,6 +100,23 @@ void CQtTreeBinding::Sync(WndAspect aspect) {
     } else {
         CQtBinding::Sync(aspect);
     }
+}
+
+void CQtTreeBinding::ItemsChanged() {
+    if (itemsPending) {
+        return;
+    }
+    itemsPending = true;
+    // Through the selection, which shows the pending items first; nothing once the window is gone.
+    QTimer::singleShot(0, this, [this] { Refresh(WndAspect::Selection); });
+}
+
+void CQtTreeBinding::SyncPendingItems() {
+    if (!itemsPending) {
+        return;
+    }
+    itemsPending = false;
+    SyncItems();
 }
 
 void CQtTreeBinding::SyncItems() {
@@ -121,47 +142,71 @@ void CQtTreeBinding::SyncItems() {
     SyncChildren(TVI_ROOT, nullptr);
 }
 
+// Each item is compared with the widget's item at its place, so that one in place costs no search.
 void CQtTreeBinding::SyncChildren(HTREEITEM parent, QTreeWidgetItem* parentItem) {
     int position = 0;
-    for (HTREEITEM child = tree.GetChildItem(parent); child != 0;
-         child = tree.GetNextSiblingItem(child), ++position) {
+    for (const HTREEITEM child : tree.GetChildItems(parent)) {
         QTreeWidgetItem* item = ItemOf(child);
         if (!item) {
             item = new QTreeWidgetItem;
             item->setData(0, kHandleRole, child);
             items[child] = item;
         }
-        const int at = parentItem ? parentItem->indexOfChild(item) : view.indexOfTopLevelItem(item);
-        if (at != position || item->parent() != parentItem) {
+        QTreeWidgetItem* there = parentItem ? parentItem->child(position) : view.topLevelItem(position);
+        if (there != item) {
             if (QTreeWidgetItem* holder = item->parent()) {
                 holder->removeChild(item);
-            } else if (at >= 0) {
+            } else if (const int at = view.indexOfTopLevelItem(item); at >= 0) {
                 view.takeTopLevelItem(at);
             }
             parentItem ? parentItem->insertChild(position, item) : view.insertTopLevelItem(position, item);
         }
         ShowItem(child, *item);
         SyncChildren(child, item);
-        item->setExpanded(tree.IsExpanded(child));
+        const bool expanded = tree.IsExpanded(child);
+        if (item->isExpanded() != expanded) {
+            item->setExpanded(expanded);
+        }
+        ++position;
     }
 }
 
+// Only what differs is set: every change of a widget item makes the view lay out again.
 void CQtTreeBinding::ShowItem(HTREEITEM handle, QTreeWidgetItem& item) {
     const QString text = ToQString(tree.GetItemText(handle));
-    item.setText(0, text.isEmpty() ? QString::fromUtf8(kUnnamedItem) : text);
-    QFont font = item.font(0);
-    font.setBold(tree.GetItemState(handle, TVIS_BOLD) != 0);
-    item.setFont(0, font);
-    const CImageList* images = tree.GetImageList();
-    if (!images) {
+    const QString shown = text.isEmpty() ? QString::fromUtf8(kUnnamedItem) : text;
+    if (item.text(0) != shown) {
+        item.setText(0, shown);
+    }
+    const bool bold = tree.GetItemState(handle, TVIS_BOLD) != 0;
+    if (item.font(0).bold() != bold) {
+        QFont font = item.font(0);
+        font.setBold(bold);
+        item.setFont(0, font);
+    }
+    if (!tree.GetImageList()) {
         return;
     }
-    QIcon icon = host.Images().ToQIcon(*images, tree.GetItemImage(handle));
-    const QIcon selected = host.Images().ToQIcon(*images, tree.GetItemSelectedImage(handle));
+    const QVariant images = QPoint(tree.GetItemImage(handle), tree.GetItemSelectedImage(handle));
+    if (item.data(0, kImagesRole) != images) {
+        item.setData(0, kImagesRole, images);
+        item.setIcon(0, IconOf(images.toPoint().x(), images.toPoint().y()));
+    }
+}
+
+const QIcon& CQtTreeBinding::IconOf(int image, int selectedImage) {
+    const auto [found, added] = icons.try_emplace({image, selectedImage});
+    if (!added) {
+        return found->second;
+    }
+    const CImageList& images = *tree.GetImageList();
+    QIcon icon = host.Images().ToQIcon(images, image);
+    const QIcon selected = host.Images().ToQIcon(images, selectedImage);
     for (const QSize& size : selected.availableSizes()) {
         icon.addPixmap(selected.pixmap(size), QIcon::Selected);
     }
-    item.setIcon(0, icon);
+    found->second = icon;
+    return found->second;
 }
 
 void CQtTreeBinding::SyncSelection() {

@@ -166,6 +166,7 @@ void CClimate::SetNearestLocation(float latitude, float longitude) {
 }
 
 std::unique_ptr<XmlElem> CClimate::WriteXmlV7() {
+    const CExactXmlNumbers exact; // for the version-7 export alone
     std::unique_ptr<XmlElem> element = CInputPage::WriteXmlV7();
     WriteXmlString(*element, "hour_val_file", HourValueFileName(GetNameText()));
     if (location == nullptr) {

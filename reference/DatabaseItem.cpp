@@ -24,25 +24,20 @@ int CDatabaseItem::GetListIndex() const {
 }
 
 void CDatabaseItem::AddUser(CInputPage* element) {
-    if (std::find(users.begin(), users.end(), element) == users.end()) {
-        users.push_back(element);
-    }
+    users.Add(element);
 }
 
 void CDatabaseItem::RemoveUser(CInputPage* element) {
-    const auto it = std::find(users.begin(), users.end(), element);
-    if (it != users.end()) {
-        users.erase(it);
-    }
+    users.Remove(element);
 }
 
 int CDatabaseItem::GetUserCount() const {
-    return static_cast<int>(users.size());
+    return static_cast<int>(users.Count());
 }
 
 void CDatabaseItem::NotifyUsers() {
     // A user that re-registers while it is told must not disturb the walk.
-    const std::vector<CInputPage*> told = users;
+    const std::vector<CInputPage*> told = users.InOrder();
     for (CInputPage* user : told) {
         user->RebindDatabaseItem(this);
     }
@@ -78,7 +73,7 @@ std::unique_ptr<CDatabaseItem> CDatabaseItem::Clone() const {
 
 std::unique_ptr<CDatabaseItem> CDatabaseItem::CopyOrClone() const {
     auto copy = Clone();
-    copy->users.clear();
+    copy->users.Clear();
     return copy;
 }
 
@@ -86,6 +81,6 @@ void CDatabaseItem::Serialize(CArchive& ar) {
     SerializeField(ar, name);
     SerializeField(ar, isProtected);
     if (ar.IsLoading()) {
-        users.clear();
+        users.Clear();
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Object.h"
+#include "reference/ItemUsers.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,5 +70,5 @@ private:
     std::int32_t isProtected = 0;
 
     // Links: elements using the item; not owned, not stored
-    std::vector<CInputPage*> users;
+    CItemUsers users;
 };

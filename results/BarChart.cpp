@@ -56,18 +56,19 @@ void CBarChart::SerializeSeries(CArchive& ar) {
     if (ar.IsStoring()) {
         const auto series = static_cast<std::int32_t>(legend.size());
         ar << series;
-        SerializeStringArray(ar, legend);
+        SerializeStringArray(ar, legend, legend.size());
         SerializeUInts(ar, seriesColours, series);
         return;
     }
     const std::int32_t series = ar.ReadInt();
     RequireStored(series >= 0, "a bar chart with a negative series count");
-    SerializeStringArray(ar, legend);
-    RequireStored(legend.size() == static_cast<std::size_t>(series),
-                  "a bar chart whose legend differs from its series count");
-    SerializeUInts(ar, seriesColours, series);
+    const auto seriesCount = static_cast<std::size_t>(series);
     for (const auto& bar : bars) {
-        RequireStored(bar->GetValues().size() >= legend.size(),
-                      "a bar with fewer values than the chart's series");
+        RequireStored(bar->GetValues().size() >= seriesCount, "a bar with fewer values than the chart's series");
     }
+    // Each series has a legend text (at least its length byte) and a colour.
+    ar.Require(seriesCount, 1 + sizeof(std::uint32_t));
+    SerializeStringArray(ar, legend, seriesCount);
+    RequireStored(legend.size() == seriesCount, "a bar chart whose legend differs from its series count");
+    SerializeUInts(ar, seriesColours, series);
 }

@@ -34,6 +34,7 @@ void CPieChart::Fill(std::string_view newTitle, const std::vector<std::string>& 
     RequireEntries(colours.size(), sliceCount, "slice colours");
     RequireEntries(values.size(), std::max(legend.size(), sliceCount), "pie values");
     RequireEntries(formats.size(), legend.size(), "legend formats");
+    RequireEntries(kMaxLegendRows, legend.size(), "legend rows a pie may hold");
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < legend.size(); ++i) {
         texts.push_back(FormatDecimalComma(formats[i], static_cast<double>(values[i])));
@@ -53,8 +54,8 @@ void CPieChart::Fill(std::string_view newTitle, const std::vector<std::string>& 
 
 void CPieChart::Serialize(CArchive& ar) {
     SerializeObList(ar, slices);
-    SerializeStringArray(ar, legendTexts);
-    SerializeStringArray(ar, legendValues);
+    SerializeStringArray(ar, legendTexts, kMaxLegendRows);
+    SerializeStringArray(ar, legendValues, kMaxLegendRows);
     if (ar.IsStoring()) {
         ar << title << radius;
         return;

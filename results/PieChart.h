@@ -5,6 +5,7 @@
 #include "results/GraphicsItem.h"
 #include "results/PieSlice.h"
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,10 @@
 // the total of which the slices are shares.
 class CPieChart : public CGraphicsItem {
 public:
+    // Most rows a legend holds, built or stored: a row for each slice and the total, and a pie
+    // whose slices are all nil may keep its rows. The reports' longest legend has ten rows.
+    static constexpr std::size_t kMaxLegendRows = 64;
+
     CPieChart() = default;
 
     static const CRuntimeClass runtimeClass;

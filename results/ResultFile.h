@@ -50,8 +50,8 @@ void WriteResultFile(CArchive& ar, const CResultFile& file);
 // throw CArchiveException; nothing is returned then.
 CResultFile ReadResultFile(CArchive& ar);
 
-// Writes the file beside `path` and renames it into place; false, with the reason in `error`,
-// when it could not be written, and then the old file is untouched.
+// Writes the file beside `path` and renames it into place; false, with the reason in `error` and
+// the cause in errno, when it could not be written, and then the old file is untouched.
 bool SaveResultFile(const std::filesystem::path& path, const CResultFile& file, std::string& error);
 
 // Reads the file at `path`; nothing, with a one-line reason in `error`, when it cannot be read

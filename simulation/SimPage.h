@@ -27,8 +27,10 @@ class IRunProgress;
 struct CResultFile;
 
 // What the runs show of their own.
-inline constexpr std::string_view kResultFileErrorText =
-    "Kan ikke lagre resultatfilen; simuleringen avbrytes.";
+// The result file is written after the run's end: a failure loses the file, not the run.
+inline constexpr std::string_view kResultFileErrorText = "Kan ikke lagre resultatfilen.";
+inline constexpr std::string_view kResultFileDiskFullText =
+    "Kan ikke lagre resultatfilen: det er ikke nok plass på disken.";
 inline constexpr std::string_view kRunAlreadyRunningText = "En simulering kjører allerede.";
 inline constexpr std::string_view kNoClimateLocationText = "Ingen klimasted er valgt.";
 // The viewer program's name beside the main program, when no setting names another.

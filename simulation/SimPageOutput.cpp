@@ -5,14 +5,18 @@
 #include "model/ElementDocument.h"
 #include "platform/AppContext.h"
 #include "platform/Executable.h"
+#include "platform/FileIO.h"
 #include "results/ResultFile.h"
+
+#include <cerrno>
 
 bool CSimPage::WriteResultFile() {
     CResultFile file;
     WriteOutput(file);
     std::string error;
     if (!SaveResultFile(outputPath, file, error)) {
-        ShowRunMessage(std::string(kResultFileErrorText), MessageIcon::Warning);
+        const bool diskFull = IsDiskFullError(errno);
+        ShowRunMessage(std::string(diskFull ? kResultFileDiskFullText : kResultFileErrorText), MessageIcon::Warning);
         return false;
     }
     if (CAppContext* context = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr) {

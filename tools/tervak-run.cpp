@@ -4,6 +4,7 @@
 #include "app/InputErrorText.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/EnergyMark.h"
+#include "platform/FileIO.h"
 #include "simulation/SimPage.h"
 
 #include <algorithm>
@@ -199,6 +200,7 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    LetOversizeWritesFail(); // a file past the file-size limit fails with a message, not a signal
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kUsage, stdout);
         return 0;

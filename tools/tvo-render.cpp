@@ -153,6 +153,7 @@ CImage ViewerLogo() {
 } // namespace
 
 int main(int argc, char** argv) {
+    LetOversizeWritesFail(); // a page past the file-size limit fails with a message, not a signal
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kUsage, stdout);
         return 0;

@@ -40,7 +40,8 @@ HTREEITEM CTreeCtrl::InsertItem(const CTreeInsert& insert) {
     std::size_t position = siblings.size();
     if (insert.insertAfter == TVI_FIRST) {
         position = 0;
-    } else if (insert.insertAfter != TVI_LAST) {
+    } else if (insert.insertAfter != TVI_LAST && (siblings.empty() || siblings.back() != insert.insertAfter)) {
+        // Searched unless it is the last: a tree filled element by element inserts after the last.
         auto after = std::find(siblings.begin(), siblings.end(), insert.insertAfter);
         if (after == siblings.end()) {
             return 0;
@@ -207,6 +208,15 @@ HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
     }
     const Node* node = Find(item);
     return node && !node->children.empty() ? node->children.front() : 0;
+}
+
+const std::vector<HTREEITEM>& CTreeCtrl::GetChildItems(HTREEITEM item) const {
+    static const std::vector<HTREEITEM> kNone;
+    if (item == TVI_ROOT) {
+        return roots;
+    }
+    const Node* node = Find(item);
+    return node != nullptr ? node->children : kNone;
 }
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {

@@ -70,6 +70,9 @@ public:
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
     HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
+    // The children of `item` (of TVI_ROOT: the root items) in order, for a walk over a whole
+    // level; none for an item that does not exist.
+    const std::vector<HTREEITEM>& GetChildItems(HTREEITEM item) const;
     // Items whose ancestors are all expanded, in display order.
     HTREEITEM GetNextVisibleItem(HTREEITEM item) const;
     HTREEITEM GetPrevVisibleItem(HTREEITEM item) const;

@@ -73,7 +73,8 @@ public:
     // Writes the document to the path, or to its file name when the path is empty, through a
     // temporary file that replaces the old one only after a complete write. The declaration
     // becomes the standard one for "UTF-8" or "UTF-16" first. False when there is no path, for
-    // memory output, and when anything could not be written (the old file is then untouched).
+    // memory output, and when anything could not be written (the old file is then untouched and
+    // errno holds the cause).
     bool Save(std::string_view path = {}, bool raw = true, XmlOutputKind kind = XmlOutputKind::Utf8File);
     // Appends the prolog and the root's tree as UTF-8 text; the declaration is kept as it is.
     void WriteTo(std::string& out, bool raw, XmlOutputKind kind);

@@ -25,5 +25,5 @@ std::string DecodeXmlBytes(std::string_view bytes);
 std::string RepairUtf8(std::string_view text);
 
 // Writes the bytes to the file through a temporary file that replaces it only after a complete,
-// checked write; false when anything failed (the old file is then untouched).
+// checked write; false when anything failed (the old file is then untouched, errno holds the cause).
 bool SaveXmlFile(const std::filesystem::path& path, std::string_view bytes);

@@ -4,6 +4,7 @@
 #include "app/TERVAKDoc.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
+#include "model/Project.h"
 #include "model/Zone.h"
 #include "platform/FileIO.h"
 #include "platform/FileLock.h"
@@ -248,25 +249,30 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
 }
 
 // An element takes up to tens of kilobytes in memory for a few hundred bytes on disk: a project
-// file holds at most 10 000 elements (and their stored parts), more than any real project. (A new
-// project holds a few elements of its own beside those added.)
-TEST_F(ProjectDocumentTest, AFileOfMoreElementsThanAnyProjectHoldsIsRefused) {
-    for (const int elements : {9000, 10001}) {
-        SCOPED_TRACE(elements);
-        const std::string path = PathOf("stor.tvi");
-        {
-            auto app = StartApp(test);
-            CTERVAKDoc& document = DocumentOf(*app);
-            CProject& project = *document.GetProject();
-            for (int i = 0; i < elements; ++i) {
-                project.AddChild(std::make_unique<CInputPage>(&document, &project, ElementType::Heating), -1);
-            }
-            ASSERT_TRUE(document.DoSave(path));
-            app->ExitInstance();
-        }
+// file holds no more elements than the memory budget of its size covers. A file of 10 001
+// elements, which the program saves, opens; the same file is refused where the budget is too
+// small for its elements. (A new project holds a few elements of its own beside those added.)
+TEST_F(ProjectDocumentTest, AFileOfMoreElementsThanItsSizeMayHoldIsRefused) {
+    const std::string path = PathOf("stor.tvi");
+    {
         auto app = StartApp(test);
+        CTERVAKDoc& document = DocumentOf(*app);
+        CProject& project = *document.GetProject();
+        for (int i = 0; i < 10001; ++i) {
+            project.AddChild(std::make_unique<CInputPage>(&document, &project, ElementType::Heating), -1);
+        }
+        ASSERT_TRUE(document.DoSave(path));
+        app->ExitInstance();
+    }
+    for (const bool tight : {false, true}) {
+        SCOPED_TRACE(tight);
+        auto app = StartApp(test);
+        if (tight) {
+            test.App().State<CProjectFileBounds>() = CProjectFileBounds{
+                .memoryBase = std::size_t{1} << 20, .memoryPerDocumentByte = 1, .memoryPerXmlByte = 1};
+        }
         const bool opened = app->OpenDocumentFile(path) != nullptr;
-        EXPECT_EQ(opened, elements == 9000);
+        EXPECT_EQ(opened, !tight);
         if (!opened) {
             EXPECT_EQ(test.Messages().back(), "Ukjent filformat.");
         }

@@ -1,13 +1,17 @@
 // The project exchange: project XML in and out, the version-7 export, zones from another project
 // file, their commands, file dialogs and messages, and what a failure leaves.
+#include "app/ProjectFile.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "model/ElementType.h"
+#include "model/ElementXmlReaders.h"
+#include "model/Project.h"
 #include "model/Zone.h"
 #include "reference/ClimateList.h"
 
 #include "AppTestContext.h"
 #include "FakeViews.h"
+#include "platform/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -219,10 +223,18 @@ TEST_F(ProjectExchangeTest, ContentTheReaderRefusesLeavesAFreshProject) {
     document.AddView(tree);
     struct Case {
         const char* name;
-        const char* xml;
-        const char* message;
+        std::string xml;
+        std::string message;
     };
+    // Bare zones, seven bytes each, under a budget of a megabyte besides the bytes' share: a test
+    // need not make the hundreds of megabytes of zones that the program's own budget takes.
+    test.App().State<CProjectFileBounds>().memoryBase = std::size_t{1} << 20;
+    std::string bareZones = "<?xml version=\"1.0\"?><tervak_project building_type=\"Småhus\">";
+    for (int i = 0; i < 5000; ++i) {
+        bareZones += "<zone/>";
+    }
     const Case cases[] = {
+        {"zones past what the file's size may hold", bareZones + "</tervak_project>", std::string(kXmlTooLargeText)},
         {"root", "<?xml version=\"1.0\"?><prosjekt/>",
          "Feil ved lesing av xml-fil: Filen må starte med en <tervak_project> tag"},
         {"tag after a zone",
@@ -329,6 +341,23 @@ TEST_F(ProjectExchangeTest, AnExportThatCannotBeWrittenSaysSo) {
               (std::vector<std::string>{"Kan ikke opprette xml-fil (har du skrivetillatelse?)",
                                         "Kan ikke opprette xml-fil (har du skrivetillatelse?)"}));
     EXPECT_FALSE(document.IsModified());
+}
+
+// A disk without room for the export: the message says so, and no file is left.
+TEST_F(ProjectExchangeTest, AnExportOntoAFullDiskSaysTheDiskIsFull) {
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
+    const std::filesystem::path disk = PathOf("disk");
+    std::filesystem::create_directory(disk);
+    const std::optional<bool> held = RunOnSmallDisk(disk, 4096, [&] {
+        const bool refused = !document.ExportXml((disk / "ut.xml").string());
+        return refused && test.Messages() == std::vector<std::string>{std::string(kDiskFullText)} &&
+               std::filesystem::is_empty(disk);
+    });
+    if (!held) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_TRUE(*held);
 }
 
 TEST_F(ProjectExchangeTest, APageThatRefusesItsValuesStopsTheExportSilently) {

@@ -161,7 +161,7 @@ TEST(ConstrPageStorage, XmlWritesTheFiveAttributesAndReadsThemBack) {
     const Attributes attributes = AttributesOf(*xml);
     ASSERT_EQ(attributes.size(), 9u);
     EXPECT_EQ(Attributes(attributes.begin() + 4, attributes.end()),
-              (Attributes{{"area", "12.2"},
+              (Attributes{{"area", "12.25"},
                           {"uvalue", "0.25"},
                           {"thermal_cap", "150.0"},
                           {"construction", "Tung vegg"},
@@ -175,7 +175,7 @@ TEST(ConstrPageStorage, XmlWritesTheFiveAttributesAndReadsThemBack) {
     CConstructionData readData;
     read.GetConstructionData(readData);
     EXPECT_EQ(read.GetNameText(), "Vegg");
-    EXPECT_EQ(read.GetArea(), 12.2f);
+    EXPECT_EQ(read.GetArea(), 12.25f);
     EXPECT_EQ(readData.heatCapacity, 150.0f);
     EXPECT_EQ(readData.ownLayer, 1);
     EXPECT_EQ(readData.layer, g.database->GetList(1).front().get());

@@ -166,7 +166,7 @@ TEST(Door, StoredFormsReadBack) {
     }
     EXPECT_EQ(std::vector(attributes.begin() + 4, attributes.end()),
               (std::vector<std::pair<std::string, std::string>>{
-                  {"area", "2.2"}, {"uvalue", "1.90"}, {"type", "Tett dør"}}));
+                  {"area", "2.25"}, {"uvalue", "1.90"}, {"type", "Tett dør"}}));
 
     std::string text;
     door.WriteText(text);
@@ -181,7 +181,7 @@ TEST(Door, StoredFormsReadBack) {
     EXPECT_EQ(stored->GetDoorTypeName(), "Tett dør");
     ASSERT_EQ(ReadXmlChildText(g, wall, XmlText(std::move(xml))), 1);
     const auto& fromXml = dynamic_cast<const CDoor&>(*wall.GetChildren().back());
-    EXPECT_EQ(fromXml.GetArea(), 2.2f);
+    EXPECT_EQ(fromXml.GetArea(), 2.25f);
     EXPECT_EQ(fromXml.GetUValue(), kTightDoorU);
     const std::string clipboard = door.GetClipboardText();
     std::string_view rest = clipboard;

@@ -132,10 +132,10 @@ TEST(RoofStorage, XmlCarriesTheSkyAsEightSteppedSectorsAndTheSkylights) {
                                                          {"inclination", "25.0"},
                                                          {"horizon_sector_w", "9"},
                                                          {"horizon_sector_nw", "18"},
-                                                         {"horizon_sector_n", "27"},
+                                                         {"horizon_sector_n", "27.000002"},
                                                          {"horizon_sector_ne", "36"},
                                                          {"horizon_sector_e", "45"},
-                                                         {"horizon_sector_se", "54"},
+                                                         {"horizon_sector_se", "54.000004"},
                                                          {"horizon_sector_s", "63"},
                                                          {"horizon_sector_sw", "90"}}));
     EXPECT_EQ(OwnXmlAttributes(*roof.WriteXmlV7()), OwnXmlAttributes(*element));
@@ -159,7 +159,7 @@ TEST(RoofStorage, XmlSectorsLeftOutAreClear) {
     EXPECT_EQ(read.GetSky().GetNorthern().CountObstructed(), 0);
     EXPECT_EQ(read.GetSky().GetSouthern().CountObstructed(), 15);
     const XmlAttributes written = OwnXmlAttributes(*read.WriteXml());
-    EXPECT_EQ(written[13], (std::pair<std::string, std::string>{"horizon_sector_s", "27"}));
+    EXPECT_EQ(written[13], (std::pair<std::string, std::string>{"horizon_sector_s", "27.000002"}));
 }
 
 TEST(RoofStorage, XmlStopsAtABadValueOrAChildThatIsNoWindow) {

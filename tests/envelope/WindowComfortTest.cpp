@@ -185,7 +185,7 @@ TEST(WindowComfort, CondensationKeepsOneRecordPerWindowWithItsWorstQuarterHour) 
     EXPECT_EQ(Warning(w.warnings, 1).GetOwner(), &other);
     EXPECT_EQ(record.GetDuration(), 0.75f);
     // The record is never stored: no archive can create it.
-    EXPECT_EQ(record.GetRuntimeClass()->createObject, nullptr);
+    EXPECT_FALSE(record.GetRuntimeClass()->IsCreatable());
     EXPECT_EQ(Registry().Find("CCondensationWarning"), nullptr);
 }
 

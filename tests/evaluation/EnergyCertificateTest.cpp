@@ -10,6 +10,7 @@
 #include "model/ElementType.h"
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "platform/SmallDisk.h"
 #include "services/Energy.h"
 #include "services/Heating.h"
 #include "ventilation/CAV.h"
@@ -373,6 +374,29 @@ TEST(EnergyCertificateTest, AFailedWriteSaysSoAndLeavesWhatIsThere) {
     z.label.WriteCertificateXml();
     EXPECT_EQ(z.f.host.messages.back(), "Kan ikke opprette XML-filen (" + target.string() + ")");
     EXPECT_TRUE(std::filesystem::is_directory(target / "inne"));
+}
+
+// A disk without room for the certificate: the message names the full disk, and no file is left.
+TEST(EnergyCertificateTest, ACertificateOntoAFullDiskSaysTheDiskIsFull) {
+    CLabelledZone z;
+    const std::filesystem::path disk = z.f.Output("disk");
+    std::filesystem::create_directories(disk);
+    const std::filesystem::path target = disk / "attest.xml";
+    CEnergyMarkValues v = z.label.GetValues();
+    v.certificateFile = target.string();
+    z.label.SetValues(v);
+    z.label.FillCertificateRecord();
+    z.label.Start(z.f.host);
+    const std::optional<bool> held = RunOnSmallDisk(disk, 4096, [&] {
+        z.label.WriteCertificateXml();
+        return z.f.host.messages.back() ==
+                   "Kan ikke opprette XML-filen (" + target.string() + "): det er ikke nok plass på disken." &&
+               std::filesystem::is_empty(disk);
+    });
+    if (!held) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_TRUE(*held);
 }
 
 } // namespace

@@ -335,7 +335,7 @@ TEST(EnergyMarkStorageTest, OlderLayoutsLoadWithWhatTheyLack) {
             }
             if (c.keys) {
                 std::vector<std::string> keys{keyB};
-                SerializeStringArray(ar, keys);
+                SerializeZoneKeys(ar, keys);
             }
         });
         Bytes record = bytes;

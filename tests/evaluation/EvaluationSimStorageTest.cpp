@@ -6,6 +6,7 @@
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/Archive.h"
+#include "platform/CountingAllocator.h"
 #include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
@@ -40,7 +41,7 @@ Bytes Record(std::vector<std::string> texts, const std::function<void(CArchive&)
     std::vector<std::uint8_t> flags(17, 1);
     SerializeByteArray(ar, flags);
     ar << std::string("gammel.tvo");
-    SerializeStringArray(ar, texts);
+    SerializeStringArray(ar, texts, texts.size());
     rest(ar);
     return ar.GetBytes();
 }
@@ -136,14 +137,14 @@ TEST(EvaluationSimStorageTest, OlderLayoutsLoadWhatTheyHold) {
          [&](CArchive& ar) {
              std::vector<std::string> keys = keyOfA;
              ar << 6.0f << std::int32_t{0} << std::int32_t{1} << 250.0f;
-             SerializeStringArray(ar, keys);
+             SerializeZoneKeys(ar, keys);
          },
          RuleSet::kTek07, 6.0f, 250.0f, 3.0f, "A; "},
         {-2.0f,
          [&](CArchive& ar) {
              std::vector<std::string> keys = keyOfA;
              ar << 6.0f << std::int32_t{1};
-             SerializeStringArray(ar, keys);
+             SerializeZoneKeys(ar, keys);
          },
          RuleSet::kTek10, 6.0f, 200.0f, 3.0f, "A; "},
         {-1.0f, [](CArchive& ar) { ar << 6.0f << std::int32_t{1}; }, RuleSet::kTek10, 6.0f, 200.0f, 3.0f, ""},
@@ -170,6 +171,27 @@ TEST(EvaluationSimStorageTest, OlderLayoutsLoadWhatTheyHold) {
     auto& refused = f.AddRun<CEvaluationSim>();
     EXPECT_THROW(Load(refused, badRuleSet), CArchiveException);
     EXPECT_EQ(refused.GetRuleSet(), RuleSet::kTek17);
+}
+
+// Keys of included zones are at most one per zone a project file may hold: a crafted file of
+// millions of empty keys is refused as damaged, within a small multiple of its size in memory.
+TEST(EvaluationSimStorageTest, MillionsOfEmptyKeysAreRefusedWithinBoundedMemory) {
+    constexpr std::size_t kKeys = 8'000'000;
+    CRunFixture f;
+    const Bytes bytes = Record({}, [](CArchive& ar) {
+        ar << std::int32_t{1} << -4.0f << 6.0f << std::int32_t{1} << std::int32_t{0} << 200.0f << 3.0f;
+        ar.WriteCount(kKeys);
+        ar.WriteRaw(std::string(kKeys, '\0').data(), kKeys);
+    });
+    auto& run = f.AddRun<CEvaluationSim>();
+    run.SetUnits(5.0f);
+    const CPeakMemoryScope memory;
+    CClassRegistry registry;
+    CArchive ar(bytes, registry);
+    ar.SetObjectMemoryBudget(CProjectFileBounds().DocumentBudget(bytes.size()));
+    EXPECT_THROW(run.Serialize(ar), CArchiveException);
+    EXPECT_LE(memory.Rise(), 8 * bytes.size() + (std::size_t{64} << 20));
+    EXPECT_FLOAT_EQ(run.GetUnits(), 5.0f) << "nothing taken from the damaged record";
 }
 
 // Older files stored the documentation texts of the key figures with the evaluation.

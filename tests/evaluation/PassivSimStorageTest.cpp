@@ -115,7 +115,7 @@ TEST(PassivSimStorageTest, OlderLayoutsKeepTheDefaultsTheyLack) {
              ar << std::int32_t{131} << std::int32_t{1} << std::int32_t{0} << 2.5f << std::int32_t{0}
                 << std::int32_t{0};
              std::vector<std::string> keys{key};
-             SerializeStringArray(ar, keys);
+             SerializeZoneKeys(ar, keys);
          },
          1, 0, 0, 0, 2.5f, 1.0f, "B; "},
         {"plain level", [](CArchive& ar, const std::string&) { ar << std::int32_t{1}; }, 1, 1, 1, 0, 4.0f,

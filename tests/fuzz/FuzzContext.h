@@ -85,19 +85,31 @@ struct CProgramFuzzContext : CFuzzContext {
         document.OnNewDocument();
     }
 
+    // The archive of the project that Restart makes, stored once: every restart makes the same,
+    // and a climate year makes each store take long.
+    const std::vector<std::uint8_t>& FreshArchive() {
+        if (freshArchive.empty()) {
+            freshArchive = document.StoreArchive();
+        }
+        return freshArchive;
+    }
+
     // Reads a project document's archive into the document; archive errors pass to the caller.
     void Load(std::span<const std::uint8_t> bytes) {
         CArchive ar(bytes, app.State<CClassRegistry>());
         ar.SetContext(&app);
         document.Serialize(ar);
     }
+
+private:
+    std::vector<std::uint8_t> freshArchive;
 };
 
-// What every reader of a whole project must keep: `read` says whether the input was taken. One
-// that was not must leave the open project as it was; a project that was read must store to
-// bytes that load and store to the same bytes.
+// What every reader of a whole project must keep, read into a project just restarted: `read` says
+// whether the input was taken. One that was not must leave the open project as it was; a project
+// that was read must store to bytes that load and store to the same bytes.
 template <class Read> void CheckProjectRead(CProgramFuzzContext& fuzz, Read read) {
-    const std::vector<std::uint8_t> before = fuzz.document.StoreArchive();
+    const std::vector<std::uint8_t>& before = fuzz.FreshArchive();
     if (!read()) {
         if (fuzz.document.StoreArchive() != before) {
             std::abort();

@@ -227,7 +227,7 @@ TEST(GbXmlProject, AFileThatWouldMakeMoreElementsThanAProjectHoldsIsRefused) {
         XmlDoc xml;
         xml.LoadText("<gbXML>" + body + "</gbXML>");
         CXmlReadContext context(f.test.Context());
-        context.elementLimit = limit;
+        context.memoryBudget = limit * CProjectFileBounds::kLargestElementBytes;
         EXPECT_EQ(f.project.ReadXml(xml, context), result);
         EXPECT_EQ(f.Zones().size(), result == 0 ? 0u : 4u);
         EXPECT_EQ(f.Messages().size(), result == 0 ? 1u : 0u);

@@ -251,6 +251,16 @@ TEST(InputPageTree, ValidationRecordsAreNotRepeatedButARenamedElementIsNew) {
     EXPECT_EQ(p.zone1.AddValidationMessage(errors, 10, 0), 1);
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0]->GetElementName(), "Sone 1");
+    p.zone1.SetName("Sone 1"); // the first name again: its first record counts again
+    EXPECT_EQ(p.zone1.AddValidationMessage(errors, 10, 0), 0);
+    EXPECT_EQ(errors.size(), 3u);
+    // The records of an element leave together; the others are still found.
+    EXPECT_EQ(p.zone2.AddValidationMessage(errors, 10, 0), 1);
+    errors.RemoveRecordsOf(&p.zone1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(p.zone2.AddValidationMessage(errors, 10, 0), 0);
+    EXPECT_EQ(p.zone1.AddValidationMessage(errors, 10, 0), 1);
+    EXPECT_EQ(errors.size(), 2u);
 }
 
 TEST(InputPageTree, GlobalChangeCountsAddUpOverTheWholeTree) {

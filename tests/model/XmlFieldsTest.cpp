@@ -156,8 +156,39 @@ TEST(XmlFieldsText, TextsKeepEveryCharacterThroughAFile) {
     EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "name"), name);
     EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "on"), "yes");
     EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "off"), "no");
-    EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "area"), "12.35");
+    EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "area"), "12.345") << "the decimals the value needs";
     EXPECT_EQ(ReadXmlString(*xml.GetRoot(), "absent"), "");
+}
+
+// A number keeps the decimals of its format when they give it back, and takes as many more as it
+// needs to read back as the same float otherwise: a computed value must survive a file.
+TEST_F(XmlFields, FloatsAreWrittenWithTheDecimalsTheyNeedToReadBack) {
+    struct Case {
+        float value;
+        const char* format;
+        const char* written;
+    };
+    const Case cases[] = {
+        {0.8f, "%.2f", "0.80"},          {0.81216f, "%.2f", "0.81216"}, {2.0f / 3.0f, "%.2f", "0.6666667"},
+        {21.0f, "%.1f", "21.0"},         {45.5f, "%.0f", "45.5"},       {-0.125f, "%.2f", "-0.125"},
+        {1234567.9f, "%.2f", "1234567.88"}, {1e-7f, "%.2f", "0.0000001"}, {0.0f, "%.3f", "0.000"},
+        {0.1f, "%.9g", "0.100000001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        XmlElem element("zone");
+        WriteXmlFloat(element, "v", c.value, c.format);
+        EXPECT_EQ(ReadXmlString(element, "v"), c.written);
+        float read = -1.0f;
+        ASSERT_EQ(ReadXmlFloat(context, element, "v", read, -1e9f, 1e9f, XmlUnit::None), kXmlRead);
+        EXPECT_EQ(read, c.value);
+    }
+    const float smallest = std::numeric_limits<float>::denorm_min();
+    XmlElem element("zone");
+    WriteXmlFloat(element, "v", smallest, "%.2f");
+    float read = 0.0f;
+    ASSERT_EQ(ReadXmlFloat(context, element, "v", read, 0.0f, 1.0f, XmlUnit::None), kXmlRead);
+    EXPECT_EQ(read, smallest);
 }
 
 TEST(XmlFieldsText, TextThatIsNoUtf8IsRepairedBeforeItIsWritten) {

@@ -266,6 +266,24 @@ TEST(Zone, TheProjectLearnsOfZonesAddedRemovedAndRestored) {
     EXPECT_EQ(listener.events, (std::vector<std::string>{"+", "-A", "+A"}));
 }
 
+// The project tells the children it has when a zone comes: one that came after another zone, and
+// none that left. Zones and what they hold are never told.
+TEST(Zone, TheProjectTellsTheChildrenItHasNowOfEachZone) {
+    CZoneFixture f;
+    // Zones made with their names, so that the listeners tell them apart.
+    const auto addZone = [&f](const char* name) -> CZone& { return CZone::Create(&f.document, f.project, name, 10, 25); };
+    CZoneListener& first = AddListener(f.project);
+    addZone("A");
+    CZoneListener& second = AddListener(f.project);
+    auto held = std::make_unique<CZoneListener>(f.project);
+    CZoneListener& inZone = addZone("B").AddChild(std::move(held), -1);
+    const std::unique_ptr<CInputPage> gone = f.project.RemoveChild(&first);
+    addZone("C");
+    EXPECT_EQ(static_cast<const CZoneListener&>(*gone).events, (std::vector<std::string>{"+A", "+B"}));
+    EXPECT_EQ(second.events, (std::vector<std::string>{"+B", "+C"}));
+    EXPECT_TRUE(inZone.events.empty());
+}
+
 TEST(Zone, StartTemperaturesAreSetForTheirRun) {
     CZoneFixture f;
     CZone& zone = f.AddZone("Sone");

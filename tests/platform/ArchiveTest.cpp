@@ -273,4 +273,83 @@ TEST(Archive, ObjectLimitCountsEveryObjectOfTheLoad) {
     }
 }
 
+// Memory is charged by the classes' sizes, on writing as on reading, so that a writer can check
+// the budget its reader will set; one byte short of a load's objects refuses the load.
+TEST(Archive, ObjectMemoryBudgetCountsTheSizesOfTheObjects) {
+    CNode node;
+    node.children.push_back(std::make_unique<CLeaf>());
+    node.children.push_back(std::make_unique<COther>());
+    CArchive out;
+    out.WriteObject(&node);
+    const std::size_t memory = sizeof(CNode) + sizeof(CLeaf) + sizeof(COther);
+    EXPECT_EQ(out.GetObjectMemory(), memory);
+    const CClassRegistry registry = TestRegistry();
+    for (const std::size_t budget : {memory, memory - 1}) {
+        SCOPED_TRACE(budget);
+        CArchive in(out.GetBytes(), registry);
+        in.SetObjectMemoryBudget(budget);
+        if (budget == memory) {
+            EXPECT_NE(in.ReadObject(&CNode::runtimeClass), nullptr);
+            EXPECT_EQ(in.GetObjectMemory(), memory);
+            continue;
+        }
+        try {
+            in.ReadObject(&CNode::runtimeClass);
+            ADD_FAILURE() << "read past the budget";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.GetCause(), CArchiveException::Cause::BadCount);
+        }
+    }
+}
+
+// An array holds at most what its caller says it may; the strings of a load share a budget of
+// memory, in which an empty string of an array costs its string object.
+TEST(Archive, StringArraysKeepToTheirBoundAndToTheStringBudget) {
+    const CClassRegistry registry;
+    std::vector<std::string> three{"en", "", std::string(40, 'x')};
+    CArchive out;
+    SerializeStringArray(out, three, three.size());
+    struct Case {
+        const char* what;
+        std::size_t maxCount;
+        std::size_t budget;
+        bool read;
+    };
+    const std::size_t needed = 3 * sizeof(std::string) + 2 + 40;
+    const Case cases[] = {
+        {"within both", 3, needed, true},
+        {"more strings than the bound", 2, SIZE_MAX, false},
+        {"the objects past the budget", 3, 3 * sizeof(std::string) - 1, false},
+        {"the text past the budget", 3, needed - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CArchive in(out.GetBytes(), registry);
+        in.SetStringBudget(c.budget);
+        std::vector<std::string> loaded{"kept"};
+        if (c.read) {
+            SerializeStringArray(in, loaded, c.maxCount);
+            EXPECT_EQ(loaded, three);
+            continue;
+        }
+        EXPECT_THROW(SerializeStringArray(in, loaded, c.maxCount), CArchiveException);
+        EXPECT_EQ(loaded, std::vector<std::string>{"kept"});
+    }
+}
+
+// By default the budget grows with the bytes loaded: a file of nothing but empty strings, which
+// costs some tens of times its size in string objects, is refused.
+TEST(Archive, TheDefaultStringBudgetRefusesAFileOfEmptyStrings) {
+    const std::size_t count = 2 * CArchive::kStringBudgetBase / sizeof(std::string);
+    Bytes bytes{0xFF, 0xFF};
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<std::uint8_t>(count >> shift));
+    }
+    bytes.resize(bytes.size() + count, 0);
+    const CClassRegistry registry;
+    CArchive in(bytes, registry);
+    std::vector<std::string> loaded;
+    EXPECT_THROW(SerializeStringArray(in, loaded, SIZE_MAX), CArchiveException);
+}
+
 } // namespace

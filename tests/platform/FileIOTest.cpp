@@ -1,10 +1,14 @@
 // Whole-file reads and atomic saves: bounds, odd file types, failures that keep the old file.
 #include "platform/FileIO.h"
+#include "platform/FileLock.h"
 #include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include "SmallDisk.h"
 #include "WithoutFilePrivileges.h"
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -145,6 +149,58 @@ TEST(FileIO, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The hidden files that interrupted saves of the same file left beside it go with the next save,
+// unless a save holds them; those of other files, and names of other shapes, stay.
+TEST(FileIO, ASaveRemovesTheHiddenFilesOfInterruptedSavesOfItsFile) {
+    CTemporaryFolder folder;
+    const auto path = folder.GetPath() / "aar.tvo";
+    const char* left[] = {".aar.tvo.k3Jd9Q", ".aar.tvo.Zz0000", ".aar.tvo.held00", ".b.tvo.k3Jd9Q",
+                          ".aar.tvo.k3Jd9", "aar.tvo.k3Jd9Q", ".aar.tvo.k3-d9Q"};
+    for (const char* name : left) {
+        ASSERT_TRUE(Save(folder.GetPath() / name, Bytes{9}));
+    }
+    CFileLock saving;
+    std::string error;
+    ASSERT_EQ(saving.TryLock(folder.GetPath() / ".aar.tvo.held00", CFileLock::Mode::Exclusive, error),
+              CFileLock::Result::Locked);
+    ASSERT_TRUE(Save(path, Bytes{1, 2}));
+    EXPECT_EQ(Names(folder.GetPath()), (std::vector<std::string>{".aar.tvo.held00", ".aar.tvo.k3-d9Q",
+                                                                 ".aar.tvo.k3Jd9", ".b.tvo.k3Jd9Q", "aar.tvo",
+                                                                 "aar.tvo.k3Jd9Q"}));
+    EXPECT_EQ(Read(path), (Bytes{1, 2}));
+}
+
+// A disk without room for the new file: the save fails with the cause in errno, the old file
+// stays and no hidden file is left.
+TEST(FileIO, AFullDiskFailsTheSaveAndSaysSo) {
+    CTemporaryFolder folder;
+    const auto disk = folder.GetPath() / "disk";
+    std::filesystem::create_directory(disk);
+    const std::optional<bool> held = RunOnSmallDisk(disk, 64 * 1024, [&disk] {
+        const auto path = disk / "a.dat";
+        if (!Save(path, Bytes{7})) {
+            return false;
+        }
+        std::string error;
+        const bool refused = !SaveFileAtomically(path, Bytes(256 * 1024, 1), error);
+        const bool full = IsDiskFullError(errno);
+        return refused && full && Read(path) == Bytes{7} && Names(disk) == std::vector<std::string>{"a.dat"};
+    });
+    if (!held) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_TRUE(*held);
 }
 
 } // namespace

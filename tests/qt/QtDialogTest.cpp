@@ -5,6 +5,7 @@
 #include "ui/Button.h"
 #include "ui/DateTimeCtrl.h"
 #include "ui/Edit.h"
+#include "ui/ImageList.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/ListCtrl.h"
 #include "ui/SliderCtrl.h"
@@ -283,6 +284,45 @@ TEST_F(QtDialog, CodeChangesReachTheWidgetsWithoutComingBackAsInput) {
     // Only what the rules give for changes by code: edits and list views notify, the rest not.
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"1001 editchange", "1025 editchange", "1024 selchanging",
                                                     "1024 selchange", "1021 itemchanged"}));
+}
+
+// Items inserted one by one, as a project's elements are, reach the widget together: in the model's
+// order, each with its text and with one icon made for each pair of images; a selection shows the
+// items waiting at once. An item moved and one deleted follow in the next pass.
+TEST_F(QtDialog, ItemsInsertedOneByOneReachTheTreeTogether) {
+    auto& model = Control<CTreeCtrl>(kTree);
+    auto* tree = Widget<QTreeWidget>(kTree);
+    CImageList images(16, 16);
+    for (std::uint32_t colour : {0xFF2060A0u, 0xFFA06020u}) {
+        images.Add(CImage{0, 16, 16, std::vector<std::uint32_t>(256, colour)});
+    }
+    model.SetImageList(&images);
+    const HTREEITEM project = model.GetRootItem();
+    constexpr int kAdded = 300;
+    std::vector<HTREEITEM> added;
+    for (int i = 0; i < kAdded; ++i) {
+        added.push_back(model.InsertItem("Sone " + std::to_string(i + 3), project));
+        model.SetItemImage(added.back(), i % 2, 1 - i % 2);
+    }
+    model.SelectItem(added[kAdded / 2]);
+    QTreeWidgetItem* top = tree->topLevelItem(0);
+    ASSERT_EQ(top->childCount(), 2 + kAdded);
+    EXPECT_EQ(tree->currentItem(), top->child(2 + kAdded / 2));
+    for (int i = 0; i < kAdded; ++i) {
+        SCOPED_TRACE(i);
+        const QTreeWidgetItem* item = top->child(2 + i);
+        EXPECT_EQ(item->text(0), QString::fromStdString("Sone " + std::to_string(i + 3)));
+        EXPECT_EQ(item->icon(0).cacheKey(), top->child(2 + i % 2)->icon(0).cacheKey());
+    }
+    EXPECT_NE(top->child(2)->icon(0).cacheKey(), top->child(3)->icon(0).cacheKey());
+
+    model.DeleteItem(added[0]);
+    model.InsertItem(CTreeInsert{.parent = project, .insertAfter = TVI_FIRST, .text = "Først"});
+    Pump();
+    ASSERT_EQ(top->childCount(), 2 + kAdded);
+    EXPECT_EQ(top->child(0)->text(0), "Først");
+    EXPECT_EQ(top->child(3)->text(0), "Sone 4");
+    EXPECT_EQ(tree->currentItem()->text(0), QString::fromStdString(model.GetItemText(model.GetSelectedItem())));
 }
 
 TEST_F(QtDialog, KeysGoToTheDialogsKeyboardInterface) {

@@ -66,6 +66,33 @@ TEST(DatabaseItem, NotifyUsersOffersTheItemToEveryUserInOrder) {
     EXPECT_EQ(item.GetUserCount(), 3);
 }
 
+// Many users leaving, as the zones of a closed project do, and one coming back: the others keep
+// their order and the one back is last.
+TEST(DatabaseItem, UsersKeepTheirOrderThroughManyRemovals) {
+    std::vector<const CRecordingElement*> order;
+    std::vector<std::unique_ptr<CRecordingElement>> elements;
+    CDatabaseItem item;
+    for (int i = 0; i < 100; ++i) {
+        elements.push_back(std::make_unique<CRecordingElement>(order));
+        item.AddUser(elements.back().get());
+    }
+    for (int i = 0; i < 100; ++i) {
+        if (i % 10 != 0) {
+            item.RemoveUser(elements[static_cast<std::size_t>(i)].get());
+        }
+    }
+    item.AddUser(elements[5].get());
+    item.AddUser(elements[20].get()); // a user already
+    EXPECT_EQ(item.GetUserCount(), 11);
+    item.NotifyUsers();
+    std::vector<const CRecordingElement*> expected;
+    for (int i = 0; i < 100; i += 10) {
+        expected.push_back(elements[static_cast<std::size_t>(i)].get());
+    }
+    expected.push_back(elements[5].get());
+    EXPECT_EQ(order, expected);
+}
+
 TEST(DatabaseItem, DifferenceIsClassAndCaseSensitiveName) {
     CDatabaseItem item;
     item.SetName("Betong");

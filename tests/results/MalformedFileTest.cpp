@@ -2,6 +2,7 @@
 #include "ResultFixtures.h"
 #include "StreamBytes.h"
 #include "results/Table.h"
+#include "platform/CountingAllocator.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,39 @@ TEST(MalformedFile, TablesAndFilesHoldABoundedNumberOfObjects) {
     EXPECT_FALSE(Reads(FileOfTables(1, kCells + 1)));
     const int tablesOverTheFileBound = static_cast<int>(kMaxResultObjects / kCells) + 1;
     EXPECT_FALSE(Reads(FileOfTables(tablesOverTheFileBound, kCells)));
+}
+
+// Arrays of strings in crafted files: millions of empty strings cost a byte each on disk and a
+// string object each in memory. They are refused as damaged, and the read takes no more than a
+// small multiple of the file.
+TEST(MalformedFile, MillionsOfEmptyLegendStringsAreRefusedWithinBoundedMemory) {
+    constexpr std::uint32_t kStrings = 8'000'000;
+    const auto emptyStrings = [](CStreamBytes& b, std::uint32_t count) {
+        b.U16(0xFFFF).U32(count);
+        b.Raw(std::string(count, '\0'));
+    };
+    const auto pie = [&](CStreamBytes& b) {
+        b.NewClass("CPieChart").U16(1);
+        b.NewClass("CPieSlice").Str("s").F32(0.5f).U32(0);
+        emptyStrings(b, kStrings);
+        b.U16(0).Str("T").F32(40);
+    };
+    const auto barsWithoutBars = [&](CStreamBytes& b) {
+        b.NewClass("CBarChart").Str("T").I32(1).U32(0).U16(0);
+        b.Str("[kWh]").Str("%.0f").F32(0).F32(100).F32(20).F32(100).I32(0).I32(static_cast<std::int32_t>(kStrings));
+        emptyStrings(b, kStrings);
+        for (std::uint32_t i = 0; i < kStrings; ++i) {
+            b.U32(0);
+        }
+    };
+    const std::pair<const char*, ItemWriter> cases[] = {{"pie legend", pie}, {"legend of a chart without bars", barsWithoutBars}};
+    for (const auto& [what, item] : cases) {
+        SCOPED_TRACE(what);
+        const Bytes file = FileWith(item);
+        const CPeakMemoryScope memory;
+        EXPECT_FALSE(Reads(file));
+        EXPECT_LE(memory.Rise(), 8 * file.size() + (std::size_t{64} << 20));
+    }
 }
 
 } // namespace

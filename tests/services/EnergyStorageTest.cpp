@@ -180,9 +180,9 @@ TEST(EnergyXml, UsedCarriersAreWrittenWithTheirCalculators) {
     EXPECT_EQ(source.GetName(), "energy_source");
     EXPECT_EQ(Attributes(source),
               (std::vector<std::pair<std::string, std::string>>{{"name", "gass"},
-                                                                {"efficiency_room_heating", "0.73"},
+                                                                {"efficiency_room_heating", "0.72756"},
                                                                 {"efficiency_tap_water_heating", "0.84"},
-                                                                {"efficiency_heating_coil", "0.79"},
+                                                                {"efficiency_heating_coil", "0.79223204"},
                                                                 {"efficiency_room_cooling", "2.50"},
                                                                 {"efficiency_cooling_coil", "2.50"},
                                                                 {"energy_price", "0.95"},

@@ -68,12 +68,12 @@ TEST(RoomUnitXml, HeatingWritesItsAttributesInOrder) {
     const std::unique_ptr<XmlElem> element = h.unit.WriteXml();
     EXPECT_EQ(element->GetName(), "heating");
     const CAttributes expected{
-        {"capacity", "62.2"},
-        {"convective_share", "0.35"},
+        {"capacity", "62.25"},
+        {"convective_share", "0.355"},
         {"supply_water_temp", "45.0"},
         {"return_water_temp", "35.5"},
         {"spp", "0.75"},
-        {"setpoint_temp_on", "21.2"},
+        {"setpoint_temp_on", "21.25"},
         {"setpoint_temp_off", "18.0"},
         {"on_time", "7.50"},
         {"off_time", "17.00"},

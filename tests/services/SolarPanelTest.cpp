@@ -168,7 +168,7 @@ TEST(SolarPanelXml, WritesEveryFieldAndReadsItBack) {
         {"name", "PV"},
         {"comment", ""},
         {"measure_id", ""},
-        {"area", "42.2"},
+        {"area", "42.25"},
         {"direction", "135.5"},
         {"incline_angle", "20.0"},
         {"efficiency", "0.21"},
@@ -184,7 +184,7 @@ TEST(SolarPanelXml, WritesEveryFieldAndReadsItBack) {
     ASSERT_NE(read, nullptr);
     ASSERT_NE(read, &panel);
     CSolarPanelValues expectedValues = OwnValues();
-    expectedValues.area = 42.2f;
+    expectedValues.area = 42.25f;
     expectedValues.snowStart = CTime::FromLocal(2012, 11, 15, 0, 0, 0);
     expectedValues.snowStop = CTime::FromLocal(2012, 4, 2, 0, 0, 0);
     EXPECT_TRUE(read->GetValues() == expectedValues);

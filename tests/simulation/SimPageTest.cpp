@@ -4,6 +4,7 @@
 
 #include "platform/Archive.h"
 #include "platform/Executable.h"
+#include "platform/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -82,11 +83,30 @@ TEST(SimPageTest, AResultFileThatCannotBeWrittenIsReportedAndTheRunEndsNormally)
     run.SetOutputPath((f.Output("mangler") / "aar.tvo").string());
     run.Start(f.host);
     EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
-    EXPECT_EQ(f.host.messages,
-              std::vector<std::string>{"Kan ikke lagre resultatfilen; simuleringen avbrytes."});
+    EXPECT_EQ(f.host.messages, std::vector<std::string>{std::string(kResultFileErrorText)});
     EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
     EXPECT_EQ(measure.restored, 1);
     EXPECT_EQ(f.host.openProgress, 0);
+}
+
+// The result file is written after the run's end: a full disk is named as such.
+TEST(SimPageTest, AResultFileOntoAFullDiskSaysTheDiskIsFull) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    CShortYearRun& run = f.AddRun<CShortYearRun>();
+    const std::filesystem::path disk = f.Output("disk");
+    std::filesystem::create_directories(disk);
+    const std::optional<bool> held = RunOnSmallDisk(disk, 4096, [&] {
+        run.SetOutputPath((disk / "aar.tvo").string());
+        run.Start(f.host);
+        f.host.StepToEnd();
+        return f.host.messages == std::vector<std::string>{std::string(kResultFileDiskFullText)} &&
+               std::filesystem::is_empty(disk);
+    });
+    if (!held) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_TRUE(*held);
 }
 
 TEST(SimPageTest, AClimateWithoutALocationEndsTheRunAtOnce) {

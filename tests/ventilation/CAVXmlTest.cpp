@@ -108,8 +108,8 @@ TEST(CAVXml, FormatsOfTheWrittenNumbers) {
         v.summerSupplyTempOn = 1;
     });
     const std::unique_ptr<XmlElem> element = f.cav.WriteXml();
-    EXPECT_EQ(ReadXmlString(*element, "heating_coil_cap"), "33");
-    EXPECT_EQ(ReadXmlString(*element, "supply_temp"), "18.2");
+    EXPECT_EQ(ReadXmlString(*element, "heating_coil_cap"), "33.4"); // "%.0f" and the decimal it needs
+    EXPECT_EQ(ReadXmlString(*element, "supply_temp"), "18.25");
     EXPECT_EQ(ReadXmlString(*element, "first_summer_month"), "mai");
     EXPECT_EQ(ReadXmlString(*element, "last_summer_month"), "august");
     EXPECT_EQ(ReadXmlString(*element, "position_extract_fan"), "etter");

@@ -1,0 +1,187 @@
+// bench/LargeProjectBench.cpp: large projects read and written as the program does: project XML of
+// 2 000 and 20 000 office zones imported (each zone the example office's, with its wall, windows,
+// partition, internal gains, ventilation, window airing and heating), the same projects saved and
+// opened as project documents, their zones added to another project, and the main program started on
+// the 2 000-zone document with its window and tree (offscreen). The data files come from the XDG
+// folders, as for the program:
+//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_LargeProjectBench
+// after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
+#include "app/HeadlessProgram.h"
+#include "app/TERVAKDoc.h"
+#include "model/Project.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "tervak-large-project-bench";
+
+// The example office's project XML with its zone `zones` times, each with a name of its own.
+std::string OfficeProject(int zones) {
+    std::ifstream in(TERVAK_EXAMPLES_DIR "/kontor.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string example = text.str();
+    const std::size_t start = example.find("  <zone ");
+    const std::size_t end = example.find("</zone>") + 8;
+    const std::string zone = example.substr(start, end - start);
+    std::string project = example.substr(0, start);
+    for (int i = 0; i < zones; ++i) {
+        std::string copy = zone;
+        copy.replace(copy.find("name=\"Kontor\""), 13, "name=\"Kontor " + std::to_string(i + 1) + "\"");
+        project += copy;
+    }
+    return project + example.substr(end);
+}
+
+std::filesystem::path WriteProjectXml(int zones) {
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / ("kontor-" + std::to_string(zones) + ".xml");
+    if (!std::filesystem::exists(path)) {
+        std::ofstream(path) << OfficeProject(zones);
+    }
+    return path;
+}
+
+// The project XML of `zones` zones saved as a project document (made once).
+std::filesystem::path ProjectDocument(int zones) {
+    const std::filesystem::path path = kFolder / ("kontor-" + std::to_string(zones) + ".tvi");
+    if (std::filesystem::exists(path)) {
+        return path;
+    }
+    CHeadlessProgram program(std::cerr);
+    if (!program.Start() || !program.Open(WriteProjectXml(zones).string()) ||
+        !program.Document().OnSaveDocument(path.string())) {
+        return {};
+    }
+    return path;
+}
+
+std::size_t ZoneCount(CHeadlessProgram& program) {
+    std::vector<CInputPage*> zones;
+    return static_cast<std::size_t>(program.Document().GetProject()->GetZones(zones));
+}
+
+void Report(benchmark::State& state, CHeadlessProgram& program, int zones) {
+    if (ZoneCount(program) != static_cast<std::size_t>(zones)) {
+        state.SkipWithError("the project did not read whole");
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * zones);
+}
+
+void ImportProjectXml(benchmark::State& state) {
+    const int zones = static_cast<int>(state.range(0));
+    const std::string path = WriteProjectXml(zones).string();
+    for (auto _ : state) {
+        CHeadlessProgram program(std::cerr);
+        if (!program.Start() || !program.Open(path)) {
+            state.SkipWithError("the project XML was refused");
+            return;
+        }
+        Report(state, program, zones);
+    }
+}
+BENCHMARK(ImportProjectXml)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A file of bare zones, each a few bytes, past what its size lets a project hold: refused early.
+void RefuseBareZones(benchmark::State& state) {
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / "bare.xml";
+    std::ofstream out(path);
+    out << "<tervak_project building_type=\"Kontorbygg\">";
+    for (int i = 0; i < 262000; ++i) {
+        out << "<zone/>";
+    }
+    out << "</tervak_project>";
+    out.close();
+    for (auto _ : state) {
+        CHeadlessProgram program(std::cerr);
+        if (!program.Start() || program.Open(path.string())) {
+            state.SkipWithError("the file was read");
+        }
+    }
+}
+BENCHMARK(RefuseBareZones)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OpenProjectDocument(benchmark::State& state) {
+    const int zones = static_cast<int>(state.range(0));
+    const std::filesystem::path path = ProjectDocument(zones);
+    for (auto _ : state) {
+        CHeadlessProgram program(std::cerr);
+        if (path.empty() || !program.Start() || !program.Open(path.string())) {
+            state.SkipWithError("the project document could not be made or opened");
+            return;
+        }
+        Report(state, program, zones);
+    }
+}
+BENCHMARK(OpenProjectDocument)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void SaveProjectDocument(benchmark::State& state) {
+    const int zones = static_cast<int>(state.range(0));
+    CHeadlessProgram program(std::cerr);
+    if (!program.Start() || !program.Open(WriteProjectXml(zones).string())) {
+        state.SkipWithError("the project XML was refused");
+        return;
+    }
+    const std::string path = (kFolder / "saved.tvi").string();
+    for (auto _ : state) {
+        if (!program.Document().OnSaveDocument(path)) {
+            state.SkipWithError("the save was refused");
+        }
+    }
+}
+BENCHMARK(SaveProjectDocument)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void AddZonesFromFile(benchmark::State& state) {
+    const int zones = static_cast<int>(state.range(0));
+    const std::filesystem::path path = ProjectDocument(zones);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CHeadlessProgram program(std::cerr);
+        const bool opened = !path.empty() && program.Start() && program.Open(path.string());
+        state.ResumeTiming();
+        if (!opened || !program.Document().AddZonesFromFile(path.string())) {
+            state.SkipWithError("the zones could not be added");
+            return;
+        }
+        Report(state, program, 2 * zones);
+    }
+}
+BENCHMARK(AddZonesFromFile)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The main program, offscreen, from its start with the document to its end: the tree of every
+// element is built and shown once the event loop runs, before the program ends.
+void StartProgramOnProject(benchmark::State& state) {
+    const int zones = static_cast<int>(state.range(0));
+    const std::string path = ProjectDocument(zones).string();
+    std::string program = TERVAK_PROGRAM;
+    std::vector<char*> arguments{program.data(), const_cast<char*>(path.c_str()),
+                                 const_cast<char*>("--exit-after-start"), nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (auto _ : state) {
+        pid_t child = 0;
+        int status = -1;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
+            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not start cleanly on the project");
+            return;
+        }
+    }
+}
+BENCHMARK(StartProgramOnProject)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
