@@ -16,7 +16,9 @@ inline constexpr int kNightFlowGroup = 1746;
 inline constexpr int kNightStopGroup = 2095;
 
 // Tab 3: coils, heat recovery with frost protection in edit `frostTemp`, fans, the diagram and
-// the contamination flag, with the page's frames of recovery and contamination.
+// the contamination flag, with the page's frames of recovery and contamination. The SFP values
+// stand outside the fans' group box, which a system without supply air disables with all it
+// holds, while they stay usable.
 constexpr std::array<CControlTemplate, 43> ComponentsTab(int frostTemp, int recoveryFrame,
                                                          int contaminationFrame) {
     constexpr int t = kComponentsTab;
@@ -56,10 +58,10 @@ constexpr std::array<CControlTemplate, 43> ComponentsTab(int frostTemp, int reco
         {1488, ControlKind::CheckBox, "", 0, {}, t, 1588},
         {1591, ControlKind::Static, "Avtrekksvifte:", 0, {}, t, 1588},
         {1489, ControlKind::CheckBox, "", 0, {}, t, 1588},
-        {2503, ControlKind::Static, "SFP-faktor i driftstiden [kW/m³/s]:", 0, {}, t, 1588},
-        {2501, ControlKind::Edit, "", 0, {}, t, 1588},
-        {2504, ControlKind::Static, "SFP utenfor driftstiden [kW/m³/s]:", 0, {}, t, 1588},
-        {2502, ControlKind::Edit, "", 0, {}, t, 1588},
+        {2503, ControlKind::Static, "SFP-faktor i driftstiden [kW/m³/s]:", 0, {}, t},
+        {2501, ControlKind::Edit, "", 0, {}, t},
+        {2504, ControlKind::Static, "SFP utenfor driftstiden [kW/m³/s]:", 0, {}, t},
+        {2502, ControlKind::Edit, "", 0, {}, t},
         {1453, ControlKind::Bitmap, "", 0, {}, t, 0, 240, {240, 96}},
         {2359,
          ControlKind::CheckBox,

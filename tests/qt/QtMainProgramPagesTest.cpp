@@ -218,6 +218,19 @@ TEST_F(QtMainProgramPages, TheSystemPagesShowTheirFieldsInsideTheView) {
     ViewArea().ensureWidgetVisible(diagram);
     Settle();
     EXPECT_TRUE(SaveScreenshot(window, "page-ventilation-components.png"));
+    // Extract only: the fans' group goes grey, the fan powers stay usable.
+    QWidget* extractOnly = Control(1357);
+    ASSERT_NE(extractOnly, nullptr);
+    ViewArea().ensureWidgetVisible(extractOnly);
+    QTest::mouseClick(extractOnly, Qt::LeftButton, {}, QPoint(8, extractOnly->height() / 2));
+    Settle();
+    ASSERT_NE(Control(1488), nullptr);
+    EXPECT_FALSE(Control(1488)->isEnabled());
+    ASSERT_NE(Control(2501), nullptr);
+    EXPECT_TRUE(Control(2501)->isEnabled());
+    ViewArea().ensureWidgetVisible(diagram);
+    Settle();
+    EXPECT_TRUE(SaveScreenshot(window, "page-ventilation-extract.png"));
 }
 
 // The VAV page of the VAV example, and a new window airing in its zone.
