@@ -61,20 +61,6 @@ constexpr std::array<CControlTemplate, 23> ConstructionControls(const CConstruct
     }};
 }
 
-// Two lists of controls one after the other.
-template <std::size_t A, std::size_t B>
-constexpr std::array<CControlTemplate, A + B> Joined(const std::array<CControlTemplate, A>& first,
-                                                     const std::array<CControlTemplate, B>& second) {
-    std::array<CControlTemplate, A + B> all{};
-    for (std::size_t i = 0; i < A; ++i) {
-        all[i] = first[i];
-    }
-    for (std::size_t i = 0; i < B; ++i) {
-        all[A + i] = second[i];
-    }
-    return all;
-}
-
 // The construction and the layer are picked from the component database, or their values typed
 // when "Egendefinert" is ticked; a pick reaches the element at once, the typed values when the
 // page is left. The kinds add their own controls and number tables.

@@ -6,7 +6,10 @@
 #include "platform/AppContext.h"
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
+#include "services/RoomUnit.h"
 #include "ui/Button.h"
+#include "ui/DecimalComma.h"
+#include "ui/SliderCtrl.h"
 #include "ui/TabCtrl.h"
 
 CElementPage::CElementPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
@@ -89,4 +92,55 @@ void CElementPage::SetChecked(int id, int check) {
     if (auto* box = dynamic_cast<CButton*>(GetDlgItem(id))) {
         box->SetCheck(check);
     }
+}
+
+void CElementPage::EnableAll(std::span<const int> ids, bool enable) {
+    for (int id : ids) {
+        GetDlgItem(id)->EnableWindow(enable);
+    }
+}
+
+void CElementPage::ShowAll(std::span<const int> ids, bool show) {
+    for (int id : ids) {
+        GetDlgItem(id)->ShowWindow(show);
+    }
+}
+
+void CElementPage::SetupMonthSlider(int id, int month) {
+    auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(id));
+    if (slider == nullptr) {
+        return;
+    }
+    slider->SetRange(0, 11, false);
+    slider->SetLineSize(1);
+    slider->SetPageSize(3);
+    slider->SetPos(month);
+}
+
+int CElementPage::SliderPos(int id) const {
+    const auto* slider = dynamic_cast<const CSliderCtrl*>(GetDlgItem(id));
+    return slider != nullptr ? slider->GetPos() : 0;
+}
+
+void CElementPage::WriteMonthText(int id, std::span<const std::string_view, 12> names, std::string_view suffix,
+                                  int month) {
+    const bool known = month >= 0 && month < 12;
+    GetDlgItem(id)->SetWindowText(known ? std::string(names[static_cast<std::size_t>(month)]) + std::string(suffix)
+                                        : std::string());
+}
+
+float CElementPage::ShownZoneFloorArea() const {
+    const CInputPage* element = GetElement();
+    if (element == nullptr) {
+        return 0;
+    }
+    const CInputPage* model = element->GetMeasure();
+    return FloorAreaOf(model != nullptr ? *model : *element);
+}
+
+void CElementPage::ShowPowerForArea(int id, float perArea) {
+    const float power = ShownZoneFloorArea() * perArea;
+    const std::string text = power > 5000.0f ? FormatFloatComma(power / 1000.0f, 1) + " kW"
+                                             : FormatFloatComma(power, 0) + " W";
+    GetDlgItem(id)->SetWindowText(text);
 }

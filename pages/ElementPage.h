@@ -29,6 +29,16 @@ template <class Page> struct CFloatField {
     std::string_view name;
 };
 
+// A month slider of a page, the month member (0-11) of `Owner` it sets, and the text that names
+// the month from `names`, followed by `suffix`.
+template <class Owner> struct CMonthSlider {
+    int id;
+    int Owner::*month;
+    int text;
+    std::span<const std::string_view, 12> names;
+    std::string_view suffix;
+};
+
 // A tab of a page: its caption and the controls shown only while it is selected.
 struct CPageTab {
     std::string_view caption;
@@ -59,34 +69,90 @@ protected:
     // Sets check box or radio button `id` from code, which raises no notification.
     void SetChecked(int id, int check);
 
-    // Number fields
+    // Number fields: the members of `owner` (the page itself, or a value set the page holds).
     template <class Page, std::size_t N> void WriteFloats(const CFloatField<Page> (&fields)[N]) {
-        for (const CFloatField<Page>& field : fields) {
-            SetFloatValue(static_cast<Page&>(*this).*field.value, field.id, field.decimals);
+        WriteFloats(static_cast<Page&>(*this), fields);
+    }
+    template <class Owner> void WriteFloats(const Owner& owner, std::span<const CFloatField<Owner>> fields) {
+        for (const CFloatField<Owner>& field : fields) {
+            SetFloatValue(owner.*field.value, field.id, field.decimals);
         }
+    }
+    template <class Owner, std::size_t N>
+    void WriteFloats(const Owner& owner, const CFloatField<Owner> (&fields)[N]) {
+        WriteFloats(owner, std::span<const CFloatField<Owner>>(fields));
     }
     // The member of field `id` read from its edit while typing; false when no field has that id.
     template <class Page, std::size_t N> bool ReadTypedFloat(const CFloatField<Page> (&fields)[N], int id) {
-        for (const CFloatField<Page>& field : fields) {
+        return ReadTypedFloat(static_cast<Page&>(*this), fields, id);
+    }
+    template <class Owner> bool ReadTypedFloat(Owner& owner, std::span<const CFloatField<Owner>> fields, int id) {
+        for (const CFloatField<Owner>& field : fields) {
             if (field.id == id) {
-                static_cast<Page&>(*this).*field.value =
-                    GetFloat(field.id, field.typedMin, field.typedMax, field.fallback);
+                owner.*field.value = GetFloat(field.id, field.typedMin, field.typedMax, field.fallback);
                 return true;
             }
         }
         return false;
     }
+    template <class Owner, std::size_t N>
+    bool ReadTypedFloat(Owner& owner, const CFloatField<Owner> (&fields)[N], int id) {
+        return ReadTypedFloat(owner, std::span<const CFloatField<Owner>>(fields), id);
+    }
     // Every field in table order, hidden or disabled ones too; the first failure ends the exchange.
     template <class Page, std::size_t N>
     void ValidateFloats(CDataExchange& dx, const CFloatField<Page> (&fields)[N]) {
-        for (const CFloatField<Page>& field : fields) {
+        ValidateFloats(dx, static_cast<Page&>(*this), fields);
+    }
+    template <class Owner>
+    void ValidateFloats(CDataExchange& dx, Owner& owner, std::span<const CFloatField<Owner>> fields) {
+        for (const CFloatField<Owner>& field : fields) {
             dx.PrepareEditCtrl(field.id);
-            if (ValidateFloat(static_cast<Page&>(*this).*field.value, field.id, field.minimum, field.maximum,
-                              field.name) == 0) {
+            if (ValidateFloat(owner.*field.value, field.id, field.minimum, field.maximum, field.name) == 0) {
                 dx.Fail();
             }
         }
     }
+    template <class Owner, std::size_t N>
+    void ValidateFloats(CDataExchange& dx, Owner& owner, const CFloatField<Owner> (&fields)[N]) {
+        ValidateFloats(dx, owner, std::span<const CFloatField<Owner>>(fields));
+    }
+
+    // Controls by the list
+    void EnableAll(std::span<const int> ids, bool enable);
+    void ShowAll(std::span<const int> ids, bool show);
+
+    // Month sliders: 0 (January) to 11, line size 1, page size 3, each at its month and named.
+    template <class Owner> void SetupMonthSliders(const Owner& owner, std::span<const CMonthSlider<Owner>> sliders) {
+        for (const CMonthSlider<Owner>& slider : sliders) {
+            SetupMonthSlider(slider.id, owner.*slider.month);
+            WriteMonthText(slider.text, slider.names, slider.suffix, owner.*slider.month);
+        }
+    }
+    template <class Owner, std::size_t N>
+    void SetupMonthSliders(const Owner& owner, const CMonthSlider<Owner> (&sliders)[N]) {
+        SetupMonthSliders(owner, std::span<const CMonthSlider<Owner>>(sliders));
+    }
+    // The moved slider `id` sets its month and names it; false when no slider has that id.
+    template <class Owner> bool ReadMonthSlider(Owner& owner, std::span<const CMonthSlider<Owner>> sliders, int id) {
+        for (const CMonthSlider<Owner>& slider : sliders) {
+            if (slider.id == id) {
+                owner.*slider.month = SliderPos(id);
+                WriteMonthText(slider.text, slider.names, slider.suffix, owner.*slider.month);
+                return true;
+            }
+        }
+        return false;
+    }
+    template <class Owner, std::size_t N>
+    bool ReadMonthSlider(Owner& owner, const CMonthSlider<Owner> (&sliders)[N], int id) {
+        return ReadMonthSlider(owner, std::span<const CMonthSlider<Owner>>(sliders), id);
+    }
+    // The floor area of the shown element's zone, for a measure copy its model element's [m²].
+    float ShownZoneFloorArea() const;
+    // Power per floor area [W/m²] over the shown zone, into `id`: "%.1f kW" above 5000 W, else
+    // "%.0f W", with a decimal comma.
+    void ShowPowerForArea(int id, float perArea);
 
     // Tabs: binds the tab control, inserts the tabs the first time and selects the current one.
     void ExchangeTabs(CDataExchange& dx);
@@ -131,9 +197,54 @@ protected:
     bool IsShownWithElement() const;
 
 private:
+    void SetupMonthSlider(int id, int month);
+    int SliderPos(int id) const;
+    // `month`'s name and the suffix; nothing for a month outside 0-11.
+    void WriteMonthText(int id, std::span<const std::string_view, 12> names, std::string_view suffix, int month);
+
     int tabControlId;
     std::span<const CPageTab> tabs;
     CTabCtrl* tabControl = nullptr;
     int currentTab = 0;
     int tabsCreated = 0;
 };
+
+// The exchange of an element with a page that holds a copy of its values (`Page::values`), its
+// name and comment. `fillMore` copies what else the page shows before the controls are filled.
+template <class Page, class Element, class FillMore>
+void FillValuesPage(const Element& element, CInputPropPage& page, FillMore fillMore) {
+    auto* own = dynamic_cast<Page*>(&page);
+    if (own == nullptr) {
+        return;
+    }
+    own->name = element.GetNameText();
+    own->comment = element.GetComment();
+    own->values = element.GetValues();
+    fillMore(*own);
+    page.SafeUpdateData(false);
+}
+
+// Takes the page's values back after checking them: 0 when the page refuses them. `takeMore`
+// adjusts the values taken and takes what else the page holds; it returns true when that
+// changed the element. The document is marked modified when anything changed.
+template <class Page, class Element, class TakeMore>
+int TakeValuesPage(Element& element, CInputPropPage& page, TakeMore takeMore) {
+    auto* own = dynamic_cast<Page*>(&page);
+    if (own == nullptr) {
+        return 1;
+    }
+    if (!page.SafeUpdateData(true)) {
+        return 0;
+    }
+    auto taken = own->values;
+    bool changed = takeMore(*own, taken);
+    changed = own->name != element.GetNameText() || own->comment != element.GetComment() ||
+              !(taken == element.GetValues()) || changed;
+    element.SetName(own->name);
+    element.SetComment(own->comment);
+    element.SetValues(taken);
+    if (changed) {
+        element.MarkDocumentModified();
+    }
+    return 1;
+}

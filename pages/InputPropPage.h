@@ -46,6 +46,19 @@ WithNavigation(const CControlTemplate (&own)[N]) {
     return all;
 }
 
+// Two lists (of controls, of fields) one after the other.
+template <class T, std::size_t A, std::size_t B>
+constexpr std::array<T, A + B> Joined(const std::array<T, A>& first, const std::array<T, B>& second) {
+    std::array<T, A + B> all{};
+    for (std::size_t i = 0; i < A; ++i) {
+        all[i] = first[i];
+    }
+    for (std::size_t i = 0; i < B; ++i) {
+        all[A + i] = second[i];
+    }
+    return all;
+}
+
 // One page serves every element of its type: the page view binds it to the element it shows.
 // The element fills the page's members and takes them back (`FillPage`, `TakeFromPage`); a page
 // whose element refuses its values cannot be left. "Neste side >>" and "<< Forrige side" walk

@@ -3,13 +3,18 @@
 
 #include "model/ElementType.h"
 #include "pages/ClimatePage.h"
+#include "pages/CoolingPage.h"
 #include "pages/DoorPage.h"
 #include "pages/EmptyPage.h"
+#include "pages/HeatingPage.h"
 #include "pages/PageTitles.h"
 #include "pages/ProjectPage.h"
 #include "pages/RoofPage.h"
 #include "pages/SummerSimPage.h"
+#include "pages/VAVPage.h"
+#include "pages/VentilationPage.h"
 #include "pages/WallPage.h"
+#include "pages/WindowAiringPage.h"
 #include "pages/WindowPage.h"
 #include "pages/WinterSimPage.h"
 #include "pages/YearSimPage.h"
@@ -48,6 +53,21 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::Window:
             pages.push_back(std::make_unique<CWindowPage>(ui, view));
+            break;
+        case ElementType::Cav:
+            pages.push_back(std::make_unique<CVentilationPage>(ui, view));
+            break;
+        case ElementType::Vav:
+            pages.push_back(std::make_unique<CVAVPage>(ui, view));
+            break;
+        case ElementType::WindowAiring:
+            pages.push_back(std::make_unique<CWindowAiringPage>(ui, view));
+            break;
+        case ElementType::Heating:
+            pages.push_back(std::make_unique<CHeatingPage>(ui, view));
+            break;
+        case ElementType::Cooling:
+            pages.push_back(std::make_unique<CCoolingPage>(ui, view));
             break;
         default:
             pages.push_back(std::make_unique<CEmptyPage>(ui, view));

@@ -45,6 +45,7 @@ void RegisterProgramArtwork(CQtImages& images) {
     RegisterCursorArtwork(images);
     RegisterHorizonArtwork(images);
     RegisterWindowArtwork(images);
+    RegisterVentilationArtwork(images);
 }
 
 void RegisterViewerArtwork(CQtImages& images) {

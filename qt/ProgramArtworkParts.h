@@ -17,6 +17,7 @@ void RegisterDialArtwork(CQtImages& images);
 void RegisterCursorArtwork(CQtImages& images);
 void RegisterHorizonArtwork(CQtImages& images);
 void RegisterWindowArtwork(CQtImages& images);
+void RegisterVentilationArtwork(CQtImages& images);
 
 namespace artwork {
 

@@ -71,6 +71,9 @@ public:
     // Takes `newValues` with the months brought into 0–11.
     void SetValues(const CCoolingValues& newValues);
     void SetSetPoint(float setPoint); // [°C]
+    // Property page (pages/CoolingPage.cpp): fills the page, takes it back; 0 when the page refuses.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
     // "cooling" below zones and measures, and the maker for clipboard text.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);

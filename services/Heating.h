@@ -80,6 +80,9 @@ public:
     // Takes `newValues` with the summer months brought into 0–11.
     void SetValues(const CHeatingValues& newValues);
     void SetSetPoints(float on, float off); // [°C]
+    // Property page (pages/HeatingPage.cpp): fills the page, takes it back; 0 when the page refuses.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
     // "heating" below zones and measures, and the maker for clipboard text.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);

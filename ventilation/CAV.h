@@ -53,6 +53,9 @@ public:
     const CCavValues& GetValues() const { return values; }
     // Takes `newValues` with the type, months and fan positions clamped to their ranges.
     void SetValues(const CCavValues& newValues);
+    // Property page (pages/VentilationPage.cpp): fills the page, takes it back; 0 when the page refuses.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
     int HasExtractHeatPump() const override;
     int HasSupplyAirInMonth(int month) const override;
     int IsOperatingInMonth(int month) const override;

@@ -56,6 +56,9 @@ public:
     const CVavValues& GetValues() const { return values; }
     // Takes `newValues` with the months and fan positions clamped to their ranges.
     void SetValues(const CVavValues& newValues);
+    // Property page (pages/VAVPage.cpp): fills the page, takes it back; 0 when the page refuses.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
     void AddCoilCapacities(float& heating, float& cooling) const override;
     // Leaves the capacities as they are for a floor area that is not above 0.
     void DivideCoilCapacities(float floorArea) override;

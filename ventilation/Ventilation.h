@@ -265,6 +265,10 @@ protected:
             return 0;
         }
     }
+    // Property pages (pages/AirUnitPage.cpp): the heat pump and the contamination flag into a
+    // page, and back; true when something changed.
+    void FillSharedPage(CExtractHeatPump& pageHeatPump, int& pageContamination) const;
+    bool TakeSharedPage(const CExtractHeatPump& pageHeatPump, int pageContamination);
     // Measures: takes the heat pump's inputs of `copy`, keeping the element's own; gives them
     // back.
     void ApplyHeatPumpMeasure(const CVentilation& copy);

@@ -84,6 +84,9 @@ public:
     const CWindowAiringValues& GetValues() const { return values; }
     // Takes `newValues` brought into their ranges (ClampWindowAiringValues).
     void SetValues(const CWindowAiringValues& newValues);
+    // Property page (pages/WindowAiringPage.cpp): fills the page, takes it back; 0 when the page refuses.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
     // "window_airing" below zones and measures, and the maker for clipboard text.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);

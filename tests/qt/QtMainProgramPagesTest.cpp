@@ -2,9 +2,11 @@
 #include "QtMainProgramFixture.h"
 
 #include "app/ChildFrame.h"
+#include "app/CommandIds.h"
 #include "app/InputView.h"
 #include "model/Project.h"
 #include "pages/InputPropPage.h"
+#include "ventilation/CAV.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -22,12 +24,11 @@ namespace {
 
 class QtMainProgramPages : public QtMainProgram {
 protected:
-    // Starts the program on the two-zone example.
-    QMainWindow& StartOnExample() {
+    // Starts the program on an example, the two-zone one unless named.
+    QMainWindow& StartOnExample(const char* file = "to-soner.xml") {
         WriteTestClimate();
         QMainWindow& window = Start();
-        const std::string example =
-            (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "to-soner.xml").string();
+        const std::string example = (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / file).string();
         EXPECT_TRUE(app.GetDocument()->ImportXml(example));
         Settle();
         tree = window.findChild<QTreeWidget*>();
@@ -168,6 +169,87 @@ TEST_F(QtMainProgramPages, TheZoneAndEnvelopePagesShowTheirFieldsInsideTheView) 
     ASSERT_NE(overhang, nullptr);
     EXPECT_TRUE(overhang->isVisible());
     EXPECT_TRUE(SaveScreenshot(window, "page-window-projections.png"));
+}
+
+// The zone's systems: each page shows its first tab's fields inside the view; the ventilation
+// page also its components with heat recovery, both coils and the fans before the exchanger.
+TEST_F(QtMainProgramPages, TheSystemPagesShowTheirFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample();
+    window.resize(1100, 750);
+    Settle();
+    const struct {
+        const char* text;
+        int field; // a field of the first tab
+        const char* shot;
+    } walk[] = {{"Radiatorer", 1112, "page-heating.png"},
+                {"Kjølebafler", 1110, "page-cooling.png"},
+                {"Ventilasjon", 1078, "page-ventilation.png"}};
+    for (const auto& step : walk) {
+        SCOPED_TRACE(step.text);
+        QTreeWidgetItem* item = Item(QString::fromUtf8(step.text));
+        ASSERT_NE(item, nullptr);
+        Click(*item);
+        QWidget* field = Control(step.field);
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_TRUE(ViewArea().viewport()->rect().contains(PlaceInView(*field))) << "the field is cut";
+        EXPECT_TRUE(SaveScreenshot(window, step.shot));
+    }
+    auto* cav = dynamic_cast<CCAV*>(PageView().GetShownElement());
+    ASSERT_NE(cav, nullptr);
+    CCavValues values = cav->GetValues();
+    values.type = CavType::kBalanced;
+    values.heatExchangerOn = 1;
+    values.heatingCoilOn = 1;
+    values.coolingCoilOn = 1;
+    values.positionSupplyFan = 1;
+    values.positionExtractFan = 1;
+    cav->SetValues(values);
+    Click(*Item("Radiatorer"));
+    Click(*Item("Ventilasjon"));
+    QTabBar* tabs = PageTabs();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    Settle();
+    EXPECT_EQ(tabs->tabText(3), "Komponenter");
+    QWidget* diagram = Control(1453);
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_TRUE(diagram->isVisible());
+    ViewArea().ensureWidgetVisible(diagram);
+    Settle();
+    EXPECT_TRUE(SaveScreenshot(window, "page-ventilation-components.png"));
+    // Extract only: the fans' group goes grey, the fan powers stay usable.
+    QWidget* extractOnly = Control(1357);
+    ASSERT_NE(extractOnly, nullptr);
+    ViewArea().ensureWidgetVisible(extractOnly);
+    QTest::mouseClick(extractOnly, Qt::LeftButton, {}, QPoint(8, extractOnly->height() / 2));
+    Settle();
+    ASSERT_NE(Control(1488), nullptr);
+    EXPECT_FALSE(Control(1488)->isEnabled());
+    ASSERT_NE(Control(2501), nullptr);
+    EXPECT_TRUE(Control(2501)->isEnabled());
+    ViewArea().ensureWidgetVisible(diagram);
+    Settle();
+    EXPECT_TRUE(SaveScreenshot(window, "page-ventilation-extract.png"));
+}
+
+// The VAV page of the VAV example, and a new window airing in its zone.
+TEST_F(QtMainProgramPages, TheVavAndWindowAiringPagesShowTheirFields) {
+    QMainWindow& window = StartOnExample("kontor-vav.xml");
+    window.resize(1100, 750);
+    Settle();
+    Click(*Item("VAV-anlegg"));
+    QWidget* flow = Control(1419);
+    ASSERT_NE(flow, nullptr);
+    EXPECT_TRUE(flow->isVisible());
+    EXPECT_TRUE(SaveScreenshot(window, "page-vav.png"));
+    Click(*Item("Kontor"));
+    ASSERT_TRUE(app.GetMainWnd()->ExecuteCommand(kCmdInsertWindowAiring));
+    Settle();
+    QWidget* area = Control(1379);
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_TRUE(SaveScreenshot(window, "page-window-airing.png"));
 }
 
 // The project page at the first window size: each value beside its label, the explanations
