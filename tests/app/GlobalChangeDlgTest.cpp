@@ -391,6 +391,22 @@ TEST_F(GlobalChangeDlgTest, AHotWaterChangeReportsTheNumberReplaced) {
     EXPECT_FLOAT_EQ(g.GetValues().tapWaterOff[0], 3);
 }
 
+// The ventilation stores the efficiency as a fraction: a percentage typed by mistake falls back
+// to 0.7 instead of reaching the elements.
+TEST_F(GlobalChangeDlgTest, AnEfficiencyTypedAsAPercentageFallsBackToAFraction) {
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    InDialog([](CUserDriver& user) {
+        user.SelectTab(kTabControl, 4);
+        user.Click(2266);
+        user.Type(kRecoveryAfter, "80");
+        user.Click(kTabs[4].executeId);
+    });
+    const std::string question = test.MessageBox().GetLog().back().text;
+    EXPECT_NE(question.find("fra \"0.70\" til \"0.70\"?"), std::string::npos) << question;
+    EXPECT_FLOAT_EQ(dynamic_cast<CCAV&>(*cav).GetValues().efficiencyHeatExchanger, 0.7f);
+    EXPECT_FLOAT_EQ(dynamic_cast<CVAV&>(*vav).GetValues().efficiencyHeatExchanger, 0.7f);
+}
+
 TEST_F(GlobalChangeDlgTest, DatabaseChangesNeedTwoDifferentItems) {
     struct Case {
         const char* name;
