@@ -3,6 +3,7 @@
 
 #include "model/SelectInputView.h"
 
+class CDatabaseItem;
 class CInputPage;
 class IElementTreeView;
 
@@ -23,6 +24,13 @@ public:
     // ShowItem has nothing to validate.
     virtual void ForgetShownElement() = 0;
     virtual void SetTreeView(IElementTreeView* tree) = 0;
+    // A global change and the normative values, offered to the shown page before (the change)
+    // or after (the values) the project takes them, so that the page shows what the element
+    // holds and does not write an old value back. A view without pages has nothing to tell.
+    virtual void ReplaceValueOnPage(int /*kind*/, int /*field*/, CDatabaseItem* /*oldItem*/,
+                                    CDatabaseItem* /*newItem*/, float /*oldValue*/, float /*newValue*/,
+                                    float /*oldValue2*/, float /*newValue2*/) {}
+    virtual void SetNormativeValuesOnPage() {}
 };
 
 // The element tree view: the climate element and the project as its two roots.

@@ -43,8 +43,8 @@ public:
     void NotifyDatabaseChanged() override;
     void NotifyClimateDatabaseChanged();
     void ReplaceValueOnPage(int kind, int field, CDatabaseItem* oldItem, CDatabaseItem* newItem,
-                            float oldValue, float newValue, float oldValue2, float newValue2);
-    void SetNormativeValuesOnPage();
+                            float oldValue, float newValue, float oldValue2, float newValue2) override;
+    void SetNormativeValuesOnPage() override;
 
     void OnSetFocus(CWnd* previous) override;
     void OnFocusLeft(CWnd& holder) override { savedFocus = &holder; }

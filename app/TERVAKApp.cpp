@@ -41,6 +41,7 @@ CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
     AddCommands();
     AddExchangeCommands();
+    AddGlobalChangeCommand();
 }
 
 // Whatever ExitInstance did not reach goes here, the document before what its elements use.

@@ -19,6 +19,7 @@ class CClimateDialogs;
 class CClimateList;
 class CConvertNotice;
 class CDatabase;
+class CDatabaseItem;
 class CDatabaseItemDialogs;
 class CExpert;
 class CGbXmlDialogQuestions;
@@ -41,7 +42,8 @@ struct CCommandLineInfo;
 // window placement, instances), TERVAKAppFiles.cpp (expert-value and climate files),
 // TERVAKAppDocuments.cpp (document, main window, file commands, recent files),
 // TERVAKAppExchange.cpp (the commands of the project exchange and of the older layout),
-// TERVAKAppCommands.cpp (the menu's other commands: auto-save, help, About).
+// TERVAKAppCommands.cpp (the menu's other commands: auto-save, help, About),
+// TERVAKAppGlobalChanges.cpp (global changes and normative values).
 class CTERVAKApp : public CCmdTarget {
 public:
     // Registers the program's persistent classes, element readers and makers in `context` and
@@ -145,6 +147,22 @@ public:
     // The program's version, 6.017, as the energy certificate writes it.
     static float GetProgramVersion();
 
+    // Global changes (TERVAKAppGlobalChanges.cpp)
+    // "&Globale endringer...": once the shown page accepted its values, the dialog. Greyed while
+    // an element holds a measure's values, which the end of its run puts back over any change.
+    void OnGlobalChanges();
+    // The number of values in the project tree that match: value kind, field, old and new
+    // database item (null for a change by value), the value before and after, a second value
+    // before and after.
+    int CountGlobalChange(int kind, int field, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                          float newValue, float oldValue2, float newValue2) const;
+    // The shown page takes the change first, so that it does not write the old value back;
+    // then the project tree. The number replaced in the tree.
+    int ApplyGlobalChange(int kind, int field, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
+                          float newValue, float oldValue2, float newValue2);
+    // The project and the climate element take their standard values; then the shown page.
+    void SetNormativeValues();
+
     // Program-wide objects
     CAppContext& Context() const { return context; }
     CUiContext& Ui() const { return ui; }
@@ -169,6 +187,8 @@ private:
     void CreateDocumentAndFrame();
     // TERVAKAppCommands.cpp
     void AddCommands();
+    // TERVAKAppGlobalChanges.cpp
+    void AddGlobalChangeCommand();
     // TERVAKAppExchange.cpp
     void AddExchangeCommands();
     // The file the user chose in the dialog of one exchange command; empty after a cancel.

@@ -62,7 +62,8 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
         kCmdFileNew,          kCmdFileOpen,        kCmdFileSave,  kCmdFileSaveAs,   kCmdSaveAsVersion5,
         kCmdAddZonesFromFile, kCmdToggleAutoSave,  kCmdImportXml, kCmdExportXml,    kCmdExportVersion7,
         kCmdImportBrelk,      kCmdImportKlarnevik, kCmdAppExit,   kCmdExpertValues, kCmdHelp,
-        kCmdAppAbout,         kCmdViewToolbar,     kCmdPaste,     kCmdInsertZone,   kCmdInsertProfitability};
+        kCmdAppAbout,         kCmdViewToolbar,     kCmdPaste,     kCmdInsertZone,   kCmdInsertProfitability,
+        kCmdGlobalChanges};
     for (int id : enabled) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(ShownItem(*app, id).grayed);
@@ -72,7 +73,6 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
     const int greyed[] = {kCmdFirstRecentFile,
                           kCmdClimateDatabase,
                           kCmdConstructionDatabase,
-                          kCmdGlobalChanges,
                           kCmdListEdit,
                           kCmdCut,
                           kCmdCopy,
