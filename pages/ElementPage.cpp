@@ -71,6 +71,14 @@ void CElementPage::FillItemCombo(CComboBox& combo, int listIndex, const std::str
     }
 }
 
+CDatabaseItem* CElementPage::FirstItem(int listIndex) const {
+    CDatabase* database = GetDatabase();
+    if (database == nullptr || database->GetList(listIndex).empty()) {
+        return nullptr;
+    }
+    return database->GetList(listIndex).front().get();
+}
+
 CDatabaseItem* CElementPage::SelectedItem(const CComboBox& combo) {
     const int selected = combo.GetCurSel();
     return selected >= 0 ? static_cast<CDatabaseItem*>(combo.GetItemDataPtr(selected)) : nullptr;
@@ -88,5 +96,11 @@ int CElementPage::IsChecked(int id) const {
 void CElementPage::SetChecked(int id, int check) {
     if (auto* box = dynamic_cast<CButton*>(GetDlgItem(id))) {
         box->SetCheck(check);
+    }
+}
+
+void CElementPage::EnableAll(std::initializer_list<int> ids, bool enable) {
+    for (int id : ids) {
+        GetDlgItem(id)->EnableWindow(enable);
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ template <class Page> struct CFloatField {
     float maximum;
     std::string_view name;
 };
+
+// The name of a database item a page shows; empty without one.
+template <class Item> std::string ItemName(const Item* item) {
+    return item != nullptr ? item->GetName() : std::string();
+}
 
 // A tab of a page: its caption and the controls shown only while it is selected.
 struct CPageTab {
@@ -58,6 +64,8 @@ protected:
     int IsChecked(int id) const;
     // Sets check box or radio button `id` from code, which raises no notification.
     void SetChecked(int id, int check);
+    // Enables or disables each of the controls.
+    void EnableAll(std::initializer_list<int> ids, bool enable);
 
     // Number fields
     template <class Page, std::size_t N> void WriteFloats(const CFloatField<Page> (&fields)[N]) {
@@ -105,6 +113,8 @@ protected:
     CDatabase* GetDatabase() const;
     // Empties the combo and lists the items of list `listIndex`, selecting the one named `name`.
     void FillItemCombo(CComboBox& combo, int listIndex, const std::string& name) const;
+    // The first item of list `listIndex` in database order; null for an empty list.
+    CDatabaseItem* FirstItem(int listIndex) const;
     // The item of the selected entry; null without a selection.
     static CDatabaseItem* SelectedItem(const CComboBox& combo);
     // A pick: unless the value is the user's own, `item` becomes the selected entry's and the

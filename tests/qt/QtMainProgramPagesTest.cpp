@@ -17,17 +17,17 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
 class QtMainProgramPages : public QtMainProgram {
 protected:
-    // Starts the program on the two-zone example.
-    QMainWindow& StartOnExample() {
+    // Starts the program on an example, the two-zone one unless `name` says another.
+    QMainWindow& StartOnExample(const char* name = "to-soner.xml") {
         WriteTestClimate();
         QMainWindow& window = Start();
-        const std::string example =
-            (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "to-soner.xml").string();
+        const std::string example = (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / name).string();
         EXPECT_TRUE(app.GetDocument()->ImportXml(example));
         Settle();
         tree = window.findChild<QTreeWidget*>();
@@ -92,6 +92,38 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // An element of an example shown on its first tab and on `tab`, a field of each inside the
+    // view; a screenshot of each.
+    struct CTwoTabs {
+        const char* example;
+        const char* element;
+        int firstTabField;
+        int tab;
+        int tabField;
+        const char* shot;
+    };
+    void ShowFieldsOfTwoTabs(const CTwoTabs& step) {
+        QMainWindow& window = StartOnExample(step.example);
+        window.resize(1100, 750);
+        Settle();
+        QTreeWidgetItem* item = Item(QString::fromUtf8(step.element));
+        ASSERT_NE(item, nullptr);
+        Click(*item);
+        QTabBar* tabs = PageTabs();
+        ASSERT_NE(tabs, nullptr);
+        const std::tuple<int, int, const char*> shown[] = {{0, step.firstTabField, ".png"},
+                                                          {step.tab, step.tabField, "-tab.png"}};
+        for (const auto& [tab, field, suffix] : shown) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            Settle();
+            QWidget* control = Control(field);
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(control->isVisible()) << field;
+            EXPECT_TRUE(ViewArea().viewport()->rect().contains(PlaceInView(*control))) << "field " << field << " is cut";
+            EXPECT_TRUE(SaveScreenshot(window, std::string(step.shot) + suffix));
+        }
     }
 
     QTreeWidget* tree = nullptr;
@@ -168,6 +200,20 @@ TEST_F(QtMainProgramPages, TheZoneAndEnvelopePagesShowTheirFieldsInsideTheView) 
     ASSERT_NE(overhang, nullptr);
     EXPECT_TRUE(overhang->isVisible());
     EXPECT_TRUE(SaveScreenshot(window, "page-window-projections.png"));
+}
+
+// The floor, partition and zone-connection pages of the examples: a field of the first tab and
+// one of a later tab inside the view.
+TEST_F(QtMainProgramPages, TheFloorPageShowsItsFieldsInsideTheView) {
+    ShowFieldsOfTwoTabs({"to-soner.xml", "Gulv", 1064, 3, 1290, "page-floor"});
+}
+
+TEST_F(QtMainProgramPages, ThePartitionPageShowsItsFieldsInsideTheView) {
+    ShowFieldsOfTwoTabs({"kontor.xml", "Vegg mot trapperom", 1043, 1, 1041, "page-partition"});
+}
+
+TEST_F(QtMainProgramPages, TheZoneConnectionPageShowsItsFieldsInsideTheView) {
+    ShowFieldsOfTwoTabs({"sonekobling.xml", "Vegg mot gang", 1041, 4, 1723, "page-zone-connection"});
 }
 
 // The project page at the first window size: each value beside its label, the explanations
