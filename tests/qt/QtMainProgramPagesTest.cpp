@@ -3,7 +3,10 @@
 
 #include "app/ChildFrame.h"
 #include "app/InputView.h"
+#include "app/TERVAKDoc.h"
+#include "envelope/Cellar.h"
 #include "model/Project.h"
+#include "model/Zone.h"
 #include "pages/InputPropPage.h"
 
 #include <QClipboard>
@@ -94,18 +97,16 @@ protected:
         return nullptr;
     }
 
-    // An element of an example shown on its first tab and on `tab`, a field of each inside the
+    // An element of the started program shown on its first tab and on `tab`, a field of each inside the
     // view; a screenshot of each.
     struct CTwoTabs {
-        const char* example;
         const char* element;
         int firstTabField;
         int tab;
         int tabField;
         const char* shot;
     };
-    void ShowFieldsOfTwoTabs(const CTwoTabs& step) {
-        QMainWindow& window = StartOnExample(step.example);
+    void ShowFieldsOfTwoTabs(QMainWindow& window, const CTwoTabs& step) {
         window.resize(1100, 750);
         Settle();
         QTreeWidgetItem* item = Item(QString::fromUtf8(step.element));
@@ -202,18 +203,33 @@ TEST_F(QtMainProgramPages, TheZoneAndEnvelopePagesShowTheirFieldsInsideTheView) 
     EXPECT_TRUE(SaveScreenshot(window, "page-window-projections.png"));
 }
 
-// The floor, partition and zone-connection pages of the examples: a field of the first tab and
-// one of a later tab inside the view.
+// The floor, cellar, partition and zone-connection pages: a field of the first tab and one of a
+// later tab inside the view.
 TEST_F(QtMainProgramPages, TheFloorPageShowsItsFieldsInsideTheView) {
-    ShowFieldsOfTwoTabs({"to-soner.xml", "Gulv", 1064, 3, 1290, "page-floor"});
+    ShowFieldsOfTwoTabs(StartOnExample(), {"Gulv", 1064, 3, 1290, "page-floor"});
+}
+
+TEST_F(QtMainProgramPages, TheCellarPageShowsItsFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample();
+    CTERVAKDoc& document = *app.GetDocument();
+    std::vector<CInputPage*> zones;
+    document.GetProject()->GetZones(zones);
+    ASSERT_FALSE(zones.empty());
+    auto* zone = dynamic_cast<CZone*>(zones.front());
+    ASSERT_NE(zone, nullptr);
+    CCellar& cellar = CCellar::Create(&document, *zone, -1);
+    cellar.SetName("Kjeller");
+    document.GetSelectInputView()->InsertElement(cellar, false);
+    Settle();
+    ShowFieldsOfTwoTabs(window, {"Kjeller", 1091, 3, 1055, "page-cellar"});
 }
 
 TEST_F(QtMainProgramPages, ThePartitionPageShowsItsFieldsInsideTheView) {
-    ShowFieldsOfTwoTabs({"kontor.xml", "Vegg mot trapperom", 1043, 1, 1041, "page-partition"});
+    ShowFieldsOfTwoTabs(StartOnExample("kontor.xml"), {"Vegg mot trapperom", 1043, 1, 1041, "page-partition"});
 }
 
 TEST_F(QtMainProgramPages, TheZoneConnectionPageShowsItsFieldsInsideTheView) {
-    ShowFieldsOfTwoTabs({"sonekobling.xml", "Vegg mot gang", 1041, 4, 1723, "page-zone-connection"});
+    ShowFieldsOfTwoTabs(StartOnExample("sonekobling.xml"), {"Vegg mot gang", 1041, 4, 1723, "page-zone-connection"});
 }
 
 // The project page at the first window size: each value beside its label, the explanations
