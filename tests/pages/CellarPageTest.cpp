@@ -5,10 +5,15 @@
 #include "pages/CellarPage.h"
 #include "ui/TabCtrl.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace pages_test {
 namespace {
 
 constexpr int kTabs = 1549;
+constexpr int kArea = 1091;
 constexpr int kWallLength = 1300;
 constexpr int kWallHeight = 1301;
 constexpr int kWallArea = 2624;
@@ -83,12 +88,62 @@ TEST_F(CellarPageTest, ShowingSwitchingATabAndLeavingKeepsEveryValue) {
     EXPECT_EQ(User().Find<CTabCtrl>(kTabs).GetItemText(2), "Gulvkonstruksjon");
 }
 
+// The heated-basement method written out in double precision, independently of the page.
+struct CBasementU {
+    double floor;
+    double wall;
+};
+CBasementU BasementU(double a, double p, double z, double w, double lambda, double uf, double uw) {
+    const double dw = lambda / uw;
+    const double b = a / (p / 2);
+    const double dt = lambda / uf + w;
+    const double t = std::min(dw, dt);
+    const double wall = 2 * lambda / (M_PI * z) * (1 + 0.5 * t / (t + z)) * std::log(z / dw + 1);
+    const double d = dt + z / 2;
+    const double floor = b > d ? 2 * lambda / (M_PI * b + d) * std::log(M_PI * b / d + 1) : lambda / (0.457 * b + d);
+    return {floor, wall};
+}
+std::string Shown2(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string shown = text;
+    shown[shown.find('.')] = ',';
+    return shown;
+}
+
 TEST_F(CellarPageTest, TheEquivalentUValuesFollowTheHeatedBasementMethod) {
     SetExample(cellar);
     Show(cellar);
     EXPECT_EQ(Text(kWallEquivalentU), "0,20");
     EXPECT_EQ(Text(kFloorEquivalentU), "0,16");
     EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 30.0 m²");
+    // A wide, deep basement takes the other branch of the floor's formula.
+    struct Case {
+        double area;
+        double length;
+        double height;
+        double u; // of floor and walls
+    };
+    const Case cases[] = {{400, 40, 3, 1.5}, {900, 30, 2.5, 0.8}, {50, 30, 0.5, 0.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        const auto type = [this](int id, double value) {
+            std::string text = std::to_string(value);
+            text[text.find('.')] = ',';
+            User().Type(id, text);
+        };
+        User().SelectTab(kTabs, 0);
+        type(kArea, c.area);
+        type(kWallLength, c.length);
+        type(kWallHeight, c.height);
+        User().SelectTab(kTabs, 1);
+        type(kWallU, c.u);
+        User().SelectTab(kTabs, 2);
+        type(kFloorU, c.u);
+        const CBasementU expected = BasementU(c.area, c.length, c.height, 0.3, 2.5, c.u, c.u);
+        EXPECT_EQ(Text(kFloorEquivalentU), Shown2(expected.floor));
+        EXPECT_EQ(Text(kWallEquivalentU), Shown2(expected.wall));
+    }
     // Zeros typed on the way divide by zero: the values show 0, never no number.
     User().SelectTab(kTabs, 1);
     User().Type(kWallU, "0");
