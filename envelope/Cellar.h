@@ -96,6 +96,11 @@ public:
     float GetKeptPeriodicCoefficient() const { return periodicCoefficient; }
     float GetKeptSteadyCoefficient() const { return steadyCoefficient; }
 
+    // Page exchange (pages/CellarPage.cpp): the page shows a copy of the values; taking it back
+    // fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Archive, XML, clipboard text (CellarStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);

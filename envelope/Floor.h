@@ -129,6 +129,11 @@ public:
     // The transmission figure U × A with the values in force [W/K]: H_g on the ground.
     float GetUA() const override;
 
+    // Page exchange (pages/FloorPage.cpp): the page shows a copy of the values; taking it back
+    // fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Archive, XML, clipboard text (FloorStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);

@@ -123,6 +123,11 @@ public:
     const std::array<float, 12>& GetMonthlyTemps() const { return monthlyTemps; }
     const std::array<float, 12>& GetMonthlyHumidityRatios() const { return monthlyHumidityRatios; }
 
+    // Page exchange (pages/PartitionPage.cpp): the page shows a copy of the values; taking it back
+    // fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Archive, XML, clipboard text (PartitionStorage.cpp)
     void Serialize(CArchive& ar) override;
     void LoadLegacy(CArchive& ar);

@@ -244,6 +244,20 @@ CZoneConnection::CLayerSide CZoneConnection::GetTwinLayerSide() const {
     return twin != nullptr ? twin->GetLayerSide() : pendingLayer;
 }
 
+void CZoneConnection::SetTwinLayerSide(const CLayerSide& side) {
+    if (twin == nullptr) {
+        SetPendingLayer(side);
+        return;
+    }
+    CConstructionData data;
+    twin->GetConstructionData(data);
+    data.layer = side.layer;
+    data.ownLayer = side.ownLayer;
+    data.heatCapacity = side.heatCapacity;
+    twin->SetConstructionData(data);
+    twin->KeepPendingLayerUser();
+}
+
 bool CZoneConnection::IsMeasureCopy() const {
     return GetParent() != nullptr && GetParent()->GetType() == ElementType::Measure;
 }

@@ -98,6 +98,8 @@ public:
     CLayerSide GetLayerSide() const;
     // The twin's layer values; the pending ones while there is no twin.
     CLayerSide GetTwinLayerSide() const;
+    // Gives the twin these layer values; the pending ones take them while there is no twin.
+    void SetTwinLayerSide(const CLayerSide& side);
     // 1 for a connection below a measure: a copy that never makes a twin of its own.
     bool IsMeasureCopy() const;
     // 1 when the twin lies in a zone that was deleted and is kept for undo.
@@ -129,6 +131,11 @@ public:
 
     void SetDatabaseItem(CDatabaseItem* item) override;
     CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+
+    // Page exchange (pages/ZoneConnectionPage.cpp): the page shows a copy of the values; taking it back
+    // fails (0) when the page refuses its values.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // Deletion, adoption, copies, re-linking, validation (ZoneConnectionEditing.cpp)
     void Delete() override;

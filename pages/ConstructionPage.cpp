@@ -22,7 +22,9 @@ void CConstructionPage::ExchangeConstruction(CDataExchange& dx) {
     DDX_Control(dx, kConstructions, constructions);
     DDX_Check(dx, kOwnLayer, ownLayer);
     DDX_Check(dx, kOwnConstruction, ownConstruction);
-    DDX_Check(dx, kSolar, solarExposed);
+    if (HasSolarExposure()) {
+        DDX_Check(dx, kSolar, solarExposed);
+    }
     if (dx.saveAndValidate) {
         return;
     }
@@ -36,7 +38,7 @@ void CConstructionPage::OnSelectLayer() {
         return;
     }
     heatCapacity = layer != nullptr ? layer->GetHeatCapacity() : heatCapacity;
-    SetFloatValue(heatCapacity, kCapacity, 1);
+    SetFloatValue(heatCapacity, kCapacity, pickedCapacityDecimals);
     OnCtrlChanged();
 }
 
@@ -54,7 +56,7 @@ void CConstructionPage::OnOwnLayer() {
     ownLayer = IsChecked(kOwnLayer);
     if (ownLayer == 0 && layer != nullptr) {
         heatCapacity = layer->GetHeatCapacity();
-        SetFloatValue(heatCapacity, kCapacity, 1);
+        SetFloatValue(heatCapacity, kCapacity, pickedCapacityDecimals);
     }
     OnCtrlChanged();
 }
@@ -68,8 +70,12 @@ void CConstructionPage::OnOwnConstruction() {
     OnCtrlChanged();
 }
 
+bool CConstructionPage::HasSolarExposure() const {
+    return GetDlgItem(kSolar) != nullptr;
+}
+
+// A kind without solar exposure may use the absorption's ids for other values.
 void CConstructionPage::EnableConstruction() {
-    solarExposed = IsChecked(kSolar);
     layers->EnableWindow(ownLayer == 0);
     for (int id : {kCapacity, kCapacityLabel}) {
         GetDlgItem(id)->EnableWindow(ownLayer != 0);
@@ -78,8 +84,11 @@ void CConstructionPage::EnableConstruction() {
     for (int id : {kUValue, kUValueLabel}) {
         GetDlgItem(id)->EnableWindow(ownConstruction != 0);
     }
-    for (int id : {kAbsorption, kAbsorptionLabel}) {
-        GetDlgItem(id)->EnableWindow(solarExposed != 0);
+    if (HasSolarExposure()) {
+        solarExposed = IsChecked(kSolar);
+        for (int id : {kAbsorption, kAbsorptionLabel}) {
+            GetDlgItem(id)->EnableWindow(solarExposed != 0);
+        }
     }
     layers->Invalidate();
     constructions->Invalidate();

@@ -119,6 +119,10 @@ protected:
     // Area (1 decimal), U-value (2), solar part, heat capacity (1) of the page against `model`:
     // the first four entries of a kind's difference table.
     void CompareConstruction(const CConstrPage& model, std::span<bool, 4> differs) const;
+    // The decimals of a heat capacity that a layer pick or the own-layer switch writes.
+    void SetPickedCapacityDecimals(int decimals) { pickedCapacityDecimals = decimals; }
+    // Whether the template holds the solar-exposure check box.
+    bool HasSolarExposure() const;
 
 private:
     void OnSelectLayer();
@@ -127,6 +131,7 @@ private:
     void OnOwnConstruction();
 
     CLists lists;
+    int pickedCapacityDecimals = 1;
     CComboBox* layers = nullptr;
     CComboBox* constructions = nullptr;
 };

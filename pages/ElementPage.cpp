@@ -74,6 +74,14 @@ void CElementPage::FillItemCombo(CComboBox& combo, int listIndex, const std::str
     }
 }
 
+CDatabaseItem* CElementPage::FirstItem(int listIndex) const {
+    CDatabase* database = GetDatabase();
+    if (database == nullptr || database->GetList(listIndex).empty()) {
+        return nullptr;
+    }
+    return database->GetList(listIndex).front().get();
+}
+
 CDatabaseItem* CElementPage::SelectedItem(const CComboBox& combo) {
     const int selected = combo.GetCurSel();
     return selected >= 0 ? static_cast<CDatabaseItem*>(combo.GetItemDataPtr(selected)) : nullptr;

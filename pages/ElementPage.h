@@ -7,6 +7,7 @@
 #include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ template <class Owner> struct CMonthSlider {
     std::string_view suffix;
 };
 
+// The name of a database item a page shows; empty without one.
+template <class Item> std::string ItemName(const Item* item) {
+    return item != nullptr ? item->GetName() : std::string();
+}
+
 // A tab of a page: its caption and the controls shown only while it is selected.
 struct CPageTab {
     std::string_view caption;
@@ -68,6 +74,10 @@ protected:
     int IsChecked(int id) const;
     // Sets check box or radio button `id` from code, which raises no notification.
     void SetChecked(int id, int check);
+    // Enables or disables each of the controls.
+    void EnableAll(std::initializer_list<int> ids, bool enable) {
+        EnableAll(std::span<const int>(ids.begin(), ids.size()), enable);
+    }
 
     // Number fields: the members of `owner` (the page itself, or a value set the page holds).
     template <class Page, std::size_t N> void WriteFloats(const CFloatField<Page> (&fields)[N]) {
@@ -171,6 +181,8 @@ protected:
     CDatabase* GetDatabase() const;
     // Empties the combo and lists the items of list `listIndex`, selecting the one named `name`.
     void FillItemCombo(CComboBox& combo, int listIndex, const std::string& name) const;
+    // The first item of list `listIndex` in database order; null for an empty list.
+    CDatabaseItem* FirstItem(int listIndex) const;
     // The item of the selected entry; null without a selection.
     static CDatabaseItem* SelectedItem(const CComboBox& combo);
     // A pick: unless the value is the user's own, `item` becomes the selected entry's and the

@@ -2,12 +2,15 @@
 #include "pages/PropertyPages.h"
 
 #include "model/ElementType.h"
+#include "pages/CellarPage.h"
 #include "pages/ClimatePage.h"
 #include "pages/CoolingPage.h"
 #include "pages/DoorPage.h"
 #include "pages/EmptyPage.h"
+#include "pages/FloorPage.h"
 #include "pages/HeatingPage.h"
 #include "pages/PageTitles.h"
+#include "pages/PartitionPage.h"
 #include "pages/ProjectPage.h"
 #include "pages/RoofPage.h"
 #include "pages/SummerSimPage.h"
@@ -18,6 +21,7 @@
 #include "pages/WindowPage.h"
 #include "pages/WinterSimPage.h"
 #include "pages/YearSimPage.h"
+#include "pages/ZoneConnectionPage.h"
 #include "pages/ZonePage.h"
 
 std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, IInputView& view) {
@@ -47,6 +51,18 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::Roof:
             pages.push_back(std::make_unique<CRoofPage>(ui, view));
+            break;
+        case ElementType::Floor:
+            pages.push_back(std::make_unique<CFloorPage>(ui, view));
+            break;
+        case ElementType::Cellar:
+            pages.push_back(std::make_unique<CCellarPage>(ui, view));
+            break;
+        case ElementType::Partition:
+            pages.push_back(std::make_unique<CPartitionPage>(ui, view));
+            break;
+        case ElementType::ZoneConnection:
+            pages.push_back(std::make_unique<CZoneConnectionPage>(ui, view));
             break;
         case ElementType::Door:
             pages.push_back(std::make_unique<CDoorPage>(ui, view));

@@ -1,6 +1,7 @@
 // The operating-hours control on a page: its rings and cells, what a click on each ring toggles,
 // the adjust dialog's period, the pointer's shapes, and what it paints.
 #include "ControlPageFixture.h"
+#include "PolygonCentroid.h"
 
 #include "pages/AdjustDlg.h"
 #include "ui/CursorShape.h"
@@ -14,19 +15,6 @@ namespace {
 
 using namespace pages_test;
 using namespace OpHoursGeometry;
-
-// The mean of a polygon's corners, its closing repetition not counted.
-CPoint Centroid(const std::vector<CPoint>& polygon) {
-    const std::size_t count = polygon.size() > 3 && polygon.front() == polygon.back() ? polygon.size() - 1
-                                                                                      : polygon.size();
-    double x = 0;
-    double y = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        x += polygon[i].x;
-        y += polygon[i].y;
-    }
-    return {static_cast<int>(std::lround(x / count)), static_cast<int>(std::lround(y / count))};
-}
 
 class OpHoursCtrlTest : public ControlPageTest {
 protected:

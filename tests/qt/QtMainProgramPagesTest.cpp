@@ -4,7 +4,10 @@
 #include "app/ChildFrame.h"
 #include "app/CommandIds.h"
 #include "app/InputView.h"
+#include "app/TERVAKDoc.h"
+#include "envelope/Cellar.h"
 #include "model/Project.h"
+#include "model/Zone.h"
 #include "pages/InputPropPage.h"
 #include "ventilation/CAV.h"
 
@@ -19,6 +22,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -93,6 +97,36 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // An element of the started program shown on its first tab and on `tab`, a field of each inside the
+    // view; a screenshot of each.
+    struct CTwoTabs {
+        const char* element;
+        int firstTabField;
+        int tab;
+        int tabField;
+        const char* shot;
+    };
+    void ShowFieldsOfTwoTabs(QMainWindow& window, const CTwoTabs& step) {
+        window.resize(1100, 750);
+        Settle();
+        QTreeWidgetItem* item = Item(QString::fromUtf8(step.element));
+        ASSERT_NE(item, nullptr);
+        Click(*item);
+        QTabBar* tabs = PageTabs();
+        ASSERT_NE(tabs, nullptr);
+        const std::tuple<int, int, const char*> shown[] = {{0, step.firstTabField, ".png"},
+                                                          {step.tab, step.tabField, "-tab.png"}};
+        for (const auto& [tab, field, suffix] : shown) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            Settle();
+            QWidget* control = Control(field);
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(control->isVisible()) << field;
+            EXPECT_TRUE(ViewArea().viewport()->rect().contains(PlaceInView(*control))) << "field " << field << " is cut";
+            EXPECT_TRUE(SaveScreenshot(window, std::string(step.shot) + suffix));
+        }
     }
 
     QTreeWidget* tree = nullptr;
@@ -250,6 +284,35 @@ TEST_F(QtMainProgramPages, TheVavAndWindowAiringPagesShowTheirFields) {
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->isVisible());
     EXPECT_TRUE(SaveScreenshot(window, "page-window-airing.png"));
+}
+
+// The floor, cellar, partition and zone-connection pages: a field of the first tab and one of a
+// later tab inside the view.
+TEST_F(QtMainProgramPages, TheFloorPageShowsItsFieldsInsideTheView) {
+    ShowFieldsOfTwoTabs(StartOnExample(), {"Gulv", 1064, 3, 1290, "page-floor"});
+}
+
+TEST_F(QtMainProgramPages, TheCellarPageShowsItsFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample();
+    CTERVAKDoc& document = *app.GetDocument();
+    std::vector<CInputPage*> zones;
+    document.GetProject()->GetZones(zones);
+    ASSERT_FALSE(zones.empty());
+    auto* zone = dynamic_cast<CZone*>(zones.front());
+    ASSERT_NE(zone, nullptr);
+    CCellar& cellar = CCellar::Create(&document, *zone, -1);
+    cellar.SetName("Kjeller");
+    document.GetSelectInputView()->InsertElement(cellar, false);
+    Settle();
+    ShowFieldsOfTwoTabs(window, {"Kjeller", 1091, 3, 1055, "page-cellar"});
+}
+
+TEST_F(QtMainProgramPages, ThePartitionPageShowsItsFieldsInsideTheView) {
+    ShowFieldsOfTwoTabs(StartOnExample("kontor.xml"), {"Vegg mot trapperom", 1043, 1, 1041, "page-partition"});
+}
+
+TEST_F(QtMainProgramPages, TheZoneConnectionPageShowsItsFieldsInsideTheView) {
+    ShowFieldsOfTwoTabs(StartOnExample("sonekobling.xml"), {"Vegg mot gang", 1041, 4, 1723, "page-zone-connection"});
 }
 
 // The project page at the first window size: each value beside its label, the explanations

@@ -1,0 +1,211 @@
+// The partition page: the round trip, type and facing reaching the partition at once, panes of a
+// window or door, enabling and difference frames.
+#include "InnerElementPageFixture.h"
+
+#include "pages/PartitionPage.h"
+#include "ui/TabCtrl.h"
+
+namespace pages_test {
+namespace {
+
+constexpr int kTabs = 1549;
+constexpr int kSameTemperature = 1348;
+constexpr int kDefinedHere = 1347;
+constexpr int kUnheated = 2038;
+constexpr int kSummerTemp = 1048;
+constexpr int kCo2 = 1043;
+constexpr int kUnheatedZones = 2040;
+constexpr int kLossFactor = 1044;
+constexpr int kWall = 1160;
+constexpr int kWindow = 1161;
+constexpr int kCeiling = 1159;
+constexpr int kFloor = 1158;
+constexpr int kConstructions = 1038;
+constexpr int kOwnConstruction = 1194;
+constexpr int kUValue = 1041;
+constexpr int kLayers = 1052;
+constexpr int kOwnLayer = 1193;
+constexpr int kCapacity = 1053;
+
+class PartitionPageTest : public InnerElementPageTest {
+protected:
+    PartitionPageTest() : partition(Add<CPartition>(zone, "Skillevegg")) {}
+
+    CPartitionPage& Page() { return static_cast<CPartitionPage&>(view.GetPage(ElementType::Partition)); }
+
+    CPartition& partition;
+};
+
+TEST_F(PartitionPageTest, ShowingSwitchingATabAndLeavingKeepsEveryValue) {
+    partition.SetFacing(PartitionFacing::kDefinedHere);
+    partition.SetConditions({18.5f, 23.5f, 120, 55, 35, 800});
+    partition.SetOwnHeatLossFactor(1, 0.65f);
+    partition.SetArea(12.5f);
+    document.SetModifiedFlag(false);
+    Show(partition);
+    User().SelectTab(kTabs, 1);
+    ASSERT_TRUE(Leave());
+    const CPartitionConditions& after = partition.GetConditions();
+    EXPECT_EQ(after.winterTemp, 18.5f);
+    EXPECT_EQ(after.summerTemp, 23.5f);
+    EXPECT_EQ(after.airExchange, 120.0f);
+    EXPECT_EQ(after.summerHumidity, 55.0f);
+    EXPECT_EQ(after.winterHumidity, 35.0f);
+    EXPECT_EQ(after.co2, 800.0f);
+    EXPECT_EQ(partition.IsOwnHeatLossFactor(), 1);
+    EXPECT_EQ(partition.GetHeatLossCoeff(), 0.65f);
+    EXPECT_EQ(partition.GetArea(), 12.5f);
+    EXPECT_EQ(partition.GetFacing(), PartitionFacing::kDefinedHere);
+    EXPECT_FALSE(document.IsModified());
+    Show(partition);
+    EXPECT_EQ(User().Find<CTabCtrl>(kTabs).GetItemText(0), "Skillekonstruksjonen vender mot");
+    EXPECT_EQ(User().Find<CTabCtrl>(kTabs).GetCurSel(), 1);
+}
+
+// The type reaches the partition before the page is left, with the first items of its lists.
+TEST_F(PartitionPageTest, ATypeButtonGivesThePartitionTheFirstItemsOfItsListsAtOnce) {
+    struct Case {
+        int button;
+        int type;
+        const char* layer;
+        const char* construction;
+    };
+    const Case cases[] = {
+        {kCeiling, PartitionType::kCeiling, "Lett himling", "Etasjeskiller"},
+        {kFloor, PartitionType::kFloor, "Tregulv", "Etasjeskiller"},
+        {kWall, PartitionType::kWall, "Lett sjikt", "Lett skillevegg"},
+    };
+    Show(partition);
+    User().SelectTab(kTabs, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layer);
+        User().Click(c.button);
+        EXPECT_EQ(partition.GetPartitionType(), c.type);
+        EXPECT_EQ(Data(partition).layer, Item(c.type == PartitionType::kFloor ? 3 : c.type == 2 ? 2 : 1, c.layer));
+        EXPECT_EQ(partition.GetConstructionName(), c.construction);
+        EXPECT_EQ(Chosen(kLayers), c.layer);
+        EXPECT_EQ(Chosen(kConstructions), c.construction);
+    }
+    EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(PartitionPageTest, TheTypeAlreadySelectedChangesNothing) {
+    Show(partition);
+    User().SelectTab(kTabs, 1);
+    User().Choose(kLayers, "Betong");
+    document.SetModifiedFlag(false);
+    User().Click(kWall);
+    EXPECT_EQ(Data(partition).layer, Item(1, "Betong"));
+    EXPECT_EQ(Chosen(kLayers), "Betong");
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(PartitionPageTest, AWindowOrDoorPicksAPaneAndShowsItsUValue) {
+    Show(partition);
+    User().SelectTab(kTabs, 0);
+    User().Click(kUnheated);
+    User().SelectTab(kTabs, 1);
+    User().Click(kWindow);
+    EXPECT_EQ(partition.GetPartitionType(), PartitionType::kWindow);
+    EXPECT_FALSE(Enabled(kLayers));
+    EXPECT_FALSE(Enabled(kOwnLayer));
+    User().Choose(kConstructions, "Enkel rute");
+    EXPECT_EQ(Text(kUValue), "1,10");
+    EXPECT_EQ(partition.GetWindowTypeName(), "Enkel rute");
+    User().Click(kOwnConstruction);
+    User().Type(kUValue, "2,5");
+    User().Click(kOwnConstruction);
+    EXPECT_EQ(Text(kUValue), "1,10");
+    ASSERT_TRUE(Leave());
+    EXPECT_FLOAT_EQ(partition.GetPartitionUValue(), kSinglePaneU);
+}
+
+TEST_F(PartitionPageTest, TheFacingReachesThePartitionAtOnceAndEnablesItsValues) {
+    struct Case {
+        int button;
+        int facing;
+        bool construction;
+        bool climate;
+        bool unheated;
+    };
+    const Case cases[] = {
+        {kDefinedHere, PartitionFacing::kDefinedHere, true, true, false},
+        {kUnheated, PartitionFacing::kUnheated, true, false, true},
+        {kSameTemperature, PartitionFacing::kSameTemperature, false, false, false},
+    };
+    Show(partition);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.facing);
+        User().SelectTab(kTabs, 0);
+        User().Click(c.button);
+        EXPECT_EQ(partition.GetFacing(), c.facing);
+        EXPECT_EQ(Enabled(kSummerTemp), c.climate);
+        EXPECT_EQ(Enabled(kCo2), c.climate);
+        EXPECT_EQ(Enabled(kUnheatedZones), c.unheated);
+        EXPECT_FALSE(Enabled(kLossFactor));
+        User().SelectTab(kTabs, 1);
+        EXPECT_EQ(Enabled(kConstructions), c.construction);
+        EXPECT_EQ(Enabled(kOwnConstruction), c.construction);
+        EXPECT_EQ(Enabled(kLayers), true);
+        EXPECT_FALSE(Enabled(kCapacity));
+    }
+}
+
+TEST_F(PartitionPageTest, PicksShowTheItemsValues) {
+    Show(partition);
+    User().SelectTab(kTabs, 1);
+    User().Choose(kLayers, "Betong");
+    EXPECT_EQ(Text(kCapacity), "60,00");
+    User().SelectTab(kTabs, 0);
+    User().Click(kUnheated);
+    User().Choose(kUnheatedZones, "Garasje");
+    EXPECT_EQ(Text(kLossFactor), "0,80");
+    EXPECT_EQ(partition.GetUnheatedZoneName(), "Garasje");
+    EXPECT_FLOAT_EQ(partition.GetHeatLossFactor(), kGarageFactor);
+}
+
+// With an empty list the type buttons hand no item, and nothing fails.
+TEST_F(PartitionPageTest, AnEmptyListHandsNoItem) {
+    EditDatabase([](DatabaseItemLists& lists) {
+        lists[2].clear();
+        lists[9].clear();
+    });
+    CPartition& other = Add<CPartition>(zone, "Uten liste");
+    Show(other);
+    User().SelectTab(kTabs, 1);
+    User().Click(kCeiling);
+    EXPECT_EQ(other.GetPartitionType(), PartitionType::kCeiling);
+    EXPECT_EQ(User().Find<CComboBox>(kLayers).GetCount(), 0);
+    EXPECT_EQ(Chosen(kConstructions), "");
+    EXPECT_TRUE(Leave());
+}
+
+TEST_F(PartitionPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly) {
+    struct Case {
+        const char* change;
+        std::function<void(CPartition&)> apply;
+        int frame; // 0: none
+        int tab;
+    };
+    const Case cases[] = {
+        {"none", [](CPartition&) {}, 0, 0},
+        {"area", [](CPartition& p) { p.SetArea(11); }, 2529, -1},
+        {"facing a room defined here", [](CPartition& p) { p.SetFacing(PartitionFacing::kDefinedHere); }, 2555, 0},
+        {"type", [](CPartition& p) { p.SetType(PartitionType::kCeiling); }, 2532, 1},
+    };
+    const int frames[] = {2529, 2554, 2555, 2556, 2532, 2530, 2531};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        CPartition& model = Add<CPartition>(zone, "Modell");
+        CPartition& copy = Add<CPartition>(zone, "Kopi");
+        c.apply(copy);
+        ASSERT_EQ(copy.LinkToModel(&model), 1);
+        Show(copy);
+        ExpectOnlyFrame(frames, c.frame, c.tab, 3);
+        User().SelectTab(kTabs, 0);
+        view.ShowItem(project, false);
+    }
+}
+
+} // namespace
+} // namespace pages_test
