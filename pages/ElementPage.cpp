@@ -38,11 +38,17 @@ void CElementPage::ExchangeTabs(CDataExchange& dx) {
 }
 
 void CElementPage::OnTabChanged() {
+    if (TakeSelectedTab()) {
+        OnCtrlChanged();
+    }
+}
+
+bool CElementPage::TakeSelectedTab() {
     if (tabControl == nullptr || tabControl->GetCurSel() < 0) {
-        return;
+        return false;
     }
     currentTab = tabControl->GetCurSel();
-    OnCtrlChanged();
+    return true;
 }
 
 void CElementPage::ShowTabControls() {

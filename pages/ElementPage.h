@@ -58,6 +58,35 @@ struct CDifferenceFrame {
     int tab;
 };
 
+// The element's side of taking a page back: the page's name and comment and `values` into
+// `element` (whose GetValues and SetValues hold them), its document marked modified when any of
+// them changed.
+template <class Element, class Values>
+void TakeNamedValues(Element& element, const CInputPropPage& page, const Values& values) {
+    const bool changed = page.name != element.GetNameText() || page.comment != element.GetComment() ||
+                         !(values == element.GetValues());
+    element.SetName(page.name);
+    element.SetComment(page.comment);
+    element.SetValues(values);
+    if (changed) {
+        element.MarkDocumentModified();
+    }
+}
+
+// An element's whole TakeFromPage for a page of class `Page` that holds the element's values as
+// `values`: 1 taken (or not its page), 0 when the page refuses its values.
+template <class Page, class Element> int TakeValuesPage(Element& element, CInputPropPage& page) {
+    auto* own = dynamic_cast<Page*>(&page);
+    if (own == nullptr) {
+        return 1;
+    }
+    if (!page.SafeUpdateData(true)) {
+        return 0;
+    }
+    TakeNamedValues(element, page, own->values);
+    return 1;
+}
+
 // The tabs are inserted at the first fill; the selected tab belongs to the page, so that it stays
 // when the page shows the next element. A page without tabs passes none.
 //
@@ -168,6 +197,9 @@ protected:
     void ExchangeTabs(CDataExchange& dx);
     // The selected tab becomes the current one; marks the page modified (through OnCtrlChanged).
     void OnTabChanged();
+    // The selected tab becomes the current one, for pages whose tab switch marks nothing; false
+    // when no tab is selected.
+    bool TakeSelectedTab();
     // Shows the controls of the current tab and hides those of the others.
     void ShowTabControls();
 

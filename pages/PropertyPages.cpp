@@ -7,12 +7,16 @@
 #include "pages/CoolingPage.h"
 #include "pages/DoorPage.h"
 #include "pages/EmptyPage.h"
+#include "pages/EnergyPage.h"
 #include "pages/FloorPage.h"
 #include "pages/HeatingPage.h"
+#include "pages/IntGainPage.h"
 #include "pages/PageTitles.h"
 #include "pages/PartitionPage.h"
+#include "pages/PersonsPage.h"
 #include "pages/ProjectPage.h"
 #include "pages/RoofPage.h"
+#include "pages/SolarPanelPage.h"
 #include "pages/SummerSimPage.h"
 #include "pages/VAVPage.h"
 #include "pages/VentilationPage.h"
@@ -84,6 +88,18 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::Cooling:
             pages.push_back(std::make_unique<CCoolingPage>(ui, view));
+            break;
+        case ElementType::IntGain:
+            pages.push_back(std::make_unique<CIntGainPage>(ui, view));
+            break;
+        case ElementType::Persons:
+            pages.push_back(std::make_unique<CPersonsPage>(ui, view));
+            break;
+        case ElementType::Energy:
+            pages.push_back(std::make_unique<CEnergyPage>(ui, view));
+            break;
+        case ElementType::SolarPanel:
+            pages.push_back(std::make_unique<CSolarPanelPage>(ui, view));
             break;
         default:
             pages.push_back(std::make_unique<CEmptyPage>(ui, view));

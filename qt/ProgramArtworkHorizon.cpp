@@ -1,11 +1,15 @@
 // qt/ProgramArtworkHorizon.cpp: the sky pictures behind the horizon grids, with the grid's cells and row
-// buttons, and the row buttons pressed in, each arrow pointing into its row.
+// buttons, and the row buttons pressed in, each arrow pointing into its row; the solar panel's
+// horizon sectors.
 #include "pages/HorizonCtrl.h"
+#include "pages/SolarPanelPage.h"
 #include "qt/ProgramArtworkParts.h"
 #include "qt/QtImages.h"
 
 #include <QLinearGradient>
 #include <QPolygon>
+
+#include <cmath>
 
 namespace {
 
@@ -58,6 +62,41 @@ QImage Sky(const QString& mark) {
     return image;
 }
 
+// The point at compass bearing `degrees` (0 north, 90 east) and `radius` from `centre`.
+QPointF OnBearing(QPointF centre, double radius, double degrees) {
+    const double radians = degrees * 3.14159265358979 / 180;
+    return {centre.x() + radius * std::sin(radians), centre.y() - radius * std::cos(radians)};
+}
+
+// The solar panel's eight horizon sectors seen from above, north up: sector 1 from north to
+// north-east, then clockwise, each numbered, with the compass points outside the circle.
+QImage Sectors() {
+    const QSize size(CSolarPanelPage::kSectorPictureSize.cx, CSolarPanelPage::kSectorPictureSize.cy);
+    QImage image = Blank(size, kFace);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const double radius = size.width() / 2.0 - 18;
+    painter.setPen(QPen(QColor(90, 110, 140), 1));
+    painter.setBrush(QColor(235, 244, 252));
+    painter.drawEllipse(centre, radius, radius);
+    for (int sector = 0; sector < 8; ++sector) {
+        painter.drawLine(centre, OnBearing(centre, radius, 45.0 * sector));
+        const QPointF middle = OnBearing(centre, radius * 0.62, 45.0 * sector + 22.5);
+        DrawCentredText(painter, QRect(middle.toPoint() - QPoint(9, 8), QSize(18, 16)), QString::number(sector + 1),
+                        12, kDark, true);
+    }
+    const char* const points[] = {"N", "Ø", "S", "V"};
+    for (int i = 0; i < 4; ++i) {
+        const QPointF at = OnBearing(centre, radius + 9, 90.0 * i);
+        DrawCentredText(painter, QRect(at.toPoint() - QPoint(8, 8), QSize(16, 16)), QString::fromUtf8(points[i]), 11,
+                        kDark);
+    }
+    painter.setBrush(QColor(70, 90, 130));
+    painter.drawEllipse(centre, 3, 3);
+    return image;
+}
+
 } // namespace
 
 void RegisterHorizonArtwork(CQtImages& images) {
@@ -67,4 +106,5 @@ void RegisterHorizonArtwork(CQtImages& images) {
     images.Register(kWallSky, Sky(QString()));
     images.Register(kNorthSky, Sky(QStringLiteral("N")));
     images.Register(kSouthSky, Sky(QStringLiteral("S")));
+    images.Register(CSolarPanelPage::kSectorPictureId, Sectors());
 }

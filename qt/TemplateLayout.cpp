@@ -165,10 +165,12 @@ std::vector<QPointer<QWidget>> CTemplateLayout::Build(const std::vector<CItem>& 
         auto& target = HasRect(item) ? placed : IsStandardButton(*item.window) ? buttons : flowing;
         target.push_back(item);
     }
-    auto firstTabs = std::find_if(flowing.begin(), flowing.end(), [](const CItem& item) {
-        return item.window->GetKind() == ControlKind::TabControl;
+    // The tab control whose tabs hold pages is the last one that stands on no page: one above it
+    // only chooses what its pages show, one on a page only which month they show.
+    auto pagedTabs = std::find_if(flowing.rbegin(), flowing.rend(), [](const CItem& item) {
+        return item.window->GetKind() == ControlKind::TabControl && item.window->GetLayoutHint().tabIndex < 0;
     });
-    tabs = firstTabs == flowing.end() ? nullptr : firstTabs->window;
+    tabs = pagedTabs == flowing.rend() ? nullptr : pagedTabs->window;
 
     auto* root = new QVBoxLayout(&area);
     root->setContentsMargins(0, 0, 0, 0);
@@ -327,14 +329,14 @@ bool CTemplateLayout::PlaceWide(const CItem& item, const std::vector<CItem>& all
         PlaceGroupBox(item, all, grid, row);
         return false;
     }
-    if (role == Role::Tabs) {
+    if (role == Role::Tabs && item.window == tabs) {
         grid.addWidget(TabArea(item, all), row, 0, 1, 3);
         return false;
     }
     if (role == Role::Label) {
         static_cast<QLabel*>(item.binding->Widget())->setWordWrap(true);
     }
-    const bool left = role == Role::Wide || role == Role::Picture;
+    const bool left = role == Role::Wide || role == Role::Picture || role == Role::Tabs;
     grid.addWidget(item.binding->Widget(), row, 0, 1, 3, left ? Qt::AlignLeft : Qt::Alignment());
     if (role == Role::Large) {
         grid.setRowStretch(row, 1);

@@ -25,8 +25,10 @@ class QWidget;
 // boxes, radio buttons, lists and other large controls take whole rows; push buttons stand side by
 // side; a group box holds the controls that name it (or, when none does, the controls after it up
 // to the next group box, tab control or push button), and a frame that names it stands over it; a
-// tab control stands over a stack of one page per tab with the controls of that tab. OK, Cancel,
-// Help and the other standard buttons end the dialog, right-aligned. The helper widgets it makes
+// tab control stands over a stack of one page per tab with the controls of that tab (a second tab
+// control is a bar of its own: above the paged one it chooses what the pages show, on a page it
+// chooses what that page shows). OK, Cancel, Help and the other standard buttons end the dialog,
+// right-aligned. The helper widgets it makes
 // are children of the area; they go at the next layout, after the controls have left them.
 class CTemplateLayout {
 public:

@@ -166,6 +166,10 @@ public:
     std::unique_ptr<CPieChart> CreateDeliveredEnergyPie(IYearReportRun& run) override;
     std::unique_ptr<CTable> CreateInputTable() override;
 
+    // Page exchange (pages/EnergyPage.cpp): the eight carriers with comments and calculators.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
 private:
     // Energy.cpp
     void CopyInputsTo(CEnergy& copy) const;

@@ -157,6 +157,10 @@ public:
     // One table per present part.
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;
 
+    // Page exchange (pages/IntGainPage.cpp): name, comment and every value of every month.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
 private:
     // IntGain.cpp
     void TakeCategoryValues(const CNormInternalGains& gains);

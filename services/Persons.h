@@ -79,6 +79,11 @@ public:
     // the element on the import's replacement list.
     void LoadLegacy(CArchive& ar);
 
+    // Page exchange (pages/PersonsPage.cpp): the person type reaches the element when it is
+    // picked; TakeFromPage takes everything else.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
 private:
     // Persons.cpp
     void UsePersonType(CPerson* item);

@@ -127,6 +127,10 @@ public:
     // Input table (SolarPanelReport.cpp)
     std::unique_ptr<CTable> CreateInputTable() override;
 
+    // Page exchange (pages/SolarPanelPage.cpp)
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
 private:
     // SolarPanel.cpp
     void CopyInputsTo(CSolarPanel& copy) const;

@@ -1,4 +1,5 @@
 // The main program's pages as a user walks through them: laid out whenever they are shown.
+#include "ExampleAdditions.h"
 #include "QtMainProgramFixture.h"
 
 #include "app/ChildFrame.h"
@@ -313,6 +314,63 @@ TEST_F(QtMainProgramPages, ThePartitionPageShowsItsFieldsInsideTheView) {
 
 TEST_F(QtMainProgramPages, TheZoneConnectionPageShowsItsFieldsInsideTheView) {
     ShowFieldsOfTwoTabs(StartOnExample("sonekobling.xml"), {"Vegg mot gang", 1041, 4, 1723, "page-zone-connection"});
+}
+
+// The technical systems' pages: each shows a field of its first tab inside the view; the internal
+// gains with a part's months, the energy supply on its coverage, and a solar panel and persons added
+// to the example.
+TEST_F(QtMainProgramPages, TheTechnicalSystemsPagesShowTheirFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample();
+    window.resize(1100, 750);
+    AddPersonsAndSolarPanel(*app.GetDocument(), "Kontorer");
+    Settle();
+    const auto showsInside = [this](int id) {
+        QWidget* field = Control(id);
+        return field != nullptr && field->isVisible() &&
+               ViewArea().viewport()->rect().contains(PlaceInView(*field));
+    };
+    const auto clickTab = [this](int id, int tab) {
+        QWidget* control = Control(id);
+        auto* bar = qobject_cast<QTabBar*>(control);
+        bar = bar != nullptr || control == nullptr ? bar : control->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        Settle();
+    };
+    const struct {
+        const char* text;
+        int field;
+        const char* shot;
+    } walk[] = {{"Internlaster", 1817, "page-int-gain.png"},
+                {"Personer", 1094, "page-persons.png"},
+                {"Energiforsyning", 1997, "page-energy.png"},
+                {"Solcellepanel", 2563, "page-solar-panel.png"}};
+    for (const auto& step : walk) {
+        SCOPED_TRACE(step.text);
+        QTreeWidgetItem* item = Item(QString::fromUtf8(step.text));
+        ASSERT_NE(item, nullptr);
+        Click(*item);
+        EXPECT_TRUE(showsInside(step.field)) << "the field is cut or hidden";
+        EXPECT_TRUE(SaveScreenshot(window, step.shot));
+    }
+    Click(*Item("Internlaster"));
+    QTest::mouseClick(Control(1784), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Control(1791)->isVisible()) << "the lighting's months";
+    clickTab(1791, 4);
+    ViewArea().ensureWidgetVisible(Control(1798));
+    Settle();
+    EXPECT_TRUE(showsInside(1798)) << "the copy button below the tabs, scrolled to";
+    EXPECT_TRUE(SaveScreenshot(window, "page-int-gain-months.png"));
+    Click(*Item("Energiforsyning"));
+    clickTab(2422, 1);
+    EXPECT_TRUE(showsInside(1999));
+    EXPECT_TRUE(showsInside(2013));
+    EXPECT_TRUE(SaveScreenshot(window, "page-energy-coverage.png"));
+    Click(*Item("Solcellepanel"));
+    clickTab(1549, 1);
+    EXPECT_TRUE(showsInside(1072)) << "the eighth sector";
+    EXPECT_TRUE(SaveScreenshot(window, "page-solar-panel-horizon.png"));
 }
 
 // The project page at the first window size: each value beside its label, the explanations
