@@ -290,6 +290,9 @@ std::size_t CTemplateLayout::PlaceFieldRow(const std::vector<CItem>& scope, std:
         ++i;
     }
     grid.addWidget(scope[i++].binding->Widget(), row, 1);
+    for (int column = 2; i < scope.size() && scope[i].window->GetLayoutHint().sameRow; ++column) {
+        grid.addWidget(scope[i++].binding->Widget(), row, column);
+    }
     if (IsUnit(scope, i)) {
         grid.addWidget(scope[i++].binding->Widget(), row, 2);
     }
@@ -327,7 +330,7 @@ bool CTemplateLayout::PlaceWide(const CItem& item, const std::vector<CItem>& all
         PlaceGroupBox(item, all, grid, row);
         return false;
     }
-    if (role == Role::Tabs) {
+    if (role == Role::Tabs && item.window == tabs) {
         grid.addWidget(TabArea(item, all), row, 0, 1, 3);
         return false;
     }
