@@ -5,6 +5,8 @@
 #include "pages/ClimatePage.h"
 #include "pages/DoorPage.h"
 #include "pages/EmptyPage.h"
+#include "pages/EnergyMarkPage.h"
+#include "pages/EvalSimPage.h"
 #include "pages/PageTitles.h"
 #include "pages/ProjectPage.h"
 #include "pages/RoofPage.h"
@@ -33,6 +35,12 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::YearSim:
             pages.push_back(std::make_unique<CYearSimPage>(ui, view));
+            break;
+        case ElementType::EvaluationSim:
+            pages.push_back(std::make_unique<CEvalSimPage>(ui, view));
+            break;
+        case ElementType::EnergyMark:
+            pages.push_back(std::make_unique<CEnergyMarkPage>(ui, view));
             break;
         case ElementType::Zone:
             pages.push_back(std::make_unique<CZonePage>(ui, view));

@@ -22,12 +22,11 @@ namespace {
 
 class QtMainProgramPages : public QtMainProgram {
 protected:
-    // Starts the program on the two-zone example.
-    QMainWindow& StartOnExample() {
+    // Starts the program on an example, the two-zone office unless another is named.
+    QMainWindow& StartOnExample(const char* name = "to-soner.xml") {
         WriteTestClimate();
         QMainWindow& window = Start();
-        const std::string example =
-            (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "to-soner.xml").string();
+        const std::string example = (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / name).string();
         EXPECT_TRUE(app.GetDocument()->ImportXml(example));
         Settle();
         tree = window.findChild<QTreeWidget*>();
@@ -92,6 +91,27 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The element's page on `tab` shows `fields` inside the view's visible area.
+    void ShowsFieldsInsideTheView(QMainWindow& window, const char* text, int tab,
+                                  const std::vector<int>& fields, const std::string& shot) {
+        window.resize(1100, 750);
+        Settle();
+        QTreeWidgetItem* item = Item(QString::fromUtf8(text));
+        ASSERT_NE(item, nullptr);
+        Click(*item);
+        QTabBar* tabs = PageTabs();
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        Settle();
+        for (int id : fields) {
+            QWidget* field = Control(id);
+            ASSERT_NE(field, nullptr) << id;
+            EXPECT_TRUE(field->isVisible()) << id;
+            EXPECT_TRUE(ViewArea().viewport()->rect().contains(PlaceInView(*field))) << id << " is cut";
+        }
+        EXPECT_TRUE(SaveScreenshot(window, shot));
     }
 
     QTreeWidget* tree = nullptr;
@@ -168,6 +188,25 @@ TEST_F(QtMainProgramPages, TheZoneAndEnvelopePagesShowTheirFieldsInsideTheView) 
     ASSERT_NE(overhang, nullptr);
     EXPECT_TRUE(overhang->isVisible());
     EXPECT_TRUE(SaveScreenshot(window, "page-window-projections.png"));
+}
+
+// The evaluation on its zone tab and the energy label on its measured values and its building
+// data with their inner tab bar: their fields inside the view, the measured values side by side.
+TEST_F(QtMainProgramPages, TheEvaluationPageShowsItsFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample();
+    ShowsFieldsInsideTheView(window, "Evaluering", 0, {1346, 1764, 1766}, "page-evaluation.png");
+}
+
+TEST_F(QtMainProgramPages, TheEnergyLabelPageShowsItsFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample("enebolig.xml");
+    ShowsFieldsInsideTheView(window, "Energimerke", 6, {2610, 2612, 2635, 1787, 2229},
+                             "page-energy-label.png");
+    QWidget* first = Control(2635);
+    QWidget* third = Control(2227);
+    ASSERT_TRUE(first && third);
+    EXPECT_EQ(PlaceInView(*first).top(), PlaceInView(*third).top()) << "a row of three years";
+    EXPECT_LT(PlaceInView(*first).right(), PlaceInView(*third).left());
+    ShowsFieldsInsideTheView(window, "Energimerke", 1, {2422, 2617, 2208}, "page-energy-label-building.png");
 }
 
 // The project page at the first window size: each value beside its label, the explanations
