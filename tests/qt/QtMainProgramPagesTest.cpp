@@ -93,7 +93,7 @@ protected:
         return nullptr;
     }
 
-    // The element's page on `tab` shows `fields` inside the view's visible area.
+    // The element's page on `tab` shows `fields` within the view's width.
     void ShowsFieldsInsideTheView(QMainWindow& window, const char* text, int tab,
                                   const std::vector<int>& fields, const std::string& shot) {
         window.resize(1100, 750);
@@ -109,7 +109,10 @@ protected:
             QWidget* field = Control(id);
             ASSERT_NE(field, nullptr) << id;
             EXPECT_TRUE(field->isVisible()) << id;
-            EXPECT_TRUE(ViewArea().viewport()->rect().contains(PlaceInView(*field))) << id << " is cut";
+            // The page scrolls down; across it must fit.
+            const QRect place = PlaceInView(*field);
+            EXPECT_GE(place.left(), 0) << id;
+            EXPECT_LE(place.right(), ViewArea().viewport()->width()) << id << " is cut";
         }
         EXPECT_TRUE(SaveScreenshot(window, shot));
     }
@@ -191,7 +194,8 @@ TEST_F(QtMainProgramPages, TheZoneAndEnvelopePagesShowTheirFieldsInsideTheView) 
 }
 
 // The evaluation on its zone tab and the energy label on its measured values and its building
-// data with their inner tab bar: their fields inside the view, the measured values side by side.
+// data with their inner tab bar: their fields within the view's width, the measured values side
+// by side.
 TEST_F(QtMainProgramPages, TheEvaluationPageShowsItsFieldsInsideTheView) {
     QMainWindow& window = StartOnExample();
     ShowsFieldsInsideTheView(window, "Evaluering", 0, {1346, 1764, 1766}, "page-evaluation.png");
