@@ -6,6 +6,7 @@
 #include "evaluation/IncludedZoneRun.h"
 #include "model/EnergyLabelSubtype.h"
 #include "model/Project.h"
+#include "model/ValidationMessages.h"
 #include "results/EnergyGrade.h"
 
 #include <array>
@@ -29,7 +30,8 @@ inline constexpr std::string_view kCoolingFactorNotice =
 inline constexpr std::string_view kEfficiencyNotice =
     "Advarsel: Ved opplasting av xml-filen i energimerkesystemet "
     "er maksverdien for systemvirkningsgraden er satt til 0,98";
-inline constexpr std::string_view kAirFlowNotice = "Gitt luftmengde er for lav (se tabell A.6 i NS3031)";
+// The same text as the label's page lists as a warning of the input check.
+inline constexpr std::string_view kAirFlowNotice = EvaluationPageMessage::kAirFlowTooLow.text;
 
 // Energy carrier groups of the label's delivered-energy table and of the certificate: electricity,
 // oil, gas, district heating, biofuel, other, total.
@@ -166,6 +168,11 @@ public:
     // the chosen municipality and the number follow it; an unknown number keeps the number and
     // leaves no municipality chosen.
     void ChooseMunicipality(int number);
+
+    // The page's exchange (pages/EnergyMarkPageExchange.cpp): the record and the include flags
+    // that differ are taken back.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     const CEnergyMarkValues& GetValues() const { return values; }
     // Takes `newValues` with the subtype, scale, codes and modes brought into their ranges.

@@ -88,6 +88,10 @@ public:
     float GetHeatRecoveryRatio() const { return heatRecoveryRatio; }
     const CBuildingTotals& GetFirstPassTotals() const { return firstPassTotals; }
 
+    // The page's exchange (pages/EvalSimPageExchange.cpp).
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // The evaluation cannot be copied: null.
     CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
 

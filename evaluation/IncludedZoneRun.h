@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class CIncludedZonePage;
+
 // Every zone of the project is simulated; only the included zones count in the sums, the key
 // figures and the section name. The run steps as the year run does, without the year report's
 // statistics. A two-pass run (label, evaluation) runs the year first on the project's own
@@ -42,6 +44,11 @@ public:
     // "Z1; Z2; ": every included zone's name followed by "; ".
     std::string GetSectionName() const { return includedZones.GetSectionName(); }
     int IsFirstPass() const { return firstPass; }
+
+    // The pages' exchange (pages/IncludedZonePage.cpp): the page gets a copy of the entries and
+    // the run takes back each flag that differs; true when one did.
+    void FillIncludedZones(CIncludedZonePage& page) const;
+    bool TakeIncludedZones(const CIncludedZonePage& page);
 
     // No included zone: GetNoZoneText. A two-pass run whose climate list lacks the location of
     // standard conditions: kNoStandardLocationText, so that no first pass runs in vain.

@@ -148,6 +148,12 @@ inline constexpr CValidationMessage kTooMany{91202,
 namespace PassiveMessage {
 inline constexpr CValidationMessage kNoIncludedZone{91400, "Feil: Minst en sone må være med i evalueringen"};
 } // namespace PassiveMessage
+// What the pages of the evaluation and the energy label add to the input check.
+namespace EvaluationPageMessage {
+inline constexpr CValidationMessage kAirFlowTooLow{91500,
+                                                   "Gitt luftmengde er for lav (se tabell A.6 i NS3031)"};
+} // namespace EvaluationPageMessage
+
 // The energy label's messages (its own input check, in mode 2 only).
 namespace EnergyMarkMessage {
 inline constexpr CValidationMessage kNoMunicipality{1506, "Fylke og kommune er ikke valgt"};
@@ -242,7 +248,8 @@ inline constexpr auto kValidationMessages =
                                        EnergyMarkMessage::kNoPostPlace,
                                        EnergyMarkMessage::kNoAddress,
                                        EnergyMarkMessage::kNoCadastreIds,
-                                       EnergyMarkMessage::kNoMeasuredTotal});
+                                       EnergyMarkMessage::kNoMeasuredTotal,
+                                       EvaluationPageMessage::kAirFlowTooLow});
 
 // The text of a message id; empty for an id the model does not report.
 constexpr std::string_view GetValidationMessageText(int id) {

@@ -87,19 +87,12 @@ void CDesignDaySimPage::DoDataExchange(CDataExchange& dx) {
     ExchangeOwnChoices(dx);
     DDX_Control(dx, kZones, zoneCombo);
     if (dx.saveAndValidate) {
-        for (const CNumberField& field : Fields()) {
-            dx.PrepareEditCtrl(field.id);
-            if (ValidateFloat(*field.value, field.id, field.minimum, field.maximum, field.label) == 0) {
-                dx.Fail();
-            }
-        }
+        ValidateNumbers(dx, Fields());
         TakeChecks(*resultList, resultFlags);
         maxTemperatureTime = timePicker->GetTime();
         return;
     }
-    for (const CNumberField& field : Fields()) {
-        SetFloat(field.id, *field.value, field.decimals);
-    }
+    WriteNumbers(Fields());
     InsertTabs(kTabTitles);
     FillZoneCombo(0);
     if (!zones.empty()) {

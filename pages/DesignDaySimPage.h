@@ -125,15 +125,6 @@ std::string DayOfYearText(int dayOfYear);
 // the two set buttons write them into the zones at once, whatever becomes of the page.
 class CDesignDaySimPage : public CSimPropertyPage {
 public:
-    // A number field: its edit, member, range, decimals shown and the label its message names.
-    struct CNumberField {
-        int id;
-        float* value;
-        float minimum;
-        float maximum;
-        int decimals;
-        std::string_view label;
-    };
     // What differs between the two pages.
     struct CKind {
         int startTemperatureKind;                      // 0 summer, 1 winter (CZone)

@@ -153,6 +153,11 @@ void CInputPropPage::PopUpInsertMenu() {
     TrackPopupMenu(Ui(), *menu.GetSubMenu(0), TPM_RIGHTALIGN, point, GetTopLevel());
 }
 
+void CInputPropPage::SetHelpButton(int id) {
+    helpButtonId = id;
+    On(id, Notification::Clicked, &CInputPropPage::OnHelp);
+}
+
 void CInputPropPage::OnHelp() {
     ::ShowHelpTopic(Ui(), helpPath);
 }

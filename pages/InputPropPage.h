@@ -84,6 +84,8 @@ public:
     bool SafeUpdateData(bool saveAndValidate);
     bool IsModified() const { return modified != 0; }
     const std::string& GetHelpPath() const { return helpPath; }
+    // The button that opens the page's help topic.
+    int GetHelpButtonId() const { return helpButtonId; }
 
     // What the page view, the controls and the global commands call on the shown page.
     virtual void OnCtrlChanged() { modified = 1; }
@@ -128,6 +130,9 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     void SetNoName() { noName = 1; }
     void SetNoComment() { noComment = 1; }
+    // The page's help opens from button `id` in place of the usual one, which the page then
+    // gives a job of its own.
+    void SetHelpButton(int id);
     IInputView& PageView() const { return view; }
     // Shows and selects `target` after the page's values were taken.
     void MoveTo(CInputPage& target);
@@ -146,6 +151,7 @@ private:
     int noName = 0;
     int noComment = 0;
     int controlsExist = 0;
+    int helpButtonId = PageControl::kHelp;
     std::string helpPath;
 
     IElementTreeView* treeView = nullptr;

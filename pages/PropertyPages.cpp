@@ -7,7 +7,9 @@
 #include "pages/CoolingPage.h"
 #include "pages/DoorPage.h"
 #include "pages/EmptyPage.h"
+#include "pages/EnergyMarkPage.h"
 #include "pages/EnergyPage.h"
+#include "pages/EvalSimPage.h"
 #include "pages/FloorPage.h"
 #include "pages/HeatingPage.h"
 #include "pages/IntGainPage.h"
@@ -46,6 +48,12 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::YearSim:
             pages.push_back(std::make_unique<CYearSimPage>(ui, view));
+            break;
+        case ElementType::EvaluationSim:
+            pages.push_back(std::make_unique<CEvalSimPage>(ui, view));
+            break;
+        case ElementType::EnergyMark:
+            pages.push_back(std::make_unique<CEnergyMarkPage>(ui, view));
             break;
         case ElementType::Zone:
             pages.push_back(std::make_unique<CZonePage>(ui, view));

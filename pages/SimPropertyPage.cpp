@@ -33,18 +33,14 @@ constexpr std::string_view kResultFilter = "Resultatfiler|*.tvo|Alle Filer|*.*||
 
 // What stays usable while a run is registered: walking, help, the tabs, the lists that only
 // lead elsewhere or document, and the start, which then tells that a run is going.
-constexpr int kUsableDuringRun[] = {PageControl::kPrevious,
-                                    PageControl::kNext,
-                                    PageControl::kTitle,
-                                    PageControl::kHelp,
-                                    kTabs,
-                                    kErrors,
-                                    kDocumentation,
-                                    kStart};
+constexpr int kUsableDuringRun[] = {
+    PageControl::kPrevious, PageControl::kNext, PageControl::kTitle, kErrors, kDocumentation, kStart};
 
-bool UsableDuringRun(const CWnd& control) {
-    return std::ranges::find(kUsableDuringRun, control.GetDlgCtrlID()) != std::end(kUsableDuringRun) ||
-           control.GetKind() == ControlKind::Static || control.GetKind() == ControlKind::GroupBox;
+bool UsableDuringRun(const CWnd& control, int helpButtonId) {
+    const int id = control.GetDlgCtrlID();
+    return std::ranges::find(kUsableDuringRun, id) != std::end(kUsableDuringRun) || id == helpButtonId ||
+           control.GetKind() == ControlKind::Static || control.GetKind() == ControlKind::GroupBox ||
+           control.GetKind() == ControlKind::TabControl;
 }
 
 // Column 2 of the error list: the element in its zone or facade, else with its type.
@@ -79,7 +75,9 @@ void CSimPropertyPage::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kOutputPath, outputPath);
     DDV_MaxChars(dx, outputPath, kMaxPathChars);
     DDX_Control(dx, kTabs, tabs);
-    DDX_Control(dx, kResults, resultList);
+    if (GetDlgItem(kResults) != nullptr) {
+        DDX_Control(dx, kResults, resultList);
+    }
     DDX_Control(dx, kDocumentation, documentationList);
     if (dx.saveAndValidate) {
         return;
@@ -161,7 +159,8 @@ bool CSimPropertyPage::FillErrorList() {
         return false;
     }
     bool anyError = false;
-    const CErrorList& records = element->GetDocument()->CheckInput(GetInputCheckMode(element->GetType()));
+    CErrorList& records = element->GetDocument()->CheckInput(GetInputCheckMode(element->GetType()));
+    AddRunFindings(records);
     shownCheck = records.GetCheckCount();
     for (const auto& record : records) {
         const bool warning = record->GetValue() != 0;
@@ -217,14 +216,26 @@ void CSimPropertyPage::OnDocItemChanged(CNotify& notify) {
 }
 
 void CSimPropertyPage::OnStartSimulation() {
-    if (!SafeUpdateData(true)) {
-        return;
-    }
-    if (FillErrorList()) {
-        ShowErrors();
+    StartRun();
+}
+
+void CSimPropertyPage::StartRun() {
+    if (!SafeUpdateData(true) || BlockedByErrors()) {
         return;
     }
     Apply();
+    TakeAndStart();
+}
+
+bool CSimPropertyPage::BlockedByErrors() {
+    if (!FillErrorList()) {
+        return false;
+    }
+    ShowErrors();
+    return true;
+}
+
+void CSimPropertyPage::TakeAndStart() {
     CSimPage* run = Run();
     IRunHost* host = RunHost();
     if (run == nullptr || host == nullptr) {
@@ -273,9 +284,9 @@ void CSimPropertyPage::RefreshControls() {
     const bool running = IsRunRegistered();
     for (CWnd* control : GetChildren()) {
         if (const int tab = control->GetLayoutHint().tabIndex; tab >= 0) {
-            control->ShowWindow(tab == currentTab);
+            control->ShowWindow(tab == currentTab && IsShownWithinTab(control->GetDlgCtrlID()));
         }
-        if (!UsableDuringRun(*control)) {
+        if (!UsableDuringRun(*control, GetHelpButtonId())) {
             control->EnableWindow(!running);
         }
     }
@@ -321,4 +332,19 @@ void CSimPropertyPage::SetupSlider(CSliderCtrl& slider, int minimum, int maximum
     slider.SetLineSize(lineSize);
     slider.SetPageSize(pageSize);
     slider.SetPos(position);
+}
+
+void CSimPropertyPage::WriteNumbers(std::span<const CNumberField> fields) {
+    for (const CNumberField& field : fields) {
+        SetFloat(field.id, *field.value, field.decimals);
+    }
+}
+
+void CSimPropertyPage::ValidateNumbers(CDataExchange& dx, std::span<const CNumberField> fields) {
+    for (const CNumberField& field : fields) {
+        dx.PrepareEditCtrl(field.id);
+        if (ValidateFloat(*field.value, field.id, field.minimum, field.maximum, field.label) == 0) {
+            dx.Fail();
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CCheckListBox;
+class CErrorList;
 class CImageList;
 class CListCtrl;
 class CSimPage;
@@ -55,8 +56,8 @@ JoinControls(const std::array<CControlTemplate, N>&... parts) {
     return all;
 }
 
-// The name, the result path with "Sett sti..." and the tab control, above the tabs.
-constexpr std::array<CControlTemplate, 6> SimPageHead() {
+// The name and the result path with "Sett sti...", above the tabs.
+constexpr std::array<CControlTemplate, 5> SimPageNameAndPath() {
     using namespace SimPageControl;
     return {{
         {kNameGroup, ControlKind::GroupBox, "Navn"},
@@ -64,8 +65,14 @@ constexpr std::array<CControlTemplate, 6> SimPageHead() {
         {kPathGroup, ControlKind::GroupBox, "Sti til resultatfil:"},
         {kOutputPath, ControlKind::Edit, "", 0, {}, -1, kPathGroup},
         {kSetPath, ControlKind::PushButton, "Sett sti...", 0, {}, -1, kPathGroup},
-        {kTabs, ControlKind::TabControl},
     }};
+}
+constexpr std::array<CControlTemplate, 1> SimPageTabControl() {
+    return {{{SimPageControl::kTabs, ControlKind::TabControl}}};
+}
+// The name, the result path and the tab control.
+constexpr std::array<CControlTemplate, 6> SimPageHead() {
+    return JoinControls(SimPageNameAndPath(), SimPageTabControl());
 }
 
 // The four groups every run page shows, each on the tab the page gives it.
@@ -75,31 +82,49 @@ struct CSimPageTabs {
     int comment;
     int documentation;
 };
-constexpr std::array<CControlTemplate, 7> SimPageGroups(CSimPageTabs tabs,
-                                                        std::string_view errorsNote = kErrorsNoteText) {
+constexpr std::array<CControlTemplate, 2> SimPageResultsGroup(int tab) {
     using namespace SimPageControl;
     return {{
-        {kResultsLabel, ControlKind::Static, "Resultater som skal vises:", 0, {}, tabs.results},
-        {kResults, ControlKind::CheckListBox, "", 0, {}, tabs.results},
-        {kErrorsNote, ControlKind::Static, errorsNote, 0, {}, tabs.errors},
-        {kErrors, ControlKind::ListView, "", kSingleSel | kShowSelAlways | kFullRowSelect, {}, tabs.errors},
-        {PageControl::kComment, ControlKind::Edit, "", kMultiLine | kWantReturn, {}, tabs.comment},
+        {kResultsLabel, ControlKind::Static, "Resultater som skal vises:", 0, {}, tab},
+        {kResults, ControlKind::CheckListBox, "", 0, {}, tab},
+    }};
+}
+constexpr std::array<CControlTemplate, 2> SimPageErrorsGroup(int tab,
+                                                             std::string_view errorsNote = kErrorsNoteText) {
+    using namespace SimPageControl;
+    return {{
+        {kErrorsNote, ControlKind::Static, errorsNote, 0, {}, tab},
+        {kErrors, ControlKind::ListView, "", kSingleSel | kShowSelAlways | kFullRowSelect, {}, tab},
+    }};
+}
+constexpr std::array<CControlTemplate, 2> SimPageDocumentationGroup(int tab) {
+    using namespace SimPageControl;
+    return {{
         {kDocumentationNote,
          ControlKind::Static,
          "Klikk på redigeringssymbolet (blyanten) for å legge inn eller endre dokumentasjon for en "
          "inndatastørrelse",
          0,
          {},
-         tabs.documentation},
-        {kDocumentation, ControlKind::ListView, "", kSingleSel | kFullRowSelect, {}, tabs.documentation},
+         tab},
+        {kDocumentation, ControlKind::ListView, "", kSingleSel | kFullRowSelect, {}, tab},
     }};
+}
+constexpr std::array<CControlTemplate, 1> SimPageCommentGroup(int tab, int groupBoxId = 0) {
+    return {{{PageControl::kComment, ControlKind::Edit, "", kMultiLine | kWantReturn, {}, tab, groupBoxId}}};
+}
+constexpr std::array<CControlTemplate, 7> SimPageGroups(CSimPageTabs tabs,
+                                                        std::string_view errorsNote = kErrorsNoteText) {
+    return JoinControls(SimPageResultsGroup(tabs.results), SimPageErrorsGroup(tabs.errors, errorsNote),
+                        SimPageCommentGroup(tabs.comment), SimPageDocumentationGroup(tabs.documentation));
 }
 
 // The start button and help, below the tabs.
-constexpr std::array<CControlTemplate, 2> SimPageFoot(std::string_view startCaption = kStartRunCaption) {
+constexpr std::array<CControlTemplate, 2> SimPageFoot(std::string_view startCaption = kStartRunCaption,
+                                                      int helpId = PageControl::kHelp) {
     return {{
         {SimPageControl::kStart, ControlKind::PushButton, startCaption},
-        {PageControl::kHelp, ControlKind::PushButton, "Hjelp"},
+        {helpId, ControlKind::PushButton, "Hjelp"},
     }};
 }
 
@@ -114,6 +139,16 @@ constexpr std::array<CControlTemplate, 2> SimPageFoot(std::string_view startCapt
 // Owns: the two lists' pictures. Points to (not owned): its controls.
 class CSimPropertyPage : public CInputPropPage {
 public:
+    // A number field: its edit, member, range, decimals shown and the label its message names.
+    struct CNumberField {
+        int id;
+        float* value;
+        float minimum;
+        float maximum;
+        int decimals;
+        std::string_view label;
+    };
+
     CSimPropertyPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
                      std::string_view helpTopic);
     ~CSimPropertyPage() override;
@@ -140,6 +175,22 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     // The derived page's enabling rules. None in the base.
     virtual void UpdateControls() {}
+    // Whether control `id` of the current tab shows: a tab control inside a tab hides what
+    // belongs to its other tabs. Every control in the base.
+    virtual bool IsShownWithinTab(int) const { return true; }
+    // The findings the page adds to the document's input check before it lists them. None in
+    // the base.
+    virtual void AddRunFindings(CErrorList&) {}
+    // The start button: validate, refuse on input errors, apply, take and start.
+    virtual void StartRun();
+    // The error list filled; true, after ShowErrors, when an error blocks the run.
+    bool BlockedByErrors();
+    // The run takes the page's values and starts through the program's run host.
+    void TakeAndStart();
+    // Each field shown with its decimals; each validated in order, hidden or disabled ones too, the
+    // first failure ending the exchange.
+    void WriteNumbers(std::span<const CNumberField> fields);
+    void ValidateNumbers(CDataExchange& dx, std::span<const CNumberField> fields);
     // Current tab := `tab`, selected and shown, then the message that errors block the run.
     void ShowErrorsOnTab(int tab);
     // The tabs, inserted the first time only.

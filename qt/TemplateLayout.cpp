@@ -292,6 +292,9 @@ std::size_t CTemplateLayout::PlaceFieldRow(const std::vector<CItem>& scope, std:
         ++i;
     }
     grid.addWidget(scope[i++].binding->Widget(), row, 1);
+    for (int column = 2; i < scope.size() && scope[i].window->GetLayoutHint().sameRow; ++column) {
+        grid.addWidget(scope[i++].binding->Widget(), row, column);
+    }
     if (IsUnit(scope, i)) {
         grid.addWidget(scope[i++].binding->Widget(), row, 2);
     }

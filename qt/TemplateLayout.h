@@ -19,17 +19,18 @@ class QWidget;
 // Controls whose template gives a rectangle stand at it (in a panel of the dialog's size, or of
 // their bounding box when the others flow); group boxes stay behind what they surround. The others
 // flow in template order in a grid: a text followed by a field (edit, combo box, picker, slider)
-// makes a row of label, field and, when a text follows that labels nothing (nor heads a list after
-// it), its unit (a short text), and a label ending in a colon followed by a text with an id of its
-// own makes a row of label and value; other texts take whole rows, wrapped to the width; check
-// boxes, radio buttons, lists and other large controls take whole rows; push buttons stand side by
-// side; a group box holds the controls that name it (or, when none does, the controls after it up
-// to the next group box, tab control or push button), and a frame that names it stands over it; a
-// tab control stands over a stack of one page per tab with the controls of that tab (a second tab
-// control is a bar of its own: above the paged one it chooses what the pages show, on a page it
-// chooses what that page shows). OK, Cancel, Help and the other standard buttons end the dialog,
-// right-aligned. The helper widgets it makes
-// are children of the area; they go at the next layout, after the controls have left them.
+// makes a row of label, field, the fields marked to stand beside it and, when a text follows that
+// labels nothing (nor heads a list after it), its unit (a short text); a label ending in a colon
+// followed by a text with an id of its own makes a row of label and value; other texts take whole
+// rows, wrapped to the width; check boxes, radio buttons, lists and other large controls take whole
+// rows; push buttons stand side by side; a group box holds the controls that name it (or, when none
+// does, the controls after it up to the next group box, tab control or push button), and a frame
+// that names it stands over it; a tab control stands over a stack of one page per tab with the
+// controls of that tab (a second tab control is a bar of its own: above the paged one it chooses
+// what the pages show, on a page it chooses what that page shows, and the model shows its tabs by
+// hiding the controls of the others). OK, Cancel, Help and the other standard buttons end the
+// dialog, right-aligned. The helper widgets it makes are children of the area; they go at the next
+// layout, after the controls have left them.
 class CTemplateLayout {
 public:
     struct CItem {

@@ -113,7 +113,7 @@ std::unique_ptr<CWnd> CControlFactory::Create(const CControlTemplate& line, CSiz
     control->tabStop = TakesTabStop(line.kind, line.style) && !(line.style & kNoTabStop);
     control->enabled = !(line.style & kDisabled);
     control->shown = !(line.style & kHidden);
-    control->layout = CLayoutHint{line.rect, line.tabIndex, line.groupBoxId};
+    control->layout = CLayoutHint{line.rect, line.tabIndex, line.groupBoxId, (line.style & kSameRow) != 0};
     if (line.rect) {
         control->rect = MapDialogRect(*line.rect, baseUnits);
     }

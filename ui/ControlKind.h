@@ -54,6 +54,7 @@ enum ControlStyle : unsigned {
     kVertical = 0x800, // slider
     kFullRowSelect = 0x1000,
     kExtendedSel = 0x2000, // list box: several items selected, with Ctrl and Shift
+    kSameRow = 0x4000,     // a field beside the field before it, as in a table of numbers
 };
 
 // Lookups in the tables that pair control kinds with the finer kinds of one control class.

@@ -38,6 +38,7 @@ struct CLayoutHint {
     std::optional<CRect> dialogRect{};
     int tabIndex = -1;
     int groupBoxId = 0;
+    bool sameRow = false; // stands beside the control before it
 };
 
 // The base of every window and control. Children are kept in tab order; most are owned (made

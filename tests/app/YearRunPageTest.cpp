@@ -16,6 +16,7 @@
 #include "ui/WindowHost.h"
 
 #include "EditingFixture.h"
+#include "ProgressWindowHost.h"
 
 #include <filesystem>
 
@@ -280,23 +281,6 @@ TEST_F(YearRunPageTest, TheResultFileIsChosenInASaveDialog) {
     User().Type(kOutputPath, std::string(256, 'a'));
     EXPECT_EQ(Text(kOutputPath).size(), 255u);
 }
-
-// Remembers the progress window while it is open.
-class CProgressWindowHost : public IWindowHost {
-public:
-    void OnTopLevelCreated(CWnd& window) override {
-        if (auto* dialog = dynamic_cast<CRunningDlg*>(&window)) {
-            progress = dialog;
-        }
-    }
-    void OnTopLevelDestroyed(CWnd& window) override {
-        if (&window == progress) {
-            progress = nullptr;
-        }
-    }
-    void OnPopupMenuOpened(CPopupMenu&) override {}
-    CRunningDlg* progress = nullptr;
-};
 
 TEST_F(YearRunPageTest, ThePageIsReadOnlyWhileARunIsRegistered) {
     CProgressWindowHost windows;

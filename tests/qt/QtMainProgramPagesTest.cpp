@@ -130,6 +130,30 @@ protected:
         }
     }
 
+    // The element's page on `tab` shows `fields` within the view's width.
+    void ShowsFieldsInsideTheView(QMainWindow& window, const char* text, int tab,
+                                  const std::vector<int>& fields, const std::string& shot) {
+        window.resize(1100, 750);
+        Settle();
+        QTreeWidgetItem* item = Item(QString::fromUtf8(text));
+        ASSERT_NE(item, nullptr);
+        Click(*item);
+        QTabBar* tabs = PageTabs();
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        Settle();
+        for (int id : fields) {
+            QWidget* field = Control(id);
+            ASSERT_NE(field, nullptr) << id;
+            EXPECT_TRUE(field->isVisible()) << id;
+            // The page scrolls down; across it must fit.
+            const QRect place = PlaceInView(*field);
+            EXPECT_GE(place.left(), 0) << id;
+            EXPECT_LE(place.right(), ViewArea().viewport()->width()) << id << " is cut";
+        }
+        EXPECT_TRUE(SaveScreenshot(window, shot));
+    }
+
     QTreeWidget* tree = nullptr;
 };
 
@@ -371,6 +395,26 @@ TEST_F(QtMainProgramPages, TheTechnicalSystemsPagesShowTheirFieldsInsideTheView)
     clickTab(1549, 1);
     EXPECT_TRUE(showsInside(1072)) << "the eighth sector";
     EXPECT_TRUE(SaveScreenshot(window, "page-solar-panel-horizon.png"));
+}
+
+// The evaluation on its zone tab and the energy label on its measured values and its building
+// data with their inner tab bar: their fields within the view's width, the measured values side
+// by side.
+TEST_F(QtMainProgramPages, TheEvaluationPageShowsItsFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample();
+    ShowsFieldsInsideTheView(window, "Evaluering", 0, {1346, 1764, 1766}, "page-evaluation.png");
+}
+
+TEST_F(QtMainProgramPages, TheEnergyLabelPageShowsItsFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample("enebolig.xml");
+    ShowsFieldsInsideTheView(window, "Energimerke", 6, {2610, 2612, 2635, 1787, 2229},
+                             "page-energy-label.png");
+    QWidget* first = Control(2635);
+    QWidget* third = Control(2227);
+    ASSERT_TRUE(first && third);
+    EXPECT_EQ(PlaceInView(*first).top(), PlaceInView(*third).top()) << "a row of three years";
+    EXPECT_LT(PlaceInView(*first).right(), PlaceInView(*third).left());
+    ShowsFieldsInsideTheView(window, "Energimerke", 1, {2422, 2617, 2208}, "page-energy-label-building.png");
 }
 
 // The project page at the first window size: each value beside its label, the explanations

@@ -1,0 +1,148 @@
+// pages/EnergyMarkPage.h: the energy label's page: grade scale, certificate file, zones, project
+// and building type, technical assessments, adviser, lighting and the measured energy use.
+#pragma once
+
+#include "evaluation/EnergyMarkValues.h"
+#include "pages/IncludedZonePage.h"
+
+#include <array>
+#include <vector>
+
+class CComboBox;
+class CDateTimeCtrl;
+class CSliderCtrl;
+
+namespace EnergyMarkControl {
+inline constexpr int kCertificate = 2211;
+inline constexpr int kCertificatePath = 1766;
+inline constexpr int kSetCertificatePath = 2215;
+inline constexpr int kScale = 2401; // radio group: 2401, 2402, 2403
+inline constexpr int kScaleGroup = 3205;
+inline constexpr int kExcludeZones = 1794;
+inline constexpr int kAirflowNote = 1629;
+inline constexpr int kInfoTabs = 2422;
+inline constexpr int kCadastreTabs = 2423;
+// Tab "Prosjekttype"
+inline constexpr int kExisting = 2617; // radio group: 2617 existing, 2618 new
+inline constexpr int kNew = 2618;
+inline constexpr int kYearBuiltLabel = 2623;
+inline constexpr int kYearBuiltText = 2212;
+inline constexpr int kYearBuilt = 2208;
+inline constexpr int kRulesGroup = 2636;
+inline constexpr int kRules = 2619; // radio group: 2619 TEK97 … 2622 TEK17
+// Tab "Bygningstype"
+inline constexpr int kSubtype = 2207;
+inline constexpr int kSubtypeNote = 2062;
+inline constexpr int kShowProject = 1767;
+inline constexpr int kUnheatedAreaLabel = 2484;
+inline constexpr int kUnheatedArea = 2483;
+inline constexpr int kUnheatedAreaNote = 2485;
+// Tab "Tekniske anlegg"
+inline constexpr int kDuty = 2613;
+inline constexpr std::array<int, kAssessmentCount> kInstallations{2614, 2624, 2627, 2630};
+inline constexpr std::array<int, kAssessmentCount> kDone{2615, 2625, 2628, 2631};
+inline constexpr std::array<int, kAssessmentCount> kDates{2616, 2626, 2629, 2632};
+// Tab "Energirådgiver"
+inline constexpr int kCompany = 1764;
+inline constexpr int kPerson = 1769;
+// Tab "Internlaster"
+inline constexpr int kLighting = 2060;
+inline constexpr int kLightingPowerLabel = 2065;
+inline constexpr int kLightingPower = 1895;
+// Tab "Målte verdier"
+inline constexpr int kMeasured = 2222;
+inline constexpr int kIncomplete = 2633;
+inline constexpr int kMeasuredGroup = 2634;
+inline constexpr int kPeriodLabel = 2609;
+inline constexpr std::array<int, kMeasuredYears> kYears{2610, 2611, 2612};
+inline constexpr std::array<int, kMeasuredAmounts> kRowLabels{2218, 2216, 2217, 2219, 2220, 2221, 2224};
+// The measured amounts: [row][year].
+inline constexpr std::array<std::array<int, kMeasuredYears>, kMeasuredAmounts> kAmounts{{{2635, 2223, 2227},
+                                                                                         {1770, 1771, 1777},
+                                                                                         {1772, 1773, 1778},
+                                                                                         {1774, 1775, 1779},
+                                                                                         {1776, 1780, 1781},
+                                                                                         {1782, 1783, 1784},
+                                                                                         {1785, 1786, 1787}}};
+inline constexpr int kMeasuredNote = 2230;
+inline constexpr int kLeakage = 2225;
+inline constexpr int kLeakageDateLabel = 2228;
+inline constexpr int kLeakageDate = 2229;
+inline constexpr int kHelp = 1768;
+inline constexpr int kInfoTab = 1;
+inline constexpr int kErrorTab = 5;
+inline constexpr int kCadastreTab = 7;
+} // namespace EnergyMarkControl
+
+// The page holds a copy of the label's record: what it has no control for passes through it
+// unchanged. The tabs "Bygningsinfo" and "Matrikkel" hold tab controls of their own, whose
+// current tabs the page keeps like the main one. Saving validates every number, greyed ones too,
+// since the label keeps them.
+//
+// Points to (not owned): its controls.
+// Sources: EnergyMarkPage.cpp (exchange and handlers), EnergyMarkPageTemplate.cpp (controls and
+// tabs), EnergyMarkPageControls.cpp (enabling, inner tabs, air-flow note),
+// EnergyMarkPageExchange.cpp (what the label gives the page and takes back).
+class CEnergyMarkPage : public CIncludedZonePage {
+public:
+    CEnergyMarkPage(CUiContext& ui, IInputView& view);
+
+    void ShowErrors() override { ShowErrorsOnTab(EnergyMarkControl::kErrorTab); }
+
+    // Filled and read by the label.
+    CEnergyMarkValues values;
+
+    // Current tabs of the two inner tab controls.
+    int currentInfoTab = 0;
+    int currentCadastreTab = 0;
+
+    // The air-flow note's check over the included zones of a residential project: true when the
+    // mean maximal air flow [m³/hm²] meets the requirement of their floor area. Zones without
+    // floor area have nothing to check.
+    bool CheckResidentialAirflow();
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    void UpdateControls() override;
+    bool IsShownWithinTab(int id) const override;
+    // Dwellings, with the area per dwelling already given.
+    int IsAirFlowTooLow(const CProject& project) const override;
+
+private:
+    // EnergyMarkPage.cpp
+    void SaveNumbersAndDates(CDataExchange& dx);
+    void ShowNumbersAndDates();
+    std::vector<CNumberField> MeasuredFields();
+    CNumberField LightingField();
+    CNumberField UnheatedAreaField();
+    void SetUpInnerTabs();
+    void FillSubtypeCombo();
+    void ToggleFlag(int& flag);
+    void OnProjectType(int type);
+    void OnSubtype();
+    void OnYearBuilt();
+    void OnInnerTab(int id);
+    void OnSetCertificatePath();
+    void OnShowProject();
+
+    // EnergyMarkPageControls.cpp
+    void EnableMeasured();
+    void EnableAssessments();
+
+    std::array<CDateTimeCtrl*, kAssessmentCount> assessmentPickers{};
+    CDateTimeCtrl* leakagePicker = nullptr;
+    CSliderCtrl* yearSlider = nullptr;
+    CComboBox* subtypeCombo = nullptr;
+    CTabCtrl* infoTabs = nullptr;
+    CTabCtrl* cadastreTabs = nullptr;
+    int innerTabsSetUp = 0;
+    bool airflowLow = false;
+};
+
+// The controls and tabs of the page (EnergyMarkPageTemplate.cpp).
+const CDialogTemplate& EnergyMarkPageTemplate();
+std::span<const std::string_view> EnergyMarkTabTitles();
+std::span<const std::string_view> EnergyMarkInfoTabTitles();
+std::span<const std::string_view> EnergyMarkCadastreTabTitles();
+// The controls of inner tab `index` of tab control `tabControlId`; empty for another control.
+std::span<const int> EnergyMarkInnerTabControls(int tabControlId, int index);
