@@ -2,6 +2,7 @@
 // entities.
 #include "import/StepReader.h"
 
+#include "import/IFCProgressDlg.h"
 #include "import/IfcEntityFactory.h"
 #include "import/IfcModel.h"
 #include "platform/AppContext.h"
@@ -26,11 +27,12 @@ bool IsLetterOrDigit(int c) {
 
 } // namespace
 
-CStepReader::CStepReader(CAppContext& app) : app(app), model(app.State<CIfcModel>()) {
+CStepReader::CStepReader(CAppContext& app, CUiContext* ui, CWnd* mainWindow)
+    : app(app), model(app.State<CIfcModel>()), ui(ui), mainWindow(mainWindow) {
     model.Clear();
 }
 
-int CStepReader::Read(const std::string& path, IIfcReadProgress* progress) {
+int CStepReader::Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::error_code error;
     const std::uintmax_t length = std::filesystem::file_size(path, error);
@@ -38,7 +40,13 @@ int CStepReader::Read(const std::string& path, IIfcReadProgress* progress) {
         ShowMessage(kReadError);
         return 0;
     }
-    return Read(file, length, progress);
+    if (ui == nullptr) {
+        return Read(file, length);
+    }
+    CIFCProgressDlg progress(*ui, mainWindow, length);
+    const int result = Read(file, length, &progress);
+    progress.DestroyWindow();
+    return result;
 }
 
 void CStepReader::Open(std::istream& stream, std::uint64_t length) {

@@ -15,6 +15,8 @@ class CIFCBuilding;
 class CIFCObject;
 class CIFCProject;
 class CIfcModel;
+class CUiContext;
+class CWnd;
 
 // What the reader tells while it reads: the bytes taken so far. True when the user wants the
 // reading stopped.
@@ -38,13 +40,15 @@ public:
     static constexpr std::size_t kMaxKeyword = 1024;
     static constexpr std::size_t kMaxParameters = std::size_t{1} << 20;
 
-    explicit CStepReader(CAppContext& app);
+    // With `ui`, reading a file shows its progress in a window in front of `mainWindow`.
+    explicit CStepReader(CAppContext& app, CUiContext* ui = nullptr, CWnd* mainWindow = nullptr);
 
     // 1 when the data section was read to its end (its ENDSEC, or the end of the file after an
-    // entity); 0 otherwise, with a message when the file could not be opened or read.
-    // `progress`, when given, hears of every entity and may stop the reading.
-    int Read(const std::string& path, IIfcReadProgress* progress = nullptr);
-    // The same for a stream of `length` bytes.
+    // entity); 0 otherwise, with a message when the file could not be opened or read, or after
+    // the user stopped the reading.
+    int Read(const std::string& path);
+    // The same for a stream of `length` bytes. `progress`, when given, hears of every entity and
+    // may stop the reading.
     int Read(std::istream& input, std::uint64_t length, IIfcReadProgress* progress = nullptr);
     // Sets the length unit and the true north, resolves every building and appends it to
     // `buildings`; the first project, or null.
@@ -83,6 +87,8 @@ private:
 
     CAppContext& app;
     CIfcModel& model;
+    CUiContext* ui;
+    CWnd* mainWindow;
     std::streambuf* input = nullptr;
     std::uint64_t fileLength = 0;
     std::uint64_t bytesRead = 0;
