@@ -99,6 +99,8 @@ TEST_F(IfcImportTest, AStoreyBecomesAZoneWithItsConstructionsAndSystems) {
     const auto& partition = dynamic_cast<const CPartition&>(*children[1]);
     EXPECT_EQ(partition.GetNameText(), "Innervegg");
     EXPECT_EQ(partition.GetPartitionType(), PartitionType::kWall);
+    // 4 m long and as high as the storey's volume over its area: 135 / 50 m.
+    EXPECT_NEAR(partition.GetArea(), 4.0f * 2.7f, 1e-4f);
     EXPECT_EQ(children[2]->GetNameText(), "Tak");
     const auto& floor = dynamic_cast<const CFloor&>(*children[3]);
     EXPECT_EQ(floor.GetNameText(), "Gulv");

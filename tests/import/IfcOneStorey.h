@@ -1,7 +1,7 @@
 // A small IFC model in millimetres, written by hand after the published schema: one building
 // "Hus" of the project "Prosjekt" with one storey "Plan 1" holding a space (50 m², 135 m³), an
 // exterior wall (quantity area 12.5 m²) with a window of 1200 × 1000 mm, an internal wall, a
-// FLOOR slab, a ROOF slab and a roof.
+// FLOOR slab, a ROOF slab and a roof. The internal wall gives only its length (4000 mm).
 #pragma once
 
 namespace ifctest {
@@ -52,6 +52,9 @@ DATA;
 #51=IFCRELVOIDSELEMENT('v1',$,$,$,#30,#50);
 #52=IFCWINDOW('0v',$,'Vindu',$,$,$,$,$,1200.,1000.);
 #53=IFCRELFILLSELEMENT('f1',$,$,$,#50,#52);
+#60=IFCQUANTITYLENGTH('Length',$,$,4000.);
+#61=IFCELEMENTQUANTITY('q3',$,'BaseQuantities',$,$,(#60));
+#62=IFCRELDEFINESBYPROPERTIES('d5',$,$,$,(#31),#61);
 ENDSEC;
 END-ISO-10303-21;
 )";
