@@ -3,14 +3,17 @@
 
 #include "import/IFCRelation.h"
 
+#include <algorithm>
+
 void CIfcModel::Add(IfcKeyword keyword, std::unique_ptr<CIFCObject> object) {
     CKeywordMap& map = Map(keyword);
     const std::uint32_t number = object->GetNumber();
     const CIndexed indexed{number, nextSerial++};
     if (const auto* relation = dynamic_cast<const CIFCRelation*>(object.get())) {
         for (const std::uint32_t key : relation->IndexKeys()) {
-            map.relationIndex[key].push_back(indexed);
+            map.relationIndex.push_back(CKeyed{key, indexed});
         }
+        map.indexSorted = false;
     }
     map.order.push_back(indexed);
     map.objects.insert_or_assign(number, CEntry{std::move(object), indexed.serial});
@@ -49,13 +52,16 @@ std::vector<CIFCObject*> CIfcModel::All(IfcKeyword keyword) const {
 
 std::vector<const CIFCRelation*> CIfcModel::Relations(IfcKeyword keyword, std::uint32_t key) const {
     const CKeywordMap& map = Map(keyword);
-    std::vector<const CIFCRelation*> relations;
-    const auto found = map.relationIndex.find(key);
-    if (found == map.relationIndex.end()) {
-        return relations;
+    const auto byKey = [](const CKeyed& a, const CKeyed& b) { return a.key < b.key; };
+    if (!map.indexSorted) {
+        std::stable_sort(map.relationIndex.begin(), map.relationIndex.end(), byKey);
+        map.indexSorted = true;
     }
-    for (const CIndexed& indexed : found->second) {
-        if (const auto* relation = dynamic_cast<const CIFCRelation*>(Current(map, indexed))) {
+    std::vector<const CIFCRelation*> relations;
+    const auto [first, last] = std::equal_range(map.relationIndex.begin(), map.relationIndex.end(),
+                                                CKeyed{key, {}}, byKey);
+    for (auto keyed = first; keyed != last; ++keyed) {
+        if (const auto* relation = dynamic_cast<const CIFCRelation*>(Current(map, keyed->relation))) {
             relations.push_back(relation);
         }
     }

@@ -14,7 +14,8 @@
 // Program-wide state of the IFC reader, reached through CAppContext::State<CIfcModel>(). The
 // maps own the objects and key them by their full entity numbers; a later object with a number
 // already filed replaces the earlier one. Relations are also indexed by the number they are
-// looked up by, so that an object finds its relations without a walk through every map.
+// looked up by (one sorted array per keyword, a few words per entry), so that an object finds
+// its relations without a walk through every map.
 class CIFCRelation;
 
 class CIfcModel {
@@ -63,10 +64,16 @@ private:
         std::uint32_t number;
         std::uint64_t serial;
     };
+    struct CKeyed {
+        std::uint32_t key;
+        CIndexed relation;
+    };
     struct CKeywordMap {
         std::unordered_map<std::uint32_t, CEntry> objects;
         std::vector<CIndexed> order;
-        std::unordered_map<std::uint32_t, std::vector<CIndexed>> relationIndex;
+        // Sorted by key, in read order within a key, before it is searched.
+        mutable std::vector<CKeyed> relationIndex;
+        mutable bool indexSorted = true;
     };
     CKeywordMap& Map(IfcKeyword keyword) { return maps[static_cast<std::size_t>(keyword)]; }
     const CKeywordMap& Map(IfcKeyword keyword) const { return maps[static_cast<std::size_t>(keyword)]; }

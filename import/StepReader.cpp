@@ -40,11 +40,15 @@ int CStepReader::Read(const std::string& path) {
         ShowMessage(kReadError);
         return 0;
     }
+    Open(file, length);
+    if (!CheckHeader()) {
+        return 0;
+    }
     if (ui == nullptr) {
-        return Read(file, length);
+        return ReadDataSection(nullptr);
     }
     CIFCProgressDlg progress(*ui, mainWindow, length);
-    const int result = Read(file, length, &progress);
+    const int result = ReadDataSection(&progress);
     progress.DestroyWindow();
     return result;
 }
@@ -58,9 +62,10 @@ void CStepReader::Open(std::istream& stream, std::uint64_t length) {
 
 int CStepReader::Read(std::istream& stream, std::uint64_t length, IIfcReadProgress* progress) {
     Open(stream, length);
-    if (input == nullptr || !CheckHeader()) {
-        return 0;
-    }
+    return CheckHeader() ? ReadDataSection(progress) : 0;
+}
+
+int CStepReader::ReadDataSection(IIfcReadProgress* progress) {
     while (!endOfSection) {
         if (progress != nullptr && progress->SetProgress(bytesRead)) {
             return 0;
@@ -98,7 +103,7 @@ bool CStepReader::CheckHeader() {
 }
 
 int CStepReader::Next() {
-    const int c = input->sbumpc();
+    const int c = input != nullptr ? input->sbumpc() : std::char_traits<char>::eof();
     if (c == std::char_traits<char>::eof()) {
         return -1;
     }
@@ -107,7 +112,7 @@ int CStepReader::Next() {
 }
 
 int CStepReader::Peek() {
-    const int c = input->sgetc();
+    const int c = input != nullptr ? input->sgetc() : std::char_traits<char>::eof();
     return c == std::char_traits<char>::eof() ? -1 : c;
 }
 

@@ -74,6 +74,8 @@ public:
     std::uint64_t GetFileLength() const { return fileLength; }
 
 private:
+    // The entities up to the end of the section or of the file: Read's result.
+    int ReadDataSection(IIfcReadProgress* progress);
     int Next();
     int Peek();
     // The next character that is neither white space nor inside a comment; -1 at the end.
