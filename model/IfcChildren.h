@@ -6,7 +6,16 @@
 // must be finite and within the range its project XML reader accepts; any other is not taken.
 #pragma once
 
+#include "model/ElementMakers.h"
+
 class IIfcElementView;
+
+// Program-wide state, reached through CAppContext::State<CIfcOccupantsMaker>(): the maker of the
+// occupants element a zone from a storey gets. It is kept apart from CElementMakers, because
+// occupants are never made from clipboard text.
+struct CIfcOccupantsMaker {
+    CElementMaker make;
+};
 
 // A wall, roof or floor, or a partition made from a slab.
 class IIfcConstruction {

@@ -75,7 +75,10 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey) {
             make(ElementType::Roof, *slab);
         }
     }
-    for (const int type : {ElementType::Persons, ElementType::IntGain, ElementType::Cav, ElementType::Heating}) {
+    if (const CElementMaker& occupants = context->State<CIfcOccupantsMaker>().make) {
+        occupants(*this);
+    }
+    for (const int type : {ElementType::IntGain, ElementType::Cav, ElementType::Heating}) {
         makers.Make(type, *this);
     }
 }

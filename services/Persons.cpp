@@ -4,7 +4,7 @@
 #include "model/Calendar.h"
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
-#include "model/ElementMakers.h"
+#include "model/IfcChildren.h"
 #include "model/ElementType.h"
 #include "model/Project.h"
 #include "model/Zone.h"
@@ -71,8 +71,8 @@ CPersons::CPersons(IElementDocument* document, CInputPage* parent)
         FirstInList<CPerson>(document != nullptr ? document->GetAppContext() : nullptr, kPersonList));
 }
 
-void CPersons::RegisterMaker(CElementMakers& makers) {
-    makers.Register(ElementType::Persons, &MakePersons);
+void CPersons::RegisterIfcMaker(CIfcOccupantsMaker& maker) {
+    maker.make = &MakePersons;
 }
 
 CPersons::~CPersons() {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-class CElementMakers;
+struct CIfcOccupantsMaker;
 
 // What an occupants element stores apart from its person type.
 struct CPersonsValues {
@@ -52,7 +52,7 @@ public:
     CPersons(IElementDocument* document, CInputPage* parent);
     ~CPersons() override;
     // The maker of a new occupants element appended below a zone, for the IFC import.
-    static void RegisterMaker(CElementMakers& makers);
+    static void RegisterIfcMaker(CIfcOccupantsMaker& maker);
     const CPersonsValues& GetValues() const { return values; }
     void SetValues(const CPersonsValues& newValues) { values = newValues; }
     CPerson* GetPersonType() const { return personType; }

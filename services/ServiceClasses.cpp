@@ -31,7 +31,6 @@ void RegisterServiceReaders(CElementXmlReaders& readers, CElementMakers& makers)
     CHeating::RegisterMaker(makers);
     CCooling::RegisterXmlReaders(readers);
     CCooling::RegisterMaker(makers);
-    CPersons::RegisterMaker(makers);
     CEnergy::RegisterXmlReaders(readers);
     CEnergy::RegisterMaker(makers);
     CSolarPanel::RegisterXmlReaders(readers);
