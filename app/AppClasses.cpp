@@ -12,6 +12,7 @@
 #include "model/ElementCreators.h"
 #include "model/ElementMakers.h"
 #include "model/ElementXmlReaders.h"
+#include "model/IfcChildren.h"
 #include "model/Expert.h"
 #include "model/InputPage.h"
 #include "model/ModelClasses.h"
@@ -30,6 +31,7 @@
 #include "reference/NewClimate.h"
 #include "reference/OldNewClimate.h"
 #include "results/ResultItemClasses.h"
+#include "services/Persons.h"
 #include "services/ServiceClasses.h"
 #include "simulation/OlderRunRecords.h"
 #include "simulation/SimulationClasses.h"
@@ -92,6 +94,7 @@ void RegisterProgramObjects(CAppContext& context) {
     RegisterModelReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterEnvelopeReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterServiceReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
+    CPersons::RegisterIfcMaker(context.State<CIfcOccupantsMaker>());
     RegisterVentilationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     RegisterSimulationReaders(context.State<CElementXmlReaders>(), context.State<CElementMakers>());
     CTiltak::RegisterXmlReaders(context.State<CElementXmlReaders>());

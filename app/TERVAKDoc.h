@@ -24,6 +24,8 @@ class CProjectContents;
 class CTERVAKApp;
 class CWnd;
 class IElementTreeView;
+class IIfcBuildingView;
+class IIfcProjectView;
 class IInputView;
 struct CInsertCommand;
 
@@ -142,6 +144,12 @@ public:
     // succeeded; failures have been shown to the user.
     // Replaces the project by the one in a project XML file, untitled and modified.
     bool ImportXml(const std::string& path);
+    // Replaces the project by a building of a resolved IFC model, untitled and modified: a zone
+    // for each selected storey, the category and the climate location at `locationIndex` of the
+    // climate list. Nothing changes after a cancel, or, with a message, for a building of more
+    // elements than a project may hold.
+    bool ImportIfc(const IIfcProjectView* ifcProject, const IIfcBuildingView& building, int buildingType,
+                   int locationIndex);
     // Write the project as project XML or in the version-7 layout; the project is not changed.
     // Nothing, silently, while the shown page refuses its values.
     bool ExportXml(const std::string& path);

@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kUnreadableXml = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
 constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil (har du skrivetillatelse?)";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
+// A model that would make a project larger than one may hold is refused as an unreadable one.
+constexpr const char* kIfcTooLarge = "Feil ved lesing av IFC-filen";
 
 // A missing file would load as an empty document: it is no readable XML either.
 bool IsReadableXml(const std::string& path, const XmlDoc& xml) {
@@ -60,6 +62,27 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
     }
     // The page shown before belonged to the project that is gone.
     ConnectViews(false);
+    return true;
+}
+
+// Besides the zones, the new project holds its climate element, energy supply and runs.
+bool CTERVAKDoc::ImportIfc(const IIfcProjectView* ifcProject, const IIfcBuildingView& building, int buildingType,
+                           int locationIndex) {
+    constexpr std::size_t kProjectRoots = 3;
+    const std::size_t elementLimit =
+        app.Context().State<CProjectFileBounds>().DocumentBudget(0) / CProjectFileBounds::kLargestElementBytes;
+    if (CProject::CountIfcElements(building) + kProjectRoots > elementLimit) {
+        ShowMessage(kIfcTooLarge);
+        return false;
+    }
+    if (!ImportReplacing([&](CProjectContents& contents) {
+            contents.climate->SetLocationByIndex(locationIndex);
+            contents.project->ImportIfcBuilding(ifcProject, building, buildingType);
+            return true;
+        })) {
+        return false;
+    }
+    ConnectViews(true);
     return true;
 }
 

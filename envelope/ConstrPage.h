@@ -21,6 +21,7 @@ class CAppContext;
 class CArchive;
 class CConstruction;
 struct CGbXmlUnits;
+class IIfcElementView;
 struct CInputRows;
 class CTextLineReader;
 class CXmlReadContext;
@@ -276,6 +277,14 @@ protected:
                                 std::span<const std::string_view> doorTypes);
     // The "Azimuth" of a geometry into `direction` [degrees] when it lies in `range`; else a note.
     void ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range, float& direction);
+
+    // ConstrPageIfc.cpp
+    // The element's name, and its area (`wallHeight` [m] for a wall given by its length) when it
+    // lies within the area's range: the area is kept otherwise.
+    void ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight);
+
+    // What a wall or roof notes in its comment when the file gives no direction.
+    static constexpr std::string_view kNoDirectionNote = "Himmelretningen er ikke gitt i importfilen";
 
     // ConstrPageReports.cpp
     // The rows of the heat-storing layer, the construction and, when solar-exposed, the absorption.

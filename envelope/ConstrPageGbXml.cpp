@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::string_view kNoUValue = "U-verdi for konstruksjonen er ikke gitt i importfilen";
-constexpr std::string_view kNoDirection = "Himmelretningen er ikke gitt i importfilen";
 
 // The thickness, density and specific heat of a material are taken as written.
 constexpr CXmlRange kAnyNumber{-HUGE_VALF, HUGE_VALF};
@@ -73,7 +72,7 @@ void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnit
     if (const auto read = azimuth != nullptr ? ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range) : std::nullopt) {
         direction = *read;
     } else {
-        AddImportNote(*this, kNoDirection);
+        AddImportNote(*this, kNoDirectionNote);
     }
 }
 

@@ -14,6 +14,7 @@
 
 class CAppContext;
 class CDoorType;
+class IIfcFillingView;
 class CElementMakers;
 class CElementXmlReaders;
 struct CGbXmlUnits;
@@ -108,6 +109,9 @@ public:
     // A door "Opening": key, name, comment, construction reference and the area of its geometry
     // (a note without one). 1 after a geometry, else the header reader's result.
     int ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units);
+
+    // IFC import (DoorIfc.cpp): name, and height × width as the area when it lies within its range.
+    void ImportIfc(const IIfcFillingView& door);
     // A "Construction" whose id is the construction reference makes its U-value the door's own (a
     // note when it has none): 1.
     int ApplyGbXmlConstruction(const XmlElem& element) override;

@@ -3,6 +3,7 @@
 
 #include "envelope/ConstrPage.h"
 #include "model/GbXmlChildren.h"
+#include "model/IfcChildren.h"
 #include "envelope/GroundHeat.h"
 #include "envelope/GroundInputs.h"
 #include "model/MeasureSwap.h"
@@ -59,7 +60,7 @@ struct CUnheatedZoneInputs {
 // FloorStorage.cpp (archive, older programs' record, XML, clipboard text, reader and maker),
 // FloorReports.cpp (input report, key figures, certificate figures, heat-loss sums), FloorGbXml.cpp
 // (gbXML import).
-class CFloor : public CConstrPage, public IGbXmlSurface {
+class CFloor : public CConstrPage, public IGbXmlSurface, public IIfcConstruction {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -152,6 +153,10 @@ public:
     // construction reference, floor type and area (a note without one). 1 after a geometry, else
     // the header reader's result.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
+
+    // IFC import (FloorIfc.cpp): name and area of a slab; a "FLOOR" slab lies over an unheated
+    // zone, a "BASESLAB" on the ground.
+    void ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (FloorReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -4,6 +4,7 @@
 
 #include "envelope/ConstrPage.h"
 #include "model/GbXmlChildren.h"
+#include "model/IfcChildren.h"
 #include "model/MeasureSwap.h"
 
 #include <array>
@@ -59,7 +60,7 @@ struct CPartitionConditions {
 // older programs' record, XML, version-7 export, clipboard text, readers and maker),
 // PartitionReports.cpp (input report, key figures, certificate figures, heat-loss sums),
 // PartitionGbXml.cpp (gbXML import).
-class CPartition : public CConstrPage, public IGbXmlSurface {
+class CPartition : public CConstrPage, public IGbXmlSurface, public IIfcConstruction, public IIfcPartitionWall {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -146,6 +147,11 @@ public:
     // construction reference, the type of the surface, facing the same temperature, and the area
     // (a note without one). 1 after a geometry, else the header reader's result.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
+
+    // IFC import (PartitionIfc.cpp): name and area of an internal slab, a floor for a "FLOOR"
+    // slab, a ceiling for a "ROOF" slab and a wall otherwise; of an internal wall, a wall.
+    void ImportIfc(const IIfcElementView& element, float wallHeight) override;
+    void ImportIfcWall(const IIfcElementView& wall, float wallHeight) override;
 
     // Reports (PartitionReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

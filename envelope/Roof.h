@@ -3,6 +3,7 @@
 
 #include "envelope/ConstrPage.h"
 #include "model/GbXmlChildren.h"
+#include "model/IfcChildren.h"
 #include "envelope/SkyGrid.h"
 #include "envelope/SurfaceIrradiance.h"
 #include "model/MeasureSwap.h"
@@ -36,7 +37,7 @@ class CXmlReadContext;
 // RoofSolar.cpp (run), RoofStorage.cpp (archive, XML, clipboard text, readers and maker),
 // RoofReports.cpp (input report, key figures, certificate figures, heat-loss sums), RoofGbXml.cpp
 // (gbXML import), pages/RoofPage.cpp (page exchange).
-class CRoof : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface {
+class CRoof : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface, public IIfcConstruction {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -122,6 +123,9 @@ public:
     // Direction, inclination (a tilt above 90° read as 180° less it) and area of a
     // "RectangularGeometry", a note for each it lacks: 1.
     int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
+
+    // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab.
+    void ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (RoofReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

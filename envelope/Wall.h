@@ -3,6 +3,7 @@
 
 #include "envelope/ConstrPage.h"
 #include "model/GbXmlChildren.h"
+#include "model/IfcChildren.h"
 #include "envelope/HorizonGrid.h"
 #include "envelope/SurfaceIrradiance.h"
 #include "model/MeasureSwap.h"
@@ -35,7 +36,7 @@ class CXmlReadContext;
 // WallSolar.cpp (run), WallStorage.cpp (archive, XML, clipboard text, readers and maker),
 // WallReports.cpp (input report, key figures, certificate figures, heat-loss sums), WallGbXml.cpp
 // (gbXML import), pages/WallPage.cpp (page exchange).
-class CWall : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface {
+class CWall : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface, public IIfcConstruction {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -116,6 +117,11 @@ public:
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
     // Direction and area of a "RectangularGeometry", a note for each it lacks: 1.
     int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
+
+    // IFC import (WallIfc.cpp)
+    // Name and area, a window or door for each filled opening; the direction is kept and noted
+    // as not given, since the file's placement does not say which way the wall faces.
+    void ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (WallReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

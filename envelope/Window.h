@@ -13,6 +13,7 @@
 #include <string_view>
 
 class CAppContext;
+class IIfcFillingView;
 class CConstShading;
 class CElementMakers;
 class CElementXmlReaders;
@@ -275,6 +276,10 @@ public:
     // A "WindowType" whose id is the window-type reference gives the pane's U-value, the constant
     // solar factor and the frame width, each the window's own (a note for each it lacks): 1.
     int ApplyGbXmlConstruction(const XmlElem& element) override;
+
+    // IFC import (WindowIfc.cpp): name, one window, and the overall height and width that lie
+    // within the size's range.
+    void ImportIfc(const IIfcFillingView& window);
 
     // Reports (WindowReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

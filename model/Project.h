@@ -19,6 +19,8 @@
 class CElementXmlReaders;
 class CExtremeSim;
 class CGbXmlIndex;
+class IIfcBuildingView;
+class IIfcProjectView;
 struct CGbXmlBuildingChoice;
 class CMultilineTable;
 class CXmlReadContext;
@@ -73,8 +75,8 @@ struct CProjectFileBounds {
 // Sources: Project.cpp (data, validation, tree, queries over the children, input table),
 // ProjectNorms.cpp (standard values of the category), ProjectAirFlows.cpp (air flows of the
 // zones), ProjectArchive.cpp (archive), ProjectXml.cpp (project XML and the version-7 export),
-// ProjectGbXml.cpp (a building taken over from a gbXML file), pages/ProjectPage.cpp (page
-// exchange).
+// ProjectGbXml.cpp (a building taken over from a gbXML file), ProjectIfc.cpp (a building of an
+// IFC model), pages/ProjectPage.cpp (page exchange).
 class CProject : public CInputPage {
 public:
     static const CRuntimeClass runtimeClass;
@@ -236,6 +238,13 @@ public:
     int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index);
     // The reader of the document root "gbxml".
     static void RegisterGbXmlReader(CElementXmlReaders& readers);
+
+    // IFC import (ProjectIfc.cpp)
+    // Takes a building of an IFC model into this project, which the caller has just created:
+    // the name "<building> (<IFC project>)", the category, and a zone for each selected storey.
+    void ImportIfcBuilding(const IIfcProjectView* ifcProject, const IIfcBuildingView& building, int buildingType);
+    // The elements ImportIfcBuilding would make, so that the caller can refuse a model too large.
+    static std::size_t CountIfcElements(const IIfcBuildingView& building);
 
 private:
     const CBuildingCategory& Category() const { return GetBuildingCategory(category); }

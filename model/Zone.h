@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,6 +28,7 @@ class CElementMakers;
 class CElementXmlReaders;
 class CExpert;
 class CGbXmlIndex;
+class IIfcStoreyView;
 class CGraph;
 class CHourlyTextFile;
 class CMultilineTable;
@@ -117,7 +119,7 @@ using CTimeAxis = std::span<const float, kDayCurveSize>;
 // ZoneReports.cpp (what the reports share), ZoneReportsYear.cpp and ZoneReportsDuration.cpp (the
 // year report), ZoneReportsDesign.cpp and ZoneReportsDayGraphs.cpp (the design-day reports),
 // ZoneInputReport.cpp (the input documentation), ZoneGbXml.cpp (a room of a gbXML file),
-// pages/ZonePage.cpp (page exchange).
+// ZoneIfc.cpp (a storey of an IFC model), pages/ZonePage.cpp (page exchange).
 class CZone : public CInputPage, public IZoneFigures {
 public:
     static const CRuntimeClass runtimeClass;
@@ -238,6 +240,14 @@ public:
     // When this zone's space belongs to the gbXML zone `zoneId`: the heating's set points and the
     // cooling's set point [°C] that are given.
     void ApplyGbXmlZone(std::string_view zoneId, std::optional<float> heating, std::optional<float> cooling);
+
+    // IFC import (ZoneIfc.cpp)
+    // Fills this zone, just made below the project, from an IFC storey: name, floor area and
+    // volume, a construction for each wall, roof and slab that makes one, then persons, internal
+    // gains, ventilation and heating with their defaults.
+    void ImportIfcStorey(const IIfcStoreyView& storey);
+    // The elements ImportIfcStorey makes, the zone included.
+    static std::size_t CountIfcElements(const IIfcStoreyView& storey);
 
     // Project document (ZoneArchive.cpp, ZoneLegacy.cpp)
     void Serialize(CArchive& ar) override;

@@ -70,6 +70,10 @@ bool CQtEventDriver::WaitForInput(CEventLoop&) {
     return true;
 }
 
+void CQtEventDriver::DeliverPendingInput(CEventLoop&) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 void CQtEventDriver::OnQuit() {
     if (running) {
         running->quit();

@@ -34,6 +34,7 @@ public:
     // window closed).
     void Run();
     bool WaitForInput(CEventLoop& loop) override;
+    void DeliverPendingInput(CEventLoop& loop) override;
     void OnQuit() override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "model/Calendar.h"
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
+#include "model/IfcChildren.h"
 #include "model/ElementType.h"
 #include "model/Project.h"
 #include "model/Zone.h"
@@ -42,6 +43,10 @@ struct CReportRows {
     }
 };
 
+CInputPage& MakePersons(CInputPage& parent) {
+    return parent.AddChild(std::make_unique<CPersons>(parent.GetDocument(), &parent), -1);
+}
+
 } // namespace
 
 const CRuntimeClass CPersons::runtimeClass{"CPersons", 1, &CInputPage::runtimeClass, &CreateObject<CPersons>};
@@ -64,6 +69,10 @@ CPersons::CPersons(IElementDocument* document, CInputPage* parent)
     }
     UsePersonType(
         FirstInList<CPerson>(document != nullptr ? document->GetAppContext() : nullptr, kPersonList));
+}
+
+void CPersons::RegisterIfcMaker(CIfcOccupantsMaker& maker) {
+    maker.make = &MakePersons;
 }
 
 CPersons::~CPersons() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+struct CIfcOccupantsMaker;
+
 // What an occupants element stores apart from its person type.
 struct CPersonsValues {
     int perMonth = 0;                        // 1: each month its own numbers and schedule; 0: January's
@@ -49,6 +51,8 @@ public:
     // first of the database's person list. The parent is only recorded.
     CPersons(IElementDocument* document, CInputPage* parent);
     ~CPersons() override;
+    // The maker of a new occupants element appended below a zone, for the IFC import.
+    static void RegisterIfcMaker(CIfcOccupantsMaker& maker);
     const CPersonsValues& GetValues() const { return values; }
     void SetValues(const CPersonsValues& newValues) { values = newValues; }
     CPerson* GetPersonType() const { return personType; }

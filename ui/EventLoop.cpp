@@ -82,6 +82,13 @@ void CEventLoop::ResetIdle() {
     idleCount = 0;
 }
 
+void CEventLoop::DeliverPendingInput() {
+    if (input != nullptr) {
+        input->DeliverPendingInput(*this);
+    }
+    ProcessPending();
+}
+
 void CEventLoop::ProcessPending() {
     while (DispatchPosted() || FireDueTimers()) {
     }

@@ -21,6 +21,9 @@ public:
     virtual ~IInputSource() = default;
     // Waits for the next input and delivers it. False when no more input will come.
     virtual bool WaitForInput(CEventLoop& loop) = 0;
+    // Delivers the input that is already waiting, without waiting for more: a long piece of work
+    // that cannot step from idle time lets the user reach its cancel button through it.
+    virtual void DeliverPendingInput(CEventLoop&) {}
     // The loop was told to quit. A source that runs a loop of its own (the toolkit's) ends it,
     // also when nothing else would wake it.
     virtual void OnQuit() {}
@@ -63,6 +66,8 @@ public:
     bool RunIdle();
     // Runs posted tasks and due timers until none is left (no idle processing, no waiting).
     void ProcessPending();
+    // Has the input source deliver the input waiting, then runs what it posted.
+    void DeliverPendingInput();
 
     // The main loop, until `Quit` or until the input source has no more input.
     void Run();

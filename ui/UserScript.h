@@ -20,8 +20,14 @@ public:
     std::size_t Pending() const { return steps.size(); }
 
     bool WaitForInput(CEventLoop& loop) override;
+    // A step the user takes while the program works without waiting for input: the next
+    // delivery of pending input takes it, and no modal loop does.
+    void WhileBusy(std::function<void(CUserDriver&)> step) { busySteps.push_back(std::move(step)); }
+    std::size_t PendingWhileBusy() const { return busySteps.size(); }
+    void DeliverPendingInput(CEventLoop& loop) override;
 
 private:
     CUiContext& ui;
     std::deque<std::function<void(CUserDriver&)>> steps;
+    std::deque<std::function<void(CUserDriver&)>> busySteps;
 };

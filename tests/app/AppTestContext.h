@@ -88,6 +88,8 @@ public:
     // The texts of the message boxes shown so far.
     std::vector<std::string> Messages() const;
     void Then(std::function<void(CUserDriver&)> step) { script->Then(std::move(step)); }
+    // A step the user takes while the program works (CUserScript::WhileBusy).
+    void WhileBusy(std::function<void(CUserDriver&)> step) { script->WhileBusy(std::move(step)); }
     // Steps of the scripted user not taken yet.
     std::size_t PendingSteps() const { return script->Pending(); }
 

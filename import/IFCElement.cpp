@@ -1,0 +1,91 @@
+// import/IFCElement.cpp: resolving walls, slabs, roofs, their openings and fillings; element areas.
+#include "import/IFCElement.h"
+
+#include "import/IFCGeometry.h"
+#include "import/IFCProperties.h"
+#include "import/IFCRelation.h"
+#include "import/IfcModel.h"
+
+void CIFCFilling::Resolve(CIfcModel& model) {
+    placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
+    shape = model.Resolved<CIFCProductDefShape>(IfcKeyword::ProductDefinitionShape, GetReference(7));
+    height = GetFloat(9) * model.lengthUnit;
+    width = GetFloat(10) * model.lengthUnit;
+}
+
+void CIFCFilling::ResolveStyle(CIfcModel& model, IfcKeyword keyword) {
+    const auto relations = model.Relations(IfcKeyword::RelDefinesByType, GetNumber());
+    if (!relations.empty()) {
+        style = model.Resolved<CIFCObject>(keyword, relations.front()->GetRelating());
+    }
+}
+
+void CIFCWindow::Resolve(CIfcModel& model) {
+    CIFCFilling::Resolve(model);
+    ResolveStyle(model, IfcKeyword::WindowStyle);
+}
+
+void CIFCDoor::Resolve(CIfcModel& model) {
+    CIFCFilling::Resolve(model);
+    ResolveStyle(model, IfcKeyword::DoorStyle);
+}
+
+void CIFCOpening::Resolve(CIfcModel& model) {
+    for (const auto& number : model.ConsumeRelated(IfcKeyword::RelFillsElement, GetNumber())) {
+        if (auto* found = model.Resolved<CIFCWindow>(IfcKeyword::Window, number)) {
+            window = found;
+        } else if (auto* found = model.Resolved<CIFCDoor>(IfcKeyword::Door, number)) {
+            door = found;
+        }
+    }
+}
+
+void CIFCElement::Resolve(CIfcModel& model) {
+    for (const CIFCRelation* relation : model.Relations(IfcKeyword::RelDefinesByProperties, GetNumber())) {
+        const auto& definition = relation->GetRelating();
+        if (auto* found = model.Resolved<CIFCElementQuantity>(IfcKeyword::ElementQuantity, definition)) {
+            quantities = found;
+        } else if (auto* set = model.FindAs<CIFCPropertySet>(IfcKeyword::PropertySet, definition);
+                   set != nullptr && set->GetParam(3) == propertySetName) {
+            model.ResolveOnce(*set);
+            propertySet = set;
+        }
+    }
+    placement = model.FindAs<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
+    shape = ResolveIfcShape(model, *this);
+    for (const auto& number : model.ConsumeRelated(IfcKeyword::RelVoidsElement, GetNumber())) {
+        if (auto* opening = model.FindAs<CIFCOpening>(IfcKeyword::OpeningElement, number)) {
+            openings.push_back(opening);
+        }
+    }
+    for (CIFCOpening* opening : openings) {
+        model.ResolveOnce(*opening);
+    }
+}
+
+float CIFCElement::GetArea(float height) const {
+    float area = 0.0f;
+    if (quantities != nullptr) {
+        if (quantities->GetArea() > 0.0f) {
+            area = quantities->GetArea();
+        } else if (quantities->GetLength() > 0.0f && height > 0.0f) {
+            area = quantities->GetLength() * height;
+        }
+    }
+    if (area == 0.0f && shape != nullptr) {
+        area = shape->GetArea();
+    }
+    return area;
+}
+
+bool CIFCElement::IsInternal() const {
+    return propertySet != nullptr && propertySet->IsExternal() == 0;
+}
+
+std::vector<CIfcOpeningFilling> CIFCElement::GetOpenings() const {
+    std::vector<CIfcOpeningFilling> fillings;
+    for (const CIFCOpening* opening : openings) {
+        fillings.push_back(opening->GetFilling());
+    }
+    return fillings;
+}

@@ -1,0 +1,114 @@
+// import/IFCElement.h: the building elements of an IFC model: walls, slabs and roofs with their
+// openings, and the windows and doors that fill them.
+#pragma once
+
+#include "import/IFCObject.h"
+#include "import/IfcKeywords.h"
+#include "model/IfcView.h"
+
+#include <string_view>
+#include <vector>
+
+class CIFCElementQuantity;
+class CIFCLocalPlacement;
+class CIFCProductDefShape;
+class CIFCPropertySet;
+
+class CIFCWindowStyle : public CIFCObject {
+public:
+    using CIFCObject::CIFCObject;
+};
+
+class CIFCDoorStyle : public CIFCObject {
+public:
+    using CIFCObject::CIFCObject;
+};
+
+// A window or door: placement, shape, overall height and width.
+class CIFCFilling : public CIFCObject, public IIfcFillingView {
+public:
+    using CIFCObject::CIFCObject;
+    void Resolve(CIfcModel& model) override;
+    std::string GetName() const override { return GetText(3); }
+    float GetOverallHeight() const override { return height; }
+    float GetOverallWidth() const override { return width; }
+
+protected:
+    // Links the style the first type relation of the object names in the map of `keyword`.
+    void ResolveStyle(CIfcModel& model, IfcKeyword keyword);
+
+private:
+    CIFCLocalPlacement* placement = nullptr; // links: owned by the model
+    CIFCProductDefShape* shape = nullptr;
+    CIFCObject* style = nullptr;
+    float height = 0.0f; // [m]
+    float width = 0.0f;  // [m]
+};
+
+class CIFCWindow : public CIFCFilling {
+public:
+    using CIFCFilling::CIFCFilling;
+    void Resolve(CIfcModel& model) override;
+};
+
+class CIFCDoor : public CIFCFilling {
+public:
+    using CIFCFilling::CIFCFilling;
+    void Resolve(CIfcModel& model) override;
+};
+
+// An opening in an element and what fills it.
+class CIFCOpening : public CIFCObject {
+public:
+    using CIFCObject::CIFCObject;
+    // Takes the window or door of the fill relations of this opening (they are consumed).
+    void Resolve(CIfcModel& model) override;
+    CIfcOpeningFilling GetFilling() const { return {window, door}; }
+
+private:
+    CIFCWindow* window = nullptr; // links: owned by the model
+    CIFCDoor* door = nullptr;
+};
+
+// The base of walls, slabs and roofs: their quantities, property set, placement, shape and
+// openings.
+class CIFCElement : public CIFCObject, public IIfcElementView {
+public:
+    // `propertySetName`: the name of the property set that says whether it is external.
+    CIFCElement(std::uint32_t number, std::string_view text, std::string_view propertySetName)
+        : CIFCObject(number, text), propertySetName(propertySetName) {}
+    void Resolve(CIfcModel& model) override;
+
+    std::string GetName() const override { return GetText(3); }
+    // The quantity area when above 0; else quantity length × `height` when both are above 0;
+    // else the shape's area [m²].
+    float GetArea(float height) const override;
+    float GetAzimuth() const override { return 0.0f; }
+    // Parameter 9, where the schema gives walls and slabs their predefined type.
+    std::string GetPredefinedType() const override { return GetParam(9); }
+    bool IsInternal() const override;
+    std::vector<CIfcOpeningFilling> GetOpenings() const override;
+
+private:
+    std::string_view propertySetName;
+    std::vector<CIFCOpening*> openings; // links: owned by the model
+    CIFCProductDefShape* shape = nullptr;
+    CIFCLocalPlacement* placement = nullptr;
+    CIFCElementQuantity* quantities = nullptr;
+    CIFCPropertySet* propertySet = nullptr;
+};
+
+class CIFCWall : public CIFCElement {
+public:
+    CIFCWall(std::uint32_t number, std::string_view text) : CIFCElement(number, text, "Pset_WallCommon") {}
+};
+
+class CIFCSlab : public CIFCElement {
+public:
+    CIFCSlab(std::uint32_t number, std::string_view text) : CIFCElement(number, text, "Pset_SlabCommon") {}
+};
+
+class CIFCRoof : public CIFCElement {
+public:
+    CIFCRoof(std::uint32_t number, std::string_view text) : CIFCElement(number, text, "") {}
+};

@@ -1,0 +1,31 @@
+// import/IFCImportCompleteDlg.cpp: the closing words of the IFC import.
+#include "import/IFCImportCompleteDlg.h"
+
+namespace {
+
+constexpr CControlTemplate kControls[] = {
+    {IDC_STATIC, ControlKind::Static,
+     "TERVAK henter stort sett oppbygningen av bygningskroppen fra IFC-filen. Andre inndataverdier settes til  "
+     "standardverdier etter valgt bygningskategori (verdiene er i henhold til NS3031). Følgende inndataverdier bør "
+     "sjekkes:"},
+    {IDC_STATIC, ControlKind::Static, "Alle verdier på siden Energikilder (andeler, virkningsgrader og energipris)"},
+    {IDC_STATIC, ControlKind::Static, "Infiltrasjon og driftsdager for alle rom/soner."},
+    {IDC_STATIC, ControlKind::Static,
+     "Konstruksjonsdata (Uverdi og varmelagringsevne) for bygningselementer (tak. vegg gulv)"},
+    {IDC_STATIC, ControlKind::Static, "Uverdier og solskjermingsdata for vinduer."},
+    {IDC_STATIC, ControlKind::Static,
+     "Effekter, varmetilskudd og driftstid for belysning, teknisk utstyr, vannoppvarming og personer"},
+    {IDC_STATIC, ControlKind::Static, "Luftmengder, komponenter og driftstid for ventilasjonsanlegg"},
+    {IDC_STATIC, ControlKind::Static, "Settpunktstemperatur, effekt og driftstid for oppvarmingsanlegg"},
+    {IDOK, ControlKind::DefPushButton, "OK"},
+    {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
+};
+
+constexpr CDialogTemplate kTemplate{543, "Importering fullført", {300, 200}, kControls};
+
+} // namespace
+
+CIFCImportCompleteDlg::CIFCImportCompleteDlg(CUiContext& ui, CWnd* parentWindow)
+    : CHlpDlg(ui, kTemplate, parentWindow) {
+    AppendHelpTopic("::/html/ifcimport.htm");
+}

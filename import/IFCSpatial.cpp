@@ -1,0 +1,122 @@
+// import/IFCSpatial.cpp: resolving the project, buildings, storeys and spaces; storey and space
+// areas and volumes.
+#include "import/IFCSpatial.h"
+
+#include "import/IFCElement.h"
+#include "import/IFCGeometry.h"
+#include "import/IFCProperties.h"
+#include "import/IfcModel.h"
+
+namespace {
+
+template <class T> std::vector<const IIfcElementView*> Views(const std::vector<T*>& objects) {
+    return {objects.begin(), objects.end()};
+}
+
+} // namespace
+
+void CIFCProject::Resolve(CIfcModel& model) {
+    units = model.Resolved<CIFCUnitAssignment>(IfcKeyword::UnitAssignment, GetReference(9));
+    if (units == nullptr) {
+        return;
+    }
+    for (const CIFCSIUnit* unit : units->GetUnits()) {
+        if (unit->GetParam(2) == ".LENGTHUNIT." && unit->GetParam(3) == ".MILLI.") {
+            model.lengthUnit = 0.001f;
+        }
+    }
+}
+
+void CIFCSpace::Resolve(CIfcModel& model) {
+    quantities = ResolveIfcQuantities(model, *this);
+    placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
+    shape = ResolveIfcShape(model, *this);
+}
+
+float CIFCSpace::GetArea() const {
+    if (quantities != nullptr && quantities->GetArea() > 0.0f) {
+        return quantities->GetArea();
+    }
+    const CIFCBoundingBox* box = shape != nullptr ? shape->GetBoundingBox() : nullptr;
+    return box != nullptr ? box->GetX() * box->GetY() : 0.0f;
+}
+
+float CIFCSpace::GetVolume() const {
+    if (quantities != nullptr && quantities->GetVolume() > 0.0f) {
+        return quantities->GetVolume();
+    }
+    const CIFCBoundingBox* box = shape != nullptr ? shape->GetBoundingBox() : nullptr;
+    return box != nullptr ? box->GetX() * box->GetY() * box->GetZ() : 0.0f;
+}
+
+void CIFCStorey::Resolve(CIfcModel& model) {
+    quantities = ResolveIfcQuantities(model, *this);
+    for (const auto& number : model.ConsumeRelated(IfcKeyword::RelAggregates, GetNumber())) {
+        if (auto* space = model.FindAs<CIFCSpace>(IfcKeyword::Space, number)) {
+            spaces.push_back(space);
+        }
+    }
+    for (const auto& number : model.ConsumeRelated(IfcKeyword::RelContainedInSpatialStructure, GetNumber())) {
+        if (auto* wall = model.FindAs<CIFCElement>(IfcKeyword::WallStandardCase, number)) {
+            walls.push_back(wall);
+        } else if (auto* roof = model.FindAs<CIFCElement>(IfcKeyword::Roof, number)) {
+            roofs.push_back(roof);
+        } else if (auto* slab = model.FindAs<CIFCElement>(IfcKeyword::Slab, number)) {
+            slabs.push_back(slab);
+        }
+    }
+    for (CIFCSpace* space : spaces) {
+        model.ResolveOnce(*space);
+    }
+    for (const auto* list : {&walls, &roofs, &slabs}) {
+        for (CIFCElement* element : *list) {
+            model.ResolveOnce(*element);
+        }
+    }
+}
+
+float CIFCStorey::GetArea() const {
+    return QuantityOrSpaceSum(quantities != nullptr ? quantities->GetArea() : -1.0f, &CIFCSpace::GetArea);
+}
+
+float CIFCStorey::GetVolume() const {
+    return QuantityOrSpaceSum(quantities != nullptr ? quantities->GetVolume() : -1.0f, &CIFCSpace::GetVolume);
+}
+
+float CIFCStorey::QuantityOrSpaceSum(float quantity, float (CIFCSpace::*ofSpace)() const) const {
+    if (quantity > 0.0f) {
+        return quantity;
+    }
+    float sum = 0.0f;
+    for (const CIFCSpace* space : spaces) {
+        sum += (space->*ofSpace)();
+    }
+    return sum;
+}
+
+std::vector<const IIfcElementView*> CIFCStorey::GetWalls() const {
+    return Views(walls);
+}
+
+std::vector<const IIfcElementView*> CIFCStorey::GetRoofs() const {
+    return Views(roofs);
+}
+
+std::vector<const IIfcElementView*> CIFCStorey::GetSlabs() const {
+    return Views(slabs);
+}
+
+void CIFCBuilding::Resolve(CIfcModel& model) {
+    for (const auto& number : model.ConsumeRelated(IfcKeyword::RelAggregates, GetNumber())) {
+        if (auto* storey = model.FindAs<CIFCStorey>(IfcKeyword::BuildingStorey, number)) {
+            storeys.push_back(storey);
+        }
+    }
+    for (CIFCStorey* storey : storeys) {
+        model.ResolveOnce(*storey);
+    }
+}
+
+std::vector<const IIfcStoreyView*> CIFCBuilding::GetStoreyViews() const {
+    return {storeys.begin(), storeys.end()};
+}

@@ -1,0 +1,86 @@
+// import/IFCSpatial.h: the spatial structure of an IFC model: project, site, building, storeys
+// and spaces, with the areas and volumes of storeys and spaces.
+#pragma once
+
+#include "import/IFCObject.h"
+#include "model/IfcView.h"
+
+#include <vector>
+
+class CIFCElement;
+class CIFCElementQuantity;
+class CIFCLocalPlacement;
+class CIFCProductDefShape;
+class CIFCUnitAssignment;
+
+class CIFCProject : public CIFCObject, public IIfcProjectView {
+public:
+    using CIFCObject::CIFCObject;
+    // Links its unit assignment; a length unit of millimetres sets the model's unit.
+    void Resolve(CIfcModel& model) override;
+    std::string GetName() const override { return GetText(3); }
+
+private:
+    CIFCUnitAssignment* units = nullptr; // link: owned by the model
+};
+
+class CIFCSite : public CIFCObject {
+public:
+    using CIFCObject::CIFCObject;
+};
+
+class CIFCSpace : public CIFCObject {
+public:
+    using CIFCObject::CIFCObject;
+    void Resolve(CIfcModel& model) override;
+    // The quantity when above 0; else from the shape's bounding box (x × y, x × y × z); else 0.
+    float GetArea() const;   // [m²]
+    float GetVolume() const; // [m³]
+
+private:
+    CIFCLocalPlacement* placement = nullptr; // links: owned by the model
+    CIFCProductDefShape* shape = nullptr;
+    CIFCElementQuantity* quantities = nullptr;
+};
+
+class CIFCStorey : public CIFCObject, public IIfcStoreyView {
+public:
+    using CIFCObject::CIFCObject;
+    // Attaches its spaces and the elements it contains (the relations are consumed), then
+    // resolves them.
+    void Resolve(CIfcModel& model) override;
+
+    std::string GetName() const override { return GetText(3); }
+    // The storey's quantity when above 0; else the sum over its spaces.
+    float GetArea() const override;
+    float GetVolume() const override;
+    bool IsSelected() const override { return selected != 0; }
+    void SetSelected(bool flag) { selected = flag ? 1 : 0; }
+    std::vector<const IIfcElementView*> GetWalls() const override;
+    std::vector<const IIfcElementView*> GetRoofs() const override;
+    std::vector<const IIfcElementView*> GetSlabs() const override;
+    const std::vector<CIFCSpace*>& GetSpaces() const { return spaces; }
+
+private:
+    float QuantityOrSpaceSum(float quantity, float (CIFCSpace::*ofSpace)() const) const;
+
+    std::vector<CIFCSpace*> spaces; // links: owned by the model
+    std::vector<CIFCElement*> walls;
+    std::vector<CIFCElement*> roofs;
+    std::vector<CIFCElement*> slabs;
+    CIFCElementQuantity* quantities = nullptr;
+    int selected = 1;
+};
+
+class CIFCBuilding : public CIFCObject, public IIfcBuildingView {
+public:
+    using CIFCObject::CIFCObject;
+    // Attaches its storeys (the relations are consumed), then resolves them.
+    void Resolve(CIfcModel& model) override;
+    std::string GetName() const override { return GetText(3); }
+    const std::vector<CIFCStorey*>& GetStoreys() const { return storeys; }
+    std::vector<const IIfcStoreyView*> GetStoreyViews() const override;
+
+private:
+    std::vector<CIFCStorey*> storeys; // links: owned by the model
+};

@@ -1,0 +1,11 @@
+// import/IfcEntityFactory.h: the object the reader makes of an entity of a known keyword.
+#pragma once
+
+#include "import/IFCObject.h"
+#include "import/IfcKeywords.h"
+
+#include <memory>
+
+// The object of the keyword's class with the entity's number and parameter text; null for
+// IFCWALL, which the reader drops.
+std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t number, std::string_view text);

@@ -1,0 +1,38 @@
+// import/IfcImport.cpp: the steps of an IFC import, from the file to the closing words.
+#include "import/IfcImport.h"
+
+#include "app/TERVAKDoc.h"
+#include "import/IFCImportCompleteDlg.h"
+#include "import/IFCSpatial.h"
+#include "import/ImportIFCDlg.h"
+#include "import/StepReader.h"
+#include "platform/AppContext.h"
+#include "reference/ClimateList.h"
+
+namespace {
+
+// The project and buildings of a model read, chosen from and imported.
+bool ChooseAndImport(CTERVAKDoc& document, CAppContext& app, CUiContext& ui, CWnd* mainWindow, CStepReader& reader) {
+    std::vector<CIFCBuilding*> buildings;
+    const CIFCProject* project = reader.ResolveModel(buildings);
+    CImportIFCDlg choice(ui, app.State<CClimateList>(), mainWindow);
+    choice.buildings = buildings;
+    choice.projectName = project != nullptr ? project->GetName() : std::string();
+    if (choice.DoModal() != IDOK || choice.currentBuilding == nullptr) {
+        return false;
+    }
+    if (!document.ImportIfc(project, *choice.currentBuilding, choice.categoryIndex, choice.locationIndex)) {
+        return false;
+    }
+    CIFCImportCompleteDlg(ui, mainWindow).DoModal();
+    return true;
+}
+
+} // namespace
+
+bool ImportIfcFile(CTERVAKDoc& document, CAppContext& app, CUiContext& ui, CWnd* mainWindow, const std::string& path) {
+    CStepReader reader(app, &ui, mainWindow);
+    const bool imported = reader.Read(path) != 0 && ChooseAndImport(document, app, ui, mainWindow, reader);
+    reader.DeleteAll();
+    return imported;
+}

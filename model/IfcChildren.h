@@ -1,0 +1,37 @@
+// model/IfcChildren.h: what the zone's IFC import asks of the construction elements it makes,
+// whose classes are built elsewhere.
+//
+// The zone makes each element with the maker its class registered (ElementMakers.h), appended to
+// its children, and then hands it the IFC element it stands for. Every number an element takes
+// must be finite and within the range its project XML reader accepts; any other is not taken.
+#pragma once
+
+#include "model/ElementMakers.h"
+
+class IIfcElementView;
+
+// Program-wide state, reached through CAppContext::State<CIfcOccupantsMaker>(): the maker of the
+// occupants element a zone from a storey gets. It is kept apart from CElementMakers, because
+// occupants are never made from clipboard text.
+struct CIfcOccupantsMaker {
+    CElementMaker make;
+};
+
+// A wall, roof or floor, or a partition made from a slab.
+class IIfcConstruction {
+public:
+    // Name and area; `wallHeight` [m] is the height a wall given only by its length takes.
+    virtual void ImportIfc(const IIfcElementView& element, float wallHeight) = 0;
+
+protected:
+    ~IIfcConstruction() = default;
+};
+
+// A partition made from an internal wall.
+class IIfcPartitionWall {
+public:
+    virtual void ImportIfcWall(const IIfcElementView& wall, float wallHeight) = 0;
+
+protected:
+    ~IIfcPartitionWall() = default;
+};
