@@ -131,7 +131,8 @@ void CPersonsPage::DoDataExchange(CDataExchange& dx) {
         DDX_Check(dx, kSeparateMonths, values.perMonth);
         DDX_Check(dx, kOwnValues, values.ownValues);
         for (const CActivityField& field : kActivityFields) {
-            float& value = (field.winter ? values.winter : values.summer).*field.value;
+            CPersonValues& season = field.winter ? values.winter : values.summer;
+            float& value = season.*field.value;
             DDX_Float(dx, field.id, value);
             DDV_MinMaxFloat(dx, value, field.minimum, field.maximum);
         }

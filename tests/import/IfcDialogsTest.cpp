@@ -157,7 +157,7 @@ TEST(IFCProgressDlgTest, ShowsTheWholePercentWhenItChanges) {
 TEST(IFCProgressDlgTest, YesStopsTheReaderAtTheNextEntityAndNoGoesOn) {
     std::string text = ifctest::kHeader;
     for (int i = 1; i <= 200; ++i) {
-        text += "#" + std::to_string(i) + "=IFCSITE('s',$,'Tomt',$);\n";
+        text.append("#").append(std::to_string(i)).append("=IFCSITE('s',$,'Tomt',$);\n");
     }
     for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
         SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");

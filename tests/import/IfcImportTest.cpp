@@ -139,7 +139,7 @@ TEST_F(IfcImportTest, AModelOfMoreElementsThanAProjectHoldsIsRefused) {
     }
     text += "),#2);\n";
     for (int i = 0; i < 10000; ++i) {
-        text += "#" + std::to_string(100 + i) + "=IFCROOF('r',$,'Tak',$);\n";
+        text.append("#").append(std::to_string(100 + i)).append("=IFCROOF('r',$,'Tak',$);\n");
     }
     CIFCBuilding& building = Read(text);
     EXPECT_FALSE(document.ImportIfc(project, building, 3, 1));

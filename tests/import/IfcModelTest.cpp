@@ -245,7 +245,7 @@ TEST(IfcBearingTest, EastIsTheFirstRatioAndNorthTheSecond) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.east << ", " << c.north << " + " << c.trueNorth);
-        CIFCDirection direction(1, "(" + std::to_string(c.east) + "," + std::to_string(c.north) + "))");
+        CIFCDirection direction(1, std::string("(").append(std::to_string(c.east)).append(",").append(std::to_string(c.north)).append("))"));
         CIfcModel model;
         direction.Resolve(model);
         EXPECT_NEAR(direction.GetAzimuth(c.trueNorth), c.bearing, 1e-3f);

@@ -69,7 +69,7 @@ TEST_F(StepReaderTest, TheHeaderMustHoldItsSevenStatementsInOrder) {
         {"ISO-10303-21;HEADER;FILE_NAME('x');", kUnknownFormat},
         {"ISO-10303-21;HEADER;FILE_DESCRIPTION(());FILE_NAME('x');FILE_SCHEMA(());FILE_POPULATION('x');ENDSEC;DATA;",
          kUnknownFormat},
-        {"ISO-10303-21;HEADER;FILE_DESCRIPTION('" + std::string(5000, 'x') + "');", kReadError},
+        {std::string("ISO-10303-21;HEADER;FILE_DESCRIPTION('").append(5000, 'x').append("');"), kReadError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));
@@ -103,14 +103,14 @@ TEST_F(StepReaderTest, TheDataSectionEndsAtEndsecOrAtTheEndOfTheFile) {
         {"#1=IFC-SITE(1);", 0, false},
         {"#4294967295=IFCSITE('a');", 1, false},
         {"#4294967296=IFCSITE('a');", 0, false},
-        {"#1=" + std::string(1025, 'A') + "();", 0, true},
-        {"#1=IFCSITE('" + std::string(CStepReader::kMaxParameters, 'x') + "');", 0, true},
+        {std::string("#1=").append(1025, 'A').append("();"), 0, true},
+        {std::string("#1=IFCSITE('").append(CStepReader::kMaxParameters, 'x').append("');"), 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.substr(0, 80));
         CTestContext context;
         CStepReader fresh(context.Context());
-        EXPECT_EQ(ReadText(fresh, kHeader + c.data), c.result);
+        EXPECT_EQ(ReadText(fresh, std::string(kHeader).append(c.data)), c.result);
         EXPECT_EQ(Messages(context), c.message ? std::vector<std::string>{kReadError} : std::vector<std::string>{});
     }
 }

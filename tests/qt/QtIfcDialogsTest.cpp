@@ -69,7 +69,7 @@ TEST_F(QtIfcDialogs, TheStoreysCheckMarksReachTheStoreys) {
 TEST_F(QtIfcDialogs, TheCancelButtonStopsTheReader) {
     std::string data;
     for (int i = 1; i <= 500; ++i) {
-        data += "#" + std::to_string(i) + "=IFCSITE('s',$,'Tomt',$);\n";
+        data.append("#").append(std::to_string(i)).append("=IFCSITE('s',$,'Tomt',$);\n");
     }
     CIFCProgressDlg progress(test.Ui(), nullptr, std::string(kHeader).size() + data.size());
     host.FlushLayouts();
