@@ -69,10 +69,6 @@ constexpr int kRecoveryChange[] = {kEfficiency};
 constexpr int kSupplyTempChange[] = {kNormalTemp};
 constexpr int kFanPowerChange[] = {kSfpOn, kSfpOff};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 } // namespace
 
 template <class Values>

@@ -183,10 +183,6 @@ constexpr auto kControls = Joined(
 
 constexpr CDialogTemplate kTemplate{138, "Kjøling", {345, 300}, kControls, kDialogChild};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 } // namespace
 
 CCoolingPage::CCoolingPage(CUiContext& ui, IInputView& view)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/InputPage.h"
+#include "model/Rounding.h"
 #include "pages/InputPropPage.h"
 #include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"
@@ -43,6 +44,12 @@ template <class Owner> struct CMonthSlider {
 // The name of a database item a page shows; empty without one.
 template <class Item> std::string ItemName(const Item* item) {
     return item != nullptr ? item->GetName() : std::string();
+}
+
+// Whether two values differ as a page shows them, with `decimals` decimals: what the frames of a
+// measure's differences compare.
+inline bool Differs(float a, float b, int decimals) {
+    return CompareRounded(a, b, decimals) != 0;
 }
 
 // A tab of a page: its caption and the controls shown only while it is selected.

@@ -220,10 +220,6 @@ constexpr auto kControls = Joined(
 
 constexpr CDialogTemplate kTemplate{137, "Oppvarming", {345, 320}, kControls, kDialogChild};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 } // namespace
 
 CHeatingPage::CHeatingPage(CUiContext& ui, IInputView& view)

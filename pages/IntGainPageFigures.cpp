@@ -41,10 +41,6 @@ float MonthSum(const CPeriodValues& p, float hours, float operatingDays, float h
     return p.on * hours * operatingDays + p.off * (24 - hours) * operatingDays + p.holiday * 24 * holidays;
 }
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 } // namespace
 
 const CZone* CIntGainPage::DisplayZone() const {

@@ -138,10 +138,6 @@ constexpr auto kControls = WithNavigation({
 
 constexpr CDialogTemplate kTemplate{1183, "Solcellepanel", {345, 300}, kControls, kDialogChild};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 } // namespace
 
 CSolarPanelPage::CSolarPanelPage(CUiContext& ui, IInputView& view)

@@ -185,10 +185,6 @@ constexpr auto kControls = Joined(
 
 constexpr CDialogTemplate kTemplate{235, "VAV Ventilasjon", {345, 360}, kControls, kDialogChild};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 } // namespace
 
 CVAVPage::CVAVPage(CUiContext& ui, IInputView& view)

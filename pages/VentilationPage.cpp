@@ -269,10 +269,6 @@ constexpr auto kControls = Joined(
 
 constexpr CDialogTemplate kTemplate{135, "Ventilasjon", {345, 340}, kControls, kDialogChild};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 } // namespace
 
 CVentilationPage::CVentilationPage(CUiContext& ui, IInputView& view)

@@ -193,10 +193,6 @@ constexpr auto kControls = Joined(
 
 constexpr CDialogTemplate kTemplate{234, "Window Airing", {345, 330}, kControls, kDialogChild};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 } // namespace
 
 CWindowAiringPage::CWindowAiringPage(CUiContext& ui, IInputView& view)

@@ -252,10 +252,6 @@ constexpr auto kControls = WithNavigation({
 
 constexpr CDialogTemplate kTemplate{226, "Window", {345, 300}, kControls, kDialogChild};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 // Both have it and its depth or distance differs, or only one of the two has it.
 bool ProjectionDiffers(int on, float depth, float distance, int modelOn, float modelDepth, float modelDistance) {
     if ((on != 0) != (modelOn != 0)) {

@@ -201,10 +201,6 @@ constexpr auto kControls = WithNavigation({
 
 constexpr CDialogTemplate kTemplate{163, "Rom/Sone", {345, 319}, kControls, kDialogChild};
 
-bool Differs(float a, float b, int decimals) {
-    return CompareRounded(a, b, decimals) != 0;
-}
-
 float BridgeSum(const std::vector<std::unique_ptr<CThermalBridge>>& bridges) {
     float sum = 0;
     for (const auto& bridge : bridges) {
