@@ -3,10 +3,12 @@
 
 #include "platform/SaveSiblings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,12 +44,36 @@ private:
     int fd;
 };
 
+// The bytes from the descriptor's position to the end of the regular file it reads; 0 when unknown.
+std::size_t BytesLeft(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return 0;
+    }
+    const off_t at = ::lseek(descriptor, 0, SEEK_CUR);
+    return at >= 0 && info.st_size > at ? static_cast<std::size_t>(info.st_size - at) : 0;
+}
+
+// A buffer of many megabytes is filled page by page; large pages spare most of the page faults,
+// which cost more than the copy on a virtual machine. Only advice: the kernel may decline.
+void AskForLargePages(void* start, std::size_t bytes) {
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(kLargePage - 1);
+    if (end > first) {
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    }
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std::size_t maxBytes,
                                                              const std::filesystem::path& path, std::string& error) {
     constexpr std::size_t kChunk = 65536;
     std::vector<std::uint8_t> bytes;
+    // Room for the whole file at once: growing chunk by chunk copies a large project several times.
+    bytes.reserve(std::min(BytesLeft(descriptor), maxBytes) + kChunk);
+    AskForLargePages(bytes.data(), bytes.capacity());
     std::size_t used = 0;
     for (;;) {
         // One byte more than allowed may arrive, which tells a file that is too large.

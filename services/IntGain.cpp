@@ -251,20 +251,15 @@ void CIntGain::ApplyMeasure(CInputPage& copy) {
     if (source == nullptr) {
         return;
     }
-    if (measureApplied == 0) {
-        keptValues = values;
-        measureApplied = 1;
-    }
+    keptValues.Keep(values);
     values = source->values;
 }
 
 void CIntGain::UndoMeasure() {
     CInputPage::UndoMeasure();
-    if (measureApplied == 0) {
-        return;
+    if (const std::optional<CIntGainValues> own = keptValues.Restore()) {
+        values = *own;
     }
-    values = keptValues;
-    measureApplied = 0;
 }
 
 int CIntGain::CountValue(int kind, int selector, CDatabaseItem*, CDatabaseItem*, float oldValue,

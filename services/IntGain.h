@@ -3,6 +3,7 @@
 
 #include "model/GbXmlChildren.h"
 #include "model/InputPage.h"
+#include "model/MeasureSwap.h"
 #include "model/ZoneChildren.h"
 #include "services/GainProfile.h"
 #include "services/GainValues.h"
@@ -177,8 +178,7 @@ private:
     // Stored fields
     CIntGainValues values;
     // Kept while a measure's copy is applied
-    CIntGainValues keptValues;
-    int measureApplied = 0;
+    CMeasureSwap<CIntGainValues> keptValues;
 
     // Run state
     CGainProfile profile;
