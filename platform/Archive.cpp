@@ -56,8 +56,13 @@ void CArchive::Require(std::size_t count, std::size_t itemSize) const {
 
 // Appended without filling the new bytes first.
 CArchive& CArchive::WriteRaw(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    output.insert(output.end(), bytes, bytes + size);
+    // A project stores hundreds of thousands of small fields: a plain copy behind the end is the
+    // cheapest way to add each.
+    if (size != 0) {
+        const std::size_t end = output.size();
+        output.resize(end + size);
+        std::memcpy(output.data() + end, data, size);
+    }
     return *this;
 }
 

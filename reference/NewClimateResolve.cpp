@@ -1,8 +1,12 @@
 // reference/NewClimateResolve.cpp: the location a project document carries, matched with the climate list.
 #include "reference/NewClimate.h"
 
+#include "platform/Archive.h"
 #include "reference/ClimateList.h"
 #include "reference/ClimateQuestions.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -15,10 +19,16 @@ CNewClimate& AddToList(CClimateList& list, std::unique_ptr<CNewClimate> location
 
 } // namespace
 
+// The placeholder's record is the same every time, and a climate year long: stored once.
 void CNewClimate::WritePlaceholder(CArchive& ar) {
-    auto placeholder = std::make_unique<CNewClimate>();
-    placeholder->SetName(std::string(kPlaceholderLocationName));
-    placeholder->Serialize(ar);
+    static const std::vector<std::uint8_t> record = [] {
+        auto placeholder = std::make_unique<CNewClimate>();
+        placeholder->SetName(std::string(kPlaceholderLocationName));
+        CArchive bytes;
+        placeholder->Serialize(bytes);
+        return bytes.GetBytes();
+    }();
+    ar.WriteRaw(record.data(), record.size());
 }
 
 CNewClimate* CNewClimate::ReadAndResolve(CArchive& ar, CClimateList& list, std::string& storedName) {
