@@ -288,3 +288,30 @@ TEST_F(ClimateDatabaseDlgTest, OkAsksToSaveOnlyAfterChanges) {
 }
 
 } // namespace
+
+namespace {
+
+// What the program does with the copies of a saved edit: each copy points the elements that it
+// carries over at itself, with its name, before the originals go.
+TEST(ClimateDatabaseCopies, ElementsFollowTheCopyThatCarriesTheirRegistration) {
+    CClimateList list;
+    climate_test::Add(list, Location("Oslo", 59.92f, 10.75f));
+    climate_test::Add(list, Location("Bergen", 60.4f, 5.3f));
+    CClimate element(nullptr, list);
+    element.SetLocationByIndex(1);
+    CClimateList::Locations copies;
+    for (const auto& location : list.GetLocations()) {
+        copies.push_back(std::make_unique<CNewClimate>(*location));
+    }
+    copies[1]->SetName("Bergen Flesland");
+    list.GetLocations().swap(copies);
+    for (const auto& location : list.GetLocations()) {
+        location->RepointUsers();
+    }
+    copies.clear();
+    EXPECT_EQ(element.GetClimateData(), list.GetLocations()[1].get());
+    EXPECT_EQ(element.GetNameText(), "Bergen Flesland");
+    EXPECT_FLOAT_EQ(element.GetHourTemperature(0, 0), 0.0f); // reads the copy, not freed memory
+}
+
+} // namespace
