@@ -31,6 +31,8 @@ public:
                                     CDatabaseItem* /*newItem*/, float /*oldValue*/, float /*newValue*/,
                                     float /*oldValue2*/, float /*newValue2*/) {}
     virtual void SetNormativeValuesOnPage() {}
+    // After the climate database was edited: every page refreshes its locations.
+    virtual void NotifyClimateDatabaseChanged() {}
 };
 
 // The element tree view: the climate element and the project as its two roots.

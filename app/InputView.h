@@ -41,7 +41,7 @@ public:
     CPropertySheet& GetSheet() { return sheet; }
 
     void NotifyDatabaseChanged() override;
-    void NotifyClimateDatabaseChanged();
+    void NotifyClimateDatabaseChanged() override;
     void ReplaceValueOnPage(int kind, int field, CDatabaseItem* oldItem, CDatabaseItem* newItem,
                             float oldValue, float newValue, float oldValue2, float newValue2) override;
     void SetNormativeValuesOnPage() override;

@@ -42,6 +42,7 @@ CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
     AddCommands();
     AddExchangeCommands();
     AddGlobalChangeCommand();
+    AddDatabaseCommands();
 }
 
 // Whatever ExitInstance did not reach goes here, the document before what its elements use.

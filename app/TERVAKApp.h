@@ -43,7 +43,8 @@ struct CCommandLineInfo;
 // TERVAKAppDocuments.cpp (document, main window, file commands, recent files),
 // TERVAKAppExchange.cpp (the commands of the project exchange and of the older layout),
 // TERVAKAppCommands.cpp (the menu's other commands: auto-save, help, About),
-// TERVAKAppGlobalChanges.cpp (global changes and normative values).
+// TERVAKAppGlobalChanges.cpp (global changes and normative values), TERVAKAppDatabases.cpp (the
+// climate and component database editors).
 class CTERVAKApp : public CCmdTarget {
 public:
     // Registers the program's persistent classes, element readers and makers in `context` and
@@ -147,6 +148,14 @@ public:
     // The program's version, 6.017, as the energy certificate writes it.
     static float GetProgramVersion();
 
+    // The database editors (TERVAKAppDatabases.cpp), greyed while a run is registered: its
+    // elements and its standard-conditions location must not be replaced under it.
+    // "&Klimadatabase...": the dialog on copies of every location; saved copies replace the
+    // list, the climate elements follow them, the pages are told and the climate file written.
+    void OnClimateDatabase();
+    // "Konstruksjons&database...": the component database's editor.
+    void OnConstructionDatabase();
+
     // Global changes (TERVAKAppGlobalChanges.cpp)
     // "&Globale endringer...": once the shown page accepted its values, the dialog. Greyed while
     // an element holds a measure's values, which the end of its run puts back over any change.
@@ -189,6 +198,8 @@ private:
     void AddCommands();
     // TERVAKAppGlobalChanges.cpp
     void AddGlobalChangeCommand();
+    // TERVAKAppDatabases.cpp
+    void AddDatabaseCommands();
     // TERVAKAppExchange.cpp
     void AddExchangeCommands();
     // The file the user chose in the dialog of one exchange command; empty after a cancel.

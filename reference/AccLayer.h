@@ -21,6 +21,8 @@ public:
     std::int32_t GetLayerType() const { return layerType; }
 
     int GetListIndex() const override;
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(layerType, heatCapacity); }
     // Loading refuses a layer type that has no list.
     void Serialize(CArchive& ar) override;

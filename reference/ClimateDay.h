@@ -6,6 +6,9 @@
 
 #include <array>
 
+class CUiContext;
+class CWnd;
+
 class CClimateDay : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -13,6 +16,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CClimateDay& other) { *this = other; }
+    // Edits a copy in the location editor's dialog over `parentWindow`; the values come back
+    // after OK, and the answer is 1 (ClimateDayDlg.cpp).
+    int Edit(CUiContext& ui, CWnd* parentWindow);
     bool IsDifferent(const CClimateDay& other) const;
 
     // Mean over the 24 hours of a value derived from one hour, summed in hour order.

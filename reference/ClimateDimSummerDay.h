@@ -21,6 +21,9 @@ struct CSummerTemperatureSet {
     void Serialize(CArchive& ar);
 };
 
+class CUiContext;
+class CWnd;
+
 class CClimateDimSummerDay : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -30,6 +33,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CClimateDimSummerDay& other) { *this = other; }
+    // Edits a copy in the location editor's dialog over `parentWindow`; the values come back
+    // after OK, and the answer is 1 (ClimateDesignDayDlgs.cpp).
+    int Edit(CUiContext& ui, CWnd* parentWindow);
     // Every value compared exactly; of each time of maximum only its hour and minute.
     bool IsDifferent(const CClimateDimSummerDay& other) const;
 

@@ -4,6 +4,9 @@
 #include "platform/Object.h"
 #include "platform/Time.h"
 
+class CUiContext;
+class CWnd;
+
 class CClimateDimWinterDay : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -13,6 +16,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CClimateDimWinterDay& other) { *this = other; }
+    // Edits a copy in the location editor's dialog over `parentWindow`; the values come back
+    // after OK, and the answer is 1 (ClimateDesignDayDlgs.cpp).
+    int Edit(CUiContext& ui, CWnd* parentWindow);
     // Every value compared exactly; of the time of maximum only its hour and minute.
     bool IsDifferent(const CClimateDimWinterDay& other) const;
 

@@ -6,6 +6,9 @@
 
 #include <array>
 
+class CUiContext;
+class CWnd;
+
 class CClimateMonths : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -13,6 +16,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CClimateMonths& other) { *this = other; }
+    // Edits a copy in the location editor's dialog over `parentWindow`; the values come back
+    // after OK, and the answer is 1 (ClimateMonthsDlg.cpp).
+    int Edit(CUiContext& ui, CWnd* parentWindow);
     bool IsDifferent(const CClimateMonths& other) const;
 
     std::array<CCO2Albedo, kMonthsPerYear> months;

@@ -20,6 +20,8 @@ public:
     void SetSolarFactor(int month, float value) { solarFactors[month] = value; }
 
     int GetListIndex() const override { return 13; }
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(solarFactors); }
     void Serialize(CArchive& ar) override;
 

@@ -22,6 +22,8 @@ public:
     std::int32_t GetConstructionType() const { return constructionType; }
 
     int GetListIndex() const override;
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     // The type is not compared: the two sides of a floor divider are one construction.
     auto ComparedValues() const { return std::tie(uValue); }
     // Loading refuses a construction type that has no list.

@@ -59,7 +59,7 @@ bool CDatabaseItem::IsNameUnique(const std::string& newName, CAppContext& contex
     return true;
 }
 
-int CDatabaseItem::Edit(CAppContext&) {
+int CDatabaseItem::Edit(CAppContext&, CUiContext&, CWnd*) {
     return 0;
 }
 

@@ -12,6 +12,8 @@
 
 class CAppContext;
 class CInputPage;
+class CUiContext;
+class CWnd;
 
 // The name that an element stores in place of an item when it has none. An item that carried it
 // would read back as no item, so no item may take it.
@@ -51,8 +53,9 @@ public:
     // and for the placeholder name, shows "Dette navnet er allerede brukt." and answers false.
     // The base has no list and answers false without a message.
     virtual bool IsNameUnique(const std::string& newName, CAppContext& context) const;
-    // Opens the item's dialog on copies; 1 after OK. The base has no dialog and answers 0.
-    virtual int Edit(CAppContext& context);
+    // Opens the item's dialog over `parentWindow` on copies of its name, protected flag and
+    // values; they come back after OK, and the answer is 1. The base has no dialog and answers 0.
+    virtual int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow);
     // True for another class or another name (case-sensitive); the classes add their values.
     // The protected flag and the users are never compared.
     virtual bool IsDifferent(const CDatabaseItem& other) const;

@@ -20,6 +20,8 @@ public:
     void SetThickness(float value) { thickness = value; }
 
     int GetListIndex() const override { return 16; }
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(conductivity, thickness); }
     // The thickness is stored before the conductivity.
     void Serialize(CArchive& ar) override;

@@ -20,6 +20,8 @@ public:
     void SetConductivity(float value) { conductivity = value; }
 
     int GetListIndex() const override { return 17; }
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(heatCapacity, conductivity); }
     void Serialize(CArchive& ar) override;
 

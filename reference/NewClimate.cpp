@@ -1,6 +1,7 @@
 // reference/NewClimate.cpp: a location's data, users, comparison and statistics.
 #include "reference/NewClimate.h"
 
+#include "reference/Climate.h"
 #include "reference/SolarGeometry.h"
 
 #include <algorithm>
@@ -35,6 +36,13 @@ void CNewClimate::ClearUser(CClimate* element) {
 
 bool CNewClimate::IsUsedBy(const CClimate* element) const {
     return std::find(users.begin(), users.end(), element) != users.end();
+}
+
+void CNewClimate::RepointUsers() {
+    for (CClimate* user : users) {
+        user->SetLocationPtr(this);
+        user->SetName(name);
+    }
 }
 
 bool CNewClimate::IsDifferent(const CNewClimate& other) const {

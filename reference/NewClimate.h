@@ -15,6 +15,8 @@
 class CClimate;
 class CClimateList;
 class CTable;
+class CUiContext;
+class CWnd;
 
 // The location whose position the program fixes, and which the evaluation and energy-label
 // runs take for their pass under standard conditions.
@@ -77,6 +79,11 @@ public:
     void ClearUser(CClimate* element);
     bool IsPreselected() const { return !users.empty(); }
     bool IsUsedBy(const CClimate* element) const;
+    // Points every user at this location and gives it the location's name, without touching
+    // any registration: for a copy that replaced its original, whose users it carries over.
+    void RepointUsers();
+    // A location copied into a new one starts without the users of the original.
+    void ForgetUsers() { users.clear(); }
 
     // True when position, time zone, a design day or the year differ; name and protected flag
     // are not compared.
@@ -92,6 +99,11 @@ public:
     float GetHourTemperature(int day, int hour) const { return year.GetTemperature(day, hour); }
     // Distance [km] from the given position, equirectangular on a sphere of 6371 km.
     float GetDistance(float otherLatitude, float otherLongitude) const;
+
+    // The location editor (NewClimateDlg.cpp): edits a copy over `parentWindow`; after OK the copy's
+    // values come back, and the answer is 1. The name must differ from every other location of
+    // `locations`, the list the database dialog works on (this location itself is skipped).
+    int Edit(CUiContext& ui, const std::vector<std::unique_ptr<CNewClimate>>& locations, CWnd* parentWindow);
 
     // Stored layout (NewClimateArchive.cpp)
     void Serialize(CArchive& ar) override;

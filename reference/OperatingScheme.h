@@ -22,6 +22,8 @@ public:
     void SetMonthMask(int month, std::uint32_t mask) { monthMasks[month] = mask; }
 
     int GetListIndex() const override { return 18; }
+    // The item's dialog with its calendar (pages/OperatingSchemeDlg.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(monthMasks); }
     void Serialize(CArchive& ar) override;
 

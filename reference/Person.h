@@ -39,6 +39,8 @@ public:
     float GetActivity(int month) const;
 
     int GetListIndex() const override { return 15; }
+    // The item's dialog (PersonDlg.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(summer, winter); }
     // Summer's four values, then winter's.
     void Serialize(CArchive& ar) override;

@@ -18,6 +18,8 @@ public:
     void SetHeatCapacity(float value) { heatCapacity = value; }
 
     int GetListIndex() const override { return 0; }
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(heatCapacity); }
     void Serialize(CArchive& ar) override;
 

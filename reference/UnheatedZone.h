@@ -18,6 +18,8 @@ public:
     void SetHeatLossFactor(float value) { heatLossFactor = value; }
 
     int GetListIndex() const override { return 19; }
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(heatLossFactor); }
     void Serialize(CArchive& ar) override;
 

@@ -22,6 +22,8 @@ public:
     void SetSolarFactorInactive(int month, float value) { inactiveFactors[month] = value; }
 
     int GetListIndex() const override { return 14; }
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(activeFactors, inactiveFactors); }
     // Stored month by month: the factor in use, then the one not in use.
     void Serialize(CArchive& ar) override;

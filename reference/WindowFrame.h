@@ -20,6 +20,8 @@ public:
     void SetEdgePsi(float value) { edgePsi = value; }
 
     int GetListIndex() const override { return 12; }
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(uValue, edgePsi); }
     void Serialize(CArchive& ar) override;
 

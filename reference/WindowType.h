@@ -18,6 +18,8 @@ public:
     void SetUValue(float value) { uValue = value; }
 
     int GetListIndex() const override { return 11; }
+    // The item's dialog (DatabaseItemDlgs.cpp).
+    int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
     auto ComparedValues() const { return std::tie(uValue); }
     void Serialize(CArchive& ar) override;
 

@@ -1,0 +1,61 @@
+// app/TERVAKAppDatabases.cpp: the commands that open the climate and component database editors.
+#include "app/TERVAKApp.h"
+
+#include "app/CommandIds.h"
+#include "app/DocumentViews.h"
+#include "app/TERVAKDoc.h"
+#include "reference/Climate.h"
+#include "reference/ClimateDatabaseDlg.h"
+#include "reference/ClimateList.h"
+#include "reference/Database.h"
+#include "reference/DatabaseDlg.h"
+#include "ui/FrameWnd.h"
+
+void CTERVAKApp::AddDatabaseCommands() {
+    OnCommand(kCmdClimateDatabase, &CTERVAKApp::OnClimateDatabase);
+    OnCommand(kCmdConstructionDatabase, &CTERVAKApp::OnConstructionDatabase);
+    AddUpdate(kCmdClimateDatabase, kCmdClimateDatabase,
+              [this](CCmdUI& state) { state.Enable(runningSimulation == nullptr); });
+    AddUpdate(kCmdConstructionDatabase, kCmdConstructionDatabase,
+              [this](CCmdUI& state) { state.Enable(runningSimulation == nullptr && database != nullptr); });
+}
+
+// The copies replace the list only after a saved edit. Each climate element is pointed at the
+// copy that carries its registration before the old locations go, and takes its name.
+void CTERVAKApp::OnClimateDatabase() {
+    if (runningSimulation != nullptr) {
+        return;
+    }
+    CClimateList& list = GetClimateList();
+    CClimateList::Locations working;
+    for (const auto& location : list.GetLocations()) {
+        working.push_back(std::make_unique<CNewClimate>(*location));
+    }
+    CClimateDatabaseDlg dialog(ui, working, GetMainWnd());
+    if (dialog.DoModal() != IDOK || dialog.GetSaveChoice() != 1) {
+        return;
+    }
+    list.GetLocations().swap(working);
+    for (const auto& location : list.GetLocations()) {
+        location->RepointUsers();
+    }
+    working.clear();
+    if (document != nullptr) {
+        if (CClimate* climate = document->GetClimate();
+            climate != nullptr && document->GetSelectInputView()) {
+            document->GetSelectInputView()->UpdateElementText(*climate);
+        }
+        if (IInputView* view = document->GetInputView()) {
+            view->NotifyClimateDatabaseChanged();
+        }
+    }
+    SaveClimateDatabase();
+}
+
+void CTERVAKApp::OnConstructionDatabase() {
+    if (runningSimulation != nullptr || database == nullptr) {
+        return;
+    }
+    CDatabaseDlg editor(ui, context, GetMainWnd());
+    database->EditDatabase(editor);
+}

@@ -1,0 +1,285 @@
+// reference/NewClimateDlg.cpp: the location editor, and editing a location with it.
+#include "reference/NewClimateDlg.h"
+
+#include "platform/Numbers.h"
+#include "platform/TrimText.h"
+#include "reference/NewClimate.h"
+#include "ui/BrowseEdit.h"
+#include "ui/DataExchange.h"
+#include "ui/ItemsCtrl.h"
+#include "ui/SliderCtrl.h"
+#include "ui/UiContext.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr int kMaxNameChars = 60;
+constexpr int kMaxFileNameChars = 255;
+constexpr int kTimeZoneOffset = 12; // slider position of GMT
+
+// The editor's own month combo, as its template has always listed the months.
+constexpr std::string_view kEnglishMonthNames[] = {"January",   "February", "March",    "April",
+                                                   "May",       "June",     "July",     "August",
+                                                   "September", "October",  "November", "December"};
+
+constexpr CControlTemplate kControls[] = {
+    {IDC_STATIC, ControlKind::Static, "Navn på klimasted:"},
+    {kLocationNameId, ControlKind::Edit},
+    {kLocationProtectedId, ControlKind::CheckBox, "Beskyttet klimasted"},
+    {IDC_STATIC, ControlKind::GroupBox, "Posisjon", kGroup},
+    {IDC_STATIC, ControlKind::Static, "Breddegrad [° ']:"},
+    {kLatitudeDegreesId, ControlKind::Edit},
+    {kLatitudeMinutesId, ControlKind::Edit, "", kSameRow},
+    {IDC_STATIC, ControlKind::Static, "Lengdegrad [° ']:"},
+    {kLongitudeDegreesId, ControlKind::Edit},
+    {kLongitudeMinutesId, ControlKind::Edit, "", kSameRow},
+    {IDC_STATIC, ControlKind::Static, "Tidssone:"},
+    {kTimeZoneSliderId, ControlKind::Slider},
+    {kTimeZoneLabelId, ControlKind::Static, "", kSameRow},
+    {IDC_STATIC, ControlKind::GroupBox, "Klimadata", kGroup},
+    {IDC_STATIC, ControlKind::Static, "Måned:"},
+    {kLocationMonthComboId, ControlKind::ComboBox},
+    {IDC_STATIC, ControlKind::Static, "Dag:"},
+    {kLocationDayComboId, ControlKind::ComboBox},
+    {kSelectedDayButtonId, ControlKind::PushButton, "Valgt døgn..."},
+    {kMonthsButtonId, ControlKind::PushButton, "CO2 og markrefleksjonskoeffisient (albedo)..."},
+    {kSummerDayButtonId, ControlKind::PushButton, "Dimensjonerende sommerdøgn..."},
+    {kWinterDayButtonId, ControlKind::PushButton, "Dimensjonerende vinterdøgn..."},
+    {IDC_STATIC, ControlKind::GroupBox, "Import og eksport av klimadata (tabulatorseparert tekstfil)",
+     kGroup},
+    {IDC_STATIC, ControlKind::Static, "Filnavn:"},
+    {kTextFileNameId, ControlKind::Edit},
+    {kTextFileBrowseId, ControlKind::PushButton, "Søk...", kSameRow},
+    {kTextColumnIds[0], ControlKind::CheckBox, "1. Temperatur [°C]"},
+    {kTextColumnIds[1], ControlKind::CheckBox, "2. Relativ luftfuktighet [%]"},
+    {kTextColumnIds[2], ControlKind::CheckBox, "3. Vindhastighet [m/s]"},
+    {kTextColumnIds[3], ControlKind::CheckBox, "4. Vindretning [0-360°]"},
+    {kTextColumnIds[4], ControlKind::CheckBox, "5. Global sol illuminans [Lux]"},
+    {kTextColumnIds[5], ControlKind::CheckBox, "6. Diffus sol illuminans [Lux]"},
+    {kTextColumnIds[6], ControlKind::CheckBox, "7. Direkte solflux [W/m²]"},
+    {kTextColumnIds[7], ControlKind::CheckBox, "8. Diffus horisontal solflux [W/m²]"},
+    {kTextColumnIds[8], ControlKind::CheckBox, "9. Solhøyde [°]"},
+    {kTextColumnIds[9], ControlKind::CheckBox, "10. Azimuthvinkel sol [°]"},
+    {kTextImportId, ControlKind::PushButton, "Importer fra fil"},
+    {kTextExportId, ControlKind::PushButton, "Eksporter til fil", kSameRow},
+    {IDOK, ControlKind::DefPushButton, "OK", kGroup},
+    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
+    {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
+};
+
+constexpr CDialogTemplate kTemplate{380, "Klimasted", {320, 330}, kControls};
+
+} // namespace
+
+CDegreesMinutes SplitPosition(float position) {
+    const float degrees = std::floor(position);
+    return {static_cast<int>(degrees), static_cast<int>((position - degrees) * 60.0f)};
+}
+
+float JoinPosition(int degrees, int minutes) {
+    return static_cast<float>(degrees) + static_cast<float>(minutes) / 60.0f;
+}
+
+std::string FormatTimeZone(int hours) {
+    if (hours < 0) {
+        return FormatString("(GMT%d)", hours);
+    }
+    return hours == 0 ? std::string("(GMT)") : FormatString("(GMT+%d)", hours);
+}
+
+CNewClimateDlg::CNewClimateDlg(CUiContext& ui, const std::vector<std::unique_ptr<CNewClimate>>& others,
+                               const CNewClimate& edited, CWnd* parentWindow)
+    : CHlpDlg(ui, kTemplate, parentWindow), year(std::make_unique<CClimateYear>()), others(others),
+      edited(edited) {
+    columns.fill(1);
+    AppendHelpTopic("::/html/climate_location.html");
+    On(kTimeZoneSliderId, Notification::Scroll, &CNewClimateDlg::OnHScroll);
+    On(kLocationNameId, Notification::EditChange, &CNewClimateDlg::OnNameChanged);
+    On(kLocationMonthComboId, Notification::SelChange, &CNewClimateDlg::OnMonthChanged);
+    On(kSelectedDayButtonId, Notification::Clicked, &CNewClimateDlg::OnSelectedDay);
+    On(kMonthsButtonId, Notification::Clicked, &CNewClimateDlg::OnMonths);
+    On(kSummerDayButtonId, Notification::Clicked, &CNewClimateDlg::OnSummerDay);
+    On(kWinterDayButtonId, Notification::Clicked, &CNewClimateDlg::OnWinterDay);
+    On(kTextFileBrowseId, Notification::Clicked, &CNewClimateDlg::OnBrowse);
+    On(kTextImportId, Notification::Clicked, &CNewClimateDlg::OnImportFile);
+    On(kTextExportId, Notification::Clicked, &CNewClimateDlg::OnExportFile);
+}
+
+CNewClimateDlg::~CNewClimateDlg() = default;
+
+bool CNewClimateDlg::OnInitDialog() {
+    latitudeParts = SplitPosition(latitude);
+    longitudeParts = SplitPosition(longitude);
+    const bool result = CHlpDlg::OnInitDialog();
+    slider->SetRange(0, 2 * kTimeZoneOffset - 1);
+    slider->SetLineSize(1);
+    slider->SetPageSize(3);
+    slider->SetPos(static_cast<int>(timeZone) + kTimeZoneOffset);
+    ShowTimeZone();
+    for (std::string_view month : kEnglishMonthNames) {
+        months->AddString(month);
+    }
+    months->SetCurSel(0);
+    OnMonthChanged();
+    modified = 0;
+    return result;
+}
+
+void CNewClimateDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, kTimeZoneSliderId, slider);
+    DDX_Control(dx, kLocationMonthComboId, months);
+    DDX_Control(dx, kLocationDayComboId, days);
+    DDX_Text(dx, kLocationNameId, name);
+    DDV_MaxChars(dx, name, kMaxNameChars);
+    DDX_Check(dx, kLocationProtectedId, isProtected);
+    DDX_Text(dx, kLatitudeDegreesId, latitudeParts.degrees);
+    DDV_MinMaxInt(dx, latitudeParts.degrees, -90, 90);
+    DDX_Text(dx, kLatitudeMinutesId, latitudeParts.minutes);
+    DDV_MinMaxInt(dx, latitudeParts.minutes, 0, 60);
+    DDX_Text(dx, kLongitudeDegreesId, longitudeParts.degrees);
+    DDV_MinMaxInt(dx, longitudeParts.degrees, -180, 180);
+    DDX_Text(dx, kLongitudeMinutesId, longitudeParts.minutes);
+    DDV_MinMaxInt(dx, longitudeParts.minutes, 0, 60);
+    DDX_Text(dx, kTextFileNameId, fileName);
+    DDV_MaxChars(dx, fileName, kMaxFileNameChars);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        DDX_Check(dx, kTextColumnIds[i], columns[i]);
+    }
+    if (dx.saveAndValidate) {
+        latitude = JoinPosition(latitudeParts.degrees, latitudeParts.minutes);
+        longitude = JoinPosition(longitudeParts.degrees, longitudeParts.minutes);
+        timeZone = static_cast<float>(slider->GetPos() - kTimeZoneOffset);
+    }
+}
+
+void CNewClimateDlg::OnHScroll(CNotify&) {
+    ShowTimeZone();
+    modified = 1;
+}
+
+void CNewClimateDlg::ShowTimeZone() {
+    GetDlgItem(kTimeZoneLabelId)->SetWindowText(FormatTimeZone(slider->GetPos() - kTimeZoneOffset));
+}
+
+void CNewClimateDlg::OnNameChanged() {
+    modified = 1;
+}
+
+void CNewClimateDlg::OnMonthChanged() {
+    const int month = std::max(months->GetCurSel(), 0);
+    days->ResetContent();
+    for (int day = 1; day <= DaysInMonth[static_cast<std::size_t>(month)]; ++day) {
+        days->AddString(FormatString("%d.", day));
+    }
+    days->SetCurSel(0);
+}
+
+void CNewClimateDlg::EditPart(int accepted) {
+    if (accepted == 1) {
+        modified = 1;
+    }
+}
+
+void CNewClimateDlg::OnSelectedDay() {
+    const int month = std::max(months->GetCurSel(), 0);
+    const int day = MonthStartDay[static_cast<std::size_t>(month)] + std::max(days->GetCurSel(), 0);
+    EditPart(year->Day(day).Edit(Ui(), this));
+}
+
+void CNewClimateDlg::OnMonths() {
+    EditPart(year->Months().Edit(Ui(), this));
+}
+
+void CNewClimateDlg::OnSummerDay() {
+    EditPart(summerDay.Edit(Ui(), this));
+}
+
+void CNewClimateDlg::OnWinterDay() {
+    EditPart(winterDay.Edit(Ui(), this));
+}
+
+void CNewClimateDlg::OnBrowse() {
+    BrowseIntoEdit(*this, kTextFileNameId, "DAT", "*.dat|*.dat||");
+}
+
+ClimateTextColumns CNewClimateDlg::SelectedColumns() const {
+    ClimateTextColumns selected{};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        selected[i] = columns[i] != 0;
+    }
+    return selected;
+}
+
+// Import and export read the controls first: the columns and the file name.
+void CNewClimateDlg::OnImportFile() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    if (CClimateTextFile(SelectedColumns()).Import(fileName, *year, Ui().Services().messageBox)) {
+        modified = 1;
+    }
+}
+
+void CNewClimateDlg::OnExportFile() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    CClimateTextFile(SelectedColumns()).Export(fileName, *year, Ui().Services().messageBox);
+}
+
+bool CNewClimateDlg::CheckName() {
+    name = TrimWhiteSpace(name);
+    if (name.empty()) {
+        Ui().ShowMessage("Du må legge inn et navn på klimastedet");
+        return false;
+    }
+    for (const auto& other : others) {
+        if (other.get() != &edited && other->GetName() == name) {
+            Ui().ShowMessage("Det finnes allerede et klimasted med dette navnet");
+            return false;
+        }
+    }
+    return true;
+}
+
+void CNewClimateDlg::OnOK() {
+    if (!UpdateData(true) || !CheckName()) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CNewClimateDlg::OnCancel() {
+    if (modified != 0 && Ui().ShowMessage("Forandringene vil gå tapt, ønsker du å fortsette?",
+                                          MessageButtons::OkCancel) != MessageAnswer::Ok) {
+        return;
+    }
+    EndDialog(IDCANCEL);
+}
+
+int CNewClimate::Edit(CUiContext& ui, const std::vector<std::unique_ptr<CNewClimate>>& locations,
+                      CWnd* parentWindow) {
+    CNewClimateDlg dialog(ui, locations, *this, parentWindow);
+    dialog.name = name;
+    dialog.isProtected = isProtected;
+    dialog.latitude = latitude;
+    dialog.longitude = longitude;
+    dialog.timeZone = timeZone;
+    dialog.year->CopyFrom(year);
+    dialog.summerDay.CopyFrom(designSummerDay);
+    dialog.winterDay.CopyFrom(designWinterDay);
+    if (dialog.DoModal() != IDOK) {
+        return 0;
+    }
+    name = dialog.name;
+    isProtected = dialog.isProtected;
+    latitude = dialog.latitude;
+    longitude = dialog.longitude;
+    timeZone = dialog.timeZone;
+    year.CopyFrom(*dialog.year);
+    designSummerDay.CopyFrom(dialog.summerDay);
+    designWinterDay.CopyFrom(dialog.winterDay);
+    return 1;
+}

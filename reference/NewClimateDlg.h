@@ -1,0 +1,107 @@
+// reference/NewClimateDlg.h: dialog 380: the location editor: name, position, time zone, the
+// location's days and the hourly year through tab-separated text files.
+#pragma once
+
+#include "reference/ClimateDimSummerDay.h"
+#include "reference/ClimateDimWinterDay.h"
+#include "reference/ClimateTextFile.h"
+#include "ui/HlpDlg.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CComboBox;
+class CNewClimate;
+class CSliderCtrl;
+
+// Controls the tests and the database dialog address.
+constexpr int kLocationNameId = 1111;
+constexpr int kLocationProtectedId = 2079;
+constexpr int kLatitudeDegreesId = 1945;
+constexpr int kLatitudeMinutesId = 1149;
+constexpr int kLongitudeDegreesId = 1946;
+constexpr int kLongitudeMinutesId = 1151;
+constexpr int kTimeZoneSliderId = 1944;
+constexpr int kTimeZoneLabelId = 1943;
+constexpr int kLocationMonthComboId = 1696;
+constexpr int kLocationDayComboId = 1697;
+constexpr int kSelectedDayButtonId = 1225;
+constexpr int kMonthsButtonId = 1764;
+constexpr int kSummerDayButtonId = 1686;
+constexpr int kWinterDayButtonId = 1687;
+constexpr int kTextFileNameId = 1474;
+constexpr int kTextFileBrowseId = 1385;
+constexpr int kTextImportId = 1692;
+constexpr int kTextExportId = 1693;
+// The ten column check boxes, in column order.
+constexpr std::array<int, kClimateTextColumns> kTextColumnIds{1694, 1144, 1143, 1703, 1145,
+                                                              1146, 1704, 1705, 1805, 1150};
+
+// Whole degrees and minutes of a position: degrees rounded down, the remainder in minutes
+// (0-59) truncated, so that degrees + minutes / 60 gives the position back to the minute, west
+// and south of whole degrees as well.
+struct CDegreesMinutes {
+    int degrees = 0;
+    int minutes = 0;
+};
+CDegreesMinutes SplitPosition(float position);
+float JoinPosition(int degrees, int minutes);
+// "(GMT-5)", "(GMT)", "(GMT+1)".
+std::string FormatTimeZone(int hours);
+
+// Works on copies of a location's values; `others` is the list the name must not clash with
+// (`edited` is skipped in it). OK checks the fields and the name; Cancel after changes asks.
+class CNewClimateDlg : public CHlpDlg {
+public:
+    CNewClimateDlg(CUiContext& ui, const std::vector<std::unique_ptr<CNewClimate>>& others,
+                   const CNewClimate& edited, CWnd* parentWindow = nullptr);
+    ~CNewClimateDlg() override;
+
+    // The working values, filled from the location and read back after OK.
+    std::string name;
+    int isProtected = 0;
+    float latitude = 0;  // [°]
+    float longitude = 0; // [°]
+    float timeZone = 0;  // [h]
+    std::unique_ptr<CClimateYear> year;
+    CClimateDimSummerDay summerDay;
+    CClimateDimWinterDay winterDay;
+
+    bool IsModified() const { return modified != 0; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange& dx) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    void OnHScroll(CNotify& notify);
+    void OnNameChanged();
+    void OnMonthChanged();
+    void OnSelectedDay();
+    void OnMonths();
+    void OnSummerDay();
+    void OnWinterDay();
+    void OnBrowse();
+    void OnImportFile();
+    void OnExportFile();
+    void ShowTimeZone();
+    // Runs an editor of a part of the location; its OK marks the location changed.
+    void EditPart(int accepted);
+    ClimateTextColumns SelectedColumns() const;
+    bool CheckName();
+
+    const std::vector<std::unique_ptr<CNewClimate>>& others;
+    const CNewClimate& edited;
+    CDegreesMinutes latitudeParts;
+    CDegreesMinutes longitudeParts;
+    std::string fileName;
+    std::array<int, kClimateTextColumns> columns{};
+    int modified = 0;
+    CSliderCtrl* slider = nullptr;
+    CComboBox* months = nullptr;
+    CComboBox* days = nullptr;
+};

@@ -1,0 +1,220 @@
+// The component database editor and its item dialogs, driven as a user would through
+// CDatabase::EditDatabase.
+#include "reference/DatabaseDlg.h"
+#include "reference/ConstShading.h"
+#include "reference/Construction.h"
+#include "reference/Database.h"
+#include "reference/DatabaseItemDlg.h"
+#include "reference/Person.h"
+#include "reference/VarShading.h"
+#include "reference/WindowFrame.h"
+
+#include "ui/Button.h"
+#include "ui/ItemsCtrl.h"
+#include "ui/UiTestContext.h"
+
+#include "DatabaseItemUser.h"
+#include "DatabaseTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace database_test;
+
+constexpr int kFacadeButton = 1370; // list 4
+constexpr int kUValueId = 1166;
+
+std::unique_ptr<CConstruction> Construction(const std::string& name, float uValue) {
+    auto item = std::make_unique<CConstruction>(0);
+    item->SetName(name);
+    item->SetUValue(uValue);
+    return item;
+}
+
+class DatabaseDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DatabaseItemLists lists = DefaultLists();
+        lists[4].clear();
+        lists[4].push_back(Construction("Tegl", 0.3f));
+        lists[4].push_back(Construction("Bindingsverk", 0.22f));
+        WriteAll(FilePath(), CDatabase::Store(lists));
+        database = std::make_unique<CDatabase>(test.App());
+    }
+    std::filesystem::path FilePath() { return test.App().Paths().GetDataFolder() / "TERVAK.dat"; }
+    DatabaseItemList& Facades() { return database->GetList(4); }
+    std::vector<std::string> Shown() { return Messages(test.MessageBox()); }
+    int Edit() {
+        CDatabaseDlg editor(test.Ui(), test.App());
+        return database->EditDatabase(editor);
+    }
+
+    CUiTestContext test;
+    std::unique_ptr<CDatabase> database;
+};
+
+TEST_F(DatabaseDlgTest, NewCopiesTheFirstSortedEntryUnderANameThatMustChange) {
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find<CListBox>(kDatabaseListBoxId).GetCount(), 0);
+        user.Click(kNewItemId); // no list shown yet
+        user.Click(kFacadeButton);
+        auto& list = user.Find<CListBox>(kDatabaseListBoxId);
+        ASSERT_EQ(list.GetCount(), 2);
+        EXPECT_EQ(list.GetText(0), "Bindingsverk");
+        user.Click(kNewItemId);
+    });
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find(kItemNameId).GetWindowText(), "Bindingsverk");
+        EXPECT_EQ(user.Find(kUValueId).GetWindowText(), "0,22");
+        user.Click(IDOK); // the name is taken
+        user.Type(kItemNameId, " \t");
+        user.Click(IDOK);
+        user.Type(kItemNameId, "Bindingsverk 2");
+        user.Type(kUValueId, "21");
+        user.Click(IDOK);
+        user.Type(kUValueId, "0,5");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(Edit(), 1);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           "Velg et element i listeboksen", "Dette navnet er allerede brukt.",
+                           "Du må legge inn et navn på elementet",
+                           "Feil ved inntasting, Verdien \"U-verdi\" må ligge i området 0,001 - 20,000",
+                           "Vil du lagre forandringene i databasen?"}));
+    ASSERT_EQ(Facades().size(), 3u);
+    const auto& added = static_cast<const CConstruction&>(*Facades()[2]);
+    EXPECT_EQ(added.GetName(), "Bindingsverk 2");
+    EXPECT_EQ(added.GetUValue(), 0.5f);
+    EXPECT_EQ(CDatabase::Parse(ReadAll(FilePath()))[4].size(), 3u);
+}
+
+TEST_F(DatabaseDlgTest, ACopyOfAnItemInUseLeavesItsUsersAndCanBeDeletedAtOnce) {
+    CItemUser wall(4);
+    wall.Choose(Facades()[0].get());
+    test.Then([](CUserDriver& user) {
+        user.Click(kFacadeButton);
+        user.SelectListItem(kDatabaseListBoxId, 1); // Tegl
+        user.Click(kDeleteItemId);
+        user.Click(kCopyItemId);
+    });
+    test.Then([](CUserDriver& user) {
+        user.Type(kItemNameId, "Tegl isolert");
+        user.Click(kItemProtectedId);
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) {
+        user.SelectListItem(kDatabaseListBoxId, 2); // the protected copy, without users
+        user.Click(kDeleteItemId);
+        user.Click(IDCANCEL);
+        user.Click(IDOK);
+    });
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);  // in use
+    test.MessageBox().QueueAnswer(MessageAnswer::No);  // keep the copy
+    test.MessageBox().QueueAnswer(MessageAnswer::No);  // Cancel: keep editing
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes); // save
+    EXPECT_EQ(Edit(), 1);
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"Kan ikke slette et element som er valgt i bygningsbeskrivelsen.",
+                                        "Er du sikker på at Tegl isolert skal slettes?",
+                                        "Forandringene i databasen vil gå tapt, ønsker du å fortsette?",
+                                        "Vil du lagre forandringene i databasen?"}));
+    ASSERT_EQ(Facades().size(), 3u);
+    EXPECT_EQ(wall.GetItem(), Facades()[0].get());
+    EXPECT_EQ(wall.GetItem()->GetName(), "Tegl");
+    EXPECT_EQ(Facades()[2]->GetUserCount(), 0);
+    EXPECT_EQ(Facades()[2]->GetProtected(), 1);
+    wall.Choose(nullptr);
+}
+
+TEST_F(DatabaseDlgTest, ASavedUValueReachesEveryUserAndTheFile) {
+    CItemUser first(4);
+    CItemUser second(4);
+    first.Choose(Facades()[0].get());
+    second.Choose(Facades()[0].get());
+    test.Then([](CUserDriver& user) {
+        user.Click(kFacadeButton);
+        user.DoubleClickListItem(kDatabaseListBoxId, 1);
+    });
+    test.Then([](CUserDriver& user) {
+        user.Type(kUValueId, "0,18");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(Edit(), 1);
+    for (CItemUser* element : {&first, &second}) {
+        EXPECT_EQ(element->GetItem(), Facades()[0].get());
+        EXPECT_FLOAT_EQ(static_cast<const CConstruction*>(element->GetItem())->GetUValue(), 0.18f);
+    }
+    const auto stored = CDatabase::Parse(ReadAll(FilePath()));
+    EXPECT_FLOAT_EQ(static_cast<const CConstruction&>(*stored[4][0]).GetUValue(), 0.18f);
+    first.Choose(nullptr);
+    second.Choose(nullptr);
+}
+
+TEST_F(DatabaseDlgTest, DeletingTheOnlyEntryIsRefused) {
+    test.Then([](CUserDriver& user) {
+        user.Click(1287); // grounds: one default item
+        user.SelectListItem(kDatabaseListBoxId, 0);
+        user.Click(kDeleteItemId);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(Edit(), 0);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Du kan ikke slette det siste elementet i en liste"});
+}
+
+TEST_F(DatabaseDlgTest, ShadingsCopyJanuaryToEveryMonth) {
+    CVarShading shading;
+    shading.SetName("Markise");
+    database->GetList(14).push_back(shading.Clone());
+    CVarShading& item = static_cast<CVarShading&>(*database->GetList(14).back());
+    test.Then([](CUserDriver& user) {
+        user.Type(2075, "0,9");
+        user.Type(1043, "0,3");
+        user.Type(2079, "2"); // March out of range: nothing copied
+        user.Click(kCopyJanuaryId);
+        EXPECT_EQ(user.Find(1054).GetWindowText() == "0,30", false);
+        user.Type(2079, "0,5");
+        user.Click(kCopyJanuaryId);
+        EXPECT_EQ(user.Find(2097).GetWindowText(), "0,90");
+        EXPECT_EQ(user.Find(1054).GetWindowText(), "0,30");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(item.Edit(test.App(), test.Ui(), nullptr), 1);
+    for (int month = 0; month < 12; ++month) {
+        SCOPED_TRACE(month);
+        EXPECT_FLOAT_EQ(item.GetSolarFactorInactive(month), 0.9f);
+        EXPECT_FLOAT_EQ(item.GetSolarFactorActive(month), 0.3f);
+    }
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{"Feil ved inntasting, Verdien \"Total solfaktor (min, skjerming)\" "
+                                       "må ligge i området 0,000 - 1,000"});
+}
+
+TEST_F(DatabaseDlgTest, ThePersonDialogReadsNumbersWithTheFrameworksChecks) {
+    CPerson& person = static_cast<CPerson&>(*database->GetList(15).front());
+    test.Then([](CUserDriver& user) {
+        user.Type(1199, "abc");
+        user.Click(IDOK);
+        user.Type(1199, "95");
+        user.Type(1104, "11");
+        user.Click(IDOK);
+        user.Type(1104, "1,4");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(person.Edit(test.App(), test.Ui(), nullptr), 1);
+    EXPECT_EQ(person.GetSummer().heatGain, 95.0f);
+    EXPECT_FLOAT_EQ(person.GetWinter().activity, 1.4f);
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Inndatafeil: Du må legge inn et tall.");
+}
+
+} // namespace
