@@ -203,7 +203,9 @@ TEST_F(MeasurePageTest, WhileARunIsRegisteredATickIsRefusedAndNothingChanges) {
     for (const CInputPage* element : {static_cast<CInputPage*>(window), static_cast<CInputPage*>(wall)}) {
         SCOPED_TRACE(element->GetNameText());
         const bool ticked = Rows().GetCheck(RowOf(*element));
+        const std::size_t messages = test.Messages().size();
         User().ToggleRowCheck(Page::kElements, RowOf(*element));
+        ASSERT_EQ(test.Messages().size(), messages + 1);
         EXPECT_EQ(test.Messages().back(), kRunMessage);
         EXPECT_EQ(Rows().GetCheck(RowOf(*element)), ticked);
         EXPECT_EQ(Copies(), copies);

@@ -145,11 +145,14 @@ TEST_F(ProfitabilityPageTest, WhileARunIsRegisteredTheMeasuresStayWhereTheyAre) 
     User().Click(Page::kAccept);
     Document().SetModifiedFlag(false);
     app->SetRunningSimulation(&other);
+    const std::size_t messages = test.Messages().size();
     User().SelectListItem(Page::kEvaluated, 0);
     User().Click(Page::kAccept);
-    EXPECT_EQ(test.Messages().back(), kRunMessage);
     User().DoubleClickListItem(Page::kAccepted, 0);
-    EXPECT_EQ(test.Messages().back(), kRunMessage);
+    const std::vector<std::string> shown = test.Messages();
+    ASSERT_EQ(shown.size(), messages + 2);
+    EXPECT_EQ(shown[messages], kRunMessage);
+    EXPECT_EQ(shown[messages + 1], kRunMessage);
     EXPECT_EQ(Listed(Page::kEvaluated), (Texts{"T2"}));
     EXPECT_EQ(Listed(Page::kAccepted), (Texts{"T1"}));
     EXPECT_EQ(Statuses(), (std::vector<int>{1, 0}));
