@@ -80,7 +80,9 @@ constexpr auto kTextControls = std::to_array<CControlTemplate>({
     {1770, ControlKind::Edit, "", kMultiLine | kWantReturn, {}, 2},
 });
 
-constexpr std::array<int, 6> kLightingNotes{2394, 2395, 2396, 2397, 2398, 2399};
+// The two criteria of the lighting control stand apart under the text that introduces them.
+constexpr int kCriteriaGroup = 3203;
+constexpr std::array<int, 7> kLightingNotes{2394, 2395, 2396, kCriteriaGroup, 2397, 2398, 2399};
 
 constexpr auto kLightingControls = std::to_array<CControlTemplate>({
     {Page::kLightingPowerLabel,
@@ -111,19 +113,22 @@ constexpr auto kLightingControls = std::to_array<CControlTemplate>({
      0,
      {},
      Page::kLightingTab},
+    {kCriteriaGroup, ControlKind::GroupBox, "", 0, {}, Page::kLightingTab},
     {2397,
      ControlKind::Static,
      "Alle rom skal ha dynamisk behovsstyring ved tilstedeværelse. Store rom skal ha minst en styringssone "
      "per 30 m2",
      0,
      {},
-     Page::kLightingTab},
+     Page::kLightingTab,
+     kCriteriaGroup},
     {2398,
      ControlKind::Static,
      "Minst 60 % av installert effekt skal være underlagt dynamisk dagslys- og konstantlysstyring.",
      0,
      {},
-     Page::kLightingTab},
+     Page::kLightingTab,
+     kCriteriaGroup},
     {2399,
      ControlKind::Static,
      "NS 3701 krever også at all belysning minst skal tilfredsstille kvalitetskravene for belysning gitt i "
