@@ -216,3 +216,17 @@ CImage ElementBitmap() {
     }
     return strip;
 }
+
+CImageList MakeElementImages() {
+    CImageList list(kElementImageSize, kElementImageSize);
+    const CImage strip = ElementBitmap();
+    for (int i = 0; i < kElementImageCount; ++i) {
+        CImage image{0, kElementImageSize, kElementImageSize, {}};
+        for (int y = 0; y < kElementImageSize; ++y) {
+            const auto row = strip.pixels.begin() + y * strip.width + i * kElementImageSize;
+            image.pixels.insert(image.pixels.end(), row, row + kElementImageSize);
+        }
+        list.Add(image);
+    }
+    return list;
+}

@@ -3,6 +3,7 @@
 
 #include "app/AlphaToolBar.h"
 #include "ui/Image.h"
+#include "ui/ImageList.h"
 
 // Toolbar resource 128: the buttons of the main window, in order.
 const CToolBarResource& MainToolBarResource();
@@ -15,3 +16,5 @@ inline constexpr int kSelectedImageOffset = 31;
 // Bitmap resource 470: 62 images of 18 × 18, image i the icon of element type i and image 31 + i
 // the same when its item is selected; RGB(192, 192, 192) where nothing is drawn.
 CImage ElementBitmap();
+// The bitmap cut into its 62 images, for the tree and the lists that show elements.
+CImageList MakeElementImages();

@@ -57,7 +57,14 @@ bool CInputView::ShowItem(CInputPage* element, bool validate) {
     shown = &GetPage(element->GetType());
     shown->SetElement(element);
     sheet.SetActivePage(*shown);
+    UpdateReadOnly();
     return true;
+}
+
+void CInputView::UpdateReadOnly() {
+    if (shown != nullptr && shown->GetElement() != nullptr) {
+        shown->EnableWindow(!shown->GetElement()->HoldsMeasureValues());
+    }
 }
 
 CInputPage* CInputView::GetCurrentElement() {

@@ -18,20 +18,6 @@ constexpr unsigned StateImage(bool checked) {
     return (checked ? 2u : 1u) << 12;
 }
 
-CImageList MakeElementImages() {
-    CImageList list(kElementImageSize, kElementImageSize);
-    const CImage strip = ElementBitmap();
-    for (int i = 0; i < kElementImageCount; ++i) {
-        CImage image{0, kElementImageSize, kElementImageSize, {}};
-        for (int y = 0; y < kElementImageSize; ++y) {
-            const auto row = strip.pixels.begin() + y * strip.width + i * kElementImageSize;
-            image.pixels.insert(image.pixels.end(), row, row + kElementImageSize);
-        }
-        list.Add(image);
-    }
-    return list;
-}
-
 CInputPage* ElementOf(const CTreeCtrl& tree, HTREEITEM item) {
     return reinterpret_cast<CInputPage*>(tree.GetItemData(item));
 }

@@ -158,7 +158,10 @@ void CTERVAKApp::RefreshShownRunPage() {
     if (mainFrame == nullptr || !mainFrame->IsWindow()) {
         return;
     }
-    const CInputView* view = mainFrame->GetInputView();
+    CInputView* view = mainFrame->GetInputView();
+    if (view != nullptr) {
+        view->UpdateReadOnly();
+    }
     if (auto* page = view != nullptr ? dynamic_cast<CSimPropertyPage*>(view->GetCurrentPage()) : nullptr) {
         page->RefreshControls();
     }

@@ -54,6 +54,7 @@ public:
         float taxDeduction = 28.0f;   // tax deduction on loan interest
         float inflation = 2.0f;       // general inflation
         float energyInflation = 3.0f; // price inflation of energy
+        bool operator==(const CRates&) const = default;
     };
     // One entry's results: net present value [kr], ratio [-], payback [years], internal rate
     // [%], and the savings of cost [kr], energy [kWh] and CO2 [kg] per year.
@@ -86,6 +87,11 @@ public:
     int Validate(CErrorList& errors, int mode) override;
     static void RegisterXmlReader(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
+
+    // The page's exchange (pages/LonnsomSimPage.cpp): the page shows the first four result flags
+    // and takes back only those; the others stay as they are.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
 
     // Preparation, step, end of each year and of the run (LonnsomSimRun.cpp)
     // The measures in their lists, the first year prepared, the rate, the combined measure.

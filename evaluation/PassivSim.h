@@ -90,6 +90,11 @@ public:
     float GetHeatRecoveryShare() const { return heatRecoveryShare; }
     const PassiveCriteria::CVerdicts& GetVerdicts() const { return verdicts; }
 
+    // The page's exchange (pages/PassivSimPage.cpp): the settings, the texts and a copy of the
+    // included zones; taking back refuses a page that fails its exchange.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Archive, clipboard text (PassivSimStorage.cpp)
     // Current layout 132, or version 5.012's plain level while the document saves for it; both
     // end with the included zones' keys. Loads every older layout.

@@ -101,6 +101,11 @@ public:
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     static void RegisterMaker(CElementMakers& makers);
 
+    // The page's exchange (pages/TiltakPage.cpp): name, comment and the three costs; the copies
+    // change on the page's list at once, not through the exchange.
+    void FillPage(CInputPropPage& page) override;
+    int TakeFromPage(CInputPropPage& page) override;
+
     // Net present value, ratio, payback, internal rate, single precision (TiltakEconomics.cpp)
     // `saving`: the yearly reduction of the energy cost [kr/year]; `rate`: discount rate [%].
     float NetPresentValue(float saving, float rate) const;    // [kr]

@@ -142,11 +142,15 @@ inline constexpr CValidationMessage kNoName{91200, "Tiltak uten navn."};
 inline constexpr CValidationMessage kNoMeasures{91201, "Det er ikke lagt inn noen tiltak"};
 inline constexpr CValidationMessage kTooMany{91202,
                                              "For mange tiltak: høyst 255 kan vurderes og 256 aksepteres"};
+// Shown, not reported by the input check: what a page refuses while a run has the measures applied.
+inline constexpr CValidationMessage kChangedDuringRun{91203, "Tiltak kan ikke endres mens en simulering pågår."};
 } // namespace MeasureMessage
 
 // The passive-house evaluation's messages.
 namespace PassiveMessage {
 inline constexpr CValidationMessage kNoIncludedZone{91400, "Feil: Minst en sone må være med i evalueringen"};
+// The passive-house page's warning: the flows of all zones against the passive-house minimums.
+inline constexpr CValidationMessage kAirFlowBelowMinimum{91401, "Gitt luftmengde er under min. anbefalt"};
 } // namespace PassiveMessage
 // What the pages of the evaluation and the energy label add to the input check.
 namespace EvaluationPageMessage {
@@ -241,6 +245,7 @@ inline constexpr auto kValidationMessages =
                                        MeasureMessage::kNoMeasures,
                                        MeasureMessage::kTooMany,
                                        PassiveMessage::kNoIncludedZone,
+                                       PassiveMessage::kAirFlowBelowMinimum,
                                        EnergyMarkMessage::kNoMunicipality,
                                        EnergyMarkMessage::kNoFarmNumber,
                                        EnergyMarkMessage::kNoUseNumber,

@@ -25,7 +25,9 @@ CInputPropPage::CInputPropPage(CUiContext& ui, const CDialogTemplate& dialogTemp
     : CPropertyPage(ui, dialogTemplate), helpPath(ui.GetHelpFilePath()), view(view) {
     helpPath += "::/html/";
     helpPath += helpTopic;
-    helpPath += ".htm";
+    if (helpTopic.find('.') == std::string_view::npos) {
+        helpPath += ".htm";
+    }
     On(PageControl::kNext, Notification::Clicked, &CInputPropPage::OnNextPage);
     On(PageControl::kPrevious, Notification::Clicked, &CInputPropPage::OnPreviousPage);
     On(PageControl::kName, Notification::EditChange, &CInputPropPage::OnCtrlChanged);
@@ -80,8 +82,10 @@ void CInputPropPage::WriteTitle() {
     title->SetWindowText(PageTitle(element->GetType()));
 }
 
+// An element that holds a measure's values while a run lasts gets its own values back when the
+// run ends: what it took from the page now would be lost then.
 bool CInputPropPage::TakeChanges() {
-    if (modified == 0 || element == nullptr) {
+    if (modified == 0 || element == nullptr || element->HoldsMeasureValues()) {
         return true;
     }
     if (element->TakeFromPage(*this) == 0) {

@@ -69,7 +69,8 @@ constexpr std::array<T, A + B> Joined(const std::array<T, A>& first, const std::
 // InputPropPageNumbers.cpp (number routines).
 class CInputPropPage : public CPropertyPage {
 public:
-    // `helpTopic` names the page's help page ("zone" opens "::/html/zone.htm").
+    // `helpTopic` names the page's help page ("zone" opens "::/html/zone.htm"; a topic with an
+    // extension is taken as it stands).
     CInputPropPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
                    std::string_view helpTopic);
 
@@ -90,7 +91,8 @@ public:
     // What the page view, the controls and the global commands call on the shown page.
     virtual void OnCtrlChanged() { modified = 1; }
     virtual void OnOpHoursChanged() { modified = 1; }
-    // 1 when the element took the page's values (or nothing was changed), 0 when it refused.
+    // 1 when the element took the page's values (or nothing was changed, or the element holds a
+    // measure's values and takes nothing), 0 when it refused.
     virtual int Apply();
     virtual void OnDatabaseChanged() {}
     virtual void OnClimateDatabaseChanged() {}

@@ -13,13 +13,16 @@
 #include "pages/FloorPage.h"
 #include "pages/HeatingPage.h"
 #include "pages/IntGainPage.h"
+#include "pages/LonnsomSimPage.h"
 #include "pages/PageTitles.h"
 #include "pages/PartitionPage.h"
+#include "pages/PassivSimPage.h"
 #include "pages/PersonsPage.h"
 #include "pages/ProjectPage.h"
 #include "pages/RoofPage.h"
 #include "pages/SolarPanelPage.h"
 #include "pages/SummerSimPage.h"
+#include "pages/TiltakPage.h"
 #include "pages/VAVPage.h"
 #include "pages/VentilationPage.h"
 #include "pages/WallPage.h"
@@ -54,6 +57,15 @@ std::vector<std::unique_ptr<CInputPropPage>> MakePropertyPages(CUiContext& ui, I
             break;
         case ElementType::EnergyMark:
             pages.push_back(std::make_unique<CEnergyMarkPage>(ui, view));
+            break;
+        case ElementType::PassivSim:
+            pages.push_back(std::make_unique<CPassivSimPage>(ui, view));
+            break;
+        case ElementType::Measure:
+            pages.push_back(std::make_unique<CTiltakPage>(ui, view));
+            break;
+        case ElementType::ProfitSim:
+            pages.push_back(std::make_unique<CLonnsomSimPage>(ui, view));
             break;
         case ElementType::Zone:
             pages.push_back(std::make_unique<CZonePage>(ui, view));

@@ -92,17 +92,24 @@ CSimPage* CSimPropertyPage::Run() const {
     return dynamic_cast<CSimPage*>(GetElement());
 }
 
-IRunHost* CSimPropertyPage::RunHost() const {
-    const CInputPage* element = GetElement();
+IRunHost* RunHostOf(const CInputPage* element) {
     CAppContext* context = element != nullptr && element->GetDocument() != nullptr
                                ? element->GetDocument()->GetAppContext()
                                : nullptr;
     return context != nullptr ? context->State<CRunHostLink>().host : nullptr;
 }
 
-bool CSimPropertyPage::IsRunRegistered() const {
-    const IRunHost* host = RunHost();
+bool IsRunRegisteredFor(const CInputPage* element) {
+    const IRunHost* host = RunHostOf(element);
     return host != nullptr && host->GetRunningSimulation() != nullptr;
+}
+
+IRunHost* CSimPropertyPage::RunHost() const {
+    return RunHostOf(GetElement());
+}
+
+bool CSimPropertyPage::IsRunRegistered() const {
+    return IsRunRegisteredFor(GetElement());
 }
 
 void CSimPropertyPage::SetUpDocumentationList() {

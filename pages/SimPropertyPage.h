@@ -228,6 +228,11 @@ private:
     int tabsSetUp = 0;
 };
 
+// The program's run host of `element`'s document; null without one.
+IRunHost* RunHostOf(const CInputPage* element);
+// True while a run is registered with that host.
+bool IsRunRegisteredFor(const CInputPage* element);
+
 // How a run's TakeFromPage begins: the page as `Page` when the run is to take its values. Else
 // null, and `answer` what TakeFromPage gives: 1 for a page of another kind and while a run is
 // registered (the page is read-only then), 0 when the page refuses its values.

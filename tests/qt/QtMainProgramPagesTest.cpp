@@ -417,6 +417,22 @@ TEST_F(QtMainProgramPages, TheEnergyLabelPageShowsItsFieldsInsideTheView) {
     ShowsFieldsInsideTheView(window, "Energimerke", 1, {2422, 2617, 2208}, "page-energy-label-building.png");
 }
 
+// The passive-house evaluation on its introduction, the profitability run on its measures and a
+// measure on the elements it changes: their fields within the view's width.
+TEST_F(QtMainProgramPages, ThePassiveHousePageShowsItsFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample("enebolig-passiv.xml");
+    ShowsFieldsInsideTheView(window, "Passivhusevaluering", 1, {2402, 2403, 2405, 2362, 2363},
+                             "page-passive-house.png");
+}
+
+TEST_F(QtMainProgramPages, TheProfitabilityAndMeasurePagesShowTheirFieldsInsideTheView) {
+    QMainWindow& window = StartOnExample("enebolig-tiltak.xml");
+    ShowsFieldsInsideTheView(window, "Lønnsomhet tiltak", 0, {2611, 2613, 1774, 2614}, "page-profitability.png");
+    ShowsFieldsInsideTheView(window, "Lønnsomhet tiltak", 1, {1764, 1766, 1772}, "page-profitability-rates.png");
+    ShowsFieldsInsideTheView(window, "Nye sørvinduer", 0, {2600}, "page-measure.png");
+    ShowsFieldsInsideTheView(window, "Nye sørvinduer", 1, {2598, 2602, 2604}, "page-measure-costs.png");
+}
+
 // The project page at the first window size: each value beside its label, the explanations
 // wrapped to the page's width, so that no horizontal scroll bar is needed.
 TEST_F(QtMainProgramPages, TheProjectPageShowsValuesBesideLabelsAndWrapsItsTexts) {
