@@ -6,6 +6,7 @@
 // folders, as for the program:
 //   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_LargeProjectBench
 // after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
+#include "OfficeProject.h"
 #include "app/HeadlessProgram.h"
 #include "app/TERVAKDoc.h"
 #include "model/Project.h"
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,24 +28,6 @@ extern char** environ;
 namespace {
 
 const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "tervak-large-project-bench";
-
-// The example office's project XML with its zone `zones` times, each with a name of its own.
-std::string OfficeProject(int zones) {
-    std::ifstream in(TERVAK_EXAMPLES_DIR "/kontor.xml");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string example = text.str();
-    const std::size_t start = example.find("  <zone ");
-    const std::size_t end = example.find("</zone>") + 8;
-    const std::string zone = example.substr(start, end - start);
-    std::string project = example.substr(0, start);
-    for (int i = 0; i < zones; ++i) {
-        std::string copy = zone;
-        copy.replace(copy.find("name=\"Kontor\""), 13, "name=\"Kontor " + std::to_string(i + 1) + "\"");
-        project += copy;
-    }
-    return project + example.substr(end);
-}
 
 std::filesystem::path WriteProjectXml(int zones) {
     std::filesystem::create_directories(kFolder);

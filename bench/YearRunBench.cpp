@@ -1,27 +1,36 @@
 // bench/YearRunBench.cpp: the example projects' year runs (35 040 quarter hours of the whole building),
-// headless as tervak-run runs them: the office with constant-air-volume ventilation and the same
-// office with variable-air-volume ventilation. The data files come from the XDG folders, as for the program:
+// headless as tervak-run runs them: the office with constant-air-volume ventilation, the same
+// office with variable-air-volume ventilation, and projects of 1, 10, 100 and 300 copies of the
+// office's zone, each reported as CPU time per zone-year (a cost that grows linearly with the
+// building keeps it level). The data files come from the XDG folders, as for the program:
 //   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_YearRunBench
 // after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
+#include "OfficeProject.h"
 #include "app/HeadlessProgram.h"
+#include "app/TERVAKDoc.h"
+#include "model/Project.h"
 #include "simulation/SimPage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
-void YearRunOfTheExample(benchmark::State& state, const char* example) {
+// The year run of the project at `path`, `zones` zones, repeated on the same opened project.
+void YearRunOfTheProject(benchmark::State& state, const std::string& path, int zones) {
     CHeadlessProgram program(std::cerr);
     CSimPage* run = nullptr;
-    if (program.Start() && program.Open(std::string(TERVAK_EXAMPLES_DIR "/") + example)) {
+    if (program.Start() && program.Open(path)) {
         run = program.FindRun("Årssimulering");
     }
-    if (run == nullptr) {
-        state.SkipWithError("the example project or its year run could not be opened");
+    std::vector<CInputPage*> found;
+    if (run == nullptr || program.Document().GetProject()->GetZones(found) != zones) {
+        state.SkipWithError("the project or its year run could not be opened");
         return;
     }
     run->SetOutputPath((std::filesystem::temp_directory_path() / "tervak-bench.tvo").string());
@@ -31,8 +40,25 @@ void YearRunOfTheExample(benchmark::State& state, const char* example) {
     if (program.MetError()) {
         state.SkipWithError("the run reported a failure");
     }
+    state.counters["per_zone_year"] =
+        benchmark::Counter(zones, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void YearRunOfTheExample(benchmark::State& state, const char* example) {
+    YearRunOfTheProject(state, std::string(TERVAK_EXAMPLES_DIR "/") + example, 1);
 }
 BENCHMARK_CAPTURE(YearRunOfTheExample, Cav, "kontor.xml")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(YearRunOfTheExample, Vav, "kontor-vav.xml")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The office's zone copied state.range(0) times, written once to the temporary folder.
+void YearRunOfOfficeCopies(benchmark::State& state) {
+    const int zones = static_cast<int>(state.range(0));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tervak-bench-kontor-" + std::to_string(zones) + ".xml");
+    std::ofstream(path) << OfficeProject(zones);
+    YearRunOfTheProject(state, path.string(), zones);
+}
+BENCHMARK(YearRunOfOfficeCopies)->Arg(1)->Arg(10)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearRunOfOfficeCopies)->Arg(100)->Arg(300)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "model/ElementDocument.h"
 #include "model/Expert.h"
+#include "model/TypeCodeCasts.h"
 #include "model/Zone.h"
 
 #include <limits>
@@ -35,7 +36,7 @@ void CConstrPage::InitZoneCoefficients(float storingArea) {
 }
 
 CZone* CConstrPage::GetZone() const {
-    return dynamic_cast<CZone*>(GetParent());
+    return ZoneOf(*this);
 }
 
 void CConstrPage::AddStorage(CZone& zone, float storingArea) {

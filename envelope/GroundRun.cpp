@@ -2,12 +2,11 @@
 #include "envelope/GroundRun.h"
 
 #include "envelope/GroundHeat.h"
-#include "model/ElementType.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
 
 bool IsHeatedZone(const CZone& zone) {
-    return zone.HasChildOfType(ElementType::Heating) != 0;
+    return zone.GetRunFlags().hasHeatingElement != 0;
 }
 
 void AddMonthlyGroundLoss(IZoneRun& run, CZone& zone, float periodic, float steady, int phaseShift) {

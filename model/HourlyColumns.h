@@ -13,33 +13,33 @@
 #include <string>
 #include <string_view>
 
-// A column of the file: its flag, its title and the zone's series it shows (the outdoor
-// temperature, which the climate gives, has none). Temperatures have one decimal. The building's
+// A column of the file: its flag, its title and the zone's series it shows (HourlySeries; the
+// outdoor temperature, which the climate gives, has none: -1). Temperatures have one decimal. The building's
 // part sums the zones' series, and has no column of the zones' temperatures nor of their solar
 // gain.
 struct CHourlyColumn {
     int flag;
     std::string_view title;
-    CHourlySeries CZoneHourlySeries::*series;
+    int series;
     bool temperature;
     bool building;
 };
 
 // In the order of the file; the heating coil comes before the room cooling.
 inline constexpr std::array<CHourlyColumn, 13> kHourlyColumns{{
-    {0, "\tUtetemp. [°C]", nullptr, true, true},
-    {1, "\tLufttemp.[°C]", &CZoneHourlySeries::airTemp, true, false},
-    {2, "\tOp. temp.[°C]", &CZoneHourlySeries::operativeTemp, true, false},
-    {3, "\tTilluftstemp.[°C]", &CZoneHourlySeries::supplyTemp, true, false},
-    {4, "\tRomoppv.[W]", &CZoneHourlySeries::heatingPower, false, true},
-    {6, "\tVent.varme.[W]", &CZoneHourlySeries::heatingCoil, false, true},
-    {5, "\tRomkjøling [W]", &CZoneHourlySeries::coolingPower, false, true},
-    {7, "\tVent.kjøling [W]", &CZoneHourlySeries::coolingCoil, false, true},
-    {8, "\tSoltilskudd [W]", &CZoneHourlySeries::solarGain, false, false},
-    {9, "\tLuftmengde [m³/h]", &CZoneHourlySeries::extractFlow, false, true},
-    {10, "\tEffekt belysning [W]", &CZoneHourlySeries::lighting, false, true},
-    {11, "\tEffekt utstyr [W]", &CZoneHourlySeries::equipment, false, true},
-    {12, "\tEffekt vifter [W]", &CZoneHourlySeries::fanPower, false, true},
+    {0, "\tUtetemp. [°C]", -1, true, true},
+    {1, "\tLufttemp.[°C]", HourlySeries::kAirTemp, true, false},
+    {2, "\tOp. temp.[°C]", HourlySeries::kOperativeTemp, true, false},
+    {3, "\tTilluftstemp.[°C]", HourlySeries::kSupplyTemp, true, false},
+    {4, "\tRomoppv.[W]", HourlySeries::kHeatingPower, false, true},
+    {6, "\tVent.varme.[W]", HourlySeries::kHeatingCoil, false, true},
+    {5, "\tRomkjøling [W]", HourlySeries::kCoolingPower, false, true},
+    {7, "\tVent.kjøling [W]", HourlySeries::kCoolingCoil, false, true},
+    {8, "\tSoltilskudd [W]", HourlySeries::kSolarGain, false, false},
+    {9, "\tLuftmengde [m³/h]", HourlySeries::kExtractFlow, false, true},
+    {10, "\tEffekt belysning [W]", HourlySeries::kLighting, false, true},
+    {11, "\tEffekt utstyr [W]", HourlySeries::kEquipment, false, true},
+    {12, "\tEffekt vifter [W]", HourlySeries::kFanPower, false, true},
 }};
 
 // The solar panels' production and the electricity demand, two columns in W.

@@ -5,6 +5,7 @@
 #include "model/ElementDocument.h"
 #include "model/ElementType.h"
 #include "model/EnergyLabelSubtype.h"
+#include "model/TypeCodeCasts.h"
 #include "model/ValidationMessages.h"
 #include "results/MultilineTable.h"
 
@@ -63,6 +64,15 @@ std::unordered_set<const CInputPage*> ZonesWithLaterNamesake(const CChildList& c
 
 constinit const CRuntimeClass CProject::runtimeClass{"CProject", 1, &CInputPage::runtimeClass,
                                                      &CreateObject<CProject>};
+
+CProject* AsProject(CInputPage* element) {
+    return element != nullptr && element->GetType() == ElementType::Project ? static_cast<CProject*>(element)
+                                                                            : nullptr;
+}
+
+const CProject* AsProject(const CInputPage* element) {
+    return AsProject(const_cast<CInputPage*>(element));
+}
 
 CProject::CProject() : CInputPage(nullptr, nullptr, ElementType::Project) {}
 

@@ -5,6 +5,7 @@
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
 #include "model/Project.h"
+#include "model/TypeCodeCasts.h"
 #include "model/ZoneChildren.h"
 #include "platform/AppContext.h"
 #include "reference/DatabaseLists.h"
@@ -54,6 +55,12 @@ CZone::CZone(IElementDocument* document, CInputPage* parent) : CInputPage(docume
     }
 }
 
+CZone* ZoneOf(const CInputPage& element) {
+    CInputPage* parent = element.GetParent();
+    return parent != nullptr && parent->GetType() == ElementType::Zone ? static_cast<CZone*>(parent)
+                                                                       : nullptr;
+}
+
 CZone& CZone::Create(IElementDocument* document, CInputPage& parent, int afterId) {
     return Insert(std::make_unique<CZone>(document, &parent), parent, afterId);
 }
@@ -90,7 +97,7 @@ CZone::~CZone() {
 
 CProject* CZone::FindProject() const {
     for (CInputPage* above = GetParent(); above != nullptr; above = above->GetParent()) {
-        if (auto* project = dynamic_cast<CProject*>(above)) {
+        if (CProject* project = AsProject(above)) {
             return project;
         }
     }

@@ -396,8 +396,8 @@ public:
     // The classes of the load-duration curves, from the hourly series of the year.
     void BuildPowerDurationClasses();
     const CZoneYearResults& GetYearResults() const { return yearResults; }
-    // Null until the zone's first year run.
-    const CZoneHourlySeries* GetHourlySeries() const { return hourlySeries.get(); }
+    // Hourly series `index` (HourlySeries) of the last year run; null when that run kept none.
+    const CHourlySeries* GetHourlySeries(int index) const;
     // A window-airing element marks the zone at its run initialisation.
     void MarkWindowAiring() { runFlags.hasWindowAiring = 1; }
 
@@ -538,6 +538,8 @@ private:
     CExpert GetExpert() const;
     // ZoneResults.cpp
     void ClearYearResults();
+    // Makes or clears the hourly series the run reads afterwards and frees the others.
+    void KeepHourlySeries(const IZoneRun& run);
     // The month's temperature records start from these temperatures [°C].
     void StartMonthRecords(int month, float airTemp, float operativeTemp);
     void AddToBuildingProfiles(CBuildingDayProfiles& profiles) const;
@@ -552,6 +554,8 @@ private:
     void AddPumpEnergies();
     void StoreHourlySeries(int month, int yearDay);
     void StoreHourlyVentilation(int month, int h, std::size_t hour);
+    // Hour `hour` of series `index`, when the run keeps it.
+    void StoreHourlyValue(int index, std::size_t hour, float value);
     void ClearDayArrays();
     // ZoneQueries.cpp
     // Entry `q` of a ventilation array summed over the registered elements, or over those for
@@ -634,7 +638,8 @@ private:
     CZoneRunSums runSums;
     CZoneYearSums yearSums;
     CZoneYearResults yearResults;
-    std::unique_ptr<CZoneHourlySeries> hourlySeries; // made by the first year run
+    // Made by the first year run that keeps them, then kept while later runs keep them.
+    std::array<std::unique_ptr<CHourlySeries>, HourlySeries::kCount> hourlySeries;
     CZoneVentilationDaySums ventilationDaySums;
     CZoneNormativeMonth normativeMonth;
     CZoneComfort comfort;

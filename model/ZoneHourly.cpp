@@ -52,10 +52,11 @@ std::string CZone::WriteHourlyRow(const IYearReportRun& run, int solarPanels, in
             continue;
         }
         float value = 0.0f;
-        if (column.series == nullptr) {
+        const CHourlySeries* series = GetHourlySeries(column.series);
+        if (column.series < 0) {
             value = run.GetClimate() != nullptr ? run.GetClimate()->GetHourTemperature(day, hour) : 0.0f;
-        } else if (hourlySeries != nullptr && index < kHoursPerYear) {
-            value = ((*hourlySeries).*column.series)[index];
+        } else if (series != nullptr && index < kHoursPerYear) {
+            value = (*series)[index];
         }
         row += FormatHourlyValue(column, value);
     }
@@ -71,23 +72,25 @@ std::string CZone::WriteHourlyRow(const IYearReportRun& run, int solarPanels, in
 // their electricity added. Without an energy supply only the zone's own electricity counts.
 float CZone::GetHourlyValue(int hourOfYear) const {
     const int month = MonthOfHour(hourOfYear);
-    if (hourlySeries == nullptr || month < 0) {
+    if (GetHourlySeries(HourlySeries::kHeatingPower) == nullptr || month < 0) {
         return 0.0f;
     }
-    const CZoneHourlySeries& s = *hourlySeries;
     const auto h = static_cast<std::size_t>(hourOfYear);
-    float base = s.lighting[h] + s.equipment[h] + s.fanPower[h] +
+    const auto at = [this, h](int index) {
+        const CHourlySeries* series = GetHourlySeries(index);
+        return series != nullptr ? (*series)[h] : 0.0f;
+    };
+    using namespace HourlySeries;
+    float base = at(kLighting) + at(kEquipment) + at(kFanPower) +
                  yearResults.energy.monthlyPumpPower[static_cast<std::size_t>(month)];
-    float roomHeating = s.heatingPower[h];
-    float heatingCoil = s.heatingCoil[h];
-    float tapWater = s.tapWater[h];
+    float roomHeating = at(kHeatingPower);
+    float heatingCoil = at(kHeatingCoil);
+    float tapWater = at(kTapWater);
     if (runFlags.hasExtractHeatPump != 0) {
-        const auto& hp = s.heatPump;
-        using namespace HeatPumpArray;
-        roomHeating -= hp[kRoomHeating][h] + hp[kRoomHeating + kStage2][h];
-        heatingCoil -= hp[kHeatingCoil][h] + hp[kHeatingCoil + kStage2][h];
-        tapWater -= hp[kTapWater][h] + hp[kTapWater + kStage2][h];
-        base += hp[kElectricity][h] + hp[kElectricity + kStage2][h];
+        roomHeating -= at(kHeatPump + HeatPumpArray::kRoomHeating);
+        heatingCoil -= at(kHeatPump + HeatPumpArray::kHeatingCoil);
+        tapWater -= at(kHeatPump + HeatPumpArray::kTapWater);
+        base += at(kHeatPump + HeatPumpArray::kElectricity);
     }
     const CProject* project = FindProject();
     const auto* factors =
@@ -95,8 +98,8 @@ float CZone::GetHourlyValue(int hourOfYear) const {
     if (factors == nullptr) {
         return base / kWattsPerKilowatt;
     }
-    return (factors->GetElFactorCoolingCoil() * s.coolingCoil[h] +
-            factors->GetElFactorRoomCooling() * s.coolingPower[h] +
+    return (factors->GetElFactorCoolingCoil() * at(kCoolingCoil) +
+            factors->GetElFactorRoomCooling() * at(kCoolingPower) +
             factors->GetElFactorTapWater() * tapWater + factors->GetElFactorHeatingCoil() * heatingCoil +
             factors->GetElFactorRoomHeating() * roomHeating + base) /
            kWattsPerKilowatt;

@@ -161,12 +161,14 @@ std::unique_ptr<CGraph> CZone::MakeLoadDurationGraph() const {
 }
 
 void CZone::ComputeLoadCoverage() {
-    if (hourlySeries == nullptr) {
+    const CHourlySeries* heatingPower = GetHourlySeries(HourlySeries::kHeatingPower);
+    const CHourlySeries* heatingCoil = GetHourlySeries(HourlySeries::kHeatingCoil);
+    if (heatingPower == nullptr || heatingCoil == nullptr) {
         return;
     }
     std::vector<float> loads(kHoursPerYear);
     for (std::size_t h = 0; h < loads.size(); ++h) {
-        loads[h] = hourlySeries->heatingPower[h] + hourlySeries->heatingCoil[h];
+        loads[h] = (*heatingPower)[h] + (*heatingCoil)[h];
     }
     FillLoadCoverage(loads, yearResults.coveragePower, yearResults.coverageShare);
 }

@@ -40,17 +40,6 @@ float HourMean(const CDayCurve& curve, int h) {
     return (curve[q] + curve[q + 1] + curve[q + 2] + curve[q + 3]) / 4.0f;
 }
 
-void ClearSeries(CZoneHourlySeries& s) {
-    for (CHourlySeries* series :
-         {&s.airTemp, &s.operativeTemp, &s.heatingPower, &s.coolingPower, &s.heatingCoil, &s.coolingCoil,
-          &s.supplyTemp, &s.extractFlow, &s.solarGain, &s.lighting, &s.equipment, &s.tapWater, &s.fanPower}) {
-        series->fill(0.0f);
-    }
-    for (CHourlySeries& series : s.heatPump) {
-        series.fill(0.0f);
-    }
-}
-
 // Bound k is k × P ÷ 28 of the highest power P.
 void ClassifyPowers(const CHourlySeries& powers, CPowerDurationClasses& classes) {
     float highest = 0.0f;
@@ -99,15 +88,30 @@ std::size_t TemperatureClass(float t) {
     return static_cast<std::size_t>(std::floor(static_cast<double>(t) + 30.0)) + 1;
 }
 
-// The hourly series are made once and then kept with the zone: no later run allocates them.
 void CZone::ClearYearResults() {
     yearSums = {};
     yearResults = {};
-    if (hourlySeries == nullptr) {
-        hourlySeries = std::make_unique<CZoneHourlySeries>();
-    } else {
-        ClearSeries(*hourlySeries);
+}
+
+// A series kept by the last run is cleared rather than made again.
+void CZone::KeepHourlySeries(const IZoneRun& run) {
+    for (int index = 0; index < HourlySeries::kCount; ++index) {
+        const bool kept = index < HourlySeries::kFirstFileSeries ||
+                          (index < HourlySeries::kHeatPump ? run.WritesHourlyFile() != 0
+                                                           : runFlags.hasExtractHeatPump != 0);
+        std::unique_ptr<CHourlySeries>& series = hourlySeries[Index(index)];
+        if (!kept) {
+            series.reset();
+        } else if (series == nullptr) {
+            series = std::make_unique<CHourlySeries>();
+        } else {
+            series->fill(0.0f);
+        }
     }
+}
+
+const CHourlySeries* CZone::GetHourlySeries(int index) const {
+    return index >= 0 && index < HourlySeries::kCount ? hourlySeries[Index(index)].get() : nullptr;
 }
 
 void CZone::StartMonthRecords(int month, float airTemp, float operativeTemp) {
@@ -312,25 +316,28 @@ void CZone::AddPumpEnergies() {
     }
 }
 
-// Each hour is assigned its own mean, so a series never carries anything of an earlier run.
+// Each hour is assigned its own mean, so a series never carries anything of an earlier run. A
+// series the run does not keep is left out.
 void CZone::StoreHourlySeries(int month, int yearDay) {
-    if (hourlySeries == nullptr || yearDay < 0 || yearDay > kLastDayOfYear) {
+    if (yearDay < 0 || yearDay > kLastDayOfYear) {
         return;
     }
-    CZoneHourlySeries& s = *hourlySeries;
     const auto& gains = stepArrays.gainCategory;
+    const auto& pumps = stepArrays.heatPump;
     for (int h = 0; h < kHoursPerDay; ++h) {
         const std::size_t hour = Index(yearDay * kHoursPerDay + h);
-        s.airTemp[hour] = HourMean(curves.airTemp, h);
-        s.operativeTemp[hour] = HourMean(curves.operativeTemp, h);
-        s.heatingPower[hour] = HourMean(stepArrays.heatingPower, h);
-        s.coolingPower[hour] = HourMean(stepArrays.coolingPower, h);
-        s.solarGain[hour] = HourMean(stepArrays.solarGain, h);
-        s.lighting[hour] = HourMean(gains[GainCategory::kLightingPower], h);
-        s.equipment[hour] = HourMean(gains[GainCategory::kEquipmentPower], h);
-        s.tapWater[hour] = HourMean(gains[GainCategory::kTapWaterPower], h);
-        for (std::size_t k = 0; k < s.heatPump.size(); ++k) {
-            s.heatPump[k][hour] = HourMean(stepArrays.heatPump[k], h);
+        StoreHourlyValue(HourlySeries::kAirTemp, hour, HourMean(curves.airTemp, h));
+        StoreHourlyValue(HourlySeries::kOperativeTemp, hour, HourMean(curves.operativeTemp, h));
+        StoreHourlyValue(HourlySeries::kHeatingPower, hour, HourMean(stepArrays.heatingPower, h));
+        StoreHourlyValue(HourlySeries::kCoolingPower, hour, HourMean(stepArrays.coolingPower, h));
+        StoreHourlyValue(HourlySeries::kSolarGain, hour, HourMean(stepArrays.solarGain, h));
+        StoreHourlyValue(HourlySeries::kLighting, hour, HourMean(gains[GainCategory::kLightingPower], h));
+        StoreHourlyValue(HourlySeries::kEquipment, hour, HourMean(gains[GainCategory::kEquipmentPower], h));
+        StoreHourlyValue(HourlySeries::kTapWater, hour, HourMean(gains[GainCategory::kTapWaterPower], h));
+        for (int k = 0; k < HeatPumpArray::kStage2; ++k) {
+            StoreHourlyValue(HourlySeries::kHeatPump + k, hour,
+                             HourMean(pumps[Index(k)], h) +
+                                 HourMean(pumps[Index(k + HeatPumpArray::kStage2)], h));
         }
         StoreHourlyVentilation(month, h, hour);
     }
@@ -359,12 +366,18 @@ void CZone::StoreHourlyVentilation(int month, int h, std::size_t hour) {
             fanPower += arrays.fanPower[q];
         }
     }
-    CZoneHourlySeries& s = *hourlySeries;
-    s.heatingCoil[hour] = heatingCoil / 4.0f;
-    s.coolingCoil[hour] = coolingCoil / 4.0f;
-    s.supplyTemp[hour] = contributions > 0 ? supplyTemp / static_cast<float>(contributions) : 0.0f;
-    s.extractFlow[hour] = extractFlow / 4.0f;
-    s.fanPower[hour] = fanPower / 4.0f;
+    StoreHourlyValue(HourlySeries::kHeatingCoil, hour, heatingCoil / 4.0f);
+    StoreHourlyValue(HourlySeries::kCoolingCoil, hour, coolingCoil / 4.0f);
+    StoreHourlyValue(HourlySeries::kSupplyTemp, hour,
+                     contributions > 0 ? supplyTemp / static_cast<float>(contributions) : 0.0f);
+    StoreHourlyValue(HourlySeries::kExtractFlow, hour, extractFlow / 4.0f);
+    StoreHourlyValue(HourlySeries::kFanPower, hour, fanPower / 4.0f);
+}
+
+void CZone::StoreHourlyValue(int index, std::size_t hour, float value) {
+    if (CHourlySeries* series = hourlySeries[Index(index)].get()) {
+        (*series)[hour] = value;
+    }
 }
 
 void CZone::ClearDayArrays() {
@@ -379,18 +392,14 @@ void CZone::ClearDayArrays() {
 }
 
 void CZone::BuildPowerDurationClasses() {
-    if (hourlySeries == nullptr) {
-        return;
-    }
-    const CZoneHourlySeries& s = *hourlySeries;
     const std::array<std::pair<int, const CHourlySeries*>, PowerSeries::kCount> series{{
-        {runFlags.hasHeating, &s.heatingPower},
-        {runFlags.hasCooling, &s.coolingPower},
-        {runFlags.hasHeatingCoil, &s.heatingCoil},
-        {runFlags.hasCoolingCoil, &s.coolingCoil},
+        {runFlags.hasHeating, GetHourlySeries(HourlySeries::kHeatingPower)},
+        {runFlags.hasCooling, GetHourlySeries(HourlySeries::kCoolingPower)},
+        {runFlags.hasHeatingCoil, GetHourlySeries(HourlySeries::kHeatingCoil)},
+        {runFlags.hasCoolingCoil, GetHourlySeries(HourlySeries::kCoolingCoil)},
     }};
     for (std::size_t k = 0; k < series.size(); ++k) {
-        if (series[k].first != 0) {
+        if (series[k].first != 0 && series[k].second != nullptr) {
             ClassifyPowers(*series[k].second, yearResults.powerDuration[k]);
         }
     }

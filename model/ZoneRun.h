@@ -70,6 +70,9 @@ public:
     virtual int GetOptionFlag() const = 0;
     // The year run's building profiles of the day; null in a run that keeps none.
     virtual CBuildingDayProfiles* GetBuildingDayProfiles() = 0;
+    // 1 when the run writes the hourly text file, so that the zones keep the series only it
+    // shows; a run that cannot tell keeps them.
+    virtual int WritesHourlyFile() const { return 1; }
 
 protected:
     ~IZoneRun() = default;

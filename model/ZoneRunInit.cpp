@@ -117,6 +117,7 @@ void CZone::InitYearRun(IZoneRun& run, int normative) {
     runFlags.hasHeatingCoil = AnyVentilation(&IZoneVentilationRun::HasHeatingCoilInUse);
     runFlags.hasCoolingCoil = AnyVentilation(&IZoneVentilationRun::HasCoolingCoilInUse);
     runFlags.hasExtractHeatPump = AnyVentilation(&IZoneVentilationRun::HasExtractHeatPump);
+    KeepHourlySeries(run);
 }
 
 // Every list and link is rebuilt by the children, so nothing of an earlier run accumulates.
@@ -136,6 +137,8 @@ void CZone::ClearRunState() {
     condensationWarnings.clear();
     runSums = {};
     runFlags.hasWindowAiring = 0;
+    runFlags.hasHeatingElement = HasChildOfType(ElementType::Heating);
+    runFlags.hasZoneConnection = HasChildOfType(ElementType::ZoneConnection);
     airVelocity = GetExpert().GetComfortParameter(0);
 }
 
@@ -297,7 +300,7 @@ void CZone::FillNormativeCurves(const IZoneRun& run, CSplitGain lighting, CSplit
 }
 
 int CZone::NeedsIteration(IZoneRun& run) const {
-    if (HasChildOfType(ElementType::ZoneConnection) == 0) {
+    if (runFlags.hasZoneConnection == 0) {
         return 0;
     }
     const auto end = static_cast<std::size_t>(run.GetQuarterIndex() + 1);

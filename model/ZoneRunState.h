@@ -293,25 +293,34 @@ struct CZoneYearResults {
     std::array<float, kCoverageLevels> coverageShare{}; // of the annual heating energy [%]
 };
 
-// The year's hourly values, index day of the year × 24 + hour: means of the hour's four quarter
-// hours. About three quarters of a megabyte: the zone holds it on the heap.
+// One of the year's hourly series, index day of the year × 24 + hour: means of the hour's four
+// quarter hours; 35 040 bytes each, which the zone holds on the heap.
 using CHourlySeries = std::array<float, kHoursPerYear>;
-struct CZoneHourlySeries {
-    CHourlySeries airTemp{};       // [°C]
-    CHourlySeries operativeTemp{}; // [°C]
-    CHourlySeries heatingPower{};  // room heating [W]
-    CHourlySeries coolingPower{};  // room cooling [W]
-    CHourlySeries heatingCoil{};   // ventilation that supplies air in the month [W]
-    CHourlySeries coolingCoil{};   // [W]
-    CHourlySeries supplyTemp{};    // mean over the ventilation that supplies air; 0 without [°C]
-    CHourlySeries extractFlow{};   // all ventilation [m³/h]
-    CHourlySeries solarGain{};     // [W]
-    CHourlySeries lighting{};      // [W]
-    CHourlySeries equipment{};     // [W]
-    CHourlySeries tapWater{};      // [W]
-    CHourlySeries fanPower{};      // all ventilation [W]
-    std::array<CHourlySeries, HeatPumpArray::kCount> heatPump{}; // [W]
-};
+
+// Indices of the zone's hourly series. A zone keeps a series only while something reads it:
+// the first eight in every year run (the load-duration curves, the load coverage and the
+// solar-panel balance), the next five while the run writes the hourly text file, and the last
+// four while the zone has an extract-air heat pump.
+namespace HourlySeries {
+inline constexpr int kHeatingPower = 0;  // room heating [W]
+inline constexpr int kCoolingPower = 1;  // room cooling [W]
+inline constexpr int kHeatingCoil = 2;   // ventilation that supplies air in the month [W]
+inline constexpr int kCoolingCoil = 3;   // [W]
+inline constexpr int kLighting = 4;      // [W]
+inline constexpr int kEquipment = 5;     // [W]
+inline constexpr int kTapWater = 6;      // [W]
+inline constexpr int kFanPower = 7;      // all ventilation [W]
+inline constexpr int kAirTemp = 8;       // [°C]
+inline constexpr int kOperativeTemp = 9; // [°C]
+inline constexpr int kSupplyTemp = 10;   // mean over the ventilation that supplies air; 0 without [°C]
+inline constexpr int kExtractFlow = 11;  // all ventilation [m³/h]
+inline constexpr int kSolarGain = 12;    // [W]
+// The heat pumps' covered room heating, heating coil and tap water and their electricity, each
+// stage 1 and stage 2 together, in the order of HeatPumpArray [W].
+inline constexpr int kHeatPump = 13;
+inline constexpr int kCount = kHeatPump + HeatPumpArray::kStage2;
+inline constexpr int kFirstFileSeries = kAirTemp;
+} // namespace HourlySeries
 
 // The sums over the zone's ventilation of its coil powers of the last simulated day, which the
 // design-day reports build and the run's building section reads afterwards [W].
@@ -384,4 +393,6 @@ struct CZoneRunFlags {
     int hasPreheatCoil = 0;     // ventilation with frost protection; set by the design winter day only
     int hasExtractHeatPump = 0; // ventilation with an extract-air heat pump; set by the year run
     int hasWindowAiring = 0;    // a window-airing element marked the zone for the run
+    int hasHeatingElement = 0;  // a heating element among the children, whatever the run uses
+    int hasZoneConnection = 0;  // a zone connection among the children: steps may need passes
 };

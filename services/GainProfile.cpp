@@ -18,10 +18,6 @@ void CGainProfile::AddToZone(CZone& zone, int q) const {
     }
 }
 
-CZone* ZoneOf(const CInputPage& element) {
-    return dynamic_cast<CZone*>(element.GetParent());
-}
-
 float ConvectiveShareOf(const CInputPage& element, int index) {
     IElementDocument* document = element.GetDocument();
     return document != nullptr ? document->GetExpert().GetConvectiveShare(index)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Schedule.h"
+#include "model/TypeCodeCasts.h"
 #include "model/ZoneRunState.h"
 
 #include <array>
@@ -33,9 +34,6 @@ struct CGainProfile {
     // of `q` and to each of its gain categories at `q`.
     void AddToZone(CZone& zone, int q) const;
 };
-
-// The zone `element` belongs to; null when its parent is no zone (a copy below a measure).
-CZone* ZoneOf(const CInputPage& element);
 
 // The convective share of gain kind `index` (0 lighting, 1 equipment, 2 persons) in the expert
 // values of `element`'s document, the built-in ones without a document [-].

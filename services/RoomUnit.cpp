@@ -5,6 +5,7 @@
 #include "model/InputRows.h"
 #include "model/Project.h"
 #include "model/PumpEnergy.h"
+#include "model/TypeCodeCasts.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
 #include "platform/Numbers.h"
@@ -41,7 +42,7 @@ int CRoomUnitRun::IsOperatedInMonth(int month) const {
 
 const CProject* ProjectOf(const CInputPage& element) {
     const IElementDocument* document = element.GetDocument();
-    return document != nullptr ? dynamic_cast<const CProject*>(document->GetProject()) : nullptr;
+    return document != nullptr ? AsProject(document->GetProject()) : nullptr;
 }
 
 float FloorAreaOf(const CInputPage& element) {

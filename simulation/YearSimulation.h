@@ -160,6 +160,7 @@ public:
     RunKind GetRunKind() const override { return RunKind::Year; }
     int GetYearDay() const override { return yearDay; }
     CBuildingDayProfiles* GetBuildingDayProfiles() override { return &dayProfiles; }
+    int WritesHourlyFile() const override { return hourlyExport; }
 
     // IYearClimateRun
     float GetClockHour() const override { return clockHour; }
@@ -205,8 +206,9 @@ protected:
     void StartNextDay();
     // The presence flags from the prepared zones.
     void TakePresenceFlags();
-    // YearSimulationHourly.cpp: `series` summed over the zones in hour 0–8759.
-    float SumZoneSeries(CHourlySeries CZoneHourlySeries::*series, int hourOfYear) const;
+    // YearSimulationHourly.cpp: hourly series `series` (HourlySeries) summed over the zones in
+    // hour 0–8759.
+    float SumZoneSeries(int series, int hourOfYear) const;
     // YearSimulationStorage.cpp: the layouts after the base part and the result flags.
     void LoadLayout(CArchive& ar);
 

@@ -81,7 +81,7 @@ std::string CYearSimulation::FormatHourlyRow(int d, int hour) const {
             continue;
         }
         float value = 0.0f;
-        if (column.series == nullptr) {
+        if (column.series < 0) {
             value = climate != nullptr ? climate->GetHourTemperature(d, hour) : 0.0f;
         } else {
             value = SumZoneSeries(column.series, hourOfYear);
@@ -99,14 +99,14 @@ std::string CYearSimulation::FormatHourlyRow(int d, int hour) const {
     return row + "\n";
 }
 
-float CYearSimulation::SumZoneSeries(CHourlySeries CZoneHourlySeries::*series, int hourOfYear) const {
+float CYearSimulation::SumZoneSeries(int series, int hourOfYear) const {
     float sum = 0.0f;
     if (hourOfYear < 0 || hourOfYear >= kHoursPerYear) {
         return sum;
     }
     for (const CZone* zone : zones) {
-        if (const CZoneHourlySeries* hourly = zone->GetHourlySeries()) {
-            sum += (hourly->*series)[static_cast<std::size_t>(hourOfYear)];
+        if (const CHourlySeries* hourly = zone->GetHourlySeries(series)) {
+            sum += (*hourly)[static_cast<std::size_t>(hourOfYear)];
         }
     }
     return sum;

@@ -17,17 +17,17 @@ namespace {
 constexpr float kPowerClassDivisions = 28.0f;
 
 // The zones' hourly series of each load-duration series, in the order of PowerSeries.
-constexpr std::array<CHourlySeries CZoneHourlySeries::*, PowerSeries::kCount> kPowerSeries{
-    &CZoneHourlySeries::heatingPower, &CZoneHourlySeries::coolingPower, &CZoneHourlySeries::heatingCoil,
-    &CZoneHourlySeries::coolingCoil};
+constexpr std::array<int, PowerSeries::kCount> kPowerSeries{
+    HourlySeries::kHeatingPower, HourlySeries::kCoolingPower, HourlySeries::kHeatingCoil,
+    HourlySeries::kCoolingCoil};
 
-// The sum over the zones of one hourly series [W].
-std::vector<float> SumOverZones(std::span<CZone* const> zones, CHourlySeries CZoneHourlySeries::*series) {
+// The sum over the zones of one hourly series (HourlySeries) [W].
+std::vector<float> SumOverZones(std::span<CZone* const> zones, int series) {
     std::vector<float> sum(kHoursPerYear, 0.0f);
     for (const CZone* zone : zones) {
-        if (const CZoneHourlySeries* hourly = zone->GetHourlySeries()) {
+        if (const CHourlySeries* hourly = zone->GetHourlySeries(series)) {
             for (std::size_t h = 0; h < sum.size(); ++h) {
-                sum[h] += ((*hourly).*series)[h];
+                sum[h] += (*hourly)[h];
             }
         }
     }
@@ -161,8 +161,10 @@ float GetBuildingHeatingPower(std::span<CZone* const> zones, int hour) {
     const auto h = static_cast<std::size_t>(hour);
     float power = 0.0f;
     for (const CZone* zone : zones) {
-        if (const CZoneHourlySeries* hourly = zone->GetHourlySeries()) {
-            power += hourly->heatingPower[h] + hourly->heatingCoil[h];
+        const CHourlySeries* heatingPower = zone->GetHourlySeries(HourlySeries::kHeatingPower);
+        const CHourlySeries* heatingCoil = zone->GetHourlySeries(HourlySeries::kHeatingCoil);
+        if (heatingPower != nullptr && heatingCoil != nullptr) {
+            power += (*heatingPower)[h] + (*heatingCoil)[h];
         }
     }
     return power;

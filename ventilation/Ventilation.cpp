@@ -5,6 +5,7 @@
 #include "model/ElementDocument.h"
 #include "model/Project.h"
 #include "model/PumpEnergy.h"
+#include "model/TypeCodeCasts.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
 
@@ -39,21 +40,25 @@ constinit const CRuntimeClass CVentilation::runtimeClass{"CVentilation", 1, &CIn
 CVentilation::CVentilation(IElementDocument* document, CInputPage* parent, int type)
     : CInputPage(document, parent, type) {}
 
+// Outside a zone the cast throws, as it always did; inside one no cast is made.
 CZone& CVentilation::Zone() const {
+    if (CZone* zone = ZoneOf(*this)) {
+        return *zone;
+    }
     return dynamic_cast<CZone&>(*GetParent());
 }
 
 const CZone* CVentilation::FindZone() const {
-    return dynamic_cast<const CZone*>(GetParent());
+    return ZoneOf(*this);
 }
 
 CProject* CVentilation::FindProject() const {
     for (CInputPage* element = GetParent(); element != nullptr; element = element->GetParent()) {
-        if (auto* project = dynamic_cast<CProject*>(element)) {
+        if (CProject* project = AsProject(element)) {
             return project;
         }
     }
-    return GetDocument() != nullptr ? dynamic_cast<CProject*>(GetDocument()->GetProject()) : nullptr;
+    return GetDocument() != nullptr ? AsProject(GetDocument()->GetProject()) : nullptr;
 }
 
 float CVentilation::GetZoneFloorArea() const {

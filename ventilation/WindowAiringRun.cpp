@@ -2,6 +2,7 @@
 // the zone in each quarter hour.
 #include "ventilation/WindowAiring.h"
 
+#include "model/TypeCodeCasts.h"
 #include "model/Zone.h"
 #include "model/ZoneRun.h"
 
@@ -40,7 +41,7 @@ void CWindowAiring::InitYearRun(IZoneRun& run, int) {
 void CWindowAiring::PrepareRun(IZoneRun&) {
     runState.angleFactor = GetAngleFactor(values.hinged, values.openingAngle);
     runState.windowOpen = false;
-    if (auto* zone = dynamic_cast<CZone*>(GetParent())) {
+    if (CZone* zone = ZoneOf(*this)) {
         zone->MarkWindowAiring();
     }
 }
@@ -67,7 +68,7 @@ void CWindowAiring::StepYear(IZoneRun& run) {
 // Summer time reads the operating flags an hour ahead; the flow is booked at the quarter hour
 // stepped. Outside the airing months and hours the window keeps its state and the step its flow.
 void CWindowAiring::CalcTimeStep(IZoneRun& run) {
-    auto* zone = dynamic_cast<CZone*>(GetParent());
+    CZone* zone = ZoneOf(*this);
     const int month = run.GetRunMonth();
     if (zone == nullptr || IsMonthInRange(month, values.firstMonth, values.lastMonth) == 0) {
         return;

@@ -11,6 +11,15 @@ using namespace zone_report;
 
 namespace {
 
+// Hourly series `index` of `zone`; the test fails when the zone kept none.
+const CHourlySeries& Hourly(const CZone& zone, int index) {
+    const CHourlySeries* series = zone.GetHourlySeries(index);
+    if (series == nullptr) {
+        throw std::logic_error("the zone kept no such hourly series");
+    }
+    return *series;
+}
+
 // One year stepped once for all tests of the suite, with independent double sums of the steps'
 // powers by month and purpose and of the balance terms.
 class ZoneYearResults : public testing::Test {
@@ -97,16 +106,15 @@ TEST_F(ZoneYearResults, VentilationSumsAndBuildingProfilesCoverTheWholeYear) {
 }
 
 TEST_F(ZoneYearResults, HourlySeriesAreTheMeansOfTheHoursQuarterHours) {
-    const CZoneHourlySeries* series = year->zone.GetHourlySeries();
-    ASSERT_NE(series, nullptr);
-    EXPECT_FLOAT_EQ(series->heatingCoil[4000], 120.0f);
-    EXPECT_FLOAT_EQ(series->supplyTemp[4000], 18.0f);
-    EXPECT_FLOAT_EQ(series->extractFlow[4000], 100.0f);
-    EXPECT_FLOAT_EQ(series->tapWater[8759], 50.0f);
+    const CZone& zone = year->zone;
+    EXPECT_FLOAT_EQ(Hourly(zone, HourlySeries::kHeatingCoil)[4000], 120.0f);
+    EXPECT_FLOAT_EQ(Hourly(zone, HourlySeries::kSupplyTemp)[4000], 18.0f);
+    EXPECT_FLOAT_EQ(Hourly(zone, HourlySeries::kExtractFlow)[4000], 100.0f);
+    EXPECT_FLOAT_EQ(Hourly(zone, HourlySeries::kTapWater)[8759], 50.0f);
     // Hour 1 of a day: quarter hours 4 to 7 of the day's swing of the categories.
-    EXPECT_FLOAT_EQ(series->lighting[24 * 100 + 1], 100.0f + 5.5f);
+    EXPECT_FLOAT_EQ(Hourly(zone, HourlySeries::kLighting)[24 * 100 + 1], 100.0f + 5.5f);
     double heating = 0.0;
-    for (const float power : series->heatingPower) {
+    for (const float power : Hourly(zone, HourlySeries::kHeatingPower)) {
         heating += power;
     }
     ExpectNear(heating / 1000.0, year->zone.GetYearResults().energy.annual[EnergyPurpose::kRoomHeating]);
@@ -117,17 +125,17 @@ TEST_F(ZoneYearResults, TemperatureRecordsHoldEveryQuarterHour) {
     for (const CTemperatureHistogram* hours : {&results.airHours, &results.operativeHours}) {
         EXPECT_FLOAT_EQ(std::accumulate(hours->begin(), hours->end(), 0.0f), 8760.0f);
     }
-    const CZoneHourlySeries& series = *year->zone.GetHourlySeries();
+    const CHourlySeries& airTemp = Hourly(year->zone, HourlySeries::kAirTemp);
     for (std::size_t m = 0; m < 12; ++m) {
         SCOPED_TRACE(testing::Message() << "month " << m);
         const CMonthTemperatureBlock& air = results.airTemperature[m];
         const auto first = static_cast<std::size_t>(kMonthStarts[m] * 24);
         const auto last = static_cast<std::size_t>(kMonthStarts[m + 1] * 24);
-        const auto [low, high] = std::minmax_element(series.airTemp.begin() + first, series.airTemp.begin() + last);
+        const auto [low, high] = std::minmax_element(airTemp.begin() + first, airTemp.begin() + last);
         EXPECT_LE(air.zoneMin, *low);
         EXPECT_GE(air.zoneMax, *high);
         EXPECT_NEAR(air.dailyMeanSum / kMonthLengths[m],
-                    std::accumulate(series.airTemp.begin() + first, series.airTemp.begin() + last, 0.0) /
+                    std::accumulate(airTemp.begin() + first, airTemp.begin() + last, 0.0) /
                         static_cast<double>(last - first),
                     0.05);
         EXPECT_EQ(year->zone.GetMonthlyMaxAirTemp(static_cast<int>(m)), air.zoneMax);
@@ -229,14 +237,73 @@ TEST(ZoneDayAccumulation, HourlySeriesAreAssignedAndClearedByEveryYearInitialisa
     fillDay();
     day.zone.AccumulateDay(day.run);
     const std::size_t hour = 40 * 24 + 7;
-    EXPECT_EQ(day.zone.GetHourlySeries()->heatingPower[hour], 800.0f);
+    EXPECT_EQ(Hourly(day.zone, HourlySeries::kHeatingPower)[hour], 800.0f);
     fillDay();
     day.zone.AccumulateDay(day.run);
-    EXPECT_EQ(day.zone.GetHourlySeries()->heatingPower[hour], 800.0f);
-    EXPECT_EQ(day.zone.GetHourlySeries()->airTemp[hour], 21.0f);
+    EXPECT_EQ(Hourly(day.zone, HourlySeries::kHeatingPower)[hour], 800.0f);
+    EXPECT_EQ(Hourly(day.zone, HourlySeries::kAirTemp)[hour], 21.0f);
     day.zone.InitYearRun(day.run, 0);
-    EXPECT_EQ(day.zone.GetHourlySeries()->heatingPower[hour], 0.0f);
-    EXPECT_EQ(day.zone.GetHourlySeries()->airTemp[hour], 0.0f);
+    EXPECT_EQ(Hourly(day.zone, HourlySeries::kHeatingPower)[hour], 0.0f);
+    EXPECT_EQ(Hourly(day.zone, HourlySeries::kAirTemp)[hour], 0.0f);
+}
+
+// A year run that tells whether it writes the hourly text file.
+class CHourlyFileRun : public CTestZoneRun {
+public:
+    int WritesHourlyFile() const override { return writes; }
+    int writes = 1;
+};
+
+// The series the reports read stay in every year run; those only the hourly text file shows
+// only while the run writes it; the heat pumps' only with one. A later run makes again what an
+// earlier one freed, cleared.
+TEST(ZoneDayAccumulation, KeepsOnlyTheHourlySeriesThatAreRead) {
+    struct Case {
+        const char* what;
+        int writesFile;
+        int heatPump;
+    };
+    const Case cases[] = {
+        {"neither", 0, 0}, {"the hourly file", 1, 0}, {"a heat pump", 0, 1}, {"both", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDayZone day;
+        day.ventilation->heatPump = c.heatPump;
+        CHourlyFileRun run;
+        run.kind = RunKind::Year;
+        run.writes = 0;
+        day.zone.InitYearRun(run, 0);
+        day.SetTemperatures(21.0f, 21.0f);
+        day.zone.AccumulateDay(day.run);
+        run.writes = c.writesFile;
+        day.zone.InitYearRun(run, 0);
+        for (int index = 0; index < HourlySeries::kCount; ++index) {
+            SCOPED_TRACE(testing::Message() << "series " << index);
+            const bool expected = index < HourlySeries::kFirstFileSeries ||
+                                  (index < HourlySeries::kHeatPump ? c.writesFile != 0 : c.heatPump != 0);
+            const CHourlySeries* series = day.zone.GetHourlySeries(index);
+            ASSERT_EQ(series != nullptr, expected);
+            if (series != nullptr) {
+                EXPECT_EQ((*series)[7], 0.0f);
+            }
+        }
+    }
+}
+
+// The file and the solar-panel balance read the two stages together.
+TEST(ZoneDayAccumulation, HeatPumpSeriesHoldBothStages) {
+    CDayZone day;
+    day.ventilation->heatPump = 1;
+    day.zone.InitYearRun(day.run, 0);
+    day.SetDay(3);
+    auto& arrays = day.zone.GetStepArrays().heatPump;
+    arrays[HeatPumpArray::kTapWater].fill(300.0f);
+    arrays[HeatPumpArray::kTapWater + HeatPumpArray::kStage2].fill(100.0f);
+    arrays[HeatPumpArray::kElectricity + HeatPumpArray::kStage2].fill(40.0f);
+    day.zone.AccumulateDay(day.run);
+    EXPECT_EQ(Hourly(day.zone, HourlySeries::kHeatPump + HeatPumpArray::kTapWater)[3 * 24 + 5], 400.0f);
+    EXPECT_EQ(Hourly(day.zone, HourlySeries::kHeatPump + HeatPumpArray::kElectricity)[3 * 24 + 5], 40.0f);
+    EXPECT_EQ(Hourly(day.zone, HourlySeries::kHeatPump + HeatPumpArray::kRoomHeating)[3 * 24 + 5], 0.0f);
 }
 
 // Hour 0 is the mean of the day's own first quarter hours, not of the state the next day starts
@@ -248,7 +315,7 @@ TEST(ZoneDayAccumulation, TheFirstHourOfADayKeepsItsOwnStartTemperature) {
     day.zone.GetCurves().airTemp[0] = 16.0f;
     day.zone.GetCurves().airTemp[96] = 40.0f;
     day.zone.AccumulateDay(day.run);
-    EXPECT_FLOAT_EQ(day.zone.GetHourlySeries()->airTemp[100 * 24], (16.0f + 3 * 20.0f) / 4.0f);
+    EXPECT_FLOAT_EQ(Hourly(day.zone, HourlySeries::kAirTemp)[100 * 24], (16.0f + 3 * 20.0f) / 4.0f);
     EXPECT_EQ(day.zone.GetCurves().airTemp[0], 40.0f);
 }
 
@@ -262,12 +329,12 @@ TEST(ZoneDayAccumulation, VentilationWithoutSupplyInTheMonthLeavesCoilsAndSupply
         day.SetDay(yearDay);
         day.zone.AccumulateDay(day.run);
     }
-    const CZoneHourlySeries& series = *day.zone.GetHourlySeries();
-    EXPECT_EQ(series.heatingCoil[70 * 24 + 3], 0.0f);
-    EXPECT_EQ(series.supplyTemp[70 * 24 + 3], 0.0f);
-    EXPECT_EQ(series.extractFlow[70 * 24 + 3], 90.0f);
-    EXPECT_EQ(series.heatingCoil[95 * 24 + 3], 300.0f);
-    EXPECT_EQ(series.supplyTemp[95 * 24 + 3], 17.0f);
+    const CZone& zone = day.zone;
+    EXPECT_EQ(Hourly(zone, HourlySeries::kHeatingCoil)[70 * 24 + 3], 0.0f);
+    EXPECT_EQ(Hourly(zone, HourlySeries::kSupplyTemp)[70 * 24 + 3], 0.0f);
+    EXPECT_EQ(Hourly(zone, HourlySeries::kExtractFlow)[70 * 24 + 3], 90.0f);
+    EXPECT_EQ(Hourly(zone, HourlySeries::kHeatingCoil)[95 * 24 + 3], 300.0f);
+    EXPECT_EQ(Hourly(zone, HourlySeries::kSupplyTemp)[95 * 24 + 3], 17.0f);
 }
 
 TEST(ZoneDayAccumulation, PowerClassesPutEveryHourInTheFirstClassAtOrAboveItsPower) {

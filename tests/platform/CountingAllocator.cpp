@@ -1,4 +1,5 @@
-// tests/platform/CountingAllocator.cpp: operator new and delete that count what they hold, and the peak.
+// tests/platform/CountingAllocator.cpp: operator new and delete that count what they hold, the peak and
+// the number of allocations.
 #include "CountingAllocator.h"
 
 #include <atomic>
@@ -11,8 +12,10 @@ namespace {
 
 std::atomic<std::size_t> held{0};
 std::atomic<std::size_t> peak{0};
+std::atomic<std::size_t> allocations{0};
 
 void Count(void* block) {
+    allocations.fetch_add(1);
     const std::size_t now = held.fetch_add(malloc_usable_size(block)) + malloc_usable_size(block);
     std::size_t high = peak.load();
     while (now > high && !peak.compare_exchange_weak(high, now)) {
@@ -48,4 +51,10 @@ CPeakMemoryScope::CPeakMemoryScope() : start(held.load()) {
 std::size_t CPeakMemoryScope::Rise() const {
     const std::size_t high = peak.load();
     return high > start ? high - start : 0;
+}
+
+CAllocationCount::CAllocationCount() : start(allocations.load()) {}
+
+std::size_t CAllocationCount::Since() const {
+    return allocations.load() - start;
 }

@@ -16,3 +16,15 @@ public:
 private:
     std::size_t start;
 };
+
+// Counts the program's allocations from its construction on, so that a test can tell that a piece
+// of work allocated nothing.
+class CAllocationCount {
+public:
+    CAllocationCount();
+    // Allocations made since construction.
+    std::size_t Since() const;
+
+private:
+    std::size_t start;
+};

@@ -258,9 +258,12 @@ TEST(YearSimulationTotals, TheRunTotalsItsOwnZonesAndPanels) {
     const CBuildingTotals& totals = run.GetBuildingTotals();
     EXPECT_EQ(totals.heatedFloorArea, 25.0f);
     EXPECT_EQ(totals.netEnergy, zone.GetYearResults().energy.annual);
-    const CZoneHourlySeries& hourly = *zone.GetHourlySeries();
+    const CHourlySeries* heatingPower = zone.GetHourlySeries(HourlySeries::kHeatingPower);
+    const CHourlySeries* heatingCoil = zone.GetHourlySeries(HourlySeries::kHeatingCoil);
+    ASSERT_NE(heatingPower, nullptr);
+    ASSERT_NE(heatingCoil, nullptr);
     EXPECT_GT(run.GetBuildingHeatingPower(5), 0.0f);
-    EXPECT_EQ(run.GetBuildingHeatingPower(5), hourly.heatingPower[5] + hourly.heatingCoil[5]);
+    EXPECT_EQ(run.GetBuildingHeatingPower(5), (*heatingPower)[5] + (*heatingCoil)[5]);
     const auto& heating = totals.powerDuration[PowerSeries::kRoomHeating].counts;
     EXPECT_EQ(std::accumulate(heating.begin(), heating.end(), 0.0f), 8760.0f);
     const auto& cooling = totals.powerDuration[PowerSeries::kRoomCooling].counts;
