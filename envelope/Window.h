@@ -168,6 +168,10 @@ public:
     CWindow(IElementDocument* document, CInputPage* parent);
     // A new window put after the child of `parent` whose subtree holds `afterId` (-1: at the end).
     static CWindow& Create(IElementDocument* document, CInputPage& parent, int afterId);
+    // The same at the end, `number` windows of `width` × `height` [m] named `name`, with a given
+    // total U-value of 1.2 W/(m²K) (text import).
+    static CWindow& Create(IElementDocument* document, CInputPage& parent, std::string name, int number,
+                           float width, float height);
     ~CWindow() override;
     // Null when the copy would have no parent.
     CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
