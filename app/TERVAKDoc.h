@@ -60,7 +60,7 @@ struct CInsertCommand;
 // file), TERVAKDocOlderImport.cpp (the older programs' input files), TERVAKDocInsert.cpp (the
 // insert commands), TERVAKDocDelete.cpp (delete, undo, the element shown after a removal),
 // TERVAKDocClipboard.cpp (copy, cut, paste), TERVAKDocTextImport.cpp (tab-separated building
-// data).
+// data), TERVAKDocListEdit.cpp (the list-editing command).
 class CTERVAKDoc : public CCmdTarget, public IElementDocument {
 public:
     // Links the document and the application both ways. The document starts without a project.
@@ -218,6 +218,12 @@ public:
     CInputPage* FindPasteWallForDoor();
     // The private clipboard format "tervak_input", registered when the document is made.
     ClipboardFormat GetClipboardFormat() const { return clipboardFormat; }
+
+    // The list-editing command (TERVAKDocListEdit.cpp)
+    // "Listebasert redigering...": after the shown page accepted its values, the list-editing
+    // dialog on the project; the project is modified when the dialog changed anything.
+    void OnListEdit();
+    void OnUpdateListEdit(CCmdUI& cmdUi);
 
     // Tab-separated building data (TERVAKDocTextImport.cpp)
     // Adds the zones, facades, roofs, floors, windows and doors of a text file, one element a

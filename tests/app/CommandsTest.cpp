@@ -63,7 +63,8 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
         kCmdAddZonesFromFile, kCmdToggleAutoSave,  kCmdImportXml, kCmdExportXml,    kCmdExportVersion7,
         kCmdImportBrelk,      kCmdImportKlarnevik, kCmdAppExit,   kCmdExpertValues, kCmdHelp,
         kCmdAppAbout,         kCmdViewToolbar,     kCmdPaste,     kCmdInsertZone,   kCmdInsertProfitability,
-        kCmdGlobalChanges};
+        kCmdGlobalChanges,
+        kCmdListEdit};
     for (int id : enabled) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(ShownItem(*app, id).grayed);
@@ -73,7 +74,6 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
     const int greyed[] = {kCmdFirstRecentFile,
                           kCmdClimateDatabase,
                           kCmdConstructionDatabase,
-                          kCmdListEdit,
                           kCmdCut,
                           kCmdCopy,
                           kCmdDelete,
