@@ -6,8 +6,10 @@
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "evaluation/Tiltak.h"
+#include "model/ElementType.h"
 #include "reference/Construction.h"
 #include "reference/Database.h"
+#include "reference/DatabaseLists.h"
 #include "ui/ListCtrl.h"
 
 #include "EditingFixture.h"
@@ -328,6 +330,45 @@ TEST_F(ListEditDlgTest, ImportedElementsJoinTheTable) {
     });
     EXPECT_EQ(rows, (Rows{{"Importert", "Ny"}}));
     EXPECT_TRUE(Document().IsModified());
+}
+
+// The example building comes in through the dialog's import, every facade takes another
+// construction, and the saved project holds both.
+TEST_F(ListEditDlgTest, TheExampleBuildingIsImportedChangedAndSaved) {
+    DatabaseItemList& constructions = app->GetDatabase()->GetList(4);
+    constructions.push_back(MakeDefaultItem(4));
+    constructions.back()->SetName("Bindingsverk 250 mm");
+    test.FileDialogs().Answer(std::string(TERVAK_SOURCE_DIR) + "/examples/bygning.txt");
+    Rows rows;
+    test.Then([&](CUserDriver& user) {
+        user.Click(kImportButton);
+        user.Click(kSelectAllButton);
+        user.Click(kEditButton);
+        rows = Cells(user, {0, 1, 3});
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) {
+        user.Choose(1038, "Bindingsverk 250 mm");
+        user.Click(IDOK);
+    });
+    ASSERT_TRUE(Run(kCmdListEdit));
+    EXPECT_EQ(rows, (Rows{{"Fasade sør", "Kontorer", "Bindingsverk 250 mm"},
+                          {"Fasade nord", "Kontorer", "Bindingsverk 250 mm"},
+                          {"Fasade øst", "Møterom", "Bindingsverk 250 mm"},
+                          {"Sum/snitt", "", ""}}));
+    const std::string path = (test.Home() / "bygning.tvi").string();
+    ASSERT_TRUE(Document().DoSave(path));
+    ASSERT_TRUE(Document().OnOpenDocument(path));
+    std::vector<CInputPage*> facades;
+    Project().CollectByType(ElementType::Wall, facades);
+    ASSERT_EQ(facades.size(), 3u);
+    for (CInputPage* facade : facades) {
+        SCOPED_TRACE(facade->GetNameText());
+        EXPECT_EQ(dynamic_cast<CWall&>(*facade).GetConstructionName(), "Bindingsverk 250 mm");
+    }
+    std::vector<CInputPage*> floors;
+    Project().CollectByType(ElementType::Floor, floors);
+    EXPECT_EQ(floors.size(), 3u);
 }
 
 } // namespace
