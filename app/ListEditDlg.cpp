@@ -25,25 +25,31 @@ constexpr const char* kCopied = "Data er kopiert til utklippstavlen";
 // Headings are read back at most this long.
 constexpr std::size_t kMaxHeadingBytes = 255;
 
+// The two radio groups stand in group boxes of their own; the scope's has no caption.
+constexpr int kKindGroup = 2700;
+constexpr int kScopeGroup = 2701;
+
 constexpr CControlTemplate kControls[] = {
-    {IDC_STATIC, ControlKind::GroupBox, "Velg elementtype som skal redigeres:"},
-    {kFacadesRadio, ControlKind::RadioButton, "Fasader", kGroup},
-    {kFloorsRadio, ControlKind::RadioButton, "Gulv"},
-    {kRoofsRadio, ControlKind::RadioButton, "Tak"},
-    {kOpeningsRadio, ControlKind::RadioButton, "U-verdi vinduer/ytterdører"},
-    {kShadingRadio, ControlKind::RadioButton, "Solskjerming/sokfaktor vinduer"},
-    {kAllScopeRadio, ControlKind::RadioButton, "Vis både normale elementer og elementer i tiltak", kGroup},
-    {kModelScopeRadio, ControlKind::RadioButton, "Vis bare normale elementer"},
-    {kMeasureScopeRadio, ControlKind::RadioButton, "Vis bare elementer i tiltak"},
-    {kTable, ControlKind::ListView, "", kGroup | kShowSelAlways | kFullRowSelect, Dlu(7, 70, 657, 330)},
+    {kKindGroup, ControlKind::GroupBox, "Velg elementtype som skal redigeres:"},
+    {kFacadesRadio, ControlKind::RadioButton, "Fasader", kGroup, {}, -1, kKindGroup},
+    {kFloorsRadio, ControlKind::RadioButton, "Gulv", 0, {}, -1, kKindGroup},
+    {kRoofsRadio, ControlKind::RadioButton, "Tak", 0, {}, -1, kKindGroup},
+    {kOpeningsRadio, ControlKind::RadioButton, "U-verdi vinduer/ytterdører", 0, {}, -1, kKindGroup},
+    {kShadingRadio, ControlKind::RadioButton, "Solskjerming/sokfaktor vinduer", 0, {}, -1, kKindGroup},
+    {kScopeGroup, ControlKind::GroupBox, ""},
+    {kAllScopeRadio, ControlKind::RadioButton, "Vis både normale elementer og elementer i tiltak", kGroup, {}, -1,
+     kScopeGroup},
+    {kModelScopeRadio, ControlKind::RadioButton, "Vis bare normale elementer", 0, {}, -1, kScopeGroup},
+    {kMeasureScopeRadio, ControlKind::RadioButton, "Vis bare elementer i tiltak", 0, {}, -1, kScopeGroup},
+    {kTable, ControlKind::ListView, "", kGroup | kShowSelAlways | kFullRowSelect},
     {kSelectAllButton, ControlKind::PushButton, "Velg alle elementer", kGroup},
-    {kEditButton, ControlKind::PushButton, "Rediger valgte elementer..."},
-    {kDeleteButton, ControlKind::PushButton, "Slett valgte elementer"},
-    {kImportButton, ControlKind::PushButton, "Importer elementer fra tekstfil..."},
-    {kCopyButton, ControlKind::PushButton, "Kopier data til utklippstavle"},
-    {IDOK, ControlKind::DefPushButton, "Avslutt"},
-    {kHelpButtonId, ControlKind::PushButton, "Hjelp..."},
+    {kEditButton, ControlKind::PushButton, "Rediger valgte elementer...", kSameRow},
+    {kDeleteButton, ControlKind::PushButton, "Slett valgte elementer", kSameRow},
+    {kImportButton, ControlKind::PushButton, "Importer elementer fra tekstfil...", kSameRow},
+    {kCopyButton, ControlKind::PushButton, "Kopier data til utklippstavle", kSameRow},
     {kHintLine, ControlKind::Static, ""},
+    {IDOK, ControlKind::DefPushButton, "Avslutt", kGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Hjelp...", kSameRow},
 };
 
 constexpr CDialogTemplate kTemplate{
