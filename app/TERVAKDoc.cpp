@@ -49,6 +49,8 @@ void CTERVAKDoc::AddEditingCommands() {
     OnUpdateCommand(kCmdCut, &CTERVAKDoc::OnUpdateCopyCut);
     OnCommand(kCmdPaste, &CTERVAKDoc::OnPaste);
     OnUpdateCommand(kCmdPaste, &CTERVAKDoc::OnUpdatePaste);
+    OnCommand(kCmdListEdit, &CTERVAKDoc::OnListEdit);
+    OnUpdateCommand(kCmdListEdit, &CTERVAKDoc::OnUpdateListEdit);
 }
 
 // The trees go while the document still answers their elements' calls.

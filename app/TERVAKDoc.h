@@ -21,8 +21,11 @@
 
 class CArchive;
 class CProjectContents;
+class CRoof;
 class CTERVAKApp;
+class CWall;
 class CWnd;
+class CZone;
 class IElementTreeView;
 class IIfcBuildingView;
 class IIfcProjectView;
@@ -56,7 +59,8 @@ struct CInsertCommand;
 // recovery), TERVAKDocExchange.cpp (project XML, the version-7 export, zones from another project
 // file), TERVAKDocOlderImport.cpp (the older programs' input files), TERVAKDocInsert.cpp (the
 // insert commands), TERVAKDocDelete.cpp (delete, undo, the element shown after a removal),
-// TERVAKDocClipboard.cpp (copy, cut, paste).
+// TERVAKDocClipboard.cpp (copy, cut, paste), TERVAKDocTextImport.cpp (tab-separated building
+// data), TERVAKDocListEdit.cpp (the list-editing command).
 class CTERVAKDoc : public CCmdTarget, public IElementDocument {
 public:
     // Links the document and the application both ways. The document starts without a project.
@@ -215,6 +219,27 @@ public:
     // The private clipboard format "tervak_input", registered when the document is made.
     ClipboardFormat GetClipboardFormat() const { return clipboardFormat; }
 
+    // The list-editing command (TERVAKDocListEdit.cpp)
+    // "Listebasert redigering...": after the shown page accepted its values, the list-editing
+    // dialog on the project; the project is modified when the dialog changed anything.
+    void OnListEdit();
+    void OnUpdateListEdit(CCmdUI& cmdUi);
+
+    // Tab-separated building data (TERVAKDocTextImport.cpp)
+    // Adds the zones, facades, roofs, floors, windows and doors of a text file, one element a
+    // line, to the project: 1 when the whole file was read. The first wrong line stops the import
+    // with its message; what the lines before it made stays in the project.
+    int ImportElementsFromText(const std::string& path);
+    // 1 when `line` made its element or is skipped (empty, or a comment holding "//"); 0, after
+    // any message but the line's, when it is wrong.
+    int ImportTextLine(std::string line);
+    // Take the first field, and its tab, off the front of `line`. A text field is empty, and the
+    // line unchanged, when the line starts with a tab or holds none; a number field is the whole
+    // rest of a line without tab. A number is read as a decimal (comma or point, quotes dropped,
+    // trailing text ignored) and accepted within [lowest, highest]: 1.
+    static std::string ReadTabbedField(std::string& line);
+    static int ReadTabbedFloat(std::string& line, float& value, float lowest, float highest);
+
     // Auto-save backup and recovery (TERVAKDocBackup.cpp)
     // Writes the backup of a project with unsaved changes into the temporary folder; nothing
     // while the document is busy or a run is active. Failures are silent: the next tick retries.
@@ -338,6 +363,18 @@ private:
     bool ImportReplacing(const std::function<bool(CProjectContents&)>& read);
     // TERVAKDocOlderImport.cpp
     bool ImportOlderProgramFile(const std::string& path, OlderProgram program);
+    // TERVAKDocTextImport.cpp
+    int ImportTextLines(std::string_view text);
+    // The element of a line of each kind, in the parent the line's kind needs: 0 after a refused
+    // field or without room for another element.
+    int ImportZoneLine(std::string& line);
+    int ImportWallLine(std::string& line);
+    int ImportRoofLine(std::string& line);
+    int ImportFloorLine(std::string& line);
+    int ImportWindowLine(std::string& line);
+    int ImportDoorLine(std::string& line);
+    // Counts an element against the project's bound: false when there is no room for it.
+    bool TakeImportedElement();
     // TERVAKDocBackup.cpp
     bool MayWriteBackup() const;
     void DeleteBackup();
@@ -362,6 +399,17 @@ private:
     std::filesystem::path backupPath; // the backup written last; empty when none
     int busy = 0;                     // loads, saves and imports under way
     bool closing = false;             // while the trees are destroyed
+
+    // One text import's own, cleared at its start and end: the elements its last lines made
+    // (not owned) and the room left for more.
+    struct CTextImport {
+        CZone* zone = nullptr;
+        CWall* facade = nullptr;
+        CRoof* roof = nullptr;
+        std::size_t elementsLeft = 0;
+        bool madeElements = false;
+    };
+    CTextImport textImport;
 
     // Links (not owned)
     CTERVAKApp& app;

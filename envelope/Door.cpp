@@ -30,6 +30,13 @@ CDoor& CDoor::Create(IElementDocument* document, CInputPage& parent, int afterId
     return parent.AddChild(std::make_unique<CDoor>(document, &parent), afterId);
 }
 
+CDoor& CDoor::Create(IElementDocument* document, CInputPage& parent, std::string name, float area) {
+    auto door = std::make_unique<CDoor>(document, &parent);
+    door->SetName(std::move(name));
+    door->area = area;
+    return parent.AddChild(std::move(door), -1);
+}
+
 // While a measure is in force the door is still a user of its own door type.
 CDoor::~CDoor() {
     UseDoorType(nullptr);

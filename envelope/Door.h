@@ -53,6 +53,8 @@ public:
     CDoor(IElementDocument* document, CInputPage* parent);
     // A new door put after the child of `parent` whose subtree holds `afterId` (-1: at the end).
     static CDoor& Create(IElementDocument* document, CInputPage& parent, int afterId);
+    // The same at the end, with `name` and `area` [m²] (text import).
+    static CDoor& Create(IElementDocument* document, CInputPage& parent, std::string name, float area);
     ~CDoor() override;
     // Null when the copy would have no parent.
     CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;

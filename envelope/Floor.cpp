@@ -16,6 +16,10 @@ namespace {
 constexpr int kFloorLayer = 2;
 constexpr int kFloorConstruction = 5;
 
+// The typed U-value and layer capacity of a floor from the text import.
+constexpr float kImportedUValue = 0.18f;       // [W/(m²K)]
+constexpr float kImportedHeatCapacity = 60.0f; // [Wh/(m²K)]
+
 // Global changes of constructions of floors on the ground.
 constexpr int kFloorSelector = 2;
 
@@ -50,6 +54,29 @@ CFloor::CFloor(IElementDocument* document, CInputPage* parent)
 
 CFloor& CFloor::Create(IElementDocument* document, CInputPage& parent, int afterId) {
     return parent.AddChild(std::make_unique<CFloor>(document, &parent), afterId);
+}
+
+// The typed values stay out of force (the flags are clear) until the user makes them his own.
+CFloor& CFloor::Create(IElementDocument* document, CInputPage& parent, std::string name, int floorType,
+                       float area, float perimeter) {
+    auto floor = std::make_unique<CFloor>(document, &parent);
+    floor->SetName(std::move(name));
+    floor->SetArea(area);
+    CConstructionData data;
+    floor->GetConstructionData(data);
+    data.uValue = kImportedUValue;
+    data.heatCapacity = kImportedHeatCapacity;
+    floor->SetConstructionData(data);
+    CInputs& inputs = floor->inputs;
+    inputs.floorType = floorType;
+    inputs.perimeter = perimeter;
+    inputs.ground.heatCapacity = CGroundInputs{}.heatCapacity;
+    inputs.ground.conductivity = CGroundInputs{}.conductivity;
+    const CEdgeInsulationInputs edge;
+    inputs.edge.conductivity = edge.conductivity;
+    inputs.edge.thickness = edge.thickness;
+    inputs.unheated.factor = CUnheatedZoneInputs{}.factor;
+    return parent.AddChild(std::move(floor), -1);
 }
 
 // While a measure is in force the floor is still a user of its own items.

@@ -82,6 +82,10 @@ public:
     // parent's (Create makes it a child).
     CFloor(IElementDocument* document, CInputPage* parent);
     static CFloor& Create(IElementDocument* document, CInputPage& parent, int afterId);
+    // The same at the end, named `name`, of `floorType` (FloorType), `area` [m²] and `perimeter`
+    // [m], with the text import's typed values (text import).
+    static CFloor& Create(IElementDocument* document, CInputPage& parent, std::string name, int floorType,
+                          float area, float perimeter);
     ~CFloor() override;
     CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
     CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;

@@ -25,6 +25,16 @@ CRoof& CRoof::Create(IElementDocument* document, CInputPage& parent, int afterId
     return parent.AddChild(std::make_unique<CRoof>(document, &parent), afterId);
 }
 
+CRoof& CRoof::Create(IElementDocument* document, CInputPage& parent, std::string name, float area,
+                     float direction, float tilt) {
+    auto roof = std::make_unique<CRoof>(document, &parent);
+    roof->SetName(std::move(name));
+    roof->SetArea(area);
+    roof->direction = direction;
+    roof->inclination = tilt;
+    return parent.AddChild(std::move(roof), -1);
+}
+
 CInputPage* CRoof::Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) {
     return CloneWithChildren(newParent, noDefaultParent, detached, withoutChildren, &CRoof::CopyRoofTo);
 }

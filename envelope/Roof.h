@@ -49,6 +49,9 @@ public:
     CRoof(IElementDocument* document, CInputPage* parent);
     // A new roof put after the child of `parent` whose subtree holds `afterId` (-1: at the end).
     static CRoof& Create(IElementDocument* document, CInputPage& parent, int afterId);
+    // The same at the end, with `name`, `area` [m²], `direction` and `tilt` [degrees] (text import).
+    static CRoof& Create(IElementDocument* document, CInputPage& parent, std::string name, float area,
+                         float direction, float tilt);
     // The copy holds the skylights in the reverse order. Null when it would have no parent.
     CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
     CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;

@@ -28,6 +28,15 @@ CWall& CWall::Create(IElementDocument* document, CInputPage& parent, int afterId
     return parent.AddChild(std::make_unique<CWall>(document, &parent), afterId);
 }
 
+CWall& CWall::Create(IElementDocument* document, CInputPage& parent, std::string name, float area,
+                     float direction) {
+    auto wall = std::make_unique<CWall>(document, &parent);
+    wall->SetName(std::move(name));
+    wall->SetArea(area);
+    wall->direction = direction;
+    return parent.AddChild(std::move(wall), -1);
+}
+
 CInputPage* CWall::Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) {
     return CloneWithChildren(newParent, noDefaultParent, detached, withoutChildren, &CWall::CopyWallTo);
 }

@@ -48,6 +48,9 @@ public:
     CWall(IElementDocument* document, CInputPage* parent);
     // A new wall put after the child of `parent` whose subtree holds `afterId` (-1: at the end).
     static CWall& Create(IElementDocument* document, CInputPage& parent, int afterId);
+    // The same at the end, with `name`, `area` [m²] and `direction` [degrees] (text import).
+    static CWall& Create(IElementDocument* document, CInputPage& parent, std::string name, float area,
+                         float direction);
     // The copy holds the children in the reverse order. Null when it would have no parent.
     CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
     CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;

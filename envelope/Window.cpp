@@ -19,6 +19,7 @@ constexpr int kWindowTypeList = 11;
 constexpr int kFrameList = 12;
 constexpr int kConstShadingList = 13;
 constexpr int kVarShadingList = 14;
+constexpr float kImportedTotalUValue = 1.2f; // [W/(m²K)]
 
 std::string NameOf(const CDatabaseItem* item) {
     return item != nullptr ? item->GetName() : std::string();
@@ -37,6 +38,18 @@ CWindow::CWindow(IElementDocument* document, CInputPage* parent)
 
 CWindow& CWindow::Create(IElementDocument* document, CInputPage& parent, int afterId) {
     return parent.AddChild(std::make_unique<CWindow>(document, &parent), afterId);
+}
+
+CWindow& CWindow::Create(IElementDocument* document, CInputPage& parent, std::string name, int number,
+                         float width, float height) {
+    auto window = std::make_unique<CWindow>(document, &parent);
+    window->SetName(std::move(name));
+    window->inputs.size.number = number;
+    window->inputs.size.width = width;
+    window->inputs.size.height = height;
+    window->inputs.glazing.totalUValueGiven = 1;
+    window->inputs.glazing.uValue = kImportedTotalUValue;
+    return parent.AddChild(std::move(window), -1);
 }
 
 // While a measure is in force the window is still a user of its own items.

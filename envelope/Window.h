@@ -153,7 +153,7 @@ struct CWindowRunValues {
 // WindowChanges.cpp (global change, measures), WindowRun.cpp (run), WindowStorage.cpp (archive,
 // older programs' records), WindowComfort.cpp (comfort and condensation on the design winter day),
 // WindowForms.cpp (project XML, version-7 export, clipboard text,
-// readers and maker), WindowReports.cpp (input report, key figures, certificate figures,
+// readers and maker), WindowListEdit.cpp (the list-editing dialog's labels and records), WindowReports.cpp (input report, key figures, certificate figures,
 // heat-loss sum), WindowGbXml.cpp (gbXML import), pages/WindowPageExchange.cpp (page exchange).
 class CWindow : public CInputPage, public IEnvelopeOpening, public IZoneWindow {
 public:
@@ -168,6 +168,10 @@ public:
     CWindow(IElementDocument* document, CInputPage* parent);
     // A new window put after the child of `parent` whose subtree holds `afterId` (-1: at the end).
     static CWindow& Create(IElementDocument* document, CInputPage& parent, int afterId);
+    // The same at the end, `number` windows of `width` × `height` [m] named `name`, with a given
+    // total U-value of 1.2 W/(m²K) (text import).
+    static CWindow& Create(IElementDocument* document, CInputPage& parent, std::string name, int number,
+                           float width, float height);
     ~CWindow() override;
     // Null when the copy would have no parent.
     CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
@@ -208,6 +212,21 @@ public:
     // The same without the user lists and without marking; null for an item of another kind.
     CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
     int Validate(CErrorList& errors, int mode) override;
+
+    // List editing (WindowListEdit.cpp)
+    // "Egendefinert" for a given total U-value; else the window type's part and the frame's,
+    // each "Egendefinert" or the item's name, joined by " / ".
+    std::string GetGlazingLabel() const;
+    // "Egendefinert" or the name of the item of the shading in use.
+    std::string GetShadingLabel() const;
+    void GetGlazingData(CWindowGlazing& record) const { record = inputs.glazing; }
+    void GetShadingData(CWindowShading& record) const { record = inputs.shading; }
+    // Take the record; for each item that differs the window leaves the old item's user list and
+    // joins the new one's.
+    void SetGlazingData(const CWindowGlazing& record);
+    void SetShadingData(const CWindowShading& record);
+    // Of one window: its area, pane area, frame area [m²] and pane perimeter [m].
+    void GetAreas(float& area, float& paneArea, float& frameArea, float& perimeter) const;
 
     // Page exchange (pages/WindowPageExchange.cpp): every value to the page and back, the items
     // only to it; taking it back fails (0) when the page refuses its values.

@@ -4,7 +4,9 @@
 #include "qt/QtConvert.h"
 #include "qt/QtKeys.h"
 #include "qt/QtWindowHost.h"
+#include "ui/Button.h"
 #include "ui/CustomCtrl.h"
+#include "ui/Dialog.h"
 #include "ui/DialogKeys.h"
 
 #include <QEvent>
@@ -175,6 +177,15 @@ bool CQtBinding::eventFilter(QObject* watched, QEvent* event) {
         DeliverMouse(MouseAction::RightDown, FromQPoint(inWidget), ToMouseFlags(mouse));
         return true;
     }
+    case QEvent::Enter:
+        // A dialog shows hints for the button under the mouse: buttons and dialogs hear the mouse
+        // come in, which is all a hint needs of its moves.
+        if (watched == widget && (dynamic_cast<CButton*>(window) || dynamic_cast<CDialog*>(window)) &&
+            window->CanTakeInput()) {
+            DeliverMouse(MouseAction::Move,
+                         FromQPoint(static_cast<QEnterEvent&>(*event).position().toPoint()), 0);
+        }
+        return false;
     case QEvent::Move:
     case QEvent::Resize:
         if (watched == widget) {

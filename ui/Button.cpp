@@ -57,3 +57,7 @@ void CButton::TakeOver(CWnd& placeholder) {
     CWnd::TakeOver(placeholder);
     TakeMembers(*this, placeholder, &CButton::kind, &CButton::check);
 }
+
+void CButton::OnMouseMove(CPoint, unsigned) {
+    RaiseUser(Notification::MouseMove, CNotify{});
+}

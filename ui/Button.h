@@ -28,6 +28,8 @@ public:
     // clears the other radio buttons of its group; then the click notification.
     void UserClick();
     void OnKeyDown(const CKeyEvent& key) override;
+    // Tells the parent, which may show a hint for the button.
+    void OnMouseMove(CPoint point, unsigned flags) override;
 
 protected:
     void TakeOver(CWnd& placeholder) override;

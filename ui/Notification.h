@@ -22,6 +22,7 @@ enum class Notification {
     ColumnClick,    // list view: a click on a header item
     Scroll,         // slider: its position moved (a WM_HSCROLL / WM_VSCROLL)
     DateTimeChange, // date/time picker: the user changed the time
+    MouseMove,      // button: the mouse moved over it
 };
 
 // How a selection came about: tree handlers tell user changes from code changes.

@@ -63,7 +63,7 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
         kCmdAddZonesFromFile, kCmdToggleAutoSave,  kCmdImportXml, kCmdExportXml,    kCmdExportVersion7,
         kCmdImportBrelk,      kCmdImportKlarnevik, kCmdAppExit,   kCmdExpertValues, kCmdHelp,
         kCmdAppAbout,         kCmdViewToolbar,     kCmdPaste,     kCmdInsertZone,   kCmdInsertProfitability,
-        kCmdGlobalChanges,    kCmdClimateDatabase, kCmdConstructionDatabase};
+        kCmdGlobalChanges,    kCmdClimateDatabase, kCmdConstructionDatabase, kCmdListEdit};
     for (int id : enabled) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(ShownItem(*app, id).grayed);
@@ -71,7 +71,6 @@ TEST_F(CommandsTest, TheMenuOffersTheBuiltCommandsAndGreysThoseOfLaterWork) {
     // Commands of later work, and the editing commands that the climate element, current in a new
     // project, does not take.
     const int greyed[] = {kCmdFirstRecentFile,
-                          kCmdListEdit,
                           kCmdCut,
                           kCmdCopy,
                           kCmdDelete,

@@ -1,0 +1,116 @@
+// app/ConstrDlg.cpp: the construction and layer chosen for several construction elements at once.
+#include "app/ConstrDlg.h"
+
+#include "reference/AccLayer.h"
+#include "reference/Construction.h"
+#include "ui/DataExchange.h"
+
+namespace {
+
+constexpr int kConstructions = 1038;
+constexpr int kOwnConstruction = 1194;
+constexpr int kUValue = 1041;
+constexpr int kUValueLabel = 1116;
+constexpr int kLayers = 1052;
+constexpr int kOwnLayer = 1193;
+constexpr int kCapacity = 1053;
+constexpr int kCapacityLabel = 1117;
+
+constexpr CControlTemplate kControls[] = {
+    {IDC_STATIC, ControlKind::Static, "Velg konstruksjon som blir gjeldene for valgte elementer."},
+    {kConstructions, ControlKind::ComboBox, "", kGroup | kSorted},
+    {kOwnConstruction, ControlKind::CheckBox, "Egendefinert konstruksjon"},
+    {kUValueLabel, ControlKind::Static, "Uverdi [W/m²K]:"},
+    {kUValue, ControlKind::Edit},
+    {IDC_STATIC, ControlKind::Static, "Varmelagring i Innvendig sjikt:"},
+    {kLayers, ControlKind::ComboBox, "", kGroup | kSorted},
+    {kOwnLayer, ControlKind::CheckBox, "Egendefinert sjikt"},
+    {kCapacityLabel, ControlKind::Static, "Effektiv varmekapasitet [Wh/m²K]:"},
+    {kCapacity, ControlKind::Edit},
+    {IDOK, ControlKind::DefPushButton, "OK", kGroup},
+    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+    {kHelpButtonId, ControlKind::PushButton, "Hjelp..."},
+};
+
+constexpr CDialogTemplate kTemplate{1092, "Konstruksjonsdata", {260, 150}, kControls};
+
+} // namespace
+
+CConstrDlg::CConstrDlg(CUiContext& ui, const CDatabase* database, int constructionList, int layerList,
+                       CWnd* parentWindow)
+    : CListEditItemDlg(ui, kTemplate, database, parentWindow), constructionList(constructionList),
+      layerList(layerList) {
+    AppendHelpTopic("::/html/constredit.html");
+    On(kConstructions, Notification::SelChange, &CConstrDlg::OnConstructionChosen);
+    On(kLayers, Notification::SelChange, &CConstrDlg::OnLayerChosen);
+    On(kOwnConstruction, Notification::Clicked, &CConstrDlg::OnOwnConstruction);
+    On(kOwnLayer, Notification::Clicked, &CConstrDlg::OnOwnLayer);
+    On(kUValue, Notification::EditChange, &CConstrDlg::SetChanged);
+    On(kCapacity, Notification::EditChange, &CConstrDlg::SetChanged);
+}
+
+bool CConstrDlg::OnInitDialog() {
+    const bool result = CListEditItemDlg::OnInitDialog();
+    FillItems(kConstructions, constructionList, data.construction);
+    FillItems(kLayers, layerList, data.layer);
+    EnableControls();
+    return result;
+}
+
+void CConstrDlg::DoDataExchange(CDataExchange& dx) {
+    CListEditItemDlg::DoDataExchange(dx);
+    DDX_Check(dx, kOwnConstruction, data.ownConstruction);
+    DDX_Check(dx, kOwnLayer, data.ownLayer);
+    ExchangeFloats(dx, {{data.uValue, kUValue, 2, 0.01f, 20.0f, "U-verdi"},
+                        {data.heatCapacity, kCapacity, 1, 0.1f, 200.0f, "Varmekapasitet innv. sjikt"}});
+}
+
+void CConstrDlg::OnConstructionChosen() {
+    auto* item = static_cast<CConstruction*>(ChosenItem(kConstructions));
+    if (item == nullptr || data.ownConstruction != 0) {
+        return;
+    }
+    data.construction = item;
+    SetFloat(kUValue, item->GetUValue(), 2);
+    SetChanged();
+}
+
+void CConstrDlg::OnLayerChosen() {
+    auto* item = static_cast<CAccLayer*>(ChosenItem(kLayers));
+    if (item == nullptr || data.ownLayer != 0) {
+        return;
+    }
+    data.layer = item;
+    data.heatCapacity = item->GetHeatCapacity();
+    SetFloat(kCapacity, data.heatCapacity, 1);
+    SetChanged();
+}
+
+// The U-value field keeps what it shows.
+void CConstrDlg::OnOwnConstruction() {
+    data.ownConstruction = IsTicked(kOwnConstruction) ? 1 : 0;
+    SetChanged();
+    EnableControls();
+}
+
+// Without its own value the layer shows its item's capacity again.
+void CConstrDlg::OnOwnLayer() {
+    data.ownLayer = IsTicked(kOwnLayer) ? 1 : 0;
+    if (data.ownLayer == 0 && data.layer != nullptr) {
+        data.heatCapacity = data.layer->GetHeatCapacity();
+        SetFloat(kCapacity, data.heatCapacity, 1);
+    }
+    SetChanged();
+    EnableControls();
+}
+
+void CConstrDlg::EnableControls() {
+    const bool ownConstruction = data.ownConstruction != 0;
+    const bool ownLayer = data.ownLayer != 0;
+    Enable(kConstructions, !ownConstruction);
+    Enable(kUValue, ownConstruction);
+    Enable(kUValueLabel, ownConstruction);
+    Enable(kLayers, !ownLayer);
+    Enable(kCapacity, ownLayer);
+    Enable(kCapacityLabel, ownLayer);
+}

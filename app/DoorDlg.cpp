@@ -1,0 +1,72 @@
+// app/DoorDlg.cpp: the door type chosen for several doors at once.
+#include "app/DoorDlg.h"
+
+#include "reference/DoorType.h"
+#include "ui/DataExchange.h"
+
+namespace {
+
+constexpr int kDoorTypes = 2651;
+constexpr int kOwnDoorType = 1937;
+constexpr int kUValue = 1939;
+constexpr int kUValueLabel = 1938;
+constexpr int kDoorTypeList = 10;
+
+constexpr CControlTemplate kControls[] = {
+    {IDC_STATIC, ControlKind::Static, "Velg dørtype som blir gjeldene for valgte elementer."},
+    {kDoorTypes, ControlKind::ComboBox, "", kGroup | kSorted},
+    {kOwnDoorType, ControlKind::CheckBox, "Egendefinert dørtype"},
+    {kUValueLabel, ControlKind::Static, "Uverdi [W/m²K]:"},
+    {kUValue, ControlKind::Edit},
+    {IDOK, ControlKind::DefPushButton, "OK", kGroup},
+    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+    {kHelpButtonId, ControlKind::PushButton, "Hjelp..."},
+};
+
+constexpr CDialogTemplate kTemplate{1330, "Ytterdør", {240, 100}, kControls};
+
+} // namespace
+
+CDoorDlg::CDoorDlg(CUiContext& ui, const CDatabase* database, CWnd* parentWindow)
+    : CListEditItemDlg(ui, kTemplate, database, parentWindow) {
+    AppendHelpTopic("::/html/dooredit.html");
+    On(kDoorTypes, Notification::SelChange, &CDoorDlg::OnDoorTypeChosen);
+    On(kOwnDoorType, Notification::Clicked, &CDoorDlg::OnOwnDoorType);
+    On(kUValue, Notification::EditChange, &CDoorDlg::SetChanged);
+}
+
+bool CDoorDlg::OnInitDialog() {
+    const bool result = CListEditItemDlg::OnInitDialog();
+    FillItems(kDoorTypes, kDoorTypeList, data.doorType);
+    EnableControls();
+    return result;
+}
+
+void CDoorDlg::DoDataExchange(CDataExchange& dx) {
+    CListEditItemDlg::DoDataExchange(dx);
+    DDX_Check(dx, kOwnDoorType, data.ownUValue);
+    ExchangeFloats(dx, {{data.uValue, kUValue, 2, 0.01f, 20.0f, "U-verdi"}});
+}
+
+void CDoorDlg::OnDoorTypeChosen() {
+    auto* item = static_cast<CDoorType*>(ChosenItem(kDoorTypes));
+    if (item == nullptr || data.ownUValue != 0) {
+        return;
+    }
+    data.doorType = item;
+    SetFloat(kUValue, item->GetUValue(), 2);
+    SetChanged();
+}
+
+void CDoorDlg::OnOwnDoorType() {
+    data.ownUValue = IsTicked(kOwnDoorType) ? 1 : 0;
+    SetChanged();
+    EnableControls();
+}
+
+void CDoorDlg::EnableControls() {
+    const bool own = data.ownUValue != 0;
+    Enable(kDoorTypes, !own);
+    Enable(kUValue, own);
+    Enable(kUValueLabel, own);
+}

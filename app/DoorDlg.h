@@ -1,0 +1,25 @@
+// app/DoorDlg.h: dialog 1330, "Ytterdør": one door type for the doors chosen in the list-editing
+// dialog.
+#pragma once
+
+#include "app/ListEditItemDlg.h"
+#include "envelope/Door.h"
+
+// The door type comes from the door-type list or is a typed U-value.
+class CDoorDlg : public CListEditItemDlg {
+public:
+    CDoorDlg(CUiContext& ui, const CDatabase* database, CWnd* parentWindow = nullptr);
+
+    CDoorData& Data() { return data; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange& dx) override;
+
+private:
+    void OnDoorTypeChosen();
+    void OnOwnDoorType();
+    void EnableControls();
+
+    CDoorData data;
+};

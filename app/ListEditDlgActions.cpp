@@ -1,0 +1,196 @@
+// app/ListEditDlgActions.cpp: the list-editing dialog's edit, delete and import, and its hint line.
+#include "app/ListEditDlg.h"
+
+#include "app/ConstrDlg.h"
+#include "app/DocumentViews.h"
+#include "app/DoorDlg.h"
+#include "app/ListEditTables.h"
+#include "app/ShadingDlg.h"
+#include "app/TERVAKDoc.h"
+#include "app/WindowDlg.h"
+#include "model/ElementType.h"
+#include "pages/InputPropPage.h"
+#include "platform/AppContext.h"
+#include "reference/DatabaseLists.h"
+#include "ui/FileDialogs.h"
+#include "ui/UiContext.h"
+
+#include <algorithm>
+
+using namespace ListEdit;
+
+namespace {
+
+constexpr const char* kNoRowSelected = "Du må velge elementene som skal redigeres.";
+constexpr const char* kNoElementSelected = "Du må velge en eller flere konstruksjoner som skal endres";
+constexpr const char* kDoorsLeft =
+    "Kan ikke endre data for både vinduer og dører samtidig, data for dører ble ikke endret.";
+constexpr const char* kWindowsLeft =
+    "Kan ikke endre data for både vinduer og dører samtidig, data for vinduer ble ikke endret.";
+constexpr const char* kDeleteQuestion = "Vil du slette merkede elementer?";
+constexpr const char* kTextFilter = "Text Files|*.txt;*.txt|All Files|*.*||";
+
+// The elements of `elements` of class T, in their order.
+template <class T> std::vector<T*> OfClass(const std::vector<CInputPage*>& elements) {
+    std::vector<T*> found;
+    for (CInputPage* element : elements) {
+        if (auto* typed = dynamic_cast<T*>(element)) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void CListEditDlg::OnEdit() {
+    if (table.GetNextItem(-1, LVNI_SELECTED) < 0) {
+        Ui().ShowMessage(kNoRowSelected);
+        return;
+    }
+    if (table.GetItemDataPtr(table.GetNextItem(-1, LVNI_SELECTED)) == nullptr) {
+        Ui().ShowMessage(kNoElementSelected);
+        return;
+    }
+    const std::vector<CInputPage*> elements = SelectedElements();
+    switch (kind) {
+    case kOpenings:
+        EditOpenings(elements);
+        return;
+    case kShading:
+        EditShading(elements);
+        return;
+    default:
+        EditConstructions(elements);
+        return;
+    }
+}
+
+void CListEditDlg::EditConstructions(const std::vector<CInputPage*>& elements) {
+    const std::vector<CConstrPage*> constructions = OfClass<CConstrPage>(elements);
+    const CConstructionLists& lists = kConstructionLists[static_cast<std::size_t>(kind)];
+    CConstrDlg dialog(Ui(), GetDatabase(), lists.construction, lists.layer, this);
+    constructions.front()->GetConstructionData(dialog.Data());
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    for (CConstrPage* element : constructions) {
+        element->SetConstructionData(dialog.Data());
+    }
+    AfterEdit(elements);
+}
+
+// Windows and doors take different dialogs: the first selected row decides which.
+void CListEditDlg::EditOpenings(const std::vector<CInputPage*>& elements) {
+    if (elements.front()->GetType() == ElementType::Door) {
+        EditDoors(elements);
+    } else {
+        EditWindows(elements);
+    }
+}
+
+void CListEditDlg::EditDoors(const std::vector<CInputPage*>& elements) {
+    const std::vector<CDoor*> doors = OfClass<CDoor>(elements);
+    CDoorDlg dialog(Ui(), GetDatabase(), this);
+    doors.front()->GetDoorData(dialog.Data());
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    for (CDoor* door : doors) {
+        door->SetDoorData(dialog.Data());
+    }
+    AfterEdit(elements);
+    if (doors.size() < elements.size()) {
+        Ui().ShowMessage(kWindowsLeft);
+    }
+}
+
+void CListEditDlg::EditWindows(const std::vector<CInputPage*>& elements) {
+    const std::vector<CWindow*> windows = OfClass<CWindow>(elements);
+    CWindowDlg dialog(Ui(), GetDatabase(), *windows.front(), this);
+    windows.front()->GetGlazingData(dialog.Data());
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    for (CWindow* window : windows) {
+        window->SetGlazingData(dialog.Data());
+    }
+    AfterEdit(elements);
+    if (windows.size() < elements.size()) {
+        Ui().ShowMessage(kDoorsLeft);
+    }
+}
+
+void CListEditDlg::EditShading(const std::vector<CInputPage*>& elements) {
+    const std::vector<CWindow*> windows = OfClass<CWindow>(elements);
+    CShadingDlg dialog(Ui(), GetDatabase(), this);
+    windows.front()->GetShadingData(dialog.Data());
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    for (CWindow* window : windows) {
+        window->SetShadingData(dialog.Data());
+    }
+    AfterEdit(elements);
+}
+
+void CListEditDlg::AfterEdit(const std::vector<CInputPage*>& elements) {
+    if (shownPage != nullptr && std::ranges::find(elements, shownPage->GetElement()) != elements.end()) {
+        shownPage->SetElement(shownPage->GetElement());
+    }
+    changed = true;
+    FillTable();
+}
+
+// An element shown on the page gives way to the one before it first. The page view is asked
+// for every element, since a removal may have shown another kind of page.
+void CListEditDlg::OnDelete() {
+    if (table.GetNextItem(-1, LVNI_SELECTED) < 0) {
+        Ui().ShowMessage(kNoRowSelected);
+        return;
+    }
+    if (Ui().ShowMessage(kDeleteQuestion, MessageButtons::YesNo, MessageIcon::Warning) !=
+        MessageAnswer::Yes) {
+        return;
+    }
+    const std::vector<CInputPage*> elements = SelectedElements();
+    for (CInputPage* element : elements) {
+        const IInputView* view = document.GetInputView();
+        if (view != nullptr && view->GetShownElement() == element) {
+            document.ShowAfterRemoval();
+        }
+        element->Delete();
+        changed = true;
+    }
+    if (!elements.empty()) {
+        FillTable();
+    }
+}
+
+void CListEditDlg::OnImport() {
+    CFileDialog dialog(Ui(), true, "txt", {}, 0, kTextFilter);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    if (document.ImportElementsFromText(dialog.GetPathName()) != 0) {
+        changed = true;
+        FillTable();
+    }
+}
+
+void CListEditDlg::ShowHint(int buttonId) {
+    const auto hint = std::ranges::find(kHints, buttonId, &CHint::buttonId);
+    if (CWnd* line = GetDlgItem(kHintLine)) {
+        line->SetWindowText(hint != kHints.end() ? hint->text : std::string_view{});
+    }
+}
+
+void CListEditDlg::OnMouseMove(CPoint point, unsigned flags) {
+    CHlpDlg::OnMouseMove(point, flags);
+    ShowHint(0);
+}
+
+CDatabase* CListEditDlg::GetDatabase() const {
+    CAppContext* context = document.GetAppContext();
+    return context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
+}

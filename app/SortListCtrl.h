@@ -1,0 +1,35 @@
+// app/SortListCtrl.h: a report list that sorts its rows by the column whose header is clicked.
+#pragma once
+
+#include "ui/ListCtrl.h"
+
+#include <span>
+#include <string>
+
+// A click on a header sorts the rows by that column, ascending, or the other way round when it
+// was the sorted column already. The last row stays last (the list-editing table's sum row), and
+// a list of one row does not sort. Columns marked numeric compare by their leading numbers,
+// others by their bytes. Column and direction outlive a refill of the rows, which does not sort.
+class CSortListCtrl : public CListCtrl {
+public:
+    // One flag per column (non-zero: numeric), kept by the caller.
+    void SetNumericColumns(std::span<const bool> flags) { numericColumns = flags; }
+    int GetSortedColumn() const { return sortedColumn; }
+    bool IsAscending() const { return ascending; }
+    // Sorts rows `low` to `high` by `column` in the current direction.
+    void SortRows(int column, int low, int high);
+
+protected:
+    bool OnReflectedNotify(CNotify& notify) override;
+
+private:
+    // Negative, zero or positive as the cell of row `row` orders against `pivot`.
+    int Compare(int row, int column, const std::string& pivot) const;
+    bool IsNumeric(int column) const;
+    // Every column's text, the image, the data and the states of the two rows change places.
+    void SwapRows(int first, int second);
+
+    std::span<const bool> numericColumns; // not owned
+    int sortedColumn = -1;
+    bool ascending = true;
+};

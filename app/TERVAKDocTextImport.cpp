@@ -1,0 +1,274 @@
+// app/TERVAKDocTextImport.cpp: zones and their building parts added from a tab-separated text file.
+#include "app/TERVAKDoc.h"
+
+#include "app/TERVAKApp.h"
+#include "envelope/Door.h"
+#include "envelope/Floor.h"
+#include "envelope/Roof.h"
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
+#include "model/Zone.h"
+#include "platform/AppContext.h"
+#include "platform/FileIO.h"
+#include "platform/Numbers.h"
+#include "ui/NumberText.h"
+#include "ui/UiContext.h"
+#include "xml/XmlFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr const char* kCannotOpenText = "Kan ikke åpne tekstfil for lesing (%s)";
+constexpr const char* kUnknownKind = "Ukjent elementtype: %s";
+constexpr const char* kWrongLine =
+    "En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er korrekt)";
+constexpr const char* kImported = "Bygningsdata er importert";
+
+// A building typed in a spreadsheet is some thousands of lines; the element count is bounded
+// further by what a project may hold.
+constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The fields' ranges [m², m³, degrees, m].
+constexpr float kMinArea = 1.0f;
+constexpr float kMaxArea = 100000.0f;
+constexpr float kMaxDirection = 360.0f;
+constexpr float kMaxTilt = 90.0f;
+constexpr float kMaxPerimeter = 10000.0f;
+constexpr float kOtherFloorPerimeter = 40.0f;
+constexpr float kMaxWindowCount = 10000.0f;
+constexpr float kMinOpeningSize = 0.1f;
+constexpr float kMaxOpeningSize = 1000.0f;
+
+std::string LowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+int FloorTypeOf(const std::string& word) {
+    if (word == "external") {
+        return FloorType::kOutdoorAir;
+    }
+    return word == "unheated_zone" ? FloorType::kUnheatedZone : FloorType::kGround;
+}
+
+// A number field of a line and where its value goes.
+struct CNumberField {
+    float& value;
+    float lowest;
+    float highest;
+};
+
+// The fields in their order: false at the first refused one.
+bool ReadNumbers(std::string& line, std::initializer_list<CNumberField> fields) {
+    return std::all_of(fields.begin(), fields.end(), [&line](const CNumberField& field) {
+        return CTERVAKDoc::ReadTabbedFloat(line, field.value, field.lowest, field.highest) != 0;
+    });
+}
+
+std::size_t CountElements(const CInputPage& element) {
+    std::size_t count = 1;
+    for (const auto& child : element.GetChildren()) {
+        count += CountElements(*child);
+    }
+    return count;
+}
+
+} // namespace
+
+int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
+    std::string error;
+    const auto bytes = ReadFileBytes(path, kMaxTextFileBytes, error);
+    if (!bytes || project == nullptr) {
+        ShowMessage(FormatString(kCannotOpenText, path.c_str()));
+        return 0;
+    }
+    const std::size_t limit = app.Context().State<CProjectFileBounds>().DocumentBudget(0) /
+                              CProjectFileBounds::kLargestElementBytes;
+    const std::size_t present = CountElements(*project);
+    textImport = CTextImport{.elementsLeft = limit > present ? limit - present : 0};
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (text.starts_with(kUtf8Mark)) {
+        text.remove_prefix(kUtf8Mark.size());
+    }
+    const int result = ImportTextLines(RepairUtf8(text));
+    // Elements of the lines before a wrong one stay: the tree must show them and a close must
+    // ask to save them.
+    if (result != 0 || textImport.madeElements) {
+        ConnectViews(true);
+        modified = true;
+    }
+    textImport = CTextImport{};
+    return result;
+}
+
+int CTERVAKDoc::ImportTextLines(std::string_view text) {
+    int lineNumber = 1;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string line(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        if (ImportTextLine(std::move(line)) == 0) {
+            ShowMessage(FormatString(kWrongLine, lineNumber));
+            return 0;
+        }
+        ++lineNumber;
+    }
+    app.Ui().ShowMessage(kImported, MessageButtons::Ok, MessageIcon::Information);
+    return 1;
+}
+
+int CTERVAKDoc::ImportTextLine(std::string line) {
+    line.erase(0, std::min(line.find_first_not_of(" \t"), line.size()));
+    if (line.empty() || line.find("//") != std::string::npos) {
+        return 1;
+    }
+    const std::string kind = LowerAscii(ReadTabbedField(line));
+    const bool inZone = textImport.zone != nullptr;
+    if (kind == "zone") {
+        return ImportZoneLine(line);
+    }
+    if (kind == "wall" && inZone) {
+        return ImportWallLine(line);
+    }
+    if (kind == "roof" && inZone) {
+        return ImportRoofLine(line);
+    }
+    if (kind == "floor" && inZone) {
+        return ImportFloorLine(line);
+    }
+    if (kind == "window" && (textImport.facade != nullptr || textImport.roof != nullptr)) {
+        return ImportWindowLine(line);
+    }
+    if (kind == "door" && textImport.facade != nullptr) {
+        return ImportDoorLine(line);
+    }
+    ShowMessage(FormatString(kUnknownKind, kind.c_str()));
+    return 0;
+}
+
+int CTERVAKDoc::ImportZoneLine(std::string& line) {
+    std::string name = ReadTabbedField(line);
+    float area = 0;
+    float volume = 0;
+    if (!ReadNumbers(line, {{area, kMinArea, kMaxArea}, {volume, kMinArea, kMaxArea}}) ||
+        !TakeImportedElement()) {
+        return 0;
+    }
+    textImport.zone = &CZone::Create(this, *project, std::move(name), area, volume);
+    return 1;
+}
+
+int CTERVAKDoc::ImportWallLine(std::string& line) {
+    std::string name = ReadTabbedField(line);
+    float area = 0;
+    float direction = 0;
+    if (!ReadNumbers(line, {{area, kMinArea, kMaxArea}, {direction, 0, kMaxDirection}}) ||
+        !TakeImportedElement()) {
+        return 0;
+    }
+    textImport.facade = &CWall::Create(this, *textImport.zone, std::move(name), area, direction);
+    textImport.roof = nullptr;
+    return 1;
+}
+
+int CTERVAKDoc::ImportRoofLine(std::string& line) {
+    std::string name = ReadTabbedField(line);
+    float area = 0;
+    float direction = 0;
+    float tilt = 0;
+    if (!ReadNumbers(line,
+                     {{area, kMinArea, kMaxArea}, {direction, 0, kMaxDirection}, {tilt, 0, kMaxTilt}}) ||
+        !TakeImportedElement()) {
+        return 0;
+    }
+    textImport.roof = &CRoof::Create(this, *textImport.zone, std::move(name), area, direction, tilt);
+    textImport.facade = nullptr;
+    return 1;
+}
+
+// Only a floor on the ground reads a perimeter; the others take a fixed one.
+int CTERVAKDoc::ImportFloorLine(std::string& line) {
+    std::string name = ReadTabbedField(line);
+    const int floorType = FloorTypeOf(ReadTabbedField(line));
+    float area = 0;
+    float perimeter = kOtherFloorPerimeter;
+    if (!ReadTabbedFloat(line, area, kMinArea, kMaxArea) ||
+        (floorType == FloorType::kGround && !ReadTabbedFloat(line, perimeter, 0, kMaxPerimeter)) ||
+        !TakeImportedElement()) {
+        return 0;
+    }
+    CFloor::Create(this, *textImport.zone, std::move(name), floorType, area, perimeter);
+    return 1;
+}
+
+// The group goes into the facade whose line came last, else the roof.
+int CTERVAKDoc::ImportWindowLine(std::string& line) {
+    std::string name = ReadTabbedField(line);
+    float number = 0;
+    float width = 0;
+    float height = 0;
+    if (!ReadNumbers(line, {{number, 1, kMaxWindowCount},
+                            {width, kMinOpeningSize, kMaxOpeningSize},
+                            {height, kMinOpeningSize, kMaxOpeningSize}}) ||
+        !TakeImportedElement()) {
+        return 0;
+    }
+    CInputPage& parent = textImport.facade != nullptr ? static_cast<CInputPage&>(*textImport.facade)
+                                                      : static_cast<CInputPage&>(*textImport.roof);
+    CWindow::Create(this, parent, std::move(name), static_cast<int>(number), width, height);
+    return 1;
+}
+
+int CTERVAKDoc::ImportDoorLine(std::string& line) {
+    std::string name = ReadTabbedField(line);
+    float area = 0;
+    if (!ReadTabbedFloat(line, area, kMinOpeningSize, kMaxOpeningSize) || !TakeImportedElement()) {
+        return 0;
+    }
+    CDoor::Create(this, *textImport.facade, std::move(name), area);
+    return 1;
+}
+
+bool CTERVAKDoc::TakeImportedElement() {
+    if (textImport.elementsLeft == 0) {
+        return false;
+    }
+    --textImport.elementsLeft;
+    textImport.madeElements = true;
+    return true;
+}
+
+std::string CTERVAKDoc::ReadTabbedField(std::string& line) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos || tab == 0) {
+        return {};
+    }
+    std::string field = line.substr(0, tab);
+    line.erase(0, tab + 1);
+    return field;
+}
+
+int CTERVAKDoc::ReadTabbedFloat(std::string& line, float& value, float lowest, float highest) {
+    const std::size_t tab = line.find('\t');
+    std::string field = line.substr(0, tab == std::string::npos ? line.size() : tab + 1);
+    line.erase(0, field.size());
+    std::erase(field, '"');
+    if (const std::size_t comma = field.find(','); comma != std::string::npos) {
+        field[comma] = '.';
+    }
+    const CLeadingNumber number = ReadLeadingDecimal(field);
+    const float read = NarrowToFloat(number.value);
+    if (number.length == 0 || !std::isfinite(read) || read < lowest || read > highest) {
+        return 0;
+    }
+    value = read;
+    return 1;
+}

@@ -1,0 +1,33 @@
+// app/WindowDlg.h: dialog 1093, "Vindustype": one glazing, frame and total U-value for the windows
+// chosen in the list-editing dialog.
+#pragma once
+
+#include "app/ListEditItemDlg.h"
+#include "envelope/Window.h"
+
+// Pane and frame come from their lists or are typed; the total U-value is worked out from them
+// and the first window's geometry while the user changes them, or typed as the user's own.
+class CWindowDlg : public CListEditItemDlg {
+public:
+    // `window` is the first chosen window, whose geometry the total uses (not owned).
+    CWindowDlg(CUiContext& ui, const CDatabase* database, const CWindow& window,
+               CWnd* parentWindow = nullptr);
+
+    CWindowGlazing& Data() { return data; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange& dx) override;
+
+private:
+    void OnGlazingChosen();
+    void OnFrameChosen();
+    void OnCheck();
+    // The total from the fields as they read now, shown and kept; nothing while the total is the
+    // user's own, or for a window without area.
+    void UpdateTotal();
+    void EnableControls();
+
+    CWindowGlazing data;
+    const CWindow& window;
+};

@@ -1,0 +1,374 @@
+// "Listebasert redigering...": the table of each kind with its sums, sorting, scopes, editing many
+// elements through the item dialogs, deleting, importing and copying, driven as a user would.
+#include "app/CommandIds.h"
+#include "app/ListEditTables.h"
+#include "envelope/Door.h"
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
+#include "evaluation/Tiltak.h"
+#include "model/ElementType.h"
+#include "reference/Construction.h"
+#include "reference/Database.h"
+#include "reference/DatabaseLists.h"
+#include "ui/ListCtrl.h"
+
+#include "EditingFixture.h"
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using namespace app_test;
+using namespace ListEdit;
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class ListEditDlgTest : public EditingTest {
+protected:
+    ListEditDlgTest() {
+        zone = &Add(Project(), kCmdInsertZone, "Sone");
+        Choose(*zone);
+    }
+
+    CWall& AddFacade(const std::string& name, float area, float uValue, float capacity) {
+        auto& wall = dynamic_cast<CWall&>(Add(*zone, kCmdInsertWall, name));
+        Choose(*zone);
+        wall.SetArea(area);
+        CConstructionData data;
+        wall.GetConstructionData(data);
+        data.ownConstruction = 1;
+        data.uValue = uValue;
+        data.ownLayer = 1;
+        data.heatCapacity = capacity;
+        wall.SetConstructionData(data);
+        return wall;
+    }
+    // The dialog open, `act` inside it, then closed with "Avslutt".
+    void InDialog(std::function<void(CUserDriver&)> act) {
+        test.Then([act](CUserDriver& user) {
+            act(user);
+            user.Click(IDOK);
+        });
+        ASSERT_TRUE(Run(kCmdListEdit));
+        EXPECT_EQ(test.PendingSteps(), 0u);
+    }
+    static CListCtrl& Table(CUserDriver& user) { return dynamic_cast<CListCtrl&>(user.Find(kTable)); }
+    // The cells of every row, with the columns `columns`.
+    static Rows Cells(CUserDriver& user, std::vector<int> columns) {
+        CListCtrl& table = Table(user);
+        Rows rows;
+        for (int row = 0; row < table.GetItemCount(); ++row) {
+            std::vector<std::string> cells;
+            for (int column : columns) {
+                cells.push_back(table.GetItemText(row, column));
+            }
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+    std::vector<std::string> MessagesSince(std::size_t count) {
+        const std::vector<std::string> all = test.Messages();
+        return {all.begin() + static_cast<std::ptrdiff_t>(count), all.end()};
+    }
+
+    CInputPage* zone = nullptr;
+};
+
+TEST_F(ListEditDlgTest, FacadesShowTheirFiguresAndTheSumRow) {
+    AddFacade("F1", 20, 0.2f, 63);
+    AddFacade("F2", 10, 0.5f, 30);
+    Rows rows;
+    InDialog([&](CUserDriver& user) { rows = Cells(user, {0, 1, 2, 3, 4, 5, 6}); });
+    EXPECT_EQ(rows, (Rows{{"F1", "Sone", "20.0", "Egendefinert", "0.20", "4.0", "63.0"},
+                          {"F2", "Sone", "10.0", "Egendefinert", "0.50", "5.0", "30.0"},
+                          {"Sum/snitt", "", "30.0", "", "0.30", "9.0", "93.0"}}));
+}
+
+TEST_F(ListEditDlgTest, WindowsAndDoorsShowTheirAreasAndTheAreaWeightedMean) {
+    CInputPage& facade = AddFacade("F", 20, 0.2f, 63);
+    auto& window = dynamic_cast<CWindow&>(Add(facade, kCmdInsertWindow, "V"));
+    Choose(*zone);
+    window.SetName("V"); // the window page took its name back
+    CWindowInputs inputs = window.GetInputs();
+    inputs.size.number = 2;
+    inputs.size.width = 1.0f;
+    inputs.size.height = 1.2f;
+    inputs.glazing.totalUValueGiven = 1;
+    inputs.glazing.uValue = 1.2f;
+    window.SetInputs(inputs);
+    auto& door = dynamic_cast<CDoor&>(Add(facade, kCmdInsertDoor, "D"));
+    Choose(*zone);
+    door.SetArea(2.0f);
+    CDoorData data;
+    door.GetDoorData(data);
+    data.ownUValue = 1;
+    data.uValue = 1.0f;
+    door.SetDoorData(data);
+    Rows rows;
+    InDialog([&](CUserDriver& user) {
+        user.Click(kOpeningsRadio);
+        rows = Cells(user, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    });
+    EXPECT_EQ(rows, (Rows{{"V (vindu)", "F", "Sone", "2", "1.00", "1.20", "2.40", "Egendefinert", "1.20"},
+                          {"D (dør)", "F", "Sone", "1", "-", "-", "2.00", door.GetDoorTypeName(), "1.00"},
+                          {"Sum/snitt", "", "", "", "", "", "4.4", "", "1.11"}}));
+}
+
+// Numbers sort as numbers; the columns that sort as text put "10.0" before "9.5".
+TEST_F(ListEditDlgTest, HeaderClicksSortTheRowsAboveTheSumRow) {
+    AddFacade("A", 10, 0.2f, 9.5f);
+    AddFacade("B", 9.5f, 0.2f, 10);
+    struct Case {
+        int column;
+        Rows ascending;
+        Rows descending;
+    };
+    const Case cases[] = {
+        {2, {{"B"}, {"A"}, {"Sum/snitt"}}, {{"A"}, {"B"}, {"Sum/snitt"}}},
+        {6, {{"B"}, {"A"}, {"Sum/snitt"}}, {{"A"}, {"B"}, {"Sum/snitt"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Rows first;
+        Rows second;
+        InDialog([&](CUserDriver& user) {
+            user.ClickHeader(kTable, c.column);
+            first = Cells(user, {0});
+            user.ClickHeader(kTable, c.column);
+            second = Cells(user, {0});
+        });
+        EXPECT_EQ(first, c.ascending);
+        EXPECT_EQ(second, c.descending);
+    }
+}
+
+TEST_F(ListEditDlgTest, OneFacadeHasNoSumRowAndAHeaderClickChangesNothing) {
+    AddFacade("F", 20, 0.2f, 63);
+    Rows rows;
+    InDialog([&](CUserDriver& user) {
+        user.ClickHeader(kTable, 0);
+        rows = Cells(user, {0});
+    });
+    EXPECT_EQ(rows, (Rows{{"F"}}));
+}
+
+TEST_F(ListEditDlgTest, TheScopeChoosesModelElementsOrTheMeasuresCopies) {
+    CInputPage& facade = AddFacade("F", 20, 0.2f, 63);
+    Rows measuresBefore;
+    InDialog([&](CUserDriver& user) {
+        user.Click(kMeasureScopeRadio);
+        measuresBefore = Cells(user, {0});
+    });
+    EXPECT_TRUE(measuresBefore.empty());
+
+    auto& measure = dynamic_cast<CTiltak&>(Add(Project(), kCmdInsertMeasure, "Tiltak"));
+    ASSERT_NE(measure.AddAffectedObject(facade, "Ny fasade"), nullptr);
+    Rows all;
+    Rows model;
+    Rows measures;
+    InDialog([&](CUserDriver& user) {
+        all = Cells(user, {0, 1});
+        user.Click(kModelScopeRadio);
+        model = Cells(user, {0, 1});
+        user.Click(kMeasureScopeRadio);
+        measures = Cells(user, {0, 1});
+    });
+    EXPECT_EQ(all, (Rows{{"F", "Sone"}, {"Ny fasade", "Tiltak"}, {"Sum/snitt", ""}}));
+    EXPECT_EQ(model, (Rows{{"F", "Sone"}}));
+    EXPECT_EQ(measures, (Rows{{"Ny fasade", "Tiltak"}}));
+}
+
+// OK without a change hands the first element's construction to every selected element.
+TEST_F(ListEditDlgTest, EditingGivesEverySelectedElementTheFirstOnesConstruction) {
+    CWall& first = AddFacade("F1", 20, 0.2f, 63);
+    CWall& second = AddFacade("F2", 10, 0.5f, 30);
+    CWall& third = AddFacade("F3", 10, 0.7f, 30);
+    Document().SetModifiedFlag(false);
+    test.Then([](CUserDriver& user) {
+        user.ClickRow(kTable, 0);
+        user.ClickRow(kTable, 1, MK_CONTROL);
+        user.Click(kEditButton);
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Root().GetWindowText(), "Konstruksjonsdata");
+        user.Click(IDOK);
+    });
+    ASSERT_TRUE(Run(kCmdListEdit));
+    EXPECT_FLOAT_EQ(second.GetUValue(), 0.2f);
+    EXPECT_FLOAT_EQ(second.GetHeatCapacity(), 63.0f);
+    EXPECT_FLOAT_EQ(first.GetUValue(), 0.2f);
+    EXPECT_FLOAT_EQ(third.GetUValue(), 0.7f);
+    EXPECT_TRUE(Document().IsModified());
+}
+
+// Windows and doors take different dialogs: the first selected row's kind is changed alone.
+TEST_F(ListEditDlgTest, AWindowAndADoorTogetherChangeOnlyTheFirstRowsKind) {
+    CInputPage& facade = AddFacade("F", 20, 0.2f, 63);
+    auto& window = dynamic_cast<CWindow&>(Add(facade, kCmdInsertWindow, "V"));
+    auto& door = dynamic_cast<CDoor&>(Add(facade, kCmdInsertDoor, "D"));
+    Choose(*zone);
+    window.SetName("V"); // the window page took its name back
+    struct Case {
+        const char* name;
+        int firstRow; // 0 the window, 1 the door (rows before sorting)
+        const char* dialog;
+        std::function<void(CUserDriver&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"window first", 0, "Vindustype",
+         [](CUserDriver& user) {
+             user.Click(1905);
+             user.Type(1072, "2,5");
+         },
+         "Kan ikke endre data for både vinduer og dører samtidig, data for dører ble ikke endret."},
+        {"door first", 1, "Ytterdør",
+         [](CUserDriver& user) {
+             user.Click(1937);
+             user.Type(1939, "3,5");
+         },
+         "Kan ikke endre data for både vinduer og dører samtidig, data for vinduer ble ikke endret."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CWindowGlazing glazing = window.GetInputs().glazing;
+        CDoorData doorBefore;
+        door.GetDoorData(doorBefore);
+        const std::size_t shown = test.Messages().size();
+        test.Then([&c](CUserDriver& user) {
+            user.Click(kOpeningsRadio);
+            if (c.firstRow == 1) {
+                user.ClickHeader(kTable, 0); // "D (dør)" before "V (vindu)"
+            }
+            user.Click(kSelectAllButton);
+            user.Click(kEditButton);
+            user.Click(IDOK);
+        });
+        test.Then([&c](CUserDriver& user) {
+            EXPECT_EQ(user.Root().GetWindowText(), c.dialog);
+            c.change(user);
+            user.Click(IDOK);
+        });
+        ASSERT_TRUE(Run(kCmdListEdit));
+        EXPECT_EQ(MessagesSince(shown), std::vector<std::string>{c.message});
+        CDoorData doorAfter;
+        door.GetDoorData(doorAfter);
+        if (c.firstRow == 0) {
+            EXPECT_FLOAT_EQ(window.GetTotalUValue(), 2.5f);
+            EXPECT_FLOAT_EQ(doorAfter.uValue, doorBefore.uValue);
+        } else {
+            EXPECT_FLOAT_EQ(door.GetUValue(), 3.5f);
+            EXPECT_TRUE(window.GetInputs().glazing == glazing);
+        }
+    }
+}
+
+TEST_F(ListEditDlgTest, EditingAndDeletingAskForASelectedElement) {
+    AddFacade("F1", 20, 0.2f, 63);
+    AddFacade("F2", 10, 0.5f, 30);
+    const std::size_t shown = test.Messages().size();
+    InDialog([](CUserDriver& user) {
+        user.Click(kEditButton);
+        user.Click(kDeleteButton);
+        user.ClickRow(kTable, 2);
+        user.Click(kEditButton);
+    });
+    EXPECT_EQ(MessagesSince(shown),
+              (std::vector<std::string>{"Du må velge elementene som skal redigeres.",
+                                        "Du må velge elementene som skal redigeres.",
+                                        "Du må velge en eller flere konstruksjoner som skal endres"}));
+}
+
+// The page moves to the element before the deleted one first, so that it shows no removed element.
+TEST_F(ListEditDlgTest, DeletingTheShownElementShowsTheOneBeforeIt) {
+    CWall& first = AddFacade("F1", 20, 0.2f, 63);
+    CWall& second = AddFacade("F2", 10, 0.5f, 30);
+    Choose(second);
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    Rows rows;
+    InDialog([&](CUserDriver& user) {
+        user.ClickRow(kTable, 1);
+        user.Click(kDeleteButton);
+        rows = Cells(user, {0});
+    });
+    EXPECT_EQ(test.MessageBox().GetLog().back().text, "Vil du slette merkede elementer?");
+    EXPECT_EQ(rows, (Rows{{"F1"}}));
+    EXPECT_EQ(Shown(), &first);
+    ASSERT_EQ(zone->GetChildren().size(), 1u);
+    EXPECT_TRUE(Document().IsModified());
+}
+
+TEST_F(ListEditDlgTest, CopyingAnEmptyTablePutsTheHeadingLineAlone) {
+    InDialog([](CUserDriver& user) { user.Click(kCopyButton); });
+    EXPECT_EQ(test.Clipboard().GetData(CF_TEXT),
+              "Navn\tSone/tiltak\tAreal [m²]\tKonstruksjon\tU-verdi [W/m²K]\t"
+              "Spesifikt varmetap [W/K]\tVarmekapasitet [Wh/m²K]\t\n");
+    EXPECT_EQ(test.Messages().back(), "Data er kopiert til utklippstavlen");
+}
+
+TEST_F(ListEditDlgTest, TheHintLineNamesTheButtonUnderTheMouse) {
+    std::vector<std::string> hints;
+    InDialog([&](CUserDriver& user) {
+        for (int id : {kDeleteButton, kFacadesRadio}) {
+            user.Mouse(id, MouseAction::Move, {2, 2});
+            hints.push_back(user.Find(kHintLine).GetWindowText());
+        }
+    });
+    EXPECT_EQ(hints, (std::vector<std::string>{"Slett alle valgte elementer.", ""}));
+}
+
+TEST_F(ListEditDlgTest, ImportedElementsJoinTheTable) {
+    const std::filesystem::path path = test.Home() / "bygg.txt";
+    std::ofstream(path) << "zone\tNy\t10\t30\nwall\tImportert\t12\t90\n";
+    test.FileDialogs().Answer(path.string());
+    Rows rows;
+    InDialog([&](CUserDriver& user) {
+        user.Click(kImportButton);
+        rows = Cells(user, {0, 1});
+    });
+    EXPECT_EQ(rows, (Rows{{"Importert", "Ny"}}));
+    EXPECT_TRUE(Document().IsModified());
+}
+
+// The example building comes in through the dialog's import, every facade takes another
+// construction, and the saved project holds both.
+TEST_F(ListEditDlgTest, TheExampleBuildingIsImportedChangedAndSaved) {
+    DatabaseItemList& constructions = app->GetDatabase()->GetList(4);
+    constructions.push_back(MakeDefaultItem(4));
+    constructions.back()->SetName("Bindingsverk 250 mm");
+    test.FileDialogs().Answer(std::string(TERVAK_SOURCE_DIR) + "/examples/bygning.txt");
+    Rows rows;
+    test.Then([&](CUserDriver& user) {
+        user.Click(kImportButton);
+        user.Click(kSelectAllButton);
+        user.Click(kEditButton);
+        rows = Cells(user, {0, 1, 3});
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) {
+        user.Choose(1038, "Bindingsverk 250 mm");
+        user.Click(IDOK);
+    });
+    ASSERT_TRUE(Run(kCmdListEdit));
+    EXPECT_EQ(rows, (Rows{{"Fasade sør", "Kontorer", "Bindingsverk 250 mm"},
+                          {"Fasade nord", "Kontorer", "Bindingsverk 250 mm"},
+                          {"Fasade øst", "Møterom", "Bindingsverk 250 mm"},
+                          {"Sum/snitt", "", ""}}));
+    const std::string path = (test.Home() / "bygning.tvi").string();
+    ASSERT_TRUE(Document().DoSave(path));
+    ASSERT_TRUE(Document().OnOpenDocument(path));
+    std::vector<CInputPage*> facades;
+    Project().CollectByType(ElementType::Wall, facades);
+    ASSERT_EQ(facades.size(), 3u);
+    for (CInputPage* facade : facades) {
+        SCOPED_TRACE(facade->GetNameText());
+        EXPECT_EQ(dynamic_cast<CWall&>(*facade).GetConstructionName(), "Bindingsverk 250 mm");
+    }
+    std::vector<CInputPage*> floors;
+    Project().CollectByType(ElementType::Floor, floors);
+    EXPECT_EQ(floors.size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// Building data from a tab-separated text file: which lines make which elements where, how
+// numbers are read, and what a wrong line leaves behind.
+#include "envelope/Door.h"
+#include "envelope/Floor.h"
+#include "envelope/Roof.h"
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
+#include "model/ElementType.h"
+#include "model/TreeControl.h"
+#include "model/Zone.h"
+
+#include "EditingFixture.h"
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using namespace app_test;
+
+class TextImportTest : public EditingTest {
+protected:
+    std::string Write(const std::string& text, const char* name = "bygg.txt") {
+        const std::filesystem::path path = test.Home() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    int Import(const std::string& text) {
+        shownBefore = test.Messages().size();
+        return Document().ImportElementsFromText(Write(text));
+    }
+    std::vector<std::string> NewMessages() const {
+        const std::vector<std::string> all = test.Messages();
+        return {all.begin() + static_cast<std::ptrdiff_t>(shownBefore), all.end()};
+    }
+    std::vector<CInputPage*> Zones() {
+        std::vector<CInputPage*> zones;
+        Project().CollectByType(ElementType::Zone, zones);
+        return zones;
+    }
+    // The names of the element's children with their type codes.
+    static std::vector<std::pair<int, std::string>> ChildrenOf(const CInputPage& element) {
+        std::vector<std::pair<int, std::string>> children;
+        for (const auto& child : element.GetChildren()) {
+            children.emplace_back(child->GetType(), child->GetNameText());
+        }
+        return children;
+    }
+    CInputPage& LastZone() { return *Zones().back(); }
+
+    std::size_t shownBefore = 0;
+};
+
+constexpr const char* kWrongLine2 =
+    "En feil oppsto ved lesing av linje 2 i importfilen (sjekk at formatet er korrekt)";
+
+TEST_F(TextImportTest, AWholeFileAddsItsElementsToTheTreeAndMarksTheProject) {
+    Document().SetModifiedFlag(false);
+    const std::size_t zonesBefore = Zones().size();
+    ASSERT_EQ(Import("\xEF\xBB\xBFZone\tKontor\t50\t150\r\n"
+                     "wall\tSør\t30,5\t180\r\n"
+                     "window\tV1\t2.9\t1.2\t1.5\r\n"
+                     "door\tD1\t2.1\r\n"
+                     "roof\tTak\t50\t0\t20\r\n"
+                     "window\tTaklys\t1\t1\t1\r\n"
+                     "// comment\r\n"
+                     "wall\tIgnored // a data line with two slashes\t10\t0\r\n"
+                     "  \t\r\n"
+                     "floor\tG1\tExternal\t50\t28\r\n"
+                     "floor\tG2\texternal\t40\n"
+                     "FLOOR\tG3\tunheated_zone\t30"),
+              1);
+    EXPECT_EQ(NewMessages(), std::vector<std::string>{"Bygningsdata er importert"});
+    EXPECT_EQ(test.MessageBox().GetLog().back().icon, MessageIcon::Information);
+    ASSERT_EQ(Zones().size(), zonesBefore + 1);
+    CZone& zone = dynamic_cast<CZone&>(LastZone());
+    EXPECT_EQ(zone.GetNameText(), "Kontor");
+    EXPECT_FLOAT_EQ(zone.GetFloorArea(), 50.0f);
+    EXPECT_FLOAT_EQ(zone.GetValues().volume, 150.0f);
+    EXPECT_EQ(ChildrenOf(zone), (std::vector<std::pair<int, std::string>>{{ElementType::Wall, "Sør"},
+                                                                          {ElementType::Roof, "Tak"},
+                                                                          {ElementType::Floor, "G1"},
+                                                                          {ElementType::Floor, "G2"},
+                                                                          {ElementType::Floor, "G3"}}));
+    const auto& wall = dynamic_cast<const CWall&>(*zone.GetChildren()[0]);
+    EXPECT_FLOAT_EQ(wall.GetArea(), 30.5f);
+    EXPECT_FLOAT_EQ(wall.GetDirection(), 180.0f);
+    EXPECT_EQ(ChildrenOf(wall), (std::vector<std::pair<int, std::string>>{{ElementType::Window, "V1"},
+                                                                          {ElementType::Door, "D1"}}));
+    const auto& window = dynamic_cast<const CWindow&>(*wall.GetChildren()[0]);
+    EXPECT_EQ(window.GetInputs().size.number, 2);
+    EXPECT_FLOAT_EQ(window.GetInputs().size.width, 1.2f);
+    EXPECT_FLOAT_EQ(window.GetInputs().size.height, 1.5f);
+    EXPECT_EQ(window.GetInputs().glazing.totalUValueGiven, 1);
+    EXPECT_FLOAT_EQ(window.GetTotalUValue(), 1.2f);
+    EXPECT_FLOAT_EQ(dynamic_cast<const CDoor&>(*wall.GetChildren()[1]).GetArea(), 2.1f);
+    const auto& roof = dynamic_cast<const CRoof&>(*zone.GetChildren()[1]);
+    EXPECT_FLOAT_EQ(roof.GetInclination(), 20.0f);
+    EXPECT_EQ(ChildrenOf(roof), (std::vector<std::pair<int, std::string>>{{ElementType::Window, "Taklys"}}));
+
+    struct FloorCase {
+        int type;
+        float area;
+        float perimeter;
+    };
+    const FloorCase floors[] = {
+        {FloorType::kGround, 50, 28}, {FloorType::kOutdoorAir, 40, 40}, {FloorType::kUnheatedZone, 30, 40}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& floor = dynamic_cast<const CFloor&>(*zone.GetChildren()[2 + i]);
+        EXPECT_EQ(floor.GetInputs().floorType, floors[i].type);
+        EXPECT_FLOAT_EQ(floor.GetArea(), floors[i].area);
+        EXPECT_FLOAT_EQ(floor.GetInputs().perimeter, floors[i].perimeter);
+    }
+    EXPECT_NE(window.GetTreeItem(), kNoTreeItem);
+    EXPECT_TRUE(Document().IsModified());
+}
+
+TEST_F(TextImportTest, EveryWayOfWritingTheKindStartsAZone) {
+    for (const char* kind : {"Zone", "ZONE", "zone"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(Import(std::string(kind) + "\tZ\t10\t30\n"), 1);
+        EXPECT_EQ(LastZone().GetNameText(), "Z");
+        LastZone().SetName("");
+    }
+}
+
+TEST_F(TextImportTest, NumberFieldsTakeACommaQuotesAndTrailingText) {
+    struct Case {
+        std::string line;
+        int result;
+        float value;
+        std::string rest;
+    };
+    const Case cases[] = {
+        {"2,5\tx", 1, 2.5f, "x"}, {"2.5", 1, 2.5f, ""},       {"\"2,5\"\tx", 1, 2.5f, "x"},
+        {"\"2.5\"", 1, 2.5f, ""}, {"2,5,1\tx", 1, 2.5f, "x"}, {"7 m²", 1, 7.0f, ""},
+        {"1e1", 1, 10.0f, ""},    {"0x10", 1, 0.0f, ""},      {"10.0001", 0, 0, ""},
+        {"-0.5", 0, 0, ""},       {"\tx", 0, 0, "x"},         {"abc\tx", 0, 0, "x"},
+        {"inf", 0, 0, ""},        {"nan", 0, 0, ""},          {"1e40", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string line = c.line;
+        float value = 0;
+        EXPECT_EQ(CTERVAKDoc::ReadTabbedFloat(line, value, 0, 10), c.result);
+        EXPECT_FLOAT_EQ(value, c.value);
+        EXPECT_EQ(line, c.rest);
+    }
+}
+
+TEST_F(TextImportTest, TextFieldsEndAtATabAndAreNotTrimmed) {
+    struct Case {
+        std::string line;
+        std::string field;
+        std::string rest;
+    };
+    const Case cases[] = {
+        {"Navn\tx", "Navn", "x"},
+        {" \"Navn\" \tx", " \"Navn\" ", "x"},
+        {"Navn", "", "Navn"},
+        {"\tNavn", "", "\tNavn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string line = c.line;
+        EXPECT_EQ(CTERVAKDoc::ReadTabbedField(line), c.field);
+        EXPECT_EQ(line, c.rest);
+    }
+}
+
+// A window line goes into the facade or roof whose line came last; a door only into a facade.
+TEST_F(TextImportTest, OpeningsNeedTheParentWhoseLineCameLast) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"window after roof after wall",
+         "zone\tZ\t10\t30\nwall\tW\t10\t0\nroof\tR\t10\t0\t0\nwindow\tV\t1\t1\t1\n",
+         {"Bygningsdata er importert"}},
+        {"door after roof",
+         "zone\tZ\t10\t30\nroof\tR\t10\t0\t0\ndoor\tD\t2\n",
+         {"Ukjent elementtype: door",
+          "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)"}},
+        {"window before any parent",
+         "zone\tZ\t10\t30\nWINDOW\tV\t1\t1\t1\n",
+         {"Ukjent elementtype: window", kWrongLine2}},
+        {"wall before any zone", "\nwall\tW\t10\t0\n", {"Ukjent elementtype: wall", kWrongLine2}},
+        {"unknown kind", "zone\tZ\t10\t30\nvegg\tW\t10\t0\n", {"Ukjent elementtype: vegg", kWrongLine2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Import(c.text);
+        EXPECT_EQ(NewMessages(), c.messages);
+    }
+    // The first case's window is in the roof.
+    const CInputPage& first = *Zones()[Zones().size() - 4];
+    EXPECT_EQ(ChildrenOf(*first.GetChildren()[1]),
+              (std::vector<std::pair<int, std::string>>{{ElementType::Window, "V"}}));
+    EXPECT_TRUE(first.GetChildren()[0]->GetChildren().empty());
+}
+
+// The zones before the wrong line stay, shown in the tree, and the project must be saved.
+TEST_F(TextImportTest, AWrongLineStopsTheImportAndKeepsWhatCameBefore) {
+    Document().SetModifiedFlag(false);
+    const std::size_t zonesBefore = Zones().size();
+    EXPECT_EQ(Import("zone\tA\t10\t30\nzone\tB\t0\t30\nzone\tC\t10\t30\n"), 0);
+    EXPECT_EQ(NewMessages(), std::vector<std::string>{kWrongLine2});
+    ASSERT_EQ(Zones().size(), zonesBefore + 1);
+    EXPECT_EQ(LastZone().GetNameText(), "A");
+    EXPECT_NE(LastZone().GetTreeItem(), kNoTreeItem);
+    EXPECT_TRUE(Document().IsModified());
+}
+
+TEST_F(TextImportTest, AFileThatCannotBeReadIsNamed) {
+    const std::string path = (test.Home() / "mangler.txt").string();
+    EXPECT_EQ(Document().ImportElementsFromText(path), 0);
+    EXPECT_EQ(test.Messages().back(), "Kan ikke åpne tekstfil for lesing (" + path + ")");
+}
+
+// Names come as UTF-8 or as 8-bit Latin text.
+TEST_F(TextImportTest, NamesInLatinTextBecomeUtf8) {
+    ASSERT_EQ(Import("zone\tR\xF8r\t10\t30\nzone\tR\xC3\xB8r\t10\t30\n"), 1);
+    EXPECT_EQ(Zones()[Zones().size() - 2]->GetNameText(), "Rør");
+    EXPECT_EQ(LastZone().GetNameText(), "Rør");
+}
+
+// A file cannot make a project larger than a project may be.
+TEST_F(TextImportTest, TheElementCountIsBoundedByWhatAProjectMayHold) {
+    const std::function<std::size_t(const CInputPage&)> count = [&count](const CInputPage& element) {
+        std::size_t elements = 1;
+        for (const auto& child : element.GetChildren()) {
+            elements += count(*child);
+        }
+        return elements;
+    };
+    test.App().State<CProjectFileBounds>().memoryBase =
+        (count(Project()) + 2) * CProjectFileBounds::kLargestElementBytes;
+    const std::size_t zonesBefore = Zones().size();
+    EXPECT_EQ(Import("zone\tA\t10\t30\nwall\tW\t10\t0\nwindow\tV\t1\t1\t1\n"), 0);
+    EXPECT_EQ(NewMessages(),
+              std::vector<std::string>{
+                  "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)"});
+    EXPECT_EQ(Zones().size(), zonesBefore + 1);
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+// Feeds arbitrary bytes to the import of tab-separated building data, as a file added to a new
+// project. Whether the whole file was read or a line stopped it, the project with what the import
+// made must store to bytes that load. A new zone names the items of its building category, which
+// the fuzz database lacks, and loading matches them anew: from the first load on, storing and
+// loading must keep the same bytes.
+#include "FuzzContext.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzzing::CProgramFileFuzzContext fuzz;
+    fuzz.Prepare(data, size);
+    fuzz.document.ImportElementsFromText(fuzz.path.string());
+    fuzz.Load(fuzz.document.StoreArchive());
+    const std::vector<std::uint8_t> loaded = fuzz.document.StoreArchive();
+    fuzz.Load(loaded);
+    if (fuzz.document.StoreArchive() != loaded) {
+        std::abort();
+    }
+    return 0;
+}
