@@ -93,10 +93,7 @@ CSimPage* CSimPropertyPage::Run() const {
 }
 
 IRunHost* CSimPropertyPage::RunHost() const {
-    const CInputPage* element = GetElement();
-    CAppContext* context = element != nullptr && element->GetDocument() != nullptr
-                               ? element->GetDocument()->GetAppContext()
-                               : nullptr;
+    CAppContext* context = GetAppContext();
     return context != nullptr ? context->State<CRunHostLink>().host : nullptr;
 }
 
