@@ -67,9 +67,7 @@ void CElementPage::ShowDifferenceFrames(std::span<const CDifferenceFrame> frames
 }
 
 CDatabase* CElementPage::GetDatabase() const {
-    const CInputPage* element = GetElement();
-    IElementDocument* document = element != nullptr ? element->GetDocument() : nullptr;
-    CAppContext* context = document != nullptr ? document->GetAppContext() : nullptr;
+    CAppContext* context = GetAppContext();
     return context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
 }
 

@@ -69,6 +69,22 @@ CEnergyMarkPage::CEnergyMarkPage(CUiContext& ui, IInputView& view)
     }
     On(kExcludeZones, Notification::Clicked, &CEnergyMarkPage::ExcludeAllZones);
     On(kShowProject, Notification::Clicked, &CEnergyMarkPage::OnShowProject);
+    OnNotification(kIncludeCadastre, kIncludeCadastre, Notification::Clicked,
+                   [this](CNotify&) { ToggleFlag(values.idInputGiven); });
+    OnNotification(kNumberTyped, kNumberTyped, Notification::Clicked,
+                   [this](CNotify&) { ToggleFlag(values.municipalityGiven); });
+    OnNotification(kManualSource, kManualSource, Notification::Clicked, [this](CNotify&) { OnCadastreSource(0); });
+    OnNotification(kFileSource, kFileSource, Notification::Clicked, [this](CNotify&) { OnCadastreSource(1); });
+    for (int id : {kGNumber, kBNumber, kSNumber, kFNumber, kBuildingNumber, kUnitNumber, kAddress, kPostPlace, kZip,
+                   kDescription}) {
+        On(id, Notification::EditChange, &CEnergyMarkPage::OnCtrlChanged);
+    }
+    On(kMunicipalityNumber, Notification::EditChange, &CEnergyMarkPage::OnMunicipalityNumberTyped);
+    On(kCounty, Notification::SelChange, &CEnergyMarkPage::OnCountyChosen);
+    On(kMunicipality, Notification::SelChange, &CEnergyMarkPage::OnMunicipalityChosen);
+    On(kImportCadastre, Notification::Clicked, &CEnergyMarkPage::OnImportCadastre);
+    OnNotification(kCadastreHelp, kCadastreHelp, Notification::Clicked,
+                   [this](CNotify&) { ShowHelpTopic("::/html/matrikkel.htm"); });
     On(kSetCertificatePath, Notification::Clicked, &CEnergyMarkPage::OnSetCertificatePath);
 }
 
@@ -99,6 +115,17 @@ void CEnergyMarkPage::DoDataExchange(CDataExchange& dx) {
     DDX_Control(dx, kYearBuilt, yearSlider);
     DDX_Control(dx, kSubtype, subtypeCombo);
     DDX_Control(dx, kLeakageDate, leakagePicker);
+    DDX_Check(dx, kIncludeCadastre, values.idInputGiven);
+    DDX_Radio(dx, kManualSource, values.idInputMode);
+    DDX_Check(dx, kNumberTyped, values.municipalityGiven);
+    for (const auto& [id, text] : {std::pair{kUnitNumber, &values.unitNumber}, std::pair{kAddress, &values.address},
+                                   std::pair{kPostPlace, &values.postPlace},
+                                   std::pair{kDescription, &values.sectionDescription}}) {
+        DDX_Text(dx, id, *text);
+        DDV_MaxChars(dx, *text, kMaxTextChars);
+    }
+    DDX_Control(dx, kCounty, countyCombo);
+    DDX_Control(dx, kMunicipality, municipalityCombo);
     if (dx.saveAndValidate) {
         SaveNumbersAndDates(dx);
         return;
@@ -146,6 +173,7 @@ void CEnergyMarkPage::SaveNumbersAndDates(CDataExchange& dx) {
         values.assessmentDates[i] = assessmentPickers[i]->GetTime();
     }
     ValidateNumbers(dx, MeasuredFields());
+    SaveCadastre(dx);
     ValidateNumbers(dx, std::array{UnheatedAreaField()});
 }
 
@@ -157,6 +185,7 @@ void CEnergyMarkPage::ShowNumbersAndDates() {
             SetFloat(kAmounts[row][year], values.measuredAmounts[year][row], 0);
         }
     }
+    ShowCadastre();
     leakagePicker->SetTime(values.airtightnessDate);
     for (std::size_t i = 0; i < kAssessmentCount; ++i) {
         assessmentPickers[i]->SetTime(values.assessmentDates[i]);

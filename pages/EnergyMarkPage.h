@@ -6,10 +6,12 @@
 #include "pages/IncludedZonePage.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class CComboBox;
 class CDateTimeCtrl;
+class CMunicipalityList;
 class CSliderCtrl;
 
 namespace EnergyMarkControl {
@@ -68,6 +70,44 @@ inline constexpr int kMeasuredNote = 2230;
 inline constexpr int kLeakage = 2225;
 inline constexpr int kLeakageDateLabel = 2228;
 inline constexpr int kLeakageDate = 2229;
+// Tab "Matrikkel"
+inline constexpr int kIncludeCadastre = 2421;
+// Cadastre tab "Innhenting av data"
+inline constexpr int kManualSource = 2427; // radio group: 2427 manual, 2428 from a file
+inline constexpr int kManualNote = 2429;
+inline constexpr int kFileSource = 2428;
+inline constexpr int kFileNote = 2430;
+inline constexpr int kImportCadastre = 2434;
+inline constexpr int kCadastreHelp = 1793;
+// Cadastre tab "Bygningsadresse"
+inline constexpr int kCountyLabel = 3314;
+inline constexpr int kCounty = 3275;
+inline constexpr int kMunicipalityLabel = 3315;
+inline constexpr int kMunicipality = 3274;
+inline constexpr int kNumberTyped = 2637;
+inline constexpr int kMunicipalityNumber = 1788;
+inline constexpr int kAddressLabel = 3327;
+inline constexpr int kAddress = 1112;
+inline constexpr int kZipLabel = 3344;
+inline constexpr int kZip = 3343;
+inline constexpr int kPostPlaceLabel = 3326;
+inline constexpr int kPostPlace = 3313;
+inline constexpr int kDescriptionLabel = 2432;
+inline constexpr int kDescription = 2431;
+// Cadastre tab "Matrikkeldata"
+inline constexpr int kGNumberLabel = 3320;
+inline constexpr int kGNumber = 1789;
+inline constexpr int kBNumberLabel = 3321;
+inline constexpr int kBNumber = 1790;
+inline constexpr int kSNumberLabel = 3322;
+inline constexpr int kSNumber = 1791;
+inline constexpr int kFNumberLabel = 3323;
+inline constexpr int kFNumber = 1792;
+inline constexpr int kBuildingNumberLabel = 3325;
+inline constexpr int kBuildingNumber = 3324;
+inline constexpr int kUnitNumberLabel = 3328;
+inline constexpr int kUnitNumber = 3329;
+inline constexpr int kCadastreNote = 2487;
 inline constexpr int kHelp = 1768;
 inline constexpr int kInfoTab = 1;
 inline constexpr int kErrorTab = 5;
@@ -80,9 +120,14 @@ inline constexpr int kCadastreTab = 7;
 // since the label keeps them.
 //
 // Points to (not owned): its controls.
+// The cadastre's combos point to the entries of the program's current municipality list, which
+// never move, so a list read again leaves no item pointing at a freed entry.
+//
 // Sources: EnergyMarkPage.cpp (exchange and handlers), EnergyMarkPageTemplate.cpp (controls and
 // tabs), EnergyMarkPageControls.cpp (enabling, inner tabs, air-flow note),
-// EnergyMarkPageExchange.cpp (what the label gives the page and takes back).
+// EnergyMarkPageCadastre.cpp (the cadastral fields, county and municipality),
+// EnergyMarkPageImport.cpp (the cadastral XML file), EnergyMarkPageExchange.cpp (what the label
+// gives the page and takes back).
 class CEnergyMarkPage : public CIncludedZonePage {
 public:
     CEnergyMarkPage(CUiContext& ui, IInputView& view);
@@ -100,6 +145,14 @@ public:
     // mean maximal air flow [m³/hm²] meets the requirement of their floor area. Zones without
     // floor area have nothing to check.
     bool CheckResidentialAirflow();
+
+    // The cadastre (EnergyMarkPageCadastre.cpp, EnergyMarkPageImport.cpp)
+    // The municipality numbered `number` in the current list becomes the chosen one, its county
+    // and itself selected in the combos; false, with nothing changed, when the list has none.
+    bool SelectMunicipality(int number);
+    // Takes the unit's cadastral data from the XML file at `path`; the page changes only when
+    // the whole file was read (false, with the reason shown, otherwise).
+    bool ImportCadastralXml(const std::string& path);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -128,6 +181,20 @@ private:
     // EnergyMarkPageControls.cpp
     void EnableMeasured();
     void EnableAssessments();
+    void EnableCadastre();
+
+    // EnergyMarkPageCadastre.cpp
+    std::vector<CNumberField> CadastreFields();
+    void SaveCadastre(CDataExchange& dx);
+    void ShowCadastre();
+    // The municipalities of the county chosen, the chosen municipality selected among them.
+    void FillMunicipalityCombo();
+    const CMunicipalityList* GetMunicipalityList() const;
+    void OnCadastreSource(int source);
+    void OnMunicipalityNumberTyped();
+    void OnCountyChosen();
+    void OnMunicipalityChosen();
+    void OnImportCadastre();
 
     std::array<CDateTimeCtrl*, kAssessmentCount> assessmentPickers{};
     CDateTimeCtrl* leakagePicker = nullptr;
@@ -135,7 +202,10 @@ private:
     CComboBox* subtypeCombo = nullptr;
     CTabCtrl* infoTabs = nullptr;
     CTabCtrl* cadastreTabs = nullptr;
+    CComboBox* countyCombo = nullptr;
+    CComboBox* municipalityCombo = nullptr;
     int innerTabsSetUp = 0;
+    int countiesFilled = 0;
     bool airflowLow = false;
 };
 

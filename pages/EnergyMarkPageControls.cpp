@@ -43,6 +43,7 @@ void CEnergyMarkPage::UpdateControls() {
     }
     EnableMeasured();
     EnableAssessments();
+    EnableCadastre();
     CheckResidentialAirflow();
     GetDlgItem(kAirflowNote)->ShowWindow(currentTab == IncludedZoneControl::kZoneTab && airflowLow);
 }
@@ -73,6 +74,30 @@ void CEnergyMarkPage::EnableAssessments() {
         GetDlgItem(kInstallations[i])->EnableWindow(duty);
         GetDlgItem(kDone[i])->EnableWindow(installation);
         GetDlgItem(kDates[i])->EnableWindow(installation && values.assessmentDone[i] != 0);
+    }
+}
+
+// The address and cadastral numbers are typed only when the data do not come from a file; the
+// description of the simulated part is the label's own in either case.
+void CEnergyMarkPage::EnableCadastre() {
+    const bool included = values.idInputGiven != 0;
+    const bool manual = included && values.idInputMode == 0;
+    for (int id : EnergyMarkInnerTabControls(kCadastreTabs, 0)) {
+        GetDlgItem(id)->EnableWindow(included);
+    }
+    GetDlgItem(kImportCadastre)->EnableWindow(included && values.idInputMode == 1);
+    for (int tab : {1, 2}) {
+        for (int id : EnergyMarkInnerTabControls(kCadastreTabs, tab)) {
+            GetDlgItem(id)->EnableWindow(manual);
+        }
+    }
+    for (int id : {kDescriptionLabel, kDescription}) {
+        GetDlgItem(id)->EnableWindow(included);
+    }
+    const bool typed = values.municipalityGiven != 0;
+    GetDlgItem(kMunicipalityNumber)->EnableWindow(manual && typed);
+    for (int id : {kCounty, kMunicipality}) {
+        GetDlgItem(id)->EnableWindow(manual && !typed);
     }
 }
 

@@ -161,8 +161,67 @@ constexpr auto kLeakageControls = std::to_array<CControlTemplate>({
     {kLeakageDate, ControlKind::DateTimePicker, "", 0, {}, kMeasuredTab},
 });
 
+constexpr CControlTemplate CadastreLabel(int id, std::string_view caption) {
+    return {id, ControlKind::Static, caption, 0, {}, kCadastreTab};
+}
+constexpr CControlTemplate CadastreEdit(int id) {
+    return {id, ControlKind::Edit, "", 0, {}, kCadastreTab};
+}
 constexpr auto kCadastreControls = std::to_array<CControlTemplate>({
+    {kIncludeCadastre,
+     ControlKind::CheckBox,
+     "Inkluder matrikkelinformasjon (nødvendig for å bruke portføljeløsningen ved opplasting)",
+     0,
+     {},
+     kCadastreTab},
     {kCadastreTabs, ControlKind::TabControl, "", 0, {}, kCadastreTab},
+    // "Innhenting av data"
+    {kManualSource,
+     ControlKind::RadioButton,
+     "Manuell innlegging av matrikkelinformasjon",
+     kGroup,
+     {},
+     kCadastreTab},
+    CadastreLabel(kManualNote,
+                  "Bruksenheten som skal merkes indentifiseres ved å legge inn adresse, gårds- og bruksnummer. "
+                  "Dette skal kun gjøres for prosjekterte bygg som ikke er registrert i matrikkelen."),
+    {kFileSource, ControlKind::RadioButton, "Hent matrikkelinformasjon fra en xml-fil", 0, {}, kCadastreTab},
+    CadastreLabel(kFileNote,
+                  "Bruksenhetens matrikkeldata hentes fra en xml-fil. Slike filer lages på nettsiden "
+                  "https://tervak.example/matrikkel, der enheten søkes opp etter adresse eller gårds- og "
+                  "bruksnummer."),
+    {kImportCadastre, ControlKind::PushButton, "Hent matrikkeldata fra fil...", kGroup, {}, kCadastreTab},
+    {kCadastreHelp, ControlKind::PushButton, "Mer informasjon om matrikkeldata...", 0, {}, kCadastreTab},
+    // "Bygningsadresse"
+    CadastreLabel(kCountyLabel, "Fylke:"),
+    {kCounty, ControlKind::ComboBox, "", 0, {}, kCadastreTab},
+    CadastreLabel(kMunicipalityLabel, "Kommune:"),
+    {kMunicipality, ControlKind::ComboBox, "", 0, {}, kCadastreTab},
+    {kNumberTyped, ControlKind::CheckBox, "Kommunenummer::", 0, {}, kCadastreTab},
+    CadastreEdit(kMunicipalityNumber),
+    CadastreLabel(kAddressLabel, "Vegadresse:"),
+    CadastreEdit(kAddress),
+    CadastreLabel(kZipLabel, "Postnummer:"),
+    CadastreEdit(kZip),
+    CadastreLabel(kPostPlaceLabel, "Poststed:"),
+    CadastreEdit(kPostPlace),
+    CadastreLabel(kDescriptionLabel, "Beskrivelse av simulert del:"),
+    CadastreEdit(kDescription),
+    // "Matrikkeldata"
+    CadastreLabel(kGNumberLabel, "Gårdsnummer:"),
+    CadastreEdit(kGNumber),
+    CadastreLabel(kBNumberLabel, "Bruksnummer:"),
+    CadastreEdit(kBNumber),
+    CadastreLabel(kSNumberLabel, "Seksjonsnummer:"),
+    CadastreEdit(kSNumber),
+    CadastreLabel(kFNumberLabel, "Festenummer:"),
+    CadastreEdit(kFNumber),
+    CadastreLabel(kBuildingNumberLabel, "Bygningsnummer:"),
+    CadastreEdit(kBuildingNumber),
+    CadastreLabel(kUnitNumberLabel, "Bruksenhet (bolignummer):"),
+    CadastreEdit(kUnitNumber),
+    CadastreLabel(kCadastreNote,
+                  "Trykk 'Hjelp' for en beskrivelse av ulike fremgangsmåter når matrikkeldata skal innhentes."),
 });
 
 constexpr auto kControls = JoinControls(
@@ -193,6 +252,15 @@ constexpr int kAssessmentIds[] = {
     kDates[3]};
 constexpr std::array<std::span<const int>, 3> kInfoTabIds{kProjectTypeIds, kBuildingTypeIds, kAssessmentIds};
 
+constexpr int kSourceIds[] = {kManualSource, kManualNote, kFileSource, kFileNote, kImportCadastre, kCadastreHelp};
+constexpr int kAddressIds[] = {kCountyLabel, kCounty,      kMunicipalityLabel, kMunicipality, kNumberTyped,
+                               kMunicipalityNumber, kAddressLabel, kAddress, kZipLabel, kZip,
+                               kPostPlaceLabel, kPostPlace, kDescriptionLabel, kDescription};
+constexpr int kCadastreDataIds[] = {kGNumberLabel, kGNumber,         kBNumberLabel,        kBNumber, kSNumberLabel,
+                                    kSNumber,      kFNumberLabel,    kFNumber,             kBuildingNumberLabel,
+                                    kBuildingNumber, kUnitNumberLabel, kUnitNumber,         kCadastreNote};
+constexpr std::array<std::span<const int>, 3> kCadastreTabIds{kSourceIds, kAddressIds, kCadastreDataIds};
+
 } // namespace
 
 const CDialogTemplate& EnergyMarkPageTemplate() {
@@ -212,8 +280,11 @@ std::span<const std::string_view> EnergyMarkCadastreTabTitles() {
 }
 
 std::span<const int> EnergyMarkInnerTabControls(int tabControlId, int index) {
-    if (tabControlId != kInfoTabs || index < 0 || static_cast<std::size_t>(index) >= kInfoTabIds.size()) {
+    const std::span<const std::span<const int>> tabs = tabControlId == kInfoTabs       ? kInfoTabIds
+                                                       : tabControlId == kCadastreTabs ? kCadastreTabIds
+                                                                                       : std::span<const std::span<const int>>();
+    if (index < 0 || static_cast<std::size_t>(index) >= tabs.size()) {
         return {};
     }
-    return kInfoTabIds[static_cast<std::size_t>(index)];
+    return tabs[static_cast<std::size_t>(index)];
 }

@@ -50,6 +50,7 @@ constexpr int kLayerGroup = 3404;
 constexpr int kGroundGroup = 3405;
 constexpr int kEdgeGroup = 3406;
 constexpr int kUnheatedGroup = 3407;
+constexpr int kNameGroup = 3408;
 // Heat-storing floor layers, floor-on-ground constructions; floors are variant 2 of global changes.
 constexpr CConstructionPage::CLists kLists{3, 8, 2};
 
@@ -89,8 +90,9 @@ constexpr CDifferenceFrame kFrames[] = {{2549, -1}, {2529, 0}, {2532, 0}, {2533,
                                         {2531, 1},  {2546, 2}, {2547, 3}, {2548, 4}};
 
 constexpr auto kControls = WithNavigation({
+    {kNameGroup, ControlKind::GroupBox, "Navn"},
+    {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kNameGroup},
     {kTypeGroup, ControlKind::GroupBox, "Gulvtype"},
-    {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kTypeGroup},
     {kOnGround, ControlKind::RadioButton, "Gulv på grunn", kGroup, {}, -1, kTypeGroup},
     {kOverOutdoorAir, ControlKind::RadioButton, "Gulv mot friluft", 0, {}, -1, kTypeGroup},
     {kOverUnheated, ControlKind::RadioButton, "Gulv mot uoppvarmet rom/sone", 0, {}, -1, kTypeGroup},

@@ -48,6 +48,11 @@ void CInputPropPage::SetElement(CInputPage* newElement) {
     SafeUpdateData(false);
 }
 
+CAppContext* CInputPropPage::GetAppContext() const {
+    IElementDocument* document = element != nullptr ? element->GetDocument() : nullptr;
+    return document != nullptr ? document->GetAppContext() : nullptr;
+}
+
 void CInputPropPage::Unbind() {
     element = nullptr;
     modified = 0;

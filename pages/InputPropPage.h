@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class CAppContext;
 class CDatabaseItem;
 class CInputPage;
 class CRichEditCtrl;
@@ -78,6 +79,8 @@ public:
     // Binds the page and lets the element fill it; the element becomes the document's current one.
     void SetElement(CInputPage* newElement);
     CInputPage* GetElement() const { return element; }
+    // The program's context of the bound element's document; null without one.
+    CAppContext* GetAppContext() const;
     // Drops the element without taking anything back: its tree is about to go.
     void Unbind();
     void SetTreeView(IElementTreeView* tree) { treeView = tree; }

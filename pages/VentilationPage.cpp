@@ -19,7 +19,8 @@ constexpr int kNatural = 1358;
 constexpr int kConstantTemp = 1422;
 constexpr int kVariableTemp = 1432;
 constexpr int kPartYear = 1634;
-constexpr int kTypeGroup = 3801; // group box of our own
+constexpr int kTypeGroup = 3801; // group boxes of our own
+constexpr int kNameGroup = 3802;
 constexpr int kInformationIcon = 32516;
 
 constexpr int kSupplySide[] = {1592, 1078, 1593, 1079, 1594, 1092, 1618, 1619, 1620, 1624, 1625, 1626};
@@ -191,7 +192,8 @@ constexpr auto kControls = Joined(
     Joined(
         Joined(
             Joined(WithNavigation({
-                       {PageControl::kName, ControlKind::Edit},
+                       {kNameGroup, ControlKind::GroupBox, "Navn"},
+                       {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kNameGroup},
                        {kTypeGroup, ControlKind::GroupBox, "Type"},
                        {kBalanced,
                         ControlKind::RadioButton,

@@ -111,11 +111,18 @@ bool IsValueAfterLabel(const std::vector<CTemplateLayout::CItem>& scope, std::si
            !EndsWithColon(*scope[i + 1].window);
 }
 
+// A check box ending in a colon ("Holde CO2-nivået under [PPM]:") switches the field after it on
+// and off: it labels that field, as a text would.
+bool IsCheckLabel(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
+    return i < scope.size() && scope[i].window->GetKind() == ControlKind::CheckBox &&
+           EndsWithColon(*scope[i].window) && RoleAt(scope, i + 1) == Role::Field;
+}
+
 // A field, a label with its field, or a label with its value.
 bool StartsFieldRow(const std::vector<CTemplateLayout::CItem>& scope, std::size_t i) {
     return RoleAt(scope, i) == Role::Field ||
            (RoleAt(scope, i) == Role::Label && RoleAt(scope, i + 1) == Role::Field) ||
-           IsValueAfterLabel(scope, i);
+           IsValueAfterLabel(scope, i) || IsCheckLabel(scope, i);
 }
 
 // A text that labels no field after it: a unit after a field, a note beside a picture.
@@ -290,6 +297,8 @@ std::size_t CTemplateLayout::PlaceFieldRow(const std::vector<CItem>& scope, std:
         }
         grid.addWidget(label, row, 0);
         ++i;
+    } else if (IsCheckLabel(scope, i)) {
+        grid.addWidget(scope[i++].binding->Widget(), row, 0);
     }
     grid.addWidget(scope[i++].binding->Widget(), row, 1);
     for (int column = 2; i < scope.size() && scope[i].window->GetLayoutHint().sameRow; ++column) {

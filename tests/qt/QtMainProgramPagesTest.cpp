@@ -154,6 +154,16 @@ protected:
         EXPECT_TRUE(SaveScreenshot(window, shot));
     }
 
+    // The title of the group box that holds `widget`; empty when none does.
+    static QString GroupTitle(const QWidget& widget) {
+        for (QWidget* parent = widget.parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+            if (auto* group = qobject_cast<QGroupBox*>(parent)) {
+                return group->title();
+            }
+        }
+        return {};
+    }
+
     QTreeWidget* tree = nullptr;
 };
 
@@ -254,6 +264,14 @@ TEST_F(QtMainProgramPages, TheSystemPagesShowTheirFieldsInsideTheView) {
         EXPECT_TRUE(ViewArea().viewport()->rect().contains(PlaceInView(*field))) << "the field is cut";
         EXPECT_TRUE(SaveScreenshot(window, step.shot));
     }
+    ASSERT_NE(Control(PageControl::kName), nullptr);
+    EXPECT_EQ(GroupTitle(*Control(PageControl::kName)), "Navn");
+    // The check box that switches the reduced flow on labels the temperature beside it.
+    QWidget* reducedFlow = Control(2505);
+    QWidget* reducedTemperature = Control(2506);
+    ASSERT_TRUE(reducedFlow && reducedTemperature);
+    EXPECT_LE(std::abs(PlaceInView(*reducedFlow).center().y() - PlaceInView(*reducedTemperature).center().y()), 2);
+    EXPECT_LT(PlaceInView(*reducedFlow).right(), PlaceInView(*reducedTemperature).left());
     auto* cav = dynamic_cast<CCAV*>(PageView().GetShownElement());
     ASSERT_NE(cav, nullptr);
     CCavValues values = cav->GetValues();
@@ -315,6 +333,8 @@ TEST_F(QtMainProgramPages, TheVavAndWindowAiringPagesShowTheirFields) {
 // later tab inside the view.
 TEST_F(QtMainProgramPages, TheFloorPageShowsItsFieldsInsideTheView) {
     ShowFieldsOfTwoTabs(StartOnExample(), {"Gulv", 1064, 3, 1290, "page-floor"});
+    ASSERT_NE(Control(PageControl::kName), nullptr);
+    EXPECT_EQ(GroupTitle(*Control(PageControl::kName)), "Navn");
 }
 
 TEST_F(QtMainProgramPages, TheCellarPageShowsItsFieldsInsideTheView) {
@@ -397,9 +417,9 @@ TEST_F(QtMainProgramPages, TheTechnicalSystemsPagesShowTheirFieldsInsideTheView)
     EXPECT_TRUE(SaveScreenshot(window, "page-solar-panel-horizon.png"));
 }
 
-// The evaluation on its zone tab and the energy label on its measured values and its building
-// data with their inner tab bar: their fields within the view's width, the measured values side
-// by side.
+// The evaluation on its zone tab and the energy label on its measured values, its building data
+// and its cadastre with their inner tab bars: their fields within the view's width, the measured
+// values side by side.
 TEST_F(QtMainProgramPages, TheEvaluationPageShowsItsFieldsInsideTheView) {
     QMainWindow& window = StartOnExample();
     ShowsFieldsInsideTheView(window, "Evaluering", 0, {1346, 1764, 1766}, "page-evaluation.png");
@@ -415,6 +435,8 @@ TEST_F(QtMainProgramPages, TheEnergyLabelPageShowsItsFieldsInsideTheView) {
     EXPECT_EQ(PlaceInView(*first).top(), PlaceInView(*third).top()) << "a row of three years";
     EXPECT_LT(PlaceInView(*first).right(), PlaceInView(*third).left());
     ShowsFieldsInsideTheView(window, "Energimerke", 1, {2422, 2617, 2208}, "page-energy-label-building.png");
+    ShowsFieldsInsideTheView(window, "Energimerke", 7, {2421, 2423, 2427, 2428, 2434, 1793},
+                             "page-energy-label-cadastre.png");
 }
 
 // The passive-house evaluation on its introduction, the profitability run on its measures and a
