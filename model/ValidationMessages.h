@@ -82,7 +82,7 @@ inline constexpr CValidationMessage kExtractTempOrder{
 inline constexpr CValidationMessage kSupplyTempOrder{
     62164, "Feil i %s. Maks. tillufttemperatur må være høyere enn min. tillufttemperatur."};
 inline constexpr CValidationMessage kHeatPumpCop{
-    62165, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
+    90700, "Effektfaktoren (COP) for avtrekksvarmepumpen må være større enn 1 i: %s"};
 inline constexpr CValidationMessage kNightCooling{
     17, "Nattkjøling vil ikke fungere med denne driftstiden for ventilasjonsanlegget"};
 inline constexpr CValidationMessage kVavNoName{62159, "VAV-ventilasjon uten navn. %s"};

@@ -157,6 +157,23 @@ TEST(RoofSolar, WithoutSunAndAtNightTheDesignDayKeepsOnlyTheSkyLoss) {
     }
 }
 
+// A flat roof of 10 m² with two skylights of 1.2 m²: at night on a design day only the sky
+// loss of its 7.6 m² of net area remains, 0.2 × 7.6 × 4.5 × 0.04 × 11 = 3.0096 W under the
+// whole sky.
+TEST(RoofSolar, TheSkyLossCountsTheNetAreaOnly) {
+    for (const RunKind kind : {RunKind::SummerDay, RunKind::WinterDay}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        CRoofRun r(180.0f, 0.0f, kind);
+        r.f.AddWindow(r.roof, "Takvindu", 2, 1.0f, 1.2f);
+        Expose(r.roof);
+        r.run.climate.solarAltitude[kQ] = -0.1f;
+        kind == RunKind::SummerDay ? r.f.zone.InitSummerRun(r.run) : r.f.zone.InitWinterRun(r.run);
+        r.f.zone.GetStepArrays().solarGain[kQ] = 0.0f;
+        kind == RunKind::SummerDay ? r.roof.StepSummer(r.run) : r.roof.StepWinter(r.run);
+        EXPECT_NEAR(r.f.zone.GetStepArrays().solarGain[kQ], -3.0096f, 1e-5f);
+    }
+}
+
 TEST(RoofSolar, TheYearRunKeepsTheStepIrradianceAndNoSkyLoss) {
     CRoofRun r(180.0f, 36.0f, RunKind::Year);
     Expose(r.roof);

@@ -241,6 +241,30 @@ TEST(WallSolar, ASolarExposedWallGivesTheZoneItsOpaqueGainAndSkyLoss) {
     EXPECT_FLOAT_EQ(w.f.zone.GetStepArrays().solarGain[kQ], 0.064f * w.wall.GetStepValues()[kQ]);
 }
 
+// A 20 m² wall with a door of 2 m²: its opaque terms count the 18 m² of net area only, in
+// every kind of run. U 0.2, absorption 0.8: solar 0.8 × 18 × 0.2 × 0.04 = 0.1152 W per W/m²,
+// sky 0.2 × 18 × 4.5 × 0.04 × 11 = 7.128 W at the half sky of a vertical plane.
+TEST(WallSolar, TheOpaqueTermsCountTheNetAreaOnly) {
+    constexpr float kSolar = 0.1152f; // [W/(W/m²)]
+    constexpr float kSky = 7.128f;    // [W]
+    for (const RunKind kind : {RunKind::SummerDay, RunKind::WinterDay, RunKind::Year}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        CWallRun w(180.0f, kind);
+        w.wall.SetArea(20.0f);
+        SetOwnUValue(w.f.AddDoor(w.wall, "Dør", 2.0f), 1.0f);
+        w.wall.SetSolarExposure(1, 0.8f);
+        SetOwnUValue(w.wall, 0.2f);
+        kind == RunKind::WinterDay ? w.f.zone.InitWinterRun(w.run) : w.Start();
+        PutSun(w.run, CSun());
+        const bool year = IsYearKind(kind);
+        year ? w.wall.StepYear(w.run) : w.wall.StepSummer(w.run);
+        const float i = w.wall.GetStepValues()[kQ];
+        ASSERT_GT(i, 500.0f);
+        const float expected = year ? kSolar * i : kSolar * i - 0.5f * kSky;
+        EXPECT_NEAR(w.f.zone.GetStepArrays().solarGain[kQ], expected, 1e-5f * i);
+    }
+}
+
 TEST(WallSolar, AWallOutOfTheSunStillKeepsItsIrradianceButGivesNoGain) {
     CWallRun w(180.0f, RunKind::Year);
     w.run.month = 6;
@@ -286,6 +310,33 @@ TEST(WallSolar, EveryRunStartGivesTheZoneTheWallsNetSurfaceAndItsDoor) {
         EXPECT_EQ(w.f.zone.GetConstructions(), std::vector<CInputPage*>{&w.wall});
         EXPECT_EQ(w.f.zone.GetSunlitSurfaces().size(), IsYearKind(kind) ? 1u : 0u);
     }
+}
+
+// Under the midnight sun the day's first quarter hour holds irradiance too: a sun up only in
+// quarter hour 0 (00:00-00:15) gives the zone's day sum exactly that quarter hour's value.
+TEST(WallSolar, TheZonesDaySumStartsWithTheQuarterHourAtMidnight) {
+    CWallRun w(0.0f, RunKind::Year);
+    w.Start();
+    CRunClimateBlock& c = w.run.climate;
+    c.solarAltitude.fill(-0.2f);
+    c.solarAltitude[0] = 0.1f;
+    c.solarTime[0] = 0.0f;
+    c.solarAzimuth[0] = 3.1f; // in the north, in front of the wall
+    c.directNormal[0] = 300.0f;
+    c.directHorizontal[0] = 300.0f * std::sin(0.1f);
+    c.diffuseHorizontal[0] = 40.0f;
+    c.cosAltitude[0] = std::cos(0.1f);
+    c.sinAltitude[0] = std::sin(0.1f);
+    c.groundAlbedo = 0.2f;
+    zone_run::StepDay(w.f.zone, w.run, &CZone::StepYear);
+    const float midnight = w.wall.GetStepValues()[0];
+    ASSERT_GT(midnight, 0.0f);
+    for (std::size_t q = 1; q < kSlotsPerDay; ++q) {
+        ASSERT_EQ(w.wall.GetStepValues()[q], 0.0f) << q;
+    }
+    w.f.zone.AccumulateDay(w.run);
+    ASSERT_EQ(w.f.zone.GetSunlitSurfaces().size(), 1u);
+    EXPECT_FLOAT_EQ(w.f.zone.GetSunlitSurfaces()[0].irradianceSum, midnight);
 }
 
 TEST(WallSolar, TheZoneSumsTheWallsIrradianceOfEveryDayOfTheYearRun) {

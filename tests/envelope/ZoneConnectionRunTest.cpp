@@ -119,6 +119,44 @@ TEST(ZoneConnectionRun, EqualTemperaturesLeaveOnlyTheConstantExchange) {
     EXPECT_FLOAT_EQ(terms.massHeatFlows[0], f.ka.GetInnerConductance() * 20.0f);
 }
 
+// At 02:30, with the opening closed: A at 20 °C, 500 ppm and 6 g/kg; B's last pass ended with its
+// air at 16 °C and its layer at 12 °C, at 1000 ppm and 9 g/kg. The 25 m³/h exchanged bring B's
+// CO2, moisture and air heat into A; a window passes its 12 W/K at B's air temperature, an opaque
+// wall its core's conductance at B's layer temperature.
+TEST(ZoneConnectionRun, TheExchangeBringsTheOtherZonesAirAndLayer) {
+    struct Case {
+        const char* name;
+        int type;
+        float airHeat;  // [W]
+        float massHeat; // [W]
+    };
+    const Case cases[] = {{"window", CZoneConnection::kWindow, (8.5f + 12.0f) * 16.0f, 0.0f},
+                          {"wall", CZoneConnection::kWall, 8.5f * 16.0f, 10.0f / 1.64f * 12.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRunPair f;
+        f.ka.SetType(c.type);
+        SetOwnUValue(f.ka, c.type == CZoneConnection::kWindow ? 1.2f : 0.5f);
+        SetOwnHeatCapacity(f.ka, 30.0f);
+        f.Start(20.0f, 18.0f);
+        f.run.quarter = 10;
+        f.b.GetCurves().airTemp[11] = 16.0f;
+        f.b.GetCurves().massTemp[11] = 12.0f;
+        f.b.SetIterationTemperatures(f.run);
+        f.a.GetCurves().co2Concentration[10] = 500.0f;
+        f.a.GetCurves().humidityRatio[10] = 6.0f;
+        f.b.GetCurves().co2Concentration[10] = 1000.0f;
+        f.b.GetCurves().humidityRatio[10] = 9.0f;
+        f.a.StepWinter(f.run);
+        ASSERT_EQ(f.ka.GetOpeningFlow()[10], 0.0f);
+        const CZoneStepTerms& terms = f.a.GetStepTerms();
+        EXPECT_NEAR(terms.co2Inflow, 25.0f * 1000.0f, 1e-2f);
+        EXPECT_NEAR(terms.moistureInflow, 25.0f * 9.0f, 1e-4f);
+        EXPECT_NEAR(terms.airHeatFlows[0], c.airHeat, 1e-3f);
+        EXPECT_NEAR(terms.massHeatFlows[0], c.massHeat, 1e-3f);
+    }
+}
+
 TEST(ZoneConnectionRun, TheOpeningFlowFollowsTheTemperatureDifference) {
     struct Case {
         const char* what;

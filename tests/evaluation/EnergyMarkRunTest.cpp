@@ -5,6 +5,9 @@
 #include "evaluation/EnergyMark.h"
 #include "model/CertificateRecord.h"
 #include "platform/Object.h"
+#include "reference/ClimateList.h"
+#include "reference/NewClimate.h"
+#include "reference/SyntheticOslo.h"
 #include "results/EnergyMark2Chart.h"
 #include "results/Header.h"
 #include "results/MultilineTable.h"
@@ -93,6 +96,40 @@ TEST(EnergyMarkRunTest, TwoPassesWriteOneSectionOfTheIncludedZones) {
     EXPECT_NE(dynamic_cast<const CMultilineTable*>(items[7].get()), nullptr) << "the project's input table";
 }
 
+// The house's labels with the climate element on `location`: "Oslo", or "Bergen", Oslo's
+// synthetic year 8 K colder. The list holds "Oslo" either way.
+CEnergyMarkResults LabelResultsIn(const std::string& location) {
+    CRunFixture f;
+    if (location != kStandardLocationName) {
+        std::unique_ptr<CNewClimate> elsewhere = MakeSyntheticOslo(1);
+        elsewhere->SetName(location);
+        for (int d = 0; d < kDaysPerYear; ++d) {
+            for (CClimateHour& hour : elsewhere->GetYear().Day(d).hours) {
+                hour.temperature -= 8.0f;
+            }
+        }
+        auto& locations = f.test.Context().State<CClimateList>().GetLocations();
+        locations.push_back(std::move(elsewhere));
+        f.climate.SetLocation(locations.back().get());
+    }
+    CEnergy::Create(&f.document, f.project, -1);
+    AddHeatedZone(f, "Stue");
+    CEnergyMark& label = AddLabel(f);
+    label.Start(f.host);
+    f.host.StepToEnd();
+    return label.GetResults();
+}
+
+// The normalised figure is the figure of the same house in Oslo, wherever it stands: a house in
+// a colder place needs more locally, and as much as in Oslo once normalised.
+TEST(EnergyMarkRunTest, TheNormalisedFigureIsTheHousesFigureInOslo) {
+    const CEnergyMarkResults oslo = LabelResultsIn("Oslo");
+    const CEnergyMarkResults bergen = LabelResultsIn("Bergen");
+    EXPECT_FLOAT_EQ(bergen.specificDelivered, oslo.specificDelivered);
+    EXPECT_NEAR(bergen.specificDelivered, oslo.localSpecificDelivered, 0.0051f);
+    EXPECT_GT(bergen.localSpecificDelivered, bergen.specificDelivered + 5.0f);
+}
+
 TEST(EnergyMarkRunTest, ACancelledRunStartsAgainWithTheFirstPass) {
     CRunFixture f;
     f.AddZone("A");
@@ -115,6 +152,53 @@ TEST(EnergyMarkRunTest, ALabelWithoutAnIncludedZoneDoesNotStart) {
     label.Start(f.host);
     EXPECT_EQ(f.host.running, nullptr);
     EXPECT_EQ(f.host.messages, std::vector<std::string>{std::string(kNoIncludedZoneText)});
+}
+
+// A label that takes the project's zones and energy supply as a run's start does, so that a test
+// can give the zones their year by hand.
+class CLabelOfSetYear : public CEnergyMark {
+public:
+    using CEnergyMark::CEnergyMark;
+    void TakeProject() {
+        TakeDocumentValues();
+        CollectZones();
+    }
+};
+
+// An office of 25 m² that used 2250 kWh of electricity for lighting, all on the year's last day
+// (93 750 W through 96 quarter hours): 90 kWh/m², exactly the A limit of an office of 500 m² of
+// heated area on the current scale. The limit belongs to A; the notice on the airtightness test shows only without its date.
+TEST(EnergyMarkRunTest, AFigureOnTheALimitIsGradedA) {
+    for (const int tested : {0, 1}) {
+        SCOPED_TRACE(tested);
+        CRunFixture f;
+        f.project.SetBuildingType(3); // office
+        CEnergy::Create(&f.document, f.project, -1);
+        CZone& zone = f.AddZone("Kontor");
+        CLabelOfSetYear& label = f.AddRun<CLabelOfSetYear>();
+        CEnergyMarkValues v = label.GetValues();
+        v.scale = 2;
+        v.airtightnessDateGiven = tested;
+        label.SetValues(v);
+        zone_run::CTestZoneRun run;
+        run.kind = RunKind::Year;
+        zone.InitYearRun(run, 0);
+        run.yearDay = kDaysPerYear - 1; // the last day turns the sums into kWh
+        run.month = 11;
+        run.day = 30;
+        zone.GetStepArrays().gainCategory[GainCategory::kLightingPower].fill(93750.0f);
+        zone.AccumulateDay(run);
+        label.TakeProject();
+        label.ComputeResults();
+        ASSERT_FLOAT_EQ(label.GetResults().specificDelivered, 90.0f);
+        label.GetCertificateNumbers()[CertificateField::kArea] = 500.0f;
+        ASSERT_FLOAT_EQ(CEnergyMark::ComputeThresholds(3, 2, 500.0f)[0], 90.0f);
+        CResultList items;
+        label.ComputeGrade(items, "Kontor; ");
+        EXPECT_EQ(label.GetGradeLetter(), "A");
+        const std::vector<std::string>& messages = f.document.GetMessages();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string(kGradeANotice)), 1 - tested);
+    }
 }
 
 // The grade of a label never run is A (its figure is 0); the zones' air never rose above 0 °C,

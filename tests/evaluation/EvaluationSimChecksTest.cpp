@@ -338,6 +338,66 @@ TEST(EvaluationSimChecksTest, ABuildingBuiltToTheMeasuresMatchesItsHeatLossNumbe
     EXPECT_EQ(table->GetMarks(), std::vector<std::int32_t>(9, 0));
 }
 
+// TEK17 and TEK07 buildings of 150 m² built exactly to their measures: 140 m² of wall at 0.18,
+// 80 m² of roof at 0.13, 80 m² of floor and the glazing share of the floor area in windows at the
+// rule set's U-values, its thermal bridges and leakage. Both columns agree, each part at its
+// hand-worked value; a floor U-value 0.05 above the measure fails every row.
+TEST(EvaluationSimChecksTest, Tek17AndTek07BuildingsBuiltToTheMeasures) {
+    struct CCase {
+        const char* name;
+        int ruleSet;
+        int category;
+        const char* title;
+        float glazing;  // share of the floor area [-]
+        float floorU;   // [W/m²K]
+        float windowU;  // [W/m²K]
+        float bridges;  // [W/m²K]
+        float leakage;  // n50 [1/h]
+        std::vector<std::string> parts; // walls, roof, floors, windows, bridges
+    };
+    const CCase cases[] = {
+        {"TEK17 small house", RuleSet::kTek17, kSmallHouse, "Omfordeling energitiltak (§14-2 (2), varmetapstall)",
+         0.25f, 0.10f, 0.80f, 0.05f, 0.6f, {"0,17", "0,07", "0,05", "0,20", "0,05"}},
+        {"TEK17 office", RuleSet::kTek17, kOffice, "Omfordeling energitiltak (§14-2 (2), varmetapstall)", 0.25f,
+         0.10f, 0.80f, 0.07f, 0.6f, {"0,17", "0,07", "0,05", "0,20", "0,07"}},
+        {"TEK07 small house", RuleSet::kTek07, kSmallHouse, "Omfordeling energitiltak (§8-21 a, varmetapstall)",
+         0.20f, 0.15f, 1.2f, 0.03f, 2.5f, {"0,17", "0,07", "0,08", "0,24", "0,03"}},
+        {"TEK07 office", RuleSet::kTek07, kOffice, "Omfordeling energitiltak (§8-21 a, varmetapstall)", 0.20f,
+         0.15f, 1.2f, 0.06f, 1.5f, {"0,17", "0,07", "0,08", "0,24", "0,06"}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CEvaluationFixture f(c.ruleSet, c.category, 150.0f);
+        for (const auto& [index, value] : {std::pair{kWallArea, 140.0f},
+                                           {kWallU, 0.18f},
+                                           {kWindowDoorArea, c.glazing * 150.0f},
+                                           {kWindowDoorU, c.windowU},
+                                           {kRoofArea, 80.0f},
+                                           {kRoofU, 0.13f},
+                                           {kFloorsArea, 80.0f},
+                                           {kFloorU, c.floorU},
+                                           {kThermalBridges, c.bridges}}) {
+            f.Figure(index) = value;
+        }
+        CZone& zone = f.AddZone("Hus");
+        CZoneValues values = zone.GetValues();
+        values.leakageN50 = c.leakage;
+        zone.SetValues(values);
+        f.run.TakeZones();
+        std::unique_ptr<CEvalTable> table = f.run.CheckHeatLossNumbers();
+        EXPECT_EQ(table->GetTitle(), c.title);
+        const std::vector<std::string> required = Column(*table, 2);
+        EXPECT_EQ(std::vector<std::string>(required.begin(), required.begin() + 5), c.parts);
+        EXPECT_EQ(Column(*table, 1), required);
+        EXPECT_EQ(f.run.GetVerdicts().heatLoss, 1);
+
+        f.Figure(kFloorU) = c.floorU + 0.05f;
+        table = f.run.CheckHeatLossNumbers();
+        EXPECT_EQ(f.run.GetVerdicts().heatLoss, 0);
+        EXPECT_EQ(table->GetMarks(), std::vector<std::int32_t>(static_cast<std::size_t>(table->GetRows()), 0));
+    }
+}
+
 // TEK10 outside dwellings compares the envelope and the thermal bridges alone.
 TEST(EvaluationSimChecksTest, Tek10OtherBuildingsCompareFiveParts) {
     CHeatLossFixture f;

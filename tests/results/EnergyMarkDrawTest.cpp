@@ -46,12 +46,14 @@ TEST_F(EnergyMarkDraw, GradesIncludeTheLimitAndColumnsFallLeftOfTheirBounds) {
     struct Case {
         float figure;
         int grade;
-    } const grades[] = {{100.0f, 2}, {100.01f, 3}, {200, 6}};
+        const char* letter;
+    } const grades[] = {{100.0f, 2, "C"}, {100.01f, 3, "D"}, {200, 6, "G"}};
     for (const Case& c : grades) {
         SCOPED_TRACE(c.figure);
         CEnergyMark2Chart chart;
         chart.Set(c.figure, 10, kLimits);
         EXPECT_EQ(chart.FindGrade(), c.grade);
+        EXPECT_EQ(chart.GetGradeLetter(), c.letter);
     }
     struct Share {
         float share;

@@ -114,6 +114,27 @@ TEST_F(GraphDraw, PointsMapIntoThePlotAndCurvesAreNumberedInTurn) {
                      point(19, 0), point(22, 0)}));
 }
 
+// A temperature axis from −22 to 24 °C, 394 units high: −22 °C lies on the x axis, 1 °C half-way
+// up (394 × 23 / 46 = 197) and 24 °C at the top; 0 °C at 394 × 22 / 46 = 188 above the axis.
+TEST_F(GraphDraw, AnAxisBelowZeroMapsItsMinimumOntoTheXAxis) {
+    const Floats x{0, 12, 18, 24};
+    const Floats y{-22, 1, 0, 24};
+    graph.SetCurves("Temperatur", "°C", "h", {"Ute"}, kColours, "%.0f", "%.0f", "%.0f", "%.1f", 100, 0, -22, 24,
+                    24, std::vector<std::span<const float>>{x}, std::vector<std::span<const float>>{y}, 1, 2);
+    graph.SetView(&layout);
+    graph.Layout({0, 0}, 720, canvas);
+    const CRect plot = graph.GetPlot();
+    ASSERT_EQ(plot.Height(), 394);
+    canvas.ClearLog();
+    graph.Draw(canvas, CRect(0, 0, 2000, 2000));
+    const auto at = [&](int across, int up) {
+        return std::to_string(plot.left + across) + "," + std::to_string(plot.bottom - up);
+    };
+    const std::string curve = "polyline " + at(0, 0) + " " + at(plot.Width() / 2, 197) + " " +
+                              at(plot.Width() * 3 / 4, 188) + " " + at(plot.Width(), 394);
+    EXPECT_TRUE(Logged(curve)) << curve;
+}
+
 // Points 0 to 11 above the axis (3000 of 1500), 18 to 23 below it (−500 of 0): the line is
 // clipped to the plot (widened by its pen of 2), only the points inside are numbered, and the
 // legend below the plot is drawn whole.

@@ -224,6 +224,36 @@ TEST(SolarPanelRun, SnowCoverStopsProductionOnlyWhenSwitchedOn) {
     EXPECT_EQ(panel.GetQuarterProduction()[0], 0.0f);
 }
 
+// A panel lit in one quarter hour of the day books it in that quarter hour's hour: quarter 51
+// (12:45) in hour 12, the day's last (23:45) in hour 23, the first in hour 0.
+TEST(SolarPanelRun, AQuarterHoursProductionLandsInItsOwnHour) {
+    struct Case {
+        int quarter;
+        int hour;
+    };
+    for (const Case& c : {Case{51, 12}, Case{95, 23}, Case{0, 0}}) {
+        SCOPED_TRACE(c.quarter);
+        CTestZoneRun run;
+        run.kind = RunKind::Year;
+        CSolarPanel panel;
+        Prepared(panel, 0.0f, run);
+        panel.InitYearRun(run, 0);
+        const auto lit = static_cast<std::size_t>(c.quarter);
+        run.climate.solarAltitude.fill(-0.1f);
+        run.climate.solarAltitude[lit] = 0.5f;
+        run.climate.diffuseHorizontal[lit] = 1000.0f;
+        run.yearDay = 10;
+        for (int q = 0; q < kSlotsPerDay; ++q) {
+            run.quarter = q;
+            panel.StepYear(run);
+        }
+        const float kwh = 1000.0f * 0.18f * 0.95f * 0.89f * 20.0f / 4000.0f;
+        for (int h = 10 * 24; h < 11 * 24; ++h) {
+            EXPECT_FLOAT_EQ(panel.GetHourlyProduction(h), h == 10 * 24 + c.hour ? kwh : 0.0f) << "hour " << h;
+        }
+    }
+}
+
 // A horizontal panel under 1000 W/m² of diffuse radiation all day, stepped through three days of
 // a year run: 30 November, 1 December and 31 December.
 TEST(SolarPanelRun, YearRunSumsQuarterHoursIntoHoursAndMonths) {

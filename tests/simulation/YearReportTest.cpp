@@ -4,6 +4,7 @@
 
 #include "model/YearReportItems.h"
 #include "platform/Numbers.h"
+#include "reference/NewClimate.h"
 #include "results/BarChart.h"
 #include "results/PieChart.h"
 #include "results/Table.h"
@@ -149,6 +150,22 @@ TEST(YearReport, TemperatureTablesNameTheFirstZoneWithEachExtreme) {
     EXPECT_EQ(air->GetCell(1, 5), FormatDecimalComma("%.1f °C", first.GetMonthlyMinAirTemp(0)) + " (Stue)");
     EXPECT_EQ(run.BuildOperativeTemperatureTable()->GetTitle(),
               "Månedlige temperaturdata (operativ temperatur)");
+}
+
+// The outdoor columns are the location's month statistics in the order of their headers: mean,
+// highest, lowest. The synthetic Oslo's January spans several kelvin.
+TEST(YearReport, TemperatureTablesShowTheOutdoorMeanHighestAndLowest) {
+    CRunFixture f;
+    CReportRun& run = RunTwoZones(f, false);
+    const CMonthTemperatures january = f.climate.GetClimateData()->GetMonthTemperatures(0);
+    ASSERT_GT(january.maximum, january.minimum + 1.0f);
+    const std::unique_ptr<CTable> air = run.BuildAirTemperatureTable();
+    EXPECT_EQ(air->GetCell(0, 1), "Midlere ute");
+    EXPECT_EQ(air->GetCell(0, 2), "Maks. ute");
+    EXPECT_EQ(air->GetCell(0, 3), "Min. ute");
+    EXPECT_EQ(air->GetCell(1, 1), FormatDecimalComma("%.1f °C", january.mean));
+    EXPECT_EQ(air->GetCell(1, 2), FormatDecimalComma("%.1f °C", january.maximum));
+    EXPECT_EQ(air->GetCell(1, 3), FormatDecimalComma("%.1f °C", january.minimum));
 }
 
 TEST(YearReport, CoverageLabelsTurnToWholeKilowattsFromTenKilowatts) {

@@ -58,9 +58,9 @@ void HeatHours(CDayZone& zone, int yearDay, int first, int end, float power) {
     });
 }
 
-// A panel of 3 m² that turns all of 1000 W/m² into electricity through every quarter hour of day
-// `yearDay`: 3 kWh in each of its hours, nothing in the others.
-void ProduceThreeKilowattHours(CSolarPanel& panel, int yearDay) {
+// A panel of 3 m² that turns all of 1000 W/m² into electricity through the hours from `first` up
+// to `end` of day `yearDay`: 3 kWh in each of those hours, nothing in the others.
+void ProduceThreeKilowattHours(CSolarPanel& panel, int yearDay, int first = 0, int end = 24) {
     CTestZoneRun run;
     run.kind = RunKind::Year;
     CSolarPanelValues v = panel.GetValues();
@@ -71,7 +71,10 @@ void ProduceThreeKilowattHours(CSolarPanel& panel, int yearDay) {
     v.snowCover = 0;
     panel.SetValues(v);
     panel.InitYearRun(run, 0);
-    run.climate.solarAltitude.fill(0.5f);
+    for (std::size_t q = 0; q < kSlotsPerDay; ++q) {
+        const auto hour = static_cast<int>(q) / kQuartersPerHour;
+        run.climate.solarAltitude[q] = hour >= first && hour < end ? 0.5f : -0.1f;
+    }
     run.climate.diffuseHorizontal.fill(1000.0f);
     run.yearDay = yearDay;
     for (int q = 0; q < kSlotsPerDay; ++q) {
@@ -167,6 +170,29 @@ TEST(YearSimulationTotals, SolarBalanceUsesTheNeedAndExportsTheSurplus) {
         EXPECT_FLOAT_EQ(totals.electricityNeedByMonth[1], 12.0f);
         EXPECT_FLOAT_EQ(totals.exportPrice, (0.45f + 0.25f) / 2.0f);
     }
+}
+
+// Need and production apart by the hour: the panel gives 3 kWh in each hour from 10:00 to 14:00,
+// the zone needs 2 kWh in each hour from 12:00 to 16:00. Only hours 12 and 13 meet: 4 kWh used,
+// the other 8 kWh exported.
+TEST(YearSimulationTotals, TheBalanceMeetsNeedAndProductionHourByHour) {
+    CDayZone zone;
+    AccumulateDay(zone, kPeakDay, [](CZoneStepArrays& a, std::size_t q) {
+        const auto hour = static_cast<int>(q) / kQuartersPerHour;
+        a.gainCategory[GainCategory::kLightingPower][q] = hour >= 12 && hour < 16 ? 2000.0f : 0.0f;
+    });
+    CSolarPanel panel;
+    ProduceThreeKilowattHours(panel, kPeakDay, 10, 14);
+    CSolarPanelValues v = panel.GetValues();
+    v.exporting = 1;
+    panel.SetValues(v);
+    CZone* zones[] = {&zone.zone};
+    CInputPage* panels[] = {&panel};
+    CBuildingTotals totals;
+    ComputeSolarPanelBalance(zones, panels, totals);
+    EXPECT_FLOAT_EQ(totals.solarUsed, 4.0f);
+    EXPECT_FLOAT_EQ(totals.solarExported, 8.0f);
+    EXPECT_FLOAT_EQ(totals.electricityNeedByMonth[0], 8.0f);
 }
 
 TEST(YearSimulationTotals, WithoutPanelsTheBalanceIsZeroAndThePriceStays) {

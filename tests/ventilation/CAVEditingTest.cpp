@@ -94,7 +94,7 @@ TEST(CAVEditing, ValidationFindings) {
              v.operatingSchedule.fill(0);
          }),
          {{17, 0}}},
-        {"heat pump of COP 1", heatPump(CavType::kExtract, 1.0f), {{62165, 0}}},
+        {"heat pump of COP 1", heatPump(CavType::kExtract, 1.0f), {{90700, 0}}},
         {"heat pump of COP 1.1", heatPump(CavType::kBalanced, 1.1f), {}},
         {"natural ventilation has no heat pump", heatPump(CavType::kNatural, 0.5f), {}},
     };

@@ -185,6 +185,61 @@ TEST(CAVStep, FrostProtectionPreheatsTheOutdoorAir) {
     }
 }
 
+// The fans in front of the exchanger move its frost limit: the extract fan warms the air that
+// leaves through it, the supply fan the outdoor air before it enters. The exhaust air leaves at
+// −10 °C when the exchanger's inlet (outdoor air after preheating and a supply fan in front) is
+// (21 + extract rise) − (21 + extract rise + 10) / 0.7; the preheating covers the rest from −30 °C.
+TEST(CAVStep, FrostProtectionCountsTheFansInFrontOfTheExchanger) {
+    struct Case {
+        const char* name;
+        int supplyFanBefore;
+        int extractFanBefore;
+        float lowest; // outdoor air after preheating [°C]
+    };
+    const Case cases[] = {
+        {"both fans after it", 0, 0, 21.0f - 31.0f / 0.7f},
+        {"supply fan before it", 1, 0, 21.0f - kFanHeat - 31.0f / 0.7f},
+        {"extract fan before it", 0, 1, 21.0f + kFanHeat - (31.0f + kFanHeat) / 0.7f},
+        {"both fans before it", 1, 1, 21.0f - (31.0f + kFanHeat) / 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCavFixture f;
+        f.Edit([&c](CCavValues& v) {
+            v.frostProtectOn = 1;
+            v.frostProtectTemp = -10.0f;
+            v.positionSupplyFan = c.supplyFanBefore;
+            v.positionExtractFan = c.extractFanBefore;
+        });
+        f.run.SetConstantClimate(-30.0f);
+        f.Prepare();
+        f.Step(kOperatingQuarter, 21.0f);
+        EXPECT_NEAR(At(f.cav.GetDayArrays().preheatCoil, kOperatingQuarter), (c.lowest + 30.0f) * kOnConductance,
+                    0.1f);
+    }
+}
+
+// 1000 m³/h of supply air against 1500 m³/h of extract air at 0 °C outdoors, 21 °C in the room,
+// without exchanger: the supply air carries the fans' 0.74 K and its loss against the outdoor air
+// with its own 340 W/K; the zone loses its air through the 510 W/K of the extract side.
+TEST(CAVStep, UnequalFlowsBookTheSupplyAirWithTheSupplyConductance) {
+    CCavFixture f;
+    f.Edit([](CCavValues& v) {
+        NoHeatExchanger(v);
+        v.extractAirOn = 15.0f;
+    });
+    f.run.SetConstantClimate(0.0f);
+    f.Prepare();
+    f.Step(kOperatingQuarter, 21.0f);
+    const auto q = static_cast<std::size_t>(kOperatingQuarter);
+    const CZoneStepArrays& arrays = f.zone.GetStepArrays();
+    EXPECT_NEAR(arrays.fanHeat[q], kFanHeat * kOnConductance, 1e-2f);
+    EXPECT_NEAR(arrays.ventilationLoss[q], 21.0f * kOnConductance, 1e-2f);
+    EXPECT_NEAR(At(f.cav.GetDayArrays().supplyTemp, kOperatingQuarter), 19.0f, 1e-4f);
+    EXPECT_NEAR(f.zone.GetStepTerms().ventilationHeatFlow, 19.0f * kOnConductance, 1e-1f);
+    EXPECT_NEAR(f.zone.GetStepTerms().ventilationConductance, 1500.0f * 0.34f, 1e-2f);
+}
+
 // A power-limited coil gives at most its capacity and leaves the supply air short of the set point.
 TEST(CAVStep, PowerLimitedHeatingCoilLeavesTheSupplyAirBelowTheSetPoint) {
     CCavFixture f;
@@ -344,6 +399,37 @@ TEST(CAVStep, NightCoolingRunsWithOutdoorAirUntilOperationStarts) {
     EXPECT_EQ(f.zone.GetStepTerms().nightCooling, 0);
     f.Step(29, 24.0f);
     EXPECT_EQ(f.zone.GetStepTerms().nightCooling, 0);
+}
+
+// Armed for the night, a quarter hour cools with outdoor air plus the fans' 0.555 K unless that
+// supply air is below 12 °C, the room is colder than it, or the room is below 18 °C.
+TEST(CAVStep, NightCoolingStopsOnEachOfItsLimits) {
+    struct Case {
+        const char* name;
+        float outdoor; // [°C]
+        float room;    // [°C]
+        int cools;
+    };
+    const Case cases[] = {
+        {"cools", 15.0f, 24.0f, 1},
+        {"the room just warmer than the supply air", 18.0f, 18.6f, 1},
+        {"supply air below its limit", 11.0f, 24.0f, 0},
+        {"the room colder than the supply air", 20.0f, 19.0f, 0},
+        {"the room below its limit", 15.0f, 17.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCavFixture f;
+        NightCooling(f);
+        f.run.SetConstantClimate(22.0f);
+        f.Prepare();
+        f.zone.GetCurves().airTemp.fill(25.0f);
+        f.Step(68, 25.0f);
+        ASSERT_EQ(f.zone.GetStepTerms().nightCooling, 1);
+        f.run.climate.outdoorTemp[80] = c.outdoor;
+        f.Step(80, c.room);
+        EXPECT_EQ(f.zone.GetStepTerms().nightCooling, c.cools);
+    }
 }
 
 // The heat pump cools the exhaust air (21 °C + 0.74 K, 1000 m³/h) down to −10 °C: stage 1 to the

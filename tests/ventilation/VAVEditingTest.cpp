@@ -94,7 +94,7 @@ TEST(VAVEditing, ValidationFindings) {
     f.vav.SetHeatPump(pump);
     CErrorList errors;
     EXPECT_EQ(f.vav.Validate(errors, 0), 1);
-    EXPECT_EQ(Findings(errors), (std::vector<CFinding>{{62165, 0}}));
+    EXPECT_EQ(Findings(errors), (std::vector<CFinding>{{90700, 0}}));
     EXPECT_EQ(GetValidationMessageText(62161),
               "Tilluftstemperaturen må være lavere enn temperaturen luftmengden reguleres etter (i %s)");
 }

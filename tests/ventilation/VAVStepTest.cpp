@@ -151,6 +151,36 @@ TEST(VAVStep, WithoutCoolingCoilTheFlowIsSearched) {
     EXPECT_GT(EndAirTemp(f), 22.5f);
 }
 
+// The search in numbers. With the coil, 19 °C air holds the room at 23 °C with the flow
+// D / (0.34 × 4), D being the cooling the zone needs besides the ventilation. Without it the air
+// stays at 20.74 °C: the search starts from the flow that 19 °C air would need on top of the
+// 700 m³/h already booked at 20.74 °C, (D − 238 × 2.26) / 1.36 + 700, and climbs in fortieths of
+// the way to 2500 m³/h to the first flow whose 2.26 K cover D.
+TEST(VAVStep, TheSearchClimbsInFortiethsOfTheWayToTheMaximum) {
+    for (const float gains : {1000.0f, 1250.0f}) {
+        SCOPED_TRACE(gains);
+        const auto flowWithCoil = [gains](int coil) {
+            CVavFixture f;
+            f.Edit([coil](CVavValues& v) {
+                v.coolingCoilOn = coil;
+                v.maxAirflow = 25.0f;
+            });
+            zone_run::AddDouble<zone_run::CGainsDouble>(f.zone).convective = gains;
+            f.run.kind = RunKind::SummerDay;
+            f.run.SetConstantClimate(20.0f);
+            f.Prepare();
+            f.Step(kOperatingQuarter, 23.0f);
+            return SupplyFlow(f);
+        };
+        const float demand = flowWithCoil(1) * 0.34f * 4.0f; // [W]
+        const float start = (demand - kMinimumFlow * 0.34f * 2.26f) / 1.36f + kMinimumFlow;
+        const float step = (2500.0f - start) / 40.0f;
+        const float steps = std::ceil((demand / (0.34f * 2.26f) - start) / step);
+        ASSERT_GT(steps, 1.0f);
+        EXPECT_NEAR(flowWithCoil(0), start + steps * step, 0.05f);
+    }
+}
+
 // A zone whose CO2 level would end above 800 ppm gets the flow that brings it there, or the
 // maximum flow when even that leaves too much; the zone's flow sums hold exactly that flow.
 TEST(VAVStep, Co2ControlFindsTheFlowForTheLevel) {
@@ -240,9 +270,12 @@ TEST(VAVStep, FlowsAndFanPowerOfEachKindOfQuarterHour) {
         EXPECT_NEAR(At(a.fanPower, c.quarter), c.flow * c.sfp / 3.6f, 1e-2f);
         EXPECT_FLOAT_EQ(f.zone.GetStepTerms().supplyFlow, c.flow);
         EXPECT_NEAR(f.zone.GetStepTerms().ventilationConductance, c.flow * 0.34f, 1e-3f);
-        // The fan heat is booked once, by the element step or by the control step.
+        // The fan heat and the loss against outdoor air are booked once, by the element step or
+        // by the control step.
         EXPECT_NEAR(f.zone.GetStepArrays().fanHeat[static_cast<std::size_t>(c.quarter)],
                     c.sfp * 0.37f * c.flow * 0.34f, 1e-2f);
+        EXPECT_NEAR(f.zone.GetStepArrays().ventilationLoss[static_cast<std::size_t>(c.quarter)],
+                    (21.0f - c.outdoor) * c.flow * 0.34f, 1e-2f);
     }
 }
 
