@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr CFloatFieldSpec kFields[] = {
+constexpr CFloatField kFields[] = {
     {1694, 1, -80.0f, 100.0f, "Utetemperatur"},
     {1143, 1, 0.0f, 100.0f, "Vindhastighet"},
     {1696, 0, 0.0f, 360.0f, "Vindretning"},

@@ -11,7 +11,7 @@ constexpr const char* kPickerFormat = "HH':'mm";
 using Winter = CClimateDimWinterDay;
 using Summer = CClimateDimSummerDay;
 
-constexpr CFloatFieldSpec kWinterFields[] = {
+constexpr CFloatField kWinterFields[] = {
     {1215, 1, -80.0f, 100.0f, "Døgnmiddeltemperatur"},
     {1214, 1, 0.0f, 20.0f, "Temperaturamplitude"},
     {1156, 1, 0.0f, 25.0f, "Vindhastighet"},
@@ -32,7 +32,7 @@ float& (*const kWinterValues[])(Winter&) = {
 constexpr int kWinterPickers[] = {1477};
 CTime& (*const kWinterTimes[])(Winter&) = {[](Winter& d) -> CTime& { return d.maxTime; }};
 
-constexpr CFloatFieldSpec kSummerFields[] = {
+constexpr CFloatField kSummerFields[] = {
     {2150, 1, -80.0f, 100.0f, "Maks. temperatur (N50)"},
     {2153, 1, -80.0f, 100.0f, "Min. temperatur (N50)"},
     {2151, 1, -80.0f, 100.0f, "Maks. temperatur (N20)"},

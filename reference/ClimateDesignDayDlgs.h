@@ -12,7 +12,7 @@
 // What a design-day dialog shows of its day: its number fields with the value each shows, and
 // its time pickers ("HH':'mm") with the time each shows.
 template <class Day> struct CDesignDayLayout {
-    std::span<const CFloatFieldSpec> fields;
+    std::span<const CFloatField> fields;
     std::span<float& (*const)(Day&)> values; // one per field
     std::span<const int> pickers;
     std::span<CTime& (*const)(Day&)> times; // one per picker

@@ -5,7 +5,7 @@
 #include "ui/ItemsCtrl.h"
 
 CClimateEntriesDlg::CClimateEntriesDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate, int comboId,
-                                       std::span<const CFloatFieldSpec> fields, std::span<float> values,
+                                       std::span<const CFloatField> fields, std::span<float> values,
                                        CWnd* parentWindow)
     : CHlpDlg(ui, dialogTemplate, parentWindow), comboId(comboId), fields(fields), values(values) {
     On(comboId, Notification::SelChange, &CClimateEntriesDlg::OnEntryChanged);

@@ -17,7 +17,7 @@ class CComboBox;
 class CClimateEntriesDlg : public CHlpDlg {
 protected:
     CClimateEntriesDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate, int comboId,
-                       std::span<const CFloatFieldSpec> fields, std::span<float> values, CWnd* parentWindow);
+                       std::span<const CFloatField> fields, std::span<float> values, CWnd* parentWindow);
 
     virtual std::vector<std::string> EntryNames() const = 0;
     // values ← entry `index` of the copy, and entry `index` of the copy ← values.
@@ -32,7 +32,7 @@ private:
     void OnEntryChanged();
 
     int comboId;
-    std::span<const CFloatFieldSpec> fields;
+    std::span<const CFloatField> fields;
     std::span<float> values;
     int shown = 0;
     CComboBox* combo = nullptr;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr CFloatFieldSpec kFields[] = {
+constexpr CFloatField kFields[] = {
     {1155, 0, 200.0f, 1000.0f, "CO2 konsentrasjon [PPM]"},
     {1765, 2, 0.0f, 1.0f, "Markrefleksjonskoeffisient"},
 };

@@ -39,26 +39,26 @@ void CDatabaseItemDlg::OnOK() {
 }
 
 CDatabaseItemValuesDlg::CDatabaseItemValuesDlg(CUiContext& ui, CAppContext& context,
-                                               const CDatabaseItem& item, const CItemDialogSpec& spec,
+                                               const CDatabaseItem& item, const CItemDialogForm& form,
                                                CWnd* parentWindow)
-    : CDatabaseItemDlg(ui, context, item, spec.dialogTemplate, parentWindow), values(spec.fields.size()),
-      spec(spec) {
-    AppendHelpTopic(spec.helpTopic);
-    if (spec.perMonth > 0) {
+    : CDatabaseItemDlg(ui, context, item, form.dialogTemplate, parentWindow), values(form.fields.size()),
+      form(form) {
+    AppendHelpTopic(form.helpTopic);
+    if (form.perMonth > 0) {
         On(kCopyJanuaryId, Notification::Clicked, &CDatabaseItemValuesDlg::OnCopyJanuary);
     }
 }
 
 void CDatabaseItemValuesDlg::DoDataExchange(CDataExchange& dx) {
     CDatabaseItemDlg::DoDataExchange(dx);
-    DDX_FloatFields(dx, *this, spec.fields, values);
+    DDX_FloatFields(dx, *this, form.fields, values);
 }
 
 void CDatabaseItemValuesDlg::OnCopyJanuary() {
     if (!UpdateData(true)) {
         return;
     }
-    const auto perMonth = static_cast<std::size_t>(spec.perMonth);
+    const auto perMonth = static_cast<std::size_t>(form.perMonth);
     for (std::size_t month = 1; month < kMonths; ++month) {
         for (std::size_t k = 0; k < perMonth; ++k) {
             values.at(month * perMonth + k) = values.at(k);

@@ -40,10 +40,10 @@ private:
 // What a number-field item dialog is: its template, help topic and fields in reading order.
 // `perMonth` > 0 gives it the button "Sett alle måneder lik verdiene for Januar": its fields are
 // twelve months of `perMonth` values each, January first.
-struct CItemDialogSpec {
+struct CItemDialogForm {
     const CDialogTemplate& dialogTemplate;
     std::string_view helpTopic;
-    std::span<const CFloatFieldSpec> fields;
+    std::span<const CFloatField> fields;
     int perMonth = 0;
 };
 
@@ -52,7 +52,7 @@ struct CItemDialogSpec {
 class CDatabaseItemValuesDlg : public CDatabaseItemDlg {
 public:
     CDatabaseItemValuesDlg(CUiContext& ui, CAppContext& context, const CDatabaseItem& item,
-                           const CItemDialogSpec& spec, CWnd* parentWindow = nullptr);
+                           const CItemDialogForm& form, CWnd* parentWindow = nullptr);
 
     std::vector<float> values;
 
@@ -62,5 +62,5 @@ protected:
 private:
     void OnCopyJanuary();
 
-    const CItemDialogSpec& spec;
+    const CItemDialogForm& form;
 };

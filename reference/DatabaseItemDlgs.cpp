@@ -80,17 +80,17 @@ constexpr auto MonthControls(const std::array<int, 12 * Columns>& ids,
 constexpr CSize kItemDialogSize{240, 110};
 constexpr CSize kMonthDialogSize{300, 260};
 
-constexpr CFloatFieldSpec kHeatCapacityInteriorFields[] = {
+constexpr CFloatField kHeatCapacityInteriorFields[] = {
     {1122, 1, 0.0f, 200.0f, "Varmekapasitet akkumulerende lag"}};
-constexpr CFloatFieldSpec kHeatCapacityLayerFields[] = {
+constexpr CFloatField kHeatCapacityLayerFields[] = {
     {1122, 1, 0.1f, 200.0f, "Varmekapasitet akkumulerende lag"}};
-constexpr CFloatFieldSpec kUValueFields[] = {{1166, 2, 0.001f, 20.0f, "U-verdi"}};
-constexpr CFloatFieldSpec kFrameFields[] = {{1166, 2, 0.001f, 20.0f, "U-verdi"},
+constexpr CFloatField kUValueFields[] = {{1166, 2, 0.001f, 20.0f, "U-verdi"}};
+constexpr CFloatField kFrameFields[] = {{1166, 2, 0.001f, 20.0f, "U-verdi"},
                                             {1352, 2, 0.01f, 10.0f, "Kuldebro"}};
-constexpr CFloatFieldSpec kUnheatedZoneFields[] = {{1044, 2, 0.0f, 1.0f, "Varmetapsfaktor"}};
-constexpr CFloatFieldSpec kGroundFields[] = {{1122, 0, 100.0f, 1000.0f, "Varmekapasitet akkumulerende lag"},
+constexpr CFloatField kUnheatedZoneFields[] = {{1044, 2, 0.0f, 1.0f, "Varmetapsfaktor"}};
+constexpr CFloatField kGroundFields[] = {{1122, 0, 100.0f, 1000.0f, "Varmekapasitet akkumulerende lag"},
                                              {1371, 2, 0.1f, 10.0f, "Varmeledningsevne"}};
-constexpr CFloatFieldSpec kEdgeInsulationFields[] = {{1371, 3, 0.001f, 1.0f, "Varmeledningsevne"},
+constexpr CFloatField kEdgeInsulationFields[] = {{1371, 3, 0.001f, 1.0f, "Varmeledningsevne"},
                                                      {1123, 1, 0.5f, 200.0f, "Isolasjonstykkelse"}};
 
 constexpr auto kHeatCapacityControls = ItemControls<1>({{{1122, "Varmekapasitet [Wh/m²K]:"}}});
@@ -111,9 +111,9 @@ constexpr std::array<int, 24> kVarShadingIds{2075, 1043, 2077, 1044, 2079, 1045,
                                              2091, 1051, 2093, 1052, 2095, 1053, 2097, 1054};
 
 template <std::size_t N, std::size_t Columns>
-constexpr std::array<CFloatFieldSpec, N> MonthFields(const std::array<int, N>& ids,
+constexpr std::array<CFloatField, N> MonthFields(const std::array<int, N>& ids,
                                                      const std::array<std::string_view, Columns>& labels) {
-    std::array<CFloatFieldSpec, N> fields{};
+    std::array<CFloatField, N> fields{};
     for (std::size_t i = 0; i < N; ++i) {
         fields[i] = {ids[i], 2, 0.0f, 1.0f, labels[i % Columns]};
     }
@@ -148,29 +148,29 @@ constexpr CDialogTemplate kVarShadingTemplate{529, "Bevegelig solskjerming", kMo
 // CThermalCapInteriorDlg, CAccLayerDlg, CConstructionDlg, CDoorTypeDlg, CWindowTypeDlg,
 // CWindowFrameDlg, CUnheatedZoneDlg, CGroundConditionDlg, CEdgeInsulationDlg, CConstShadingDlg and
 // CVarShadingDlg: one dialog class, each made of its data.
-const CItemDialogSpec kThermalCapInteriorDlg{kThermalCapInteriorTemplate, "::/html/thermal_cap_interior.htm",
+const CItemDialogForm kThermalCapInteriorDlg{kThermalCapInteriorTemplate, "::/html/thermal_cap_interior.htm",
                                              kHeatCapacityInteriorFields};
-const CItemDialogSpec kAccLayerDlg{kAccLayerTemplate, "::/html/acc_layer.htm", kHeatCapacityLayerFields};
-const CItemDialogSpec kConstructionDlg{kConstructionTemplate, "::/html/construction.htm", kUValueFields};
-const CItemDialogSpec kDoorTypeDlg{kDoorTypeTemplate, "::/html/doortype.htm", kUValueFields};
-const CItemDialogSpec kWindowTypeDlg{kWindowTypeTemplate, "::/html/windowpane.htm", kUValueFields};
-const CItemDialogSpec kWindowFrameDlg{kWindowFrameTemplate, "::/html/windowframe.htm", kFrameFields};
-const CItemDialogSpec kUnheatedZoneDlg{kUnheatedZoneTemplate, "::/html/unheated_zone.htm",
+const CItemDialogForm kAccLayerDlg{kAccLayerTemplate, "::/html/acc_layer.htm", kHeatCapacityLayerFields};
+const CItemDialogForm kConstructionDlg{kConstructionTemplate, "::/html/construction.htm", kUValueFields};
+const CItemDialogForm kDoorTypeDlg{kDoorTypeTemplate, "::/html/doortype.htm", kUValueFields};
+const CItemDialogForm kWindowTypeDlg{kWindowTypeTemplate, "::/html/windowpane.htm", kUValueFields};
+const CItemDialogForm kWindowFrameDlg{kWindowFrameTemplate, "::/html/windowframe.htm", kFrameFields};
+const CItemDialogForm kUnheatedZoneDlg{kUnheatedZoneTemplate, "::/html/unheated_zone.htm",
                                        kUnheatedZoneFields};
-const CItemDialogSpec kGroundConditionDlg{kGroundTemplate, "::/html/ground.htm", kGroundFields};
-const CItemDialogSpec kEdgeInsulationDlg{kEdgeInsulationTemplate, "::/html/edge_insulation.htm",
+const CItemDialogForm kGroundConditionDlg{kGroundTemplate, "::/html/ground.htm", kGroundFields};
+const CItemDialogForm kEdgeInsulationDlg{kEdgeInsulationTemplate, "::/html/edge_insulation.htm",
                                          kEdgeInsulationFields};
-const CItemDialogSpec kConstShadingDlg{kConstShadingTemplate, "::/html/const_shading.htm",
+const CItemDialogForm kConstShadingDlg{kConstShadingTemplate, "::/html/const_shading.htm",
                                        kConstShadingFields, 1};
-const CItemDialogSpec kVarShadingDlg{kVarShadingTemplate, "::/html/var_shading.htm", kVarShadingFields, 2};
+const CItemDialogForm kVarShadingDlg{kVarShadingTemplate, "::/html/var_shading.htm", kVarShadingFields, 2};
 
-// Edits `item` in the dialog of `spec`, showing `values`; after OK the name, the protected flag
+// Edits `item` in the dialog of `form`, showing `values`; after OK the name, the protected flag
 // and (through `take`) the values go back into the item: 1.
 template <class Item>
-int EditItem(Item& item, const CItemDialogSpec& spec, CAppContext& context, CUiContext& ui,
+int EditItem(Item& item, const CItemDialogForm& form, CAppContext& context, CUiContext& ui,
              CWnd* parentWindow, std::vector<float> values,
              const std::function<void(Item&, const std::vector<float>&)>& take) {
-    CDatabaseItemValuesDlg dialog(ui, context, item, spec, parentWindow);
+    CDatabaseItemValuesDlg dialog(ui, context, item, form, parentWindow);
     dialog.name = item.GetName();
     dialog.isProtected = item.GetProtected();
     dialog.values = std::move(values);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kMaxNameChars = 255;
 
-constexpr CFloatFieldSpec kUValueField{kUserDefValueId, 2, 0.001f, 20.0f, "U-verdi"};
-constexpr CFloatFieldSpec kThermalCapField{kUserDefValueId, 1, 0.1f, 200.0f,
+constexpr CFloatField kUValueField{kUserDefValueId, 2, 0.001f, 20.0f, "U-verdi"};
+constexpr CFloatField kThermalCapField{kUserDefValueId, 1, 0.1f, 200.0f,
                                            "Varmekapasitet akkumulerende lag"};
 
 constexpr CControlTemplate kUValueControls[] = {
@@ -48,7 +48,7 @@ template <class Dialog, class Item> int EditValue(Item& item, CUiContext& ui, CU
 } // namespace
 
 CUserDefItemDlg::CUserDefItemDlg(CUiContext& ui, CUserDefDatabaseDlg& owner,
-                                 const CDialogTemplate& dialogTemplate, const CFloatFieldSpec& field,
+                                 const CDialogTemplate& dialogTemplate, const CFloatField& field,
                                  CWnd* parentWindow)
     : CHlpDlg(ui, dialogTemplate, parentWindow), owner(owner), field(field) {}
 

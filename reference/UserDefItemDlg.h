@@ -20,14 +20,14 @@ public:
 
 protected:
     CUserDefItemDlg(CUiContext& ui, CUserDefDatabaseDlg& owner, const CDialogTemplate& dialogTemplate,
-                    const CFloatFieldSpec& field, CWnd* parentWindow);
+                    const CFloatField& field, CWnd* parentWindow);
 
     void DoDataExchange(CDataExchange& dx) override;
     void OnOK() override;
 
 private:
     CUserDefDatabaseDlg& owner;
-    const CFloatFieldSpec& field;
+    const CFloatField& field;
 };
 
 class CUvalueDlg : public CUserDefItemDlg {

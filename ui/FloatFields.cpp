@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-void DDX_FloatFields(CDataExchange& dx, CHlpDlg& dialog, std::span<const CFloatFieldSpec> fields,
+void DDX_FloatFields(CDataExchange& dx, CHlpDlg& dialog, std::span<const CFloatField> fields,
                      std::span<float> values) {
     if (fields.size() != values.size()) {
         throw std::logic_error("a number field table and its values differ in size");
@@ -21,7 +21,7 @@ void DDX_FloatFields(CDataExchange& dx, CHlpDlg& dialog, std::span<const CFloatF
     }
     std::vector<float> read(values.begin(), values.end());
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const CFloatFieldSpec& field = fields[i];
+        const CFloatField& field = fields[i];
         dx.PrepareEditCtrl(field.id);
         if (dialog.ValidateFloat(read[i], field.id, field.minimum, field.maximum, field.label) == 0) {
             dx.Fail();

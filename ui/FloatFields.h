@@ -9,7 +9,7 @@ class CHlpDlg;
 
 // One number field: its edit, the decimals it is shown with, the closed range it accepts and the
 // quantity's label that the range message names.
-struct CFloatFieldSpec {
+struct CFloatField {
     int id;
     int decimals;
     float minimum;
@@ -21,5 +21,5 @@ struct CFloatFieldSpec {
 // range check; the first that fails ends the exchange (its message shown, the focus on it) and
 // leaves `values` as they were, so that no entry takes half of what the user typed. `values`
 // has one entry per field.
-void DDX_FloatFields(CDataExchange& dx, CHlpDlg& dialog, std::span<const CFloatFieldSpec> fields,
+void DDX_FloatFields(CDataExchange& dx, CHlpDlg& dialog, std::span<const CFloatField> fields,
                      std::span<float> values);
