@@ -4,6 +4,7 @@
 
 #include "model/BuildingCategories.h"
 #include "model/InputPage.h"
+#include "model/RepeatedExp.h"
 #include "model/ReportRun.h"
 #include "model/ThermalBridge.h"
 #include "model/XmlRange.h"
@@ -631,6 +632,8 @@ private:
     CZoneStepTerms stepTerms;
     CZoneStepValues stepValues;
     CZoneSolution solution;
+    CRepeatedExp massDecay;         // of the heat-storing layer's time constant
+    mutable CRepeatedExp airChange; // of the room air's, for every concentration it mixes
     CZoneDayCurves curves;
     CZoneStepArrays stepArrays;
     CZoneOccupancy occupancy;

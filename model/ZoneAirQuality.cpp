@@ -97,7 +97,7 @@ float CZone::MixConcentration(int q, float inflow, float start) const {
         return steady;
     }
     const float tau = values.volume / outflow;
-    return steady + (start - steady) * std::exp(-kQuarterHour / tau);
+    return steady + (start - steady) * airChange(-kQuarterHour / tau);
 }
 
 // The ventilation's supply air enters at the outdoor concentration, air from other zones at theirs.

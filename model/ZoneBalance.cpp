@@ -169,7 +169,7 @@ void CZone::ComputeNetworkCoefficients() {
         return;
     }
     const float tau = n.massCapacity / hm;
-    solution.decay = tau > 0.0f ? std::exp(-kQuarterHour / tau) : 0.0f;
+    solution.decay = tau > 0.0f ? massDecay(-kQuarterHour / tau) : 0.0f;
 }
 
 // The air and surface nodes have no capacity: only the layer carries state between steps. A

@@ -33,10 +33,12 @@ struct CBuildingDayProfiles {
 // lighting power in a design day).
 class IZoneRun {
 public:
-    // The same three as IClimateRun, so that one override in a run serves both.
+    // The same as IClimateRun's, so that one override in a run serves both.
     virtual CRunClimateBlock& GetClimateBlock() = 0;
-    virtual int GetQuarterIndex() const = 0; // quarter hour of the day being stepped, 0–95
-    virtual int GetRunMonth() const = 0;     // 0–11
+    // The run's clock, which every element reads several times in every step: kept here and read
+    // without a call. A run that also answers IClimateRun answers it from these.
+    int GetQuarterIndex() const { return quarterHour; }
+    int GetRunMonth() const { return month; }
 
     virtual RunKind GetRunKind() const = 0;
     // Day counter: the day of the run in a design-day run, the day of the month (0-based) in a
@@ -76,4 +78,7 @@ public:
 
 protected:
     ~IZoneRun() = default;
+
+    int quarterHour = 0; // of the day being stepped, 0–95 (96 only at the end of a day)
+    int month = 0;       // 0–11
 };

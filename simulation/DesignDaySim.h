@@ -125,7 +125,8 @@ public:
     std::unique_ptr<CGraph> BuildHeatGainGraph(std::span<const float, 97> times) const;
     std::unique_ptr<CGraph> BuildAirflowGraph(std::span<const float, 97> times) const;
 
-    // IZoneRun, IDesignDayRun and IDesignDayReportRun: one override serves them all.
+    // IZoneRun, IDesignDayRun and IDesignDayReportRun: one override serves them all; the clock
+    // answers the other two from IZoneRun's.
     CRunClimateBlock& GetClimateBlock() override { return climateBlock; }
     int GetQuarterIndex() const override { return quarterHour; }
     int GetRunMonth() const override { return month; }

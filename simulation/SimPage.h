@@ -161,8 +161,6 @@ public:
 
     // IZoneRun: the answers every run shares (SimPage.cpp)
     CRunClimateBlock& GetClimateBlock() override { return climateBlock; }
-    int GetQuarterIndex() const override { return quarterHour; }
-    int GetRunMonth() const override { return month; }
     int GetDay() const override { return day; }
     int GetYearDay() const override;
     int GetNumberOfDays() const override { return numberOfDays; }
@@ -204,8 +202,6 @@ protected:
     // Run state
     int initialised = 0;                    // set by Init; the first Step only prepares
     int percent = 0;                        // 0–100
-    int quarterHour = 0;                    // of the day, 0–95 (96 only at the end of a day)
-    int month = 0;                          // 0–11
     int designDayFlag = 0;                  // the design-day runs' own
     int iteration = 0;                      // pass over the zones within one step
     int totalSteps = 0;                     // of the whole run

@@ -153,7 +153,8 @@ public:
     // Room-heating plus heating-coil power of the building in hour 0–8759 [W].
     float GetBuildingHeatingPower(int hour) const;
 
-    // IZoneRun and IYearClimateRun: one override serves both.
+    // IZoneRun and IYearClimateRun: one override serves both; the clock answers IYearClimateRun
+    // from IZoneRun's.
     CRunClimateBlock& GetClimateBlock() override { return climateBlock; }
     int GetQuarterIndex() const override { return quarterHour; }
     int GetRunMonth() const override { return month; }

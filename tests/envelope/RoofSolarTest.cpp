@@ -25,7 +25,7 @@ struct CRoofRun {
         roof.SetDirection(direction);
         roof.SetInclination(inclination);
         run.kind = kind;
-        run.quarter = static_cast<int>(kQ);
+        run.quarterHour = static_cast<int>(kQ);
         PutNoonSun(run.climate, kQ);
     }
     void Start() {

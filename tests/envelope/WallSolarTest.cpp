@@ -40,7 +40,7 @@ void PutSun(CTestZoneRun& run, const CSun& sun) {
     c.cosAltitude[kQ] = std::cos(sun.altitude);
     c.sinAltitude[kQ] = std::sin(sun.altitude);
     c.groundAlbedo = sun.albedo;
-    run.quarter = static_cast<int>(kQ);
+    run.quarterHour = static_cast<int>(kQ);
 }
 
 // A 10 m² wall facing `direction`, alone in the fixture's zone, prepared for `kind` of run.

@@ -31,7 +31,7 @@ struct CComfortWindow {
         : wall(f.AddWall("Yttervegg")), window(f.AddWindow(wall, "Vindu", 1, 1.2f, 1.5f)) {
         SetU(u);
         run.climate.outdoorTemp.fill(-20.0f);
-        run.quarter = kQ;
+        run.quarterHour = kQ;
     }
     void SetU(float u) {
         CWindowInputs inputs = window.GetInputs();
@@ -159,7 +159,7 @@ TEST(WindowComfort, CondensationKeepsOneRecordPerWindowWithItsWorstQuarterHour) 
 
     // A smaller excess, at a higher dew point on a warmer pane, adds its quarter hour and keeps
     // the worst.
-    w.run.quarter = kQ + 1;
+    w.run.quarterHour = kQ + 1;
     w.run.day = 3;
     w.run.climate.outdoorTemp[kQ + 1] = -10.0f; // the pane at 15.32 °C
     w.Evaluate(15.4f);
@@ -191,7 +191,7 @@ TEST(WindowComfort, CondensationKeepsOneRecordPerWindowWithItsWorstQuarterHour) 
 
 TEST(WindowComfort, TheLastQuarterHourAlsoGivesTheStartOfTheDayAndTheFirstStepFlagWritesIt) {
     CComfortWindow w;
-    w.run.quarter = 95;
+    w.run.quarterHour = 95;
     w.Evaluate(0.0f);
     const CWindowComfortCurves& c = w.window.GetComfortCurves();
     for (const CDayCurve* curve :

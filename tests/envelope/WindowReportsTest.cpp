@@ -31,7 +31,7 @@ void RunOneStep(CEnvelopeFixture& f) {
     run.kind = RunKind::SummerDay;
     f.zone.InitSummerRun(run);
     PutNoonSun(run.climate, kQ);
-    run.quarter = kQ;
+    run.quarterHour = kQ;
     f.zone.StepSummer(run);
 }
 

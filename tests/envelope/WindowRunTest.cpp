@@ -43,7 +43,7 @@ struct CWindowRun {
             in.shading.inactiveFactor = 0.6f;
         });
         run.kind = RunKind::SummerDay;
-        run.quarter = kQ;
+        run.quarterHour = kQ;
     }
     template <class Change> void Edit(Change edit) {
         CWindowInputs inputs = window.GetInputs();
@@ -297,7 +297,7 @@ TEST(WindowRun, AWallStepsItsWindowsWithItsIrradianceOfTheQuarterHour) {
     run.month = 6;
     f.zone.InitSummerRun(run);
     PutNoonSun(run.climate, kQ);
-    run.quarter = kQ;
+    run.quarterHour = kQ;
     f.zone.StepSummer(run);
     const CSurfaceIrradiance& parts = wall.GetSurfaceIrradiance();
     const float irradiance = parts.direct + parts.diffuse + parts.groundReflected;

@@ -48,7 +48,7 @@ struct CRunPair : CConnectionFixture {
     }
     // One pass of quarter hour `k` over both zones; the published temperatures stay.
     void Step(int k) {
-        run.quarter = k;
+        run.quarterHour = k;
         a.StepWinter(run);
         b.StepWinter(run);
     }
@@ -139,7 +139,7 @@ TEST(ZoneConnectionRun, TheExchangeBringsTheOtherZonesAirAndLayer) {
         SetOwnUValue(f.ka, c.type == CZoneConnection::kWindow ? 1.2f : 0.5f);
         SetOwnHeatCapacity(f.ka, 30.0f);
         f.Start(20.0f, 18.0f);
-        f.run.quarter = 10;
+        f.run.quarterHour = 10;
         f.b.GetCurves().airTemp[11] = 16.0f;
         f.b.GetCurves().massTemp[11] = 12.0f;
         f.b.SetIterationTemperatures(f.run);
@@ -225,7 +225,7 @@ TEST(ZoneConnectionRun, AirFromTheOtherZoneBringsItsCO2AndMoisture) {
             const auto q = static_cast<std::size_t>(k);
             f.b.GetCurves().co2Concentration[q] = kOtherCO2;
             f.b.GetCurves().humidityRatio[q] = kOtherMoisture;
-            f.run.quarter = k;
+            f.run.quarterHour = k;
             f.a.StepWinter(f.run);
         }
         EXPECT_FLOAT_EQ(f.a.GetStepTerms().transferredIn, transferred);
@@ -273,7 +273,7 @@ TEST(ZoneConnectionRun, EachSideUsesItsOwnZonesOperatingDays) {
     f.b.SetStartTemperature(1, 18.0f);
     f.a.InitYearRun(f.run, 0);
     f.b.InitYearRun(f.run, 0);
-    f.run.quarter = 40;
+    f.run.quarterHour = 40;
     f.a.StepYear(f.run);
     f.b.StepYear(f.run);
     EXPECT_FLOAT_EQ(f.ka.GetOpeningFlow()[40], 0.0f);

@@ -39,8 +39,6 @@ public:
         climate.annualTempAmplitude = 10.0f;
     }
     CRunClimateBlock& GetClimateBlock() override { return climate; }
-    int GetQuarterIndex() const override { return 0; }
-    int GetRunMonth() const override { return month; }
     RunKind GetRunKind() const override { return RunKind::Year; }
     int GetDay() const override { return 0; }
     int GetYearDay() const override { return 0; }
@@ -61,7 +59,7 @@ public:
 
     CRunClimateBlock climate;
     CRunExpertValues expert;
-    int month = 0;
+    using IZoneRun::month;
 };
 
 // The zone has a heating element, so the run start forms the monthly ground loss.

@@ -69,7 +69,7 @@ void StepDay(CSolarPanel& panel) {
     }
     panel.InitYearRun(run, 0);
     for (int q = 0; q < 96; ++q) {
-        run.quarter = q;
+        run.quarterHour = q;
         panel.StepYear(run);
     }
     (void)panel.GetProduction(11);

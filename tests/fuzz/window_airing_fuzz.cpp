@@ -36,7 +36,7 @@ void StepEveryMonth(CZone& zone) {
     run.kind = RunKind::SummerDay;
     run.SetConstantClimate(-8.0f);
     run.climate.windSpeed.fill(3.0f);
-    run.quarter = 48;
+    run.quarterHour = 48;
     zone.InitSummerRun(run);
     for (run.month = 0; run.month < 12; ++run.month) {
         zone.GetCurves().airTemp[48] = 26.0f;

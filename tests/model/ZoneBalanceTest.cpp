@@ -15,7 +15,7 @@ namespace {
 
 // Steps quarter hour 0 of the first day.
 void StepFirstQuarter(CBoxZone& box, void (CZone::*step)(IZoneRun&)) {
-    box.run.quarter = 0;
+    box.run.quarterHour = 0;
     (box.zone.*step)(box.run);
 }
 
@@ -192,7 +192,7 @@ TEST(ZoneBalance, NightCoolingSuppressesHeatingInThatStepOnly) {
     box.run.SetConstantClimate(-10.0f);
     box.zone.InitWinterRun(box.run);
     for (int q = 0; q < 5; ++q) {
-        box.run.quarter = q;
+        box.run.quarterHour = q;
         box.zone.StepWinter(box.run);
     }
     const auto& power = box.zone.GetStepArrays().heatingPower;
@@ -309,7 +309,7 @@ TEST(ZoneBalance, NormativeOperatingSlotsRunFourQuarterHoursEarlyInSummerTime) {
         box.run.month = c.month;
         box.zone.InitYearRun(box.run, 1);
         for (int q = 0; q < kSlotsPerDay; ++q) {
-            box.run.quarter = q;
+            box.run.quarterHour = q;
             box.zone.StepYear(box.run);
             const bool lit = q >= c.firstLit && q < c.firstLit + 64;
             const auto& categories = box.zone.GetStepArrays().gainCategory;
@@ -349,7 +349,7 @@ TEST(ZoneBalance, SummerTimeReadsTheNormativeSlotsPastMidnightFromTheStartOfTheD
         box.zone.InitYearRun(box.run, 1);
         box.zone.SetNormativeMonth(box.run, gains);
         for (int q = 0; q < kSlotsPerDay; ++q) {
-            box.run.quarter = q;
+            box.run.quarterHour = q;
             box.zone.StepYear(box.run);
             const auto i = static_cast<std::size_t>(q);
             const bool on = q == c.on;
@@ -368,7 +368,7 @@ TEST(ZoneBalance, NormativeGainsStayOffOnNonOperatingDays) {
     for (const int day : {0, 1}) {
         SCOPED_TRACE(day);
         box.run.day = day;
-        box.run.quarter = 40;
+        box.run.quarterHour = 40;
         box.zone.StepYear(box.run);
         const auto& categories = box.zone.GetStepArrays().gainCategory;
         EXPECT_EQ(categories[GainCategory::kLightingPower][40] > 0.0f, day == 0);

@@ -67,7 +67,7 @@ TEST(ZoneInfiltration, LeakageAndImbalanceOfOneStep) {
         box.run.kind = RunKind::Year;
         box.run.SetConstantClimate(-10.0f);
         box.zone.InitYearRun(box.run, c.normative);
-        for (box.run.quarter = 0; box.run.quarter <= 7; ++box.run.quarter) {
+        for (box.run.quarterHour = 0; box.run.quarterHour <= 7; ++box.run.quarterHour) {
             box.zone.StepYear(box.run);
         }
         const auto& arrays = box.zone.GetStepArrays();

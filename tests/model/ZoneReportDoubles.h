@@ -154,7 +154,7 @@ inline void StepYear(CZone& zone, CTestZoneRun& run, const std::function<void(in
         run.yearDay = yearDay;
         climateOfDay(yearDay);
         for (int q = 0; q < kSlotsPerDay; ++q) {
-            run.quarter = q;
+            run.quarterHour = q;
             zone.StepYear(run);
         }
         if (afterDay) {

@@ -17,14 +17,12 @@ namespace zone_run {
 
 inline constexpr float kAirHeatCapacity = 0.33f; // [Wh/(m³K)]
 
-// A run of any kind with one day of climate; `quarter`, `month` and `day` are moved by the test.
+// A run of any kind with one day of climate; `quarterHour`, `month` and `day` are moved by the test.
 class CTestZoneRun : public IZoneRun {
 public:
     CTestZoneRun() { CExpert().CopyToRun(expert); }
 
     CRunClimateBlock& GetClimateBlock() override { return climate; }
-    int GetQuarterIndex() const override { return quarter; }
-    int GetRunMonth() const override { return month; }
     RunKind GetRunKind() const override { return kind; }
     int GetDay() const override { return day; }
     int GetYearDay() const override { return yearDay; }
@@ -52,9 +50,9 @@ public:
 
     CRunClimateBlock climate;
     CRunExpertValues expert;
+    using IZoneRun::month;
+    using IZoneRun::quarterHour;
     RunKind kind = RunKind::WinterDay;
-    int quarter = 0;
-    int month = 0;
     int day = 0;
     int yearDay = 0;
     int numberOfDays = 1;
@@ -454,7 +452,7 @@ inline void StepZoneRun(CZone& zone, CTestZoneRun& run) {
 // or StepYear). A year day ends with the day accumulation's carry of the state into the next day.
 inline void StepDay(CZone& zone, CTestZoneRun& run, void (CZone::*step)(IZoneRun&)) {
     for (int q = 0; q < kSlotsPerDay; ++q) {
-        run.quarter = q;
+        run.quarterHour = q;
         (zone.*step)(run);
     }
     if (step != &CZone::StepYear) {

@@ -203,7 +203,7 @@ CFirstMonth FirstMonth(int normative, bool monthStart) {
     if (monthStart) {
         box.zone.StartMonth(box.run);
     }
-    box.run.quarter = 40;
+    box.run.quarterHour = 40;
     box.zone.StepYear(box.run);
     return {box.zone.GetOccupancy().occupied,
             box.zone.GetOccupancy().personsSum,
@@ -324,7 +324,7 @@ TEST(ZoneRunInit, OnlyConnectedZonesThatMovedMoreThanATenthOfAKelvinAskForAnothe
 TEST(ZoneRunInit, IterationTemperaturesComeFromTheEndOfTheStep) {
     CBoxZone box;
     box.zone.InitWinterRun(box.run);
-    box.run.quarter = 5;
+    box.run.quarterHour = 5;
     box.zone.GetCurves().airTemp[6] = 3.0f;
     box.zone.GetCurves().massTemp[6] = 4.0f;
     box.zone.SetIterationTemperatures(box.run);
@@ -348,7 +348,7 @@ TEST(ZoneRunInit, ConnectedZonesSettleWithinThePasses) {
     heated.zone.InitWinterRun(run);
     unheated.zone.InitWinterRun(run);
     int mostPasses = 0;
-    for (run.quarter = 0; run.quarter < kSlotsPerDay; ++run.quarter) {
+    for (run.quarterHour = 0; run.quarterHour < kSlotsPerDay; ++run.quarterHour) {
         int passes = 1;
         for (;; ++passes) {
             heated.zone.StepWinter(run);

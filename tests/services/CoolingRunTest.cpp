@@ -145,7 +145,7 @@ TEST(CoolingRun, ZoneCoolsThroughTheElementOnlyInOperatingTime) {
     c.zone.InitSummerRun(c.run);
     EXPECT_FLOAT_EQ(c.zone.GetRunSums().installedRoomCooling, 2000.0f);
     for (int q = 0; q <= 40; ++q) {
-        c.run.quarter = q;
+        c.run.quarterHour = q;
         c.zone.StepSummer(c.run);
     }
     EXPECT_EQ(c.zone.GetStepArrays().coolingPower[20], 0.0f);

@@ -47,7 +47,7 @@ TEST(HeatingRun, ZoneHeatsThroughTheElement) {
     h.run.SetConstantClimate(-20.0f);
     h.zone.InitWinterRun(h.run);
     for (int q = 0; q <= 40; ++q) {
-        h.run.quarter = q;
+        h.run.quarterHour = q;
         h.zone.StepWinter(h.run);
     }
     const float power = h.zone.GetStepArrays().heatingPower[40];

@@ -34,7 +34,7 @@ struct CGainsZone {
     }
     // Steps the zone through quarter hour `q` of the prepared design day.
     void Step(int q) {
-        run.quarter = q;
+        run.quarterHour = q;
         zone.StepSummer(run);
     }
     float Category(int category, int q) const {
@@ -207,7 +207,7 @@ TEST(IntGainRun, SummerTimeShiftsTheSchedulesAnHourEarlier) {
         g.zone.InitYearRun(g.run, 0);
         for (int q = 0; q < kSlotsPerDay; ++q) {
             const int expected = q >= c.first && q <= c.last ? 1 : 0;
-            g.run.quarter = q;
+            g.run.quarterHour = q;
             g.zone.StepYear(g.run);
             EXPECT_EQ(g.zone.GetOccupancy().occupied[static_cast<std::size_t>(q)], expected) << q;
             EXPECT_EQ(g.Category(GainCategory::kLightingPower, q) > 0.0f ? 1 : 0, expected) << q;
@@ -234,10 +234,10 @@ TEST(IntGainRun, PerMonthFlagChoosesTheMonthsValues) {
         g.zone.InitYearRun(g.run, 0);
         g.run.month = 6;
         g.zone.StartMonth(g.run);
-        g.run.quarter = 20;
+        g.run.quarterHour = 20;
         g.zone.StepYear(g.run);
         EXPECT_FLOAT_EQ(g.Category(GainCategory::kLightingPower, 20), perMonth != 0 ? 0.0f : 500.0f);
-        g.run.quarter = 48;
+        g.run.quarterHour = 48;
         g.zone.StepYear(g.run);
         EXPECT_FLOAT_EQ(g.Category(GainCategory::kLightingPower, 48), perMonth != 0 ? 200.0f : 500.0f);
     }
@@ -271,7 +271,7 @@ TEST(IntGainRun, AddsNothingWhenTheZoneTakesOver) {
         EXPECT_EQ(occupancy.moistureGeneration[40], 0.0f);
         EXPECT_EQ(occupancy.personsSum, 0.0f);
         const CZoneStepTerms before = g.zone.GetStepTerms();
-        g.run.quarter = 40;
+        g.run.quarterHour = 40;
         g.gains.StepYear(g.run);
         g.gains.StepWinter(g.run);
         EXPECT_EQ(g.zone.GetStepTerms().convectiveGains, before.convectiveGains);
@@ -285,7 +285,7 @@ TEST(IntGainRun, ZoneWithoutFloorAreaGetsNoHeat) {
     g.Use(GainPart::kPersons, &TenWattPersons);
     g.zone.InitSummerRun(g.run);
     g.zone.GetStepTerms() = {};
-    g.run.quarter = 40;
+    g.run.quarterHour = 40;
     g.gains.StepSummer(g.run);
     EXPECT_EQ(g.zone.GetStepTerms().convectiveGains + g.zone.GetStepTerms().radiantGains, 0.0f);
     EXPECT_EQ(g.zone.GetOccupancy().personsSum, 0.0f);
@@ -315,7 +315,7 @@ TEST(IntGainRun, YearRunBooksThePowersAndHeatOfTheDays) {
     for (int day = 0; day < 7; ++day) {
         g.run.day = g.run.yearDay = day;
         for (int q = 0; q < kSlotsPerDay; ++q) {
-            g.run.quarter = q;
+            g.run.quarterHour = q;
             g.zone.StepYear(g.run);
         }
         g.zone.AccumulateDay(g.run);

@@ -32,7 +32,7 @@ struct COccupiedZone {
     // What the occupants add in quarter hour `q` [W].
     CSplitGain Step(int q) {
         zone.GetStepTerms() = {};
-        run.quarter = q;
+        run.quarterHour = q;
         persons->StepYear(run);
         return {zone.GetStepTerms().convectiveGains, zone.GetStepTerms().radiantGains};
     }

@@ -244,7 +244,7 @@ TEST(SolarPanelRun, AQuarterHoursProductionLandsInItsOwnHour) {
         run.climate.diffuseHorizontal[lit] = 1000.0f;
         run.yearDay = 10;
         for (int q = 0; q < kSlotsPerDay; ++q) {
-            run.quarter = q;
+            run.quarterHour = q;
             panel.StepYear(run);
         }
         const float kwh = 1000.0f * 0.18f * 0.95f * 0.89f * 20.0f / 4000.0f;
@@ -270,7 +270,7 @@ TEST(SolarPanelRun, YearRunSumsQuarterHoursIntoHoursAndMonths) {
         run.month = yearDay < 334 ? 10 : 11;
         run.day = yearDay < 334 ? 29 : yearDay - 334;
         for (int q = 0; q < kSlotsPerDay; ++q) {
-            run.quarter = q;
+            run.quarterHour = q;
             panel.StepYear(run);
         }
     }

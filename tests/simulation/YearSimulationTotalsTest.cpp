@@ -78,7 +78,7 @@ void ProduceThreeKilowattHours(CSolarPanel& panel, int yearDay, int first = 0, i
     run.climate.diffuseHorizontal.fill(1000.0f);
     run.yearDay = yearDay;
     for (int q = 0; q < kSlotsPerDay; ++q) {
-        run.quarter = q;
+        run.quarterHour = q;
         panel.StepYear(run);
     }
 }

@@ -46,7 +46,7 @@ void CZoneFixture::Prepare() {
 }
 
 void CZoneFixture::Step(int q, float roomTemp, float roomHumidity) {
-    run.quarter = q;
+    run.quarterHour = q;
     zone.GetCurves().airTemp[static_cast<std::size_t>(q)] = roomTemp;
     zone.GetCurves().humidityRatio[static_cast<std::size_t>(q)] = roomHumidity;
     zone_run::StepZoneRun(zone, run);

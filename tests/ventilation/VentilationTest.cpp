@@ -122,7 +122,7 @@ TEST(Ventilation, HeatPumpCoversByStagesInOrderOfPurpose) {
         CCavFixture f;
         CCavProbe& probe = AddProbe(f);
         probe.heatPumpStages = c.stages;
-        f.run.quarter = 7;
+        f.run.quarterHour = 7;
         float tapWater = 100.0f;
         float roomHeating = 200.0f;
         float heatingCoil = 300.0f;
@@ -151,7 +151,7 @@ TEST(Ventilation, HeatPumpLeavesDemandsOfPurposesItDoesNotCover) {
     CExtractHeatPump inputs;
     inputs.tapWater = 0;
     probe.SetHeatPump(inputs);
-    f.run.quarter = 3;
+    f.run.quarterHour = 3;
     float tapWater = 100.0f;
     float roomHeating = 200.0f;
     float heatingCoil = 0.0f;

@@ -37,7 +37,7 @@ void CAiringFixture::Prepare() {
 
 void CAiringFixture::Step(int q, const CAir& air) {
     const auto i = static_cast<std::size_t>(q);
-    run.quarter = q;
+    run.quarterHour = q;
     run.climate.outdoorTemp[i] = air.outdoor;
     run.climate.windSpeed[i] = air.wind;
     zone.GetCurves().airTemp[i] = air.room;
