@@ -23,10 +23,6 @@ float SkyFactor(float u, float area) {
     return u * area * kRadiationCoefficient * kOuterResistance * kSkyTemperatureDifference;
 }
 
-std::size_t QuarterOf(const IZoneRun& run) {
-    return static_cast<std::size_t>(std::clamp(run.GetQuarterIndex(), 0, kSlotsPerDay - 1));
-}
-
 void AddSolarGain(CZone* zone, const IZoneRun& run, float gain) {
     if (zone != nullptr) {
         zone->GetStepArrays().solarGain[QuarterOf(run)] += gain;

@@ -2,10 +2,13 @@
 // constants, the surface's azimuth and the zone's solar gain.
 #pragma once
 
+#include "model/Schedule.h"
+#include "model/ZoneRun.h"
+
+#include <algorithm>
 #include <cstddef>
 
 class CZone;
-class IZoneRun;
 
 namespace OuterSurface {
 
@@ -27,7 +30,9 @@ float SurfaceAzimuth(float direction);
 float SkyFactor(float u, float area);
 
 // The quarter hour the run steps, within the day.
-std::size_t QuarterOf(const IZoneRun& run);
+inline std::size_t QuarterOf(const IZoneRun& run) {
+    return static_cast<std::size_t>(std::clamp(run.GetQuarterIndex(), 0, kSlotsPerDay - 1));
+}
 
 // Adds `gain` [W] to the zone's solar gain of the run's quarter hour; nothing without a zone.
 void AddSolarGain(CZone* zone, const IZoneRun& run, float gain);

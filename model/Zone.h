@@ -563,6 +563,9 @@ private:
     // which `has` answers non-zero.
     float SumVentilation(CDayCurve CVentilationDayArrays::*array, std::size_t q,
                          int (IZoneVentilationRun::*has)() const = nullptr) const;
+    // The same for every quarter hour of the day, over the elements with a coil in use: entry q
+    // is SumVentilation(array, q, &IZoneVentilationRun::HasCoil).
+    CDayCurve SumVentilationDay(CDayCurve CVentilationDayArrays::*array) const;
     // ZoneReports.cpp
     std::unique_ptr<CHeader> MakePageHeader(const IReportRun& run, int reportKind) const;
     // The project's energy supply when it builds report items; null otherwise.

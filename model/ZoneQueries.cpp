@@ -114,6 +114,19 @@ float CZone::SumVentilation(CDayCurve CVentilationDayArrays::*array, std::size_t
     return sum;
 }
 
+CDayCurve CZone::SumVentilationDay(CDayCurve CVentilationDayArrays::*array) const {
+    CDayCurve sums{};
+    for (const IZoneVentilationRun* element : ventilationList) {
+        if (element->HasCoil() != 0) {
+            const CDayCurve& values = element->GetDayArrays().*array;
+            for (std::size_t q = 0; q < sums.size(); ++q) {
+                sums[q] += values[q];
+            }
+        }
+    }
+    return sums;
+}
+
 void CZone::SumVentilationDayProfile(std::span<float, kSlotsPerDay> sums) const {
     for (const IZoneVentilationRun* element : ventilationList) {
         const CDayCurve& supply = element->GetDayArrays().supplyFlow;

@@ -6,7 +6,6 @@
 #include "model/ZoneRun.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -77,7 +76,8 @@ CVentilationQuarter SumQuarter(const std::vector<IZoneVentilationRun*>& elements
 } // namespace
 
 // Class 0 below −30 °C, class k for [k − 31, k − 30) °C, class 100 from 69 °C up (and for a
-// value that is no number). Both bounds are whole degrees, so the sum in double is exact.
+// value that is no number). Both bounds are whole degrees, so the sum in double is exact, and
+// never negative: truncating it is its floor.
 std::size_t TemperatureClass(float t) {
     if (!(t < 69.0f)) {
         return kTemperatureClasses - 1;
@@ -85,7 +85,7 @@ std::size_t TemperatureClass(float t) {
     if (t < -30.0f) {
         return 0;
     }
-    return static_cast<std::size_t>(std::floor(static_cast<double>(t) + 30.0)) + 1;
+    return static_cast<std::size_t>(static_cast<double>(t) + 30.0) + 1;
 }
 
 void CZone::ClearYearResults() {
@@ -178,31 +178,38 @@ void CZone::AccumulateSunlitSurfaces() {
 }
 
 void CZone::AddToBuildingProfiles(CBuildingDayProfiles& profiles) const {
-    for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
-        if (heating != nullptr) {
-            profiles.heating[i] += stepArrays.heatingPower[i];
+    const auto addDay = [](std::array<float, kSlotsPerDay>& sums, const CDayCurve& values) {
+        for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
+            sums[i] += values[i];
         }
-        if (cooling != nullptr) {
-            profiles.cooling[i] += stepArrays.coolingPower[i];
-        }
-        if (runFlags.hasHeatingCoil != 0) {
-            profiles.heatingCoil[i] +=
-                SumVentilation(&CVentilationDayArrays::heatingCoil, i, &IZoneVentilationRun::HasCoil);
-        }
-        if (runFlags.hasCoolingCoil != 0) {
-            profiles.coolingCoil[i] +=
-                SumVentilation(&CVentilationDayArrays::coolingCoil, i, &IZoneVentilationRun::HasCoil);
-        }
+    };
+    if (heating != nullptr) {
+        addDay(profiles.heating, stepArrays.heatingPower);
+    }
+    if (cooling != nullptr) {
+        addDay(profiles.cooling, stepArrays.coolingPower);
+    }
+    if (runFlags.hasHeatingCoil != 0) {
+        addDay(profiles.heatingCoil, SumVentilationDay(&CVentilationDayArrays::heatingCoil));
+    }
+    if (runFlags.hasCoolingCoil != 0) {
+        addDay(profiles.coolingCoil, SumVentilationDay(&CVentilationDayArrays::coolingCoil));
     }
 }
 
-// Sums of W per quarter hour: the kWh follow at the last day.
+// Sums of W per quarter hour: the kWh follow at the last day. The day adds to copies of the
+// sums, which nothing else writes to, so that they need not be stored and read back after every
+// addition; each still takes the quarter hours in their order.
 void CZone::AccumulateDayEnergy(int month) {
     CZoneEnergyRecords& energy = yearResults.energy;
-    CEnergyByPurpose& monthly = energy.monthly[Index(month)];
+    CEnergyByPurpose monthly = energy.monthly[Index(month)];
+    CAnnualEnergy annual = energy.annual;
+    std::array<float, HeatPumpArray::kCount> heatPump = yearResults.heatPump;
+    CZoneYearSums sums = yearSums;
+    CMonthBalance balance = yearResults.balance[Index(month)];
     const auto add = [&](int purpose, float value) {
         monthly[Index(purpose)] += value;
-        energy.annual[Index(purpose)] += value;
+        annual[Index(purpose)] += value;
     };
     const auto& gains = stepArrays.gainCategory;
     for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
@@ -215,16 +222,20 @@ void CZone::AccumulateDayEnergy(int month) {
         add(EnergyPurpose::kHeatingCoil, ventilation.heatingCoil);
         add(EnergyPurpose::kCoolingCoil, ventilation.coolingCoil);
         add(EnergyPurpose::kFans, ventilation.fanPower);
-        for (std::size_t k = 0; k < yearResults.heatPump.size(); ++k) {
-            yearResults.heatPump[k] += stepArrays.heatPump[k][i];
+        for (std::size_t k = 0; k < heatPump.size(); ++k) {
+            heatPump[k] += stepArrays.heatPump[k][i];
         }
-        yearSums.heatRecoveryGain += ventilation.heatRecovery;
-        yearSums.recoveryShortfall += ventilation.uncoveredHeating;
+        sums.heatRecoveryGain += ventilation.heatRecovery;
+        sums.recoveryShortfall += ventilation.uncoveredHeating;
         if (normativeMode == 0) {
-            AddToBalance(yearResults.balance[Index(month)], i, ventilation.heatRecovery,
-                         ventilation.heatingCoil, ventilation.coolingCoil);
+            AddToBalance(balance, i, ventilation.heatRecovery, ventilation.heatingCoil, ventilation.coolingCoil);
         }
     }
+    energy.monthly[Index(month)] = monthly;
+    energy.annual = annual;
+    yearResults.heatPump = heatPump;
+    yearSums = sums;
+    yearResults.balance[Index(month)] = balance;
 }
 
 void CZone::AddToBalance(CMonthBalance& balance, std::size_t i, float heatRecovery, float heatingCoil,
