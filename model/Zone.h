@@ -594,6 +594,8 @@ private:
     // ZoneBalance.cpp
     void StepDesignDay(IZoneRun& run, void (CInputPage::*childStep)(IZoneRun&), bool winter);
     void BeginStep(IZoneRun& run);
+    // Entries first … first + count − 1 of the arrays the children add to in a step.
+    void ClearStepEntries(std::size_t first, std::size_t count);
     void ApplyConstantGains(IZoneRun& run);
     void SetNormativeSlots(IZoneRun& run);
     void AddNormativeGains(int q);
@@ -639,6 +641,7 @@ private:
     mutable CRepeatedExp airChange; // of the room air's, for every concentration it mixes
     CZoneDayCurves curves;
     CZoneStepArrays stepArrays;
+    int lastBegunQuarter = -1; // of the last pass begun; -1 after the run initialisation
     CZoneOccupancy occupancy;
     CZoneSetPoints setPoints;
     CZoneRunSums runSums;

@@ -4,6 +4,7 @@
 
 #include "model/ZoneRun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,9 +68,19 @@ void CZone::StepYear(IZoneRun& run) {
 }
 
 // Every pass over a quarter hour starts again from the state at its start, so each entry of the
-// quarter hour that the children add to is cleared here, in every kind of run.
+// quarter hour that the children add to is clear when they step, in every kind of run. The first
+// quarter hour of a day clears the whole day, so that the first pass of a later quarter hour
+// finds its entries clear without touching them: in a large building every other zone steps in
+// between, and entries no child adds to are then not fetched again. A repeated pass clears its
+// own quarter hour.
 void CZone::BeginStep(IZoneRun& run) {
     const std::size_t q = Index(run.GetQuarterIndex());
+    if (static_cast<int>(q) == lastBegunQuarter) {
+        ClearStepEntries(q, 1);
+    } else if (q == 0) {
+        ClearStepEntries(0, kDayCurveSize);
+    }
+    lastBegunQuarter = static_cast<int>(q);
     const CRunClimateBlock& climate = run.GetClimateBlock();
     stepValues.outdoorTemp = climate.outdoorTemp[q];
     stepValues.outdoorCO2 = climate.outdoorCO2;
@@ -79,16 +90,20 @@ void CZone::BeginStep(IZoneRun& run) {
     stepValues.startMassTemp = curves.massTemp[q];
     stepTerms = {};
     vav = nullptr;
+}
+
+void CZone::ClearStepEntries(std::size_t first, std::size_t count) {
+    const auto clear = [first, count](CDayCurve& array) { std::fill_n(array.begin() + first, count, 0.0f); };
     for (CDayCurve* array : {&stepArrays.heatingPower, &stepArrays.coolingPower, &stepArrays.solarGain,
                              &stepArrays.internalGain, &stepArrays.infiltrationLoss, &stepArrays.airingFlow,
                              &stepArrays.airingLoss, &stepArrays.fanHeat, &stepArrays.ventilationLoss}) {
-        (*array)[q] = 0.0f;
+        clear(*array);
     }
     for (CDayCurve& array : stepArrays.gainCategory) {
-        array[q] = 0.0f;
+        clear(array);
     }
     for (CDayCurve& array : stepArrays.heatPump) {
-        array[q] = 0.0f;
+        clear(array);
     }
 }
 

@@ -192,6 +192,7 @@ void CZone::CompleteRunInit(IZoneRun& run, float start) {
     network.massCapacity = network.capacitySum;
     TakeStartValues(run, start);
     stepArrays = {};
+    lastBegunQuarter = -1;
 }
 
 void CZone::TakeStartValues(IZoneRun& run, float start) {
