@@ -398,6 +398,21 @@ TEST(ZoneBalance, YearRunHeatsToTheOffSetPointOnNonOperatingDays) {
     }
 }
 
+// Each day's quarter hours add their gains to clear entries, never to the day before's.
+TEST(ZoneBalance, EveryDayAddsItsGainsAfresh) {
+    CBoxZone box;
+    auto& gains = AddDouble<CGainsDouble>(box.zone);
+    gains.convective = 50.0f;
+    gains.radiant = 50.0f;
+    box.run.numberOfDays = 3;
+    box.zone.InitWinterRun(box.run);
+    StepDesignDays(box.zone, box.run, &CZone::StepWinter);
+    const CDayCurve& internal = box.zone.GetStepArrays().internalGain;
+    for (std::size_t q = 0; q < kSlotsPerDay; ++q) {
+        EXPECT_EQ(internal[q], 100.0f) << "quarter hour " << q;
+    }
+}
+
 TEST(ZoneBalance, DesignDayCarriesItsEndStateIntoTheNextDayOnly) {
     for (const int days : {1, 2}) {
         SCOPED_TRACE(days);
