@@ -31,7 +31,7 @@ constinit const CRuntimeClass CInputPage::runtimeClass{"CInputPage", 1, &CObject
 CInputPage::CInputPage() = default;
 
 CInputPage::CInputPage(IElementDocument* document, CInputPage* parent, int type)
-    : type(type), document(document), parent(parent) {
+    : type(type), parent(parent), document(document) {
     if (document != nullptr) {
         id = document->NewElementId();
     }

@@ -295,12 +295,18 @@ private:
     bool CanStandFor(const CInputPage& model) const;
     int CountAncestors() const;
 
+    // What a run's steps read of every element, together after the table of virtual functions:
+    // a large building steps every other element between two steps of this one.
+    int type = 0;                         // element type code 0-27
+    CInputPage* parent = nullptr;         // not owned
+    IElementDocument* document = nullptr; // not owned
+    std::vector<std::unique_ptr<CInputPage>> children;
+
     // Stored fields
     int included = 1;
     std::string name;
     std::string key;     // "%s#%d" of key prefix and id; empty until first made
     std::string comment; // may hold line feeds
-    int type = 0;        // element type code 0-27
     int id = 0;          // unique within the document
     std::string measureId; // key of the model element of a measure copy
     bool loadedIn5012Layout = false; // the last load's base part was version 5.012's
@@ -308,7 +314,6 @@ private:
     // Tree state
     HTREEITEM treeItem = kNoTreeItem;
     std::string treeText; // the name cut to 62 characters, as the tree shows it
-    std::vector<std::unique_ptr<CInputPage>> children;
     std::vector<std::unique_ptr<CInputPage>> removedChildren; // left by Delete or DetachFromParent
     // Where the element was last found among its parent's children: checked first, so that the
     // place of an element costs no search while its siblings keep their places.
@@ -320,8 +325,6 @@ private:
     int measureApplied = 0; // 1 from ApplyMeasure to UndoMeasure
 
     // Links (not owned)
-    IElementDocument* document = nullptr;
-    CInputPage* parent = nullptr;
     CInputPage* modelElement = nullptr;
     std::vector<CInputPage*> measureCopies;
 };

@@ -99,9 +99,7 @@ void CZone::ClearStepEntries(std::size_t first, std::size_t count) {
                              &stepArrays.airingLoss, &stepArrays.fanHeat, &stepArrays.ventilationLoss}) {
         clear(*array);
     }
-    for (CDayCurve& array : stepArrays.gainCategory) {
-        clear(array);
-    }
+    std::fill_n(stepArrays.gainCategory.begin() + first, count, CGainCategories{});
     for (CDayCurve& array : stepArrays.heatPump) {
         clear(array);
     }
@@ -121,10 +119,10 @@ void CZone::SetNormativeSlots(IZoneRun& run) {
         return;
     }
     const int q = run.GetQuarterIndex();
-    stepArrays.gainCategory[GainCategory::kTapWaterPower][Index(q)] = normativeMonth.tapWaterPower;
+    stepArrays.gainCategory[Index(q)][GainCategory::kTapWaterPower] = normativeMonth.tapWaterPower;
     if (normativeMonth.operating[ShiftedSlot(run, q)] != 0) {
-        stepArrays.gainCategory[GainCategory::kLightingPower][Index(q)] = normativeMonth.lightingPower;
-        stepArrays.gainCategory[GainCategory::kEquipmentPower][Index(q)] = normativeMonth.equipmentPower;
+        stepArrays.gainCategory[Index(q)][GainCategory::kLightingPower] = normativeMonth.lightingPower;
+        stepArrays.gainCategory[Index(q)][GainCategory::kEquipmentPower] = normativeMonth.equipmentPower;
     }
 }
 
@@ -331,7 +329,7 @@ void CZone::CoverByExtractHeatPumps(IZoneRun& run) {
             heatingCoil += element->GetHeatingCoilPower(q);
         }
     }
-    float tapWater = stepArrays.gainCategory[GainCategory::kTapWaterPower][Index(q)];
+    float tapWater = stepArrays.gainCategory[Index(q)][GainCategory::kTapWaterPower];
     float roomHeating = stepArrays.heatingPower[Index(q)];
     for (IZoneVentilationRun* element : ventilationList) {
         if (element->HasExtractHeatPump() != 0) {

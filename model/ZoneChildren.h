@@ -57,7 +57,7 @@
 //   SetCoolingElement with GetSetPoints(), and on design days the installed sums of GetRunSums();
 //   in DeliverPower: convectiveGains and radiantGains;
 // - internal gains and persons, run initialisation and month start: GetOccupancy(); every step:
-//   convectiveGains, radiantGains, internalGain[q] and (internal gains) gainCategory[c][q]. In
+//   convectiveGains, radiantGains, internalGain[q] and (internal gains) gainCategory[q][c]. In
 //   normative mode the internal gains add nothing: the zone adds the category's gains.
 //
 // Registration: RegisterVentilation, RegisterWindow, RegisterZoneConnection, RegisterConstruction

@@ -33,10 +33,16 @@ void RecordExtremes(CMonthTemperatureBlock& block, float t) {
     }
 }
 
-// The mean of the four quarter hours of hour `h` of a day curve.
+// The mean of the four quarter hours of hour `h` of a day curve, or of gain category `category`.
 float HourMean(const CDayCurve& curve, int h) {
     const std::size_t q = Index(h * kQuartersPerHour);
     return (curve[q] + curve[q + 1] + curve[q + 2] + curve[q + 3]) / 4.0f;
+}
+
+float HourMean(const std::array<CGainCategories, kDayCurveSize>& gains, int category, int h) {
+    const std::size_t q = Index(h * kQuartersPerHour);
+    const std::size_t c = Index(category);
+    return (gains[q][c] + gains[q + 1][c] + gains[q + 2][c] + gains[q + 3][c]) / 4.0f;
 }
 
 // Bound k is k × P ÷ 28 of the highest power P.
@@ -216,9 +222,9 @@ void CZone::AccumulateDayEnergy(int month) {
         const CVentilationQuarter ventilation = SumQuarter(ventilationList, i);
         add(EnergyPurpose::kRoomHeating, stepArrays.heatingPower[i]);
         add(EnergyPurpose::kRoomCooling, stepArrays.coolingPower[i]);
-        add(EnergyPurpose::kLighting, gains[GainCategory::kLightingPower][i]);
-        add(EnergyPurpose::kEquipment, gains[GainCategory::kEquipmentPower][i]);
-        add(EnergyPurpose::kTapWater, gains[GainCategory::kTapWaterPower][i]);
+        add(EnergyPurpose::kLighting, gains[i][GainCategory::kLightingPower]);
+        add(EnergyPurpose::kEquipment, gains[i][GainCategory::kEquipmentPower]);
+        add(EnergyPurpose::kTapWater, gains[i][GainCategory::kTapWaterPower]);
         add(EnergyPurpose::kHeatingCoil, ventilation.heatingCoil);
         add(EnergyPurpose::kCoolingCoil, ventilation.coolingCoil);
         add(EnergyPurpose::kFans, ventilation.fanPower);
@@ -244,11 +250,11 @@ void CZone::AddToBalance(CMonthBalance& balance, std::size_t i, float heatRecove
     balance[BalanceTerm::kRoomHeating] += stepArrays.heatingPower[i];
     balance[BalanceTerm::kHeatRecovery] += heatRecovery;
     balance[BalanceTerm::kHeatingCoil] += heatingCoil;
-    balance[BalanceTerm::kTapWater] += gains[GainCategory::kTapWaterGain][i];
+    balance[BalanceTerm::kTapWater] += gains[i][GainCategory::kTapWaterGain];
     balance[BalanceTerm::kFanHeat] += stepArrays.fanHeat[i];
-    balance[BalanceTerm::kLighting] += gains[GainCategory::kLightingGain][i];
-    balance[BalanceTerm::kEquipment] += gains[GainCategory::kEquipmentGain][i];
-    balance[BalanceTerm::kPersons] += gains[GainCategory::kPersonsGain][i];
+    balance[BalanceTerm::kLighting] += gains[i][GainCategory::kLightingGain];
+    balance[BalanceTerm::kEquipment] += gains[i][GainCategory::kEquipmentGain];
+    balance[BalanceTerm::kPersons] += gains[i][GainCategory::kPersonsGain];
     balance[BalanceTerm::kSolar] += stepArrays.solarGain[i];
     balance[BalanceTerm::kRoomCooling] -= stepArrays.coolingPower[i];
     balance[BalanceTerm::kCoolingCoil] -= coolingCoil;
@@ -342,9 +348,9 @@ void CZone::StoreHourlySeries(int month, int yearDay) {
         StoreHourlyValue(HourlySeries::kHeatingPower, hour, HourMean(stepArrays.heatingPower, h));
         StoreHourlyValue(HourlySeries::kCoolingPower, hour, HourMean(stepArrays.coolingPower, h));
         StoreHourlyValue(HourlySeries::kSolarGain, hour, HourMean(stepArrays.solarGain, h));
-        StoreHourlyValue(HourlySeries::kLighting, hour, HourMean(gains[GainCategory::kLightingPower], h));
-        StoreHourlyValue(HourlySeries::kEquipment, hour, HourMean(gains[GainCategory::kEquipmentPower], h));
-        StoreHourlyValue(HourlySeries::kTapWater, hour, HourMean(gains[GainCategory::kTapWaterPower], h));
+        StoreHourlyValue(HourlySeries::kLighting, hour, HourMean(gains, GainCategory::kLightingPower, h));
+        StoreHourlyValue(HourlySeries::kEquipment, hour, HourMean(gains, GainCategory::kEquipmentPower, h));
+        StoreHourlyValue(HourlySeries::kTapWater, hour, HourMean(gains, GainCategory::kTapWaterPower, h));
         for (int k = 0; k < HeatPumpArray::kStage2; ++k) {
             StoreHourlyValue(HourlySeries::kHeatPump + k, hour,
                              HourMean(pumps[Index(k)], h) +
@@ -397,9 +403,7 @@ void CZone::ClearDayArrays() {
           &stepArrays.infiltrationLoss, &stepArrays.ventilationLoss}) {
         array->fill(0.0f);
     }
-    for (CDayCurve& array : stepArrays.gainCategory) {
-        array.fill(0.0f);
-    }
+    stepArrays.gainCategory.fill({});
 }
 
 void CZone::BuildPowerDurationClasses() {

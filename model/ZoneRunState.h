@@ -114,6 +114,10 @@ inline constexpr int kStage2 = 4; // added to the index of stage 1
 inline constexpr int kCount = 8;
 } // namespace HeatPumpArray
 
+// The gain categories of one quarter hour, side by side: the internal gains add to every one of
+// them in every step, so they lie in one place rather than in seven day curves [W].
+using CGainCategories = std::array<float, GainCategory::kCount>;
+
 // The flows and powers of each quarter hour of the current day. The zone clears entry q at the
 // start of every pass; the children add to entry q of solarGain, internalGain, gainCategory,
 // airingFlow, airingLoss, fanHeat and ventilationLoss, the extract-air heat pumps write theirs of heatPump;
@@ -123,7 +127,7 @@ struct CZoneStepArrays {
     CDayCurve coolingPower{};                                   // removed by the cooling [W]
     CDayCurve solarGain{};                                      // windows, walls and roofs [W]
     CDayCurve internalGain{};                                   // [W]
-    std::array<CDayCurve, GainCategory::kCount> gainCategory{}; // [W]
+    std::array<CGainCategories, kDayCurveSize> gainCategory{}; // entry q, then category [W]
     CDayCurve infiltrationIn{};                                 // outdoor air entering [m³/h]
     CDayCurve airOut{};                                         // air leaving through the envelope [m³/h]
     CDayCurve infiltrationLoss{};                               // [W]

@@ -13,8 +13,9 @@ void CGainProfile::AddToZone(CZone& zone, int q) const {
     terms.radiantGains += slot.radiant;
     CZoneStepArrays& arrays = zone.GetStepArrays();
     arrays.internalGain[i] += slot.convective + slot.radiant;
+    CGainCategories& categories = arrays.gainCategory[i];
     for (std::size_t k = 0; k < slot.category.size(); ++k) {
-        arrays.gainCategory[k][i] += slot.category[k];
+        categories[k] += slot.category[k];
     }
 }
 

@@ -186,7 +186,9 @@ TEST(EnergyMarkRunTest, AFigureOnTheALimitIsGradedA) {
         run.yearDay = kDaysPerYear - 1; // the last day turns the sums into kWh
         run.month = 11;
         run.day = 30;
-        zone.GetStepArrays().gainCategory[GainCategory::kLightingPower].fill(93750.0f);
+        for (CGainCategories& categories : zone.GetStepArrays().gainCategory) {
+            categories[GainCategory::kLightingPower] = 93750.0f;
+        }
         zone.AccumulateDay(run);
         label.TakeProject();
         label.ComputeResults();

@@ -284,7 +284,7 @@ TEST(ZoneBalance, ExtractHeatPumpsCoverWhatEarlierOnesLeft) {
     EXPECT_EQ(first.demandsSeen, (std::array<float, 3>{100.0f, room, 200.0f}));
     EXPECT_EQ(second.demandsSeen, (std::array<float, 3>{100.0f, room - 300.0f, 200.0f}));
     EXPECT_EQ(arrays.heatingPower[0], room);
-    EXPECT_EQ(arrays.gainCategory[GainCategory::kTapWaterPower][0], 100.0f);
+    EXPECT_EQ(arrays.gainCategory[0][GainCategory::kTapWaterPower], 100.0f);
 
     first.demandsSeen = {};
     box.run.kind = RunKind::WinterDay;
@@ -314,9 +314,9 @@ TEST(ZoneBalance, NormativeOperatingSlotsRunFourQuarterHoursEarlyInSummerTime) {
             const bool lit = q >= c.firstLit && q < c.firstLit + 64;
             const auto& categories = box.zone.GetStepArrays().gainCategory;
             const auto i = static_cast<std::size_t>(q);
-            ASSERT_EQ(categories[GainCategory::kLightingPower][i], lit ? 290.0f : 0.0f) << q;
-            ASSERT_EQ(categories[GainCategory::kEquipmentPower][i], lit ? 400.0f : 0.0f) << q;
-            ASSERT_EQ(categories[GainCategory::kTapWaterPower][i], 340.0f) << q;
+            ASSERT_EQ(categories[i][GainCategory::kLightingPower], lit ? 290.0f : 0.0f) << q;
+            ASSERT_EQ(categories[i][GainCategory::kEquipmentPower], lit ? 400.0f : 0.0f) << q;
+            ASSERT_EQ(categories[i][GainCategory::kTapWaterPower], 340.0f) << q;
             // Lighting 290 × 30 %, equipment 400 × 60 % heat × 50 %, persons 150 × 50 % all day.
             ASSERT_NEAR(box.zone.GetStepTerms().convectiveGains, lit ? 87.0f + 120.0f + 75.0f : 75.0f, 1e-3f)
                 << q;
@@ -353,7 +353,7 @@ TEST(ZoneBalance, SummerTimeReadsTheNormativeSlotsPastMidnightFromTheStartOfTheD
             box.zone.StepYear(box.run);
             const auto i = static_cast<std::size_t>(q);
             const bool on = q == c.on;
-            ASSERT_EQ(box.zone.GetStepArrays().gainCategory[GainCategory::kLightingPower][i] > 0.0f, on) << q;
+            ASSERT_EQ(box.zone.GetStepArrays().gainCategory[i][GainCategory::kLightingPower] > 0.0f, on) << q;
             ASSERT_EQ(box.zone.GetStepTerms().convectiveGains > 0.0f, on) << q;
             ASSERT_EQ(box.zone.GetOccupancy().occupied[i], on ? 1 : 0) << q;
         }
@@ -371,8 +371,8 @@ TEST(ZoneBalance, NormativeGainsStayOffOnNonOperatingDays) {
         box.run.quarterHour = 40;
         box.zone.StepYear(box.run);
         const auto& categories = box.zone.GetStepArrays().gainCategory;
-        EXPECT_EQ(categories[GainCategory::kLightingPower][40] > 0.0f, day == 0);
-        EXPECT_EQ(categories[GainCategory::kTapWaterPower][40] > 0.0f, day == 0);
+        EXPECT_EQ(categories[40][GainCategory::kLightingPower] > 0.0f, day == 0);
+        EXPECT_EQ(categories[40][GainCategory::kTapWaterPower] > 0.0f, day == 0);
         EXPECT_EQ(box.zone.GetStepTerms().convectiveGains > 0.0f, day == 0);
     }
 }

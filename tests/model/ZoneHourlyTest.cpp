@@ -33,9 +33,11 @@ struct CHourlyZone : CBoxZone {
             a.heatingPower.fill(1000.0f);
             a.coolingPower.fill(300.0f);
             a.solarGain.fill(250.6f);
-            a.gainCategory[GainCategory::kLightingPower].fill(50.0f);
-            a.gainCategory[GainCategory::kEquipmentPower].fill(70.0f);
-            a.gainCategory[GainCategory::kTapWaterPower].fill(200.0f);
+            for (CGainCategories& categories : a.gainCategory) {
+                categories[GainCategory::kLightingPower] = 50.0f;
+                categories[GainCategory::kEquipmentPower] = 70.0f;
+                categories[GainCategory::kTapWaterPower] = 200.0f;
+            }
             const std::array<float, 8> heatPumpPowers{200.0f, 50.0f, 100.0f, 80.0f, 100.0f, 50.0f, 0.0f, 20.0f};
             for (std::size_t k = 0; k < heatPumpPowers.size(); ++k) {
                 a.heatPump[k].fill(heatPumpPowers[k]);

@@ -32,13 +32,13 @@ protected:
             const CVentilationDayArrays& v = year->ventilation->arrays;
             for (std::size_t q = 0; q < kSlotsPerDay; ++q) {
                 const auto& g = a.gainCategory;
-                const std::array<double, 9> purposes{a.heatingPower[q], v.heatingCoil[q], g[2][q], v.fanPower[q],
-                                                     0.0, g[0][q], g[1][q], a.coolingPower[q], v.coolingCoil[q]};
+                const std::array<double, 9> purposes{a.heatingPower[q], v.heatingCoil[q], g[q][2], v.fanPower[q],
+                                                     0.0, g[q][0], g[q][1], a.coolingPower[q], v.coolingCoil[q]};
                 for (std::size_t p = 0; p < purposes.size(); ++p) {
                     energy[m][p] += purposes[p];
                 }
-                const std::array<double, 13> terms{a.heatingPower[q], v.heatRecovery[q], v.heatingCoil[q], g[5][q],
-                                                   a.fanHeat[q], g[3][q], g[4][q], g[6][q], a.solarGain[q],
+                const std::array<double, 13> terms{a.heatingPower[q], v.heatRecovery[q], v.heatingCoil[q], g[q][5],
+                                                   a.fanHeat[q], g[q][3], g[q][4], g[q][6], a.solarGain[q],
                                                    -a.coolingPower[q], -v.coolingCoil[q], -a.infiltrationLoss[q],
                                                    -a.ventilationLoss[q]};
                 for (std::size_t t = 0; t < terms.size(); ++t) {

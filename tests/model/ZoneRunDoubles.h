@@ -339,7 +339,7 @@ protected:
         zone.GetStepTerms().convectiveGains += convective;
         zone.GetStepTerms().radiantGains += radiant;
         zone.GetStepArrays().internalGain[Quarter(run)] += convective + radiant;
-        zone.GetStepArrays().gainCategory[GainCategory::kTapWaterPower][Quarter(run)] += tapWater;
+        zone.GetStepArrays().gainCategory[Quarter(run)][GainCategory::kTapWaterPower] += tapWater;
     }
 };
 

@@ -39,7 +39,7 @@ struct CGainsZone {
     }
     float Category(int category, int q) const {
         return zone.GetStepArrays()
-            .gainCategory[static_cast<std::size_t>(category)][static_cast<std::size_t>(q)];
+            .gainCategory[static_cast<std::size_t>(q)][static_cast<std::size_t>(category)];
     }
 
     CServicesFixture f{kOffice};

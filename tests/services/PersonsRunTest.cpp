@@ -64,7 +64,7 @@ TEST(PersonsRun, OccupantsGiveHeatCO2VapourAndComfortSums) {
     EXPECT_FLOAT_EQ(on.convective, 480.0f);
     EXPECT_FLOAT_EQ(on.radiant, 480.0f);
     EXPECT_FLOAT_EQ(o.zone.GetStepArrays().internalGain[40], 960.0f);
-    EXPECT_EQ(o.zone.GetStepArrays().gainCategory[GainCategory::kPersonsGain][40], 0.0f);
+    EXPECT_EQ(o.zone.GetStepArrays().gainCategory[40][GainCategory::kPersonsGain], 0.0f);
     EXPECT_FLOAT_EQ(o.Step(20).convective, 80.0f);
     o.run.dayType = 1;
     o.zone.StepSummer(o.run); // the zone's step sets the non-operating day

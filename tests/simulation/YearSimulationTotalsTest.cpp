@@ -103,7 +103,7 @@ TEST(YearSimulationTotals, NetEnergyAndHeatPumpAreTheZonesSums) {
             a.heatPump[HeatPumpArray::kElectricity][q] = c.electricity;
         });
         AccumulateDay(second, kDaysPerYear - 1, [](CZoneStepArrays& a, std::size_t q) {
-            a.gainCategory[GainCategory::kLightingPower][q] = 500.0f;
+            a.gainCategory[q][GainCategory::kLightingPower] = 500.0f;
         });
         CZone* zones[] = {&first.zone, &second.zone};
         CBuildingTotals totals;
@@ -139,10 +139,10 @@ TEST(YearSimulationTotals, SolarBalanceUsesTheNeedAndExportsTheSurplus) {
         SCOPED_TRACE(c.name);
         CDayZone zone;
         AccumulateDay(zone, kPeakDay, [](CZoneStepArrays& a, std::size_t q) {
-            a.gainCategory[GainCategory::kLightingPower][q] = 2000.0f;
+            a.gainCategory[q][GainCategory::kLightingPower] = 2000.0f;
         });
         AccumulateDay(zone, 40, [](CZoneStepArrays& a, std::size_t q) {
-            a.gainCategory[GainCategory::kLightingPower][q] = 500.0f; // February, no production
+            a.gainCategory[q][GainCategory::kLightingPower] = 500.0f; // February, no production
         });
         CSolarPanel producing;
         ProduceThreeKilowattHours(producing, kPeakDay);
@@ -179,7 +179,7 @@ TEST(YearSimulationTotals, TheBalanceMeetsNeedAndProductionHourByHour) {
     CDayZone zone;
     AccumulateDay(zone, kPeakDay, [](CZoneStepArrays& a, std::size_t q) {
         const auto hour = static_cast<int>(q) / kQuartersPerHour;
-        a.gainCategory[GainCategory::kLightingPower][q] = hour >= 12 && hour < 16 ? 2000.0f : 0.0f;
+        a.gainCategory[q][GainCategory::kLightingPower] = hour >= 12 && hour < 16 ? 2000.0f : 0.0f;
     });
     CSolarPanel panel;
     ProduceThreeKilowattHours(panel, kPeakDay, 10, 14);
@@ -198,7 +198,7 @@ TEST(YearSimulationTotals, TheBalanceMeetsNeedAndProductionHourByHour) {
 TEST(YearSimulationTotals, WithoutPanelsTheBalanceIsZeroAndThePriceStays) {
     CDayZone zone;
     AccumulateDay(zone, kPeakDay, [](CZoneStepArrays& a, std::size_t q) {
-        a.gainCategory[GainCategory::kLightingPower][q] = 2000.0f;
+        a.gainCategory[q][GainCategory::kLightingPower] = 2000.0f;
     });
     CZone* zones[] = {&zone.zone};
     CBuildingTotals totals;
