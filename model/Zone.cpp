@@ -55,12 +55,6 @@ CZone::CZone(IElementDocument* document, CInputPage* parent) : CInputPage(docume
     }
 }
 
-CZone* ZoneOf(const CInputPage& element) {
-    CInputPage* parent = element.GetParent();
-    return parent != nullptr && parent->GetType() == ElementType::Zone ? static_cast<CZone*>(parent)
-                                                                       : nullptr;
-}
-
 CZone& CZone::Create(IElementDocument* document, CInputPage& parent, int afterId) {
     return Insert(std::make_unique<CZone>(document, &parent), parent, afterId);
 }

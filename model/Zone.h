@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/BuildingCategories.h"
+#include "model/ElementType.h"
 #include "model/InputPage.h"
 #include "model/RepeatedExp.h"
 #include "model/ReportRun.h"
@@ -677,3 +678,12 @@ private:
     std::vector<CInputPage*> constructionList;
     std::vector<CSunlitSurfaceSum> sunlitSurfaces; // with the run's sums
 };
+
+// The parent of `element` when it is a zone; null otherwise (a copy below a measure, no parent).
+// Only CZone carries the zone's type code, so the code alone tells it apart; the children ask for
+// it in their steps.
+inline CZone* ZoneOf(const CInputPage& element) {
+    CInputPage* parent = element.GetParent();
+    return parent != nullptr && parent->GetType() == ElementType::Zone ? static_cast<CZone*>(parent)
+                                                                       : nullptr;
+}

@@ -66,17 +66,21 @@ struct CVentilationQuarter {
     float uncoveredHeating = 0; // [W]
 };
 
-CVentilationQuarter SumQuarter(const std::vector<IZoneVentilationRun*>& elements, std::size_t q) {
-    CVentilationQuarter sum;
+// Entry q holds quarter hour q's sums, each adding the elements in their order.
+std::array<CVentilationQuarter, kSlotsPerDay> SumDay(const std::vector<IZoneVentilationRun*>& elements) {
+    std::array<CVentilationQuarter, kSlotsPerDay> sums{};
     for (const IZoneVentilationRun* element : elements) {
         const CVentilationDayArrays& arrays = element->GetDayArrays();
-        sum.heatingCoil += arrays.heatingCoil[q];
-        sum.coolingCoil += arrays.coolingCoil[q];
-        sum.fanPower += arrays.fanPower[q];
-        sum.heatRecovery += arrays.heatRecovery[q];
-        sum.uncoveredHeating += arrays.uncoveredHeating[q];
+        for (std::size_t q = 0; q < sums.size(); ++q) {
+            CVentilationQuarter& sum = sums[q];
+            sum.heatingCoil += arrays.heatingCoil[q];
+            sum.coolingCoil += arrays.coolingCoil[q];
+            sum.fanPower += arrays.fanPower[q];
+            sum.heatRecovery += arrays.heatRecovery[q];
+            sum.uncoveredHeating += arrays.uncoveredHeating[q];
+        }
     }
-    return sum;
+    return sums;
 }
 
 } // namespace
@@ -218,8 +222,9 @@ void CZone::AccumulateDayEnergy(int month) {
         annual[Index(purpose)] += value;
     };
     const auto& gains = stepArrays.gainCategory;
+    const std::array<CVentilationQuarter, kSlotsPerDay> ventilationDay = SumDay(ventilationList);
     for (std::size_t i = 0; i < kSlotsPerDay; ++i) {
-        const CVentilationQuarter ventilation = SumQuarter(ventilationList, i);
+        const CVentilationQuarter& ventilation = ventilationDay[i];
         add(EnergyPurpose::kRoomHeating, stepArrays.heatingPower[i]);
         add(EnergyPurpose::kRoomCooling, stepArrays.coolingPower[i]);
         add(EnergyPurpose::kLighting, gains[i][GainCategory::kLightingPower]);
