@@ -28,6 +28,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 // Runs `action` once, `milliseconds` after Qt's loop next runs; never after the timer is gone.
 class COnce {
@@ -117,7 +118,10 @@ protected:
         if (yearRun == nullptr) {
             throw std::logic_error("the example has no year run");
         }
-        const std::filesystem::path result = OutputPath("kontor-year-run.tvo");
+        // A file of the test's own: ctest runs the tests of a program side by side.
+        const std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::filesystem::path result =
+            OutputPath(std::string("kontor-year-run-").append(testName).append(".tvo"));
         std::filesystem::remove(result);
         yearRun->SetOutputPath(result.string());
         test.Ui().Loop().Post([this] { yearRun->Start(app.GetRunHost()); });
