@@ -22,8 +22,8 @@
 // and in normative mode the zone then takes the category's.
 //
 // Step (StepSummer, StepWinter, StepYear), once per pass: connected zones may pass a quarter hour
-// several times. The zone has cleared its step terms and entry q of its step arrays and taken its
-// step values (GetStepValues(), non-operating day included); each child adds its terms of the
+// several times. The zone's step terms and entry q of its step arrays are clear, and the zone has
+// taken its step values (GetStepValues(), non-operating day included); each child adds its terms of the
 // pass (+=; only the night-cooling flag is set), so every pass adds them afresh. The zone then
 // solves and calls back what registered: the VAV element, the heating and the cooling, in year
 // runs the extract-air heat pumps, on design winter days the windows' comfort checks.

@@ -118,8 +118,9 @@ inline constexpr int kCount = 8;
 // them in every step, so they lie in one place rather than in seven day curves [W].
 using CGainCategories = std::array<float, GainCategory::kCount>;
 
-// The flows and powers of each quarter hour of the current day. The zone clears entry q at the
-// start of every pass; the children add to entry q of solarGain, internalGain, gainCategory,
+// The flows and powers of each quarter hour of the current day. The zone clears the day at the
+// start of its first quarter hour and entry q at the start of a repeated pass over quarter hour
+// q; the children add to entry q of solarGain, internalGain, gainCategory,
 // airingFlow, airingLoss, fanHeat and ventilationLoss, the extract-air heat pumps write theirs of heatPump;
 // the zone writes the rest.
 struct CZoneStepArrays {
