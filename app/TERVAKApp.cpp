@@ -150,14 +150,17 @@ bool CTERVAKApp::OnIdle(long count) {
         return true;
     }
     runningSimulation = nullptr;
-    RefreshShownRunPage();
+    RefreshAfterRun();
     return more;
 }
 
-void CTERVAKApp::RefreshShownRunPage() {
+// The loop stays idle after the run's last step until the next input, so the commands a run
+// greyed are enabled here rather than on that input.
+void CTERVAKApp::RefreshAfterRun() {
     if (mainFrame == nullptr || !mainFrame->IsWindow()) {
         return;
     }
+    mainFrame->UpdateCommandUI();
     CInputView* view = mainFrame->GetInputView();
     if (view != nullptr) {
         view->UpdateReadOnly();

@@ -189,8 +189,8 @@ private:
     int StoreExpertFile();
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);
     void ShowMainWindow();
-    // The shown page once a run has ended: a run's page takes its settings again.
-    void RefreshShownRunPage();
+    // Once a run has ended: the commands it greyed and the shown run page take their states again.
+    void RefreshAfterRun();
     void CloseAtExit();
     // TERVAKAppDocuments.cpp
     void CreateDocumentAndFrame();

@@ -1,4 +1,5 @@
 // The application's start-up in its order, its settings, the command line, idle runs and shut-down.
+#include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
 #include "app/ProgramFlags.h"
 #include "app/RunningSimulation.h"
@@ -8,6 +9,7 @@
 #include "platform/Archive.h"
 #include "reference/ClimateList.h"
 #include "ui/FrameWnd.h"
+#include "ui/Menu.h"
 
 #include "AppTestContext.h"
 
@@ -353,6 +355,21 @@ TEST(Startup, IdleTimeStepsARunOncePerCallUntilItEnds) {
     EXPECT_FALSE(app->OnIdle(7));
     EXPECT_EQ(three.flags.size(), 3u);
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);
+}
+
+// After its last step the loop waits for input; the commands a run greys must not wait with it.
+TEST(Startup, TheCommandsARunGreyedAreEnabledAsItsLastStepIsTaken) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    auto app = StartApp(test);
+    const CMenu::Item* item = app->GetMainWnd()->GetMenu().FindItem(kCmdClimateDatabase);
+    ASSERT_NE(item, nullptr);
+    CCountingRun two(2);
+    app->SetRunningSimulation(&two);
+    EXPECT_TRUE(app->OnIdle(0));
+    EXPECT_TRUE(item->grayed);
+    EXPECT_FALSE(app->OnIdle(1));
+    EXPECT_FALSE(item->grayed);
 }
 
 TEST(Startup, ShutDownEmptiesTheClimateListAndReleasesTheProjectFile) {
