@@ -85,6 +85,7 @@ constexpr CDifferenceFrame kFrames[] = {{2523, 0}, {2524, 0}, {2525, 0}, {2526, 
 
 constexpr auto kControls = WithNavigation({
     {kHeadGroup, ControlKind::GroupBox, ""},
+    {IDC_STATIC, ControlKind::Static, "Navn:", 0, {}, -1, kHeadGroup},
     {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kHeadGroup},
     {IDC_STATIC, ControlKind::Static, "Ekvivalent U-verdi gulv [W/m²K]:", 0, {}, -1, kHeadGroup},
     {kFloorEquivalentU, ControlKind::Static, "", 0, {}, -1, kHeadGroup},

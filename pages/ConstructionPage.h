@@ -29,13 +29,14 @@ inline constexpr int kConstructionTabControls[] = {1178, 1038, 1194, 1116, 1041,
 // The head of a construction element's page (name and area in a group with frame 2529, the tab
 // control 1549) and its tab 0 "Inndata konstruksjon": construction, solar part and layer, each
 // in a group with its frame.
-constexpr std::array<CControlTemplate, 23> ConstructionControls(const CConstructionTabTexts& texts) {
+constexpr std::array<CControlTemplate, 24> ConstructionControls(const CConstructionTabTexts& texts) {
     constexpr int size = 3101; // group boxes of our own, which the frames surround
     constexpr int solar = 3102;
     constexpr int construction = 1178;
     constexpr int layer = 1553;
     return {{
         {size, ControlKind::GroupBox, ""},
+        {IDC_STATIC, ControlKind::Static, "Navn:", 0, {}, -1, size},
         {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, size},
         {IDC_STATIC, ControlKind::Static, texts.areaLabel, 0, {}, -1, size},
         {1064, ControlKind::Edit, "", 0, {}, -1, size},

@@ -98,6 +98,7 @@ constexpr CDifferenceFrame kFrames[] = {{2588, 0}, {2582, 0}, {2577, 0}, {2578, 
 
 constexpr auto kControls = Joined(
     Joined(WithNavigation({
+               {IDC_STATIC, ControlKind::Static, "Navn:"},
                {PageControl::kName, ControlKind::Edit},
                {kTabs, ControlKind::TabControl, ""},
                // Inndata kjølesystem

@@ -30,6 +30,7 @@ constexpr CDifferenceFrame kFrames[] = {{2529, -1}, {2542, -1}};
 
 constexpr auto kControls = WithNavigation({
     {kSizeGroup, ControlKind::GroupBox, "Størrelse"},
+    {IDC_STATIC, ControlKind::Static, "Navn:", 0, {}, -1, kSizeGroup},
     {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kSizeGroup},
     {kAreaLabel, ControlKind::Static, "Areal (inkludert karm) [m²]:", 0, {}, -1, kSizeGroup},
     {kArea, ControlKind::Edit, "", 0, {}, -1, kSizeGroup},

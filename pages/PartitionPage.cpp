@@ -94,6 +94,7 @@ constexpr CDifferenceFrame kFrames[] = {{2529, -1}, {2554, 0}, {2555, 0}, {2556,
 
 constexpr auto kControls = WithNavigation({
     {kSizeGroup, ControlKind::GroupBox, "Størrelse"},
+    {IDC_STATIC, ControlKind::Static, "Navn:", 0, {}, -1, kSizeGroup},
     {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kSizeGroup},
     {IDC_STATIC, ControlKind::Static, "Areal [m²]:", 0, {}, -1, kSizeGroup},
     {kArea, ControlKind::Edit, "", 0, {}, -1, kSizeGroup},

@@ -99,6 +99,7 @@ constexpr CDifferenceFrame kFrames[] = {{2561, -1}, {2562, -1}, {2565, 0}, {2556
 constexpr auto kControls = Joined(
     Joined(
         WithNavigation({
+            {IDC_STATIC, ControlKind::Static, "Navn:"},
             {PageControl::kName, ControlKind::Edit},
             {kControlGroup, ControlKind::GroupBox, "Luftmengde reguleres for å:"},
             {kCo2Control, ControlKind::CheckBox, "Holde CO2-nivået under [PPM]:", 0, {}, -1, kControlGroup},

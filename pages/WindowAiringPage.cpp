@@ -118,6 +118,7 @@ constexpr std::array<CControlTemplate, 24> ShareControls() {
 constexpr auto kControls = Joined(
     Joined(
         WithNavigation({
+            {IDC_STATIC, ControlKind::Static, "Navn:"},
             {PageControl::kName, ControlKind::Edit},
             {kTabs, ControlKind::TabControl, ""},
             // Størrelse åpning

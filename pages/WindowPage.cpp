@@ -146,6 +146,7 @@ constexpr CDifferenceFrame kDifferenceFrames[] = {{2548, -1}, {2533, 0}, {2534, 
 
 constexpr auto kControls = WithNavigation({
     {kNameGroup, ControlKind::GroupBox, ""},
+    {IDC_STATIC, ControlKind::Static, "Navn:", 0, {}, -1, kNameGroup},
     {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kNameGroup},
     {IDC_STATIC, ControlKind::Static, "Antall (like) vinduer:", 0, {}, -1, kNameGroup},
     {kNumber, ControlKind::Edit, "", 0, {}, -1, kNameGroup},

@@ -101,6 +101,7 @@ constexpr CDifferenceFrame kFrames[] = {{2664, -1}, {2660, 0}, {2658, 1}, {2659,
 
 constexpr auto kControls = WithNavigation({
     {kSizeGroup, ControlKind::GroupBox, "Størrelse"},
+    {IDC_STATIC, ControlKind::Static, "Navn:", 0, {}, -1, kSizeGroup},
     {PageControl::kName, ControlKind::Edit, "", 0, {}, -1, kSizeGroup},
     {IDC_STATIC, ControlKind::Static, "Koblet areal [m²]:", 0, {}, -1, kSizeGroup},
     {kArea, ControlKind::Edit, "", 0, {}, -1, kSizeGroup},

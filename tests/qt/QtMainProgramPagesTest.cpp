@@ -115,6 +115,7 @@ protected:
         QTreeWidgetItem* item = Item(QString::fromUtf8(step.element));
         ASSERT_NE(item, nullptr);
         Click(*item);
+        ExpectNameCaptioned();
         QTabBar* tabs = PageTabs();
         ASSERT_NE(tabs, nullptr);
         const std::tuple<int, int, const char*> shown[] = {{0, step.firstTabField, ".png"},
@@ -162,6 +163,23 @@ protected:
             }
         }
         return {};
+    }
+
+    // The shown page's name field is captioned: by a group box "Navn…" round it or by a label
+    // "Navn:" on its row, left of it.
+    void ExpectNameCaptioned() {
+        QWidget* name = Control(PageControl::kName);
+        ASSERT_NE(name, nullptr);
+        if (GroupTitle(*name).startsWith("Navn")) {
+            return;
+        }
+        QLabel* label = Label("Navn:");
+        ASSERT_NE(label, nullptr) << "the name field has no caption";
+        const QRect labelPlace = PlaceInView(*label);
+        const QRect namePlace = PlaceInView(*name);
+        EXPECT_LT(labelPlace.right(), namePlace.left());
+        EXPECT_GE(labelPlace.center().y(), namePlace.top());
+        EXPECT_LE(labelPlace.center().y(), namePlace.bottom());
     }
 
     QTreeWidget* tree = nullptr;
@@ -217,6 +235,7 @@ TEST_F(QtMainProgramPages, TheZoneAndEnvelopePagesShowTheirFieldsInsideTheView) 
         QTreeWidgetItem* item = Item(QString::fromUtf8(step.text));
         ASSERT_NE(item, nullptr);
         Click(*item);
+        ExpectNameCaptioned();
         QWidget* field = Control(step.field);
         ASSERT_NE(field, nullptr);
         QTabBar* tabs = PageTabs();
@@ -258,6 +277,7 @@ TEST_F(QtMainProgramPages, TheSystemPagesShowTheirFieldsInsideTheView) {
         QTreeWidgetItem* item = Item(QString::fromUtf8(step.text));
         ASSERT_NE(item, nullptr);
         Click(*item);
+        ExpectNameCaptioned();
         QWidget* field = Control(step.field);
         ASSERT_NE(field, nullptr);
         EXPECT_TRUE(field->isVisible());
@@ -316,6 +336,7 @@ TEST_F(QtMainProgramPages, TheVavAndWindowAiringPagesShowTheirFields) {
     window.resize(1100, 750);
     Settle();
     Click(*Item("VAV-anlegg"));
+    ExpectNameCaptioned();
     QWidget* flow = Control(1419);
     ASSERT_NE(flow, nullptr);
     EXPECT_TRUE(flow->isVisible());
@@ -323,6 +344,7 @@ TEST_F(QtMainProgramPages, TheVavAndWindowAiringPagesShowTheirFields) {
     Click(*Item("Kontor"));
     ASSERT_TRUE(app.GetMainWnd()->ExecuteCommand(kCmdInsertWindowAiring));
     Settle();
+    ExpectNameCaptioned();
     QWidget* area = Control(1379);
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->isVisible());
@@ -350,6 +372,20 @@ TEST_F(QtMainProgramPages, TheCellarPageShowsItsFieldsInsideTheView) {
     document.GetSelectInputView()->InsertElement(cellar, false);
     Settle();
     ShowFieldsOfTwoTabs(window, {"Kjeller", 1091, 3, 1055, "page-cellar"});
+}
+
+TEST_F(QtMainProgramPages, TheDoorPageCaptionsItsNameAndShowsItsArea) {
+    QMainWindow& window = StartOnExample("enebolig.xml");
+    window.resize(1100, 750);
+    Settle();
+    QTreeWidgetItem* door = Item(QString::fromUtf8("Inngangsdør"));
+    ASSERT_NE(door, nullptr);
+    Click(*door);
+    ExpectNameCaptioned();
+    QWidget* area = Control(1064);
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_TRUE(SaveScreenshot(window, "page-door.png"));
 }
 
 TEST_F(QtMainProgramPages, ThePartitionPageShowsItsFieldsInsideTheView) {
