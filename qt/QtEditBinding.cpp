@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -30,12 +31,18 @@ bool IsTextKey(const QKeyEvent& event, bool multiLine, bool wantReturn) {
     return !(event.modifiers() & Qt::ControlModifier) && !text.isEmpty() && text[0].isPrint();
 }
 
-QString CodePoints(const QList<uint>& points, qsizetype from, qsizetype count) {
-    QString text;
-    for (qsizetype i = from; i < from + count; ++i) {
-        text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&points[i]), 1);
+// The number of characters (code points) before UTF-16 position `position` of `text`.
+int CodePointIndex(const QString& text, int position) {
+    return static_cast<int>(QStringView(text).left(position).toUcs4().size());
+}
+
+// True when `after` is `before` with `removed` units at `from` replaced by `added` units.
+bool IsReplacement(const QString& before, const QString& after, int from, int removed, int added) {
+    if (from < 0 || removed < 0 || added < 0 || from + removed > before.size() || from + added > after.size()) {
+        return false;
     }
-    return text;
+    return QStringView(before).left(from) == QStringView(after).left(from) &&
+           QStringView(before).mid(from + removed) == QStringView(after).mid(from + added);
 }
 
 } // namespace
@@ -54,10 +61,12 @@ CQtEditBinding::CQtEditBinding(CQtWindowHost& host, CEdit& edit, QWidget* parent
                                     : static_cast<QWidget*>(new QLineEdit(parentArea))),
       edit(edit), line(qobject_cast<QLineEdit*>(Widget())), block(qobject_cast<QPlainTextEdit*>(Widget())) {
     if (line) {
-        connect(line, &QLineEdit::textEdited, this, &CQtEditBinding::OnUserEdit);
+        connect(line, &QLineEdit::textEdited, this, &CQtEditBinding::OnLineEdited);
+        connect(line, &QLineEdit::selectionChanged, this, &CQtEditBinding::RememberSelection);
+        connect(line, &QLineEdit::cursorPositionChanged, this, &CQtEditBinding::RememberSelection);
     } else {
         block->setTabChangesFocus(true);
-        connect(block, &QPlainTextEdit::textChanged, this, &CQtEditBinding::OnUserEdit);
+        connect(block->document(), &QTextDocument::contentsChange, this, &CQtEditBinding::OnBlockChanged);
     }
 }
 
@@ -69,26 +78,53 @@ QString CQtEditBinding::WidgetText() const {
     return line ? line->text() : block->toPlainText();
 }
 
-void CQtEditBinding::OnUserEdit() {
-    const QList<uint> before = ToQString(edit.GetWindowText()).toUcs4();
-    const QList<uint> after = WidgetText().toUcs4();
-    qsizetype prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) {
-        ++prefix;
+void CQtEditBinding::RememberSelection() {
+    if (line->hasSelectedText()) {
+        selectedFrom = line->selectionStart();
+        selectedTo = line->selectionEnd();
+    } else {
+        selectedFrom = selectedTo = line->cursorPosition();
     }
-    qsizetype suffix = 0;
-    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
-        ++suffix;
+}
+
+// The caret ends behind what was typed, or where a deletion took the text away: before the
+// selection for Backspace, at it otherwise.
+void CQtEditBinding::OnLineEdited() {
+    const int caret = line->cursorPosition();
+    const int from = std::min(selectedFrom, caret);
+    const auto shrunk = static_cast<int>(ToQString(edit.GetWindowText()).size() - line->text().size());
+    TakeChange(from, shrunk + caret - from, caret - from);
+    RememberSelection();
+}
+
+// The document reports the changes that code makes too: those come while the widget's signals
+// are blocked.
+void CQtEditBinding::OnBlockChanged(int position, int removed, int added) {
+    if (!block->signalsBlocked()) {
+        TakeChange(position, removed, added);
     }
-    const qsizetype removedEnd = before.size() - suffix;
-    const QString typed = CodePoints(after, prefix, after.size() - suffix - prefix);
-    if (typed.isEmpty() && removedEnd == prefix) {
+}
+
+void CQtEditBinding::TakeChange(int from, int removed, int added) {
+    const QString before = ToQString(edit.GetWindowText());
+    const QString after = WidgetText();
+    if (before == after) {
         return;
     }
+    // A whole new text counts its block's end among the changed characters.
+    removed = std::min(removed, static_cast<int>(before.size()) - from);
+    added = std::min(added, static_cast<int>(after.size()) - from);
+    if (!IsReplacement(before, after, from, removed, added)) {
+        from = 0;
+        removed = static_cast<int>(before.size());
+        added = static_cast<int>(after.size());
+    }
+    const int start = CodePointIndex(before, from);
+    const int end = CodePointIndex(before, from + removed);
+    const QString typed = after.mid(from, added);
     UserInput(
         [&] {
-            edit.SetSel(static_cast<int>(prefix), static_cast<int>(removedEnd));
+            edit.SetSel(start, end);
             typed.isEmpty() ? edit.UserDelete() : edit.UserType(ToUtf8(typed));
         },
         {WndAspect::Text, WndAspect::Selection});
@@ -99,19 +135,16 @@ void CQtEditBinding::Sync(WndAspect aspect) {
     if (aspect == WndAspect::Text && WidgetText() != text) {
         line ? line->setText(text) : block->setPlainText(text);
         Sync(WndAspect::Selection); // a new text puts the caret where the model has it
-    } else if (aspect == WndAspect::Selection) {
+    } else if (aspect == WndAspect::Selection && line) {
         const int start = Utf16Index(text, edit.GetSelStart());
         const int end = Utf16Index(text, edit.GetSelEnd());
-        if (line && start == end) {
-            line->setCursorPosition(start);
-        } else if (line) {
-            line->setSelection(start, end - start);
-        } else {
-            QTextCursor cursor = block->textCursor();
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            block->setTextCursor(cursor);
-        }
+        start == end ? line->setCursorPosition(start) : line->setSelection(start, end - start);
+        RememberSelection();
+    } else if (aspect == WndAspect::Selection) {
+        QTextCursor cursor = block->textCursor();
+        cursor.setPosition(Utf16Index(text, edit.GetSelStart()));
+        cursor.setPosition(Utf16Index(text, edit.GetSelEnd()), QTextCursor::KeepAnchor);
+        block->setTextCursor(cursor);
     } else if (aspect == WndAspect::Format) {
         // The model keeps the limit: code may set a longer text than the user may type.
         line ? line->setReadOnly(edit.IsReadOnly()) : block->setReadOnly(edit.IsReadOnly());
