@@ -97,6 +97,8 @@ public:
     float GetHeatLossFactor() const;
     std::string GetWindowTypeName() const;   // empty without item
     std::string GetUnheatedZoneName() const; // empty without item
+    CWindowType* GetWindowType() const { return windowType; }
+    CUnheatedZone* GetUnheatedZone() const { return unheatedZone; }
 
     float GetTotalHeatCapacity() const override;
     // With the U-value in force, a window's from its window type [W/K].

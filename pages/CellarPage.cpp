@@ -4,6 +4,7 @@
 
 #include "envelope/Cellar.h"
 #include "model/Rounding.h"
+#include "pages/ShownValues.h"
 #include "platform/Numbers.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
@@ -147,6 +148,13 @@ constexpr CDialogTemplate kTemplate{225, "Kjeller", {345, 268}, kControls, kDial
 
 float Finite(float value) {
     return std::isfinite(value) ? value : 0.0f;
+}
+
+// The cellar's wall and ground values with those of their items in force, as the page shows them.
+CCellar::CInputs ShownInputs(CCellar::CInputs inputs) {
+    inputs.wall = ShownConstruction(inputs.wall);
+    inputs.ground = ShownGround(inputs.ground);
+    return inputs;
 }
 
 } // namespace
@@ -363,9 +371,10 @@ void CCellarPage::ShowFrames() {
         ShowDifferenceFrames(kFrames, {});
         return;
     }
-    const CCellar::CInputs& stored = model->GetInputs();
+    const CCellar::CInputs stored = ShownInputs(model->GetInputs());
     CConstructionData floorData;
     model->GetConstructionData(floorData);
+    floorData = ShownConstruction(floorData);
     const bool differs[] = {
         CompareRounded(area, model->GetArea(), 1) != 0,
         CompareRounded(wallLength, stored.wallLength, 2) != 0,
@@ -434,28 +443,30 @@ void CCellar::FillPage(CInputPropPage& page) {
     }
     CConstructionData floor;
     GetConstructionData(floor);
+    floor = ShownConstruction(floor);
+    const CInputs shown = ShownInputs(inputs);
     own->name = GetNameText();
     own->comment = GetComment();
     own->area = GetArea();
-    own->wallLength = inputs.wallLength;
-    own->wallHeight = inputs.wallHeight;
-    own->wallThickness = inputs.wallThickness;
+    own->wallLength = shown.wallLength;
+    own->wallHeight = shown.wallHeight;
+    own->wallThickness = shown.wallThickness;
     own->ownFloorConstruction = floor.ownConstruction;
     own->floorU = floor.uValue;
     own->floorConstruction = floor.construction;
     own->ownFloorLayer = floor.ownLayer;
     own->floorCapacity = floor.heatCapacity;
     own->floorLayer = floor.layer;
-    own->ownWallConstruction = inputs.wall.ownConstruction;
-    own->wallU = inputs.wall.uValue;
-    own->wallConstruction = inputs.wall.construction;
-    own->ownWallLayer = inputs.wall.ownLayer;
-    own->wallCapacity = inputs.wall.heatCapacity;
-    own->wallLayer = inputs.wall.layer;
-    own->ownGround = inputs.ground.own;
-    own->groundCapacity = inputs.ground.heatCapacity;
-    own->groundConductivity = inputs.ground.conductivity;
-    own->ground = inputs.ground.item;
+    own->ownWallConstruction = shown.wall.ownConstruction;
+    own->wallU = shown.wall.uValue;
+    own->wallConstruction = shown.wall.construction;
+    own->ownWallLayer = shown.wall.ownLayer;
+    own->wallCapacity = shown.wall.heatCapacity;
+    own->wallLayer = shown.wall.layer;
+    own->ownGround = shown.ground.own;
+    own->groundCapacity = shown.ground.heatCapacity;
+    own->groundConductivity = shown.ground.conductivity;
+    own->ground = shown.ground.item;
     page.SafeUpdateData(false);
 }
 

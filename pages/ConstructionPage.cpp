@@ -4,6 +4,7 @@
 
 #include "envelope/ConstrPage.h"
 #include "model/Rounding.h"
+#include "pages/ShownValues.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
 
@@ -97,6 +98,7 @@ void CConstructionPage::EnableConstruction() {
 void CConstructionPage::CompareConstruction(const CConstrPage& model, std::span<bool, 4> differs) const {
     CConstructionData stored;
     model.GetConstructionData(stored);
+    stored = ShownConstruction(stored);
     const bool modelExposed = model.IsSolarExposed() != 0;
     const bool bothExposed = solarExposed != 0 && modelExposed;
     const bool oneExposed = (solarExposed != 0) != modelExposed;
@@ -147,6 +149,7 @@ void CConstructionPage::ReplaceValue(int kind, int field, CDatabaseItem* oldItem
 void CConstructionPage::CopyFrom(const CConstrPage& element) {
     CConstructionData data;
     element.GetConstructionData(data);
+    data = ShownConstruction(data);
     name = element.GetNameText();
     comment = element.GetComment();
     area = element.GetArea();

@@ -94,8 +94,9 @@ public:
     void ReplaceValue(int kind, int field, CDatabaseItem* oldItem, CDatabaseItem* newItem, float oldValue,
                       float newValue, float oldValue2, float newValue2) override;
 
-    // The element side of the shared values: name, comment, area, construction data and solar
-    // exposure copied from the element, and given back; true when any of them changed.
+    // The element side of the shared values: name, comment, area, construction data (the values
+    // of the items in force) and solar exposure copied from the element, and given back; true
+    // when any of them changed.
     void CopyFrom(const CConstrPage& element);
     bool GiveBack(CConstrPage& element) const;
 
@@ -117,8 +118,8 @@ protected:
     // Enables the combos and the typed values by their check boxes, and the absorption when solar
     // exposed.
     void EnableConstruction();
-    // Area (1 decimal), U-value (2), solar part, heat capacity (1) of the page against `model`:
-    // the first four entries of a kind's difference table.
+    // Area (1 decimal), U-value (2), solar part, heat capacity (1) of the page against `model`'s
+    // as its page would show them: the first four entries of a kind's difference table.
     void CompareConstruction(const CConstrPage& model, std::span<bool, 4> differs) const;
     // The decimals of a heat capacity that a layer pick or the own-layer switch writes.
     void SetPickedCapacityDecimals(int decimals) { pickedCapacityDecimals = decimals; }

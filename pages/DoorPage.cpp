@@ -4,6 +4,7 @@
 
 #include "envelope/Door.h"
 #include "model/Rounding.h"
+#include "pages/ShownValues.h"
 #include "reference/DoorType.h"
 
 namespace {
@@ -112,8 +113,8 @@ void CDoorPage::EnableControls() {
     } else {
         CDoorData stored;
         model->GetDoorData(stored);
-        const bool differs[] = {CompareRounded(area, model->GetArea(), 0) != 0,
-                                CompareRounded(uValue, stored.uValue, 2) != 0};
+        const float modelU = ShownValue(stored.ownUValue, stored.doorType, stored.uValue, &CDoorType::GetUValue);
+        const bool differs[] = {CompareRounded(area, model->GetArea(), 0) != 0, CompareRounded(uValue, modelU, 2) != 0};
         ShowDifferenceFrames(kFrames, differs);
     }
     types->Invalidate();
@@ -143,7 +144,7 @@ void CDoor::FillPage(CInputPropPage& page) {
     own->name = GetNameText();
     own->comment = GetComment();
     own->area = GetArea();
-    own->uValue = stored.uValue;
+    own->uValue = ShownValue(stored.ownUValue, stored.doorType, stored.uValue, &CDoorType::GetUValue);
     own->ownType = stored.ownUValue;
     own->doorType = stored.doorType;
     page.SafeUpdateData(false);

@@ -4,6 +4,7 @@
 
 #include "envelope/Floor.h"
 #include "model/Rounding.h"
+#include "pages/ShownValues.h"
 #include "reference/EdgeInsulation.h"
 #include "reference/GroundCondition.h"
 #include "reference/UnheatedZone.h"
@@ -174,6 +175,17 @@ float EdgeCorrection(float lambda, float dt, float extra, float reach) {
 bool EdgeDiffers(const CEdgeInsulationInputs& a, const CEdgeInsulationInputs& b) {
     return a.present != b.present || a.vertical != b.vertical || a.depth != b.depth || a.own != b.own ||
            a.conductivity != b.conductivity || a.thickness != b.thickness;
+}
+
+// The floor's values with those of its items in force, as the page shows them.
+CFloor::CInputs ShownInputs(CFloor::CInputs inputs) {
+    inputs.ground = ShownGround(inputs.ground);
+    CEdgeInsulationInputs& edge = inputs.edge;
+    edge.conductivity = ShownValue(edge.own, edge.item, edge.conductivity, &CEdgeInsulation::GetConductivity);
+    edge.thickness = ShownValue(edge.own, edge.item, edge.thickness, &CEdgeInsulation::GetThickness);
+    CUnheatedZoneInputs& unheated = inputs.unheated;
+    unheated.factor = ShownValue(unheated.own, unheated.item, unheated.factor, &CUnheatedZone::GetHeatLossFactor);
+    return inputs;
 }
 
 // The values the page gives back; the items are the floor's own business.
@@ -411,7 +423,7 @@ void CFloorPage::ShowFrames() {
         ShowDifferenceFrames(kFrames, {});
         return;
     }
-    const CFloor::CInputs& stored = model->GetInputs();
+    const CFloor::CInputs stored = ShownInputs(model->GetInputs());
     const bool onGround = floorType == FloorType::kGround;
     bool construction[4] = {};
     CompareConstruction(*model, construction);
@@ -460,24 +472,25 @@ void CFloor::FillPage(CInputPropPage& page) {
     if (own == nullptr) {
         return;
     }
+    const CInputs shown = ShownInputs(inputs);
     own->CopyFrom(*this);
-    own->floorType = inputs.floorType;
-    own->perimeter = inputs.perimeter;
-    own->foundation = inputs.foundation;
-    own->ownGround = inputs.ground.own;
-    own->groundCapacity = inputs.ground.heatCapacity;
-    own->groundConductivity = inputs.ground.conductivity;
-    own->ground = inputs.ground.item;
-    own->edgeInsulation = inputs.edge.present;
-    own->vertical = inputs.edge.vertical;
-    own->edgeDepth = inputs.edge.depth;
-    own->ownInsulation = inputs.edge.own;
-    own->edgeConductivity = inputs.edge.conductivity;
-    own->edgeThickness = inputs.edge.thickness;
-    own->insulation = inputs.edge.item;
-    own->ownUnheated = inputs.unheated.own;
-    own->lossFactor = inputs.unheated.factor;
-    own->unheated = inputs.unheated.item;
+    own->floorType = shown.floorType;
+    own->perimeter = shown.perimeter;
+    own->foundation = shown.foundation;
+    own->ownGround = shown.ground.own;
+    own->groundCapacity = shown.ground.heatCapacity;
+    own->groundConductivity = shown.ground.conductivity;
+    own->ground = shown.ground.item;
+    own->edgeInsulation = shown.edge.present;
+    own->vertical = shown.edge.vertical;
+    own->edgeDepth = shown.edge.depth;
+    own->ownInsulation = shown.edge.own;
+    own->edgeConductivity = shown.edge.conductivity;
+    own->edgeThickness = shown.edge.thickness;
+    own->insulation = shown.edge.item;
+    own->ownUnheated = shown.unheated.own;
+    own->lossFactor = shown.unheated.factor;
+    own->unheated = shown.unheated.item;
     page.SafeUpdateData(false);
 }
 

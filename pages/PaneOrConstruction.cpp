@@ -24,3 +24,11 @@ bool CPaneOrConstruction::GetUValue(bool window, float& value) const {
     value = window ? pane->GetUValue() : construction->GetUValue();
     return true;
 }
+
+float CPaneOrConstruction::ShownUValue(bool window, int own, float typed) const {
+    float value = typed;
+    if (own == 0) {
+        GetUValue(window, value);
+    }
+    return value;
+}

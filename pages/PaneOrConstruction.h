@@ -19,4 +19,7 @@ struct CPaneOrConstruction {
     void Take(CDatabaseItem* selected, bool window);
     // The U-value of the item the type uses [W/(m²K)]; false without one.
     bool GetUValue(bool window, float& value) const;
+    // What the page shows: that item's U-value while it is in force (the value is not the user's
+    // `own`), else the `typed` one [W/(m²K)].
+    float ShownUValue(bool window, int own, float typed) const;
 };

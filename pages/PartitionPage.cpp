@@ -4,6 +4,7 @@
 
 #include "envelope/Partition.h"
 #include "model/Rounding.h"
+#include "pages/ShownValues.h"
 #include "reference/AccLayer.h"
 #include "reference/UnheatedZone.h"
 
@@ -54,6 +55,24 @@ constexpr std::array<CTypeLists, 4> kTypeLists{{{1, 6}, {1, 11}, {2, 9}, {3, 9}}
 
 const CTypeLists& ListsOf(int type) {
     return kTypeLists[static_cast<std::size_t>(type >= 0 && type < 4 ? type : 0)];
+}
+
+// What the page shows of the values the partition's items give while they are in force.
+struct CShownItemValues {
+    float uValue;       // [W/(m²K)]
+    float heatCapacity; // [Wh/(m²K)]
+    float lossFactor;   // [-]
+};
+
+CShownItemValues ShownItemValues(const CPartition& partition) {
+    CConstructionData data;
+    partition.GetConstructionData(data);
+    const bool window = partition.GetPartitionType() == PartitionType::kWindow;
+    const CPaneOrConstruction items{data.construction, partition.GetWindowType()};
+    return {items.ShownUValue(window, data.ownConstruction, data.uValue),
+            ShownValue(data.ownLayer, data.layer, data.heatCapacity, &CAccLayer::GetHeatCapacity),
+            ShownValue(partition.IsOwnHeatLossFactor(), partition.GetUnheatedZone(), partition.GetHeatLossCoeff(),
+                       &CUnheatedZone::GetHeatLossFactor)};
 }
 
 constexpr int kFacingTab[] = {kSameGroup,     kDefinedGroup,  kUnheatedGroup, kSameTemperature, kDefinedHere,
@@ -227,7 +246,8 @@ void CPartitionPage::OnFacing(CNotify& notify) {
 }
 
 // A wall, ceiling or floor takes the first layer and construction of its lists at once; a
-// window or door keeps its layer and shows its pane.
+// window or door keeps its layer and shows its pane. The fields show the values of the items
+// now in force.
 void CPartitionPage::OnType(CNotify& notify) {
     const int type = notify.id == kWall ? PartitionType::kWall
                      : notify.id == kWindow ? PartitionType::kWindow
@@ -249,6 +269,12 @@ void CPartitionPage::OnType(CNotify& notify) {
         }
     }
     FillTypeCombos();
+    if (ownConstruction == 0) {
+        ShowItemUValue();
+    }
+    if (ownLayer == 0) {
+        ShowLayerCapacity();
+    }
     if (partition != nullptr) {
         partition->SetType(type);
     }
@@ -259,9 +285,15 @@ void CPartitionPage::OnSelectLayer() {
     if (!PickItem(*layers, ownLayer, layer)) {
         return;
     }
-    heatCapacity = layer != nullptr ? layer->GetHeatCapacity() : heatCapacity;
-    SetFloatValue(heatCapacity, kCapacity, 2);
+    ShowLayerCapacity();
     OnCtrlChanged();
+}
+
+void CPartitionPage::ShowLayerCapacity() {
+    if (layer != nullptr) {
+        heatCapacity = layer->GetHeatCapacity();
+        SetFloatValue(heatCapacity, kCapacity, 2);
+    }
 }
 
 void CPartitionPage::OnSelectConstruction() {
@@ -295,9 +327,8 @@ void CPartitionPage::OnSelectUnheated() {
 // Switched off, the item's value comes back; without an item the typed value stays.
 void CPartitionPage::OnOwnLayer() {
     ownLayer = IsChecked(kOwnLayer);
-    if (ownLayer == 0 && layer != nullptr) {
-        heatCapacity = layer->GetHeatCapacity();
-        SetFloatValue(heatCapacity, kCapacity, 2);
+    if (ownLayer == 0) {
+        ShowLayerCapacity();
     }
     OnCtrlChanged();
 }
@@ -350,8 +381,7 @@ void CPartitionPage::ShowFrames() {
         return;
     }
     const CPartitionConditions& other = model->GetConditions();
-    CConstructionData stored;
-    model->GetConstructionData(stored);
+    const CShownItemValues stored = ShownItemValues(*model);
     const bool conditionsDiffer = CompareRounded(summerTemp, other.summerTemp, 1) != 0 ||
                                   CompareRounded(winterTemp, other.winterTemp, 1) != 0 ||
                                   CompareRounded(summerHumidity, other.summerHumidity, 0) != 0 ||
@@ -364,7 +394,7 @@ void CPartitionPage::ShowFrames() {
         facing == PartitionFacing::kSameTemperature && modelFacing != facing,
         facing == PartitionFacing::kDefinedHere && (modelFacing != facing || conditionsDiffer),
         facing == PartitionFacing::kUnheated &&
-            (modelFacing != facing || CompareRounded(lossFactor, model->GetHeatLossCoeff(), 2) != 0),
+            (modelFacing != facing || CompareRounded(lossFactor, stored.lossFactor, 2) != 0),
         partitionType != model->GetPartitionType(),
         facing != PartitionFacing::kSameTemperature && CompareRounded(uValue, stored.uValue, 2) != 0,
         CompareRounded(heatCapacity, stored.heatCapacity, 1) != 0,
@@ -403,12 +433,13 @@ void CPartition::FillPage(CInputPropPage& page) {
     }
     CConstructionData data;
     GetConstructionData(data);
+    const CShownItemValues shown = ShownItemValues(*this);
     own->name = GetNameText();
     own->comment = GetComment();
     own->area = GetArea();
     own->partitionType = partitionType;
-    own->heatCapacity = data.heatCapacity;
-    own->uValue = data.uValue;
+    own->heatCapacity = shown.heatCapacity;
+    own->uValue = shown.uValue;
     own->ownLayer = data.ownLayer;
     own->ownConstruction = data.ownConstruction;
     own->layer = data.layer;
@@ -422,7 +453,7 @@ void CPartition::FillPage(CInputPropPage& page) {
     own->co2 = conditions.co2;
     own->unheated = unheatedZone;
     own->ownUnheated = ownHeatLossFactor;
-    own->lossFactor = heatLossCoeff;
+    own->lossFactor = shown.lossFactor;
     page.SafeUpdateData(false);
 }
 

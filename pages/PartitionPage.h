@@ -9,7 +9,7 @@ class CAccLayer;
 class CUnheatedZone;
 
 // The type and facing reach the partition as they are clicked; a new type brings the first
-// layer and construction of its lists at once. A window or door picks a pane instead of a
+// layer and construction of its lists at once, and their values to the fields. A window or door picks a pane instead of a
 // construction. The typed values reach it when the page is left.
 class CPartitionPage : public CElementPage {
 public:
@@ -55,6 +55,8 @@ private:
     void FillTypeCombos();
     // The U-value of the pane for a window or door, else of the construction, when there is one.
     void ShowItemUValue();
+    // The heat capacity of the layer, when there is one.
+    void ShowLayerCapacity();
     void EnableControls();
     void ShowFrames();
 

@@ -5,6 +5,7 @@
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "model/Rounding.h"
+#include "pages/ShownValues.h"
 #include "reference/ConstShading.h"
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
@@ -552,7 +553,7 @@ void CWindowPage::ShowFrames() {
         ShowDifferenceFrames(kDifferenceFrames, {});
         return;
     }
-    const CWindowInputs& m = model->GetInputs();
+    const CWindowInputs m = ShownWindowInputs(*model);
     const bool total = ownTotalU != 0;
     const bool modelTotal = m.glazing.totalUValueGiven != 0;
     const bool differs[] = {

@@ -1,6 +1,7 @@
 // pages/WindowPageExchange.cpp: the window's side of its page's exchange.
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
+#include "pages/ShownValues.h"
 #include "pages/WindowPage.h"
 
 namespace {
@@ -93,10 +94,11 @@ void CWindow::FillPage(CInputPropPage& page) {
     }
     own->name = GetNameText();
     own->comment = GetComment();
-    CopySize(inputs.size, *own);
-    CopyGlazing(inputs.glazing, *own);
-    CopyShading(inputs.shading, *own);
-    CopyProjections(inputs.projections, *own);
+    const CWindowInputs shown = ShownWindowInputs(*this);
+    CopySize(shown.size, *own);
+    CopyGlazing(shown.glazing, *own);
+    CopyShading(shown.shading, *own);
+    CopyProjections(shown.projections, *own);
     own->inWall = IsInWall(*this) ? 1 : 0;
     page.SafeUpdateData(false);
 }

@@ -9,6 +9,7 @@
 #include "model/Rounding.h"
 #include "model/SelectInputView.h"
 #include "model/Zone.h"
+#include "pages/ShownValues.h"
 #include "reference/AccLayer.h"
 
 #include <array>
@@ -59,6 +60,24 @@ constexpr std::array<CTypeLists, 4> kTypeLists{{{1, 1, 6}, {1, 1, 11}, {2, 3, 9}
 
 const CTypeLists& ListsOf(int type) {
     return kTypeLists[static_cast<std::size_t>(type >= 0 && type < 4 ? type : 0)];
+}
+
+// What the page shows of the values the connection's items give while they are in force.
+struct CShownItemValues {
+    float uValue;        // [W/(m²K)]
+    float innerCapacity; // this side's layer [Wh/(m²K)]
+    float outerCapacity; // the twin's layer [Wh/(m²K)]
+};
+
+CShownItemValues ShownItemValues(const CZoneConnection& connection) {
+    CConstructionData data;
+    connection.GetConstructionData(data);
+    const CZoneConnection::CLayerSide outer = connection.GetTwinLayerSide();
+    const bool window = connection.GetConnectionType() == CZoneConnection::kWindow;
+    const CPaneOrConstruction items{data.construction, connection.GetWindowType()};
+    return {items.ShownUValue(window, data.ownConstruction, data.uValue),
+            ShownValue(data.ownLayer, data.layer, data.heatCapacity, &CAccLayer::GetHeatCapacity),
+            ShownValue(outer.ownLayer, outer.layer, outer.heatCapacity, &CAccLayer::GetHeatCapacity)};
 }
 
 constexpr int kConstructionTab[] = {1568, kWall, kWindow, kCeiling, kFloor, 1178, kConstructions, kOwnConstruction,
@@ -314,7 +333,8 @@ void CZoneConnectionPage::OnSelectZone() {
 }
 
 // A wall, ceiling or floor takes the first layers and construction of its lists at once; a
-// window keeps its layers and shows its pane.
+// window keeps its layers and shows its pane. The fields show the values of the items now in
+// force.
 void CZoneConnectionPage::OnType(CNotify& notify) {
     const int type = notify.id == kWall      ? CZoneConnection::kWall
                      : notify.id == kWindow  ? CZoneConnection::kWindow
@@ -338,10 +358,25 @@ void CZoneConnectionPage::OnType(CNotify& notify) {
         GiveConstruction(construction);
     }
     FillTypeCombos();
+    ShowItemValues();
     if (connection != nullptr) {
         connection->SetType(type);
     }
     OnCtrlChanged();
+}
+
+// Each value that is not the user's own from its item, as a pick shows it; the edits' changes
+// read them into the page.
+void CZoneConnectionPage::ShowItemValues() {
+    if (ownConstruction == 0 && constructionOrPane.GetUValue(connectionType == CZoneConnection::kWindow, uValue)) {
+        SetFloatValue(uValue, kUValue, 2);
+    }
+    if (ownInner == 0 && innerLayer != nullptr) {
+        SetFloatValue(innerLayer->GetHeatCapacity(), kInnerCapacity, 2);
+    }
+    if (ownOuter == 0 && outerLayer != nullptr) {
+        SetFloatValue(outerLayer->GetHeatCapacity(), kOuterCapacity, 2);
+    }
 }
 
 void CZoneConnectionPage::GiveOuterLayer(CAccLayer* item) {
@@ -447,15 +482,14 @@ void CZoneConnectionPage::ShowFrames() {
         ShowDifferenceFrames(kFrames, {});
         return;
     }
-    CConstructionData stored;
-    model->GetConstructionData(stored);
+    const CShownItemValues stored = ShownItemValues(*model);
     const CZoneConnection::COpening& opening = model->GetOpening();
     const CZoneConnection::CTransfer& transfer = model->GetTransfer();
     const bool differs[] = {
         Differs(area, model->GetArea()),
         CompareRounded(uValue, stored.uValue, 2) != 0,
-        Differs(innerCapacity, stored.heatCapacity),
-        Differs(outerCapacity, model->GetTwinLayerSide().heatCapacity),
+        Differs(innerCapacity, stored.innerCapacity),
+        Differs(outerCapacity, stored.outerCapacity),
         Differs(openingArea, opening.area),
         Differs(openingHeight, opening.height),
         Differs(percentOpen, opening.percentOpen),
@@ -503,6 +537,7 @@ void CZoneConnection::FillPage(CInputPropPage& page) {
     CConstructionData data;
     GetConstructionData(data);
     const CLayerSide outer = GetTwinLayerSide();
+    const CShownItemValues shown = ShownItemValues(*this);
     own->name = GetNameText();
     own->comment = GetComment();
     own->area = GetArea();
@@ -511,13 +546,13 @@ void CZoneConnection::FillPage(CInputPropPage& page) {
     own->openingHeight = opening.height;
     own->percentOpen = opening.percentOpen;
     own->infiltration = transfer.infiltration;
-    own->innerCapacity = data.heatCapacity;
+    own->innerCapacity = shown.innerCapacity;
     own->ownInner = data.ownLayer;
     own->innerLayer = data.layer;
-    own->outerCapacity = outer.heatCapacity;
+    own->outerCapacity = shown.outerCapacity;
     own->ownOuter = outer.ownLayer;
     own->outerLayer = outer.layer;
-    own->uValue = data.uValue;
+    own->uValue = shown.uValue;
     own->ownConstruction = data.ownConstruction;
     own->constructionOrPane = {data.construction, windowType};
     own->connectedZone = connectedZone;

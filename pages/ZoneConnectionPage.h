@@ -65,6 +65,7 @@ private:
     void OnDirection(CNotify& notify);
     // The layer and construction combos for the current type, selecting the current items.
     void FillTypeCombos();
+    void ShowItemValues();
     void FillZoneCombo();
     // The outer layer goes to the twin, or to the connection's pending twin layer without one.
     void GiveOuterLayer(CAccLayer* item);

@@ -88,6 +88,7 @@ TEST_F(DoorPageTest, AMeasureCopyFramesTheAreaAtWholeSquareMetresAndTheUValue) {
         CDoor& copy = AddDoor(wall, "Kopi");
         copy.SetArea(c.copyArea);
         CDoorData data = Data(model);
+        data.ownUValue = 1; // typed U-values in force, which the page shows
         data.uValue = 1.2f;
         model.SetDoorData(data);
         data.uValue = c.copyU;

@@ -26,6 +26,7 @@ TEST_F(InnerElementRefusalTest, AValueOutsideItsRangeIsRefusedByNameAndThePageSt
         CFloor& floor = Add<CFloor>(zone, "Gulv mot friluft");
         CFloor::CInputs inputs = floor.GetInputs();
         inputs.floorType = FloorType::kOutdoorAir;
+        inputs.ground.own = 1; // in force, which the page shows
         inputs.ground.heatCapacity = 50;
         floor.SetInputs(inputs);
         return floor;

@@ -3,6 +3,7 @@
 #include "InnerElementPageFixture.h"
 
 #include "pages/PartitionPage.h"
+#include "ui/DecimalComma.h"
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
@@ -87,6 +88,30 @@ TEST_F(PartitionPageTest, ATypeButtonGivesThePartitionTheFirstItemsOfItsListsAtO
         EXPECT_EQ(Chosen(kConstructions), c.construction);
     }
     EXPECT_TRUE(document.IsModified());
+}
+
+// The fields follow the items the type brought; the own-value switch then starts from them.
+TEST_F(PartitionPageTest, ATypeButtonShowsTheValuesOfTheItemsItChose) {
+    Show(partition);
+    User().SelectTab(kTabs, 0);
+    User().Click(kDefinedHere);
+    User().SelectTab(kTabs, 1);
+    for (const int button : {kCeiling, kFloor, kWall}) {
+        SCOPED_TRACE(button);
+        User().Click(button);
+        EXPECT_EQ(Text(kUValue), FormatFloatComma(partition.GetPartitionUValue(), 2));
+        EXPECT_EQ(Text(kCapacity), FormatFloatComma(partition.GetHeatCapacity(), 2));
+    }
+    User().Click(kCeiling);
+    User().Click(kOwnConstruction);
+    User().Click(kOwnLayer);
+    ASSERT_TRUE(Leave());
+    const CConstructionData taken = Data(partition);
+    EXPECT_EQ(taken.ownConstruction, 1);
+    EXPECT_FLOAT_EQ(taken.uValue, 0.25f) << "Etasjeskiller";
+    EXPECT_EQ(taken.ownLayer, 1);
+    ASSERT_EQ(taken.layer, Item(2, "Lett himling"));
+    EXPECT_FLOAT_EQ(taken.heatCapacity, taken.layer->GetHeatCapacity());
 }
 
 TEST_F(PartitionPageTest, TheTypeAlreadySelectedChangesNothing) {

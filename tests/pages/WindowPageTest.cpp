@@ -3,6 +3,7 @@
 #include "ElementPageFixture.h"
 
 #include "pages/WindowPage.h"
+#include "ui/DecimalComma.h"
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
@@ -80,6 +81,37 @@ TEST_F(WindowPageTest, ShowingSwitchingATabAndLeavingKeepsEveryOtherValue) {
         EXPECT_TRUE(after == before);
         EXPECT_FLOAT_EQ(shown.GetInputs().glazing.uValue, Page().totalU);
     }
+}
+
+// The window's items say one thing, its stored values another (an older file, an edited
+// database): the greyed fields show what the window uses, and so does the total.
+TEST_F(WindowPageTest, TheGreyedFieldsShowTheValuesOfTheItemsInForce) {
+    for (const auto& [list, name] : {std::pair{11, "Enkel rute"}, {12, "Trekarm"}, {13, "Fast skjerm"},
+                                     {14, "Persienne"}}) {
+        window.SetDatabaseItem(Item(list, name));
+    }
+    CWindowInputs inputs = window.GetInputs();
+    inputs.glazing.uValuePane = 0.8f;
+    inputs.glazing.uValueFrame = 2.0f;
+    inputs.glazing.thermalBridgeFrame = 0.2f;
+    inputs.shading.constFactor = 0.9f;
+    inputs.shading.activeFactor = 0.5f;
+    inputs.shading.inactiveFactor = 0.5f;
+    window.SetInputs(inputs);
+    Show(window);
+    const std::pair<int, float> shown[] = {{kPaneU, kSinglePaneU},         {kFrameU, kWoodFrameU},
+                                           {kEdge, kWoodFramePsi},         {kConstFactor, kScreenJanuary},
+                                           {kActive, kBlindActiveJanuary}, {kInactive, kBlindInactiveJanuary}};
+    for (const auto& [id, value] : shown) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(User().Find(id).IsWindowEnabled());
+        EXPECT_EQ(Text(id), FormatFloatComma(value, 2));
+    }
+    EXPECT_EQ(Text(kTotal), FormatFloatComma(window.GetTotalUValue(), 2));
+    EXPECT_FALSE(Page().IsModified());
+    User().SelectTab(kTabs, 1);
+    User().Click(kOwnPane);
+    EXPECT_EQ(Text(kPaneU), "1,10") << "the own value starts from the one in force";
 }
 
 TEST_F(WindowPageTest, TheTotalUValueFollowsPaneFrameAndEdgeUnlessItIsOwn) {

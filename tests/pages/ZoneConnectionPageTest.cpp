@@ -6,6 +6,7 @@
 #include "evaluation/Tiltak.h"
 #include "pages/OpHoursGeometry.h"
 #include "pages/ZoneConnectionPage.h"
+#include "ui/DecimalComma.h"
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
@@ -19,6 +20,7 @@ constexpr int kWindow = 1161;
 constexpr int kCeiling = 1159;
 constexpr int kFloor = 1158;
 constexpr int kConstructions = 1038;
+constexpr int kUValue = 1041;
 constexpr int kInnerLayers = 1052;
 constexpr int kOwnInner = 1193;
 constexpr int kInnerCapacity = 1053;
@@ -122,6 +124,23 @@ TEST_F(ZoneConnectionPageTest, TheTypeGivesBothSidesTheFirstItemsOfTheirLists) {
     EXPECT_EQ(connection.GetWindowTypeName(), "Enkel rute");
     EXPECT_EQ(Twin().GetWindowTypeName(), "Enkel rute");
     EXPECT_FALSE(Enabled(kInnerLayers));
+}
+
+// The fields follow the items the type brought to both sides.
+TEST_F(ZoneConnectionPageTest, TheTypeShowsTheValuesOfTheItemsItChose) {
+    Show(connection);
+    for (const int button : {kFloor, kCeiling, kWall}) {
+        SCOPED_TRACE(button);
+        User().Click(button);
+        EXPECT_EQ(Text(kUValue), FormatFloatComma(connection.GetUValue(), 2));
+        EXPECT_EQ(Text(kInnerCapacity), FormatFloatComma(connection.GetHeatCapacity(), 2));
+        EXPECT_EQ(Text(kOuterCapacity), FormatFloatComma(Twin().GetHeatCapacity(), 2));
+    }
+    User().Click(kFloor);
+    ASSERT_TRUE(Leave());
+    for (CZoneConnection* side : {&connection, &Twin()}) {
+        EXPECT_FLOAT_EQ(Data(*side).uValue, 0.25f) << "Etasjeskiller";
+    }
 }
 
 TEST_F(ZoneConnectionPageTest, TheZoneListHoldsTheOtherZonesAndAChoiceMovesTheTwin) {
@@ -228,6 +247,7 @@ TEST_F(ZoneConnectionPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnl
         {"outer heat capacity",
          [](CZoneConnection& z) {
              CZoneConnection::CLayerSide side = z.GetTwinLayerSide();
+             side.ownLayer = 1; // in force, which the page shows
              side.heatCapacity += 1;
              z.SetTwinLayerSide(side);
          },
