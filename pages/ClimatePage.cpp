@@ -67,8 +67,8 @@ CClimate* CClimatePage::Climate() const {
     return dynamic_cast<CClimate*>(GetElement());
 }
 
-// Filling the page points the element at the shown location and marks the page modified, as
-// choosing it does; an element already there is left alone, so that showing a page changes no
+// Filling the page points the element at the shown location, as choosing it does; an element
+// already there is left alone and the page is not marked, so that showing a page changes no
 // project.
 void CClimatePage::DoDataExchange(CDataExchange& dx) {
     CInputPropPage::DoDataExchange(dx);
@@ -82,7 +82,7 @@ void CClimatePage::DoDataExchange(CDataExchange& dx) {
     TakeLocation();
     WriteKeyFigures(matched);
     if (location != nullptr) {
-        OnLocationChanged();
+        ShowSelectedLocation();
     }
     GetDlgItem(PageControl::kPrevious)->EnableWindow(false);
 }
@@ -126,15 +126,21 @@ void CClimatePage::ListLocations(const CNewClimate* selected) {
 }
 
 void CClimatePage::OnLocationChanged() {
+    if (ShowSelectedLocation()) {
+        OnCtrlChanged();
+    }
+}
+
+bool CClimatePage::ShowSelectedLocation() {
     const int selected = locations->GetCurSel();
     if (selected < 0) {
-        return;
+        return false;
     }
     location = static_cast<CNewClimate*>(locations->GetItemDataPtr(selected));
     TakeLocation();
     WriteKeyFigures(location);
-    OnCtrlChanged();
     ShowOsloNote(location->GetName() != kStandardLocationName);
+    return true;
 }
 
 void CClimatePage::WriteKeyFigures(const CNewClimate* shown) {

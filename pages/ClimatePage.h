@@ -26,6 +26,9 @@ protected:
 
 private:
     void OnLocationChanged();
+    // The selected entry becomes the page's and the element's location, with its figures and
+    // note; false without a selection.
+    bool ShowSelectedLocation();
     CClimate* Climate() const;
     // Points the element at the page's location when it points elsewhere.
     void TakeLocation();

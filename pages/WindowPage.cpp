@@ -312,7 +312,9 @@ void CWindowPage::DoDataExchange(CDataExchange& dx) {
     FillItemCombo(*frames, kFrameList, frame != nullptr ? frame->GetName() : std::string());
     FillItemCombo(*constShadings, kConstList, constShading != nullptr ? constShading->GetName() : std::string());
     FillItemCombo(*varShadings, kVarList, varShading != nullptr ? varShading->GetName() : std::string());
-    CalcTotalU();
+    if (ownTotalU == 0) {
+        ShowTotalU();
+    }
     EnableControls();
 }
 
@@ -321,16 +323,18 @@ void CWindowPage::OnCtrlChanged() {
     EnableControls();
 }
 
-// The page is marked modified in every case, also while it is being filled: a page left after
-// that stores the computed total.
+// While the user types: the values the total depends on are read from their edits first.
 void CWindowPage::CalcTotalU() {
-    CInputPropPage::OnCtrlChanged();
     if (ownTotalU != 0) {
         return;
     }
     for (int id : kRecomputed) {
         ReadTypedFloat(kFields, id);
     }
+    ShowTotalU();
+}
+
+void CWindowPage::ShowTotalU() {
     const float area = width * height;
     float paneArea = 0;
     float side = 0; // frame width on each side [m]
@@ -360,7 +364,7 @@ void CWindowPage::OnNumberTyped() {
 void CWindowPage::OnRecompute(CNotify& notify) {
     ReadTypedFloat(kFields, notify.id);
     CalcTotalU();
-    EnableControls();
+    OnCtrlChanged();
 }
 
 void CWindowPage::OnChecked(CNotify& notify) {

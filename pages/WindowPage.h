@@ -10,9 +10,10 @@ class CWindowFrame;
 class CWindowType;
 
 // The total U-value follows pane, frame and edge while the user types, unless it is the user's
-// own. Pane, frame and the two shadings are picked from the component database, or their values
-// typed; a pick reaches the window at once, the typed values when the page is left. Overhang and
-// fins belong to windows in a wall only.
+// own; the fill computes it from the window's values without marking the page. Pane, frame and
+// the two shadings are picked from the component database, or their values typed; a pick reaches
+// the window at once, the typed values when the page is left. The greyed values are those of the
+// items in force. Overhang and fins belong to windows in a wall only.
 class CWindowPage : public CElementPage {
 public:
     CWindowPage(CUiContext& ui, IInputView& view);
@@ -63,8 +64,11 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    // The total U-value from pane, frame and edge as typed; marks the page modified.
+    // The total U-value from pane, frame and edge as typed, unless it is the user's own.
     void CalcTotalU();
+    // The total U-value from the page's values, shown; marks nothing, so that a page only
+    // looked at gives its window nothing back.
+    void ShowTotalU();
     void OnTyped(CNotify& notify);
     void OnNumberTyped();
     void OnRecompute(CNotify& notify);

@@ -453,9 +453,8 @@ TEST_F(ProjectExchangeTest, AFileWhoseZonesCannotBeReadLeavesTheProjectAsItWas) 
         EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Soverom"}));
         EXPECT_FALSE(document.IsModified());
         if (c.bytes) {
-            // The shown climate page accepts its values first, which renames its item.
-            EXPECT_EQ(tree.log, (std::vector<std::string>{"text Klimadata#0", "rebuild Klimadata#0 Bygning#1",
-                                                          "select Klimadata#0"}));
+            // The shown climate page was only looked at: it gives nothing back and renames no item.
+            EXPECT_EQ(tree.log, (std::vector<std::string>{"rebuild Klimadata#0 Bygning#1", "select Klimadata#0"}));
         }
     }
     document.RemoveView(tree);

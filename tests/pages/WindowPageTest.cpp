@@ -83,6 +83,40 @@ TEST_F(WindowPageTest, ShowingSwitchingATabAndLeavingKeepsEveryOtherValue) {
     }
 }
 
+// Sizes from feet and a U-value of three decimals would lose their last digits to the page's
+// two, and an overhang depth of 0 would keep the page, were the page marked by its fill.
+TEST_F(WindowPageTest, LookingAtAWindowChangesNothingAndATypedChangeStoresTheTotalItRecomputes) {
+    CWindowInputs inputs = window.GetInputs();
+    inputs.size.width = 0.9144f;
+    inputs.size.height = 1.234f;
+    inputs.glazing.ownWindowType = 1;
+    inputs.glazing.uValuePane = 1.234f;
+    inputs.projections.depthOverhang = 0;
+    window.SetInputs(inputs);
+    document.SetModifiedFlag(false);
+    Show(window);
+    EXPECT_FALSE(Page().IsModified());
+    EXPECT_EQ(Text(kTotal), FormatFloatComma(window.GetTotalUValue(), 2));
+    Show(*project);
+    EXPECT_TRUE(window.GetInputs() == inputs);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(TakeMessage(), "");
+
+    inputs.projections.depthOverhang = 0.5f;
+    window.SetInputs(inputs);
+    Show(window);
+    const std::string shownTotal = Text(kTotal);
+    User().SelectTab(kTabs, 0);
+    User().Type(kWidth, "1,8");
+    EXPECT_TRUE(Page().IsModified());
+    const std::string recomputed = Text(kTotal);
+    EXPECT_NE(recomputed, shownTotal);
+    Show(*project);
+    EXPECT_FLOAT_EQ(window.GetInputs().size.width, 1.8f);
+    EXPECT_EQ(FormatFloatComma(window.GetInputs().glazing.uValue, 2), recomputed);
+    EXPECT_TRUE(document.IsModified());
+}
+
 // The window's items say one thing, its stored values another (an older file, an edited
 // database): the greyed fields show what the window uses, and so does the total.
 TEST_F(WindowPageTest, TheGreyedFieldsShowTheValuesOfTheItemsInForce) {

@@ -1,0 +1,90 @@
+// A user who only looks at an element's page and moves on changes nothing: every page of every
+// example is shown and left, and the project's archive and modified flag stay as they were.
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
+#include "model/ElementType.h"
+
+#include "EditingFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace app_test {
+namespace {
+
+class PagesUnchangedByLooking : public EditingTest {
+protected:
+    // Every element of the tree below `element`, itself first.
+    static void Collect(CInputPage& element, std::vector<CInputPage*>& all) {
+        all.push_back(&element);
+        for (const auto& child : element.GetChildren()) {
+            Collect(*child, all);
+        }
+    }
+    // The first wall of the project, or null.
+    CWall* FirstWall() {
+        std::vector<CInputPage*> all;
+        Collect(Project(), all);
+        for (CInputPage* element : all) {
+            if (auto* wall = dynamic_cast<CWall*>(element)) {
+                return wall;
+            }
+        }
+        return nullptr;
+    }
+    // A window as another program's file may give it: sizes from feet, a U-value of three
+    // decimals, and an overhang depth of 0 that the page would refuse were the overhang on.
+    void AddWindowFromFeet(CWall& wall) {
+        CWindow& window = CWindow::Create(&Document(), wall, -1);
+        window.SetName("Vindu fra fot");
+        CWindowInputs inputs = window.GetInputs();
+        inputs.size.width = 0.9144f;
+        inputs.size.height = 1.234f;
+        inputs.glazing.totalUValueGiven = 1;
+        inputs.glazing.uValue = 1.234f;
+        inputs.projections.overhang = 0;
+        inputs.projections.depthOverhang = 0;
+        window.SetInputs(inputs);
+        Document().RebuildTree();
+    }
+    static bool IsGbXml(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.find("<gbXML") != std::string::npos;
+    }
+};
+
+TEST_F(PagesUnchangedByLooking, ShowingAndLeavingEveryPageOfTheExamplesChangesNothing) {
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples")) {
+        if (entry.path().extension() != ".xml" || IsGbXml(entry.path())) {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        ++examples;
+        ASSERT_TRUE(Document().ImportXml(entry.path().string()));
+        CWall* wall = FirstWall();
+        ASSERT_NE(wall, nullptr);
+        AddWindowFromFeet(*wall);
+        std::vector<CInputPage*> elements;
+        Collect(*Document().GetClimate(), elements);
+        Collect(Project(), elements);
+        Choose(Project());
+        Document().SetModifiedFlag(false);
+        const std::vector<std::uint8_t> before = Document().StoreArchive();
+        for (CInputPage* element : elements) {
+            SCOPED_TRACE(element->GetNameText() + " (type " + std::to_string(element->GetType()) + ")");
+            Choose(*element);
+            EXPECT_FALSE(View().GetCurrentPage()->IsModified());
+            Choose(Project());
+            EXPECT_TRUE(Document().StoreArchive() == before) << "the project's archive changed";
+            EXPECT_FALSE(Document().IsModified());
+        }
+    }
+    EXPECT_GE(examples, 7);
+}
+
+} // namespace
+} // namespace app_test
