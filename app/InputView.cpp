@@ -63,7 +63,7 @@ bool CInputView::ShowItem(CInputPage* element, bool validate) {
 
 void CInputView::UpdateReadOnly() {
     if (shown != nullptr && shown->GetElement() != nullptr) {
-        shown->EnableWindow(!shown->GetElement()->HoldsMeasureValues());
+        shown->UpdateReadOnly();
     }
 }
 

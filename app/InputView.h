@@ -31,8 +31,8 @@ public:
     void RegisterWith(CDatabase& editedDatabase);
 
     bool ShowItem(CInputPage* element, bool validate) override;
-    // The shown page is greyed as a whole while its element holds a measure's values (a run
-    // has applied them), so that nothing is typed that the page could not give back.
+    // The shown page greys what it could not give back (CInputPropPage::UpdateReadOnly), so that
+    // nothing is typed there.
     void UpdateReadOnly();
     CInputPage* GetCurrentElement() override;
     CInputPage* GetShownElement() const override;

@@ -114,6 +114,10 @@ int CInputPropPage::Apply() {
     return 1;
 }
 
+void CInputPropPage::UpdateReadOnly() {
+    EnableWindow(element == nullptr || !element->HoldsMeasureValues());
+}
+
 void CInputPropPage::ReplaceValue(int, int, CDatabaseItem*, CDatabaseItem*, float, float, float, float) {}
 
 void CInputPropPage::OnNextPage() {

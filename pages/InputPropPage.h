@@ -97,6 +97,9 @@ public:
     // 1 when the element took the page's values (or nothing was changed, or the element holds a
     // measure's values and takes nothing), 0 when it refused.
     virtual int Apply();
+    // Greys what the page may not give back now: all of it while the element holds a measure's
+    // values (a run has applied them). The page view runs it after a fill and at a run's end.
+    virtual void UpdateReadOnly();
     virtual void OnDatabaseChanged() {}
     virtual void OnClimateDatabaseChanged() {}
     virtual void ReplaceValue(int kind, int field, CDatabaseItem* oldItem, CDatabaseItem* newItem,

@@ -100,6 +100,13 @@ void CTiltakPage::DoDataExchange(CDataExchange& dx) {
     ShowTabControls();
 }
 
+void CTiltakPage::UpdateReadOnly() {
+    CElementPage::UpdateReadOnly();
+    const bool editable = !IsRunRegisteredFor(GetElement());
+    EnableAll(kCostsTab, editable);
+    EnableAll({PageControl::kName, PageControl::kComment}, editable);
+}
+
 void CTiltakPage::SetUpList() {
     if (listSetUp != 0) {
         return;
@@ -194,9 +201,11 @@ void CTiltak::FillPage(CInputPropPage& page) {
     page.SafeUpdateData(false);
 }
 
+// While a run is registered the page gives nothing back: the run reads the costs at the end of
+// every measure's year and again for its report.
 int CTiltak::TakeFromPage(CInputPropPage& page) {
     auto* own = dynamic_cast<CTiltakPage*>(&page);
-    if (own == nullptr) {
+    if (own == nullptr || IsRunRegisteredFor(this)) {
         return 1;
     }
     if (!page.SafeUpdateData(true)) {

@@ -17,7 +17,8 @@ class CTiltak;
 // changes copies only when its tick and the copies disagree, so that neither the page's own fill
 // nor a selection adds or removes one. While a run is registered the ticks are refused: the run
 // has the measures applied and puts their copies' values back at its end. The costs pass through
-// the exchange. A tab change marks nothing.
+// the exchange, except while a run is registered: the page then gives nothing back. A tab change
+// marks nothing.
 //
 // Owns: the list's element pictures. Points to (not owned): its controls; each row's element.
 class CTiltakPage : public CElementPage {
@@ -30,6 +31,10 @@ public:
 
     CTiltakPage(CUiContext& ui, IInputView& view);
     ~CTiltakPage() override;
+
+    // While a run is registered also name, comment and costs: the run reads them until its
+    // report is written.
+    void UpdateReadOnly() override;
 
     // The row of a measure target: its name alone for a zone, the energy supply or a solar
     // panel; a window or a door with its zone and its wall or roof; anything else with its

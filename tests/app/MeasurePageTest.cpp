@@ -216,6 +216,39 @@ TEST_F(MeasurePageTest, WhileARunIsRegisteredATickIsRefusedAndNothingChanges) {
     EXPECT_EQ(Copies().size(), 2u);
 }
 
+// The run reads the costs at the end of every measure's year and again for its report.
+TEST_F(MeasurePageTest, WhileARunIsRegisteredThePageGivesNothingBackAndItsFieldsAreGreyed) {
+    class CRun : public IRunningSimulation {
+    public:
+        int Step(int) override { return more; }
+        int more = 1;
+    } run;
+    measure->SetCosts(12345.6f, 100, 15);
+    Reopen();
+    Document().SetModifiedFlag(false);
+    const std::vector<std::uint8_t> before = Archived();
+    app->SetRunningSimulation(&run);
+    Reopen();
+    for (int id : {1111, 1114, Page::kInvestment, Page::kMaintenance, Page::kLifespan}) {
+        EXPECT_FALSE(User().Find(id).IsWindowEnabled()) << id;
+    }
+    // A refused tick marks the page; the costs, shown without decimals, must not come back rounded.
+    User().ToggleRowCheck(Page::kElements, RowOf(*wall));
+    ASSERT_TRUE(ThePage().IsModified());
+    Choose(Project());
+    EXPECT_EQ(Archived(), before);
+    EXPECT_FALSE(Document().IsModified());
+
+    Choose(*measure);
+    run.more = 0;
+    app->OnIdle(1);
+    EXPECT_TRUE(User().Find(Page::kInvestment).IsWindowEnabled()) << "the run's end gives the fields back";
+    User().SelectTab(Page::kTabs, 1);
+    User().Type(Page::kInvestment, "45000");
+    Choose(Project());
+    EXPECT_FLOAT_EQ(measure->GetInvestment(), 45000.0f);
+}
+
 // A run applies the accepted measures and gives the targets their own values back at its end:
 // whatever the target's page took meanwhile would be lost then.
 TEST_F(MeasurePageTest, ThePageOfAnElementThatHoldsAMeasuresValuesTakesNothingBack) {
