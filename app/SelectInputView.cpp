@@ -110,7 +110,8 @@ void CSelectInputView::OnSelChanged(const CNotify& notify) {
     }
 }
 
-// The click neither selects nor shows anything: the commands act on the current element.
+// The commands act on the current element: the backend has made the item under the mouse the
+// current one first, as a left click does, or ended the click when its page refused.
 void CSelectInputView::OnRButtonDown(CPoint point, unsigned) {
     const CMenu menu = MakeInsertMenu();
     TrackPopupMenu(Ui(), *menu.GetSubMenu(0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, ClientToScreen(point), *this);

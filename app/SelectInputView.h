@@ -9,8 +9,9 @@
 
 // A user's choice of an item shows its element's page; when the shown page refuses its values,
 // the highlight goes back to the element still shown. Choices made by code never change the
-// page. A right click opens the insert popup for the current element. Items show the elements'
-// names cut to 63 characters until their page renames them in full.
+// page. A right click opens the insert popup for the current element, which the backend makes
+// the item under the mouse first. Items show the elements' names cut to 63 characters until
+// their page renames them in full.
 class CSelectInputView : public CTreeView, public IElementTreeView {
 public:
     CSelectInputView();

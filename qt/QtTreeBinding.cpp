@@ -81,7 +81,23 @@ bool CQtTreeBinding::eventFilter(QObject* watched, QEvent* event) {
             UserInput([this, handle] { tree.UserDoubleClick(handle); });
         }
     }
+    if (watched == viewport && event->type() == QEvent::MouseButtonPress &&
+        !SelectForRightClick(static_cast<QMouseEvent&>(*event))) {
+        return true;
+    }
     return CQtBinding::eventFilter(watched, event); // the tree still expands or collapses it
+}
+
+// As the desktop's trees do, a right click selects the item under the mouse first, as a left
+// click would; its popup then acts on that item. False when the selection was refused: the
+// click ends there.
+bool CQtTreeBinding::SelectForRightClick(const QMouseEvent& mouse) {
+    const HTREEITEM handle = HandleOf(view.itemAt(mouse.position().toPoint()));
+    if (mouse.button() != Qt::RightButton || handle == 0 || handle == tree.GetSelectedItem()) {
+        return true;
+    }
+    UserInput([this, handle] { tree.UserSelect(handle, SelectionCause::Mouse); }, {WndAspect::Selection});
+    return Window() != nullptr && tree.GetSelectedItem() == handle;
 }
 
 void CQtTreeBinding::Sync(WndAspect aspect) {

@@ -13,6 +13,7 @@
 
 class CTreeCtrl;
 class QTreeWidget;
+class QMouseEvent;
 class QTreeWidgetItem;
 
 // The model's items appear in the same places with their texts, images (the selected image on
@@ -21,8 +22,9 @@ class QTreeWidgetItem;
 // items reach the widget together once the event loop runs again, or at once when the selection
 // changes: a project of thousands of elements, inserted one by one, then costs one pass over the
 // tree rather than one per element. A click selects through the model (which may refuse it, and
-// the highlight then stays where the model keeps it); the arrow keys go to the model's tree;
-// expanding or collapsing with the mouse expands or collapses the model's item.
+// the highlight then stays where the model keeps it), a right click too before the model hears
+// it; the arrow keys go to the model's tree; expanding or collapsing with the mouse expands or
+// collapses the model's item.
 class CQtTreeBinding : public CQtBinding {
 public:
     CQtTreeBinding(CQtWindowHost& host, CTreeCtrl& tree, QWidget* parentArea);
@@ -46,6 +48,7 @@ private:
     const QIcon& IconOf(int image, int selectedImage);
     void SyncSelection();
     HTREEITEM HandleOf(const QTreeWidgetItem* item) const;
+    bool SelectForRightClick(const QMouseEvent& mouse);
     void OnExpanded(QTreeWidgetItem* item, bool expanded);
 
     CTreeCtrl& tree;

@@ -290,16 +290,19 @@ TEST_F(QtFrame, TheTreesPopupMenuAndTheAcceleratorsReachTheCommands) {
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, QPoint(20, 30));
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {},
+                      tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
     EXPECT_EQ(offered, (QStringList{"Ny sone", "Ny fasade", "-", "Slett\tDel"}));
     EXPECT_EQ(log, std::vector<std::string>{"document 32800"});
-    EXPECT_EQ(tree->currentItem()->text(0), "Prosjekt"); // the right click selected nothing
+    // The right click selected the item under the mouse, in the model too.
+    EXPECT_EQ(tree->currentItem()->text(0), "Sone 1");
+    EXPECT_EQ(frame.tree->GetItemText(frame.tree->GetSelectedItem()), "Sone 1");
 
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(log.back(), "document 32799");
     QTest::keyClick(tree, Qt::Key_Down);
-    EXPECT_EQ(frame.tree->GetItemText(frame.tree->GetSelectedItem()), "Sone 1");
+    EXPECT_EQ(frame.tree->GetItemText(frame.tree->GetSelectedItem()), "Sone 2");
 }
 
 TEST_F(QtFrame, TheSheetsTabsMakeAndShowThePagesUnlessTheShownPageRefuses) {

@@ -628,4 +628,52 @@ TEST_F(QtMainProgramPages, TheTreesMenuGreysWhatTheInsertMenuGreys) {
     EXPECT_EQ(PageView().GetShownElement()->GetNameText(), "Kontorer") << "the click changed the page";
 }
 
+// As the desktop's trees do, a right click first selects the item under the mouse, leaving the
+// shown page as a left click would; the popup's commands then act on that item. When the shown
+// page refuses its values, the click ends there.
+TEST_F(QtMainProgramPages, ARightClickSelectsTheItemUnderTheMouseForItsMenu) {
+    StartOnExample();
+    Click(*Item("Kontorer"));
+    QStringList menus;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        menus << PageView().GetShownElement()->GetNameText().c_str();
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith("Slett")) {
+                menu->setActiveAction(action);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start(20);
+    const auto rightClick = [this](const char* text) {
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(Item(text)).center());
+        Settle();
+    };
+
+    rightClick("Tak");
+    EXPECT_EQ(menus, QStringList{"Tak"});
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
+    EXPECT_EQ(test.MessageBox().GetLog().back().text.rfind("Vil du slette Tak?", 0), 0u);
+    EXPECT_EQ(Item("Tak"), nullptr);
+    ASSERT_NE(Item("Kontorer"), nullptr);
+
+    Click(*Item("Sørvegg"));
+    auto* area = qobject_cast<QLineEdit*>(Control(1064));
+    ASSERT_NE(area, nullptr);
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(area, "200000");
+    rightClick("Nordvegg");
+    EXPECT_EQ(menus.size(), 1) << "no menu after the refusal";
+    EXPECT_EQ(PageView().GetShownElement()->GetNameText(), "Sørvegg");
+    EXPECT_EQ(tree->currentItem()->text(0), "Sørvegg");
+    EXPECT_EQ(test.MessageBox().GetLog().back().text.rfind("Feil ved inntasting, Verdien \"Areal\"", 0), 0u);
+    EXPECT_NE(Item("Nordvegg"), nullptr);
+}
+
 } // namespace
