@@ -257,5 +257,23 @@ TEST_F(CellarPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly) {
     }
 }
 
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(CellarPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1091, "Gulvareal", 0.1f, 100000},
+        {1300, "Lengde yttervegger", 0.1f, 10000},
+        {1301, "Midlere høyde yttervegger", 0.01f, 10000},
+        {1299, "Tykkelse vegger", 0.01f, 10},
+        {1057, "Varmekapasitet innv. sjikt vegg", 0.1f, 200},
+        {1042, "Uverdi kjellervegger", 0.001f, 20},
+        {1311, "Varmekapasitet innv. sjikt gulv", 0.1f, 200},
+        {1305, "Uverdi kjellergulv", 0.001f, 20},
+        {1055, "Varmekapasitet grunn", 100, 1000},
+        {1383, "Varmeledningsevne grunn", 0.1f, 10},
+    };
+    ExpectBoundsChecked(cellar, fields);
+}
+
 } // namespace
 } // namespace pages_test

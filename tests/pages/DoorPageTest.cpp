@@ -100,5 +100,15 @@ TEST_F(DoorPageTest, AMeasureCopyFramesTheAreaAtWholeSquareMetresAndTheUValue) {
     }
 }
 
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(DoorPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1064, "Areal", 0.1f, 1000},
+        {1939, "U-verdi", 0.1f, 20},
+    };
+    ExpectBoundsChecked(door, fields);
+}
+
 } // namespace
 } // namespace pages_test

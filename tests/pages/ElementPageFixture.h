@@ -23,7 +23,10 @@
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
 #include "reference/WindowType.h"
+#include "ui/DecimalComma.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string>
@@ -115,6 +118,40 @@ protected:
         }
     }
     bool HasFocus(int id) { return User().Find(id).HasFocus(); }
+
+    // A number field that the page checks when it is left: its edit, the value name of the
+    // message and the bounds.
+    struct CBoundedField {
+        int id;
+        const char* name;
+        float minimum;
+        float maximum;
+    };
+    // Field by field, `element`'s page is left with a value just outside each bound in the edit
+    // (written as code writes it, so that greyed and hidden fields are tried too): it stays with
+    // the message that names the field and its bounds. With the bound itself it is left.
+    void ExpectBoundsChecked(CInputPage& element, std::span<const CBoundedField> fields) {
+        for (const CBoundedField& field : fields) {
+            SCOPED_TRACE(field.name);
+            const float margin = 0.001f;
+            std::string name = field.name; // the message shows every point as a comma, the name's too
+            std::replace(name.begin(), name.end(), '.', ',');
+            const std::string refusal = "Feil ved inntasting, Verdien \"" + name + "\" må ligge i området " +
+                                        FormatFloatComma(field.minimum, 3) + " - " + FormatFloatComma(field.maximum, 3);
+            const std::pair<float, bool> tries[] = {{field.minimum - margin * std::max(1.0f, std::fabs(field.minimum)), false},
+                                                    {field.minimum, true},
+                                                    {field.maximum + margin * std::max(1.0f, std::fabs(field.maximum)), false},
+                                                    {field.maximum, true}};
+            for (const auto& [value, taken] : tries) {
+                SCOPED_TRACE(value);
+                ASSERT_TRUE(view.ShowItem(&element, false));
+                User().Find(field.id).SetWindowText(FormatFloatComma(value, 4));
+                EXPECT_EQ(view.ShowItem(project, true), taken);
+                EXPECT_EQ(TakeMessage(), taken ? std::string() : refusal);
+            }
+        }
+        view.ShowItem(project, false);
+    }
 
     CZone& zone;
 

@@ -311,5 +311,24 @@ TEST_F(FloorPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly) {
     }
 }
 
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(FloorPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1064, "Areal", 0.1f, 100000},
+        {1297, "Utvendig omkrets", 0.1f, 10000},
+        {1298, "Tykkelse grunnmur", 0.01f, 10},
+        {1041, "U-verdi", 0.001f, 20},
+        {1053, "Varmekapasitet innv. sjikt", 0.1f, 200},
+        {1383, "Varmeledningsevne grunn", 0.1f, 10},
+        {1055, "Varmekapasitet grunn", 100, 1000},
+        {1290, "Dybde kantisolasjon", 0.1f, 10},
+        {1049, "Varmeledningsevne kantisolasjon", 0.001f, 1},
+        {1056, "Tykkelse kantisolasjon", 1, 1000},
+        {1044, "Varmetapsfaktor", 0, 1},
+    };
+    ExpectBoundsChecked(floor, fields);
+}
+
 } // namespace
 } // namespace pages_test

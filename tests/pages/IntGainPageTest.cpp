@@ -20,6 +20,8 @@ constexpr int kLightingSeparate = 1784;
 constexpr int kLightingMonths = 1791;
 constexpr int kEquipmentOn = 1823;
 constexpr int kEquipmentMonths = 1793;
+constexpr int kTapWaterMonths = 1845;
+constexpr int kPersonsMonths = 2118;
 constexpr int kTapWaterOn = 1857;
 constexpr int kCopy = 1798;
 constexpr int kLightingYear = 1848;
@@ -174,6 +176,51 @@ TEST_F(IntGainPageTest, CopyingAMonthReachesOnlyTheLaterMonths) {
     EXPECT_FALSE(User().Find(kCopy).IsWindowEnabled());
     Show(*project);
     EXPECT_EQ(gains.GetValues().lightingOn, power);
+}
+
+// The copy carries all the part holds for the month: its operating hours, and the tap water's
+// vapour beside its powers.
+TEST_F(IntGainPageTest, CopyingAMonthCarriesItsOperatingHoursAndTheTapWatersVapour) {
+    CIntGainValues values{};
+    values.used = {1, 1, 1, 1};
+    values.perMonth = {1, 1, 1, 1};
+    for (int month = 0; month < 12; ++month) {
+        FillSchedule(values.lightingSchedule[month].day, 6, 7 + month);
+        FillSchedule(values.equipmentSchedule[month].day, 5, 8 + month);
+        FillSchedule(values.personsSchedule[month].day, 8, 9 + month);
+        values.vapourOn[month] = 100.0f + static_cast<float>(month);
+        values.vapourOff[month] = 50.0f + static_cast<float>(month);
+    }
+    gains.SetValues(values);
+    using SameAsApril = bool (*)(const CIntGainValues&, std::size_t);
+    const struct {
+        const char* part;
+        int tab;
+        int months;
+        SameAsApril sameAsApril;
+    } parts[] = {
+        {"lighting", 0, kLightingMonths,
+         [](const CIntGainValues& v, std::size_t m) { return v.lightingSchedule[m].day == v.lightingSchedule[3].day; }},
+        {"equipment", 1, kEquipmentMonths,
+         [](const CIntGainValues& v, std::size_t m) { return v.equipmentSchedule[m].day == v.equipmentSchedule[3].day; }},
+        {"tap water", 2, kTapWaterMonths,
+         [](const CIntGainValues& v, std::size_t m) {
+             return v.vapourOn[m] == v.vapourOn[3] && v.vapourOff[m] == v.vapourOff[3];
+         }},
+        {"persons", 3, kPersonsMonths,
+         [](const CIntGainValues& v, std::size_t m) { return v.personsSchedule[m].day == v.personsSchedule[3].day; }},
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.part);
+        Show(gains);
+        User().SelectTab(kTabs, part.tab);
+        SelectMonth(part.months, 3);
+        User().Click(kCopy);
+        Show(*project);
+        for (std::size_t month = 0; month < 12; ++month) {
+            EXPECT_EQ(part.sameAsApril(gains.GetValues(), month), month >= 3) << month;
+        }
+    }
 }
 
 // The live read falls back to 3,4 above 1000; the page takes up to 5000 when it is left.

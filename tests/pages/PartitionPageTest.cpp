@@ -232,5 +232,23 @@ TEST_F(PartitionPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly) {
     }
 }
 
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(PartitionPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1064, "Areal", 0, 100000},
+        {1048, "Temperatur sommer (annen sone)", -40, 100},
+        {1054, "Temperatur vinter (annen sone)", -40, 100},
+        {1042, "Luftskifte (annen sone)", 0, 100000},
+        {1049, "Relativ luftfuktighet sommer (annen sone)", 0, 100},
+        {1055, "Relativ luftfuktighet vinter (annen sone)", 0, 100},
+        {1043, "CO2-konsentrasjon (annen sone)", 200, 10000},
+        {1044, "Varmetapsfaktor", 0, 1},
+        {1041, "U-verdi", 0.001f, 20},
+        {1053, "Varmekapasitet innv. sjikt", 0.1f, 200},
+    };
+    ExpectBoundsChecked(partition, fields);
+}
+
 } // namespace
 } // namespace pages_test

@@ -137,5 +137,19 @@ TEST_F(RoofPageTest, ACellOfTheSouthGridOfACopyShowsTheHorizonFrameOnItsTab) {
     EXPECT_EQ(copy.GetSky().GetNorthern().CountObstructed(), 0);
 }
 
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(RoofPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1064, "Areal", 0, 100000},
+        {1041, "U-verdi", 0.001f, 20},
+        {1042, "Utvendig absorpsjonskoeff.", 0, 1},
+        {1053, "Varmekapasitet innv. sjikt", 0.1f, 200},
+        {1066, "Takvinkel", 0, 90},
+        {1065, "Himmelretning", 0, 360},
+    };
+    ExpectBoundsChecked(roof, fields);
+}
+
 } // namespace
 } // namespace pages_test

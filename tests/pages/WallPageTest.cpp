@@ -326,5 +326,18 @@ TEST_F(WallPageTest, APageNotShownForgetsItsItemsOnADatabaseEdit) {
     EXPECT_EQ(Page().layer, nullptr);
 }
 
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(WallPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1064, "Areal", 0, 100000},
+        {1066, "Himmelretning", 0, 360},
+        {1053, "Varmekapasitet innv. sjikt", 0.1f, 200},
+        {1041, "U-verdi", 0.01f, 20},
+        {1042, "Utvendig absorpsjonskoeff.", 0, 1},
+    };
+    ExpectBoundsChecked(wall, fields);
+}
+
 } // namespace
 } // namespace pages_test

@@ -31,6 +31,14 @@ constexpr int kVarShadings = 1058;
 constexpr int kActive = 1239;
 constexpr int kInactive = 2031;
 constexpr int kOverhang = 1456;
+constexpr int kFrameWidthGiven = 1899;
+constexpr int kFrameWidth = 1070;
+constexpr int kConstant = 2593;
+constexpr int kOwnVar = 1196;
+constexpr int kAutomatic = 2028;
+constexpr int kFlux = 1314;
+constexpr int kRightFin = 1457;
+constexpr int kLeftFin = 1459;
 
 class WindowPageTest : public ElementPageTest {
 protected:
@@ -115,6 +123,70 @@ TEST_F(WindowPageTest, LookingAtAWindowChangesNothingAndATypedChangeStoresTheTot
     EXPECT_FLOAT_EQ(window.GetInputs().size.width, 1.8f);
     EXPECT_EQ(FormatFloatComma(window.GetInputs().glazing.uValue, 2), recomputed);
     EXPECT_TRUE(document.IsModified());
+}
+
+// Each field typed with a value of its own, with what enables it clicked first; the page is
+// left once and every value must have reached the window.
+TEST_F(WindowPageTest, EveryTypedValueReachesItsInputWhenThePageIsLeft) {
+    using Input = float (*)(const CWindowInputs&);
+    struct Field {
+        int tab;
+        std::vector<int> clicks;
+        int id;
+        const char* typed;
+        Input input;
+        float value;
+    };
+    const Field fields[] = {
+        {0, {}, kHeight, "1,11", [](const CWindowInputs& i) { return i.size.height; }, 1.11f},
+        {0, {}, kWidth, "2,22", [](const CWindowInputs& i) { return i.size.width; }, 2.22f},
+        {0, {}, kShare, "0,33", [](const CWindowInputs& i) { return i.size.frameFactor; }, 0.33f},
+        {0, {kFrameWidthGiven}, kFrameWidth, "0,12", [](const CWindowInputs& i) { return i.size.frameWidth; }, 0.12f},
+        {1, {kOwnPane}, kPaneU, "1,44", [](const CWindowInputs& i) { return i.glazing.uValuePane; }, 1.44f},
+        {1, {kOwnFrame}, kFrameU, "1,55", [](const CWindowInputs& i) { return i.glazing.uValueFrame; }, 1.55f},
+        {1, {}, kEdge, "0,07", [](const CWindowInputs& i) { return i.glazing.thermalBridgeFrame; }, 0.07f},
+        {1, {kOwnTotal}, kTotal, "1,77", [](const CWindowInputs& i) { return i.glazing.uValue; }, 1.77f},
+        {2, {kConstant, kOwnConst}, kConstFactor, "0,42",
+         [](const CWindowInputs& i) { return i.shading.constFactor; }, 0.42f},
+        {2, {kVariable, kOwnVar}, kActive, "0,18", [](const CWindowInputs& i) { return i.shading.activeFactor; },
+         0.18f},
+        {2, {}, kInactive, "0,61", [](const CWindowInputs& i) { return i.shading.inactiveFactor; }, 0.61f},
+        {2, {kAutomatic}, kFlux, "222", [](const CWindowInputs& i) { return i.shading.autoFlux; }, 222.0f},
+        {3, {kOverhang}, 1231, "0,55", [](const CWindowInputs& i) { return i.projections.depthOverhang; }, 0.55f},
+        {3, {}, 1233, "0,25", [](const CWindowInputs& i) { return i.projections.distanceOverhang; }, 0.25f},
+        {3, {kRightFin}, 1234, "1,25", [](const CWindowInputs& i) { return i.projections.depthExtensionRight; },
+         1.25f},
+        {3, {}, 1235, "0,35", [](const CWindowInputs& i) { return i.projections.distanceExtensionRight; }, 0.35f},
+        {3, {kLeftFin}, 1237, "0,45", [](const CWindowInputs& i) { return i.projections.depthExtensionLeft; },
+         0.45f},
+        {3, {}, 1241, "0,15", [](const CWindowInputs& i) { return i.projections.distanceExtensionLeft; }, 0.15f},
+    };
+    Show(window);
+    User().Type(kNumber, "7");
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.id);
+        User().SelectTab(kTabs, field.tab);
+        for (int id : field.clicks) {
+            User().Click(id);
+        }
+        User().Type(field.id, field.typed);
+    }
+    ASSERT_TRUE(view.ShowItem(project, true)) << TakeMessage();
+    const CWindowInputs& taken = window.GetInputs();
+    EXPECT_EQ(taken.size.number, 7);
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.id);
+        EXPECT_FLOAT_EQ(field.input(taken), field.value);
+    }
+    EXPECT_EQ(taken.size.frameWidthGiven, 1);
+    EXPECT_EQ(taken.glazing.ownWindowType, 1);
+    EXPECT_EQ(taken.glazing.ownFrame, 1);
+    EXPECT_EQ(taken.glazing.totalUValueGiven, 1);
+    EXPECT_EQ(taken.shading.ownConstShading, 1);
+    EXPECT_EQ(taken.shading.ownVarShading, 1);
+    EXPECT_EQ(taken.shading.variable, 1);
+    EXPECT_EQ(taken.shading.automatic, 1);
+    EXPECT_EQ(taken.projections.overhang + taken.projections.firstFin + taken.projections.secondFin, 3);
 }
 
 // The window's items say one thing, its stored values another (an older file, an edited
@@ -332,6 +404,37 @@ TEST_F(WindowPageTest, AGlobalChangeOfThePanesItemShowsTheNewItemsUValue) {
     view.ReplaceValueOnPage(2, 1, Item(11, "Standard rute"), Item(11, "Enkel rute"), 0, 0, 0, 0);
     EXPECT_EQ(Page().pane, Item(11, "Enkel rute"));
     EXPECT_EQ(Text(kPaneU), "1,10");
+}
+
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(WindowPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1068, "Høyde vindu", 0.01f, 1000},
+        {1069, "Bredde vindu", 0.01f, 1000},
+        {2114, "Arealandel karm og ramme", 0, 1},
+        {1070, "Bredde/høyde karme + ramme", 0.01f, 10},
+        {1073, "Uverdi karm/ramme", 0.01f, 10},
+        {1074, "Kuldebroverdi randsone", 0.01f, 10},
+        {1071, "Uverdi vindusrute", 0.01f, 20},
+        {1072, "Total Uverdi vindu", 0.1f, 20},
+        {1239, "Total solfaktor aktivert stilling", 0.01f, 1},
+        {2031, "Total solfaktor ikke aktivert stilling", 0.01f, 1},
+        {2027, "Total solfaktor fast solskjerming", 0.01f, 1},
+        {1314, "Utvendig solflux for aktivering av solskjerming", 1, 1000},
+        {1231, "Dybde veggliv - overheng", 0.1f, 100},
+        {1233, "Avstand topp vindu - overheng", 0, 100},
+        {1234, "Dybde veggliv - vert. utspring venstre", 0.1f, 100},
+        {1237, "Dybde veggliv - vert. utspring høyre", 0.1f, 100},
+        {1235, "Avstand vindu - vert. utspring venstre", 0, 100},
+        {1241, "Avstand vindu - vert. utspring høyre", 0, 100},
+    };
+    // A total of the user's own: a computed one would leave its own bounds with the sizes'.
+    CWindowInputs inputs = window.GetInputs();
+    inputs.glazing.totalUValueGiven = 1;
+    inputs.glazing.uValue = 1.2f;
+    window.SetInputs(inputs);
+    ExpectBoundsChecked(window, fields);
 }
 
 } // namespace

@@ -275,5 +275,24 @@ TEST_F(ZoneConnectionPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnl
     }
 }
 
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(ZoneConnectionPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1064, "Areal", 0, 100000},
+        {1041, "U-verdi", 0.001f, 20},
+        {1053, "Varmekapasitet innv. sjikt", 0.1f, 200},
+        {1055, "Varmekapasitet innv. sjikt", 0.1f, 200},
+        {1379, "Åpningsareal", 0, 5000},
+        {1327, "Åpningshøyde", 0, 100},
+        {1378, "Prosent åpen i driftstiden", 0, 100},
+        {1328, "Luftskifte pga. infiltrasjon", 0, 100000},
+        {1723, "Luftmengde i driftstiden", 0, 1000000},
+        {1724, "Luftmengde utenfor driftstiden", 0, 1000000},
+        {1734, "Luftmengde helg/feriedager", 0, 1000000},
+    };
+    ExpectBoundsChecked(connection, fields);
+}
+
 } // namespace
 } // namespace pages_test

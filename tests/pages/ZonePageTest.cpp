@@ -282,5 +282,18 @@ TEST_F(ZonePageTest, StandardValuesShowTheCategorysSchemeWithoutModifyingThePage
     EXPECT_EQ(Page().scheme, Item(18, "5-dagers uke; ingen ferie (kontor)"));
 }
 
+// Every number field is checked against its bounds when the page is left, greyed and hidden
+// ones too.
+TEST_F(ZonePageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
+    const CBoundedField fields[] = {
+        {1089, "Lekkasjetall (N50)", 0, 100},
+        {1091, "Oppvarmet gulvareal", 0, 500000},
+        {1972, "Normalisert kuldebroverdi [W/m²K]", 0, 50},
+        {1090, "Oppvarmet luftvolum", 0.1f, 1000000},
+        {1122, "varmekapasitet møbler/interiør", 0, 200},
+    };
+    ExpectBoundsChecked(zone, fields);
+}
+
 } // namespace
 } // namespace pages_test
