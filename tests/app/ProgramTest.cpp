@@ -1,8 +1,8 @@
 // The main program itself: started on the desktop backend without a display, with a project on its
 // command line, it opens the project and ends as soon as it has started.
 #include "AppTestContext.h"
+#include "ProgramRun.h"
 
-#include "platform/Folders.h"
 #include "reference/AccLayer.h"
 #include "reference/ClimateList.h"
 #include "reference/ConstShading.h"
@@ -21,118 +21,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <set>
-#include <spawn.h>
-#include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
 
 namespace {
 
 using namespace app_test;
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// What a program run left: its exit status (nothing when it did not end within `kDeadline` and
-// was killed) and what it wrote to standard error.
-struct CRun {
-    std::optional<int> status;
-    std::string errors;
-};
-
-// Long enough for a start under the sanitizers on a busy machine; a program that waits for an
-// answer never ends.
-constexpr auto kDeadline = std::chrono::seconds(30);
-
-// Runs `program` with `arguments` in an environment of its own below `home`, its files limited to
-// `fileSizeLimit` bytes when one is given; the machine-wide data files are looked for in
-// `home`/share. A program that a signal ended has status -1.
-CRun RunProgram(const std::filesystem::path& home, const char* program,
-                const std::vector<std::string>& arguments,
-                std::optional<rlim_t> fileSizeLimit = std::nullopt) {
-    std::string error;
-    const std::filesystem::path runtime = home / "run";
-    if (!CreateFolders(runtime, error)) {
-        ADD_FAILURE() << error;
-        return {};
-    }
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    std::vector<std::string> environment{"HOME=" + home.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
-                                         "XDG_DATA_DIRS=" + (home / "share").string(),
-                                         "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "PATH"}) {
-        if (const char* value = std::getenv(name)) {
-            environment.push_back(std::string(name) + "=" + value);
-        }
-    }
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> args;
-    for (std::string& argument : argv) {
-        args.push_back(argument.data());
-    }
-    args.push_back(nullptr);
-    std::vector<char*> env;
-    for (std::string& variable : environment) {
-        env.push_back(variable.data());
-    }
-    env.push_back(nullptr);
-    const std::filesystem::path errors = home / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    // The program inherits the limit; this process writes nothing while it is set.
-    rlimit kept{};
-    ::getrlimit(RLIMIT_FSIZE, &kept);
-    if (fileSizeLimit) {
-        const rlimit limited{*fileSizeLimit, kept.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, args.data(), env.data());
-    ::setrlimit(RLIMIT_FSIZE, &kept);
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << program;
-        return {};
-    }
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-    int status = 0;
-    CRun run;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            run.errors = ReadText(errors);
-            return run;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.errors = ReadText(errors);
-    return run;
-}
-
-// The lines of standard error that the program's message boxes wrote.
-std::vector<std::string> MessageLines(const std::string& errors) {
-    std::vector<std::string> lines;
-    std::istringstream in(errors);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("TERVAK: ")) {
-            lines.push_back(line.substr(8));
-        }
-    }
-    return lines;
-}
 
 TEST(Program, StartsWithTheProjectOnItsCommandLineAndEndsRightAfter) {
     CAppTestContext test;
