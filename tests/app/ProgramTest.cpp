@@ -3,6 +3,11 @@
 #include "AppTestContext.h"
 #include "ProgramRun.h"
 
+#include "app/TERVAKDoc.h"
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
+#include "model/Project.h"
+#include "model/Zone.h"
 #include "reference/AccLayer.h"
 #include "reference/ClimateList.h"
 #include "reference/ConstShading.h"
@@ -83,6 +88,60 @@ TEST(Program, AFirstStartWithTheInstalledDataFilesShowsNoMessage) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(MessageLines(run.errors).empty()) << run.errors;
     EXPECT_FALSE(std::filesystem::exists(test.Paths().GetDataFolder() / "TERVAK.dat"));
+}
+
+// A project of one zone whose facade has a window on the pane "Rute 1A", the only pane of the
+// database; the file then names it "Rute 9Z" (as long), a pane the database lacks.
+std::filesystem::path WriteProjectWithUnknownPane(CAppTestContext& test) {
+    test.WriteDataFiles();
+    DatabaseItemLists lists;
+    for (int i = 0; i < kDatabaseListCount; ++i) {
+        lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
+    }
+    lists[11].front()->SetName("Rute 1A");
+    WriteAll(test.Paths().ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(lists));
+    const std::filesystem::path path = test.Home() / "hus.tvi";
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+    CWall& facade = CWall::Create(&document, zone, "Sørvegg", 20, 180);
+    CWindow::Create(&document, facade, "Vindu", 1, 1.0f, 1.2f);
+    EXPECT_TRUE(document.DoSave(path.string()));
+    app->ExitInstance();
+    const Bytes saved = ReadAll(path);
+    std::string bytes(saved.begin(), saved.end());
+    const std::size_t at = bytes.find("Rute 1A");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "the pane's name is not in the file";
+        return path;
+    }
+    bytes.replace(at, 7, "Rute 9Z");
+    WriteAll(path, Bytes(bytes.begin(), bytes.end()));
+    return path;
+}
+
+std::filesystem::path DatabaseFile(const CAppTestContext& test) {
+    return test.Paths().ResolveDataFile(std::string(kDatabaseFileName));
+}
+
+// Nobody answers the question of the missing pane: it takes the answer its dialog starts with,
+// adding the pane, and says so.
+TEST(Program, AStartThatEndsByItselfAddsAnItemTheDatabaseLacksAndSaysSo) {
+    CAppTestContext test;
+    const std::filesystem::path path = WriteProjectWithUnknownPane(test);
+    const Bytes project = ReadAll(path);
+
+    const CRun run = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start", path.string()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(MessageLines(run.errors),
+              (std::vector<std::string>{"Databaseelementet Rute 9Z (vindusrute/solskjerming) finnes ikke i "
+                                        "databasen. Velg en av løsningene under: Valgt: Legg elementet inn i "
+                                        "databasen"}))
+        << run.errors;
+    const DatabaseItemLists lists = CDatabase::Parse(ReadAll(DatabaseFile(test)));
+    ASSERT_EQ(lists[11].size(), 2u);
+    EXPECT_EQ(lists[11][1]->GetName(), "Rute 9Z");
+    EXPECT_EQ(ReadAll(path), project);
 }
 
 struct CRange {
