@@ -1,5 +1,6 @@
 // The main program itself: started on the desktop backend without a display, with a project on its
-// command line, it opens the project and ends as soon as it has started.
+// command line, it opens the project and ends as soon as it has started; and its headless runner
+// on a project that names an item the database lacks.
 #include "AppTestContext.h"
 #include "ProgramRun.h"
 
@@ -142,6 +143,20 @@ TEST(Program, AStartThatEndsByItselfAddsAnItemTheDatabaseLacksAndSaysSo) {
     ASSERT_EQ(lists[11].size(), 2u);
     EXPECT_EQ(lists[11][1]->GetName(), "Rute 9Z");
     EXPECT_EQ(ReadAll(path), project);
+}
+
+// The runner may not change the database file: it reads no project that needs an item added, and
+// says which item of which element it was.
+TEST(Program, TheRunnerRefusesAProjectWithAnItemTheDatabaseLacksAndNamesIt) {
+    CAppTestContext test;
+    const std::filesystem::path path = WriteProjectWithUnknownPane(test);
+    const Bytes database = ReadAll(DatabaseFile(test));
+
+    const CRun run = RunProgram(test.Home(), TERVAK_RUN, {path.string(), "Årssimulering"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() +
+                              ": Kan ikke åpne dokumentet. (mangler i databasen: Rute 9Z i Vindu)\n");
+    EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
 }
 
 struct CRange {
