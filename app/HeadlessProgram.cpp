@@ -12,6 +12,9 @@
 #include "platform/IniSettings.h"
 #include "platform/MemorySettings.h"
 #include "platform/SystemClock.h"
+#include "reference/Database.h"
+#include "reference/DatabaseItem.h"
+#include "reference/DatabaseItemDialogs.h"
 #include "simulation/RunHost.h"
 #include "simulation/SimPage.h"
 #include "ui/Clipboard.h"
@@ -24,6 +27,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +134,35 @@ bool IsXmlPath(const std::filesystem::path& path) {
 
 } // namespace
 
+// Adding an item that the database lacks would change the user's database file: nobody chose
+// that, so the load stops and says which item of which element it was. An item that differs
+// from the database's is asked in the program's dialog, which nobody answers here either: the
+// load stops without naming it.
+class CMissingItemRefusal : public IDatabaseItemQuestions {
+public:
+    CMissingItemRefusal(CUiContext& ui, CAppContext& context, const CDatabase& database)
+        : dialogs(ui, context, database) {}
+
+    bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) override {
+        return dialogs.AskForNewName(projectItem, listCaption);
+    }
+    CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view, int,
+                                     std::string_view elementName) override {
+        refused = "mangler i databasen: " + projectItem.GetName() + " i " + std::string(elementName);
+        throw std::runtime_error(refused);
+    }
+    // " (mangler i databasen: <item> i <element>)" after a refusal, then empty again.
+    std::string TakeReason() {
+        std::string reason = refused.empty() ? std::string() : " (" + refused + ")";
+        refused.clear();
+        return reason;
+    }
+
+private:
+    CDatabaseItemDialogs dialogs;
+    std::string refused;
+};
+
 struct CHeadlessProgram::CServices {
     explicit CServices(IMessageBox& messages) : messages(messages) {}
 
@@ -169,7 +202,14 @@ CHeadlessProgram::~CHeadlessProgram() {
 }
 
 bool CHeadlessProgram::Start() {
-    return app->InitInstance(CCommandLineInfo{});
+    if (!app->InitInstance(CCommandLineInfo{})) {
+        return false;
+    }
+    if (CDatabase* database = app->GetDatabase()) {
+        itemQuestions = std::make_unique<CMissingItemRefusal>(services->ui, services->context, *database);
+        database->SetItemQuestions(itemQuestions.get());
+    }
+    return true;
 }
 
 bool CHeadlessProgram::Open(const std::string& path) {
@@ -185,6 +225,9 @@ bool CHeadlessProgram::Open(const std::string& path) {
         return true;
     }
     openFailure = "cannot read " + path + ": " + JoinTexts(messageBox.TakeHeld());
+    if (itemQuestions != nullptr) {
+        openFailure += itemQuestions->TakeReason();
+    }
     return false;
 }
 

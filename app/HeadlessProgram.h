@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class CMissingItemRefusal;
 class CSimPage;
 class CTERVAKApp;
 class CTERVAKDoc;
@@ -17,7 +18,9 @@ class CTERVAKDoc;
 // message boxes are written to a stream and take their default button, file dialogs cancel,
 // help and the viewer do not open, and it behaves as if another copy of the program ran, so
 // that the desktop program's auto-save backups are neither offered nor taken. What the program
-// would write back to the settings stays in memory, and the project is never saved.
+// would write back to the settings stays in memory, and the project is never saved. A project
+// that names a database item the database lacks is not opened: adding the item would change the
+// database file.
 class CHeadlessProgram {
 public:
     explicit CHeadlessProgram(std::ostream& messages);
@@ -31,7 +34,8 @@ public:
     // False when the file cannot be opened or its reader refuses it; OpenFailure then says why,
     // and the boxes the reader showed are its reason instead of being written.
     bool Open(const std::string& path);
-    // "cannot open PATH: reason" or "cannot read PATH: reason" after a failed Open.
+    // "cannot open PATH: reason" or "cannot read PATH: reason" after a failed Open; a missing
+    // item adds " (mangler i databasen: <item> i <element>)".
     const std::string& OpenFailure() const { return openFailure; }
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;
@@ -48,6 +52,7 @@ private:
     struct CServices;
     CUnattendedMessageBox messageBox;
     std::unique_ptr<CServices> services;
+    std::unique_ptr<CMissingItemRefusal> itemQuestions; // the database's questions after Start
     std::unique_ptr<CTERVAKApp> app;
     std::string inputPath;   // of the project opened last, for the page headers
     std::string openFailure; // why the last Open failed

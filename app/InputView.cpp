@@ -43,7 +43,10 @@ void CInputView::RegisterWith(CDatabase& editedDatabase) {
     database->AddView(*this);
 }
 
-// No element shows nothing new: the page shown stays, and that counts as shown.
+// No element shows nothing new: the page shown stays, and that counts as shown. The page that
+// gives way lets go of its element: a page holds an element only while it shows it, since the
+// element may go while another page is shown (a project read in its place, a deletion for good)
+// and every page is told of database edits.
 bool CInputView::ShowItem(CInputPage* element, bool validate) {
     if (element == nullptr) {
         return true;
@@ -54,7 +57,11 @@ bool CInputView::ShowItem(CInputPage* element, bool validate) {
     if (validate && shown != nullptr && shown->Apply() == 0) {
         return false;
     }
-    shown = &GetPage(element->GetType());
+    CInputPropPage& next = GetPage(element->GetType());
+    if (shown != nullptr && shown != &next) {
+        shown->Unbind();
+    }
+    shown = &next;
     shown->SetElement(element);
     sheet.SetActivePage(*shown);
     UpdateReadOnly();

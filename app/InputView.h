@@ -15,8 +15,9 @@ class CDatabase;
 class CDatabaseItem;
 
 // Holds a sheet of 28 pages, page i for element type code i, its tab strip hidden: only
-// ShowItem changes the page. The shown page stays shown until another replaces it. Database
-// and climate edits reach every page; global changes and standard values reach the shown one.
+// ShowItem changes the page. The shown page stays shown until another replaces it, and only the
+// shown page is bound to an element. Database and climate edits reach every page; global changes
+// and standard values reach the shown one.
 // When the focus comes to the view itself, it goes on to the page control that last had it.
 // The view sets no scroll size and paints no background: the backend shows the view in a
 // scroll area that scrolls when the pane is smaller than the sheet, and paints the sheet.

@@ -20,8 +20,17 @@ void CTERVAKApp::AddDatabaseCommands() {
               [this](CCmdUI& state) { state.Enable(runningSimulation == nullptr && database != nullptr); });
 }
 
-// The copies replace the list only after a saved edit. Each climate element is pointed at the
-// copy that carries its registration before the old locations go, and takes its name.
+// The copies replace the list only after a saved edit; the copies of a cancelled edit go with
+// `working`. The swap below is the one place where a running program's locations are replaced.
+// Who may hold a location across it:
+// - a climate element, only as one of the location's users (CNewClimate::SetUser): the copy lists
+//   the same users, and RepointUsers points each of them at it, with its name, before the old
+//   locations go; the "Oslo" that a finished run left with the element is dropped then;
+// - the climate page, only while the page view shows it with its element: the view is told, and
+//   the page lists the new locations; a page not shown holds no element;
+// - the editor, its location dialogs and the questions of a project load: modal, none open now;
+// - a run: this command is greyed while one is registered.
+// Nothing else keeps a location.
 void CTERVAKApp::OnClimateDatabase() {
     if (runningSimulation != nullptr) {
         return;

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
                                  desktop.help,  desktop.launcher, desktop.instances,   desktop.imageDecoder};
     CAppContext context(clock, messages, launcher, settings, paths);
     CUiContext ui(uiServices, kProgramTitle);
+    ui.SetUnattended(commandLine.exitAfterStart);
     ui.SetHelpFilePath(FindHelpFile(paths, kHelpFileName).string());
     CQtBackend backend(ui);
     RegisterProgramArtwork(backend.Images());

@@ -63,12 +63,12 @@ void CCellar::Serialize(CArchive& ar) {
     wall.ownConstruction = wall.ownConstruction != 0 ? 1 : 0;
     ground.own = ground.own != 0 ? 1 : 0;
     Relink<CAccLayer>(*this, wall.layer, nullptr);
-    Relink(*this, wall.layer, ResolveItem<CAccLayer>(ar, LayerTypeList(kWallLayer)));
+    Relink(*this, wall.layer, ResolveItem<CAccLayer>(ar, *this, LayerTypeList(kWallLayer)));
     Relink<CConstruction>(*this, wall.construction, nullptr);
     Relink(*this, wall.construction,
-           ResolveItem<CConstruction>(ar, ConstructionTypeList(kCellarWallConstruction)));
+           ResolveItem<CConstruction>(ar, *this, ConstructionTypeList(kCellarWallConstruction)));
     UseGround(*this, ground, nullptr);
-    UseGround(*this, ground, ResolveItem<CGroundCondition>(ar));
+    UseGround(*this, ground, ResolveItem<CGroundCondition>(ar, *this));
 }
 
 // The item links stay the constructor's; the records' values become the user's own.

@@ -66,9 +66,9 @@ void CConstrPage::Serialize(CArchive& ar) {
         return;
     }
     UseLayer(nullptr);
-    UseLayer(ResolveItem<CAccLayer>(ar, LayerTypeList(layerKind)));
+    UseLayer(ResolveItem<CAccLayer>(ar, *this, LayerTypeList(layerKind)));
     UseConstruction(nullptr);
-    UseConstruction(ResolveItem<CConstruction>(ar, ConstructionTypeList(constructionType)));
+    UseConstruction(ResolveItem<CConstruction>(ar, *this, ConstructionTypeList(constructionType)));
 }
 
 void CConstrPage::SerializeKinds(CArchive& ar) {

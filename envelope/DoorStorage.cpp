@@ -75,7 +75,7 @@ void CDoor::Serialize(CArchive& ar) {
         return;
     }
     UseDoorType(nullptr);
-    UseDoorType(ResolveItem<CDoorType>(ar));
+    UseDoorType(ResolveItem<CDoorType>(ar, *this));
 }
 
 // The door type stays the constructor's; its record's values become the user's own. A glazed

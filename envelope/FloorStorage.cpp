@@ -84,11 +84,11 @@ void CFloor::Serialize(CArchive& ar) {
     }
     SetInputs(record);
     UseGround(*this, inputs.ground, nullptr);
-    UseGround(*this, inputs.ground, ResolveItem<CGroundCondition>(ar));
+    UseGround(*this, inputs.ground, ResolveItem<CGroundCondition>(ar, *this));
     Relink<CEdgeInsulation>(*this, inputs.edge.item, nullptr);
-    Relink(*this, inputs.edge.item, ResolveItem<CEdgeInsulation>(ar));
+    Relink(*this, inputs.edge.item, ResolveItem<CEdgeInsulation>(ar, *this));
     Relink<CUnheatedZone>(*this, inputs.unheated.item, nullptr);
-    Relink(*this, inputs.unheated.item, ResolveItem<CUnheatedZone>(ar));
+    Relink(*this, inputs.unheated.item, ResolveItem<CUnheatedZone>(ar, *this));
 }
 
 // The item links stay the constructor's; the records' values become the user's own.

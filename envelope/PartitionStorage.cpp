@@ -124,9 +124,9 @@ void CPartition::SerializeItems(CArchive& ar) {
         return;
     }
     UseWindowType(nullptr);
-    UseWindowType(ResolveItem<CWindowType>(ar, kWindowTypeList));
+    UseWindowType(ResolveItem<CWindowType>(ar, *this, kWindowTypeList));
     UseUnheatedZone(nullptr);
-    UseUnheatedZone(ResolveItem<CUnheatedZone>(ar, kUnheatedZoneList));
+    UseUnheatedZone(ResolveItem<CUnheatedZone>(ar, *this, kUnheatedZoneList));
 }
 
 // The older programs typed a window's U-value into the embedded window type's record.

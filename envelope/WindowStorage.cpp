@@ -124,13 +124,13 @@ void CWindow::Serialize(CArchive& ar) {
         return;
     }
     UseWindowType(nullptr);
-    UseWindowType(ResolveItem<CWindowType>(ar));
+    UseWindowType(ResolveItem<CWindowType>(ar, *this));
     UseFrame(nullptr);
-    UseFrame(ResolveItem<CWindowFrame>(ar));
+    UseFrame(ResolveItem<CWindowFrame>(ar, *this));
     UseConstShading(nullptr);
-    UseConstShading(ResolveItem<CConstShading>(ar));
+    UseConstShading(ResolveItem<CConstShading>(ar, *this));
     UseVarShading(nullptr);
-    UseVarShading(ResolveItem<CVarShading>(ar));
+    UseVarShading(ResolveItem<CVarShading>(ar, *this));
 }
 
 CWindowProjections CWindow::ReadLegacyProjections(CArchive& ar) {

@@ -44,7 +44,7 @@ void CZoneConnection::Serialize(CArchive& ar) {
         return;
     }
     UseWindowType(nullptr);
-    UseWindowType(ResolveItem<CWindowType>(ar, kWindowTypeList));
+    UseWindowType(ResolveItem<CWindowType>(ar, *this, kWindowTypeList));
     KeepInRange();
     twin = nullptr;
 }

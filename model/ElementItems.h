@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/FindItemByName.h"
+#include "model/InputPage.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "reference/Database.h"
@@ -10,8 +11,6 @@
 
 #include <memory>
 #include <string_view>
-
-class CInputPage;
 
 // List `listIndex` of the context's database; null without a context or without the list.
 inline const DatabaseItemList* ItemListOf(CAppContext* context, int listIndex) {
@@ -53,9 +52,9 @@ template <class Item> void StoreItem(CArchive& ar, Item* item) {
     CDatabase::WritePlaceholderItem(ar, std::make_unique<Item>());
 }
 
-// The installed item of list `listIndex` that a stored item stands for; null for the
-// placeholder. Without a database the record is read and the element has no item.
-template <class Item> Item* ResolveItem(CArchive& ar, int listIndex) {
+// The installed item of list `listIndex` that an item stored with `user` stands for; null for
+// the placeholder. Without a database the record is read and the element has no item.
+template <class Item> Item* ResolveItem(CArchive& ar, const CInputPage& user, int listIndex) {
     auto temporary = std::make_unique<Item>();
     CAppContext* context = ar.GetContext();
     CDatabase* database = context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
@@ -63,11 +62,12 @@ template <class Item> Item* ResolveItem(CArchive& ar, int listIndex) {
         temporary->Serialize(ar);
         return nullptr;
     }
-    return dynamic_cast<Item*>(database->ResolveDatabaseItem(ar, listIndex, std::move(temporary)));
+    return dynamic_cast<Item*>(
+        database->ResolveDatabaseItem(ar, listIndex, std::move(temporary), user.GetNameText()));
 }
 
 // The same in the list of a default item of the class (the constructions and layers of type 0
 // name the list of their element's type instead).
-template <class Item> Item* ResolveItem(CArchive& ar) {
-    return ResolveItem<Item>(ar, Item().GetListIndex());
+template <class Item> Item* ResolveItem(CArchive& ar, const CInputPage& user) {
+    return ResolveItem<Item>(ar, user, Item().GetListIndex());
 }

@@ -61,6 +61,6 @@ void CZone::StoreItems(CArchive& ar) const {
 
 // The stored capacity and masks stay; the items only link the zone to the database.
 void CZone::LoadItems(CArchive& ar) {
-    UseFurnitureItem(ResolveItem<CThermalCapInterior>(ar));
-    UseOperatingScheme(ResolveItem<COperatingScheme>(ar));
+    UseFurnitureItem(ResolveItem<CThermalCapInterior>(ar, *this));
+    UseOperatingScheme(ResolveItem<COperatingScheme>(ar, *this));
 }

@@ -243,8 +243,8 @@ protected:
         FillItemCombo(combo, listIndex, name);
         item = static_cast<Item*>(SelectedItem(combo));
     }
-    // True while the page view shows this page with its element. A page that is not shown may
-    // be bound to an element destroyed since; it must not touch it.
+    // True while the page view shows this page with its element. A page that is not shown is
+    // bound to no element.
     bool IsShownWithElement() const;
 
 private:

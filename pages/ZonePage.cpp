@@ -516,10 +516,11 @@ void CZonePage::OnDatabaseChanged() {
     if (schemes == nullptr) {
         return;
     }
+    // Both items are the new ones before either choice is shown: showing one reads the other.
     const CZone* zone = Zone();
     RefillItemCombo(*furnitureItems, kFurnitureList, zone->GetFurnitureItemName(), furniture);
-    OnFurnitureChanged();
     RefillItemCombo(*schemes, kSchemeList, zone->GetOperatingSchemeName(), scheme);
+    OnFurnitureChanged();
     OnSchemeChanged();
 }
 

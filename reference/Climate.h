@@ -55,9 +55,14 @@ public:
     CClimateList* GetClimateList() const { return climateList; }
     // The page's choice: the location (null: none) and its name; marks the document modified.
     void SetLocation(CNewClimate* newLocation);
-    // Only the pointer: the page after a climate database edit, when the new copy of the
-    // location already records this element as its user.
-    void SetLocationPtr(CNewClimate* newLocation) { location = newLocation; }
+    // Only the pointer: after a climate database edit, when the new copy of the location already
+    // records this element as its user. The "Oslo" of the last run was an old location too: the
+    // next run looks it up again.
+    void SetLocationPtr(CNewClimate* newLocation) {
+        location = newLocation;
+        overrideLocation = nullptr;
+        overrideActive = 0;
+    }
     // Location `index` (0-based) of the list with its name; nothing when there is none.
     void SetLocationByIndex(int index);
     // Name, comment and location of `other`, an element read from an older program's file.

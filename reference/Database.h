@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CAppContext;
@@ -93,11 +94,13 @@ public:
 
     // Reconciling project items (DatabaseResolve.cpp)
     // Reads `temporary` (an item of list `listIndex`'s class with type 0) from a project and
-    // answers the database item the element is to use, or null for the placeholder. An equal
-    // item of the same name is shared; otherwise the user is asked once per list and name in
-    // a load. Throws CArchiveException when the item cannot be read or the list index is not
-    // one of the lists; std::invalid_argument when `temporary` is not of the list's class.
-    CDatabaseItem* ResolveDatabaseItem(CArchive& ar, int listIndex, std::unique_ptr<CDatabaseItem> temporary);
+    // answers the database item the element named `elementName` is to use, or null for the
+    // placeholder. An equal item of the same name is shared; otherwise the user is asked once
+    // per list and name in a load. Throws CArchiveException when the item cannot be read or the
+    // list index is not one of the lists; std::invalid_argument when `temporary` is not of the
+    // list's class; what the questions throw.
+    CDatabaseItem* ResolveDatabaseItem(CArchive& ar, int listIndex, std::unique_ptr<CDatabaseItem> temporary,
+                                       std::string_view elementName);
     // Stores `temporary` (a default item of the class an element would store) named
     // "Standard_database_element": the element has no item.
     static void WritePlaceholderItem(CArchive& ar, std::unique_ptr<CDatabaseItem> temporary);
@@ -114,7 +117,8 @@ private:
     CDatabaseItem* FindDecision(int listIndex, const std::string& name) const;
     CDatabaseItem* SettleConflict(DatabaseItemList& list, CDatabaseItem& found, CDatabaseItem& projectItem,
                                   int listIndex);
-    CDatabaseItem* SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem, int listIndex);
+    CDatabaseItem* SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem, int listIndex,
+                                 std::string_view elementName);
     CDatabaseItem& AddToList(DatabaseItemList& list, const CDatabaseItem& projectItem);
 
     // Stored fields

@@ -39,10 +39,21 @@ int CDatabase::EditDatabase(IDatabaseEditor& editor) {
     if (!save) {
         return 0;
     }
+    // The one place where the items of a running program's database are replaced (the clones
+    // left in `working` after a cancel go with it). Who may hold an item across it:
+    // - an element, only as one of the item's users (CDatabaseItem::AddUser): the clone lists the
+    //   same users, and NotifyUsers re-points each of them to it;
+    // - a page, only while the page view shows it with its element: the views are told below, and
+    //   the page takes its choices from the new items; a page not shown holds no element and
+    //   forgets its items;
+    // - the decisions of the last project load: cleared here;
+    // - a dialog that lists items (this editor and its item dialogs, the questions of a project
+    //   load, the list-editing and global-change dialogs): modal, so none is open now;
+    // - a run: the command that opens the editor is greyed while one is registered.
+    // Nothing else keeps an item.
     for (std::size_t i = 0; i < lists.size(); ++i) {
         ReplaceItemList(lists[i], working[i], true);
     }
-    // The decisions of the last project load point at items that are gone now.
     changedItems.clear();
     Save();
     const std::vector<IDatabaseView*> told = views; // a view may leave while it is told

@@ -10,8 +10,10 @@ bool CDatabaseItemDialogs::AskForNewName(CDatabaseItem& projectItem, std::string
     return dialog.GetChoice() == 1;
 }
 
+// The dialog names the item and its list; the element is not part of its question.
 CDatabaseItem* CDatabaseItemDialogs::AskForReplacement(const CDatabaseItem& projectItem,
-                                                       std::string_view listCaption, int listIndex) {
+                                                       std::string_view listCaption, int listIndex,
+                                                       std::string_view) {
     CDatabaseItemRemovedDlg dialog(ui, database, projectItem, listCaption, listIndex, parentWindow);
     dialog.DoModal();
     return dialog.GetChosenItem();

@@ -18,7 +18,7 @@ public:
 
     bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) override;
     CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view listCaption,
-                                     int listIndex) override;
+                                     int listIndex, std::string_view elementName) override;
 
 private:
     CUiContext& ui;

@@ -16,8 +16,9 @@ public:
     // list); false: the database's item is to be used.
     virtual bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) = 0;
 
-    // The database has no item of that name in list `listIndex`. Null: `projectItem` is to be
-    // added; otherwise the item of that list chosen in its place.
+    // The database has no item of that name in list `listIndex`; the element named
+    // `elementName` uses it. Null: `projectItem` is to be added; otherwise the item of that list
+    // chosen in its place.
     virtual CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view listCaption,
-                                             int listIndex) = 0;
+                                             int listIndex, std::string_view elementName) = 0;
 };

@@ -8,7 +8,8 @@
 #include <stdexcept>
 
 CDatabaseItem* CDatabase::ResolveDatabaseItem(CArchive& ar, int listIndex,
-                                              std::unique_ptr<CDatabaseItem> temporary) {
+                                              std::unique_ptr<CDatabaseItem> temporary,
+                                              std::string_view elementName) {
     if (listIndex < 0 || listIndex >= kDatabaseListCount) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "database item of no database list");
     }
@@ -30,7 +31,7 @@ CDatabaseItem* CDatabase::ResolveDatabaseItem(CArchive& ar, int listIndex,
         return found;
     }
     CDatabaseItem* result = found ? SettleConflict(list, *found, *temporary, listIndex)
-                                  : SettleMissing(list, *temporary, listIndex);
+                                  : SettleMissing(list, *temporary, listIndex, elementName);
     changedItems.push_back(CChangedItemRef{listIndex, nameRead, result});
     return result;
 }
@@ -62,10 +63,11 @@ CDatabaseItem* CDatabase::SettleConflict(DatabaseItemList& list, CDatabaseItem& 
 }
 
 CDatabaseItem* CDatabase::SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem,
-                                        int listIndex) {
+                                        int listIndex, std::string_view elementName) {
     CDatabaseItem* chosen =
-        itemQuestions ? itemQuestions->AskForReplacement(projectItem, GetListCaption(listIndex), listIndex)
-                      : nullptr;
+        itemQuestions
+            ? itemQuestions->AskForReplacement(projectItem, GetListCaption(listIndex), listIndex, elementName)
+            : nullptr;
     return chosen ? chosen : &AddToList(list, projectItem);
 }
 

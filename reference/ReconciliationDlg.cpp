@@ -1,6 +1,8 @@
 // reference/ReconciliationDlg.cpp: the question's text with its values, and no way out but OK.
 #include "reference/ReconciliationDlg.h"
 
+#include "ui/UiContext.h"
+
 namespace {
 
 // Each "%s" in turn replaced by the next value; the values' own text is not searched.
@@ -22,6 +24,28 @@ std::string FillPlaceholders(std::string text, const std::vector<std::string>& v
 CReconciliationDlg::CReconciliationDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate,
                                        std::vector<std::string> textValues, CWnd* parentWindow)
     : CHlpDlg(ui, dialogTemplate, parentWindow), textValues(std::move(textValues)) {}
+
+int CReconciliationDlg::DoModal() {
+    if (!Ui().IsUnattended()) {
+        return CHlpDlg::DoModal();
+    }
+    Ui().ShowMessage(DescribeFirstChoice(), MessageButtons::Ok, MessageIcon::Information);
+    return IDOK;
+}
+
+std::string CReconciliationDlg::DescribeFirstChoice() const {
+    std::string question;
+    std::string_view firstChoice;
+    for (const CControlTemplate& control : GetTemplate().controls) {
+        if (control.id == kReconciliationTextId) {
+            question = FillPlaceholders(std::string(control.caption), textValues);
+        } else if (control.kind == ControlKind::RadioButton && firstChoice.empty()) {
+            firstChoice = control.caption;
+        }
+    }
+    question.erase(question.find_last_not_of(' ') + 1);
+    return question + " Valgt: " + std::string(firstChoice);
+}
 
 bool CReconciliationDlg::OnInitDialog() {
     CWnd* text = GetDlgItem(kReconciliationTextId);

@@ -11,9 +11,12 @@ constexpr int kReconciliationTextId = 1182;
 
 // A question about one item or location read from a project. Its text (control 1182) holds a
 // "%s" for each of the values given, in their order; they go there when the dialog opens. The
-// question must be answered: Cancel and Escape do nothing, only OK ends it.
+// question must be answered: Cancel and Escape do nothing, only OK ends it. A program that nobody
+// watches (CUiContext::IsUnattended) does not open it: the question and its first choice go to a
+// message box as "<question> Valgt: <choice>", and it ends with OK on that choice.
 class CReconciliationDlg : public CHlpDlg {
 public:
+    int DoModal() override;
     // 0 or 1 as the dialog's radio buttons say; 0 until the user chose otherwise.
     int GetChoice() const { return choice; }
 
@@ -27,5 +30,7 @@ protected:
     int choice = 0;
 
 private:
+    std::string DescribeFirstChoice() const;
+
     std::vector<std::string> textValues;
 };

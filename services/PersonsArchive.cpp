@@ -57,7 +57,7 @@ void CPersons::Serialize(CArchive& ar) {
         return;
     }
     SetName(name);
-    UsePersonType(ResolveItem<CPerson>(ar));
+    UsePersonType(ResolveItem<CPerson>(ar, *this));
 }
 
 // Without own values the record's person type gives the heat per person. The internal gains

@@ -34,6 +34,12 @@ public:
     MessageAnswer ShowMessage(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
                               std::optional<MessageIcon> icon = std::nullopt);
 
+    // A program that nobody watches (it ends by itself once it has started): a question that
+    // cannot be declined does not wait for an answer but takes the one it offers first, and
+    // says so in a message box.
+    void SetUnattended(bool value) { unattended = value; }
+    bool IsUnattended() const { return unattended; }
+
     const std::string& GetAppTitle() const { return appTitle; }
     // The program's help file, which help paths of pages and dialogs begin with.
     void SetHelpFilePath(std::string path) { helpFilePath = std::move(path); }
@@ -54,6 +60,7 @@ private:
     CNullWindowHost nullHost;
     IWindowHost* host = &nullHost;
     CSize baseUnits{6, 13};
+    bool unattended = false;
 };
 
 // The icon a message box takes when the caller names none.

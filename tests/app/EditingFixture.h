@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -20,8 +21,10 @@ namespace app_test {
 
 class EditingTest : public ::testing::Test {
 protected:
-    EditingTest() {
-        test.WriteDataFiles();
+    EditingTest() : EditingTest([](CAppTestContext& context) { context.WriteDataFiles(); }) {}
+    // The program started once `writeDataFiles` has written the data files it reads.
+    explicit EditingTest(const std::function<void(CAppTestContext&)>& writeDataFiles) {
+        writeDataFiles(test);
         app = StartApp(test);
     }
 

@@ -1,8 +1,14 @@
 // The main program itself: started on the desktop backend without a display, with a project on its
-// command line, it opens the project and ends as soon as it has started.
+// command line, it opens the project and ends as soon as it has started; and its headless runner
+// on a project that names an item the database lacks.
 #include "AppTestContext.h"
+#include "ProgramRun.h"
 
-#include "platform/Folders.h"
+#include "app/TERVAKDoc.h"
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
+#include "model/Project.h"
+#include "model/Zone.h"
 #include "reference/AccLayer.h"
 #include "reference/ClimateList.h"
 #include "reference/ConstShading.h"
@@ -21,118 +27,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <set>
-#include <spawn.h>
-#include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
 
 namespace {
 
 using namespace app_test;
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// What a program run left: its exit status (nothing when it did not end within `kDeadline` and
-// was killed) and what it wrote to standard error.
-struct CRun {
-    std::optional<int> status;
-    std::string errors;
-};
-
-// Long enough for a start under the sanitizers on a busy machine; a program that waits for an
-// answer never ends.
-constexpr auto kDeadline = std::chrono::seconds(30);
-
-// Runs `program` with `arguments` in an environment of its own below `home`, its files limited to
-// `fileSizeLimit` bytes when one is given; the machine-wide data files are looked for in
-// `home`/share. A program that a signal ended has status -1.
-CRun RunProgram(const std::filesystem::path& home, const char* program,
-                const std::vector<std::string>& arguments,
-                std::optional<rlim_t> fileSizeLimit = std::nullopt) {
-    std::string error;
-    const std::filesystem::path runtime = home / "run";
-    if (!CreateFolders(runtime, error)) {
-        ADD_FAILURE() << error;
-        return {};
-    }
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    std::vector<std::string> environment{"HOME=" + home.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
-                                         "XDG_DATA_DIRS=" + (home / "share").string(),
-                                         "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "PATH"}) {
-        if (const char* value = std::getenv(name)) {
-            environment.push_back(std::string(name) + "=" + value);
-        }
-    }
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> args;
-    for (std::string& argument : argv) {
-        args.push_back(argument.data());
-    }
-    args.push_back(nullptr);
-    std::vector<char*> env;
-    for (std::string& variable : environment) {
-        env.push_back(variable.data());
-    }
-    env.push_back(nullptr);
-    const std::filesystem::path errors = home / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    // The program inherits the limit; this process writes nothing while it is set.
-    rlimit kept{};
-    ::getrlimit(RLIMIT_FSIZE, &kept);
-    if (fileSizeLimit) {
-        const rlimit limited{*fileSizeLimit, kept.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, args.data(), env.data());
-    ::setrlimit(RLIMIT_FSIZE, &kept);
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << program;
-        return {};
-    }
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-    int status = 0;
-    CRun run;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            run.errors = ReadText(errors);
-            return run;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.errors = ReadText(errors);
-    return run;
-}
-
-// The lines of standard error that the program's message boxes wrote.
-std::vector<std::string> MessageLines(const std::string& errors) {
-    std::vector<std::string> lines;
-    std::istringstream in(errors);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("TERVAK: ")) {
-            lines.push_back(line.substr(8));
-        }
-    }
-    return lines;
-}
 
 TEST(Program, StartsWithTheProjectOnItsCommandLineAndEndsRightAfter) {
     CAppTestContext test;
@@ -189,6 +89,74 @@ TEST(Program, AFirstStartWithTheInstalledDataFilesShowsNoMessage) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(MessageLines(run.errors).empty()) << run.errors;
     EXPECT_FALSE(std::filesystem::exists(test.Paths().GetDataFolder() / "TERVAK.dat"));
+}
+
+// A project of one zone whose facade has a window on the pane "Rute 1A", the only pane of the
+// database; the file then names it "Rute 9Z" (as long), a pane the database lacks.
+std::filesystem::path WriteProjectWithUnknownPane(CAppTestContext& test) {
+    test.WriteDataFiles();
+    DatabaseItemLists lists;
+    for (int i = 0; i < kDatabaseListCount; ++i) {
+        lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
+    }
+    lists[11].front()->SetName("Rute 1A");
+    WriteAll(test.Paths().ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(lists));
+    const std::filesystem::path path = test.Home() / "hus.tvi";
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+    CWall& facade = CWall::Create(&document, zone, "Sørvegg", 20, 180);
+    CWindow::Create(&document, facade, "Vindu", 1, 1.0f, 1.2f);
+    EXPECT_TRUE(document.DoSave(path.string()));
+    app->ExitInstance();
+    const Bytes saved = ReadAll(path);
+    std::string bytes(saved.begin(), saved.end());
+    const std::size_t at = bytes.find("Rute 1A");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "the pane's name is not in the file";
+        return path;
+    }
+    bytes.replace(at, 7, "Rute 9Z");
+    WriteAll(path, Bytes(bytes.begin(), bytes.end()));
+    return path;
+}
+
+std::filesystem::path DatabaseFile(const CAppTestContext& test) {
+    return test.Paths().ResolveDataFile(std::string(kDatabaseFileName));
+}
+
+// Nobody answers the question of the missing pane: it takes the answer its dialog starts with,
+// adding the pane, and says so.
+TEST(Program, AStartThatEndsByItselfAddsAnItemTheDatabaseLacksAndSaysSo) {
+    CAppTestContext test;
+    const std::filesystem::path path = WriteProjectWithUnknownPane(test);
+    const Bytes project = ReadAll(path);
+
+    const CRun run = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start", path.string()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(MessageLines(run.errors),
+              (std::vector<std::string>{"Databaseelementet Rute 9Z (vindusrute/solskjerming) finnes ikke i "
+                                        "databasen. Velg en av løsningene under: Valgt: Legg elementet inn i "
+                                        "databasen"}))
+        << run.errors;
+    const DatabaseItemLists lists = CDatabase::Parse(ReadAll(DatabaseFile(test)));
+    ASSERT_EQ(lists[11].size(), 2u);
+    EXPECT_EQ(lists[11][1]->GetName(), "Rute 9Z");
+    EXPECT_EQ(ReadAll(path), project);
+}
+
+// The runner may not change the database file: it reads no project that needs an item added, and
+// says which item of which element it was.
+TEST(Program, TheRunnerRefusesAProjectWithAnItemTheDatabaseLacksAndNamesIt) {
+    CAppTestContext test;
+    const std::filesystem::path path = WriteProjectWithUnknownPane(test);
+    const Bytes database = ReadAll(DatabaseFile(test));
+
+    const CRun run = RunProgram(test.Home(), TERVAK_RUN, {path.string(), "Årssimulering"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() +
+                              ": Kan ikke åpne dokumentet. (mangler i databasen: Rute 9Z i Vindu)\n");
+    EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
 }
 
 struct CRange {

@@ -163,7 +163,7 @@ TEST_F(DatabaseItemDialogsTest, ProjectLoadAsksThroughTheDialogsOncePerItem) {
     CArchive ar(stored.GetBytes(), registry);
     std::vector<CDatabaseItem*> resolved;
     while (ar.BytesLeft() > 0) {
-        resolved.push_back(database->ResolveDatabaseItem(ar, 4, LoadingTemporary(4)));
+        resolved.push_back(database->ResolveDatabaseItem(ar, 4, LoadingTemporary(4), "Fasade"));
     }
     EXPECT_EQ(test.Script().Pending(), 0u);
     ASSERT_EQ(database->GetList(4).size(), 5u);

@@ -47,7 +47,7 @@ public:
 
     void LoadItem(CArchive& ar, CDatabase& database) {
         Choose(nullptr);
-        Choose(database.ResolveDatabaseItem(ar, listIndex, LoadingTemporary(listIndex)));
+        Choose(database.ResolveDatabaseItem(ar, listIndex, LoadingTemporary(listIndex), GetNameText()));
     }
 
 private:

@@ -201,10 +201,11 @@ TEST_F(DatabaseResolveTest, UnreadableItemsAndListsAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CArchive ar(c.bytes, registry);
-        EXPECT_THROW(database->ResolveDatabaseItem(ar, c.listIndex, LoadingTemporary(4)), CArchiveException);
+        EXPECT_THROW(database->ResolveDatabaseItem(ar, c.listIndex, LoadingTemporary(4), "Fasade"),
+                     CArchiveException);
     }
     CArchive ar(whole, registry);
-    EXPECT_THROW(database->ResolveDatabaseItem(ar, 5, std::make_unique<CWindowType>()),
+    EXPECT_THROW(database->ResolveDatabaseItem(ar, 5, std::make_unique<CWindowType>(), "Vindu"),
                  std::invalid_argument);
     EXPECT_TRUE(questions.conflicts.empty());
     EXPECT_EQ(database->GetList(4).size(), 2u);

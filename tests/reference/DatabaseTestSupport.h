@@ -65,8 +65,8 @@ public:
         return true;
     }
 
-    CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view caption,
-                                     int) override {
+    CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view caption, int,
+                                     std::string_view) override {
         missing.push_back(projectItem.GetName() + " (" + std::string(caption) + ")");
         CDatabaseItem* chosen = replacements.empty() ? nullptr : replacements.front();
         Pop(replacements);
