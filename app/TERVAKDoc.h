@@ -227,11 +227,13 @@ public:
 
     // Tab-separated building data (TERVAKDocTextImport.cpp)
     // Adds the zones, facades, roofs, floors, windows and doors of a text file, one element a
-    // line, to the project: 1 when the whole file was read. The first wrong line stops the import
-    // with its message; what the lines before it made stays in the project.
+    // line, to the project: 1 when the whole file was read and made elements. The first wrong
+    // line stops the import with its message; what the lines before it made stays in the
+    // project. A file that makes nothing says so and leaves the project unmodified.
     int ImportElementsFromText(const std::string& path);
-    // 1 when `line` made its element or is skipped (empty, or a comment holding "//"); 0, after
-    // any message but the line's, when it is wrong.
+    // 1 when `line` made its element or is skipped (empty, or a comment holding "//"); 0 when it
+    // is wrong, after the message of an unknown kind, or with the reason for the closing message
+    // kept when the line is well formed but has no parent or no room.
     int ImportTextLine(std::string line);
     // Take the first field, and its tab, off the front of `line`. A text field is empty, and the
     // line unchanged, when the line starts with a tab or holds none; a number field is the whole
@@ -373,7 +375,8 @@ private:
     int ImportFloorLine(std::string& line);
     int ImportWindowLine(std::string& line);
     int ImportDoorLine(std::string& line);
-    // Counts an element against the project's bound: false when there is no room for it.
+    // Counts an element against the project's bound: false, with the bound named for the closing
+    // message, when there is no room for it.
     bool TakeImportedElement();
     // TERVAKDocBackup.cpp
     bool MayWriteBackup() const;
@@ -401,13 +404,17 @@ private:
     bool closing = false;             // while the trees are destroyed
 
     // One text import's own, cleared at its start and end: the elements its last lines made
-    // (not owned) and the room left for more.
+    // (not owned), the room left for more, and why its line stopped it when the line's own
+    // message would not say.
     struct CTextImport {
         CZone* zone = nullptr;
         CWall* facade = nullptr;
         CRoof* roof = nullptr;
+        std::size_t elementLimit = 0; // the elements a project may hold
         std::size_t elementsLeft = 0;
         bool madeElements = false;
+        int lineNumber = 0;
+        std::string stopMessage;
     };
     CTextImport textImport;
 
