@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ProjectFile.h"
+#include "app/ZoneNames.h"
 #include "model/ElementDocument.h"
 #include "model/Expert.h"
 #include "model/Project.h"
@@ -206,7 +207,8 @@ public:
     void OnUpdatePaste(CCmdUI& cmdUi);
     // Builds the element whose clipboard text `data` holds (up to its first zero byte) below the
     // element that receives its kind; null when the receiver refused it (its message shown) or
-    // the text holds no element that can be read (silently).
+    // the text holds no element that can be read (silently). A zone whose name the project has
+    // takes a free one, and the user is told.
     CInputPage* PasteElement(std::string_view data);
     // The element a pasted element of a kind goes into, from the current element; null, with the
     // message shown, when there is none.
@@ -229,7 +231,8 @@ public:
     // Adds the zones, facades, roofs, floors, windows and doors of a text file, one element a
     // line, to the project: 1 when the whole file was read and made elements. The first wrong
     // line stops the import with its message; what the lines before it made stays in the
-    // project. A file that makes nothing says so and leaves the project unmodified.
+    // project. A file that makes nothing says so and leaves the project unmodified. A zone
+    // whose name the project has takes a free one, named in the closing message.
     int ImportElementsFromText(const std::string& path);
     // 1 when `line` made its element or is skipped (empty, or a comment holding "//"); 0 when it
     // is wrong, after the message of an unknown kind, or with the reason for the closing message
@@ -320,6 +323,8 @@ private:
     bool CopyCurrentElement();
     // Removes a pasted element that could not be read, and whatever it made below and beside it.
     static void DropUnread(CInputPage& element);
+    // Tells the user which zones took another name, when any did.
+    void ShowRenamedZones(const CZoneNames& names);
     // TERVAKDocFiles.cpp
     // Releases the held file, empties the document and forgets path and counters.
     void ClearForNewProject();
@@ -404,8 +409,8 @@ private:
     bool closing = false;             // while the trees are destroyed
 
     // One text import's own, cleared at its start and end: the elements its last lines made
-    // (not owned), the room left for more, and why its line stopped it when the line's own
-    // message would not say.
+    // (not owned), the room left for more, the zones' names, and why its line stopped it when
+    // the line's own message would not say.
     struct CTextImport {
         CZone* zone = nullptr;
         CWall* facade = nullptr;
@@ -413,6 +418,7 @@ private:
         std::size_t elementLimit = 0; // the elements a project may hold
         std::size_t elementsLeft = 0;
         bool madeElements = false;
+        CZoneNames zoneNames;
         int lineNumber = 0;
         std::string stopMessage;
     };

@@ -84,6 +84,11 @@ bool ReadNumbers(std::string& line, std::initializer_list<CNumberField> fields) 
     });
 }
 
+// The closing message with the line about renamed zones below it.
+std::string WithNotice(const std::string& message, const std::string& notice) {
+    return notice.empty() ? message : message + "\n\n" + notice;
+}
+
 std::size_t CountElements(const CInputPage& element) {
     std::size_t count = 1;
     for (const auto& child : element.GetChildren()) {
@@ -105,7 +110,8 @@ int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
                               CProjectFileBounds::kLargestElementBytes;
     const std::size_t present = CountElements(*project);
     textImport = CTextImport{.elementLimit = limit,
-                             .elementsLeft = limit > present ? limit - present : 0};
+                             .elementsLeft = limit > present ? limit - present : 0,
+                             .zoneNames = CZoneNames(*project)};
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (text.starts_with(kUtf8Mark)) {
         text.remove_prefix(kUtf8Mark.size());
@@ -121,6 +127,7 @@ int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
     return result;
 }
 
+// The closing message tells of the zones that came under another name, also after a stop.
 int CTERVAKDoc::ImportTextLines(std::string_view text) {
     for (textImport.lineNumber = 1; !text.empty(); ++textImport.lineNumber) {
         const std::size_t end = std::min(text.find('\n'), text.size());
@@ -133,7 +140,7 @@ int CTERVAKDoc::ImportTextLines(std::string_view text) {
             const std::string stop = textImport.stopMessage.empty()
                                          ? FormatString(kWrongLine, textImport.lineNumber)
                                          : textImport.stopMessage;
-            ShowMessage(stop);
+            ShowMessage(WithNotice(stop, textImport.zoneNames.Notice()));
             return 0;
         }
     }
@@ -141,7 +148,8 @@ int CTERVAKDoc::ImportTextLines(std::string_view text) {
         ShowMessage(kNothingImported);
         return 0;
     }
-    app.Ui().ShowMessage(kImported, MessageButtons::Ok, MessageIcon::Information);
+    app.Ui().ShowMessage(WithNotice(kImported, textImport.zoneNames.Notice()), MessageButtons::Ok,
+                         MessageIcon::Information);
     return 1;
 }
 
@@ -185,14 +193,14 @@ int CTERVAKDoc::ImportTextLine(std::string line) {
 }
 
 int CTERVAKDoc::ImportZoneLine(std::string& line) {
-    std::string name = ReadTabbedField(line);
+    const std::string name = ReadTabbedField(line);
     float area = 0;
     float volume = 0;
     if (!ReadNumbers(line, {{area, kMinArea, kMaxArea}, {volume, kMinArea, kMaxArea}}) ||
         !TakeImportedElement()) {
         return 0;
     }
-    textImport.zone = &CZone::Create(this, *project, std::move(name), area, volume);
+    textImport.zone = &CZone::Create(this, *project, textImport.zoneNames.Take(name), area, volume);
     return 1;
 }
 

@@ -275,6 +275,51 @@ TEST_F(TextImportTest, AFileWithoutElementsSaysNothingWasImported) {
     }
 }
 
+// A zone under a name the project has, or an earlier line of the file gave, takes the first free
+// "<name> (n)", and the closing message says so, also when a later line stops the import.
+TEST_F(TextImportTest, AZoneWhoseNameIsTakenGetsTheFirstFreeOne) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> names; // of the zones the file made
+        std::string message;
+    };
+    const Case cases[] = {
+        {"new names", "zone\tA\t10\t30\nzone\tB\t10\t30\n", {"A", "B"}, "Bygningsdata er importert"},
+        {"the same file again",
+         "zone\tA\t10\t30\nzone\tB\t10\t30\n",
+         {"A (2)", "B (2)"},
+         "Bygningsdata er importert\n\nSonenavn som allerede var i bruk, er endret:\n"
+         "\"A\" til \"A (2)\"\n\"B\" til \"B (2)\""},
+        {"a name twice in the file, past a numbered one",
+         "zone\tA (3)\t10\t30\nzone\tA\t10\t30\nzone\tA\t10\t30\nzone\tC\t10\t30\nzone\tC\t10\t30\n",
+         {"A (3)", "A (4)", "A (5)", "C", "C (2)"},
+         "Bygningsdata er importert\n\nSonenavn som allerede var i bruk, er endret:\n"
+         "\"A\" til \"A (4)\"\n\"A\" til \"A (5)\"\n\"C\" til \"C (2)\""},
+        {"six renames, then a wrong line",
+         "zone\tA\t10\t30\nzone\tA\t10\t30\nzone\tA\t10\t30\nzone\tB\t10\t30\nzone\tB\t10\t30\n"
+         "zone\tB\t10\t30\nzone\tB\t0\t30\n",
+         {"A (6)", "A (7)", "A (8)", "B (3)", "B (4)", "B (5)"},
+         "En feil oppsto ved lesing av linje 7 i importfilen (sjekk at formatet er korrekt)\n\n"
+         "Sonenavn som allerede var i bruk, er endret:\n\"A\" til \"A (6)\"\n\"A\" til \"A (7)\"\n"
+         "\"A\" til \"A (8)\"\n\"B\" til \"B (3)\"\n\"B\" til \"B (4)\"\nog 1 til"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t zonesBefore = Zones().size();
+        Import(c.text);
+        EXPECT_EQ(NewMessages(), std::vector<std::string>{c.message});
+        std::vector<std::string> names;
+        for (std::size_t i = zonesBefore; i < Zones().size(); ++i) {
+            names.push_back(Zones()[i]->GetNameText());
+        }
+        EXPECT_EQ(names, c.names);
+    }
+    for (const CInputPage* zone : Zones()) {
+        EXPECT_FALSE(Project().HasLaterNamesake(*zone)) << zone->GetNameText();
+    }
+}
+
 TEST_F(TextImportTest, AFileThatCannotBeReadIsNamed) {
     const std::string path = (test.Home() / "mangler.txt").string();
     EXPECT_EQ(Document().ImportElementsFromText(path), 0);
@@ -282,10 +327,11 @@ TEST_F(TextImportTest, AFileThatCannotBeReadIsNamed) {
 }
 
 // Names come as UTF-8 or as 8-bit Latin text.
+// The second name is the first's, so it takes a free one.
 TEST_F(TextImportTest, NamesInLatinTextBecomeUtf8) {
     ASSERT_EQ(Import("zone\tR\xF8r\t10\t30\nzone\tR\xC3\xB8r\t10\t30\n"), 1);
     EXPECT_EQ(Zones()[Zones().size() - 2]->GetNameText(), "Rør");
-    EXPECT_EQ(LastZone().GetNameText(), "Rør");
+    EXPECT_EQ(LastZone().GetNameText(), "Rør (2)");
 }
 
 // A file cannot make a project larger than a project may be; the message names the bound, not
