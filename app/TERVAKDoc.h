@@ -160,7 +160,8 @@ public:
     bool ExportXml(const std::string& path);
     bool ExportVersion7(const std::string& path);
     // Appends the zones of another project file, with new ids; everything else of that file is
-    // left out. On failure the project is as it was.
+    // left out. A zone whose name the project has takes a free one, and the user is told. On
+    // failure the project is as it was.
     bool AddZonesFromFile(const std::string& path);
 
     // The older programs' input files (TERVAKDocOlderImport.cpp)
