@@ -174,8 +174,9 @@ void CListEditDlg::OnImport() {
     }
     if (document.ImportElementsFromText(dialog.GetPathName()) != 0) {
         changed = true;
-        FillTable();
     }
+    // An import that stopped at a wrong line keeps what the lines before it made.
+    FillTable();
 }
 
 void CListEditDlg::ShowHint(int buttonId) {

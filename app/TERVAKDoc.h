@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ProjectFile.h"
+#include "app/ZoneNames.h"
 #include "model/ElementDocument.h"
 #include "model/Expert.h"
 #include "model/Project.h"
@@ -159,7 +160,8 @@ public:
     bool ExportXml(const std::string& path);
     bool ExportVersion7(const std::string& path);
     // Appends the zones of another project file, with new ids; everything else of that file is
-    // left out. On failure the project is as it was.
+    // left out. A zone whose name the project has takes a free one, and the user is told. On
+    // failure the project is as it was.
     bool AddZonesFromFile(const std::string& path);
 
     // The older programs' input files (TERVAKDocOlderImport.cpp)
@@ -206,7 +208,8 @@ public:
     void OnUpdatePaste(CCmdUI& cmdUi);
     // Builds the element whose clipboard text `data` holds (up to its first zero byte) below the
     // element that receives its kind; null when the receiver refused it (its message shown) or
-    // the text holds no element that can be read (silently).
+    // the text holds no element that can be read (silently). A zone whose name the project has
+    // takes a free one, and the user is told.
     CInputPage* PasteElement(std::string_view data);
     // The element a pasted element of a kind goes into, from the current element; null, with the
     // message shown, when there is none.
@@ -227,11 +230,14 @@ public:
 
     // Tab-separated building data (TERVAKDocTextImport.cpp)
     // Adds the zones, facades, roofs, floors, windows and doors of a text file, one element a
-    // line, to the project: 1 when the whole file was read. The first wrong line stops the import
-    // with its message; what the lines before it made stays in the project.
+    // line, to the project: 1 when the whole file was read and made elements. The first wrong
+    // line stops the import with its message; what the lines before it made stays in the
+    // project. A file that makes nothing says so and leaves the project unmodified. A zone
+    // whose name the project has takes a free one, named in the closing message.
     int ImportElementsFromText(const std::string& path);
-    // 1 when `line` made its element or is skipped (empty, or a comment holding "//"); 0, after
-    // any message but the line's, when it is wrong.
+    // 1 when `line` made its element or is skipped (empty, or a comment holding "//"); 0 when it
+    // is wrong, after the message of an unknown kind, or with the reason for the closing message
+    // kept when the line is well formed but has no parent or no room.
     int ImportTextLine(std::string line);
     // Take the first field, and its tab, off the front of `line`. A text field is empty, and the
     // line unchanged, when the line starts with a tab or holds none; a number field is the whole
@@ -318,6 +324,8 @@ private:
     bool CopyCurrentElement();
     // Removes a pasted element that could not be read, and whatever it made below and beside it.
     static void DropUnread(CInputPage& element);
+    // Tells the user which zones took another name, when any did.
+    void ShowRenamedZones(const CZoneNames& names);
     // TERVAKDocFiles.cpp
     // Releases the held file, empties the document and forgets path and counters.
     void ClearForNewProject();
@@ -373,7 +381,8 @@ private:
     int ImportFloorLine(std::string& line);
     int ImportWindowLine(std::string& line);
     int ImportDoorLine(std::string& line);
-    // Counts an element against the project's bound: false when there is no room for it.
+    // Counts an element against the project's bound: false, with the bound named for the closing
+    // message, when there is no room for it.
     bool TakeImportedElement();
     // TERVAKDocBackup.cpp
     bool MayWriteBackup() const;
@@ -401,13 +410,18 @@ private:
     bool closing = false;             // while the trees are destroyed
 
     // One text import's own, cleared at its start and end: the elements its last lines made
-    // (not owned) and the room left for more.
+    // (not owned), the room left for more, the zones' names, and why its line stopped it when
+    // the line's own message would not say.
     struct CTextImport {
         CZone* zone = nullptr;
         CWall* facade = nullptr;
         CRoof* roof = nullptr;
+        std::size_t elementLimit = 0; // the elements a project may hold
         std::size_t elementsLeft = 0;
         bool madeElements = false;
+        CZoneNames zoneNames;
+        int lineNumber = 0;
+        std::string stopMessage;
     };
     CTextImport textImport;
 

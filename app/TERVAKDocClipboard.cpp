@@ -198,6 +198,11 @@ CInputPage* CTERVAKDoc::PasteElement(std::string_view data) {
         DropUnread(element);
         return nullptr;
     }
+    if (element.GetType() == T::Zone) {
+        CZoneNames names(*project, &element);
+        names.Rename(element);
+        ShowRenamedZones(names);
+    }
     return &element;
 }
 
@@ -207,6 +212,13 @@ void CTERVAKDoc::DropUnread(CInputPage& element) {
     CInputPage* parent = element.GetParent();
     element.Delete();
     parent->RemoveChild(&element);
+}
+
+void CTERVAKDoc::ShowRenamedZones(const CZoneNames& names) {
+    const std::string notice = names.Notice();
+    if (!notice.empty()) {
+        app.Ui().ShowMessage(notice, MessageButtons::Ok, MessageIcon::Information);
+    }
 }
 
 CInputPage* CTERVAKDoc::FindPasteZone() {

@@ -151,9 +151,17 @@ bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
         return false;
     }
     other.project->ResolveZoneLinks(this);
+    // The connections between the arriving zones found each other by name already.
+    std::vector<CInputPage*> arriving;
+    other.project->GetZones(arriving);
+    CZoneNames names(*project);
     project->TakeZonesFrom(*other.project);
+    for (CInputPage* zone : arriving) {
+        names.Rename(*zone);
+    }
     StoreChangedDatabase();
     RebuildTree();
+    ShowRenamedZones(names);
     return true;
 }
 

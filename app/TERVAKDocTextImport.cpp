@@ -25,7 +25,11 @@ constexpr const char* kCannotOpenText = "Kan ikke åpne tekstfil for lesing (%s)
 constexpr const char* kUnknownKind = "Ukjent elementtype: %s";
 constexpr const char* kWrongLine =
     "En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er korrekt)";
+constexpr const char* kWithoutParent = "En feil oppsto ved lesing av linje %d i importfilen: %s";
+constexpr const char* kElementLimit = "Importen stoppet ved linje %d: et prosjekt kan ha høyst %zu elementer";
 constexpr const char* kImported = "Bygningsdata er importert";
+constexpr const char* kNothingImported =
+    "Ingen bygningsdata er importert: filen har ingen linjer med elementer";
 
 // A building typed in a spreadsheet is some thousands of lines; the element count is bounded
 // further by what a project may hold.
@@ -56,6 +60,16 @@ int FloorTypeOf(const std::string& word) {
     return word == "unheated_zone" ? FloorType::kUnheatedZone : FloorType::kGround;
 }
 
+// The element a line of each kind but "zone" goes into, and what the line is without it.
+enum class LineParent { Zone, FacadeOrRoof, Facade };
+
+struct CChildLine {
+    std::string_view kind;
+    LineParent parent;
+    const char* withoutParent;
+    int (CTERVAKDoc::*import)(std::string& line);
+};
+
 // A number field of a line and where its value goes.
 struct CNumberField {
     float& value;
@@ -68,6 +82,11 @@ bool ReadNumbers(std::string& line, std::initializer_list<CNumberField> fields) 
     return std::all_of(fields.begin(), fields.end(), [&line](const CNumberField& field) {
         return CTERVAKDoc::ReadTabbedFloat(line, field.value, field.lowest, field.highest) != 0;
     });
+}
+
+// The closing message with the line about renamed zones below it.
+std::string WithNotice(const std::string& message, const std::string& notice) {
+    return notice.empty() ? message : message + "\n\n" + notice;
 }
 
 std::size_t CountElements(const CInputPage& element) {
@@ -90,7 +109,9 @@ int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
     const std::size_t limit = app.Context().State<CProjectFileBounds>().DocumentBudget(0) /
                               CProjectFileBounds::kLargestElementBytes;
     const std::size_t present = CountElements(*project);
-    textImport = CTextImport{.elementsLeft = limit > present ? limit - present : 0};
+    textImport = CTextImport{.elementLimit = limit,
+                             .elementsLeft = limit > present ? limit - present : 0,
+                             .zoneNames = CZoneNames(*project)};
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (text.starts_with(kUtf8Mark)) {
         text.remove_prefix(kUtf8Mark.size());
@@ -98,7 +119,7 @@ int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
     const int result = ImportTextLines(RepairUtf8(text));
     // Elements of the lines before a wrong one stay: the tree must show them and a close must
     // ask to save them.
-    if (result != 0 || textImport.madeElements) {
+    if (textImport.madeElements) {
         ConnectViews(true);
         modified = true;
     }
@@ -106,9 +127,9 @@ int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
     return result;
 }
 
+// The closing message tells of the zones that came under another name, also after a stop.
 int CTERVAKDoc::ImportTextLines(std::string_view text) {
-    int lineNumber = 1;
-    while (!text.empty()) {
+    for (textImport.lineNumber = 1; !text.empty(); ++textImport.lineNumber) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string line(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
@@ -116,12 +137,19 @@ int CTERVAKDoc::ImportTextLines(std::string_view text) {
             line.pop_back();
         }
         if (ImportTextLine(std::move(line)) == 0) {
-            ShowMessage(FormatString(kWrongLine, lineNumber));
+            const std::string stop = textImport.stopMessage.empty()
+                                         ? FormatString(kWrongLine, textImport.lineNumber)
+                                         : textImport.stopMessage;
+            ShowMessage(WithNotice(stop, textImport.zoneNames.Notice()));
             return 0;
         }
-        ++lineNumber;
     }
-    app.Ui().ShowMessage(kImported, MessageButtons::Ok, MessageIcon::Information);
+    if (!textImport.madeElements) {
+        ShowMessage(kNothingImported);
+        return 0;
+    }
+    app.Ui().ShowMessage(WithNotice(kImported, textImport.zoneNames.Notice()), MessageButtons::Ok,
+                         MessageIcon::Information);
     return 1;
 }
 
@@ -131,38 +159,48 @@ int CTERVAKDoc::ImportTextLine(std::string line) {
         return 1;
     }
     const std::string kind = LowerAscii(ReadTabbedField(line));
-    const bool inZone = textImport.zone != nullptr;
     if (kind == "zone") {
         return ImportZoneLine(line);
     }
-    if (kind == "wall" && inZone) {
-        return ImportWallLine(line);
+    static constexpr CChildLine kChildLines[] = {
+        {"wall", LineParent::Zone, "vegg uten sone", &CTERVAKDoc::ImportWallLine},
+        {"roof", LineParent::Zone, "tak uten sone", &CTERVAKDoc::ImportRoofLine},
+        {"floor", LineParent::Zone, "gulv uten sone", &CTERVAKDoc::ImportFloorLine},
+        {"window", LineParent::FacadeOrRoof, "vindu uten vegg/tak", &CTERVAKDoc::ImportWindowLine},
+        {"door", LineParent::Facade, "dør uten vegg", &CTERVAKDoc::ImportDoorLine},
+    };
+    const auto* child = std::ranges::find(kChildLines, kind, &CChildLine::kind);
+    if (child == std::ranges::end(kChildLines)) {
+        ShowMessage(FormatString(kUnknownKind, kind.c_str()));
+        return 0;
     }
-    if (kind == "roof" && inZone) {
-        return ImportRoofLine(line);
+    const bool hasParent = [this, parent = child->parent] {
+        switch (parent) {
+        case LineParent::Zone:
+            return textImport.zone != nullptr;
+        case LineParent::FacadeOrRoof:
+            return textImport.facade != nullptr || textImport.roof != nullptr;
+        case LineParent::Facade:
+            return textImport.facade != nullptr;
+        }
+        return false;
+    }();
+    if (!hasParent) {
+        textImport.stopMessage = FormatString(kWithoutParent, textImport.lineNumber, child->withoutParent);
+        return 0;
     }
-    if (kind == "floor" && inZone) {
-        return ImportFloorLine(line);
-    }
-    if (kind == "window" && (textImport.facade != nullptr || textImport.roof != nullptr)) {
-        return ImportWindowLine(line);
-    }
-    if (kind == "door" && textImport.facade != nullptr) {
-        return ImportDoorLine(line);
-    }
-    ShowMessage(FormatString(kUnknownKind, kind.c_str()));
-    return 0;
+    return (this->*child->import)(line);
 }
 
 int CTERVAKDoc::ImportZoneLine(std::string& line) {
-    std::string name = ReadTabbedField(line);
+    const std::string name = ReadTabbedField(line);
     float area = 0;
     float volume = 0;
     if (!ReadNumbers(line, {{area, kMinArea, kMaxArea}, {volume, kMinArea, kMaxArea}}) ||
         !TakeImportedElement()) {
         return 0;
     }
-    textImport.zone = &CZone::Create(this, *project, std::move(name), area, volume);
+    textImport.zone = &CZone::Create(this, *project, textImport.zoneNames.Take(name), area, volume);
     return 1;
 }
 
@@ -239,6 +277,7 @@ int CTERVAKDoc::ImportDoorLine(std::string& line) {
 
 bool CTERVAKDoc::TakeImportedElement() {
     if (textImport.elementsLeft == 0) {
+        textImport.stopMessage = FormatString(kElementLimit, textImport.lineNumber, textImport.elementLimit);
         return false;
     }
     --textImport.elementsLeft;

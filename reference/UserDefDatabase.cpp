@@ -9,6 +9,9 @@
 #include "ui/ItemsCtrl.h"
 #include "ui/MessageFormat.h"
 
+#include <optional>
+#include <system_error>
+
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
@@ -25,6 +28,27 @@ constexpr std::array<const CRuntimeClass*, kUserDefCategoryCount> kCategoryClass
 
 bool IsCategory(int category) {
     return category >= 0 && category < kUserDefCategoryCount;
+}
+
+// The lists in the file at `path`: none when it cannot be opened (`opened` false) or does not
+// hold the layout.
+std::optional<UserDefLists> ReadLists(const std::filesystem::path& path, bool& opened) {
+    std::string error;
+    const auto bytes = ReadFileBytes(path, kMaxFileBytes, error);
+    opened = bytes.has_value();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    try {
+        return CUserDefDatabase::Parse(*bytes);
+    } catch (const CArchiveException&) {
+        return std::nullopt;
+    }
+}
+
+void ShowFileMessage(CAppContext& context, std::string_view format, const std::filesystem::path& path) {
+    context.MessageBox().Show(FormatMessageText(format, {path.string()}), "TERVAK", MessageButtons::Ok,
+                              MessageIcon::Warning);
 }
 
 } // namespace
@@ -96,23 +120,21 @@ bool CUserDefDatabase::Load() {
     if (filePath.empty()) {
         return false;
     }
-    std::string error;
-    const auto bytes = ReadFileBytes(filePath, kMaxFileBytes, error);
-    if (!bytes) {
+    bool opened = false;
+    std::optional<UserDefLists> read = ReadLists(filePath, opened);
+    if (!opened) {
         return false;
     }
-    try {
-        categories = Parse(*bytes);
-        unreadFile.NoteLoad(filePath, true);
-        return true;
-    } catch (const CArchiveException&) {
+    if (read) {
+        categories = std::move(*read);
+    } else {
         // The user's values stay in the file, which is kept aside before the next save.
+        for (UserDefList& list : categories) {
+            DeleteUserDefList(list);
+        }
     }
-    for (UserDefList& list : categories) {
-        DeleteUserDefList(list);
-    }
-    unreadFile.NoteLoad(filePath, false);
-    return false;
+    unreadFile.NoteLoad(filePath, read.has_value());
+    return read.has_value();
 }
 
 bool CUserDefDatabase::Save() {
@@ -124,23 +146,39 @@ bool CUserDefDatabase::Save() {
         SaveFileAtomically(filePath, Store(categories), error)) {
         return true;
     }
-    context.MessageBox().Show(
-        FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)", {filePath.string()}), "TERVAK",
-        MessageButtons::Ok, MessageIcon::Warning);
+    ShowFileMessage(context, "Kan ikke lagre egendefinerte verdier (%1)", filePath);
     return false;
+}
+
+// A file that exists holds the user's values, perhaps of another computer or an earlier setting:
+// they are read before anything is saved to it, and a file that does not read is not taken.
+bool CUserDefDatabase::ChooseFile(CUiContext& ui, CWnd* parentWindow) {
+    CSaveUserDefDatabaseDlg where(ui, parentWindow);
+    if (where.DoModal() != IDOK) {
+        return false;
+    }
+    const std::filesystem::path chosen = context.Paths().ResolveDataFile(where.path);
+    std::error_code ignored;
+    if (std::filesystem::exists(chosen, ignored)) {
+        bool opened = false;
+        std::optional<UserDefLists> read = ReadLists(chosen, opened);
+        if (!read) {
+            ShowFileMessage(context, "Kan ikke lese egendefinerte verdier (%1)", chosen);
+            return false;
+        }
+        categories = std::move(*read);
+    }
+    context.Settings().WriteString(kSection, kKey, where.path);
+    filePath = chosen;
+    return true;
 }
 
 int CUserDefDatabase::EditCategory(int category, CUiContext& ui, CWnd* parentWindow) {
     if (!IsCategory(category)) {
         return 0;
     }
-    if (filePath.empty()) {
-        CSaveUserDefDatabaseDlg where(ui, parentWindow);
-        if (where.DoModal() != IDOK) {
-            return 0;
-        }
-        context.Settings().WriteString(kSection, kKey, where.path);
-        filePath = context.Paths().ResolveDataFile(where.path);
+    if (filePath.empty() && !ChooseFile(ui, parentWindow)) {
+        return 0;
     }
     UserDefList& items = categories[static_cast<std::size_t>(category)];
     UserDefList working;

@@ -60,7 +60,8 @@ public:
     static UserDefLists Parse(std::span<const std::uint8_t> bytes);
 
     // Edits category `category` (0-9) in its list dialog on clones. Without a path, the user is
-    // first asked where the file goes (cancel: nothing changes). A changed and accepted edit
+    // first asked where the file goes (cancel: nothing changes); a file that exists there is read
+    // first, and one that does not read is refused with a message. A changed and accepted edit
     // replaces the category's items and saves the file: 1. Otherwise 0.
     int EditCategory(int category, CUiContext& ui, CWnd* parentWindow = nullptr);
     // An empty first entry, selected, then each item of the category with the item as data.
@@ -71,6 +72,9 @@ public:
 private:
     bool Load();
     bool Save();
+    // Asks where the file goes and takes it, with its values when it exists: false when the user
+    // cancelled or the file does not read.
+    bool ChooseFile(CUiContext& ui, CWnd* parentWindow);
 
     UserDefLists categories;
     std::filesystem::path filePath;

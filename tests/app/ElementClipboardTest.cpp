@@ -80,12 +80,57 @@ TEST_F(ElementClipboardTest, APastedZoneGoesAfterTheZoneOfTheCurrentElementWithN
         EXPECT_EQ(before.count(id), 0u) << id;
     }
     EXPECT_TRUE(HasUniqueIds(Document()));
-    EXPECT_EQ(Bytes(*pasted), Bytes(z1));
     EXPECT_EQ(Shown(), pasted);
     EXPECT_EQ(Tree().GetSelectedItem(), pasted->GetTreeItem());
+    EXPECT_EQ(Tree().GetItemText(pasted->GetTreeItem()), "Z1 (2)");
     EXPECT_TRUE(Tree().ItemExists(pasted->GetChildren().front()->GetChildren().front()->GetTreeItem()));
     EXPECT_TRUE(Document().IsModified());
-    EXPECT_TRUE(test.Messages().empty());
+    EXPECT_EQ(test.Messages(), std::vector<std::string>{
+                                   "Sonenavn som allerede var i bruk, er endret:\n\"Z1\" til \"Z1 (2)\""});
+    pasted->SetName("Z1");
+    EXPECT_EQ(Bytes(*pasted), Bytes(z1));
+}
+
+// Two zones of one name would stop every run: a pasted zone takes the first free name, and the
+// paste says so. A zone whose name is free keeps it without a word.
+TEST_F(ElementClipboardTest, AZonePastedUnderANameInUseTakesTheFirstFreeOne) {
+    Add(Project(), kCmdInsertZone, "Z1 (3)");
+    struct Case {
+        const char* name;
+        CInputPage* taken; // null: the zone pasted last
+        int command;
+        std::string pastedName;
+        std::string renamed; // the notice's line; empty: no notice
+    };
+    const Case cases[] = {
+        {"a copy", &z1, kCmdCopy, "Z1 (2)", "\"Z1\" til \"Z1 (2)\""},
+        {"past a name the user numbered", &z1, kCmdCopy, "Z1 (4)", "\"Z1\" til \"Z1 (4)\""},
+        {"a copy of a renamed copy", nullptr, kCmdCopy, "Z1 (4) (2)", "\"Z1 (4)\" til \"Z1 (4) (2)\""},
+        {"a zone cut and pasted", &z2, kCmdCut, "Z2", ""},
+    };
+    CInputPage* last = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose(c.taken != nullptr ? *c.taken : *last);
+        ASSERT_TRUE(Run(c.command));
+        const std::size_t shown = test.Messages().size();
+        last = PasteAt(z1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->GetNameText(), c.pastedName);
+        EXPECT_EQ(Tree().GetItemText(last->GetTreeItem()), c.pastedName);
+        const std::vector<std::string> messages = test.Messages();
+        std::vector<std::string> expected;
+        if (!c.renamed.empty()) {
+            expected.push_back("Sonenavn som allerede var i bruk, er endret:\n" + c.renamed);
+            EXPECT_EQ(test.MessageBox().GetLog().back().icon, MessageIcon::Information);
+        }
+        EXPECT_EQ(
+            std::vector<std::string>(messages.begin() + static_cast<std::ptrdiff_t>(shown), messages.end()),
+            expected);
+    }
+    for (const CZone* zone : ZonesOf(Document())) {
+        EXPECT_FALSE(Project().HasLaterNamesake(*zone)) << zone->GetNameText();
+    }
 }
 
 TEST_F(ElementClipboardTest, EachKindGoesIntoItsReceiverOrIsRefused) {

@@ -40,6 +40,14 @@ protected:
         CHeating::Create(&document, zone, -1);
     }
 
+    // Nothing failed: every message told of zones that took free names as the own files' zones
+    // were added again.
+    void ExpectOnlyRenames() {
+        for (const std::string& message : test.Messages()) {
+            EXPECT_TRUE(message.starts_with("Sonenavn som allerede var i bruk, er endret:")) << message;
+        }
+    }
+
     CAppTestContext test;
 };
 
@@ -69,7 +77,7 @@ TEST_F(LargeProjectTest, AProjectPastTheOldBoundSavesOpensRestoresAndGivesItsZon
         EXPECT_TRUE(HasUniqueIds(document));
         app->ExitInstance();
     }
-    EXPECT_TRUE(test.Messages().empty());
+    ExpectOnlyRenames();
     auto app = StartApp(test, PathOf("stor.tvi").string());
     CTERVAKDoc& document = DocumentOf(*app);
     EXPECT_EQ(ZonesOf(document).size(), 1312u);
@@ -78,7 +86,7 @@ TEST_F(LargeProjectTest, AProjectPastTheOldBoundSavesOpensRestoresAndGivesItsZon
     ASSERT_TRUE(document.AddZonesFromFile(PathOf("stor.tvi").string()));
     EXPECT_EQ(ZonesOf(document).size(), 2624u);
     EXPECT_TRUE(HasUniqueIds(document));
-    EXPECT_TRUE(test.Messages().empty());
+    ExpectOnlyRenames();
 }
 
 // With bounds that a hundred zones outgrow (a zone takes some 26 kB of memory for a record of some

@@ -319,17 +319,37 @@ TEST_F(ListEditDlgTest, TheHintLineNamesTheButtonUnderTheMouse) {
     EXPECT_EQ(hints, (std::vector<std::string>{"Slett alle valgte elementer.", ""}));
 }
 
-TEST_F(ListEditDlgTest, ImportedElementsJoinTheTable) {
+// The table shows the project as the import left it: whole, stopped at a wrong line (the lines
+// before it stay), or untouched by a file without elements.
+TEST_F(ListEditDlgTest, TheTableShowsTheProjectAfterAnyImport) {
+    struct Case {
+        const char* name;
+        const char* text;
+        Rows rows;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"whole", "zone\tNy\t10\t30\nwall\tImportert\t12\t90\n", {{"Importert", "Ny"}}, true},
+        {"stopped",
+         "zone\tNy 2\t10\t30\nwall\tFør\t12\t90\nwall\tFeil\t0\t90\nwall\tEtter\t12\t90\n",
+         {{"Importert", "Ny"}, {"Før", "Ny 2"}, {"Sum/snitt", ""}},
+         true},
+        {"empty", "", {{"Importert", "Ny"}, {"Før", "Ny 2"}, {"Sum/snitt", ""}}, false},
+    };
     const std::filesystem::path path = test.Home() / "bygg.txt";
-    std::ofstream(path) << "zone\tNy\t10\t30\nwall\tImportert\t12\t90\n";
-    test.FileDialogs().Answer(path.string());
-    Rows rows;
-    InDialog([&](CUserDriver& user) {
-        user.Click(kImportButton);
-        rows = Cells(user, {0, 1});
-    });
-    EXPECT_EQ(rows, (Rows{{"Importert", "Ny"}}));
-    EXPECT_TRUE(Document().IsModified());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::trunc) << c.text;
+        test.FileDialogs().Answer(path.string());
+        Document().SetModifiedFlag(false);
+        Rows rows;
+        InDialog([&](CUserDriver& user) {
+            user.Click(kImportButton);
+            rows = Cells(user, {0, 1});
+        });
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(Document().IsModified(), c.modified);
+    }
 }
 
 // The example building comes in through the dialog's import, every facade takes another

@@ -3,6 +3,7 @@
 #include "app/ProjectFile.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "envelope/ZoneConnection.h"
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Project.h"
@@ -404,16 +405,41 @@ TEST_F(ProjectExchangeTest, ZonesFromAnotherFileArriveWithNewIdsAndNothingElse) 
     document.RemoveView(tree);
 }
 
+// The doubled zones take free names: two zones of one name would stop every run.
 TEST_F(ProjectExchangeTest, AddingZonesFromTheProjectsOwnFileDoublesThem) {
     const std::filesystem::path held = PathOf("hus.tvi");
     WriteProject(test, held, "Stue");
     CTERVAKDoc& document = Start(held.string());
     ASSERT_TRUE(document.AddZonesFromFile(held.string()));
-    EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Stue"}));
+    EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Stue (2)"}));
+    EXPECT_EQ(
+        test.Messages(),
+        std::vector<std::string>{"Sonenavn som allerede var i bruk, er endret:\n\"Stue\" til \"Stue (2)\""});
     const std::vector<CZone*> zones = ZonesOf(document);
     EXPECT_NE(zones[0]->GetId(), zones[1]->GetId());
+    EXPECT_FALSE(document.GetProject()->HasLaterNamesake(*zones[0]));
     EXPECT_EQ(document.GetPathName(), CTERVAKDoc::FullPath(held.string()));
     EXPECT_TRUE(IsLockedElsewhere(held));
+}
+
+// The arriving zones' connections join them to each other, not to the zones whose names they had.
+TEST_F(ProjectExchangeTest, RenamedZonesFromAFileKeepTheirConnectionsToEachOther) {
+    CTERVAKDoc& document = Start();
+    CZone& a = CZone::Create(&document, *document.GetProject(), "A", 20, 50);
+    CZone& b = CZone::Create(&document, *document.GetProject(), "B", 20, 50);
+    EXPECT_EQ(CZoneConnection::Insert(&document, a, -1).GetConnectedZone(), &b);
+    const std::filesystem::path own = PathOf("hus.tvi");
+    ASSERT_TRUE(document.DoSave(own.string()));
+    ASSERT_TRUE(document.AddZonesFromFile(own.string()));
+    EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"A", "B", "A (2)", "B (2)"}));
+    const std::vector<CZone*> zones = ZonesOf(document);
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        SCOPED_TRACE(zones[i]->GetNameText());
+        const auto* connection = dynamic_cast<const CZoneConnection*>(zones[i]->GetChildren().back().get());
+        ASSERT_NE(connection, nullptr);
+        EXPECT_EQ(connection->GetConnectedZone(), zones[i ^ 1u]);
+        EXPECT_EQ(connection->GetTwin()->GetParent(), zones[i ^ 1u]);
+    }
 }
 
 // A file that cannot be opened, or whose project is damaged: the message, and the open project

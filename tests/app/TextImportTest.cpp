@@ -8,6 +8,7 @@
 #include "model/ElementType.h"
 #include "model/TreeControl.h"
 #include "model/Zone.h"
+#include "platform/Numbers.h"
 
 #include "EditingFixture.h"
 
@@ -182,18 +183,26 @@ TEST_F(TextImportTest, OpeningsNeedTheParentWhoseLineCameLast) {
          {"Bygningsdata er importert"}},
         {"door after roof",
          "zone\tZ\t10\t30\nroof\tR\t10\t0\t0\ndoor\tD\t2\n",
-         {"Ukjent elementtype: door",
-          "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)"}},
+         {"En feil oppsto ved lesing av linje 3 i importfilen: dør uten vegg"}},
         {"window before any parent",
          "zone\tZ\t10\t30\nWINDOW\tV\t1\t1\t1\n",
-         {"Ukjent elementtype: window", kWrongLine2}},
-        {"wall before any zone", "\nwall\tW\t10\t0\n", {"Ukjent elementtype: wall", kWrongLine2}},
+         {"En feil oppsto ved lesing av linje 2 i importfilen: vindu uten vegg/tak"}},
+        {"wall before any zone",
+         "\nwall\tW\t10\t0\n",
+         {"En feil oppsto ved lesing av linje 2 i importfilen: vegg uten sone"}},
+        {"roof before any zone",
+         "roof\tR\t10\t0\t0\n",
+         {"En feil oppsto ved lesing av linje 1 i importfilen: tak uten sone"}},
+        {"floor before any zone",
+         "// gulv\n\nfloor\tG\texternal\t10\n",
+         {"En feil oppsto ved lesing av linje 3 i importfilen: gulv uten sone"}},
         {"unknown kind", "zone\tZ\t10\t30\nvegg\tW\t10\t0\n", {"Ukjent elementtype: vegg", kWrongLine2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Import(c.text);
         EXPECT_EQ(NewMessages(), c.messages);
+        LastZone().SetName("");
     }
     // The first case's window is in the roof.
     const CInputPage& first = *Zones()[Zones().size() - 4];
@@ -214,6 +223,103 @@ TEST_F(TextImportTest, AWrongLineStopsTheImportAndKeepsWhatCameBefore) {
     EXPECT_TRUE(Document().IsModified());
 }
 
+// A line whose last number field is missing builds nothing: the field is not taken as 0 or as
+// the default.
+TEST_F(TextImportTest, ALineThatEndsBeforeItsLastNumberIsWrong) {
+    struct Case {
+        const char* line;
+        int type;
+    };
+    const Case cases[] = {
+        {"zone\tB\t10", ElementType::Zone},
+        {"wall\tW\t100", ElementType::Wall},
+        {"wall\tW\t100\t", ElementType::Wall},
+        {"roof\tR\t100\t180", ElementType::Roof},
+        {"floor\tG\tground\t50", ElementType::Floor},
+        {"window\tV\t2\t1.2", ElementType::Window},
+        {"door\tD", ElementType::Door},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<CInputPage*> before;
+        Project().CollectByType(c.type, before);
+        const bool opening = c.type == ElementType::Window || c.type == ElementType::Door;
+        EXPECT_EQ(
+            Import(std::string("zone\tA\t10\t30\n") + (opening ? "wall\tF\t20\t0\n" : "") + c.line + "\n"),
+            0);
+        EXPECT_EQ(NewMessages(),
+                  std::vector<std::string>{FormatString(
+                      "En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er korrekt)",
+                      opening ? 3 : 2)});
+        std::vector<CInputPage*> after;
+        Project().CollectByType(c.type, after);
+        EXPECT_EQ(after.size(), before.size() + (c.type == ElementType::Zone ? 1 : 0));
+        LastZone().SetName("");
+    }
+}
+
+// Nothing to import is no success: the project is not marked and the tree not rebuilt.
+TEST_F(TextImportTest, AFileWithoutElementsSaysNothingWasImported) {
+    const char* const texts[] = {"", "\xEF\xBB\xBF", "\r\n\n", "  \t \r\n",
+                                 "// kommentar\nzone\tA // ikke\t10\t30\n"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Document().SetModifiedFlag(false);
+        const std::size_t zonesBefore = Zones().size();
+        EXPECT_EQ(Import(text), 0);
+        EXPECT_EQ(NewMessages(),
+                  std::vector<std::string>{
+                      "Ingen bygningsdata er importert: filen har ingen linjer med elementer"});
+        EXPECT_EQ(Zones().size(), zonesBefore);
+        EXPECT_FALSE(Document().IsModified());
+    }
+}
+
+// A zone under a name the project has, or an earlier line of the file gave, takes the first free
+// "<name> (n)", and the closing message says so, also when a later line stops the import.
+TEST_F(TextImportTest, AZoneWhoseNameIsTakenGetsTheFirstFreeOne) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> names; // of the zones the file made
+        std::string message;
+    };
+    const Case cases[] = {
+        {"new names", "zone\tA\t10\t30\nzone\tB\t10\t30\n", {"A", "B"}, "Bygningsdata er importert"},
+        {"the same file again",
+         "zone\tA\t10\t30\nzone\tB\t10\t30\n",
+         {"A (2)", "B (2)"},
+         "Bygningsdata er importert\n\nSonenavn som allerede var i bruk, er endret:\n"
+         "\"A\" til \"A (2)\"\n\"B\" til \"B (2)\""},
+        {"a name twice in the file, past a numbered one",
+         "zone\tA (3)\t10\t30\nzone\tA\t10\t30\nzone\tA\t10\t30\nzone\tC\t10\t30\nzone\tC\t10\t30\n",
+         {"A (3)", "A (4)", "A (5)", "C", "C (2)"},
+         "Bygningsdata er importert\n\nSonenavn som allerede var i bruk, er endret:\n"
+         "\"A\" til \"A (4)\"\n\"A\" til \"A (5)\"\n\"C\" til \"C (2)\""},
+        {"six renames, then a wrong line",
+         "zone\tA\t10\t30\nzone\tA\t10\t30\nzone\tA\t10\t30\nzone\tB\t10\t30\nzone\tB\t10\t30\n"
+         "zone\tB\t10\t30\nzone\tB\t0\t30\n",
+         {"A (6)", "A (7)", "A (8)", "B (3)", "B (4)", "B (5)"},
+         "En feil oppsto ved lesing av linje 7 i importfilen (sjekk at formatet er korrekt)\n\n"
+         "Sonenavn som allerede var i bruk, er endret:\n\"A\" til \"A (6)\"\n\"A\" til \"A (7)\"\n"
+         "\"A\" til \"A (8)\"\n\"B\" til \"B (3)\"\n\"B\" til \"B (4)\"\nog 1 til"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t zonesBefore = Zones().size();
+        Import(c.text);
+        EXPECT_EQ(NewMessages(), std::vector<std::string>{c.message});
+        std::vector<std::string> names;
+        for (std::size_t i = zonesBefore; i < Zones().size(); ++i) {
+            names.push_back(Zones()[i]->GetNameText());
+        }
+        EXPECT_EQ(names, c.names);
+    }
+    for (const CInputPage* zone : Zones()) {
+        EXPECT_FALSE(Project().HasLaterNamesake(*zone)) << zone->GetNameText();
+    }
+}
+
 TEST_F(TextImportTest, AFileThatCannotBeReadIsNamed) {
     const std::string path = (test.Home() / "mangler.txt").string();
     EXPECT_EQ(Document().ImportElementsFromText(path), 0);
@@ -221,13 +327,15 @@ TEST_F(TextImportTest, AFileThatCannotBeReadIsNamed) {
 }
 
 // Names come as UTF-8 or as 8-bit Latin text.
+// The second name is the first's, so it takes a free one.
 TEST_F(TextImportTest, NamesInLatinTextBecomeUtf8) {
     ASSERT_EQ(Import("zone\tR\xF8r\t10\t30\nzone\tR\xC3\xB8r\t10\t30\n"), 1);
     EXPECT_EQ(Zones()[Zones().size() - 2]->GetNameText(), "Rør");
-    EXPECT_EQ(LastZone().GetNameText(), "Rør");
+    EXPECT_EQ(LastZone().GetNameText(), "Rør (2)");
 }
 
-// A file cannot make a project larger than a project may be.
+// A file cannot make a project larger than a project may be; the message names the bound, not
+// the well-formed line.
 TEST_F(TextImportTest, TheElementCountIsBoundedByWhatAProjectMayHold) {
     const std::function<std::size_t(const CInputPage&)> count = [&count](const CInputPage& element) {
         std::size_t elements = 1;
@@ -236,13 +344,13 @@ TEST_F(TextImportTest, TheElementCountIsBoundedByWhatAProjectMayHold) {
         }
         return elements;
     };
-    test.App().State<CProjectFileBounds>().memoryBase =
-        (count(Project()) + 2) * CProjectFileBounds::kLargestElementBytes;
+    const std::size_t limit = count(Project()) + 2;
+    test.App().State<CProjectFileBounds>().memoryBase = limit * CProjectFileBounds::kLargestElementBytes;
     const std::size_t zonesBefore = Zones().size();
     EXPECT_EQ(Import("zone\tA\t10\t30\nwall\tW\t10\t0\nwindow\tV\t1\t1\t1\n"), 0);
     EXPECT_EQ(NewMessages(),
-              std::vector<std::string>{
-                  "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)"});
+              std::vector<std::string>{"Importen stoppet ved linje 3: et prosjekt kan ha høyst " +
+                                       std::to_string(limit) + " elementer"});
     EXPECT_EQ(Zones().size(), zonesBefore + 1);
 }
 

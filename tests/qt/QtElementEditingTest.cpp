@@ -75,16 +75,20 @@ TEST_F(QtElementEditing, KeysInTheTreeCopyPasteDeleteAndUndoThroughTheDesktopsCl
     EXPECT_EQ(data->data("application/x-tervak_input").toStdString(),
               std::string(bytes.begin(), bytes.end()));
 
+    // The copy takes a free name: two zones of one name would stop every run.
     PressInTree(*tree, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(Zones(), 2u);
     CInputPage* pasted = Document().FindCurrentElement();
-    EXPECT_EQ(pasted->CopyToGlobalMemory(), bytes);
-    EXPECT_EQ(tree->currentItem()->text(0), "Stue");
+    std::string renamed(bytes.begin(), bytes.end());
+    renamed.replace(renamed.find("\nStue\n"), 6, "\nStue (2)\n");
+    const std::vector<std::uint8_t> copy = pasted->CopyToGlobalMemory();
+    EXPECT_EQ(std::string(copy.begin(), copy.end()), renamed);
+    EXPECT_EQ(tree->currentItem()->text(0), "Stue (2)");
     EXPECT_EQ(tree->topLevelItem(1)->childCount(), 3);
 
     PressInTree(*tree, Qt::Key_Delete);
     EXPECT_EQ(Zones(), 1u);
-    EXPECT_EQ(test.MessageBox().GetLog().back().text, "Vil du slette Stue?");
+    EXPECT_EQ(test.MessageBox().GetLog().back().text, "Vil du slette Stue (2)?");
     EXPECT_EQ(tree->topLevelItem(1)->childCount(), 2);
     PressInTree(*tree, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Zones(), 2u);

@@ -111,6 +111,70 @@ TEST_F(UserDefDatabaseTest, AnAcceptedEditOfAnEmptyCategoryStoresANewValueOfItsC
     EXPECT_EQ(stored[6][0]->GetName(), "Lettbetong");
 }
 
+// The file named in the path dialog may hold the user's values already: they are read before the
+// edit is saved to it, and a file that does not read is neither taken nor written.
+TEST_F(UserDefDatabaseTest, AnExistingFileChosenForTheValuesIsReadFirstOrRefused) {
+    UserDefLists held;
+    held[0].push_back(UValue("Vegg 1", 0.25f));
+    held[9].push_back(UValue("Tak 1", 0.13f));
+    const Bytes whole = CUserDefDatabase::Store(held);
+    struct Case {
+        const char* name;
+        std::optional<Bytes> bytes; // none: a folder stands at the path
+        bool read;
+    };
+    const Case cases[] = {
+        {"a file of values", whole, true},
+        {"a damaged file", Bytes(whole.begin(), whole.end() - 3), false},
+        {"an empty file", Bytes{}, false},
+        {"a folder", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(FilePath());
+        test.App().Settings().WriteString("Files", "User Def File", "");
+        if (c.bytes) {
+            WriteAll(FilePath(), *c.bytes);
+        } else {
+            std::filesystem::create_directories(FilePath());
+        }
+        CUserDefDatabase database(test.App());
+        const std::size_t shown = Shown().size();
+        test.Then([](CUserDriver& user) { user.Click(IDOK); }); // the path as offered
+        if (c.read) {
+            test.Then([](CUserDriver& user) { user.Click(kUserDefNewId); });
+            test.Then([](CUserDriver& user) {
+                user.Type(kUserDefNameId, "Vegg 2");
+                user.Click(IDOK);
+            });
+            test.Then([](CUserDriver& user) { user.Click(IDOK); });
+        }
+        EXPECT_EQ(database.EditCategory(0, test.Ui()), c.read ? 1 : 0);
+        EXPECT_EQ(test.Script().Pending(), 0u);
+        const std::vector<std::string> messages = Shown();
+        const std::vector<std::string> refusal{"Kan ikke lese egendefinerte verdier (" + FilePath().string() +
+                                               ")"};
+        EXPECT_EQ(
+            std::vector<std::string>(messages.begin() + static_cast<std::ptrdiff_t>(shown), messages.end()),
+            c.read ? std::vector<std::string>{} : refusal);
+        if (!c.read) {
+            EXPECT_TRUE(database.GetFilePath().empty());
+            EXPECT_EQ(test.App().Settings().Find("Files", "User Def File"), "");
+            if (c.bytes) {
+                EXPECT_EQ(ReadAll(FilePath()), *c.bytes);
+            }
+            continue;
+        }
+        const UserDefLists stored = CUserDefDatabase::Parse(ReadAll(FilePath()));
+        ASSERT_EQ(stored[0].size(), 2u);
+        EXPECT_EQ(stored[0][0]->GetName(), "Vegg 1");
+        EXPECT_EQ(stored[0][1]->GetName(), "Vegg 2");
+        ASSERT_EQ(stored[9].size(), 1u);
+        EXPECT_FALSE(stored[9][0]->IsDifferent(*held[9][0]));
+        EXPECT_EQ(database.FindItem(9, "Tak 1"), database.GetCategories()[9][0].get());
+    }
+}
+
 TEST_F(UserDefDatabaseTest, NamesAndUValuesAreCheckedBeforeTheItemChanges) {
     UserDefLists lists;
     lists[1].push_back(UValue("Vegg 1", 0.25f));
