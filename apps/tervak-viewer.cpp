@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     CInstanceLock instances(paths.GetTempFolder().parent_path());
 
     CQtServices services(clock, launcher, instances);
+    services.FileDialogs().RememberFoldersIn(settings);
     // A start that ends by itself has nobody to answer its message boxes.
     CUnattendedMessageBox unattended(std::cerr);
     const CUiServices& desktop = services.Services();
