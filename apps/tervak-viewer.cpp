@@ -11,15 +11,14 @@
 #include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
 #include "qt/QtHelp.h"
-#include "qt/QtCanvas.h"
+#include "qt/QtMeasuringCanvas.h"
 #include "qt/QtFontChooser.h"
 #include "qt/QtPrinterService.h"
 #include "qt/QtServices.h"
 #include "qt/QtVectorPicture.h"
+#include "viewer/PageLayout.h"
 #include "viewer/TERVAKViewerApp.h"
 
-#include <QImage>
-#include <QPainter>
 
 #include <iostream>
 #include <span>
@@ -47,6 +46,7 @@ int main(int argc, char** argv) {
     CInstanceLock instances(paths.GetTempFolder().parent_path());
 
     CQtServices services(clock, launcher, instances);
+    services.FileDialogs().RememberFoldersIn(settings);
     // A start that ends by itself has nobody to answer its message boxes.
     CUnattendedMessageBox unattended(std::cerr);
     const CUiServices& desktop = services.Services();
@@ -58,14 +58,12 @@ int main(int argc, char** argv) {
     ui.SetHelpFilePath(FindHelpFile(paths, kHelpFileName).string());
     CQtBackend backend(ui);
     RegisterViewerArtwork(backend.Images());
-    // The view lays its pages out with the screen's text metrics.
-    QImage measuringImage(1, 1, QImage::Format_ARGB32);
-    QPainter measuringPainter(&measuringImage);
-    CQtCanvas measuring(measuringPainter, CanvasDevice::Screen, backend.Images());
+    // The view lays its pages out with the screen's text metrics at its own scale.
+    CQtMeasuringCanvas measuring(backend.Images(), kScreenUnitsPerInch);
     CQtVectorPicture pictures(backend.Images());
     CQtPrinterService printer(ui, backend.Printing());
     CQtFontChooser fontChooser(backend.Host(), ui.Loop());
-    CTERVAKViewerApp app(context, ui, {measuring, pictures, printer, fontChooser});
+    CTERVAKViewerApp app(context, ui, {measuring.Canvas(), pictures, printer, fontChooser});
     const int status = app.RunProgram(commandLine, [&backend] { backend.Run(); });
     return status == 0 && unattended.MetError() ? 1 : status;
 }

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     const bool registered = instances.Hold(kProgramTitle, error);
 
     CQtServices services(clock, launcher, instances);
+    services.FileDialogs().RememberFoldersIn(settings);
     // A start that ends by itself has nobody to answer its message boxes.
     CUnattendedMessageBox unattended(std::cerr);
     const CUiServices& desktop = services.Services();

@@ -52,6 +52,9 @@ public:
     void DeliverMouse(MouseAction action, CPoint point, unsigned flags);
     // A new top-level window is laid out: it may show itself now.
     virtual void Reveal() {}
+    // The widget's place in the window's parent, in the model's coordinates: after the widget
+    // moved, or after what holds it scrolled.
+    void MirrorGeometry();
 
     void OnWndChanged(CWnd& window, WndAspect aspect) override;
     void OnWndDestroyed(CWnd& window) override;
@@ -81,8 +84,6 @@ private:
     void FinishInput();
     void SyncBlocked(WndAspect aspect);
     void SyncGeometry();
-    // The widget's place in the window's parent, in the model's coordinates.
-    void MirrorGeometry();
 
     CWnd* window;
     QPointer<QWidget> widget;

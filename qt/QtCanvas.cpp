@@ -86,15 +86,15 @@ QFont ToQFont(const CFontSpec& fontSpec) {
     return font;
 }
 
-CQtCanvas::CQtCanvas(QPainter& painter, CanvasDevice device, const CQtImages& images)
-    : painter(painter), device(device), images(images), font(ToQFont(CFontSpec{})) {
+CQtCanvas::CQtCanvas(QPainter& painter, CanvasDevice device, const CQtImages& images, int unitsPerInch)
+    : painter(painter), device(device), images(images), unitsPerInch(std::max(0, unitsPerInch)) {
     painter.save();
     if (painter.hasClipping()) {
         ownerClip = painter.clipRegion();
     }
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(font);
+    SelectFont(CFontSpec{});
     SelectPen(CPen{});
     SelectBrush(CBrush{});
 }
@@ -104,15 +104,20 @@ CQtCanvas::~CQtCanvas() {
 }
 
 int CQtCanvas::GetDpiX() const {
-    return painter.device()->logicalDpiX();
+    return unitsPerInch > 0 ? unitsPerInch : painter.device()->logicalDpiX();
 }
 
 int CQtCanvas::GetDpiY() const {
-    return painter.device()->logicalDpiY();
+    return unitsPerInch > 0 ? unitsPerInch : painter.device()->logicalDpiY();
 }
 
+// Qt sizes a font for the device's resolution; a canvas of its own units asks for the points
+// that give the font's height in those units on this device.
 void CQtCanvas::SelectFont(const CFontSpec& fontSpec) {
     font = ToQFont(fontSpec);
+    if (unitsPerInch > 0) {
+        font.setPointSizeF(font.pointSizeF() * unitsPerInch / painter.device()->logicalDpiY());
+    }
     painter.setFont(font);
 }
 
@@ -161,7 +166,7 @@ void CQtCanvas::SelectPen(const CPen& newPen) {
     pen = newPen;
     QPen qtPen(ToQColor(pen.colour));
     qtPen.setStyle(ToQtPenStyle(pen.style));
-    qtPen.setWidth(std::max(0, pen.width)); // 0: one device unit
+    qtPen.setWidth(std::max(1, pen.width)); // 0: one unit, also where the painter scales units
     qtPen.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
     qtPen.setJoinStyle(pen.width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     painter.setPen(qtPen);
@@ -228,17 +233,20 @@ void CQtCanvas::FillRect(const CRect& rect, COLORREF colour) {
     }
 }
 
+// An outline of a one-unit pen along the inside of the rectangle: where the painter scales the
+// units down (a preview of the paper), a frame stays one pixel wide instead of thinning away.
 void CQtCanvas::FrameRect(const CRect& rect, COLORREF colour) {
     if (rect.IsRectEmpty()) {
         return;
     }
-    const QColor c = ToQColor(colour);
-    const int w = rect.Width();
-    const int h = rect.Height();
-    painter.fillRect(QRect(rect.left, rect.top, w, 1), c);
-    painter.fillRect(QRect(rect.left, rect.bottom - 1, w, 1), c);
-    painter.fillRect(QRect(rect.left, rect.top, 1, h), c);
-    painter.fillRect(QRect(rect.right - 1, rect.top, 1, h), c);
+    painter.save();
+    QPen outline(ToQColor(colour));
+    outline.setWidth(1);
+    outline.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(outline);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1));
+    painter.restore();
 }
 
 // Only raster engines (the screen's backing store, images) have pixels to invert.

@@ -14,13 +14,16 @@
 class CQtImages;
 class QPainter;
 
-// Draws in the device units of the painter's device (no transformation is set): pixels on the
-// screen and in images, printer dots on paper and in PDF. Fonts are given in points and take
-// the device's resolution. Outlines stay crisp as on the screen; pies and polygons are
+// Draws in the painter's coordinates: without a transformation the device units of its device
+// (pixels on the screen and in images, printer dots on paper and in PDF). Fonts are given in
+// points and take the device's resolution, or, with `unitsPerInch`, are sized for that many
+// canvas units per inch whatever the device: the viewer's pages measure and draw their text at
+// 100 units per inch on the screen, and on paper where the painter scales those units to dots.
+// Outlines stay crisp as on the screen and are one unit wide at least; pies and polygons are
 // antialiased. The painter's own state is left as the canvas found it once the canvas goes.
 class CQtCanvas : public CCanvas {
 public:
-    CQtCanvas(QPainter& painter, CanvasDevice device, const CQtImages& images);
+    CQtCanvas(QPainter& painter, CanvasDevice device, const CQtImages& images, int unitsPerInch = 0);
     ~CQtCanvas() override;
     CQtCanvas(const CQtCanvas&) = delete;
     CQtCanvas& operator=(const CQtCanvas&) = delete;
@@ -57,6 +60,7 @@ private:
     QPainter& painter;
     CanvasDevice device;
     const CQtImages& images;
+    int unitsPerInch; // 0: the device's own resolution
     QFont font;
     TextAlignX alignX = TextAlignX::Left;
     TextAlignY alignY = TextAlignY::Top;

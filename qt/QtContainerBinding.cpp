@@ -5,6 +5,7 @@
 #include "ui/Wnd.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +39,22 @@ CQtContainerBinding::CQtContainerBinding(CQtWindowHost& host, CWnd& window, QWid
     : CQtBinding(host, window, MakeWidget(window, parentArea)) {
     auto* scroll = qobject_cast<QScrollArea*>(Widget());
     area = scroll ? scroll->widget() : Widget();
+    if (scroll) {
+        for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()}) {
+            connect(bar, &QScrollBar::valueChanged, this, &CQtContainerBinding::MirrorChildren);
+        }
+    }
+}
+
+void CQtContainerBinding::MirrorChildren() {
+    if (Window() == nullptr) {
+        return;
+    }
+    for (CWnd* child : Window()->GetChildren()) {
+        if (CQtBinding* bound = host.BindingOf(*child)) {
+            bound->MirrorGeometry();
+        }
+    }
 }
 
 void CQtContainerBinding::PlaceChildren() {

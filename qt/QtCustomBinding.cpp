@@ -6,6 +6,7 @@
 #include "qt/QtConvert.h"
 #include "qt/QtKeys.h"
 #include "qt/QtWindowHost.h"
+#include "ui/Printable.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,10 +17,12 @@ CQtCustomWidget::CQtCustomWidget(CQtBinding& binding, const CQtImages& images, Q
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// A window that prints shows its pages on the screen at the units they are laid out in.
 void CQtCustomWidget::paintEvent(QPaintEvent*) {
     if (CWnd* window = binding.Window()) {
+        const auto* pages = dynamic_cast<const IPrintable*>(window);
         QPainter painter(this);
-        CQtCanvas canvas(painter, CanvasDevice::Screen, images);
+        CQtCanvas canvas(painter, CanvasDevice::Screen, images, pages != nullptr ? pages->GetUnitsPerInch() : 0);
         PaintWindow(*window, canvas);
     }
 }

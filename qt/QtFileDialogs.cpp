@@ -5,13 +5,30 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace {
+
+// The programs' files, by extension, as the file list names their type.
+struct CFileTypeName {
+    const char* extension;
+    const char* name;
+};
+constexpr CFileTypeName kFileTypeNames[] = {{"tvi", "TERVAK-prosjekt"}, {"tvo", "TERVAK-resultatfil"}};
+
+// The dialog's size in average letters and lines of its font: the list shows a long name beside
+// the size, type and date of each file.
+constexpr int kDialogLetters = 110;
+constexpr int kDialogLines = 30;
 
 QString ToQtPatterns(const std::string& patterns) {
     QStringList list;
     for (const QString& pattern : ToQString(patterns).split(';', Qt::SkipEmptyParts)) {
-        list << (pattern.trimmed() == "*.*" ? QStringLiteral("*") : pattern.trimmed());
+        const QString shown = pattern.trimmed() == "*.*" ? QStringLiteral("*") : pattern.trimmed();
+        if (!list.contains(shown)) {
+            list << shown;
+        }
     }
     return list.join(' ');
 }
@@ -19,13 +36,36 @@ QString ToQtPatterns(const std::string& patterns) {
 // A description that already ends in its patterns, as "TERVAK fil (*.tvi)" does, shows them once.
 // Letter case does not count: the dialog matches names regardless of it.
 QString FileType(const std::string& description, const std::string& patterns) {
-    const QString text = ToQString(description);
+    const QString text = ToQString(description).trimmed();
     const QString shown = ToQtPatterns(patterns);
-    const QString own = "(" + shown + ")";
-    return text.trimmed().endsWith(own, Qt::CaseInsensitive) ? text : text + " " + own;
+    if (text == shown || text.endsWith("(" + shown + ")", Qt::CaseInsensitive)) {
+        return text;
+    }
+    return text + " (" + shown + ")";
+}
+
+// The name column takes the room the size, type and date leave it.
+void FitColumns(QFileDialog& dialog) {
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(metrics.averageCharWidth() * kDialogLetters, metrics.height() * kDialogLines);
+    if (auto* list = dialog.findChild<QTreeView*>()) {
+        QHeaderView& header = *list->header();
+        header.setStretchLastSection(false);
+        header.setSectionResizeMode(QHeaderView::ResizeToContents);
+        header.setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 } // namespace
+
+QString CQtFileTypes::type(const QFileInfo& info) const {
+    for (const CFileTypeName& type : kFileTypeNames) {
+        if (info.isFile() && info.suffix().compare(QLatin1String(type.extension), Qt::CaseInsensitive) == 0) {
+            return QString::fromUtf8(type.name);
+        }
+    }
+    return QFileIconProvider::type(info);
+}
 
 QString ToQtFilter(std::string_view filter) {
     QStringList types;
@@ -37,6 +77,9 @@ QString ToQtFilter(std::string_view filter) {
 
 std::optional<std::string> CQtFileDialogs::Show(const CFileDialogRequest& request) {
     QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // the programs' texts, types and width
+    dialog.setIconProvider(&types);
+    dialog.setViewMode(QFileDialog::Detail);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                            : QFileDialog::AnyFile);
@@ -45,11 +88,19 @@ std::optional<std::string> CQtFileDialogs::Show(const CFileDialogRequest& reques
         dialog.setNameFilter(ToQtFilter(request.filter));
     }
     dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    if (const std::string start = folders ? folders->StartFolder(request) : std::string(); !start.empty()) {
+        dialog.setDirectory(ToQString(start));
+    }
     if (!request.initialFileName.empty()) {
         dialog.selectFile(ToQString(request.initialFileName));
     }
+    FitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return ToUtf8(dialog.selectedFiles().first());
+    const std::string chosen = ToUtf8(dialog.selectedFiles().first());
+    if (folders) {
+        folders->Remember(request, chosen);
+    }
+    return chosen;
 }

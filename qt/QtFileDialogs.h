@@ -1,19 +1,40 @@
-// qt/QtFileDialogs.h: the open and save dialogs of the desktop.
+// qt/QtFileDialogs.h: the open and save dialogs.
 #pragma once
 
+#include "ui/FileDialogFolders.h"
 #include "ui/FileDialogs.h"
 
+#include <QFileIconProvider>
 #include <QString>
 
-// The desktop's own file dialog where it has one. The filter string's pairs become its file
-// types ("*.*" is every file); a saved name without an extension gets the default one; the save
+#include <optional>
+
+class ISettings;
+
+// The file list's types: the programs' own files by their names, the others as the desktop
+// names them.
+class CQtFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override;
+};
+
+// Qt's own file dialog, in the programs' language, as a list with the size, type and date of
+// each file, wide enough to show them whole. The filter string's pairs become its file types
+// ("*.*" is every file); a saved name without an extension gets the default one; the save
 // dialog asks before replacing a file only when the request says so; an open dialog that needs
-// an existing file accepts only one.
+// an existing file accepts only one. Once given the settings, each kind of file's dialog starts
+// in the folder last used for that kind.
 class CQtFileDialogs : public IFileDialogs {
 public:
+    void RememberFoldersIn(ISettings& settings) { folders.emplace(settings); }
     std::optional<std::string> Show(const CFileDialogRequest& request) override;
+
+private:
+    CQtFileTypes types;
+    std::optional<CFileDialogFolders> folders;
 };
 
 // "Resultatfiler|*.tvo|Alle filer|*.*||" as "Resultatfiler (*.tvo);;Alle filer (*)"; a
-// description that names its patterns already keeps them once ("TERVAK fil (*.tvi)").
+// description that names its patterns already keeps them once ("TERVAK fil (*.tvi)"), a
+// pattern given twice shows once, and a description that is its patterns shows them alone.
 QString ToQtFilter(std::string_view filter);

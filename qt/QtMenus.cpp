@@ -3,10 +3,13 @@
 
 #include "qt/QtConvert.h"
 #include "ui/Menu.h"
+#include "ui/PopupMenu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,4 +64,20 @@ void RefreshMenuStates(QMenuBar& bar, const CMenu& model) {
             ShowState(*action, *item);
         }
     }
+}
+
+QPoint PopupMenuPosition(QPoint point, QSize size, unsigned flags, const QRect& screen) {
+    QPoint topLeft = point;
+    if (flags & TPM_RIGHTALIGN) {
+        topLeft.rx() -= size.width();
+    } else if (flags & TPM_CENTERALIGN) {
+        topLeft.rx() -= size.width() / 2;
+    }
+    // Below the point when there is room, else above it, as a menu opens near the screen's foot.
+    if (topLeft.y() + size.height() > screen.bottom() + 1) {
+        topLeft.ry() -= size.height();
+    }
+    topLeft.setX(std::clamp(topLeft.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+    topLeft.setY(std::clamp(topLeft.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    return topLeft;
 }

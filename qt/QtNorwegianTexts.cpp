@@ -1,21 +1,14 @@
-// qt/QtNorwegianTexts.cpp: the Bokmål texts of Qt's dialogs, and where Qt's own translation is.
+// qt/QtNorwegianTexts.cpp: the Bokmål texts of Qt's dialogs and the translator that gives them.
 #include "qt/QtNorwegianTexts.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 
-#include <string_view>
+#include <array>
 
 namespace {
 
-struct CText {
-    std::string_view context;
-    std::string_view english;
-    std::string_view norwegian;
-};
-
 // Qt's source texts, as Qt writes them, with what a Norwegian user reads.
-constexpr CText kTexts[] = {
+constexpr CNorwegianText kTexts[] = {
     // The file dialog.
     {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
      "%1\nFant ikke mappen.\nKontroller at riktig mappenavn er oppgitt."},
@@ -153,10 +146,62 @@ constexpr CText kTexts[] = {
     {"QFontDialog", "Select Font", "Velg skrift"},
     {"QFontDialog", "Stri&keout", "&Gjennomstreking"},
     {"QFontDialog", "Wr&iting System", "S&kriftsystem"},
+    // The font dialog's writing systems and the styles Qt names itself.
+    {"QFontDatabase", "Any", "Alle"},
+    {"QFontDatabase", "Latin", "Latinsk"},
+    {"QFontDatabase", "Greek", "Gresk"},
+    {"QFontDatabase", "Cyrillic", "Kyrillisk"},
+    {"QFontDatabase", "Armenian", "Armensk"},
+    {"QFontDatabase", "Hebrew", "Hebraisk"},
+    {"QFontDatabase", "Arabic", "Arabisk"},
+    {"QFontDatabase", "Syriac", "Syrisk"},
+    {"QFontDatabase", "Thaana", "Thaana"},
+    {"QFontDatabase", "Devanagari", "Devanagari"},
+    {"QFontDatabase", "Bengali", "Bengali"},
+    {"QFontDatabase", "Gurmukhi", "Gurmukhi"},
+    {"QFontDatabase", "Gujarati", "Gujarati"},
+    {"QFontDatabase", "Oriya", "Oriya"},
+    {"QFontDatabase", "Tamil", "Tamil"},
+    {"QFontDatabase", "Telugu", "Telugu"},
+    {"QFontDatabase", "Kannada", "Kannada"},
+    {"QFontDatabase", "Malayalam", "Malayalam"},
+    {"QFontDatabase", "Sinhala", "Singalesisk"},
+    {"QFontDatabase", "Thai", "Thai"},
+    {"QFontDatabase", "Lao", "Laotisk"},
+    {"QFontDatabase", "Tibetan", "Tibetansk"},
+    {"QFontDatabase", "Myanmar", "Burmesisk"},
+    {"QFontDatabase", "Georgian", "Georgisk"},
+    {"QFontDatabase", "Khmer", "Khmer"},
+    {"QFontDatabase", "Simplified Chinese", "Forenklet kinesisk"},
+    {"QFontDatabase", "Traditional Chinese", "Tradisjonell kinesisk"},
+    {"QFontDatabase", "Japanese", "Japansk"},
+    {"QFontDatabase", "Korean", "Koreansk"},
+    {"QFontDatabase", "Vietnamese", "Vietnamesisk"},
+    {"QFontDatabase", "Symbol", "Symboler"},
+    {"QFontDatabase", "Ogham", "Ogham"},
+    {"QFontDatabase", "Runic", "Runer"},
+    {"QFontDatabase", "N'Ko", "N'Ko"},
+    {"QFontDatabase", "Normal", "Normal"},
+    {"QFontDatabase", "Bold", "Fet"},
+    {"QFontDatabase", "Demi Bold", "Halvfet"},
+    {"QFontDatabase", "Black", "Svart"},
+    {"QFontDatabase", "Demi", "Halv"},
+    {"QFontDatabase", "Light", "Lett"},
+    {"QFontDatabase", "Italic", "Kursiv"},
+    {"QFontDatabase", "Oblique", "Skråstilt"},
+    // The tab bar's scroll buttons.
+    {"QTabBar", "Scroll Left", "Rull til venstre"},
+    {"QTabBar", "Scroll Right", "Rull til høyre"},
 };
 
-// Qt's own Norwegian translations, the preferred first.
-constexpr const char* kQtFiles[] = {"qtbase_nb", "qtbase_no", "qtbase_nn"};
+// Texts that Qt makes of a word and a name: the word is translated, the name kept.
+constexpr CNorwegianText kPrefixes[] = {
+    {"QPageSize", "Envelope ", "Konvolutt "},
+};
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
@@ -164,30 +209,26 @@ QString CQtNorwegianTexts::translate(const char* context, const char* sourceText
     if (context == nullptr || sourceText == nullptr) {
         return {};
     }
-    for (const CText& text : kTexts) {
-        if (text.context == context && text.english == sourceText) {
-            return QString::fromUtf8(text.norwegian.data(), static_cast<qsizetype>(text.norwegian.size()));
+    const std::string_view source(sourceText);
+    for (const auto texts : std::array{std::span<const CNorwegianText>(kTexts), NorwegianPrintTexts()}) {
+        for (const CNorwegianText& text : texts) {
+            if (text.context == context && text.english == source) {
+                return ToQString(text.norwegian);
+            }
+        }
+    }
+    for (const CNorwegianText& prefix : kPrefixes) {
+        if (prefix.context == context && source.starts_with(prefix.english)) {
+            return ToQString(prefix.norwegian) + ToQString(source.substr(prefix.english.size()));
         }
     }
     return {};
 }
 
 CQtNorwegianTranslation::CQtNorwegianTranslation(QCoreApplication& app) {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* file : kQtFiles) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QString::fromLatin1(file), folder)) {
-            system = std::move(translator);
-            app.installTranslator(system.get());
-            break;
-        }
-    }
-    app.installTranslator(&own); // installed last: asked first
+    app.installTranslator(&own);
 }
 
 CQtNorwegianTranslation::~CQtNorwegianTranslation() {
     QCoreApplication::removeTranslator(&own);
-    if (system) {
-        QCoreApplication::removeTranslator(system.get());
-    }
 }

@@ -1,14 +1,28 @@
-// qt/QtNorwegianTexts.h: Qt's own dialogs and buttons in Norwegian.
+// qt/QtNorwegianTexts.h: Qt's own dialogs and buttons in Bokmål.
 #pragma once
 
 #include <QTranslator>
 
-#include <memory>
+#include <span>
+#include <string_view>
 
 class QCoreApplication;
 
+// One of Qt's texts, as Qt writes it in its context, with what a Norwegian user reads.
+struct CNorwegianText {
+    std::string_view context;
+    std::string_view english;
+    std::string_view norwegian;
+};
+
+// The texts of the print dialog with its printer properties, the page setup and the print
+// preview (QtNorwegianPrintTexts.cpp).
+std::span<const CNorwegianText> NorwegianPrintTexts();
+
 // The Bokmål texts of what Qt itself shows in these programs: the file dialog and its file
-// list, the standard buttons, the text fields' and scroll bars' context menus, the font dialog.
+// list, the standard buttons, the text fields' and scroll bars' context menus, the font dialog
+// and the print dialogs. The programs carry them all: Qt ships no Bokmål of its own, and its
+// Nynorsk is not what the programs' users read. A text not in the tables shows as Qt writes it.
 class CQtNorwegianTexts : public QTranslator {
 public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
@@ -16,9 +30,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// Installs Qt's Norwegian translation from the system (Bokmål where Qt ships one, else the
-// Nynorsk one that Debian's qt6-translations-l10n holds) and, over it, the Bokmål texts above,
-// which answer first. Both stay installed while `app` lives.
+// Installs the texts above while `app` lives.
 class CQtNorwegianTranslation {
 public:
     explicit CQtNorwegianTranslation(QCoreApplication& app);
@@ -26,10 +38,6 @@ public:
     CQtNorwegianTranslation(const CQtNorwegianTranslation&) = delete;
     CQtNorwegianTranslation& operator=(const CQtNorwegianTranslation&) = delete;
 
-    // True when one of Qt's own Norwegian files was found and loaded.
-    bool HasQtTranslation() const { return system != nullptr; }
-
 private:
-    std::unique_ptr<QTranslator> system;
     CQtNorwegianTexts own;
 };

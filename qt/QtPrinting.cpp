@@ -29,8 +29,22 @@ CanvasDevice DeviceOf(const QPagedPaintDevice& device, bool preview) {
     return paper ? CanvasDevice::Printer : CanvasDevice::Vector;
 }
 
-CPrintInfo InfoOf(const QPagedPaintDevice& device, bool preview) {
-    return {CSize(device.width(), device.height()), device.widthMM() * 1.0, device.heightMM() * 1.0, preview};
+// The device's printable area in units of 1/unitsPerInch inch (0: its own).
+CPrintInfo InfoOf(const QPagedPaintDevice& device, bool preview, int unitsPerInch) {
+    const double dpiX = device.logicalDpiX();
+    const double dpiY = device.logicalDpiY();
+    const double perDotX = unitsPerInch > 0 ? unitsPerInch / dpiX : 1;
+    const double perDotY = unitsPerInch > 0 ? unitsPerInch / dpiY : 1;
+    return {CSize(static_cast<int>(device.width() * perDotX), static_cast<int>(device.height() * perDotY)),
+            device.width() * 25.4 / dpiX, device.height() * 25.4 / dpiY, preview};
+}
+
+// The painter draws the document's units as the device's dots.
+void ScaleToDocument(QPainter& painter, const QPagedPaintDevice& device, int unitsPerInch) {
+    if (unitsPerInch > 0) {
+        painter.scale(device.logicalDpiX() / static_cast<double>(unitsPerInch),
+                      device.logicalDpiY() / static_cast<double>(unitsPerInch));
+    }
 }
 
 // Ends the print run however painting ends.
@@ -55,8 +69,10 @@ int CQtPrinting::PaintPages(QPagedPaintDevice& device, int first, int last, bool
     }
     int painted = 0;
     {
-        CQtCanvas canvas(painter, DeviceOf(device, preview), images);
-        const int count = document.BeginPrinting(canvas, InfoOf(device, preview));
+        const int units = document.GetUnitsPerInch();
+        ScaleToDocument(painter, device, units);
+        CQtCanvas canvas(painter, DeviceOf(device, preview), images, units);
+        const int count = document.BeginPrinting(canvas, InfoOf(device, preview, units));
         CPrintRun run(document);
         const int from = std::max(1, first);
         const int to = last <= 0 ? count : std::min(last, count);

@@ -22,6 +22,7 @@ public:
     CQtServices& operator=(const CQtServices&) = delete;
 
     const CUiServices& Services() const { return services; }
+    CQtFileDialogs& FileDialogs() { return fileDialogs; }
 
 private:
     CQtMessageBox messageBox;

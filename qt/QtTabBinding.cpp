@@ -28,15 +28,40 @@ void CQtTabBinding::SetPages(QStackedWidget* stack) {
     }
 }
 
+// The tabs that the bar and the model share at both ends stay as they are; those between are
+// renamed, and the rest added or removed.
+void CQtTabBinding::SyncTabs(QTabBar& bar) {
+    const std::vector<std::string>& items = tabs.GetItems();
+    const std::size_t common = std::min(items.size(), shown.size());
+    const std::size_t front = static_cast<std::size_t>(
+        std::mismatch(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(common), shown.begin()).first -
+        items.begin());
+    const std::size_t back = static_cast<std::size_t>(
+        std::mismatch(items.rbegin(), items.rend() - static_cast<std::ptrdiff_t>(front), shown.rbegin(),
+                      shown.rend() - static_cast<std::ptrdiff_t>(front))
+            .first -
+        items.rbegin());
+    const int first = static_cast<int>(front);
+    const int newEnd = static_cast<int>(items.size() - back);
+    const int oldEnd = static_cast<int>(shown.size() - back);
+    for (int i = first; i < std::min(newEnd, oldEnd); ++i) {
+        shown[static_cast<std::size_t>(i)] = items[static_cast<std::size_t>(i)];
+        bar.setTabText(i, ToQString(shown[static_cast<std::size_t>(i)]));
+    }
+    for (int i = oldEnd; i > newEnd; --i) {
+        bar.removeTab(i - 1);
+        shown.erase(shown.begin() + (i - 1));
+    }
+    for (int i = oldEnd; i < newEnd; ++i) {
+        shown.insert(shown.begin() + i, items[static_cast<std::size_t>(i)]);
+        bar.insertTab(i, ToQString(shown[static_cast<std::size_t>(i)]));
+    }
+}
+
 void CQtTabBinding::Sync(WndAspect aspect) {
     auto& bar = static_cast<QTabBar&>(*Widget());
     if (aspect == WndAspect::Items) {
-        while (bar.count() > 0) {
-            bar.removeTab(0);
-        }
-        for (int i = 0; i < tabs.GetItemCount(); ++i) {
-            bar.addTab(ToQString(tabs.GetItemText(i)));
-        }
+        SyncTabs(bar);
     }
     if (aspect == WndAspect::Items || aspect == WndAspect::Selection) {
         bar.setCurrentIndex(tabs.GetCurSel());

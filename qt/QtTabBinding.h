@@ -3,12 +3,17 @@
 
 #include "qt/QtBinding.h"
 
+#include <string>
+#include <vector>
+
 class CTabCtrl;
 class QStackedWidget;
+class QTabBar;
 
 // The tab strip. A click asks the model, which may refuse (the shown page keeps the user); the
 // strip then shows the model's tab. The layout may give it the stack of the widgets each tab
-// shows, which follows the selected tab.
+// shows, which follows the selected tab. A change of the tabs touches only the tabs that
+// changed: a strip of hundreds of tabs filled one tab at a time measures each tab once.
 class CQtTabBinding : public CQtBinding {
 public:
     CQtTabBinding(CQtWindowHost& host, CTabCtrl& tabs, QWidget* parentArea);
@@ -19,6 +24,9 @@ protected:
     void Sync(WndAspect aspect) override;
 
 private:
+    void SyncTabs(QTabBar& bar);
+
     CTabCtrl& tabs;
     QStackedWidget* pages = nullptr;
+    std::vector<std::string> shown; // the texts of the bar's tabs, in order
 };

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -179,7 +180,10 @@ void CQtWindowHost::OnPopupMenuOpened(CPopupMenu& popup) {
     QMenu menu;
     FillMenu(menu, popup.GetMenu());
     CEventLoop::CModalScope modal(ui.Loop());
-    QAction* chosen = menu.exec(QPoint(popup.GetPoint().x, popup.GetPoint().y));
+    const QPoint point(popup.GetPoint().x, popup.GetPoint().y);
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    const QRect area = (screen != nullptr ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    QAction* chosen = menu.exec(PopupMenuPosition(point, menu.sizeHint(), popup.GetFlags(), area));
     const int command = chosen ? chosen->data().toInt() : 0;
     if (command != 0 && !popup.IsDone()) {
         popup.Choose(command);

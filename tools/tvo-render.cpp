@@ -11,6 +11,7 @@
 #include "qt/QtApplication.h"
 #include "qt/QtImageDecoder.h"
 #include "qt/QtImages.h"
+#include "qt/QtMeasuringCanvas.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrinting.h"
 #include "qt/QtVectorPicture.h"
@@ -32,15 +33,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tvo-render FILE [--pdf OUT.pdf] [--png OUT-%d.png] [--item K --svg OUT.svg]\n"
-    "Lays out every section of a TERVAK result file on pages as the viewer does and draws them:\n"
-    "--pdf into one PDF file on A4 paper, --png into one picture per page at screen scale, %d\n"
+    "Lays out every section of a TERVAK result file on A4 pages as the viewer does and draws\n"
+    "them: --pdf into one PDF file, --png into one picture per page at screen scale, %d\n"
     "standing for the page number (from 1). --item K --svg draws item K alone into an SVG picture\n"
     "as the viewer's copy command does; K counts the items from 0 in the order tvo-dump lists\n"
     "them. The page header's logo is the viewer's (\"Files\"/\"Logo File\" in its settings,\n"
     "else logo.jpg).\n";
 
-// The screen's 100 units per inch.
-constexpr int kScreenDpi = 100;
+// The pages of a PDF file: A4 without margins [mm].
+constexpr double kA4WidthMm = 210;
+constexpr double kA4HeightMm = 297;
 
 struct COptions {
     const char* file = nullptr;
@@ -102,13 +104,10 @@ std::string PagePath(const std::string& pattern, int page) {
     return path;
 }
 
-bool WritePngPages(CResultPages& pages, const CQtImages& images, const std::string& pattern,
+bool WritePngPages(const CResultPages& pages, const CQtImages& images, const std::string& pattern,
                    std::string& error) {
-    int count = 0;
-    PaintImage(CSize(1, 1), kScreenDpi, CanvasDevice::Screen, images,
-               [&](CCanvas& canvas) { count = pages.Paginate(canvas); });
-    for (int page = 1; page <= count; ++page) {
-        const QImage picture = PaintImage(pages.GetPageSize(), kScreenDpi, CanvasDevice::Screen, images,
+    for (int page = 1; page <= pages.GetPageCount(); ++page) {
+        const QImage picture = PaintImage(pages.GetPageSize(), kScreenUnitsPerInch, CanvasDevice::Screen, images,
                                           [&](CCanvas& canvas) { pages.DrawPage(canvas, page); });
         if (!WritePng(PagePath(pattern, page), picture, error)) {
             return false;
@@ -118,8 +117,8 @@ bool WritePngPages(CResultPages& pages, const CQtImages& images, const std::stri
 }
 
 // The item laid out on the screen's pages, drawn as the copy command draws it.
-bool WriteItemSvg(CResultFile& file, CResultPages& pages, const CQtImages& images, std::size_t index,
-                  const char* path, std::string& error) {
+bool WriteItemSvg(CResultFile& file, const CQtImages& images, std::size_t index, const char* path,
+                  std::string& error) {
     CGraphicsItem* item = nullptr;
     std::size_t count = 0;
     for (CResultSection& section : file.sections) {
@@ -133,8 +132,6 @@ bool WriteItemSvg(CResultFile& file, CResultPages& pages, const CQtImages& image
         error = "item " + std::to_string(index) + ": the file has " + std::to_string(count) + " items";
         return false;
     }
-    PaintImage(CSize(1, 1), kScreenDpi, CanvasDevice::Screen, images,
-               [&](CCanvas& canvas) { pages.Paginate(canvas); });
     CMemoryClipboard clipboard;
     item->CopyAsMetafile(clipboard, CQtVectorPicture(images));
     const std::string svg = clipboard.GetData(CF_ENHMETAFILE).value_or("");
@@ -180,8 +177,10 @@ int main(int argc, char** argv) {
     GiveLogoToHeaders(*file, ViewerLogo());
     CQtImages images;
     RegisterViewerArtwork(images);
+    CQtMeasuringCanvas measuring(images, kScreenUnitsPerInch);
     CPageLayout layout;
-    CResultPages pages(*file, layout);
+    layout.SetPaper(kA4WidthMm, kA4HeightMm);
+    CResultPages pages(*file, layout, measuring.Canvas());
     if (options->pdf != nullptr) {
         CSystemClock clock;
         CEventLoop loop(clock);
@@ -190,16 +189,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!options->png.empty()) {
-        layout = CPageLayout();
-        if (!WritePngPages(pages, images, options->png, error)) {
-            std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
-            return 1;
-        }
+    if (!options->png.empty() && !WritePngPages(pages, images, options->png, error)) {
+        std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
+        return 1;
     }
     if (options->svg != nullptr) {
-        layout = CPageLayout();
-        if (!WriteItemSvg(*file, pages, images, *options->item, options->svg, error)) {
+        if (!WriteItemSvg(*file, images, *options->item, options->svg, error)) {
             std::fprintf(stderr, "tvo-render: %s: %s\n", options->svg, error.c_str());
             return 1;
         }

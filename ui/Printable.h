@@ -5,10 +5,10 @@
 
 class CCanvas;
 
-// The page a print run draws on: the printable area in device units and in millimetres, and
-// whether the run only previews.
+// The page a print run draws on: the printable area in the document's units (see
+// IPrintable::GetUnitsPerInch) and in millimetres, and whether the run only previews.
 struct CPrintInfo {
-    CSize units{};       // [device units]
+    CSize units{};       // [document units]
     double widthMm = 0;  // [mm]
     double heightMm = 0; // [mm]
     bool preview = false;
@@ -20,6 +20,10 @@ struct CPrintInfo {
 class IPrintable {
 public:
     virtual ~IPrintable() = default;
+    // The pages are laid out in units of 1/N inch, and every print run draws them in those
+    // units, scaled to its device: paper, preview and PDF show the pages the screen shows. 0: the
+    // device's own units.
+    virtual int GetUnitsPerInch() const { return 0; }
     // The number of pages.
     virtual int BeginPrinting(CCanvas& canvas, const CPrintInfo& info) = 0;
     // Page `page`, counted from 1.

@@ -14,6 +14,7 @@ public:
     bool DeleteAllItems();
     int GetItemCount() const { return static_cast<int>(items.size()); }
     std::string GetItemText(int index) const;
+    const std::vector<std::string>& GetItems() const { return items; }
     // The previous selection; an index out of range gives -1 and changes nothing.
     int SetCurSel(int index);
     int GetCurSel() const { return selection; }

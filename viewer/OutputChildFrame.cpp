@@ -53,10 +53,11 @@ bool COutputChildFrame::OnCreateClient() {
     return true;
 }
 
+// The bar is filled while hidden, so that it lays its tabs out once, when it shows them.
 void COutputChildFrame::FillZoneTabs(const std::vector<std::string>& names) {
+    zoneTabs->ShowWindow(false);
     zoneTabs->DeleteAllItems();
     if (names.size() < 2) {
-        zoneTabs->ShowWindow(false);
         return;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {

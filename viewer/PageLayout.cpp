@@ -4,22 +4,29 @@
 #include "results/Header.h"
 #include "ui/CanvasText.h"
 
-void CPageLayout::SetScale(double mmPerUnitX, double mmPerUnitY) {
-    scaleX = mmPerUnitX;
-    scaleY = mmPerUnitY;
-}
+#include <cmath>
+
+namespace {
+
+constexpr double kSamePaperMm = 0.5;
+
+} // namespace
 
 void CPageLayout::SetPaper(double widthMm, double heightMm) {
     paperWidth = widthMm;
     paperHeight = heightMm;
 }
 
+bool CPageLayout::HasPaper(double widthMm, double heightMm) const {
+    return std::abs(widthMm - paperWidth) < kSamePaperMm && std::abs(heightMm - paperHeight) < kSamePaperMm;
+}
+
 int CPageLayout::MmToDeviceX(double mm) const {
-    return MmToDevice(mm, scaleX);
+    return MmToDevice(mm, kScreenMmPerUnit);
 }
 
 int CPageLayout::MmToDeviceY(double mm) const {
-    return MmToDevice(mm, scaleY);
+    return MmToDevice(mm, kScreenMmPerUnit);
 }
 
 CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsItem>> items,

@@ -16,8 +16,10 @@ inline constexpr double kBottomMarginMm = 15;
 inline constexpr double kItemGapMm = 20; // below the header and below every item
 inline constexpr double kDefaultPaperWidthMm = 218;
 inline constexpr double kDefaultPaperHeightMm = 297;
-// The screen: 100 units per inch, whatever its real resolution.
-inline constexpr double kScreenMmPerUnit = 0.254;
+// The screen: 100 units per inch, whatever its real resolution. The pages are laid out at this
+// scale once, for the screen and for every print of them.
+inline constexpr int kScreenUnitsPerInch = 100;
+inline constexpr double kScreenMmPerUnit = 0.254; // 25.4 / kScreenUnitsPerInch
 
 // What a pagination gives the view [device units].
 struct CPagination {
@@ -28,13 +30,14 @@ struct CPagination {
     int TotalHeight() const { return pageHeight * pageCount; }
 };
 
-// The scale, paper and fonts of one output (the screen, or a printer while printing). Items
-// are laid out for it when they have it as their view.
+// The paper and fonts of the pages, at the screen's scale: the one layout that the screen shows
+// and every print draws, scaled to its device. Items are laid out for it when they have it as
+// their view.
 class CPageLayout : public IItemView {
 public:
-    // Millimetres per device unit, horizontally and vertically.
-    void SetScale(double mmPerUnitX, double mmPerUnitY);
     void SetPaper(double widthMm, double heightMm);
+    // True when the paper is this one within half a millimetre (a device's size in whole dots).
+    bool HasPaper(double widthMm, double heightMm) const;
     void SetFonts(const CReportFonts& newFonts) { fonts = newFonts; }
 
     int MmToDeviceX(double mm) const override;
@@ -46,8 +49,6 @@ public:
     CPagination LayoutPages(std::span<const std::unique_ptr<CGraphicsItem>> items, CCanvas& canvas) const;
 
 private:
-    double scaleX = kScreenMmPerUnit;           // [mm per device unit]
-    double scaleY = kScreenMmPerUnit;           // [mm per device unit]
     double paperWidth = kDefaultPaperWidthMm;   // [mm]
     double paperHeight = kDefaultPaperHeightMm; // [mm]
     CReportFonts fonts;

@@ -3,20 +3,27 @@
 
 #include "results/ResultFile.h"
 
-CResultPages::CResultPages(CResultFile& file, CPageLayout& layout) : file(file), layout(layout) {
+CResultPages::CResultPages(CResultFile& file, CPageLayout& layout, CCanvas& measuring)
+    : file(file), layout(layout), measuring(measuring) {
     for (CResultSection& section : file.sections) {
         for (const auto& item : section.items) {
             item->SetView(&layout);
         }
     }
+    Paginate();
 }
 
-int CResultPages::Paginate(CCanvas& canvas) {
+void CResultPages::Paginate() {
     pagination.clear();
-    int count = 0;
     for (const CResultSection& section : file.sections) {
-        pagination.push_back(layout.LayoutPages(section.items, canvas));
-        count += pagination.back().pageCount;
+        pagination.push_back(layout.LayoutPages(section.items, measuring));
+    }
+}
+
+int CResultPages::GetPageCount() const {
+    int count = 0;
+    for (const CPagination& pages : pagination) {
+        count += pages.pageCount;
     }
     return count;
 }
@@ -44,11 +51,13 @@ void CResultPages::DrawPage(CCanvas& canvas, int page) const {
     }
 }
 
-int CResultPages::BeginPrinting(CCanvas& canvas, const CPrintInfo& info) {
+int CResultPages::BeginPrinting(CCanvas&, const CPrintInfo& info) {
     if (info.units.cx <= 0 || info.units.cy <= 0) {
         return 0;
     }
-    layout.SetScale(info.widthMm / info.units.cx, info.heightMm / info.units.cy);
-    layout.SetPaper(info.widthMm, info.heightMm);
-    return Paginate(canvas);
+    if (!layout.HasPaper(info.widthMm, info.heightMm)) {
+        layout.SetPaper(info.widthMm, info.heightMm);
+        Paginate();
+    }
+    return GetPageCount();
 }

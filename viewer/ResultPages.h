@@ -8,28 +8,34 @@
 
 struct CResultFile;
 
-// The pages of a whole result file (each section begins a page of its own), laid out with one
-// page layout, for rendering a file outside the viewer's window: into a PDF through the
-// printing, or page by page into pictures.
+// The pages of a whole result file (each section begins a page of its own), laid out once with
+// one page layout and the screen's text metrics, as the viewer lays each section out, for
+// rendering a file outside the viewer's window: into a PDF through the printing, or page by page
+// into pictures.
 class CResultPages : public IPrintable {
 public:
-    // Makes `layout` the view of every item; neither is owned.
-    CResultPages(CResultFile& file, CPageLayout& layout);
+    // Makes `layout` the view of every item and lays the sections out on its paper with the text
+    // metrics of `measuring`; none is owned.
+    CResultPages(CResultFile& file, CPageLayout& layout, CCanvas& measuring);
 
-    // Lays every section out with the layout's current scale; the number of pages.
-    int Paginate(CCanvas& canvas);
+    int GetPageCount() const;
     // Page `page` (from 1) with its top-left corner at the canvas origin.
     void DrawPage(CCanvas& canvas, int page) const;
-    // [device units] of the last pagination
+    // [screen units] of one page
     CSize GetPageSize() const;
 
-    // The printer's scale and paper, then Paginate.
+    // A print draws the pages at the screen's scale; a paper other than the layout's lays them
+    // out on that paper first.
+    int GetUnitsPerInch() const override { return kScreenUnitsPerInch; }
     int BeginPrinting(CCanvas& canvas, const CPrintInfo& info) override;
     void PrintPage(CCanvas& canvas, int page) override { DrawPage(canvas, page); }
     void EndPrinting() override {}
 
 private:
+    void Paginate();
+
     CResultFile& file;
     CPageLayout& layout;
+    CCanvas& measuring;
     std::vector<CPagination> pagination; // one per section
 };

@@ -45,8 +45,10 @@ public:
     std::string_view GetCursorShape(CPoint point) const override;
     void OnPaint(CCanvas& canvas) override;
 
-    // Printing and preview (TERVAKOutputViewPrinting.cpp): the printer's scale and paper for the
-    // run, page n showing the strip's n-th page. The preview hides the zone tabs while it is open.
+    // Printing and preview (TERVAKOutputViewPrinting.cpp): page n is the strip's n-th page as
+    // the screen shows it, drawn at the screen's scale. The preview hides the zone tabs while it
+    // is open.
+    int GetUnitsPerInch() const override { return kScreenUnitsPerInch; }
     int BeginPrinting(CCanvas& canvas, const CPrintInfo& info) override;
     void PrintPage(CCanvas& canvas, int page) override;
     void EndPrinting() override;
@@ -79,8 +81,6 @@ private:
     bool printerAvailable = false;
     double paperWidth = kDefaultPaperWidthMm;   // [mm]
     double paperHeight = kDefaultPaperHeightMm; // [mm]
-    int pagesAcross = 1;                        // of the print run's pagination
-    CRect printPage;                            // [printer units] the printed page's drawing rectangle
     CRect keptVisible;                          // the screen's visible rectangle, kept across a print run
     CRect hoverRect;                            // [device units] the item rectangle the pointer is over
     CSize client;                               // [device units] the client area's size

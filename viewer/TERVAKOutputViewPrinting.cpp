@@ -5,8 +5,6 @@
 #include "viewer/OutputChildFrame.h"
 #include "viewer/ViewerMenu.h"
 
-#include <algorithm>
-
 void CTERVAKOutputView::UpdatePaperSize() {
     paperWidth = kDefaultPaperWidthMm;
     paperHeight = kDefaultPaperHeightMm;
@@ -46,37 +44,38 @@ void CTERVAKOutputView::ShowZoneTabs(bool show) {
     }
 }
 
-int CTERVAKOutputView::BeginPrinting(CCanvas& canvas, const CPrintInfo& info) {
+// The pages are the screen's: a print draws them scaled to its device. Only a paper chosen in
+// the print dialog lays them out again, for the print and the screen alike.
+int CTERVAKOutputView::BeginPrinting(CCanvas&, const CPrintInfo& info) {
     keptVisible = scroll.GetVisible();
     if (items == nullptr || info.units.cx <= 0 || info.units.cy <= 0) {
         return 0;
     }
-    layout.SetScale(info.widthMm / info.units.cx, info.heightMm / info.units.cy);
-    layout.SetPaper(info.widthMm, info.heightMm);
-    const CPagination printed = layout.LayoutPages(*items, canvas);
-    printPage = CRect(CPoint{0, 0}, info.units);
-    pagesAcross = std::max(1, printed.pageWidth / info.units.cx);
-    const int pagesDown = printed.TotalHeight() / info.units.cy;
-    return pagesAcross * std::max(1, pagesDown);
+    if (!layout.HasPaper(info.widthMm, info.heightMm)) {
+        layout.SetPaper(info.widthMm, info.heightMm);
+        LayoutPages();
+    }
+    return pagination.pageCount;
 }
 
 void CTERVAKOutputView::PrintPage(CCanvas& canvas, int page) {
     if (items == nullptr) {
         return;
     }
-    const int across = (page - 1) % pagesAcross;
-    const int down = (page - 1) / pagesAcross;
-    const CRect visible(CPoint{across * printPage.Width(), down * printPage.Height()}, printPage.Size());
+    const CRect visible(0, (page - 1) * pagination.pageHeight, pagination.pageWidth, page * pagination.pageHeight);
     for (const auto& item : *items) {
         item->Draw(canvas, visible);
     }
 }
 
-// Back on the screen's scale, the printer's paper and the layout where the user left it.
+// Back on the printer's paper and where the user left the screen.
 void CTERVAKOutputView::EndPrinting() {
-    layout.SetScale(kScreenMmPerUnit, kScreenMmPerUnit);
-    layout.SetPaper(paperWidth, paperHeight);
+    if (!layout.HasPaper(paperWidth, paperHeight)) {
+        layout.SetPaper(paperWidth, paperHeight);
+        LayoutPages();
+    }
     scroll.Reset(keptVisible.Size());
     scroll.MoveTo(keptVisible.TopLeft());
-    LayoutPages();
+    UpdateScrollBars();
+    Invalidate();
 }

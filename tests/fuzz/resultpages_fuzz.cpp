@@ -20,10 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CPageLayout layout;
-    CResultPages pages(file, layout);
     CRecordingCanvas canvas;
-    const int count = pages.Paginate(canvas);
-    for (int page = 1; page <= count; ++page) {
+    const CResultPages pages(file, layout, canvas);
+    for (int page = 1; page <= pages.GetPageCount(); ++page) {
         canvas.ClearLog();
         pages.DrawPage(canvas, page);
     }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,47 @@ TEST(QtCanvas, FontsTakeTheResolutionOfTheDevice) {
     EXPECT_NEAR(at192.height, 2 * at96.height, 2);
     EXPECT_NEAR(extent192.cx, 2 * extent96.cx, extent96.cx / 10); // hinting rounds each size apart
     EXPECT_EQ(extent96.cy, at96.height);
+}
+
+// The viewer's pages are laid out at 100 units per inch and drawn at that scale on the screen
+// (whatever its resolution) and on paper (where the painter scales the units to dots): the text
+// measures as on a 100-dpi device everywhere, and a one-unit frame is a unit wide on paper too.
+TEST(QtCanvas, ACanvasOfItsOwnUnitsMeasuresItsTextForThemOnEveryDevice) {
+    CTextMetrics reference;
+    CSize referenceExtent;
+    Paint(
+        [&](CCanvas& c) {
+            c.SelectFont(CFontSpec{"Arial", 100});
+            reference = c.GetTextMetrics();
+            referenceExtent = c.GetTextExtent("Side 1 av 25");
+        },
+        {60, 40}, 100);
+    CQtImages images;
+    const struct {
+        const char* what;
+        int dpi;
+        double scale; // device dots per canvas unit
+    } cases[] = {{"screen at 96 dpi", 96, 1}, {"screen at 120 dpi", 120, 1}, {"paper at 600 dpi", 600, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(static_cast<int>(60 * c.scale), static_cast<int>(40 * c.scale), QImage::Format_ARGB32);
+        image.setDotsPerMeterX(static_cast<int>(c.dpi / 0.0254 + 0.5));
+        image.setDotsPerMeterY(static_cast<int>(c.dpi / 0.0254 + 0.5));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(c.scale, c.scale);
+        {
+            CQtCanvas canvas(painter, CanvasDevice::Printer, images, 100);
+            EXPECT_EQ(canvas.GetDpiY(), 100);
+            canvas.SelectFont(CFontSpec{"Arial", 100});
+            EXPECT_NEAR(canvas.GetTextMetrics().height, reference.height, 1);
+            EXPECT_NEAR(canvas.GetTextExtent("Side 1 av 25").cx, referenceExtent.cx, referenceExtent.cx / 50);
+            canvas.FrameRect(CRect(10, 10, 50, 30), kBlue);
+        }
+        painter.end();
+        const int dot = static_cast<int>(c.scale);
+        ExpectPixels(image, {{10 * dot, 20 * dot, Qt::blue}, {11 * dot - 1, 20 * dot, Qt::blue}, {11 * dot, 20 * dot, kWhite}});
+    }
 }
 
 TEST(QtCanvas, ArialIsDrawnInAFaceOfTheSameMetrics) {

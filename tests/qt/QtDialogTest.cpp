@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -197,6 +198,45 @@ TEST_F(QtDialog, ClicksOnButtonsAndChoicesReachTheModel) {
     QTest::keyClick(start, Qt::Key_Up);
     EXPECT_EQ(Control<CDateTimeCtrl>(kStart).GetTime().GetLocal().day, 7);
     EXPECT_EQ(Count("1004 datetimechange"), 1);
+}
+
+// Tabs added, removed or emptied in the model change only those tabs on the bar: the others keep
+// what the bar holds for them (here a mark of each), so that a bar of hundreds of tabs filled one
+// at a time measures each tab once.
+TEST_F(QtDialog, TabsChangeOnTheBarWithoutRemakingTheOthers) {
+    auto& model = Control<CTabCtrl>(kTabs);
+    auto* bar = Widget<QTabBar>(kTabs);
+    // The texts the bar shows, each with its mark when it kept one.
+    auto shown = [bar] {
+        QStringList texts;
+        for (int i = 0; i < bar->count(); ++i) {
+            texts << bar->tabText(i) + (bar->tabData(i).isValid() ? "*" : "");
+        }
+        return texts;
+    };
+    for (int i = 0; i < bar->count(); ++i) {
+        bar->setTabData(i, i);
+    }
+    const QStringList before = shown();
+    ASSERT_EQ(before.size(), 3);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QStringList texts;
+    } steps[] = {
+        {"one added at the end", [&] { model.InsertItem(3, "Sone 9"); }, before + QStringList{"Sone 9"}},
+        {"one added in front", [&] { model.InsertItem(0, "Alle soner"); },
+         QStringList{"Alle soner"} + before + QStringList{"Sone 9"}},
+        {"one removed between", [&] { model.DeleteItem(2); },
+         QStringList{"Alle soner", before[0], before[2], "Sone 9"}},
+        {"all removed", [&] { model.DeleteAllItems(); }, QStringList{}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(shown(), step.texts);
+        EXPECT_EQ(bar->currentIndex(), model.GetCurSel());
+    }
 }
 
 TEST_F(QtDialog, ListsTreesAndTabsSelectThroughTheModel) {

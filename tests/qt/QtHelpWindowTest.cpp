@@ -31,7 +31,7 @@ TEST(QtHelpWindow, TheShippedHelpHangsTogether) {
     const QRegularExpression link(QStringLiteral(R"((?:href|url)=["]?([^"#>]+))"));
     int pages = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kHelpFolder)) {
-        if (entry.path().extension() != ".htm") {
+        if (entry.path().extension() != ".htm" && entry.path().extension() != ".html") {
             continue;
         }
         SCOPED_TRACE(entry.path().string());
@@ -58,7 +58,7 @@ TEST(QtHelpWindow, TheShippedHelpHangsTogether) {
 TEST(QtHelpWindow, OpensTheStartPageAndFollowsItsLinks) {
     CQtHelp help;
     const std::string file = (kHelpFolder / "TERVAK.chm").string();
-    ASSERT_TRUE(help.DisplayTopic(file + "::/html/zone.htm"));
+    ASSERT_TRUE(help.DisplayTopic(file + "::/html/uten-egen-side.htm"));
     CQtHelpWindow* window = help.Windows().Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -1,5 +1,6 @@
 // One drawing on every output: the recording canvas, PNG, SVG, PDF pages and the print preview.
 #include "QtUiFixture.h"
+#include "RenderedPages.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtImages.h"
 #include "qt/QtPictures.h"
@@ -88,16 +89,6 @@ std::string ReadAll(const std::filesystem::path& path) {
     std::string error;
     const auto bytes = ReadFileBytes(path, 64 << 20, error);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) {
-        output += buffer;
-    }
-    return output;
 }
 
 bool HasInk(const QImage& image) {

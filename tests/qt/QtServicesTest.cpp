@@ -7,6 +7,7 @@
 #include "qt/QtPictures.h"
 
 #include "platform/DataPaths.h"
+#include "platform/MemorySettings.h"
 #include "platform/TemporaryFolder.h"
 #include "ui/Canvas.h"
 #include "ui/FileDialogs.h"
@@ -24,9 +25,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -121,6 +124,10 @@ TEST(QtFileDialogs, FiltersBecomeFileTypes) {
         {"BRELK inndatafiler (*.bri)|*.bri||", "BRELK inndatafiler (*.bri)"},
         {"Klarnevik inndatafil (*.kli)|*.kli||", "Klarnevik inndatafil (*.kli)"},
         {"Tekst (*.txt) og mer|*.txt||", "Tekst (*.txt) og mer (*.txt)"},
+        // A pattern given twice shows once; a description that is its pattern shows it alone.
+        {"Text Files|*.txt;*.txt|All Files|*.*||", "Text Files (*.txt);;All Files (*)"},
+        {"Bilder|*.png;*.jpg;*.png||", "Bilder (*.png *.jpg)"},
+        {"*.dat|*.dat||", "*.dat"},
         {"", ""},
         {"Uten mønster||", ""},
     };
@@ -198,8 +205,9 @@ TEST(QtFileDialogs, TheDialogsSpeakNorwegian) {
         bool open;
         QStringList shown;
     };
-    const Case cases[] = {{false, {"Lagre som", "Se i:", "Fil&navn:", "Filtype:", "&Lagre", "Avbryt", "Navn", "Mappe"}},
-                          {true, {"Åpne", "Se i:", "&Åpne", "Avbryt", "Størrelse", "Mappe"}}};
+    const Case cases[] = {
+        {false, {"Lagre som", "Se i:", "Fil&navn:", "Filtype:", "&Lagre", "Avbryt", "Navn", "Mappe", "TERVAK-prosjekt"}},
+        {true, {"Åpne", "Se i:", "&Åpne", "Avbryt", "Størrelse", "Mappe", "TERVAK-prosjekt"}}};
     const QStringList english{"Save", "Open", "Cancel", "Look in", "File name", "Files of type", "Name", "Size",
                               "Date Modified", "Back", "Forward", "Parent Directory", "Folder"};
     for (const Case& c : cases) {
@@ -218,6 +226,49 @@ TEST(QtFileDialogs, TheDialogsSpeakNorwegian) {
             EXPECT_FALSE(english.contains(QString(text).remove('&').remove(':').trimmed())) << text.toStdString();
         }
     }
+}
+
+// The list's size, type and date of every file, each shown whole, once the list has them.
+void ExpectWholeColumns(QFileDialog& dialog) {
+    auto* list = dialog.findChild<QTreeView*>();
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    ASSERT_TRUE(list != nullptr && files != nullptr);
+    const QModelIndex folder = files->index(dialog.directory().absolutePath());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) >= 2; }, 5000));
+    for (int column = 1; column <= 3; ++column) {
+        int widest = 0;
+        for (int row = 0; row < files->rowCount(folder); ++row) {
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(files->index(row, column, folder).data().toString()));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->header()->sectionSize(column) > widest; }, 2000))
+            << "column " << column << " is " << list->header()->sectionSize(column) << " wide for " << widest;
+    }
+    EXPECT_GE(list->header()->sectionSize(0), list->fontMetrics().averageCharWidth() * 30);
+}
+
+TEST(QtFileDialogs, TheListShowsSizeTypeAndDateWholeAndEachKindStartsInItsLastFolder) {
+    CTemporaryFolder folder;
+    const std::filesystem::path projects = folder.GetPath() / "prosjekter";
+    std::filesystem::create_directories(projects / "arkiv");
+    std::ofstream(projects / "hytte.tvi") << std::string(43000, 'x');
+    CMemorySettings settings;
+    CQtFileDialogs dialogs;
+    dialogs.RememberFoldersIn(settings);
+    const CFileDialogRequest open{true, "tvi", "", "TERVAK fil (*.tvi)|*.tvi||", OFN_FILEMUSTEXIST};
+    WhenOpen<QFileDialog>([&projects](QFileDialog& dialog) {
+        dialog.selectFile(QString::fromStdString((projects / "hytte.tvi").string()));
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    ASSERT_EQ(dialogs.Show(open), (projects / "hytte.tvi").string());
+
+    QString started;
+    WhenOpen<QFileDialog>([&started](QFileDialog& dialog) {
+        started = dialog.directory().absolutePath();
+        ExpectWholeColumns(dialog);
+        dialog.reject();
+    });
+    dialogs.Show(open);
+    EXPECT_EQ(started.toStdString(), projects.string());
 }
 
 TEST(QtClipboard, TextPrivateFormatsAndPicturesReachTheSystemClipboard) {

@@ -9,7 +9,7 @@
 #include "platform/TemporaryFolder.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtBackend.h"
-#include "qt/QtCanvas.h"
+#include "qt/QtMeasuringCanvas.h"
 #include "qt/QtClipboard.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrintPreview.h"
@@ -132,13 +132,11 @@ protected:
     CTemporaryFolder folder;
     CUiTestContext test{"TERVAK Viewer"};
     CQtBackend backend{test.Ui()};
-    QImage measuringImage{1, 1, QImage::Format_ARGB32};
-    QPainter measuringPainter{&measuringImage};
-    CQtCanvas measuring{measuringPainter, CanvasDevice::Screen, backend.Images()};
+    CQtMeasuringCanvas measuring{backend.Images(), kScreenUnitsPerInch};
     CQtVectorPicture pictures{backend.Images()};
     CQtPrinterService printer{test.Ui(), backend.Printing()};
     CScriptedFontChooser fontChooser;
-    CTERVAKViewerApp app{test.App(), test.Ui(), {measuring, pictures, printer, fontChooser}};
+    CTERVAKViewerApp app{test.App(), test.Ui(), {measuring.Canvas(), pictures, printer, fontChooser}};
 };
 
 TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTableAndCopiesIt) {

@@ -1,5 +1,5 @@
-// tests/qt/RenderedPages.h: runs tvo-render on a result file and counts the colours of the PNG
-// pages it writes, for the tests that look for a chart's colours on real output.
+// tests/qt/RenderedPages.h: runs tvo-render and other programs, and counts the colours of the PNG
+// pages tvo-render writes, for the tests that look at real output.
 #pragma once
 
 #include "platform/Colour.h"
@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -36,6 +38,17 @@ inline int RunProgram(const std::vector<std::string>& arguments) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a shell command writes to its standard output.
+inline std::string RunCommand(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    char buffer[256];
+    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) {
+        output += buffer;
+    }
+    return output;
 }
 
 // Every colour on the pages `folder`/`stem`-1.png, -2.png, … up to the first one missing, with the

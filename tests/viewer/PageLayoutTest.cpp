@@ -33,13 +33,25 @@ Items Section(std::initializer_list<int> heights) {
 }
 
 TEST(PageLayout, MillimetresRoundToTheNearestDeviceUnit) {
-    CPageLayout layout;
+    const CPageLayout layout;
     EXPECT_EQ(layout.MmToDeviceY(297), 1169);
     EXPECT_EQ(layout.MmToDeviceX(218), 858);
     EXPECT_EQ(layout.MmToDeviceX(15), 59);
-    layout.SetScale(25.4 / 600, 25.4 / 300);
-    EXPECT_EQ(layout.MmToDeviceX(25.4), 600);
-    EXPECT_EQ(layout.MmToDeviceY(25.4), 300);
+}
+
+// A device measures its paper in whole dots: within half a millimetre it is the layout's paper.
+TEST(PageLayout, APaperWithinHalfAMillimetreIsTheLayoutsOwn) {
+    CPageLayout layout;
+    layout.SetPaper(210, 297);
+    const struct {
+        double width;
+        double height;
+        bool same;
+    } cases[] = {{210, 297, true}, {209.6, 297.4, true}, {209.4, 297, false}, {210, 297.6, false}, {297, 210, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_EQ(layout.HasPaper(c.width, c.height), c.same);
+    }
 }
 
 TEST(PageLayout, AnItemThatPassesTheBottomMarginMovesBelowTheNextPagesHeader) {

@@ -176,7 +176,7 @@ TEST_F(OutputView, PrintingGivesTheFilesPagesAndReturnsToTheScreenLayout) {
     const int pages = View().BeginPrinting(printer, kA4);
     CResultFile file = MakeResultFile(1, 12);
     CPageLayout layout;
-    CResultPages whole(file, layout);
+    CResultPages whole(file, layout, viewer.measuring);
     CRecordingCanvas other(CanvasDevice::Printer, 300, 300);
     EXPECT_EQ(pages, whole.BeginPrinting(other, kA4));
     EXPECT_GE(pages, 2);
@@ -188,6 +188,58 @@ TEST_F(OutputView, PrintingGivesTheFilesPagesAndReturnsToTheScreenLayout) {
     EXPECT_EQ(View().GetPagination().pageHeight, screen.pageHeight);
     EXPECT_EQ(View().GetPagination().pageCount, screen.pageCount);
     EXPECT_EQ(Origin(), origin);
+}
+
+// The texts a drawing wrote, where it wrote them.
+std::vector<std::string> Texts(const CRecordingCanvas& canvas) {
+    std::vector<std::string> texts;
+    for (const std::string& line : canvas.GetLog()) {
+        if (line.rfind("text ", 0) == 0) {
+            texts.push_back(line);
+        }
+    }
+    return texts;
+}
+
+// One layout serves screen and paper: a print on the printer's paper counts the screen's pages
+// and draws each where the screen shows it, whatever the printer's resolution; only a paper
+// chosen in the print dialog lays the pages out again, for that print.
+TEST_F(OutputView, ThePrintDrawsThePagesTheScreenShows) {
+    viewer.printer.SetPrinter(CPaperSize{210, 297});
+    View().UpdatePaperSize();
+    Open(1, 12);
+    const CPagination screen = View().GetPagination();
+    ASSERT_GE(screen.pageCount, 2);
+    View().OnSize({screen.pageWidth, screen.pageHeight});
+    View().OnScroll(ScrollBar::Vertical, ScrollCode::ThumbPosition, screen.pageHeight);
+    CRecordingCanvas shown(CanvasDevice::Screen, 100, 100);
+    View().OnPaint(shown);
+
+    const struct {
+        const char* what;
+        CPrintInfo info;
+        int pages;
+    } cases[] = {
+        {"A4 at 600 dpi", {{827, 1169}, 210, 297, false}, screen.pageCount},
+        {"A4 preview at 1200 dpi", {{827, 1169}, 210.2, 296.8, true}, screen.pageCount},
+        {"A5 chosen in the print dialog", {{583, 827}, 148, 210, false}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecordingCanvas printer(CanvasDevice::Printer, 100, 100);
+        const int pages = View().BeginPrinting(printer, c.info);
+        if (c.pages > 0) {
+            EXPECT_EQ(pages, c.pages);
+            View().PrintPage(printer, 2);
+            EXPECT_EQ(Texts(printer), Texts(shown));
+        } else {
+            EXPECT_GT(pages, screen.pageCount);
+            EXPECT_EQ(View().GetPagination().pageHeight, 827);
+        }
+        View().EndPrinting();
+        EXPECT_EQ(View().GetPagination().pageHeight, screen.pageHeight);
+        EXPECT_EQ(View().GetPagination().pageCount, screen.pageCount);
+    }
 }
 
 // A preview repaints, and with it runs a print, as often as it likes: the bar stays hidden for as
