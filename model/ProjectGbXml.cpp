@@ -114,10 +114,10 @@ std::size_t CountNewElements(const XmlElem& root, const CGbXmlBuildingChoice& bu
     constexpr std::size_t kPerRoom = 5;
     constexpr std::size_t kPerSurface = 2;
     std::set<std::string, std::less<>> roomIds;
-    for (const XmlElem* space : building.spaces) {
-        roomIds.insert(ReadXmlString(*space, "id"));
+    for (const CGbXmlRoomChoice& room : building.rooms) {
+        roomIds.insert(ReadXmlString(*room.space, "id"));
     }
-    std::size_t count = building.spaces.size() * kPerRoom;
+    std::size_t count = building.rooms.size() * kPerRoom;
     ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
         ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
             if (roomIds.contains(LastSpaceReference(surface))) {
@@ -189,10 +189,10 @@ void CProject::ApplyGbXmlBuilding(const CGbXmlBuildingChoice& building, CXmlRead
     } else {
         AddImportNote(*this, kTypeNotGiven);
     }
-    for (const XmlElem* space : building.spaces) {
+    for (const CGbXmlRoomChoice& room : building.rooms) {
         CZone& zone = CZone::Create(GetDocument(), *this, -1);
-        zone.ImportGbXmlSpace(*space, building.airTightness, context);
-        index.AddZone(zone, ReadXmlString(*space, "id"), zone.GetGbXmlZoneRef());
+        zone.ImportGbXmlSpace(*room.space, room.airTightness, context);
+        index.AddZone(zone, ReadXmlString(*room.space, "id"), zone.GetGbXmlZoneRef());
     }
 }
 
