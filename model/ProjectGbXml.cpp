@@ -232,9 +232,9 @@ int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& contex
         }
         const std::string name = GetXmlElementName(*child);
         if (name == "designheatt") {
-            heating = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature);
+            heating = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature, this);
         } else if (name == "designcoolt") {
-            cooling = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature);
+            cooling = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature, this);
         }
     }
     for (CZone* member : index.MembersOf(id)) {
