@@ -10,6 +10,7 @@
 #include "platform/AppContext.h"
 #include "xml/XmlElem.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -88,6 +89,26 @@ constexpr std::array<CSurfaceKind, 4> kOuterSurfaces{{
 }};
 constexpr std::array<std::string_view, 3> kInteriorSurfaces{"InteriorWall", "InteriorFloor", "Ceiling"};
 
+bool IsInteriorType(std::string_view surfaceType) {
+    return std::find(kInteriorSurfaces.begin(), kInteriorSurfaces.end(), surfaceType) != kInteriorSurfaces.end();
+}
+
+// The type of the side of an interior surface that faces the space `spaceId`: the "surfaceType"
+// its AdjacentSpaceId gives (a floor below is a ceiling above), else the surface's own type.
+std::string SideType(const XmlElem& surface, std::string_view spaceId, const std::string& surfaceType) {
+    for (const auto& child : surface.GetChildren()) {
+        if (child == nullptr || GetXmlElementName(*child) != "adjacentspaceid" ||
+            ReadXmlString(*child, "spaceIdRef") != spaceId) {
+            continue;
+        }
+        const std::string side = ReadXmlString(*child, "surfaceType");
+        if (IsInteriorType(side)) {
+            return side;
+        }
+    }
+    return surfaceType;
+}
+
 } // namespace
 
 int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context) {
@@ -140,10 +161,8 @@ float CZone::GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow) {
 
 int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones) {
     const std::string surfaceType = ReadXmlString(surface, "surfaceType");
-    for (std::string_view interior : kInteriorSurfaces) {
-        if (surfaceType == interior) {
-            return ImportGbXmlInteriorSurface(surface, surfaceType, context, zones);
-        }
+    if (IsInteriorType(surfaceType)) {
+        return ImportGbXmlInteriorSurface(surface, SideType(surface, GetKey(), surfaceType), context, zones);
     }
     for (const CSurfaceKind& kind : kOuterSurfaces) {
         if (surfaceType != kind.surfaceType) {
