@@ -359,8 +359,9 @@ private:
     // Replaces the project, after the question about its changes, by the one `read` fills into
     // a new project's contents; the new project is untitled and modified. False after a cancel,
     // and when `read` refused the file (its message shown): the document then holds a fresh
-    // project.
-    bool ImportReplacing(const std::function<bool(CProjectContents&)>& read);
+    // project, unless `read` set `*cancelled` (the user cancelled a question of the reader): the
+    // open project then stays as it was.
+    bool ImportReplacing(const std::function<bool(CProjectContents&)>& read, const bool* cancelled = nullptr);
     // TERVAKDocOlderImport.cpp
     bool ImportOlderProgramFile(const std::string& path, OlderProgram program);
     // TERVAKDocTextImport.cpp

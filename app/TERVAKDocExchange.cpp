@@ -55,9 +55,12 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
     context.memoryBudget =
         app.Context().State<CProjectFileBounds>().XmlBudget(sizeError ? 0 : static_cast<std::size_t>(fileBytes));
     // Two elements of the file may carry one key: the later one takes a key of its own.
-    if (!ImportReplacing([&xml, &context](CProjectContents& contents) {
-            return contents.project->ReadXml(xml, context) != 0 && contents.MakeIdsUnique();
-        })) {
+    if (!ImportReplacing(
+            [&xml, &context](CProjectContents& contents) {
+                return contents.project->ReadXml(xml, context) != 0 && !context.cancelled &&
+                       contents.MakeIdsUnique();
+            },
+            &context.cancelled)) {
         return false;
     }
     // The page shown before belonged to the project that is gone.
@@ -87,9 +90,9 @@ bool CTERVAKDoc::ImportIfc(const IIfcProjectView* ifcProject, const IIfcBuilding
 }
 
 // The open project stays until the new one is whole: the user may still cancel at the question,
-// and after it only a project read to its end replaces it. One that stops part-way leaves a
-// fresh project, since the open one was saved or given up by then.
-bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& read) {
+// or at a question of the reader, and after them only a project read to its end replaces it. One
+// that stops part-way leaves a fresh project, since the open one was saved or given up by then.
+bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& read, const bool* cancelled) {
     if (!SaveModified()) {
         return false;
     }
@@ -97,7 +100,9 @@ bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& r
     CProjectContents contents(app);
     contents.StartNewProject();
     if (!read(contents)) {
-        StartFreshProject();
+        if (cancelled == nullptr || !*cancelled) {
+            StartFreshProject();
+        }
         return false;
     }
     ClearForNewProject();

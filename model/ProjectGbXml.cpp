@@ -144,6 +144,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     IGbXmlQuestions* questions = context.app.State<CGbXmlImportQuestions>().questions;
     CGbXmlBuildingChoice building;
     if (questions == nullptr || !questions->ChooseBuilding(root, building)) {
+        context.cancelled = true;
         return 1;
     }
     const std::size_t elementLimit = context.memoryBudget / CProjectFileBounds::kLargestElementBytes;
