@@ -5,6 +5,7 @@
 #include "app/ProjectContents.h"
 #include "app/ProjectFile.h"
 #include "app/TERVAKApp.h"
+#include "model/IfcMissingValues.h"
 #include "model/Project.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
@@ -69,8 +70,8 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
 }
 
 // Besides the zones, the new project holds its climate element, energy supply and runs.
-bool CTERVAKDoc::ImportIfc(const IIfcProjectView* ifcProject, const IIfcBuildingView& building, int buildingType,
-                           int locationIndex) {
+bool CTERVAKDoc::ImportIfc(const std::string& projectName, const IIfcBuildingView& building, int buildingType,
+                           int locationIndex, std::vector<std::string>* missing) {
     constexpr std::size_t kProjectRoots = 3;
     const std::size_t elementLimit =
         app.Context().State<CProjectFileBounds>().DocumentBudget(0) / CProjectFileBounds::kLargestElementBytes;
@@ -78,12 +79,16 @@ bool CTERVAKDoc::ImportIfc(const IIfcProjectView* ifcProject, const IIfcBuilding
         ShowMessage(kIfcTooLarge);
         return false;
     }
+    CIfcMissingValues notFound;
     if (!ImportReplacing([&](CProjectContents& contents) {
             contents.climate->SetLocationByIndex(locationIndex);
-            contents.project->ImportIfcBuilding(ifcProject, building, buildingType);
+            contents.project->ImportIfcBuilding(projectName, building, buildingType, notFound);
             return true;
         })) {
         return false;
+    }
+    if (missing != nullptr) {
+        *missing = notFound.GetValues();
     }
     ConnectViews(true);
     return true;

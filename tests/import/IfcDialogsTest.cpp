@@ -131,6 +131,28 @@ TEST(IFCImportCompleteDlgTest, ListsTheInputsToCheck) {
     EXPECT_EQ(texts[7], "Settpunktstemperatur, effekt og driftstid for oppvarmingsanlegg");
 }
 
+// The values the model did not give are listed below the inputs to check; without any, the list
+// and its words are not shown.
+TEST(IFCImportCompleteDlgTest, ListsTheValuesToEnterOnlyWhenThereAreAny) {
+    for (const std::vector<std::string>& missing :
+         {std::vector<std::string>{}, std::vector<std::string>{"Areal for 'Vegg' (#30)", "Volum for etasjen #12"}}) {
+        SCOPED_TRACE(missing.size());
+        CUiTestContext test;
+        CIFCImportCompleteDlg dialog(test.Ui(), nullptr, missing);
+        test.Then([&missing](CUserDriver& user) {
+            const auto& list = user.Find<CListBox>(CIFCImportCompleteDlg::kMissingList);
+            const CWnd& label = *user.Root().GetDlgItem(CIFCImportCompleteDlg::kMissingLabel);
+            EXPECT_EQ(label.GetWindowText(),
+                      "F\xC3\xB8lgende verdier finnes ikke i IFC-filen og m\xC3\xA5 legges inn:");
+            EXPECT_EQ(Texts(list), missing);
+            EXPECT_EQ(list.IsWindowVisible(), !missing.empty());
+            EXPECT_EQ(label.IsWindowVisible(), !missing.empty());
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+}
+
 TEST(IFCProgressDlgTest, ShowsTheWholePercentWhenItChanges) {
     CUiTestContext test;
     struct Case {
