@@ -3,6 +3,7 @@
 #include "IfcTestFiles.h"
 
 #include "import/IFCImportCompleteDlg.h"
+#include "import/gbXMLDlg.h"
 #include "import/IFCProgressDlg.h"
 #include "import/IFCSpatial.h"
 #include "import/IfcModel.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -150,6 +152,24 @@ TEST(IFCImportCompleteDlgTest, ListsTheValuesToEnterOnlyWhenThereAreAny) {
             user.Click(IDOK);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+}
+
+// "Hjelp" of each import dialog opens a page that the program's help holds.
+TEST(ImportHelpTest, EveryImportDialogsTopicHasItsPage) {
+    CUiTestContext test;
+    const CClimateList climates;
+    const CgbXMLDlg gbXml(test.Ui());
+    const CImportIFCDlg choice(test.Ui(), climates);
+    const CIFCImportCompleteDlg complete(test.Ui());
+    for (const CHlpDlg* dialog : std::initializer_list<const CHlpDlg*>{&gbXml, &choice, &complete}) {
+        const std::string& path = dialog->GetHelpPath();
+        SCOPED_TRACE(path);
+        const std::size_t topic = path.find("::/");
+        ASSERT_NE(topic, std::string::npos);
+        const std::filesystem::path page =
+            std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / "help" / "TERVAK" / path.substr(topic + 3);
+        EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
     }
 }
 
