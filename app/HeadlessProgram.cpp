@@ -4,10 +4,15 @@
 #include "app/AppRunHost.h"
 #include "app/CommandLineInfo.h"
 #include "app/InputCheckMode.h"
+#include "app/InsertCommands.h"
 #include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/Municipality.h"
+#include "import/GbXmlAllRooms.h"
+#include "model/ElementCreators.h"
+#include "model/GbXmlQuestions.h"
+#include "model/Project.h"
 #include "platform/AppContext.h"
 #include "platform/IniSettings.h"
 #include "platform/MemorySettings.h"
@@ -124,6 +129,14 @@ std::string JoinTexts(const std::vector<std::string>& texts) {
     return joined.empty() ? "the file is no project the program can read" : joined;
 }
 
+// The name a new element of `type` takes when it is a run; empty for the other kinds. The element
+// is made in a project of its own, which nothing else sees.
+std::string DefaultRunName(const CElementCreators& creators, int type) {
+    CProject scratch;
+    const auto* made = dynamic_cast<const CSimPage*>(creators.Create(type, nullptr, scratch, -1));
+    return made != nullptr ? made->GetNameText() : std::string();
+}
+
 bool IsXmlPath(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
     for (char& c : extension) {
@@ -180,6 +193,7 @@ struct CHeadlessProgram::CServices {
     CNoHelp help;
     CAlwaysAnotherInstance instances;
     CNoImageDecoder imageDecoder;
+    CGbXmlAllRooms allRooms;
     CAppContext context{clock, messages, launcher, settings, paths};
     CUiContext ui{
         CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances, imageDecoder},
@@ -201,10 +215,12 @@ CHeadlessProgram::~CHeadlessProgram() {
     app->ExitInstance();
 }
 
+// The program's start puts its dialog in place of the gbXML question's answer.
 bool CHeadlessProgram::Start() {
     if (!app->InitInstance(CCommandLineInfo{})) {
         return false;
     }
+    services->context.State<CGbXmlImportQuestions>().questions = &services->allRooms;
     if (CDatabase* database = app->GetDatabase()) {
         itemQuestions = std::make_unique<CMissingItemRefusal>(services->ui, services->context, *database);
         database->SetItemQuestions(itemQuestions.get());
@@ -237,6 +253,24 @@ CSimPage* CHeadlessProgram::FindRun(const std::string& name) const {
         if (run != nullptr && run->GetNameText() == name) {
             return run;
         }
+    }
+    return nullptr;
+}
+
+// Runs go to the end of the project's children; of those commands only the runs' new elements are
+// runs.
+CSimPage* CHeadlessProgram::InsertDefaultRun(const std::string& name) {
+    const CElementCreators& creators = services->context.State<CElementCreators>();
+    for (const CInsertCommand& insert : InsertCommands()) {
+        if (insert.parent != InsertParent::Project || insert.position != InsertPosition::End ||
+            DefaultRunName(creators, insert.type) != name) {
+            continue;
+        }
+        if (!Document().IsInsertEnabled(insert)) {
+            return nullptr;
+        }
+        Document().OnInsert(insert);
+        return FindRun(name);
     }
     return nullptr;
 }

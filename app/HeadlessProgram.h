@@ -16,11 +16,11 @@ class CTERVAKDoc;
 
 // The application with the process's settings, data folders and clock, and no one to answer:
 // message boxes are written to a stream and take their default button, file dialogs cancel,
-// help and the viewer do not open, and it behaves as if another copy of the program ran, so
-// that the desktop program's auto-save backups are neither offered nor taken. What the program
-// would write back to the settings stays in memory, and the project is never saved. A project
-// that names a database item the database lacks is not opened: adding the item would change the
-// database file.
+// help and the viewer do not open, a gbXML file gives every room of every building, and it
+// behaves as if another copy of the program ran, so that the desktop program's auto-save
+// backups are neither offered nor taken. What the program would write back to the settings
+// stays in memory, and the project is never saved. A project that names a database item the
+// database lacks is not opened: adding the item would change the database file.
 class CHeadlessProgram {
 public:
     explicit CHeadlessProgram(std::ostream& messages);
@@ -39,6 +39,10 @@ public:
     const std::string& OpenFailure() const { return openFailure; }
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;
+    // A new run of the kind whose new runs are named `name` ("Årssimulering", ...), inserted under
+    // the project with its defaults as the insert command does; null when no kind of run is named
+    // so, or its command is not offered (a second profitability run).
+    CSimPage* InsertDefaultRun(const std::string& name);
     // The input check that the page of `run` makes: mode 1 for an evaluation, 2 for an energy
     // label, 3 for a profitability run, 24 for a passive-house run, mode 0 for the other run pages.
     CErrorList& CheckInput(const CSimPage& run);

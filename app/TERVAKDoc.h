@@ -29,7 +29,6 @@ class CWnd;
 class CZone;
 class IElementTreeView;
 class IIfcBuildingView;
-class IIfcProjectView;
 class IInputView;
 struct CInsertCommand;
 
@@ -149,12 +148,13 @@ public:
     // succeeded; failures have been shown to the user.
     // Replaces the project by the one in a project XML file, untitled and modified.
     bool ImportXml(const std::string& path);
-    // Replaces the project by a building of a resolved IFC model, untitled and modified: a zone
-    // for each selected storey, the category and the climate location at `locationIndex` of the
-    // climate list. Nothing changes after a cancel, or, with a message, for a building of more
-    // elements than a project may hold.
-    bool ImportIfc(const IIfcProjectView* ifcProject, const IIfcBuildingView& building, int buildingType,
-                   int locationIndex);
+    // Replaces the project by a building of a resolved IFC model, untitled and modified: named
+    // after the building and `projectName`, a zone for each selected storey, the category and the
+    // climate location at `locationIndex` of the climate list. The values the model does not give
+    // are noted and go to `missing` when it is given. Nothing changes after a cancel, or, with a
+    // message, for a building of more elements than a project may hold.
+    bool ImportIfc(const std::string& projectName, const IIfcBuildingView& building, int buildingType,
+                   int locationIndex, std::vector<std::string>* missing = nullptr);
     // Write the project as project XML or in the version-7 layout; the project is not changed.
     // Nothing, silently, while the shown page refuses its values.
     bool ExportXml(const std::string& path);
@@ -367,8 +367,9 @@ private:
     // Replaces the project, after the question about its changes, by the one `read` fills into
     // a new project's contents; the new project is untitled and modified. False after a cancel,
     // and when `read` refused the file (its message shown): the document then holds a fresh
-    // project.
-    bool ImportReplacing(const std::function<bool(CProjectContents&)>& read);
+    // project, unless `read` set `*cancelled` (the user cancelled a question of the reader): the
+    // open project then stays as it was.
+    bool ImportReplacing(const std::function<bool(CProjectContents&)>& read, const bool* cancelled = nullptr);
     // TERVAKDocOlderImport.cpp
     bool ImportOlderProgramFile(const std::string& path, OlderProgram program);
     // TERVAKDocTextImport.cpp

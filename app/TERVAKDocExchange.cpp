@@ -5,6 +5,7 @@
 #include "app/ProjectContents.h"
 #include "app/ProjectFile.h"
 #include "app/TERVAKApp.h"
+#include "model/IfcMissingValues.h"
 #include "model/Project.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
@@ -55,9 +56,12 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
     context.memoryBudget =
         app.Context().State<CProjectFileBounds>().XmlBudget(sizeError ? 0 : static_cast<std::size_t>(fileBytes));
     // Two elements of the file may carry one key: the later one takes a key of its own.
-    if (!ImportReplacing([&xml, &context](CProjectContents& contents) {
-            return contents.project->ReadXml(xml, context) != 0 && contents.MakeIdsUnique();
-        })) {
+    if (!ImportReplacing(
+            [&xml, &context](CProjectContents& contents) {
+                return contents.project->ReadXml(xml, context) != 0 && !context.cancelled &&
+                       contents.MakeIdsUnique();
+            },
+            &context.cancelled)) {
         return false;
     }
     // The page shown before belonged to the project that is gone.
@@ -66,8 +70,8 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
 }
 
 // Besides the zones, the new project holds its climate element, energy supply and runs.
-bool CTERVAKDoc::ImportIfc(const IIfcProjectView* ifcProject, const IIfcBuildingView& building, int buildingType,
-                           int locationIndex) {
+bool CTERVAKDoc::ImportIfc(const std::string& projectName, const IIfcBuildingView& building, int buildingType,
+                           int locationIndex, std::vector<std::string>* missing) {
     constexpr std::size_t kProjectRoots = 3;
     const std::size_t elementLimit =
         app.Context().State<CProjectFileBounds>().DocumentBudget(0) / CProjectFileBounds::kLargestElementBytes;
@@ -75,21 +79,25 @@ bool CTERVAKDoc::ImportIfc(const IIfcProjectView* ifcProject, const IIfcBuilding
         ShowMessage(kIfcTooLarge);
         return false;
     }
+    CIfcMissingValues notFound;
     if (!ImportReplacing([&](CProjectContents& contents) {
             contents.climate->SetLocationByIndex(locationIndex);
-            contents.project->ImportIfcBuilding(ifcProject, building, buildingType);
+            contents.project->ImportIfcBuilding(projectName, building, buildingType, notFound);
             return true;
         })) {
         return false;
+    }
+    if (missing != nullptr) {
+        *missing = notFound.GetValues();
     }
     ConnectViews(true);
     return true;
 }
 
 // The open project stays until the new one is whole: the user may still cancel at the question,
-// and after it only a project read to its end replaces it. One that stops part-way leaves a
-// fresh project, since the open one was saved or given up by then.
-bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& read) {
+// or at a question of the reader, and after them only a project read to its end replaces it. One
+// that stops part-way leaves a fresh project, since the open one was saved or given up by then.
+bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& read, const bool* cancelled) {
     if (!SaveModified()) {
         return false;
     }
@@ -97,7 +105,9 @@ bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& r
     CProjectContents contents(app);
     contents.StartNewProject();
     if (!read(contents)) {
-        StartFreshProject();
+        if (cancelled == nullptr || !*cancelled) {
+            StartFreshProject();
+        }
         return false;
     }
     ClearForNewProject();

@@ -280,8 +280,8 @@ protected:
 
     // ConstrPageIfc.cpp
     // The element's name, and its area (`wallHeight` [m] for a wall given by its length) when it
-    // lies within the area's range: the area is kept otherwise.
-    void ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight);
+    // is above 0 and within the area's range: false, and the area kept, otherwise.
+    bool ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight);
 
     // What a wall or roof notes in its comment when the file gives no direction.
     static constexpr std::string_view kNoDirectionNote = "Himmelretningen er ikke gitt i importfilen";

@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kNoUValue = "U-verdi for konstruksjonen er ikke gitt i importfilen";
 
-// The thickness, density and specific heat of a material are taken as written.
+// The thickness, density and specific heat of a material are taken in the units their own "unit"
+// attributes name, else as written in metres, kilograms per cubic metre and J/(kg K).
 constexpr CXmlRange kAnyNumber{-HUGE_VALF, HUGE_VALF};
 
 // An element the file names by an id matches only a reference that was given.
@@ -87,8 +88,8 @@ int CConstrPage::ApplyGbXmlConstruction(const XmlElem& element) {
             if (name == "layerid") {
                 gbXmlLayer = ReadXmlString(*child, "layerIdRef");
             } else if (name == "u-value") {
-                if (const std::optional<float> value = ReadGbXmlFloat(CGbXmlUnits{}, *child, XmlUnit::None,
-                                                                      kUValueRange)) {
+                if (const std::optional<float> value =
+                        ReadGbXmlFloat(CGbXmlUnits{}, *child, XmlUnit::UValue, kUValueRange, this)) {
                     data.uValue = *value;
                     data.ownConstruction = 1;
                     uValueGiven = true;
@@ -113,12 +114,13 @@ int CConstrPage::ApplyGbXmlLayer(const XmlElem& element) {
 
 int CConstrPage::ApplyGbXmlMaterial(const XmlElem& element) {
     if (Names(element, gbXmlMaterial)) {
-        const auto number = [&element](std::string_view name) {
+        const auto number = [this, &element](std::string_view name, XmlUnit unit) {
             const XmlElem* child = FindGbXmlChild(element, name);
-            return child != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *child, XmlUnit::None, kAnyNumber).value_or(0.0f)
+            return child != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *child, unit, kAnyNumber, this).value_or(0.0f)
                                     : 0.0f;
         };
-        const float capacity = number("thickness") * number("density") * number("specificheat") / 3600.0f;
+        const float capacity = number("thickness", XmlUnit::Length) * number("density", XmlUnit::Density) *
+                               number("specificheat", XmlUnit::SpecificHeat) / 3600.0f;
         if (std::isfinite(capacity) && kHeatCapacityRange.Contains(capacity)) {
             data.heatCapacity = capacity;
             data.ownLayer = 1;

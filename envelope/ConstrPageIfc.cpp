@@ -3,10 +3,12 @@
 
 #include "model/IfcView.h"
 
-void CConstrPage::ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight) {
+bool CConstrPage::ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight) {
     SetName(element.GetName());
     const float read = element.GetArea(wallHeight);
-    if (kAreaRange.Contains(read)) {
-        area = read;
+    if (!(read > 0.0f) || !kAreaRange.Contains(read)) {
+        return false;
     }
+    area = read;
+    return true;
 }

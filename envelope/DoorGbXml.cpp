@@ -32,7 +32,7 @@ int CDoor::ApplyGbXmlConstruction(const XmlElem& element) {
     }
     const XmlElem* uValue = FindGbXmlChild(element, "u-value");
     const std::optional<float> read =
-        uValue != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *uValue, XmlUnit::None, kUValueRange) : std::nullopt;
+        uValue != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *uValue, XmlUnit::UValue, kUValueRange, this) : std::nullopt;
     if (read) {
         data.uValue = *read;
         data.ownUValue = 1;

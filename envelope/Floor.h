@@ -160,7 +160,7 @@ public:
 
     // IFC import (FloorIfc.cpp): name and area of a slab; a "FLOOR" slab lies over an unheated
     // zone, a "BASESLAB" on the ground.
-    void ImportIfc(const IIfcElementView& element, float wallHeight) override;
+    bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (FloorReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -152,8 +152,8 @@ public:
 
     // IFC import (PartitionIfc.cpp): name and area of an internal slab, a floor for a "FLOOR"
     // slab, a ceiling for a "ROOF" slab and a wall otherwise; of an internal wall, a wall.
-    void ImportIfc(const IIfcElementView& element, float wallHeight) override;
-    void ImportIfcWall(const IIfcElementView& wall, float wallHeight) override;
+    bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
+    bool ImportIfcWall(const IIfcElementView& wall, float wallHeight) override;
 
     // Reports (PartitionReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

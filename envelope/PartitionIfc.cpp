@@ -4,8 +4,8 @@
 #include "model/IfcView.h"
 
 // The lists of the layer and the construction follow the type, as wherever a partition gets it.
-void CPartition::ImportIfc(const IIfcElementView& element, float wallHeight) {
-    ImportIfcNameAndArea(element, wallHeight);
+bool CPartition::ImportIfc(const IIfcElementView& element, float wallHeight) {
+    const bool areaTaken = ImportIfcNameAndArea(element, wallHeight);
     const std::string type = element.GetPredefinedType();
     if (type.find("FLOOR") != std::string::npos) {
         SetType(PartitionType::kFloor);
@@ -14,9 +14,11 @@ void CPartition::ImportIfc(const IIfcElementView& element, float wallHeight) {
     } else {
         SetType(PartitionType::kWall);
     }
+    return areaTaken;
 }
 
-void CPartition::ImportIfcWall(const IIfcElementView& wall, float wallHeight) {
-    ImportIfcNameAndArea(wall, wallHeight);
+bool CPartition::ImportIfcWall(const IIfcElementView& wall, float wallHeight) {
+    const bool areaTaken = ImportIfcNameAndArea(wall, wallHeight);
     SetType(PartitionType::kWall);
+    return areaTaken;
 }

@@ -128,7 +128,7 @@ public:
     int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
 
     // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab.
-    void ImportIfc(const IIfcElementView& element, float wallHeight) override;
+    bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (RoofReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -1,6 +1,6 @@
 // envelope/RoofIfc.cpp: a roof or roof slab of an IFC model.
 #include "envelope/Roof.h"
 
-void CRoof::ImportIfc(const IIfcElementView& element, float wallHeight) {
-    ImportIfcNameAndArea(element, wallHeight);
+bool CRoof::ImportIfc(const IIfcElementView& element, float wallHeight) {
+    return ImportIfcNameAndArea(element, wallHeight);
 }

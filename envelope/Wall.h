@@ -124,7 +124,7 @@ public:
     // IFC import (WallIfc.cpp)
     // Name and area, a window or door for each filled opening; the direction is kept and noted
     // as not given, since the file's placement does not say which way the wall faces.
-    void ImportIfc(const IIfcElementView& element, float wallHeight) override;
+    bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (WallReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

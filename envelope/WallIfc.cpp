@@ -7,8 +7,8 @@
 #include "model/IfcView.h"
 
 // The bearing the model gives a wall is 0 whichever way it faces: the user must set it.
-void CWall::ImportIfc(const IIfcElementView& element, float wallHeight) {
-    ImportIfcNameAndArea(element, wallHeight);
+bool CWall::ImportIfc(const IIfcElementView& element, float wallHeight) {
+    const bool areaTaken = ImportIfcNameAndArea(element, wallHeight);
     AddImportNote(*this, kNoDirectionNote);
     for (const CIfcOpeningFilling& opening : element.GetOpenings()) {
         if (opening.window != nullptr) {
@@ -17,4 +17,5 @@ void CWall::ImportIfc(const IIfcElementView& element, float wallHeight) {
             CDoor::Create(GetDocument(), *this, -1).ImportIfc(*opening.door);
         }
     }
+    return areaTaken;
 }

@@ -53,7 +53,8 @@ int CWindow::ApplyGbXmlConstruction(const XmlElem& element) {
     const XmlElem* solarFactor = FindGbXmlChild(element, "solarheatgaincoeff");
     const XmlElem* frame = FindGbXmlChild(element, "frame");
     const XmlElem* frameWidth = frame != nullptr ? FindGbXmlChild(*frame, "width") : nullptr;
-    if (const auto read = uValue ? ReadGbXmlFloat(units, *uValue, XmlUnit::None, kPaneUValueRange) : std::nullopt) {
+    if (const auto read =
+            uValue ? ReadGbXmlFloat(units, *uValue, XmlUnit::UValue, kPaneUValueRange, this) : std::nullopt) {
         inputs.glazing.uValuePane = *read;
         inputs.glazing.ownWindowType = 1;
     } else {
@@ -67,7 +68,7 @@ int CWindow::ApplyGbXmlConstruction(const XmlElem& element) {
         AddImportNote(*this, kNoSolarFactor);
     }
     if (const auto read =
-            frameWidth ? ReadGbXmlFloat(units, *frameWidth, XmlUnit::Length, kFrameWidthRange) : std::nullopt) {
+            frameWidth ? ReadGbXmlFloat(units, *frameWidth, XmlUnit::Length, kFrameWidthRange, this) : std::nullopt) {
         inputs.size.frameWidth = *read;
         inputs.size.frameWidthGiven = 1;
     } else {

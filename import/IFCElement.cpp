@@ -44,7 +44,7 @@ void CIFCElement::Resolve(CIfcModel& model) {
     for (const CIFCRelation* relation : model.Relations(IfcKeyword::RelDefinesByProperties, GetNumber())) {
         const auto& definition = relation->GetRelating();
         if (auto* found = model.Resolved<CIFCElementQuantity>(IfcKeyword::ElementQuantity, definition)) {
-            quantities = found;
+            quantities.Add(*found);
         } else if (auto* set = model.FindAs<CIFCPropertySet>(IfcKeyword::PropertySet, definition);
                    set != nullptr && set->GetParam(3) == propertySetName) {
             model.ResolveOnce(*set);
@@ -64,18 +64,17 @@ void CIFCElement::Resolve(CIfcModel& model) {
 }
 
 float CIFCElement::GetArea(float height) const {
-    float area = 0.0f;
-    if (quantities != nullptr) {
-        if (quantities->GetArea() > 0.0f) {
-            area = quantities->GetArea();
-        } else if (quantities->GetLength() > 0.0f && height > 0.0f) {
-            area = quantities->GetLength() * height;
-        }
+    constexpr std::string_view kLength[] = {"Length"};
+    constexpr std::string_view kHeight[] = {"Height"};
+    if (const std::optional<float> area = quantities.Find(IfcQuantityKind::Area, rule.areaNames)) {
+        return *area;
     }
-    if (area == 0.0f && shape != nullptr) {
-        area = shape->GetArea();
+    const std::optional<float> length = quantities.Find(IfcQuantityKind::Length, kLength);
+    const float ownHeight = quantities.Find(IfcQuantityKind::Length, kHeight).value_or(height);
+    if (rule.lengthTimesHeight && length && ownHeight > 0.0f) {
+        return *length * ownHeight;
     }
-    return area;
+    return shape != nullptr ? shape->Measure(rule.measure) : 0.0f;
 }
 
 bool CIFCElement::IsInternal() const {

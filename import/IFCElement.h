@@ -2,14 +2,16 @@
 // openings, and the windows and doors that fill them.
 #pragma once
 
+#include "import/IFCGeometry.h"
 #include "import/IFCObject.h"
+#include "import/IFCProperties.h"
 #include "import/IfcKeywords.h"
 #include "model/IfcView.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
-class CIFCElementQuantity;
 class CIFCLocalPlacement;
 class CIFCProductDefShape;
 class CIFCPropertySet;
@@ -70,45 +72,64 @@ private:
     CIFCDoor* door = nullptr;
 };
 
+// How the area of a kind of element is found: the names of its area quantities, the most wanted
+// first; whether its length × its height stands in for them (a wall's); what its geometry gives.
+struct CIfcAreaRule {
+    std::span<const std::string_view> areaNames;
+    bool lengthTimesHeight;
+    IfcShapeMeasure measure;
+};
+
 // The base of walls, slabs and roofs: their quantities, property set, placement, shape and
 // openings.
 class CIFCElement : public CIFCObject, public IIfcElementView {
 public:
     // `propertySetName`: the name of the property set that says whether it is external.
-    CIFCElement(std::uint32_t number, std::string_view text, std::string_view propertySetName)
-        : CIFCObject(number, text), propertySetName(propertySetName) {}
+    CIFCElement(std::uint32_t number, std::string_view text, std::string_view propertySetName, const CIfcAreaRule& rule)
+        : CIFCObject(number, text), propertySetName(propertySetName), rule(rule) {}
     void Resolve(CIfcModel& model) override;
 
     std::string GetName() const override { return GetText(3); }
-    // The quantity area when above 0; else quantity length × `height` when both are above 0;
-    // else the shape's area [m²].
+    std::string GetLabel() const override { return IfcLabel(*this); }
+    // The area quantity by its rule's names; else, for a wall, its "Length" × its "Height" (or
+    // `height` when it gives none) when both are above 0; else what its shape gives [m²].
     float GetArea(float height) const override;
     float GetAzimuth() const override { return 0.0f; }
     // Parameter 9, where the schema gives walls and slabs their predefined type.
     std::string GetPredefinedType() const override { return GetParam(9); }
     bool IsInternal() const override;
+    bool HasSpaceBoundary() const override { return propertySet != nullptr; }
     std::vector<CIfcOpeningFilling> GetOpenings() const override;
 
 private:
     std::string_view propertySetName;
+    CIfcAreaRule rule;
     std::vector<CIFCOpening*> openings; // links: owned by the model
     CIFCProductDefShape* shape = nullptr;
     CIFCLocalPlacement* placement = nullptr;
-    CIFCElementQuantity* quantities = nullptr;
+    CIfcQuantitySets quantities;
     CIFCPropertySet* propertySet = nullptr;
 };
 
+// A wall's area is the side it shows: its gross side area counts its windows and doors in.
+inline constexpr std::string_view kIfcWallAreaNames[] = {"GrossSideArea", "NetSideArea"};
+// A slab's or a roof's is its area in plan.
+inline constexpr std::string_view kIfcSlabAreaNames[] = {"GrossArea", "NetArea", "GrossFloorArea", "NetFloorArea"};
+
 class CIFCWall : public CIFCElement {
 public:
-    CIFCWall(std::uint32_t number, std::string_view text) : CIFCElement(number, text, "Pset_WallCommon") {}
+    CIFCWall(std::uint32_t number, std::string_view text)
+        : CIFCElement(number, text, "Pset_WallCommon", {kIfcWallAreaNames, true, IfcShapeMeasure::SideArea}) {}
 };
 
 class CIFCSlab : public CIFCElement {
 public:
-    CIFCSlab(std::uint32_t number, std::string_view text) : CIFCElement(number, text, "Pset_SlabCommon") {}
+    CIFCSlab(std::uint32_t number, std::string_view text)
+        : CIFCElement(number, text, "Pset_SlabCommon", {kIfcSlabAreaNames, false, IfcShapeMeasure::FootprintArea}) {}
 };
 
 class CIFCRoof : public CIFCElement {
 public:
-    CIFCRoof(std::uint32_t number, std::string_view text) : CIFCElement(number, text, "") {}
+    CIFCRoof(std::uint32_t number, std::string_view text)
+        : CIFCElement(number, text, "", {kIfcSlabAreaNames, false, IfcShapeMeasure::FootprintArea}) {}
 };

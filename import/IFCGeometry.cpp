@@ -3,11 +3,13 @@
 
 #include "import/IfcModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr float kDegreesPerRadian = 57.2957795f;
+constexpr float kPi = 3.1415927f;
 
 // The first item of a list parameter as a reference.
 std::optional<std::uint32_t> FirstOfList(const CIFCObject& object, int index) {
@@ -77,6 +79,8 @@ void CIFCPolyLine::Resolve(CIfcModel& model) {
     }
 }
 
+// The x distance of the first two points gives the edge; the shoelace sum of the closed curve's
+// points gives the area.
 void CIFCArbitraryClosedProfileDef::Resolve(CIfcModel& model) {
     if (GetParam(1) != ".AREA.") {
         return;
@@ -85,22 +89,78 @@ void CIFCArbitraryClosedProfileDef::Resolve(CIfcModel& model) {
     if (curve == nullptr || curve->GetPoints().size() < 2) {
         return;
     }
-    const CIFCCartesianPoint* first = curve->GetPoints()[0];
-    const CIFCCartesianPoint* second = curve->GetPoints()[1];
-    if (first != nullptr && second != nullptr) {
-        edgeLength = std::fabs(second->GetCoordinates()[0] - first->GetCoordinates()[0]) * model.lengthUnit;
+    const auto& points = curve->GetPoints();
+    if (points[0] != nullptr && points[1] != nullptr) {
+        edgeLength = std::fabs(points[1]->GetCoordinates()[0] - points[0]->GetCoordinates()[0]) * model.lengthUnit;
     }
+    double twiceArea = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CIFCCartesianPoint* from = points[i];
+        const CIFCCartesianPoint* to = points[(i + 1) % points.size()];
+        if (from == nullptr || to == nullptr) {
+            return;
+        }
+        twiceArea += static_cast<double>(from->GetCoordinates()[0]) * to->GetCoordinates()[1] -
+                     static_cast<double>(to->GetCoordinates()[0]) * from->GetCoordinates()[1];
+    }
+    area = static_cast<float>(std::fabs(twiceArea) / 2.0) * model.lengthUnit * model.lengthUnit;
+}
+
+void CIFCRectangleProfileDef::Resolve(CIfcModel& model) {
+    const float x = std::fabs(GetFloat(4)) * model.lengthUnit;
+    const float y = std::fabs(GetFloat(5)) * model.lengthUnit;
+    edgeLength = std::max(x, y);
+    area = x * y;
+}
+
+void CIFCCircleProfileDef::Resolve(CIfcModel& model) {
+    const float radius = std::fabs(GetFloat(4)) * model.lengthUnit;
+    edgeLength = 2.0f * radius;
+    area = kPi * radius * radius;
 }
 
 void CIFCExtrudeAreaSolid::Resolve(CIfcModel& model) {
-    profile = model.Resolved<CIFCArbitraryClosedProfileDef>(IfcKeyword::ArbitraryClosedProfileDef, GetReference(1));
+    const auto number = GetReference(1);
+    profile = model.Resolved<CIFCProfileDef>(IfcKeyword::ArbitraryClosedProfileDef, number);
+    if (profile == nullptr) {
+        profile = model.Resolved<CIFCProfileDef>(IfcKeyword::RectangleProfileDef, number);
+    }
+    if (profile == nullptr) {
+        profile = model.Resolved<CIFCProfileDef>(IfcKeyword::CircleProfileDef, number);
+    }
     position = model.FindAs<CIFCAxis2Placement3D>(IfcKeyword::Axis2Placement3D, GetReference(2));
     direction = model.FindAs<CIFCDirection>(IfcKeyword::Direction, GetReference(3));
     depth = GetFloat(4) * model.lengthUnit;
 }
 
-float CIFCExtrudeAreaSolid::GetArea() const {
-    return profile != nullptr ? profile->GetEdgeLength() * depth : 0.0f;
+float CIFCExtrudeAreaSolid::Measure(IfcShapeMeasure measure) const {
+    if (profile == nullptr) {
+        return 0.0f;
+    }
+    switch (measure) {
+    case IfcShapeMeasure::SideArea:
+        return profile->GetEdgeLength() * depth;
+    case IfcShapeMeasure::FootprintArea:
+        return profile->GetArea();
+    case IfcShapeMeasure::Volume:
+        return profile->GetArea() * depth;
+    }
+    return 0.0f;
+}
+
+// The first operands are followed without recursion, and at most so far, so that a chain of any
+// length, or one that comes back to itself, ends.
+void CIFCBooleanClippingResult::Resolve(CIfcModel& model) {
+    constexpr int kMostOperands = 256;
+    const CIFCObject* clipping = this;
+    for (int step = 0; step < kMostOperands && clipping != nullptr; ++step) {
+        const auto first = clipping->GetReference(2);
+        if (auto* found = model.Resolved<CIFCExtrudeAreaSolid>(IfcKeyword::ExtrudedAreaSolid, first)) {
+            solid = found;
+            return;
+        }
+        clipping = model.Find(IfcKeyword::BooleanClippingResult, first);
+    }
 }
 
 void CIFCBoundingBox::Resolve(CIfcModel& model) {
@@ -110,22 +170,38 @@ void CIFCBoundingBox::Resolve(CIfcModel& model) {
     z = GetFloat(4) * model.lengthUnit;
 }
 
+float CIFCBoundingBox::Measure(IfcShapeMeasure measure) const {
+    switch (measure) {
+    case IfcShapeMeasure::SideArea:
+        return std::max(x, y) * z;
+    case IfcShapeMeasure::FootprintArea:
+        return x * y;
+    case IfcShapeMeasure::Volume:
+        return x * y * z;
+    }
+    return 0.0f;
+}
+
 void CIFCShapeRepresentation::Resolve(CIfcModel& model) {
     const std::string type = GetParam(3);
+    const auto first = FirstOfList(*this, 4);
     if (type == "SweptSolid") {
-        sweptSolid = model.Resolved<CIFCExtrudeAreaSolid>(IfcKeyword::ExtrudedAreaSolid, FirstOfList(*this, 4));
+        sweptSolid = model.Resolved<CIFCExtrudeAreaSolid>(IfcKeyword::ExtrudedAreaSolid, first);
+    } else if (type == "Clipping") {
+        const auto* clipping = model.Resolved<CIFCBooleanClippingResult>(IfcKeyword::BooleanClippingResult, first);
+        sweptSolid = clipping != nullptr ? clipping->GetSolid() : nullptr;
     } else if (type == "Curve2D") {
-        curve = model.FindAs<CIFCPolyLine>(IfcKeyword::Polyline, FirstOfList(*this, 4));
+        curve = model.FindAs<CIFCPolyLine>(IfcKeyword::Polyline, first);
     } else if (type == "BoundingBox") {
-        boundingBox = model.Resolved<CIFCBoundingBox>(IfcKeyword::BoundingBox, FirstOfList(*this, 4));
+        boundingBox = model.Resolved<CIFCBoundingBox>(IfcKeyword::BoundingBox, first);
     }
 }
 
-float CIFCShapeRepresentation::GetArea() const {
+float CIFCShapeRepresentation::Measure(IfcShapeMeasure measure) const {
     if (sweptSolid != nullptr) {
-        return sweptSolid->GetArea();
+        return sweptSolid->Measure(measure);
     }
-    return boundingBox != nullptr ? boundingBox->GetX() * boundingBox->GetY() : 0.0f;
+    return boundingBox != nullptr ? boundingBox->Measure(measure) : 0.0f;
 }
 
 void CIFCProductDefShape::Resolve(CIfcModel& model) {
@@ -145,15 +221,12 @@ void CIFCProductDefShape::Resolve(CIfcModel& model) {
     }
 }
 
-float CIFCProductDefShape::GetArea() const {
-    if (boundingBoxRepresentation != nullptr) {
-        return boundingBoxRepresentation->GetArea();
+float CIFCProductDefShape::Measure(IfcShapeMeasure measure) const {
+    const float boxed = boundingBoxRepresentation != nullptr ? boundingBoxRepresentation->Measure(measure) : 0.0f;
+    if (boxed > 0.0f) {
+        return boxed;
     }
-    return body != nullptr ? body->GetArea() : 0.0f;
-}
-
-const CIFCBoundingBox* CIFCProductDefShape::GetBoundingBox() const {
-    return boundingBoxRepresentation != nullptr ? boundingBoxRepresentation->GetBoundingBox() : nullptr;
+    return body != nullptr ? body->Measure(measure) : 0.0f;
 }
 
 CIFCProductDefShape* ResolveIfcShape(CIfcModel& model, const CIFCObject& product) {

@@ -69,30 +69,72 @@ private:
     std::vector<CIFCCartesianPoint*> points;
 };
 
-class CIFCArbitraryClosedProfileDef : public CIFCObject {
+// What is measured of a body: the side of a wall (its length × its height), the footprint of a
+// slab or a space (its area in plan), or the volume of a space.
+enum class IfcShapeMeasure { SideArea, FootprintArea, Volume };
+
+// The cross-section a solid is swept from, in metres.
+class CIFCProfileDef : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
-    void Resolve(CIfcModel& model) override;
-    // The x distance of the curve's first two points [m].
+    // The length of a wall drawn with it [m].
     float GetEdgeLength() const { return edgeLength; }
+    float GetArea() const { return area; } // [m²]
+
+protected:
+    float edgeLength = 0.0f;
+    float area = 0.0f;
+};
+
+// A polyline profile: its edge is the x distance of the curve's first two points, its area the
+// area the polyline encloses.
+class CIFCArbitraryClosedProfileDef : public CIFCProfileDef {
+public:
+    using CIFCProfileDef::CIFCProfileDef;
+    void Resolve(CIfcModel& model) override;
 
 private:
     CIFCPolyLine* curve = nullptr;
-    float edgeLength = 0.0f; // [m]
+};
+
+// A rectangle (parameters 4 and 5): its edge is its longer side, the length of a straight wall.
+class CIFCRectangleProfileDef : public CIFCProfileDef {
+public:
+    using CIFCProfileDef::CIFCProfileDef;
+    void Resolve(CIfcModel& model) override;
+};
+
+// A circle (its radius in parameter 4): its edge is its diameter.
+class CIFCCircleProfileDef : public CIFCProfileDef {
+public:
+    using CIFCProfileDef::CIFCProfileDef;
+    void Resolve(CIfcModel& model) override;
 };
 
 class CIFCExtrudeAreaSolid : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // Profile edge length × depth [m²]; 0 without a profile.
-    float GetArea() const;
+    // Profile edge × depth, profile area, profile area × depth; 0 without a profile.
+    float Measure(IfcShapeMeasure measure) const;
 
 private:
-    CIFCArbitraryClosedProfileDef* profile = nullptr;
+    CIFCProfileDef* profile = nullptr;
     CIFCAxis2Placement3D* position = nullptr;
     CIFCDirection* direction = nullptr;
     float depth = 0.0f; // [m]
+};
+
+// A swept solid with parts cut away (a wall below a sloping roof): it is measured as the swept
+// solid it starts from, found through its first operands.
+class CIFCBooleanClippingResult : public CIFCObject {
+public:
+    using CIFCObject::CIFCObject;
+    void Resolve(CIfcModel& model) override;
+    const CIFCExtrudeAreaSolid* GetSolid() const { return solid; }
+
+private:
+    CIFCExtrudeAreaSolid* solid = nullptr;
 };
 
 class CIFCBoundingBox : public CIFCObject {
@@ -102,6 +144,8 @@ public:
     float GetX() const { return x; } // [m]
     float GetY() const { return y; }
     float GetZ() const { return z; }
+    // The side: its longer horizontal side × z; the footprint x × y; the volume x × y × z.
+    float Measure(IfcShapeMeasure measure) const;
 
 private:
     CIFCCartesianPoint* corner = nullptr;
@@ -114,12 +158,12 @@ class CIFCShapeRepresentation : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // The swept solid's area; else the bounding box's x × y; else 0 [m²].
-    float GetArea() const;
+    // The swept solid's measure (a clipped one's too); else the bounding box's; else 0.
+    float Measure(IfcShapeMeasure measure) const;
     const CIFCBoundingBox* GetBoundingBox() const { return boundingBox; }
 
 private:
-    CIFCExtrudeAreaSolid* sweptSolid = nullptr;
+    const CIFCExtrudeAreaSolid* sweptSolid = nullptr;
     CIFCPolyLine* curve = nullptr;
     CIFCBoundingBox* boundingBox = nullptr;
 };
@@ -129,10 +173,9 @@ class CIFCProductDefShape : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // The area of the bounding-box representation, else of the body, else 0 [m²].
-    float GetArea() const;
-    // The box of its bounding-box representation; null without one.
-    const CIFCBoundingBox* GetBoundingBox() const;
+    // The measure of the bounding-box representation when above 0, else of the body, else 0
+    // [m², m³].
+    float Measure(IfcShapeMeasure measure) const;
 
 private:
     CIFCShapeRepresentation* body = nullptr;

@@ -1,6 +1,8 @@
 // import/IFCImportCompleteDlg.cpp: the closing words of the IFC import.
 #include "import/IFCImportCompleteDlg.h"
 
+#include "ui/ItemsCtrl.h"
+
 namespace {
 
 constexpr CControlTemplate kControls[] = {
@@ -17,15 +19,30 @@ constexpr CControlTemplate kControls[] = {
      "Effekter, varmetilskudd og driftstid for belysning, teknisk utstyr, vannoppvarming og personer"},
     {IDC_STATIC, ControlKind::Static, "Luftmengder, komponenter og driftstid for ventilasjonsanlegg"},
     {IDC_STATIC, ControlKind::Static, "Settpunktstemperatur, effekt og driftstid for oppvarmingsanlegg"},
+    {CIFCImportCompleteDlg::kMissingLabel, ControlKind::Static,
+     "Følgende verdier finnes ikke i IFC-filen og må legges inn:"},
+    {CIFCImportCompleteDlg::kMissingList, ControlKind::ListBox, ""},
     {IDOK, ControlKind::DefPushButton, "OK"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
 };
 
-constexpr CDialogTemplate kTemplate{543, "Importering fullført", {300, 200}, kControls};
+constexpr CDialogTemplate kTemplate{543, "Importering fullført", {300, 260}, kControls};
 
 } // namespace
 
-CIFCImportCompleteDlg::CIFCImportCompleteDlg(CUiContext& ui, CWnd* parentWindow)
-    : CHlpDlg(ui, kTemplate, parentWindow) {
+CIFCImportCompleteDlg::CIFCImportCompleteDlg(CUiContext& ui, CWnd* parentWindow, std::vector<std::string> missing)
+    : CHlpDlg(ui, kTemplate, parentWindow), missing(std::move(missing)) {
     AppendHelpTopic("::/html/ifcimport.htm");
+}
+
+// Without missing values the list and its label are not shown.
+bool CIFCImportCompleteDlg::OnInitDialog() {
+    const bool result = CHlpDlg::OnInitDialog();
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kMissingList));
+    for (const std::string& value : missing) {
+        list->AddString(value);
+    }
+    list->ShowWindow(!missing.empty());
+    GetDlgItem(kMissingLabel)->ShowWindow(!missing.empty());
+    return result;
 }

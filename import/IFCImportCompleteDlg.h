@@ -3,8 +3,22 @@
 
 #include "ui/HlpDlg.h"
 
-// Informative only: says which inputs the import set to standard values.
+#include <string>
+#include <vector>
+
+// Informative only: says which inputs the import set to standard values, and lists the values the
+// model gave neither by its quantities nor by its geometry, when there are any.
 class CIFCImportCompleteDlg : public CHlpDlg {
 public:
-    explicit CIFCImportCompleteDlg(CUiContext& ui, CWnd* parentWindow = nullptr);
+    static constexpr int kMissingLabel = 2078;
+    static constexpr int kMissingList = 2079;
+
+    // `missing` names each value the user must enter ("Areal for 'Vegg' (#30)").
+    CIFCImportCompleteDlg(CUiContext& ui, CWnd* parentWindow = nullptr, std::vector<std::string> missing = {});
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    std::vector<std::string> missing;
 };

@@ -28,12 +28,14 @@ public:
     // Parameter `index` (from 1) as split; empty when the entity has fewer.
     std::string GetParam(int index) const;
     std::size_t GetParamCount() const { return parameters.size(); }
-    // Parameter `index` as UTF-8 text: bytes that are no UTF-8 are taken as Windows-1252.
+    // Parameter `index` as UTF-8 text with its escapes decoded (DecodeStepText); empty when the
+    // parameter is no string: "$" (not given) or a number, a reference, a list.
     std::string GetText(int index) const;
 
-    // The items of a parameter text that ends with its closing ")": strings lose their quotes,
-    // references their "#", a list stays one item with its elements and its ")". Only one level
-    // of parentheses is followed; a text without its ")" loses its unfinished last item.
+    // The items of a parameter text that ends with its closing ")": strings lose their quotes
+    // (a doubled quote inside becomes one), references their "#", a list stays one item with its
+    // elements and its ")". Only one level of parentheses is followed; a text without its ")"
+    // loses its unfinished last item.
     static std::vector<std::string> SplitParameters(std::string_view text);
 
     // The number a parameter refers to (a reference as its bare decimal digits); nothing for
@@ -51,8 +53,13 @@ public:
 private:
     std::uint32_t number;
     std::vector<std::string> parameters;
+    std::vector<bool> strings; // whether each parameter was written as a string
     bool resolved = false;
 };
+
+// How a message names an entity: its name (parameter 3) and its number, "'Vegg' (#30)", or its
+// number alone, "#30", when it has no name.
+std::string IfcLabel(const CIFCObject& object);
 
 // The reference in `text`: its leading decimal digits, when there are any and they fit 32 bits.
 std::optional<std::uint32_t> ParseIfcReference(std::string_view text);

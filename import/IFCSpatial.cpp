@@ -13,6 +13,9 @@ template <class T> std::vector<const IIfcElementView*> Views(const std::vector<T
     return {objects.begin(), objects.end()};
 }
 
+constexpr std::string_view kFloorAreaNames[] = {"GrossFloorArea", "NetFloorArea"};
+constexpr std::string_view kVolumeNames[] = {"GrossVolume", "NetVolume"};
+
 } // namespace
 
 void CIFCProject::Resolve(CIfcModel& model) {
@@ -34,19 +37,17 @@ void CIFCSpace::Resolve(CIfcModel& model) {
 }
 
 float CIFCSpace::GetArea() const {
-    if (quantities != nullptr && quantities->GetArea() > 0.0f) {
-        return quantities->GetArea();
+    if (const std::optional<float> area = quantities.Find(IfcQuantityKind::Area, kFloorAreaNames)) {
+        return *area;
     }
-    const CIFCBoundingBox* box = shape != nullptr ? shape->GetBoundingBox() : nullptr;
-    return box != nullptr ? box->GetX() * box->GetY() : 0.0f;
+    return shape != nullptr ? shape->Measure(IfcShapeMeasure::FootprintArea) : 0.0f;
 }
 
 float CIFCSpace::GetVolume() const {
-    if (quantities != nullptr && quantities->GetVolume() > 0.0f) {
-        return quantities->GetVolume();
+    if (const std::optional<float> volume = quantities.Find(IfcQuantityKind::Volume, kVolumeNames)) {
+        return *volume;
     }
-    const CIFCBoundingBox* box = shape != nullptr ? shape->GetBoundingBox() : nullptr;
-    return box != nullptr ? box->GetX() * box->GetY() * box->GetZ() : 0.0f;
+    return shape != nullptr ? shape->Measure(IfcShapeMeasure::Volume) : 0.0f;
 }
 
 void CIFCStorey::Resolve(CIfcModel& model) {
@@ -76,16 +77,16 @@ void CIFCStorey::Resolve(CIfcModel& model) {
 }
 
 float CIFCStorey::GetArea() const {
-    return QuantityOrSpaceSum(quantities != nullptr ? quantities->GetArea() : -1.0f, &CIFCSpace::GetArea);
+    return QuantityOrSpaceSum(quantities.Find(IfcQuantityKind::Area, kFloorAreaNames), &CIFCSpace::GetArea);
 }
 
 float CIFCStorey::GetVolume() const {
-    return QuantityOrSpaceSum(quantities != nullptr ? quantities->GetVolume() : -1.0f, &CIFCSpace::GetVolume);
+    return QuantityOrSpaceSum(quantities.Find(IfcQuantityKind::Volume, kVolumeNames), &CIFCSpace::GetVolume);
 }
 
-float CIFCStorey::QuantityOrSpaceSum(float quantity, float (CIFCSpace::*ofSpace)() const) const {
-    if (quantity > 0.0f) {
-        return quantity;
+float CIFCStorey::QuantityOrSpaceSum(std::optional<float> quantity, float (CIFCSpace::*ofSpace)() const) const {
+    if (quantity) {
+        return *quantity;
     }
     float sum = 0.0f;
     for (const CIFCSpace* space : spaces) {

@@ -3,22 +3,24 @@
 #pragma once
 
 #include "import/IFCObject.h"
+#include "import/IFCProperties.h"
 #include "model/IfcView.h"
 
+#include <optional>
 #include <vector>
 
 class CIFCElement;
-class CIFCElementQuantity;
 class CIFCLocalPlacement;
 class CIFCProductDefShape;
 class CIFCUnitAssignment;
 
-class CIFCProject : public CIFCObject, public IIfcProjectView {
+class CIFCProject : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     // Links its unit assignment; a length unit of millimetres sets the model's unit.
     void Resolve(CIfcModel& model) override;
-    std::string GetName() const override { return GetText(3); }
+    // The name the import dialog offers for the project.
+    std::string GetName() const { return GetText(3); }
 
 private:
     CIFCUnitAssignment* units = nullptr; // link: owned by the model
@@ -33,14 +35,15 @@ class CIFCSpace : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // The quantity when above 0; else from the shape's bounding box (x × y, x × y × z); else 0.
+    // The floor area and volume quantities by name; else what its shape gives (its box, else
+    // its swept body: the footprint and the footprint × the depth); else 0.
     float GetArea() const;   // [m²]
     float GetVolume() const; // [m³]
 
 private:
     CIFCLocalPlacement* placement = nullptr; // links: owned by the model
     CIFCProductDefShape* shape = nullptr;
-    CIFCElementQuantity* quantities = nullptr;
+    CIfcQuantitySets quantities;
 };
 
 class CIFCStorey : public CIFCObject, public IIfcStoreyView {
@@ -51,7 +54,8 @@ public:
     void Resolve(CIfcModel& model) override;
 
     std::string GetName() const override { return GetText(3); }
-    // The storey's quantity when above 0; else the sum over its spaces.
+    std::string GetLabel() const override { return IfcLabel(*this); }
+    // The storey's quantity by name when above 0; else the sum over its spaces.
     float GetArea() const override;
     float GetVolume() const override;
     bool IsSelected() const override { return selected != 0; }
@@ -62,13 +66,13 @@ public:
     const std::vector<CIFCSpace*>& GetSpaces() const { return spaces; }
 
 private:
-    float QuantityOrSpaceSum(float quantity, float (CIFCSpace::*ofSpace)() const) const;
+    float QuantityOrSpaceSum(std::optional<float> quantity, float (CIFCSpace::*ofSpace)() const) const;
 
     std::vector<CIFCSpace*> spaces; // links: owned by the model
     std::vector<CIFCElement*> walls;
     std::vector<CIFCElement*> roofs;
     std::vector<CIFCElement*> slabs;
-    CIFCElementQuantity* quantities = nullptr;
+    CIfcQuantitySets quantities;
     int selected = 1;
 };
 

@@ -56,6 +56,12 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
         return Make<CIFCExtrudeAreaSolid>(number, text);
     case IfcKeyword::ArbitraryClosedProfileDef:
         return Make<CIFCArbitraryClosedProfileDef>(number, text);
+    case IfcKeyword::RectangleProfileDef:
+        return Make<CIFCRectangleProfileDef>(number, text);
+    case IfcKeyword::CircleProfileDef:
+        return Make<CIFCCircleProfileDef>(number, text);
+    case IfcKeyword::BooleanClippingResult:
+        return Make<CIFCBooleanClippingResult>(number, text);
     case IfcKeyword::Axis2Placement3D:
         return Make<CIFCAxis2Placement3D>(number, text);
     case IfcKeyword::Polyline:

@@ -21,10 +21,12 @@ bool ChooseAndImport(CTERVAKDoc& document, CAppContext& app, CUiContext& ui, CWn
     if (choice.DoModal() != IDOK || choice.currentBuilding == nullptr) {
         return false;
     }
-    if (!document.ImportIfc(project, *choice.currentBuilding, choice.categoryIndex, choice.locationIndex)) {
+    std::vector<std::string> missing;
+    if (!document.ImportIfc(choice.projectName, *choice.currentBuilding, choice.categoryIndex, choice.locationIndex,
+                            &missing)) {
         return false;
     }
-    CIFCImportCompleteDlg(ui, mainWindow).DoModal();
+    CIFCImportCompleteDlg(ui, mainWindow, missing).DoModal();
     return true;
 }
 

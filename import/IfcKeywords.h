@@ -52,9 +52,12 @@ enum class IfcKeyword {
     PropertySet,
     PropertySingleValue,
     GeometricRepresentationContext,
+    RectangleProfileDef,
+    CircleProfileDef,
+    BooleanClippingResult,
 };
 
-constexpr std::array<std::string_view, 40> kIfcKeywords{
+constexpr std::array<std::string_view, 43> kIfcKeywords{
     "IFCPROJECT",
     "IFCSITE",
     "IFCBUILDING",
@@ -95,7 +98,10 @@ constexpr std::array<std::string_view, 40> kIfcKeywords{
     "IFCPROPERTYSET",
     "IFCPROPERTYSINGLEVALUE",
     "IFCGEOMETRICREPRESENTATIONCONTEXT",
+    "IFCRECTANGLEPROFILEDEF",
+    "IFCCIRCLEPROFILEDEF",
+    "IFCBOOLEANCLIPPINGRESULT",
 };
-static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::GeometricRepresentationContext) + 1);
+static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::BooleanClippingResult) + 1);
 
 constexpr int kIfcKeywordCount = static_cast<int>(kIfcKeywords.size());

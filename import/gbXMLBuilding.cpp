@@ -47,13 +47,17 @@ CgbXMLBuilding::CgbXMLBuilding(const XmlElem& element)
 }
 
 CGbXmlBuildingChoice CgbXMLBuilding::MakeChoice() const {
-    CGbXmlBuildingChoice choice{&element, displayName, description, buildingType, airTightness, {}};
+    CGbXmlBuildingChoice choice{&element, displayName, description, buildingType, {}};
+    AddSelectedRooms(choice);
+    return choice;
+}
+
+void CgbXMLBuilding::AddSelectedRooms(CGbXmlBuildingChoice& choice) const {
     for (const auto& space : spaces) {
         if (space->IsSelected() != 0) {
-            choice.spaces.push_back(&space->GetElement());
+            choice.rooms.push_back(CGbXmlRoomChoice{&space->GetElement(), airTightness});
         }
     }
-    return choice;
 }
 
 std::vector<std::unique_ptr<CgbXMLBuilding>> ReadGbXmlBuildings(const XmlElem& root) {

@@ -48,6 +48,8 @@ public:
 
     // What the import takes: this building and its selected spaces.
     CGbXmlBuildingChoice MakeChoice() const;
+    // Appends its selected spaces to the rooms of `choice`.
+    void AddSelectedRooms(CGbXmlBuildingChoice& choice) const;
 
 private:
     const XmlElem& element;

@@ -17,14 +17,30 @@ const XmlElem* FindGbXmlChild(const XmlElem& element, std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+constexpr const char* kUnknownUnit = "Ukjent enhet '%s' for %s i importfilen; verdien er tatt som den står";
+
+} // namespace
+
 // A number too large for a float is none: it is not read as the 0 that text without a number gives.
 std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& element, XmlUnit unit,
-                                    CXmlRange range) {
+                                    CXmlRange range, CInputPage* noteTo) {
     const XmlTextItem* text = element.GetTextItem(0);
     const float written = text != nullptr ? NarrowToFloat(ReadLeadingDecimal(text->GetText()).value) : 0.0f;
-    const float value = units.Convert(written, unit);
+    const std::string word = unit == XmlUnit::None ? std::string() : ReadXmlString(element, "unit");
+    const std::optional<CGbXmlUnitWord> own = word.empty() ? std::nullopt : FindGbXmlUnitWord(unit, word);
+    float value = written;
+    if (word.empty()) {
+        value = units.Convert(written, unit);
+    } else if (own) {
+        value = written * own->factor + own->offset;
+    }
     if (!std::isfinite(written) || !std::isfinite(value) || !range.Contains(value)) {
         return std::nullopt;
+    }
+    if (!word.empty() && !own && noteTo != nullptr) {
+        AddImportNote(*noteTo, FormatString(kUnknownUnit, word.c_str(), GetXmlLocalName(element).c_str()));
     }
     return value;
 }

@@ -17,10 +17,14 @@ class XmlElem;
 // The first child of `element` whose lower-case name is `name`; null when there is none.
 const XmlElem* FindGbXmlChild(const XmlElem& element, std::string_view name);
 
-// The first text of `element` as a number in the program's unit (converted as `unit`), when it
-// is finite and within `range`; nothing otherwise, as if the file gave none. An element without
-// text reads as 0, as the file's number then is.
-std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& element, XmlUnit unit, CXmlRange range);
+// The first text of `element` as a number in the program's unit, when it is finite and within
+// `range`; nothing otherwise, as if the file gave none. An element without text reads as 0, as
+// the file's number then is. The number is converted by the element's own "unit" attribute, a
+// word the schema names for a value of kind `unit`; without one, by the file's factor of `unit`.
+// A word the schema does not name for the kind leaves the number as written, with a note in the
+// comment of `noteTo` when it is given. A number of kind None is never converted.
+std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& element, XmlUnit unit, CXmlRange range,
+                                    CInputPage* noteTo = nullptr);
 
 // The lengths of a "RectangularGeometry" (its children "height" and "width", the last of each
 // name) [m]; a length that is missing or not finite is nothing.

@@ -6,14 +6,20 @@
 
 class XmlElem;
 
+// A ticked room: its "Space" element and the BlowerDoorValue of its building, the leakage the
+// room takes when it gives none itself [1/h]; -1 when the file gives none.
+struct CGbXmlRoomChoice {
+    const XmlElem* space = nullptr;
+    float airTightness = -1.0f;
+};
+
 // The building the user took over and the rooms ticked, as the import reads them.
 struct CGbXmlBuildingChoice {
     const XmlElem* building = nullptr; // the "Building" element: its "id" becomes the project's key
     std::string displayName;           // the name the user chose it by: the project's name
     std::string description;
     std::string buildingType;          // "buildingType" as written
-    float airTightness = -1.0f;        // its BlowerDoorValue [1/h]; -1 when the file gives none
-    std::vector<const XmlElem*> spaces; // the ticked "Space" elements, in the building's order
+    std::vector<CGbXmlRoomChoice> rooms; // in the building's order
 };
 
 // Asked once per import, after the file was found to hold a building; the program answers with

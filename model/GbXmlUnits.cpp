@@ -1,10 +1,12 @@
-// model/GbXmlUnits.cpp: the gbXML unit words and their factors.
+// model/GbXmlUnits.cpp: the gbXML unit words and their factors: those of the root and those of a
+// value's own "unit" attribute.
 #include "model/GbXmlUnits.h"
 
 #include "model/XmlFields.h"
 #include "xml/XmlElem.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,16 +60,72 @@ constexpr std::array<CUnitWord, 8> kVolumeUnits{{
     {"CubicInches", 0.0000164f, 0},
 }};
 
-template <std::size_t N>
-const CUnitWord* FindUnit(const XmlElem& root, std::string_view attribute,
-                          const std::array<CUnitWord, N>& words) {
-    const std::string value = ReadXmlString(root, attribute);
-    for (const CUnitWord& unit : words) {
-        if (unit.word == value) {
-            return &unit;
-        }
+// The words of a value's own "unit" attribute for the kinds the root gives no unit for.
+constexpr std::array<CUnitWord, 2> kPowerPerAreaUnits{{
+    {"WattPerSquareMeter", 1.0f, 0},
+    {"WattPerSquareFoot", 10.7639104f, 0},
+}};
+
+// A person's heat gain: the schema's words per person, and its words of a power as well.
+constexpr std::array<CUnitWord, 4> kHeatPerPersonUnits{{
+    {"WattPerPerson", 1.0f, 0},
+    {"BtuPerHourPerson", 0.29307107f, 0},
+    {"Watt", 1.0f, 0},
+    {"BtuPerHour", 0.29307107f, 0},
+}};
+
+constexpr std::array<CUnitWord, 1> kPersonsUnits{{{"NumberOfPeople", 1.0f, 0}}};
+
+constexpr std::array<CUnitWord, 2> kAreaPerPersonUnits{{
+    {"SquareMPerPerson", 1.0f, 0},
+    {"SquareFtPerPerson", 0.09290304f, 0},
+}};
+
+constexpr std::array<CUnitWord, 2> kUValueUnits{{
+    {"WPerSquareMeterK", 1.0f, 0},
+    {"BtuPerHourSquareFtF", 5.678263f, 0},
+}};
+
+constexpr std::array<CUnitWord, 4> kDensityUnits{{
+    {"KgPerCubicM", 1.0f, 0},
+    {"GramsPerCubicCm", 1000.0f, 0},
+    {"LbsPerCubicFt", 16.018463f, 0},
+    {"LbsPerCubicIn", 27679.905f, 0},
+}};
+
+constexpr std::array<CUnitWord, 2> kSpecificHeatUnits{{
+    {"JPerKgK", 1.0f, 0},
+    {"BTUPerLbF", 4186.8f, 0},
+}};
+
+std::span<const CUnitWord> WordsOf(XmlUnit unit) {
+    switch (unit) {
+    case XmlUnit::Temperature:
+        return kTemperatureUnits;
+    case XmlUnit::Length:
+        return kLengthUnits;
+    case XmlUnit::Area:
+        return kAreaUnits;
+    case XmlUnit::Volume:
+        return kVolumeUnits;
+    case XmlUnit::PowerPerArea:
+        return kPowerPerAreaUnits;
+    case XmlUnit::HeatPerPerson:
+        return kHeatPerPersonUnits;
+    case XmlUnit::Persons:
+        return kPersonsUnits;
+    case XmlUnit::AreaPerPerson:
+        return kAreaPerPersonUnits;
+    case XmlUnit::UValue:
+        return kUValueUnits;
+    case XmlUnit::Density:
+        return kDensityUnits;
+    case XmlUnit::SpecificHeat:
+        return kSpecificHeatUnits;
+    case XmlUnit::None:
+        return {};
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -82,24 +140,43 @@ float CGbXmlUnits::Convert(float value, XmlUnit unit) const {
         return value * areaFactor;
     case XmlUnit::Volume:
         return value * volumeFactor;
+    case XmlUnit::PowerPerArea:
+    case XmlUnit::HeatPerPerson:
+    case XmlUnit::Persons:
+    case XmlUnit::AreaPerPerson:
+    case XmlUnit::UValue:
+    case XmlUnit::Density:
+    case XmlUnit::SpecificHeat:
     case XmlUnit::None:
         return value;
     }
     return value;
 }
 
+std::optional<CGbXmlUnitWord> FindGbXmlUnitWord(XmlUnit unit, std::string_view word) {
+    for (const CUnitWord& known : WordsOf(unit)) {
+        if (known.word == word) {
+            return CGbXmlUnitWord{known.factor, known.offset};
+        }
+    }
+    return std::nullopt;
+}
+
 void ReadGbXmlUnits(const XmlElem& root, CGbXmlUnits& units) {
-    if (const CUnitWord* unit = FindUnit(root, "temperatureUnit", kTemperatureUnits)) {
+    const auto word = [&root](std::string_view attribute, XmlUnit unit) {
+        return FindGbXmlUnitWord(unit, ReadXmlString(root, attribute));
+    };
+    if (const auto unit = word("temperatureUnit", XmlUnit::Temperature)) {
         units.temperatureFactor = unit->factor;
         units.temperatureOffset = unit->offset;
     }
-    if (const CUnitWord* unit = FindUnit(root, "lengthUnit", kLengthUnits)) {
+    if (const auto unit = word("lengthUnit", XmlUnit::Length)) {
         units.lengthFactor = unit->factor;
     }
-    if (const CUnitWord* unit = FindUnit(root, "areaUnit", kAreaUnits)) {
+    if (const auto unit = word("areaUnit", XmlUnit::Area)) {
         units.areaFactor = unit->factor;
     }
-    if (const CUnitWord* unit = FindUnit(root, "volumeUnit", kVolumeUnits)) {
+    if (const auto unit = word("volumeUnit", XmlUnit::Volume)) {
         units.volumeFactor = unit->factor;
     }
 }

@@ -20,8 +20,9 @@ struct CIfcOccupantsMaker {
 // A wall, roof or floor, or a partition made from a slab.
 class IIfcConstruction {
 public:
-    // Name and area; `wallHeight` [m] is the height a wall given only by its length takes.
-    virtual void ImportIfc(const IIfcElementView& element, float wallHeight) = 0;
+    // Name and area; `wallHeight` [m] is the height a wall given only by its length takes. False
+    // when the model gives no area for it: it keeps its default area.
+    virtual bool ImportIfc(const IIfcElementView& element, float wallHeight) = 0;
 
 protected:
     ~IIfcConstruction() = default;
@@ -30,7 +31,8 @@ protected:
 // A partition made from an internal wall.
 class IIfcPartitionWall {
 public:
-    virtual void ImportIfcWall(const IIfcElementView& wall, float wallHeight) = 0;
+    // As IIfcConstruction::ImportIfc.
+    virtual bool ImportIfcWall(const IIfcElementView& wall, float wallHeight) = 0;
 
 protected:
     ~IIfcPartitionWall() = default;

@@ -26,7 +26,10 @@ struct CIfcOpeningFilling {
 class IIfcElementView {
 public:
     virtual std::string GetName() const = 0;
-    // Its area [m²]; a wall given only by its length takes `height` [m] as its height.
+    // How a message names it: "'Vegg' (#30)", or "#30" without a name.
+    virtual std::string GetLabel() const = 0;
+    // Its area [m²]; a wall given only by its length takes `height` [m] as its height. 0 when
+    // the model gives it neither by its quantities nor by a geometry the reader can measure.
     virtual float GetArea(float height) const = 0;
     // Its bearing [°].
     virtual float GetAzimuth() const = 0;
@@ -34,6 +37,9 @@ public:
     virtual std::string GetPredefinedType() const = 0;
     // Whether its property set says it is not external.
     virtual bool IsInternal() const = 0;
+    // Whether it has the property set that says whether it is external: the model marks its
+    // space boundary.
+    virtual bool HasSpaceBoundary() const = 0;
     virtual std::vector<CIfcOpeningFilling> GetOpenings() const = 0;
 
 protected:
@@ -44,6 +50,9 @@ protected:
 class IIfcStoreyView {
 public:
     virtual std::string GetName() const = 0;
+    // How a message names it: "'Plan 1' (#12)", or "#12" without a name.
+    virtual std::string GetLabel() const = 0;
+    // 0 when neither its quantities nor its spaces give it.
     virtual float GetArea() const = 0;   // [m²]
     virtual float GetVolume() const = 0; // [m³]
     virtual bool IsSelected() const = 0;
@@ -53,15 +62,6 @@ public:
 
 protected:
     ~IIfcStoreyView() = default;
-};
-
-// The project entity, whose name the project's name ends with.
-class IIfcProjectView {
-public:
-    virtual std::string GetName() const = 0;
-
-protected:
-    ~IIfcProjectView() = default;
 };
 
 // A building, which becomes the project, with its storeys in order.

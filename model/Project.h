@@ -20,7 +20,7 @@ class CElementXmlReaders;
 class CExtremeSim;
 class CGbXmlIndex;
 class IIfcBuildingView;
-class IIfcProjectView;
+class CIfcMissingValues;
 struct CGbXmlBuildingChoice;
 class CMultilineTable;
 class CXmlReadContext;
@@ -241,8 +241,10 @@ public:
 
     // IFC import (ProjectIfc.cpp)
     // Takes a building of an IFC model into this project, which the caller has just created:
-    // the name "<building> (<IFC project>)", the category, and a zone for each selected storey.
-    void ImportIfcBuilding(const IIfcProjectView* ifcProject, const IIfcBuildingView& building, int buildingType);
+    // the name "<building> (<project name>)", the category, and a zone for each selected storey;
+    // the values the model does not give go to `missing`.
+    void ImportIfcBuilding(const std::string& projectName, const IIfcBuildingView& building, int buildingType,
+                           CIfcMissingValues& missing);
     // The elements ImportIfcBuilding would make, so that the caller can refuse a model too large.
     static std::size_t CountIfcElements(const IIfcBuildingView& building);
 

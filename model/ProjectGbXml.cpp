@@ -114,10 +114,10 @@ std::size_t CountNewElements(const XmlElem& root, const CGbXmlBuildingChoice& bu
     constexpr std::size_t kPerRoom = 5;
     constexpr std::size_t kPerSurface = 2;
     std::set<std::string, std::less<>> roomIds;
-    for (const XmlElem* space : building.spaces) {
-        roomIds.insert(ReadXmlString(*space, "id"));
+    for (const CGbXmlRoomChoice& room : building.rooms) {
+        roomIds.insert(ReadXmlString(*room.space, "id"));
     }
-    std::size_t count = building.spaces.size() * kPerRoom;
+    std::size_t count = building.rooms.size() * kPerRoom;
     ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
         ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
             if (roomIds.contains(LastSpaceReference(surface))) {
@@ -144,6 +144,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     IGbXmlQuestions* questions = context.app.State<CGbXmlImportQuestions>().questions;
     CGbXmlBuildingChoice building;
     if (questions == nullptr || !questions->ChooseBuilding(root, building)) {
+        context.cancelled = true;
         return 1;
     }
     const std::size_t elementLimit = context.memoryBudget / CProjectFileBounds::kLargestElementBytes;
@@ -189,10 +190,10 @@ void CProject::ApplyGbXmlBuilding(const CGbXmlBuildingChoice& building, CXmlRead
     } else {
         AddImportNote(*this, kTypeNotGiven);
     }
-    for (const XmlElem* space : building.spaces) {
+    for (const CGbXmlRoomChoice& room : building.rooms) {
         CZone& zone = CZone::Create(GetDocument(), *this, -1);
-        zone.ImportGbXmlSpace(*space, building.airTightness, context);
-        index.AddZone(zone, ReadXmlString(*space, "id"), zone.GetGbXmlZoneRef());
+        zone.ImportGbXmlSpace(*room.space, room.airTightness, context);
+        index.AddZone(zone, ReadXmlString(*room.space, "id"), zone.GetGbXmlZoneRef());
     }
 }
 
@@ -232,9 +233,9 @@ int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& contex
         }
         const std::string name = GetXmlElementName(*child);
         if (name == "designheatt") {
-            heating = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature);
+            heating = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature, this);
         } else if (name == "designcoolt") {
-            cooling = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature);
+            cooling = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature, this);
         }
     }
     for (CZone* member : index.MembersOf(id)) {

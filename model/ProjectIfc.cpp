@@ -14,12 +14,20 @@ std::size_t CProject::CountIfcElements(const IIfcBuildingView& building) {
     return count;
 }
 
-void CProject::ImportIfcBuilding(const IIfcProjectView* ifcProject, const IIfcBuildingView& building, int buildingType) {
-    SetName(building.GetName() + " (" + (ifcProject != nullptr ? ifcProject->GetName() : std::string()) + ")");
+// A name left empty drops out: "<building>" or "<project>" alone; with neither the project keeps
+// its name.
+void CProject::ImportIfcBuilding(const std::string& projectName, const IIfcBuildingView& building, int buildingType,
+                                 CIfcMissingValues& missing) {
+    const std::string buildingName = building.GetName();
+    if (!buildingName.empty() && !projectName.empty()) {
+        SetName(buildingName + " (" + projectName + ")");
+    } else if (!buildingName.empty() || !projectName.empty()) {
+        SetName(buildingName + projectName);
+    }
     SetBuildingType(buildingType);
     for (const IIfcStoreyView* storey : building.GetStoreyViews()) {
         if (storey->IsSelected()) {
-            CZone::Create(GetDocument(), *this, -1).ImportIfcStorey(*storey);
+            CZone::Create(GetDocument(), *this, -1).ImportIfcStorey(*storey, missing);
         }
     }
 }

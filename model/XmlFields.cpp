@@ -16,12 +16,26 @@
 
 namespace {
 
+// The part of a qualified name after its prefix ("ns0:id" gives "id").
+std::string_view LocalPart(std::string_view name) {
+    const std::size_t colon = name.rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// The attribute named `name`, else the first whose name without its prefix is `name`: files
+// written by XML libraries may qualify every name. Namespace declarations are no attributes.
 std::optional<std::string> FindValue(const XmlElem& element, std::string_view name) {
-    const int index = element.IndexOfAttributeByName(name);
-    if (index < 0) {
-        return std::nullopt;
+    if (const int index = element.IndexOfAttributeByName(name); index >= 0) {
+        return element.GetAttributes()[static_cast<std::size_t>(index)]->GetValue();
     }
-    return element.GetAttributes()[static_cast<std::size_t>(index)]->GetValue();
+    for (const auto& attribute : element.GetAttributes()) {
+        const std::string qualified = attribute->GetName();
+        if (!qualified.starts_with("xmlns") && qualified.find(':') != std::string::npos &&
+            LocalPart(qualified) == name) {
+            return attribute->GetValue();
+        }
+    }
+    return std::nullopt;
 }
 
 std::string LowerCase(std::string_view text) {
@@ -159,7 +173,7 @@ float ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int 
     return units.Convert(LeadingFloat(item->GetText()).value_or(0.0f), unit);
 }
 
-std::string GetXmlElementName(const XmlElem& element) {
+std::string GetXmlLocalName(const XmlElem& element) {
     const std::string name = element.GetName();
     constexpr std::string_view kTrimmed = "\r\n ";
     const std::size_t first = name.find_first_not_of(kTrimmed);
@@ -167,7 +181,11 @@ std::string GetXmlElementName(const XmlElem& element) {
         return std::string();
     }
     const std::size_t last = name.find_last_not_of(kTrimmed);
-    return LowerCase(std::string_view(name).substr(first, last - first + 1));
+    return std::string(LocalPart(std::string_view(name).substr(first, last - first + 1)));
+}
+
+std::string GetXmlElementName(const XmlElem& element) {
+    return LowerCase(GetXmlLocalName(element));
 }
 
 void WriteXmlFloat(XmlElem& element, std::string_view name, float value, const char* format) {

@@ -18,8 +18,9 @@ inline constexpr int kXmlRead = 0;
 inline constexpr int kXmlBadValue = 1;
 inline constexpr int kXmlAbsent = 2;
 
-// Attribute names are matched exactly. Texts are UTF-8 in the model and in the files, so they
-// pass unchanged; whole values are read, however long.
+// Attribute names are matched exactly; an attribute that carries a namespace prefix ("ns0:id")
+// answers to its name without the prefix when no attribute has the name itself. Texts are UTF-8
+// in the model and in the files, so they pass unchanged; whole values are read, however long.
 
 // The text of the attribute, empty when it is absent.
 std::string ReadXmlString(const XmlElem& element, std::string_view name);
@@ -56,7 +57,10 @@ std::string ReadXmlContentText(const XmlElem& element, int index);
 // program's unit; 0 when it has no such text or no number there.
 float ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int index, XmlUnit unit);
 
-// The element's name in lower case, without line feeds, carriage returns and blanks at its ends.
+// The element's name without line feeds, carriage returns and blanks at its ends and without a
+// namespace prefix ("ns0:Campus" gives "Campus"), as written.
+std::string GetXmlLocalName(const XmlElem& element);
+// The same in lower case: the name the readers compare.
 std::string GetXmlElementName(const XmlElem& element);
 
 // Writers: each appends one attribute.

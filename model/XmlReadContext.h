@@ -30,4 +30,8 @@ public:
     // unless the reader of a file sets one (CProjectFileBounds::XmlBudget of the file's size).
     std::size_t memoryBudget = SIZE_MAX;
     std::size_t memoryUsed = 0;
+
+    // Set by a reader whose question the user cancelled: nothing was read, and the open project
+    // is to stay as it was.
+    bool cancelled = false;
 };

@@ -30,6 +30,7 @@ class CElementMakers;
 class CElementXmlReaders;
 class CExpert;
 class CGbXmlIndex;
+class CIfcMissingValues;
 class IIfcStoreyView;
 class CGraph;
 class CHourlyTextFile;
@@ -246,8 +247,9 @@ public:
     // IFC import (ZoneIfc.cpp)
     // Fills this zone, just made below the project, from an IFC storey: name, floor area and
     // volume, a construction for each wall, roof and slab that makes one, then persons, internal
-    // gains, ventilation and heating with their defaults.
-    void ImportIfcStorey(const IIfcStoreyView& storey);
+    // gains, ventilation and heating with their defaults. A floor area, volume or construction
+    // area the model does not give goes to `missing`, with its note.
+    void ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& missing);
     // The elements ImportIfcStorey makes, the zone included.
     static std::size_t CountIfcElements(const IIfcStoreyView& storey);
 

@@ -10,6 +10,7 @@
 #include "platform/AppContext.h"
 #include "xml/XmlElem.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,41 +19,58 @@ namespace {
 constexpr std::string_view kNoLeakage = "Lekkasjetall er ikke gitt i importfilen; beholder standardverdien";
 constexpr std::string_view kNoCondition = "'conditionType' er ikke gitt i importfilen; antar at rommet er oppvarmet";
 
-// Counts of persons and their heat, and the powers per floor area, are taken as written.
+// Counts of persons and their heat, and the powers per floor area, are taken as the file gives
+// them, in the program's units.
 constexpr CXmlRange kAnyNumber{-HUGE_VALF, HUGE_VALF};
 
-// The values of a space's children that make its internal gains.
+// The values of a space's children that make its internal gains, in the program's units.
 struct CSpaceGains {
     float people = 0;          // persons
+    float areaPerPerson = 0;   // [m²] when the file gives the persons as floor area per person
     float heatPerPerson = 0;   // sensible [W]
     float lightingPower = 0;   // [W/m²]
     float equipmentPower = 0;  // [W/m²]
     bool given = false;
+
+    // The persons' heat per floor area [W/m²]; 0 for a room without floor area.
+    float PersonGain(float floorArea) const {
+        if (areaPerPerson > 0.0f) {
+            return heatPerPerson / areaPerPerson;
+        }
+        return floorArea > 0.0f ? people * heatPerPerson / floorArea : 0.0f;
+    }
 };
 
-// Reads one child of a space into the zone's values or the gains; the others are skipped.
-void TakeSpaceValue(const XmlElem& child, const CGbXmlUnits& units, CZoneValues& values, CSpaceGains& gains,
-                    float& leakage) {
+// Reads one child of a space into the zone's values or the gains; the others are skipped. A
+// value whose unit the schema does not name gets a note in the zone's comment.
+void TakeSpaceValue(const XmlElem& child, const CGbXmlUnits& units, CZone& zone, CZoneValues& values,
+                    CSpaceGains& gains, float& leakage) {
     const std::string name = GetXmlElementName(child);
     const auto take = [&](float& field, XmlUnit unit, CXmlRange range) {
-        if (const std::optional<float> value = ReadGbXmlFloat(units, child, unit, range)) {
+        if (const std::optional<float> value = ReadGbXmlFloat(units, child, unit, range, &zone)) {
             field = *value;
             return true;
         }
         return false;
     };
+    const auto takeGain = [&](float& field, XmlUnit unit) {
+        gains.given = take(field, unit, kAnyNumber) || gains.given;
+    };
     if (name == "area") {
         take(values.floorArea, XmlUnit::Area, kZoneFloorAreaRange);
     } else if (name == "volume") {
         take(values.volume, XmlUnit::Volume, kZoneVolumeRange);
+    } else if (name == "peoplenumber" && FindGbXmlUnitWord(XmlUnit::AreaPerPerson, ReadXmlString(child, "unit"))) {
+        takeGain(gains.areaPerPerson, XmlUnit::AreaPerPerson);
     } else if (name == "peoplenumber") {
-        gains.given = take(gains.people, XmlUnit::None, kAnyNumber) || gains.given;
+        gains.areaPerPerson = 0.0f;
+        takeGain(gains.people, XmlUnit::Persons);
     } else if (name == "peopleheatgain" && ReadXmlString(child, "heatGainType") == "Sensible") {
-        gains.given = take(gains.heatPerPerson, XmlUnit::None, kAnyNumber) || gains.given;
+        takeGain(gains.heatPerPerson, XmlUnit::HeatPerPerson);
     } else if (name == "lightpowerperarea") {
-        gains.given = take(gains.lightingPower, XmlUnit::None, kAnyNumber) || gains.given;
+        takeGain(gains.lightingPower, XmlUnit::PowerPerArea);
     } else if (name == "equippowerperarea") {
-        gains.given = take(gains.equipmentPower, XmlUnit::None, kAnyNumber) || gains.given;
+        takeGain(gains.equipmentPower, XmlUnit::PowerPerArea);
     } else if (name == "infiltrationflow") {
         leakage = CZone::GetGbXmlBlowerDoorValue(child);
     }
@@ -71,6 +89,26 @@ constexpr std::array<CSurfaceKind, 4> kOuterSurfaces{{
 }};
 constexpr std::array<std::string_view, 3> kInteriorSurfaces{"InteriorWall", "InteriorFloor", "Ceiling"};
 
+bool IsInteriorType(std::string_view surfaceType) {
+    return std::find(kInteriorSurfaces.begin(), kInteriorSurfaces.end(), surfaceType) != kInteriorSurfaces.end();
+}
+
+// The type of the side of an interior surface that faces the space `spaceId`: the "surfaceType"
+// its AdjacentSpaceId gives (a floor below is a ceiling above), else the surface's own type.
+std::string SideType(const XmlElem& surface, std::string_view spaceId, const std::string& surfaceType) {
+    for (const auto& child : surface.GetChildren()) {
+        if (child == nullptr || GetXmlElementName(*child) != "adjacentspaceid" ||
+            ReadXmlString(*child, "spaceIdRef") != spaceId) {
+            continue;
+        }
+        const std::string side = ReadXmlString(*child, "surfaceType");
+        if (IsInteriorType(side)) {
+            return side;
+        }
+    }
+    return surfaceType;
+}
+
 } // namespace
 
 int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context) {
@@ -84,7 +122,7 @@ int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlRead
     float leakage = defaultLeakage;
     for (const auto& child : space.GetChildren()) {
         if (child != nullptr) {
-            TakeSpaceValue(*child, context.units, read, gains, leakage);
+            TakeSpaceValue(*child, context.units, *this, read, gains, leakage);
         }
     }
     if (leakage > 0.0f && kZoneLeakageRange.Contains(leakage)) {
@@ -110,10 +148,7 @@ int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlRead
     }
     auto* internalGains = dynamic_cast<IGbXmlGains*>(makers.Make(ElementType::IntGain, *this));
     if (gains.given && internalGains != nullptr) {
-        // A room without floor area gets no persons' gain rather than a division by zero.
-        const float personGain =
-            values.floorArea > 0.0f ? gains.people * gains.heatPerPerson / values.floorArea : 0.0f;
-        internalGains->ImportGbXmlGains(gains.lightingPower, gains.equipmentPower, personGain);
+        internalGains->ImportGbXmlGains(gains.lightingPower, gains.equipmentPower, gains.PersonGain(values.floorArea));
     }
     return result;
 }
@@ -126,10 +161,8 @@ float CZone::GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow) {
 
 int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones) {
     const std::string surfaceType = ReadXmlString(surface, "surfaceType");
-    for (std::string_view interior : kInteriorSurfaces) {
-        if (surfaceType == interior) {
-            return ImportGbXmlInteriorSurface(surface, surfaceType, context, zones);
-        }
+    if (IsInteriorType(surfaceType)) {
+        return ImportGbXmlInteriorSurface(surface, SideType(surface, GetKey(), surfaceType), context, zones);
     }
     for (const CSurfaceKind& kind : kOuterSurfaces) {
         if (surfaceType != kind.surfaceType) {

@@ -4,6 +4,7 @@
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/IfcChildren.h"
+#include "model/IfcMissingValues.h"
 #include "model/IfcView.h"
 #include "platform/AppContext.h"
 
@@ -21,6 +22,19 @@ bool Contains(const std::string& text, const char* word) {
     return text.find(word) != std::string::npos;
 }
 
+// A slab that is a floor by its predefined type: "FLOOR"; "BASETYPE" when the model marks its
+// space boundary; "BASESLAB" (a slab on the ground) always.
+bool IsFloorSlab(const IIfcElementView& slab) {
+    const std::string type = slab.GetPredefinedType();
+    return Contains(type, "FLOOR") || Contains(type, "BASESLAB") ||
+           (slab.HasSpaceBoundary() && Contains(type, "BASETYPE"));
+}
+
+// A value above 0 within `range`.
+bool IsGiven(float value, CXmlRange range) {
+    return value > 0.0f && range.Contains(value);
+}
+
 } // namespace
 
 std::size_t CZone::CountIfcElements(const IIfcStoreyView& storey) {
@@ -32,16 +46,21 @@ std::size_t CZone::CountIfcElements(const IIfcStoreyView& storey) {
     return count;
 }
 
-void CZone::ImportIfcStorey(const IIfcStoreyView& storey) {
+// A floor area or volume the storey does not give is noted, and the zone keeps its default.
+void CZone::ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& missing) {
     SetName(storey.GetName());
     CZoneValues read = values;
     const float area = storey.GetArea();
     const float volume = storey.GetVolume();
-    if (kZoneFloorAreaRange.Contains(area)) {
+    if (IsGiven(area, kZoneFloorAreaRange)) {
         read.floorArea = area;
+    } else {
+        missing.Add(*this, "Gulvareal for etasjen " + storey.GetLabel());
     }
-    if (kZoneVolumeRange.Contains(volume)) {
+    if (IsGiven(volume, kZoneVolumeRange)) {
         read.volume = volume;
+    } else {
+        missing.Add(*this, "Volum for etasjen " + storey.GetLabel());
     }
     SetValues(read);
     CAppContext* context = GetAppContext();
@@ -50,28 +69,37 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey) {
     }
     const CElementMakers& makers = context->State<CElementMakers>();
     const float wallHeight = MeanHeight(area, volume);
+    // Each construction made notes an area the model does not give.
+    const auto noted = [&missing](CInputPage* made, bool areaTaken, const IIfcElementView& element) {
+        if (made != nullptr && !areaTaken) {
+            missing.Add(*made, "Areal for " + element.GetLabel());
+        }
+    };
     const auto make = [&](int type, const IIfcElementView& element) {
-        if (auto* made = dynamic_cast<IIfcConstruction*>(makers.Make(type, *this))) {
-            made->ImportIfc(element, wallHeight);
+        CInputPage* made = makers.Make(type, *this);
+        if (auto* construction = dynamic_cast<IIfcConstruction*>(made)) {
+            noted(made, construction->ImportIfc(element, wallHeight), element);
         }
     };
     for (const IIfcElementView* wall : storey.GetWalls()) {
         if (!wall->IsInternal()) {
             make(ElementType::Wall, *wall);
-        } else if (auto* partition = dynamic_cast<IIfcPartitionWall*>(makers.Make(ElementType::Partition, *this))) {
-            partition->ImportIfcWall(*wall, wallHeight);
+            continue;
+        }
+        CInputPage* made = makers.Make(ElementType::Partition, *this);
+        if (auto* partition = dynamic_cast<IIfcPartitionWall*>(made)) {
+            noted(made, partition->ImportIfcWall(*wall, wallHeight), *wall);
         }
     }
     for (const IIfcElementView* roof : storey.GetRoofs()) {
         make(ElementType::Roof, *roof);
     }
     for (const IIfcElementView* slab : storey.GetSlabs()) {
-        const std::string type = slab->GetPredefinedType();
         if (slab->IsInternal()) {
             make(ElementType::Partition, *slab);
-        } else if (Contains(type, "FLOOR") || Contains(type, "BASESLAB")) {
+        } else if (IsFloorSlab(*slab)) {
             make(ElementType::Floor, *slab);
-        } else if (Contains(type, "ROOF")) {
+        } else if (Contains(slab->GetPredefinedType(), "ROOF")) {
             make(ElementType::Roof, *slab);
         }
     }

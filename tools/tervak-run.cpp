@@ -24,19 +24,23 @@ namespace {
 constexpr const char* kUsage =
     "usage: tervak-run PROJECT RUN-NAME [--out FILE] [--certificate FILE] [--xml-before FILE]\n"
     "                  [--xml-after FILE]\n"
-    "Opens PROJECT (a project document, or project XML when its name ends in .xml), checks its\n"
-    "input as the run's page does, runs the run element named RUN-NAME from start to end and writes\n"
-    "its result file (the run's output path, or FILE). An energy label also writes its energy\n"
-    "certificate when it is set to, or always to the FILE of --certificate. --xml-before and\n"
-    "--xml-after export the project as project XML before the start and after the end of the run,\n"
-    "as the program's XML export does. Prints the input check's findings and every message the run\n"
-    "shows as \"TERVAK: text\" (a warning as \"TERVAK: Advarsel: ...\"); starts no viewer and never\n"
-    "writes the project. Each failure is one line \"tervak-run: ...\" on standard error.\n"
+    "Opens PROJECT (a project document, or project XML when its name ends in .xml; a gbXML file\n"
+    "gives every room of every building), checks its input as the run's page does, runs the run\n"
+    "element named RUN-NAME from start to end and writes its result file (the run's output path,\n"
+    "or FILE). When the project has no run of that name but RUN-NAME is the name a new run of a\n"
+    "kind takes (\"Årssimulering\", \"Vintersimulering\", ...), that run is inserted with its\n"
+    "defaults, as the program's insert command does, and run. An energy label also writes its\n"
+    "energy certificate when it is set to, or always to the FILE of --certificate. --xml-before\n"
+    "and --xml-after export the project as project XML before the start and after the end of the\n"
+    "run, as the program's XML export does. Prints the input check's findings and every message\n"
+    "the run shows as \"TERVAK: text\" (a warning as \"TERVAK: Advarsel: ...\"); starts no viewer\n"
+    "and never writes the project. Each failure is one line \"tervak-run: ...\" on standard error.\n"
     "Exit status:\n"
     "  0  the run finished and wrote its result file (and the certificate asked for), even when\n"
     "     it showed warnings\n"
     "  1  nothing ran: the command line is wrong, the program cannot start, the project cannot be\n"
-    "     opened or read, has no run named RUN-NAME or has input errors\n"
+    "     opened or read, has no run named RUN-NAME or has input errors; or the program stopped\n"
+    "     on an error it could not handle (\"tervak-run: stopped: reason\")\n"
     "  2  the run stopped or wrote nothing: no result file (or no certificate asked for) was\n"
     "     written, or a project XML export failed\n";
 
@@ -141,6 +145,9 @@ CSimPage* PrepareRun(CHeadlessProgram& program, const CArguments& arguments) {
     }
     CSimPage* run = program.FindRun(arguments.runName);
     if (run == nullptr) {
+        run = program.InsertDefaultRun(arguments.runName);
+    }
+    if (run == nullptr) {
         Fail(kNothingRan, "the project has no run named \"" + arguments.runName + "\"");
         return nullptr;
     }
@@ -210,6 +217,15 @@ int main(int argc, char** argv) {
     if (!arguments) {
         return Fail(kNothingRan, error + " (tervak-run --help shows the usage)");
     }
-    CHeadlessProgram program(std::cout);
-    return RunProject(program, *arguments);
+    // Whatever the program meets ends the tool with its reason, never with an abort.
+    try {
+        CHeadlessProgram program(std::cout);
+        return RunProject(program, *arguments);
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        return Fail(kNothingRan, std::string("stopped: ") + error.what());
+    } catch (...) {
+        std::cout.flush();
+        return Fail(kNothingRan, "stopped by an error of unknown kind");
+    }
 }

@@ -26,6 +26,7 @@ float AskEverything(const CIfcModel& model, const std::vector<CIFCBuilding*>& bu
             for (const auto& list : {storey->GetWalls(), storey->GetRoofs(), storey->GetSlabs()}) {
                 for (const IIfcElementView* element : list) {
                     sum += element->GetArea(2.5f) + element->GetAzimuth();
+                    sum += static_cast<float>(element->GetLabel().size());
                     sum += static_cast<float>(element->GetOpenings().size());
                 }
             }
@@ -55,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     volatile float asked = AskEverything(fuzz.app.State<CIfcModel>(), buildings);
     (void)asked;
     if (!buildings.empty()) {
-        if (fuzz.document.ImportIfc(project, *buildings.front(), 3, 0)) {
+        std::vector<std::string> missing;
+        const std::string name = project != nullptr ? project->GetName() : std::string();
+        if (fuzz.document.ImportIfc(name, *buildings.front(), 3, 0, &missing)) {
             fuzz.Load(fuzz.document.StoreArchive());
             (void)fuzz.document.GetProject()->WriteXml();
         }

@@ -61,6 +61,39 @@ void WriteDataFilesWithDenver(CAppTestContext& test) {
     WriteAll(test.Paths().ResolveDataFile(std::string(kClimateFileName)), CClimateList::Store(locations));
 }
 
+// "Avbryt" in the dialog takes nothing: the open project stays as it was, with its name, its zone
+// and its changes, whether or not it had changes to be asked about first.
+TEST(GbXmlExample, CancelInTheDialogKeepsTheOpenProject) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "with changes" : "without changes");
+        CAppTestContext test;
+        WriteDataFilesWithDenver(test);
+        auto app = StartApp(test);
+        CTERVAKDoc& document = DocumentOf(*app);
+        CProject& open = *document.GetProject();
+        open.SetName("Mitt prosjekt");
+        test.App().State<CElementMakers>().Make(T::Zone, open)->SetName("Min sone");
+        document.SetModifiedFlag(changed);
+        if (changed) {
+            test.MessageBox().QueueAnswer(MessageAnswer::No); // the changes need not be saved
+        }
+        test.FileDialogs().Answer(kExample.string());
+        test.Then([](CUserDriver& user) {
+            user.Click(kSelectAll);
+            user.Click(IDCANCEL);
+        });
+        CUserDriver(test.Ui()).Command(kImportXml);
+        EXPECT_EQ(test.PendingSteps(), 0u);
+        EXPECT_EQ(test.MessageBox().GetAnswersLeft(), 0u);
+        EXPECT_EQ(document.GetProject(), &open);
+        EXPECT_EQ(open.GetNameText(), "Mitt prosjekt");
+        ASSERT_EQ(ZonesOf(document).size(), 1u);
+        EXPECT_EQ(ZonesOf(document)[0]->GetNameText(), "Min sone");
+        EXPECT_EQ(document.IsModified(), changed);
+        app->ExitInstance();
+    }
+}
+
 TEST(GbXmlExample, ImportsThroughTheDialogAndSavesTheBuilding) {
     CAppTestContext test;
     WriteDataFilesWithDenver(test);

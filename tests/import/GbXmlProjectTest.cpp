@@ -1,5 +1,6 @@
 // The gbXML import of a project: the building and its category, the rooms taken, the file's
 // units, the gbXML zones' design temperatures, and the files it refuses.
+#include "FixtureFiles.h"
 #include "GbXmlFixture.h"
 
 #include "model/ElementType.h"
@@ -44,6 +45,36 @@ TEST(GbXmlProject, TheBuildingTypeChoosesTheCategoryOrKeepsSmallHouses) {
         EXPECT_EQ(f.project.GetComment(), "Nytt bygg" + std::string(c.note));
         EXPECT_EQ(f.project.GetStoredKey(), "b1");
         EXPECT_TRUE(f.Messages().empty());
+    }
+}
+
+// An XML library that gives the gbXML namespace a prefix writes it before every element name: the
+// name after the prefix is the name, and the file makes the project the same file without the
+// prefixes makes.
+TEST(GbXmlProject, PrefixedNamesImportTheSameProjectAsPlainNames) {
+    const std::string prefixed = import_test::ReadFixture("gbxml-prefiks.xml");
+    ASSERT_NE(prefixed.find("<ns0:Campus"), std::string::npos);
+    std::string plain = prefixed;
+    for (std::size_t at = plain.find("ns0:"); at != std::string::npos; at = plain.find("ns0:", at)) {
+        plain.erase(at, 4);
+    }
+    plain.replace(plain.find("xmlns:ns0"), 9, "xmlns");
+    const auto importAndWrite = [](const std::string& text) {
+        CGbXmlFixture f;
+        EXPECT_EQ(f.Import(text), 1);
+        EXPECT_TRUE(f.Messages().empty());
+        EXPECT_EQ(f.Zones().size(), 2u);
+        XmlDoc xml;
+        xml.SetRoot(f.project.WriteXml());
+        std::string written;
+        xml.WriteTo(written, true, XmlOutputKind::Utf8File);
+        return written;
+    };
+    const std::string fromPrefixed = importAndWrite(prefixed);
+    EXPECT_EQ(fromPrefixed, importAndWrite(plain));
+    for (const char* made : {"Kontor A", "Kontor B", "S\xC3\xB8rvegg A", "Vegg A/B", "uvalue=\"0.18\""}) {
+        SCOPED_TRACE(made);
+        EXPECT_NE(fromPrefixed.find(made), std::string::npos);
     }
 }
 

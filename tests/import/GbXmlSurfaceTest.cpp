@@ -1,5 +1,6 @@
 // gbXML surfaces as the construction elements of their zones, with their openings, and the
 // constructions and window types that give them their values.
+#include "FixtureFiles.h"
 #include "GbXmlFixture.h"
 
 #include "envelope/Door.h"
@@ -151,6 +152,23 @@ TEST_F(GbXmlSurfaceTest, AnInteriorWallBetweenTwoRoomsBecomesOnePairOfTwins) {
         EXPECT_EQ(side->GetOpening().alwaysOpen, 1);
         EXPECT_FLOAT_EQ(side->GetOpening().percentOpen, 25.0f);
     }
+}
+
+// A floor between two rooms written once, from the room below ("Ceiling"): each side is built as
+// the type its AdjacentSpaceId gives, a floor in the room above and a ceiling in the room below.
+TEST(GbXmlInteriorSurface, EachSideTakesTheTypeTheFileGivesIt) {
+    CGbXmlFixture f;
+    ASSERT_EQ(f.Import(import_test::ReadFixture("gbxml-etasjeskille.xml")), 1);
+    const auto& upper = CGbXmlFixture::Child<CZoneConnection>(f.ZoneNamed("Oppe"), T::ZoneConnection);
+    const auto& lower = CGbXmlFixture::Child<CZoneConnection>(f.ZoneNamed("Nede"), T::ZoneConnection);
+    EXPECT_EQ(upper.GetConnectionType(), CZoneConnection::kFloor);
+    EXPECT_EQ(lower.GetConnectionType(), CZoneConnection::kCeiling);
+    EXPECT_EQ(upper.GetTwin(), &lower);
+    EXPECT_FLOAT_EQ(upper.GetArea(), 40.0f);
+    // Towards a room that is not imported: a partition, the ceiling of the room above.
+    const auto& loft = CGbXmlFixture::Child<CPartition>(f.ZoneNamed("Oppe"), T::Partition);
+    EXPECT_EQ(loft.GetNameText(), "Mot loft");
+    EXPECT_EQ(loft.GetPartitionType(), PartitionType::kCeiling);
 }
 
 TEST_F(GbXmlSurfaceTest, InteriorSurfacesThatFaceNoOtherZoneArePartitions) {

@@ -1,8 +1,11 @@
 // A gbXML room as a zone: the systems its condition type asks for, its gains, its air tightness,
 // and the values the zone refuses.
+#include "FixtureFiles.h"
 #include "GbXmlFixture.h"
 
+#include "envelope/Wall.h"
 #include "model/ElementType.h"
+#include "services/Heating.h"
 #include "services/IntGain.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,55 @@ TEST(GbXmlZone, GainsTheInternalGainsWouldRefuseAreNotTaken) {
     EXPECT_FLOAT_EQ(gains.personsOn[6], 0.0f);
     EXPECT_EQ(gains.lightingOn, defaults.lightingOn);
     EXPECT_FLOAT_EQ(gains.equipmentOn[6], 9.0f);
+}
+
+// Each gain is taken in the unit its own "unit" attribute names, whatever the file's units; a unit
+// the schema does not name leaves the value as written, with a note. The expected values are
+// worked out by hand: 1 W/ft² = 10.764 W/m²; 4 persons of 250 Btu/h (73.27 W) on 1000 ft²
+// (92.9 m² by the file's area unit) = 3.155 W/m²; 75 W per 200 ft² (18.58 m²) = 4.036 W/m².
+TEST(GbXmlZone, GainsAreTakenInTheUnitsTheirOwnAttributesName) {
+    struct Case {
+        const char* room;
+        float lighting;  // [W/m²]
+        float equipment; // [W/m²]
+        float persons;   // [W/m²]
+        const char* note;
+    };
+    const Case cases[] = {
+        {"Watt per kvadratfot", 10.764f, 13.993f, 3.155f, nullptr},
+        {"Areal per person", 8.0f, 0.0f, 4.036f, nullptr},
+        {"Ukjent enhet", 9.0f, 0.0f, 0.0f,
+         "\r\n<IMPORTMELDING: Ukjent enhet 'WattPerSquareMetre' for LightPowerPerArea i importfilen; verdien er "
+         "tatt som den st\xC3\xA5r>"},
+        {"Uten enhet", 7.0f, 0.0f, 0.0f, nullptr},
+    };
+    CGbXmlFixture f;
+    ASSERT_EQ(f.Import(import_test::ReadFixture("gbxml-enheter.xml")), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        const CZone& zone = f.ZoneNamed(c.room);
+        const CIntGainValues& gains = CGbXmlFixture::Child<CIntGain>(zone, T::IntGain).GetValues();
+        EXPECT_NEAR(gains.lightingOn[0], c.lighting, 0.001f);
+        EXPECT_NEAR(gains.equipmentOn[0], c.equipment, 0.001f);
+        EXPECT_NEAR(gains.personsOn[0], c.persons, 0.001f);
+        EXPECT_EQ(zone.GetComment().find("Ukjent enhet") != std::string::npos, c.note != nullptr);
+        if (c.note != nullptr) {
+            EXPECT_NE(zone.GetComment().find(c.note), std::string::npos);
+        }
+    }
+}
+
+// The design temperature in °F of a file in °C, and a U-value in Btu/(h ft² °F) (5.678 W/(m² K)
+// each).
+TEST(GbXmlZone, TemperaturesAndUValuesAreTakenInTheirOwnUnits) {
+    CGbXmlFixture f;
+    ASSERT_EQ(f.Import(import_test::ReadFixture("gbxml-enheter.xml")), 1);
+    const CZone& zone = f.ZoneNamed("Watt per kvadratfot");
+    EXPECT_NEAR(CGbXmlFixture::Child<CHeating>(zone, T::Heating).GetValues().setPointOn, 20.03f, 0.01f);
+    CConstructionData data;
+    CGbXmlFixture::Child<CWall>(zone, T::Wall).GetConstructionData(data);
+    EXPECT_NEAR(data.uValue, 0.284f, 0.001f);
+    EXPECT_TRUE(f.Messages().empty());
 }
 
 TEST(GbXmlZone, TheLeakageComesFromTheRoomElseTheBuildingElseTheZoneDefault) {

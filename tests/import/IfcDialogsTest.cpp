@@ -3,6 +3,7 @@
 #include "IfcTestFiles.h"
 
 #include "import/IFCImportCompleteDlg.h"
+#include "import/gbXMLDlg.h"
 #include "import/IFCProgressDlg.h"
 #include "import/IFCSpatial.h"
 #include "import/IfcModel.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -129,6 +131,46 @@ TEST(IFCImportCompleteDlgTest, ListsTheInputsToCheck) {
               std::string::npos);
     EXPECT_EQ(texts[2], "Infiltrasjon og driftsdager for alle rom/soner.");
     EXPECT_EQ(texts[7], "Settpunktstemperatur, effekt og driftstid for oppvarmingsanlegg");
+}
+
+// The values the model did not give are listed below the inputs to check; without any, the list
+// and its words are not shown.
+TEST(IFCImportCompleteDlgTest, ListsTheValuesToEnterOnlyWhenThereAreAny) {
+    for (const std::vector<std::string>& missing :
+         {std::vector<std::string>{}, std::vector<std::string>{"Areal for 'Vegg' (#30)", "Volum for etasjen #12"}}) {
+        SCOPED_TRACE(missing.size());
+        CUiTestContext test;
+        CIFCImportCompleteDlg dialog(test.Ui(), nullptr, missing);
+        test.Then([&missing](CUserDriver& user) {
+            const auto& list = user.Find<CListBox>(CIFCImportCompleteDlg::kMissingList);
+            const CWnd& label = *user.Root().GetDlgItem(CIFCImportCompleteDlg::kMissingLabel);
+            EXPECT_EQ(label.GetWindowText(),
+                      "F\xC3\xB8lgende verdier finnes ikke i IFC-filen og m\xC3\xA5 legges inn:");
+            EXPECT_EQ(Texts(list), missing);
+            EXPECT_EQ(list.IsWindowVisible(), !missing.empty());
+            EXPECT_EQ(label.IsWindowVisible(), !missing.empty());
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+}
+
+// "Hjelp" of each import dialog opens a page that the program's help holds.
+TEST(ImportHelpTest, EveryImportDialogsTopicHasItsPage) {
+    CUiTestContext test;
+    const CClimateList climates;
+    const CgbXMLDlg gbXml(test.Ui());
+    const CImportIFCDlg choice(test.Ui(), climates);
+    const CIFCImportCompleteDlg complete(test.Ui());
+    for (const CHlpDlg* dialog : std::initializer_list<const CHlpDlg*>{&gbXml, &choice, &complete}) {
+        const std::string& path = dialog->GetHelpPath();
+        SCOPED_TRACE(path);
+        const std::size_t topic = path.find("::/");
+        ASSERT_NE(topic, std::string::npos);
+        const std::filesystem::path page =
+            std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / "help" / "TERVAK" / path.substr(topic + 3);
+        EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
+    }
 }
 
 TEST(IFCProgressDlgTest, ShowsTheWholePercentWhenItChanges) {

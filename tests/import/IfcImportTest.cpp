@@ -1,6 +1,7 @@
 // An IFC building taken into the program's document: the project, its zone from the storey, the
 // constructions from the walls, slabs and roof, the systems, the climate location; and what
 // stays when the import is refused.
+#include "FixtureFiles.h"
 #include "IfcOneStorey.h"
 #include "IfcTestFiles.h"
 
@@ -11,6 +12,7 @@
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "import/IFCSpatial.h"
+#include "import/IFCImportCompleteDlg.h"
 #include "import/IfcImport.h"
 #include "import/IfcModel.h"
 #include "import/ImportIFCDlg.h"
@@ -19,6 +21,7 @@
 #include "model/Zone.h"
 #include "reference/Climate.h"
 #include "ui/Edit.h"
+#include "ui/ItemsCtrl.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +68,7 @@ protected:
 TEST_F(IfcImportTest, AStoreyBecomesAZoneWithItsConstructionsAndSystems) {
     CTERVAKDoc& document = DocumentOf(*app);
     CIFCBuilding& building = Read(ifctest::kOneStorey);
-    ASSERT_TRUE(document.ImportIfc(project, building, 3, 1));
+    ASSERT_TRUE(document.ImportIfc(project->GetName(), building, 3, 1));
     EXPECT_TRUE(test.Messages().empty());
 
     CProject& imported = *document.GetProject();
@@ -112,8 +115,8 @@ TEST_F(IfcImportTest, OnlySelectedStoreysBecomeZones) {
     CTERVAKDoc& document = DocumentOf(*app);
     CIFCBuilding& building = Read(ifctest::kOneStorey);
     building.GetStoreys().at(0)->SetSelected(false);
-    ASSERT_TRUE(document.ImportIfc(nullptr, building, 0, 0));
-    EXPECT_EQ(document.GetProject()->GetNameText(), "Hus ()");
+    ASSERT_TRUE(document.ImportIfc("", building, 0, 0));
+    EXPECT_EQ(document.GetProject()->GetNameText(), "Hus");
     EXPECT_TRUE(ZonesOf(document).empty());
 }
 
@@ -123,7 +126,7 @@ TEST_F(IfcImportTest, TheOpenProjectStaysWhenTheSaveQuestionIsCancelled) {
     document.SetModifiedFlag(true);
     test.MessageBox().QueueAnswer(MessageAnswer::Cancel);
     CIFCBuilding& building = Read(ifctest::kOneStorey);
-    EXPECT_FALSE(document.ImportIfc(project, building, 3, 1));
+    EXPECT_FALSE(document.ImportIfc(project->GetName(), building, 3, 1));
     EXPECT_EQ(document.GetProject()->GetNameText(), "Mitt prosjekt");
     EXPECT_EQ(test.MessageBox().GetAnswersLeft(), 0u);
 }
@@ -142,10 +145,112 @@ TEST_F(IfcImportTest, AModelOfMoreElementsThanAProjectHoldsIsRefused) {
         text.append("#").append(std::to_string(100 + i)).append("=IFCROOF('r',$,'Tak',$);\n");
     }
     CIFCBuilding& building = Read(text);
-    EXPECT_FALSE(document.ImportIfc(project, building, 3, 1));
+    EXPECT_FALSE(document.ImportIfc("", building, 3, 1));
     EXPECT_EQ(test.Messages(), std::vector<std::string>{"Feil ved lesing av IFC-filen"});
     EXPECT_EQ(ZonesOf(document).size(), 0u);
     EXPECT_FALSE(document.IsModified());
+}
+
+// Bodies the reader measures give their areas; what neither the quantities nor the bodies give is
+// noted in the element's comment and listed in the closing words: here a wall of faces and a storey
+// without rooms or quantities. The name the user types names the project.
+TEST_F(IfcImportTest, ValuesTheModelDoesNotGiveAreNotedAndListed) {
+    CTERVAKDoc& document = DocumentOf(*app);
+    std::vector<std::string> listed;
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find<CEdit>(CImportIFCDlg::kProjectName).GetWindowText(), "Geometri");
+        user.Type(CImportIFCDlg::kProjectName, "Mitt hus");
+        user.Click(IDOK);
+    });
+    test.Then([&listed](CUserDriver& user) {
+        const auto& list = user.Find<CListBox>(CIFCImportCompleteDlg::kMissingList);
+        EXPECT_TRUE(list.IsWindowVisible());
+        EXPECT_TRUE(user.Root().GetDlgItem(CIFCImportCompleteDlg::kMissingLabel)->IsWindowVisible());
+        for (int i = 0; i < list.GetCount(); ++i) {
+            listed.push_back(list.GetText(i));
+        }
+        user.Click(IDOK);
+    });
+    ASSERT_TRUE(ImportIfcFile(document, test.App(), test.Ui(), nullptr,
+                              import_test::FixturePath("ifc2x3-geometri.ifc").string()));
+    EXPECT_EQ(test.PendingSteps(), 0u);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Areal for 'Buet vegg' (#64)", "Gulvareal for etasjen 'Plan 2' (#13)",
+                                                "Volum for etasjen 'Plan 2' (#13)"}));
+    EXPECT_EQ(document.GetProject()->GetNameText(), "Hus (Mitt hus)");
+
+    const std::vector<CZone*> zones = ZonesOf(document);
+    ASSERT_EQ(zones.size(), 2u);
+    const std::string note = " finnes ikke i IFC-filen og kan ikke m\xC3\xA5les fra geometrien; legg inn verdien>";
+    const auto& walls = zones[0]->GetChildren();
+    EXPECT_FLOAT_EQ(dynamic_cast<const CWall&>(*walls[0]).GetArea(), 13.5f);
+    EXPECT_FLOAT_EQ(dynamic_cast<const CWall&>(*walls[1]).GetArea(), 12.0f);
+    const auto& faces = dynamic_cast<const CWall&>(*walls[2]);
+    EXPECT_FLOAT_EQ(faces.GetArea(), CWall(nullptr, nullptr).GetArea()); // its default
+    EXPECT_NE(faces.GetComment().find("<IMPORTMELDING: Areal for 'Buet vegg' (#64)" + note), std::string::npos);
+    EXPECT_FLOAT_EQ(dynamic_cast<const CFloor&>(*walls[3]).GetArea(), 30.0f);
+    EXPECT_EQ(zones[0]->GetComment(), "");
+    EXPECT_NE(zones[1]->GetComment().find("<IMPORTMELDING: Gulvareal for etasjen 'Plan 2' (#13)" + note),
+              std::string::npos);
+    EXPECT_NE(zones[1]->GetComment().find("<IMPORTMELDING: Volum for etasjen 'Plan 2' (#13)" + note),
+              std::string::npos);
+}
+
+// A project without a name ($) leaves the building's name alone; every name is decoded from the
+// escapes of the exchange structure.
+TEST_F(IfcImportTest, NamesAreDecodedAndANameNotGivenIsEmpty) {
+    CTERVAKDoc& document = DocumentOf(*app);
+    CIFCBuilding& building = Read(import_test::ReadFixture("ifc-tekst.ifc"));
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->GetName(), "");
+    std::vector<std::string> missing;
+    ASSERT_TRUE(document.ImportIfc(project->GetName(), building, 3, 1, &missing));
+    EXPECT_EQ(document.GetProject()->GetNameText(), "Bygg \xC3\x98st");
+    std::vector<std::string> names;
+    for (const CZone* zone : ZonesOf(document)) {
+        names.push_back(zone->GetNameText());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Plan 1 \xC3\xA5 \xC3\xA5", "Kari's \xF0\x9F\x8F\xA0 loft",
+                                               "Na\xC3\xAFve \\ kjeller"}));
+    const CFloor& slab = dynamic_cast<const CFloor&>(*ZonesOf(document)[0]->GetChildren()[0]);
+    EXPECT_EQ(slab.GetNameText(), "");
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing[2], "Areal for #20");
+}
+
+// A slab is a floor by its predefined type: FLOOR and BASESLAB always, BASETYPE when the model
+// marks its space boundary (its Pset_SlabCommon); ROOF makes a roof, other types nothing.
+TEST_F(IfcImportTest, ASlabsTypeAndBoundaryMakeItAFloorARoofOrNothing) {
+    struct Case {
+        const char* type;
+        bool boundary;
+        std::vector<int> made;
+    };
+    const Case cases[] = {
+        {".FLOOR.", false, {T::Floor}},       {".BASESLAB.", false, {T::Floor}},
+        {".BASESLAB.", true, {T::Floor}},     {"BASETYPE", true, {T::Floor}},
+        {"BASETYPE", false, {}},              {".ROOF.", true, {T::Roof}},
+        {".LANDING.", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << (c.boundary ? " with" : " without") << " boundary");
+        std::string text = std::string(ifctest::kHeader) + "#1=IFCBUILDING('b',$,'Hus',$);\n"
+                           "#2=IFCBUILDINGSTOREY('s',$,'Plan',$);\n#3=IFCRELAGGREGATES('a',$,$,$,#1,(#2));\n"
+                           "#4=IFCRELCONTAINEDINSPATIALSTRUCTURE('c',$,$,$,(#5),#2);\n"
+                           "#5=IFCSLAB('g',$,'Dekke',$,$,$,$,$," + c.type + ");\n";
+        if (c.boundary) {
+            text += "#6=IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.T.),$);\n"
+                    "#7=IFCPROPERTYSET('p',$,'Pset_SlabCommon',$,(#6));\n"
+                    "#8=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#5),#7);\n";
+        }
+        CIFCBuilding& building = Read(text);
+        DocumentOf(*app).SetModifiedFlag(false); // no question about the project imported before
+        ASSERT_TRUE(DocumentOf(*app).ImportIfc("", building, 3, 1));
+        const std::vector<CZone*> zones = ZonesOf(DocumentOf(*app));
+        ASSERT_EQ(zones.size(), 1u);
+        std::vector<int> made = ChildTypes(*zones[0]);
+        made.resize(made.size() - 4); // the persons, gains, ventilation and heating
+        EXPECT_EQ(made, c.made);
+    }
 }
 
 // The whole path as a user takes it: the file read with its progress, the choices, the closing

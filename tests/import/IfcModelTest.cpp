@@ -152,7 +152,8 @@ TEST_F(IfcModelTest, AnElementAreaComesFromQuantitiesFirstAndGeometrySecond) {
         {"length without a height", lengthOnly, 0.0f, 0.0f},
         {"swept solid in millimetres", swept, 0.0f, 10.8f},
         {"length wins over the solid", swept + lengthInMillimetres, 2.0f, 10.0f},
-        {"bounding box of a product representation", box, 0.0f, 6.0f},
+        // The box's longer side 3 m as the wall's length, its 1 m as its height.
+        {"bounding box of a product representation", box, 0.0f, 3.0f},
         {"no profile of kind .AREA.", std::string(swept).replace(swept.find(".AREA."), 6, ".CURVE."), 0.0f, 0.0f},
         {"nothing", "", 2.5f, 0.0f},
     };

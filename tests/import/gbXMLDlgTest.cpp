@@ -1,8 +1,10 @@
 // The gbXML dialog, used as a user would: the buildings it offers and their order, the rooms of the
 // one chosen, "Velg alle rom", OK and Cancel, help; and the records it reads from the file.
+#include "import/GbXmlAllRooms.h"
 #include "import/GbXmlDialogQuestions.h"
 #include "import/gbXMLBuilding.h"
 #include "import/gbXMLDlg.h"
+#include "model/XmlFields.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/UiTestContext.h"
 #include "xml/XmlDoc.h"
@@ -118,10 +120,32 @@ TEST_F(gbXMLDlgTest, SelectAllAndOkMarkEveryRoomOfTheCurrentBuilding) {
     ASSERT_TRUE(questions.ChooseBuilding(*xml.GetRoot(), choice));
     EXPECT_EQ(choice.displayName, "Vestfløy (Office)");
     EXPECT_EQ(choice.buildingType, "Office");
-    EXPECT_FLOAT_EQ(choice.airTightness, -1.0f);
-    ASSERT_EQ(choice.spaces.size(), 3u);
-    EXPECT_EQ(choice.spaces[2]->GetName(), "Space");
+    ASSERT_EQ(choice.rooms.size(), 3u);
+    EXPECT_EQ(choice.rooms[2].space->GetName(), "Space");
+    EXPECT_FLOAT_EQ(choice.rooms[2].airTightness, -1.0f);
     EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"TERVAK.chm::/html/gbxml.htm"});
+}
+
+// Where no one can be asked: every room of every building, in the order the dialog lists the
+// buildings, each room with its own building's air tightness; the building listed first names the
+// project.
+TEST_F(gbXMLDlgTest, WithoutADialogEveryRoomOfEveryBuildingIsTaken) {
+    CGbXmlAllRooms answer;
+    CGbXmlBuildingChoice choice;
+    ASSERT_TRUE(answer.ChooseBuilding(*xml.GetRoot(), choice));
+    EXPECT_EQ(choice.displayName, "b3 (Retail)");
+    EXPECT_EQ(choice.buildingType, "Retail");
+    std::vector<std::string> ids;
+    std::vector<float> tightness;
+    for (const CGbXmlRoomChoice& room : choice.rooms) {
+        ids.push_back(ReadXmlString(*room.space, "id"));
+        tightness.push_back(room.airTightness);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"u1", "s1", "s2", "s3", "t1"}));
+    EXPECT_EQ(tightness, (std::vector<float>{3.5f, -1.0f, -1.0f, -1.0f, -1.0f}));
+    XmlDoc empty;
+    empty.LoadText("<gbXML><Campus id=\"c\"/></gbXML>");
+    EXPECT_FALSE(answer.ChooseBuilding(*empty.GetRoot(), choice));
 }
 
 TEST_F(gbXMLDlgTest, OkWithoutRoomsTakesTheBuildingAloneAndCancelTakesNothing) {
@@ -130,7 +154,7 @@ TEST_F(gbXMLDlgTest, OkWithoutRoomsTakesTheBuildingAloneAndCancelTakesNothing) {
     CGbXmlBuildingChoice choice;
     ASSERT_TRUE(questions.ChooseBuilding(*xml.GetRoot(), choice));
     EXPECT_EQ(choice.displayName, "b3 (Retail)");
-    EXPECT_TRUE(choice.spaces.empty());
+    EXPECT_TRUE(choice.rooms.empty());
     test.Then([](CUserDriver& user) {
         user.Click(kSelectAll);
         user.Click(IDCANCEL);

@@ -221,4 +221,24 @@ TEST(XmlFieldsContent, ContentTextNumbersAndElementNames) {
     EXPECT_EQ(GetXmlElementName(padded), "tervak_project");
 }
 
+// Files written by XML libraries may qualify names with a namespace prefix: the readers match the
+// name after it; a name the file gives without a prefix is found first, and a namespace
+// declaration is no attribute.
+TEST(XmlFieldsContent, NamesAreMatchedWithoutTheirNamespacePrefix) {
+    XmlDoc xml;
+    xml.LoadText("<ns0:gbXML xmlns:ns0=\"http://www.gbxml.org/schema\" xmlns:id=\"x\" ns0:id=\"qualified\" "
+                 "ns0:lengthUnit=\"Feet\"><a:b:Campus id=\"plain\" ns1:id=\"qualified\"/></ns0:gbXML>");
+    const XmlElem& root = *xml.GetRoot();
+    EXPECT_EQ(GetXmlElementName(root), "gbxml");
+    EXPECT_EQ(GetXmlLocalName(root), "gbXML");
+    ASSERT_EQ(root.GetChildCount(), 1);
+    const XmlElem& campus = *root.GetChild(0);
+    EXPECT_EQ(GetXmlElementName(campus), "campus");
+    EXPECT_EQ(GetXmlElementName(XmlElem(" ns0: ", nullptr, true)), "");
+    EXPECT_EQ(ReadXmlString(root, "id"), "qualified");
+    EXPECT_EQ(ReadXmlString(root, "lengthUnit"), "Feet");
+    EXPECT_EQ(ReadXmlString(root, "ns0"), "");
+    EXPECT_EQ(ReadXmlString(campus, "id"), "plain");
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The IFC import's dialogs on screen: the storeys' check marks reach the storeys, the progress
-// window's cancel button answers while the reader works, the closing words, and pictures.
+// window's cancel button answers while the reader works, the closing words with the values to
+// enter, and pictures.
 #include "QtUiFixture.h"
 
 #include "import/IFCImportCompleteDlg.h"
@@ -90,17 +91,32 @@ TEST_F(QtIfcDialogs, TheCancelButtonStopsTheReader) {
     progress.DestroyWindow();
 }
 
+// Every line of the closing words shows; the values to enter, with their words, only when the
+// import found any.
 TEST_F(QtIfcDialogs, TheClosingWordsShowEveryLine) {
-    CIFCImportCompleteDlg dialog(test.Ui());
-    dialog.Create();
-    host.FlushLayouts();
-    QWidget* window = WidgetOf(&dialog);
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_EQ(window->windowTitle(), "Importering fullført");
-    EXPECT_EQ(window->findChildren<QLabel*>().size(), 8);
-    EXPECT_TRUE(SaveScreenshot(*window, "ifc-import-complete.png"));
-    dialog.DestroyWindow();
+    for (const std::vector<std::string>& missing :
+         {std::vector<std::string>{}, std::vector<std::string>{"Areal for 'Buet vegg' (#64)"}}) {
+        SCOPED_TRACE(missing.size());
+        CIFCImportCompleteDlg dialog(test.Ui(), nullptr, missing);
+        dialog.Create();
+        host.FlushLayouts();
+        QWidget* window = WidgetOf(&dialog);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->windowTitle(), "Importering fullført");
+        int shown = 0;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            shown += label->isVisibleTo(window) ? 1 : 0;
+        }
+        EXPECT_EQ(shown, missing.empty() ? 8 : 9);
+        auto* list = WidgetAs<QListWidget>(dialog.GetDlgItem(CIFCImportCompleteDlg::kMissingList));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->isVisibleTo(window), !missing.empty());
+        EXPECT_EQ(list->count(), static_cast<int>(missing.size()));
+        EXPECT_TRUE(SaveScreenshot(*window, missing.empty() ? "ifc-import-complete.png"
+                                                            : "ifc-import-complete-missing.png"));
+        dialog.DestroyWindow();
+    }
 }
 
 } // namespace

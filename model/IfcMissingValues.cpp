@@ -1,0 +1,9 @@
+// model/IfcMissingValues.cpp: the notes of the values an IFC import could not find.
+#include "model/IfcMissingValues.h"
+
+#include "model/GbXmlFields.h"
+
+void CIfcMissingValues::Add(CInputPage& element, const std::string& what) {
+    AddImportNote(element, what + " finnes ikke i IFC-filen og kan ikke måles fra geometrien; legg inn verdien");
+    values.push_back(what);
+}
