@@ -10,6 +10,17 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
 endif()
 
+# Some eighty programs link against the core: mold links each in a fraction of the default
+# linker's time.
+find_program(TERVAK_MOLD mold)
+if(TERVAK_MOLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=mold TERVAK_LINKS_WITH_MOLD)
+  if(TERVAK_LINKS_WITH_MOLD)
+    add_link_options(-fuse-ld=mold)
+  endif()
+endif()
+
 add_compile_options(-Wall -Wextra)
 if(TERVAK_WERROR)
   add_compile_options(-Werror)
