@@ -39,6 +39,19 @@ if(TERVAK_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# The standard headers that nearly every source reaches through the project's own headers make up
+# most of what the compiler reads: each target parses them once, as a precompiled header.
+set(TERVAK_PRECOMPILED_STD <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <memory>
+    <optional> <span> <string> <string_view> <utility> <vector>)
+# clang stamps a precompiled header with the time it was made, and no object built with a stamped
+# one comes from the compiler cache.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+function(tervak_precompile_headers target)
+  target_precompile_headers(${target} PRIVATE ${TERVAK_PRECOMPILED_STD} ${ARGN})
+endfunction()
+
 # Collects the .cpp files of one source folder (recursively) into VAR.
 function(tervak_glob_sources var folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
