@@ -52,6 +52,13 @@ function(tervak_precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${TERVAK_PRECOMPILED_STD} ${ARGN})
 endfunction()
 
+# A Release build compiles the libraries' sources eight at a time in one unit (a unity build): it
+# reads the headers an eighth as often. Sources whose file-local names clash with a neighbour's are
+# compiled alone (cmake/TervakUnitySkips.cmake).
+if(NOT DEFINED CMAKE_UNITY_BUILD AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(CMAKE_UNITY_BUILD ON)
+endif()
+
 # Collects the .cpp files of one source folder (recursively) into VAR.
 function(tervak_glob_sources var folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
