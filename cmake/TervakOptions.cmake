@@ -10,14 +10,14 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
 endif()
 
-# Some eighty programs link against the core: mold links each in a fraction of the default
-# linker's time.
-find_program(TERVAK_MOLD mold)
-if(TERVAK_MOLD)
+# Some eighty programs link against the core: lld links each in a third of the default linker's
+# processor time, and on few cores in less than mold, whose threads cost more than they save there.
+find_program(TERVAK_LLD ld.lld)
+if(TERVAK_LLD)
   include(CheckLinkerFlag)
-  check_linker_flag(CXX -fuse-ld=mold TERVAK_LINKS_WITH_MOLD)
-  if(TERVAK_LINKS_WITH_MOLD)
-    add_link_options(-fuse-ld=mold)
+  check_linker_flag(CXX -fuse-ld=lld TERVAK_LINKS_WITH_LLD)
+  if(TERVAK_LINKS_WITH_LLD)
+    add_link_options(-fuse-ld=lld)
   endif()
 endif()
 
