@@ -39,14 +39,16 @@ fs::path PageOf(const std::string& topic, const std::string& folder) {
     return help / topic.substr(topic.find_first_not_of(":/"));
 }
 
-// Every "::/html/…" topic written in the text.
+// Every "::/html/…" topic written in the text; the prefix alone is where code builds a topic.
 std::vector<std::string> TopicsIn(const std::string& text) {
     constexpr std::string_view kTopic = "::/html/";
     std::vector<std::string> topics;
     for (std::size_t at = text.find(kTopic); at != std::string::npos; at = text.find(kTopic, at + 1)) {
         const std::size_t end = text.find_first_not_of(
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-", at + kTopic.size());
-        topics.push_back(text.substr(at, end - at));
+        if (end != at + kTopic.size()) {
+            topics.push_back(text.substr(at, end - at));
+        }
     }
     return topics;
 }
