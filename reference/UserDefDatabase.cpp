@@ -8,6 +8,9 @@
 #include "reference/UserDefDatabaseDlg.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/MessageFormat.h"
+#include "ui/SaveFailureText.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -124,9 +127,10 @@ bool CUserDefDatabase::Save() {
         SaveFileAtomically(filePath, Store(categories), error)) {
         return true;
     }
+    const int cause = errno;
     context.MessageBox().Show(
-        FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)", {filePath.string()}), "TERVAK",
-        MessageButtons::Ok, MessageIcon::Warning);
+        SaveFailureMessage(FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)", {filePath.string()}), cause),
+        "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }
 
