@@ -126,6 +126,12 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
         failure = held.writeProtected ? ProjectSaveFailure::WriteProtected : ProjectSaveFailure::InUse;
         return {};
     }
+    const std::filesystem::path file = ResolveSaveTarget(target);
+    std::string refusal;
+    if (!MayBeReplacedBySave(file, refusal)) {
+        failure = ProjectSaveFailure::Other;
+        return {};
+    }
     CFileLock guard;
     if (!replacesHeld) {
         failure = LockExisting(target, guard);
@@ -133,7 +139,6 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
             return {};
         }
     }
-    const std::filesystem::path file = ResolveSaveTarget(target);
     CProjectFile saved;
     std::filesystem::path temporary;
     int error = CreateLockedSibling(file, bytes, saved.lock, temporary);
@@ -146,6 +151,7 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
             ::unlink(temporary.c_str());
         }
         failure = FailureOf(error);
+        errno = error;
         return {};
     }
     if (!FlushFolderOf(file)) {

@@ -15,6 +15,9 @@
 inline constexpr std::string_view kDiskFullText = "Det er ikke nok plass på disken.";
 // What a save says of a project that the program would not read back from the file it makes.
 inline constexpr std::string_view kProjectTooLargeText = "Prosjektet er for stort til å lagres. Filen er ikke endret.";
+// What a load says of a project document that its reader recognised but could not read to its
+// end, as the viewer says it of a result file; one of another kind is "Ukjent filformat.".
+inline constexpr std::string_view kDamagedProjectFileText = "Kan ikke lese prosjektfilen (filen er skadet)";
 
 // Why a save left the file at its path as it was.
 enum class ProjectSaveFailure {
@@ -56,7 +59,8 @@ public:
     // an existing file at `target` must be free to lock. On failure the file at `target` is as it
     // was, the result holds nothing and `failure` says why; only when the folder could not be
     // flushed after the new file took the target's place does the result hold it, with the
-    // failure Unflushed.
+    // failure Unflushed. For Other errno holds the cause; a target that is a folder, device, pipe
+    // or socket is refused as Other (EISDIR, ENOTSUP) before anything is opened or written.
     static CProjectFile Save(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                              const CProjectFile& held, ProjectSaveFailure& failure);
 

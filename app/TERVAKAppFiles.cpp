@@ -7,8 +7,10 @@
 #include "platform/FileIO.h"
 #include "reference/ClimateDialogs.h"
 #include "reference/ClimateList.h"
+#include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -64,7 +66,7 @@ int CTERVAKApp::StoreExpertFile() {
         SaveFileAtomically(expertFilePath, ar.GetBytes(), error)) {
         return 1;
     }
-    ui.ShowMessage("Kan ikke lagre ekspertverdier!");
+    ui.ShowMessage(SaveFailureMessage("Kan ikke lagre ekspertverdier!", errno));
     return 0;
 }
 

@@ -338,7 +338,8 @@ private:
     // project written then would hold them as the user's own.
     bool MayWriteProject();
     bool LoadProjectFile(CProjectFile file);
-    void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path);
+    // The message of a failed save; `cause` is the errno value the save left.
+    void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path, int cause);
     std::string AskSavePath();
     // TERVAKDocArchive.cpp
     void StoreItems(CArchive& ar);

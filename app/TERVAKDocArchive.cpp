@@ -65,6 +65,9 @@ void CTERVAKDoc::LoadRoots(CArchive& ar, CProjectContents& contents) {
     contents.expert->Serialize(ar);
     contents.climate = std::make_unique<CClimate>();
     contents.climate->Serialize(ar);
+    // Expert values and a climate element with its location: a project document, damaged when
+    // anything after them fails.
+    ar.MarkKindRecognised();
     contents.project = std::make_unique<CProject>();
     contents.project->Serialize(ar);
 }
@@ -114,7 +117,7 @@ bool CTERVAKDoc::ReadArchive(std::span<const std::uint8_t> bytes,
         read(ar);
         return true;
     } catch (const CArchiveException&) {
-        ShowMessage("Ukjent filformat.");
+        ShowMessage(ar.IsKindRecognised() ? std::string(kDamagedProjectFileText) : "Ukjent filformat.");
     } catch (const std::exception&) {
         ShowMessage("Kan ikke åpne dokumentet.");
     }

@@ -5,11 +5,13 @@
 #include "app/ProjectContents.h"
 #include "app/ProjectFile.h"
 #include "app/TERVAKApp.h"
+#include "model/ElementXmlReaders.h"
 #include "model/IfcMissingValues.h"
 #include "model/Project.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
+#include "ui/SaveFailureText.h"
 #include "xml/XmlDoc.h"
 
 #include <cerrno>
@@ -17,7 +19,7 @@
 namespace {
 
 constexpr const char* kUnreadableXml = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
-constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil (har du skrivetillatelse?)";
+constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
 // A model that would make a project larger than one may hold is refused as an unreadable one.
 constexpr const char* kIfcTooLarge = "Feil ved lesing av IFC-filen";
@@ -43,18 +45,25 @@ bool XmlReadsBack(XmlDoc& xml, const CProject& project, const CProjectFileBounds
 
 } // namespace
 
-// The file is judged before the question about the open project.
+// The file is judged before the question about the open project. Its elements are charged to the
+// budget of its size while they are parsed, and again as the project's elements are made of them.
 bool CTERVAKDoc::ImportXml(const std::string& path) {
-    const XmlDoc xml(path, XmlLoadKind::File);
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
+    CXmlReadContext context(app.Context());
+    context.memoryBudget =
+        app.Context().State<CProjectFileBounds>().XmlBudget(sizeError ? 0 : static_cast<std::size_t>(fileBytes));
+    XmlDoc xml;
+    xml.SetElementBudget(ProjectXmlElementBudget(app.Context().State<CClassRegistry>(), context.memoryBudget));
+    xml.Load(path, XmlLoadKind::File);
+    if (xml.IsTooLarge()) {
+        ShowMessage(std::string(kXmlTooLargeText));
+        return false;
+    }
     if (!IsReadableXml(path, xml)) {
         ShowMessage(kUnreadableXml);
         return false;
     }
-    CXmlReadContext context(app.Context());
-    std::error_code sizeError;
-    const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
-    context.memoryBudget =
-        app.Context().State<CProjectFileBounds>().XmlBudget(sizeError ? 0 : static_cast<std::size_t>(fileBytes));
     // Two elements of the file may carry one key: the later one takes a key of its own.
     if (!ImportReplacing(
             [&xml, &context](CProjectContents& contents) {
@@ -138,7 +147,7 @@ bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
         return false;
     }
     if (!xml.Save(path)) {
-        ShowMessage(IsDiskFullError(errno) ? std::string(kDiskFullText) : kCannotCreateXml);
+        ShowMessage(SaveFailureMessage(kCannotCreateXml, errno));
         return false;
     }
     return true;

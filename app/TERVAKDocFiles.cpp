@@ -10,11 +10,17 @@
 #include "simulation/OlderRunRecords.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageFormat.h"
+#include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
+
+#include <cerrno>
 
 namespace {
 
 constexpr std::string_view kProjectFilter = "TERVAK fil (*.tvi)|*.tvi||";
+// Followed by the cause where the save left one that the other messages do not tell; a folder
+// that could not be flushed after the new file took its place has none of those.
+constexpr std::string_view kCannotSaveDocument = "Kan ikke lagre dokumentet.";
 
 // A file that may not be written, as distinct from one another copy holds.
 constexpr const char* kWriteProtectedOpened = "Filen '%s' er skrivebeskyttet og kan ikke skrives til.\n"
@@ -123,13 +129,14 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     }
     ProjectSaveFailure failure = ProjectSaveFailure::None;
     CProjectFile saved = CProjectFile::Save(path, ar.GetBytes(), heldFile, failure);
+    const int cause = errno;
     // A file that took the target's place is held even when its folder could not be flushed:
     // the project stays modified, so that it is saved again.
     if (saved.IsOpen()) {
         heldFile = std::move(saved);
     }
     if (failure != ProjectSaveFailure::None) {
-        ReportSaveFailure(failure, path);
+        ReportSaveFailure(failure, path, cause);
         return false;
     }
     modified = false;
@@ -158,7 +165,7 @@ bool CTERVAKDoc::ShownPageAccepts() {
     return true;
 }
 
-void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string& path) {
+void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string& path, int cause) {
     switch (failure) {
     case ProjectSaveFailure::InUse:
         ShowMessage(FormatString("Filen '%s' er i bruk.\nLagre under et annet navn.", path.c_str()));
@@ -178,10 +185,12 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
     case ProjectSaveFailure::DiskFull:
         ShowMessage(std::string(kDiskFullText));
         return;
+    case ProjectSaveFailure::Other:
+        ShowMessage(SaveFailureMessage(kCannotSaveDocument, cause));
+        return;
     case ProjectSaveFailure::None:
     case ProjectSaveFailure::Unflushed:
-    case ProjectSaveFailure::Other:
-        ShowMessage("Kan ikke lagre dokumentet.");
+        ShowMessage(std::string(kCannotSaveDocument));
         return;
     }
 }

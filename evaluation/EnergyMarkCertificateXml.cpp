@@ -10,6 +10,7 @@
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "ui/SaveFailureText.h"
 
 #include <cerrno>
 
@@ -250,16 +251,16 @@ std::string FormatCertificateXml(const CEnergyMark& label, const CTimeFields& to
     return CCertificateWriter(label, today).Write();
 }
 
-// A file that cannot be written keeps its previous version and says so; a full disk is named.
+// A file that cannot be written keeps its previous version and says so, and why.
 void CEnergyMark::WriteCertificateXml() {
     const std::string& file = values.certificateFile;
     std::string error;
     const CAppContext* app = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
     const CTimeFields today = (app != nullptr ? app->Clock().Now() : CTime()).GetLocal();
     if (!SaveCertificateFile(file, FormatCertificateXml(*this, today), error)) {
-        const char* format = IsDiskFullError(errno) ? "Kan ikke opprette XML-filen (%s): det er ikke nok plass på disken."
-                                                    : "Kan ikke opprette XML-filen (%s)";
-        ShowRunMessage(FormatString(format, file.c_str()), MessageIcon::Warning);
+        const int cause = errno;
+        ShowRunMessage(SaveFailureMessage(FormatString("Kan ikke opprette XML-filen (%s)", file.c_str()), cause),
+                       MessageIcon::Warning);
         return;
     }
     ShowRunMessage(FormatString("Data for energimerking er lagret i %s", file.c_str()),

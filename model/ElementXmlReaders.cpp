@@ -5,6 +5,7 @@
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/Numbers.h"
+#include "platform/Object.h"
 
 #include <algorithm>
 
@@ -45,4 +46,53 @@ int ReadXmlChild(CInputPage& parent, const XmlElem& element, CXmlReadContext& co
     }
     context.ShowMessage(FormatString("Feil ved lesing av xml-fil: Ukjent tag ('%s')", tag.c_str()));
     return 0;
+}
+
+namespace {
+
+// The classes that the tags of project XML make, by their stored names.
+constexpr std::pair<std::string_view, std::string_view> kTagClasses[] = {
+    {"zone", "CZone"},
+    {"facade", "CWall"},
+    {"roof", "CRoof"},
+    {"floor", "CFloor"},
+    {"cellar", "CCellar"},
+    {"partition", "CPartition"},
+    {"zone_connection", "CZoneConnection"},
+    {"window", "CWindow"},
+    {"door", "CDoor"},
+    {"ventilation", "CCAV"},
+    {"ventilation", "CVAV"},
+    {"window_airing", "CWindowAiring"},
+    {"internal_gain", "CIntGain"},
+    {"internal_gain", "CPersons"},
+    {"heating", "CHeating"},
+    {"cooling", "CCooling"},
+    {"energy_supply", "CEnergy"},
+    {"solarpanel", "CSolarPanel"},
+    {"summersim", "CSummerSim"},
+    {"wintersim", "CWinterSim"},
+    {"yearsim", "CYearSimulation"},
+    {"evalsim", "CEvaluationSim"},
+    {"energymark", "CEnergyMark"},
+    {"passivsim", "CPassivSim"},
+    {"measure", "CTiltak"},
+    {"profitsim", "CLonnsomSim"},
+};
+
+} // namespace
+
+XmlElementBudget ProjectXmlElementBudget(const CClassRegistry& classes, std::size_t memoryBudget) {
+    std::map<std::string, std::size_t, std::less<>> costs;
+    for (const auto& [tag, className] : kTagClasses) {
+        const CRuntimeClass* made = classes.Find(className);
+        const std::size_t size = made != nullptr ? made->GetObjectSize() : 0;
+        const auto known = costs.emplace(tag, size).first;
+        known->second = std::min(known->second, size);
+    }
+    return {[costs = std::move(costs)](const XmlElem& element) {
+                const auto found = costs.find(GetXmlElementName(element));
+                return found != costs.end() ? found->second : std::size_t{0};
+            },
+            memoryBudget};
 }

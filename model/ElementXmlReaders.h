@@ -1,12 +1,16 @@
 // model/ElementXmlReaders.h: the readers of element kinds in project XML, found by parent and tag.
 #pragma once
 
+#include "xml/XmlParser.h"
+
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 
+class CClassRegistry;
 class CInputPage;
 class CXmlReadContext;
 class XmlElem;
@@ -39,7 +43,8 @@ private:
 };
 
 // What the reading of project XML shows when the elements of a file take more memory than its
-// size allows (CProjectFileBounds::XmlBudget).
+// size allows (CProjectFileBounds::XmlBudget), or the file holds more than an XML file of its
+// size may.
 inline constexpr std::string_view kXmlTooLargeText =
     "Feil ved lesing av xml-fil: Filen har flere elementer enn et prosjekt av dens størrelse kan ha";
 
@@ -48,3 +53,9 @@ inline constexpr std::string_view kXmlTooLargeText =
 // children the read added are charged to the context's memory budget; past it the message
 // kXmlTooLargeText is shown and the result is 0.
 int ReadXmlChild(CInputPage& parent, const XmlElem& element, CXmlReadContext& context);
+
+// The same budget for the parse of a project XML file, so that a file of too many elements is
+// refused before they are made: an XML element whose tag makes an element of the tree costs the
+// memory of that element's class (found by name in `classes`; the smaller where one tag makes
+// either of two), what ReadXmlChild charges once it is made; other tags cost nothing.
+XmlElementBudget ProjectXmlElementBudget(const CClassRegistry& classes, std::size_t memoryBudget);

@@ -53,6 +53,10 @@ public:
     std::size_t GetPosition() const { return position; }
     // Loading: throws EndOfFile unless `count` items of `itemSize` bytes each can still follow.
     void Require(std::size_t count, std::size_t itemSize = 1) const;
+    // Loading: the reader marks the point from which the bytes read show the file to be of its
+    // kind, so that a failure after it tells a damaged file from one of another kind.
+    void MarkKindRecognised() { kindRecognised = true; }
+    bool IsKindRecognised() const { return kindRecognised; }
 
     CArchive& operator<<(std::int8_t v) { return WriteRaw(&v, 1); }
     CArchive& operator<<(std::uint8_t v) { return WriteRaw(&v, 1); }
@@ -159,6 +163,7 @@ private:
     std::size_t objectMemory = 0;
     std::size_t objectMemoryBudget = SIZE_MAX;
     std::size_t stringBudget = SIZE_MAX;
+    bool kindRecognised = false;
 };
 
 // Object list: count, then each object with its class tag. Loading replaces the list; a null

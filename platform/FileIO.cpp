@@ -124,6 +124,17 @@ std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path) {
     return ec ? path : target;
 }
 
+bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+        return true;
+    }
+    const bool folder = S_ISDIR(status.st_mode);
+    error = "cannot save " + file.string() + (folder ? ": a folder" : ": not a regular file");
+    errno = folder ? EISDIR : ENOTSUP;
+    return false;
+}
+
 unsigned ReplacementMode(const std::filesystem::path& file) {
     struct stat existing {};
     if (::stat(file.c_str(), &existing) == 0) {
@@ -216,6 +227,9 @@ bool IsDiskFullError(int errorNumber) {
 bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes,
                         std::string& error) {
     const std::filesystem::path path = ResolveSaveTarget(requested);
+    if (!MayBeReplacedBySave(path, error)) {
+        return false;
+    }
     std::filesystem::path temporary;
     CFileLock lock;
     int failure = CreateLockedSibling(path, bytes, lock, temporary);

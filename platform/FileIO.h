@@ -23,6 +23,12 @@ std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std
 // survives; `path` itself otherwise.
 std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path);
 
+// Whether a save may replace what `file` names (a path as ResolveSaveTarget gives it): nothing,
+// or a regular file. A folder, device, pipe or socket, which a rename over it would destroy, is
+// refused: false, with the reason in `error` and the cause in errno (EISDIR for a folder, ENOTSUP
+// for the others). Only looks: nothing is opened.
+bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error);
+
 // The permission bits for a file that replaces `file`: those of the existing file, else 0666
 // less the umask.
 unsigned ReplacementMode(const std::filesystem::path& file);
@@ -60,7 +66,8 @@ bool IsDiskFullError(int errorNumber);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
 // `path` only after the complete write succeeded. On failure the old file is untouched, the
-// temporary file is removed, `error` says why and errno holds the cause. A new file gets the mode
+// temporary file is removed, `error` says why and errno holds the cause. A target that is no
+// regular file is refused before anything is written (MayBeReplacedBySave). A new file gets the mode
 // 0666 less the umask; an existing file keeps its mode. A symbolic link is followed: the file it
 // names is replaced and the link stays. Temporary files that interrupted saves of the same file
 // left beside it go after a save (see platform/SaveSiblings.h). The folder is flushed after the

@@ -15,6 +15,7 @@ bool CreateFolders(const std::filesystem::path& folder, std::string& error) {
                 continue;
             }
             error = "not a folder: " + level.string();
+            errno = ENOTDIR;
             return false;
         }
         if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) {

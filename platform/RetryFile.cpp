@@ -4,6 +4,8 @@
 #include "platform/FileIO.h"
 #include "platform/FileLock.h"
 
+#include <cerrno>
+
 namespace {
 
 // Locks `path`, retrying while another program holds a conflicting lock.
@@ -32,8 +34,15 @@ std::optional<std::vector<std::uint8_t>> ReadFileWithRetry(const std::filesystem
 
 bool SaveFileWithRetry(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, IClock& clock,
                        std::string& error) {
+    // A folder, device or pipe is not opened to be locked, only refused.
+    if (!MayBeReplacedBySave(ResolveSaveTarget(path), error)) {
+        return false;
+    }
     CFileLock lock;
     const CFileLock::Result result = LockWithRetry(lock, path, CFileLock::Mode::Exclusive, clock, error);
+    if (result == CFileLock::Result::Busy) {
+        errno = EBUSY;
+    }
     if (result != CFileLock::Result::Locked && result != CFileLock::Result::Missing) {
         return false;
     }

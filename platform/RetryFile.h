@@ -24,7 +24,8 @@ ReadFileWithRetry(const std::filesystem::path& path, std::size_t maxBytes, ICloc
 
 // Saves a whole file. When the file exists, first takes an exclusive lock on it with the same
 // retries (so no reader or writer that locks is at work on it), then writes a temporary file
-// beside it and renames that over it. On any failure the old file stays as it was and `error`
-// says why; a file that may not be written (no write permission) is not replaced.
+// beside it and renames that over it. On any failure the old file stays as it was, `error`
+// says why and errno holds the cause (EBUSY when the retries are used up); a file that may not
+// be written (no write permission) is not replaced, nor is a target that is no regular file.
 bool SaveFileWithRetry(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, IClock& clock,
                        std::string& error);

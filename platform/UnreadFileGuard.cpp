@@ -1,6 +1,8 @@
 // platform/UnreadFileGuard.cpp: copies an unread data file aside before it is saved over.
 #include "platform/UnreadFileGuard.h"
 
+#include <cerrno>
+
 namespace {
 
 constexpr int kMaxCopies = 100;
@@ -36,6 +38,7 @@ bool CUnreadFileGuard::KeepAsideBeforeSave(const std::filesystem::path& path, st
     const std::filesystem::path copy = FreeCopyName(path);
     if (copy.empty() || !std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, ec)) {
         error = "cannot keep a copy of the unread file " + path.string();
+        errno = ec ? ec.value() : EEXIST;
         return false;
     }
     keptCopy = copy;

@@ -14,7 +14,8 @@ public:
     // Records the outcome of a load: a failed load of a file that exists arms the guard.
     void NoteLoad(const std::filesystem::path& path, bool loaded);
     // Before a save to `path`: copies an unread file aside once. False, with the reason in
-    // `error`, when the copy fails; the caller must then not save over the file.
+    // `error` and the cause in errno, when the copy fails; the caller must then not save over
+    // the file.
     bool KeepAsideBeforeSave(const std::filesystem::path& path, std::string& error);
     // Where the last unread file was copied; empty before any copy.
     const std::filesystem::path& GetKeptCopy() const { return keptCopy; }

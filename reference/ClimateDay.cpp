@@ -1,13 +1,14 @@
 // reference/ClimateDay.cpp: daily statistics and the stored day.
 #include "reference/ClimateDay.h"
 
+#include "reference/ClimateHourRecords.h"
 #include "reference/EmbeddedRecords.h"
 
 const CRuntimeClass CClimateDay::runtimeClass{"CClimateDay", 1, &CObject::runtimeClass,
                                               &CreateObject<CClimateDay>};
 
 void CClimateDay::Serialize(CArchive& ar) {
-    SerializeEach(ar, hours);
+    SerializeHours(ar, hours);
 }
 
 bool CClimateDay::IsDifferent(const CClimateDay& other) const {

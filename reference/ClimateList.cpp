@@ -5,6 +5,9 @@
 #include "platform/Archive.h"
 #include "platform/RetryFile.h"
 #include "reference/ClimateMessage.h"
+#include "ui/SaveFailureText.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -65,6 +68,6 @@ bool CClimateList::Save(const std::filesystem::path& path, IClock& clock, IMessa
     if (unreadFile.KeepAsideBeforeSave(path, error) && SaveFileWithRetry(path, Store(locations), clock, error)) {
         return true;
     }
-    ShowClimateMessage(messages, "Kan ikke lagre klimafil", MessageIcon::Error);
+    ShowClimateMessage(messages, SaveFailureMessage("Kan ikke lagre klimafil", errno), MessageIcon::Error);
     return false;
 }

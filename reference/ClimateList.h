@@ -44,8 +44,9 @@ public:
     // into the list.
     bool Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
     // Writes the list to a temporary file beside `path` and renames it over the old file; when
-    // that fails the old file stays and "Kan ikke lagre klimafil" is shown. A file that the last
-    // load could not read is first copied aside, so the defaults never replace it unseen.
+    // that fails the old file stays and "Kan ikke lagre klimafil" is shown with the cause. A file
+    // that the last load could not read is first copied aside, so the defaults never replace it
+    // unseen.
     bool Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
 
     // The bytes of a climate file holding `locations`.

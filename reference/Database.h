@@ -70,8 +70,8 @@ public:
     // otherwise shows "En feil oppsto ved lesing av databasefilen (%1)" and gives every empty
     // list its default item. Meant for start-up, before elements use items. Storing writes a
     // temporary file and renames it over the old one; on failure the old file stays and
-    // "En feil oppsto ved skriving til databasefilen (%1)" is shown. Both wait while another
-    // program holds the file. True on success.
+    // "En feil oppsto ved skriving til databasefilen (%1)" is shown with the cause. Both wait
+    // while another program holds the file. True on success.
     bool LoadSaveDatabase(FileAccess access);
     // The bytes of a database file holding `lists`.
     static std::vector<std::uint8_t> Store(const DatabaseItemLists& lists);

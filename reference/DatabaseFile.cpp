@@ -7,6 +7,9 @@
 #include "platform/RetryFile.h"
 #include "reference/DatabaseMessage.h"
 #include "ui/MessageFormat.h"
+#include "ui/SaveFailureText.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -103,8 +106,10 @@ bool CDatabase::Save() {
         readPath = filePath; // the saved file now stands before an installed copy
         return true;
     }
-    ShowDatabaseMessage(
-        context.MessageBox(),
-        FormatMessageText("En feil oppsto ved skriving til databasefilen (%1)", {filePath.string()}));
+    const int cause = errno;
+    ShowDatabaseMessage(context.MessageBox(),
+                        SaveFailureMessage(FormatMessageText("En feil oppsto ved skriving til databasefilen (%1)",
+                                                             {filePath.string()}),
+                                           cause));
     return false;
 }

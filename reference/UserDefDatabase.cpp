@@ -8,6 +8,9 @@
 #include "reference/UserDefDatabaseDlg.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/MessageFormat.h"
+#include "ui/SaveFailureText.h"
+
+#include <cerrno>
 
 #include <optional>
 #include <system_error>
@@ -46,9 +49,8 @@ std::optional<UserDefLists> ReadLists(const std::filesystem::path& path, bool& o
     }
 }
 
-void ShowFileMessage(CAppContext& context, std::string_view format, const std::filesystem::path& path) {
-    context.MessageBox().Show(FormatMessageText(format, {path.string()}), "TERVAK", MessageButtons::Ok,
-                              MessageIcon::Warning);
+void ShowFileMessage(CAppContext& context, const std::string& text) {
+    context.MessageBox().Show(text, "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
 }
 
 } // namespace
@@ -146,7 +148,10 @@ bool CUserDefDatabase::Save() {
         SaveFileAtomically(filePath, Store(categories), error)) {
         return true;
     }
-    ShowFileMessage(context, "Kan ikke lagre egendefinerte verdier (%1)", filePath);
+    const int cause = errno;
+    ShowFileMessage(context, SaveFailureMessage(FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)",
+                                                                  {filePath.string()}),
+                                                cause));
     return false;
 }
 
@@ -163,7 +168,7 @@ bool CUserDefDatabase::ChooseFile(CUiContext& ui, CWnd* parentWindow) {
         bool opened = false;
         std::optional<UserDefLists> read = ReadLists(chosen, opened);
         if (!read) {
-            ShowFileMessage(context, "Kan ikke lese egendefinerte verdier (%1)", chosen);
+            ShowFileMessage(context, FormatMessageText("Kan ikke lese egendefinerte verdier (%1)", {chosen.string()}));
             return false;
         }
         categories = std::move(*read);

@@ -52,7 +52,7 @@ public:
     // Load: a file that cannot be opened changes nothing; one that opens but does not read whole
     // leaves the lists empty and is copied aside before the next save. Store: writes a temporary
     // file and renames it over the old one; on failure "Kan ikke lagre egendefinerte verdier (%s)"
-    // is shown and the old file stays. Without a path nothing happens. True on success.
+    // is shown with the cause and the old file stays. Without a path nothing happens. True on success.
     bool LoadSave(FileAccess access);
     // The bytes of a file holding `lists`; the lists of a file's bytes (throws CArchiveException
     // when they do not match the layout).

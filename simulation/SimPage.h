@@ -28,9 +28,8 @@ struct CResultFile;
 
 // What the runs show of their own.
 // The result file is written after the run's end: a failure loses the file, not the run.
+// A failed save adds its cause (SaveFailureMessage).
 inline constexpr std::string_view kResultFileErrorText = "Kan ikke lagre resultatfilen.";
-inline constexpr std::string_view kResultFileDiskFullText =
-    "Kan ikke lagre resultatfilen: det er ikke nok plass på disken.";
 inline constexpr std::string_view kRunAlreadyRunningText = "En simulering kjører allerede.";
 inline constexpr std::string_view kNoClimateLocationText = "Ingen klimasted er valgt.";
 // The viewer program's name beside the main program, when no setting names another.
@@ -97,8 +96,8 @@ public:
 
     // Result file and viewer (SimPageOutput.cpp)
     // Lets the run fill the file (WriteOutput) and saves it at the output path beside it and
-    // renamed into place; then starts the viewer on it. A failed save shows kResultFileErrorText,
-    // leaves an older file untouched and starts no viewer: false.
+    // renamed into place; then starts the viewer on it. A failed save shows kResultFileErrorText
+    // with its cause, leaves an older file untouched and starts no viewer: false.
     bool WriteResultFile();
     // The file's content: zone count and sections. The base writes none.
     virtual void WriteOutput(CResultFile& file);

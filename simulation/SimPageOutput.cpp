@@ -5,8 +5,8 @@
 #include "model/ElementDocument.h"
 #include "platform/AppContext.h"
 #include "platform/Executable.h"
-#include "platform/FileIO.h"
 #include "results/ResultFile.h"
+#include "ui/SaveFailureText.h"
 
 #include <cerrno>
 
@@ -15,8 +15,7 @@ bool CSimPage::WriteResultFile() {
     WriteOutput(file);
     std::string error;
     if (!SaveResultFile(outputPath, file, error)) {
-        const bool diskFull = IsDiskFullError(errno);
-        ShowRunMessage(std::string(diskFull ? kResultFileDiskFullText : kResultFileErrorText), MessageIcon::Warning);
+        ShowRunMessage(SaveFailureMessage(kResultFileErrorText, errno), MessageIcon::Warning);
         return false;
     }
     if (CAppContext* context = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr) {

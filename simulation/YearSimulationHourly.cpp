@@ -7,6 +7,9 @@
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "reference/Climate.h"
+#include "ui/SaveFailureText.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -30,7 +33,9 @@ void CYearSimulation::WriteHourlyTextFile() {
     WriteHourlyValues(file);
     std::string error;
     if (!file.Save(hourlyTextPath, error)) {
-        ShowRunMessage(WithValue(kHourlyFileErrorText, hourlyTextPath), MessageIcon::Warning);
+        const int cause = errno;
+        ShowRunMessage(SaveFailureMessage(WithValue(kHourlyFileErrorText, hourlyTextPath), cause),
+                       MessageIcon::Warning);
         return;
     }
     ShowRunMessage(WithValue(kHourlyFileSavedText, hourlyTextPath), MessageIcon::Information);

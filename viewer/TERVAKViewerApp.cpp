@@ -6,10 +6,13 @@
 #include "app/WindowPlacementSettings.h"
 #include "platform/AppContext.h"
 #include "platform/DataPaths.h"
+#include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
 #include "viewer/FontDlg.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
+
+#include <cerrno>
 
 CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui, const CViewerServices& services)
     : context(context), ui(ui), services(services), document(ui),
@@ -76,7 +79,7 @@ void CTERVAKViewerApp::OnFonts() {
     fonts = dialog.GetFonts();
     std::string error;
     if (!WriteFontFile(fontFilePath, fonts, error)) {
-        ui.ShowMessage(kFontFileWriteFailedMessage);
+        ui.ShowMessage(SaveFailureMessage(kFontFileWriteFailedMessage, errno));
     }
     ApplyFonts();
 }

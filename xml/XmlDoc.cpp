@@ -29,6 +29,7 @@ void XmlDoc::Assign(const XmlDoc& other) {
     root = other.root ? other.root->Clone(nullptr) : nullptr;
     parseStatus = 0;
     errorPosition = 0;
+    tooLarge = false;
     saveOnClear = false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "xml/XmlElem.h"
+#include "xml/XmlParser.h"
 #include "xml/XmlProlog.h"
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum class XmlLoadKind { File = 0, Text = 1 };
@@ -67,6 +69,11 @@ public:
     // that nothing saves over it.
     void Load(std::string_view source, XmlLoadKind kind);
     void LoadText(std::string_view text) { Load(text, XmlLoadKind::Text); }
+    // Bounds the elements of the loads that follow (XmlElementBudget); none until it is set.
+    void SetElementBudget(XmlElementBudget budget) { elementBudget = std::move(budget); }
+    // Whether the last load stopped (status 2) since the text held more items than its size
+    // allows or its elements went past the budget: well-formed or not, it was too large to read.
+    bool IsTooLarge() const { return tooLarge; }
 
     // Writing and saving (XmlDocSave.cpp)
 
@@ -104,6 +111,8 @@ private:
 
     int parseStatus = 0;
     std::size_t errorPosition = 0; // byte offset in the UTF-8 text where status 2 was found
+    bool tooLarge = false;
+    std::optional<XmlElementBudget> elementBudget;
     std::string fileName;          // empty: built in memory or read from text
     std::unique_ptr<XmlProlog> prolog;
     std::unique_ptr<XmlElem> root;

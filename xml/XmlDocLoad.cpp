@@ -29,6 +29,7 @@ void XmlDoc::Load(std::string_view source, XmlLoadKind kind) {
     Clear();
     parseStatus = 0;
     errorPosition = 0;
+    tooLarge = false;
     std::string text;
     if (kind == XmlLoadKind::Text) {
         text = RepairUtf8(source);
@@ -70,8 +71,9 @@ void XmlDoc::ParseText(std::string_view text) {
         root = std::make_unique<XmlElem>("root");
         return;
     }
-    XmlParseResult parsed = ParseXmlElement(text.substr(pos), *prolog);
+    XmlParseResult parsed = ParseXmlElement(text.substr(pos), *prolog, elementBudget ? &*elementBudget : nullptr);
     root = std::move(parsed.root);
+    tooLarge = parsed.tooLarge;
     if (parsed.status != 0) {
         parseStatus = parsed.status;
         errorPosition = pos + parsed.errorPosition;

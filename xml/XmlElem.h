@@ -272,10 +272,12 @@ public:
     // when the encryption fails.
     std::unique_ptr<XmlElem> EncryptWithPassword(std::string_view password);
     // The element rebuilt from the decrypted text of the one text item; null when there is not
-    // exactly one, or the password does not decrypt it to an element.
+    // exactly one, or the password does not decrypt it to exactly one element of this element's
+    // name (SingleElementFromText).
     std::unique_ptr<XmlElem> DecryptWithPassword(std::string_view password) const;
     // Replaces the child at the index by its encrypted (decrypted) form, which becomes the first
-    // child; false, with the child unchanged, past the end or when the conversion fails.
+    // child; false, with the child unchanged, past the end or when the conversion fails (a wrong
+    // password among them).
     bool EncryptChildWithPassword(int index, std::string_view password);
     bool DecryptChildWithPassword(int index, std::string_view password);
     // Appends the attribute "__signature__": a detached signature of the element's text, made with
@@ -292,7 +294,8 @@ public:
     // recipients, who each decrypt it with their private key. Null without recipients or on failure.
     std::unique_ptr<XmlElem> EncryptForCertificates(int selector, std::span<const CCertificate> recipients);
     // The element rebuilt from "v", decrypted with a certificate of the store; null without "v",
-    // without a matching certificate or when the text is no element. The certificate used is
+    // without a matching certificate or when the text is not exactly one element of this
+    // element's name. The certificate used is
     // given when asked.
     std::unique_ptr<XmlElem> DecryptWithCertificate(int selector, const ICertificateStore& store,
                                                     std::optional<CCertificate>* used = nullptr);

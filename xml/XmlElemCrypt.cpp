@@ -22,8 +22,13 @@ std::unique_ptr<XmlElem> NamedLike(const XmlElem& source) {
     return element;
 }
 
-std::unique_ptr<XmlElem> ElementFromBytes(std::span<const std::uint8_t> bytes) {
-    return ElementFromText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+// The element that decrypted bytes rebuild: one whole element of the encrypted element's name,
+// as the encryption serialised it, or null. A wrong key now and then decrypts to bytes whose
+// padding checks out; they hold no such element.
+std::unique_ptr<XmlElem> RebuiltElement(std::span<const std::uint8_t> plain, const XmlElem& encrypted) {
+    std::unique_ptr<XmlElem> element =
+        SingleElementFromText({reinterpret_cast<const char*>(plain.data()), plain.size()});
+    return element && element->GetName() == encrypted.GetName() ? std::move(element) : nullptr;
 }
 
 } // namespace
@@ -52,7 +57,7 @@ std::unique_ptr<XmlElem> XmlElem::DecryptWithPassword(std::string_view password)
         GetTextItemCount() == 1 ? GetTextItem(0)->GetBinary() : std::nullopt;
     const std::optional<std::vector<std::uint8_t>> plain =
         cipher ? XmlCryptWithPassword(true, password, *cipher) : std::nullopt;
-    return plain ? ElementFromBytes(*plain) : nullptr;
+    return plain ? RebuiltElement(*plain, *this) : nullptr;
 }
 
 namespace {
@@ -148,5 +153,5 @@ std::unique_ptr<XmlElem> XmlElem::DecryptWithCertificate(int selector, const ICe
         return nullptr;
     }
     const std::optional<std::vector<std::uint8_t>> text = DecryptMessage(store, envelope->GetBinary(), used);
-    return text ? ElementFromBytes(*text) : nullptr;
+    return text ? RebuiltElement(*text, *element) : nullptr;
 }

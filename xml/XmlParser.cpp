@@ -4,6 +4,7 @@
 #include "xml/XmlDoc.h"
 #include "xml/XmlElem.h"
 #include "xml/XmlEscape.h"
+#include "xml/XmlFile.h"
 #include "xml/XmlProlog.h"
 
 #include <vector>
@@ -53,20 +54,23 @@ std::string_view Body(std::string_view text, const Tag& tag, std::size_t front, 
 // met; the top-level element is held here until its end tag makes it the root.
 class TreeBuilder {
 public:
-    TreeBuilder(std::string_view text, XmlProlog& prolog)
-        : text(text), prolog(prolog), itemsLeft(kXmlItemAllowance + text.size() / kXmlBytesPerItem) {}
+    TreeBuilder(std::string_view text, XmlProlog& prolog, const XmlElementBudget* budget)
+        : text(text), prolog(prolog), budget(budget),
+          itemsLeft(kXmlItemAllowance + text.size() / kXmlBytesPerItem) {}
     XmlParseResult Run();
 
 private:
     bool Handle(const Tag& tag);
     bool OpenElement(const Tag& tag);
-    void CloseElement();
+    void CloseElement(const Tag& tag);
     bool AddText(std::string_view piece, std::size_t position);
     void AddComment(std::string_view body);
     void AddCData(std::string_view body);
     XmlElem* Current() const { return open.empty() ? nullptr : open.back(); }
     void Fail(std::size_t position);
     bool Spend(std::size_t items, std::size_t position);
+    bool Charge(const XmlElem& element, std::size_t position);
+    void TakeRoot(std::unique_ptr<XmlElem> element, std::size_t begin, const Tag& last);
 
     std::string_view text;
     XmlProlog& prolog;
@@ -75,7 +79,9 @@ private:
     std::size_t topLevelBegin = 0;
     std::vector<XmlElem*> open; // elements whose end has not come yet, outermost first
     bool elementSeen = false;
+    const XmlElementBudget* budget; // null: no budget
     std::size_t itemsLeft;
+    std::size_t charged = 0; // [bytes] of the budget
 };
 
 XmlParseResult TreeBuilder::Run() {
@@ -111,7 +117,7 @@ bool TreeBuilder::Handle(const Tag& tag) {
         AddCData(Body(text, tag, 9, 2));
         return true;
     case TagKind::End:
-        CloseElement();
+        CloseElement(tag);
         return true;
     case TagKind::Start:
         return OpenElement(tag);
@@ -128,7 +134,7 @@ bool TreeBuilder::OpenElement(const Tag& tag) {
     const bool selfClosing = tag.end > tag.begin + 1 && text[tag.end - 1] == '/';
     const std::size_t length = selfClosing ? tag.end - 1 - tag.begin : tag.end + 1 - tag.begin;
     auto element = std::make_unique<XmlElem>(text.substr(tag.begin, length), Current());
-    if (!Spend(element->GetAttributes().size(), tag.begin)) {
+    if (!Spend(element->GetAttributes().size(), tag.begin) || !Charge(*element, tag.begin)) {
         return false;
     }
     if (Current() != nullptr) {
@@ -141,20 +147,26 @@ bool TreeBuilder::OpenElement(const Tag& tag) {
         topLevelBegin = tag.begin;
         open.push_back(topLevel.get());
     } else if (!result.root) {
-        result.root = std::move(element);
+        TakeRoot(std::move(element), tag.begin, tag);
     }
     return true;
 }
 
 // End tags are matched by depth: any end tag closes the innermost open element.
-void TreeBuilder::CloseElement() {
+void TreeBuilder::CloseElement(const Tag& tag) {
     if (open.empty()) {
         return;
     }
     open.pop_back();
     if (open.empty()) {
-        result.root = std::move(topLevel);
+        TakeRoot(std::move(topLevel), topLevelBegin, tag);
     }
+}
+
+void TreeBuilder::TakeRoot(std::unique_ptr<XmlElem> element, std::size_t begin, const Tag& last) {
+    result.root = std::move(element);
+    result.rootBegin = begin;
+    result.rootEnd = last.end + 1;
 }
 
 bool TreeBuilder::AddText(std::string_view piece, std::size_t position) {
@@ -191,15 +203,32 @@ void TreeBuilder::Fail(std::size_t position) {
 bool TreeBuilder::Spend(std::size_t items, std::size_t position) {
     if (items > itemsLeft) {
         Fail(position);
+        result.tooLarge = true;
         return false;
     }
     itemsLeft -= items;
     return true;
 }
 
+bool TreeBuilder::Charge(const XmlElem& element, std::size_t position) {
+    if (budget == nullptr) {
+        return true;
+    }
+    const std::size_t cost = budget->cost(element);
+    if (cost > budget->limit - std::min(charged, budget->limit)) {
+        Fail(position);
+        result.tooLarge = true;
+        return false;
+    }
+    charged += cost;
+    return true;
+}
+
 } // namespace
 
-XmlParseResult ParseXmlElement(std::string_view text, XmlProlog& prolog) { return TreeBuilder(text, prolog).Run(); }
+XmlParseResult ParseXmlElement(std::string_view text, XmlProlog& prolog, const XmlElementBudget* budget) {
+    return TreeBuilder(text, prolog, budget).Run();
+}
 
 void AddTrimmedText(XmlElem* element, std::string_view text, int position) {
     const std::size_t first = text.find_first_not_of(kWhiteSpace);
@@ -239,11 +268,34 @@ void XmlElem::ParseStartTag(std::string_view text, bool literal) {
     }
 }
 
+namespace {
+
+// Parses an element of its own: what lies outside it is dropped.
+XmlParseResult ParseDetached(std::string_view text) {
+    XmlProlog dropped;
+    return ParseXmlElement(text, dropped);
+}
+
+// A copy of the root without a parent, when the parse found one with its end.
+std::unique_ptr<XmlElem> CopyOfRoot(const XmlParseResult& parsed) {
+    return parsed.status == 0 && parsed.root ? parsed.root->Clone(nullptr) : nullptr;
+}
+
+} // namespace
+
+// A declaration is read as an instruction and dropped.
 std::unique_ptr<XmlElem> ElementFromText(std::string_view text) {
-    XmlDoc document;
-    document.LoadText(text);
-    if (document.GetParseStatus() == 2 || document.GetRoot() == nullptr) {
+    const std::string repaired = RepairUtf8(text);
+    const std::size_t first = repaired.find('<');
+    return first == npos ? nullptr : CopyOfRoot(ParseDetached(std::string_view(repaired).substr(first)));
+}
+
+std::unique_ptr<XmlElem> SingleElementFromText(std::string_view text) {
+    const std::string repaired = RepairUtf8(text);
+    const std::string_view whole = std::string_view(repaired).substr(0, repaired.find_last_not_of(kWhiteSpace) + 1);
+    if (!whole.starts_with('<')) {
         return nullptr;
     }
-    return document.GetRoot()->Clone(nullptr);
+    const XmlParseResult parsed = ParseDetached(whole);
+    return parsed.rootBegin == 0 && parsed.rootEnd == whole.size() ? CopyOfRoot(parsed) : nullptr;
 }

@@ -100,7 +100,7 @@ TEST(AppClasses, AProjectFileHoldingAClassThatIsNotRegisteredIsRefused) {
     WriteAll(path, bytes);
     auto app = StartApp(test);
     EXPECT_EQ(app->OpenDocumentFile(path.string()), nullptr);
-    EXPECT_EQ(test.Messages().back(), "Ukjent filformat.");
+    EXPECT_EQ(test.Messages().back(), kDamagedProjectFileText);
 }
 
 } // namespace

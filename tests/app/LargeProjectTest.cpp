@@ -129,7 +129,8 @@ TEST_F(LargeProjectTest, FilesOfMoreElementsThanTheirSizeMayHoldAreRefused) {
     EXPECT_FALSE(document.OnOpenDocument(PathOf("mange.tvi").string()));
     EXPECT_FALSE(document.ImportXml(PathOf("mange.xml").string()));
     EXPECT_TRUE(ZonesOf(document).empty());
-    EXPECT_EQ(test.Messages(), (std::vector<std::string>{"Ukjent filformat.", std::string(kXmlTooLargeText)}));
+    EXPECT_EQ(test.Messages(),
+              (std::vector<std::string>{std::string(kDamagedProjectFileText), std::string(kXmlTooLargeText)}));
 }
 
 } // namespace

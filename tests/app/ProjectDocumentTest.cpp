@@ -21,7 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -221,11 +225,11 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
         {"missing", std::nullopt, "Feil ved åpning av filen '" + bad + "'"},
         {"empty", Bytes{}, "Ukjent filformat."},
         {"short", Bytes(written.begin(), written.begin() + 100), "Ukjent filformat."},
-        {"cut before the counters", Bytes(written.begin(), written.end() - 4), "Ukjent filformat."},
+        {"cut before the counters", Bytes(written.begin(), written.end() - 4), std::string(kDamagedProjectFileText)},
         {"foreign", Bytes{'<', 'x', 'm', 'l', '>'}, "Ukjent filformat."},
         {"element counter at the end of the range", WithElementCounter(written, 0x7fffffff),
-         "Ukjent filformat."},
-        {"negative element counter", WithElementCounter(written, -1), "Ukjent filformat."},
+         std::string(kDamagedProjectFileText)},
+        {"negative element counter", WithElementCounter(written, -1), std::string(kDamagedProjectFileText)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,7 +278,7 @@ TEST_F(ProjectDocumentTest, AFileOfMoreElementsThanItsSizeMayHoldIsRefused) {
         const bool opened = app->OpenDocumentFile(path) != nullptr;
         EXPECT_EQ(opened, !tight);
         if (!opened) {
-            EXPECT_EQ(test.Messages().back(), "Ukjent filformat.");
+            EXPECT_EQ(test.Messages().back(), kDamagedProjectFileText);
         }
     }
 }
@@ -307,6 +311,55 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 3); // no leftovers
 }
 
+// A save over a folder, pipe or device would destroy it: it is refused with the reason before
+// anything is opened or written, and the project stays as it was. A device node is made only by
+// the superuser.
+TEST_F(ProjectDocumentTest, ASaveOverAFolderPipeOrDeviceIsRefusedAndTouchesNothing) {
+    const std::string path = PathOf("hus.tvi");
+    const Bytes written = WriteProject(test, path, "Stue");
+    auto app = OpenChanged(path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    const std::filesystem::path folder = test.Home() / "mappe.tvi";
+    std::filesystem::create_directory(folder);
+    WriteAll((folder / "inni.tvi").string(), {'x'});
+    ASSERT_EQ(::mkfifo(PathOf("rør.tvi").c_str(), 0600), 0);
+    std::filesystem::create_symlink(PathOf("rør.tvi"), PathOf("lenke.tvi"));
+    std::vector<std::pair<std::string, std::string>> cases{
+        {"mappe.tvi", "det finnes en mappe med samme navn"},
+        {"rør.tvi", "det finnes en enhet eller annen spesialfil med samme navn"},
+        {"lenke.tvi", "det finnes en enhet eller annen spesialfil med samme navn"},
+    };
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::mknod(PathOf("enhet.tvi").c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
+        cases.emplace_back("enhet.tvi", "det finnes en enhet eller annen spesialfil med samme navn");
+    }
+    const auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(test.Home())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> home = listing();
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        struct stat before {};
+        ASSERT_EQ(::lstat(PathOf(name.c_str()).c_str(), &before), 0);
+        EXPECT_FALSE(document.DoSave(PathOf(name.c_str())));
+        EXPECT_EQ(test.Messages().back(), "Kan ikke lagre dokumentet: " + reason + ".");
+        struct stat after {};
+        ASSERT_EQ(::lstat(PathOf(name.c_str()).c_str(), &after), 0);
+        EXPECT_EQ(std::pair(after.st_ino, after.st_mode), std::pair(before.st_ino, before.st_mode));
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(document.GetPathName(), path);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("rør.tvi")));
+    EXPECT_EQ(ReadAll((folder / "inni.tvi").string()), Bytes{'x'});
+    EXPECT_EQ(ReadAll(path), written);
+    EXPECT_EQ(listing(), home); // no hidden files beside them
+}
+
 // The program lets a write past the file-size limit fail: the save says so and the previous file
 // stays. A child process saves under the limit.
 TEST_F(ProjectDocumentTest, ASavePastTheFileSizeLimitSaysSoAndKeepsThePreviousFile) {
@@ -319,7 +372,8 @@ TEST_F(ProjectDocumentTest, ASavePastTheFileSizeLimitSaysSoAndKeepsThePreviousFi
         LetOversizeWritesFail();
         const rlimit limit{100, 100};
         const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !document.DoFileSave() &&
-                             test.Messages() == std::vector<std::string>{"Kan ikke lagre dokumentet."} &&
+                             test.Messages() == std::vector<std::string>{"Kan ikke lagre dokumentet: filen blir større "
+                                                                         "enn den største tillatte filstørrelsen."} &&
                              document.IsModified() && ReadAll(path) == written &&
                              std::distance(std::filesystem::directory_iterator(test.Home()), {}) == 2;
         ::_exit(refused ? 0 : 1);

@@ -12,6 +12,7 @@
 
 #include "AppTestContext.h"
 #include "FakeViews.h"
+#include "platform/CountingAllocator.h"
 #include "platform/SmallDisk.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,50 @@ TEST_F(ProjectExchangeTest, AFileThatIsNoReadableXmlLeavesTheOpenProject) {
     EXPECT_EQ(test.Messages().size(), std::size(cases)); // no question about the open project
 }
 
+// Under the program's own bounds: the elements are counted as the file is parsed, so that one of
+// more than a project of its size may hold is refused before its elements are made, within little
+// memory; well-formed XML is never called unreadable. Nothing is asked about the open project.
+TEST_F(ProjectExchangeTest, AFileOfMoreElementsThanItsSizeMayHoldIsRefusedWhileItIsParsed) {
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
+    const CProject* project = document.GetProject();
+    const auto repeated = [](std::string_view element, int count) {
+        std::string text = "<?xml version=\"1.0\"?><tervak_project building_type=\"Småhus\">";
+        text.reserve(text.size() + element.size() * static_cast<std::size_t>(count) + 20);
+        for (int i = 0; i < count; ++i) {
+            text += element;
+        }
+        return text + "</tervak_project>";
+    };
+    // Elements that make nothing of the tree are bounded by the items a text of its size may hold,
+    // not by the project's budget: their memory is not the project's to bound.
+    struct CCase {
+        const char* name;
+        std::string text;
+        bool zones;
+    };
+    const CCase cases[] = {
+        {"20 000 zones in a megabyte", repeated("<zone name=\"Sone\" comment=\"Et kontor i bygningen\"/>\n", 20000),
+         true},
+        {"700 000 bare zones", repeated("<zone/>", 700000), true},
+        {"400 000 elements of no kind", repeated("<x/>", 400000), false},
+    };
+    for (const auto& [name, text, zones] : cases) {
+        SCOPED_TRACE(name);
+        WriteText(PathOf("stor.xml"), text);
+        const std::size_t messages = test.Messages().size();
+        const CPeakMemoryScope memory;
+        EXPECT_FALSE(document.ImportXml(PathOf("stor.xml").string()));
+        if (zones) {
+            EXPECT_LE(memory.Rise(), std::size_t{64} << 20);
+        }
+        EXPECT_EQ(test.Messages().size(), messages + 1);
+        EXPECT_EQ(test.Messages().back(), kXmlTooLargeText);
+        EXPECT_EQ(document.GetProject(), project);
+        EXPECT_EQ(ZoneNames(document).size(), 2u);
+    }
+}
+
 TEST_F(ProjectExchangeTest, CancellingTheQuestionLeavesTheOpenProject) {
     CTERVAKDoc& document = Start();
     BuildProject(document);
@@ -227,15 +272,7 @@ TEST_F(ProjectExchangeTest, ContentTheReaderRefusesLeavesAFreshProject) {
         std::string xml;
         std::string message;
     };
-    // Bare zones, seven bytes each, under a budget of a megabyte besides the bytes' share: a test
-    // need not make the hundreds of megabytes of zones that the program's own budget takes.
-    test.App().State<CProjectFileBounds>().memoryBase = std::size_t{1} << 20;
-    std::string bareZones = "<?xml version=\"1.0\"?><tervak_project building_type=\"Småhus\">";
-    for (int i = 0; i < 5000; ++i) {
-        bareZones += "<zone/>";
-    }
     const Case cases[] = {
-        {"zones past what the file's size may hold", bareZones + "</tervak_project>", std::string(kXmlTooLargeText)},
         {"root", "<?xml version=\"1.0\"?><prosjekt/>",
          "Feil ved lesing av xml-fil: Filen må starte med en <tervak_project> tag"},
         {"tag after a zone",
@@ -333,14 +370,18 @@ TEST_F(ProjectExchangeTest, TheVersion7ExportOfASmallProject) {
     EXPECT_EQ(TextOf(PathOf("hytte.txi")), expected);
 }
 
-TEST_F(ProjectExchangeTest, AnExportThatCannotBeWrittenSaysSo) {
+TEST_F(ProjectExchangeTest, AnExportThatCannotBeWrittenSaysWhy) {
     CTERVAKDoc& document = Start();
     const std::string path = (test.Home() / "mangler" / "ut").string();
+    std::filesystem::create_directory(PathOf("mappe.xml"));
     EXPECT_FALSE(document.ExportXml(path + ".xml"));
     EXPECT_FALSE(document.ExportVersion7(path + ".txi"));
-    EXPECT_EQ(test.Messages(),
-              (std::vector<std::string>{"Kan ikke opprette xml-fil (har du skrivetillatelse?)",
-                                        "Kan ikke opprette xml-fil (har du skrivetillatelse?)"}));
+    EXPECT_FALSE(document.ExportXml(PathOf("mappe.xml").string()));
+    EXPECT_EQ(test.Messages(), (std::vector<std::string>{"Kan ikke opprette xml-fil: mappen finnes ikke.",
+                                                         "Kan ikke opprette xml-fil: mappen finnes ikke.",
+                                                         "Kan ikke opprette xml-fil: det finnes en mappe med "
+                                                         "samme navn."}));
+    EXPECT_TRUE(std::filesystem::is_empty(PathOf("mappe.xml")));
     EXPECT_FALSE(document.IsModified());
 }
 
@@ -352,7 +393,9 @@ TEST_F(ProjectExchangeTest, AnExportOntoAFullDiskSaysTheDiskIsFull) {
     std::filesystem::create_directory(disk);
     const std::optional<bool> held = RunOnSmallDisk(disk, 4096, [&] {
         const bool refused = !document.ExportXml((disk / "ut.xml").string());
-        return refused && test.Messages() == std::vector<std::string>{std::string(kDiskFullText)} &&
+        return refused &&
+               test.Messages() ==
+                   std::vector<std::string>{"Kan ikke opprette xml-fil: det er ikke nok plass på disken."} &&
                std::filesystem::is_empty(disk);
     });
     if (!held) {
@@ -463,7 +506,7 @@ TEST_F(ProjectExchangeTest, AFileWhoseZonesCannotBeReadLeavesTheProjectAsItWas) 
     };
     const Case cases[] = {
         {"missing", std::nullopt, "Klarer ikke å åpne filen som skal importeres."},
-        {"cut in the second zone", Bytes(whole.begin(), inSecondZone), "Ukjent filformat."},
+        {"cut in the second zone", Bytes(whole.begin(), inSecondZone), kDamagedProjectFileText.data()},
         {"not a project", Bytes{'T', 'V', 'I'}, "Ukjent filformat."},
     };
     for (const Case& c : cases) {

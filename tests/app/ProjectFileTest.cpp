@@ -134,7 +134,7 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
         {"not writable", PathOf("protected.tvi"), &none, ProjectSaveFailure::WriteProtected, true},
         {"held by the saver, not writable", PathOf("protected.tvi"), &writeProtected,
          ProjectSaveFailure::WriteProtected},
-        {"a folder", PathOf("folder.tvi"), &none, ProjectSaveFailure::InUse},
+        {"a folder", PathOf("folder.tvi"), &none, ProjectSaveFailure::Other},
         {"in a missing folder", PathOf("missing/a.tvi"), &none, ProjectSaveFailure::NotFound},
         {"below a file", PathOf("plain.tvi") / "a.tvi", &none, ProjectSaveFailure::NotFound},
     };

@@ -372,7 +372,8 @@ TEST(EnergyCertificateTest, AFailedWriteSaysSoAndLeavesWhatIsThere) {
     z.label.FillCertificateRecord();
     z.label.Start(z.f.host);
     z.label.WriteCertificateXml();
-    EXPECT_EQ(z.f.host.messages.back(), "Kan ikke opprette XML-filen (" + target.string() + ")");
+    EXPECT_EQ(z.f.host.messages.back(),
+              "Kan ikke opprette XML-filen (" + target.string() + "): det finnes en mappe med samme navn.");
     EXPECT_TRUE(std::filesystem::is_directory(target / "inne"));
 }
 

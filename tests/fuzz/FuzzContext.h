@@ -107,20 +107,23 @@ private:
 
 // What every reader of a whole project must keep, read into a project just restarted: `read` says
 // whether the input was taken. One that was not must leave the open project as it was; a project
-// that was read must store to bytes that load and store to the same bytes.
+// that was read must store to bytes that load and store to the same bytes. The program restarts
+// at the end as well, so that an input leaves as much memory held as it found: libFuzzer would
+// otherwise run every input a second time to look for a leak.
 template <class Read> void CheckProjectRead(CProgramFuzzContext& fuzz, Read read) {
     const std::vector<std::uint8_t>& before = fuzz.FreshArchive();
     if (!read()) {
         if (fuzz.document.StoreArchive() != before) {
             std::abort();
         }
-        return;
+    } else {
+        const std::vector<std::uint8_t> stored = fuzz.document.StoreArchive();
+        fuzz.Load(stored);
+        if (fuzz.document.StoreArchive() != stored) {
+            std::abort();
+        }
     }
-    const std::vector<std::uint8_t> stored = fuzz.document.StoreArchive();
-    fuzz.Load(stored);
-    if (fuzz.document.StoreArchive() != stored) {
-        std::abort();
-    }
+    fuzz.Restart();
 }
 
 // The same for the readers the document drives from a file: each input is written to one file.

@@ -18,5 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fuzz.document.StoreArchive() != loaded) {
         std::abort();
     }
+    // What the input made goes now: libFuzzer checks for leaks when a run ends with more held.
+    fuzz.Restart();
     return 0;
 }

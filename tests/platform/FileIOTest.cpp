@@ -1,6 +1,8 @@
 // Whole-file reads and atomic saves: bounds, odd file types, failures that keep the old file.
 #include "platform/FileIO.h"
 #include "platform/FileLock.h"
+#include "platform/ManualClock.h"
+#include "platform/RetryFile.h"
 #include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +11,14 @@
 #include "WithoutFilePrivileges.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 namespace {
@@ -127,6 +133,96 @@ TEST(FileIO, AnOpenFileIsAtItsPathUntilItIsMovedOrReplaced) {
     ASSERT_TRUE(Save(path, Bytes{1}));
     EXPECT_FALSE(IsOpenFileAt(descriptor, path));
     ::close(descriptor);
+}
+
+// What names a node of the file system: which one, and of what kind; its contents when a folder.
+struct CNodeIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    std::vector<std::string> entries;
+    friend bool operator==(const CNodeIdentity&, const CNodeIdentity&) = default;
+};
+
+CNodeIdentity IdentityOf(const std::filesystem::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    CNodeIdentity identity{status.st_dev, status.st_ino, status.st_mode, {}};
+    if (S_ISDIR(status.st_mode)) {
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            identity.entries.push_back(entry.path().filename().string());
+        }
+        std::sort(identity.entries.begin(), identity.entries.end());
+    }
+    return identity;
+}
+
+// A socket bound at `path`; the descriptor stays open for the test's life.
+int BindSocket(const std::filesystem::path& path) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    return socket;
+}
+
+// Both saves refuse the node at `path` (what it names after any link) with `cause` in errno and
+// touch nothing: the node, a link to it and the folder keep what they were and held.
+void ExpectEverySaveRefuses(const std::filesystem::path& path, int cause) {
+    const std::filesystem::path folder = path.parent_path();
+    const CNodeIdentity before = IdentityOf(path);
+    const CNodeIdentity target = IdentityOf(std::filesystem::canonical(path));
+    const CNodeIdentity folderBefore = IdentityOf(folder);
+    CManualClock clock;
+    std::string error;
+    errno = 0;
+    EXPECT_FALSE(SaveFileAtomically(path, Bytes{1}, error));
+    EXPECT_EQ(errno, cause);
+    EXPECT_NE(error.find(std::filesystem::canonical(path).filename().string()), std::string::npos) << error;
+    errno = 0;
+    EXPECT_FALSE(SaveFileWithRetry(path, Bytes{1}, clock, error));
+    EXPECT_EQ(errno, cause);
+    EXPECT_TRUE(clock.GetSleeps().empty());
+    EXPECT_EQ(IdentityOf(path), before);
+    EXPECT_EQ(IdentityOf(std::filesystem::canonical(path)), target);
+    EXPECT_EQ(IdentityOf(folder), folderBefore);
+}
+
+// A rename over a folder, pipe, socket or device would destroy it (or fail only after the new file
+// was written): every save refuses it first, also at the end of a symbolic link.
+TEST(FileIO, ASaveNeverReplacesAFolderAPipeOrASocket) {
+    CTemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.GetPath();
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_TRUE(Save(folder / "folder" / "inside.dat", Bytes{5}));
+    const int socket = BindSocket(folder / "socket");
+    std::filesystem::create_symlink(folder / "pipe", folder / "link-to-pipe");
+    std::filesystem::create_symlink(folder / "folder", folder / "link-to-folder");
+    const std::pair<const char*, int> cases[] = {
+        {"pipe", ENOTSUP},         {"folder", EISDIR},         {"socket", ENOTSUP},
+        {"link-to-pipe", ENOTSUP}, {"link-to-folder", EISDIR},
+    };
+    for (const auto& [name, cause] : cases) {
+        SCOPED_TRACE(name);
+        ExpectEverySaveRefuses(folder / name, cause);
+    }
+    EXPECT_EQ(Read(folder / "folder" / "inside.dat"), Bytes{5});
+    ::close(socket);
+}
+
+// A device node of its own in a scratch folder, with the numbers of the null device: only the
+// superuser may make one.
+TEST(FileIO, ASaveNeverReplacesADevice) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser may make a device node";
+    }
+    CTemporaryFolder scratch;
+    const std::filesystem::path device = scratch.GetPath() / "null";
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
+    ExpectEverySaveRefuses(device, ENOTSUP);
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
 }
 
 // A save past the process's file-size limit, in a child process: without the signal ignored the

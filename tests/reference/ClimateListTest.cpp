@@ -134,7 +134,7 @@ TEST_F(ClimateListTest, FileHeldByAnotherProgramIsWaitedForThenReported) {
 
     List().GetLocations().push_back(Named("Bergen", 2.0f));
     EXPECT_FALSE(Save());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil: filen brukes av et annet program."});
     EXPECT_EQ(test.Clock().GetSleeps().size(), 20u);
     EXPECT_EQ(test.Clock().GetSleeps().front(), std::chrono::milliseconds(100));
     EXPECT_EQ(ReadAll(path), saved);
@@ -148,7 +148,7 @@ TEST_F(ClimateListTest, SaveIntoAMissingFolderIsReported) {
     path = test.GetHome() / "finnes-ikke" / "climate.dat";
     List().GetLocations().push_back(Named("Oslo", 1.0f));
     EXPECT_FALSE(Save());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil: mappen finnes ikke."});
     EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
 }
 

@@ -176,7 +176,8 @@ TEST_F(DatabaseFileTest, StoringWritesTheListsAndAFailureKeepsTheOldFile) {
     database.GetList(4).clear();
     EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
     EXPECT_EQ(Messages(test.MessageBox()).back(),
-              "En feil oppsto ved skriving til databasefilen (" + DefaultPath().string() + ")");
+              "En feil oppsto ved skriving til databasefilen (" + DefaultPath().string() +
+                  "): filen brukes av et annet program.");
     EXPECT_EQ(test.Clock().GetSleeps().size(), 20u);
     EXPECT_EQ(ReadAll(DefaultPath()), saved);
 }

@@ -4,13 +4,21 @@
 
 #include "platform/Archive.h"
 #include "platform/Executable.h"
+#include "platform/FileIO.h"
 #include "platform/SmallDisk.h"
+#include "platform/WithoutFilePrivileges.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <tuple>
 
 #include <fstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -83,7 +91,7 @@ TEST(SimPageTest, AResultFileThatCannotBeWrittenIsReportedAndTheRunEndsNormally)
     run.SetOutputPath((f.Output("mangler") / "aar.tvo").string());
     run.Start(f.host);
     EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
-    EXPECT_EQ(f.host.messages, std::vector<std::string>{std::string(kResultFileErrorText)});
+    EXPECT_EQ(f.host.messages, std::vector<std::string>{"Kan ikke lagre resultatfilen: mappen finnes ikke."});
     EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
     EXPECT_EQ(measure.restored, 1);
     EXPECT_EQ(f.host.openProgress, 0);
@@ -100,13 +108,106 @@ TEST(SimPageTest, AResultFileOntoAFullDiskSaysTheDiskIsFull) {
         run.SetOutputPath((disk / "aar.tvo").string());
         run.Start(f.host);
         f.host.StepToEnd();
-        return f.host.messages == std::vector<std::string>{std::string(kResultFileDiskFullText)} &&
+        return f.host.messages ==
+                   std::vector<std::string>{"Kan ikke lagre resultatfilen: det er ikke nok plass på disken."} &&
                std::filesystem::is_empty(disk);
     });
     if (!held) {
         GTEST_SKIP() << "no small file system can be mounted here";
     }
     EXPECT_TRUE(*held);
+}
+
+// Whether `check` held in a child process (whose changes to the process stay in it).
+bool HoldsInAChild(const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = -1;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The message names why the file could not be saved, and nothing is left at the path or beside
+// it. The file-size limit is set in a child process, so that it stays there; write permission is
+// tried as a user without privileges, so that it counts for the superuser too.
+TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
+    struct CCase {
+        const char* name;
+        std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
+        const char* reason;
+        bool fileSizeLimit = false;
+        bool unprivileged = false;
+    };
+    const CCase cases[] = {
+        {"folder missing", [](const auto& folder) { return folder / "mangler" / "aar.tvo"; }, "mappen finnes ikke"},
+        {"a folder of the name",
+         [](const auto& folder) {
+             std::filesystem::create_directory(folder / "aar.tvo");
+             return folder / "aar.tvo";
+         },
+         "det finnes en mappe med samme navn"},
+        {"a pipe of the name",
+         [](const auto& folder) {
+             ::mkfifo((folder / "aar.tvo").c_str(), 0666);
+             return folder / "aar.tvo";
+         },
+         "det finnes en enhet eller annen spesialfil med samme navn"},
+        {"no write permission",
+         [](const auto& folder) {
+             std::filesystem::create_directory(folder / "lukket");
+             std::filesystem::permissions(folder / "lukket", std::filesystem::perms::others_read |
+                                                                 std::filesystem::perms::others_exec,
+                                          std::filesystem::perm_options::add);
+             std::filesystem::permissions(folder / "lukket", std::filesystem::perms::owner_write |
+                                                                 std::filesystem::perms::group_write |
+                                                                 std::filesystem::perms::others_write,
+                                          std::filesystem::perm_options::remove);
+             return folder / "lukket" / "aar.tvo";
+         },
+         "du har ikke skrivetillatelse", false, true},
+        {"past the file-size limit", [](const auto& folder) { return folder / "aar.tvo"; },
+         "filen blir større enn den største tillatte filstørrelsen", true},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRunFixture f;
+        f.AddZone("Stue");
+        CShortYearRun& run = f.AddRun<CShortYearRun>();
+        const std::filesystem::path folder = f.Output(c.name);
+        std::filesystem::create_directories(folder);
+        for (std::filesystem::path above = folder; above != f.test.GetHome().parent_path();
+             above = above.parent_path()) {
+            std::filesystem::permissions(above, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+        }
+        run.SetOutputPath(c.prepare(folder).string());
+        const auto listing = [&folder] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                names.push_back(entry.path().filename().string());
+            }
+            return names;
+        };
+        const std::vector<std::string> before = listing();
+        const std::vector<std::string> expected{std::string("Kan ikke lagre resultatfilen: ") + c.reason + "."};
+        const auto runs = [&] {
+            if (c.fileSizeLimit) {
+                const rlimit limit{16, 16};
+                LetOversizeWritesFail();
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            std::optional<CWithoutFilePrivileges> unprivileged;
+            if (c.unprivileged) {
+                unprivileged.emplace();
+            }
+            run.Start(f.host);
+            f.host.StepToEnd();
+            return f.host.messages == expected;
+        };
+        EXPECT_TRUE(c.fileSizeLimit ? HoldsInAChild(runs) : runs()) << ::testing::PrintToString(f.host.messages);
+        EXPECT_EQ(listing(), before);
+        EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+    }
 }
 
 TEST(SimPageTest, AClimateWithoutALocationEndsTheRunAtOnce) {

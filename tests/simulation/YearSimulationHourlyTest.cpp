@@ -134,7 +134,7 @@ TEST(YearSimulationHourlyTest, AFileThatCannotBeWrittenIsReportedAndTheResultFil
     run.Start(f.host);
     f.host.StepToEnd();
     EXPECT_EQ(f.host.messages,
-              std::vector<std::string>{"Kan ikke lage tekstfilen med timeverdier (" + path + ")"});
+              std::vector<std::string>{"Kan ikke lage tekstfilen med timeverdier (" + path + "): mappen finnes ikke."});
     EXPECT_TRUE(std::filesystem::exists(run.GetOutputPath()));
     EXPECT_EQ(f.test.Launcher().GetLaunches().size(), 1u);
 }

@@ -88,6 +88,71 @@ TEST(XmlPasswordCrypt, TheConvertedChildMovesFirstAndAFailureChangesNothing) {
     EXPECT_EQ(Text(*parent), "<p>\r\n\t<c x=\"1\"/>\r\n\t<a/>\r\n\t<b/>\r\n\t<d/>\r\n</p>\r\n");
 }
 
+// A wrong key decrypts to noise whose padding checks out about once in 256 tries: such noise
+// must never be taken for the element, nor replace the encrypted child.
+TEST(XmlPasswordCrypt, NoWrongPasswordIsTakenForTheRightOne) {
+    const std::unique_ptr<XmlElem> parent = Parse("<p><sone navn=\"A\" areal=\"10\"><vegg/></sone><b/></p>");
+    ASSERT_TRUE(parent->EncryptChildWithPassword(0, "riktig"));
+    const std::string before = Text(*parent);
+    int accepted = 0;
+    for (int i = 0; i < 5000; ++i) {
+        accepted += parent->DecryptChildWithPassword(0, "galt " + std::to_string(i)) ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(Text(*parent), before);
+    EXPECT_TRUE(parent->DecryptChildWithPassword(0, "riktig"));
+}
+
+// What the right key decrypts is taken only when it is exactly one serialised element of the
+// encrypted element's name, by password and by certificate alike.
+TEST(XmlPasswordCrypt, OnlyOneWholeElementOfTheEncryptedNameIsRebuilt) {
+    const std::array recipients{testcert::Public(0)};
+    CMemoryCertificateStore store;
+    store.Add(testcert::Holder(0));
+    struct CCase {
+        const char* plain;
+        bool rebuilt;
+    };
+    const CCase cases[] = {
+        {"<sone/>\r\n", true},
+        {"<sone navn=\"A\">\r\n\t<vegg/>\r\n\ttekst\r\n</sone>\r\n", true},
+        {"<sone/>", true},
+        {"ingen element", false},
+        {" ", false},
+        {"<root/>\r\n", false},
+        {"<vegg/>\r\n", false},
+        {"<sone/><sone/>", false},
+        {"<sone></sone><sone/>", false},
+        {"<sone>", false},
+        {"<sone/> etter", false},
+        {"<!-- foran --><sone/>", false},
+        {"<?xml version=\"1.0\"?><sone/>", false},
+        {" <sone/>", false},
+        {"<sone", false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.plain);
+        const std::span<const std::uint8_t> plain = BytesOf(c.plain);
+        const std::unique_ptr<XmlElem> byPassword = Parse("<p><sone/></p>");
+        const std::optional<std::vector<std::uint8_t>> cipher = XmlCryptWithPassword(false, "pw", plain);
+        ASSERT_TRUE(cipher);
+        const std::string_view data(reinterpret_cast<const char*>(cipher->data()), cipher->size());
+        byPassword->GetChild(0)->AddTextItemText(data, 0, false, data.size());
+        const std::string before = Text(*byPassword);
+        EXPECT_EQ(byPassword->DecryptChildWithPassword(0, "pw"), c.rebuilt);
+        if (!c.rebuilt) {
+            EXPECT_EQ(Text(*byPassword), before);
+        }
+
+        const std::unique_ptr<XmlElem> byCertificate = Parse("<sone/>");
+        const std::optional<std::vector<std::uint8_t>> message =
+            EncryptMessage(recipients, "1.2.840.113549.3.4", plain);
+        ASSERT_TRUE(message);
+        byCertificate->AddBinaryAttribute("v", *message);
+        EXPECT_EQ(byCertificate->DecryptWithCertificate(-1, store) != nullptr, c.rebuilt);
+    }
+}
+
 TEST(XmlSignature, SignsOnceVerifiesWithoutChangingTheElementAndNamesTheSigner) {
     const std::unique_ptr<XmlElem> element = Parse("<sone navn=\"A\"><vegg/></sone>");
     const CCertificate& kari = testcert::Holder(0);

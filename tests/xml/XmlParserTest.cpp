@@ -168,4 +168,19 @@ TEST(XmlParser, ElementFromTextCopiesACompleteElement) {
     EXPECT_EQ(ElementFromText("<wall><window/>"), nullptr);
 }
 
+// A text without any element yields none, not the default root a document gets; a declaration
+// and text around the element are dropped.
+TEST(XmlParser, ElementFromTextNeedsAnElement) {
+    for (const char* text : {"", "ingen element", "<?xml version=\"1.0\"?>", "\xEF\xBB\xBF  "}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ElementFromText(text), nullptr);
+    }
+    for (const char* text : {"<?xml version=\"1.0\"?>\r\n<wall/>", "foran <wall/> etter", "<wall>x</wall><!-- c -->"}) {
+        SCOPED_TRACE(text);
+        const std::unique_ptr<XmlElem> element = ElementFromText(text);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->GetName(), "wall");
+    }
+}
+
 } // namespace

@@ -1,0 +1,43 @@
+// The causes of failed saves in the messages: each errno value a save leaves, the message's own
+// end replaced by the cause, and a message without a known cause kept as it stands.
+#include "ui/SaveFailureText.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
+    struct CCase {
+        const char* message;
+        int cause;
+        std::string expected;
+    };
+    const CCase cases[] = {
+        {"Kan ikke lagre resultatfilen.", ENOSPC, "Kan ikke lagre resultatfilen: det er ikke nok plass på disken."},
+        {"Kan ikke lagre resultatfilen.", EDQUOT, "Kan ikke lagre resultatfilen: det er ikke nok plass på disken."},
+        {"Kan ikke lagre klimafil", ENOENT, "Kan ikke lagre klimafil: mappen finnes ikke."},
+        {"Kan ikke lagre klimafil", ENOTDIR, "Kan ikke lagre klimafil: mappen finnes ikke."},
+        {"Kan ikke lagre ekspertverdier!", EISDIR, "Kan ikke lagre ekspertverdier: det finnes en mappe med samme navn."},
+        {"Kan ikke lagre ekspertverdier!", ENOTSUP,
+         "Kan ikke lagre ekspertverdier: det finnes en enhet eller annen spesialfil med samme navn."},
+        {"Kan ikke opprette xml-fil", EFBIG,
+         "Kan ikke opprette xml-fil: filen blir større enn den største tillatte filstørrelsen."},
+        {"Kan ikke opprette xml-fil", EACCES, "Kan ikke opprette xml-fil: du har ikke skrivetillatelse."},
+        {"Kan ikke opprette xml-fil", EPERM, "Kan ikke opprette xml-fil: du har ikke skrivetillatelse."},
+        {"Kan ikke opprette xml-fil", EROFS, "Kan ikke opprette xml-fil: filsystemet er skrivebeskyttet."},
+        {"Kan ikke lagre klimafil", EBUSY, "Kan ikke lagre klimafil: filen brukes av et annet program."},
+        {"Kan ikke lagre klimafil", EIO, "Kan ikke lagre klimafil: det oppsto en skrivefeil på disken."},
+        {"Kan ikke lagre klimafil", EMLINK,
+         "Kan ikke lagre klimafil: ukjent feil (feilkode " + std::to_string(EMLINK) + ")."},
+        {"Kan ikke lagre dokumentet.", 0, "Kan ikke lagre dokumentet."},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(SaveFailureMessage(c.message, c.cause), c.expected);
+    }
+}
+
+} // namespace
