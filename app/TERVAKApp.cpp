@@ -8,7 +8,6 @@
 #include "app/InputView.h"
 #include "app/ProgramFlags.h"
 #include "app/ProgramRunHost.h"
-#include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/ConvertDlg.h"
 #include "import/GbXmlDialogQuestions.h"
@@ -21,6 +20,7 @@
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/DatabaseItemDialogs.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/UiContext.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // time, the result file and the start of the viewer.
 #pragma once
 
-#include "app/RunningSimulation.h"
 #include "model/Expert.h"
 #include "model/InputPage.h"
 #include "model/ReportRun.h"
 #include "model/ZoneRun.h"
 #include "platform/MessageBox.h"
 #include "reference/ClimateRun.h"
+#include "simulation/RunningSimulation.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,8 +3,8 @@
 // refuses its values blocks every command but delete; nothing runs while a run is registered.
 #include "app/CommandIds.h"
 #include "app/InsertCommands.h"
-#include "app/RunningSimulation.h"
 #include "model/ElementType.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/DialogKeys.h"
 #include "ui/Edit.h"
 #include "ui/PopupMenu.h"

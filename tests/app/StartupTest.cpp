@@ -2,12 +2,12 @@
 #include "app/CommandIds.h"
 #include "app/CommandLineInfo.h"
 #include "app/ProgramFlags.h"
-#include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "model/Expert.h"
 #include "platform/Archive.h"
 #include "reference/ClimateList.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/FrameWnd.h"
 #include "ui/Menu.h"
 
