@@ -2,7 +2,6 @@
 #include "app/HeadlessProgram.h"
 
 #include "app/AppRunHost.h"
-#include "app/CommandLineInfo.h"
 #include "app/InputCheckMode.h"
 #include "app/InsertCommands.h"
 #include "app/TERVAKApp.h"
@@ -19,6 +18,7 @@
 #include "reference/Database.h"
 #include "reference/DatabaseItem.h"
 #include "reference/DatabaseItemDialogs.h"
+#include "shell/CommandLineInfo.h"
 #include "simulation/RunHost.h"
 #include "simulation/RunningSimulation.h"
 #include "simulation/SimPage.h"

@@ -3,8 +3,6 @@
 
 #include "app/AppClasses.h"
 #include "app/ChildFrame.h"
-#include "app/CommandIds.h"
-#include "app/CommandLineInfo.h"
 #include "app/InputView.h"
 #include "app/ProgramFlags.h"
 #include "app/ProgramRunHost.h"
@@ -20,6 +18,8 @@
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/DatabaseItemDialogs.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
 #include "simulation/RunningSimulation.h"
 #include "ui/UiContext.h"
 

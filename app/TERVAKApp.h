@@ -2,8 +2,8 @@
 // shut-down.
 #pragma once
 
-#include "app/RecentFileList.h"
 #include "platform/UnreadFileGuard.h"
+#include "shell/RecentFileList.h"
 #include "ui/CmdTarget.h"
 #include "ui/WindowPlacement.h"
 

@@ -2,10 +2,10 @@
 #include "app/TERVAKApp.h"
 
 #include "app/AboutDlg.h"
-#include "app/CommandIds.h"
 #include "app/ProgramFlags.h"
 #include "platform/AppContext.h"
 #include "platform/ProgramVersion.h"
+#include "shell/CommandIds.h"
 #include "ui/FrameWnd.h"
 #include "ui/Help.h"
 #include "ui/UiContext.h"
