@@ -1,9 +1,9 @@
 // app/AppRunHost.cpp: the run host's services that the program and tervak-run share.
 #include "app/AppRunHost.h"
 
-#include "app/ProgramVersion.h"
 #include "app/TERVAKApp.h"
 #include "platform/AppContext.h"
+#include "platform/ProgramVersion.h"
 #include "ui/UiContext.h"
 
 IRunningSimulation* CAppRunHost::GetRunningSimulation() const {

@@ -1,15 +1,15 @@
 // app/ChildFrame.cpp: the main window's menu, toolbar, panes, command routing, backup timer and close.
 #include "app/ChildFrame.h"
 
-#include "app/Artwork.h"
-#include "app/CommandIds.h"
 #include "app/InputView.h"
-#include "app/MainMenu.h"
 #include "app/SelectInputView.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "platform/DebugOutput.h"
 #include "reference/Database.h"
+#include "shell/Artwork.h"
+#include "shell/CommandIds.h"
+#include "shell/MainMenu.h"
 #include "ui/UiContext.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // commands to the document, the auto-save minute, closing.
 #pragma once
 
-#include "app/AlphaToolBar.h"
+#include "shell/AlphaToolBar.h"
 #include "ui/FrameWnd.h"
 #include "ui/SplitterWnd.h"
 

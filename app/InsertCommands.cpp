@@ -1,8 +1,8 @@
 // app/InsertCommands.cpp: the table of the insert commands.
 #include "app/InsertCommands.h"
 
-#include "app/CommandIds.h"
 #include "model/ElementType.h"
+#include "shell/CommandIds.h"
 
 namespace {
 

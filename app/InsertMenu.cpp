@@ -1,7 +1,7 @@
 // app/InsertMenu.cpp: the items of the insert popup.
 #include "app/InsertMenu.h"
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // app/SelectInputView.cpp: the element tree's items, selection handling and popup.
 #include "app/SelectInputView.h"
 
-#include "app/Artwork.h"
 #include "app/InsertMenu.h"
 #include "model/ElementDocument.h"
 #include "model/InputPage.h"
 #include "platform/Text.h"
+#include "shell/Artwork.h"
 #include "ui/PopupMenu.h"
 
 namespace {

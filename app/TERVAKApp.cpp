@@ -3,12 +3,9 @@
 
 #include "app/AppClasses.h"
 #include "app/ChildFrame.h"
-#include "app/CommandIds.h"
-#include "app/CommandLineInfo.h"
 #include "app/InputView.h"
 #include "app/ProgramFlags.h"
 #include "app/ProgramRunHost.h"
-#include "app/RunningSimulation.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/ConvertDlg.h"
 #include "import/GbXmlDialogQuestions.h"
@@ -21,6 +18,9 @@
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/DatabaseItemDialogs.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/UiContext.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // shut-down.
 #pragma once
 
-#include "app/RecentFileList.h"
 #include "platform/UnreadFileGuard.h"
+#include "shell/RecentFileList.h"
 #include "ui/CmdTarget.h"
 #include "ui/WindowPlacement.h"
 
@@ -145,8 +145,6 @@ public:
     void OnHelp();
     // The About dialog with the program's version.
     void OnAppAbout();
-    // The program's version, 6.017, as the energy certificate writes it.
-    static float GetProgramVersion();
 
     // The database editors (TERVAKAppDatabases.cpp), greyed while a run is registered: its
     // elements and its standard-conditions location must not be replaced under it.

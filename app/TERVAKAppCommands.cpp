@@ -2,10 +2,10 @@
 #include "app/TERVAKApp.h"
 
 #include "app/AboutDlg.h"
-#include "app/CommandIds.h"
 #include "app/ProgramFlags.h"
-#include "app/ProgramVersion.h"
 #include "platform/AppContext.h"
+#include "platform/ProgramVersion.h"
+#include "shell/CommandIds.h"
 #include "ui/FrameWnd.h"
 #include "ui/Help.h"
 #include "ui/UiContext.h"
@@ -41,8 +41,4 @@ void CTERVAKApp::OnHelp() {
 
 void CTERVAKApp::OnAppAbout() {
     CAboutDlg(ui, kProgramVersion, GetMainWnd()).DoModal();
-}
-
-float CTERVAKApp::GetProgramVersion() {
-    return static_cast<float>(kProgramVersion);
 }

@@ -1,7 +1,6 @@
 // app/TERVAKAppDatabases.cpp: the commands that open the climate and component database editors.
 #include "app/TERVAKApp.h"
 
-#include "app/CommandIds.h"
 #include "app/DocumentViews.h"
 #include "app/TERVAKDoc.h"
 #include "reference/Climate.h"
@@ -9,6 +8,7 @@
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/DatabaseDlg.h"
+#include "shell/CommandIds.h"
 #include "ui/FrameWnd.h"
 
 void CTERVAKApp::AddDatabaseCommands() {

@@ -2,8 +2,8 @@
 #include "app/TERVAKApp.h"
 
 #include "app/ChildFrame.h"
-#include "app/CommandIds.h"
 #include "app/TERVAKDoc.h"
+#include "shell/CommandIds.h"
 #include "ui/FileDialogs.h"
 #include "ui/UiContext.h"
 

@@ -1,12 +1,12 @@
 // app/TERVAKAppExchange.cpp: the file menu's commands of the project exchange and of the older layout.
 #include "app/TERVAKApp.h"
 
-#include "app/CommandIds.h"
 #include "app/ImportNoticeDlg.h"
 #include "app/ProgramFlags.h"
 #include "app/TERVAKDoc.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
+#include "shell/CommandIds.h"
 #include "ui/FileDialogs.h"
 #include "ui/FrameWnd.h"
 #include "ui/UiContext.h"

@@ -1,12 +1,12 @@
 // app/TERVAKAppGlobalChanges.cpp: the global-change command and what the dialog asks of the application.
 #include "app/TERVAKApp.h"
 
-#include "app/CommandIds.h"
 #include "app/DocumentViews.h"
 #include "app/GlobalChangeDlg.h"
 #include "app/TERVAKDoc.h"
 #include "model/Project.h"
 #include "reference/Climate.h"
+#include "shell/CommandIds.h"
 #include "ui/FrameWnd.h"
 
 void CTERVAKApp::AddGlobalChangeCommand() {

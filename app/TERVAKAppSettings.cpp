@@ -2,8 +2,8 @@
 #include "app/TERVAKApp.h"
 
 #include "app/ChildFrame.h"
-#include "app/WindowPlacementSettings.h"
 #include "platform/AppContext.h"
+#include "shell/WindowPlacementSettings.h"
 #include "ui/InstanceDetector.h"
 #include "ui/UiContext.h"
 

@@ -2,14 +2,14 @@
 // and its commands.
 #include "app/TERVAKDoc.h"
 
-#include "app/CommandIds.h"
 #include "app/DocumentViews.h"
 #include "app/InsertCommands.h"
 #include "app/ProgramFlags.h"
-#include "app/RecentFileList.h"
 #include "app/TERVAKApp.h"
 #include "evaluation/Municipality.h"
 #include "platform/AppContext.h"
+#include "shell/CommandIds.h"
+#include "shell/RecentFileList.h"
 #include "simulation/OlderRunRecords.h"
 #include "ui/FrameWnd.h"
 #include "ui/UiContext.h"

@@ -1,6 +1,5 @@
 // apps/tervak-viewer.cpp: the result viewer: the real services, the application context and the Qt
 // backend.
-#include "app/CommandLineInfo.h"
 #include "app/InstanceLock.h"
 #include "app/UnattendedMessageBox.h"
 #include "platform/AppContext.h"
@@ -16,6 +15,7 @@
 #include "qt/QtPrinterService.h"
 #include "qt/QtServices.h"
 #include "qt/QtVectorPicture.h"
+#include "shell/CommandLineInfo.h"
 #include "viewer/PageLayout.h"
 #include "viewer/TERVAKViewerApp.h"
 

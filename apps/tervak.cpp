@@ -1,5 +1,4 @@
 // apps/tervak.cpp: the main program: the real services, the application context and the Qt backend.
-#include "app/CommandLineInfo.h"
 #include "app/InstanceLock.h"
 #include "app/TERVAKApp.h"
 #include "app/UnattendedMessageBox.h"
@@ -13,6 +12,7 @@
 #include "qt/QtBackend.h"
 #include "qt/QtHelp.h"
 #include "qt/QtServices.h"
+#include "shell/CommandLineInfo.h"
 
 #include <iostream>
 #include <span>

@@ -3,8 +3,8 @@
 // mean number of passes per quarter hour. Data files as for YearRunBench:
 //   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_ConnectedZonesRunBench
 #include "app/HeadlessProgram.h"
-#include "app/RunningSimulation.h"
 #include "simulation/RunHost.h"
+#include "simulation/RunningSimulation.h"
 #include "simulation/SimPage.h"
 
 #include <benchmark/benchmark.h>

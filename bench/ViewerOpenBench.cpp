@@ -3,7 +3,6 @@
 // three tables. The window lays out one section's pages and one tab per section, so the time per
 // section stays flat as the sections grow:
 //   build/rel/bench/bench_ViewerOpenBench
-#include "app/CommandLineInfo.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
@@ -12,6 +11,7 @@
 #include "results/Header.h"
 #include "results/ResultFile.h"
 #include "results/Table.h"
+#include "shell/CommandLineInfo.h"
 #include "ui/FakePrinterService.h"
 #include "ui/FontChooser.h"
 #include "ui/UiTestContext.h"

@@ -5,6 +5,8 @@
 #include "evaluation/EnergyCertificate.h"
 #include "model/CertificateRecord.h"
 #include "model/ElementDocument.h"
+#include "model/ElementType.h"
+#include "model/Project.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -100,4 +102,25 @@ void CEnergyMark::FillCertificateRecord() {
     texts[2] = subtype < subtypes.size() ? UpperCase(subtypes[subtype]) : std::string();
     numbers[3] = static_cast<float>(values.projectType == kNewBuilding ? today.year : values.yearBuilt);
     TurnSumsIntoQuantities(numbers, values.unheatedFloorArea);
+}
+
+// The label's side of the elements' figures: the project adds its own and walks its children, the
+// energy supply reads the label run's building totals.
+void CProject::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
+                                     std::span<std::string> texts) {
+    if (numbers.size() < kCertificateNumberCount || texts.size() < kCertificateTextCount) {
+        return;
+    }
+    FillCertificateFigures(numbers.first<kCertificateNumberCount>(), texts.first<kCertificateTextCount>());
+    for (const auto& child : GetChildren()) {
+        if (child->GetType() == ElementType::Zone && !label.IsZoneIncluded(*child)) {
+            continue;
+        }
+        child->AddCertificateFigures(label, numbers, texts);
+    }
+}
+
+void CEnergy::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
+                                    std::span<std::string> texts) {
+    FillCertificateHeatingFigures(label.GetBuildingTotals(), numbers, texts);
 }

@@ -2,7 +2,6 @@
 // national label service takes in.
 #include "evaluation/EnergyMark.h"
 
-#include "app/TERVAKApp.h"
 #include "evaluation/EnergyCertificate.h"
 #include "evaluation/Municipality.h"
 #include "model/CertificateRecord.h"
@@ -10,6 +9,7 @@
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "platform/ProgramVersion.h"
 #include "ui/SaveFailureText.h"
 
 #include <cerrno>
@@ -168,7 +168,7 @@ private:
     void WriteSoftwareAndAdviser() {
         out.Start(6, "Programvare");
         out.Value(8, "Applikasjon", "TERVAK");
-        out.Number(8, "Versjon", "%.3f", CTERVAKApp::GetProgramVersion());
+        out.Number(8, "Versjon", "%.3f", static_cast<float>(kProgramVersion));
         out.Value(8, "Produsent", "Ulvetrakt");
         out.Value(8, "FriBeskrivelse", "Dynamisk timesberegning");
         out.End(6, "Programvare");

@@ -125,7 +125,7 @@ public:
     int GetSolarPanels(std::vector<CInputPage*>& list) const;
     int GetMeasures(std::vector<CInputPage*>& list) const;
     // An older program's design-day records become a design summer-day run, then a design
-    // winter-day run, at the end of the project's children (ProjectOldRuns.cpp).
+    // winter-day run, at the end of the project's children (simulation/ProjectOldRuns.cpp).
     void ImportOldRuns(const CExtremeSim& summerDay, const CExtremeSim& winterDay);
     CInputPage* GetEnergySupply() const; // the first, or null
     CInputPage* FindZoneByKey(std::string_view zoneKey);
@@ -175,7 +175,7 @@ public:
     void FillCertificateFigures(std::span<float, kCertificateNumberCount> numbers,
                                 std::span<std::string, kCertificateTextCount> texts) const;
     // Its own figures, then those of its children down the tree; a zone only when `label`
-    // includes it.
+    // includes it (evaluation/EnergyMarkCertificate.cpp).
     void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
                                std::span<std::string> texts) override;
 

@@ -2,9 +2,7 @@
 // category.
 #include "model/Project.h"
 
-#include "evaluation/EnergyMark.h"
 #include "model/CertificateRecord.h"
-#include "model/ElementType.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -174,18 +172,4 @@ void CProject::FillCertificateFigures(std::span<float, kCertificateNumberCount> 
     numbers[CertificateField::kHotWaterGain] =
         HeatGain(NormOf(NormValue::kHotWaterPowerCertificate), gains.hotWaterShare);
     numbers[CertificateField::kPersonGain] = gains.personGain;
-}
-
-void CProject::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
-                                     std::span<std::string> texts) {
-    if (numbers.size() < kCertificateNumberCount || texts.size() < kCertificateTextCount) {
-        return;
-    }
-    FillCertificateFigures(numbers.first<kCertificateNumberCount>(), texts.first<kCertificateTextCount>());
-    for (const auto& child : GetChildren()) {
-        if (child->GetType() == ElementType::Zone && !label.IsZoneIncluded(*child)) {
-            continue;
-        }
-        child->AddCertificateFigures(label, numbers, texts);
-    }
 }

@@ -1,4 +1,5 @@
-// pages/ClimatePage.cpp: the climate page's location list, key figures and note.
+// pages/ClimatePage.cpp: the climate page's location list, key figures and note, and the climate
+// element's side of the exchange.
 #include "pages/ClimatePage.h"
 
 #include "reference/Climate.h"
@@ -188,4 +189,25 @@ void CClimatePage::SetNormativeValues() {
             return;
         }
     }
+}
+
+void CClimate::FillPage(CInputPropPage& page) {
+    auto* own = dynamic_cast<CClimatePage*>(&page);
+    if (own == nullptr) {
+        return;
+    }
+    own->location = location;
+    own->comment = GetComment();
+    page.SafeUpdateData(false);
+}
+
+int CClimate::TakeFromPage(CInputPropPage& page) {
+    if (!page.SafeUpdateData(true)) {
+        return 0;
+    }
+    if (page.comment != GetComment()) {
+        SetComment(page.comment);
+        MarkDocumentModified();
+    }
+    return 1;
 }

@@ -1,6 +1,8 @@
-// pages/SummerSimPage.cpp: the design summer day's controls and own values.
+// pages/SummerSimPage.cpp: the design summer day's controls and own values, and the summer run's
+// side of the exchange.
 #include "pages/SummerSimPage.h"
 
+#include "simulation/SummerSim.h"
 #include "ui/DataExchange.h"
 
 #include <array>
@@ -90,4 +92,32 @@ void CSummerSimPage::UpdateOwnControls() {
     for (int id : {kDesignSet, kN20}) {
         GetDlgItem(id)->EnableWindow(climateSource != 1);
     }
+}
+
+void CSummerSim::FillPage(CInputPropPage& page) {
+    auto* own = dynamic_cast<CSummerSimPage*>(&page);
+    if (own == nullptr) {
+        return;
+    }
+    FillDesignDayPage(*own);
+    own->designSet = designSet;
+    own->minTemperature = lowestTemperature;
+    own->maxTemperature = highestTemperature;
+    page.SafeUpdateData(false);
+}
+
+int CSummerSim::TakeFromPage(CInputPropPage& page) {
+    int answer = 1;
+    auto* own = PageToTake<CSummerSimPage>(page, answer);
+    if (own == nullptr) {
+        return answer;
+    }
+    bool changed = TakeFromDesignDayPage(*own);
+    changed |= TakeChanged(designSet, own->designSet);
+    changed |= TakeChanged(lowestTemperature, own->minTemperature);
+    changed |= TakeChanged(highestTemperature, own->maxTemperature);
+    if (changed) {
+        MarkDocumentModified();
+    }
+    return 1;
 }

@@ -2,13 +2,13 @@
 // measure's side of the exchange.
 #include "pages/TiltakPage.h"
 
-#include "app/Artwork.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementDocument.h"
 #include "model/ElementType.h"
 #include "model/Project.h"
 #include "model/ValidationMessages.h"
 #include "pages/SimPropertyPage.h"
+#include "shell/Artwork.h"
 #include "ui/ListCtrl.h"
 #include "ui/UiContext.h"
 

@@ -1,6 +1,8 @@
-// pages/WinterSimPage.cpp: the design winter day's controls and own values.
+// pages/WinterSimPage.cpp: the design winter day's controls and own values, and the winter run's
+// side of the exchange.
 #include "pages/WinterSimPage.h"
 
+#include "simulation/WinterSim.h"
 #include "ui/DataExchange.h"
 
 #include <array>
@@ -95,4 +97,36 @@ std::vector<CDesignDaySimPage::CNumberField> CWinterSimPage::OwnFields(bool lead
 
 void CWinterSimPage::UpdateOwnControls() {
     GetDlgItem(kFixedGains)->EnableWindow(fixedGainsOn != 0);
+}
+
+void CWinterSim::FillPage(CInputPropPage& page) {
+    auto* own = dynamic_cast<CWinterSimPage*>(&page);
+    if (own == nullptr) {
+        return;
+    }
+    FillDesignDayPage(*own);
+    own->fixedGainsOn = constantGains;
+    own->fixedGains = constantGain;
+    own->withoutSun = noSun;
+    own->meanTemperature = meanTemperature;
+    own->amplitude = amplitude;
+    page.SafeUpdateData(false);
+}
+
+int CWinterSim::TakeFromPage(CInputPropPage& page) {
+    int answer = 1;
+    auto* own = PageToTake<CWinterSimPage>(page, answer);
+    if (own == nullptr) {
+        return answer;
+    }
+    bool changed = TakeFromDesignDayPage(*own);
+    changed |= TakeChanged(constantGains, own->fixedGainsOn);
+    changed |= TakeChanged(constantGain, own->fixedGains);
+    changed |= TakeChanged(noSun, own->withoutSun);
+    changed |= TakeChanged(meanTemperature, own->meanTemperature);
+    changed |= TakeChanged(amplitude, own->amplitude);
+    if (changed) {
+        MarkDocumentModified();
+    }
+    return 1;
 }

@@ -1,6 +1,8 @@
-// pages/YearSimPage.cpp: the year run's tabs, result and hourly-value lists and text file.
+// pages/YearSimPage.cpp: the year run's tabs, result and hourly-value lists and text file, and the
+// year run's side of the exchange.
 #include "pages/YearSimPage.h"
 
+#include "simulation/YearSimulation.h"
 #include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"
 
@@ -130,4 +132,34 @@ void CYearSimPage::OnSetHourlyPath() {
     if (ChooseSavePath(hourlyPath, "TXT", "Text Files|*.txt;*.txt|All Files|*.*||")) {
         GetDlgItem(kHourlyPath)->SetWindowText(hourlyPath);
     }
+}
+
+void CYearSimulation::FillPage(CInputPropPage& page) {
+    auto* own = dynamic_cast<CYearSimPage*>(&page);
+    if (own == nullptr) {
+        return;
+    }
+    FillSimPage(*own);
+    own->hourlyFile = hourlyExport;
+    own->hourlyPath = hourlyTextPath;
+    own->hourlyFlags = hourlyFlags;
+    page.SafeUpdateData(false);
+}
+
+int CYearSimulation::TakeFromPage(CInputPropPage& page) {
+    int answer = 1;
+    auto* own = PageToTake<CYearSimPage>(page, answer);
+    if (own == nullptr) {
+        return answer;
+    }
+    bool changed = TakeFromSimPage(*own);
+    changed |= TakeChanged(hourlyExport, own->hourlyFile != 0 ? 1 : 0);
+    changed |= TakeChanged(hourlyTextPath, own->hourlyPath);
+    if (own->hourlyFlags.size() == hourlyFlags.size()) {
+        changed |= TakeChanged(hourlyFlags, own->hourlyFlags);
+    }
+    if (changed) {
+        MarkDocumentModified();
+    }
+    return 1;
 }

@@ -5,7 +5,6 @@
 #include "model/ElementType.h"
 #include "model/SelectInputView.h"
 #include "model/ValidationMessages.h"
-#include "pages/ClimatePage.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -69,27 +68,6 @@ int CClimate::Validate(CErrorList& errors, int) {
         return 0;
     }
     AddValidationMessage(errors, kNoClimateLocationMessage.id, 0);
-    return 1;
-}
-
-void CClimate::FillPage(CInputPropPage& page) {
-    auto* own = dynamic_cast<CClimatePage*>(&page);
-    if (own == nullptr) {
-        return;
-    }
-    own->location = location;
-    own->comment = GetComment();
-    page.SafeUpdateData(false);
-}
-
-int CClimate::TakeFromPage(CInputPropPage& page) {
-    if (!page.SafeUpdateData(true)) {
-        return 0;
-    }
-    if (page.comment != GetComment()) {
-        SetComment(page.comment);
-        MarkDocumentModified();
-    }
     return 1;
 }
 

@@ -35,7 +35,8 @@ inline constexpr std::string_view kNoStandardLocationText =
 //
 // Sources: Climate.cpp (location choice, element operations), ClimateRuns.cpp (run hooks and
 // input tables), ClimateXml.cpp (project XML, gbXML location, version-7 export),
-// ClimateArchive.cpp (project documents and the older programs' files).
+// ClimateArchive.cpp (project documents and the older programs' files), pages/ClimatePage.cpp (page
+// exchange).
 class CClimate : public CInputPage {
 public:
     static const CRuntimeClass runtimeClass;
@@ -76,7 +77,7 @@ public:
     // Without a location: "Velg klimasted. %s" as an error, and 1.
     int Validate(CErrorList& errors, int mode) override;
     // The page gets the location and the comment; only the comment comes back (the page sets
-    // the location on the element itself). 0 when the page's exchange fails.
+    // the location on the element itself). 0 when the page's exchange fails (pages/ClimatePage.cpp).
     void FillPage(CInputPropPage& page) override;
     int TakeFromPage(CInputPropPage& page) override;
     // The first root item, showing at most 63 characters of the name.

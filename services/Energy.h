@@ -149,7 +149,7 @@ public:
     // carrier [-], electricity, heat pump and solar thermal first by kind, then the others by carrier.
     void FillCertificateCarrierValues(const CBuildingTotals& totals, std::span<float, 24> values) const;
     // The certificate's mean room-heating efficiency and cooling factor [%] and its text of the
-    // heating sources, from the label run's building totals.
+    // heating sources, from the label run's building totals (evaluation/EnergyMarkCertificate.cpp).
     void AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
                                std::span<std::string> texts) override;
     void FillCertificateHeatingFigures(const CBuildingTotals& totals, std::span<float> numbers,

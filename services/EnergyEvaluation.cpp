@@ -2,7 +2,6 @@
 // profitability run ask of the energy supply.
 #include "services/Energy.h"
 
-#include "evaluation/EnergyMark.h"
 #include "model/CertificateRecord.h"
 #include "services/EnergyNet.h"
 
@@ -84,11 +83,6 @@ void CEnergy::FillCertificateCarrierValues(const CBuildingTotals& totals, std::s
         values[i++] = out.tapWater;
         values[i++] = out.efficiency;
     }
-}
-
-void CEnergy::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,
-                                    std::span<std::string> texts) {
-    FillCertificateHeatingFigures(label.GetBuildingTotals(), numbers, texts);
 }
 
 // The extract-air heat pump covers the share fRH of room heating at its ratio R, the carriers the

@@ -66,7 +66,7 @@ struct CSettingsRows {
 // DesignDaySimBuilding.cpp (the section "Alle soner"),
 // DesignDaySimGraphs.cpp (the building's heat-gain and supply-air charts), DesignDaySimSettings.cpp
 // (the settings table's shared rows), DesignDaySimStorage.cpp
-// and DesignDaySimXml.cpp (what both runs store alike), DesignDaySimPageExchange.cpp (what both
+// and DesignDaySimXml.cpp (what both runs store alike), pages/DesignDaySimPage.cpp (what both
 // pages show alike).
 class CDesignDaySim : public CSimPage, public IDesignDayRun, public IDesignDayReportRun {
 public:
@@ -155,7 +155,7 @@ public:
     const IDesignDayRun& GetDesignDay() const override { return *this; }
 
 protected:
-    // The page exchange both runs share (DesignDaySimPageExchange.cpp): the run pages' part, the
+    // The page exchange both runs share (pages/DesignDaySimPage.cpp): the run pages' part, the
     // settings both pages show and the project's zones, into the page and back. The month is
     // no page value and stays. Taking gives true when something changed.
     void FillDesignDayPage(CDesignDaySimPage& page) const;

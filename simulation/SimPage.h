@@ -2,13 +2,13 @@
 // time, the result file and the start of the viewer.
 #pragma once
 
-#include "app/RunningSimulation.h"
 #include "model/Expert.h"
 #include "model/InputPage.h"
 #include "model/ReportRun.h"
 #include "model/ZoneRun.h"
 #include "platform/MessageBox.h"
 #include "reference/ClimateRun.h"
+#include "simulation/RunningSimulation.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -52,7 +52,7 @@ inline constexpr std::string_view kViewerProgramName = "tervak-viewer";
 //
 // Sources: SimPage.cpp (construction, start, common end of a step, measures, IZoneRun answers),
 // SimPageOutput.cpp (result file and viewer), SimPageKeyFigures.cpp (key figures),
-// SimPageStorage.cpp (archive and clipboard text), SimPagePageExchange.cpp (the run pages).
+// SimPageStorage.cpp (archive and clipboard text), pages/SimPropertyPage.cpp (the run pages).
 class CSimPropertyPage;
 
 class CSimPage : public CInputPage, public IZoneRun, public IRunningSimulation {
@@ -125,7 +125,7 @@ public:
     // The same back; flags beyond the run's count are read and ignored. False when malformed.
     bool ReadText(std::string_view& text) override;
 
-    // The run pages' exchange (SimPagePageExchange.cpp)
+    // The run pages' exchange (pages/SimPropertyPage.cpp)
     // The shared part into the page: name, comment, output path and the result flags.
     void FillSimPage(CSimPropertyPage& page) const;
     // The same back where it differs; true when something changed. Flags of another count

@@ -17,7 +17,7 @@ class CExtremeSim;
 //
 // Sources: SummerSim.cpp (construction, the answers elements ask, registration),
 // SummerSimStorage.cpp (archive layouts, clipboard text, older files), SummerSimXml.cpp (project
-// XML), SummerSimReport.cpp (the building section's own tables), SummerSimPageExchange.cpp (page exchange).
+// XML), SummerSimReport.cpp (the building section's own tables), pages/SummerSimPage.cpp (page exchange).
 class CSummerSim : public CDesignDaySim {
 public:
     static const CRuntimeClass runtimeClass;
@@ -25,7 +25,7 @@ public:
 
     static constexpr int kResultFlagCount = 11;
 
-    // The page exchange (SummerSimPageExchange.cpp): the shared part and the summer run's own
+    // The page exchange (pages/SummerSimPage.cpp): the shared part and the summer run's own
     // settings. Taking refuses values the page refuses, and takes nothing while a run is
     // registered.
     void FillPage(CInputPropPage& page) override;

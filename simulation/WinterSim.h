@@ -18,7 +18,7 @@ class CExtremeSim;
 //
 // Sources: WinterSim.cpp (construction, the answers elements ask, registration),
 // WinterSimStorage.cpp (archive layouts, clipboard text, older files), WinterSimXml.cpp (project
-// XML), WinterSimReport.cpp (the building section's own tables), WinterSimPageExchange.cpp (page exchange).
+// XML), WinterSimReport.cpp (the building section's own tables), pages/WinterSimPage.cpp (page exchange).
 class CWinterSim : public CDesignDaySim {
 public:
     static const CRuntimeClass runtimeClass;
@@ -26,7 +26,7 @@ public:
 
     static constexpr int kResultFlagCount = 13;
 
-    // The page exchange (WinterSimPageExchange.cpp): the shared part and the winter run's own
+    // The page exchange (pages/WinterSimPage.cpp): the shared part and the winter run's own
     // settings. Taking refuses values the page refuses, and takes nothing while a run is
     // registered.
     void FillPage(CInputPropPage& page) override;

@@ -41,7 +41,7 @@ inline constexpr std::string_view kHourlyFileErrorText = "Kan ikke lage tekstfil
 // file), YearSimulationReport.cpp and YearSimulationSolar.cpp (the building's report),
 // YearSimulationHourly.cpp (hourly text file), YearSimulationStorage.cpp (archive layouts,
 // clipboard text), YearSimulationXml.cpp (project XML), YearSimulationTotals.cpp (building totals),
-// YearSimulationPage.cpp (page exchange).
+// pages/YearSimPage.cpp (page exchange).
 class CYearSimulation : public CSimPage, public IYearClimateRun, public IYearReportRun {
 public:
     static const CRuntimeClass runtimeClass;
@@ -75,7 +75,7 @@ public:
     int HasRoomCooling() const { return hasCooling; }
     int HasHeatingCoils() const { return hasHeatingCoil; }
     int HasCoolingCoils() const { return hasCoolingCoil; }
-    // The page exchange (YearSimulationPage.cpp): the shared part, the hourly-file flag and path
+    // The page exchange (pages/YearSimPage.cpp): the shared part, the hourly-file flag and path
     // and the hourly flags. Taking refuses values the page refuses, and takes nothing while a
     // run is registered.
     void FillPage(CInputPropPage& page) override;

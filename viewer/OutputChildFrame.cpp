@@ -1,8 +1,8 @@
 // viewer/OutputChildFrame.cpp: the viewer window's menu, accelerators, toolbar, zone tabs and close.
 #include "viewer/OutputChildFrame.h"
 
-#include "app/CommandIds.h"
 #include "platform/DebugOutput.h"
+#include "shell/CommandIds.h"
 #include "ui/UiContext.h"
 #include "viewer/TERVAKOutputView.h"
 #include "viewer/TERVAKViewerApp.h"

@@ -1,7 +1,7 @@
 // viewer/OutputChildFrame.h: the viewer's main window: menu, accelerators, closing.
 #pragma once
 
-#include "app/AlphaToolBar.h"
+#include "shell/AlphaToolBar.h"
 #include "ui/FrameWnd.h"
 #include "ui/TabCtrl.h"
 #include "viewer/TERVAKOutputDoc.h"

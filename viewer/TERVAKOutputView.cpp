@@ -1,8 +1,8 @@
 // viewer/TERVAKOutputView.cpp: pagination, scrolling, drawing, selection and copying of the view.
 #include "viewer/TERVAKOutputView.h"
 
-#include "app/CommandIds.h"
 #include "results/Header.h"
+#include "shell/CommandIds.h"
 #include "ui/CursorShape.h"
 #include "ui/UiContext.h"
 #include "viewer/ViewerMenu.h"

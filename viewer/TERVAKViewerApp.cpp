@@ -1,11 +1,11 @@
 // viewer/TERVAKViewerApp.cpp: the viewer's start-up in its fixed order, shut-down and placement.
 #include "viewer/TERVAKViewerApp.h"
 
-#include "app/CommandIds.h"
-#include "app/CommandLineInfo.h"
-#include "app/WindowPlacementSettings.h"
 #include "platform/AppContext.h"
 #include "platform/DataPaths.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
+#include "shell/WindowPlacementSettings.h"
 #include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
 #include "viewer/FontDlg.h"

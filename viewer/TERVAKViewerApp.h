@@ -2,7 +2,7 @@
 // window placement, shut-down.
 #pragma once
 
-#include "app/RecentFileList.h"
+#include "shell/RecentFileList.h"
 #include "ui/CmdTarget.h"
 #include "ui/WindowPlacement.h"
 #include "viewer/FontFile.h"

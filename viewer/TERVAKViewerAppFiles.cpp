@@ -1,7 +1,7 @@
 // viewer/TERVAKViewerAppFiles.cpp: the result file, the file commands, the recent files, the title.
 #include "viewer/TERVAKViewerApp.h"
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "ui/FileDialogs.h"
 #include "ui/Help.h"
 #include "ui/PrinterService.h"

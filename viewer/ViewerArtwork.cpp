@@ -1,8 +1,8 @@
 // viewer/ViewerArtwork.cpp: the viewer's toolbar buttons and their pictures.
 #include "viewer/ViewerArtwork.h"
 
-#include "app/Artwork.h"
-#include "app/CommandIds.h"
+#include "shell/Artwork.h"
+#include "shell/CommandIds.h"
 #include "viewer/ViewerMenu.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // viewer/ViewerArtwork.h: the viewer's toolbar.
 #pragma once
 
-#include "app/AlphaToolBar.h"
+#include "shell/AlphaToolBar.h"
 #include "ui/Image.h"
 
 // Toolbar resource 128: open; print, preview, print setup; copy; fonts; help.

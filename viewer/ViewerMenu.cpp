@@ -1,8 +1,8 @@
 // viewer/ViewerMenu.cpp: the viewer window's menu and accelerators as data.
 #include "viewer/ViewerMenu.h"
 
-#include "app/CommandIds.h"
-#include "app/MainMenu.h"
+#include "shell/CommandIds.h"
+#include "shell/MainMenu.h"
 
 namespace {
 

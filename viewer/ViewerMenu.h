@@ -1,7 +1,7 @@
 // viewer/ViewerMenu.h: the viewer window's menu bar and accelerator table.
 #pragma once
 
-#include "app/MainMenu.h"
+#include "shell/MainMenu.h"
 #include "ui/Accelerator.h"
 #include "ui/Menu.h"
 

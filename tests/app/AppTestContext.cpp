@@ -1,7 +1,6 @@
 // The application's test contexts and data files.
 #include "AppTestContext.h"
 
-#include "app/CommandLineInfo.h"
 #include "app/DocumentViews.h"
 #include "app/TERVAKDoc.h"
 #include "model/Zone.h"
@@ -9,6 +8,7 @@
 #include "platform/Folders.h"
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
+#include "shell/CommandLineInfo.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,14 +1,14 @@
 // The auto-save backup: written each minute while the project has unsaved changes, never while the
 // project is read or a run is active, gone after a save or a normal end, offered at the next new
 // project and restored with its path; a damaged one is set aside.
-#include "app/CommandLineInfo.h"
-#include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "model/Zone.h"
 #include "platform/Archive.h"
 #include "reference/ClimateList.h"
 #include "reference/ClimateQuestions.h"
+#include "shell/CommandLineInfo.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/FrameWnd.h"
 
 #include "AppTestContext.h"

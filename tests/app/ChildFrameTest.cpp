@@ -2,10 +2,10 @@
 #include "AppTestContext.h"
 
 #include "app/ChildFrame.h"
-#include "app/CommandIds.h"
 #include "app/InputView.h"
 #include "app/SelectInputView.h"
 #include "app/TERVAKDoc.h"
+#include "shell/CommandIds.h"
 
 #include <gtest/gtest.h>
 

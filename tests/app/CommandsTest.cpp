@@ -1,12 +1,12 @@
 // The main window's menu and accelerators, and the commands the application answers: the recent
 // projects, the auto-save toggle, "Lagre som versjon 5.012 fil", expert values, help and About.
 #include "app/AboutDlg.h"
-#include "app/CommandIds.h"
-#include "app/MainMenu.h"
 #include "app/ProgramFlags.h"
 #include "app/TERVAKDoc.h"
 #include "app/UnattendedMessageBox.h"
 #include "model/Zone.h"
+#include "shell/CommandIds.h"
+#include "shell/MainMenu.h"
 #include "ui/DialogKeys.h"
 #include "ui/FrameWnd.h"
 

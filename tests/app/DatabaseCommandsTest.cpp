@@ -1,12 +1,12 @@
 // The commands that open the climate and component database editors from the main window.
-#include "app/CommandIds.h"
-#include "app/RunningSimulation.h"
 #include "app/SelectInputView.h"
 #include "app/TERVAKDoc.h"
 #include "reference/Climate.h"
 #include "reference/ClimateDatabaseDlg.h"
 #include "reference/ClimateList.h"
 #include "reference/NewClimateDlg.h"
+#include "shell/CommandIds.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/FrameWnd.h"
 
 #include "AppTestContext.h"

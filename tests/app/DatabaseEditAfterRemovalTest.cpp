@@ -1,11 +1,11 @@
 // The database editors while a project is open: a saved edit tells every page, and no page may
 // still hold an element that went while another page was shown (a project imported in its place,
 // the project closed, an element deleted for good).
-#include "app/CommandIds.h"
 #include "model/ElementType.h"
 #include "reference/DatabaseDlg.h"
 #include "reference/DatabaseItemDlg.h"
 #include "reference/NewClimateDlg.h"
+#include "shell/CommandIds.h"
 
 #include "DatabaseSessionFixture.h"
 

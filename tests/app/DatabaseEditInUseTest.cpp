@@ -1,7 +1,6 @@
 // A saved edit of the component database that renames and changes items the open project uses
 // and deletes others: every element follows its item to the new object, every page shows it, and
 // the year runs on it.
-#include "app/CommandIds.h"
 #include "envelope/ConstrPage.h"
 #include "envelope/Window.h"
 #include "model/ElementType.h"
@@ -11,6 +10,7 @@
 #include "reference/DatabaseDlg.h"
 #include "reference/DatabaseItemDlg.h"
 #include "reference/WindowType.h"
+#include "shell/CommandIds.h"
 #include "simulation/SimPage.h"
 #include "ui/ItemsCtrl.h"
 

@@ -4,7 +4,6 @@
 // element is deleted, a deletion undone or the example imported again. After every saved edit
 // the whole project is stored, which reads every item and location an element points to.
 // TERVAK_STRESS_ROUNDS sets how many rounds run, TERVAK_STRESS_SEED the seed.
-#include "app/CommandIds.h"
 #include "reference/ClimateDatabaseDlg.h"
 #include "reference/Database.h"
 #include "reference/DatabaseDlg.h"
@@ -13,6 +12,7 @@
 #include "reference/DatabaseItemDlg.h"
 #include "reference/NewClimate.h"
 #include "reference/NewClimateDlg.h"
+#include "shell/CommandIds.h"
 #include "ui/ItemsCtrl.h"
 
 #include "DatabaseSessionFixture.h"

@@ -1,12 +1,12 @@
 // The example projects, the test database and a synthetic climate year, acted on as a user.
 #include "DatabaseSessionFixture.h"
 
-#include "app/CommandIds.h"
 #include "reference/ClimateDatabaseDlg.h"
 #include "reference/ClimateList.h"
 #include "reference/DatabaseDlg.h"
 #include "reference/NewClimate.h"
 #include "reference/SyntheticOslo.h"
+#include "shell/CommandIds.h"
 #include "ui/ItemsCtrl.h"
 
 #include "ProgramRun.h"

@@ -1,9 +1,9 @@
 // Delete with its questions, one-level undo with its refusals, and the element shown after a
 // removal, on the real document and views.
-#include "app/CommandIds.h"
 #include "evaluation/EvaluationSim.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
+#include "shell/CommandIds.h"
 
 #include "EditingFixture.h"
 

@@ -1,10 +1,10 @@
 // How the user reaches the editing commands and when they do nothing: menu, toolbar and the
 // tree's popup grey with the update handlers; keys act on elements only from the tree; a page that
 // refuses its values blocks every command but delete; nothing runs while a run is registered.
-#include "app/CommandIds.h"
 #include "app/InsertCommands.h"
-#include "app/RunningSimulation.h"
 #include "model/ElementType.h"
+#include "shell/CommandIds.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/DialogKeys.h"
 #include "ui/Edit.h"
 #include "ui/PopupMenu.h"

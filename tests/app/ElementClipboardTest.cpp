@@ -1,9 +1,9 @@
 // Copy, cut and paste of element subtrees under the private clipboard format, on the real
 // document and views: where pasted elements go, what is refused, and what a hostile clipboard
 // does (nothing).
-#include "app/CommandIds.h"
 #include "model/ElementType.h"
 #include "model/Zone.h"
+#include "shell/CommandIds.h"
 
 #include "EditingFixture.h"
 

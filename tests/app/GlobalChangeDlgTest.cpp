@@ -1,7 +1,6 @@
 // "Globale endringer": a project with one element of each kind that takes a change, changed
 // through the dialog as a user would: which elements change, what is asked and told, what
 // "Avslutt" checks, the lists, the enabling and the normative values.
-#include "app/CommandIds.h"
 #include "app/GlobalChangeTables.h"
 #include "envelope/Cellar.h"
 #include "model/Zone.h"
@@ -19,6 +18,7 @@
 #include "reference/WindowType.h"
 #include "services/Heating.h"
 #include "services/IntGain.h"
+#include "shell/CommandIds.h"
 #include "ui/ItemsCtrl.h"
 #include "ventilation/CAV.h"
 #include "ventilation/VAV.h"

@@ -1,8 +1,8 @@
 // The insert commands on the real document and views: where each new element goes, and where
 // each command is offered.
-#include "app/CommandIds.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
+#include "shell/CommandIds.h"
 
 #include "EditingFixture.h"
 

@@ -1,6 +1,5 @@
 // "Listebasert redigering...": the table of each kind with its sums, sorting, scopes, editing many
 // elements through the item dialogs, deleting, importing and copying, driven as a user would.
-#include "app/CommandIds.h"
 #include "app/ListEditTables.h"
 #include "envelope/Door.h"
 #include "envelope/Wall.h"
@@ -10,6 +9,7 @@
 #include "reference/Construction.h"
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
+#include "shell/CommandIds.h"
 #include "ui/ListCtrl.h"
 
 #include "EditingFixture.h"

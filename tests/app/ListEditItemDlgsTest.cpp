@@ -1,12 +1,12 @@
 // The list-editing item dialogs as a user drives them: the window's total U-value while typing,
 // the enabling, the layer's capacity, and what OK refuses.
-#include "app/CommandIds.h"
 #include "app/ConstrDlg.h"
 #include "app/ShadingDlg.h"
 #include "app/WindowDlg.h"
 #include "reference/AccLayer.h"
 #include "platform/Numbers.h"
 #include "reference/Database.h"
+#include "shell/CommandIds.h"
 
 #include "EditingFixture.h"
 

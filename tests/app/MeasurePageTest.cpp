@@ -2,7 +2,6 @@
 // back to the measure, and what it refuses while a run is registered.
 #include "pages/TiltakPage.h"
 
-#include "app/RunningSimulation.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "evaluation/Tiltak.h"
@@ -10,6 +9,7 @@
 #include "model/Zone.h"
 #include "platform/Archive.h"
 #include "services/Energy.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/ListCtrl.h"
 #include "ui/TabCtrl.h"
 

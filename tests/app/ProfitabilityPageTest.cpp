@@ -3,12 +3,12 @@
 // the run, and a run started from the page and cancelled.
 #include "pages/LonnsomSimPage.h"
 
-#include "app/RunningSimulation.h"
 #include "envelope/Wall.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
 #include "model/Zone.h"
 #include "platform/Archive.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/ItemsCtrl.h"
 
 #include "EditingFixture.h"

@@ -1,13 +1,13 @@
 // The main program's run host on the real application: the example office's year run stepped from
 // the idle loop with its progress window, a stop confirmed in that window, a new project during a
 // run, auto-save before the start and the page headers' sources.
-#include "app/CommandIds.h"
 #include "app/ProgramFlags.h"
 #include "app/RunningDlg.h"
 #include "app/TERVAKDoc.h"
 #include "platform/AppContext.h"
 #include "reference/ClimateList.h"
 #include "reference/SyntheticOslo.h"
+#include "shell/CommandIds.h"
 #include "simulation/SimPage.h"
 #include "ui/FrameWnd.h"
 #include "ui/ProgressCtrl.h"

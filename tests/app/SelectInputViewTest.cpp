@@ -2,8 +2,8 @@
 // refused page, the popup.
 #include "pages/PageFixture.h"
 
-#include "app/CommandIds.h"
 #include "model/Zone.h"
+#include "shell/CommandIds.h"
 #include "ui/PopupMenu.h"
 
 namespace pages_test {

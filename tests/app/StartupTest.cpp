@@ -1,13 +1,13 @@
 // The application's start-up in its order, its settings, the command line, idle runs and shut-down.
-#include "app/CommandIds.h"
-#include "app/CommandLineInfo.h"
 #include "app/ProgramFlags.h"
-#include "app/RunningSimulation.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "model/Expert.h"
 #include "platform/Archive.h"
 #include "reference/ClimateList.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
+#include "simulation/RunningSimulation.h"
 #include "ui/FrameWnd.h"
 #include "ui/Menu.h"
 

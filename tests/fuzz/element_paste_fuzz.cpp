@@ -3,10 +3,10 @@
 // keeps an id of its own and a pasted element's text pastes again to the same text.
 #include "FuzzContext.h"
 
-#include "app/CommandIds.h"
 #include "app/DocumentViews.h"
 #include "app/InsertCommands.h"
 #include "evaluation/Tiltak.h"
+#include "shell/CommandIds.h"
 #include "ui/View.h"
 
 #include <cstddef>

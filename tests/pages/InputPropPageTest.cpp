@@ -1,7 +1,7 @@
 // The page base: number routines, accepting and refusing, walking the tree, keys and help.
 #include "PageFixture.h"
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "ui/PopupMenu.h"
 
 namespace pages_test {

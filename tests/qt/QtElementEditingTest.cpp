@@ -5,8 +5,6 @@
 #include "QtMainProgramFixture.h"
 
 #include "app/ChildFrame.h"
-#include "app/CommandIds.h"
-#include "app/CommandLineInfo.h"
 #include "app/InputView.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
@@ -14,6 +12,8 @@
 #include "qt/ProgramArtwork.h"
 #include "qt/QtBackend.h"
 #include "qt/QtClipboard.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
 #include "ui/ImageDecoder.h"
 
 #include <QClipboard>

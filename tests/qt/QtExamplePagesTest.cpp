@@ -2,11 +2,11 @@
 // section out on as many pages as tvo-render's PDF numbers it with "Side k av N", so that the
 // screen, the preview, the print and the tool break their pages alike.
 #include "RenderedPages.h"
-#include "app/CommandLineInfo.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtImages.h"
 #include "qt/QtMeasuringCanvas.h"
 #include "qt/QtVectorPicture.h"
+#include "shell/CommandLineInfo.h"
 #include "ui/FakePrinterService.h"
 #include "ui/FontChooser.h"
 #include "ui/UiTestContext.h"

@@ -5,7 +5,6 @@
 #include "ProgramDataFiles.h"
 #include "QtUiFixture.h"
 
-#include "app/CommandLineInfo.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "qt/ProgramArtwork.h"
@@ -14,6 +13,7 @@
 #include "reference/Database.h"
 #include "reference/EpwLocation.h"
 #include "reference/SyntheticOslo.h"
+#include "shell/CommandLineInfo.h"
 #include "simulation/SimPage.h"
 #include "ui/FrameWnd.h"
 

@@ -3,13 +3,13 @@
 #include "QtMainProgramFixture.h"
 
 #include "app/ChildFrame.h"
-#include "app/CommandIds.h"
 #include "app/InputView.h"
 #include "app/TERVAKDoc.h"
 #include "envelope/Cellar.h"
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "pages/InputPropPage.h"
+#include "shell/CommandIds.h"
 #include "ventilation/CAV.h"
 
 #include <QClipboard>

@@ -3,10 +3,10 @@
 #include "QtMainProgramFixture.h"
 
 #include "app/ChildFrame.h"
-#include "app/CommandIds.h"
 #include "app/InputView.h"
 #include "model/Zone.h"
 #include "pages/InputPropPage.h"
+#include "shell/CommandIds.h"
 
 #include <QClipboard>
 #include <QLineEdit>

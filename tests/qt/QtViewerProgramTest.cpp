@@ -3,8 +3,6 @@
 // pictures.
 #include "QtUiFixture.h"
 #include "RenderedPages.h"
-#include "app/CommandIds.h"
-#include "app/CommandLineInfo.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
 #include "qt/ProgramArtwork.h"
@@ -17,6 +15,8 @@
 #include "qt/QtVectorPicture.h"
 #include "results/Header.h"
 #include "results/Table.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
 #include "ui/FontChooser.h"
 #include "viewer/FontDlg.h"
 #include "viewer/OutputChildFrame.h"

@@ -1,9 +1,9 @@
 // The font dialog and the fonts command: choosing, cancelling, writing the file, help.
 #include "viewer/FontDlg.h"
 
-#include "app/CommandLineInfo.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
+#include "shell/CommandLineInfo.h"
 #include "ui/Help.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"

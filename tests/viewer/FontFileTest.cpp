@@ -1,11 +1,11 @@
 // The report fonts' file: its 180-byte layout, damaged and short files, and where start-up finds it.
 #include "viewer/FontFile.h"
 
-#include "app/CommandLineInfo.h"
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
 #include "platform/MemorySettings.h"
 #include "platform/TemporaryFolder.h"
+#include "shell/CommandLineInfo.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/TERVAKViewerApp.h"

@@ -2,9 +2,9 @@
 // section changes, selection, the hand cursor and the copy commands.
 #include "viewer/TERVAKOutputView.h"
 
-#include "app/CommandIds.h"
-#include "app/CommandLineInfo.h"
 #include "platform/TemporaryFolder.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
 #include "ui/CursorShape.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"

@@ -2,10 +2,10 @@
 // recent files and the window placement.
 #include "viewer/TERVAKViewerApp.h"
 
-#include "app/CommandIds.h"
-#include "app/CommandLineInfo.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
 #include "ui/ImageList.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"

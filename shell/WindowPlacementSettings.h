@@ -1,4 +1,4 @@
-// app/WindowPlacementSettings.h: the main window's placement in the "Window" settings, shared by
+// shell/WindowPlacementSettings.h: the main window's placement in the "Window" settings, shared by
 // both programs.
 #pragma once
 

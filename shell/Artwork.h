@@ -1,7 +1,7 @@
-// app/Artwork.h: the main program's toolbar and element-tree pictures, drawn as small pixel maps.
+// shell/Artwork.h: the main program's toolbar and element-tree pictures, drawn as small pixel maps.
 #pragma once
 
-#include "app/AlphaToolBar.h"
+#include "shell/AlphaToolBar.h"
 #include "ui/Image.h"
 #include "ui/ImageList.h"
 

@@ -1,5 +1,5 @@
-// app/AlphaToolBar.cpp: the toolbar's three image lists and their pixel rules.
-#include "app/AlphaToolBar.h"
+// shell/AlphaToolBar.cpp: the toolbar's three image lists and their pixel rules.
+#include "shell/AlphaToolBar.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The toolbar's image lists: the greying and darkening of every pixel, 32-bit and 24-bit bitmaps.
-#include "app/AlphaToolBar.h"
+#include "shell/AlphaToolBar.h"
 
 #include <gtest/gtest.h>
 

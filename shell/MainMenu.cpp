@@ -1,7 +1,7 @@
-// app/MainMenu.cpp: the main window's menu and accelerators as data.
-#include "app/MainMenu.h"
+// shell/MainMenu.cpp: the main window's menu and accelerators as data.
+#include "shell/MainMenu.h"
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "ui/ToolBar.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-// app/Artwork.cpp: the pixel maps of the element icons and the toolbar's other buttons. Each is
+// shell/Artwork.cpp: the pixel maps of the element icons and the toolbar's other buttons. Each is
 // drawn 8 × 8 and shown at twice that size.
-#include "app/Artwork.h"
+#include "shell/Artwork.h"
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-// app/CommandIds.h: the command ids of the main window's menu, accelerators and toolbar.
+// shell/CommandIds.h: the command ids of the main window's menu, accelerators and toolbar.
 #pragma once
 
 // "&Fil"

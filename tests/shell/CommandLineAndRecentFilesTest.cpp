@@ -1,6 +1,6 @@
 // The main program's command line, and the recent-file list in the settings.
-#include "app/CommandLineInfo.h"
-#include "app/RecentFileList.h"
+#include "shell/CommandLineInfo.h"
+#include "shell/RecentFileList.h"
 
 #include "platform/MemorySettings.h"
 

@@ -1,4 +1,4 @@
-// app/RecentFileList.h: the most recently opened and saved projects, kept in the settings.
+// shell/RecentFileList.h: the most recently opened and saved projects, kept in the settings.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
-// app/RecentFileList.cpp: the recent-file entries and their settings keys.
-#include "app/RecentFileList.h"
+// shell/RecentFileList.cpp: the recent-file entries and their settings keys.
+#include "shell/RecentFileList.h"
 
 #include "platform/Settings.h"
 

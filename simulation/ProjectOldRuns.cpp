@@ -1,4 +1,4 @@
-// model/ProjectOldRuns.cpp: the design-day runs that an older program's file brings with it.
+// simulation/ProjectOldRuns.cpp: the design-day runs that an older program's file brings with it.
 #include "model/Project.h"
 
 #include "simulation/SummerSim.h"

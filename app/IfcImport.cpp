@@ -1,5 +1,5 @@
-// import/IfcImport.cpp: the steps of an IFC import, from the file to the closing words.
-#include "import/IfcImport.h"
+// app/IfcImport.cpp: the steps of an IFC import, from the file to the closing words.
+#include "app/IfcImport.h"
 
 #include "app/TERVAKDoc.h"
 #include "import/IFCImportCompleteDlg.h"

@@ -1,5 +1,5 @@
-// app/CommandLineInfo.cpp: parsing the main program's arguments.
-#include "app/CommandLineInfo.h"
+// shell/CommandLineInfo.cpp: parsing the main program's arguments.
+#include "shell/CommandLineInfo.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-// app/CommandLineInfo.h: what the main program's command line asks for.
+// shell/CommandLineInfo.h: what the main program's command line asks for.
 #pragma once
 
 #include <span>

@@ -1,4 +1,4 @@
-// import/IfcImport.h: an IFC file taken into the document as the user would: its progress, the
+// app/IfcImport.h: an IFC file taken into the document as the user would: its progress, the
 // choices, the import and the inputs to check.
 #pragma once
 

@@ -1,4 +1,4 @@
-// app/MainMenu.h: the main window's menu bar and accelerator table.
+// shell/MainMenu.h: the main window's menu bar and accelerator table.
 #pragma once
 
 #include "ui/Accelerator.h"

@@ -1,5 +1,5 @@
-// app/WindowPlacementSettings.cpp: the ten "Window" keys of a placement.
-#include "app/WindowPlacementSettings.h"
+// shell/WindowPlacementSettings.cpp: the ten "Window" keys of a placement.
+#include "shell/WindowPlacementSettings.h"
 
 #include "platform/Settings.h"
 

@@ -1,7 +1,8 @@
-// app/RunningSimulation.h: what the application's idle processing needs of the run it steps.
+// simulation/RunningSimulation.h: what the program's idle processing needs of the run it steps.
 #pragma once
 
-// A run that has started and records itself with the application (CTERVAKApp::SetRunningSimulation).
+// A run that has started and records itself with its run host (IRunHost::SetRunningSimulation); the
+// main program's host keeps it on the application, which steps it while idle.
 class IRunningSimulation {
 public:
     virtual ~IRunningSimulation() = default;

@@ -1,4 +1,4 @@
-// app/AlphaToolBar.h: the toolbar whose buttons show alpha-blended images, with a darkened picture
+// shell/AlphaToolBar.h: the toolbar whose buttons show alpha-blended images, with a darkened picture
 // under the mouse and a grey one while disabled.
 #pragma once
 
