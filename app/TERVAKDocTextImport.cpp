@@ -109,9 +109,10 @@ int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
     const std::size_t limit = app.Context().State<CProjectFileBounds>().DocumentBudget(0) /
                               CProjectFileBounds::kLargestElementBytes;
     const std::size_t present = CountElements(*project);
-    textImport = CTextImport{.elementLimit = limit,
-                             .elementsLeft = limit > present ? limit - present : 0,
-                             .zoneNames = CZoneNames(*project)};
+    textImport = CTextImport{};
+    textImport.elementLimit = limit;
+    textImport.elementsLeft = limit > present ? limit - present : 0;
+    textImport.zoneNames = CZoneNames(*project);
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (text.starts_with(kUtf8Mark)) {
         text.remove_prefix(kUtf8Mark.size());

@@ -53,7 +53,7 @@ std::string CZoneNames::Notice() const {
     }
     std::string text = kRenamedHeading;
     for (const CRename& rename : renames) {
-        text += "\n" + Quoted(rename.from) + " til " + Quoted(rename.to);
+        text.append("\n").append(Quoted(rename.from)).append(" til ").append(Quoted(rename.to));
     }
     if (renameCount > renames.size()) {
         text += "\nog " + std::to_string(renameCount - renames.size()) + " til";

@@ -101,7 +101,8 @@ float CIFCObject::GetFloat(int index) const {
 
 std::string IfcLabel(const CIFCObject& object) {
     const std::string name = object.GetText(3);
-    const std::string number = "#" + std::to_string(object.GetNumber());
+    // Appended, not "#" + ...: g++ 12 at -O3 takes that insert for an overflowing copy.
+    const std::string number = std::string("#").append(std::to_string(object.GetNumber()));
     return name.empty() ? number : "'" + name + "' (" + number + ")";
 }
 
