@@ -1,6 +1,8 @@
 // qt/QtNorwegianTexts.cpp: the Bokmål texts of Qt's dialogs and the translator that gives them.
 #include "qt/QtNorwegianTexts.h"
 
+#include "qt/QtConvert.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -198,10 +200,6 @@ constexpr CNorwegianText kTexts[] = {
 constexpr CNorwegianText kPrefixes[] = {
     {"QPageSize", "Envelope ", "Konvolutt "},
 };
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
