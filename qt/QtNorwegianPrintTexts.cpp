@@ -48,7 +48,7 @@ constexpr CNorwegianText kPrintTexts[] = {
     {"QPrintSettingsOutput", "Copies", "Kopier"},
     {"QPrintSettingsOutput", "Print range", "Utskriftsområde"},
     {"QPrintSettingsOutput", "Print all", "Alle sider"},
-    {"QPrintSettingsOutput", "Pages from", "Sidene fra"},
+    {"QPrintSettingsOutput", "Pages from", "Fra side"},
     {"QPrintSettingsOutput", "to", "til"},
     {"QPrintSettingsOutput", "Pages", "Sider"},
     {"QPrintSettingsOutput",
