@@ -54,8 +54,8 @@ TEST(StepText, ANameThatIsNotGivenIsEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameters);
         EXPECT_EQ(CIFCObject(1, c.parameters).GetText(3), c.name);
-        EXPECT_EQ(IfcLabel(CIFCObject(30, c.parameters)), *c.name == '\0' ? std::string("#30")
-                                                                          : "'" + std::string(c.name) + "' (#30)");
+        const std::string label = *c.name == '\0' ? "#30" : std::string("'").append(c.name).append("' (#30)");
+        EXPECT_EQ(IfcLabel(CIFCObject(30, c.parameters)), label);
     }
 }
 
