@@ -16,6 +16,7 @@
 #include "ui/FontChooser.h"
 #include "ui/UiTestContext.h"
 #include "viewer/OutputChildFrame.h"
+#include "viewer/PageLayout.h"
 #include "viewer/TERVAKViewerApp.h"
 
 #include <QApplication>
