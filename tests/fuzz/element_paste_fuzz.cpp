@@ -1,6 +1,7 @@
 // Pastes arbitrary bytes from the clipboard into a small house, with the current element chosen
 // by the first byte, through the program's own paste command. Whatever the bytes, every element
-// keeps an id of its own and a pasted element's text pastes again to the same text.
+// keeps an id of its own and a pasted element's text pastes again to the same text, but for the
+// free names that zones pasted beside zones of their names take.
 #include "FuzzContext.h"
 
 #include "app/DocumentViews.h"
@@ -9,6 +10,7 @@
 #include "shell/CommandIds.h"
 #include "ui/View.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -89,6 +91,16 @@ std::vector<CInputPage*> AllElements(CTERVAKDoc& document) {
     return list;
 }
 
+// Gives `to` and its elements the names of `from` and its elements, in their order.
+void TakeNames(const CInputPage& from, CInputPage& to) {
+    to.SetName(from.GetNameText());
+    const auto& fromChildren = from.GetChildren();
+    const auto& toChildren = to.GetChildren();
+    for (std::size_t i = 0; i < std::min(fromChildren.size(), toChildren.size()); ++i) {
+        TakeNames(*fromChildren[i], *toChildren[i]);
+    }
+}
+
 bool IdsAreUnique(CTERVAKDoc& document) {
     std::set<int> ids;
     for (CInputPage* element : AllElements(document)) {
@@ -116,11 +128,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (pasted) {
-        const std::vector<std::uint8_t> block = fuzz.document.FindCurrentElement()->CopyToGlobalMemory();
+        CInputPage& first = *fuzz.document.FindCurrentElement();
+        const std::vector<std::uint8_t> block = first.CopyToGlobalMemory();
         const std::string text(block.begin(), block.end());
         fuzz.MakeCurrent(current);
-        if (fuzz.Paste(text) && fuzz.document.FindCurrentElement()->CopyToGlobalMemory() != block) {
-            std::abort();
+        if (fuzz.Paste(text)) {
+            CInputPage& again = *fuzz.document.FindCurrentElement();
+            TakeNames(first, again);
+            if (again.CopyToGlobalMemory() != block) {
+                std::abort();
+            }
         }
     }
     return 0;
