@@ -7,6 +7,7 @@
 #include "app/DocumentViews.h"
 #include "app/InsertCommands.h"
 #include "evaluation/Tiltak.h"
+#include "model/ElementType.h"
 #include "shell/CommandIds.h"
 #include "ui/View.h"
 
@@ -91,13 +92,15 @@ std::vector<CInputPage*> AllElements(CTERVAKDoc& document) {
     return list;
 }
 
-// Gives `to` and its elements the names of `from` and its elements, in their order.
-void TakeNames(const CInputPage& from, CInputPage& to) {
-    to.SetName(from.GetNameText());
+// Gives the zones of `to` the names of the zones of `from`, in their order.
+void TakeZoneNames(const CInputPage& from, CInputPage& to) {
+    if (to.GetType() == ElementType::Zone) {
+        to.SetName(from.GetNameText());
+    }
     const auto& fromChildren = from.GetChildren();
     const auto& toChildren = to.GetChildren();
     for (std::size_t i = 0; i < std::min(fromChildren.size(), toChildren.size()); ++i) {
-        TakeNames(*fromChildren[i], *toChildren[i]);
+        TakeZoneNames(*fromChildren[i], *toChildren[i]);
     }
 }
 
@@ -134,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz.MakeCurrent(current);
         if (fuzz.Paste(text)) {
             CInputPage& again = *fuzz.document.FindCurrentElement();
-            TakeNames(first, again);
+            TakeZoneNames(first, again);
             if (again.CopyToGlobalMemory() != block) {
                 std::abort();
             }
