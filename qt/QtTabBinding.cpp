@@ -2,6 +2,7 @@
 #include "qt/QtTabBinding.h"
 
 #include "qt/QtConvert.h"
+#include "qt/QtTabStrip.h"
 #include "ui/TabCtrl.h"
 
 #include <QStackedWidget>
@@ -10,7 +11,7 @@
 #include <algorithm>
 
 CQtTabBinding::CQtTabBinding(CQtWindowHost& host, CTabCtrl& tabs, QWidget* parentArea)
-    : CQtBinding(host, tabs, new QTabBar(parentArea)), tabs(tabs) {
+    : CQtBinding(host, tabs, new CQtTabStrip(parentArea)), tabs(tabs) {
     auto& bar = static_cast<QTabBar&>(*Widget());
     bar.setExpanding(false);
     bar.setDrawBase(true);
@@ -30,7 +31,7 @@ void CQtTabBinding::SetPages(QStackedWidget* stack) {
 
 // The tabs that the bar and the model share at both ends stay as they are; those between are
 // renamed, and the rest added or removed.
-void CQtTabBinding::SyncTabs(QTabBar& bar) {
+void CQtTabBinding::SyncTabs(CQtTabStrip& bar) {
     const std::vector<std::string>& items = tabs.GetItems();
     const std::size_t common = std::min(items.size(), shown.size());
     const std::size_t front = static_cast<std::size_t>(
@@ -46,22 +47,22 @@ void CQtTabBinding::SyncTabs(QTabBar& bar) {
     const int oldEnd = static_cast<int>(shown.size() - back);
     for (int i = first; i < std::min(newEnd, oldEnd); ++i) {
         shown[static_cast<std::size_t>(i)] = items[static_cast<std::size_t>(i)];
-        bar.setTabText(i, ToQString(shown[static_cast<std::size_t>(i)]));
+        bar.SetText(i, ToQString(shown[static_cast<std::size_t>(i)]));
     }
     for (int i = oldEnd; i > newEnd; --i) {
-        bar.removeTab(i - 1);
+        bar.RemoveText(i - 1);
         shown.erase(shown.begin() + (i - 1));
     }
     for (int i = oldEnd; i < newEnd; ++i) {
         shown.insert(shown.begin() + i, items[static_cast<std::size_t>(i)]);
-        bar.insertTab(i, ToQString(shown[static_cast<std::size_t>(i)]));
+        bar.InsertText(i, ToQString(shown[static_cast<std::size_t>(i)]));
     }
 }
 
 void CQtTabBinding::Sync(WndAspect aspect) {
     auto& bar = static_cast<QTabBar&>(*Widget());
     if (aspect == WndAspect::Items) {
-        SyncTabs(bar);
+        SyncTabs(static_cast<CQtTabStrip&>(bar));
     }
     if (aspect == WndAspect::Items || aspect == WndAspect::Selection) {
         bar.setCurrentIndex(tabs.GetCurSel());

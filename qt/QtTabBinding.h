@@ -8,7 +8,7 @@
 
 class CTabCtrl;
 class QStackedWidget;
-class QTabBar;
+class CQtTabStrip;
 
 // The tab strip. A click asks the model, which may refuse (the shown page keeps the user); the
 // strip then shows the model's tab. The layout may give it the stack of the widgets each tab
@@ -24,7 +24,7 @@ protected:
     void Sync(WndAspect aspect) override;
 
 private:
-    void SyncTabs(QTabBar& bar);
+    void SyncTabs(CQtTabStrip& bar);
 
     CTabCtrl& tabs;
     QStackedWidget* pages = nullptr;
