@@ -23,7 +23,7 @@ std::vector<std::uint8_t> CTERVAKDoc::StoreArchive() {
     CArchive ar;
     ar.SetContext(&app.Context());
     StoreItems(ar);
-    return ar.GetBytes();
+    return ar.TakeBytes();
 }
 
 bool CTERVAKDoc::ReadsBack(const CArchive& stored) const {

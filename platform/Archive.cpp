@@ -54,12 +54,15 @@ void CArchive::Require(std::size_t count, std::size_t itemSize) const {
     }
 }
 
-// Appended without filling the new bytes first.
+// A project stores hundreds of thousands of small fields, each a plain copy behind the end, and a
+// climate year in one piece: the buffer then grows to twice what it must hold, so that the fields
+// after the year do not move it again.
 CArchive& CArchive::WriteRaw(const void* data, std::size_t size) {
-    // A project stores hundreds of thousands of small fields: a plain copy behind the end is the
-    // cheapest way to add each.
     if (size != 0) {
         const std::size_t end = output.size();
+        if (output.capacity() - end < size) {
+            output.reserve(2 * (end + size));
+        }
         output.resize(end + size);
         std::memcpy(output.data() + end, data, size);
     }
@@ -72,6 +75,14 @@ void CArchive::ReadRaw(void* data, std::size_t size) {
         std::memcpy(data, input.data() + position, size);
     }
     position += size;
+}
+
+bool CArchive::SkipIfNext(std::span<const std::uint8_t> bytes) {
+    if (BytesLeft() < bytes.size() || !std::equal(bytes.begin(), bytes.end(), input.begin() + position)) {
+        return false;
+    }
+    position += bytes.size();
+    return true;
 }
 
 // One insert a value: a climate year alone stores some hundred thousand of them.

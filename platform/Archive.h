@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A stored archive that does not match its layout. Loading code throws it; whoever started the
@@ -46,8 +47,10 @@ public:
     void SetContext(CAppContext* appContext) { context = appContext; }
     CAppContext* GetContext() const { return context; }
 
-    // Storing: the bytes written so far.
+    // Storing: the bytes written so far; TakeBytes hands them over once the archive is done (a
+    // project's bytes hold a climate year: a copy costs as much as writing them).
     const std::vector<std::uint8_t>& GetBytes() const { return output; }
+    std::vector<std::uint8_t> TakeBytes() { return std::move(output); }
     // Loading: bytes not yet read, and the read position.
     std::size_t BytesLeft() const { return input.size() - position; }
     std::size_t GetPosition() const { return position; }
@@ -95,6 +98,8 @@ public:
     // Raw bytes, without a length.
     CArchive& WriteRaw(const void* data, std::size_t size);
     void ReadRaw(void* data, std::size_t size);
+    // Loading: passes over `bytes` when they come next and says so; reads nothing otherwise.
+    bool SkipIfNext(std::span<const std::uint8_t> bytes);
 
     // Element counts of lists and arrays: 16-bit, or 0xFFFF and 32-bit.
     void WriteCount(std::size_t count);

@@ -32,7 +32,7 @@ std::vector<std::uint8_t> CClimateList::Store(const Locations& locations) {
     for (const auto& location : locations) {
         ar.WriteObject(location.get());
     }
-    return ar.GetBytes();
+    return ar.TakeBytes();
 }
 
 CClimateList::Locations CClimateList::Parse(std::span<const std::uint8_t> bytes) {

@@ -46,7 +46,7 @@ std::vector<std::uint8_t> CDatabase::Store(const DatabaseItemLists& lists) {
             ar.WriteObject(item.get());
         }
     }
-    return ar.GetBytes();
+    return ar.TakeBytes();
 }
 
 DatabaseItemLists CDatabase::Parse(std::span<const std::uint8_t> bytes) {

@@ -17,21 +17,32 @@ CNewClimate& AddToList(CClimateList& list, std::unique_ptr<CNewClimate> location
     return added;
 }
 
-} // namespace
-
-// The placeholder's record is the same every time, and a climate year long: stored once.
-void CNewClimate::WritePlaceholder(CArchive& ar) {
+// The placeholder's record is the same every time, and a climate year long: made once.
+const std::vector<std::uint8_t>& PlaceholderRecord() {
     static const std::vector<std::uint8_t> record = [] {
         auto placeholder = std::make_unique<CNewClimate>();
         placeholder->SetName(std::string(kPlaceholderLocationName));
         CArchive bytes;
         placeholder->Serialize(bytes);
-        return bytes.GetBytes();
+        return bytes.TakeBytes();
     }();
+    return record;
+}
+
+} // namespace
+
+void CNewClimate::WritePlaceholder(CArchive& ar) {
+    const std::vector<std::uint8_t>& record = PlaceholderRecord();
     ar.WriteRaw(record.data(), record.size());
 }
 
 CNewClimate* CNewClimate::ReadAndResolve(CArchive& ar, CClimateList& list, std::string& storedName) {
+    // Every project without a location holds the placeholder as it was written: known by its bytes,
+    // it needs no climate year read.
+    if (ar.SkipIfNext(PlaceholderRecord())) {
+        storedName = kPlaceholderLocationName;
+        return nullptr;
+    }
     auto read = std::make_unique<CNewClimate>();
     read->Serialize(ar);
     storedName = read->GetName();

@@ -93,7 +93,7 @@ std::vector<std::uint8_t> CUserDefDatabase::Store(const UserDefLists& lists) {
             ar.WriteObject(item.get());
         }
     }
-    return ar.GetBytes();
+    return ar.TakeBytes();
 }
 
 UserDefLists CUserDefDatabase::Parse(std::span<const std::uint8_t> bytes) {

@@ -54,6 +54,25 @@ TEST(Archive, WritesNumbersLittleEndian) {
                                     2, 1}));
 }
 
+// Passing over known bytes: only when they all come next, and then exactly past them.
+TEST(Archive, SkipsKnownBytesOnlyWhenTheyComeNext) {
+    const Bytes stored{1, 2, 3, 4, 5};
+    const struct {
+        Bytes known;
+        std::size_t readFirst;
+        bool skipped;
+    } cases[] = {{{1, 2, 3}, 0, true},  {{3, 4, 5}, 2, true},  {{}, 5, true},        {{1, 2, 4}, 0, false},
+                 {{3, 4, 5, 6}, 2, false}, {{2, 3}, 0, false}, {{1, 2, 3, 4, 5}, 0, true}};
+    const CClassRegistry registry;
+    for (const auto& c : cases) {
+        CArchive ar(stored, registry);
+        Bytes first(c.readFirst);
+        ar.ReadRaw(first.data(), first.size());
+        EXPECT_EQ(ar.SkipIfNext(c.known), c.skipped) << c.readFirst << " + " << c.known.size();
+        EXPECT_EQ(ar.GetPosition(), c.readFirst + (c.skipped ? c.known.size() : 0)) << c.readFirst;
+    }
+}
+
 TEST(Archive, StringLengthPrefixesByLength) {
     struct Case {
         std::size_t length;

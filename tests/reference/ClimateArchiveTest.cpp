@@ -87,17 +87,32 @@ TEST_F(ClimateArchiveTest, IdenticalLocationIsSharedWithoutAQuestion) {
     EXPECT_EQ(fileStores, 0);
 }
 
+// The placeholder as the program writes it, and one whose year another writer changed: both are
+// the placeholder, which no question is asked about and nothing added for.
 TEST_F(ClimateArchiveTest, ProjectWithoutLocationReopensWithoutOne) {
-    const Bytes bytes = Stored("Klimadata", nullptr);
-    CClimate loaded(nullptr, list);
-    Load(loaded, bytes);
-    EXPECT_EQ(loaded.GetClimateData(), nullptr);
-    EXPECT_EQ(loaded.GetNameText(), "Klimadata");
-    EXPECT_FALSE(Named("Oslo").IsPreselected());
-    EXPECT_TRUE(questions.changed.empty());
-    EXPECT_TRUE(questions.missing.empty());
-    CErrorList errors;
-    EXPECT_EQ(loaded.Validate(errors, 0), 1);
+    for (const bool changedYear : {false, true}) {
+        SCOPED_TRACE(changedYear);
+        CClimate climate(nullptr, list);
+        climate.SetLocation(nullptr);
+        climate.SetName("Klimadata");
+        CArchive stored;
+        climate.CInputPage::Serialize(stored);
+        CNewClimate placeholder;
+        placeholder.SetName("Dummy climate");
+        placeholder.GetYear().Day(200).hours[3].temperature = changedYear ? 14.5f : 0.0f;
+        placeholder.Serialize(stored);
+        EXPECT_EQ(stored.GetBytes() == Stored("Klimadata", nullptr), !changedYear);
+        CClimate loaded(nullptr, list);
+        Load(loaded, stored.GetBytes());
+        EXPECT_EQ(loaded.GetClimateData(), nullptr);
+        EXPECT_EQ(loaded.GetNameText(), "Klimadata");
+        EXPECT_FALSE(Named("Oslo").IsPreselected());
+        EXPECT_TRUE(questions.changed.empty());
+        EXPECT_TRUE(questions.missing.empty());
+        EXPECT_EQ(list.GetLocations().size(), 3u);
+        CErrorList errors;
+        EXPECT_EQ(loaded.Validate(errors, 0), 1);
+    }
 }
 
 TEST_F(ClimateArchiveTest, OneChangedHourAsksWhetherToKeepTheFilesLocationUnderANewName) {
