@@ -6,13 +6,12 @@
 #include "ui/TabCtrl.h"
 
 #include <QStackedWidget>
-#include <QTabBar>
 
 #include <algorithm>
 
 CQtTabBinding::CQtTabBinding(CQtWindowHost& host, CTabCtrl& tabs, QWidget* parentArea)
     : CQtBinding(host, tabs, new CQtTabStrip(parentArea)), tabs(tabs) {
-    auto& bar = static_cast<QTabBar&>(*Widget());
+    auto& bar = static_cast<CQtTabStrip&>(*Widget());
     bar.setExpanding(false);
     bar.setDrawBase(true);
     connect(&bar, &QTabBar::currentChanged, this, [this](int index) {
@@ -60,9 +59,9 @@ void CQtTabBinding::SyncTabs(CQtTabStrip& bar) {
 }
 
 void CQtTabBinding::Sync(WndAspect aspect) {
-    auto& bar = static_cast<QTabBar&>(*Widget());
+    auto& bar = static_cast<CQtTabStrip&>(*Widget());
     if (aspect == WndAspect::Items) {
-        SyncTabs(static_cast<CQtTabStrip&>(bar));
+        SyncTabs(bar);
     }
     if (aspect == WndAspect::Items || aspect == WndAspect::Selection) {
         bar.setCurrentIndex(tabs.GetCurSel());
