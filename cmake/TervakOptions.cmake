@@ -60,9 +60,10 @@ function(tervak_precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${TERVAK_PRECOMPILED_STD} ${ARGN})
 endfunction()
 
-# A Release build compiles the libraries' sources eight at a time in one unit (a unity build): it
-# reads the headers an eighth as often. Sources whose file-local names clash with a neighbour's are
-# compiled alone (cmake/TervakUnitySkips.cmake).
+# A Release build compiles the sources of the libraries and of each test program eight at a time in
+# one unit (a unity build): it reads the headers an eighth as often. Library sources whose file-local
+# names clash with a neighbour's are compiled alone (cmake/TervakUnitySkips.cmake); the tests keep
+# theirs apart in a namespace of their own (tests/CMakeLists.txt).
 if(NOT DEFINED CMAKE_UNITY_BUILD AND CMAKE_BUILD_TYPE STREQUAL "Release")
   set(CMAKE_UNITY_BUILD ON)
 endif()

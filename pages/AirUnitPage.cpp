@@ -76,10 +76,10 @@ CAirUnitPage<Values>::CAirUnitPage(CUiContext& ui, const CDialogTemplate& dialog
                                    std::string_view helpTopic, std::span<const CPageTab> tabs,
                                    const CAirUnitLayout<Values>& layout)
     : CElementPage(ui, dialogTemplate, view, helpTopic, 1549, tabs), layout(layout) {
-    for (const CFloatField<Values>& field : layout.fields) {
+    for (const CPageFloatField<Values>& field : layout.fields) {
         this->On(field.id, Notification::EditChange, &CAirUnitPage::OnTyped);
     }
-    for (const CFloatField<CExtractHeatPump>& field : layout.heatPumpFields) {
+    for (const CPageFloatField<CExtractHeatPump>& field : layout.heatPumpFields) {
         this->On(field.id, Notification::EditChange, &CAirUnitPage::OnCtrlChanged);
     }
     for (int id : {kTapWater, kRoomHeating, kHeatingCoilSupply}) {
@@ -173,7 +173,7 @@ template <class Values> void CAirUnitPage<Values>::WriteFanCaptions() {
 template <class Values> void CAirUnitPage<Values>::ShowFlows() {
     const float area = ShownZoneFloorArea();
     for (const CFlowDisplay& pair : layout.flowDisplays) {
-        for (const CFloatField<Values>& field : layout.fields) {
+        for (const CPageFloatField<Values>& field : layout.fields) {
             if (field.id == pair.edit) {
                 GetDlgItem(pair.display)
                     ->SetWindowText(FormatFloatComma(values.*field.value * area, 0) + " m³/h");
@@ -376,7 +376,7 @@ bool CAirUnitPage<Values>::ReplaceFields(int kind, float oldValue, float newValu
     }
     bool replaced = false;
     for (int id : ids) {
-        for (const CFloatField<Values>& f : layout.fields) {
+        for (const CPageFloatField<Values>& f : layout.fields) {
             if (f.id == id) {
                 replaced = ReplaceField(id, values.*f.value, oldValue, newValue) || replaced;
             }

@@ -27,7 +27,7 @@ template <class Values> struct CCheckField {
 
 // The fields both pages check alike, in the order both check them: fans, coils, heat recovery
 // (frost protection in edit `frostTemp`) and supply temperatures; the night-cooling limits.
-template <class V> constexpr std::array<CFloatField<V>, 13> ComponentFields(int frostTemp) {
+template <class V> constexpr std::array<CPageFloatField<V>, 13> ComponentFields(int frostTemp) {
     return {{
         {2501, &V::sfpOn, 2, 0, 20, 2, 0, 20, "SFP-faktor vifter"},
         {2502, &V::sfpOff, 2, 0, 20, 2, 0, 20, "SFP-faktor vifter"},
@@ -44,7 +44,7 @@ template <class V> constexpr std::array<CFloatField<V>, 13> ComponentFields(int 
         {1084, &V::supplyTemp, 1, -40, 50, 20, 0, 50, "Normal tilluftstemperatur"},
     }};
 }
-template <class V> constexpr std::array<CFloatField<V>, 5> NightLimitFields() {
+template <class V> constexpr std::array<CPageFloatField<V>, 5> NightLimitFields() {
     return {{
         {2089, &V::minSupplyTempNightCooling, 1, 0, 40, 14, 0, 40, "Min. tilluftstemperatur (nattkjøling)"},
         {2090, &V::minRoomTempNightCooling, 1, 0, 40, 15, 0, 40, "Min. romluftstemperatur (nattkjøling)"},
@@ -78,8 +78,8 @@ template <class V> constexpr std::array<CCheckField<V>, 14> SharedChecks() {
 
 // What a page of `Values` (CCavValues or CVavValues) tells the shared part about its controls.
 template <class Values> struct CAirUnitLayout {
-    std::span<const CFloatField<Values>> fields;                   // checked in this order,
-    std::span<const CFloatField<CExtractHeatPump>> heatPumpFields; // then these
+    std::span<const CPageFloatField<Values>> fields;                   // checked in this order,
+    std::span<const CPageFloatField<CExtractHeatPump>> heatPumpFields; // then these
     std::span<const CFlowDisplay> flowDisplays;
     std::span<const CCheckField<Values>> checks;
     std::span<const CMonthSlider<Values>> sliders;

@@ -66,7 +66,7 @@ constexpr CPageTab kPageTabs[] = {
 
 // In the order the page checks them when it is left. Length and height are typed for the wall
 // area; the U-values read them with ranges of their own.
-constexpr CFloatField<CCellarPage> kFields[] = {
+constexpr CPageFloatField<CCellarPage> kFields[] = {
     {kFloorU, &CCellarPage::floorU, 2, 0, 10, 0.22f, 0.001f, 20, "Uverdi kjellergulv"},
     {kWallU, &CCellarPage::wallU, 2, 0, 10, 0.22f, 0.001f, 20, "Uverdi kjellervegger"},
     {kFloorCapacity, &CCellarPage::floorCapacity, 1, 0, 500, 10, 0.1f, 200, "Varmekapasitet innv. sjikt gulv"},

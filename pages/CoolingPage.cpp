@@ -77,7 +77,7 @@ constexpr int kCommentTab[] = {PageControl::kComment};
 constexpr CPageTab kPageTabs[] = {
     {"Inndata kjølesystem", kSystemTab}, {"Driftstid", kTimeTab}, {"Kommentar", kCommentTab}};
 
-constexpr CFloatField<CRoomUnitValues> kUnitFields[] = {
+constexpr CPageFloatField<CRoomUnitValues> kUnitFields[] = {
     {CRoomUnitPage::kCapacity, &CRoomUnitValues::capacity, 1, 0, 5000, 40, 0, 100000,
      "Maksimal levert effekt"},
     {CRoomUnitPage::kSupplyTemp, &CRoomUnitValues::supplyTemp, 1, 0, 100, 12, -50, 100, "Turtemperatur"},
@@ -87,7 +87,7 @@ constexpr CFloatField<CRoomUnitValues> kUnitFields[] = {
     {CRoomUnitPage::kConvective, &CRoomUnitValues::convectiveShare, 1, 0, 1, 0.5f, 0, 1,
      "Konvektiv andel kjøling"},
 };
-constexpr CFloatField<CCoolingValues> kOwnFields[] = {
+constexpr CPageFloatField<CCoolingValues> kOwnFields[] = {
     {kSetPoint, &CCoolingValues::setPoint, 1, 0, 500, 22, -50, 100, "Settpunkttemperatur"},
 };
 

@@ -21,7 +21,7 @@ constexpr int kCommentGroup = 3303;
 constexpr int kTypeList = 10;
 
 // In the order the page checks them when it is left.
-constexpr CFloatField<CDoorPage> kFields[] = {
+constexpr CPageFloatField<CDoorPage> kFields[] = {
     {kUValue, &CDoorPage::uValue, 2, 0.01f, 20, 1.2f, 0.1f, 20, "U-verdi"},
     {kArea, &CDoorPage::area, 1, 0, 100000, 2, 0.1f, 1000, "Areal"},
 };

@@ -19,7 +19,7 @@ class CTabCtrl;
 // A number field of a page of class `Page`: its edit, the page member it shows with `decimals`,
 // the range it is read with while typing (a value outside it reads as `fallback`), and the range
 // and value name it is checked against when the page is left.
-template <class Page> struct CFloatField {
+template <class Page> struct CPageFloatField {
     int id;
     float Page::*value;
     int decimals;
@@ -116,24 +116,27 @@ protected:
     }
 
     // Number fields: the members of `owner` (the page itself, or a value set the page holds).
-    template <class Page, std::size_t N> void WriteFloats(const CFloatField<Page> (&fields)[N]) {
+    template <class Page, std::size_t N> void WriteFloats(const CPageFloatField<Page> (&fields)[N]) {
         WriteFloats(static_cast<Page&>(*this), fields);
     }
-    template <class Owner> void WriteFloats(const Owner& owner, std::span<const CFloatField<Owner>> fields) {
-        for (const CFloatField<Owner>& field : fields) {
+    template <class Owner>
+    void WriteFloats(const Owner& owner, std::span<const CPageFloatField<Owner>> fields) {
+        for (const CPageFloatField<Owner>& field : fields) {
             SetFloatValue(owner.*field.value, field.id, field.decimals);
         }
     }
     template <class Owner, std::size_t N>
-    void WriteFloats(const Owner& owner, const CFloatField<Owner> (&fields)[N]) {
-        WriteFloats(owner, std::span<const CFloatField<Owner>>(fields));
+    void WriteFloats(const Owner& owner, const CPageFloatField<Owner> (&fields)[N]) {
+        WriteFloats(owner, std::span<const CPageFloatField<Owner>>(fields));
     }
     // The member of field `id` read from its edit while typing; false when no field has that id.
-    template <class Page, std::size_t N> bool ReadTypedFloat(const CFloatField<Page> (&fields)[N], int id) {
+    template <class Page, std::size_t N>
+    bool ReadTypedFloat(const CPageFloatField<Page> (&fields)[N], int id) {
         return ReadTypedFloat(static_cast<Page&>(*this), fields, id);
     }
-    template <class Owner> bool ReadTypedFloat(Owner& owner, std::span<const CFloatField<Owner>> fields, int id) {
-        for (const CFloatField<Owner>& field : fields) {
+    template <class Owner>
+    bool ReadTypedFloat(Owner& owner, std::span<const CPageFloatField<Owner>> fields, int id) {
+        for (const CPageFloatField<Owner>& field : fields) {
             if (field.id == id) {
                 owner.*field.value = GetFloat(field.id, field.typedMin, field.typedMax, field.fallback);
                 return true;
@@ -142,17 +145,17 @@ protected:
         return false;
     }
     template <class Owner, std::size_t N>
-    bool ReadTypedFloat(Owner& owner, const CFloatField<Owner> (&fields)[N], int id) {
-        return ReadTypedFloat(owner, std::span<const CFloatField<Owner>>(fields), id);
+    bool ReadTypedFloat(Owner& owner, const CPageFloatField<Owner> (&fields)[N], int id) {
+        return ReadTypedFloat(owner, std::span<const CPageFloatField<Owner>>(fields), id);
     }
     // Every field in table order, hidden or disabled ones too; the first failure ends the exchange.
     template <class Page, std::size_t N>
-    void ValidateFloats(CDataExchange& dx, const CFloatField<Page> (&fields)[N]) {
+    void ValidateFloats(CDataExchange& dx, const CPageFloatField<Page> (&fields)[N]) {
         ValidateFloats(dx, static_cast<Page&>(*this), fields);
     }
     template <class Owner>
-    void ValidateFloats(CDataExchange& dx, Owner& owner, std::span<const CFloatField<Owner>> fields) {
-        for (const CFloatField<Owner>& field : fields) {
+    void ValidateFloats(CDataExchange& dx, Owner& owner, std::span<const CPageFloatField<Owner>> fields) {
+        for (const CPageFloatField<Owner>& field : fields) {
             dx.PrepareEditCtrl(field.id);
             if (ValidateFloat(owner.*field.value, field.id, field.minimum, field.maximum, field.name) == 0) {
                 dx.Fail();
@@ -160,8 +163,8 @@ protected:
         }
     }
     template <class Owner, std::size_t N>
-    void ValidateFloats(CDataExchange& dx, Owner& owner, const CFloatField<Owner> (&fields)[N]) {
-        ValidateFloats(dx, owner, std::span<const CFloatField<Owner>>(fields));
+    void ValidateFloats(CDataExchange& dx, Owner& owner, const CPageFloatField<Owner> (&fields)[N]) {
+        ValidateFloats(dx, owner, std::span<const CPageFloatField<Owner>>(fields));
     }
 
     // Controls by the list
@@ -169,7 +172,8 @@ protected:
     void ShowAll(std::span<const int> ids, bool show);
 
     // Month sliders: 0 (January) to 11, line size 1, page size 3, each at its month and named.
-    template <class Owner> void SetupMonthSliders(const Owner& owner, std::span<const CMonthSlider<Owner>> sliders) {
+    template <class Owner>
+    void SetupMonthSliders(const Owner& owner, std::span<const CMonthSlider<Owner>> sliders) {
         for (const CMonthSlider<Owner>& slider : sliders) {
             SetupMonthSlider(slider.id, owner.*slider.month);
             WriteMonthText(slider.text, slider.names, slider.suffix, owner.*slider.month);
@@ -180,7 +184,8 @@ protected:
         SetupMonthSliders(owner, std::span<const CMonthSlider<Owner>>(sliders));
     }
     // The moved slider `id` sets its month and names it; false when no slider has that id.
-    template <class Owner> bool ReadMonthSlider(Owner& owner, std::span<const CMonthSlider<Owner>> sliders, int id) {
+    template <class Owner>
+    bool ReadMonthSlider(Owner& owner, std::span<const CMonthSlider<Owner>> sliders, int id) {
         for (const CMonthSlider<Owner>& slider : sliders) {
             if (slider.id == id) {
                 owner.*slider.month = SliderPos(id);
@@ -239,7 +244,8 @@ protected:
     // After a database edit: the combo lists the new items and the page holds the item it
     // selects (none when `name` is gone), whatever the own-value flag says, so that the page
     // never keeps an item the edit deleted.
-    template <class Item> void RefillItemCombo(CComboBox& combo, int listIndex, const std::string& name, Item*& item) {
+    template <class Item>
+    void RefillItemCombo(CComboBox& combo, int listIndex, const std::string& name, Item*& item) {
         FillItemCombo(combo, listIndex, name);
         item = static_cast<Item*>(SelectedItem(combo));
     }
@@ -251,7 +257,8 @@ private:
     void SetupMonthSlider(int id, int month);
     int SliderPos(int id) const;
     // `month`'s name and the suffix; nothing for a month outside 0-11.
-    void WriteMonthText(int id, std::span<const std::string_view, 12> names, std::string_view suffix, int month);
+    void WriteMonthText(int id, std::span<const std::string_view, 12> names, std::string_view suffix,
+                        int month);
 
     int tabControlId;
     std::span<const CPageTab> tabs;

@@ -70,7 +70,7 @@ constexpr CPageTab kPageTabs[] = {
 };
 
 // In the order the page checks them when it is left, whatever the floor type.
-constexpr CFloatField<CFloorPage> kFields[] = {
+constexpr CPageFloatField<CFloorPage> kFields[] = {
     {kUValue, &CFloorPage::uValue, 2, 0, 10, 0.22f, 0.001f, 20, "U-verdi"},
     {kCapacity, &CFloorPage::heatCapacity, 1, 0, 500, 10, 0.1f, 200, "Varmekapasitet innv. sjikt"},
     {kArea, &CFloorPage::area, 1, 0, 100000, 100, 0.1f, 100000, "Areal"},

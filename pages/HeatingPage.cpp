@@ -81,7 +81,7 @@ constexpr CPageTab kPageTabs[] = {{"Kapasitet oppvarmingsystem", kCapacityTab},
                                   {"Driftsstrategi sommer", kSummerTab},
                                   {"Kommentar", kCommentTab}};
 
-constexpr CFloatField<CRoomUnitValues> kUnitFields[] = {
+constexpr CPageFloatField<CRoomUnitValues> kUnitFields[] = {
     {CRoomUnitPage::kCapacity, &CRoomUnitValues::capacity, 1, 0, 5000, 40, 0, 100000,
      "Maksimal avgitt effekt"},
     {CRoomUnitPage::kSupplyTemp, &CRoomUnitValues::supplyTemp, 1, 0, 100, 12, -20, 100, "Turtemperatur"},
@@ -91,7 +91,7 @@ constexpr CFloatField<CRoomUnitValues> kUnitFields[] = {
     {CRoomUnitPage::kConvective, &CRoomUnitValues::convectiveShare, 1, 0, 1, 0.5f, 0, 1,
      "Konvektiv andel avgitt effekt"},
 };
-constexpr CFloatField<CHeatingValues> kOwnFields[] = {
+constexpr CPageFloatField<CHeatingValues> kOwnFields[] = {
     {kSetPointOn, &CHeatingValues::setPointOn, 1, 0, 500, 22, -20, 100, "Settpunkttemperatur i driftstiden"},
     {kSetPointOff, &CHeatingValues::setPointOff, 1, 0, 500, 22, -20, 100,
      "Settpunkttemperatur utenfor driftstiden"},

@@ -92,7 +92,7 @@ constexpr CPageTab kPageTabs[] = {
 };
 
 // In the order the page checks them when it is left, whatever the type and facing.
-constexpr CFloatField<CPartitionPage> kFields[] = {
+constexpr CPageFloatField<CPartitionPage> kFields[] = {
     {kUValue, &CPartitionPage::uValue, 2, 0.01f, 20, 0.5f, 0.001f, 20, "U-verdi"},
     {kCapacity, &CPartitionPage::heatCapacity, 1, 0, 500, 10, 0.1f, 200, "Varmekapasitet innv. sjikt"},
     {kArea, &CPartitionPage::area, 1, 0, 100000, 100, 0, 100000, "Areal"},

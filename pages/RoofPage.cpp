@@ -41,7 +41,7 @@ constexpr CPageTab kPageTabs[] = {
 };
 
 // In the order the page checks them when it is left.
-constexpr CFloatField<CRoofPage> kFields[] = {
+constexpr CPageFloatField<CRoofPage> kFields[] = {
     {kUValue, &CRoofPage::uValue, 2, 0.01f, 20, 0.18f, 0.001f, 20, "U-verdi"},
     {kCapacity, &CRoofPage::heatCapacity, 1, 0.1f, 200, 10, 0.1f, 200, "Varmekapasitet innv. sjikt"},
     {kArea, &CRoofPage::area, 1, 0, 10000, 100, 0, 100000, "Areal"},
@@ -95,7 +95,7 @@ void SetUpSlider(CSliderCtrl& slider, int maximum, int pageSize, float position)
 
 CRoofPage::CRoofPage(CUiContext& ui, IInputView& view)
     : CConstructionPage(ui, kTemplate, view, "roof", kPageTabs, kLists) {
-    for (const CFloatField<CRoofPage>& field : kFields) {
+    for (const CPageFloatField<CRoofPage>& field : kFields) {
         On(field.id, Notification::EditChange, &CRoofPage::OnTyped);
     }
     On(kDirectionSlider, Notification::Scroll, &CRoofPage::OnSlider);

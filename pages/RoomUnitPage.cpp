@@ -18,19 +18,19 @@ void CRoomUnitPage::ExchangeUnitChecks(CDataExchange& dx) {
 }
 
 void CRoomUnitPage::ValidateUnitBefore(CDataExchange& dx) {
-    ValidateFloats(dx, Unit(), std::span<const CFloatField<CRoomUnitValues>>(unitFields.first(4)));
+    ValidateFloats(dx, Unit(), std::span<const CPageFloatField<CRoomUnitValues>>(unitFields.first(4)));
 }
 
 void CRoomUnitPage::ValidateUnitAfter(CDataExchange& dx) {
-    ValidateFloats(dx, Unit(), std::span<const CFloatField<CRoomUnitValues>>(unitFields.last(1)));
+    ValidateFloats(dx, Unit(), std::span<const CPageFloatField<CRoomUnitValues>>(unitFields.last(1)));
 }
 
 void CRoomUnitPage::WriteUnit() {
-    WriteFloats(Unit(), std::span<const CFloatField<CRoomUnitValues>>(unitFields));
+    WriteFloats(Unit(), std::span<const CPageFloatField<CRoomUnitValues>>(unitFields));
 }
 
 bool CRoomUnitPage::ReadTypedUnit(int id) {
-    if (!ReadTypedFloat(Unit(), std::span<const CFloatField<CRoomUnitValues>>(unitFields), id)) {
+    if (!ReadTypedFloat(Unit(), std::span<const CPageFloatField<CRoomUnitValues>>(unitFields), id)) {
         return false;
     }
     if (id == kCapacity) {

@@ -39,7 +39,7 @@ public:
     static constexpr int kPumpPower = 1320;
     static constexpr int kConvective = 1267;
     // The unit's fields in the order capacity, supply, return, pump power, convective share.
-    using CUnitFields = std::span<const CFloatField<CRoomUnitValues>, 5>;
+    using CUnitFields = std::span<const CPageFloatField<CRoomUnitValues>, 5>;
 
     CRoomUnitPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
                   std::string_view helpTopic, std::span<const CPageTab> tabs, CUnitFields unitFields,

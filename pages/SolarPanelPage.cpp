@@ -35,7 +35,7 @@ constexpr std::array<int, 8> kHorizonIds{1067, 1068, 2621, 1070, 1069, 1071, 262
 constexpr std::array<int, 8> kHorizonLabelIds{3711, 3712, 3713, 3714, 3715, 3716, 3717, 3718};
 
 // In the order the page checks them when it is left; the horizon follows them.
-constexpr CFloatField<CSolarPanelPage> kFields[] = {
+constexpr CPageFloatField<CSolarPanelPage> kFields[] = {
     {kArea, &CSolarPanelPage::area, 1, 0, 10000, 20, 0, 10000, "Areal"},
     {kDirection, &CSolarPanelPage::direction, 1, 0, 3600, 180, 0, 360, "Himmelretning"},
     {kTilt, &CSolarPanelPage::tilt, 1, 0, 90, 36, 0, 90, "Hellningsgrad"},
@@ -145,7 +145,7 @@ CSolarPanelPage::CSolarPanelPage(CUiContext& ui, IInputView& view)
     On(kTabs, Notification::SelChange, &CSolarPanelPage::OnPageTab);
     On(kSnowCover, Notification::Clicked, &CSolarPanelPage::OnSnowCover);
     On(kExporting, Notification::Clicked, &CSolarPanelPage::OnExporting);
-    for (const CFloatField<CSolarPanelPage>& field : kFields) {
+    for (const CPageFloatField<CSolarPanelPage>& field : kFields) {
         On(field.id, Notification::EditChange, &CSolarPanelPage::OnTyped);
     }
     for (int id : kHorizonIds) {

@@ -21,7 +21,7 @@ constexpr int kNameGroup = 3801;
 constexpr int kColumnWidth = 500; // [px]
 
 // In the order the page checks them when it is left.
-constexpr CFloatField<CTiltakPage> kFields[] = {
+constexpr CPageFloatField<CTiltakPage> kFields[] = {
     {CTiltakPage::kInvestment, &CTiltakPage::investment, 0, 0, 100000000, 10000, 0, 100000000,
      "investeringskostnad"},
     {CTiltakPage::kMaintenance, &CTiltakPage::maintenance, 0, -100000, 1000000, 0, -100000, 1000000,
@@ -63,7 +63,7 @@ CTiltakPage::CTiltakPage(CUiContext& ui, IInputView& view)
     : CElementPage(ui, kTemplate, view, "tiltak.html", kTabs, kPageTabs) {
     On(kTabs, Notification::SelChange, &CTiltakPage::OnTab);
     On(kElements, Notification::ItemChanged, &CTiltakPage::OnRowChanged);
-    for (const CFloatField<CTiltakPage>& field : kFields) {
+    for (const CPageFloatField<CTiltakPage>& field : kFields) {
         On(field.id, Notification::EditChange, &CTiltakPage::OnCtrlChanged);
     }
 }

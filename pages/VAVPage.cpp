@@ -47,7 +47,7 @@ constexpr CPageTab kPageTabs[] = {
 using V = CVavValues;
 // In the order the page checks them when it is left.
 constexpr auto kFields =
-    Joined(Joined(std::to_array<CFloatField<V>>({
+    Joined(Joined(std::to_array<CPageFloatField<V>>({
                       {kCo2Level, &V::co2Level, 0, 0, 10000, 800, 100, 5000, "Grenseveride CO2-nivå"},
                       {kRoomTemp, &V::roomTemp, 1, 0, 100, 23, 0, 50, "Grenseverdi romlufttemperatur"},
                       {1419, &V::maxAirflow, 2, 0, 500, 10, 0, 500, "Maks. luftmengde i driftstid"},
@@ -63,11 +63,11 @@ constexpr auto kFields =
                   }),
                   ComponentFields<V>(1092)),
            Joined(NightLimitFields<V>(),
-                  std::to_array<CFloatField<V>>({
+                  std::to_array<CPageFloatField<V>>({
                       {1733, &V::airflowNightCooling, 2, 0, 500, 10, 0, 1000, "Luftmengder ved nattkjøling"},
                   })));
 // Checked last; typing in them only marks the page.
-constexpr CFloatField<CExtractHeatPump> kHeatPumpFields[] = {
+constexpr CPageFloatField<CExtractHeatPump> kHeatPumpFields[] = {
     {2378, &CExtractHeatPump::minTemp, 1, -30, 20, 0, -30, 20, "Minimum avkasttemperatur"},
     {1095, &CExtractHeatPump::efficiency, 2, 0, 20, 0, 0, 20, "Effektfaktor avtrekksvarmepumpe"},
     {2601, &CExtractHeatPump::lossFactorTapWater, 2, 0, 1, 0, 0, 1, "tapsfaktor avtrekksvarmepumpe"},

@@ -58,7 +58,7 @@ constexpr CPageTab kPageTabs[] = {
 using V = CCavValues;
 // In the order the page checks them when it is left.
 constexpr auto kFields = Joined(
-    Joined(Joined(std::to_array<CFloatField<V>>({
+    Joined(Joined(std::to_array<CPageFloatField<V>>({
                       {1078, &V::supplyAirOn, 2, 0, 500, 10, 0, 500, "Tilluft i driftstiden"},
                       {1079, &V::supplyAirOff, 2, 0, 500, 10, 0, 500, "Tilluft utenfor driftstiden"},
                       {1092, &V::supplyAirHoliday, 2, 0, 500, 10, 0, 500, "Tilluft helg/ferie"},
@@ -73,7 +73,7 @@ constexpr auto kFields = Joined(
                       {2648, &V::normSfpOff, 2, 0, 20, 1.5f, 0, 20, "SFP-faktor vifter"},
                   }),
                   ComponentFields<V>(1089)),
-           std::to_array<CFloatField<V>>({
+           std::to_array<CPageFloatField<V>>({
                {1425, &V::minSupplyTemp, 1, -40, 50, 20, 0, 50, "Min. tilluftstemperatur"},
                {1424, &V::maxSupplyTemp, 1, -40, 50, 20, 0, 50, "Maks. tilluftstemperatur"},
                {1426, &V::highExtractTemp, 1, -20, 50, 20, -20, 50, "Høy avtrekkstemperatur"},
@@ -81,12 +81,12 @@ constexpr auto kFields = Joined(
                {2506, &V::reducedExtTemp, 1, -50, 10, -10, -50, 10, "Utemperatur redusert luftmengde"},
            })),
     Joined(NightLimitFields<V>(),
-           std::to_array<CFloatField<V>>({
+           std::to_array<CPageFloatField<V>>({
                {1733, &V::supplyAirNightCooling, 2, 0, 500, 10, 0, 1000, "Luftmengde tilluft (nattkjøling)"},
                {1734, &V::extractAirNightCooling, 2, 0, 500, 10, 0, 1000, "Luftmengde avtrekk (nattkjøling)"},
            })));
 // Checked last; typing in them only marks the page.
-constexpr CFloatField<CExtractHeatPump> kHeatPumpFields[] = {
+constexpr CPageFloatField<CExtractHeatPump> kHeatPumpFields[] = {
     {2378, &CExtractHeatPump::minTemp, 1, -30, 20, 0, -30, 20, "Minimum avkasttemperatur"},
     {1097, &CExtractHeatPump::efficiency, 2, 0, 20, 0, 0, 20, "Effektfaktor avtrekksvarmepumpe"},
     {1768, &CExtractHeatPump::lossFactorRoomHeating, 2, 0, 1, 0, 0, 1, "tapsfaktor avtrekksvarmepumpe"},

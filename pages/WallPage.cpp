@@ -34,7 +34,7 @@ constexpr CPageTab kPageTabs[] = {
 };
 
 // In the order the page checks them when it is left.
-constexpr CFloatField<CWallPage> kFields[] = {
+constexpr CPageFloatField<CWallPage> kFields[] = {
     {kArea, &CWallPage::area, 1, 0, 10000, 100, 0, 100000, "Areal"},
     {kDirection, &CWallPage::direction, 0, 0, 360, 180, 0, 360, "Himmelretning"},
     {kCapacity, &CWallPage::heatCapacity, 1, 0.1f, 200, 10, 0.1f, 200, "Varmekapasitet innv. sjikt"},

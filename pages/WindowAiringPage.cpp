@@ -88,7 +88,7 @@ constexpr CPageTab kPageTabs[] = {{"Størrelse åpning", kOpeningTab},
                                   {"Kommentar", kCommentTab}};
 
 // In the order the page checks them when it is left, after the number of openings.
-constexpr CFloatField<CWindowAiringValues> kFields[] = {
+constexpr CPageFloatField<CWindowAiringValues> kFields[] = {
     {kArea, &CWindowAiringValues::openingArea, 2, 0, 10000, 1, 0, 1000, "Åpningsareal"},
     {kHeight, &CWindowAiringValues::openingHeight, 2, 0, 100, 1, 0, 10, "Åpningshøyde"},
     {kAngle, &CWindowAiringValues::openingAngle, 1, 0, 90, 10, 0, 90, "Åpningsvinkel"},

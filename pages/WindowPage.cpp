@@ -115,7 +115,7 @@ constexpr CPageTab kPageTabs[] = {
 constexpr int kProjectionTabIndex = 3;
 
 // In the order the page checks them when it is left.
-constexpr CFloatField<CWindowPage> kFields[] = {
+constexpr CPageFloatField<CWindowPage> kFields[] = {
     {kHeight, &CWindowPage::height, 2, 0.01f, 1000, 1, 0.01f, 1000, "Høyde vindu"},
     {kWidth, &CWindowPage::width, 2, 0.01f, 1000, 1, 0.01f, 1000, "Bredde vindu"},
     {kShare, &CWindowPage::frameShare, 2, 0, 1, 0.1f, 0, 1, "Arealandel karm og ramme"},
@@ -266,7 +266,7 @@ bool ProjectionDiffers(int on, float depth, float distance, int modelOn, float m
 
 CWindowPage::CWindowPage(CUiContext& ui, IInputView& view)
     : CElementPage(ui, kTemplate, view, "window", kTabs, kPageTabs) {
-    for (const CFloatField<CWindowPage>& field : kFields) {
+    for (const CPageFloatField<CWindowPage>& field : kFields) {
         const bool recomputes = std::find(std::begin(kRecomputed), std::end(kRecomputed), field.id) !=
                                 std::end(kRecomputed);
         On(field.id, Notification::EditChange, recomputes ? &CWindowPage::OnRecompute : &CWindowPage::OnTyped);

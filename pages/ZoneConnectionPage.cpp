@@ -97,7 +97,7 @@ constexpr CPageTab kPageTabs[] = {
 };
 
 // In the order the page checks them when it is left.
-constexpr CFloatField<CZoneConnectionPage> kFields[] = {
+constexpr CPageFloatField<CZoneConnectionPage> kFields[] = {
     {kUValue, &CZoneConnectionPage::uValue, 2, 0, 10, 0.2f, 0.001f, 20, "U-verdi"},
     {kInnerCapacity, &CZoneConnectionPage::innerCapacity, 1, 0, 200, 13, 0.1f, 200, "Varmekapasitet innv. sjikt"},
     {kOuterCapacity, &CZoneConnectionPage::outerCapacity, 1, 0, 200, 13, 0.1f, 200, "Varmekapasitet innv. sjikt"},

@@ -82,7 +82,7 @@ constexpr CPageTab kPageTabs[] = {
 };
 
 // In the order the page checks them when it is left.
-constexpr CFloatField<CZonePage> kFields[] = {
+constexpr CPageFloatField<CZonePage> kFields[] = {
     {kN50, &CZonePage::n50, 2, 0, 100, 1.5f, 0, 100, "Lekkasjetall (N50)"},
     {kArea, &CZonePage::floorArea, 1, 0, 500000, 100, 0, 500000, "Oppvarmet gulvareal"},
     {kNormValue, &CZonePage::normThermalBridge, 3, 0, 10, 0.1f, 0, 50, "Normalisert kuldebroverdi [W/m²K]"},

@@ -12,6 +12,8 @@
 
 #include <sstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -104,3 +106,5 @@ TEST(AppClasses, AProjectFileHoldingAClassThatIsNotRegisteredIsRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -18,6 +18,8 @@
 #include <chrono>
 #include <set>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -356,3 +358,5 @@ TEST_F(BackupTest, ACopyThatCouldNotRegisterSaysSoAndTakesNoBackup) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

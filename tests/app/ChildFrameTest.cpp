@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 class ChildFrameTest : public ::testing::Test {
@@ -78,4 +79,5 @@ TEST_F(ChildFrameTest, ACancelledCloseStillRecordsThePlacement) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

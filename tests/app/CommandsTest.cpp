@@ -17,6 +17,8 @@
 
 #include <sstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -318,3 +320,5 @@ TEST(UnattendedMessageBox, HeldBoxesAreWrittenLaterOrHandedBackUnwritten) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

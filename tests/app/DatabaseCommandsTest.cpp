@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -98,3 +100,5 @@ TEST_F(DatabaseCommandsTest, BothEditorsAreGreyedWhileARunIsRegistered) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

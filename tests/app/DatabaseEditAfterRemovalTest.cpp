@@ -12,6 +12,7 @@
 #include <tuple>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kFacadeList = 1370;
@@ -109,4 +110,5 @@ INSTANTIATE_TEST_SUITE_P(Removals, DatabaseEditAfterRemovalTest,
                          });
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

@@ -17,6 +17,7 @@
 #include "DatabaseSessionFixture.h"
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kFacadeList = 1370;
@@ -168,4 +169,5 @@ INSTANTIATE_TEST_SUITE_P(Choices, DatabaseEditShownPageTest, ::testing::ValuesIn
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

@@ -22,6 +22,7 @@
 #include <set>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kDefaultRounds = 300;
@@ -287,4 +288,5 @@ TEST_F(DatabaseEditStressTest, RandomEditsOfBothDatabasesBetweenPageChangesNever
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

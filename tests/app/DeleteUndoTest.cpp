@@ -7,6 +7,8 @@
 
 #include "EditingFixture.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -201,3 +203,5 @@ TEST_F(DeleteUndoTest, AfterShowAfterRemovalAndDeleteThePreviousSiblingIsShown) 
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 using namespace DesignDayControl;
@@ -306,4 +307,5 @@ TEST_F(EditingTest, WithoutZonesTheZoneListIsEmptyAndTheSetButtonsChangeNothing)
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

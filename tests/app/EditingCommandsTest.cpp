@@ -12,6 +12,8 @@
 
 #include "EditingFixture.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -211,3 +213,5 @@ TEST_F(EditingCommandsTest, NoEditingCommandIsOfferedOrRunsWhileARunIsRegistered
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

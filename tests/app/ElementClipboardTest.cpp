@@ -7,6 +7,8 @@
 
 #include "EditingFixture.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -319,3 +321,5 @@ TEST(ElementClipboardBetweenPrograms, AZoneCopiedInOneProgramPastesIntoTheOther)
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

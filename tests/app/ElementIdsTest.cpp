@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -173,3 +175,5 @@ TEST(ElementIds, MergedZonesTakeNoKeyOfTheOpenProjectAndItsLinkHolds) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

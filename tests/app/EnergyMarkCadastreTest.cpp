@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 using namespace EnergyMarkControl;
@@ -379,4 +380,5 @@ TEST_F(EnergyMarkCadastreTest, ABuildingNumberBeyondThirtyTwoBitsShowsWholeAndIs
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

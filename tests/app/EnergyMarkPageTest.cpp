@@ -20,6 +20,7 @@
 #include <iterator>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 using namespace EnergyMarkControl;
@@ -362,4 +363,5 @@ TEST_F(EnergyMarkPageTest, ALabelStartedFromThePageWritesItsResultAndCertificate
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

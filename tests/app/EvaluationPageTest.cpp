@@ -16,6 +16,7 @@
 #include <filesystem>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 using namespace SimPageControl;
@@ -235,4 +236,5 @@ TEST_F(EvaluationPageTest, AStartedEvaluationRegistersAndACancelWritesNoFile) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

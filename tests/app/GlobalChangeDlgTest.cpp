@@ -29,6 +29,8 @@
 #include <functional>
 #include <map>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -620,3 +622,5 @@ TEST_F(GlobalChangeDlgTest, TheCommandIsGreyedWhileAnElementHoldsAMeasuresValues
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -108,3 +110,5 @@ TEST_F(InputErrorsTest, ChoosingARecordShowsItsElementUnlessTheShownPageRefuses)
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include "EditingFixture.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -216,3 +218,5 @@ TEST_F(InsertCommandsTest, EveryCommandMakesItsKindShownSelectedAndCurrent) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(InstanceLock, AnotherCopyIsSeenWhileItHoldsItsLockAndNoLonger) {
@@ -62,3 +64,5 @@ TEST(InstanceLock, HoldingFailsWithAReasonWhereTheLockFileCannotBeMade) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

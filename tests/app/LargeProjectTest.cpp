@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -134,3 +136,5 @@ TEST_F(LargeProjectTest, FilesOfMoreElementsThanTheirSizeMayHoldAreRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -17,6 +17,8 @@
 #include <fstream>
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -392,3 +394,5 @@ TEST_F(ListEditDlgTest, TheExampleBuildingIsImportedChangedAndSaved) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -167,3 +169,5 @@ TEST_F(ListEditItemDlgsTest, OkRefusesSolarFactorsOutsideZeroToOneAndNoActivatio
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

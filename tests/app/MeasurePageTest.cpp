@@ -16,6 +16,7 @@
 #include "EditingFixture.h"
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 using Page = CTiltakPage;
@@ -272,4 +273,5 @@ TEST_F(MeasurePageTest, ThePageOfAnElementThatHoldsAMeasuresValuesTakesNothingBa
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

@@ -22,6 +22,8 @@
 #include <limits>
 #include <optional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -367,3 +369,5 @@ TEST_F(OlderProgramImportTest, IdsThatMeetTakeNewOnesPastEveryId) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

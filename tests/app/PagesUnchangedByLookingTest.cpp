@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 class PagesUnchangedByLooking : public EditingTest {
@@ -87,4 +88,5 @@ TEST_F(PagesUnchangedByLooking, ShowingAndLeavingEveryPageOfTheExamplesChangesNo
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

@@ -19,6 +19,7 @@
 #include <filesystem>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 using namespace SimPageControl;
@@ -221,4 +222,5 @@ TEST_F(PassiveHousePageTest, ARunStartedFromThePageWritesItsResult) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

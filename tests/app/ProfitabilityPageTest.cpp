@@ -17,6 +17,7 @@
 #include <filesystem>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 using namespace SimPageControl;
@@ -284,4 +285,5 @@ TEST_F(ProfitabilityPageTest, ARunStartedFromThePageRegistersAndACancelLeavesThe
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

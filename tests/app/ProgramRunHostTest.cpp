@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -188,3 +190,5 @@ TEST_F(ProgramRunHostTest, AutoSaveSavesTheProjectBeforeTheRunStarts) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -30,6 +30,8 @@
 #include <fstream>
 #include <set>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -233,3 +235,5 @@ TEST(TestDatabase, HoldsSeveralNamedItemsInEveryListWithValuesTheDialogsAccept) 
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

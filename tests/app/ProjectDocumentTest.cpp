@@ -29,6 +29,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -574,3 +576,5 @@ TEST_F(ProjectDocumentTest, ClosingTheWindowAsksStoresThePlacementAndEndsTheLoop
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

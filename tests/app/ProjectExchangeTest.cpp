@@ -19,6 +19,8 @@
 
 #include <optional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -583,3 +585,5 @@ TEST_F(ProjectExchangeTest, TheCommandsAskForTheirFilesAndTellOfExports) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

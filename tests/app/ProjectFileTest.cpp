@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -242,3 +244,5 @@ TEST_F(ProjectFileTest, ASaveWhoseFolderCannotBeFlushedHoldsTheNewFileAndSaysSo)
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

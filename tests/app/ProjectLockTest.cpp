@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -147,3 +149,5 @@ TEST(ProjectLock, AWriteProtectedProjectOpensReadOnlyWithoutTheInUseMessage) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class RunningDlgTest : public ::testing::Test {
@@ -84,3 +86,5 @@ TEST_F(RunningDlgTest, EveryWayToStopAsksAndOnlyYesRecordsTheWish) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

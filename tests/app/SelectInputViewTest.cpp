@@ -7,6 +7,7 @@
 #include "ui/PopupMenu.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 class SelectInputViewTest : public PageTest {
@@ -100,4 +101,5 @@ TEST_F(SelectInputViewTest, ARightClickOpensTheInsertMenuWithoutChangingTheChoic
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

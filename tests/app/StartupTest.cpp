@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -387,3 +389,5 @@ TEST(Startup, ShutDownEmptiesTheClimateListAndReleasesTheProjectFile) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

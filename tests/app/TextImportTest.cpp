@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -355,3 +357,5 @@ TEST_F(TextImportTest, TheElementCountIsBoundedByWhatAProjectMayHold) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

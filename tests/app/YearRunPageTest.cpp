@@ -21,6 +21,7 @@
 #include <filesystem>
 
 namespace app_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 using namespace SimPageControl;
@@ -304,4 +305,5 @@ TEST_F(YearRunPageTest, ThePageIsReadOnlyWhileARunIsRegistered) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace app_test

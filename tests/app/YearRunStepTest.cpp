@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -114,3 +116,5 @@ TEST_F(YearRunStepTest, AQuarterHourOfTheYearAllocatesNothing) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

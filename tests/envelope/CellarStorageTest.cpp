@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -204,3 +206,5 @@ TEST(CellarStorage, ClipboardTextKeepsTheWallsHeatCapacityApartFromTheFloors) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -277,3 +279,5 @@ TEST(Cellar, AMeasureSwapsTheWallsAndTheGroundWithTheFloor) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -271,3 +273,5 @@ TEST(ConstrPageStorage, ClipboardTextWithUnknownNamesLeavesNoItemsAndDamagedText
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -243,3 +245,5 @@ TEST(ConstrPage, AMeasureSwapsTheInputsForARunWithoutTouchingTheUserLists) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

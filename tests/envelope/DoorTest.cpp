@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -313,3 +315,5 @@ TEST(Door, ReportsShowTheDoorWithDecimalCommasAndAddItsFigures) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

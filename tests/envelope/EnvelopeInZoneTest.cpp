@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -169,3 +171,5 @@ TEST(EnvelopeInZone, PartitionsAreChildrenOfTheZoneInEveryForm) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -376,3 +378,5 @@ TEST(FloorStorage, ClipboardTextMendsTheTypeAndOrientationAndLosesUnknownItems) 
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -292,3 +294,5 @@ TEST(Floor, AMeasureSwapsTheFloorsInputsWithoutTouchingTheUserLists) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using envelope_test::ExpectFourDigits;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(GroundHeat, BasementInputsTheCoefficientsCannotUseGiveZero) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

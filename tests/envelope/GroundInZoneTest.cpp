@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -79,3 +81,5 @@ TEST(GroundInZone, AProjectWithFloorsAndACellarReadsBackFromItsXmlAndItsZonesTex
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -133,3 +135,5 @@ TEST(GroundReports, TheFloorsFiguresTakeTheTransmissionFigureOfItsKind) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

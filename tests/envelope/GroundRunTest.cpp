@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 using zone_run::CHeatingDouble;
 using zone_run::CTestZoneRun;
@@ -181,3 +183,5 @@ TEST(GroundRun, ACellarInAZoneWithoutHeatingConductsToTheOutdoorAir) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // The obstructed bands (0 upwards) of each column, from the bottom: the number of obstructed
@@ -93,3 +95,5 @@ TEST(HorizonGrid, TheArchiveHolds200LittleEndianIntegersAndTheTextOneLinePerCell
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(PartitionReports, TheInputTableDescribesWhatLiesBehind) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

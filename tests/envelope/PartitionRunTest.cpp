@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 using zone_run::CTestZoneRun;
 
@@ -204,3 +206,5 @@ TEST(PartitionRun, OnlyARoomDefinedHereAddsToTheSteps) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -416,3 +418,5 @@ TEST(PartitionStorage, ClipboardTextOutOfRangeOrWithUnknownNames) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

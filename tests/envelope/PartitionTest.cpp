@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -244,3 +246,5 @@ TEST(Partition, AMeasureSwapsWhatLiesBehindButNotTheWindowType) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

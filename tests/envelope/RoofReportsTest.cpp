@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -77,3 +79,5 @@ TEST(RoofReports, FiguresCountTheRoofsNetAreaWithTheValuesInForceAfterTheSkyligh
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

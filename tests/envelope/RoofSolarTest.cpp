@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 using zone_run::CTestZoneRun;
 
@@ -277,3 +279,5 @@ TEST(RoofSolar, TheZoneStepsTheRoofInEveryQuarterHourOfADesignDay) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(RoofStorage, ClipboardTextCarriesTheAnglesBothGridsAndTheSkylights) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

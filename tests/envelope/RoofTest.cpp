@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -153,3 +155,5 @@ TEST(Roof, AMeasureSwapsDirectionTiltAndBothGridsWithTheConstruction) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 void ObstructAll(CHorizonGrid& grid) {
@@ -130,3 +132,5 @@ TEST(SkyGrid, TheTextTakesTheTwoGridsCellByCell) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -86,3 +88,5 @@ TEST(WallReports, FiguresCountTheWallsNetAreaWithTheValuesInForceAndTheDoorsAfte
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 using zone_run::CTestZoneRun;
 
@@ -375,3 +377,5 @@ TEST(WallSolar, TheZoneSumsTheWallsIrradianceOfEveryDayOfTheYearRun) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(WallStorage, ClipboardTextCarriesTheDrawnHorizonAndTheDoors) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

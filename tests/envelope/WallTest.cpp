@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(Wall, AMeasureSwapsDirectionAndHorizonWithTheConstruction) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 using zone_run::CTestZoneRun;
 
@@ -286,3 +288,5 @@ TEST(WindowComfort, EveryRunStartRegistersTheWindowWithItsZone) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

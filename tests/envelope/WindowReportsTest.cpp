@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 using zone_run::CTestZoneRun;
 
@@ -286,3 +288,5 @@ TEST(WindowReports, TheHeatLossSumTakesTheGroupsAreaTimesItsTotalUValue) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 using zone_run::CTestZoneRun;
 
@@ -309,3 +311,5 @@ TEST(WindowRun, AWallStepsItsWindowsWithItsIrradianceOfTheQuarterHour) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

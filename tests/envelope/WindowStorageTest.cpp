@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -506,3 +508,5 @@ TEST(WindowStorage, TheClipboardTextHasWidthBeforeHeightAndReadsBack) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

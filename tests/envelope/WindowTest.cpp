@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -484,3 +486,5 @@ TEST(Window, AMeasureSwapsEveryInputForARunAndGivesThemBack) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

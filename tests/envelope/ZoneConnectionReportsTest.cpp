@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(ZoneConnectionReports, OnlyOpaqueConnectionsAddTheirHeatCapacity) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

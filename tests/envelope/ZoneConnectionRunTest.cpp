@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 using zone_run::CTestZoneRun;
 
@@ -281,3 +283,5 @@ TEST(ZoneConnectionRun, EachSideUsesItsOwnZonesOperatingDays) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

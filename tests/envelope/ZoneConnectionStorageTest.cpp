@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -444,3 +446,5 @@ TEST(ZoneConnectionStorage, MeasureCopiesStandEachForItselfInEveryFormat) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

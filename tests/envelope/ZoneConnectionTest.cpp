@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace envelope_test;
 
 namespace {
@@ -220,3 +222,5 @@ TEST(ZoneConnection, ValidationWarnsOfNoNameAndChecksTheWindowOrTheConstruction)
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

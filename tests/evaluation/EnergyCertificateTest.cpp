@@ -23,6 +23,8 @@
 #include <array>
 #include <filesystem>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -401,3 +403,5 @@ TEST(EnergyCertificateTest, ACertificateOntoAFullDiskSaysTheDiskIsFull) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

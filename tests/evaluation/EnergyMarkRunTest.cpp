@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -265,3 +267,5 @@ TEST(EnergyMarkRunTest, TheNoticesFollowTheRoomTemperatureWarningsInTheirOrder) 
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -402,3 +404,5 @@ TEST(EnergyMarkStorageTest, TheClipboardTextKeepsWideNumbersAndRefusesABrokenTex
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -185,3 +187,5 @@ TEST(EnergyMarkTest, SpecificEnergyAndHeatingShareRoundHalfUp) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

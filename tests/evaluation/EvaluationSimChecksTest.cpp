@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace evaluation_test;
@@ -583,3 +585,5 @@ TEST(EvaluationSimChecksTest, NoFloorAreaMeetsNoRequirement) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

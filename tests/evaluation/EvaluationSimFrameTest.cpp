@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace evaluation_test;
@@ -122,3 +124,5 @@ TEST(EvaluationSimFrameTest, NoFloorAreaFailsWithoutNotANumber) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace evaluation_test;
@@ -168,3 +170,5 @@ TEST(EvaluationSimReportTest, TheRealValuesTablesShowTheFirstPass) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -104,3 +106,5 @@ TEST(EvaluationSimRunTest, TheHeatRecoveryRatioCountsTheIncludedZones) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

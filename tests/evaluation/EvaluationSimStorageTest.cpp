@@ -15,6 +15,8 @@
 #include <cstring>
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -308,3 +310,5 @@ TEST(EvaluationSimStorageTest, ClipboardTextHoldsSixLinesAndAPasteIncludesEveryZ
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

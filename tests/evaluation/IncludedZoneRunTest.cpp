@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -126,3 +128,5 @@ TEST(IncludedZoneRunTest, TwoPassesCountOnlyTheIncludedZonesAndWriteOneFileAtThe
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace measure_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 CLonnsomSim& DetailedRun(CMeasureFixture& f) {
@@ -106,4 +107,5 @@ TEST(LonnsomSimStorage, ArchiveAndClipboardKeepEverySetting) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace measure_test

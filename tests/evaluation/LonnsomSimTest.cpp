@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace measure_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 // A profitability run whose years last `days` days.
@@ -285,4 +286,5 @@ TEST(LonnsomSim, MoreMeasuresThanTheListsHoldStopTheRunBeforeItsFirstYear) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace measure_test

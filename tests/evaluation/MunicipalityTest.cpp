@@ -12,6 +12,8 @@
 
 #include <fstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class CRecordingNotice : public IMunicipalityNotice {
@@ -244,3 +246,5 @@ TEST(ConvertDlgTest, TheNoticeShowsBothNumbersAndNamesAndClosesWithOk) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

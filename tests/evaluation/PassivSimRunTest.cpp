@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -147,3 +149,5 @@ TEST(PassivSimRunTest, WithoutFloorAreaEveryAreaVerdictIsNotMet) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

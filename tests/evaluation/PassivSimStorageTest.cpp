@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -224,3 +226,5 @@ TEST(PassivSimStorageTest, ClipboardTextCarriesLineFeedsAsOneByteAndNoZones) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace PassiveCriteria;
@@ -217,3 +219,5 @@ TEST(PassiveCriteriaTest, SummaryNamesTheStandardAndCarriesEachVerdict) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

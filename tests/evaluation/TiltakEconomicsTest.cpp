@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 struct CCase {
@@ -54,3 +56,5 @@ TEST(TiltakEconomics, TheRatioOfAnInvestmentBelow1KrIsTheNetPresentValue) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

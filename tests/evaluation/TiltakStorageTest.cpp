@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace measure_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 // An accepted measure that saves 5000 kr of maintenance a year, with a better wall and the panel.
@@ -184,4 +185,5 @@ TEST(TiltakStorage, InputTableListsStatusAndCosts) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace measure_test

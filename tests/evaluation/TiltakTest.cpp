@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace measure_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 TEST(Tiltak, CopiesAreNamedLinkedAndShownBelowTheMeasure) {
@@ -246,4 +247,5 @@ TEST(Tiltak, ValidationChecksTheCopiesForTheProfitabilityRunAndWhileAccepted) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace measure_test

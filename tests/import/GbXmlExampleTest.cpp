@@ -25,6 +25,8 @@
 
 #include <filesystem>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -151,3 +153,5 @@ TEST(GbXmlExample, ImportsThroughTheDialogAndSavesTheBuilding) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

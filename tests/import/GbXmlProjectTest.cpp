@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace gbxml_test;
@@ -266,3 +268,5 @@ TEST(GbXmlProject, AFileThatWouldMakeMoreElementsThanAProjectHoldsIsRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

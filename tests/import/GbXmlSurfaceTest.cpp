@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace gbxml_test;
@@ -316,3 +318,5 @@ TEST_F(GbXmlSurfaceTest, LayersAndMaterialsGiveTheHeatCapacityWhenApplied) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace gbxml_test;
@@ -183,3 +185,5 @@ TEST(GbXmlZone, SizesTheZoneWouldRefuseLeaveItsOwn) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <sstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // Building "Vest" with the storeys "U1" and "H1", building "Øst" with "H2".
@@ -229,3 +231,5 @@ TEST(IFCProgressDlgTest, YesStopsTheReaderAtTheNextEntityAndNoGoesOn) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

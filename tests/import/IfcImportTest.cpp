@@ -29,6 +29,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace app_test;
@@ -284,3 +286,5 @@ TEST_F(IfcImportTest, AFileIsReadChosenFromAndImported) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

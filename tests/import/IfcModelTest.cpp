@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using ifctest::kHeader;
@@ -284,3 +286,5 @@ TEST_F(IfcModelTest, AWallTakesTheWindowsAndDoorsOfItsOpeningsOnce) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

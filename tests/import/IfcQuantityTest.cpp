@@ -11,6 +11,8 @@
 
 #include <numbers>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using ifctest::kHeader;
@@ -156,3 +158,5 @@ TEST(IfcQuantities, ProfilesGiveTheirAreasAndTheirEdges) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

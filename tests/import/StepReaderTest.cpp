@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using ifctest::kHeader;
@@ -180,3 +182,5 @@ TEST(IFCObjectTest, ReadsReferencesNumbersAndText) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(StepText, DecodesEveryEscapeAndLeavesWhatIsNone) {
@@ -60,3 +62,5 @@ TEST(StepText, ANameThatIsNotGivenIsEmpty) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

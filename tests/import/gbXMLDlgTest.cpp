@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kBuildings = 2373;
@@ -183,3 +185,5 @@ TEST_F(gbXMLDlgOneBuildingTest, TheOnlyBuildingIsCurrentAtOnce) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

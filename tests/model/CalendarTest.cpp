@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(Calendar, MonthOfHourFollowsTheMonthEnds) {
@@ -91,3 +93,5 @@ TEST(Calendar, MonthFromNameLooksUpLowerCaseNames) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

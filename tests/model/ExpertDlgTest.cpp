@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kSetAsDefault = 1249;
@@ -128,3 +130,5 @@ TEST_F(ExpertDlgTest, EditTakesTheValuesOnlyAfterOk) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // An expert whose value i (declaration order) is i + 1, so every position is told apart.
@@ -234,3 +236,5 @@ TEST(Expert, InputTableRowsInRecordOrder) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::unique_ptr<XmlElem> RootWith(std::initializer_list<std::pair<const char*, const char*>> attributes) {
@@ -84,3 +86,5 @@ TEST(GbXmlUnits, RangesApplyToTheConvertedValue) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

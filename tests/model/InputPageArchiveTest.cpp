@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_model;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(InputPageArchive, ACutArchiveIsRefusedAtEveryLength) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_model;
 
 namespace {
@@ -313,3 +315,5 @@ TEST(InputPageDeletion, ApplyingAMeasureKeepsNameAndCommentForUndo) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

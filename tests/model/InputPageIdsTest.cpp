@@ -11,6 +11,8 @@
 #include <limits>
 #include <set>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_model;
 
 namespace {
@@ -177,3 +179,5 @@ TEST(InputPageIds, IdsOrACounterPastTheRangeAreRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_model;
 
 namespace {
@@ -113,3 +115,5 @@ TEST(InputPageText, DeepNestingIsRefusedAndBadUtf8Replaced) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_model;
 
 namespace {
@@ -288,3 +290,5 @@ TEST(InputPageTree, FindItemByNameTakesTheFirstExactMatch) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

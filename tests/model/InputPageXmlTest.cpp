@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_model;
 
 namespace {
@@ -102,3 +104,5 @@ TEST(InputPageXml, IdentityAndGbXmlHeaderReaders) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_project;
 
 namespace {
@@ -168,3 +170,5 @@ TEST(ProjectAirFlows, RoomTemperatureWarnings) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

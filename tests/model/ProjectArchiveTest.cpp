@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_project;
 
 namespace {
@@ -179,3 +181,5 @@ TEST(ProjectArchive, Version5012SaveWritesTheCurrentProjectPart) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

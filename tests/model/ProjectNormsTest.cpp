@@ -6,6 +6,8 @@
 
 #include <bit>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::unique_ptr<CProject> ProjectOf(int category) {
@@ -217,3 +219,5 @@ TEST(ProjectNorms, CategoriesOutsideTheTableAreRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

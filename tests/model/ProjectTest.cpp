@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_project;
 using testing_model::AddElement;
 using testing_model::CFakeTree;
@@ -194,3 +196,5 @@ TEST(Project, InputTableNamesCategoryPersonAndComment) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

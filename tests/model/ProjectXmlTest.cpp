@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_project;
 using testing_model::AddElement;
 
@@ -217,3 +219,5 @@ TEST(ProjectXml, OtherRootsGoToTheirRegisteredReader) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

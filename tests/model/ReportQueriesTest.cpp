@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(ReportQueries, AxisStepIsTheStepOfTheFirstThresholdTheRangeStrictlyExceeds) {
@@ -63,3 +65,5 @@ TEST(ReportQueries, ChartColoursContinueTheTableWithColoursTheChartDoesNotUse) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

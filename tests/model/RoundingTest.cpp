@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -46,3 +48,5 @@ TEST(Rounding, ValuesThatAreNotFiniteHaveNoOrderAndMeetNoRequirement) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

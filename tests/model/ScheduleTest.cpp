@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // The slots set, as half-open ranges [first, last + 1).
@@ -111,3 +113,5 @@ TEST(Schedule, TimeAndMonthRangesWrapPastTheirEnd) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kName = 1766;
@@ -89,3 +91,5 @@ TEST_F(ThermalBridgeDlgTest, CancelLeavesTheBridgeAsItWas) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // An element named "zone" with one attribute "v" holding `value`.
@@ -242,3 +244,5 @@ TEST(XmlFieldsContent, NamesAreMatchedWithoutTheirNamespacePrefix) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

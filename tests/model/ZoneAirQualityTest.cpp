@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_run;
 
 namespace {
@@ -208,3 +210,5 @@ TEST(ZoneAirQuality, RelativeHumidityAtTheStart) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_zone;
 
 namespace {
@@ -301,3 +303,5 @@ TEST_F(ZoneLegacy, ReplacementsTakeThePlaceOfTheChildWithTheirId) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_run;
 
 namespace {
@@ -475,3 +477,5 @@ TEST(ZoneBalance, DegenerateZonesStayFinite) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_zone;
 
 namespace {
@@ -102,3 +104,5 @@ TEST(ZoneCopies, GlobalChangesCountAndReplaceExactValuesOfTheZonesOnly) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <set>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_report;
 
 namespace {
@@ -303,3 +305,5 @@ TEST(ZoneDesignReport, WinterKeyTableHasTheRowsOfTheZonesHeating) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_report;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(ZoneHourlyFile, SavesItsBytesAndLeavesAnOlderFileWhenItCannot) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

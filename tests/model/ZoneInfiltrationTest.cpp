@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_run;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(ZoneInfiltration, VentilationCoefficientSumsTheVentilationElements) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

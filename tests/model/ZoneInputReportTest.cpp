@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_report;
 
 namespace {
@@ -119,3 +121,5 @@ TEST(ZoneInputReport, ChildrenFollowTheZoneInTheirOrder) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_run;
 
 namespace {
@@ -313,3 +315,5 @@ TEST(ZoneNetworkTerms, ConvectivePowerForAnAirTemperatureAgainstTheHeatersPower)
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_report;
 
 namespace {
@@ -89,3 +91,5 @@ TEST(ZoneQueries, VavHistogramCountsOperatingDaysOnly) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

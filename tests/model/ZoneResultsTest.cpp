@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_report;
 
 namespace {
@@ -360,3 +362,5 @@ TEST(ZoneDayAccumulation, PowerClassesPutEveryHourInTheFirstClassAtOrAboveItsPow
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

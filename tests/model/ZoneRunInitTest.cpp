@@ -10,6 +10,8 @@
 #include <cmath>
 #include <ostream>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_run;
 
 namespace {
@@ -370,3 +372,5 @@ TEST(ZoneRunInit, ConnectedZonesSettleWithinThePasses) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

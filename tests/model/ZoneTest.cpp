@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_zone;
 
 namespace {
@@ -310,3 +312,5 @@ TEST(Zone, StandardValuesTakeTheCategorysShieldingAndOperatingDays) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

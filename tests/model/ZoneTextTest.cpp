@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_zone;
 
 namespace {
@@ -193,3 +195,5 @@ TEST(ZoneMeasure, ASecondApplyKeepsTheZonesOwnValues) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_zone;
 
 namespace {
@@ -163,3 +165,5 @@ TEST(ZoneValidation, MessagesHaveTheirTexts) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

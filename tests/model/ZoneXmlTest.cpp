@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace testing_zone;
 
 namespace {
@@ -303,3 +305,5 @@ TEST(ZoneXml, ZoneCopiesOfAMeasureReadWithTheirLinks) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <numeric>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace zone_report;
 
 namespace {
@@ -402,3 +404,5 @@ TEST(ZoneYearReportBudget, AYearWithoutEnergyGivesSharesOfZero) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -2,6 +2,8 @@
 // header and the arrows does, the operating-day counts, and what it paints.
 #include "ControlPageFixture.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace pages_test;
@@ -185,3 +187,5 @@ TEST_F(CalendarCtrlTest, ADisabledCalendarShowsItsGreySheetAlone) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -4,6 +4,7 @@
 #include "ui/ItemsCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kLocations = 1000;
@@ -66,4 +67,5 @@ TEST_F(PageTest, AnEditedClimateListIsFollowedWithoutAChange) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

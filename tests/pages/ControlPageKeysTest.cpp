@@ -1,6 +1,8 @@
 // The custom controls and the keyboard: none is a tab stop, and Tab leaves each of them.
 #include "ControlPageFixture.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace pages_test;
@@ -30,3 +32,5 @@ TEST_F(ControlPageTest, TabPassesOverTheCustomControlsAndLeavesThem) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

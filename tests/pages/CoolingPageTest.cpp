@@ -8,6 +8,7 @@
 #include <functional>
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kAirControl = 2653;
@@ -182,4 +183,5 @@ TEST_F(CoolingPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

@@ -4,6 +4,7 @@
 #include "pages/DoorPage.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kArea = 1064;
@@ -111,4 +112,5 @@ TEST_F(DoorPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

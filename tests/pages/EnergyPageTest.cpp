@@ -8,6 +8,7 @@
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kCarrierTabs = 1549;
@@ -228,4 +229,5 @@ TEST_F(EnergyPageTest, AMeasureCopyFramesTheShownCarriersDifferences) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

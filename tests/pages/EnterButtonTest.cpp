@@ -4,6 +4,7 @@
 #include "pages/EnterButton.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kLocations = 1000;
@@ -58,4 +59,5 @@ TEST_F(EnterButtonTest, OtherKeysStayWithTheButton) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kTabs = 1549;
@@ -331,4 +332,5 @@ TEST_F(FloorPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 // Typed values that no item of the lists has.
@@ -117,4 +118,5 @@ TEST_F(GreyedValuesTest, TickingTheOwnValueOffersTheValueInForce) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

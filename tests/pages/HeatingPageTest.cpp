@@ -8,6 +8,7 @@
 #include <functional>
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kSummerStrategy = 1501;
@@ -235,4 +236,5 @@ TEST_F(HeatingPageTest, SummerFramesFollowTheStrategyOfTheCopy) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

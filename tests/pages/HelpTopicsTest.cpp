@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,3 +105,5 @@ TEST(HelpTopics, EveryElementPageHasItsPage) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace pages_test;
@@ -121,3 +123,5 @@ TEST_F(HorizonCtrlTest, PaintsSetCellsBlackAndAPressedButtonWhilePressed) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,7 @@
 #include "pages/PartitionPage.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 std::string RangeMessage(const char* name, const char* range) {
@@ -100,4 +101,5 @@ TEST_F(InnerElementRefusalTest, APartitionsCo2BelowTheTypingRangeIsLiveTheFallba
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

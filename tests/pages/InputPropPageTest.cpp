@@ -5,6 +5,7 @@
 #include "ui/PopupMenu.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kUnits = 1764; // an edit of the project page
@@ -183,4 +184,5 @@ TEST_F(InputPropPageTest, EveryPageShowsItsElementsTitle) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

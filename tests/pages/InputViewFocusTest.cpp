@@ -2,6 +2,7 @@
 #include "PageFixture.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kLocations = 1000;
@@ -47,4 +48,5 @@ TEST_F(InputViewFocusTest, TheViewKeepsTheFocusWhenNoShownControlCanTakeItBack) 
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

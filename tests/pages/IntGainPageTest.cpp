@@ -9,6 +9,7 @@
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kTabs = 1549;
@@ -345,4 +346,5 @@ TEST_F(IntGainPageTest, AMeasureCopyFramesWhatDiffersFromItsModel) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

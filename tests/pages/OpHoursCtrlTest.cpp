@@ -11,6 +11,8 @@
 #include <functional>
 #include <numeric>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace pages_test;
@@ -314,3 +316,5 @@ TEST_F(OpHoursCtrlTest, SetDataPointsTheControlAtOtherFlags) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 CPoint Centre(const CRect& rect) {
@@ -46,3 +48,5 @@ TEST(OperatingSchemeDlg, ClicksToggleTheMasksThatOkWritesBack) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,7 @@
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kTabs = 1549;
@@ -251,4 +252,5 @@ TEST_F(PartitionPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft)
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

@@ -4,6 +4,8 @@
 
 #include "ui/WndObserver.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace pages_test;
@@ -70,3 +72,5 @@ TEST_F(PictureCtrlTest, SetVisiblePaintsBeforeItReturnsAndTakesOneFlagPerOverlay
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -4,6 +4,7 @@
 #include "ui/ItemsCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kCategory = 1847;
@@ -72,4 +73,5 @@ TEST_F(ProjectPageTest, NameCommentPersonAndUnitsGoBackToTheProject) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

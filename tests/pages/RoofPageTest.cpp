@@ -6,6 +6,7 @@
 #include "ui/SliderCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kTabs = 1549;
@@ -152,4 +153,5 @@ TEST_F(RoofPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

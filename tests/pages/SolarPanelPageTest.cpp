@@ -7,6 +7,7 @@
 #include "ui/DateTimeCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kTabs = 1549;
@@ -154,4 +155,5 @@ TEST_F(SolarPanelPageTest, AMeasureCopyFramesWhatDiffersFromItsModel) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

@@ -8,6 +8,7 @@
 #include <functional>
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kCo2Control = 2054;
@@ -157,4 +158,5 @@ TEST_F(VAVPageTest, AnOrdinaryElementShownAfterACopyWithAnotherHeatPumpHidesTheF
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

@@ -9,6 +9,7 @@
 #include <functional>
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kBalanced = 1356;
@@ -304,4 +305,5 @@ TEST_F(VentilationPageTest, ACopyWithAnotherHeatPumpOrContaminationFlagShowsItsF
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

@@ -8,6 +8,7 @@
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kArea = 1064;
@@ -340,4 +341,5 @@ TEST_F(WallPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

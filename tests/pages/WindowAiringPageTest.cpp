@@ -8,6 +8,7 @@
 #include <functional>
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kHeight = 1327;
@@ -189,4 +190,5 @@ TEST_F(WindowAiringPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly)
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

@@ -7,6 +7,7 @@
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kTabs = 1549;
@@ -438,4 +439,5 @@ TEST_F(WindowPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

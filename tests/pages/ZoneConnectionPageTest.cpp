@@ -10,6 +10,7 @@
 #include "ui/TabCtrl.h"
 
 namespace pages_test {
+namespace TERVAK_TEST_UNIT {
 namespace {
 
 constexpr int kTabs = 1549;
@@ -295,4 +296,5 @@ TEST_F(ZoneConnectionPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIs
 }
 
 } // namespace
+} // namespace TERVAK_TEST_UNIT
 } // namespace pages_test

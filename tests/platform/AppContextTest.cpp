@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // State types as subsystems declare them; the log records the order of their ends.
@@ -92,3 +94,5 @@ TEST(TestContext, KeepsItsFilesInATemporaryHomeRemovedAtTheEnd) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

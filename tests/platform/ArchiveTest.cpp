@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -372,3 +374,5 @@ TEST(Archive, TheDefaultStringBudgetRefusesAFileOfEmptyStrings) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <fstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 void WriteFile(const std::filesystem::path& path, std::string_view text) {
@@ -71,3 +73,5 @@ TEST(PemCertificateStore, TakesTheFilesThatHoldACertificateWithItsKeyInNameOrder
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <ctime>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -50,3 +52,5 @@ TEST(SystemClock, FollowsTheMachineClock) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr std::string_view kSha1WithRsa = "1.2.840.113549.1.1.5";
@@ -119,3 +121,5 @@ TEST(CryptMessage, RefusesMissingRecipientsUnknownAlgorithmsAndForeignMessages) 
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

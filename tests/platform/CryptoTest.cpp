@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::vector<std::uint8_t> Hex(std::string_view hex) {
@@ -72,3 +74,5 @@ TEST(Crypto, DecryptionRefusesAWrongKeyAndBrokenBlocks) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

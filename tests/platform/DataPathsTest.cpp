@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Variables = CEnvironment::Variables;
@@ -183,3 +185,5 @@ TEST(Environment, TakesTheProcessHomeAndNothingEmpty) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -21,6 +21,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -300,3 +302,5 @@ TEST(FileIO, AFullDiskFailsTheSaveAndSaysSo) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

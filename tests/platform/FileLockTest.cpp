@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Mode = CFileLock::Mode;
@@ -103,3 +105,5 @@ TEST_F(FileLockTest, AnExclusiveLockNeedsWritePermission) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

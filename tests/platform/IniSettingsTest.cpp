@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -77,3 +79,5 @@ TEST(IniSettings, ReportsAWriteThatCannotLast) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

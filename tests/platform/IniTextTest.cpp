@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace std::string_literals;
@@ -105,3 +107,5 @@ TEST(IniText, WritesSectionsInNameOrder) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

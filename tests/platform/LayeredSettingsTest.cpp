@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(LayeredSettings, FallsBackFromAnEmptyUserValueToTheMachineWideOne) {
@@ -64,3 +66,5 @@ TEST(LayeredSettings, PlainReadsAndAllWritesUseTheUserLayerOnly) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(MemorySettings, TellsAnAbsentKeyFromAnEmptyValue) {
@@ -88,3 +90,5 @@ TEST(MemorySettings, RefusesNamesThatCannotStandInAFile) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(Numbers, FormatsWithTheDecimalComma) {
@@ -91,3 +93,5 @@ TEST(Numbers, NarrowsToFloatWithInfinityBeyondItsRange) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

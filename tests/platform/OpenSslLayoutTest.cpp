@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // "#include <openssl/...>" or "#include "platform/OpenSsl.h"", with any blanks between.
@@ -57,3 +59,5 @@ TEST(OpenSslLayout, OnlyThePlatformSourcesIncludeOpenSsl) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

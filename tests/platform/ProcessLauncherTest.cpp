@@ -11,6 +11,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -95,3 +97,5 @@ TEST(RecordingProcessLauncher, RecordsEachLaunchAndAnswersAsSet) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -181,3 +183,5 @@ TEST_F(RetryFileTest, WaitsInRealTimeForAnotherProcessToLetGo) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

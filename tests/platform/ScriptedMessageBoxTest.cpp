@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(ScriptedMessageBox, AnswersTheFirstButtonWhenNothingIsQueued) {
@@ -66,3 +68,5 @@ TEST(ScriptedMessageBox, RefusesAQueuedAnswerThatIsNoButtonOfTheBox) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

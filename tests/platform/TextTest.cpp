@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::string Utf8Of(char32_t codePoint) {
@@ -162,3 +164,5 @@ TEST(Text, DecodesAndAdvancesByOneByteOnMalformedInput) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -138,3 +140,5 @@ TEST(Time, FarTimesKeepValidFields) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -50,3 +52,5 @@ TEST(UnreadFileGuard, LeavesLoadedAndMissingFilesAlone) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(QtApplication, NumbersStayInTheCLocaleUnderTheNorwegianOne) {
@@ -46,3 +48,5 @@ TEST(QtApplication, DialogBaseUnitsFollowTheFont) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

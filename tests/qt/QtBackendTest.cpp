@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(QtBackend, AProgramShowsItsWindowsAsksThroughItsMessageBoxesAndEndsWhenItQuits) {
@@ -51,3 +53,5 @@ TEST(QtBackend, AProgramShowsItsWindowsAsksThroughItsMessageBoxesAndEndsWhenItQu
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -295,3 +297,5 @@ TEST(QtCanvas, ImagesStretchIntoTheirRectangle) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <map>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,3 +126,5 @@ TEST(QtChartRender, EveryChartShowsItsColoursOnTheRenderedPages) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace pages_test;
@@ -174,3 +176,5 @@ TEST_F(QtControlPage, ThePointerTakesTheShapeTheControlNames) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -35,6 +35,8 @@
 #include <functional>
 #include <set>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace sample;
@@ -417,3 +419,5 @@ TEST_F(QtDialog, AScreenshotShowsTheWholeDialog) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

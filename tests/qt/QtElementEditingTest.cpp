@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QTreeWidget>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kPersonEdit = 1112; // "Utført av" on the project page
@@ -137,3 +139,5 @@ TEST_F(QtElementEditing, KeysTypedIntoAPageEditActOnItsTextOnly) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -130,3 +132,5 @@ TEST_F(QtEventDriver, LongIdleProcessingLeavesTheUserInAndRunEndsWhenTheModelQui
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,3 +117,5 @@ TEST(QtExamplePages, TheScreenBreaksEveryExamplesReportIntoTvoRendersPages) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

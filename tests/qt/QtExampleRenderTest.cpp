@@ -14,6 +14,8 @@
 #include <map>
 #include <set>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,3 +80,5 @@ TEST(QtExampleRender, EverySliceColourOfTheExamplesPiesShowsOnTheRenderedPages) 
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -22,6 +22,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kNewZone = 32799;
@@ -335,3 +337,5 @@ TEST_F(QtFrame, DraggingTheSplitterBarSetsTheTreesWidth) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

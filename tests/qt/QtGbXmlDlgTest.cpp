@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kBuildings = 2373;
@@ -101,3 +103,5 @@ TEST_F(QtGbXmlDlg, SelectAllShowsEveryRoomSelected) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

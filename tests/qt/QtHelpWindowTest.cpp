@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 const std::filesystem::path kHelpFolder = std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / "help";
@@ -82,3 +84,5 @@ TEST(QtHelpWindow, OpensTheStartPageAndFollowsItsLinks) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -19,6 +19,8 @@
 
 #include <sstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr const char* kHeader = "ISO-10303-21;HEADER;FILE_DESCRIPTION(());FILE_NAME('x');FILE_SCHEMA(());"
@@ -120,3 +122,5 @@ TEST_F(QtIfcDialogs, TheClosingWordsShowEveryLine) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

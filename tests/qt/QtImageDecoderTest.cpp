@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
@@ -49,3 +51,5 @@ TEST(QtImageDecoder, WhatIsNoPictureOfASensibleSizeGivesNothing) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(PopupMenuPosition, TheAlignedCornerSitsAtThePointAndTheMenuInsideTheScreen) {
@@ -95,3 +97,5 @@ TEST_F(QtMainProgram, NextPageOnTheLastElementOpensTheInsertMenuRightAlignedBelo
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr CControlTemplate kProgressControls[] = {
@@ -103,3 +105,5 @@ TEST_F(QtLayout, ControlsWithoutRectanglesFlowBelowThoseWithOne) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

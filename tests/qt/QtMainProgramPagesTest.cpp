@@ -25,6 +25,8 @@
 #include <filesystem>
 #include <tuple>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class QtMainProgramPages : public QtMainProgram {
@@ -677,3 +679,5 @@ TEST_F(QtMainProgramPages, ARightClickSelectsTheItemUnderTheMouseForItsMenu) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST_F(QtMainProgram, TheFirstWindowTakesTwoThirdsOfTheScreenCentred) {
@@ -256,3 +258,5 @@ TEST(QtMainProgramClose, RunReturnsOnceTheWindowIsClosed) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -28,6 +28,8 @@
 #include <string>
 #include <utility>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // Asked first while it is installed: notes what Qt asks for and answers nothing, so that the
@@ -167,3 +169,5 @@ TEST_F(QtNorwegianTexts, EveryTextOfQtsDialogsIsBokmal) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

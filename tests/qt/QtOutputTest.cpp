@@ -32,6 +32,8 @@
 #include <filesystem>
 #include <memory>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // A report page in the manner of the viewer's items: a heading, a framed table, a pie, a
@@ -219,3 +221,5 @@ TEST_F(QtOutput, ThePreviewShowsThePrintedPagesAndStepsThroughThem) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

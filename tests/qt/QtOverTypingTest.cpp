@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <optional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kLeakage = 1089; // "Lekkasjetall (N50) [1/h]:" on the zone page
@@ -176,3 +178,5 @@ TEST_F(OverTyping, TheCommentHoldsWhatWasTypedOverItsSelection) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

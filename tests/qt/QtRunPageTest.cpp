@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <filesystem>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST_F(QtMainProgram, TheYearRunStartedFromItsPageWritesItsFilesAndOpensTheViewer) {
@@ -108,3 +110,5 @@ TEST_F(QtMainProgram, TheYearRunStartedFromItsPageWritesItsFilesAndOpensTheViewe
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -33,6 +33,8 @@
 #include <fstream>
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // Acts on the modal window that the next call opens, as soon as it is up.
@@ -367,3 +369,5 @@ TEST(QtHelp, TheHelpFileIsFoundInTheDataFolderThatHoldsTheHelp) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 QString RandomText(std::mt19937& random) {
@@ -97,3 +99,5 @@ TEST(QtTabStrip, IgnoresIndicesOutsideItsTabs) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

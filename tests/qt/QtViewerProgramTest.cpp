@@ -38,6 +38,8 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // `zones` zones (one section for fewer than 2), each section a header and `tables` tables.
@@ -421,3 +423,5 @@ TEST_F(QtViewerProgram, TvoRenderDrawsOneItemIntoAnSvgThatParses) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

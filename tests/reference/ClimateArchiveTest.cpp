@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace climate_test;
@@ -330,3 +332,5 @@ TEST_F(ClimateArchiveTest, OlderProgramsProjectListCreatesTheElementByItsClassNa
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

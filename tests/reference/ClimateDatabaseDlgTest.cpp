@@ -21,6 +21,8 @@
 
 #include <fstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using climate_test::Location;
@@ -315,3 +317,5 @@ TEST(ClimateDatabaseCopies, ElementsFollowTheCopyThatCarriesTheirRegistration) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

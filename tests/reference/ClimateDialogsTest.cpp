@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace climate_test;
@@ -177,3 +179,5 @@ TEST_F(ClimateDialogsTest, ProjectLoadAddsAnUnknownLocationWithTheFirstChoice) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -167,3 +169,5 @@ TEST_F(ClimateListTest, SaveAfterADamagedFileKeepsThatFileAside) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace climate_test;
@@ -131,3 +133,5 @@ TEST_F(ClimateRunsTest, DesignDaysAndInputTablesComeFromTheChosenLocation) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

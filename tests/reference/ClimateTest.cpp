@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace climate_test;
@@ -208,3 +210,5 @@ TEST_F(ClimateTest, HourTemperatureAndSourceTextComeFromTheChosenLocation) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <memory>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 ClimateTextColumns Only(ClimateTextColumn column) {
@@ -211,3 +213,5 @@ TEST(ClimateTextFile, FileFaultsAreReportedWithPathOrLine) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace climate_test;
@@ -217,3 +219,5 @@ TEST_F(ClimateXmlTest, VersionSevenWritesTheLocationsFigures) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace database_test;
@@ -218,3 +220,5 @@ TEST_F(DatabaseDlgTest, ThePersonDialogReadsNumbersWithTheFrameworksChecks) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

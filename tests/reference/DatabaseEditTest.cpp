@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace database_test;
@@ -126,3 +128,5 @@ TEST_F(DatabaseEditTest, NameChecksSearchTheWorkingListsWhileTheEditorRuns) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace database_test;
@@ -269,3 +271,5 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

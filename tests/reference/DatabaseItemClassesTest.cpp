@@ -16,6 +16,8 @@
 
 #include <optional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace database_test;
@@ -245,3 +247,5 @@ TEST_F(ItemNameTest, PlaceholderNameIsNeverFree) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

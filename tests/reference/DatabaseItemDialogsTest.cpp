@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace database_test;
@@ -199,3 +201,5 @@ TEST_F(DatabaseItemDialogsTest, ComboGetsTheListAndSelectsTheExactName) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // Stand-ins for input elements: the item only records and compares the pointers.
@@ -143,3 +145,5 @@ TEST(DatabaseItem, StoresNameAndProtectedFlagAndLoadsWithoutUsers) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace database_test;
@@ -212,3 +214,5 @@ TEST_F(DatabaseResolveTest, UnreadableItemsAndListsAreRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
@@ -255,3 +257,5 @@ TEST(DesignDays, MidnightSunShinesAllDayInTromso) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

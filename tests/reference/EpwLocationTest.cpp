@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::string ReadWeatherFile(const char* name) {
@@ -163,3 +165,5 @@ TEST(EpwLocation, RefusesBadFilesNamingTheLine) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

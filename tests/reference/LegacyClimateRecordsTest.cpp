@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -110,3 +112,5 @@ TEST(LegacyClimateRecords, StoringWritesNothing) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(MonthlySineValue, DefaultPersonGoesFromWinterInJanuaryToSummerInJuly) {
@@ -37,3 +39,5 @@ TEST(MonthlySineValue, EqualSeasonsGiveTheSameValueEveryMonth) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <ctime>
 #include <memory>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -213,3 +215,5 @@ TEST(NewClimateArchive, DesignDayTimesDecodeInCentralEuropeanTime) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

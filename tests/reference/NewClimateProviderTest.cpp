@@ -10,6 +10,8 @@
 #include <cmath>
 #include <memory>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(NewClimateProvider, InterpolatesAcrossTheYearsEnd) {
@@ -152,3 +154,5 @@ TEST(NewClimateProvider, YearValuesTakeTheFirstHourThatReachesTheJulyMaximum) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

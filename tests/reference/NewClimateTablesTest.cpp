@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // The value column of a two-column table, top to bottom, and its labels.
@@ -88,3 +90,5 @@ TEST(NewClimateTables, YearTable) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

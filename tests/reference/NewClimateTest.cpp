@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // Stand-ins for climate elements: the location only records and compares the pointers.
@@ -196,3 +198,5 @@ TEST(DegreesMinutes, WholeDegreesAndMinutesTruncatedWithTheSign) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace database_test;
@@ -66,3 +68,5 @@ TEST(ReconciliationUnattended, EveryQuestionTakesItsFirstChoiceAndSaysSo) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

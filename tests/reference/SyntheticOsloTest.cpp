@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // Oslo's normals the year is built to: mean temperature [°C] and global horizontal radiation [kWh/m²].
@@ -82,3 +84,5 @@ TEST(SyntheticOslo, SameSeedGivesTheSameYear) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

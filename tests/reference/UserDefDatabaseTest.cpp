@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using database_test::Bytes;
@@ -250,3 +252,5 @@ TEST_F(UserDefDatabaseTest, CopiesKeepTheirClassAndTheListOperationsOwnTheirItem
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

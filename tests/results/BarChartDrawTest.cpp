@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -217,3 +219,5 @@ TEST_F(BarChartDraw, SelectionIsShadedOnlyOnTheScreen) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <array>
 #include <stdexcept>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -219,3 +221,5 @@ TEST(PieSlice, LoadingMakesTheLabelFromNameAndShare) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -139,3 +141,5 @@ TEST_F(EnergyMarkDraw, NoneHasATextForm) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <array>
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -199,3 +201,5 @@ TEST_F(GraphDraw, DegenerateInputDrawsWithoutHarm) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // At screen scale: rules 3 units, gaps 4; at 100 dpi the program name is 39 units high, the
@@ -117,3 +119,5 @@ TEST_F(HeaderDraw, TheHeaderCanBeSelectedButHasNoTextToCopy) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

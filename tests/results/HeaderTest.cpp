@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -157,3 +159,5 @@ TEST(EnergyGrade, LoadingTheNewerScaleMakesItsLabels) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

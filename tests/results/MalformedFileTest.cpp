@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -258,3 +260,5 @@ TEST(MalformedFile, MillionsOfEmptyLegendStringsAreRefusedWithinBoundedMemory) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -167,3 +169,5 @@ TEST_F(PieChartDraw, WithoutSlicesTheLegendStillHasItsRows) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

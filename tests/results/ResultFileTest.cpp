@@ -11,6 +11,8 @@
 #include <fstream>
 #include <stdexcept>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -168,3 +170,5 @@ TEST(ResultFile, EveryTruncationIsRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -214,3 +216,5 @@ TEST_F(TableDraw, CopyAsTextPutsTheTextOnTheClipboardUnlessItIsHeld) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -140,3 +142,5 @@ TEST(EvalTable, StoresAZeroMarkPerRowBeforeAnyMarkedFill) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kProductionList = 2494;
@@ -119,3 +121,5 @@ TEST(InfoCoolingFactorDlg, OkWantsARowAndGivesItsFactor) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

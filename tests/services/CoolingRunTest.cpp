@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -168,3 +170,5 @@ TEST(CoolingRun, PumpEnergyOfAWaterBorneSystem) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace NetEnergyPost;
@@ -386,3 +388,5 @@ TEST(EnergyDelivered, CertificateCarrierBlock) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

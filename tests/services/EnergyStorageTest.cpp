@@ -14,6 +14,8 @@
 #include <cstring>
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -319,3 +321,5 @@ TEST(EnergyText, ClipboardTextRestoresEveryValueButNotTheCalculators) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(Energy, MeasureSwapsTheCarriersAndUndoRestoresThem) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

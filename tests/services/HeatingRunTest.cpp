@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(HeatingRun, PumpEnergyOnlyInTheMonthsAWaterBorneSystemDelivered) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -172,3 +174,5 @@ TEST(IntGainArchive, ATruncatedRecordIsRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -76,3 +78,5 @@ TEST(IntGainReport, PerMonthValuesGiveARowForEveryMonth) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -332,3 +334,5 @@ TEST(IntGainRun, YearRunBooksThePowersAndHeatOfTheDays) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

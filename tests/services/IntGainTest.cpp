@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -349,3 +351,5 @@ TEST(IntGain, KeyFiguresAddThePresentPartsForTheZone) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -131,3 +133,5 @@ TEST(IntGainText, OccupantsHaveNoOwnLinesAndPasteNothing) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

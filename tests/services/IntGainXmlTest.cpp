@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(IntGainXml, OccupantsReadBackAsInternalGainsWithoutParts) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -204,3 +206,5 @@ TEST(PersonsArchive, DividingByAnAreaOfNoneKeepsTheValues) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

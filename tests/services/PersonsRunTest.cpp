@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(PersonsRun, NoPerPersonValuesAddNothing) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(Persons, InputReportWithoutPerPersonValuesShowsADash) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(RoomUnitEditing, MeasuresStandInAndAreUndone) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -190,3 +192,5 @@ TEST(RoomUnitReports, CertificateFigures) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

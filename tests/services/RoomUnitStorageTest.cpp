@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -277,3 +279,5 @@ TEST(RoomUnitText, TextsNotOfItsMakingAreRefused) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

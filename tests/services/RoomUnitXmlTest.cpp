@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -255,3 +257,5 @@ TEST(RoomUnitXml, PresenceSwitchesTheOptions) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

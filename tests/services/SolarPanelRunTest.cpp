@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using zone_run::CTestZoneRun;
 
 namespace {
@@ -290,3 +292,5 @@ TEST(SolarPanelRun, YearRunSumsQuarterHoursIntoHoursAndMonths) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -315,3 +317,5 @@ TEST(SolarPanelReport, InputTableShowsSnowPeriodAndPriceOnlyWhenTheyApply) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -18,6 +18,8 @@
 
 #include <optional>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace services_test;
 
 namespace {
@@ -155,3 +157,5 @@ TEST(XmlReaderRanges, PageBoundsReadBackAndValuesPastThemAreRefused) {
             << messages[0];
     }
 }
+
+} // namespace TERVAK_TEST_UNIT

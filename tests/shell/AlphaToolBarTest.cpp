@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::uint32_t Pixel(const CAlphaImageList& images, int which) {
@@ -75,3 +77,5 @@ TEST(AlphaToolBar, LoadsButtonsSizesAndTheThreeListsFromItsResource) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(CommandLine, TheFirstArgumentThatIsNoOptionNamesTheProject) {
@@ -56,3 +58,5 @@ TEST(RecentFiles, NewestFirstEachOnceAtMostEightAndWrittenAtOnce) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,8 @@
 #include "services/SolarPanel.h"
 #include "simulation/DesignDayCharts.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace design_test;
@@ -176,3 +178,5 @@ TEST(DesignDayReportTest, TheProductionChartHasACurvePerPanelInProjectOrder) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

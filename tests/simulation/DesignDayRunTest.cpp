@@ -7,6 +7,8 @@
 #include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace design_test;
@@ -241,3 +243,5 @@ TEST(DesignDayRunTest, SimultaneousRoomHeatingLiesBetweenTheZonesPeaksAndTheirSu
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

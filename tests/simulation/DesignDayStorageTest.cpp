@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace design_test;
@@ -351,3 +353,5 @@ TEST(DesignDayStorageTest, AnOlderFilesRecordsGoToTheSummerAndWinterRuns) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -34,3 +36,5 @@ TEST(HeatedYearRun, RoomHeatingAndCoolingOfAYear) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -11,6 +11,8 @@
 
 #include <map>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -145,3 +147,5 @@ TEST(KeyFigures, TablesShowEachFigureBesideItsDocumentation) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -180,3 +182,5 @@ TEST(OlderRunRecords, StoringWritesNothing) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -328,3 +330,5 @@ TEST(SimPageTest, TheBaseLayoutKeepsTheFlagsAndThePath) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -242,3 +244,5 @@ TEST(YearReport, SolarTableSumsSeveralPanelsAndShowsExportOnlyWhenThereWasAny) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

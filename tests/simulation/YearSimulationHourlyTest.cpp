@@ -10,6 +10,8 @@
 
 #include <sstream>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -140,3 +142,5 @@ TEST(YearSimulationHourlyTest, AFileThatCannotBeWrittenIsReportedAndTheResultFil
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

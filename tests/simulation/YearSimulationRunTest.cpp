@@ -11,6 +11,8 @@
 
 #include <numeric>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -205,3 +207,5 @@ TEST(YearSimulationRunTest, TheRunTakesItsPresenceFlagsFromTheZones) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace run_test;
@@ -274,3 +276,5 @@ TEST(YearSimulationStorageTest, ClipboardCountsAreHeldToTheRunsFlags) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

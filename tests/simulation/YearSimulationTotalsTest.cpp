@@ -14,6 +14,8 @@
 #include <functional>
 #include <numeric>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace BuildingTotals;
@@ -302,3 +304,5 @@ TEST(YearSimulationTotals, TheRunTotalsItsOwnZonesAndPanels) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace run_test;
 
 namespace {
@@ -105,3 +107,5 @@ TEST(ZoneConnectionYear, ConnectedZonesSettleAndExchangeTheSameHeat) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -20,6 +20,8 @@
 
 extern char** environ;
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -244,3 +246,5 @@ TEST_F(TvoDumpTest, HelpAndUsageErrors) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

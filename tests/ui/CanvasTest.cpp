@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(CanvasText, DrawsWrappedTextTopDownInsideItsBox) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // A bare window that holds the controls under test (so that they count as created).
@@ -293,3 +295,5 @@ TEST(ProgressCtrl, PositionsStayInTheRange) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // A 2 x 1 grid of 20-pixel cells; a press and a release on the same cell toggles it.
@@ -99,3 +101,5 @@ TEST_F(CustomCtrlTest, PaintsItsBitmapThenItsOwnMarks) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

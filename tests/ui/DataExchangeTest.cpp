@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class DataExchangeTest : public ::testing::Test {
@@ -194,3 +196,5 @@ TEST_F(DataExchangeTest, ControlBindingChecksTheKindAndCustomControlsTakeTheTemp
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class CNumberDialog : public CHlpDlg {
@@ -129,3 +131,5 @@ TEST(FloatExchange, ShowsSixSignificantDigitsAndRefusesTextThatIsNoNumber) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr CControlTemplate kKeyControls[] = {
@@ -166,3 +168,5 @@ TEST(Dialog, AModelessDialogLivesUntilDestroyedAndEndingOnlyHidesIt) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

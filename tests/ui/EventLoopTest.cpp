@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -133,3 +135,5 @@ TEST(EventLoop, TimersEndWithTheirWindow) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(FileDialogFolders, AKindIsTheDefaultExtensionElseTheFiltersFirstPattern) {
@@ -60,3 +62,5 @@ TEST(FileDialogFolders, EachKindStartsWhereItsLastFileWasChosen) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

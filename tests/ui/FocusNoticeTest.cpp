@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // A window that logs the focus notices it hears, by window name.
@@ -63,3 +65,5 @@ TEST(FocusNotice, GoesToTheNewHolderAndToEachWindowTheFocusLeft) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kNewZone = 32799;
@@ -270,3 +272,5 @@ TEST_F(FrameTest, KeepsItsPlacementAndClosingDestroysIt) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

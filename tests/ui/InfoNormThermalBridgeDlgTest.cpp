@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(InfoNormThermalBridgeDlg, OffersThreeRowsWithCommaValues) {
@@ -59,3 +61,5 @@ TEST(InfoNormThermalBridgeDlg, CancelKeepsTheValueAndHelpOpensItsTopic) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -19,6 +19,8 @@
 #include <functional>
 #include <span>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using N = Notification;
@@ -194,3 +196,5 @@ TEST(NotificationRules, NothingReachesAWindowWhileItExchangesItsData) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr CControlTemplate kPageControls[] = {
@@ -128,3 +130,5 @@ TEST_F(PropertySheetTest, APageDeletedBeforeTheSheetLeavesItConsistent) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
@@ -41,3 +43,5 @@ TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

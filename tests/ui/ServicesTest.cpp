@@ -8,6 +8,8 @@
 #include <fstream>
 #include <unistd.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(FileDialogs, AChosenNameWithoutExtensionGetsTheDefaultOne) {
@@ -135,3 +137,5 @@ TEST_F(InstanceDetectorTest, FindsAnotherProcessOfTheSameExecutableOnly) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class TreeCtrlTest : public ::testing::Test {
@@ -131,3 +133,5 @@ TEST_F(TreeCtrlTest, ItemsKeepImagesDataAndStateButTheSelectionOnlyThroughSelect
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class CAspectLog : public IWndObserver {
@@ -76,3 +78,5 @@ TEST(WndObserver, TheHostHearsOfDialogsAndPopupMenus) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -319,3 +321,5 @@ TEST_F(CAVLegacy, StoringDuringAnImportWritesTheCurrentLayout) {
         return expected;
     }());
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -270,3 +272,5 @@ TEST(CAVEditing, MeasuresReplaceTheInputsForTheRun) {
     f.cav.UndoMeasure();
     EXPECT_EQ(f.cav.GetValues(), own);
 }
+
+} // namespace TERVAK_TEST_UNIT

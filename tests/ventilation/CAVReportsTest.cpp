@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -235,3 +237,5 @@ TEST(CAVReports, MeanHeatLossCoefficients) {
     f.Edit([](CCavValues& v) { v.type = CavType::kExtract; });
     EXPECT_FLOAT_EQ(f.cav.GetMeanHeatLossCoefficient(1.0f), mean * 0.33f);
 }
+
+} // namespace TERVAK_TEST_UNIT

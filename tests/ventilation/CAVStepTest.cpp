@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -643,3 +645,5 @@ TEST(CAVStep, PumpEnergyOfTheMonthsTheCoilsRan) {
     EXPECT_NEAR(records.annual[EnergyPurpose::kPumps], power * 744.0f / 1000.0f, 1e-4f);
     EXPECT_EQ(records.monthlyPumpPower[1], 0.0f);
 }
+
+} // namespace TERVAK_TEST_UNIT

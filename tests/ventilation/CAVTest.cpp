@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 TEST(CAV, DefaultsWithoutDocument) {
@@ -190,3 +192,5 @@ TEST(CAV, OutsideAZoneTotalsAreZero) {
     EXPECT_EQ(sums, (std::array<float, 6>{}));
     EXPECT_EQ(figures[17], 0.0f);
 }
+
+} // namespace TERVAK_TEST_UNIT

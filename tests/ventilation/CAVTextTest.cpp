@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -122,3 +124,5 @@ TEST(CAVText, ZonePasteMakesTheElement) {
     EXPECT_EQ(cav->GetValues(), f.cav.GetValues());
     EXPECT_EQ(cav->GetNameText(), "Aggregat");
 }
+
+} // namespace TERVAK_TEST_UNIT

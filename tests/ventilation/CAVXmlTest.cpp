@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -253,3 +255,5 @@ TEST(CAVXml, BadNumbersStopTheReadingButTheHeatPumpsGoOn) {
     ASSERT_EQ(ReadVentilation(h, "type=\"avtrekk\" extract_hp_efficiency=\"0.05\""), 1);
     EXPECT_EQ(LastRead(h).GetHeatPump().present, 0);
 }
+
+} // namespace TERVAK_TEST_UNIT

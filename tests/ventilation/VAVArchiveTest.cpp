@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -292,3 +294,5 @@ TEST_F(VAVLegacy, ControlModesAndNotes) {
         EXPECT_FLOAT_EQ(GetScheduleHours(v.operatingSchedule), 24.0f);
     }
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(VAVEditing, MeasuresReplaceTheInputsForTheRun) {
     EXPECT_EQ(f.vav.GetValues(), own);
     EXPECT_EQ(f.vav.GetHeatPump(), CExtractHeatPump{});
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <numeric>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -284,3 +286,5 @@ TEST(VAVReports, DurationGraph) {
         EXPECT_FLOAT_EQ(curve.GetY()[20], 10.0f);
     }
 }
+
+} // namespace TERVAK_TEST_UNIT

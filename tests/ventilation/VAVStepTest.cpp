@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -361,3 +363,5 @@ TEST(VAVStep, PumpEnergyOnlyInMonthsTheCoilRan) {
         EXPECT_EQ(records.monthly[m][EnergyPurpose::kPumps], 0.0f);
     }
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 TEST(VAV, DefaultsWithoutDocument) {
@@ -115,3 +117,5 @@ TEST(VAV, AirFlowsFromInputsOrFromTheRunsMeans) {
     f.vav.AddAirFlows(sums);
     EXPECT_EQ(sums, (std::array<float, 6>{700.0f, 300.0f, 100.0f, 700.0f, 300.0f, 100.0f}));
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -97,3 +99,5 @@ TEST(VAVText, ZonePasteMakesTheElement) {
     ASSERT_NE(vav, nullptr);
     EXPECT_EQ(vav->GetValues(), f.vav.GetValues());
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -194,3 +196,5 @@ TEST(VAVXml, BadNumbersStopTheReadingButTheHeatPumpsGoOn) {
     EXPECT_EQ(ReadVav(h, "co2_level=\"6000\""), 0);
     EXPECT_EQ(h.Messages().size(), 1u);
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace cav_test;
 
 namespace {
@@ -195,3 +197,5 @@ TEST(Ventilation, ZoneYearStepLetsTheHeatPumpCoverTapWater) {
     EXPECT_NEAR(Covered(f, HeatPumpArray::kTapWater, 40), 300.0f, 1e-3f);
     EXPECT_NEAR(Covered(f, HeatPumpArray::kElectricity, 40), 300.0f / (3.0f * 0.98f), 1e-3f);
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace airing_test;
 
 namespace {
@@ -201,3 +203,5 @@ TEST(WindowAiringArchive, OlderProgramsRecordBuildsTheScheduleAndTheNote) {
     EXPECT_EQ(read.GetComment(), "\r\n<Importmelding: Modellen for vinduslufting er forandret i TERVAK.\r\n"
                                  "Størrelse åpning og driftstid er importert, andre inndata må sjekkes.>");
 }
+
+} // namespace TERVAK_TEST_UNIT

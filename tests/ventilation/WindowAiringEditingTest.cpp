@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace airing_test;
 
 namespace {
@@ -114,3 +116,5 @@ TEST(WindowAiringEditing, MeasuresReplaceTheInputsForTheRun) {
     f.airing.UndoMeasure();
     EXPECT_EQ(f.airing.GetValues(), own);
 }
+
+} // namespace TERVAK_TEST_UNIT

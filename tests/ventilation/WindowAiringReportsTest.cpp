@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace airing_test;
 
 namespace {
@@ -76,3 +78,5 @@ TEST(WindowAiringReports, MonthsWrapAndEachModeDescribesItself) {
         EXPECT_EQ(Rows(f.airing).back().second, c.text);
     }
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace airing_test;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(WindowAiringRun, RepeatedPassesDoNotAccumulate) {
     EXPECT_NEAR(f.Flow(kNoon), 37.31f, kTolerance);
     EXPECT_NEAR(f.Loss(kNoon), 126.9f, 0.05f);
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace airing_test;
 
 namespace {
@@ -151,3 +153,5 @@ TEST(WindowAiringText, ZonePasteMakesTheElement) {
     EXPECT_EQ(read->GetValues(), airing.GetValues());
     EXPECT_EQ(read->GetNameText(), "Lufting");
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+namespace TERVAK_TEST_UNIT {
+
 using namespace airing_test;
 
 namespace {
@@ -156,3 +158,5 @@ TEST(WindowAiringXml, BadValueStopsTheReading) {
     EXPECT_EQ(ReadAiring(f, R"(opening_area="2.5" opening_angle="95")"), 0);
     EXPECT_EQ(LastRead(f).GetValues().openingArea, 2.5f);
 }
+
+} // namespace TERVAK_TEST_UNIT

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class FontCommand : public testing::Test {
@@ -116,3 +118,5 @@ TEST_F(FontCommand, HelpOpensTheDialogsTopicOrSaysItCannot) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

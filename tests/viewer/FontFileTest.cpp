@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -115,3 +117,5 @@ TEST_F(ViewerFonts, TheMachineWideFontFileCountsWhenTheUsersIsEmpty) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // Bytes that begin with "PIC" are a 4 × 2 picture; every call is counted.
@@ -63,3 +65,5 @@ TEST(LogoPicture, TheUsersFileThenTheInstalledOneAndNothingWhenNeitherIsAPicture
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

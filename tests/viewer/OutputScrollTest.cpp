@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr int kPageWidth = 858;
@@ -96,3 +98,5 @@ TEST(OutputScroll, AThumbReleaseTakesAPositionPastSixteenBits) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // An item of a fixed height, standing in for a table.
@@ -121,3 +123,5 @@ TEST(PageLayout, ItemsWithoutALayoutTakeNoRoom) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class CRecordingTabs : public IZoneTabs {
@@ -176,3 +178,5 @@ TEST_F(OutputDoc, SectionsKeepTheirScrollOriginsAndIndexesStayInTheNewFile) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class OutputView : public testing::Test {
@@ -327,3 +329,5 @@ TEST_F(OutputView, APictureCopyDrawsTheItemAtItsOwnRectangleWithoutItsSelection)
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 class ViewerApp : public testing::Test {
@@ -196,3 +198,5 @@ TEST_F(ViewerApp, TheToolbarHoldsTheViewersButtonsAndItsToggleChecksTheMenuItem)
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

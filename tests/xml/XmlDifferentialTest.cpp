@@ -11,6 +11,8 @@
 #include <array>
 #include <random>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 // A tree in a form both parsers map to: unescaped texts, and each content item with the number
@@ -306,3 +308,5 @@ TEST(XmlDifferential, OurParserAndLibxml2ReadBackWhatOurWriterWrote) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

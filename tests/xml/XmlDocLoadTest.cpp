@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using xmltest::ReadBytes;
@@ -88,3 +90,5 @@ TEST(XmlDocLoad, BrokenUtf16GivesReplacementCharacters) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::unique_ptr<XmlElem> Parse(std::string_view text) {
@@ -246,3 +248,5 @@ TEST(XmlCertificateCrypt, EitherRecipientDecryptsButNoOneElse) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

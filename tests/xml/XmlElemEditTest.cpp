@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::unique_ptr<XmlElem> Named(std::string_view name) {
@@ -265,3 +267,5 @@ TEST_F(XmlUnload, ReloadFailsWhenTheFileIsGoneOrBroken) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(XmlEscape, EscapesTheFiveCharactersAndEveryAmpersand) {
@@ -69,3 +71,5 @@ TEST(XmlEscape, KeepsWhatIsNoReferenceAsItStands) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

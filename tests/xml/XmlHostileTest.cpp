@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using namespace std::string_literals;
@@ -174,3 +176,5 @@ TEST(XmlHostile, ItemsAreBoundedByTheSizeOfTheText) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

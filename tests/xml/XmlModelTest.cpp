@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(XmlModel, ElementBuiltWithoutArgumentsHasEmptyNameAndNothingElse) {
@@ -132,3 +134,5 @@ TEST(XmlModel, PrologKeepsDeclarationAndComments) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

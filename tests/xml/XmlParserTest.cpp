@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
@@ -184,3 +186,5 @@ TEST(XmlParser, ElementFromTextNeedsAnElement) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

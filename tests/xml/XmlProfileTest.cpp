@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 std::unique_ptr<XmlElem> Named(std::string_view name) {
@@ -194,3 +196,5 @@ TEST_F(XmlProfile, WritesLeaveFilesThatDidNotLoadCleanlyAndReportFailedSaves) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 TEST(XmlWildcard, MatchesOrTellsWhetherTheTextRanOut) {
@@ -158,3 +160,5 @@ TEST(XmlQuery, CandidatesComeChildrenFirstDownToTheDepth) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

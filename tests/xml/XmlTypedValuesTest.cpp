@@ -9,6 +9,8 @@
 #include <limits>
 #include <random>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -185,3 +187,5 @@ TEST(XmlTypedValues, RandomDataRoundTripThroughASavedAndLoadedDocument) {
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace TERVAK_TEST_UNIT {
+
 namespace {
 
 using xmltest::ReadBytes;
@@ -17,6 +19,13 @@ std::unique_ptr<XmlElem> Named(const char* name) {
     auto element = std::make_unique<XmlElem>();
     element->SetName(name);
     return element;
+}
+
+// The text of a file that the default declaration opens. (Built by appending: g++ 12 at -O3 warns of a
+// false overrun where a temporary string and a literal are added.)
+std::string WithDefaultDeclaration(std::string_view rest) {
+    std::string text(kDefaultXmlDeclaration);
+    return text.append(rest);
 }
 
 // A small project the way the system's writers build one.
@@ -169,7 +178,7 @@ TEST(XmlWriter, SavesUtf16WithTheMarkAndTheMatchingDeclaration) {
     ASSERT_EQ(document.GetParseStatus(), 0);
 
     ASSERT_TRUE(document.Save(folder.File("utf8.xml"), true, XmlOutputKind::Utf8File));
-    EXPECT_EQ(ReadBytes(folder.File("utf8.xml")), std::string(kDefaultXmlDeclaration) + "\r\n<a b=\"ø𝄞\"/>\r\n");
+    EXPECT_EQ(ReadBytes(folder.File("utf8.xml")), WithDefaultDeclaration("\r\n<a b=\"ø𝄞\"/>\r\n"));
 
     ASSERT_TRUE(document.Save(utf16File, true, XmlOutputKind::Utf16File));
     const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\" ?>\r\n<a b=\"ø𝄞\"/>\r\n";
@@ -211,7 +220,9 @@ TEST(XmlWriter, SaveOnClearWritesTheOldContentsBeforeReloading) {
     document.SetSaveOnClear(true);
     document.Load(file, XmlLoadKind::File);
     EXPECT_EQ(document.GetRoot()->GetChildCount(), 2);
-    EXPECT_EQ(ReadBytes(file), std::string(kDefaultXmlDeclaration) + "\r\n<a>\r\n\t<b/>\r\n\t<c/>\r\n</a>\r\n");
+    EXPECT_EQ(ReadBytes(file), WithDefaultDeclaration("\r\n<a>\r\n\t<b/>\r\n\t<c/>\r\n</a>\r\n"));
 }
 
 } // namespace
+
+} // namespace TERVAK_TEST_UNIT
