@@ -63,8 +63,9 @@ CArchive& CArchive::WriteRaw(const void* data, std::size_t size) {
         if (output.capacity() - end < size) {
             output.reserve(2 * (end + size));
         }
-        output.resize(end + size);
-        std::memcpy(output.data() + end, data, size);
+        // Appended as a copy: a resize would first fill the new bytes with zeros.
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        output.insert(output.end(), bytes, bytes + size);
     }
     return *this;
 }
