@@ -175,8 +175,10 @@ bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
     other.project->GetZones(arriving);
     CZoneNames names(*project);
     project->TakeZonesFrom(*other.project);
+    // Measure links are found by key in this project, as they will be when it is opened again.
     for (CInputPage* zone : arriving) {
         names.Rename(*zone);
+        zone->ResolveMeasureLink();
     }
     StoreChangedDatabase();
     RebuildTree();

@@ -136,7 +136,13 @@ CInputPage* CInputPage::FindByTreeItem(HTREEITEM item) {
 }
 
 CInputPage* CInputPage::FindByKey(std::string_view wanted) {
-    return FindFirst([wanted](CInputPage& e) { return e.GetKey() == wanted; });
+    // Only the element found takes its key for good: a search leaves the others' keys unmade, so
+    // that a project read from a file stores as it was stored.
+    CInputPage* found = FindFirst([wanted](const CInputPage& e) { return e.EffectiveKey() == wanted; });
+    if (found != nullptr) {
+        found->GetKey();
+    }
+    return found;
 }
 
 CInputPage* CInputPage::FindByStoredKey(std::string_view wanted) {

@@ -77,7 +77,8 @@ public:
     // Lookup: depth first, the element before its children, first hit (InputPage.cpp)
     CInputPage* FindById(int id);
     CInputPage* FindByTreeItem(HTREEITEM item);
-    // Makes every visited element's key first when it is empty.
+    // The first element whose key, or the key its id makes while it has none, is `key`; that
+    // element's key is made for good, the elements searched on the way are left as they were.
     CInputPage* FindByKey(std::string_view key);
     CInputPage* FindByStoredKey(std::string_view key);
     // FindByKey over the descendants, the element itself left out.

@@ -6,6 +6,7 @@
 #include "model/ElementType.h"
 #include "model/Zone.h"
 #include "platform/AppContext.h"
+#include "platform/Archive.h"
 
 #include "AppTestContext.h"
 
@@ -172,6 +173,38 @@ TEST(ElementIds, MergedZonesTakeNoKeyOfTheOpenProjectAndItsLinkHolds) {
     const CTERVAKDoc& document = DocumentOf(*app);
     EXPECT_EQ(LinkedByFirstMeasure(document), ZoneNamed(document, "Stue"));
     EXPECT_EQ(ZonesOf(document).size(), 4u);
+}
+
+// The other file's "Bad" stands for its kitchen by the key that the open project's "Stue" makes
+// from its id. Added, it is linked at once as it will be when the project is opened again, so the
+// project stores, loads and stores to the same bytes.
+TEST(ElementIds, AZoneAddedFromAFileIsLinkedAsItWillBeWhenTheProjectIsOpenedAgain) {
+    CContext test;
+    const std::filesystem::path other = test.Home() / "annet.tvi";
+    int kitchenId = 0;
+    {
+        auto writer = StartApp(test);
+        CTERVAKDoc& document = DocumentOf(*writer);
+        CZone& kitchen = CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
+        CZone& bath = CZone::Create(&document, *document.GetProject(), "Bad", 6, 15);
+        ASSERT_EQ(bath.LinkToModel(&kitchen), 1);
+        kitchenId = kitchen.GetId();
+        EXPECT_TRUE(document.DoSave(other.string()));
+        writer->ExitInstance();
+    }
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    CZone& living = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+    ASSERT_EQ(living.GetId(), kitchenId);
+    ASSERT_TRUE(document.AddZonesFromFile(other.string()));
+    EXPECT_EQ(ZoneNamed(document, "Bad")->GetMeasure(), &living);
+    EXPECT_EQ(living.GetStoredKey(), "sone#" + std::to_string(kitchenId));
+    const Bytes stored = document.StoreArchive();
+    CArchive ar(stored, test.App().State<CClassRegistry>());
+    ar.SetContext(&test.App());
+    document.Serialize(ar);
+    EXPECT_EQ(document.StoreArchive(), stored);
+    EXPECT_EQ(ZoneNamed(document, "Bad")->GetMeasure(), ZoneNamed(document, "Stue"));
 }
 
 } // namespace

@@ -70,8 +70,13 @@ TEST(InputPageTree, KeysAreMadeOnlyWhenNeeded) {
     CSmallProject p;
     EXPECT_EQ(p.zone2.GetStoredKey(), "");
     EXPECT_EQ(p.project.FindByStoredKey("sone#2"), nullptr);
+    EXPECT_EQ(p.project.FindByKey("vindu#99"), nullptr);
     EXPECT_EQ(p.project.FindByKey("sone#2"), &p.zone2);
     EXPECT_EQ(p.zone2.GetStoredKey(), "sone#2");
+    // The search passed the project and the first zone, and found nothing on its first run.
+    EXPECT_EQ(p.project.GetStoredKey(), "");
+    EXPECT_EQ(p.zone1.GetStoredKey(), "");
+    EXPECT_EQ(p.window.GetStoredKey(), "");
     EXPECT_EQ(p.project.FindByStoredKey("sone#2"), &p.zone2);
     EXPECT_EQ(p.window.GetKey(), "vindu#4");
     EXPECT_EQ(p.project.FindDescendantByKey(p.project.GetKey()), nullptr);
