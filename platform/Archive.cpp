@@ -32,6 +32,10 @@ template <class T> T RequireFinite(T value) {
 
 CArchive::CArchive() : storing(true) {}
 
+CArchive::CArchive(std::vector<std::uint8_t> buffer) : storing(true), output(std::move(buffer)) {
+    output.clear();
+}
+
 CArchive::CArchive(std::span<const std::uint8_t> bytes, const CClassRegistry& registry)
     : storing(false), input(bytes), registry(&registry),
       stringBudget(kStringBudgetBase + kStringBudgetPerByte * bytes.size()) {}

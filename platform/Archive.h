@@ -36,6 +36,9 @@ class CArchive {
 public:
     // A storing archive.
     CArchive();
+    // A storing archive that writes into `buffer`'s memory, emptied first: a caller that stores
+    // again and again hands back the bytes it took, and each store needs no new block.
+    explicit CArchive(std::vector<std::uint8_t> buffer);
     // A loading archive over `bytes`, which must outlive it; objects are created from `registry`.
     CArchive(std::span<const std::uint8_t> bytes, const CClassRegistry& registry);
 

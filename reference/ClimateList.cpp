@@ -26,12 +26,16 @@ void CClimateList::StoreFile() const {
     }
 }
 
-std::vector<std::uint8_t> CClimateList::Store(const Locations& locations) {
-    CArchive ar;
+void CClimateList::Store(const Locations& locations, CArchive& ar) {
     ar.WriteCount(locations.size());
     for (const auto& location : locations) {
         ar.WriteObject(location.get());
     }
+}
+
+std::vector<std::uint8_t> CClimateList::Store(const Locations& locations) {
+    CArchive ar;
+    Store(locations, ar);
     return ar.TakeBytes();
 }
 

@@ -49,7 +49,8 @@ public:
     // unseen.
     bool Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
 
-    // The bytes of a climate file holding `locations`.
+    // The bytes of a climate file holding `locations`, written to `ar` or into a new buffer.
+    static void Store(const Locations& locations, CArchive& ar);
     static std::vector<std::uint8_t> Store(const Locations& locations);
     // The locations of a climate file's bytes; throws CArchiveException when they do not match the layout.
     static Locations Parse(std::span<const std::uint8_t> bytes);

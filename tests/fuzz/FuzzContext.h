@@ -17,6 +17,7 @@
 #include "platform/RecordingProcessLauncher.h"
 #include "platform/TemporaryFolder.h"
 #include "reference/ClimateList.h"
+#include "reference/NewClimate.h"
 #include "reference/DatabaseLists.h"
 #include "ui/Clipboard.h"
 #include "ui/Help.h"
@@ -26,6 +27,10 @@
 #include "ui/UiContext.h"
 #include "xml/XmlDoc.h"
 
+#include "RecycledStore.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +99,22 @@ struct CProgramFuzzContext : CFuzzContext {
         return freshArchive;
     }
 
+    // The bytes of a project document that an input stands for. After the input's first byte come,
+    // when that byte is even, the document's own bytes; when it is odd, `lead`, the head of the
+    // archive Restart makes (expert values, the climate element with its placeholder location),
+    // and the project tree and counters. The climate year of the head is some 350 kB: inputs that
+    // reach the project tree stay small, and those that do not still try whatever comes before it.
+    std::span<const std::uint8_t> ComposeDocument(std::span<const std::uint8_t> input,
+                                                  std::span<const std::uint8_t> lead = {}) {
+        if (input.empty() || (input[0] & 1) == 0) {
+            return input.empty() ? input : input.subspan(1);
+        }
+        composed.assign(lead.begin(), lead.end());
+        composed.insert(composed.end(), DocumentHead().begin(), DocumentHead().end());
+        composed.insert(composed.end(), input.begin() + 1, input.end());
+        return composed;
+    }
+
     // Reads a project document's archive into the document; archive errors pass to the caller.
     void Load(std::span<const std::uint8_t> bytes) {
         CArchive ar(bytes, app.State<CClassRegistry>());
@@ -101,8 +122,33 @@ struct CProgramFuzzContext : CFuzzContext {
         document.Serialize(ar);
     }
 
+    // The document's archive, stored into the buffer of `slot` (0 or 1), valid until that slot
+    // stores again.
+    const std::vector<std::uint8_t>& Store(std::size_t slot) {
+        return StoreInto(stores.at(slot), &app, [this](CArchive& ar) { document.Serialize(ar); });
+    }
+
 private:
+    // The fresh archive up to the end of the climate element, which ends with the placeholder.
+    const std::vector<std::uint8_t>& DocumentHead() {
+        if (head.empty()) {
+            const std::vector<std::uint8_t>& fresh = FreshArchive();
+            CArchive record;
+            CNewClimate::WritePlaceholder(record);
+            const std::vector<std::uint8_t>& placeholder = record.GetBytes();
+            const auto at = std::search(fresh.begin(), fresh.end(), placeholder.begin(), placeholder.end());
+            if (at == fresh.end()) {
+                std::abort();
+            }
+            head.assign(fresh.begin(), at + static_cast<std::ptrdiff_t>(placeholder.size()));
+        }
+        return head;
+    }
+
     std::vector<std::uint8_t> freshArchive;
+    std::vector<std::uint8_t> head;
+    std::vector<std::uint8_t> composed;
+    std::array<std::vector<std::uint8_t>, 2> stores;
 };
 
 // What every reader of a whole project must keep, read into a project just restarted: `read` says
@@ -113,13 +159,13 @@ private:
 template <class Read> void CheckProjectRead(CProgramFuzzContext& fuzz, Read read) {
     const std::vector<std::uint8_t>& before = fuzz.FreshArchive();
     if (!read()) {
-        if (fuzz.document.StoreArchive() != before) {
+        if (fuzz.Store(0) != before) {
             std::abort();
         }
     } else {
-        const std::vector<std::uint8_t> stored = fuzz.document.StoreArchive();
+        const std::vector<std::uint8_t>& stored = fuzz.Store(0);
         fuzz.Load(stored);
-        if (fuzz.document.StoreArchive() != stored) {
+        if (fuzz.Store(1) != stored) {
             std::abort();
         }
     }
@@ -134,8 +180,14 @@ struct CProgramFileFuzzContext : CProgramFuzzContext {
     // Restarts the program and writes the input to `path`.
     void Prepare(const std::uint8_t* data, std::size_t size) {
         Restart();
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        Write(std::span<const std::uint8_t>(data, size));
+    }
+
+    // Restarts the program and writes the file of a project document that the input stands for
+    // (ComposeDocument), after `lead`, to `path`.
+    void PrepareDocument(const std::uint8_t* data, std::size_t size, std::span<const std::uint8_t> lead = {}) {
+        Restart();
+        Write(ComposeDocument(std::span<const std::uint8_t>(data, size), lead));
     }
 
     // Imports `path` through the document's XML import. A file that cannot be read ends with a
@@ -145,8 +197,14 @@ struct CProgramFileFuzzContext : CProgramFuzzContext {
         if (!document.ImportXml(path.string())) {
             return;
         }
-        Load(document.StoreArchive());
+        Load(Store(0));
         (void)document.GetProject()->WriteXml();
+    }
+
+private:
+    void Write(std::span<const std::uint8_t> bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "FuzzContext.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -31,6 +32,7 @@ public:
 struct CClimateFuzz : fuzzing::CFuzzContext {
     CFirstAnswers answers;
     CClassRegistry registry;
+    std::array<Bytes, 2> stores;
 
     CClimateFuzz() {
         CClimateList& list = app.State<CClimateList>();
@@ -49,11 +51,9 @@ void Load(CClimateFuzz& fuzz, CClimate& climate, std::span<const std::uint8_t> b
     climate.Serialize(ar);
 }
 
-Bytes Store(CClimateFuzz& fuzz, CClimate& climate) {
-    CArchive ar;
-    ar.SetContext(&fuzz.app);
-    climate.Serialize(ar);
-    return ar.GetBytes();
+// The element's bytes in the buffer of `slot`, valid until that slot stores again.
+const Bytes& Store(CClimateFuzz& fuzz, std::size_t slot, CClimate& climate) {
+    return fuzzing::StoreInto(fuzz.stores.at(slot), &fuzz.app, [&climate](CArchive& ar) { climate.Serialize(ar); });
 }
 
 void Query(CClimate& climate) {
@@ -77,10 +77,10 @@ bool CheckElement(CClimateFuzz& fuzz, std::span<const std::uint8_t> bytes) {
     }
     fuzz.app.State<COlderProgramImport>() = COlderProgramImport();
     Query(climate);
-    const Bytes stored = Store(fuzz, climate);
+    const Bytes& stored = Store(fuzz, 0, climate);
     CClimate again(nullptr, list);
     Load(fuzz, again, stored);
-    if (again.GetClimateData() != climate.GetClimateData() || Store(fuzz, again) != stored) {
+    if (again.GetClimateData() != climate.GetClimateData() || Store(fuzz, 1, again) != stored) {
         std::abort();
     }
     return true;

@@ -5,18 +5,25 @@
 #include "reference/ClimateList.h"
 #include "results/Table.h"
 
+#include "RecycledStore.h"
+
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static std::array<std::vector<std::uint8_t>, 2> stores;
     CClimateList::Locations locations;
     try {
         locations = CClimateList::Parse(std::span<const std::uint8_t>(data, size));
     } catch (const CArchiveException&) {
         return 0;
     }
-    const std::vector<std::uint8_t> stored = CClimateList::Store(locations);
-    if (CClimateList::Store(CClimateList::Parse(stored)) != stored) {
+    const auto store = [](std::vector<std::uint8_t>& buffer, const CClimateList::Locations& list) {
+        return fuzzing::StoreInto(buffer, nullptr, [&list](CArchive& ar) { CClimateList::Store(list, ar); });
+    };
+    const std::vector<std::uint8_t>& stored = store(stores[0], locations);
+    if (store(stores[1], CClimateList::Parse(stored)) != stored) {
         std::abort();
     }
     for (const auto& location : locations) {

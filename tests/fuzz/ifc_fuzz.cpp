@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> missing;
         const std::string name = project != nullptr ? project->GetName() : std::string();
         if (fuzz.document.ImportIfc(name, *buildings.front(), 3, 0, &missing)) {
-            fuzz.Load(fuzz.document.StoreArchive());
+            fuzz.Load(fuzz.Store(0));
             (void)fuzz.document.GetProject()->WriteXml();
         }
     }

@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzzing::CProgramFileFuzzContext fuzz;
     fuzz.Prepare(data, size);
     fuzz.document.ImportElementsFromText(fuzz.path.string());
-    fuzz.Load(fuzz.document.StoreArchive());
-    const std::vector<std::uint8_t> loaded = fuzz.document.StoreArchive();
+    fuzz.Load(fuzz.Store(0));
+    const std::vector<std::uint8_t>& loaded = fuzz.Store(1);
     fuzz.Load(loaded);
-    if (fuzz.document.StoreArchive() != loaded) {
+    if (fuzz.Store(0) != loaded) {
         std::abort();
     }
     // What the input made goes now: libFuzzer checks for leaks when a run ends with more held.

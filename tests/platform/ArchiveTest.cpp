@@ -56,6 +56,16 @@ TEST(Archive, WritesNumbersLittleEndian) {
                                     2, 1}));
 }
 
+// An archive over a buffer handed back writes from its start, in the buffer's own memory.
+TEST(Archive, StoresIntoAHandedBackBufferFromItsStart) {
+    Bytes buffer(64, 0xAA);
+    const std::uint8_t* memory = buffer.data();
+    CArchive ar(std::move(buffer));
+    ar << std::int32_t{-2} << std::uint8_t{7};
+    EXPECT_EQ(ar.GetBytes(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 7}));
+    EXPECT_EQ(ar.TakeBytes().data(), memory);
+}
+
 // Passing over known bytes: only when they all come next, and then exactly past them.
 TEST(Archive, SkipsKnownBytesOnlyWhenTheyComeNext) {
     const Bytes stored{1, 2, 3, 4, 5};
