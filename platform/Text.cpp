@@ -1,6 +1,7 @@
 // platform/Text.cpp: UTF-8, UTF-16 and Windows-1252 conversions.
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -34,6 +35,16 @@ int CodePointToCp1252(char32_t cp) {
 }
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Appends the ASCII bytes of `text` from `pos` on, up to the first that is not, and returns
+// where they end: ASCII, most of any text, is written alike in UTF-8 and Windows-1252.
+std::size_t AppendAsciiRun(std::string& out, std::string_view text, std::size_t pos) {
+    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const auto stop = static_cast<std::size_t>(end - text.begin());
+    out.append(text, pos, stop - pos);
+    return stop;
+}
 
 } // namespace
 
@@ -120,8 +131,11 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const int byte = CodePointToCp1252(DecodeUtf8(utf8, pos));
-        out += byte < 0 ? '?' : static_cast<char>(byte);
+        pos = AppendAsciiRun(out, utf8, pos);
+        if (pos < utf8.size()) {
+            const int byte = CodePointToCp1252(DecodeUtf8(utf8, pos));
+            out += byte < 0 ? '?' : static_cast<char>(byte);
+        }
     }
     return out;
 }
@@ -129,8 +143,12 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes) {
-        AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        pos = AppendAsciiRun(out, bytes, pos);
+        if (pos < bytes.size()) {
+            AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[pos++])));
+        }
     }
     return out;
 }
