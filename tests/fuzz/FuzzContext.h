@@ -17,8 +17,8 @@
 #include "platform/RecordingProcessLauncher.h"
 #include "platform/TemporaryFolder.h"
 #include "reference/ClimateList.h"
-#include "reference/NewClimate.h"
 #include "reference/DatabaseLists.h"
+#include "reference/NewClimate.h"
 #include "ui/Clipboard.h"
 #include "ui/Help.h"
 #include "ui/ImageDecoder.h"
@@ -185,7 +185,8 @@ struct CProgramFileFuzzContext : CProgramFuzzContext {
 
     // Restarts the program and writes the file of a project document that the input stands for
     // (ComposeDocument), after `lead`, to `path`.
-    void PrepareDocument(const std::uint8_t* data, std::size_t size, std::span<const std::uint8_t> lead = {}) {
+    void PrepareDocument(const std::uint8_t* data, std::size_t size,
+                         std::span<const std::uint8_t> lead = {}) {
         Restart();
         Write(ComposeDocument(std::span<const std::uint8_t>(data, size), lead));
     }

@@ -14,7 +14,8 @@ namespace fuzzing {
 // What `write` stores to a storing archive with `context`, in `buffer`'s memory; the result is
 // `buffer`, valid until it is stored into again.
 template <class Write>
-const std::vector<std::uint8_t>& StoreInto(std::vector<std::uint8_t>& buffer, CAppContext* context, Write write) {
+const std::vector<std::uint8_t>& StoreInto(std::vector<std::uint8_t>& buffer, CAppContext* context,
+                                           Write write) {
     CArchive ar(std::move(buffer));
     ar.SetContext(context);
     write(ar);

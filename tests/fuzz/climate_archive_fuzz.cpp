@@ -53,7 +53,8 @@ void Load(CClimateFuzz& fuzz, CClimate& climate, std::span<const std::uint8_t> b
 
 // The element's bytes in the buffer of `slot`, valid until that slot stores again.
 const Bytes& Store(CClimateFuzz& fuzz, std::size_t slot, CClimate& climate) {
-    return fuzzing::StoreInto(fuzz.stores.at(slot), &fuzz.app, [&climate](CArchive& ar) { climate.Serialize(ar); });
+    return fuzzing::StoreInto(fuzz.stores.at(slot), &fuzz.app,
+                              [&climate](CArchive& ar) { climate.Serialize(ar); });
 }
 
 void Query(CClimate& climate) {
