@@ -163,6 +163,8 @@ public:
     // left out. A zone whose name the project has takes a free one, and the user is told. On
     // failure the project is as it was.
     bool AddZonesFromFile(const std::string& path);
+    // The same for the bytes of a project file that was read already.
+    bool AddZonesFromArchive(std::span<const std::uint8_t> bytes);
 
     // The older programs' input files (TERVAKDocOlderImport.cpp)
     enum class OlderProgram { Brelk, Klarnevik };
@@ -259,6 +261,8 @@ public:
     // Reads a backup into the document, which takes the project's stored path and stays
     // modified. False, with a message, when the backup cannot be read.
     bool RestoreBackup(const std::filesystem::path& backup);
+    // The same for the bytes of a backup that was read already.
+    bool RestoreBackupBytes(std::span<const std::uint8_t> bytes);
     // The backup written last for this project; empty when none.
     const std::filesystem::path& GetBackupPath() const { return backupPath; }
 

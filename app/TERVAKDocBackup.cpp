@@ -155,11 +155,15 @@ bool CTERVAKDoc::OfferBackupRecovery() {
 }
 
 bool CTERVAKDoc::RestoreBackup(const std::filesystem::path& backup) {
-    CBusyScope busyScope(*this);
     std::string error;
     const auto bytes = ReadFileBytes(backup, kMaxBackupBytes, error);
+    return bytes && RestoreBackupBytes(*bytes);
+}
+
+bool CTERVAKDoc::RestoreBackupBytes(std::span<const std::uint8_t> bytes) {
+    CBusyScope busyScope(*this);
     std::string storedPath;
-    if (!bytes || !LoadBytes(*bytes, &storedPath)) {
+    if (!LoadBytes(bytes, &storedPath)) {
         return false;
     }
     heldFile.Close();

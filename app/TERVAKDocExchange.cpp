@@ -153,19 +153,23 @@ bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
     return true;
 }
 
-// The other file's expert values and climate element are read and dropped, its counters not read.
-// Its zones are linked among themselves before they move, so that connections between them hold.
 bool CTERVAKDoc::AddZonesFromFile(const std::string& path) {
     if (project == nullptr) {
         return false;
     }
     const auto bytes = ReadImportFile(path, kMaxProjectFileBytes);
-    if (!bytes) {
+    return bytes && AddZonesFromArchive(*bytes);
+}
+
+// The other file's expert values and climate element are read and dropped, its counters not read.
+// Its zones are linked among themselves before they move, so that connections between them hold.
+bool CTERVAKDoc::AddZonesFromArchive(std::span<const std::uint8_t> bytes) {
+    if (project == nullptr) {
         return false;
     }
     CBusyScope busyScope(*this);
     CProjectContents other(app);
-    if (!ReadArchive(*bytes, [this, &other](CArchive& ar) { LoadRoots(ar, other); })) {
+    if (!ReadArchive(bytes, [this, &other](CArchive& ar) { LoadRoots(ar, other); })) {
         ConnectViews(true);
         return false;
     }

@@ -180,15 +180,8 @@ struct CProgramFileFuzzContext : CProgramFuzzContext {
     // Restarts the program and writes the input to `path`.
     void Prepare(const std::uint8_t* data, std::size_t size) {
         Restart();
-        Write(std::span<const std::uint8_t>(data, size));
-    }
-
-    // Restarts the program and writes the file of a project document that the input stands for
-    // (ComposeDocument), after `lead`, to `path`.
-    void PrepareDocument(const std::uint8_t* data, std::size_t size,
-                         std::span<const std::uint8_t> lead = {}) {
-        Restart();
-        Write(ComposeDocument(std::span<const std::uint8_t>(data, size), lead));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
 
     // Imports `path` through the document's XML import. A file that cannot be read ends with a
@@ -200,12 +193,6 @@ struct CProgramFileFuzzContext : CProgramFuzzContext {
         }
         Load(Store(0));
         (void)document.GetProject()->WriteXml();
-    }
-
-private:
-    void Write(std::span<const std::uint8_t> bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 };
 
