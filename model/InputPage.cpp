@@ -9,6 +9,8 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -138,7 +140,7 @@ CInputPage* CInputPage::FindByTreeItem(HTREEITEM item) {
 CInputPage* CInputPage::FindByKey(std::string_view wanted) {
     // Only the element found takes its key for good: a search leaves the others' keys unmade, so
     // that a project read from a file stores as it was stored.
-    CInputPage* found = FindFirst([wanted](const CInputPage& e) { return e.EffectiveKey() == wanted; });
+    CInputPage* found = FindFirst([wanted](const CInputPage& e) { return e.HasEffectiveKey(wanted); });
     if (found != nullptr) {
         found->GetKey();
     }
@@ -237,6 +239,20 @@ CInputPage& CInputPage::Root() {
 
 std::string CInputPage::EffectiveKey() const {
     return key.empty() ? KeyOf(type, id) : key;
+}
+
+// Compared without making the key the id gives: a search passes every element.
+bool CInputPage::HasEffectiveKey(std::string_view wanted) const {
+    if (!key.empty()) {
+        return key == wanted;
+    }
+    const std::string_view prefix = GetElementTypeInfo(type).keyPrefix;
+    if (wanted.size() <= prefix.size() || !wanted.starts_with(prefix) || wanted[prefix.size()] != '#') {
+        return false;
+    }
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), id).ptr;
+    return wanted.substr(prefix.size() + 1) == std::string_view(digits.data(), end);
 }
 
 void CInputPage::CollectKeys(std::unordered_set<std::string>& keys) const {

@@ -273,6 +273,8 @@ private:
     // Tree helpers (InputPage.cpp)
     CInputPage& Root();
     std::string EffectiveKey() const;
+    // Whether EffectiveKey is `wanted`.
+    bool HasEffectiveKey(std::string_view wanted) const;
     bool IsKeyTaken(const CInputPage& root, const std::string& candidate) const;
     template <class Visit> CInputPage* FindFirst(Visit visit);
     // Ids and keys (InputPageIds.cpp)

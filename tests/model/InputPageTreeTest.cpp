@@ -66,6 +66,17 @@ TEST(InputPageTree, NextGoesDownThenSidewaysAndPreviousGoesBackOrUp) {
     EXPECT_EQ(p.project.GetNext(), &p.zone1);
 }
 
+// A key not yet made is found only when it is exactly the one the element's type and id make.
+TEST(InputPageTree, AnUnmadeKeyIsFoundOnlyWhenSpelledExactly) {
+    CSmallProject p;
+    for (const char* wanted :
+         {"sone#02", "sone#2 ", "sone2", "sone#", "one#2", "sone#-2", "fasade#2", "sone#22"}) {
+        EXPECT_EQ(p.project.FindByKey(wanted), nullptr) << wanted;
+    }
+    EXPECT_EQ(p.project.FindByKey("sone#2"), &p.zone2);
+    EXPECT_EQ(p.project.FindByKey("fasade#3"), &p.wall);
+}
+
 TEST(InputPageTree, KeysAreMadeOnlyWhenNeeded) {
     CSmallProject p;
     EXPECT_EQ(p.zone2.GetStoredKey(), "");
