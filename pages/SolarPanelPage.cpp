@@ -4,6 +4,7 @@
 
 #include "model/Rounding.h"
 #include "services/SolarPanel.h"
+#include "shell/PagePictures.h"
 #include "ui/DateTimeCtrl.h"
 
 namespace {
@@ -113,8 +114,8 @@ constexpr auto kControls = WithNavigation({
     HORIZON_ROW(6, "Horisontvinkel sektor 7 [°]:"),
     HORIZON_ROW(7, "Horisontvinkel sektor 8 [°]:"),
     {2607, ControlKind::Frame, "", kHidden, {}, 1, kHorizonGroup},
-    {kSectorPicture, ControlKind::Bitmap, "", 0, {}, 1, 0, CSolarPanelPage::kSectorPictureId,
-     CSolarPanelPage::kSectorPictureSize},
+    {kSectorPicture, ControlKind::Bitmap, "", 0, {}, 1, 0, kSolarSectorPictureId,
+     kSolarSectorPictureSize},
     {kHorizonText, ControlKind::Static,
      "Horisontvinkelen legges inn i grader i forhold til horisontalplanet. Som horisont regnes her terreng og "
      "andre faste objekter (f.eks. bygninger).",

@@ -3,7 +3,6 @@
 
 #include "pages/ElementPage.h"
 #include "platform/Time.h"
-#include "ui/Geometry.h"
 
 #include <array>
 
@@ -12,10 +11,6 @@
 // takes up to 3600° while typing but only 360° when the page is left.
 class CSolarPanelPage : public CElementPage {
 public:
-    // The picture of the eight horizon sectors seen from above.
-    static constexpr int kSectorPictureId = 1177;
-    static constexpr CSize kSectorPictureSize{150, 150}; // [px]
-
     CSolarPanelPage(CUiContext& ui, IInputView& view);
 
     // Filled and read by the solar panel.

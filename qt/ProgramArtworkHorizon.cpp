@@ -2,9 +2,9 @@
 // buttons, and the row buttons pressed in, each arrow pointing into its row; the solar panel's
 // horizon sectors.
 #include "pages/HorizonCtrl.h"
-#include "pages/SolarPanelPage.h"
 #include "qt/ProgramArtworkParts.h"
 #include "qt/QtImages.h"
+#include "shell/PagePictures.h"
 
 #include <QLinearGradient>
 #include <QPolygon>
@@ -71,7 +71,7 @@ QPointF OnBearing(QPointF centre, double radius, double degrees) {
 // The solar panel's eight horizon sectors seen from above, north up: sector 1 from north to
 // north-east, then clockwise, each numbered, with the compass points outside the circle.
 QImage Sectors() {
-    const QSize size(CSolarPanelPage::kSectorPictureSize.cx, CSolarPanelPage::kSectorPictureSize.cy);
+    const QSize size(kSolarSectorPictureSize.cx, kSolarSectorPictureSize.cy);
     QImage image = Blank(size, kFace);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -106,5 +106,5 @@ void RegisterHorizonArtwork(CQtImages& images) {
     images.Register(kWallSky, Sky(QString()));
     images.Register(kNorthSky, Sky(QStringLiteral("N")));
     images.Register(kSouthSky, Sky(QStringLiteral("S")));
-    images.Register(CSolarPanelPage::kSectorPictureId, Sectors());
+    images.Register(kSolarSectorPictureId, Sectors());
 }

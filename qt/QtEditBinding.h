@@ -30,7 +30,8 @@ private:
     void OnBlockChanged(int position, int removed, int added);
     // The widget replaced `removed` characters of the model's text at `from` by the `added`
     // characters of its own text there [UTF-16 units]. A range that does not fit both texts
-    // (an undo that moved the caret elsewhere) replaces the whole text.
+    // replaces the whole text: the single-line field's undo and redo move its caret before they
+    // report the text, so the range taken from its remembered selection is not the change.
     void TakeChange(int from, int removed, int added);
 
     CEdit& edit;

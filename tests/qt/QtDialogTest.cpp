@@ -157,6 +157,165 @@ TEST_F(QtDialog, TypingReachesTheModelWithOneChangePerCharacterAndTheModelKeepsI
     EXPECT_EQ(area->text(), "98765,5");
 }
 
+// What a user or the program does to a field.
+enum class Act {
+    Type,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    Left,
+    ShiftLeft,
+    SelectAll,
+    Return,
+    Undo,
+    Redo,
+    RedoShiftZ,
+    CodeText,
+    CodeCaret
+};
+struct CAct {
+    Act act;
+    const char* holds;     // the text that the field and the model hold after it
+    const char* text = ""; // typed, or set by code
+    int caret = 0;         // put by code
+};
+
+void Do(QWidget& widget, CEdit& edit, const CAct& a) {
+    switch (a.act) {
+    case Act::Type:
+        return QTest::keyClicks(&widget, a.text);
+    case Act::Backspace:
+        return QTest::keyClick(&widget, Qt::Key_Backspace);
+    case Act::Delete:
+        return QTest::keyClick(&widget, Qt::Key_Delete);
+    case Act::Home:
+        return QTest::keyClick(&widget, Qt::Key_Home);
+    case Act::End:
+        return QTest::keyClick(&widget, Qt::Key_End);
+    case Act::Left:
+        return QTest::keyClick(&widget, Qt::Key_Left);
+    case Act::ShiftLeft:
+        return QTest::keyClick(&widget, Qt::Key_Left, Qt::ShiftModifier);
+    case Act::SelectAll:
+        return QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier);
+    case Act::Return:
+        return QTest::keyClick(&widget, Qt::Key_Return);
+    case Act::Undo:
+        return QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier);
+    case Act::Redo:
+        return QTest::keyClick(&widget, Qt::Key_Y, Qt::ControlModifier);
+    case Act::RedoShiftZ:
+        return QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    case Act::CodeText:
+        return edit.SetWindowText(a.text);
+    case Act::CodeCaret:
+        return edit.SetSel(a.caret, a.caret);
+    }
+}
+
+// Undo and redo with the keyboard in either field, after typing, deletions, typing over a
+// selection and changes by code while the field has focus: the model holds the field's text at
+// every step. The single-line field moves its caret before it reports the text an undo or redo
+// made, so most of these reach the model as the whole new text.
+TEST_F(QtDialog, UndoAndRedoReachTheModelAsTheFieldShowsThem) {
+    Control<CTabCtrl>(kTabs).SetCurSel(2); // the multi-line field's
+    Pump();
+    const struct {
+        const char* name;
+        std::vector<CAct> acts;
+        bool multiLineOnly = false; // Enter in the single-line field is the dialog's
+    } cases[] = {
+        {"typing",
+         {{Act::Type, "abc", "abc"},
+          {Act::Undo, ""},
+          {Act::Redo, "abc"},
+          {Act::Undo, ""},
+          {Act::RedoShiftZ, "abc"}}},
+        {"backspace",
+         {{Act::Type, "abcd", "abcd"},
+          {Act::Backspace, "abc"},
+          {Act::Backspace, "ab"},
+          {Act::Undo, "abcd"},
+          {Act::Undo, ""},
+          {Act::Redo, "abcd"},
+          {Act::Redo, "ab"}}},
+        {"delete",
+         {{Act::Type, "abcd", "abcd"},
+          {Act::Home, "abcd"},
+          {Act::Delete, "bcd"},
+          {Act::Delete, "cd"},
+          {Act::Undo, "abcd"},
+          {Act::Redo, "cd"},
+          {Act::Undo, "abcd"}}},
+        {"over a selection",
+         {{Act::Type, "abcdef", "abcdef"},
+          {Act::Left, "abcdef"},
+          {Act::ShiftLeft, "abcdef"},
+          {Act::ShiftLeft, "abcdef"},
+          {Act::Type, "abcXYf", "XY"},
+          {Act::Undo, "abcdef"},
+          {Act::Undo, ""},
+          {Act::Redo, "abcdef"},
+          {Act::Redo, "abcXYf"}}},
+        {"over everything",
+         {{Act::Type, "abc", "abc"},
+          {Act::SelectAll, "abc"},
+          {Act::Type, "x", "x"},
+          {Act::Undo, "abc"},
+          {Act::Redo, "x"},
+          {Act::Undo, "abc"}}},
+        {"lines",
+         {{Act::Type, "ab", "ab"},
+          {Act::Return, "ab\n"},
+          {Act::Type, "ab\ncd", "cd"},
+          {Act::Undo, "ab\n"},
+          {Act::Undo, "ab"},
+          {Act::Redo, "ab\n"}},
+         true},
+        {"text by code",
+         {{Act::Type, "abc", "abc"},
+          {Act::CodeText, "Kode", "Kode"},
+          {Act::Undo, "Kode"}, // a text set by code is not undone
+          {Act::End, "Kode"},
+          {Act::Type, "Kodex", "x"},
+          {Act::Undo, "Kode"},
+          {Act::Redo, "Kodex"}}},
+        {"caret by code",
+         {{Act::Type, "abcdef", "abcdef"},
+          {Act::CodeCaret, "abcdef", "", 2},
+          {Act::Type, "abxcdef", "x"},
+          {Act::CodeCaret, "abxcdef", "", 5},
+          {Act::Undo, "abcdef"},
+          {Act::Undo, ""},
+          {Act::Redo, "abcdef"},
+          {Act::Redo, "abxcdef"}}},
+    };
+    for (const int id : {kName, kNote}) {
+        QWidget& widget = *WidgetOf(Item(id));
+        auto& edit = Control<CEdit>(id);
+        const auto shown = [&widget] {
+            auto* line = qobject_cast<QLineEdit*>(&widget);
+            return (line ? line->text() : qobject_cast<QPlainTextEdit*>(&widget)->toPlainText())
+                .toStdString();
+        };
+        for (const auto& c : cases) {
+            if (c.multiLineOnly && id == kName) {
+                continue;
+            }
+            edit.SetWindowText("");
+            widget.setFocus();
+            for (std::size_t step = 0; step < c.acts.size(); ++step) {
+                SCOPED_TRACE(testing::Message() << (id == kName ? "single-line, " : "multi-line, ") << c.name
+                                                << ", step " << step);
+                Do(widget, edit, c.acts[step]);
+                EXPECT_EQ(shown(), c.acts[step].holds);
+                ASSERT_EQ(edit.GetWindowText(), c.acts[step].holds);
+            }
+        }
+    }
+}
+
 TEST_F(QtDialog, ClicksOnButtonsAndChoicesReachTheModel) {
     QTest::mouseClick(Widget<QCheckBox>(kElectric), Qt::LeftButton);
     EXPECT_EQ(Control<CButton>(kElectric).GetCheck(), 1);

@@ -1,5 +1,5 @@
 // The tab strip keeps its tabs' sizes: whatever is inserted, renamed or removed, and after a change
-// of font, its tabs lie where a plain tab bar with the same tabs puts them.
+// of font or style, its tabs lie where a plain tab bar with the same tabs puts them.
 #include "qt/QtTabStrip.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ void Prepare(QTabBar& bar) {
     bar.resize(700, 30);
 }
 
-TEST(QtTabStrip, PutsItsTabsWhereAPlainTabBarDoesThroughInsertionsRenamesRemovalsAndFontChanges) {
+TEST(QtTabStrip, PutsItsTabsWhereAPlainTabBarDoesThroughInsertionsRenamesRemovalsFontAndStyleChanges) {
     QTabBar plain(nullptr);
     CQtTabStrip strip(nullptr);
     Prepare(plain);
@@ -71,6 +71,15 @@ TEST(QtTabStrip, PutsItsTabsWhereAPlainTabBarDoesThroughInsertionsRenamesRemoval
             plain.setFont(font);
             strip.setFont(font);
             done += " and a font of " + std::to_string(font.pointSize()) + " points";
+        }
+        if (step % 100 == 49) {
+            // A style sheet's padding changes every tab's size but not its text or the font.
+            const int padding = 1 + step / 25;
+            const QString sheet =
+                QStringLiteral("QTabBar::tab { padding: %1px %2px; }").arg(padding).arg(2 * padding);
+            plain.setStyleSheet(sheet);
+            strip.setStyleSheet(sheet);
+            done += " and a tab padding of " + std::to_string(padding) + " px";
         }
         ExpectSameTabs(plain, strip, "step " + std::to_string(step) + ", " + done);
         if (HasFailure()) {
