@@ -14,6 +14,7 @@
 #include "ui/DataExchange.h"
 #include "ui/UiContext.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace ListEdit;
@@ -139,8 +140,9 @@ std::string ParentText(const CInputPage& element, Cell cell) {
     }
 }
 
+// Shown with the decimal comma, as every number the program shows.
 std::string CellText(const CColumn& column, const CInputPage& element, const CRowFigures& f) {
-    const auto number = [&column](float value) { return FormatNumber(column.format, value); };
+    const auto number = [&column](float value) { return FormatDecimalComma(column.format, value); };
     switch (column.cell) {
     case Cell::Name:
         return element.GetNameText();
@@ -288,7 +290,7 @@ void CListEditDlg::AddSumRow(int rowCount) {
     const int row = table.InsertItem(rowCount, "");
     int column = 0;
     for (const CColumn& shown : kKindTables[static_cast<std::size_t>(kind)].columns) {
-        const auto number = [&shown](float value) { return FormatNumber(shown.sumFormat, value); };
+        const auto number = [&shown](float value) { return FormatDecimalComma(shown.sumFormat, value); };
         std::string text;
         switch (shown.sum) {
         case Sum::None:
@@ -332,7 +334,9 @@ std::vector<CInputPage*> CListEditDlg::SelectedElements() const {
 }
 
 // Each cell and heading is followed by a tab, each line by a line feed, as spreadsheets take it.
+// The numbers keep the decimal point of their formats there.
 void CListEditDlg::OnCopy() {
+    const std::span<const CColumn> columns = kKindTables[static_cast<std::size_t>(kind)].columns;
     std::string text;
     for (int column = 0; column < table.GetColumnCount(); ++column) {
         text += table.GetColumn(column).heading.substr(0, kMaxHeadingBytes) + '\t';
@@ -340,7 +344,11 @@ void CListEditDlg::OnCopy() {
     text += '\n';
     for (int row = 0; row < table.GetItemCount(); ++row) {
         for (int column = 0; column < table.GetColumnCount(); ++column) {
-            text += table.GetItemText(row, column) + '\t';
+            std::string cell = table.GetItemText(row, column);
+            if (static_cast<std::size_t>(column) < columns.size() && *columns[column].format != '\0') {
+                std::replace(cell.begin(), cell.end(), ',', '.');
+            }
+            text += cell + '\t';
         }
         text += '\n';
     }

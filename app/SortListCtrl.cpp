@@ -4,6 +4,8 @@
 #include "ui/Notification.h"
 #include "ui/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 // The states that move with a row: selection, focus and the state image.
@@ -17,7 +19,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-float LeadingFloat(const std::string& text) {
+// The table shows its numbers with a decimal comma.
+float LeadingFloat(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
     return static_cast<float>(ReadLeadingDecimal(text).value);
 }
 

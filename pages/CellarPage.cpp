@@ -483,20 +483,28 @@ int CCellar::TakeFromPage(CInputPropPage& page) {
     GetConstructionData(floor);
     const CConstructionData floorBefore = floor;
     floor.ownConstruction = own->ownFloorConstruction;
-    floor.uValue = own->floorU;
+    floor.uValue = TakenValue(page, kFloorU, ItemInForce(own->ownFloorConstruction, own->floorConstruction),
+                              own->floorU, floor.uValue);
     floor.ownLayer = own->ownFloorLayer;
-    floor.heatCapacity = own->floorCapacity;
+    floor.heatCapacity = TakenValue(page, kFloorCapacity, ItemInForce(own->ownFloorLayer, own->floorLayer),
+                                    own->floorCapacity, floor.heatCapacity);
     CInputs record = inputs;
     record.wallLength = own->wallLength;
     record.wallHeight = own->wallHeight;
     record.wallThickness = own->wallThickness;
     record.wall.ownConstruction = own->ownWallConstruction;
-    record.wall.uValue = own->wallU;
+    record.wall.uValue =
+        TakenValue(page, kWallU, ItemInForce(own->ownWallConstruction, own->wallConstruction), own->wallU,
+                   inputs.wall.uValue);
     record.wall.ownLayer = own->ownWallLayer;
-    record.wall.heatCapacity = own->wallCapacity;
+    record.wall.heatCapacity = TakenValue(page, kWallCapacity, ItemInForce(own->ownWallLayer, own->wallLayer),
+                                          own->wallCapacity, inputs.wall.heatCapacity);
+    const bool groundInForce = ItemInForce(own->ownGround, own->ground);
     record.ground.own = own->ownGround;
-    record.ground.heatCapacity = own->groundCapacity;
-    record.ground.conductivity = own->groundConductivity;
+    record.ground.heatCapacity =
+        TakenValue(page, kGroundCapacity, groundInForce, own->groundCapacity, inputs.ground.heatCapacity);
+    record.ground.conductivity = TakenValue(page, kGroundConductivity, groundInForce, own->groundConductivity,
+                                            inputs.ground.conductivity);
     const bool changed =
         own->name != GetNameText() || own->comment != GetComment() || own->area != GetArea() ||
         floor.ownConstruction != floorBefore.ownConstruction || floor.uValue != floorBefore.uValue ||

@@ -168,8 +168,9 @@ bool CConstructionPage::GiveBack(CConstrPage& element) const {
     CConstructionData data;
     element.GetConstructionData(data);
     const CConstructionData before = data;
-    data.heatCapacity = heatCapacity;
-    data.uValue = uValue;
+    data.heatCapacity =
+        TakenValue(*this, kCapacity, ItemInForce(ownLayer, layer), heatCapacity, data.heatCapacity);
+    data.uValue = TakenValue(*this, kUValue, ItemInForce(ownConstruction, construction), uValue, data.uValue);
     data.ownLayer = ownLayer;
     data.ownConstruction = ownConstruction;
     const bool changed = name != element.GetNameText() || comment != element.GetComment() ||

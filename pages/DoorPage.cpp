@@ -161,9 +161,12 @@ int CDoor::TakeFromPage(CInputPropPage& page) {
     }
     CDoorData stored;
     GetDoorData(stored);
-    const bool changed = own->name != GetNameText() || own->comment != GetComment() || own->area != GetArea() ||
-                         own->uValue != stored.uValue || own->ownType != stored.ownUValue;
-    stored.uValue = own->uValue;
+    const float uValue =
+        TakenValue(page, kUValue, ItemInForce(own->ownType, own->doorType), own->uValue, stored.uValue);
+    const bool changed = own->name != GetNameText() || own->comment != GetComment() ||
+                         own->area != GetArea() || uValue != stored.uValue ||
+                         own->ownType != stored.ownUValue;
+    stored.uValue = uValue;
     stored.ownUValue = own->ownType;
     SetName(own->name);
     SetComment(own->comment);

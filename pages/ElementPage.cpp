@@ -39,7 +39,7 @@ void CElementPage::ExchangeTabs(CDataExchange& dx) {
 
 void CElementPage::OnTabChanged() {
     if (TakeSelectedTab()) {
-        OnCtrlChanged();
+        OnTabSwitched();
     }
 }
 

@@ -129,6 +129,17 @@ protected:
     void WriteFloats(const Owner& owner, const CPageFloatField<Owner> (&fields)[N]) {
         WriteFloats(owner, std::span<const CPageFloatField<Owner>>(fields));
     }
+    // The member of field `id` shown in its edit with the field's decimals, as the fill shows it;
+    // false when no field has that id.
+    template <class Page, std::size_t N> bool WriteFloat(const CPageFloatField<Page> (&fields)[N], int id) {
+        for (const CPageFloatField<Page>& field : fields) {
+            if (field.id == id) {
+                SetFloatValue(static_cast<Page&>(*this).*field.value, field.id, field.decimals);
+                return true;
+            }
+        }
+        return false;
+    }
     // The member of field `id` read from its edit while typing; false when no field has that id.
     template <class Page, std::size_t N>
     bool ReadTypedFloat(const CPageFloatField<Page> (&fields)[N], int id) {
@@ -207,7 +218,7 @@ protected:
 
     // Tabs: binds the tab control, inserts the tabs the first time and selects the current one.
     void ExchangeTabs(CDataExchange& dx);
-    // The selected tab becomes the current one; marks the page modified (through OnCtrlChanged).
+    // The selected tab becomes the current one; marks the page modified as a look (OnTabSwitched).
     void OnTabChanged();
     // The selected tab becomes the current one, for pages whose tab switch marks nothing; false
     // when no tab is selected.

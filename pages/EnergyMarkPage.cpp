@@ -243,7 +243,7 @@ void CEnergyMarkPage::OnInnerTab(int id) {
     (id == kInfoTabs ? currentInfoTab : currentCadastreTab) =
         (id == kInfoTabs ? infoTabs : cadastreTabs)->GetCurSel();
     RefreshControls();
-    OnCtrlChanged();
+    OnTabSwitched();
 }
 
 // The edit's change notification marks the page modified.

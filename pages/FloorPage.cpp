@@ -507,17 +507,24 @@ int CFloor::TakeFromPage(CInputPropPage& page) {
     record.floorType = own->floorType;
     record.perimeter = own->perimeter;
     record.foundation = own->foundation;
+    const bool groundInForce = ItemInForce(own->ownGround, own->ground);
+    const bool insulationInForce = ItemInForce(own->ownInsulation, own->insulation);
     record.ground.own = own->ownGround;
-    record.ground.heatCapacity = own->groundCapacity;
-    record.ground.conductivity = own->groundConductivity;
+    record.ground.heatCapacity =
+        TakenValue(page, kGroundCapacity, groundInForce, own->groundCapacity, inputs.ground.heatCapacity);
+    record.ground.conductivity = TakenValue(page, kGroundConductivity, groundInForce, own->groundConductivity,
+                                            inputs.ground.conductivity);
     record.edge.present = own->edgeInsulation;
     record.edge.vertical = own->vertical;
     record.edge.depth = own->edgeDepth;
     record.edge.own = own->ownInsulation;
-    record.edge.conductivity = own->edgeConductivity;
-    record.edge.thickness = own->edgeThickness;
+    record.edge.conductivity = TakenValue(page, kEdgeConductivity, insulationInForce, own->edgeConductivity,
+                                          inputs.edge.conductivity);
+    record.edge.thickness =
+        TakenValue(page, kEdgeThickness, insulationInForce, own->edgeThickness, inputs.edge.thickness);
     record.unheated.own = own->ownUnheated;
-    record.unheated.factor = own->lossFactor;
+    record.unheated.factor = TakenValue(page, kLossFactor, ItemInForce(own->ownUnheated, own->unheated),
+                                        own->lossFactor, inputs.unheated.factor);
     bool changed = own->GiveBack(*this);
     changed = FloorValuesDiffer(record, inputs) || changed;
     SetInputs(record);

@@ -38,6 +38,7 @@ CInputPropPage::CInputPropPage(CUiContext& ui, const CDialogTemplate& dialogTemp
 void CInputPropPage::SetElement(CInputPage* newElement) {
     element = newElement;
     modified = 0;
+    filledFloats.clear();
     if (element == nullptr) {
         return;
     }
@@ -56,6 +57,7 @@ CAppContext* CInputPropPage::GetAppContext() const {
 void CInputPropPage::Unbind() {
     element = nullptr;
     modified = 0;
+    filledFloats.clear();
 }
 
 bool CInputPropPage::SafeUpdateData(bool saveAndValidate) {
@@ -146,6 +148,15 @@ void CInputPropPage::OnPreviousPage() {
     if (CInputPage* previous = element->GetPrevious()) {
         MoveTo(*previous);
     }
+}
+
+void CInputPropPage::OnTabSwitched() {
+    struct CSwitching {
+        int& flag;
+        explicit CSwitching(int& flag) : flag(flag) { flag = 1; }
+        ~CSwitching() { flag = 0; }
+    } switching(tabSwitching);
+    OnCtrlChanged();
 }
 
 void CInputPropPage::MoveTo(CInputPage& target) {

@@ -4,8 +4,10 @@
 
 #include "ui/PropertyPage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -92,8 +94,10 @@ public:
     int GetHelpButtonId() const { return helpButtonId; }
 
     // What the page view, the controls and the global commands call on the shown page.
-    virtual void OnCtrlChanged() { modified = 1; }
-    virtual void OnOpHoursChanged() { modified = 1; }
+    virtual void OnCtrlChanged() {
+        modified = tabSwitching != 0 ? std::max(modified, kTabSwitched) : kValueChanged;
+    }
+    virtual void OnOpHoursChanged() { modified = kValueChanged; }
     // 1 when the element took the page's values (or nothing was changed, or the element holds a
     // measure's values and takes nothing), 0 when it refused.
     virtual int Apply();
@@ -116,7 +120,10 @@ public:
 
     // Number routines (InputPropPageNumbers.cpp). The Validate routines return 1 and store the
     // value when it is a number within [minimum, maximum]; else 0, the focus on the field and a
-    // message naming `fieldName` and the bounds.
+    // message naming `fieldName` and the bounds. A float field that still shows what the page's
+    // fill wrote gives back the value it was written from, unrounded: the element holds it
+    // already. It is checked only once a value of the page changed, so that a page only looked
+    // at (its tabs switched) refuses nothing.
     void SetFloat(int id, float value, int decimals);
     void SetFloatValue(float value, int id, int decimals) { SetFloat(id, value, decimals); }
     float GetFloat(int id, float minimum, float maximum, float fallback) const;
@@ -129,6 +136,9 @@ public:
     }
     int ValidateInt64(std::int64_t& value, int id, std::int64_t minimum, std::int64_t maximum,
                       std::string_view fieldName);
+    // Whether float field `id` shows what the page's fill (its exchange into the controls) wrote
+    // into it: neither the user nor the page's handlers have changed it since.
+    bool ShowsAsFilled(int id) const;
 
     // The common fields, filled and read by the elements.
     std::string name;
@@ -144,6 +154,9 @@ protected:
     IInputView& PageView() const { return view; }
     // Shows and selects `target` after the page's values were taken.
     void MoveTo(CInputPage& target);
+    // A tab switch: the page's OnCtrlChanged runs and marks it modified, so that leaving takes
+    // it back, but as a look, not as a change of a value.
+    void OnTabSwitched();
 
 private:
     // The element takes the page's values when they changed; false when it refused.
@@ -154,8 +167,19 @@ private:
     void OnHelp();
     void WriteTitle();
 
+    // A float field's text as the fill wrote it, and the value it was written from.
+    struct CFilledFloat {
+        std::string text;
+        float value = 0;
+    };
+
+    static constexpr int kTabSwitched = 1;
+    static constexpr int kValueChanged = 2;
+
     CRichEditCtrl* title = nullptr;
-    int modified = 0;
+    std::map<int, CFilledFloat> filledFloats; // by control id
+    int modified = 0;                         // 0, kTabSwitched or kValueChanged
+    int tabSwitching = 0;
     int noName = 0;
     int noComment = 0;
     int controlsExist = 0;

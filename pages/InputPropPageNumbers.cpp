@@ -6,6 +6,8 @@
 #include "ui/NumberText.h"
 #include "ui/UiContext.h"
 
+#include <cmath>
+
 namespace {
 
 // Message 1345.
@@ -35,8 +37,19 @@ CWnd& Field(const CWnd& page, int id) {
 
 } // namespace
 
+// Only the exchange fills; a handler's write is a change the page gives back.
 void CInputPropPage::SetFloat(int id, float value, int decimals) {
     SetFloatField(*this, id, value, decimals);
+    if (!IsExchangingData()) {
+        filledFloats.erase(id);
+        return;
+    }
+    filledFloats[id] = {Field(*this, id).GetWindowText(), value};
+}
+
+bool CInputPropPage::ShowsAsFilled(int id) const {
+    const auto filled = filledFloats.find(id);
+    return filled != filledFloats.end() && Field(*this, id).GetWindowText() == filled->second.text;
 }
 
 float CInputPropPage::GetFloat(int id, float minimum, float maximum, float fallback) const {
@@ -45,6 +58,13 @@ float CInputPropPage::GetFloat(int id, float minimum, float maximum, float fallb
 
 int CInputPropPage::ValidateFloat(float& value, int id, float minimum, float maximum,
                                   std::string_view fieldName) {
+    if (ShowsAsFilled(id)) {
+        const float filled = filledFloats.at(id).value;
+        if (modified != kValueChanged || (std::isfinite(filled) && filled >= minimum && filled <= maximum)) {
+            value = filled;
+            return 1;
+        }
+    }
     return ValidateFloatField(*this, value, id, minimum, maximum, fieldName) ? 1 : 0;
 }
 

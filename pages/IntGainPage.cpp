@@ -318,7 +318,7 @@ void CIntGainPage::OnMonthTab(CNotify& notify) {
     }
     shownMonth[static_cast<std::size_t>(part)] = tabs.GetCurSel();
     ShowPart(part);
-    OnCtrlChanged();
+    OnTabSwitched();
 }
 
 void CIntGainPage::OnUsed(CNotify& notify) {

@@ -22,4 +22,8 @@ struct CPaneOrConstruction {
     // What the page shows: that item's U-value while it is in force (the value is not the user's
     // `own`), else the `typed` one [W/(m²K)].
     float ShownUValue(bool window, int own, float typed) const;
+    // Whether that item's U-value is in force: it is chosen and the value is not the user's `own`.
+    bool IsInForce(bool window, int own) const {
+        return own == 0 && (window ? pane != nullptr : construction != nullptr);
+    }
 };

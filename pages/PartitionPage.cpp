@@ -292,7 +292,7 @@ void CPartitionPage::OnSelectLayer() {
 void CPartitionPage::ShowLayerCapacity() {
     if (layer != nullptr) {
         heatCapacity = layer->GetHeatCapacity();
-        SetFloatValue(heatCapacity, kCapacity, 2);
+        WriteFloat(kFields, kCapacity);
     }
 }
 
@@ -311,7 +311,7 @@ void CPartitionPage::OnSelectConstruction() {
 
 void CPartitionPage::ShowItemUValue() {
     if (constructionOrPane.GetUValue(partitionType == PartitionType::kWindow, uValue)) {
-        SetFloatValue(uValue, kUValue, 2);
+        WriteFloat(kFields, kUValue);
     }
 }
 
@@ -320,7 +320,7 @@ void CPartitionPage::OnSelectUnheated() {
         return;
     }
     lossFactor = unheated != nullptr ? unheated->GetHeatLossFactor() : lossFactor;
-    SetFloatValue(lossFactor, kLossFactor, 2);
+    WriteFloat(kFields, kLossFactor);
     OnCtrlChanged();
 }
 
@@ -345,7 +345,7 @@ void CPartitionPage::OnOwnUnheated() {
     ownUnheated = IsChecked(kOwnUnheated);
     if (ownUnheated == 0 && unheated != nullptr) {
         lossFactor = unheated->GetHeatLossFactor();
-        SetFloatValue(lossFactor, kLossFactor, 2);
+        WriteFloat(kFields, kLossFactor);
     }
     OnCtrlChanged();
 }
@@ -468,26 +468,32 @@ int CPartition::TakeFromPage(CInputPropPage& page) {
     }
     CConstructionData data;
     GetConstructionData(data);
+    const CConstructionData before = data;
+    const bool window = partitionType == PartitionType::kWindow;
+    data.heatCapacity = TakenValue(page, kCapacity, ItemInForce(own->ownLayer, own->layer), own->heatCapacity,
+                                   data.heatCapacity);
+    data.uValue = TakenValue(page, kUValue, own->constructionOrPane.IsInForce(window, own->ownConstruction),
+                             own->uValue, data.uValue);
+    data.ownLayer = own->ownLayer;
+    data.ownConstruction = own->ownConstruction;
+    const float lossFactor = TakenValue(page, kLossFactor, ItemInForce(own->ownUnheated, own->unheated),
+                                        own->lossFactor, heatLossCoeff);
     const CPartitionConditions typed{own->winterTemp,     own->summerTemp,     own->airExchange,
                                      own->summerHumidity, own->winterHumidity, own->co2};
     const bool changed =
         own->name != GetNameText() || own->comment != GetComment() || own->area != GetArea() ||
-        own->heatCapacity != data.heatCapacity || own->uValue != data.uValue || own->ownLayer != data.ownLayer ||
-        own->ownConstruction != data.ownConstruction || own->ownUnheated != ownHeatLossFactor ||
-        own->lossFactor != heatLossCoeff || typed.winterTemp != conditions.winterTemp ||
-        typed.summerTemp != conditions.summerTemp || typed.airExchange != conditions.airExchange ||
-        typed.summerHumidity != conditions.summerHumidity || typed.winterHumidity != conditions.winterHumidity ||
-        typed.co2 != conditions.co2;
-    data.heatCapacity = own->heatCapacity;
-    data.uValue = own->uValue;
-    data.ownLayer = own->ownLayer;
-    data.ownConstruction = own->ownConstruction;
+        data.heatCapacity != before.heatCapacity || data.uValue != before.uValue ||
+        data.ownLayer != before.ownLayer || data.ownConstruction != before.ownConstruction ||
+        own->ownUnheated != ownHeatLossFactor || lossFactor != heatLossCoeff ||
+        typed.winterTemp != conditions.winterTemp || typed.summerTemp != conditions.summerTemp ||
+        typed.airExchange != conditions.airExchange || typed.summerHumidity != conditions.summerHumidity ||
+        typed.winterHumidity != conditions.winterHumidity || typed.co2 != conditions.co2;
     SetName(own->name);
     SetComment(own->comment);
     SetArea(own->area);
     SetConstructionData(data);
     SetConditions(typed);
-    SetOwnHeatLossFactor(own->ownUnheated, own->lossFactor);
+    SetOwnHeatLossFactor(own->ownUnheated, lossFactor);
     if (changed) {
         MarkDocumentModified();
     }

@@ -184,7 +184,7 @@ void CPersonsPage::OnMonthTab() {
         return;
     }
     shownMonth = selected;
-    CInputPropPage::OnCtrlChanged();
+    OnTabSwitched();
     ShowMonth();
 }
 

@@ -274,7 +274,7 @@ void CSimPropertyPage::OnSetPath() {
 void CSimPropertyPage::OnTabChanged() {
     currentTab = tabs->GetCurSel();
     RefreshControls();
-    OnCtrlChanged();
+    OnTabSwitched();
 }
 
 void CSimPropertyPage::ShowErrorsOnTab(int tab) {

@@ -16,6 +16,14 @@ class CWindowType;
 // items in force. Overhang and fins belong to windows in a wall only.
 class CWindowPage : public CElementPage {
 public:
+    // The fields that show the values of the items in force, which the window reads back.
+    static constexpr int kPaneU = 1071;
+    static constexpr int kFrameU = 1073;
+    static constexpr int kEdge = 1074;
+    static constexpr int kConstFactor = 2027;
+    static constexpr int kActive = 1239;
+    static constexpr int kInactive = 2031;
+
     CWindowPage(CUiContext& ui, IInputView& view);
 
     void OnCtrlChanged() override;

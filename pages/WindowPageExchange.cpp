@@ -59,24 +59,36 @@ void CopyProjections(const CWindowProjections& projections, CWindowPage& page) {
     page.leftFinDistance = projections.distanceExtensionLeft;
 }
 
-// Every value but the items, which the window took when they were picked.
+// Every value but the items, which the window took when they were picked. The total U-value the
+// page computes from pane, frame and edge is shown only: the window keeps its own total then.
 CWindowInputs TakenInputs(const CWindowPage& page, CWindowInputs inputs) {
     inputs.size = {page.number, page.width, page.height, page.frameShare, page.frameWidthGiven, page.frameWidth};
     CWindowGlazing& glazing = inputs.glazing;
-    glazing.uValuePane = page.paneU;
-    glazing.uValueFrame = page.frameU;
-    glazing.thermalBridgeFrame = page.edgePsi;
+    const bool paneInForce = ItemInForce(page.ownPane, page.pane);
+    const bool frameInForce = ItemInForce(page.ownFrame, page.frame);
+    glazing.uValuePane = TakenValue(page, CWindowPage::kPaneU, paneInForce, page.paneU, glazing.uValuePane);
+    glazing.uValueFrame =
+        TakenValue(page, CWindowPage::kFrameU, frameInForce, page.frameU, glazing.uValueFrame);
+    glazing.thermalBridgeFrame =
+        TakenValue(page, CWindowPage::kEdge, frameInForce, page.edgePsi, glazing.thermalBridgeFrame);
     glazing.totalUValueGiven = page.ownTotalU;
-    glazing.uValue = page.totalU;
+    if (page.ownTotalU != 0) {
+        glazing.uValue = page.totalU;
+    }
     glazing.ownWindowType = page.ownPane;
     glazing.ownFrame = page.ownFrame;
     CWindowShading& shading = inputs.shading;
     shading.variable = page.shadingKind == 1 ? 1 : 0;
     shading.ownConstShading = page.ownConstShading;
     shading.ownVarShading = page.ownVarShading;
-    shading.activeFactor = page.activeFactor;
-    shading.inactiveFactor = page.inactiveFactor;
-    shading.constFactor = page.constFactor;
+    const bool varInForce = ItemInForce(page.ownVarShading, page.varShading);
+    shading.activeFactor =
+        TakenValue(page, CWindowPage::kActive, varInForce, page.activeFactor, shading.activeFactor);
+    shading.inactiveFactor =
+        TakenValue(page, CWindowPage::kInactive, varInForce, page.inactiveFactor, shading.inactiveFactor);
+    shading.constFactor =
+        TakenValue(page, CWindowPage::kConstFactor, ItemInForce(page.ownConstShading, page.constShading),
+                   page.constFactor, shading.constFactor);
     shading.automatic = page.automatic;
     shading.autoFlux = page.activationFlux;
     inputs.projections = {page.overhang,      page.rightFin,         page.leftFin,

@@ -218,7 +218,7 @@ CZoneConnectionPage::CZoneConnectionPage(CUiContext& ui, IInputView& view)
     On(kOuterLayers, Notification::SelChange, &CZoneConnectionPage::OnSelectOuter);
     On(kConstructions, Notification::SelChange, &CZoneConnectionPage::OnSelectConstruction);
     for (int id : {kOwnInner, kOwnOuter, kOwnConstruction}) {
-        On(id, Notification::Clicked, &CZoneConnectionPage::OnCtrlChanged);
+        On(id, Notification::Clicked, &CZoneConnectionPage::OnOwnValue);
     }
     On(kPermanent, Notification::Clicked, &CZoneConnectionPage::OnPermanent);
     On(kUnbalanced, Notification::Clicked, &CZoneConnectionPage::OnUnbalanced);
@@ -365,17 +365,38 @@ void CZoneConnectionPage::OnType(CNotify& notify) {
     OnCtrlChanged();
 }
 
-// Each value that is not the user's own from its item, as a pick shows it; the edits' changes
-// read them into the page.
+// Switched off, the value shows its item's again: that is the one in force now.
+void CZoneConnectionPage::OnOwnValue(CNotify& notify) {
+    OnCtrlChanged();
+    ShowItemValue(notify.id);
+}
+
+void CZoneConnectionPage::ShowItemValue(int ownId) {
+    switch (ownId) {
+    case kOwnConstruction:
+        if (ownConstruction == 0 &&
+            constructionOrPane.GetUValue(connectionType == CZoneConnection::kWindow, uValue)) {
+            WriteFloat(kFields, kUValue);
+        }
+        break;
+    case kOwnInner:
+        if (ownInner == 0 && innerLayer != nullptr) {
+            innerCapacity = innerLayer->GetHeatCapacity();
+            WriteFloat(kFields, kInnerCapacity);
+        }
+        break;
+    case kOwnOuter:
+        if (ownOuter == 0 && outerLayer != nullptr) {
+            outerCapacity = outerLayer->GetHeatCapacity();
+            WriteFloat(kFields, kOuterCapacity);
+        }
+        break;
+    }
+}
+
 void CZoneConnectionPage::ShowItemValues() {
-    if (ownConstruction == 0 && constructionOrPane.GetUValue(connectionType == CZoneConnection::kWindow, uValue)) {
-        SetFloatValue(uValue, kUValue, 2);
-    }
-    if (ownInner == 0 && innerLayer != nullptr) {
-        SetFloatValue(innerLayer->GetHeatCapacity(), kInnerCapacity, 2);
-    }
-    if (ownOuter == 0 && outerLayer != nullptr) {
-        SetFloatValue(outerLayer->GetHeatCapacity(), kOuterCapacity, 2);
+    for (int id : {kOwnConstruction, kOwnInner, kOwnOuter}) {
+        ShowItemValue(id);
     }
 }
 
@@ -409,7 +430,7 @@ void CZoneConnectionPage::OnSelectInner() {
         return;
     }
     innerCapacity = innerLayer != nullptr ? innerLayer->GetHeatCapacity() : innerCapacity;
-    SetFloatValue(innerCapacity, kInnerCapacity, 2);
+    WriteFloat(kFields, kInnerCapacity);
     OnCtrlChanged();
 }
 
@@ -420,7 +441,7 @@ void CZoneConnectionPage::OnSelectOuter() {
     outerLayer = static_cast<CAccLayer*>(SelectedItem(*outerLayers));
     GiveOuterLayer(outerLayer);
     outerCapacity = outerLayer != nullptr ? outerLayer->GetHeatCapacity() : outerCapacity;
-    SetFloatValue(outerCapacity, kOuterCapacity, 2);
+    WriteFloat(kFields, kOuterCapacity);
     OnCtrlChanged();
 }
 
@@ -433,7 +454,7 @@ void CZoneConnectionPage::OnSelectConstruction() {
     constructionOrPane.Take(item, window);
     GiveConstruction(item);
     constructionOrPane.GetUValue(window, uValue);
-    SetFloatValue(uValue, kUValue, 2);
+    WriteFloat(kFields, kUValue);
     OnCtrlChanged();
 }
 
@@ -593,12 +614,21 @@ int CZoneConnection::TakeFromPage(CInputPropPage& page) {
     typedTransfer.schedule = own->ventilationSchedule;
     CConstructionData data;
     GetConstructionData(data);
+    const CConstructionData before = data;
     const CLayerSide outerBefore = GetTwinLayerSide();
+    const bool constructionInForce = own->constructionOrPane.IsInForce(type == kWindow, own->ownConstruction);
+    data.uValue = TakenValue(page, kUValue, constructionInForce, own->uValue, data.uValue);
+    data.ownConstruction = own->ownConstruction;
+    data.heatCapacity = TakenValue(page, kInnerCapacity, ItemInForce(own->ownInner, own->innerLayer),
+                                   own->innerCapacity, data.heatCapacity);
+    data.ownLayer = own->ownInner;
+    const float outerCapacity = TakenValue(page, kOuterCapacity, ItemInForce(own->ownOuter, own->outerLayer),
+                                           own->outerCapacity, outerBefore.heatCapacity);
     const bool changed =
         own->name != GetNameText() || own->comment != GetComment() || own->area != GetArea() ||
-        own->uValue != data.uValue || own->ownConstruction != data.ownConstruction ||
-        own->innerCapacity != data.heatCapacity || own->ownInner != data.ownLayer ||
-        own->outerCapacity != outerBefore.heatCapacity || own->ownOuter != outerBefore.ownLayer ||
+        data.uValue != before.uValue || data.ownConstruction != before.ownConstruction ||
+        data.heatCapacity != before.heatCapacity || data.ownLayer != before.ownLayer ||
+        outerCapacity != outerBefore.heatCapacity || own->ownOuter != outerBefore.ownLayer ||
         typedOpening.area != opening.area || typedOpening.height != opening.height ||
         typedOpening.percentOpen != opening.percentOpen || typedOpening.alwaysOpen != opening.alwaysOpen ||
         typedOpening.schedule != opening.schedule || typedTransfer.infiltration != transfer.infiltration ||
@@ -606,13 +636,9 @@ int CZoneConnection::TakeFromPage(CInputPropPage& page) {
         typedTransfer.operatingHours != transfer.operatingHours ||
         typedTransfer.nonOperatingHours != transfer.nonOperatingHours ||
         typedTransfer.offDays != transfer.offDays || typedTransfer.schedule != transfer.schedule;
-    data.uValue = own->uValue;
-    data.ownConstruction = own->ownConstruction;
-    data.heatCapacity = own->innerCapacity;
-    data.ownLayer = own->ownInner;
     SetConstructionData(data);
     KeepPendingLayerUser();
-    SetTwinLayerSide({outerBefore.layer, own->ownOuter, own->outerCapacity});
+    SetTwinLayerSide({outerBefore.layer, own->ownOuter, outerCapacity});
     for (CZoneConnection* side : {this, twin}) {
         if (side == nullptr) {
             continue;
@@ -626,7 +652,7 @@ int CZoneConnection::TakeFromPage(CInputPropPage& page) {
     if (twin != nullptr) {
         CConstructionData twinData;
         twin->GetConstructionData(twinData);
-        twinData.uValue = own->uValue;
+        twinData.uValue = TakenValue(page, kUValue, constructionInForce, own->uValue, twinData.uValue);
         twinData.ownConstruction = own->ownConstruction;
         twin->SetConstructionData(twinData);
         twin->KeepPendingLayerUser();

@@ -63,8 +63,12 @@ private:
     void OnPermanent();
     void OnUnbalanced();
     void OnDirection(CNotify& notify);
+    void OnOwnValue(CNotify& notify);
     // The layer and construction combos for the current type, selecting the current items.
     void FillTypeCombos();
+    // The value behind own-value check box `ownId` from its item while the item is in force;
+    // a value that is the user's own, or has no item, stays as typed.
+    void ShowItemValue(int ownId);
     void ShowItemValues();
     void FillZoneCombo();
     // The outer layer goes to the twin, or to the connection's pending twin layer without one.

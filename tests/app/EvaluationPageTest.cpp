@@ -120,13 +120,20 @@ TEST_F(EvaluationPageTest, TheBuildingCategoryDecidesWhatCanBeTyped) {
     }
 }
 
-// The files accept what this page refuses; the value shows and the page cannot be left with it.
+// The files accept what this page refuses; the value shows, a look at the other tab leaves it as
+// it is, and once a value of the page changed the page cannot be left with it.
 TEST_F(EvaluationPageTest, GreyedNumbersAreValidatedWhenThePageIsLeft) {
     MakeProject(3, 100.0f, 1.2f);
     run->SetUnits(0.5f);
     Reopen();
     EXPECT_FALSE(Enabled(Page::kDwellings));
     User().SelectTab(kTabs, 1);
+    Choose(Project());
+    EXPECT_FLOAT_EQ(run->GetUnits(), 0.5f);
+    EXPECT_FALSE(Document().IsModified());
+    Choose(*run);
+    User().SelectTab(kTabs, 1);
+    User().Click(Page::kReducedLighting);
     Tree().UserSelect(Project().GetTreeItem(), SelectionCause::Mouse);
     EXPECT_EQ(Current(), run);
     EXPECT_EQ(test.Messages().back(),

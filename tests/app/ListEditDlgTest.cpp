@@ -82,9 +82,9 @@ TEST_F(ListEditDlgTest, FacadesShowTheirFiguresAndTheSumRow) {
     AddFacade("F2", 10, 0.5f, 30);
     Rows rows;
     InDialog([&](CUserDriver& user) { rows = Cells(user, {0, 1, 2, 3, 4, 5, 6}); });
-    EXPECT_EQ(rows, (Rows{{"F1", "Sone", "20.0", "Egendefinert", "0.20", "4.0", "63.0"},
-                          {"F2", "Sone", "10.0", "Egendefinert", "0.50", "5.0", "30.0"},
-                          {"Sum/snitt", "", "30.0", "", "0.30", "9.0", "93.0"}}));
+    EXPECT_EQ(rows, (Rows{{"F1", "Sone", "20,0", "Egendefinert", "0,20", "4,0", "63,0"},
+                          {"F2", "Sone", "10,0", "Egendefinert", "0,50", "5,0", "30,0"},
+                          {"Sum/snitt", "", "30,0", "", "0,30", "9,0", "93,0"}}));
 }
 
 TEST_F(ListEditDlgTest, WindowsAndDoorsShowTheirAreasAndTheAreaWeightedMean) {
@@ -112,12 +112,12 @@ TEST_F(ListEditDlgTest, WindowsAndDoorsShowTheirAreasAndTheAreaWeightedMean) {
         user.Click(kOpeningsRadio);
         rows = Cells(user, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     });
-    EXPECT_EQ(rows, (Rows{{"V (vindu)", "F", "Sone", "2", "1.00", "1.20", "2.40", "Egendefinert", "1.20"},
-                          {"D (dør)", "F", "Sone", "1", "-", "-", "2.00", door.GetDoorTypeName(), "1.00"},
-                          {"Sum/snitt", "", "", "", "", "", "4.4", "", "1.11"}}));
+    EXPECT_EQ(rows, (Rows{{"V (vindu)", "F", "Sone", "2", "1,00", "1,20", "2,40", "Egendefinert", "1,20"},
+                          {"D (dør)", "F", "Sone", "1", "-", "-", "2,00", door.GetDoorTypeName(), "1,00"},
+                          {"Sum/snitt", "", "", "", "", "", "4,4", "", "1,11"}}));
 }
 
-// Numbers sort as numbers; the columns that sort as text put "10.0" before "9.5".
+// Numbers sort as numbers; the columns that sort as text put "10,0" before "9,5".
 TEST_F(ListEditDlgTest, HeaderClicksSortTheRowsAboveTheSumRow) {
     AddFacade("A", 10, 0.2f, 9.5f);
     AddFacade("B", 9.5f, 0.2f, 10);
@@ -143,6 +143,23 @@ TEST_F(ListEditDlgTest, HeaderClicksSortTheRowsAboveTheSumRow) {
         EXPECT_EQ(first, c.ascending);
         EXPECT_EQ(second, c.descending);
     }
+}
+
+// The table shows a decimal comma; the digits after it count when the rows are sorted.
+TEST_F(ListEditDlgTest, DecimalsAfterTheCommaSortAsNumbers) {
+    AddFacade("A", 10, 0.2f, 10);
+    AddFacade("B", 10, 0.5f, 10);
+    AddFacade("C", 10, 0.3f, 10);
+    Rows ascending;
+    Rows descending;
+    InDialog([&](CUserDriver& user) {
+        user.ClickHeader(kTable, 4);
+        ascending = Cells(user, {0, 4});
+        user.ClickHeader(kTable, 4);
+        descending = Cells(user, {0, 4});
+    });
+    EXPECT_EQ(ascending, (Rows{{"A", "0,20"}, {"C", "0,30"}, {"B", "0,50"}, {"Sum/snitt", "0,33"}}));
+    EXPECT_EQ(descending, (Rows{{"B", "0,50"}, {"C", "0,30"}, {"A", "0,20"}, {"Sum/snitt", "0,33"}}));
 }
 
 TEST_F(ListEditDlgTest, OneFacadeHasNoSumRowAndAHeaderClickChangesNothing) {
@@ -308,6 +325,20 @@ TEST_F(ListEditDlgTest, CopyingAnEmptyTablePutsTheHeadingLineAlone) {
               "Navn\tSone/tiltak\tAreal [m²]\tKonstruksjon\tU-verdi [W/m²K]\t"
               "Spesifikt varmetap [W/K]\tVarmekapasitet [Wh/m²K]\t\n");
     EXPECT_EQ(test.Messages().back(), "Data er kopiert til utklippstavlen");
+}
+
+// The table shows decimal commas; the copy keeps the decimal points of the columns' formats, and
+// a comma in a name stays.
+TEST_F(ListEditDlgTest, CopyingKeepsTheDecimalPointsOfTheFormats) {
+    AddFacade("Vegg, nord", 20, 0.2f, 63);
+    AddFacade("F2", 10, 0.5f, 30);
+    InDialog([](CUserDriver& user) { user.Click(kCopyButton); });
+    EXPECT_EQ(test.Clipboard().GetData(CF_TEXT),
+              "Navn\tSone/tiltak\tAreal [m²]\tKonstruksjon\tU-verdi [W/m²K]\t"
+              "Spesifikt varmetap [W/K]\tVarmekapasitet [Wh/m²K]\t\n"
+              "Vegg, nord\tSone\t20.0\tEgendefinert\t0.20\t4.0\t63.0\t\n"
+              "F2\tSone\t10.0\tEgendefinert\t0.50\t5.0\t30.0\t\n"
+              "Sum/snitt\t\t30.0\t\t0.30\t9.0\t93.0\t\n");
 }
 
 TEST_F(ListEditDlgTest, TheHintLineNamesTheButtonUnderTheMouse) {

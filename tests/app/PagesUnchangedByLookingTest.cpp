@@ -1,14 +1,18 @@
 // A user who only looks at an element's page and moves on changes nothing: every page of every
-// example is shown and left, and the project's archive and modified flag stay as they were.
+// example is shown, each of its tabs clicked, and left, and the project's archive and modified
+// flag stay as they were.
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "model/ElementType.h"
+#include "pages/InputPropPage.h"
+#include "ui/TabCtrl.h"
 
 #include "EditingFixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <vector>
 
 namespace app_test {
@@ -50,6 +54,36 @@ protected:
         window.SetInputs(inputs);
         Document().RebuildTree();
     }
+    // Every tab control below `window`, in tab order.
+    static void CollectTabs(CWnd& window, std::vector<CTabCtrl*>& all) {
+        for (CWnd* child : window.GetChildren()) {
+            if (auto* tabs = dynamic_cast<CTabCtrl*>(child)) {
+                all.push_back(tabs);
+            }
+            CollectTabs(*child, all);
+        }
+    }
+    // Clicks, as a user does, each tab of every tab control a user can reach, also those that
+    // another tab reveals, and ends each control on the tab it started on.
+    static void ClickEveryTab(CWnd& page, std::set<CTabCtrl*>& clicked) {
+        std::vector<CTabCtrl*> all;
+        CollectTabs(page, all);
+        for (CTabCtrl* tabs : all) {
+            if (clicked.contains(tabs) || !tabs->CanTakeInput() || tabs->GetItemCount() < 2) {
+                continue;
+            }
+            clicked.insert(tabs);
+            const int start = tabs->GetCurSel() >= 0 ? tabs->GetCurSel() : 0;
+            for (int step = 1; step <= tabs->GetItemCount(); ++step) {
+                tabs->UserSelect((start + step) % tabs->GetItemCount());
+                ClickEveryTab(page, clicked);
+            }
+        }
+    }
+    std::string LastMessage() const {
+        const std::vector<std::string> messages = test.Messages();
+        return messages.empty() ? std::string() : messages.back();
+    }
     static bool IsGbXml(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -57,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(PagesUnchangedByLooking, ShowingAndLeavingEveryPageOfTheExamplesChangesNothing) {
+TEST_F(PagesUnchangedByLooking, ShowingClickingEveryTabAndLeavingEveryPageOfTheExamplesChangesNothing) {
     int examples = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples")) {
         if (entry.path().extension() != ".xml" || IsGbXml(entry.path())) {
@@ -72,14 +106,20 @@ TEST_F(PagesUnchangedByLooking, ShowingAndLeavingEveryPageOfTheExamplesChangesNo
         std::vector<CInputPage*> elements;
         Collect(*Document().GetClimate(), elements);
         Collect(Project(), elements);
-        Choose(Project());
-        Document().SetModifiedFlag(false);
-        const std::vector<std::uint8_t> before = Document().StoreArchive();
         for (CInputPage* element : elements) {
             SCOPED_TRACE(element->GetNameText() + " (type " + std::to_string(element->GetType()) + ")");
+            // The archive holds the current element: the page is left for the one current before.
+            CInputPage& elsewhere =
+                element == &Project() ? static_cast<CInputPage&>(*Document().GetClimate()) : Project();
+            Choose(elsewhere);
+            Document().SetModifiedFlag(false);
+            const std::vector<std::uint8_t> before = Document().StoreArchive();
             Choose(*element);
             EXPECT_FALSE(View().GetCurrentPage()->IsModified());
-            Choose(Project());
+            std::set<CTabCtrl*> clicked;
+            ClickEveryTab(*View().GetCurrentPage(), clicked);
+            Tree().UserSelect(elsewhere.GetTreeItem(), SelectionCause::Mouse);
+            ASSERT_EQ(Current(), &elsewhere) << "the page refused to be left: " << LastMessage();
             EXPECT_TRUE(Document().StoreArchive() == before) << "the project's archive changed";
             EXPECT_FALSE(Document().IsModified());
         }

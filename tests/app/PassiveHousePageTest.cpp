@@ -109,13 +109,19 @@ TEST_F(PassiveHousePageTest, TheBuildingCategoryAndTheEditionDecideWhatCanBeChos
     }
 }
 
-// The file accepts what the page refuses; the value shows and the page cannot be left with it.
+// The file accepts what the page refuses; the value shows, a look at the other tab leaves it as
+// it is, and once a value of the page changed the page cannot be left with it.
 TEST_F(PassiveHousePageTest, GreyedDwellingsAreValidatedAllTheSame) {
     Project().SetBuildingType(3);
     run->SetUnits(0.5f);
     Reopen();
     EXPECT_FALSE(Enabled(Page::kDwellings));
     User().SelectTab(kTabs, 1);
+    Choose(Project());
+    EXPECT_FLOAT_EQ(run->GetUnits(), 0.5f);
+    Choose(*run);
+    User().SelectTab(kTabs, 1);
+    User().Click(Page::kRenovation);
     Tree().UserSelect(Project().GetTreeItem(), SelectionCause::Mouse);
     EXPECT_EQ(Current(), run);
     ASSERT_FALSE(test.Messages().empty());

@@ -13,7 +13,9 @@
 #include "reference/UnheatedZone.h"
 #include "ui/ItemsCtrl.h"
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace pages_test {
@@ -93,6 +95,31 @@ protected:
         return combo.GetCurSel() < 0 ? std::string() : combo.GetLBText(combo.GetCurSel());
     }
     bool Enabled(int id) { return User().Find(id).IsWindowEnabled(); }
+    // An own value on tab `tab`, showing `typed`, switched off with check box `own`: its field
+    // shows the item's value at once, greyed, and leaving stores `itemValue` where `taken` reads.
+    struct COwnValueCase {
+        const char* name;
+        int tab;
+        int own;
+        int field;
+        std::string typed;
+        std::string item;
+        std::function<float()> taken;
+        float itemValue;
+    };
+    void ExpectOwnValuesSwitchedOff(CInputPage& element, std::span<const COwnValueCase> cases) {
+        for (const COwnValueCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_TRUE(view.ShowItem(&element, true));
+            User().SelectTab(1549, c.tab);
+            EXPECT_EQ(Text(c.field), c.typed);
+            User().Click(c.own);
+            EXPECT_EQ(Text(c.field), c.item);
+            EXPECT_FALSE(Enabled(c.field));
+            ASSERT_TRUE(Leave());
+            EXPECT_FLOAT_EQ(c.taken(), c.itemValue);
+        }
+    }
     // Leaves the page for the project; false when the page refused.
     bool Leave() { return view.ShowItem(project, true); }
 

@@ -17,6 +17,7 @@ constexpr int kUnheated = 2038;
 constexpr int kSummerTemp = 1048;
 constexpr int kCo2 = 1043;
 constexpr int kUnheatedZones = 2040;
+constexpr int kOwnUnheated = 2039;
 constexpr int kLossFactor = 1044;
 constexpr int kWall = 1160;
 constexpr int kWindow = 1161;
@@ -34,6 +35,21 @@ protected:
     PartitionPageTest() : partition(Add<CPartition>(zone, "Skillevegg")) {}
 
     CPartitionPage& Page() { return static_cast<CPartitionPage&>(view.GetPage(ElementType::Partition)); }
+    // Facing an unheated zone, with a layer, a construction and a zone whose values differ from
+    // the typed ones, which are the partition's own when `own` is 1.
+    void GiveItemsAndTypedValues(int own) {
+        partition.SetFacing(PartitionFacing::kUnheated);
+        for (const auto& [list, name] : {std::pair{1, "Betong"}, {6, "Lett skillevegg"}, {19, "Garasje"}}) {
+            partition.SetDatabaseItem(Item(list, name));
+        }
+        CConstructionData data = Data(partition);
+        data.ownConstruction = own;
+        data.uValue = 0.77f;
+        data.ownLayer = own;
+        data.heatCapacity = 33.3f;
+        partition.SetConstructionData(data);
+        partition.SetOwnHeatLossFactor(own, 0.66f);
+    }
 
     CPartition& partition;
 };
@@ -91,9 +107,11 @@ TEST_F(PartitionPageTest, ATypeButtonGivesThePartitionTheFirstItemsOfItsListsAtO
     EXPECT_TRUE(document.IsModified());
 }
 
-// The fields follow the items the type brought; the own-value switch then starts from them.
+// The fields follow the items the type brought, the heat capacity with the one decimal it opened
+// with; the own-value switch then starts from them.
 TEST_F(PartitionPageTest, ATypeButtonShowsTheValuesOfTheItemsItChose) {
     Show(partition);
+    EXPECT_EQ(Text(kCapacity), FormatFloatComma(partition.GetHeatCapacity(), 1));
     User().SelectTab(kTabs, 0);
     User().Click(kDefinedHere);
     User().SelectTab(kTabs, 1);
@@ -101,8 +119,10 @@ TEST_F(PartitionPageTest, ATypeButtonShowsTheValuesOfTheItemsItChose) {
         SCOPED_TRACE(button);
         User().Click(button);
         EXPECT_EQ(Text(kUValue), FormatFloatComma(partition.GetPartitionUValue(), 2));
-        EXPECT_EQ(Text(kCapacity), FormatFloatComma(partition.GetHeatCapacity(), 2));
+        EXPECT_EQ(Text(kCapacity), FormatFloatComma(partition.GetHeatCapacity(), 1));
     }
+    User().Choose(kLayers, "Betong");
+    EXPECT_EQ(Text(kCapacity), "60,0");
     User().Click(kCeiling);
     User().Click(kOwnConstruction);
     User().Click(kOwnLayer);
@@ -113,6 +133,42 @@ TEST_F(PartitionPageTest, ATypeButtonShowsTheValuesOfTheItemsItChose) {
     EXPECT_EQ(taken.ownLayer, 1);
     ASSERT_EQ(taken.layer, Item(2, "Lett himling"));
     EXPECT_FLOAT_EQ(taken.heatCapacity, taken.layer->GetHeatCapacity());
+}
+
+// Typed values stored beside the items in force (an older file, an edited database): the greyed
+// fields show the items' values, and a look at every tab leaves the typed ones as they were.
+TEST_F(PartitionPageTest, LookingLeavesTheTypedValuesBesideTheItemsInForce) {
+    GiveItemsAndTypedValues(0);
+    const CConstructionData before = Data(partition);
+    document.SetModifiedFlag(false);
+    Show(partition);
+    EXPECT_EQ(Text(kUValue), "0,40");
+    EXPECT_EQ(Text(kCapacity), "60,0");
+    EXPECT_EQ(Text(kLossFactor), "0,80");
+    for (int tab : {1, 2, 0}) {
+        User().SelectTab(kTabs, tab);
+    }
+    ASSERT_TRUE(Leave());
+    const CConstructionData after = Data(partition);
+    EXPECT_EQ(after.uValue, before.uValue);
+    EXPECT_EQ(after.heatCapacity, before.heatCapacity);
+    EXPECT_EQ(partition.GetHeatLossCoeff(), 0.66f);
+    EXPECT_FALSE(document.IsModified());
+}
+
+// Switched off, an own value shows its item's value at once: that is the value in force then,
+// and leaving takes it.
+TEST_F(PartitionPageTest, SwitchingAnOwnValueOffShowsTheItemsValueAtOnce) {
+    GiveItemsAndTypedValues(1);
+    const COwnValueCase cases[] = {
+        {"construction", 1, kOwnConstruction, kUValue, "0,77", "0,40",
+         [this] { return Data(partition).uValue; }, 0.4f},
+        {"layer", 1, kOwnLayer, kCapacity, "33,3", "60,0", [this] { return Data(partition).heatCapacity; },
+         kConcreteCapacity},
+        {"unheated zone", 0, kOwnUnheated, kLossFactor, "0,66", "0,80",
+         [this] { return partition.GetHeatLossCoeff(); }, kGarageFactor},
+    };
+    ExpectOwnValuesSwitchedOff(partition, cases);
 }
 
 TEST_F(PartitionPageTest, TheTypeAlreadySelectedChangesNothing) {
@@ -181,7 +237,7 @@ TEST_F(PartitionPageTest, PicksShowTheItemsValues) {
     Show(partition);
     User().SelectTab(kTabs, 1);
     User().Choose(kLayers, "Betong");
-    EXPECT_EQ(Text(kCapacity), "60,00");
+    EXPECT_EQ(Text(kCapacity), "60,0");
     User().SelectTab(kTabs, 0);
     User().Click(kUnheated);
     User().Choose(kUnheatedZones, "Garasje");

@@ -62,8 +62,8 @@ protected:
     CWindow& window;
 };
 
-// Leaving stores the total the page computed, so the comparison leaves the total out.
-TEST_F(WindowPageTest, ShowingSwitchingATabAndLeavingKeepsEveryOtherValue) {
+// The total the page computes from pane, frame and edge is shown only: the window keeps its own.
+TEST_F(WindowPageTest, ShowingSwitchingATabAndLeavingKeepsEveryValue) {
     for (const bool other : {false, true}) {
         SCOPED_TRACE(other);
         CWindow& shown = AddWindow(wall, "Annet");
@@ -82,19 +82,19 @@ TEST_F(WindowPageTest, ShowingSwitchingATabAndLeavingKeepsEveryOtherValue) {
             shown.SetInputs(inputs);
         }
         CWindowInputs before = shown.GetInputs();
+        document.SetModifiedFlag(false);
         Show(shown);
         User().SelectTab(kTabs, (Page().GetCurrentTab() + 1) % 5);
         Show(*project);
-        CWindowInputs after = shown.GetInputs();
-        after.glazing.uValue = before.glazing.uValue;
-        EXPECT_TRUE(after == before);
-        EXPECT_FLOAT_EQ(shown.GetInputs().glazing.uValue, Page().totalU);
+        EXPECT_TRUE(shown.GetInputs() == before);
+        EXPECT_FALSE(document.IsModified());
     }
 }
 
 // Sizes from feet and a U-value of three decimals would lose their last digits to the page's
-// two, and an overhang depth of 0 would keep the page, were the page marked by its fill.
-TEST_F(WindowPageTest, LookingAtAWindowChangesNothingAndATypedChangeStoresTheTotalItRecomputes) {
+// two, and an overhang depth of 0 would keep the page, were the page marked by its fill. A
+// typed change recomputes the total the page shows, which the window computes as well.
+TEST_F(WindowPageTest, LookingAtAWindowChangesNothingAndATypedChangeRecomputesTheShownTotal) {
     CWindowInputs inputs = window.GetInputs();
     inputs.size.width = 0.9144f;
     inputs.size.height = 1.234f;
@@ -122,7 +122,9 @@ TEST_F(WindowPageTest, LookingAtAWindowChangesNothingAndATypedChangeStoresTheTot
     EXPECT_NE(recomputed, shownTotal);
     Show(*project);
     EXPECT_FLOAT_EQ(window.GetInputs().size.width, 1.8f);
-    EXPECT_EQ(FormatFloatComma(window.GetInputs().glazing.uValue, 2), recomputed);
+    EXPECT_EQ(FormatFloatComma(window.GetTotalUValue(), 2), recomputed);
+    EXPECT_EQ(window.GetInputs().glazing.uValue, inputs.glazing.uValue)
+        << "the total is not the window's own";
     EXPECT_TRUE(document.IsModified());
 }
 
@@ -191,34 +193,97 @@ TEST_F(WindowPageTest, EveryTypedValueReachesItsInputWhenThePageIsLeft) {
 }
 
 // The window's items say one thing, its stored values another (an older file, an edited
-// database): the greyed fields show what the window uses, and so does the total.
+// database): the greyed fields show what the window uses, whichever values are its own, and so
+// does the total. Looked at, every tab clicked, and left, the window keeps what it held.
 TEST_F(WindowPageTest, TheGreyedFieldsShowTheValuesOfTheItemsInForce) {
-    for (const auto& [list, name] : {std::pair{11, "Enkel rute"}, {12, "Trekarm"}, {13, "Fast skjerm"},
-                                     {14, "Persienne"}}) {
+    struct Case {
+        const char* name;
+        int ownPane;
+        int ownFrame;
+        int ownConst;
+        int ownVar;
+    };
+    const Case cases[] = {
+        {"every value from the database", 0, 0, 0, 0},
+        {"own pane and constant shading, frame and blind from the database", 1, 0, 1, 0},
+        {"pane and constant shading from the database, own frame and blind", 0, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWindow& shown = AddWindow(wall, c.name);
+        for (const auto& [list, name] :
+             {std::pair{11, "Enkel rute"}, {12, "Trekarm"}, {13, "Fast skjerm"}, {14, "Persienne"}}) {
+            shown.SetDatabaseItem(Item(list, name));
+        }
+        CWindowInputs inputs = shown.GetInputs();
+        inputs.glazing.ownWindowType = c.ownPane;
+        inputs.glazing.ownFrame = c.ownFrame;
+        inputs.glazing.uValuePane = 0.8f;
+        inputs.glazing.uValueFrame = 2.0f;
+        inputs.glazing.thermalBridgeFrame = 0.2f;
+        inputs.shading.ownConstShading = c.ownConst;
+        inputs.shading.ownVarShading = c.ownVar;
+        inputs.shading.constFactor = 0.9f;
+        inputs.shading.activeFactor = 0.45f;
+        inputs.shading.inactiveFactor = 0.55f;
+        shown.SetInputs(inputs);
+        document.SetModifiedFlag(false);
+        Show(shown);
+        struct Field {
+            int id;
+            int own;
+            float item;
+            float typed;
+        };
+        const Field fields[] = {{kPaneU, c.ownPane, kSinglePaneU, 0.8f},
+                                {kFrameU, c.ownFrame, kWoodFrameU, 2.0f},
+                                {kEdge, c.ownFrame, kWoodFramePsi, 0.2f},
+                                {kConstFactor, c.ownConst, kScreenJanuary, 0.9f},
+                                {kActive, c.ownVar, kBlindActiveJanuary, 0.45f},
+                                {kInactive, c.ownVar, kBlindInactiveJanuary, 0.55f}};
+        for (const Field& field : fields) {
+            SCOPED_TRACE(field.id);
+            EXPECT_EQ(Text(field.id), FormatFloatComma(field.own != 0 ? field.typed : field.item, 2));
+        }
+        for (int id : {kPaneU, kFrameU, kEdge}) {
+            const int own = id == kPaneU ? c.ownPane : c.ownFrame;
+            EXPECT_EQ(User().Find(id).IsWindowEnabled(), own != 0) << id;
+        }
+        EXPECT_EQ(Text(kTotal), FormatFloatComma(shown.GetTotalUValue(), 2));
+        EXPECT_FALSE(Page().IsModified());
+        for (int tab : {1, 2, 3, 4, 0}) {
+            User().SelectTab(kTabs, tab);
+        }
+        Show(*project);
+        EXPECT_TRUE(shown.GetInputs() == inputs);
+        EXPECT_FALSE(document.IsModified());
+    }
+}
+
+// The greyed fields are taken back once the user changed them: an own value switched on starts
+// from the item's value, and an own value switched off takes the item's again.
+TEST_F(WindowPageTest, AnOwnValueSwitchedOnOrOffTakesTheValueItShows) {
+    for (const auto& [list, name] : {std::pair{11, "Enkel rute"}, {12, "Trekarm"}}) {
         window.SetDatabaseItem(Item(list, name));
     }
     CWindowInputs inputs = window.GetInputs();
+    inputs.glazing.ownFrame = 1;
     inputs.glazing.uValuePane = 0.8f;
     inputs.glazing.uValueFrame = 2.0f;
-    inputs.glazing.thermalBridgeFrame = 0.2f;
-    inputs.shading.constFactor = 0.9f;
-    inputs.shading.activeFactor = 0.5f;
-    inputs.shading.inactiveFactor = 0.5f;
     window.SetInputs(inputs);
     Show(window);
-    const std::pair<int, float> shown[] = {{kPaneU, kSinglePaneU},         {kFrameU, kWoodFrameU},
-                                           {kEdge, kWoodFramePsi},         {kConstFactor, kScreenJanuary},
-                                           {kActive, kBlindActiveJanuary}, {kInactive, kBlindInactiveJanuary}};
-    for (const auto& [id, value] : shown) {
-        SCOPED_TRACE(id);
-        EXPECT_FALSE(User().Find(id).IsWindowEnabled());
-        EXPECT_EQ(Text(id), FormatFloatComma(value, 2));
-    }
-    EXPECT_EQ(Text(kTotal), FormatFloatComma(window.GetTotalUValue(), 2));
-    EXPECT_FALSE(Page().IsModified());
     User().SelectTab(kTabs, 1);
     User().Click(kOwnPane);
     EXPECT_EQ(Text(kPaneU), "1,10") << "the own value starts from the one in force";
+    User().Click(kOwnFrame);
+    EXPECT_EQ(Text(kFrameU), "1,40");
+    Show(*project);
+    const CWindowGlazing& taken = window.GetInputs().glazing;
+    EXPECT_EQ(taken.ownWindowType, 1);
+    EXPECT_FLOAT_EQ(taken.uValuePane, kSinglePaneU);
+    EXPECT_EQ(taken.ownFrame, 0);
+    EXPECT_FLOAT_EQ(taken.uValueFrame, kWoodFrameU);
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(WindowPageTest, TheTotalUValueFollowsPaneFrameAndEdgeUnlessItIsOwn) {
@@ -314,15 +379,33 @@ TEST_F(WindowPageTest, OverhangAndFinsBelongToWindowsInAWallOnly) {
     EXPECT_FALSE(Shown(2072));
 }
 
-// The overhang's depth is checked although the overhang is off and its edit greyed.
+// The overhang's depth is checked although the overhang is off and its edit greyed: typed before
+// the overhang was switched off, or held by the window once anything else is typed. Only looked
+// at, with its tabs switched, the page leaves the window's depth be.
 TEST_F(WindowPageTest, EveryValueIsCheckedOnLeavingEnabledOrNot) {
+    const std::string refusal =
+        "Feil ved inntasting, Verdien \"Dybde veggliv - overheng\" må ligge i området 0,100 - 100,000";
+    Show(window);
+    User().SelectTab(kTabs, 3);
+    User().Click(kOverhang);
+    User().Type(1231, "0,05");
+    User().Click(kOverhang);
+    EXPECT_FALSE(view.ShowItem(project, true));
+    EXPECT_EQ(TakeMessage(), refusal);
+    view.ShowItem(project, false);
+
     CWindowInputs inputs = window.GetInputs();
     inputs.projections.depthOverhang = 0.05f;
     window.SetInputs(inputs);
     Show(window);
+    User().SelectTab(kTabs, 0);
+    EXPECT_TRUE(view.ShowItem(project, true));
+    EXPECT_EQ(TakeMessage(), "");
+    EXPECT_EQ(window.GetInputs().projections.depthOverhang, 0.05f);
+    Show(window);
     User().Type(PageControl::kName, "Vindu mot sør");
     EXPECT_FALSE(view.ShowItem(project, true));
-    EXPECT_EQ(TakeMessage(), "Feil ved inntasting, Verdien \"Dybde veggliv - overheng\" må ligge i området 0,100 - 100,000");
+    EXPECT_EQ(TakeMessage(), refusal);
 }
 
 TEST_F(WindowPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly) {

@@ -23,6 +23,7 @@ constexpr int kFloor = 1158;
 constexpr int kConstructions = 1038;
 constexpr int kUValue = 1041;
 constexpr int kInnerLayers = 1052;
+constexpr int kOwnConstruction = 1194;
 constexpr int kOwnInner = 1193;
 constexpr int kInnerCapacity = 1053;
 constexpr int kOuterLayers = 1054;
@@ -55,6 +56,20 @@ protected:
             names.push_back(combo.GetLBText(i));
         }
         return names;
+    }
+    // Both sides with layer "Betong" and construction "Lett skillevegg", whose values differ from
+    // the typed ones, which are their own when `own` is 1.
+    void GiveItemsAndTypedValues(int own) {
+        for (CZoneConnection* side : {&connection, &Twin()}) {
+            side->SetDatabaseItem(Item(1, "Betong"));
+            side->SetDatabaseItem(Item(6, "Lett skillevegg"));
+            CConstructionData data = Data(*side);
+            data.ownConstruction = own;
+            data.uValue = 0.77f;
+            data.ownLayer = own;
+            data.heatCapacity = 33.3f;
+            side->SetConstructionData(data);
+        }
     }
     // Clicks the quarter hour 00:00-00:15 of hour control `id`.
     void ClickFirstQuarter(int id) { User().ClickAt(id, Centroid(OpHoursGeometry::MakeRegions().quarters[0])); }
@@ -134,8 +149,8 @@ TEST_F(ZoneConnectionPageTest, TheTypeShowsTheValuesOfTheItemsItChose) {
         SCOPED_TRACE(button);
         User().Click(button);
         EXPECT_EQ(Text(kUValue), FormatFloatComma(connection.GetUValue(), 2));
-        EXPECT_EQ(Text(kInnerCapacity), FormatFloatComma(connection.GetHeatCapacity(), 2));
-        EXPECT_EQ(Text(kOuterCapacity), FormatFloatComma(Twin().GetHeatCapacity(), 2));
+        EXPECT_EQ(Text(kInnerCapacity), FormatFloatComma(connection.GetHeatCapacity(), 1));
+        EXPECT_EQ(Text(kOuterCapacity), FormatFloatComma(Twin().GetHeatCapacity(), 1));
     }
     User().Click(kFloor);
     ASSERT_TRUE(Leave());
@@ -159,17 +174,50 @@ TEST_F(ZoneConnectionPageTest, TheZoneListHoldsTheOtherZonesAndAChoiceMovesTheTw
     EXPECT_EQ(Chosen(kZones), "A");
 }
 
-TEST_F(ZoneConnectionPageTest, SwitchingAnOwnLayerOffKeepsTheTypedCapacity) {
+// Typed values stored beside the items in force (an older file, an edited database): the greyed
+// fields show the items' values, and a look at every tab leaves both twins' typed values alone.
+TEST_F(ZoneConnectionPageTest, LookingLeavesTheTypedValuesBesideTheItemsInForce) {
+    GiveItemsAndTypedValues(0);
+    document.SetModifiedFlag(false);
+    Show(connection);
+    EXPECT_EQ(Text(kUValue), "0,40");
+    EXPECT_EQ(Text(kInnerCapacity), "60,0");
+    EXPECT_EQ(Text(kOuterCapacity), "60,0");
+    for (int tab : {1, 2, 3, 4, 5, 0}) {
+        User().SelectTab(kTabs, tab);
+    }
+    ASSERT_TRUE(Leave());
+    for (CZoneConnection* side : {&connection, &Twin()}) {
+        SCOPED_TRACE(side == &connection ? "this side" : "twin");
+        EXPECT_EQ(Data(*side).uValue, 0.77f);
+        EXPECT_EQ(Data(*side).heatCapacity, 33.3f);
+    }
+    EXPECT_FALSE(document.IsModified());
+}
+
+// Switched off, an own value shows its item's value at once, as on the partition page: that is
+// the value in force then, and leaving takes it. Capacities show with the one decimal of the fill.
+TEST_F(ZoneConnectionPageTest, SwitchingAnOwnValueOffShowsTheItemsValueAtOnce) {
+    GiveItemsAndTypedValues(1);
+    const auto* construction = dynamic_cast<CConstruction*>(Item(6, "Lett skillevegg"));
+    const COwnValueCase cases[] = {
+        {"construction", 0, kOwnConstruction, kUValue, "0,77", FormatFloatComma(construction->GetUValue(), 2),
+         [this] { return Data(connection).uValue; }, construction->GetUValue()},
+        {"inner layer", 1, kOwnInner, kInnerCapacity, "33,3", "60,0",
+         [this] { return Data(connection).heatCapacity; }, kConcreteCapacity},
+        {"outer layer", 1, kOwnOuter, kOuterCapacity, "33,3", "60,0",
+         [this] { return Data(Twin()).heatCapacity; }, kConcreteCapacity},
+    };
+    ExpectOwnValuesSwitchedOff(connection, cases);
+}
+
+TEST_F(ZoneConnectionPageTest, ALayerPickShowsItsCapacityAndTheOuterOneReachesTheTwin) {
     Show(connection);
     User().SelectTab(kTabs, 1);
-    User().Click(kOwnInner);
-    User().Type(kInnerCapacity, "55");
-    User().Click(kOwnInner);
-    EXPECT_EQ(Text(kInnerCapacity), "55");
-    EXPECT_TRUE(Enabled(kInnerLayers));
     User().Choose(kInnerLayers, "Betong");
-    EXPECT_EQ(Text(kInnerCapacity), "60,00");
+    EXPECT_EQ(Text(kInnerCapacity), "60,0");
     User().Choose(kOuterLayers, "Betong");
+    EXPECT_EQ(Text(kOuterCapacity), "60,0");
     EXPECT_EQ(Data(Twin()).layer, Item(1, "Betong"));
 }
 
