@@ -11,13 +11,19 @@
 
 // Reads a whole regular file. Fails (with a reason in `error`) when it cannot be opened or read,
 // is no regular file (a pipe or device would block or never end), or holds more than `maxBytes`.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes,
-                                                       std::string& error);
+// A file larger than that is refused from its size, before any of it is read; `oversize`, when
+// given, then gets its size [bytes], and 0 for every other outcome.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error,
+                                                       std::uintmax_t* oversize = nullptr);
 
 // Reads an open file from its current position to its end, with the same bound; `path` only
-// names the file in `error`.
+// names the file in `error`. A file that grows past the bound while it is read is refused too,
+// with the bytes it had then as its size.
 std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std::size_t maxBytes,
-                                                             const std::filesystem::path& path, std::string& error);
+                                                             const std::filesystem::path& path,
+                                                             std::string& error,
+                                                             std::uintmax_t* oversize = nullptr);
 
 // The file that a save to `path` replaces: the target of a symbolic link, so that the link
 // survives; `path` itself otherwise.

@@ -222,6 +222,7 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
         const char* name;
         std::optional<Bytes> bytes; // none: no file
         std::string message;
+        std::uintmax_t size = 0; // when not 0, the file is made this large past its bytes, sparse
     };
     const Case cases[] = {
         {"missing", std::nullopt, "Feil ved åpning av filen '" + bad + "'"},
@@ -232,12 +233,18 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
         {"element counter at the end of the range", WithElementCounter(written, 0x7fffffff),
          std::string(kDamagedProjectFileText)},
         {"negative element counter", WithElementCounter(written, -1), std::string(kDamagedProjectFileText)},
+        {"a gigabyte", written,
+         "Kan ikke åpne dokumentet: filen er for stor (1 073 741 824 byte; grensen er 268 435 456 byte).",
+         std::uintmax_t{1} << 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(bad);
         if (c.bytes) {
             WriteAll(bad, *c.bytes);
+        }
+        if (c.size != 0) {
+            std::filesystem::resize_file(bad, c.size);
         }
         test.MessageBox().QueueAnswer(MessageAnswer::No); // keep the changes unsaved
         EXPECT_EQ(app->OpenDocumentFile(bad), nullptr);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -56,6 +58,80 @@ TEST(FileIO, RefusesFilesThatAreNoRegularFiles) {
     EXPECT_NE(error.find("not a regular file"), std::string::npos);
     EXPECT_EQ(Read(folder.GetPath()), std::nullopt);
     EXPECT_EQ(Read(folder.GetPath() / "missing"), std::nullopt);
+}
+
+// The bytes the process has taken through read() and its kin so far ("rchar" of /proc/self/io).
+std::uintmax_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uintmax_t value = 0;
+    while (io >> field >> value) {
+        if (field == "rchar:") {
+            return value;
+        }
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// A file past the bound is refused from its size, so a gigabyte costs neither its reading nor
+// its memory; each reader gives the size it refused. A pipe has no size: it is refused once it
+// has given one byte more than the bound.
+TEST(FileIO, AFileLargerThanTheBoundIsRefusedFromItsSizeBeforeAnyOfItIsRead) {
+    constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
+    CTemporaryFolder folder;
+    const auto file = folder.GetPath() / "stor.dat";
+    ASSERT_TRUE(Save(file, Bytes{1, 2, 3}));
+    std::filesystem::resize_file(file, kGiB); // sparse: no data written
+    int pipe[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipe), 0);
+    ASSERT_TRUE(WriteAllBytes(pipe[1], Bytes(2000, 7)));
+    const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    ASSERT_EQ(::lseek(opened, 24, SEEK_SET), 24);
+    CManualClock clock;
+    using Reader = std::function<std::optional<Bytes>(std::string&, std::uintmax_t*)>;
+    const struct {
+        const char* name;
+        Reader read;
+        std::uintmax_t size;
+        std::uintmax_t taken; // [bytes] read from it before it is refused
+    } cases[] = {
+        {"whole file", [&](std::string& e, std::uintmax_t* o) { return ReadFileBytes(file, 1000, e, o); },
+         kGiB, 0},
+        {"under a shared lock",
+         [&](std::string& e, std::uintmax_t* o) { return ReadFileWithRetry(file, 1000, clock, e, o); }, kGiB,
+         0},
+        {"from the position of an open file",
+         [&](std::string& e, std::uintmax_t* o) { return ReadDescriptorToEnd(opened, 1000, file, e, o); },
+         kGiB - 24, 0},
+        {"a pipe",
+         [&](std::string& e, std::uintmax_t* o) { return ReadDescriptorToEnd(pipe[0], 1000, file, e, o); },
+         1001, 1001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        std::uintmax_t oversize = 7;
+        const std::uintmax_t before = BytesReadSoFar();
+        EXPECT_EQ(c.read(error, &oversize), std::nullopt);
+        EXPECT_LE(BytesReadSoFar() - before, c.taken + 512u); // and /proc/self/io itself, once
+        EXPECT_EQ(oversize, c.size);
+        EXPECT_NE(error.find(file.string() + " holds " + std::to_string(c.size) + " bytes, more than 1000"),
+                  std::string::npos)
+            << error;
+    }
+    ::close(opened);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    // At the bound the file is read whole, and nothing is called too large.
+    std::filesystem::resize_file(file, 1000);
+    std::string error;
+    std::uintmax_t oversize = 7;
+    EXPECT_EQ(ReadFileBytes(file, 1000, error, &oversize).value_or(Bytes{}).size(), 1000u);
+    EXPECT_EQ(oversize, 0u);
+    EXPECT_EQ(ReadFileBytes(folder.GetPath() / "missing", 1000, error, &oversize), std::nullopt);
+    EXPECT_EQ(oversize, 0u);
 }
 
 TEST(FileIO, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
