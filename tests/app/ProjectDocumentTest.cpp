@@ -4,10 +4,13 @@
 #include "app/TERVAKDoc.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
+#include "model/Expert.h"
 #include "model/Project.h"
 #include "model/Zone.h"
+#include "platform/Archive.h"
 #include "platform/FileIO.h"
 #include "platform/FileLock.h"
+#include "reference/Climate.h"
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/ThermalCapInterior.h"
@@ -63,6 +66,22 @@ protected:
         for (std::size_t i = 0; i < 4; ++i) {
             file[file.size() - 8 + i] = static_cast<std::uint8_t>(value >> (8 * i));
         }
+        return file;
+    }
+
+    // Where the climate element's own record ends in a project file, before its location: read
+    // as the document reads it, the expert values first.
+    std::size_t ClimateRecordEnd(const Bytes& file) {
+        CArchive ar(file, test.App().State<CClassRegistry>());
+        CExpert().Serialize(ar);
+        CClimate climate;
+        climate.CInputPage::Serialize(ar);
+        return ar.GetPosition();
+    }
+
+    // The file with `count` bytes from `at` on overwritten by 0xFF: a float there is no number.
+    static Bytes Damaged(Bytes file, std::size_t at, std::size_t count) {
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(at), count, std::uint8_t{0xFF});
         return file;
     }
 
@@ -224,11 +243,26 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
         std::string message;
         std::uintmax_t size = 0; // when not 0, the file is made this large past its bytes, sparse
     };
+    // A file that begins as a project, with the expert values and the climate element's own record,
+    // is a damaged one wherever it fails after them; before them it is of no kind the reader knows.
+    const std::size_t record = ClimateRecordEnd(written);
+    ASSERT_GT(written.size() / 2, record + 1000);
+    const auto cut = [&written](std::size_t size) {
+        return Bytes(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(size));
+    };
+    const std::string damaged(kDamagedProjectFileText);
     const Case cases[] = {
         {"missing", std::nullopt, "Feil ved åpning av filen '" + bad + "'"},
         {"empty", Bytes{}, "Ukjent filformat."},
-        {"short", Bytes(written.begin(), written.begin() + 100), "Ukjent filformat."},
-        {"cut before the counters", Bytes(written.begin(), written.end() - 4), std::string(kDamagedProjectFileText)},
+        {"cut in the expert values", cut(20), "Ukjent filformat."},
+        {"cut in the climate element's record", cut(record - 1), "Ukjent filformat."},
+        {"cut after the climate element's record", cut(record), damaged},
+        {"cut in the location's name", cut(record + 2), damaged},
+        {"short: the first 100 bytes", cut(100), damaged},
+        {"cut in half", cut(written.size() / 2), damaged},
+        {"no number in the climate year", Damaged(written, written.size() / 2, 8), damaged},
+        {"cut before the counters", Bytes(written.begin(), written.end() - 4),
+         std::string(kDamagedProjectFileText)},
         {"foreign", Bytes{'<', 'x', 'm', 'l', '>'}, "Ukjent filformat."},
         {"element counter at the end of the range", WithElementCounter(written, 0x7fffffff),
          std::string(kDamagedProjectFileText)},
