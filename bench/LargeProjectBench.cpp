@@ -1,8 +1,9 @@
 // bench/LargeProjectBench.cpp: large projects read and written as the program does: project XML of
 // 2 000 and 20 000 office zones imported (each zone the example office's, with its wall, windows,
-// partition, internal gains, ventilation, window airing and heating), the same projects saved and
-// opened as project documents, their zones added to another project, and the main program started on
-// the 2 000-zone document with its window and tree (offscreen). The data files come from the XDG
+// partition, internal gains, ventilation, window airing and heating), projects of 6 000 and 12 000
+// bare zones read, checked and closed, the office projects saved and opened as project documents,
+// their zones added to another project, and the main program started on the 2 000-zone document with
+// its window and tree (offscreen). The data files come from the XDG
 // folders, as for the program:
 //   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_LargeProjectBench
 // after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,51 @@ void RefuseBareZones(benchmark::State& state) {
     }
 }
 BENCHMARK(RefuseBareZones)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Project XML of `zones` bare zones, each only a name, in which the input check finds faults.
+std::filesystem::path WriteBareZones(int zones) {
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / ("bare-" + std::to_string(zones) + ".xml");
+    std::ofstream out(path);
+    out << "<?xml version=\"1.0\"?><tervak_project building_type=\"Kontorbygg\">";
+    for (int i = 0; i < zones; ++i) {
+        out << "<zone name=\"Sone " << i + 1 << "\"/>";
+    }
+    out << "</tervak_project>";
+    return path;
+}
+
+// Read, checked as the start of a run checks it, and closed: the time per zone ("ms_per_zone", and
+// "close_ms_per_zone" for the closing alone) of the larger project shows whether any of it grows
+// faster than the project. Each size is best run in a process of its own (--benchmark_filter),
+// since memory freed by one is taken again by the next without the kernel's page faults.
+void ReadCheckAndCloseBareZones(benchmark::State& state) {
+    const int zones = static_cast<int>(state.range(0));
+    const std::string path = WriteBareZones(zones).string();
+    double seconds = 0;
+    double closeSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<CHeadlessProgram>(std::cerr);
+        const bool started = program->Start();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        if (!started || !program->Open(path) || ZoneCount(*program) != static_cast<std::size_t>(zones)) {
+            state.SkipWithError("the project XML was refused");
+            return;
+        }
+        program->Document().CheckInput(0);
+        const auto closing = std::chrono::steady_clock::now();
+        program.reset();
+        const auto end = std::chrono::steady_clock::now();
+        seconds += std::chrono::duration<double>(end - start).count();
+        closeSeconds += std::chrono::duration<double>(end - closing).count();
+    }
+    const double zoneRuns = static_cast<double>(state.iterations()) * zones;
+    state.counters["ms_per_zone"] = 1000 * seconds / zoneRuns;
+    state.counters["close_ms_per_zone"] = 1000 * closeSeconds / zoneRuns;
+}
+BENCHMARK(ReadCheckAndCloseBareZones)->Arg(6000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OpenProjectDocument(benchmark::State& state) {
     const int zones = static_cast<int>(state.range(0));

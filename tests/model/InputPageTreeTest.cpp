@@ -279,6 +279,18 @@ TEST(InputPageTree, ValidationRecordsAreNotRepeatedButARenamedElementIsNew) {
     EXPECT_EQ(p.zone2.AddValidationMessage(errors, 10, 0), 0);
     EXPECT_EQ(p.zone1.AddValidationMessage(errors, 10, 0), 1);
     EXPECT_EQ(errors.size(), 2u);
+    // Elements that go one after another take their records along, with nothing read between;
+    // the others keep their order, and a record added after them comes last.
+    EXPECT_EQ(p.zone3.AddValidationMessage(errors, 11, 0), 1);
+    errors.RemoveRecordsOf(&p.zone2);
+    errors.RemoveRecordsOf(&p.zone3);
+    EXPECT_EQ(p.zone2.AddValidationMessage(errors, 12, 1), 1);
+    std::vector<std::pair<const CInputPage*, int>> left;
+    for (const auto& record : errors) {
+        left.emplace_back(record->GetElement(), record->GetMessageId());
+    }
+    EXPECT_EQ(left, (std::vector<std::pair<const CInputPage*, int>>{{&p.zone1, 10}, {&p.zone2, 12}}));
+    EXPECT_EQ(errors.FindSame(&p.zone3, 11, 0), nullptr);
 }
 
 TEST(InputPageTree, GlobalChangeCountsAddUpOverTheWholeTree) {
