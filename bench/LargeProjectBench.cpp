@@ -23,7 +23,9 @@
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -144,6 +146,46 @@ void ReadCheckAndCloseBareZones(benchmark::State& state) {
     state.counters["close_ms_per_zone"] = 1000 * closeSeconds / zoneRuns;
 }
 BENCHMARK(ReadCheckAndCloseBareZones)->Arg(6000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The most memory the process has held so far [bytes].
+double PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+}
+
+// The memory the process holds now [bytes].
+double ResidentMemory() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0;
+    double resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// A zone named with 50 MB of letters: the memory its reading takes at the most, above what the
+// started program holds, as a multiple of the name's size ("peak_per_byte"). The peak is the
+// process's own: run this benchmark alone (--benchmark_filter=LongZoneName).
+void ReadLongZoneName(benchmark::State& state) {
+    constexpr std::size_t kNameBytes = std::size_t{50} << 20;
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / "long-name.xml";
+    std::ofstream(path) << "<?xml version=\"1.0\"?><tervak_project building_type=\"Kontorbygg\"><zone name=\""
+                        << std::string(kNameBytes, 'a') << "\"/></tervak_project>";
+    for (auto _ : state) {
+        state.PauseTiming();
+        CHeadlessProgram program(std::cerr);
+        const bool started = program.Start();
+        const double before = ResidentMemory();
+        state.ResumeTiming();
+        if (!started || !program.Open(path.string())) {
+            state.SkipWithError("the project XML was refused");
+            return;
+        }
+        state.counters["peak_per_byte"] = (PeakMemory() - before) / static_cast<double>(kNameBytes);
+    }
+}
+BENCHMARK(ReadLongZoneName)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OpenProjectDocument(benchmark::State& state) {
     const int zones = static_cast<int>(state.range(0));
