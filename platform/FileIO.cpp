@@ -138,17 +138,36 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     return ReadDescriptorToEnd(file.Get(), maxBytes, path, error, oversize);
 }
 
+// Each link is followed by hand: the library's resolution stops at a link whose target does not
+// exist yet and gives the link itself, which a save would then replace by a file. A relative
+// target is taken from the link's folder, as the kernel takes it.
 std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
     std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+    for (int hop = 0; hop < kMaxSaveLinkHops; ++hop) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
+            break;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+        if (ec) {
+            return file;
+        }
+        file = target.is_absolute() ? target : FolderOf(file) / target;
+    }
+    if (file == path) {
         return path;
     }
-    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : target;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+    return ec ? file : canonical;
 }
 
 bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error) {
     struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        error = "cannot save " + file.string() + ": too many symbolic links";
+        errno = ELOOP;
+        return false;
+    }
     if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
         return true;
     }

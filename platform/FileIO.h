@@ -25,14 +25,19 @@ std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std
                                                              std::string& error,
                                                              std::uintmax_t* oversize = nullptr);
 
-// The file that a save to `path` replaces: the target of a symbolic link, so that the link
-// survives; `path` itself otherwise.
+// Links a save follows from its path to the file it replaces; one more is taken as a loop.
+inline constexpr int kMaxSaveLinkHops = 40;
+
+// The file that a save to `path` replaces: where a symbolic link, or a chain of them, leads, so
+// that the links survive, also when nothing exists there yet (the save then creates the file the
+// link names); `path` itself otherwise. Past kMaxSaveLinkHops links it gives the last link reached.
 std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path);
 
 // Whether a save may replace what `file` names (a path as ResolveSaveTarget gives it): nothing,
 // or a regular file. A folder, device, pipe or socket, which a rename over it would destroy, is
 // refused: false, with the reason in `error` and the cause in errno (EISDIR for a folder, ENOTSUP
-// for the others). Only looks: nothing is opened.
+// for the others), and so is a symbolic link still left, of a chain too long or a loop (ELOOP).
+// Only looks: nothing is opened.
 bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error);
 
 // The permission bits for a file that replaces `file`: those of the existing file, else 0666

@@ -11,7 +11,7 @@ namespace {
 
 // The causes a save meets, as the saves of platform/FileIO.h and platform/RetryFile.h leave them
 // in errno; a full disk is told by IsDiskFullError.
-constexpr std::array<std::pair<int, std::string_view>, 10> kReasons{{
+constexpr std::array<std::pair<int, std::string_view>, 11> kReasons{{
     {ENOENT, "mappen finnes ikke"},
     {ENOTDIR, "mappen finnes ikke"},
     {EISDIR, "det finnes en mappe med samme navn"},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<int, std::string_view>, 10> kReasons{{
     {EROFS, "filsystemet er skrivebeskyttet"},
     {EBUSY, "filen brukes av et annet program"},
     {EIO, "det oppsto en skrivefeil på disken"},
+    {ELOOP, "filnavnet fører gjennom for mange symbolske lenker"},
 }};
 
 // "1 073 741 824": the digits in groups of three, as the messages show counts.

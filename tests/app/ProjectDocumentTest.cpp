@@ -354,9 +354,9 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 3); // no leftovers
 }
 
-// A save over a folder, pipe or device would destroy it: it is refused with the reason before
-// anything is opened or written, and the project stays as it was. A device node is made only by
-// the superuser.
+// A save over a folder, pipe or device would destroy it, and one through links in a ring would
+// put a file over a link: each is refused with the reason before anything is opened or written,
+// and the project stays as it was. A device node is made only by the superuser.
 TEST_F(ProjectDocumentTest, ASaveOverAFolderPipeOrDeviceIsRefusedAndTouchesNothing) {
     const std::string path = PathOf("hus.tvi");
     const Bytes written = WriteProject(test, path, "Stue");
@@ -367,10 +367,13 @@ TEST_F(ProjectDocumentTest, ASaveOverAFolderPipeOrDeviceIsRefusedAndTouchesNothi
     WriteAll((folder / "inni.tvi").string(), {'x'});
     ASSERT_EQ(::mkfifo(PathOf("rør.tvi").c_str(), 0600), 0);
     std::filesystem::create_symlink(PathOf("rør.tvi"), PathOf("lenke.tvi"));
+    std::filesystem::create_symlink("ring2.tvi", PathOf("ring.tvi"));
+    std::filesystem::create_symlink("ring.tvi", PathOf("ring2.tvi"));
     std::vector<std::pair<std::string, std::string>> cases{
         {"mappe.tvi", "det finnes en mappe med samme navn"},
         {"rør.tvi", "det finnes en enhet eller annen spesialfil med samme navn"},
         {"lenke.tvi", "det finnes en enhet eller annen spesialfil med samme navn"},
+        {"ring.tvi", "filnavnet fører gjennom for mange symbolske lenker"},
     };
     if (::geteuid() == 0) {
         ASSERT_EQ(::mknod(PathOf("enhet.tvi").c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);

@@ -145,6 +145,56 @@ TEST(FileIO, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
     EXPECT_EQ(Read(target), Bytes{2});
 }
 
+// A link to a file that does not exist yet, as editors treat it: the save creates the file where
+// the link leads, through a relative link or a chain of links too, and every link stays.
+TEST(FileIO, ASaveThroughALinkToAMissingFileCreatesTheFileWhereTheLinkLeads) {
+    CTemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.GetPath();
+    std::filesystem::create_directories(folder / "data");
+    std::filesystem::create_directories(folder / "links");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::filesystem::path, std::filesystem::path>> links; // (link, what it holds)
+        std::filesystem::path target;
+    } cases[] = {
+        {"absolute", {{folder / "a.dat", folder / "data" / "a.dat"}}, folder / "data" / "a.dat"},
+        {"relative, from the link's folder",
+         {{folder / "links" / "b.dat", std::filesystem::path("..") / "data" / "b.dat"}},
+         folder / "data" / "b.dat"},
+        {"a chain",
+         {{folder / "c.dat", "links/c1.dat"},
+          {folder / "links" / "c1.dat", folder / "links" / "c2.dat"},
+          {folder / "links" / "c2.dat", "../data/c.dat"}},
+         folder / "data" / "c.dat"},
+    };
+    CManualClock clock;
+    using Saver = std::function<bool(const std::filesystem::path&, const Bytes&, std::string&)>;
+    const std::pair<const char*, Saver> savers[] = {
+        {"atomic", [](const auto& path, const Bytes& bytes,
+                      std::string& e) { return SaveFileAtomically(path, bytes, e); }},
+        {"with retry", [&clock](const auto& path, const Bytes& bytes,
+                                std::string& e) { return SaveFileWithRetry(path, bytes, clock, e); }},
+    };
+    for (const auto& [saverName, save] : savers) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(saverName) + ", " + c.name);
+            for (const auto& [link, held] : c.links) {
+                std::filesystem::remove(link);
+                std::filesystem::create_symlink(held, link);
+            }
+            std::filesystem::remove(c.target);
+            std::string error;
+            ASSERT_TRUE(save(c.links.front().first, Bytes{4, 2}, error)) << error;
+            EXPECT_EQ(Read(c.target), (Bytes{4, 2}));
+            for (const auto& [link, held] : c.links) {
+                EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+                EXPECT_EQ(std::filesystem::read_symlink(link), held);
+            }
+            EXPECT_EQ(Read(c.links.front().first), (Bytes{4, 2}));
+        }
+    }
+}
+
 TEST(FileIO, FailedSaveLeavesTheOldFile) {
     CTemporaryFolder folder;
     const auto file = folder.GetPath() / "a.dat";
@@ -332,6 +382,32 @@ std::vector<std::string> Names(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Links in a ring lead to no file, and a link into a folder that does not exist leads where
+// nothing can be made: each save is refused with the cause, and every link stays as it was.
+TEST(FileIO, ASaveThroughLinksThatLeadToNoPossibleFileIsRefusedAndKeepsTheLinks) {
+    CTemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.GetPath();
+    std::filesystem::create_symlink("ring2.dat", folder / "ring1.dat");
+    std::filesystem::create_symlink("ring1.dat", folder / "ring2.dat");
+    std::filesystem::create_symlink(folder / "borte" / "a.dat", folder / "borte.dat");
+    const std::pair<const char*, int> cases[] = {{"ring1.dat", ELOOP}, {"borte.dat", ENOENT}};
+    CManualClock clock;
+    for (const auto& [name, cause] : cases) {
+        SCOPED_TRACE(name);
+        const CNodeIdentity before = IdentityOf(folder / name);
+        std::string error;
+        errno = 0;
+        EXPECT_FALSE(SaveFileAtomically(folder / name, Bytes{1}, error));
+        EXPECT_EQ(errno, cause);
+        EXPECT_FALSE(error.empty());
+        errno = 0;
+        EXPECT_FALSE(SaveFileWithRetry(folder / name, Bytes{1}, clock, error));
+        EXPECT_EQ(errno, cause);
+        EXPECT_EQ(IdentityOf(folder / name), before);
+    }
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"borte.dat", "ring1.dat", "ring2.dat"}));
 }
 
 // The hidden files that interrupted saves of the same file left beside it go with the next save,

@@ -35,6 +35,8 @@ TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
         {"Kan ikke opprette xml-fil", EROFS, "Kan ikke opprette xml-fil: filsystemet er skrivebeskyttet."},
         {"Kan ikke lagre klimafil", EBUSY, "Kan ikke lagre klimafil: filen brukes av et annet program."},
         {"Kan ikke lagre klimafil", EIO, "Kan ikke lagre klimafil: det oppsto en skrivefeil på disken."},
+        {"Kan ikke lagre dokumentet.", ELOOP,
+         "Kan ikke lagre dokumentet: filnavnet fører gjennom for mange symbolske lenker."},
         {"Kan ikke lagre klimafil", EMLINK,
          "Kan ikke lagre klimafil: ukjent feil (feilkode " + std::to_string(EMLINK) + ")."},
         {"Kan ikke lagre dokumentet.", 0, "Kan ikke lagre dokumentet."},
