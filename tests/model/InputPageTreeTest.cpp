@@ -3,6 +3,7 @@
 
 #include "model/ElementType.h"
 #include "model/FindItemByName.h"
+#include "xml/XmlDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,28 @@ TEST(InputPageTree, AnUnmadeKeyIsFoundOnlyWhenSpelledExactly) {
     }
     EXPECT_EQ(p.project.FindByKey("sone#2"), &p.zone2);
     EXPECT_EQ(p.project.FindByKey("fasade#3"), &p.wall);
+
+    // An element that holds a key, read from a file or kept when its id changed, answers to that
+    // key alone: the key its id would make names another element, or none.
+    XmlDoc xml;
+    xml.LoadText("<?xml version=\"1.0\"?><zone id=\"sone#77\" name=\"Sone 3\"/>");
+    p.zone3.ReadXmlIdentity(*xml.GetRoot());
+    ASSERT_EQ(p.zone1.GetKey(), "sone#1");
+    p.zone1.SetStoredId(9);
+    const struct {
+        const char* what;
+        const char* wanted;
+        const CInputPage* found;
+    } held[] = {
+        {"read: the key its id makes", "sone#6", nullptr},
+        {"read: its own", "sone#77", &p.zone3},
+        {"kept: the key its new id makes", "sone#9", nullptr},
+        {"kept: its own", "sone#1", &p.zone1},
+    };
+    for (const auto& c : held) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(p.project.FindByKey(c.wanted), c.found);
+    }
 }
 
 TEST(InputPageTree, KeysAreMadeOnlyWhenNeeded) {
