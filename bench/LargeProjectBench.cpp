@@ -163,9 +163,29 @@ double ResidentMemory() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+// An opening timed alone: whether the program started and read the file, and the memory it took
+// at the most above what the started program held [bytes]. That peak is the process's own: a
+// benchmark that reports it runs alone (--benchmark_filter).
+struct COpening {
+    bool started = false;
+    bool read = false;
+    double peakRise = 0;
+};
+
+COpening OpenTimed(benchmark::State& state, const std::filesystem::path& path) {
+    state.PauseTiming();
+    CHeadlessProgram program(std::cerr);
+    COpening opening;
+    opening.started = program.Start();
+    const double before = ResidentMemory();
+    state.ResumeTiming();
+    opening.read = opening.started && program.Open(path.string());
+    opening.peakRise = PeakMemory() - before;
+    return opening;
+}
+
 // A zone named with 50 MB of letters: the memory its reading takes at the most, above what the
-// started program holds, as a multiple of the name's size ("peak_per_byte"). The peak is the
-// process's own: run this benchmark alone (--benchmark_filter=LongZoneName).
+// started program holds, as a multiple of the name's size ("peak_per_byte"). Run it alone.
 void ReadLongZoneName(benchmark::State& state) {
     constexpr std::size_t kNameBytes = std::size_t{50} << 20;
     std::filesystem::create_directories(kFolder);
@@ -173,19 +193,39 @@ void ReadLongZoneName(benchmark::State& state) {
     std::ofstream(path) << "<?xml version=\"1.0\"?><tervak_project building_type=\"Kontorbygg\"><zone name=\""
                         << std::string(kNameBytes, 'a') << "\"/></tervak_project>";
     for (auto _ : state) {
-        state.PauseTiming();
-        CHeadlessProgram program(std::cerr);
-        const bool started = program.Start();
-        const double before = ResidentMemory();
-        state.ResumeTiming();
-        if (!started || !program.Open(path.string())) {
+        const COpening opening = OpenTimed(state, path);
+        if (!opening.read) {
             state.SkipWithError("the project XML was refused");
             return;
         }
-        state.counters["peak_per_byte"] = (PeakMemory() - before) / static_cast<double>(kNameBytes);
+        state.counters["peak_per_byte"] = opening.peakRise / static_cast<double>(kNameBytes);
     }
 }
 BENCHMARK(ReadLongZoneName)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A file of a gigabyte, sparse, past its reader's limit: project XML, gbXML and a project document
+// are refused from their size. The time is the refusal's alone; "peak_MB" the memory it took at the
+// most above what the started program holds. Run each alone.
+void RefuseGigabyteFile(benchmark::State& state) {
+    const char* const names[] = {"stor.xml", "stor-gbxml.xml", "stor.tvi"};
+    const char* const heads[] = {"<?xml version=\"1.0\"?><tervak_project building_type=\"Kontorbygg\">",
+                                 "<?xml version=\"1.0\"?><gbXML useSIUnitsForResults=\"true\">", "\x01"};
+    const auto kind = static_cast<std::size_t>(state.range(0));
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / names[kind];
+    std::ofstream(path) << heads[kind];
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+    for (auto _ : state) {
+        const COpening opening = OpenTimed(state, path);
+        if (!opening.started || opening.read) {
+            state.SkipWithError("the file was read");
+            return;
+        }
+        state.counters["peak_MB"] = opening.peakRise / double(1 << 20);
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(RefuseGigabyteFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OpenProjectDocument(benchmark::State& state) {
     const int zones = static_cast<int>(state.range(0));
