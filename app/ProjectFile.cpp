@@ -163,11 +163,14 @@ CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<c
     return saved;
 }
 
-std::optional<std::vector<std::uint8_t>> CProjectFile::ReadAll(std::size_t maxBytes,
-                                                               std::string& error) const {
+std::optional<std::vector<std::uint8_t>> CProjectFile::ReadAll(std::size_t maxBytes, std::string& error,
+                                                               std::uintmax_t* oversize) const {
+    if (oversize != nullptr) {
+        *oversize = 0;
+    }
     if (!IsOpen() || ::lseek(Descriptor(), 0, SEEK_SET) != 0) {
         error = "cannot read " + path.string();
         return std::nullopt;
     }
-    return ReadDescriptorToEnd(Descriptor(), maxBytes, path, error);
+    return ReadDescriptorToEnd(Descriptor(), maxBytes, path, error, oversize);
 }

@@ -70,8 +70,10 @@ public:
     // opening holds it.
     bool IsWriteProtected() const { return IsReadOnly() && writeProtected; }
     const std::filesystem::path& GetPath() const { return path; }
-    // The whole file from its start; nothing when it cannot be read or holds more than `maxBytes`.
-    std::optional<std::vector<std::uint8_t>> ReadAll(std::size_t maxBytes, std::string& error) const;
+    // The whole file from its start; nothing when it cannot be read or holds more than `maxBytes`
+    // (then told from its size, unread, which goes to `oversize` as ReadFileBytes gives it).
+    std::optional<std::vector<std::uint8_t>> ReadAll(std::size_t maxBytes, std::string& error,
+                                                     std::uintmax_t* oversize = nullptr) const;
     // Releases the lock and closes the file.
     void Close();
 

@@ -63,11 +63,11 @@ void CTERVAKDoc::LoadRoots(CArchive& ar, CProjectContents& contents) {
         database->ResetChangedItems();
     }
     contents.expert->Serialize(ar);
+    // Expert values and the climate element's own record make a project document: the climate
+    // element marks the archive so, and a failure after that, in its location's year too, tells a
+    // damaged file.
     contents.climate = std::make_unique<CClimate>();
     contents.climate->Serialize(ar);
-    // Expert values and a climate element with its location: a project document, damaged when
-    // anything after them fails.
-    ar.MarkKindRecognised();
     contents.project = std::make_unique<CProject>();
     contents.project->Serialize(ar);
 }

@@ -11,14 +11,19 @@
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
+#include "platform/Numbers.h"
 #include "ui/SaveFailureText.h"
 #include "xml/XmlDoc.h"
+#include "xml/XmlFile.h"
 
 #include <cerrno>
 
 namespace {
 
+constexpr const char* kXmlOpenFailed = "Feil ved åpning av xml-fil";
 constexpr const char* kUnreadableXml = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
+constexpr const char* kXmlTooDeep =
+    "Feil ved åpning av xml-fil: Elementene er nestet for dypt (mer enn %d nivåer)";
 constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
 // A model that would make a project larger than one may hold is refused as an unreadable one.
@@ -28,6 +33,21 @@ constexpr const char* kIfcTooLarge = "Feil ved lesing av IFC-filen";
 bool IsReadableXml(const std::string& path, const XmlDoc& xml) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) && xml.IsValid() && xml.GetParseStatus() == 0;
+}
+
+// Why the import does not take the file loaded into `xml`: empty when it may. A file refused
+// for its size, or for too many elements or levels, is told so rather than called unreadable.
+std::string RefusalOf(const std::string& path, const XmlDoc& xml) {
+    if (xml.GetRefusedFileSize() != 0) {
+        return ReadFailureMessage(kXmlOpenFailed, xml.GetRefusedFileSize(), kMaxXmlFileBytes);
+    }
+    if (xml.IsTooLarge()) {
+        return std::string(kXmlTooLargeText);
+    }
+    if (xml.IsTooDeep()) {
+        return FormatString(kXmlTooDeep, kMaxXmlDepth);
+    }
+    return IsReadableXml(path, xml) ? std::string() : kUnreadableXml;
 }
 
 // Whether the import reads the project XML `xml` of `project` back: its elements within the
@@ -56,12 +76,8 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
     XmlDoc xml;
     xml.SetElementBudget(ProjectXmlElementBudget(app.Context().State<CClassRegistry>(), context.memoryBudget));
     xml.Load(path, XmlLoadKind::File);
-    if (xml.IsTooLarge()) {
-        ShowMessage(std::string(kXmlTooLargeText));
-        return false;
-    }
-    if (!IsReadableXml(path, xml)) {
-        ShowMessage(kUnreadableXml);
+    if (const std::string refusal = RefusalOf(path, xml); !refusal.empty()) {
+        ShowMessage(refusal);
         return false;
     }
     // Two elements of the file may carry one key: the later one takes a key of its own.
@@ -193,9 +209,10 @@ bool CTERVAKDoc::AddZonesFromArchive(std::span<const std::uint8_t> bytes) {
 std::optional<std::vector<std::uint8_t>> CTERVAKDoc::ReadImportFile(const std::string& path,
                                                                     std::size_t maxBytes) {
     std::string error;
-    auto bytes = ReadFileBytes(path, maxBytes, error);
+    std::uintmax_t oversize = 0;
+    auto bytes = ReadFileBytes(path, maxBytes, error, &oversize);
     if (!bytes) {
-        ShowMessage(kCannotOpenImport);
+        ShowMessage(ReadFailureMessage(kCannotOpenImport, oversize, maxBytes));
     }
     return bytes;
 }

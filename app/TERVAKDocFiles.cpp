@@ -100,9 +100,10 @@ bool CTERVAKDoc::LoadProjectFile(CProjectFile file) {
     CBusyScope busyScope(*this);
     const CProjectFile& source = file.IsOpen() ? file : heldFile;
     std::string error;
-    const auto bytes = source.ReadAll(kMaxProjectFileBytes, error);
+    std::uintmax_t oversize = 0;
+    const auto bytes = source.ReadAll(kMaxProjectFileBytes, error, &oversize);
     if (!bytes) {
-        ShowMessage("Kan ikke åpne dokumentet.");
+        ShowMessage(ReadFailureMessage("Kan ikke åpne dokumentet.", oversize, kMaxProjectFileBytes));
         return false;
     }
     if (!LoadBytes(*bytes, nullptr)) {

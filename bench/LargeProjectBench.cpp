@@ -1,8 +1,9 @@
 // bench/LargeProjectBench.cpp: large projects read and written as the program does: project XML of
 // 2 000 and 20 000 office zones imported (each zone the example office's, with its wall, windows,
-// partition, internal gains, ventilation, window airing and heating), the same projects saved and
-// opened as project documents, their zones added to another project, and the main program started on
-// the 2 000-zone document with its window and tree (offscreen). The data files come from the XDG
+// partition, internal gains, ventilation, window airing and heating), projects of 6 000 and 12 000
+// bare zones read, checked and closed, the office projects saved and opened as project documents,
+// their zones added to another project, and the main program started on the 2 000-zone document with
+// its window and tree (offscreen). The data files come from the XDG
 // folders, as for the program:
 //   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_LargeProjectBench
 // after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
@@ -17,11 +18,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -97,6 +101,131 @@ void RefuseBareZones(benchmark::State& state) {
     }
 }
 BENCHMARK(RefuseBareZones)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Project XML of `zones` bare zones, each only a name, in which the input check finds faults.
+std::filesystem::path WriteBareZones(int zones) {
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / ("bare-" + std::to_string(zones) + ".xml");
+    std::ofstream out(path);
+    out << "<?xml version=\"1.0\"?><tervak_project building_type=\"Kontorbygg\">";
+    for (int i = 0; i < zones; ++i) {
+        out << "<zone name=\"Sone " << i + 1 << "\"/>";
+    }
+    out << "</tervak_project>";
+    return path;
+}
+
+// Read, checked as the start of a run checks it, and closed: the time per zone ("ms_per_zone", and
+// "close_ms_per_zone" for the closing alone) of the larger project shows whether any of it grows
+// faster than the project. Each size is best run in a process of its own (--benchmark_filter),
+// since memory freed by one is taken again by the next without the kernel's page faults.
+void ReadCheckAndCloseBareZones(benchmark::State& state) {
+    const int zones = static_cast<int>(state.range(0));
+    const std::string path = WriteBareZones(zones).string();
+    double seconds = 0;
+    double closeSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<CHeadlessProgram>(std::cerr);
+        const bool started = program->Start();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        if (!started || !program->Open(path) || ZoneCount(*program) != static_cast<std::size_t>(zones)) {
+            state.SkipWithError("the project XML was refused");
+            return;
+        }
+        program->Document().CheckInput(0);
+        const auto closing = std::chrono::steady_clock::now();
+        program.reset();
+        const auto end = std::chrono::steady_clock::now();
+        seconds += std::chrono::duration<double>(end - start).count();
+        closeSeconds += std::chrono::duration<double>(end - closing).count();
+    }
+    const double zoneRuns = static_cast<double>(state.iterations()) * zones;
+    state.counters["ms_per_zone"] = 1000 * seconds / zoneRuns;
+    state.counters["close_ms_per_zone"] = 1000 * closeSeconds / zoneRuns;
+}
+BENCHMARK(ReadCheckAndCloseBareZones)->Arg(6000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The most memory the process has held so far [bytes].
+double PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+}
+
+// The memory the process holds now [bytes].
+double ResidentMemory() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0;
+    double resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// An opening timed alone: whether the program started and read the file, and the memory it took
+// at the most above what the started program held [bytes]. That peak is the process's own: a
+// benchmark that reports it runs alone (--benchmark_filter).
+struct COpening {
+    bool started = false;
+    bool read = false;
+    double peakRise = 0;
+};
+
+COpening OpenTimed(benchmark::State& state, const std::filesystem::path& path) {
+    state.PauseTiming();
+    CHeadlessProgram program(std::cerr);
+    COpening opening;
+    opening.started = program.Start();
+    const double before = ResidentMemory();
+    state.ResumeTiming();
+    opening.read = opening.started && program.Open(path.string());
+    opening.peakRise = PeakMemory() - before;
+    return opening;
+}
+
+// A zone named with 50 MB of letters: the memory its reading takes at the most, above what the
+// started program holds, as a multiple of the name's size ("peak_per_byte"). Run it alone.
+void ReadLongZoneName(benchmark::State& state) {
+    constexpr std::size_t kNameBytes = std::size_t{50} << 20;
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / "long-name.xml";
+    std::ofstream(path) << "<?xml version=\"1.0\"?><tervak_project building_type=\"Kontorbygg\"><zone name=\""
+                        << std::string(kNameBytes, 'a') << "\"/></tervak_project>";
+    for (auto _ : state) {
+        const COpening opening = OpenTimed(state, path);
+        if (!opening.read) {
+            state.SkipWithError("the project XML was refused");
+            return;
+        }
+        state.counters["peak_per_byte"] = opening.peakRise / static_cast<double>(kNameBytes);
+    }
+}
+BENCHMARK(ReadLongZoneName)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A file of a gigabyte, sparse, past its reader's limit: project XML, gbXML and a project document
+// are refused from their size. The time is the refusal's alone; "peak_MB" the memory it took at the
+// most above what the started program holds. Run each alone.
+void RefuseGigabyteFile(benchmark::State& state) {
+    const char* const names[] = {"stor.xml", "stor-gbxml.xml", "stor.tvi"};
+    const char* const heads[] = {"<?xml version=\"1.0\"?><tervak_project building_type=\"Kontorbygg\">",
+                                 "<?xml version=\"1.0\"?><gbXML useSIUnitsForResults=\"true\">", "\x01"};
+    const auto kind = static_cast<std::size_t>(state.range(0));
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / names[kind];
+    std::ofstream(path) << heads[kind];
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+    for (auto _ : state) {
+        const COpening opening = OpenTimed(state, path);
+        if (!opening.started || opening.read) {
+            state.SkipWithError("the file was read");
+            return;
+        }
+        state.counters["peak_MB"] = opening.peakRise / double(1 << 20);
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(RefuseGigabyteFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OpenProjectDocument(benchmark::State& state) {
     const int zones = static_cast<int>(state.range(0));

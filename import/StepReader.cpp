@@ -6,6 +6,7 @@
 #include "import/IfcEntityFactory.h"
 #include "import/IfcModel.h"
 #include "platform/AppContext.h"
+#include "ui/SaveFailureText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,6 +39,10 @@ int CStepReader::Read(const std::string& path) {
     const std::uintmax_t length = std::filesystem::file_size(path, error);
     if (!file.is_open() || error) {
         ShowMessage(kReadError);
+        return 0;
+    }
+    if (length > kMaxFileBytes) {
+        ShowMessage(ReadFailureMessage(kReadError, length, kMaxFileBytes).c_str());
         return 0;
     }
     Open(file, length);

@@ -36,6 +36,9 @@ public:
     enum class EntityResult { Entity, EndOfSection, EndOfFile, Malformed, TooLong };
     enum class StatementResult { Read, EndOfFile, TooLong };
 
+    // Larger files are refused from their size, unread: the models of whole large buildings stay
+    // well below it.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{512} << 20;
     static constexpr std::size_t kMaxStatement = 4100;
     static constexpr std::size_t kMaxKeyword = 1024;
     static constexpr std::size_t kMaxParameters = std::size_t{1} << 20;
@@ -44,8 +47,9 @@ public:
     explicit CStepReader(CAppContext& app, CUiContext* ui = nullptr, CWnd* mainWindow = nullptr);
 
     // 1 when the data section was read to its end (its ENDSEC, or the end of the file after an
-    // entity); 0 otherwise, with a message when the file could not be opened or read, or after
-    // the user stopped the reading.
+    // entity); 0 otherwise, with a message when the file could not be opened or read, or is larger
+    // than kMaxFileBytes (its size and the limit in the message), or after the user stopped the
+    // reading.
     int Read(const std::string& path);
     // The same for a stream of `length` bytes. `progress`, when given, hears of every entity and
     // may stop the reading.

@@ -39,6 +39,7 @@ CTERVAKError* CErrorList::FindSame(const CInputPage* element, int messageId, int
 }
 
 void CErrorList::push_back(std::unique_ptr<CTERVAKError> record) {
+    Current();
     CTERVAKError* added = record.get();
     index[CKey{added->GetElement(), added->GetMessageId(), added->GetValue()}].push_back(added);
     byElement[added->GetElement()].push_back(added);
@@ -48,7 +49,16 @@ void CErrorList::push_back(std::unique_ptr<CTERVAKError> record) {
 void CErrorList::clear() {
     index.clear();
     byElement.clear();
+    gone.clear();
     records.clear();
+}
+
+const CErrorList::Records& CErrorList::Current() const {
+    if (!gone.empty()) {
+        std::erase_if(records, [this](const auto& record) { return gone.contains(record.get()); });
+        gone.clear();
+    }
+    return records;
 }
 
 void CErrorList::RemoveRecordsOf(const CInputPage* element) {
@@ -64,7 +74,7 @@ void CErrorList::RemoveRecordsOf(const CInputPage* element) {
                 index.erase(entry);
             }
         }
+        gone.insert(record);
     }
     byElement.erase(held);
-    std::erase_if(records, [element](const auto& record) { return record->GetElement() == element; });
 }

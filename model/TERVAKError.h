@@ -3,10 +3,11 @@
 
 #include "platform/Object.h"
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CInputPage;
@@ -46,17 +47,20 @@ private:
 // check can tell they are gone: a new record may take the address of an old one.
 // An index by element, message and value finds the record that a finding repeats at once, so a
 // check of a large project costs as much per finding however many there are. Owns the records.
+// The records of an element that goes leave the index at once and the list the next time it is
+// read or added to: elements that go one after another, as a closing project's do, cost one pass
+// over the list in all, not one each.
 class CErrorList {
 public:
     using Records = std::vector<std::unique_ptr<CTERVAKError>>;
 
-    Records::const_iterator begin() const { return records.begin(); }
-    Records::const_iterator end() const { return records.end(); }
-    std::size_t size() const { return records.size(); }
-    bool empty() const { return records.empty(); }
-    const std::unique_ptr<CTERVAKError>& operator[](std::size_t index) const { return records[index]; }
-    const std::unique_ptr<CTERVAKError>& front() const { return records.front(); }
-    const std::unique_ptr<CTERVAKError>& back() const { return records.back(); }
+    Records::const_iterator begin() const { return Current().begin(); }
+    Records::const_iterator end() const { return Current().end(); }
+    std::size_t size() const { return Current().size(); }
+    bool empty() const { return Current().empty(); }
+    const std::unique_ptr<CTERVAKError>& operator[](std::size_t index) const { return Current()[index]; }
+    const std::unique_ptr<CTERVAKError>& front() const { return Current().front(); }
+    const std::unique_ptr<CTERVAKError>& back() const { return Current().back(); }
 
     // The record that counts as the same finding (CTERVAKError::IsSame), or null.
     CTERVAKError* FindSame(const CInputPage* element, int messageId, int value) const;
@@ -80,7 +84,12 @@ private:
     struct CKeyHash {
         std::size_t operator()(const CKey& key) const;
     };
-    Records records;
+    // The records without those of the elements gone since the list was last read.
+    const Records& Current() const;
+
+    // Reading drops the records of elements gone: the list is the same to any reader.
+    mutable Records records;
+    mutable std::unordered_set<const CTERVAKError*> gone; // records still in `records`
     // By the element, message and value each record had when it was added: a record whose element
     // is renamed is still found there, and IsSame then tells it apart.
     std::unordered_map<CKey, std::vector<CTERVAKError*>, CKeyHash> index;

@@ -45,13 +45,23 @@ private:
 };
 
 // The bytes from the descriptor's position to the end of the regular file it reads; 0 when unknown.
-std::size_t BytesLeft(int descriptor) {
+std::uintmax_t BytesLeft(int descriptor) {
     struct stat info {};
     if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         return 0;
     }
     const off_t at = ::lseek(descriptor, 0, SEEK_CUR);
-    return at >= 0 && info.st_size > at ? static_cast<std::size_t>(info.st_size - at) : 0;
+    return at >= 0 && info.st_size > at ? static_cast<std::uintmax_t>(info.st_size - at) : 0;
+}
+
+std::nullopt_t RefuseAsTooLarge(std::uintmax_t size, std::size_t maxBytes, const std::filesystem::path& path,
+                                std::string& error, std::uintmax_t* oversize) {
+    error = "file too large: " + path.string() + " holds " + std::to_string(size) + " bytes, more than " +
+            std::to_string(maxBytes);
+    if (oversize != nullptr) {
+        *oversize = size;
+    }
+    return std::nullopt;
 }
 
 // A buffer of many megabytes is filled page by page; large pages spare most of the page faults,
@@ -67,12 +77,22 @@ void AskForLargePages(void* start, std::size_t bytes) {
 
 } // namespace
 
+// The size is judged before anything is read or reserved: a file of a gigabyte, sparse or not, is
+// refused at once and costs no memory.
 std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std::size_t maxBytes,
-                                                             const std::filesystem::path& path, std::string& error) {
+                                                             const std::filesystem::path& path,
+                                                             std::string& error, std::uintmax_t* oversize) {
     constexpr std::size_t kChunk = 65536;
+    if (oversize != nullptr) {
+        *oversize = 0;
+    }
+    const std::uintmax_t left = BytesLeft(descriptor);
+    if (left > maxBytes) {
+        return RefuseAsTooLarge(left, maxBytes, path, error, oversize);
+    }
     std::vector<std::uint8_t> bytes;
     // Room for the whole file at once: growing chunk by chunk copies a large project several times.
-    bytes.reserve(std::min(BytesLeft(descriptor), maxBytes) + kChunk);
+    bytes.reserve(static_cast<std::size_t>(left) + kChunk);
     AskForLargePages(bytes.data(), bytes.capacity());
     std::size_t used = 0;
     for (;;) {
@@ -89,8 +109,7 @@ std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std
         }
         used += static_cast<std::size_t>(n);
         if (used > maxBytes) {
-            error = "file too large: " + path.string();
-            return std::nullopt;
+            return RefuseAsTooLarge(used, maxBytes, path, error, oversize);
         }
         if (n == 0) {
             bytes.resize(used);
@@ -99,8 +118,12 @@ std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std
     }
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes,
-                                                       std::string& error) {
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error,
+                                                       std::uintmax_t* oversize) {
+    if (oversize != nullptr) {
+        *oversize = 0;
+    }
     // Non-blocking, so that opening a pipe without a writer cannot hang before the type check.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0) {
@@ -112,20 +135,39 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
         error = "not a regular file: " + path.string();
         return std::nullopt;
     }
-    return ReadDescriptorToEnd(file.Get(), maxBytes, path, error);
+    return ReadDescriptorToEnd(file.Get(), maxBytes, path, error, oversize);
 }
 
+// Each link is followed by hand: the library's resolution stops at a link whose target does not
+// exist yet and gives the link itself, which a save would then replace by a file. A relative
+// target is taken from the link's folder, as the kernel takes it.
 std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
     std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+    for (int hop = 0; hop < kMaxSaveLinkHops; ++hop) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
+            break;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+        if (ec) {
+            return file;
+        }
+        file = target.is_absolute() ? target : FolderOf(file) / target;
+    }
+    if (file == path) {
         return path;
     }
-    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : target;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+    return ec ? file : canonical;
 }
 
 bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error) {
     struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        error = "cannot save " + file.string() + ": too many symbolic links";
+        errno = ELOOP;
+        return false;
+    }
     if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
         return true;
     }

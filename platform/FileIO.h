@@ -11,22 +11,33 @@
 
 // Reads a whole regular file. Fails (with a reason in `error`) when it cannot be opened or read,
 // is no regular file (a pipe or device would block or never end), or holds more than `maxBytes`.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes,
-                                                       std::string& error);
+// A file larger than that is refused from its size, before any of it is read; `oversize`, when
+// given, then gets its size [bytes], and 0 for every other outcome.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error,
+                                                       std::uintmax_t* oversize = nullptr);
 
 // Reads an open file from its current position to its end, with the same bound; `path` only
-// names the file in `error`.
+// names the file in `error`. A file that grows past the bound while it is read is refused too,
+// with the bytes it had then as its size.
 std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std::size_t maxBytes,
-                                                             const std::filesystem::path& path, std::string& error);
+                                                             const std::filesystem::path& path,
+                                                             std::string& error,
+                                                             std::uintmax_t* oversize = nullptr);
 
-// The file that a save to `path` replaces: the target of a symbolic link, so that the link
-// survives; `path` itself otherwise.
+// Links a save follows from its path to the file it replaces; one more is taken as a loop.
+inline constexpr int kMaxSaveLinkHops = 40;
+
+// The file that a save to `path` replaces: where a symbolic link, or a chain of them, leads, so
+// that the links survive, also when nothing exists there yet (the save then creates the file the
+// link names); `path` itself otherwise. Past kMaxSaveLinkHops links it gives the last link reached.
 std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path);
 
 // Whether a save may replace what `file` names (a path as ResolveSaveTarget gives it): nothing,
 // or a regular file. A folder, device, pipe or socket, which a rename over it would destroy, is
 // refused: false, with the reason in `error` and the cause in errno (EISDIR for a folder, ENOTSUP
-// for the others). Only looks: nothing is opened.
+// for the others), and so is a symbolic link still left, of a chain too long or a loop (ELOOP).
+// Only looks: nothing is opened.
 bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error);
 
 // The permission bits for a file that replaces `file`: those of the existing file, else 0666

@@ -24,12 +24,15 @@ CFileLock::Result LockWithRetry(CFileLock& lock, const std::filesystem::path& pa
 
 std::optional<std::vector<std::uint8_t>> ReadFileWithRetry(const std::filesystem::path& path,
                                                            std::size_t maxBytes, IClock& clock,
-                                                           std::string& error) {
+                                                           std::string& error, std::uintmax_t* oversize) {
+    if (oversize != nullptr) {
+        *oversize = 0;
+    }
     CFileLock lock;
     if (LockWithRetry(lock, path, CFileLock::Mode::Shared, clock, error) != CFileLock::Result::Locked) {
         return std::nullopt;
     }
-    return ReadDescriptorToEnd(lock.GetDescriptor(), maxBytes, path, error);
+    return ReadDescriptorToEnd(lock.GetDescriptor(), maxBytes, path, error, oversize);
 }
 
 bool SaveFileWithRetry(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, IClock& clock,

@@ -18,9 +18,12 @@ inline constexpr std::chrono::milliseconds kFileRetryPause{100};
 // Reads a whole file under a shared lock. While another program holds an exclusive lock on it,
 // tries again up to kFileRetries times, sleeping kFileRetryPause on `clock` before each try.
 // Fails at once for any other reason (a missing file, no permission), when the retries are used
-// up, or when the file holds more than `maxBytes`; `error` then says why.
-std::optional<std::vector<std::uint8_t>>
-ReadFileWithRetry(const std::filesystem::path& path, std::size_t maxBytes, IClock& clock, std::string& error);
+// up, or when the file holds more than `maxBytes`; `error` then says why. A file too large is
+// refused from its size, unread, and its size goes to `oversize` as ReadFileBytes gives it.
+std::optional<std::vector<std::uint8_t>> ReadFileWithRetry(const std::filesystem::path& path,
+                                                           std::size_t maxBytes, IClock& clock,
+                                                           std::string& error,
+                                                           std::uintmax_t* oversize = nullptr);
 
 // Saves a whole file. When the file exists, first takes an exclusive lock on it with the same
 // retries (so no reader or writer that locks is at work on it), then writes a temporary file

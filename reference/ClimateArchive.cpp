@@ -42,6 +42,9 @@ void CClimate::Serialize(CArchive& ar) {
     if (HasChildren()) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "a climate element with children");
     }
+    // The climate element's own record opens every project document, before its location's year:
+    // a file that fails from here on began as one and is damaged.
+    ar.MarkKindRecognised();
     std::string storedName;
     CNewClimate* resolved = CNewClimate::ReadAndResolve(ar, ListFor(ar), storedName);
     TakeLocation(resolved);

@@ -51,7 +51,8 @@ CClimateList::Locations CClimateList::Parse(std::span<const std::uint8_t> bytes)
 
 bool CClimateList::Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) {
     std::string error;
-    const auto bytes = ReadFileWithRetry(path, kMaxClimateFileBytes, clock, error);
+    std::uintmax_t oversize = 0;
+    const auto bytes = ReadFileWithRetry(path, kMaxClimateFileBytes, clock, error, &oversize);
     if (bytes) {
         try {
             locations = Parse(*bytes);
@@ -62,7 +63,9 @@ bool CClimateList::Load(const std::filesystem::path& path, IClock& clock, IMessa
         }
     }
     unreadFile.NoteLoad(path, false);
-    ShowClimateMessage(messages, "Kan ikke åpne klimafil for lesing", MessageIcon::Error);
+    ShowClimateMessage(
+        messages, ReadFailureMessage("Kan ikke åpne klimafil for lesing", oversize, kMaxClimateFileBytes),
+        MessageIcon::Error);
     locations.insert(locations.begin(), std::make_unique<CNewClimate>());
     return false;
 }

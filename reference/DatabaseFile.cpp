@@ -76,7 +76,8 @@ bool CDatabase::LoadSaveDatabase(FileAccess access) {
 
 bool CDatabase::Load() {
     std::string error;
-    const auto bytes = ReadFileWithRetry(readPath, kMaxDatabaseFileBytes, context.Clock(), error);
+    std::uintmax_t oversize = 0;
+    const auto bytes = ReadFileWithRetry(readPath, kMaxDatabaseFileBytes, context.Clock(), error, &oversize);
     if (bytes) {
         try {
             lists = Parse(*bytes);
@@ -89,7 +90,9 @@ bool CDatabase::Load() {
     unreadFile.NoteLoad(readPath, false);
     ShowDatabaseMessage(
         context.MessageBox(),
-        FormatMessageText("En feil oppsto ved lesing av databasefilen (%1)", {readPath.string()}));
+        ReadFailureMessage(
+            FormatMessageText("En feil oppsto ved lesing av databasefilen (%1)", {readPath.string()}),
+            oversize, kMaxDatabaseFileBytes));
     for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
         DatabaseItemList& list = lists[static_cast<std::size_t>(listIndex)];
         if (list.empty()) {

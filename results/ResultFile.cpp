@@ -78,8 +78,9 @@ bool SaveResultFile(const std::filesystem::path& path, const CResultFile& file, 
 }
 
 std::optional<CResultFile> LoadResultFile(const std::filesystem::path& path, const CClassRegistry& registry,
-                                          std::string& error) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, kMaxResultFileBytes, error);
+                                          std::string& error, std::uintmax_t* oversize) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        ReadFileBytes(path, kMaxResultFileBytes, error, oversize);
     if (!bytes) {
         return std::nullopt;
     }

@@ -55,6 +55,7 @@ CResultFile ReadResultFile(CArchive& ar);
 bool SaveResultFile(const std::filesystem::path& path, const CResultFile& file, std::string& error);
 
 // Reads the file at `path`; nothing, with a one-line reason in `error`, when it cannot be read
-// or is no valid result file.
+// or is no valid result file. One larger than kMaxResultFileBytes is refused from its size,
+// unread, and its size goes to `oversize` as ReadFileBytes gives it.
 std::optional<CResultFile> LoadResultFile(const std::filesystem::path& path, const CClassRegistry& registry,
-                                          std::string& error);
+                                          std::string& error, std::uintmax_t* oversize = nullptr);

@@ -11,7 +11,7 @@ namespace {
 
 // The causes a save meets, as the saves of platform/FileIO.h and platform/RetryFile.h leave them
 // in errno; a full disk is told by IsDiskFullError.
-constexpr std::array<std::pair<int, std::string_view>, 10> kReasons{{
+constexpr std::array<std::pair<int, std::string_view>, 11> kReasons{{
     {ENOENT, "mappen finnes ikke"},
     {ENOTDIR, "mappen finnes ikke"},
     {EISDIR, "det finnes en mappe med samme navn"},
@@ -22,7 +22,28 @@ constexpr std::array<std::pair<int, std::string_view>, 10> kReasons{{
     {EROFS, "filsystemet er skrivebeskyttet"},
     {EBUSY, "filen brukes av et annet program"},
     {EIO, "det oppsto en skrivefeil på disken"},
+    {ELOOP, "filnavnet fører gjennom for mange symbolske lenker"},
 }};
+
+// "1 073 741 824": the digits in groups of three, as the messages show counts.
+std::string GroupedDigits(std::uintmax_t number) {
+    const std::string digits = std::to_string(number);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ' ';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::string MessageWithReason(std::string_view message, std::string_view reason) {
+    if (message.ends_with('.') || message.ends_with('!')) {
+        message.remove_suffix(1);
+    }
+    return std::string(message) + ": " + std::string(reason) + ".";
+}
 
 } // namespace
 
@@ -43,11 +64,15 @@ std::string SaveFailureReason(int cause) {
 
 std::string SaveFailureMessage(std::string_view message, int cause) {
     const std::string reason = SaveFailureReason(cause);
-    if (reason.empty()) {
-        return std::string(message);
-    }
-    if (message.ends_with('.') || message.ends_with('!')) {
-        message.remove_suffix(1);
-    }
-    return std::string(message) + ": " + reason + ".";
+    return reason.empty() ? std::string(message) : MessageWithReason(message, reason);
+}
+
+std::string FileTooLargeReason(std::uintmax_t size, std::uintmax_t limit) {
+    return "filen er for stor (" + GroupedDigits(size) + " byte; grensen er " + GroupedDigits(limit) +
+           " byte)";
+}
+
+std::string ReadFailureMessage(std::string_view message, std::uintmax_t oversize, std::uintmax_t limit) {
+    return oversize == 0 ? std::string(message)
+                         : MessageWithReason(message, FileTooLargeReason(oversize, limit));
 }

@@ -1,6 +1,8 @@
-// ui/SaveFailureText.h: what the messages of a failed save say of its cause.
+// ui/SaveFailureText.h: what the messages of a failed save, or of a file refused for its size, say of
+// the cause.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,3 +13,12 @@ std::string SaveFailureReason(int cause);
 // `message` (a trailing "." or "!" dropped) with the cause after a colon: "Kan ikke lagre
 // resultatfilen: mappen finnes ikke."; `message` as it stands when no cause is known.
 std::string SaveFailureMessage(std::string_view message, int cause);
+
+// Why a file was not read: "filen er for stor (1 073 741 824 byte; grensen er 536 870 912 byte)",
+// its size and the most its reader takes [bytes], in groups of three digits.
+std::string FileTooLargeReason(std::uintmax_t size, std::uintmax_t limit);
+
+// `message` as it stands when `oversize` is 0; else, for a file refused for its size, with
+// FileTooLargeReason after a colon, as SaveFailureMessage adds a cause: "Kan ikke åpne
+// dokumentet: filen er for stor (1 073 741 824 byte; grensen er 268 435 456 byte)."
+std::string ReadFailureMessage(std::string_view message, std::uintmax_t oversize, std::uintmax_t limit);

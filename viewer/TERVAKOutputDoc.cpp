@@ -2,10 +2,18 @@
 #include "viewer/TERVAKOutputDoc.h"
 
 #include "results/ResultItemClasses.h"
+#include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
 #include "viewer/LogoPicture.h"
 
 #include <algorithm>
+
+namespace {
+
+// A file refused for its size is told as this, with the size and the limit.
+constexpr std::string_view kUnreadResultFileMessage = "Kan ikke lese resultatfilen";
+
+} // namespace
 
 CTERVAKOutputDoc::CTERVAKOutputDoc(CUiContext& ui) : ui(ui) {
     RegisterResultItemClasses(registry);
@@ -22,9 +30,12 @@ std::string_view CTERVAKOutputDoc::MessageFor(const std::string& error) {
 
 bool CTERVAKOutputDoc::Open(const std::filesystem::path& path) {
     std::string error;
-    std::optional<CResultFile> read = LoadResultFile(path, registry, error);
+    std::uintmax_t oversize = 0;
+    std::optional<CResultFile> read = LoadResultFile(path, registry, error, &oversize);
     if (!read) {
-        ui.ShowMessage(MessageFor(error));
+        ui.ShowMessage(oversize != 0
+                           ? ReadFailureMessage(kUnreadResultFileMessage, oversize, kMaxResultFileBytes)
+                           : std::string(MessageFor(error)));
         return false;
     }
     file = std::move(*read);

@@ -27,10 +27,16 @@ void XmlDoc::Assign(const XmlDoc& other) {
     Clear();
     prolog = other.prolog ? other.prolog->Clone() : nullptr;
     root = other.root ? other.root->Clone(nullptr) : nullptr;
+    ForgetParse();
+    saveOnClear = false;
+}
+
+void XmlDoc::ForgetParse() {
     parseStatus = 0;
     errorPosition = 0;
     tooLarge = false;
-    saveOnClear = false;
+    tooDeep = false;
+    refusedFileSize = 0;
 }
 
 bool XmlDoc::IsValid() const { return prolog && root && root->IsValid(); }

@@ -7,6 +7,7 @@
 #include "xml/XmlProlog.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,11 @@ public:
     // Whether the last load stopped (status 2) since the text held more items than its size
     // allows or its elements went past the budget: well-formed or not, it was too large to read.
     bool IsTooLarge() const { return tooLarge; }
+    // Whether the last load stopped (status 2) at an element nested deeper than kMaxXmlDepth.
+    bool IsTooDeep() const { return tooDeep; }
+    // The size [bytes] of the file that the last load refused unread since it is larger than
+    // kMaxXmlFileBytes (status 1, as a file that cannot be read); 0 otherwise.
+    std::uintmax_t GetRefusedFileSize() const { return refusedFileSize; }
 
     // Writing and saving (XmlDocSave.cpp)
 
@@ -106,12 +112,16 @@ public:
               int depth = -1) const;
 
 private:
+    // Status 0 and no fault of a load noted.
+    void ForgetParse();
     void LoadDefaults();
     void ParseText(std::string_view text);
 
     int parseStatus = 0;
     std::size_t errorPosition = 0; // byte offset in the UTF-8 text where status 2 was found
     bool tooLarge = false;
+    bool tooDeep = false;
+    std::uintmax_t refusedFileSize = 0; // [bytes]
     std::optional<XmlElementBudget> elementBudget;
     std::string fileName;          // empty: built in memory or read from text
     std::unique_ptr<XmlProlog> prolog;

@@ -27,18 +27,16 @@ void XmlDoc::LoadDefaults() {
 
 void XmlDoc::Load(std::string_view source, XmlLoadKind kind) {
     Clear();
-    parseStatus = 0;
-    errorPosition = 0;
-    tooLarge = false;
+    ForgetParse();
     std::string text;
     if (kind == XmlLoadKind::Text) {
         text = RepairUtf8(source);
     } else {
         fileName = source;
-        const XmlFileState state = ReadXmlFile(fileName, text);
+        const XmlFileState state = ReadXmlFile(fileName, text, &refusedFileSize);
         if (state != XmlFileState::Read) {
             LoadDefaults();
-            if (state == XmlFileState::Unreadable) {
+            if (state != XmlFileState::Missing) {
                 parseStatus = 1;
                 fileName.clear();
             }
@@ -74,6 +72,7 @@ void XmlDoc::ParseText(std::string_view text) {
     XmlParseResult parsed = ParseXmlElement(text.substr(pos), *prolog, elementBudget ? &*elementBudget : nullptr);
     root = std::move(parsed.root);
     tooLarge = parsed.tooLarge;
+    tooDeep = parsed.tooDeep;
     if (parsed.status != 0) {
         parseStatus = parsed.status;
         errorPosition = pos + parsed.errorPosition;

@@ -7,15 +7,18 @@
 #include <cstdint>
 #include <span>
 
-XmlFileState ReadXmlFile(const std::filesystem::path& path, std::string& text) {
+XmlFileState ReadXmlFile(const std::filesystem::path& path, std::string& text, std::uintmax_t* oversize) {
+    std::uintmax_t size = 0;
+    std::uintmax_t& refused = oversize != nullptr ? *oversize : size;
+    refused = 0;
     std::error_code status;
     if (!std::filesystem::exists(path, status)) {
         return status ? XmlFileState::Unreadable : XmlFileState::Missing;
     }
     std::string error;
-    const auto bytes = ReadFileBytes(path, kMaxXmlFileBytes, error);
+    const auto bytes = ReadFileBytes(path, kMaxXmlFileBytes, error, &refused);
     if (!bytes) {
-        return XmlFileState::Unreadable;
+        return refused != 0 ? XmlFileState::TooLarge : XmlFileState::Unreadable;
     }
     text = DecodeXmlBytes(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     return XmlFileState::Read;

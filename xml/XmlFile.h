@@ -3,18 +3,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-// Larger files are refused as unreadable.
+// Larger files are refused, unread.
 constexpr std::size_t kMaxXmlFileBytes = std::size_t{512} << 20;
 
-enum class XmlFileState { Read, Missing, Unreadable };
+enum class XmlFileState { Read, Missing, Unreadable, TooLarge };
 
 // Reads and decodes the file (DecodeXmlBytes) into `text`. A file that does not exist is Missing;
-// one that exists but cannot be read, or is too large, is Unreadable.
-XmlFileState ReadXmlFile(const std::filesystem::path& path, std::string& text);
+// one larger than kMaxXmlFileBytes is TooLarge, told from its size before any of it is read, with
+// its size in `oversize` when that is given; one that exists but cannot be read is Unreadable.
+XmlFileState ReadXmlFile(const std::filesystem::path& path, std::string& text,
+                         std::uintmax_t* oversize = nullptr);
 
 // Bytes that begin FF FE are UTF-16LE and are converted whole, so the mark becomes EF BB BF and
 // unpaired surrogates become U+FFFD. Other bytes are taken as UTF-8 (RepairUtf8).

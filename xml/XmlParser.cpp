@@ -129,6 +129,7 @@ bool TreeBuilder::OpenElement(const Tag& tag) {
     elementSeen = true;
     if (open.size() >= static_cast<std::size_t>(kMaxXmlDepth)) {
         Fail(tag.begin);
+        result.tooDeep = true;
         return false;
     }
     const bool selfClosing = tag.end > tag.begin + 1 && text[tag.end - 1] == '/';

@@ -44,6 +44,8 @@ struct XmlParseResult {
     // Status 2 came from the items allowed or the budget: the text, well-formed or not, holds
     // more than its size may.
     bool tooLarge = false;
+    // Status 2 came from an element nested deeper than kMaxXmlDepth.
+    bool tooDeep = false;
     // Where the root stands in the text: its '<', and just past the '>' that ends it.
     std::size_t rootBegin = 0;
     std::size_t rootEnd = 0;

@@ -4,10 +4,13 @@
 #include "app/TERVAKDoc.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
+#include "model/Expert.h"
 #include "model/Project.h"
 #include "model/Zone.h"
+#include "platform/Archive.h"
 #include "platform/FileIO.h"
 #include "platform/FileLock.h"
+#include "reference/Climate.h"
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/ThermalCapInterior.h"
@@ -63,6 +66,22 @@ protected:
         for (std::size_t i = 0; i < 4; ++i) {
             file[file.size() - 8 + i] = static_cast<std::uint8_t>(value >> (8 * i));
         }
+        return file;
+    }
+
+    // Where the climate element's own record ends in a project file, before its location: read
+    // as the document reads it, the expert values first.
+    std::size_t ClimateRecordEnd(const Bytes& file) {
+        CArchive ar(file, test.App().State<CClassRegistry>());
+        CExpert().Serialize(ar);
+        CClimate climate;
+        climate.CInputPage::Serialize(ar);
+        return ar.GetPosition();
+    }
+
+    // The file with `count` bytes from `at` on overwritten by 0xFF: a float there is no number.
+    static Bytes Damaged(Bytes file, std::size_t at, std::size_t count) {
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(at), count, std::uint8_t{0xFF});
         return file;
     }
 
@@ -222,22 +241,44 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
         const char* name;
         std::optional<Bytes> bytes; // none: no file
         std::string message;
+        std::uintmax_t size = 0; // when not 0, the file is made this large past its bytes, sparse
     };
+    // A file that begins as a project, with the expert values and the climate element's own record,
+    // is a damaged one wherever it fails after them; before them it is of no kind the reader knows.
+    const std::size_t record = ClimateRecordEnd(written);
+    ASSERT_GT(written.size() / 2, record + 1000);
+    const auto cut = [&written](std::size_t size) {
+        return Bytes(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(size));
+    };
+    const std::string damaged(kDamagedProjectFileText);
     const Case cases[] = {
         {"missing", std::nullopt, "Feil ved åpning av filen '" + bad + "'"},
         {"empty", Bytes{}, "Ukjent filformat."},
-        {"short", Bytes(written.begin(), written.begin() + 100), "Ukjent filformat."},
-        {"cut before the counters", Bytes(written.begin(), written.end() - 4), std::string(kDamagedProjectFileText)},
+        {"cut in the expert values", cut(20), "Ukjent filformat."},
+        {"cut in the climate element's record", cut(record - 1), "Ukjent filformat."},
+        {"cut after the climate element's record", cut(record), damaged},
+        {"cut in the location's name", cut(record + 2), damaged},
+        {"short: the first 100 bytes", cut(100), damaged},
+        {"cut in half", cut(written.size() / 2), damaged},
+        {"no number in the climate year", Damaged(written, written.size() / 2, 8), damaged},
+        {"cut before the counters", Bytes(written.begin(), written.end() - 4),
+         std::string(kDamagedProjectFileText)},
         {"foreign", Bytes{'<', 'x', 'm', 'l', '>'}, "Ukjent filformat."},
         {"element counter at the end of the range", WithElementCounter(written, 0x7fffffff),
          std::string(kDamagedProjectFileText)},
         {"negative element counter", WithElementCounter(written, -1), std::string(kDamagedProjectFileText)},
+        {"a gigabyte", written,
+         "Kan ikke åpne dokumentet: filen er for stor (1 073 741 824 byte; grensen er 268 435 456 byte).",
+         std::uintmax_t{1} << 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(bad);
         if (c.bytes) {
             WriteAll(bad, *c.bytes);
+        }
+        if (c.size != 0) {
+            std::filesystem::resize_file(bad, c.size);
         }
         test.MessageBox().QueueAnswer(MessageAnswer::No); // keep the changes unsaved
         EXPECT_EQ(app->OpenDocumentFile(bad), nullptr);
@@ -313,9 +354,9 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 3); // no leftovers
 }
 
-// A save over a folder, pipe or device would destroy it: it is refused with the reason before
-// anything is opened or written, and the project stays as it was. A device node is made only by
-// the superuser.
+// A save over a folder, pipe or device would destroy it, and one through links in a ring would
+// put a file over a link: each is refused with the reason before anything is opened or written,
+// and the project stays as it was. A device node is made only by the superuser.
 TEST_F(ProjectDocumentTest, ASaveOverAFolderPipeOrDeviceIsRefusedAndTouchesNothing) {
     const std::string path = PathOf("hus.tvi");
     const Bytes written = WriteProject(test, path, "Stue");
@@ -326,10 +367,13 @@ TEST_F(ProjectDocumentTest, ASaveOverAFolderPipeOrDeviceIsRefusedAndTouchesNothi
     WriteAll((folder / "inni.tvi").string(), {'x'});
     ASSERT_EQ(::mkfifo(PathOf("rør.tvi").c_str(), 0600), 0);
     std::filesystem::create_symlink(PathOf("rør.tvi"), PathOf("lenke.tvi"));
+    std::filesystem::create_symlink("ring2.tvi", PathOf("ring.tvi"));
+    std::filesystem::create_symlink("ring.tvi", PathOf("ring2.tvi"));
     std::vector<std::pair<std::string, std::string>> cases{
         {"mappe.tvi", "det finnes en mappe med samme navn"},
         {"rør.tvi", "det finnes en enhet eller annen spesialfil med samme navn"},
         {"lenke.tvi", "det finnes en enhet eller annen spesialfil med samme navn"},
+        {"ring.tvi", "filnavnet fører gjennom for mange symbolske lenker"},
     };
     if (::geteuid() == 0) {
         ASSERT_EQ(::mknod(PathOf("enhet.tvi").c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);

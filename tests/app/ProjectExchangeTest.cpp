@@ -9,6 +9,7 @@
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "reference/ClimateList.h"
+#include "xml/XmlFile.h"
 
 #include "AppTestContext.h"
 #include "FakeViews.h"
@@ -245,6 +246,65 @@ TEST_F(ProjectExchangeTest, AFileOfMoreElementsThanItsSizeMayHoldIsRefusedWhileI
         EXPECT_EQ(test.Messages().back(), kXmlTooLargeText);
         EXPECT_EQ(document.GetProject(), project);
         EXPECT_EQ(ZoneNames(document).size(), 2u);
+    }
+}
+
+// Project XML and gbXML alike: a file past the reader's size limit is refused from its size, unread
+// and within little memory, and one nested past the parser's depth is told so; neither is called
+// unreadable, and the open project stays without a question.
+TEST_F(ProjectExchangeTest, AFileTooLargeOrNestedTooDeeplyIsToldSoAndLeavesTheOpenProject) {
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
+    document.SetModifiedFlag();
+    const CProject* project = document.GetProject();
+    // `levels` elements of one name, each in the one before, below the root's start tag.
+    const auto nested = [](std::string_view root, std::string_view element, int levels) {
+        const std::string start = std::string(1, '<').append(element).append(1, '>');
+        const std::string end = std::string("</").append(element).append(1, '>');
+        std::string text = std::string("<?xml version=\"1.0\"?>").append(root);
+        for (int i = 0; i < levels; ++i) {
+            text += start;
+        }
+        for (int i = 0; i < levels; ++i) {
+            text += end;
+        }
+        return text.append("</x>");
+    };
+    const std::string tooDeep =
+        "Feil ved åpning av xml-fil: Elementene er nestet for dypt (mer enn 1000 nivåer)";
+    struct CCase {
+        const char* name;
+        std::string head;
+        std::uintmax_t size; // 0: the head alone
+        std::string message;
+    };
+    const CCase cases[] = {
+        {"project XML of a gigabyte", "<?xml version=\"1.0\"?><tervak_project building_type=\"Småhus\">",
+         std::uintmax_t{1} << 30,
+         "Feil ved åpning av xml-fil: filen er for stor (1 073 741 824 byte; grensen er 536 870 912 byte)."},
+        {"gbXML a byte past the limit", "<?xml version=\"1.0\"?><gbXML useSIUnitsForResults=\"true\">",
+         kMaxXmlFileBytes + 1,
+         "Feil ved åpning av xml-fil: filen er for stor (536 870 913 byte; grensen er 536 870 912 byte)."},
+        {"project XML nested too deeply", nested("<tervak_project building_type=\"Småhus\">", "zone", 1000),
+         0, tooDeep},
+        {"gbXML nested too deeply", nested("<gbXML>", "Campus", 1000), 0, tooDeep},
+    };
+    for (const auto& [name, head, size, message] : cases) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path path = PathOf("inn.xml");
+        WriteText(path, head);
+        if (size != 0) {
+            std::filesystem::resize_file(path, size); // sparse
+        }
+        const std::size_t messages = test.Messages().size();
+        const CPeakMemoryScope memory;
+        EXPECT_FALSE(document.ImportXml(path.string()));
+        EXPECT_LE(memory.Rise(), std::size_t{1} << 20);
+        EXPECT_EQ(test.Messages().size(), messages + 1);
+        EXPECT_EQ(test.Messages().back(), message);
+        EXPECT_EQ(document.GetProject(), project);
+        EXPECT_EQ(ZoneNames(document).size(), 2u);
+        EXPECT_TRUE(document.IsModified());
     }
 }
 

@@ -111,6 +111,30 @@ TEST_F(ProjectFileTest, ASaveThroughASymbolicLinkReplacesTheFileItNamesAndKeepsT
     EXPECT_EQ(saved.GetPath(), PathOf("link.tvi"));
 }
 
+// The file a link names may not exist yet: the save makes it there, held and locked, and the link
+// stays, also when it names its file relative to its own folder.
+TEST_F(ProjectFileTest, ASaveThroughALinkToAMissingFileCreatesItWhereTheLinkLeads) {
+    std::filesystem::create_directory(PathOf("prosjekter"));
+    const std::pair<const char*, std::filesystem::path> cases[] = {
+        {"absolute.tvi", PathOf("prosjekter") / "a.tvi"},
+        {"relative.tvi", std::filesystem::path("prosjekter") / "b.tvi"},
+    };
+    for (const auto& [name, held] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_symlink(held, PathOf(name));
+        ProjectSaveFailure failure = ProjectSaveFailure::Other;
+        const CProjectFile saved = CProjectFile::Save(PathOf(name), changed, CProjectFile(), failure);
+        EXPECT_EQ(failure, ProjectSaveFailure::None);
+        ASSERT_TRUE(saved.IsOpen());
+        EXPECT_TRUE(std::filesystem::is_symlink(PathOf(name)));
+        EXPECT_EQ(std::filesystem::read_symlink(PathOf(name)), held);
+        const std::filesystem::path target = held.is_absolute() ? held : folder.GetPath() / held;
+        EXPECT_EQ(ReadAll(target), changed);
+        EXPECT_TRUE(IsLockedElsewhere(target));
+        EXPECT_EQ(saved.GetPath(), PathOf(name));
+    }
+}
+
 TEST_F(ProjectFileTest, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
     WriteAll(PathOf("held.tvi"), project);
     WriteAll(PathOf("plain.tvi"), project);

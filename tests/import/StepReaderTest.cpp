@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace TERVAK_TEST_UNIT {
 
 namespace {
@@ -120,6 +123,28 @@ TEST_F(StepReaderTest, TheDataSectionEndsAtEndsecOrAtTheEndOfTheFile) {
 TEST_F(StepReaderTest, AMissingFileIsRefusedWithAMessage) {
     EXPECT_EQ(reader.Read((test.GetHome() / "none.ifc").string()), 0);
     EXPECT_EQ(Messages(test), std::vector<std::string>{kReadError});
+}
+
+// A file past the limit is refused from its size: nothing of it is read, not even its header and
+// first entity, and the message gives the size and the limit.
+TEST_F(StepReaderTest, AFileLargerThanTheLimitIsRefusedFromItsSizeUnread) {
+    const std::filesystem::path path = test.GetHome() / "stor.ifc";
+    const std::pair<std::uintmax_t, const char*> cases[] = {
+        {CStepReader::kMaxFileBytes + 1, "536 870 913"},
+        {std::uintmax_t{1} << 30, "1 073 741 824"},
+    };
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(shown);
+        std::ofstream(path, std::ios::binary) << kHeader << "#6=IFCWALLSTANDARDCASE('kept');\n";
+        std::filesystem::resize_file(path, size); // sparse
+        CTestContext context;
+        CStepReader fresh(context.Context());
+        EXPECT_EQ(fresh.Read(path.string()), 0);
+        EXPECT_EQ(Messages(context),
+                  std::vector<std::string>{std::string(kReadError) + ": filen er for stor (" + shown +
+                                           " byte; grensen er 536 870 912 byte)."});
+        EXPECT_EQ(context.Context().State<CIfcModel>().Count(IfcKeyword::WallStandardCase), 0u);
+    }
 }
 
 TEST_F(StepReaderTest, KeepsTheKnownKeywordsByTheirFullNumbers) {

@@ -3,6 +3,7 @@
 
 #include "model/ElementType.h"
 #include "model/FindItemByName.h"
+#include "xml/XmlDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,28 @@ TEST(InputPageTree, AnUnmadeKeyIsFoundOnlyWhenSpelledExactly) {
     }
     EXPECT_EQ(p.project.FindByKey("sone#2"), &p.zone2);
     EXPECT_EQ(p.project.FindByKey("fasade#3"), &p.wall);
+
+    // An element that holds a key, read from a file or kept when its id changed, answers to that
+    // key alone: the key its id would make names another element, or none.
+    XmlDoc xml;
+    xml.LoadText("<?xml version=\"1.0\"?><zone id=\"sone#77\" name=\"Sone 3\"/>");
+    p.zone3.ReadXmlIdentity(*xml.GetRoot());
+    ASSERT_EQ(p.zone1.GetKey(), "sone#1");
+    p.zone1.SetStoredId(9);
+    const struct {
+        const char* what;
+        const char* wanted;
+        const CInputPage* found;
+    } held[] = {
+        {"read: the key its id makes", "sone#6", nullptr},
+        {"read: its own", "sone#77", &p.zone3},
+        {"kept: the key its new id makes", "sone#9", nullptr},
+        {"kept: its own", "sone#1", &p.zone1},
+    };
+    for (const auto& c : held) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(p.project.FindByKey(c.wanted), c.found);
+    }
 }
 
 TEST(InputPageTree, KeysAreMadeOnlyWhenNeeded) {
@@ -279,6 +302,18 @@ TEST(InputPageTree, ValidationRecordsAreNotRepeatedButARenamedElementIsNew) {
     EXPECT_EQ(p.zone2.AddValidationMessage(errors, 10, 0), 0);
     EXPECT_EQ(p.zone1.AddValidationMessage(errors, 10, 0), 1);
     EXPECT_EQ(errors.size(), 2u);
+    // Elements that go one after another take their records along, with nothing read between;
+    // the others keep their order, and a record added after them comes last.
+    EXPECT_EQ(p.zone3.AddValidationMessage(errors, 11, 0), 1);
+    errors.RemoveRecordsOf(&p.zone2);
+    errors.RemoveRecordsOf(&p.zone3);
+    EXPECT_EQ(p.zone2.AddValidationMessage(errors, 12, 1), 1);
+    std::vector<std::pair<const CInputPage*, int>> left;
+    for (const auto& record : errors) {
+        left.emplace_back(record->GetElement(), record->GetMessageId());
+    }
+    EXPECT_EQ(left, (std::vector<std::pair<const CInputPage*, int>>{{&p.zone1, 10}, {&p.zone2, 12}}));
+    EXPECT_EQ(errors.FindSame(&p.zone3, 11, 0), nullptr);
 }
 
 TEST(InputPageTree, GlobalChangeCountsAddUpOverTheWholeTree) {

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -58,6 +60,80 @@ TEST(FileIO, RefusesFilesThatAreNoRegularFiles) {
     EXPECT_EQ(Read(folder.GetPath() / "missing"), std::nullopt);
 }
 
+// The bytes the process has taken through read() and its kin so far ("rchar" of /proc/self/io).
+std::uintmax_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uintmax_t value = 0;
+    while (io >> field >> value) {
+        if (field == "rchar:") {
+            return value;
+        }
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// A file past the bound is refused from its size, so a gigabyte costs neither its reading nor
+// its memory; each reader gives the size it refused. A pipe has no size: it is refused once it
+// has given one byte more than the bound.
+TEST(FileIO, AFileLargerThanTheBoundIsRefusedFromItsSizeBeforeAnyOfItIsRead) {
+    constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
+    CTemporaryFolder folder;
+    const auto file = folder.GetPath() / "stor.dat";
+    ASSERT_TRUE(Save(file, Bytes{1, 2, 3}));
+    std::filesystem::resize_file(file, kGiB); // sparse: no data written
+    int pipe[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipe), 0);
+    ASSERT_TRUE(WriteAllBytes(pipe[1], Bytes(2000, 7)));
+    const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    ASSERT_EQ(::lseek(opened, 24, SEEK_SET), 24);
+    CManualClock clock;
+    using Reader = std::function<std::optional<Bytes>(std::string&, std::uintmax_t*)>;
+    const struct {
+        const char* name;
+        Reader read;
+        std::uintmax_t size;
+        std::uintmax_t taken; // [bytes] read from it before it is refused
+    } cases[] = {
+        {"whole file", [&](std::string& e, std::uintmax_t* o) { return ReadFileBytes(file, 1000, e, o); },
+         kGiB, 0},
+        {"under a shared lock",
+         [&](std::string& e, std::uintmax_t* o) { return ReadFileWithRetry(file, 1000, clock, e, o); }, kGiB,
+         0},
+        {"from the position of an open file",
+         [&](std::string& e, std::uintmax_t* o) { return ReadDescriptorToEnd(opened, 1000, file, e, o); },
+         kGiB - 24, 0},
+        {"a pipe",
+         [&](std::string& e, std::uintmax_t* o) { return ReadDescriptorToEnd(pipe[0], 1000, file, e, o); },
+         1001, 1001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        std::uintmax_t oversize = 7;
+        const std::uintmax_t before = BytesReadSoFar();
+        EXPECT_EQ(c.read(error, &oversize), std::nullopt);
+        EXPECT_LE(BytesReadSoFar() - before, c.taken + 512u); // and /proc/self/io itself, once
+        EXPECT_EQ(oversize, c.size);
+        EXPECT_NE(error.find(file.string() + " holds " + std::to_string(c.size) + " bytes, more than 1000"),
+                  std::string::npos)
+            << error;
+    }
+    ::close(opened);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    // At the bound the file is read whole, and nothing is called too large.
+    std::filesystem::resize_file(file, 1000);
+    std::string error;
+    std::uintmax_t oversize = 7;
+    EXPECT_EQ(ReadFileBytes(file, 1000, error, &oversize).value_or(Bytes{}).size(), 1000u);
+    EXPECT_EQ(oversize, 0u);
+    EXPECT_EQ(ReadFileBytes(folder.GetPath() / "missing", 1000, error, &oversize), std::nullopt);
+    EXPECT_EQ(oversize, 0u);
+}
+
 TEST(FileIO, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
     CTemporaryFolder folder;
     const auto target = folder.GetPath() / "real.dat";
@@ -67,6 +143,56 @@ TEST(FileIO, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
     ASSERT_TRUE(Save(link, Bytes{2}));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(Read(target), Bytes{2});
+}
+
+// A link to a file that does not exist yet, as editors treat it: the save creates the file where
+// the link leads, through a relative link or a chain of links too, and every link stays.
+TEST(FileIO, ASaveThroughALinkToAMissingFileCreatesTheFileWhereTheLinkLeads) {
+    CTemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.GetPath();
+    std::filesystem::create_directories(folder / "data");
+    std::filesystem::create_directories(folder / "links");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::filesystem::path, std::filesystem::path>> links; // (link, what it holds)
+        std::filesystem::path target;
+    } cases[] = {
+        {"absolute", {{folder / "a.dat", folder / "data" / "a.dat"}}, folder / "data" / "a.dat"},
+        {"relative, from the link's folder",
+         {{folder / "links" / "b.dat", std::filesystem::path("..") / "data" / "b.dat"}},
+         folder / "data" / "b.dat"},
+        {"a chain",
+         {{folder / "c.dat", "links/c1.dat"},
+          {folder / "links" / "c1.dat", folder / "links" / "c2.dat"},
+          {folder / "links" / "c2.dat", "../data/c.dat"}},
+         folder / "data" / "c.dat"},
+    };
+    CManualClock clock;
+    using Saver = std::function<bool(const std::filesystem::path&, const Bytes&, std::string&)>;
+    const std::pair<const char*, Saver> savers[] = {
+        {"atomic", [](const auto& path, const Bytes& bytes,
+                      std::string& e) { return SaveFileAtomically(path, bytes, e); }},
+        {"with retry", [&clock](const auto& path, const Bytes& bytes,
+                                std::string& e) { return SaveFileWithRetry(path, bytes, clock, e); }},
+    };
+    for (const auto& [saverName, save] : savers) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(saverName) + ", " + c.name);
+            for (const auto& [link, held] : c.links) {
+                std::filesystem::remove(link);
+                std::filesystem::create_symlink(held, link);
+            }
+            std::filesystem::remove(c.target);
+            std::string error;
+            ASSERT_TRUE(save(c.links.front().first, Bytes{4, 2}, error)) << error;
+            EXPECT_EQ(Read(c.target), (Bytes{4, 2}));
+            for (const auto& [link, held] : c.links) {
+                EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+                EXPECT_EQ(std::filesystem::read_symlink(link), held);
+            }
+            EXPECT_EQ(Read(c.links.front().first), (Bytes{4, 2}));
+        }
+    }
 }
 
 TEST(FileIO, FailedSaveLeavesTheOldFile) {
@@ -256,6 +382,32 @@ std::vector<std::string> Names(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Links in a ring lead to no file, and a link into a folder that does not exist leads where
+// nothing can be made: each save is refused with the cause, and every link stays as it was.
+TEST(FileIO, ASaveThroughLinksThatLeadToNoPossibleFileIsRefusedAndKeepsTheLinks) {
+    CTemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.GetPath();
+    std::filesystem::create_symlink("ring2.dat", folder / "ring1.dat");
+    std::filesystem::create_symlink("ring1.dat", folder / "ring2.dat");
+    std::filesystem::create_symlink(folder / "borte" / "a.dat", folder / "borte.dat");
+    const std::pair<const char*, int> cases[] = {{"ring1.dat", ELOOP}, {"borte.dat", ENOENT}};
+    CManualClock clock;
+    for (const auto& [name, cause] : cases) {
+        SCOPED_TRACE(name);
+        const CNodeIdentity before = IdentityOf(folder / name);
+        std::string error;
+        errno = 0;
+        EXPECT_FALSE(SaveFileAtomically(folder / name, Bytes{1}, error));
+        EXPECT_EQ(errno, cause);
+        EXPECT_FALSE(error.empty());
+        errno = 0;
+        EXPECT_FALSE(SaveFileWithRetry(folder / name, Bytes{1}, clock, error));
+        EXPECT_EQ(errno, cause);
+        EXPECT_EQ(IdentityOf(folder / name), before);
+    }
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"borte.dat", "ring1.dat", "ring2.dat"}));
 }
 
 // The hidden files that interrupted saves of the same file left beside it go with the next save,

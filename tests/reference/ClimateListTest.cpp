@@ -126,6 +126,34 @@ TEST_F(ClimateListTest, DamagedFileKeepsTheListAndTheFile) {
     }
 }
 
+// A file past the limit is refused from its size, unread, with the size and the limit; the list
+// and the file stay as they were.
+TEST_F(ClimateListTest, AFileLargerThanTheLimitIsRefusedFromItsSizeAndKept) {
+    CClimateList::Locations onFile;
+    onFile.push_back(Named("A", 1.0f));
+    const std::pair<std::uintmax_t, const char*> cases[] = {
+        {(std::uintmax_t{256} << 20) + 1, "268 435 457"},
+        {std::uintmax_t{1} << 30, "1 073 741 824"},
+    };
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(shown);
+        CTestContext fresh;
+        CClimateList& list = fresh.Context().State<CClimateList>();
+        list.GetLocations().push_back(Named("Lokal", 9.0f));
+        const std::filesystem::path file = fresh.Paths().GetDataFolder() / "climate.dat";
+        WriteAll(file, CClimateList::Store(onFile));
+        std::filesystem::resize_file(file, size); // sparse past the location
+        EXPECT_FALSE(list.Load(file, fresh.Clock(), fresh.MessageBox()));
+        ASSERT_EQ(list.GetLocations().size(), 2u);
+        EXPECT_EQ(list.GetLocations()[1]->GetName(), "Lokal");
+        ASSERT_EQ(fresh.MessageBox().GetLog().size(), 1u);
+        EXPECT_EQ(fresh.MessageBox().GetLog()[0].text,
+                  std::string("Kan ikke åpne klimafil for lesing: filen er for stor (") + shown +
+                      " byte; grensen er 268 435 456 byte).");
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
+}
+
 TEST_F(ClimateListTest, FileHeldByAnotherProgramIsWaitedForThenReported) {
     List().GetLocations().push_back(Named("Oslo", 1.0f));
     ASSERT_TRUE(Save());

@@ -270,6 +270,29 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
     }
 }
 
+// A file past the limit is refused from its size, unread, with the size and the limit; it stays
+// as it was, and the default database takes its place.
+TEST_F(DatabaseFileTest, AFileLargerThanTheLimitIsRefusedFromItsSizeAndKept) {
+    const Bytes whole = CDatabase::Store(SampleLists());
+    const std::pair<std::uintmax_t, const char*> cases[] = {
+        {(std::uintmax_t{64} << 20) + 1, "67 108 865"},
+        {std::uintmax_t{1} << 30, "1 073 741 824"},
+    };
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(shown);
+        CTestContext fresh;
+        const std::filesystem::path path = fresh.Paths().GetDataFolder() / "TERVAK.dat";
+        WriteAll(path, whole);
+        std::filesystem::resize_file(path, size); // sparse past the lists
+        const CDatabase database(fresh.Context());
+        EXPECT_EQ(Messages(fresh.MessageBox()),
+                  std::vector<std::string>{ReadMessage(path) + ": filen er for stor (" + shown +
+                                           " byte; grensen er 67 108 864 byte)."});
+        ExpectDefaultDatabase(database);
+        EXPECT_EQ(std::filesystem::file_size(path), size);
+    }
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT

@@ -18,11 +18,14 @@ TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
         std::string expected;
     };
     const CCase cases[] = {
-        {"Kan ikke lagre resultatfilen.", ENOSPC, "Kan ikke lagre resultatfilen: det er ikke nok plass på disken."},
-        {"Kan ikke lagre resultatfilen.", EDQUOT, "Kan ikke lagre resultatfilen: det er ikke nok plass på disken."},
+        {"Kan ikke lagre resultatfilen.", ENOSPC,
+         "Kan ikke lagre resultatfilen: det er ikke nok plass på disken."},
+        {"Kan ikke lagre resultatfilen.", EDQUOT,
+         "Kan ikke lagre resultatfilen: det er ikke nok plass på disken."},
         {"Kan ikke lagre klimafil", ENOENT, "Kan ikke lagre klimafil: mappen finnes ikke."},
         {"Kan ikke lagre klimafil", ENOTDIR, "Kan ikke lagre klimafil: mappen finnes ikke."},
-        {"Kan ikke lagre ekspertverdier!", EISDIR, "Kan ikke lagre ekspertverdier: det finnes en mappe med samme navn."},
+        {"Kan ikke lagre ekspertverdier!", EISDIR,
+         "Kan ikke lagre ekspertverdier: det finnes en mappe med samme navn."},
         {"Kan ikke lagre ekspertverdier!", ENOTSUP,
          "Kan ikke lagre ekspertverdier: det finnes en enhet eller annen spesialfil med samme navn."},
         {"Kan ikke opprette xml-fil", EFBIG,
@@ -32,6 +35,8 @@ TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
         {"Kan ikke opprette xml-fil", EROFS, "Kan ikke opprette xml-fil: filsystemet er skrivebeskyttet."},
         {"Kan ikke lagre klimafil", EBUSY, "Kan ikke lagre klimafil: filen brukes av et annet program."},
         {"Kan ikke lagre klimafil", EIO, "Kan ikke lagre klimafil: det oppsto en skrivefeil på disken."},
+        {"Kan ikke lagre dokumentet.", ELOOP,
+         "Kan ikke lagre dokumentet: filnavnet fører gjennom for mange symbolske lenker."},
         {"Kan ikke lagre klimafil", EMLINK,
          "Kan ikke lagre klimafil: ukjent feil (feilkode " + std::to_string(EMLINK) + ")."},
         {"Kan ikke lagre dokumentet.", 0, "Kan ikke lagre dokumentet."},
@@ -39,6 +44,29 @@ TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(SaveFailureMessage(c.message, c.cause), c.expected);
+    }
+}
+
+// A file refused for its size is told with its size and the limit, in groups of three digits.
+TEST(SaveFailureText, AFileTooLargeIsToldWithItsSizeAndTheLimit) {
+    struct CCase {
+        const char* message;
+        std::uintmax_t size;
+        std::uintmax_t limit;
+        const char* expected;
+    };
+    const CCase cases[] = {
+        {"Kan ikke åpne dokumentet.", std::uintmax_t{1} << 30, 256u << 20,
+         "Kan ikke åpne dokumentet: filen er for stor (1 073 741 824 byte; grensen er 268 435 456 byte)."},
+        {"Feil ved lesing av IFC-filen", 1001, 999,
+         "Feil ved lesing av IFC-filen: filen er for stor (1 001 byte; grensen er 999 byte)."},
+        {"Kan ikke åpne klimafil for lesing", 100000, 1,
+         "Kan ikke åpne klimafil for lesing: filen er for stor (100 000 byte; grensen er 1 byte)."},
+        {"Kan ikke åpne dokumentet.", 0, 1000, "Kan ikke åpne dokumentet."},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(ReadFailureMessage(c.message, c.size, c.limit), c.expected);
     }
 }
 

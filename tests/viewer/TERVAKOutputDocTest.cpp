@@ -115,8 +115,12 @@ TEST_F(OutputDoc, AFailedOpenShowsWhyAndKeepsTheDocumentAsItWas) {
         const char* what;
         std::vector<std::uint8_t> bytes;
         const char* message;
+        std::uintmax_t size = 0; // when not 0, the file is made this large past its bytes, sparse
     };
     const Case cases[] = {
+        {"a gigabyte", truncated,
+         "Kan ikke lese resultatfilen: filen er for stor (1 073 741 824 byte; grensen er 67 108 864 byte).",
+         std::uintmax_t{1} << 30},
         {"truncated", truncated, "Kan ikke lese resultatfilen (filen er skadet)"},
         {"header in another case", otherCase, "Feil filtype (ikke TERVAK resultatfil)"},
         {"empty", {}, "Feil filtype (ikke TERVAK resultatfil)"},
@@ -131,7 +135,11 @@ TEST_F(OutputDoc, AFailedOpenShowsWhyAndKeepsTheDocumentAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t messagesBefore = Messages().size();
-        EXPECT_FALSE(doc.Open(Written("bad.tvo", c.bytes)));
+        const std::filesystem::path bad = Written("bad.tvo", c.bytes);
+        if (c.size != 0) {
+            std::filesystem::resize_file(bad, c.size);
+        }
+        EXPECT_FALSE(doc.Open(bad));
         ASSERT_EQ(Messages().size(), messagesBefore + 1);
         EXPECT_EQ(Messages().back(), c.message);
         EXPECT_EQ(doc.GetSectionList(), shown);

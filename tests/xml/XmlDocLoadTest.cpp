@@ -1,6 +1,9 @@
 // Loading documents from files: missing, empty, unreadable, UTF-16LE and 8-bit files.
 #include "XmlTestFiles.h"
 #include "xml/XmlDoc.h"
+#include "xml/XmlFile.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,32 @@ TEST(XmlDocLoad, FileThatCannotBeReadIsNeverSavedOver) {
     EXPECT_EQ(document.GetFileName(), "");
     document.SetSaveOnClear(true);
     EXPECT_FALSE(document.Save());
+}
+
+// A file larger than the library reads is refused from its size, unread, and never saved over;
+// the size stays known until the next load.
+TEST(XmlDocLoad, AFileLargerThanTheLimitIsRefusedUnreadAndItsSizeKept) {
+    TempFolder folder;
+    const std::string file = folder.File("stor.xml");
+    const std::uintmax_t sizes[] = {kMaxXmlFileBytes + 1, std::uintmax_t{1} << 30};
+    for (const std::uintmax_t size : sizes) {
+        SCOPED_TRACE(size);
+        WriteBytes(file, "<?xml version=\"1.0\"?><a/>");
+        std::filesystem::resize_file(file, size); // sparse
+        std::string text = "kept";
+        std::uintmax_t oversize = 0;
+        EXPECT_EQ(ReadXmlFile(file, text, &oversize), XmlFileState::TooLarge);
+        EXPECT_EQ(oversize, size);
+        EXPECT_EQ(text, "kept");
+        XmlDoc document(file, XmlLoadKind::File);
+        EXPECT_EQ(document.GetParseStatus(), 1);
+        EXPECT_EQ(document.GetRefusedFileSize(), size);
+        EXPECT_EQ(document.GetRoot()->GetName(), "root");
+        EXPECT_EQ(document.GetFileName(), "");
+        EXPECT_FALSE(document.Save());
+        document.LoadText("<?xml version=\"1.0\"?><b/>");
+        EXPECT_EQ(document.GetRefusedFileSize(), 0u);
+    }
 }
 
 TEST(XmlDocLoad, Utf16FileGivesTheSameTreeAsItsUtf8Twin) {

@@ -94,24 +94,29 @@ TEST(XmlHostile, NestingIsBoundedByTheDepthLimit) {
         int levels;
         bool closed;
         int status;
+        bool tooDeep; // status 2 from the depth, which the document tells apart
     };
     const Case cases[] = {
-        {kMaxXmlDepth, true, 0},
-        {kMaxXmlDepth + 1, true, 2},
-        {100000, true, 2},
-        {100000, false, 2},
+        {kMaxXmlDepth, true, 0, false}, {kMaxXmlDepth + 1, true, 2, true}, {100000, true, 2, true},
+        {100000, false, 2, true},       {kMaxXmlDepth, false, 2, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.levels);
+        SCOPED_TRACE(std::to_string(c.levels) + (c.closed ? " closed" : " open"));
         XmlDoc document;
         document.LoadText(Nested(c.levels, c.closed));
         std::size_t position = 0;
         EXPECT_EQ(document.GetParseStatus(&position), c.status);
         EXPECT_EQ(document.GetRoot() != nullptr, c.status == 0);
-        if (c.status == 2) {
+        EXPECT_EQ(document.IsTooDeep(), c.tooDeep);
+        EXPECT_FALSE(document.IsTooLarge());
+        if (c.tooDeep) {
             EXPECT_EQ(position, 7u + 3u * kMaxXmlDepth);
         }
     }
+    XmlDoc reloaded;
+    reloaded.LoadText(Nested(kMaxXmlDepth + 1, true));
+    reloaded.LoadText(Nested(1, true));
+    EXPECT_FALSE(reloaded.IsTooDeep());
     XmlDoc deepest;
     deepest.LoadText(Nested(kMaxXmlDepth, true));
     const XmlElem* element = deepest.GetRoot();

@@ -76,7 +76,7 @@ TEST(XmlParser, TrimsTextAndReadsStartTagsSpreadOverLines) {
     EXPECT_EQ(zone->GetChild(0)->GetTextItemCount(), 0);
 }
 
-TEST(XmlParser, IsLenientAsSpecifiedForTheSystemsFiles) {
+TEST(XmlParser, ClosesByDepthTakesTheLastCompleteTopLevelElementAndFailsOnOneLeftOpen) {
     struct Case {
         const char* name;
         const char* body;
