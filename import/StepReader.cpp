@@ -79,6 +79,7 @@ int CStepReader::ReadDataSection(IIfcReadProgress* progress) {
             return 1;
         case EntityResult::Malformed:
             return 0;
+        case EntityResult::Truncated:
         case EntityResult::TooLong:
             ShowMessage(kReadError);
             return 0;
@@ -187,14 +188,15 @@ CStepReader::EntityResult CStepReader::ReadEntity() {
     case StatementResult::Read:
         return EntityResult::Entity;
     case StatementResult::EndOfFile:
-        return EntityResult::Malformed;
+        return EntityResult::Truncated;
     case StatementResult::TooLong:
         return EntityResult::TooLong;
     }
     return EntityResult::Malformed;
 }
 
-// "#", digits, "=". A number beyond 32 bits makes the entity malformed.
+// "#", digits, "=". A number beyond 32 bits makes the entity malformed; the end of the file after
+// the "#" cuts it.
 CStepReader::EntityResult CStepReader::ReadEntityNumber() {
     const int first = NextSignificant();
     if (first < 0) {
@@ -209,6 +211,9 @@ CStepReader::EntityResult CStepReader::ReadEntityNumber() {
     std::uint64_t number = 0;
     bool digits = false;
     for (int c = NextSignificant(); c != '='; c = NextSignificant()) {
+        if (c < 0) {
+            return EntityResult::Truncated;
+        }
         if (c < '0' || c > '9') {
             return EntityResult::Malformed;
         }
@@ -235,7 +240,7 @@ CStepReader::EntityResult CStepReader::ReadSectionEnd() {
         }
         return EntityResult::Malformed;
     case StatementResult::EndOfFile:
-        return EntityResult::Malformed;
+        return EntityResult::Truncated;
     case StatementResult::TooLong:
         return EntityResult::TooLong;
     }
@@ -246,6 +251,9 @@ CStepReader::EntityResult CStepReader::ReadSectionEnd() {
 CStepReader::EntityResult CStepReader::ReadKeyword() {
     keyword.clear();
     for (int c = NextSignificant(); c != '('; c = NextSignificant()) {
+        if (c < 0) {
+            return EntityResult::Truncated;
+        }
         if (!IsLetterOrDigit(c)) {
             return EntityResult::Malformed;
         }

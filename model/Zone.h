@@ -248,7 +248,8 @@ public:
     // Fills this zone, just made below the project, from an IFC storey: name, floor area and
     // volume, a construction for each wall, roof and slab that makes one, then persons, internal
     // gains, ventilation and heating with their defaults. A floor area, volume or construction
-    // area the model does not give goes to `missing`, with its note.
+    // area the model does not give (or gives only without a clipping it could not compute), and
+    // the bearing of an exterior wall it does not show, go to `missing`, with their notes.
     void ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& missing);
     // The elements ImportIfcStorey makes, the zone included.
     static std::size_t CountIfcElements(const IIfcStoreyView& storey);
