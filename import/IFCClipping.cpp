@@ -113,10 +113,38 @@ void CIFCBooleanClippingResult::Resolve(CIfcModel& model) {
         const auto first = clipping->GetReference(2);
         if (auto* found = model.Resolved<CIFCExtrudeAreaSolid>(IfcKeyword::ExtrudedAreaSolid, first)) {
             solid = found;
-            return;
+            break;
         }
         clipping = model.Find(IfcKeyword::BooleanClippingResult, first);
     }
+    const std::optional<std::uint64_t> work = Work();
+    if (!work || *work > model.clippingWorkLeft) {
+        computable = false;
+        return;
+    }
+    model.clippingWorkLeft -= *work;
+    for (const IfcShapeMeasure measure :
+         {IfcShapeMeasure::SideArea, IfcShapeMeasure::FootprintArea, IfcShapeMeasure::Volume}) {
+        shares[static_cast<std::size_t>(measure)] = ComputeShare(measure);
+    }
+}
+
+// Each slice, end and side is cut by every half-space, once for each set of bounded removals it
+// takes part in; the side has at least its four corners.
+std::optional<std::uint64_t> CIFCBooleanClippingResult::Work() const {
+    std::uint64_t halfSpaces = 0;
+    std::size_t bounded = 0;
+    for (const CIfcRemoval& removal : removals) {
+        halfSpaces += removal.inside.size();
+        bounded += removal.inside.size() > 1 ? 1 : 0;
+    }
+    if (!computable || solid == nullptr || bounded > kMostBoundedRemovals) {
+        return std::nullopt;
+    }
+    const std::optional<CIfcPolygon> outline = solid->GetSlice(0.0);
+    const std::uint64_t corners = std::max<std::uint64_t>(outline ? outline->size() : 0, 4);
+    constexpr std::uint64_t kPolygons = kVolumeSteps + 4; // the slices, both ends and the side
+    return corners * (halfSpaces + 1) * (std::uint64_t{1} << bounded) * kPolygons;
 }
 
 std::optional<double> CIFCBooleanClippingResult::KeptOf(const std::optional<CIfcPolygon>& polygon) const {
@@ -129,9 +157,10 @@ std::optional<double> CIFCBooleanClippingResult::KeptOf(const std::optional<CIfc
 }
 
 std::optional<double> CIFCBooleanClippingResult::KeptShare(IfcShapeMeasure measure) const {
-    if (solid == nullptr || !computable) {
-        return std::nullopt;
-    }
+    return computable ? shares[static_cast<std::size_t>(measure)] : std::nullopt;
+}
+
+std::optional<double> CIFCBooleanClippingResult::ComputeShare(IfcShapeMeasure measure) const {
     switch (measure) {
     case IfcShapeMeasure::SideArea:
         return KeptOf(solid->GetSide());

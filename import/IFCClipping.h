@@ -6,6 +6,8 @@
 #include "import/IFCObject.h"
 #include "import/IfcClip.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,7 +52,8 @@ private:
 };
 
 // A swept solid less the half-spaces of its clippings: the first operands lead to the solid, the
-// second operands are what each clipping takes away.
+// second operands are what each clipping takes away. What it leaves of each measure is computed
+// once, while it is resolved, against the model's budget of work.
 class CIFCBooleanClippingResult : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
@@ -59,14 +62,19 @@ public:
     // The share of the swept solid's `measure` the clippings leave, from 0 to 1: of its side
     // (a wall's) by its side cut; of its area in plan by the larger of its two ends cut; of its
     // volume by its slices cut, averaged along the sweep. Nothing when an operand is not a
-    // half-space the reader can compute or the solid gives no side or outline to cut.
+    // half-space the reader can compute, the solid gives no side or outline to cut, or the
+    // model's budget of work would not cover it.
     std::optional<double> KeptShare(IfcShapeMeasure measure) const;
 
 private:
+    // The work the shares would take, in corners cut by a half-space; nothing past any bound.
+    std::optional<std::uint64_t> Work() const;
+    std::optional<double> ComputeShare(IfcShapeMeasure measure) const;
     // What the clippings leave of `polygon`, as a share of its area.
     std::optional<double> KeptOf(const std::optional<CIfcPolygon>& polygon) const;
 
     CIFCExtrudeAreaSolid* solid = nullptr; // link: owned by the model
     std::vector<CIfcRemoval> removals;
     bool computable = true;
+    std::array<std::optional<double>, 3> shares; // by IfcShapeMeasure
 };

@@ -240,6 +240,25 @@ TEST(IfcQuantities, AClippedBodyIsMeasuredWithItsClipping) {
     }
 }
 
+// The clippings of a model are computed within a budget of work, so that no file can keep the
+// reader at them: one past it is measured as if it could not be computed.
+TEST(IfcQuantities, AClippingPastTheModelsBudgetOfWorkIsLeftOut) {
+    CTestContext test;
+    CStepReader reader(test.Context());
+    ASSERT_EQ(ifctest::ReadText(reader, ClippedWall(std::string(kGablePlanes) +
+                                                    "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
+                                                    "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#50,#66);\n")),
+              1);
+    CIfcModel& model = test.Context().State<CIfcModel>();
+    model.clippingWorkLeft = 100; // less than the gable's 4 corners × 3 × 36 polygons
+    std::vector<CIFCBuilding*> buildings;
+    reader.ResolveModel(buildings);
+    const IIfcElementView& wall = *buildings.at(0)->GetStoreys().at(0)->GetWalls().at(0);
+    EXPECT_FLOAT_EQ(wall.GetArea(2.5f), 30.0f);
+    EXPECT_TRUE(wall.IsAreaUnclipped(2.5f));
+    EXPECT_EQ(model.clippingWorkLeft, 100u);
+}
+
 // A room of 4 × 5 m and 3 m high under a roof rising 45° from 1 m at its west wall: the air it
 // holds is 5 × (2 × (1 + 3) / 2 + 2 × 3) = 50 m³; its floor is whole, 20 m², and so is the storey's.
 TEST(IfcQuantities, AClippedRoomHoldsTheAirBelowItsClipping) {
