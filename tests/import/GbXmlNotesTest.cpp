@@ -173,7 +173,7 @@ TEST(GbXmlNotes, AGroundFloorTakesThePerimeterOfItsPolygon) {
 TEST(GbXmlNotes, ACommentTakesNotesUpToABound) {
     std::string surfaces;
     for (int i = 0; i < 2000; ++i) {
-        surfaces += Surface("u" + std::to_string(i), "UndergroundWall", "s1", "");
+        surfaces += Surface(std::string("u").append(std::to_string(i)), "UndergroundWall", "s1", "");
     }
     CGbXmlFixture f;
     ASSERT_EQ(f.ImportBody(Campus(Building(Rooms()) + surfaces)), 1);

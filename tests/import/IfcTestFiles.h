@@ -25,7 +25,8 @@ inline int ReadText(CStepReader& reader, const std::string& text) {
 // (axisX, axisY): the wall #n0, its placement and axis #n1 to #n8.
 inline std::string Wall(int n, const char* name, double x, double y, double axisX, double axisY,
                         double length) {
-    const auto number = [n](int k) { return "#" + std::to_string(n * 10 + k); };
+    // Appended, not "#" + ...: g++ 12 at -O3 takes that insert for an overflowing copy.
+    const auto number = [n](int k) { return std::string("#").append(std::to_string(n * 10 + k)); };
     const auto real = [](double value) { return std::to_string(value); };
     return number(0) + "=IFCWALLSTANDARDCASE('w" + std::to_string(n) + "',$,'" + name + "',$,$," + number(1) +
            "," + number(5) + ",$);\n" + number(1) + "=IFCLOCALPLACEMENT(#90," + number(2) + ");\n" +
