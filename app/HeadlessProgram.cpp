@@ -137,12 +137,13 @@ std::string DefaultRunName(const CElementCreators& creators, int type) {
     return made != nullptr ? made->GetNameText() : std::string();
 }
 
+// Project XML and gbXML, whose reader tells them apart by their root element.
 bool IsXmlPath(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
     for (char& c : extension) {
         c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return extension == ".xml";
+    return extension == ".xml" || extension == ".gbxml";
 }
 
 } // namespace

@@ -30,7 +30,8 @@ public:
 
     // The program's start-up with a new project; false when it failed.
     bool Start();
-    // Opens a project document, or imports project XML when the name ends in ".xml" (any case).
+    // Opens a project document, or imports project XML or gbXML when the name ends in ".xml" or
+    // ".gbxml" (any case).
     // False when the file cannot be opened or its reader refuses it; OpenFailure then says why,
     // and the boxes the reader showed are its reason instead of being written.
     bool Open(const std::string& path);

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr std::string_view kXmlFilter = "XML-filer (*.xml)|*.xml||";
+// A gbXML file is often named .gbxml; the import tells it from project XML by its root element.
+constexpr std::string_view kXmlImportFilter = "XML-filer (*.xml *.gbxml)|*.xml;*.gbxml||";
 constexpr std::string_view kVersion7Filter = "TXI-filer (*.tXi)|*.txi||";
 constexpr std::string_view kBrelkFilter = "BRELK inndatafiler (*.bri)|*.bri||";
 constexpr std::string_view kKlarnevikFilter = "Klarnevik inndatafil (*.kli)|*.kli||";
@@ -56,7 +58,7 @@ std::string CTERVAKApp::AskExchangeFile(bool open, std::string_view extension, u
 }
 
 void CTERVAKApp::OnImportXml() {
-    if (const std::string path = AskExchangeFile(true, "xml", kOpenFlags, kXmlFilter); !path.empty()) {
+    if (const std::string path = AskExchangeFile(true, "xml", kOpenFlags, kXmlImportFilter); !path.empty()) {
         document->ImportXml(path);
     }
 }

@@ -173,7 +173,6 @@ public:
     // import starts neither; the children's result.
     int ApplyGbXmlLayer(const XmlElem& element) override;
     int ApplyGbXmlMaterial(const XmlElem& element) override;
-    const std::string& GetGbXmlConstructionRef() const { return gbXmlConstruction; }
 
 protected:
     // Run start (ConstrPageRun.cpp)
@@ -264,13 +263,13 @@ protected:
     // The surface's id, name and description into key, name and comment, and its
     // "constructionIdRef": the header reader's result.
     int ReadGbXmlSurfaceHeader(const XmlElem& surface);
-    void SetGbXmlConstructionRef(std::string reference) { gbXmlConstruction = std::move(reference); }
     // A surface has one "RectangularGeometry": the readers take the first, so that a file
     // repeating it cannot pile up notes. Its area, or the note `missing` and the area kept: 1.
     int ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units, std::string_view missing);
-    // A surface with openings (walls, roofs): the header, its "RectangularGeometry" through
-    // `readGeometry`, a window for each "Opening" whose "openingType" is one of `windowTypes` and a
-    // door for one of `doorTypes`. 1 after a geometry, else the header reader's result.
+    // A surface with openings: the header, its "RectangularGeometry" through `readGeometry` (an
+    // empty one when it has none), a window for each "Opening" whose "openingType" is one of
+    // `windowTypes` and a door for one of `doorTypes`; any other opening is noted. The result of
+    // `readGeometry`.
     int ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
                                 const std::function<int(const XmlElem&)>& readGeometry,
                                 std::span<const std::string_view> windowTypes,

@@ -5,6 +5,7 @@
 #include "envelope/Door.h"
 #include "envelope/Window.h"
 #include "model/GbXmlFields.h"
+#include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr std::string_view kNoUValue = "U-verdi for konstruksjonen er ikke gitt i importfilen";
+constexpr const char* kOpeningLeftOut =
+    "Åpningen '%s' er ikke importert: åpningstypen %s hører ikke til denne flaten";
 
 // The thickness, density and specific heat of a material are taken in the units their own "unit"
 // attributes name, else as written in metres, kilograms per cubic metre and J/(kg K).
@@ -36,10 +39,11 @@ int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface) {
 }
 
 int CConstrPage::ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units, std::string_view missing) {
-    if (const std::optional<float> read = ReadGbXmlRectangle(units, geometry).Area(kAreaRange)) {
+    const CGbXmlRectangle rectangle = ReadGbXmlRectangle(units, geometry);
+    if (const std::optional<float> read = rectangle.Area(kAreaRange)) {
         area = *read;
     } else {
-        AddImportNote(*this, missing);
+        rectangle.NoteNoArea(*this, kAreaRange, missing);
     }
     return 1;
 }
@@ -48,20 +52,24 @@ int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUni
                                          const std::function<int(const XmlElem&)>& readGeometry,
                                          std::span<const std::string_view> windowTypes,
                                          std::span<const std::string_view> doorTypes) {
-    int result = ReadGbXmlSurfaceHeader(surface);
-    if (const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry")) {
-        result = readGeometry(*geometry);
-    }
+    ReadGbXmlSurfaceHeader(surface);
+    // A surface without a "RectangularGeometry" is read as one without lengths, so that what the
+    // element keeps is noted.
+    const XmlElem none("RectangularGeometry");
+    const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry");
+    const int result = readGeometry(geometry != nullptr ? *geometry : none);
     for (const auto& child : surface.GetChildren()) {
-        if (child == nullptr) {
+        if (child == nullptr || GetXmlElementName(*child) != "opening") {
             continue;
         }
-        const std::string type =
-            GetXmlElementName(*child) == "opening" ? ReadXmlString(*child, "openingType") : std::string();
+        const std::string type = ReadXmlString(*child, "openingType");
         if (Contains(windowTypes, type)) {
             CWindow::Create(GetDocument(), *this, -1).ImportGbXml(*child, units);
         } else if (Contains(doorTypes, type)) {
             CDoor::Create(GetDocument(), *this, -1).ImportGbXml(*child, units);
+        } else {
+            AddImportNote(*this,
+                          FormatString(kOpeningLeftOut, ReadXmlString(*child, "id").c_str(), type.c_str()));
         }
     }
     return result;
@@ -73,13 +81,14 @@ void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnit
     if (const auto read = azimuth != nullptr ? ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range) : std::nullopt) {
         direction = *read;
     } else {
-        AddImportNote(*this, kNoDirectionNote);
+        NoteGbXmlDefault(*this, azimuth, kNoDirectionNote);
     }
 }
 
 int CConstrPage::ApplyGbXmlConstruction(const XmlElem& element) {
     if (Names(element, gbXmlConstruction)) {
         bool uValueGiven = false;
+        const XmlElem* refused = nullptr;
         for (const auto& child : element.GetChildren()) {
             if (child == nullptr) {
                 continue;
@@ -93,11 +102,13 @@ int CConstrPage::ApplyGbXmlConstruction(const XmlElem& element) {
                     data.uValue = *value;
                     data.ownConstruction = 1;
                     uValueGiven = true;
+                } else {
+                    refused = child.get();
                 }
             }
         }
         if (!uValueGiven) {
-            AddImportNote(*this, kNoUValue);
+            NoteGbXmlDefault(*this, refused, kNoUValue);
         }
     }
     return CInputPage::ApplyGbXmlConstruction(element);

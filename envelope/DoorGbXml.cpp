@@ -12,15 +12,13 @@ constexpr std::string_view kNoUValue = "U-verdi for døren mangler i importfilen
 } // namespace
 
 int CDoor::ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units) {
-    int result = ReadGbXmlHeader(opening);
+    const int result = ReadGbXmlHeader(opening);
     gbXmlConstruction = ReadXmlString(opening, "constructionIdRef");
-    if (const XmlElem* geometry = FindGbXmlChild(opening, "rectangulargeometry")) {
-        if (const std::optional<float> read = ReadGbXmlRectangle(units, *geometry).Area(kAreaRange)) {
-            area = *read;
-        } else {
-            AddImportNote(*this, kNoSize);
-        }
-        result = 1;
+    const CGbXmlRectangle rectangle = ReadGbXmlRectangleOf(units, opening);
+    if (const std::optional<float> read = rectangle.Area(kAreaRange)) {
+        area = *read;
+    } else {
+        rectangle.NoteNoArea(*this, kAreaRange, kNoSize);
     }
     return result;
 }
@@ -37,7 +35,7 @@ int CDoor::ApplyGbXmlConstruction(const XmlElem& element) {
         data.uValue = *read;
         data.ownUValue = 1;
     } else {
-        AddImportNote(*this, kNoUValue);
+        NoteGbXmlDefault(*this, uValue, kNoUValue);
     }
     return 1;
 }

@@ -90,6 +90,9 @@ public:
     CInputPage* Clone(CInputPage* newParent, int noDefaultParent, int detached, int withoutChildren) override;
     CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;
 
+    // What the readers of files take for the perimeter [m].
+    static constexpr CXmlRange kPerimeterRange{0.0f, 10000.0f};
+
     const CInputs& GetInputs() const { return inputs; }
     // Takes the record; for each item that differs the floor leaves the old item's user list and
     // joins the new one's. Out-of-range floor types and edge orientations are mended.
@@ -154,8 +157,9 @@ public:
 
     // gbXML import (FloorGbXml.cpp)
     // A "SlabOnGrade" (on the ground) or "RaisedFloor" (over outdoor air): key, name, comment,
-    // construction reference, floor type and area (a note without one). 1 after a geometry, else
-    // the header reader's result.
+    // construction reference, floor type, area and, on the ground, the perimeter of the slab's
+    // polygon; a note for each the file lacks and for each opening, which a floor does not take.
+    // The result of ImportGbXmlWithOpenings.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
 
     // IFC import (FloorIfc.cpp): name and area of a slab; a "FLOOR" slab lies over an unheated

@@ -27,7 +27,6 @@ constexpr std::array<std::string_view, 3> kTypeWords{"grunn", "friluft", "uoppva
 
 // What the XML reader accepts. The edge insulation's thickness goes up to the 1000 cm the page
 // takes, so that every project the program writes reads back.
-constexpr float kMaxPerimeter = 10000.0f;     // [m]
 constexpr float kMaxFoundation = 10.0f;       // [m]
 constexpr float kMaxEdgeDepth = 10.0f;        // [m]
 constexpr float kMaxEdgeThickness = 1000.0f;  // [cm]
@@ -173,7 +172,7 @@ int CFloor::ReadXml(const XmlElem& element, CXmlReadContext& context) {
 
 int CFloor::ReadXmlValues(const XmlElem& element, CXmlReadContext& context) {
     CEdgeInsulationInputs& edge = inputs.edge;
-    if (ReadXmlFloat(context, element, "perimeter", inputs.perimeter, 0.0f, kMaxPerimeter, XmlUnit::None) ==
+    if (ReadXmlFloat(context, element, "perimeter", inputs.perimeter, kPerimeterRange, XmlUnit::None) ==
             kXmlBadValue ||
         ReadXmlFloat(context, element, "foundation", inputs.foundation, 0.0f, kMaxFoundation,
                      XmlUnit::None) == kXmlBadValue ||

@@ -147,7 +147,8 @@ public:
     // gbXML import (PartitionGbXml.cpp)
     // An "InteriorWall", "InteriorFloor" or "Ceiling" that faces no other zone: key, name, comment,
     // construction reference, the type of the surface, facing the same temperature, and the area
-    // (a note without one). 1 after a geometry, else the header reader's result.
+    // (a note without one, and one for each opening, which a partition does not take). The
+    // result of ImportGbXmlWithOpenings.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
 
     // IFC import (PartitionIfc.cpp): name and area of an internal slab, a floor for a "FLOOR"

@@ -34,7 +34,7 @@ int CRoof::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units
     if (read && kInclinationRange.Contains(*read)) {
         inclination = *read;
     } else {
-        AddImportNote(*this, kNoTilt);
+        NoteGbXmlDefault(*this, tilt, kNoTilt);
     }
     return ImportGbXmlArea(geometry, units, kNoSize);
 }

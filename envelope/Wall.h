@@ -122,8 +122,8 @@ public:
     int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
 
     // IFC import (WallIfc.cpp)
-    // Name and area, a window or door for each filled opening; the direction is kept and noted
-    // as not given, since the file's placement does not say which way the wall faces.
+    // Name, area and the bearing the model shows (else the direction is kept, for the importer
+    // to note), a window or door for each filled opening.
     bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (WallReports.cpp)

@@ -3,13 +3,15 @@
 
 #include "envelope/Door.h"
 #include "envelope/Window.h"
-#include "model/GbXmlFields.h"
 #include "model/IfcView.h"
 
-// The bearing the model gives a wall is 0 whichever way it faces: the user must set it.
+// A bearing the model does not show is left to its importer to note.
 bool CWall::ImportIfc(const IIfcElementView& element, float wallHeight) {
     const bool areaTaken = ImportIfcNameAndArea(element, wallHeight);
-    AddImportNote(*this, kNoDirectionNote);
+    if (const std::optional<float> azimuth = element.GetAzimuth();
+        azimuth && kDirectionRange.Contains(*azimuth)) {
+        direction = *azimuth;
+    }
     for (const CIfcOpeningFilling& opening : element.GetOpenings()) {
         if (opening.window != nullptr) {
             CWindow::Create(GetDocument(), *this, -1).ImportIfc(*opening.window);

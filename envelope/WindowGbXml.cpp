@@ -21,22 +21,19 @@ std::optional<float> InRange(const std::optional<float>& length, CXmlRange range
 } // namespace
 
 int CWindow::ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units) {
-    int result = ReadGbXmlHeader(opening);
+    const int result = ReadGbXmlHeader(opening);
     gbXmlWindowType = ReadXmlString(opening, "windowTypeIdRef");
-    if (const XmlElem* geometry = FindGbXmlChild(opening, "rectangulargeometry")) {
-        const CGbXmlRectangle rectangle = ReadGbXmlRectangle(units, *geometry);
-        CWindowSize& size = inputs.size;
-        if (const std::optional<float> height = InRange(rectangle.height, kSizeRange)) {
-            size.height = *height;
-        } else {
-            AddImportNote(*this, kNoHeight);
-        }
-        if (const std::optional<float> width = InRange(rectangle.width, kSizeRange)) {
-            size.width = *width;
-        } else {
-            AddImportNote(*this, kNoWidth);
-        }
-        result = 1;
+    const CGbXmlRectangle rectangle = ReadGbXmlRectangleOf(units, opening);
+    CWindowSize& size = inputs.size;
+    if (const std::optional<float> height = InRange(rectangle.height, kSizeRange)) {
+        size.height = *height;
+    } else {
+        NoteGbXmlDefault(*this, rectangle.heightElement, kNoHeight);
+    }
+    if (const std::optional<float> width = InRange(rectangle.width, kSizeRange)) {
+        size.width = *width;
+    } else {
+        NoteGbXmlDefault(*this, rectangle.widthElement, kNoWidth);
     }
     return result;
 }
@@ -58,21 +55,21 @@ int CWindow::ApplyGbXmlConstruction(const XmlElem& element) {
         inputs.glazing.uValuePane = *read;
         inputs.glazing.ownWindowType = 1;
     } else {
-        AddImportNote(*this, kNoUValue);
+        NoteGbXmlDefault(*this, uValue, kNoUValue);
     }
     if (const auto read =
             solarFactor ? ReadGbXmlFloat(units, *solarFactor, XmlUnit::None, kSolarFactorRange) : std::nullopt) {
         inputs.shading.constFactor = *read;
         inputs.shading.ownConstShading = 1;
     } else {
-        AddImportNote(*this, kNoSolarFactor);
+        NoteGbXmlDefault(*this, solarFactor, kNoSolarFactor);
     }
     if (const auto read =
             frameWidth ? ReadGbXmlFloat(units, *frameWidth, XmlUnit::Length, kFrameWidthRange, this) : std::nullopt) {
         inputs.size.frameWidth = *read;
         inputs.size.frameWidthGiven = 1;
     } else {
-        AddImportNote(*this, kNoFrameWidth);
+        NoteGbXmlDefault(*this, frameWidth, kNoFrameWidth);
     }
     return 1;
 }

@@ -188,13 +188,12 @@ public:
 
     // gbXML import (ZoneConnectionGbXml.cpp)
     // An interior surface between this side's zone and `otherZone`: key, name, comment,
-    // construction reference (also the twin's), the type of the surface, the area and the
-    // openings; then the twin in `otherZone`. 1 after a geometry or opening, else the header
-    // reader's result.
+    // construction reference, the type of the surface, the area (a note without one) and the
+    // openings. The header reader's result.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
                     const CGbXmlUnits& units) override;
-    // The area of a "RectangularGeometry" when it has one: 1.
-    int ReadGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
+    // Its twin in the other zone, appended there, unless it has one.
+    void MakeGbXmlTwin() override;
     // An "Opening": "Air" keeps it always open; its geometry gives the opening: 1.
     int ReadGbXmlOpening(const XmlElem& opening, const CGbXmlUnits& units);
     // Area and height of the opening when its geometry has both lengths: 1.

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::string_view kNoSize = "Høyde eller bredde for sonekoblingen mangler i importfilen";
+
 struct CSurfaceType {
     std::string_view surfaceType;
     int type;
@@ -21,44 +23,39 @@ constexpr std::array<CSurfaceType, 3> kSurfaceTypes{{
 
 } // namespace
 
-// The type sets the layer and construction lists as the page does, before the twin takes the
-// other side's; the twin gets the construction reference too, so that both sides take the
-// construction's U-value.
+// The type sets the layer and construction lists as the page does; the twin, made later, takes
+// the other side's.
 int CZoneConnection::ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
                                  const CGbXmlUnits& units) {
-    int result = ReadGbXmlSurfaceHeader(surface);
+    const int result = ReadGbXmlSurfaceHeader(surface);
     int read = kWall;
     for (const CSurfaceType& entry : kSurfaceTypes) {
         read = entry.surfaceType == surfaceType ? entry.type : read;
     }
     SetType(read);
-    for (const auto& child : surface.GetChildren()) {
-        if (child == nullptr) {
-            continue;
-        }
-        const std::string name = GetXmlElementName(*child);
-        if (name == "rectangulargeometry") {
-            result = ReadGbXmlGeometry(*child, units);
-        } else if (name == "opening") {
-            result = ReadGbXmlOpening(*child, units);
-        }
+    const CGbXmlRectangle rectangle = ReadGbXmlRectangleOf(units, surface);
+    if (const std::optional<float> area = rectangle.Area(kAreaRange)) {
+        SetArea(*area);
+    } else {
+        rectangle.NoteNoArea(*this, kAreaRange, kNoSize);
     }
-    if (pairingNumber < 0) {
-        pairingNumber = DrawPairingNumber();
+    for (const auto& child : surface.GetChildren()) {
+        if (child != nullptr && GetXmlElementName(*child) == "opening") {
+            ReadGbXmlOpening(*child, units);
+        }
     }
     connectedZone = &otherZone;
-    MakeTwin();
-    if (twin != nullptr) {
-        twin->SetGbXmlConstructionRef(GetGbXmlConstructionRef());
-    }
     return result;
 }
 
-int CZoneConnection::ReadGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units) {
-    if (const std::optional<float> read = ReadGbXmlRectangle(units, geometry).Area(kAreaRange)) {
-        SetArea(*read);
+// As the project XML reader finishes a connection: the pairing number drawn, then the twin made
+// with this side's construction, as the file's constructions gave it by now.
+void CZoneConnection::MakeGbXmlTwin() {
+    if (twin != nullptr || connectedZone == nullptr) {
+        return;
     }
-    return 1;
+    pairingNumber = DrawPairingNumber();
+    MakeTwin();
 }
 
 int CZoneConnection::ReadGbXmlOpening(const XmlElem& opening, const CGbXmlUnits& units) {

@@ -6,6 +6,8 @@
 #include "import/IFCRelation.h"
 #include "import/IfcModel.h"
 
+#include <cmath>
+
 void CIFCFilling::Resolve(CIfcModel& model) {
     placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
     shape = model.Resolved<CIFCProductDefShape>(IfcKeyword::ProductDefinitionShape, GetReference(7));
@@ -51,7 +53,7 @@ void CIFCElement::Resolve(CIfcModel& model) {
             propertySet = set;
         }
     }
-    placement = model.FindAs<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
+    placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
     shape = ResolveIfcShape(model, *this);
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelVoidsElement, GetNumber())) {
         if (auto* opening = model.FindAs<CIFCOpening>(IfcKeyword::OpeningElement, number)) {
@@ -63,18 +65,46 @@ void CIFCElement::Resolve(CIfcModel& model) {
     }
 }
 
-float CIFCElement::GetArea(float height) const {
+CIfcMeasure CIFCElement::MeasureArea(float height) const {
     constexpr std::string_view kLength[] = {"Length"};
     constexpr std::string_view kHeight[] = {"Height"};
     if (const std::optional<float> area = quantities.Find(IfcQuantityKind::Area, rule.areaNames)) {
-        return *area;
+        return {*area, false};
     }
     const std::optional<float> length = quantities.Find(IfcQuantityKind::Length, kLength);
     const float ownHeight = quantities.Find(IfcQuantityKind::Length, kHeight).value_or(height);
     if (rule.lengthTimesHeight && length && ownHeight > 0.0f) {
-        return *length * ownHeight;
+        return {*length * ownHeight, false};
     }
-    return shape != nullptr ? shape->Measure(rule.measure) : 0.0f;
+    return shape != nullptr ? shape->Measure(rule.measure) : CIfcMeasure{};
+}
+
+std::optional<CIfcVector> CIFCElement::GetModelMiddle() const {
+    if (placement == nullptr || !placement->GetModelFrame()) {
+        return std::nullopt;
+    }
+    const std::optional<CIfcVector> middle = shape != nullptr ? shape->GetAxisMiddle() : std::nullopt;
+    return placement->GetModelFrame()->PointToParent(middle.value_or(CIfcVector{}));
+}
+
+// The side is that of the axis's normal in plan; the bearing of true north in the model is taken
+// off, so that a wall facing the model's true north has the bearing 0.
+void CIFCElement::FaceAwayFrom(const CIfcVector& inside, float trueNorth) {
+    const std::optional<CIfcVector> middle = GetModelMiddle();
+    if (!middle) {
+        return;
+    }
+    const CIfcVector& across = placement->GetModelFrame()->Y();
+    const std::optional<CIfcVector> normal = Normalized({across.x, across.y, 0.0});
+    const CIfcVector toInside = inside - *middle;
+    const double side = normal ? Dot(toInside, *normal) : 0.0;
+    if (std::fabs(side) <= 1e-9 * (1.0 + Length(toInside))) {
+        return;
+    }
+    const CIfcVector outward = side > 0.0 ? *normal * -1.0 : *normal;
+    if (const std::optional<double> inModel = IfcPlanBearing(outward.x, outward.y)) {
+        bearing = static_cast<float>(std::fmod(*inModel - trueNorth + 720.0, 360.0));
+    }
 }
 
 bool CIFCElement::IsInternal() const {

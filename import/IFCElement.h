@@ -8,6 +8,7 @@
 #include "import/IfcKeywords.h"
 #include "model/IfcView.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -93,15 +94,28 @@ public:
     std::string GetLabel() const override { return IfcLabel(*this); }
     // The area quantity by its rule's names; else, for a wall, its "Length" × its "Height" (or
     // `height` when it gives none) when both are above 0; else what its shape gives [m²].
-    float GetArea(float height) const override;
-    float GetAzimuth() const override { return 0.0f; }
+    float GetArea(float height) const override { return MeasureArea(height).value; }
+    bool IsAreaUnclipped(float height) const override { return MeasureArea(height).unclipped; }
+    // The bearing FaceAwayFrom found.
+    std::optional<float> GetAzimuth() const override { return bearing; }
     // Parameter 9, where the schema gives walls and slabs their predefined type.
     std::string GetPredefinedType() const override { return GetParam(9); }
     bool IsInternal() const override;
     bool HasSpaceBoundary() const override { return propertySet != nullptr; }
     std::vector<CIfcOpeningFilling> GetOpenings() const override;
 
+    // The middle of its axis (else its placement's origin) in the model's coordinates, in the
+    // model's length unit; nothing when its placement gives no frame.
+    std::optional<CIfcVector> GetModelMiddle() const;
+    // Takes as its bearing the side of its axis (its placement's x axis) away from `inside`, a
+    // point in the model's coordinates, in plan from the model's true north, `trueNorth` being
+    // the true north's bearing in the model [°]. No bearing when `inside` lies on its axis or its
+    // placement gives no frame.
+    void FaceAwayFrom(const CIfcVector& inside, float trueNorth);
+
 private:
+    CIfcMeasure MeasureArea(float height) const;
+
     std::string_view propertySetName;
     CIfcAreaRule rule;
     std::vector<CIFCOpening*> openings; // links: owned by the model
@@ -109,6 +123,7 @@ private:
     CIFCLocalPlacement* placement = nullptr;
     CIfcQuantitySets quantities;
     CIFCPropertySet* propertySet = nullptr;
+    std::optional<float> bearing; // [°]
 };
 
 // A wall's area is the side it shows: its gross side area counts its windows and doors in.

@@ -3,9 +3,14 @@
 #pragma once
 
 #include "import/IFCObject.h"
+#include "import/IfcClip.h"
+#include "import/IfcFrame.h"
 
 #include <array>
+#include <optional>
 #include <vector>
+
+class CIFCBooleanClippingResult;
 
 // A point or a direction: x, y and z from the list in parameter 1, unscaled; z stays 0 when the
 // list gives two values.
@@ -17,6 +22,7 @@ public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
     const CIfcTriple& GetCoordinates() const { return coordinates; }
+    CIfcVector GetPoint() const { return {coordinates[0], coordinates[1], coordinates[2]}; }
 
 private:
     CIfcTriple coordinates{};
@@ -27,6 +33,7 @@ public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
     const CIfcTriple& GetRatios() const { return ratios; }
+    CIfcVector GetVector() const { return {ratios[0], ratios[1], ratios[2]}; }
     // Bearing [°] of the first ratio as east and the second as north, plus `trueNorth` [°],
     // less 360 above 360; a direction of length 0 has the bearing `trueNorth`.
     float GetAzimuth(float trueNorth) const;
@@ -41,6 +48,8 @@ public:
     void Resolve(CIfcModel& model) override;
     // The bearing of its axis direction; 0 without one.
     float GetAzimuth(float trueNorth) const;
+    // Its frame in its parent's coordinates; nothing when its directions give none.
+    std::optional<CIfcFrame> GetFrame() const;
 
 private:
     CIFCCartesianPoint* location = nullptr; // links: owned by the model
@@ -48,14 +57,35 @@ private:
     CIFCDirection* referenceDirection = nullptr;
 };
 
-class CIFCLocalPlacement : public CIFCObject {
+// The placement of a profile in its plane: its location and the direction of its x axis.
+class CIFCAxis2Placement2D : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
+    // `local`, given in the placement, in the plane's coordinates (z kept).
+    CIfcVector ToParent(const CIfcVector& local) const;
+
+private:
+    CIfcVector origin;
+    double cosine = 1.0; // of the x axis's angle to the plane's
+    double sine = 0.0;
+};
+
+// An object's placement: relative to the placement of the structure it stands in.
+class CIFCLocalPlacement : public CIFCObject {
+public:
+    using CIFCObject::CIFCObject;
+    // Also follows the placements it is relative to, without recursion and at most so far, to
+    // the one relative to nothing.
+    void Resolve(CIfcModel& model) override;
     float GetAzimuth(float trueNorth) const;
+    // The object's frame in the model's coordinates; nothing when a placement of the chain has
+    // no frame, or the chain is longer than a model's.
+    const std::optional<CIfcFrame>& GetModelFrame() const { return modelFrame; }
 
 private:
     CIFCAxis2Placement3D* relativePlacement = nullptr;
+    std::optional<CIfcFrame> modelFrame;
 };
 
 class CIFCPolyLine : public CIFCObject {
@@ -73,17 +103,35 @@ private:
 // slab or a space (its area in plan), or the volume of a space.
 enum class IfcShapeMeasure { SideArea, FootprintArea, Volume };
 
-// The cross-section a solid is swept from, in metres.
+// A measure of a body [m², m³], and whether the body's clipping had to be left out of it.
+struct CIfcMeasure {
+    float value = 0.0f;
+    bool unclipped = false;
+};
+
+// The cross-section a solid is swept from: its edge and area in metres; its outline and the
+// segment along its edge in the model's length unit, in the plane of the solid's position.
 class CIFCProfileDef : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     // The length of a wall drawn with it [m].
     float GetEdgeLength() const { return edgeLength; }
     float GetArea() const { return area; } // [m²]
+    // Its corners in order (z = 0); empty when the profile gives none.
+    const CIfcPolygon& GetOutline() const { return outline; }
+    // Where a wall drawn with it stands: its edge as a segment (z = 0); nothing without one.
+    const std::optional<std::array<CIfcVector, 2>>& GetEdge() const { return edge; }
 
 protected:
+    // Sets the outline and the edge from corners and an edge given in the profile's own
+    // placement, parameter `placementIndex` (none: the plane's).
+    void Place(CIfcModel& model, int placementIndex, const CIfcPolygon& corners,
+               const std::array<CIfcVector, 2>& along);
+
     float edgeLength = 0.0f;
     float area = 0.0f;
+    CIfcPolygon outline;
+    std::optional<std::array<CIfcVector, 2>> edge;
 };
 
 // A polyline profile: its edge is the x distance of the curve's first two points, its area the
@@ -118,23 +166,27 @@ public:
     // Profile edge × depth, profile area, profile area × depth; 0 without a profile.
     float Measure(IfcShapeMeasure measure) const;
 
+    // In the coordinates of the representation, in the model's length unit: the side a wall
+    // shows, its profile's edge swept along the solid; nothing without an edge or a frame.
+    std::optional<CIfcPolygon> GetSide() const;
+    // The profile's outline moved `share` (0 to 1) of the way along the sweep; nothing without an
+    // outline or a frame.
+    std::optional<CIfcPolygon> GetSlice(double share) const;
+    // The middle of the profile's edge where the sweep starts; nothing without an edge or a frame.
+    std::optional<CIfcVector> GetEdgeMiddle() const;
+    // The middle of the outline where the sweep starts; nothing without an outline or a frame.
+    std::optional<CIfcVector> GetOutlineMiddle() const;
+
 private:
+    // The sweep in the solid's own coordinates, in the model's length unit.
+    CIfcVector Sweep() const;
+
     CIFCProfileDef* profile = nullptr;
     CIFCAxis2Placement3D* position = nullptr;
     CIFCDirection* direction = nullptr;
-    float depth = 0.0f; // [m]
-};
-
-// A swept solid with parts cut away (a wall below a sloping roof): it is measured as the swept
-// solid it starts from, found through its first operands.
-class CIFCBooleanClippingResult : public CIFCObject {
-public:
-    using CIFCObject::CIFCObject;
-    void Resolve(CIfcModel& model) override;
-    const CIFCExtrudeAreaSolid* GetSolid() const { return solid; }
-
-private:
-    CIFCExtrudeAreaSolid* solid = nullptr;
+    float depth = 0.0f;      // [m]
+    double modelDepth = 0.0; // in the model's length unit
+    std::optional<CIfcFrame> frame;
 };
 
 class CIFCBoundingBox : public CIFCObject {
@@ -146,24 +198,34 @@ public:
     float GetZ() const { return z; }
     // The side: its longer horizontal side × z; the footprint x × y; the volume x × y × z.
     float Measure(IfcShapeMeasure measure) const;
+    // Its centre in the representation's coordinates, in the model's length unit.
+    CIfcVector GetCentre() const;
 
 private:
     CIFCCartesianPoint* corner = nullptr;
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
+    CIfcVector modelSize; // x, y, z in the model's length unit
 };
 
 class CIFCShapeRepresentation : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // The swept solid's measure (a clipped one's too); else the bounding box's; else 0.
-    float Measure(IfcShapeMeasure measure) const;
-    const CIFCBoundingBox* GetBoundingBox() const { return boundingBox; }
+    // The swept solid's measure, a clipped one's with its clipping; else the bounding box's; else
+    // 0. A clipping that cannot be computed leaves the swept solid's measure, marked unclipped.
+    CIfcMeasure Measure(IfcShapeMeasure measure) const;
+    bool IsClipped() const { return clipping != nullptr; }
+    // In the representation's coordinates, in the model's length unit: the middle of its axis
+    // curve (first to last point), else of its solid's edge, else of its box; nothing else.
+    std::optional<CIfcVector> GetAxisMiddle() const;
+    // The middle of its solid's outline, else of its box; nothing else.
+    std::optional<CIfcVector> GetMiddle() const;
 
 private:
     const CIFCExtrudeAreaSolid* sweptSolid = nullptr;
+    const CIFCBooleanClippingResult* clipping = nullptr;
     CIFCPolyLine* curve = nullptr;
     CIFCBoundingBox* boundingBox = nullptr;
 };
@@ -173,9 +235,14 @@ class CIFCProductDefShape : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // The measure of the bounding-box representation when above 0, else of the body, else 0
-    // [m², m³].
-    float Measure(IfcShapeMeasure measure) const;
+    // The measure of a clipped body, since a box holds what the clipping takes away; else of the
+    // bounding-box representation when above 0, else of the body, else 0 [m², m³].
+    CIfcMeasure Measure(IfcShapeMeasure measure) const;
+    // The middle of the axis, else of the body's edge, else of a box, in the object's
+    // coordinates; nothing without any.
+    std::optional<CIfcVector> GetAxisMiddle() const;
+    // The middle of the body's outline, else of a box; nothing without either.
+    std::optional<CIfcVector> GetMiddle() const;
 
 private:
     CIFCShapeRepresentation* body = nullptr;

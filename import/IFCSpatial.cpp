@@ -14,7 +14,8 @@ template <class T> std::vector<const IIfcElementView*> Views(const std::vector<T
 }
 
 constexpr std::string_view kFloorAreaNames[] = {"GrossFloorArea", "NetFloorArea"};
-constexpr std::string_view kVolumeNames[] = {"GrossVolume", "NetVolume"};
+// The air a zone holds: a room under a sloping roof has a gross volume of its bounding box.
+constexpr std::string_view kVolumeNames[] = {"NetVolume", "GrossVolume"};
 
 } // namespace
 
@@ -36,18 +37,26 @@ void CIFCSpace::Resolve(CIfcModel& model) {
     shape = ResolveIfcShape(model, *this);
 }
 
-float CIFCSpace::GetArea() const {
+CIfcMeasure CIFCSpace::MeasureArea() const {
     if (const std::optional<float> area = quantities.Find(IfcQuantityKind::Area, kFloorAreaNames)) {
-        return *area;
+        return {*area, false};
     }
-    return shape != nullptr ? shape->Measure(IfcShapeMeasure::FootprintArea) : 0.0f;
+    return shape != nullptr ? shape->Measure(IfcShapeMeasure::FootprintArea) : CIfcMeasure{};
 }
 
-float CIFCSpace::GetVolume() const {
+CIfcMeasure CIFCSpace::MeasureVolume() const {
     if (const std::optional<float> volume = quantities.Find(IfcQuantityKind::Volume, kVolumeNames)) {
-        return *volume;
+        return {*volume, false};
     }
-    return shape != nullptr ? shape->Measure(IfcShapeMeasure::Volume) : 0.0f;
+    return shape != nullptr ? shape->Measure(IfcShapeMeasure::Volume) : CIfcMeasure{};
+}
+
+std::optional<CIfcVector> CIFCSpace::GetModelMiddle() const {
+    const std::optional<CIfcVector> middle = shape != nullptr ? shape->GetMiddle() : std::nullopt;
+    if (!middle || placement == nullptr || !placement->GetModelFrame()) {
+        return std::nullopt;
+    }
+    return placement->GetModelFrame()->PointToParent(*middle);
 }
 
 void CIFCStorey::Resolve(CIfcModel& model) {
@@ -74,25 +83,55 @@ void CIFCStorey::Resolve(CIfcModel& model) {
             model.ResolveOnce(*element);
         }
     }
+    FindWallBearings(model.trueNorth);
 }
 
-float CIFCStorey::GetArea() const {
-    return QuantityOrSpaceSum(quantities.Find(IfcQuantityKind::Area, kFloorAreaNames), &CIFCSpace::GetArea);
+CIfcMeasure CIFCStorey::MeasureArea() const {
+    return QuantityOrSpaceSum(quantities.Find(IfcQuantityKind::Area, kFloorAreaNames),
+                              &CIFCSpace::MeasureArea);
 }
 
-float CIFCStorey::GetVolume() const {
-    return QuantityOrSpaceSum(quantities.Find(IfcQuantityKind::Volume, kVolumeNames), &CIFCSpace::GetVolume);
+CIfcMeasure CIFCStorey::MeasureVolume() const {
+    return QuantityOrSpaceSum(quantities.Find(IfcQuantityKind::Volume, kVolumeNames),
+                              &CIFCSpace::MeasureVolume);
 }
 
-float CIFCStorey::QuantityOrSpaceSum(std::optional<float> quantity, float (CIFCSpace::*ofSpace)() const) const {
+CIfcMeasure CIFCStorey::QuantityOrSpaceSum(std::optional<float> quantity,
+                                           CIfcMeasure (CIFCSpace::*ofSpace)() const) const {
     if (quantity) {
-        return *quantity;
+        return {*quantity, false};
     }
-    float sum = 0.0f;
+    CIfcMeasure sum;
     for (const CIFCSpace* space : spaces) {
-        sum += (space->*ofSpace)();
+        const CIfcMeasure measured = (space->*ofSpace)();
+        sum.value += measured.value;
+        sum.unclipped = sum.unclipped || measured.unclipped;
     }
     return sum;
+}
+
+void CIFCStorey::FindWallBearings(float trueNorth) {
+    const auto middleOf = [](const auto& objects) {
+        CIfcVector sum;
+        std::size_t count = 0;
+        for (const auto* object : objects) {
+            if (const std::optional<CIfcVector> middle = object->GetModelMiddle()) {
+                sum = sum + *middle;
+                ++count;
+            }
+        }
+        return count > 0 ? std::optional(sum * (1.0 / static_cast<double>(count))) : std::nullopt;
+    };
+    std::optional<CIfcVector> inside = middleOf(spaces);
+    if (!inside) {
+        inside = middleOf(walls);
+    }
+    if (!inside) {
+        return;
+    }
+    for (CIFCElement* wall : walls) {
+        wall->FaceAwayFrom(*inside, trueNorth);
+    }
 }
 
 std::vector<const IIfcElementView*> CIFCStorey::GetWalls() const {

@@ -2,6 +2,7 @@
 // and spaces, with the areas and volumes of storeys and spaces.
 #pragma once
 
+#include "import/IFCGeometry.h"
 #include "import/IFCObject.h"
 #include "import/IFCProperties.h"
 #include "model/IfcView.h"
@@ -35,10 +36,16 @@ class CIFCSpace : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // The floor area and volume quantities by name; else what its shape gives (its box, else
-    // its swept body: the footprint and the footprint × the depth); else 0.
-    float GetArea() const;   // [m²]
-    float GetVolume() const; // [m³]
+    // The floor area (gross before net) and volume (net before gross) quantities by name; else
+    // what its shape gives (its box, else its swept body: the footprint and the footprint × the
+    // depth, a clipped body's with its clipping); else 0.
+    float GetArea() const { return MeasureArea().value; }     // [m²]
+    float GetVolume() const { return MeasureVolume().value; } // [m³]
+    CIfcMeasure MeasureArea() const;
+    CIfcMeasure MeasureVolume() const;
+    // The middle of its body (else of its box) in the model's coordinates, in the model's length
+    // unit; nothing without a placement that gives a frame and a shape that gives a middle.
+    std::optional<CIfcVector> GetModelMiddle() const;
 
 private:
     CIFCLocalPlacement* placement = nullptr; // links: owned by the model
@@ -55,9 +62,12 @@ public:
 
     std::string GetName() const override { return GetText(3); }
     std::string GetLabel() const override { return IfcLabel(*this); }
-    // The storey's quantity by name when above 0; else the sum over its spaces.
-    float GetArea() const override;
-    float GetVolume() const override;
+    // The storey's quantity by name when above 0 (as a space's: the net volume before the
+    // gross); else the sum over its spaces.
+    float GetArea() const override { return MeasureArea().value; }
+    float GetVolume() const override { return MeasureVolume().value; }
+    bool IsAreaUnclipped() const override { return MeasureArea().unclipped; }
+    bool IsVolumeUnclipped() const override { return MeasureVolume().unclipped; }
     bool IsSelected() const override { return selected != 0; }
     void SetSelected(bool flag) { selected = flag ? 1 : 0; }
     std::vector<const IIfcElementView*> GetWalls() const override;
@@ -66,7 +76,13 @@ public:
     const std::vector<CIFCSpace*>& GetSpaces() const { return spaces; }
 
 private:
-    float QuantityOrSpaceSum(std::optional<float> quantity, float (CIFCSpace::*ofSpace)() const) const;
+    CIfcMeasure MeasureArea() const;
+    CIfcMeasure MeasureVolume() const;
+    CIfcMeasure QuantityOrSpaceSum(std::optional<float> quantity,
+                                   CIfcMeasure (CIFCSpace::*ofSpace)() const) const;
+    // Each wall's bearing: the side away from the middle of the storey's spaces, else from the
+    // middle of its walls, which is the building's on this storey.
+    void FindWallBearings(float trueNorth);
 
     std::vector<CIFCSpace*> spaces; // links: owned by the model
     std::vector<CIFCElement*> walls;

@@ -1,6 +1,7 @@
 // import/IfcEntityFactory.cpp: the class of each keyword the reader keeps.
 #include "import/IfcEntityFactory.h"
 
+#include "import/IFCClipping.h"
 #include "import/IFCElement.h"
 #include "import/IFCGeometry.h"
 #include "import/IFCProperties.h"
@@ -62,6 +63,14 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
         return Make<CIFCCircleProfileDef>(number, text);
     case IfcKeyword::BooleanClippingResult:
         return Make<CIFCBooleanClippingResult>(number, text);
+    case IfcKeyword::Axis2Placement2D:
+        return Make<CIFCAxis2Placement2D>(number, text);
+    case IfcKeyword::Plane:
+        return Make<CIFCPlane>(number, text);
+    case IfcKeyword::HalfSpaceSolid:
+        return Make<CIFCHalfSpaceSolid>(number, text);
+    case IfcKeyword::PolygonalBoundedHalfSpace:
+        return Make<CIFCPolygonalBoundedHalfSpace>(number, text);
     case IfcKeyword::Axis2Placement3D:
         return Make<CIFCAxis2Placement3D>(number, text);
     case IfcKeyword::Polyline:

@@ -55,9 +55,13 @@ enum class IfcKeyword {
     RectangleProfileDef,
     CircleProfileDef,
     BooleanClippingResult,
+    Axis2Placement2D,
+    Plane,
+    HalfSpaceSolid,
+    PolygonalBoundedHalfSpace,
 };
 
-constexpr std::array<std::string_view, 43> kIfcKeywords{
+constexpr std::array<std::string_view, 47> kIfcKeywords{
     "IFCPROJECT",
     "IFCSITE",
     "IFCBUILDING",
@@ -101,7 +105,11 @@ constexpr std::array<std::string_view, 43> kIfcKeywords{
     "IFCRECTANGLEPROFILEDEF",
     "IFCCIRCLEPROFILEDEF",
     "IFCBOOLEANCLIPPINGRESULT",
+    "IFCAXIS2PLACEMENT2D",
+    "IFCPLANE",
+    "IFCHALFSPACESOLID",
+    "IFCPOLYGONALBOUNDEDHALFSPACE",
 };
-static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::BooleanClippingResult) + 1);
+static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::PolygonalBoundedHalfSpace) + 1);
 
 constexpr int kIfcKeywordCount = static_cast<int>(kIfcKeywords.size());

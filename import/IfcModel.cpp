@@ -83,4 +83,5 @@ void CIfcModel::Clear() {
     }
     lengthUnit = 1.0f;
     trueNorth = 0.0f;
+    clippingWorkLeft = kClippingWork;
 }

@@ -54,6 +54,11 @@ public:
 
     float lengthUnit = 1.0f; // metres per model length unit
     float trueNorth = 0.0f;  // bearing of the model's true north [°]
+    // What the clippings of one model may cost to compute, in corners cut by a half-space: past
+    // it a clipping is not computed, so that no file, however its clippings share their parts,
+    // takes more than about a second.
+    static constexpr std::uint64_t kClippingWork = 200'000'000;
+    std::uint64_t clippingWorkLeft = kClippingWork;
 
 private:
     struct CEntry {

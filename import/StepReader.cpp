@@ -84,6 +84,7 @@ int CStepReader::ReadDataSection(IIfcReadProgress* progress) {
             return 1;
         case EntityResult::Malformed:
             return 0;
+        case EntityResult::Truncated:
         case EntityResult::TooLong:
             ShowMessage(kReadError);
             return 0;
@@ -192,14 +193,15 @@ CStepReader::EntityResult CStepReader::ReadEntity() {
     case StatementResult::Read:
         return EntityResult::Entity;
     case StatementResult::EndOfFile:
-        return EntityResult::Malformed;
+        return EntityResult::Truncated;
     case StatementResult::TooLong:
         return EntityResult::TooLong;
     }
     return EntityResult::Malformed;
 }
 
-// "#", digits, "=". A number beyond 32 bits makes the entity malformed.
+// "#", digits, "=". A number beyond 32 bits makes the entity malformed; the end of the file after
+// the "#" cuts it.
 CStepReader::EntityResult CStepReader::ReadEntityNumber() {
     const int first = NextSignificant();
     if (first < 0) {
@@ -214,6 +216,9 @@ CStepReader::EntityResult CStepReader::ReadEntityNumber() {
     std::uint64_t number = 0;
     bool digits = false;
     for (int c = NextSignificant(); c != '='; c = NextSignificant()) {
+        if (c < 0) {
+            return EntityResult::Truncated;
+        }
         if (c < '0' || c > '9') {
             return EntityResult::Malformed;
         }
@@ -240,7 +245,7 @@ CStepReader::EntityResult CStepReader::ReadSectionEnd() {
         }
         return EntityResult::Malformed;
     case StatementResult::EndOfFile:
-        return EntityResult::Malformed;
+        return EntityResult::Truncated;
     case StatementResult::TooLong:
         return EntityResult::TooLong;
     }
@@ -251,6 +256,9 @@ CStepReader::EntityResult CStepReader::ReadSectionEnd() {
 CStepReader::EntityResult CStepReader::ReadKeyword() {
     keyword.clear();
     for (int c = NextSignificant(); c != '('; c = NextSignificant()) {
+        if (c < 0) {
+            return EntityResult::Truncated;
+        }
         if (!IsLetterOrDigit(c)) {
             return EntityResult::Malformed;
         }

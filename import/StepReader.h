@@ -33,7 +33,9 @@ public:
 // is refused as unreadable. A new reader starts from an empty model.
 class CStepReader {
 public:
-    enum class EntityResult { Entity, EndOfSection, EndOfFile, Malformed, TooLong };
+    // EndOfFile: the file ends between entities; Truncated: it ends inside one, or inside the
+    // statement that would end the section.
+    enum class EntityResult { Entity, EndOfSection, EndOfFile, Truncated, Malformed, TooLong };
     enum class StatementResult { Read, EndOfFile, TooLong };
 
     // Larger files are refused from their size, unread: the models of whole large buildings stay
@@ -47,9 +49,9 @@ public:
     explicit CStepReader(CAppContext& app, CUiContext* ui = nullptr, CWnd* mainWindow = nullptr);
 
     // 1 when the data section was read to its end (its ENDSEC, or the end of the file after an
-    // entity); 0 otherwise, with a message when the file could not be opened or read, or is larger
-    // than kMaxFileBytes (its size and the limit in the message), or after the user stopped the
-    // reading.
+    // entity); 0 otherwise, with a message when the file could not be opened or read, is larger
+    // than kMaxFileBytes (its size and the limit in the message) or ends inside an entity, or
+    // after the user stopped the reading.
     int Read(const std::string& path);
     // The same for a stream of `length` bytes. `progress`, when given, hears of every entity and
     // may stop the reading.

@@ -27,9 +27,12 @@ protected:
 // A zone connection made from an interior surface between its zone and `otherZone`.
 class IGbXmlZoneConnection {
 public:
-    // Reads the surface like IGbXmlSurface, then makes the twin in `otherZone`.
+    // Reads the surface like IGbXmlSurface, as the type of its side towards its own zone.
     virtual int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
                             const CGbXmlUnits& units) = 0;
+    // Makes the twin in the other zone once the whole file is read, as the project XML reader
+    // makes it once the whole project is read: appended to that zone's children.
+    virtual void MakeGbXmlTwin() = 0;
 
 protected:
     ~IGbXmlZoneConnection() = default;
@@ -38,8 +41,9 @@ protected:
 // The heating of a heated room.
 class IGbXmlHeating {
 public:
-    // Both set points (in and outside operating hours) := the design temperature [°C].
-    virtual void ImportGbXmlSetPoint(float temperature) = 0;
+    // Both set points (in and outside operating hours) := the design temperature [°C]; false,
+    // and nothing taken, when it refuses the temperature.
+    virtual bool ImportGbXmlSetPoint(float temperature) = 0;
 
 protected:
     ~IGbXmlHeating() = default;
@@ -48,11 +52,19 @@ protected:
 // The cooling of a cooled room.
 class IGbXmlCooling {
 public:
-    // The set point := the design temperature [°C].
-    virtual void ImportGbXmlSetPoint(float temperature) = 0;
+    // The set point := the design temperature [°C]; false, and nothing taken, when it refuses
+    // the temperature.
+    virtual bool ImportGbXmlSetPoint(float temperature) = 0;
 
 protected:
     ~IGbXmlCooling() = default;
+};
+
+// Which of the values handed to IGbXmlGains it refused.
+struct CGbXmlGainsRefused {
+    bool lighting = false;
+    bool equipment = false;
+    bool persons = false;
 };
 
 // The internal gains of a room.
@@ -60,7 +72,8 @@ class IGbXmlGains {
 public:
     // The operating-time lighting and equipment powers and the persons' heat gain of all twelve
     // months [W/m²]; each value the element would refuse leaves its months as they were.
-    virtual void ImportGbXmlGains(float lightingPower, float equipmentPower, float personGain) = 0;
+    virtual CGbXmlGainsRefused ImportGbXmlGains(float lightingPower, float equipmentPower,
+                                                float personGain) = 0;
 
 protected:
     ~IGbXmlGains() = default;

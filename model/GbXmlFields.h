@@ -5,6 +5,7 @@
 #include "model/GbXmlUnits.h"
 #include "model/XmlFields.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,16 +27,44 @@ const XmlElem* FindGbXmlChild(const XmlElem& element, std::string_view name);
 std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& element, XmlUnit unit, CXmlRange range,
                                     CInputPage* noteTo = nullptr);
 
+// Notes on `element` why a field keeps its default where the file would set it through `given`
+// (the child that gives the number, or null): `missing` when the file gives no number there
+// (nothing when `missing` is empty); else that the number it gives lies outside the range the
+// field takes.
+void NoteGbXmlDefault(CInputPage& element, const XmlElem* given, std::string_view missing);
+
+// Notes on `element` that the number `written` the file gives as `name` lies outside the range
+// the field takes, and that the field keeps its default.
+void NoteGbXmlOutOfRange(CInputPage& element, std::string_view written, std::string_view name);
+
+// A design temperature of a gbXML zone: the value read [°C], nothing when the file gives none it
+// can take, and the child that gives it (null without one).
+struct CGbXmlDesignTemperature {
+    std::optional<float> value;
+    const XmlElem* given = nullptr;
+};
+
 // The lengths of a "RectangularGeometry" (its children "height" and "width", the last of each
 // name) [m]; a length that is missing or not finite is nothing.
 struct CGbXmlRectangle {
     std::optional<float> height;
     std::optional<float> width;
+    const XmlElem* heightElement = nullptr; // the children read; null when there is none
+    const XmlElem* widthElement = nullptr;
 
     // height × width [m²] when both are above 0 and the area lies within `range`; else nothing.
     std::optional<float> Area(CXmlRange range) const;
+    // Notes on `element` why Area(range) gives nothing: `missing` when a length is not given,
+    // else the length or the area that lies outside its range.
+    void NoteNoArea(CInputPage& element, CXmlRange range, std::string_view missing) const;
 };
 CGbXmlRectangle ReadGbXmlRectangle(const CGbXmlUnits& units, const XmlElem& geometry);
+// The lengths of the first "RectangularGeometry" of `owner` (a surface or an opening); none when
+// it has none.
+CGbXmlRectangle ReadGbXmlRectangleOf(const CGbXmlUnits& units, const XmlElem& owner);
 
-// Appends "\r\n<IMPORTMELDING: " `note` ">" to the element's comment.
+// Appends "\r\n<IMPORTMELDING: " `note` ">" to the element's comment. A comment that holds
+// kMostNoteBytes or more takes one last note that says the rest were left out, and then none, so
+// that a file of many faults cannot make a comment grow without end.
 void AddImportNote(CInputPage& element, std::string_view note);
+inline constexpr std::size_t kMostNoteBytes = 16384;

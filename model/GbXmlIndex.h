@@ -2,6 +2,7 @@
 // the file.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,9 +13,11 @@
 
 class CZone;
 
-// A surface goes to the zone of the space it names, and an interior surface faces the zone of
-// the other space it names. Zones take their space's id as key; of two spaces with one id the
-// first made keeps it here, so that no surface reaches two zones. The design temperatures of a
+// A surface goes to the zone of a space it names, and an interior surface faces the zone of the
+// other space it names. Zones take their space's id as key; of two spaces with one id the first
+// made keeps it here, so that no surface reaches two zones. Every space of the file is known by
+// its id, so that a surface naming none of them can be told from one of a room the user left
+// out. The design temperatures of a
 // gbXML zone go to the zones whose spaces name it, and a construction or window type to the
 // elements of the surfaces and openings that name it. Each lookup costs log n, and an id of the
 // file is applied once, so that a large or hostile file is read in near linear time.
@@ -23,10 +26,19 @@ public:
     // `zone`, made from the space `spaceId` that belongs to the gbXML zone `zoneId`.
     void AddZone(CZone& zone, const std::string& spaceId, const std::string& zoneId) {
         bySpace.try_emplace(spaceId, &zone);
+        places.try_emplace(&zone, places.size());
         if (!zoneId.empty()) {
             byZone[zoneId].push_back(&zone);
         }
     }
+    // The place of `zone` among the zones made, from 0 in the order they were made.
+    std::size_t PlaceOf(const CZone& zone) const {
+        const auto found = places.find(&zone);
+        return found == places.end() ? places.size() : found->second;
+    }
+    // A "Space" of the file, whether or not the user chose it.
+    void AddFileSpace(const std::string& spaceId) { fileSpaces.insert(spaceId); }
+    bool IsFileSpace(std::string_view spaceId) const { return fileSpaces.contains(spaceId); }
     // Null when no zone was made from a space with the id (an empty id names none).
     CZone* FindZone(std::string_view spaceId) const {
         const auto found = bySpace.find(spaceId);
@@ -56,6 +68,8 @@ public:
 
 private:
     std::map<std::string, CZone*, std::less<>> bySpace;
+    std::map<const CZone*, std::size_t> places;
+    std::set<std::string, std::less<>> fileSpaces;
     std::map<std::string, std::vector<CZone*>, std::less<>> byZone;
     std::set<std::string, std::less<>> references;
     std::set<std::string, std::less<>> applied;

@@ -7,3 +7,9 @@ void CIfcMissingValues::Add(CInputPage& element, const std::string& what) {
     AddImportNote(element, what + " finnes ikke i IFC-filen og kan ikke måles fra geometrien; legg inn verdien");
     values.push_back(what);
 }
+
+void CIfcMissingValues::AddUnclipped(CInputPage& element, const std::string& what) {
+    AddImportNote(element, what + " er målt uten avskjæringen av legemet i IFC-filen, som ikke kan beregnes; "
+                                  "kontroller verdien");
+    values.push_back(what);
+}

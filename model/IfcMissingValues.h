@@ -13,6 +13,9 @@ class CIfcMissingValues {
 public:
     // `what` names the value and where it belongs: "Areal for 'Vegg' (#30)".
     void Add(CInputPage& element, const std::string& what);
+    // A value measured from a clipped body without the clipping, which the reader could not
+    // compute: it is too large, and is to be checked as one not found.
+    void AddUnclipped(CInputPage& element, const std::string& what);
     const std::vector<std::string>& GetValues() const { return values; }
 
 private:

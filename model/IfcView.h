@@ -2,6 +2,7 @@
 // model when they import it; the reader's entity classes answer these.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,12 @@ public:
     // Its area [m²]; a wall given only by its length takes `height` [m] as its height. 0 when
     // the model gives it neither by its quantities nor by a geometry the reader can measure.
     virtual float GetArea(float height) const = 0;
-    // Its bearing [°].
-    virtual float GetAzimuth() const = 0;
+    // Whether GetArea(height) measured a clipped body without the clipping, which the reader
+    // could not compute.
+    virtual bool IsAreaUnclipped(float height) const = 0;
+    // A wall's bearing [°]: the direction its outer side faces, from north clockwise; nothing
+    // when the model does not show which way it faces.
+    virtual std::optional<float> GetAzimuth() const = 0;
     // The text of its predefined type as written, for example ".FLOOR.".
     virtual std::string GetPredefinedType() const = 0;
     // Whether its property set says it is not external.
@@ -55,6 +60,10 @@ public:
     // 0 when neither its quantities nor its spaces give it.
     virtual float GetArea() const = 0;   // [m²]
     virtual float GetVolume() const = 0; // [m³]
+    // Whether GetArea or GetVolume measured a clipped body of a space without the clipping,
+    // which the reader could not compute.
+    virtual bool IsAreaUnclipped() const = 0;
+    virtual bool IsVolumeUnclipped() const = 0;
     virtual bool IsSelected() const = 0;
     virtual std::vector<const IIfcElementView*> GetWalls() const = 0;
     virtual std::vector<const IIfcElementView*> GetRoofs() const = 0;

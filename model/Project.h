@@ -234,8 +234,12 @@ public:
     int ImportGbXmlCampus(const XmlElem& campus, CXmlReadContext& context, CGbXmlIndex& index);
     // A gbXML "Zone": its design temperatures to the heating and cooling of the rooms in it.
     int ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& context, CGbXmlIndex& index);
-    // A "Surface" to the zone made from the room it names last: 1.
+    // A "Surface" to a zone made from a room it names (ReadingZone in ProjectGbXml.cpp): 1.
     int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index);
+    // Notes a surface the zones would take that names no room of the file (`rooms`, its
+    // AdjacentSpaceIds).
+    void NoteSurfaceWithoutRoom(const XmlElem& surface, const std::vector<std::string>& rooms,
+                                const CGbXmlIndex& index);
     // The reader of the document root "gbxml".
     static void RegisterGbXmlReader(CElementXmlReaders& readers);
 

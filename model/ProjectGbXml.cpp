@@ -3,9 +3,10 @@
 
 #include "model/ElementDocument.h"
 #include "model/ElementXmlReaders.h"
+#include "model/GbXmlChildren.h"
 #include "model/GbXmlFields.h"
-#include "model/GbXmlQuestions.h"
 #include "model/GbXmlIndex.h"
+#include "model/GbXmlQuestions.h"
 #include "model/XmlReadContext.h"
 #include "model/Zone.h"
 #include "platform/AppContext.h"
@@ -13,11 +14,13 @@
 #include "reference/Climate.h"
 #include "xml/XmlElem.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,9 @@ constexpr const char* kTooManyElements = "Feil ved åpning av xml-fil: Dette er 
 constexpr const char* kTypeGiven =
     "Bygningstype gitt i importfil: %s; valgt bygningstype (NS3031): %s";
 constexpr std::string_view kTypeNotGiven = "Bygningstype er ikke gitt i importfil; beholder småhus";
+constexpr const char* kSurfaceWithoutRoom = "Flaten '%s' er ikke importert: den er ikke knyttet til noe rom";
+constexpr const char* kSurfaceOfUnknownRoom =
+    "Flaten '%s' er ikke importert: rommet '%s' finnes ikke i importfilen";
 
 // gbXML's building types and the categories they are taken as; the types of no category keep
 // the project's.
@@ -92,12 +98,55 @@ bool HasBuilding(const XmlElem& root) {
     return found;
 }
 
-// The "spaceIdRef" of the surface's last "AdjacentSpaceId"; empty without one.
-std::string LastSpaceReference(const XmlElem& surface) {
-    std::string reference;
-    ForEachGbXmlChild(surface, "adjacentspaceid",
-                      [&reference](const XmlElem& adjacent) { reference = ReadXmlString(adjacent, "spaceIdRef"); });
-    return reference;
+// The "spaceIdRef" of each "AdjacentSpaceId" of the surface, in order.
+std::vector<std::string> SpaceReferences(const XmlElem& surface) {
+    std::vector<std::string> references;
+    ForEachGbXmlChild(surface, "adjacentspaceid", [&references](const XmlElem& adjacent) {
+        references.push_back(ReadXmlString(adjacent, "spaceIdRef"));
+    });
+    return references;
+}
+
+// The zone that reads a surface, of the zones made from the spaces it names: for an interior
+// surface the one made first, so that the twin of a connection goes to a zone made later, as a
+// project XML file would place it; for any other the one named last. Null when it names none.
+CZone* ReadingZone(std::string_view surfaceType, const std::vector<std::string>& rooms,
+                   const CGbXmlIndex& index) {
+    const bool interior = CZone::IsGbXmlInteriorSurface(surfaceType);
+    CZone* reading = nullptr;
+    for (const std::string& room : rooms) {
+        CZone* named = index.FindZone(room);
+        if (named != nullptr &&
+            (reading == nullptr || !interior || index.PlaceOf(*named) < index.PlaceOf(*reading))) {
+            reading = named;
+        }
+    }
+    return reading;
+}
+
+// Every "Space" of every "Building" of every "Campus".
+void AddFileSpaces(const XmlElem& root, CGbXmlIndex& index) {
+    ForEachGbXmlChild(root, "campus", [&index](const XmlElem& campus) {
+        ForEachGbXmlChild(campus, "building", [&index](const XmlElem& building) {
+            ForEachGbXmlChild(building, "space", [&index](const XmlElem& space) {
+                index.AddFileSpace(ReadXmlString(space, "id"));
+            });
+        });
+    });
+}
+
+// Each connection's twin is made once the whole file is read, zone by zone and in each zone in
+// order, as the project XML reader makes them: the zone on the other side holds it after its
+// own surfaces, whichever of the two files the project was read from.
+void MakeConnectionTwins(const CProject& project) {
+    for (const auto& zone : project.GetChildren()) {
+        const auto& children = zone->GetChildren();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (auto* connection = dynamic_cast<IGbXmlZoneConnection*>(children[i].get())) {
+                connection->MakeGbXmlTwin();
+            }
+        }
+    }
 }
 
 std::size_t CountSubtree(const CInputPage& element) {
@@ -120,7 +169,9 @@ std::size_t CountNewElements(const XmlElem& root, const CGbXmlBuildingChoice& bu
     std::size_t count = building.rooms.size() * kPerRoom;
     ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
         ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
-            if (roomIds.contains(LastSpaceReference(surface))) {
+            const std::vector<std::string> rooms = SpaceReferences(surface);
+            if (std::any_of(rooms.begin(), rooms.end(),
+                            [&roomIds](const std::string& room) { return roomIds.contains(room); })) {
                 count += kPerSurface;
                 ForEachGbXmlChild(surface, "opening", [&count](const XmlElem&) { ++count; });
             }
@@ -156,6 +207,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     units = CGbXmlUnits{};
     ReadGbXmlUnits(root, units);
     CGbXmlIndex index;
+    AddFileSpaces(root, index);
     ApplyGbXmlBuilding(building, context, index);
     int result = 1;
     for (const auto& child : root.GetChildren()) {
@@ -172,6 +224,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
             result = ImportGbXmlZone(*child, context, index);
         }
     }
+    MakeConnectionTwins(*this);
     return result;
 }
 
@@ -225,17 +278,17 @@ int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& contex
         return 1;
     }
     constexpr CXmlRange kAnyTemperature{-HUGE_VALF, HUGE_VALF};
-    std::optional<float> heating;
-    std::optional<float> cooling;
+    CGbXmlDesignTemperature heating;
+    CGbXmlDesignTemperature cooling;
     for (const auto& child : zone.GetChildren()) {
         if (child == nullptr) {
             continue;
         }
         const std::string name = GetXmlElementName(*child);
-        if (name == "designheatt") {
-            heating = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature, this);
-        } else if (name == "designcoolt") {
-            cooling = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature, this);
+        if (name == "designheatt" || name == "designcoolt") {
+            CGbXmlDesignTemperature& read = name == "designheatt" ? heating : cooling;
+            read.value = ReadGbXmlFloat(context.units, *child, XmlUnit::Temperature, kAnyTemperature, this);
+            read.given = child.get();
         }
     }
     for (CZone* member : index.MembersOf(id)) {
@@ -245,9 +298,13 @@ int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& contex
 }
 
 // The constructions and window types the surface and its openings name are noted for their pass.
+// A surface of a room the user left out is not taken; one the zones would take that names no
+// room of the file is noted.
 int CProject::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index) {
-    CZone* zone = index.FindZone(LastSpaceReference(surface));
+    const std::vector<std::string> rooms = SpaceReferences(surface);
+    CZone* zone = ReadingZone(ReadXmlString(surface, "surfaceType"), rooms, index);
     if (zone == nullptr) {
+        NoteSurfaceWithoutRoom(surface, rooms, index);
         return 1;
     }
     index.AddReference(ReadXmlString(surface, "constructionIdRef"));
@@ -257,6 +314,19 @@ int CProject::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& contex
     });
     zone->ImportGbXmlSurface(surface, context, index);
     return 1;
+}
+
+void CProject::NoteSurfaceWithoutRoom(const XmlElem& surface, const std::vector<std::string>& rooms,
+                                      const CGbXmlIndex& index) {
+    const auto named = [&index](const std::string& room) { return index.IsFileSpace(room); };
+    if (!CZone::TakesGbXmlSurface(ReadXmlString(surface, "surfaceType")) ||
+        std::any_of(rooms.begin(), rooms.end(), named)) {
+        return;
+    }
+    const std::string id = ReadXmlString(surface, "id");
+    AddImportNote(*this, rooms.empty()
+                             ? FormatString(kSurfaceWithoutRoom, id.c_str())
+                             : FormatString(kSurfaceOfUnknownRoom, id.c_str(), rooms.front().c_str()));
 }
 
 void CProject::RegisterGbXmlReader(CElementXmlReaders& readers) {

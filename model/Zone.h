@@ -30,6 +30,7 @@ class CElementMakers;
 class CElementXmlReaders;
 class CExpert;
 class CGbXmlIndex;
+struct CGbXmlDesignTemperature;
 class CIfcMissingValues;
 class IIfcStoreyView;
 class CGraph;
@@ -233,22 +234,29 @@ public:
     int ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context);
     // The number in the first "BlowerDoorValue" of an "InfiltrationFlow" [1/h]; -1 without one.
     static float GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow);
+    // Whether a gbXML "surfaceType" is one of the interior surfaces between two rooms.
+    static bool IsGbXmlInteriorSurface(std::string_view surfaceType);
+    // Whether ImportGbXmlSurface makes an element of a surface of "surfaceType" `surfaceType`.
+    static bool TakesGbXmlSurface(std::string_view surfaceType);
     // A "Surface" of this zone's space becomes the construction of its "surfaceType": 1, or the
-    // construction's result.
+    // construction's result. A surface of a type it does not take is noted in the comment.
     int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones);
-    // An interior surface becomes a connection to the zone of the other space it names first,
-    // else a partition: the element's result.
+    // An interior surface becomes a connection to the zone of the first other imported space it
+    // names, else a partition, each as the type of its side towards this zone: the element's
+    // result. The connection's twin is made once the whole file is read.
     int ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType, CXmlReadContext& context,
                                    const CGbXmlIndex& zones);
     // When this zone's space belongs to the gbXML zone `zoneId`: the heating's set points and the
-    // cooling's set point [°C] that are given.
-    void ApplyGbXmlZone(std::string_view zoneId, std::optional<float> heating, std::optional<float> cooling);
+    // cooling's set point [°C] that are given; one given that they refuse is noted.
+    void ApplyGbXmlZone(std::string_view zoneId, const CGbXmlDesignTemperature& heating,
+                        const CGbXmlDesignTemperature& cooling);
 
     // IFC import (ZoneIfc.cpp)
     // Fills this zone, just made below the project, from an IFC storey: name, floor area and
     // volume, a construction for each wall, roof and slab that makes one, then persons, internal
     // gains, ventilation and heating with their defaults. A floor area, volume or construction
-    // area the model does not give goes to `missing`, with its note.
+    // area the model does not give (or gives only without a clipping it could not compute), and
+    // the bearing of an exterior wall it does not show, go to `missing`, with their notes.
     void ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& missing);
     // The elements ImportIfcStorey makes, the zone included.
     static std::size_t CountIfcElements(const IIfcStoreyView& storey);

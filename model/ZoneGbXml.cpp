@@ -8,6 +8,7 @@
 #include "model/GbXmlIndex.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
+#include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ namespace {
 
 constexpr std::string_view kNoLeakage = "Lekkasjetall er ikke gitt i importfilen; beholder standardverdien";
 constexpr std::string_view kNoCondition = "'conditionType' er ikke gitt i importfilen; antar at rommet er oppvarmet";
+constexpr const char* kPersonGainOutOfRange =
+    "Personvarmen %s W/m² regnet fra importfilen er utenfor gyldig område; beholder standardverdien";
+constexpr const char* kSurfaceTypeLeftOut =
+    "Flaten '%s' er ikke importert: flatetypen %s kan ikke importeres";
 
 // Counts of persons and their heat, and the powers per floor area, are taken as the file gives
 // them, in the program's units.
@@ -31,6 +36,8 @@ struct CSpaceGains {
     float lightingPower = 0;   // [W/m²]
     float equipmentPower = 0;  // [W/m²]
     bool given = false;
+    const XmlElem* lighting = nullptr; // the children that gave the powers
+    const XmlElem* equipment = nullptr;
 
     // The persons' heat per floor area [W/m²]; 0 for a room without floor area.
     float PersonGain(float floorArea) const {
@@ -41,20 +48,32 @@ struct CSpaceGains {
     }
 };
 
+// The air tightness a room takes [1/h]: its own "InfiltrationFlow", which `given` then holds
+// (its BlowerDoorValue, null without one), else its building's.
+struct CSpaceLeakage {
+    float value = -1.0f;
+    bool own = false;
+    const XmlElem* given = nullptr;
+};
+
 // Reads one child of a space into the zone's values or the gains; the others are skipped. A
-// value whose unit the schema does not name gets a note in the zone's comment.
+// value whose unit the schema does not name gets a note in the zone's comment, and so does a
+// number given that the field refuses.
 void TakeSpaceValue(const XmlElem& child, const CGbXmlUnits& units, CZone& zone, CZoneValues& values,
-                    CSpaceGains& gains, float& leakage) {
+                    CSpaceGains& gains, CSpaceLeakage& leakage) {
     const std::string name = GetXmlElementName(child);
     const auto take = [&](float& field, XmlUnit unit, CXmlRange range) {
         if (const std::optional<float> value = ReadGbXmlFloat(units, child, unit, range, &zone)) {
             field = *value;
             return true;
         }
+        NoteGbXmlDefault(zone, &child, {});
         return false;
     };
     const auto takeGain = [&](float& field, XmlUnit unit) {
-        gains.given = take(field, unit, kAnyNumber) || gains.given;
+        const bool taken = take(field, unit, kAnyNumber);
+        gains.given = taken || gains.given;
+        return taken;
     };
     if (name == "area") {
         take(values.floorArea, XmlUnit::Area, kZoneFloorAreaRange);
@@ -68,11 +87,37 @@ void TakeSpaceValue(const XmlElem& child, const CGbXmlUnits& units, CZone& zone,
     } else if (name == "peopleheatgain" && ReadXmlString(child, "heatGainType") == "Sensible") {
         takeGain(gains.heatPerPerson, XmlUnit::HeatPerPerson);
     } else if (name == "lightpowerperarea") {
-        takeGain(gains.lightingPower, XmlUnit::PowerPerArea);
+        gains.lighting = takeGain(gains.lightingPower, XmlUnit::PowerPerArea) ? &child : gains.lighting;
     } else if (name == "equippowerperarea") {
-        takeGain(gains.equipmentPower, XmlUnit::PowerPerArea);
+        gains.equipment = takeGain(gains.equipmentPower, XmlUnit::PowerPerArea) ? &child : gains.equipment;
     } else if (name == "infiltrationflow") {
-        leakage = CZone::GetGbXmlBlowerDoorValue(child);
+        leakage = CSpaceLeakage{CZone::GetGbXmlBlowerDoorValue(child), true,
+                                FindGbXmlChild(child, "blowerdoorvalue")};
+    }
+}
+
+// Notes why the zone keeps its leakage: the room's own number refused, or none given; else its
+// building's number refused, or none given.
+void NoteLeakage(CZone& zone, const CSpaceLeakage& leakage) {
+    if (leakage.own || leakage.value < 0.0f) {
+        NoteGbXmlDefault(zone, leakage.given, kNoLeakage);
+        return;
+    }
+    NoteGbXmlOutOfRange(zone, FormatString("%g", static_cast<double>(leakage.value)), "BlowerDoorValue");
+}
+
+// Notes the gains the zone's internal gains refused.
+void NoteRefusedGains(CZone& zone, const CSpaceGains& gains, const CGbXmlGainsRefused& refused,
+                      float personGain) {
+    if (refused.lighting) {
+        NoteGbXmlDefault(zone, gains.lighting, {});
+    }
+    if (refused.equipment) {
+        NoteGbXmlDefault(zone, gains.equipment, {});
+    }
+    if (refused.persons) {
+        AddImportNote(zone,
+                      FormatString(kPersonGainOutOfRange, FormatDecimalComma("%.2f", personGain).c_str()));
     }
 }
 
@@ -93,18 +138,31 @@ bool IsInteriorType(std::string_view surfaceType) {
     return std::find(kInteriorSurfaces.begin(), kInteriorSurfaces.end(), surfaceType) != kInteriorSurfaces.end();
 }
 
+// The type of the other side of an interior surface: a ceiling below is a floor above.
+std::string_view OppositeSide(std::string_view surfaceType) {
+    if (surfaceType == "Ceiling") {
+        return "InteriorFloor";
+    }
+    return surfaceType == "InteriorFloor" ? "Ceiling" : surfaceType;
+}
+
 // The type of the side of an interior surface that faces the space `spaceId`: the "surfaceType"
-// its AdjacentSpaceId gives (a floor below is a ceiling above), else the surface's own type.
+// its AdjacentSpaceId gives; else, since a surface's outward normal points away from the first
+// space it names, the surface's own type for that first space and the opposite for any other.
 std::string SideType(const XmlElem& surface, std::string_view spaceId, const std::string& surfaceType) {
+    bool first = true;
     for (const auto& child : surface.GetChildren()) {
-        if (child == nullptr || GetXmlElementName(*child) != "adjacentspaceid" ||
-            ReadXmlString(*child, "spaceIdRef") != spaceId) {
+        if (child == nullptr || GetXmlElementName(*child) != "adjacentspaceid") {
             continue;
         }
-        const std::string side = ReadXmlString(*child, "surfaceType");
-        if (IsInteriorType(side)) {
-            return side;
+        if (ReadXmlString(*child, "spaceIdRef") == spaceId) {
+            const std::string side = ReadXmlString(*child, "surfaceType");
+            if (IsInteriorType(side)) {
+                return side;
+            }
+            return std::string(first ? surfaceType : OppositeSide(surfaceType));
         }
+        first = false;
     }
     return surfaceType;
 }
@@ -119,16 +177,16 @@ int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlRead
     }
     CZoneValues read = values;
     CSpaceGains gains;
-    float leakage = defaultLeakage;
+    CSpaceLeakage leakage{defaultLeakage, false, nullptr};
     for (const auto& child : space.GetChildren()) {
         if (child != nullptr) {
             TakeSpaceValue(*child, context.units, *this, read, gains, leakage);
         }
     }
-    if (leakage > 0.0f && kZoneLeakageRange.Contains(leakage)) {
-        read.leakageN50 = leakage;
+    if (leakage.value > 0.0f && kZoneLeakageRange.Contains(leakage.value)) {
+        read.leakageN50 = leakage.value;
     } else {
-        AddImportNote(*this, kNoLeakage);
+        NoteLeakage(*this, leakage);
     }
     SetValues(read);
     std::string condition = ReadXmlString(space, "conditionType");
@@ -148,7 +206,11 @@ int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlRead
     }
     auto* internalGains = dynamic_cast<IGbXmlGains*>(makers.Make(ElementType::IntGain, *this));
     if (gains.given && internalGains != nullptr) {
-        internalGains->ImportGbXmlGains(gains.lightingPower, gains.equipmentPower, gains.PersonGain(values.floorArea));
+        const float personGain = gains.PersonGain(values.floorArea);
+        NoteRefusedGains(
+            *this, gains,
+            internalGains->ImportGbXmlGains(gains.lightingPower, gains.equipmentPower, personGain),
+            personGain);
     }
     return result;
 }
@@ -157,6 +219,15 @@ float CZone::GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow) {
     const XmlElem* value = FindGbXmlChild(infiltrationFlow, "blowerdoorvalue");
     return value != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *value, XmlUnit::None, kAnyNumber).value_or(-1.0f)
                             : -1.0f;
+}
+
+bool CZone::IsGbXmlInteriorSurface(std::string_view surfaceType) {
+    return IsInteriorType(surfaceType);
+}
+
+bool CZone::TakesGbXmlSurface(std::string_view surfaceType) {
+    const auto outer = [surfaceType](const CSurfaceKind& kind) { return kind.surfaceType == surfaceType; };
+    return IsInteriorType(surfaceType) || std::any_of(kOuterSurfaces.begin(), kOuterSurfaces.end(), outer);
 }
 
 int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones) {
@@ -171,6 +242,8 @@ int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, 
         auto* made = dynamic_cast<IGbXmlSurface*>(context.app.State<CElementMakers>().Make(kind.elementType, *this));
         return made != nullptr ? made->ImportGbXml(surface, surfaceType, context.units) : 1;
     }
+    AddImportNote(
+        *this, FormatString(kSurfaceTypeLeftOut, ReadXmlString(surface, "id").c_str(), surfaceType.c_str()));
     return 1;
 }
 
@@ -181,14 +254,14 @@ int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view s
         if (child == nullptr || GetXmlElementName(*child) != "adjacentspaceid") {
             continue;
         }
-        const std::string reference = ReadXmlString(*child, "spaceIdRef");
-        if (reference != GetKey()) {
-            neighbour = zones.FindZone(reference);
+        CZone* named = zones.FindZone(ReadXmlString(*child, "spaceIdRef"));
+        if (named != nullptr && named != this) {
+            neighbour = named;
             break;
         }
     }
     const CElementMakers& makers = context.app.State<CElementMakers>();
-    if (neighbour != nullptr && neighbour != this) {
+    if (neighbour != nullptr) {
         auto* connection = dynamic_cast<IGbXmlZoneConnection*>(makers.Make(ElementType::ZoneConnection, *this));
         return connection != nullptr ? connection->ImportGbXml(surface, surfaceType, *neighbour, context.units) : 1;
     }
@@ -197,16 +270,22 @@ int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view s
 }
 
 // A zone that belongs to no gbXML zone takes nothing, also from a gbXML zone without an id.
-void CZone::ApplyGbXmlZone(std::string_view zoneId, std::optional<float> heating, std::optional<float> cooling) {
+// A temperature given that the heating or cooling refuses is noted.
+void CZone::ApplyGbXmlZone(std::string_view zoneId, const CGbXmlDesignTemperature& heating,
+                           const CGbXmlDesignTemperature& cooling) {
     if (zoneId.empty() || zoneId != GetGbXmlZoneRef()) {
         return;
     }
+    const auto apply = [this](auto* element, const CGbXmlDesignTemperature& temperature) {
+        if (element == nullptr || temperature.given == nullptr) {
+            return;
+        }
+        if (!temperature.value || !element->ImportGbXmlSetPoint(*temperature.value)) {
+            NoteGbXmlDefault(*this, temperature.given, {});
+        }
+    };
     for (const auto& child : GetChildren()) {
-        if (auto* element = dynamic_cast<IGbXmlHeating*>(child.get()); element != nullptr && heating) {
-            element->ImportGbXmlSetPoint(*heating);
-        }
-        if (auto* element = dynamic_cast<IGbXmlCooling*>(child.get()); element != nullptr && cooling) {
-            element->ImportGbXmlSetPoint(*cooling);
-        }
+        apply(dynamic_cast<IGbXmlHeating*>(child.get()), heating);
+        apply(dynamic_cast<IGbXmlCooling*>(child.get()), cooling);
     }
 }

@@ -30,6 +30,14 @@ bool IsFloorSlab(const IIfcElementView& slab) {
            (slab.HasSpaceBoundary() && Contains(type, "BASETYPE"));
 }
 
+// A value measured from a clipped body without its clipping is to be checked.
+void NoteIfUnclipped(CIfcMissingValues& missing, CInputPage& element, bool unclipped,
+                     const std::string& what) {
+    if (unclipped) {
+        missing.AddUnclipped(element, what);
+    }
+}
+
 // A value above 0 within `range`.
 bool IsGiven(float value, CXmlRange range) {
     return value > 0.0f && range.Contains(value);
@@ -52,15 +60,19 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& mis
     CZoneValues read = values;
     const float area = storey.GetArea();
     const float volume = storey.GetVolume();
+    const std::string areaName = "Gulvareal for etasjen " + storey.GetLabel();
+    const std::string volumeName = "Volum for etasjen " + storey.GetLabel();
     if (IsGiven(area, kZoneFloorAreaRange)) {
         read.floorArea = area;
+        NoteIfUnclipped(missing, *this, storey.IsAreaUnclipped(), areaName);
     } else {
-        missing.Add(*this, "Gulvareal for etasjen " + storey.GetLabel());
+        missing.Add(*this, areaName);
     }
     if (IsGiven(volume, kZoneVolumeRange)) {
         read.volume = volume;
+        NoteIfUnclipped(missing, *this, storey.IsVolumeUnclipped(), volumeName);
     } else {
-        missing.Add(*this, "Volum for etasjen " + storey.GetLabel());
+        missing.Add(*this, volumeName);
     }
     SetValues(read);
     CAppContext* context = GetAppContext();
@@ -69,10 +81,17 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& mis
     }
     const CElementMakers& makers = context->State<CElementMakers>();
     const float wallHeight = MeanHeight(area, volume);
-    // Each construction made notes an area the model does not give.
-    const auto noted = [&missing](CInputPage* made, bool areaTaken, const IIfcElementView& element) {
-        if (made != nullptr && !areaTaken) {
-            missing.Add(*made, "Areal for " + element.GetLabel());
+    // Each construction made notes an area the model does not give, or gives unclipped.
+    const auto noted = [&missing, wallHeight](CInputPage* made, bool areaTaken,
+                                              const IIfcElementView& element) {
+        if (made == nullptr) {
+            return;
+        }
+        const std::string what = "Areal for " + element.GetLabel();
+        if (!areaTaken) {
+            missing.Add(*made, what);
+        } else {
+            NoteIfUnclipped(missing, *made, element.IsAreaUnclipped(wallHeight), what);
         }
     };
     const auto make = [&](int type, const IIfcElementView& element) {
@@ -80,10 +99,14 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& mis
         if (auto* construction = dynamic_cast<IIfcConstruction*>(made)) {
             noted(made, construction->ImportIfc(element, wallHeight), element);
         }
+        return made;
     };
     for (const IIfcElementView* wall : storey.GetWalls()) {
         if (!wall->IsInternal()) {
-            make(ElementType::Wall, *wall);
+            CInputPage* made = make(ElementType::Wall, *wall);
+            if (made != nullptr && !wall->GetAzimuth()) {
+                missing.Add(*made, "Himmelretning for " + wall->GetLabel());
+            }
             continue;
         }
         CInputPage* made = makers.Make(ElementType::Partition, *this);

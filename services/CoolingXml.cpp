@@ -38,10 +38,12 @@ std::unique_ptr<XmlElem> CCooling::WriteXmlV7() {
 
 // The element was made with the document: an absent number keeps the construction's value. The
 // two months switch the month window on.
-void CCooling::ImportGbXmlSetPoint(float temperature) {
-    if (temperature >= kSetPoint.minimum && temperature <= kSetPoint.maximum) {
-        SetSetPoint(temperature);
+bool CCooling::ImportGbXmlSetPoint(float temperature) {
+    if (!(temperature >= kSetPoint.minimum && temperature <= kSetPoint.maximum)) {
+        return false;
     }
+    SetSetPoint(temperature);
+    return true;
 }
 
 int CCooling::ReadXml(const XmlElem& element, CXmlReadContext& context) {

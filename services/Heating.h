@@ -110,8 +110,9 @@ public:
     std::unique_ptr<XmlElem> WriteXmlV7() override;
     // 1 read, 0 at a refused value (the message shown; the values read before it stay).
     int ReadXml(const XmlElem& element, CXmlReadContext& context);
-    // A gbXML design temperature [°C] as both set points, when the reader would take it.
-    void ImportGbXmlSetPoint(float temperature) override;
+    // A gbXML design temperature [°C] as both set points, when the reader would take it;
+    // false when it would not.
+    bool ImportGbXmlSetPoint(float temperature) override;
 
     // Clipboard text (HeatingText.cpp)
     void WriteText(std::string& text) override;

@@ -42,10 +42,12 @@ std::unique_ptr<XmlElem> CHeating::WriteXmlV7() {
 
 // The element was made with the document: an absent attribute keeps the construction's value.
 // The summer set point in operating time switches the summer strategy on.
-void CHeating::ImportGbXmlSetPoint(float temperature) {
-    if (temperature >= kSetPointOn.minimum && temperature <= kSetPointOn.maximum) {
-        SetSetPoints(temperature, temperature);
+bool CHeating::ImportGbXmlSetPoint(float temperature) {
+    if (!(temperature >= kSetPointOn.minimum && temperature <= kSetPointOn.maximum)) {
+        return false;
     }
+    SetSetPoints(temperature, temperature);
+    return true;
 }
 
 int CHeating::ReadXml(const XmlElem& element, CXmlReadContext& context) {

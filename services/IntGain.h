@@ -145,8 +145,8 @@ public:
     // "internal_gain" below zones and measures.
     static void RegisterXmlReaders(CElementXmlReaders& readers);
     // A gbXML room's values into all twelve months (operating time) [W/m²]; each value the reader
-    // would refuse leaves its months.
-    void ImportGbXmlGains(float lightingPower, float equipmentPower, float personGain) override;
+    // would refuse leaves its months, and is told in the answer.
+    CGbXmlGainsRefused ImportGbXmlGains(float lightingPower, float equipmentPower, float personGain) override;
 
     // Clipboard text (IntGainText.cpp)
     void WriteText(std::string& text) override;

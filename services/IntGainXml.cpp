@@ -10,6 +10,7 @@
 #include "xml/XmlElem.h"
 
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -185,17 +186,21 @@ int CIntGain::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     return 1;
 }
 
-void CIntGain::ImportGbXmlGains(float lightingPower, float equipmentPower, float personGain) {
-    const std::array<std::pair<CMonthField, float>, 3> taken{{
-        {&CIntGainValues::lightingOn, lightingPower},
-        {&CIntGainValues::equipmentOn, equipmentPower},
-        {&CIntGainValues::personsOn, personGain},
+CGbXmlGainsRefused CIntGain::ImportGbXmlGains(float lightingPower, float equipmentPower, float personGain) {
+    CGbXmlGainsRefused refused;
+    const std::array<std::tuple<CMonthField, float, bool*>, 3> taken{{
+        {&CIntGainValues::lightingOn, lightingPower, &refused.lighting},
+        {&CIntGainValues::equipmentOn, equipmentPower, &refused.equipment},
+        {&CIntGainValues::personsOn, personGain, &refused.persons},
     }};
-    for (const auto& [field, value] : taken) {
+    for (const auto& [field, value, refusal] : taken) {
         if (value >= 0.0f && value <= MaximumOf(field)) {
             (values.*field).fill(value);
+        } else {
+            *refusal = true;
         }
     }
+    return refused;
 }
 
 void CIntGain::RegisterXmlReaders(CElementXmlReaders& readers) {

@@ -24,8 +24,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: tervak-run PROJECT RUN-NAME [--out FILE] [--certificate FILE] [--xml-before FILE]\n"
     "                  [--xml-after FILE]\n"
-    "Opens PROJECT (a project document, or project XML when its name ends in .xml; a gbXML file\n"
-    "gives every room of every building), checks its input as the run's page does, runs the run\n"
+    "Opens PROJECT (a project document, or project XML when its name ends in .xml; a gbXML file,\n"
+    "also named .gbxml, gives every room of every building), checks its input as the run's page\n"
+    "does, runs the run\n"
     "element named RUN-NAME from start to end and writes its result file (the run's output path,\n"
     "or FILE). When the project has no run of that name but RUN-NAME is the name a new run of a\n"
     "kind takes (\"Årssimulering\", \"Vintersimulering\", ...), that run is inserted with its\n"

@@ -615,7 +615,8 @@ TEST_F(ProjectExchangeTest, TheCommandsAskForTheirFilesAndTellOfExports) {
         {kExportVersion7, false, "txi", "TXI-filer (*.tXi)|*.txi||", kSave, txi,
          "Data for bygningskropp er lagret i " + txi},
         {kAddZonesFromFile, true, "tvi", "TERVAK inndatafil (*.tvi)|*.tvi||", kOpen, other.string(), ""},
-        {kImportXml, true, "xml", "XML-filer (*.xml)|*.xml||", kOpen, xml, "Lagre forandringer i NyFil?"},
+        {kImportXml, true, "xml", "XML-filer (*.xml *.gbxml)|*.xml;*.gbxml||", kOpen, xml,
+         "Lagre forandringer i NyFil?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

@@ -23,9 +23,12 @@ float AskEverything(const CIfcModel& model, const std::vector<CIFCBuilding*>& bu
     for (const CIFCBuilding* building : buildings) {
         for (const CIFCStorey* storey : building->GetStoreys()) {
             sum += storey->GetArea() + storey->GetVolume();
+            sum += static_cast<float>(storey->IsAreaUnclipped()) +
+                   static_cast<float>(storey->IsVolumeUnclipped());
             for (const auto& list : {storey->GetWalls(), storey->GetRoofs(), storey->GetSlabs()}) {
                 for (const IIfcElementView* element : list) {
-                    sum += element->GetArea(2.5f) + element->GetAzimuth();
+                    sum += element->GetArea(2.5f) + element->GetAzimuth().value_or(-1.0f);
+                    sum += static_cast<float>(element->IsAreaUnclipped(2.5f));
                     sum += static_cast<float>(element->GetLabel().size());
                     sum += static_cast<float>(element->GetOpenings().size());
                 }

@@ -96,6 +96,28 @@ TEST(GbXmlExample, CancelInTheDialogKeepsTheOpenProject) {
     }
 }
 
+// The file is known by its root element: named as gbXML files often are, or in any other way, it
+// imports as the example does.
+TEST(GbXmlExample, AGbXmlFileIsKnownByItsRootWhateverItsName) {
+    for (const char* name : {"to-rom.gbxml", "to-rom.GBXML", "to-rom.dat", "to-rom"}) {
+        SCOPED_TRACE(name);
+        CAppTestContext test;
+        WriteDataFilesWithDenver(test);
+        auto app = StartApp(test);
+        const std::filesystem::path path = test.Home() / name;
+        std::filesystem::copy_file(kExample, path);
+        test.Then([](CUserDriver& user) {
+            user.Click(kSelectAll);
+            user.Click(IDOK);
+        });
+        EXPECT_TRUE(DocumentOf(*app).ImportXml(path.string()));
+        EXPECT_EQ(test.PendingSteps(), 0u);
+        EXPECT_TRUE(test.Messages().empty());
+        EXPECT_EQ(ZonesOf(DocumentOf(*app)).size(), 2u);
+        app->ExitInstance();
+    }
+}
+
 TEST(GbXmlExample, ImportsThroughTheDialogAndSavesTheBuilding) {
     CAppTestContext test;
     WriteDataFilesWithDenver(test);

@@ -118,4 +118,8 @@ std::string Geometry(std::string_view children) {
     return "<RectangularGeometry>" + std::string(children) + "</RectangularGeometry>";
 }
 
+std::string Note(std::string_view text) {
+    return "\r\n<IMPORTMELDING: " + std::string(text) + ">";
+}
+
 } // namespace gbxml_test

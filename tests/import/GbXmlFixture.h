@@ -77,5 +77,7 @@ std::string Surface(std::string_view id, std::string_view type, std::string_view
                     std::string_view attributes = {});
 // "<RectangularGeometry>" with `children`.
 std::string Geometry(std::string_view children);
+// An import note as the elements' comments hold it.
+std::string Note(std::string_view text);
 
 } // namespace gbxml_test

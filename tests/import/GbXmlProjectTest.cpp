@@ -109,6 +109,7 @@ TEST(GbXmlProject, OnlyTheTickedRoomsBecomeZonesInTheBuildingsOrder) {
         EXPECT_NE(walls[0]->GetStoredKey(), "w2");
     }
     EXPECT_TRUE(f.Messages().empty()); // the Schedule is skipped without a word
+    EXPECT_EQ(f.project.GetComment().find("Flaten"), std::string::npos); // the user left the room out
 }
 
 // Areas, volumes and lengths in feet reach the model in metres, temperatures in Fahrenheit in
@@ -195,6 +196,13 @@ TEST(GbXmlProject, DesignTemperaturesOutsideTheSetPointRangeAreNotTaken) {
                     CHeating(&f.document, nullptr).GetValues().setPointOn);
     EXPECT_FLOAT_EQ(CGbXmlFixture::Child<CCooling>(zone, ElementType::Cooling).GetValues().setPoint,
                     CCooling(&f.document, nullptr).GetValues().setPoint);
+    for (const char* note :
+         {"<IMPORTMELDING: Verdien '150' for DesignHeatT i importfilen er utenfor gyldig område; "
+          "beholder standardverdien>",
+          "<IMPORTMELDING: Verdien '1e999' for DesignCoolT i importfilen er utenfor gyldig "
+          "område; beholder standardverdien>"}) {
+        EXPECT_NE(zone.GetComment().find(note), std::string::npos) << zone.GetComment();
+    }
 }
 
 TEST(GbXmlProject, AFileWithoutABuildingIsRefusedBeforeTheQuestion) {

@@ -15,16 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace TERVAK_TEST_UNIT {
 
 namespace {
 
 using namespace gbxml_test;
 namespace T = ElementType;
-
-std::string Note(std::string_view text) {
-    return "\r\n<IMPORTMELDING: " + std::string(text) + ">";
-}
 
 // Two rooms "A" (s1) and "B" (s2) with `surfaces`, and `rest` after the campus.
 class GbXmlSurfaceTest : public ::testing::Test {
@@ -61,7 +59,9 @@ TEST_F(GbXmlSurfaceTest, AnExteriorWallTakesItsGeometryAndItsWindowAndDoor) {
     EXPECT_EQ(wall.GetNameText(), "Sørvegg");
     EXPECT_FLOAT_EQ(wall.GetDirection(), 180.0f);
     EXPECT_FLOAT_EQ(wall.GetArea(), 15.0f);
-    EXPECT_EQ(wall.GetComment(), "");
+    EXPECT_EQ(
+        wall.GetComment(),
+        Note("Åpningen 'o3' er ikke importert: åpningstypen FixedSkylight hører ikke til denne flaten"));
     ASSERT_EQ(CGbXmlFixture::ChildTypes(wall), (std::vector<int>{T::Window, T::Door}));
     const CWindow& window = CGbXmlFixture::Child<CWindow>(wall, T::Window);
     EXPECT_EQ(window.GetNameText(), "Vindu");
@@ -90,12 +90,15 @@ TEST_F(GbXmlSurfaceTest, MissingGeometryValuesAreNotedAndTheDefaultsKept) {
     EXPECT_EQ(window.GetComment(), Note("Vinduets høyde mangler i importfilen"));
     EXPECT_EQ(CGbXmlFixture::Child<CDoor>(wall, T::Door).GetComment(),
               Note("Høyde eller bredde for døren mangler i importfilen"));
+    // A length given that is no float is out of range, not missing.
     const CRoof& roof = CGbXmlFixture::Child<CRoof>(A(), T::Roof);
     EXPECT_EQ(roof.GetComment(), Note("Himmelretningen er ikke gitt i importfilen") +
                                      Note("Takvinkelen er ikke gitt i importfilen") +
-                                     Note("Data for arealet til takelementet mangler i importfilen"));
+                                     Note("Verdien '1e39' for Height i importfilen er utenfor gyldig område; "
+                                          "beholder standardverdien"));
     EXPECT_EQ(CGbXmlFixture::Child<CFloor>(A(), T::Floor).GetComment(),
-              Note("Arealet til gulvet er ikke gitt i importfilen"));
+              Note("Arealet til gulvet er ikke gitt i importfilen") +
+                  Note("Omkretsen til gulvet er ikke gitt i importfilen; beholder standardverdien"));
     EXPECT_EQ(CGbXmlFixture::Child<CPartition>(A(), T::Partition).GetComment(),
               Note("Høyde eller bredde for skillekonstruksjonen mangler i importfilen"));
 }
@@ -140,10 +143,11 @@ TEST_F(GbXmlSurfaceTest, AnInteriorWallBetweenTwoRoomsBecomesOnePairOfTwins) {
     ASSERT_EQ(Constructions(B()), std::vector<int>{T::ZoneConnection});
     auto& inB = CGbXmlFixture::Child<CZoneConnection>(B(), T::ZoneConnection);
     auto& inA = CGbXmlFixture::Child<CZoneConnection>(A(), T::ZoneConnection);
-    EXPECT_EQ(inB.GetStoredKey(), "i1"); // the last room the surface names reads it
+    EXPECT_EQ(inA.GetStoredKey(), "i1"); // the room made first reads it; the twin goes to the other
     EXPECT_EQ(inB.GetTwin(), &inA);
     EXPECT_EQ(inA.GetTwin(), &inB);
     EXPECT_EQ(inB.GetConnectedZone(), &A());
+    EXPECT_EQ(inA.GetConnectedZone(), &B());
     EXPECT_EQ(inB.GetPartnerNumber(), inA.GetPairingNumber());
     EXPECT_EQ(inA.GetPartnerNumber(), inB.GetPairingNumber());
     for (const CZoneConnection* side : {&inA, &inB}) {
@@ -173,30 +177,125 @@ TEST(GbXmlInteriorSurface, EachSideTakesTheTypeTheFileGivesIt) {
     EXPECT_EQ(loft.GetPartitionType(), PartitionType::kCeiling);
 }
 
+// A surface reaches the room it names whether it names it first or last; the room named first
+// takes the surface's type, another the opposite.
 TEST_F(GbXmlSurfaceTest, InteriorSurfacesThatFaceNoOtherZoneArePartitions) {
     struct Case {
         const char* surfaceType;
-        const char* adjacent;
+        const char* adjacent; // the AdjacentSpaceIds
         int partitionType;
     };
     const Case cases[] = {
-        {"InteriorWall", "", 0},                                    // names only its own room
-        {"Ceiling", R"(<AdjacentSpaceId spaceIdRef="s1"/>)", 2},     // names its own room twice
-        {"InteriorFloor", R"(<AdjacentSpaceId spaceIdRef="s9"/>)", 3}, // a room not imported
+        {"InteriorWall", R"(<AdjacentSpaceId spaceIdRef="s1"/>)", 0}, // names only its own room
+        {"Ceiling", R"(<AdjacentSpaceId spaceIdRef="s1"/><AdjacentSpaceId spaceIdRef="s1"/>)", 2}, // twice
+        {"InteriorFloor", R"(<AdjacentSpaceId spaceIdRef="s1"/><AdjacentSpaceId spaceIdRef="s9"/>)", 3},
+        {"InteriorFloor", R"(<AdjacentSpaceId spaceIdRef="s9"/><AdjacentSpaceId spaceIdRef="s1"/>)", 2},
+        {"Ceiling", R"(<AdjacentSpaceId spaceIdRef="s9"/><AdjacentSpaceId spaceIdRef="s1"/>)", 3},
+        {"Ceiling",
+         R"(<AdjacentSpaceId spaceIdRef="s9"/><AdjacentSpaceId spaceIdRef="s1" surfaceType="Ceiling"/>)", 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.surfaceType);
+        SCOPED_TRACE(std::string(c.surfaceType) + " " + c.adjacent);
         CGbXmlFixture g;
-        const std::string spaces = Space("s1", "<Name>A</Name>", R"(conditionType="NaturallyVentedOnly")");
-        // The room not imported is named first, so that the surface still reaches "A".
+        const std::string spaces = Space("s1", "<Name>A</Name>", R"(conditionType="NaturallyVentedOnly")") +
+                                   Space("s9", "<Name>Loft</Name>", R"(conditionType="NaturallyVentedOnly")");
+        g.answer.allRooms = false;
+        g.answer.rooms = {0}; // the room s9 is not imported
         const std::string surface = "<Surface id=\"p\" surfaceType=\"" + std::string(c.surfaceType) + "\">" +
-                                    c.adjacent + R"(<AdjacentSpaceId spaceIdRef="s1"/>)" +
-                                    Geometry("<Height>2</Height><Width>3</Width>") + "</Surface>";
+                                    c.adjacent + Geometry("<Height>2</Height><Width>3</Width>") +
+                                    "</Surface>";
         ASSERT_EQ(g.ImportBody(Campus(Building(spaces) + surface)), 1);
+        ASSERT_EQ(g.Zones().size(), 1u);
         const CPartition& partition = CGbXmlFixture::Child<CPartition>(g.ZoneNamed("A"), T::Partition);
         EXPECT_EQ(partition.GetPartitionType(), c.partitionType);
         EXPECT_EQ(partition.GetFacing(), 0);
         EXPECT_FLOAT_EQ(partition.GetArea(), 6.0f);
+    }
+}
+
+// A file that gives no side its own type: each surface is typed from the first room it names, as
+// its outward normal points away from that room, and reaches both rooms. "Nede" lies below
+// "Oppe"; the first surface names the room below first, the second the room above.
+TEST(GbXmlInteriorSurface, ASideWithoutItsOwnTypeIsTypedFromTheFirstRoomNamed) {
+    CGbXmlFixture f;
+    const std::string spaces = Space("nede", "<Name>Nede</Name>") + Space("oppe", "<Name>Oppe</Name>");
+    const auto slab = [](const char* id, const char* type, const char* first, const char* second,
+                         const char* size) {
+        return "<Surface id=\"" + std::string(id) + "\" surfaceType=\"" + type +
+               "\"><AdjacentSpaceId spaceIdRef=\"" + first + "\"/><AdjacentSpaceId spaceIdRef=\"" + second +
+               "\"/>" + Geometry(size) + "</Surface>";
+    };
+    ASSERT_EQ(f.ImportBody(Campus(
+                  Building(spaces) +
+                  slab("dekke1", "Ceiling", "nede", "oppe", "<Height>5</Height><Width>4</Width>") +
+                  slab("dekke2", "InteriorFloor", "oppe", "nede", "<Height>5</Height><Width>2</Width>"))),
+              1);
+    const CZone& below = f.ZoneNamed("Nede");
+    const CZone& above = f.ZoneNamed("Oppe");
+    for (const CZone* zone : {&below, &above}) {
+        SCOPED_TRACE(zone->GetNameText());
+        const std::vector<int> types = CGbXmlFixture::ChildTypes(*zone);
+        EXPECT_EQ(std::count(types.begin(), types.end(), T::ZoneConnection), 2);
+        EXPECT_EQ(std::count(types.begin(), types.end(), T::Partition), 0);
+        const bool isBelow = zone == &below;
+        for (int i = 0; i < 2; ++i) {
+            const auto& side = CGbXmlFixture::Child<CZoneConnection>(*zone, T::ZoneConnection, i);
+            EXPECT_EQ(side.GetConnectionType(),
+                      isBelow ? CZoneConnection::kCeiling : CZoneConnection::kFloor);
+            EXPECT_EQ(side.GetConnectedZone(), isBelow ? &above : &below);
+            ASSERT_NE(side.GetTwin(), nullptr);
+            EXPECT_EQ(side.GetTwin()->GetParent(), isBelow ? &above : &below);
+            EXPECT_FLOAT_EQ(side.GetArea(), side.GetTwin()->GetArea());
+        }
+    }
+    EXPECT_FLOAT_EQ(CGbXmlFixture::Child<CZoneConnection>(below, T::ZoneConnection, 0).GetArea(), 20.0f);
+    EXPECT_FLOAT_EQ(CGbXmlFixture::Child<CZoneConnection>(below, T::ZoneConnection, 1).GetArea(), 10.0f);
+}
+
+// The twin of a connection stands in its zone where the project XML reader puts it, after the
+// zone's own surfaces: the project read back from its XML export has its elements in the same
+// order. One wall between the rooms names B first, the other A; A, made first, reads both.
+TEST(GbXmlInteriorSurface, ATwinStandsWhereTheProjectXmlReaderPutsIt) {
+    CGbXmlFixture f;
+    const std::string spaces = Space("s1", "<Name>A</Name>") + Space("s2", "<Name>B</Name>");
+    const std::string size = Geometry("<Azimuth>0</Azimuth><Height>3</Height><Width>4</Width>");
+    ASSERT_EQ(f.ImportBody(
+                  Campus(Building(spaces) + Surface("w1", "ExteriorWall", "s1", size) +
+                         Surface("w2", "ExteriorWall", "s2", size) +
+                         Surface("i1", "InteriorWall", "s2", R"(<AdjacentSpaceId spaceIdRef="s1"/>)" + size) +
+                         Surface("i2", "InteriorWall", "s1", R"(<AdjacentSpaceId spaceIdRef="s2"/>)" + size) +
+                         Surface("r1", "Roof", "s1", size) + Surface("r2", "Roof", "s2", size))),
+              1);
+    const std::vector<int> systems{T::Heating, T::Cav, T::IntGain};
+    const auto with = [&systems](std::vector<int> constructions) {
+        constructions.insert(constructions.begin(), systems.begin(), systems.end());
+        return constructions;
+    };
+    EXPECT_EQ(CGbXmlFixture::ChildTypes(f.ZoneNamed("A")),
+              with({T::Wall, T::ZoneConnection, T::ZoneConnection, T::Roof}));
+    EXPECT_EQ(CGbXmlFixture::ChildTypes(f.ZoneNamed("B")),
+              with({T::Wall, T::Roof, T::ZoneConnection, T::ZoneConnection}));
+
+    XmlDoc exported;
+    exported.SetRoot(f.project.WriteXml());
+    std::string text;
+    exported.WriteTo(text, true, XmlOutputKind::Memory);
+    // The test's climate list is empty: the export names no location the reader would find.
+    const std::size_t climate = text.find("<climate ");
+    ASSERT_NE(climate, std::string::npos);
+    text.erase(climate, text.find("/>", climate) + 2 - climate);
+    CGbXmlFixture g;
+    ASSERT_EQ(g.Import(text), 1) << testing::PrintToString(g.Messages());
+    for (const char* name : {"A", "B"}) {
+        SCOPED_TRACE(name);
+        const auto& imported = f.ZoneNamed(name).GetChildren();
+        const auto& readBack = g.ZoneNamed(name).GetChildren();
+        ASSERT_EQ(readBack.size(), imported.size());
+        for (std::size_t i = 0; i < imported.size(); ++i) {
+            EXPECT_EQ(readBack[i]->GetType(), imported[i]->GetType());
+            EXPECT_EQ(readBack[i]->GetNameText(), imported[i]->GetNameText());
+            EXPECT_EQ(readBack[i]->GetStoredKey(), imported[i]->GetStoredKey());
+        }
     }
 }
 
@@ -300,21 +399,44 @@ TEST_F(GbXmlSurfaceTest, WhatTheFileRepeatsCountsOnce) {
 }
 
 // Layers and materials are applied only when called: a wall's construction names its layer, the
-// layer its material, whose heat capacity becomes the wall's own layer.
-TEST_F(GbXmlSurfaceTest, LayersAndMaterialsGiveTheHeatCapacityWhenApplied) {
-    Import(Surface("w1", "ExteriorWall", "s1", "", R"(constructionIdRef="k")"),
-           R"(<Construction id="k"><U-value>0.2</U-value><LayerId layerIdRef="l"/></Construction>)");
-    XmlDoc layer;
-    layer.LoadText(R"(<Layer id="l"><MaterialId materialIdRef="m"/></Layer>)");
-    XmlDoc material;
-    material.LoadText("<Material id=\"m\"><Thickness>0.1</Thickness><Density>2400</Density>"
-                      "<SpecificHeat>900</SpecificHeat></Material>");
-    EXPECT_EQ(f.project.ApplyGbXmlLayer(*layer.GetRoot()), 1);
-    EXPECT_EQ(f.project.ApplyGbXmlMaterial(*material.GetRoot()), 1);
-    CConstructionData data;
-    CGbXmlFixture::Child<CWall>(A(), T::Wall).GetConstructionData(data);
-    EXPECT_EQ(data.ownLayer, 1);
-    EXPECT_FLOAT_EQ(data.heatCapacity, 60.0f);
+// layer its material, whose heat capacity becomes the wall's own layer. Each of the material's
+// values is taken in the unit its own attribute names: 0.5 ft × 100 lb/ft³ × 0.2 Btu/(lb °F) is
+// 10 Btu/(ft² °F), by hand 0.1524 m × 1601.85 kg/m³ × 837.36 J/(kg K) / 3600 = 56.78 Wh/(m² K).
+TEST(GbXmlMaterial, LayersAndMaterialsGiveTheHeatCapacityWhenApplied) {
+    struct Case {
+        const char* name;
+        const char* values; // of the material
+        float heatCapacity; // [Wh/(m² K)]
+    };
+    const Case cases[] = {
+        {"without units: metres, kg/m³ and J/(kg K)",
+         "<Thickness>0.1</Thickness><Density>2400</Density><SpecificHeat>900</SpecificHeat>", 60.0f},
+        {"feet, lb/ft³ and Btu/(lb °F)",
+         R"(<Thickness unit="Feet">0.5</Thickness><Density unit="LbsPerCubicFt">100</Density>)"
+         R"(<SpecificHeat unit="BTUPerLbF">0.2</SpecificHeat>)",
+         56.7826f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGbXmlFixture f;
+        const std::string spaces = Space("s1", "<Name>A</Name>", R"(conditionType="NaturallyVentedOnly")");
+        ASSERT_EQ(
+            f.ImportBody(
+                Campus(Building(spaces) +
+                       Surface("w1", "ExteriorWall", "s1", "", R"(constructionIdRef="k")")) +
+                R"(<Construction id="k"><U-value>0.2</U-value><LayerId layerIdRef="l"/></Construction>)"),
+            1);
+        XmlDoc layer;
+        layer.LoadText(R"(<Layer id="l"><MaterialId materialIdRef="m"/></Layer>)");
+        XmlDoc material;
+        material.LoadText("<Material id=\"m\">" + std::string(c.values) + "</Material>");
+        EXPECT_EQ(f.project.ApplyGbXmlLayer(*layer.GetRoot()), 1);
+        EXPECT_EQ(f.project.ApplyGbXmlMaterial(*material.GetRoot()), 1);
+        CConstructionData data;
+        CGbXmlFixture::Child<CWall>(f.ZoneNamed("A"), T::Wall).GetConstructionData(data);
+        EXPECT_EQ(data.ownLayer, 1);
+        EXPECT_NEAR(data.heatCapacity, c.heatCapacity, 0.001f);
+    }
 }
 
 } // namespace

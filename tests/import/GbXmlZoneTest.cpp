@@ -149,8 +149,13 @@ TEST(GbXmlZone, TheLeakageComesFromTheRoomElseTheBuildingElseTheZoneDefault) {
         {"<InfiltrationFlow><BlowerDoorValue>0.6</BlowerDoorValue></InfiltrationFlow>", 0.6f, ""},
         {"", 2.0f, ""}, // the building's
         {"<InfiltrationFlow><Name>Målt</Name></InfiltrationFlow>", zoneDefault, kNoLeakage},
-        {"<InfiltrationFlow><BlowerDoorValue>0</BlowerDoorValue></InfiltrationFlow>", zoneDefault, kNoLeakage},
-        {"<InfiltrationFlow><BlowerDoorValue>250</BlowerDoorValue></InfiltrationFlow>", zoneDefault, kNoLeakage},
+        {"<InfiltrationFlow><BlowerDoorValue/></InfiltrationFlow>", zoneDefault, kNoLeakage},
+        {"<InfiltrationFlow><BlowerDoorValue>0</BlowerDoorValue></InfiltrationFlow>", zoneDefault,
+         "\r\n<IMPORTMELDING: Verdien '0' for BlowerDoorValue i importfilen er utenfor gyldig område; "
+         "beholder standardverdien>"},
+        {"<InfiltrationFlow><BlowerDoorValue>250</BlowerDoorValue></InfiltrationFlow>", zoneDefault,
+         "\r\n<IMPORTMELDING: Verdien '250' for BlowerDoorValue i importfilen er utenfor gyldig område; "
+         "beholder standardverdien>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.children);
@@ -174,6 +179,7 @@ TEST(GbXmlZone, ARoomWithoutChildrenTakesOnlyItsIdAndGbXmlZone) {
     EXPECT_EQ(zone.GetValues(), CZone(&f.document, &f.project).GetValues());
 }
 
+// Each refused size is noted as out of range.
 TEST(GbXmlZone, SizesTheZoneWouldRefuseLeaveItsOwn) {
     CGbXmlFixture f;
     const CZone& zone = ImportRoom(f, "<Area>-40</Area><Volume>1e39</Volume><Description>Lager</Description>",
@@ -181,7 +187,10 @@ TEST(GbXmlZone, SizesTheZoneWouldRefuseLeaveItsOwn) {
     const CZoneValues defaults = CZone(&f.document, &f.project).GetValues();
     EXPECT_FLOAT_EQ(zone.GetValues().floorArea, defaults.floorArea);
     EXPECT_FLOAT_EQ(zone.GetValues().volume, defaults.volume);
-    EXPECT_EQ(zone.GetComment(), "Lager");
+    EXPECT_EQ(zone.GetComment(),
+              "Lager\r\n<IMPORTMELDING: Verdien '-40' for Area i importfilen er utenfor "
+              "gyldig område; beholder standardverdien>\r\n<IMPORTMELDING: Verdien '1e39' "
+              "for Volume i importfilen er utenfor gyldig område; beholder standardverdien>");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,7 +94,11 @@ TEST_F(IfcImportTest, AStoreyBecomesAZoneWithItsConstructionsAndSystems) {
     const auto& wall = dynamic_cast<const CWall&>(*children[0]);
     EXPECT_EQ(wall.GetNameText(), "Yttervegg");
     EXPECT_FLOAT_EQ(wall.GetArea(), 12.5f);
-    EXPECT_NE(wall.GetComment().find("<IMPORTMELDING: Himmelretningen er ikke gitt i importfilen>"), std::string::npos);
+    // Its placement is not given: which way it faces is not known.
+    EXPECT_NE(wall.GetComment().find(
+                  "<IMPORTMELDING: Himmelretning for 'Yttervegg' (#30) finnes ikke i IFC-filen og "
+                  "kan ikke m\xC3\xA5les fra geometrien; legg inn verdien>"),
+              std::string::npos);
     ASSERT_EQ(ChildTypes(wall), std::vector<int>{T::Window});
     const auto& window = dynamic_cast<const CWindow&>(*wall.GetChildren()[0]);
     EXPECT_EQ(window.GetNameText(), "Vindu");
@@ -176,8 +181,11 @@ TEST_F(IfcImportTest, ValuesTheModelDoesNotGiveAreNotedAndListed) {
     ASSERT_TRUE(ImportIfcFile(document, test.App(), test.Ui(), nullptr,
                               import_test::FixturePath("ifc2x3-geometri.ifc").string()));
     EXPECT_EQ(test.PendingSteps(), 0u);
-    EXPECT_EQ(listed, (std::vector<std::string>{"Areal for 'Buet vegg' (#64)", "Gulvareal for etasjen 'Plan 2' (#13)",
-                                                "Volum for etasjen 'Plan 2' (#13)"}));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{
+                  "Himmelretning for 'Vegg rektangel' (#44)", "Himmelretning for 'Vegg under tak' (#57)",
+                  "Areal for 'Buet vegg' (#64)", "Himmelretning for 'Buet vegg' (#64)",
+                  "Gulvareal for etasjen 'Plan 2' (#13)", "Volum for etasjen 'Plan 2' (#13)"}));
     EXPECT_EQ(document.GetProject()->GetNameText(), "Hus (Mitt hus)");
 
     const std::vector<CZone*> zones = ZonesOf(document);
@@ -185,7 +193,7 @@ TEST_F(IfcImportTest, ValuesTheModelDoesNotGiveAreNotedAndListed) {
     const std::string note = " finnes ikke i IFC-filen og kan ikke m\xC3\xA5les fra geometrien; legg inn verdien>";
     const auto& walls = zones[0]->GetChildren();
     EXPECT_FLOAT_EQ(dynamic_cast<const CWall&>(*walls[0]).GetArea(), 13.5f);
-    EXPECT_FLOAT_EQ(dynamic_cast<const CWall&>(*walls[1]).GetArea(), 12.0f);
+    EXPECT_NEAR(dynamic_cast<const CWall&>(*walls[1]).GetArea(), 10.8f, 1e-4f); // below its roof
     const auto& faces = dynamic_cast<const CWall&>(*walls[2]);
     EXPECT_FLOAT_EQ(faces.GetArea(), CWall(nullptr, nullptr).GetArea()); // its default
     EXPECT_NE(faces.GetComment().find("<IMPORTMELDING: Areal for 'Buet vegg' (#64)" + note), std::string::npos);
@@ -195,6 +203,25 @@ TEST_F(IfcImportTest, ValuesTheModelDoesNotGiveAreNotedAndListed) {
               std::string::npos);
     EXPECT_NE(zones[1]->GetComment().find("<IMPORTMELDING: Volum for etasjen 'Plan 2' (#13)" + note),
               std::string::npos);
+}
+
+// Each exterior wall faces away from the storey's room, and takes that bearing as its direction.
+TEST_F(IfcImportTest, AWallTakesTheBearingItsPlacementShows) {
+    CTERVAKDoc& document = DocumentOf(*app);
+    std::vector<std::string> missing;
+    ASSERT_TRUE(document.ImportIfc("", Read(ifctest::FourWalls(true, "$")), 3, 1, &missing));
+    const std::vector<CZone*> zones = ZonesOf(document);
+    ASSERT_EQ(zones.size(), 1u);
+    const std::vector<float> bearings{180.0f, 90.0f, 0.0f, 270.0f};
+    for (std::size_t i = 0; i < bearings.size(); ++i) {
+        const auto& wall = dynamic_cast<const CWall&>(*zones[0]->GetChildren().at(i));
+        SCOPED_TRACE(wall.GetNameText());
+        EXPECT_NEAR(wall.GetDirection(), bearings[i], 1e-3f);
+        EXPECT_EQ(wall.GetComment().find("Himmelretning"), std::string::npos);
+    }
+    for (const std::string& value : missing) {
+        EXPECT_EQ(value.find("Himmelretning"), std::string::npos) << value;
+    }
 }
 
 // A project without a name ($) leaves the building's name alone; every name is decoded from the
@@ -279,10 +306,21 @@ TEST_F(IfcImportTest, AFileIsReadChosenFromAndImported) {
     EXPECT_EQ(ZonesOf(document).size(), 1u);
     EXPECT_EQ(test.App().State<CIfcModel>().Count(IfcKeyword::Building), 0u);
 
-    std::ofstream(path, std::ios::trunc) << "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(());\n";
-    EXPECT_FALSE(ImportIfcFile(document, test.App(), test.Ui(), nullptr, path.string()));
-    EXPECT_EQ(test.Messages(), std::vector<std::string>{"Feil ved lesing av IFC-filen"});
-    EXPECT_EQ(document.GetProject()->GetNameText(), "Hus (Prosjekt)");
+    // Cut in its header, or inside an entity of its data: the reader's message, and nothing taken.
+    const std::string whole = ifctest::kOneStorey;
+    for (const std::string& cut :
+         {std::string("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(());\n"),
+          whole.substr(0, whole.find("'Yttervegg'")), whole.substr(0, whole.find("#52=IFCWINDOW") + 5)}) {
+        SCOPED_TRACE(cut.substr(cut.size() - std::min<std::size_t>(cut.size(), 30)));
+        std::ofstream(path, std::ios::trunc) << cut;
+        const std::size_t shown = test.Messages().size();
+        EXPECT_FALSE(ImportIfcFile(document, test.App(), test.Ui(), nullptr, path.string()));
+        ASSERT_EQ(test.Messages().size(), shown + 1);
+        EXPECT_EQ(test.Messages().back(), "Feil ved lesing av IFC-filen");
+        EXPECT_EQ(document.GetProject()->GetNameText(), "Hus (Prosjekt)");
+        EXPECT_EQ(ZonesOf(document).size(), 1u);
+        EXPECT_EQ(test.App().State<CIfcModel>().Count(IfcKeyword::Site), 0u);
+    }
 }
 
 } // namespace

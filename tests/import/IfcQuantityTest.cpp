@@ -105,13 +105,15 @@ TEST(IfcQuantities, AQuantityIsChosenByItsNameAndItsSetsStanding) {
 }
 
 // Bodies in millimetres: a wall's side is its profile's length × the depth it is swept, a slab's
-// area its profile's; a clipped body is measured as the swept solid it starts from.
+// area its profile's; a clipped body is measured with its clipping: 4 m of wall below a roof
+// rising from 2.5 to 2.9 m.
 TEST(IfcQuantities, WallsAndSlabsWithoutQuantitiesAreMeasuredFromTheirBodies) {
     const CResolvedModel model(import_test::ReadFixture("ifc2x3-geometri.ifc"));
     const CIFCStorey& storey = model.Storey();
     ASSERT_EQ(storey.GetWalls().size(), 3u);
     EXPECT_FLOAT_EQ(storey.GetWalls()[0]->GetArea(2.7f), 5.0f * 2.7f); // rectangle 5000 × 200
-    EXPECT_FLOAT_EQ(storey.GetWalls()[1]->GetArea(2.7f), 4.0f * 3.0f); // clipped: its swept rectangle
+    EXPECT_NEAR(storey.GetWalls()[1]->GetArea(2.7f), 4.0f * 2.7f, 1e-4f); // clipped below the roof
+    EXPECT_FALSE(storey.GetWalls()[1]->IsAreaUnclipped(2.7f));
     EXPECT_FLOAT_EQ(storey.GetWalls()[2]->GetArea(2.7f), 0.0f);        // faces: not measured
     EXPECT_EQ(storey.GetWalls()[2]->GetLabel(), "'Buet vegg' (#64)");
     ASSERT_EQ(storey.GetSlabs().size(), 1u);
@@ -154,6 +156,170 @@ TEST(IfcQuantities, ProfilesGiveTheirAreasAndTheirEdges) {
                                    "#12=IFCSLAB('s',$,'Dekke',$,$,$,#39,$,.FLOOR.);\n");
         EXPECT_NEAR(model.Storey().GetWalls().at(0)->GetArea(0.0f), c.wallSide, 1e-5f);
         EXPECT_NEAR(model.Storey().GetSlabs().at(0)->GetArea(0.0f), c.slabArea, 1e-5f);
+    }
+}
+
+// A wall of 5 × 6 m (a rectangle swept up, in metres) with the clippings `clippings`, its body
+// the clipping result #51.
+std::string ClippedWall(const std::string& clippings) {
+    return std::string(kHeader) + kStorey +
+           "#30=IFCCARTESIANPOINT((0.,0.,0.));\n#31=IFCAXIS2PLACEMENT2D(#30,$);\n"
+           "#32=IFCAXIS2PLACEMENT3D(#30,$,$);\n#33=IFCDIRECTION((0.,0.,1.));\n"
+           "#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,5.,0.2);\n#41=IFCEXTRUDEDAREASOLID(#40,#32,#33,6.);\n" +
+           clippings +
+           "#42=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#51));\n#39=IFCPRODUCTDEFINITIONSHAPE($,$,(#42));"
+           "\n"
+           "#10=IFCWALLSTANDARDCASE('w',$,'Gavl',$,$,$,#39,$);\n";
+}
+
+// A gable wall between x = -2.5 and 2.5 m: its eaves 3 m up, its roof rising 45° from either
+// eave to the ridge at 5.5 m. The left plane's normal points up and left into what is taken
+// away (the agreement flag false), the right plane's down and left, away from it (true).
+constexpr const char* kGablePlanes = "#52=IFCCARTESIANPOINT((-2.5,0.,3.));\n#53=IFCDIRECTION((-1.,0.,1.));\n"
+                                     "#54=IFCAXIS2PLACEMENT3D(#52,#53,$);\n#55=IFCPLANE(#54);\n"
+                                     "#56=IFCHALFSPACESOLID(#55,.F.);\n"
+                                     "#62=IFCCARTESIANPOINT((2.5,0.,3.));\n#63=IFCDIRECTION((-1.,0.,-1.));\n"
+                                     "#64=IFCAXIS2PLACEMENT3D(#62,#63,$);\n#65=IFCPLANE(#64);\n"
+                                     "#66=IFCHALFSPACESOLID(#65,.T.);\n";
+
+// Above 4 m, bounded in plan by the polygon #71 (closed by its first point again).
+std::string BoundedAbove4m(const std::string& corners) {
+    return "#72=IFCCARTESIANPOINT((0.,0.,4.));\n#73=IFCAXIS2PLACEMENT3D(#72,$,$);\n#74=IFCPLANE(#73);\n"
+           "#70=IFCAXIS2PLACEMENT3D(#30,$,$);\n#71=IFCPOLYLINE((" +
+           corners +
+           "));\n"
+           "#75=IFCPOLYGONALBOUNDEDHALFSPACE(#74,.F.,#70,#71);\n"
+           "#81=IFCCARTESIANPOINT((-3.,-1.));\n#82=IFCCARTESIANPOINT((0.,-1.));\n#83=IFCCARTESIANPOINT((0.,1."
+           "));\n"
+           "#84=IFCCARTESIANPOINT((-3.,1.));\n#85=IFCCARTESIANPOINT((-1.,0.));\n";
+}
+
+// The side the clippings leave: a gable 5 m wide with eaves at 3 m and its ridge at 5.5 m is
+// 5 × 3 + 5 × 2.5 / 2 = 21.25 m², not the 30 m² of the swept rectangle. A clipping the reader cannot
+// compute leaves the swept rectangle's side, and says so.
+TEST(IfcQuantities, AClippedBodyIsMeasuredWithItsClipping) {
+    struct Case {
+        const char* name;
+        std::string clippings; // the clipping results #50 and #51, and what they name
+        float side;            // [m²]
+        bool unclipped;
+    };
+    const Case cases[] = {
+        {"a gable cut by two planes",
+         std::string(kGablePlanes) + "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
+                                     "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#50,#66);\n",
+         21.25f, false},
+        {"the part above 4 m left of the middle taken away, bounded by a square in plan",
+         BoundedAbove4m("#81,#82,#83,#84,#81") + "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#75);\n",
+         25.0f, false},
+        {"the same square drawn the other way round",
+         BoundedAbove4m("#84,#83,#82,#81") + "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#75);\n", 25.0f,
+         false},
+        {"a gable, and the bounded part above 4 m it mostly takes already",
+         std::string(kGablePlanes) + BoundedAbove4m("#81,#82,#83,#84") +
+             "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n#57=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,"
+             "#50,#75);\n"
+             "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#57,#66);\n",
+         // Left of the middle the bounded part takes what lies above 4 m and below the roof:
+         // the triangle between 4 m and the left roof, 1.5 m wide and high.
+         21.25f - 1.5f * 1.5f / 2.0f, false},
+        {"bounded by a polygon that is not convex",
+         BoundedAbove4m("#81,#82,#85,#83,#84") + "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#75);\n",
+         30.0f, true},
+        {"cut by a solid that is no half-space", "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#41);\n",
+         30.0f, true},
+        {"joined, not cut", std::string(kGablePlanes) + "#51=IFCBOOLEANCLIPPINGRESULT(.UNION.,#41,#56);\n",
+         30.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CResolvedModel model(ClippedWall(c.clippings));
+        const IIfcElementView& wall = *model.Storey().GetWalls().at(0);
+        EXPECT_NEAR(wall.GetArea(2.5f), c.side, 1e-4f);
+        EXPECT_EQ(wall.IsAreaUnclipped(2.5f), c.unclipped);
+    }
+}
+
+// The clippings of a model are computed within a budget of work, so that no file can keep the
+// reader at them: one past it is measured as if it could not be computed.
+TEST(IfcQuantities, AClippingPastTheModelsBudgetOfWorkIsLeftOut) {
+    CTestContext test;
+    CStepReader reader(test.Context());
+    ASSERT_EQ(ifctest::ReadText(reader, ClippedWall(std::string(kGablePlanes) +
+                                                    "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
+                                                    "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#50,#66);\n")),
+              1);
+    CIfcModel& model = test.Context().State<CIfcModel>();
+    model.clippingWorkLeft = 100; // less than the gable's 4 corners × 3 × 36 polygons
+    std::vector<CIFCBuilding*> buildings;
+    reader.ResolveModel(buildings);
+    const IIfcElementView& wall = *buildings.at(0)->GetStoreys().at(0)->GetWalls().at(0);
+    EXPECT_FLOAT_EQ(wall.GetArea(2.5f), 30.0f);
+    EXPECT_TRUE(wall.IsAreaUnclipped(2.5f));
+    EXPECT_EQ(model.clippingWorkLeft, 100u);
+}
+
+// A room of 4 × 5 m and 3 m high under a roof rising 45° from 1 m at its west wall: the air it
+// holds is 5 × (2 × (1 + 3) / 2 + 2 × 3) = 50 m³; its floor is whole, 20 m², and so is the storey's.
+TEST(IfcQuantities, AClippedRoomHoldsTheAirBelowItsClipping) {
+    const CResolvedModel model(
+        std::string(kHeader) +
+        "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,$,$,$);\n#2=IFCBUILDINGSTOREY('s',$,'Loft',$,$,$,$,$,"
+        ".ELEMENT.,0.);\n"
+        "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n#4=IFCRELAGGREGATES('r',$,$,$,#2,(#5));\n"
+        "#5=IFCSPACE('sp',$,'Loftsrom',$,$,$,#39,$,.ELEMENT.,.INTERNAL.,$);\n"
+        "#30=IFCCARTESIANPOINT((0.,0.,0.));\n#34=IFCCARTESIANPOINT((2.,2.5));\n#31=IFCAXIS2PLACEMENT2D(#34,$)"
+        ";\n"
+        "#32=IFCAXIS2PLACEMENT3D(#30,$,$);\n#33=IFCDIRECTION((0.,0.,1.));\n"
+        "#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,4.,5.);\n#41=IFCEXTRUDEDAREASOLID(#40,#32,#33,3.);\n"
+        "#52=IFCCARTESIANPOINT((0.,0.,1.));\n#53=IFCDIRECTION((-1.,0.,1.));\n#54=IFCAXIS2PLACEMENT3D(#52,#53,"
+        "$);\n"
+        "#55=IFCPLANE(#54);\n#56=IFCHALFSPACESOLID(#55,.F.);\n"
+        "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
+        "#42=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#51));\n#39=IFCPRODUCTDEFINITIONSHAPE($,$,(#42));"
+        "\n");
+    const CIFCStorey& storey = model.Storey();
+    ASSERT_EQ(storey.GetSpaces().size(), 1u);
+    EXPECT_NEAR(storey.GetSpaces()[0]->GetVolume(), 50.0f, 0.05f);
+    EXPECT_NEAR(storey.GetSpaces()[0]->GetArea(), 20.0f, 1e-4f);
+    EXPECT_NEAR(storey.GetVolume(), 50.0f, 0.05f);
+    EXPECT_FALSE(storey.IsVolumeUnclipped());
+}
+
+// The air a room holds: its net volume before its gross, whichever set comes first; the floor
+// area stays gross before net. The room under a sloping roof has a gross volume of its
+// bounding box.
+TEST(IfcQuantities, TheNetVolumeComesBeforeTheGross) {
+    struct Case {
+        const char* name;
+        const char* quantities; // of the set #20
+        const char* of;         // what the set is related to: the room #5 or the storey #2
+        float volume;           // of the storey [m³]
+        float area;             // [m²]
+    };
+    const Case cases[] = {
+        {"a room's gross volume first", "(#21,#22,#23,#24)", "#5", 217.5f, 98.0f},
+        {"a room's net volume first", "(#22,#21,#24,#23)", "#5", 217.5f, 98.0f},
+        {"a room's gross volume alone", "(#21,#23)", "#5", 428.6f, 98.0f},
+        {"the storey's own", "(#21,#22,#23,#24)", "#2", 217.5f, 98.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CResolvedModel model(
+            std::string(kHeader) +
+            "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,$,$,$);\n#2=IFCBUILDINGSTOREY('s',$,'Loft',$,$,$,"
+            "$,$,.ELEMENT.,0.);\n"
+            "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n#4=IFCRELAGGREGATES('r',$,$,$,#2,(#5));\n"
+            "#5=IFCSPACE('sp',$,'Loftsrom',$,$,$,$,$,.ELEMENT.,.INTERNAL.,$);\n"
+            "#20=IFCELEMENTQUANTITY('q',$,'Qto_SpaceBaseQuantities',$,$," +
+            std::string(c.quantities) +
+            ");\n"
+            "#21=IFCQUANTITYVOLUME('GrossVolume',$,$,428.6);\n#22=IFCQUANTITYVOLUME('NetVolume',$,$,217.5);\n"
+            "#23=IFCQUANTITYAREA('GrossFloorArea',$,$,98.);\n#24=IFCQUANTITYAREA('NetFloorArea',$,$,91.);\n"
+            "#25=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(" +
+            c.of + "),#20);\n");
+        EXPECT_FLOAT_EQ(model.Storey().GetVolume(), c.volume);
+        EXPECT_FLOAT_EQ(model.Storey().GetArea(), c.area);
     }
 }
 

@@ -1,5 +1,5 @@
-// What the IFC reader's tests share: a STEP file's header, reading a text through the reader,
-// and the messages shown.
+// What the IFC reader's tests share: a STEP file's header, a storey of four walls, reading a text
+// through the reader, and the messages shown.
 #pragma once
 
 #include "import/StepReader.h"
@@ -19,6 +19,55 @@ constexpr const char* kHeader = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('View
 inline int ReadText(CStepReader& reader, const std::string& text) {
     std::istringstream stream(text);
     return reader.Read(stream, text.size());
+}
+
+// A wall of `length` m placed at (x, y) of its storey (placement #90), its axis along
+// (axisX, axisY): the wall #n0, its placement and axis #n1 to #n8.
+inline std::string Wall(int n, const char* name, double x, double y, double axisX, double axisY,
+                        double length) {
+    // Appended, not "#" + ...: g++ 12 at -O3 takes that insert for an overflowing copy.
+    const auto number = [n](int k) { return std::string("#").append(std::to_string(n * 10 + k)); };
+    const auto real = [](double value) { return std::to_string(value); };
+    return number(0) + "=IFCWALLSTANDARDCASE('w" + std::to_string(n) + "',$,'" + name + "',$,$," + number(1) +
+           "," + number(5) + ",$);\n" + number(1) + "=IFCLOCALPLACEMENT(#90," + number(2) + ");\n" +
+           number(2) + "=IFCAXIS2PLACEMENT3D(" + number(3) + ",$," + number(4) + ");\n" + number(3) +
+           "=IFCCARTESIANPOINT((" + real(x) + "," + real(y) + ",0.));\n" + number(4) + "=IFCDIRECTION((" +
+           real(axisX) + "," + real(axisY) + ",0.));\n" + number(5) + "=IFCPRODUCTDEFINITIONSHAPE($,$,(" +
+           number(6) + "));\n" + number(6) + "=IFCSHAPEREPRESENTATION($,'Axis','Curve2D',(" + number(7) +
+           "));\n" + number(7) + "=IFCPOLYLINE((#95," + number(8) + "));\n" + number(8) +
+           "=IFCCARTESIANPOINT((" + real(length) + ",0.));\n";
+}
+
+// A storey placed at (100, 50) in the building's site, its four walls round a floor of 10 × 8 m
+// running anticlockwise from the south-west corner, with a room over the whole floor when
+// `withRoom`; the model's true north `trueNorth` (none: "$").
+inline std::string FourWalls(bool withRoom, const char* trueNorth) {
+    std::string text = std::string(kHeader) +
+                       "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,$,$,$);\n"
+                       "#2=IFCBUILDINGSTOREY('s',$,'Plan 1',$,$,#90,$,$,.ELEMENT.,0.);\n"
+                       "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n"
+                       "#4=IFCRELCONTAINEDINSPATIALSTRUCTURE('c',$,$,$,(#10,#20,#30,#40),#2);\n"
+                       "#5=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,$," +
+                       std::string(trueNorth) +
+                       ");\n"
+                       "#6=IFCDIRECTION((1.,0.));\n"
+                       "#90=IFCLOCALPLACEMENT(#93,#91);\n#91=IFCAXIS2PLACEMENT3D(#92,$,$);\n"
+                       "#92=IFCCARTESIANPOINT((100.,50.,0.));\n#93=IFCLOCALPLACEMENT($,#94);\n"
+                       "#94=IFCAXIS2PLACEMENT3D(#95,$,$);\n#95=IFCCARTESIANPOINT((0.,0.,0.));\n" +
+                       Wall(1, "Sør", 0, 0, 1, 0, 10) + Wall(2, "Øst", 10, 0, 0, 1, 8) +
+                       Wall(3, "Nord", 10, 8, -1, 0, 10) + Wall(4, "Vest", 0, 8, 0, -1, 8);
+    if (withRoom) {
+        // The room's placement is the storey's; its floor is drawn round its middle (5, 4).
+        text +=
+            "#7=IFCRELAGGREGATES('r',$,$,$,#2,(#8));\n"
+            "#8=IFCSPACE('sp',$,'Rom',$,$,#90,#80,$,.ELEMENT.,.INTERNAL.,$);\n"
+            "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n#81=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#"
+            "82));\n"
+            "#82=IFCEXTRUDEDAREASOLID(#83,#94,#87,3.);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,10.,8.);\n"
+            "#84=IFCAXIS2PLACEMENT2D(#85,$);\n#85=IFCCARTESIANPOINT((5.,4.));\n#87=IFCDIRECTION((0.,0.,1.));"
+            "\n";
+    }
+    return text;
 }
 
 inline std::vector<std::string> Messages(CTestContext& test) {

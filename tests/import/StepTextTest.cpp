@@ -17,6 +17,7 @@ TEST(StepText, DecodesEveryEscapeAndLeavesWhatIsNone) {
     const Case cases[] = {
         {"Rom 101", "Rom 101"},
         {"Na\\X\\EFve", "Na\xC3\xAFve"},                       // \X\: one byte of ISO 8859-1
+        {"Caf\\X\\E9", "Caf\xC3\xA9"},                         // ... at the very end of the string
         {"M\\X2\\00FC\\X0\\nchen", "M\xC3\xBCnchen"},          // \X2\: UTF-16
         {"\\X2\\00D800C5\\X0\\", "\xC3\x98\xC3\x85"},          // several code units in one run
         {"\\X2\\D83CDFE0\\X0\\", "\xF0\x9F\x8F\xA0"},          // a surrogate pair
