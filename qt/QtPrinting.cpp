@@ -123,13 +123,19 @@ bool CQtPrinting::Preview(QWidget* parent, const QPrinter* like, IPrintable& doc
 }
 
 bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, std::string& error) const {
+    return WritePdf(path, document, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                    error);
+}
+
+bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, const QPageLayout& paper,
+                           std::string& error) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("TERVAK"));
         writer.setResolution(600);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(paper);
         if (PaintPages(writer, 0, 0, false, document) == 0) {
             error = kNothingToPrint;
             return false;
