@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kPdfFilter = "PDF-filer|*.pdf|Alle Filer|*.*||";
 constexpr std::string_view kNotWritten =
     "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).";
+
 // "to-soner.tvo" offers "to-soner.pdf".
 std::string PdfFileName(std::string_view title) {
     return std::filesystem::path(std::string(title)).replace_extension(".pdf").string();
