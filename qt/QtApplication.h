@@ -11,7 +11,9 @@ class QFont;
 
 // Qt takes the locale of the environment for every category when its application object starts;
 // the programs format and parse numbers in the C locale only, so LC_NUMERIC goes back to "C".
-// Qt's own dialogs and buttons speak Norwegian, as the programs do, whatever the locale.
+// Qt's own dialogs and buttons speak Norwegian, as the programs do, whatever the locale: their
+// texts, and Qt's default locale (Bokmål in Norway), by which they write sizes, dates and lengths
+// and name the types of files.
 class CQtApplication {
 public:
     CQtApplication(int& argc, char** argv);

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QTreeView>
 
 namespace {
@@ -15,7 +18,35 @@ struct CFileTypeName {
     const char* extension;
     const char* name;
 };
-constexpr CFileTypeName kFileTypeNames[] = {{"tvi", "TERVAK-prosjekt"}, {"tvo", "TERVAK-resultatfil"}};
+constexpr CFileTypeName kFileTypeNames[] = {
+    {"tvi", "TERVAK-prosjekt"}, {"tvo", "TERVAK-resultatfil"}, {"xml", "XML-dokument"}, {"txt", "Tekstdokument"},
+    {"pdf", "PDF-dokument"},    {"png", "PNG-bilde"},          {"svg", "SVG-bilde"}};
+
+// The file list's columns, as Qt's file model numbers them.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+// A file's date as the list shows it: "14. des. 2026 10:31".
+constexpr const char* kDateFormat = "d. MMM yyyy HH:mm";
+
+// Qt's file model writes sizes and dates by the system's locale, whatever the application's: the
+// list shows them by the programs' own.
+class CLocalFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const int column = index.column();
+        if (role != Qt::DisplayRole || files == nullptr || (column != kSizeColumn && column != kDateColumn)) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex source = mapToSource(index);
+        if (column == kDateColumn) {
+            return QLocale().toString(files->lastModified(source), QLatin1String(kDateFormat));
+        }
+        return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+    }
+};
 
 // The dialog's size in average letters and lines of its font: the list shows a long name beside
 // the size, type and date of each file.
@@ -79,6 +110,7 @@ std::optional<std::string> CQtFileDialogs::Show(const CFileDialogRequest& reques
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog); // the programs' texts, types and width
     dialog.setIconProvider(&types);
+    dialog.setProxyModel(new CLocalFileList(&dialog));
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile

@@ -11,15 +11,15 @@
 
 class ISettings;
 
-// The file list's types: the programs' own files by their names, the others as the desktop
-// names them.
+// The file list's types: the kinds of file the programs open and save by their Bokmål names, the
+// others as the desktop names them in Qt's default locale.
 class CQtFileTypes : public QFileIconProvider {
 public:
     QString type(const QFileInfo& info) const override;
 };
 
 // Qt's own file dialog, in the programs' language, as a list with the size, type and date of
-// each file, wide enough to show them whole. The filter string's pairs become its file types
+// each file (written by Qt's default locale), wide enough to show them whole. The filter string's pairs become its file types
 // ("*.*" is every file); a saved name without an extension gets the default one; the save
 // dialog asks before replacing a file only when the request says so; an open dialog that needs
 // an existing file accepts only one. Once given the settings, each kind of file's dialog starts

@@ -102,6 +102,13 @@ constexpr CNorwegianText kPrintTexts[] = {
     {"QPageSetupWidget", "Inches (in)", "Tommer (in)"},
     {"QPageSetupWidget", "Points (pt)", "Punkter (pt)"},
     {"QPageSetupWidget", "Custom", "Egendefinert"},
+    // The units after the numbers of the paper's size and margins.
+    {"QPageSetupWidget", "mm", " mm"},
+    {"QPageSetupWidget", "pt", " pt"},
+    {"QPageSetupWidget", "in", " in"},
+    {"QPageSetupWidget", "P̸", " P̸"},
+    {"QPageSetupWidget", "DD", " DD"},
+    {"QPageSetupWidget", "CC", " CC"},
     {"QCupsJobWidget", "Job", "Jobb"},
     {"QCupsJobWidget", "Job Control", "Jobbstyring"},
     {"QCupsJobWidget", "Scheduled printing:", "Tidspunkt for utskrift:"},
@@ -130,6 +137,12 @@ constexpr CNorwegianText kPrintTexts[] = {
     {"QPageSize", "Postcard", "Postkort"},
     {"QPageSize", "Double Postcard", "Dobbelt postkort"},
     {"QPageSize", "%1 x %2 in", "%1 x %2 tommer"},
+    {"QPageSize", "Executive (7.5 x 10 in)", "Executive (7,5 x 10 tommer)"},
+    {"QPageSize", "Executive (7.25 x 10.5 in)", "Executive (7,25 x 10,5 tommer)"},
+    {"QPageSize", "Folio (8.27 x 13 in)", "Folio (8,27 x 13 tommer)"},
+    {"QPageSize", "Fan-fold US (14.875 x 11 in)", "Endeløst papir US (14,875 x 11 tommer)"},
+    {"QPageSize", "Fan-fold German (8.5 x 12 in)", "Endeløst papir tysk (8,5 x 12 tommer)"},
+    {"QPageSize", "Fan-fold German Legal (8.5 x 13 in)", "Endeløst papir tysk Legal (8,5 x 13 tommer)"},
     // The page setup and print preview dialogs.
     {"QPrintPreviewDialog", "Page Setup", "Utskriftsformat"},
     {"QPrintPreviewDialog", "Page setup", "Utskriftsformat"},
@@ -150,6 +163,7 @@ constexpr CNorwegianText kPrintTexts[] = {
     {"QPrintPreviewDialog", "Show overview of all pages", "Vis alle sider"},
     {"QPrintPreviewDialog", "Export to PDF", "Eksporter til PDF"},
     {"QPrintPreviewDialog", "Export", "Eksporter"},
+    {"QPrintPreviewDialog", "%1%", "%L1 %"},
 };
 
 } // namespace

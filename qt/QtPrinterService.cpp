@@ -2,6 +2,7 @@
 // the PDF file that stands in for a missing printer.
 #include "qt/QtPrinterService.h"
 
+#include "qt/QtPrintSetupDialog.h"
 #include "qt/QtPrinting.h"
 #include "ui/EventLoop.h"
 #include "ui/FileDialogs.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -21,8 +21,6 @@ namespace {
 constexpr std::string_view kPdfFilter = "PDF-filer|*.pdf|Alle Filer|*.*||";
 constexpr std::string_view kNotWritten =
     "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).";
-// The stand-in's paper, as WritePdf lays the pages out [mm].
-constexpr CPaperSize kPdfPaper{210, 297};
 
 // "to-soner.tvo" offers "to-soner.pdf".
 std::string PdfFileName(std::string_view title) {
@@ -48,11 +46,9 @@ CQtPrinterService::CQtPrinterService(CUiContext& ui, const CQtPrinting& printing
 
 CQtPrinterService::~CQtPrinterService() = default;
 
+// The PDF file's paper has no margins: its printable area is the paper.
 std::optional<CPaperSize> CQtPrinterService::GetPrintableArea() const {
-    if (!hasPrinter) {
-        return kPdfPaper;
-    }
-    if (!printer->isValid()) {
+    if (hasPrinter && !printer->isValid()) {
         return std::nullopt;
     }
     const QRectF area = printer->pageLayout().paintRect(QPageLayout::Millimeter);
@@ -62,11 +58,11 @@ std::optional<CPaperSize> CQtPrinterService::GetPrintableArea() const {
 // Only the printer and its paper are chosen here: no pages, no selection, no file.
 bool CQtPrinterService::PrintSetup() {
     CEventLoop::CModalScope modal(ui.Loop());
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    CQtPrintSetupDialog dialog(*printer, QPrinterInfo::availablePrinterNames(), QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
+    dialog.Apply(*printer);
     hasPrinter = printer->outputFormat() == QPrinter::NativeFormat;
     return true;
 }
@@ -90,7 +86,7 @@ bool CQtPrinterService::PrintToFile(IPrintable& document, std::string_view title
         return false;
     }
     std::string error;
-    if (printing.WritePdf(dialog.GetPathName(), document, error)) {
+    if (printing.WritePdf(dialog.GetPathName(), document, printer->pageLayout(), error)) {
         return true;
     }
     if (error != kNothingToPrint) {

@@ -9,12 +9,13 @@ class CQtPrinting;
 class CUiContext;
 class QPrinter;
 
-// Starts on the system's default printer; the print setup may choose another, which printing
-// and the preview then use. A machine without any printer prints to a PDF file instead, the
-// stand-in for the default printer: its paper is A4 without margins, printing asks for the
-// file's name (a save dialog) and writes the pages there, and the preview shows them on that
-// paper with a print button that goes on to the file. A file that cannot be written is told
-// with the framework's message. Dialogs open over the active window.
+// Starts on the system's default printer; the print setup may choose another printer and its
+// paper, which printing and the preview then use. A machine without any printer prints to a PDF
+// file instead, the stand-in for the default printer: its paper is A4 without margins until the
+// print setup chooses another size or the landscape, printing asks for the file's name (a save
+// dialog) and writes the pages there, and the preview shows them on that paper with a print
+// button that goes on to the file. A file that cannot be written is told with the framework's
+// message. Dialogs open over the active window.
 class CQtPrinterService : public IPrinterService {
 public:
     CQtPrinterService(CUiContext& ui, const CQtPrinting& printing);

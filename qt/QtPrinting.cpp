@@ -47,6 +47,17 @@ void ScaleToDocument(QPainter& painter, const QPagedPaintDevice& device, int uni
     }
 }
 
+// The preview records each new page from the painter's whole state, its last clip region and
+// path included even where the canvas had turned the clip off: they would cut what the page draws
+// before its first clip of its own. Each page starts on the printable area's clip, set anew.
+bool NextPage(QPainter& painter, QPagedPaintDevice& device, const QRect& printable) {
+    if (!device.newPage()) {
+        return false;
+    }
+    painter.setClipRect(printable);
+    return true;
+}
+
 // Ends the print run however painting ends.
 class CPrintRun {
 public:
@@ -71,13 +82,18 @@ int CQtPrinting::PaintPages(QPagedPaintDevice& device, int first, int last, bool
     {
         const int units = document.GetUnitsPerInch();
         ScaleToDocument(painter, device, units);
+        const CPrintInfo info = InfoOf(device, preview, units);
+        // A device cuts what is drawn past its printable area; the preview, whose pages lie on a
+        // larger desk, is given that cut as the clip the canvas returns to.
+        const QRect printable(0, 0, info.units.cx, info.units.cy);
+        painter.setClipRect(printable);
         CQtCanvas canvas(painter, DeviceOf(device, preview), images, units);
-        const int count = document.BeginPrinting(canvas, InfoOf(device, preview, units));
+        const int count = document.BeginPrinting(canvas, info);
         CPrintRun run(document);
         const int from = std::max(1, first);
         const int to = last <= 0 ? count : std::min(last, count);
         for (int page = from; page <= to; ++page) {
-            if (painted > 0 && !device.newPage()) {
+            if (painted > 0 && !NextPage(painter, device, printable)) {
                 break;
             }
             document.PrintPage(canvas, page);
@@ -123,13 +139,19 @@ bool CQtPrinting::Preview(QWidget* parent, const QPrinter* like, IPrintable& doc
 }
 
 bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, std::string& error) const {
+    return WritePdf(path, document, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                    error);
+}
+
+bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, const QPageLayout& paper,
+                           std::string& error) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("TERVAK"));
         writer.setResolution(600);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(paper);
         if (PaintPages(writer, 0, 0, false, document) == 0) {
             error = kNothingToPrint;
             return false;

@@ -10,6 +10,7 @@ inline constexpr std::string_view kNothingToPrint = "nothing to print";
 class CEventLoop;
 class CQtImages;
 class IPrintable;
+class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -33,9 +34,11 @@ public:
     // The preview window over the pages as the default printer lays them out, or `like` (on its
     // paper); true when the user asked to print them from it ("&Utskrift...").
     bool Preview(QWidget* parent, const QPrinter* like, IPrintable& document) const;
-    // The pages as a PDF file on A4 paper without margins, saved atomically; false with `error`
-    // (kNothingToPrint when the document has no pages).
+    // The pages as a PDF file on A4 paper without margins (or on `paper`), saved atomically;
+    // false with `error` (kNothingToPrint when the document has no pages).
     bool WritePdf(const std::string& path, IPrintable& document, std::string& error) const;
+    bool WritePdf(const std::string& path, IPrintable& document, const QPageLayout& paper,
+                  std::string& error) const;
 
 private:
     CEventLoop& loop;

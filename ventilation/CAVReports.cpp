@@ -52,7 +52,7 @@ void AddSupplyTempRow(CInputRows& rows, const CCavValues& v) {
             "avtrekkstemp: %.1f °C",
             D(v.minSupplyTemp), D(v.maxSupplyTemp), D(v.highExtractTemp), D(v.lowExtractTemp));
     } else if (v.summerSupplyTempOn != 0) {
-        cell = FormatString("Normal: %.1f °C<br>Fra %s til %s: %.1f °C", D(v.supplyTemp),
+        cell = FormatString("Normal: %.1f °C\nFra %s til %s: %.1f °C", D(v.supplyTemp),
                             MonthName(v.firstSummerMonth).c_str(), MonthName(v.lastSummerMonth).c_str(),
                             D(v.supplyTempSummer));
     } else {

@@ -1,11 +1,13 @@
 // viewer/TERVAKViewerAppFiles.cpp: the result file, the file commands, the recent files, the title.
 #include "viewer/TERVAKViewerApp.h"
 
+#include "platform/AppContext.h"
 #include "shell/CommandIds.h"
 #include "ui/FileDialogs.h"
 #include "ui/Help.h"
 #include "ui/PrinterService.h"
 #include "ui/UiContext.h"
+#include "viewer/LogoPicture.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
 #include "viewer/ViewerAboutDlg.h"
@@ -58,8 +60,10 @@ void CTERVAKViewerApp::OnHelpContents() {
     ShowHelpTopic(ui, ui.GetHelpFilePath());
 }
 
+// The logo file is read afresh for every file opened, as each file's page headers are made.
 bool CTERVAKViewerApp::OpenDocumentFile(const std::string& path) {
     const std::string fullPath = FullPath(path);
+    document.SetUserLogo(LoadLogoPicture(context.Settings(), ui.Services().imageDecoder));
     if (!document.Open(fullPath)) {
         return false;
     }

@@ -1,6 +1,7 @@
 // Every example's year report (written by the ExampleBudget tests): the viewer's screen lays each
 // section out on as many pages as tvo-render's PDF numbers it with "Side k av N", so that the
 // screen, the preview, the print and the tool break their pages alike.
+#include "ExampleReports.h"
 #include "RenderedPages.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtImages.h"
@@ -29,20 +30,6 @@ namespace TERVAK_TEST_UNIT {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The example projects with a year run, by name.
-std::vector<std::string> ExamplesWithAYearRun() {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(TERVAK_SOURCE_DIR) / "examples")) {
-        std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (entry.path().extension() == ".xml" && text.find("<yearsim ") != std::string::npos) {
-            names.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The N of "Side 1 av N" of each section of the PDF, in order.
 std::vector<int> PdfSectionPages(const fs::path& pdf) {
@@ -106,7 +93,7 @@ TEST(QtExamplePages, TheScreenBreaksEveryExamplesReportIntoTvoRendersPages) {
     fs::create_directories(folder);
     for (const std::string& example : examples) {
         SCOPED_TRACE(example);
-        const fs::path result = fs::path(TERVAK_TEST_BINARY_DIR) / "example-budget" / example / "year.tvo";
+        const fs::path result = ExampleYearReport(example);
         ASSERT_TRUE(fs::exists(result)) << result << " (the ExampleBudget tests write it)";
         const fs::path pdf = folder / (example + ".pdf");
         ASSERT_EQ(RunProgram({TvoRenderPath().string(), result.string(), "--pdf", pdf.string()}), 0);

@@ -56,6 +56,29 @@ TEST(QtHelpWindow, TheShippedHelpHangsTogether) {
     }
 }
 
+// The viewer's start page is its own contents: a link to the page of each thing the viewer does.
+TEST(QtHelpWindow, TheViewersHelpStartsOnItsOwnContents) {
+    const QString start = QString::fromStdString(Read(kHelpFolder / "TERVAKViewer" / "index.htm"));
+    EXPECT_FALSE(start.contains("http-equiv=\"refresh\"")) << "no redirection to the main program's help";
+    for (const char* page : {"apne.htm", "soner.htm", "rulling.htm", "kopiere.htm", "utskrift.htm", "fontdlg.htm",
+                             "logo.htm"}) {
+        EXPECT_TRUE(start.contains(QStringLiteral("href=\"html/") + page + '"')) << page;
+    }
+    CQtHelp help;
+    ASSERT_TRUE(help.DisplayTopic((kHelpFolder / "TERVAKViewer.chm").string()));
+    CQtHelpWindow* window = help.Windows().Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTextBrowser& browser = window->Browser();
+    EXPECT_EQ(browser.documentTitle(), "TERVAK Viewer – hjelp");
+    browser.setSource(QUrl(QStringLiteral("html/utskrift.htm")));
+    EXPECT_EQ(browser.documentTitle(), "Utskrift, forhåndsvisning og skriveroppsett – TERVAK Viewer");
+    EXPECT_TRUE(browser.toPlainText().contains("Skriveroppsett"));
+    browser.backward();
+    EXPECT_TRUE(window->grab().save(QString::fromStdString(
+        (std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output" / "viewer-help.png").string())));
+}
+
 // F1 on a page without a help page of its own, then a link, back and the contents button.
 TEST(QtHelpWindow, OpensTheStartPageAndFollowsItsLinks) {
     CQtHelp help;

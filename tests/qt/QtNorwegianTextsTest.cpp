@@ -1,6 +1,7 @@
 // Qt's dialogs that the programs open, in Bokmål: every text they ask the translator for, and
 // every text they show, is free of the Nynorsk and English words a user met there before.
 #include "QtUiFixture.h"
+#include "platform/TemporaryFolder.h"
 #include "qt/QtFileDialogs.h"
 #include "qt/QtFontChooser.h"
 #include "qt/QtMessageBox.h"
@@ -11,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,9 +24,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -52,16 +60,33 @@ public:
     mutable std::set<std::pair<std::string, std::string>> asked;
 };
 
-// The words a user met in Qt's dialogs: Nynorsk from Qt's own translation, and English.
+// The words a user met in Qt's dialogs: Nynorsk from Qt's own translation, and English, the
+// file list's types among them.
 const QRegularExpression& DeniedWords() {
     static const QRegularExpression denied(
-        QStringLiteral(R"(\b(Skrivar|Namn|Stad|Eigenskapar|Val|frå|Vanleg|Printer|Properties|Options)\b)"),
+        QStringLiteral(R"(\b(Skrivar|Namn|Stad|Eigenskapar|Val|frå|Vanleg|Printer|Properties|Options|document|)"
+                       R"(image|plain text)\b)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return denied;
 }
 
+// What a user met where Qt wrote numbers and dates by an English locale: a month's English name
+// ("14 Dec 2026"; the Norwegian ones are written in lower case) and a decimal point ("95.66 KiB",
+// "0.00mm").
+const QRegularExpression& EnglishNumbersAndDates() {
+    static const QRegularExpression english(
+        QStringLiteral(R"(\b(January|February|March|April|May|June|July|August|September|October|November|)"
+                       R"(December|Jan|Feb|Mar|Apr|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b|\d\.\d)"));
+    return english;
+}
+
+bool ReadsAsNorwegian(const QString& text) {
+    const QString shown = QString(text).remove('&');
+    return !shown.contains(DeniedWords()) && !shown.contains(EnglishNumbersAndDates());
+}
+
 // Every text of the window that a user reads: title, labels, buttons and their hints, group
-// boxes, tabs, list entries, column heads.
+// boxes, tabs, list entries, number fields, column heads and the cells of lists.
 QStringList ShownTexts(const QWidget& window) {
     QStringList texts{window.windowTitle()};
     for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -88,8 +113,44 @@ QStringList ShownTexts(const QWidget& window) {
             texts << header->model()->headerData(column, header->orientation()).toString();
         }
     }
+    for (const QAbstractSpinBox* box : window.findChildren<QAbstractSpinBox*>()) {
+        texts << box->text();
+    }
+    for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; model != nullptr && row < model->rowCount(root); ++row) {
+            for (int column = 0; column < model->columnCount(root); ++column) {
+                texts << model->index(row, column, root).data().toString();
+            }
+        }
+    }
     return texts;
 }
+
+// A folder with a file of each kind the programs open and save, of some kilobytes, last changed in
+// months whose English and Norwegian names differ.
+class CFilesOfEachKind {
+public:
+    CFilesOfEachKind() {
+        const int months[] = {5, 10, 12};
+        int made = 0;
+        for (const char* name : {"hus.tvi", "hus.tvo", "hus.xml", "bygning.txt", "hus.pdf", "hus.png", "hus.svg"}) {
+            const std::filesystem::path path = folder.GetPath() / name;
+            std::ofstream(path) << std::string(1536 + 100 * made, 'x');
+            const QDateTime changed(QDate(2026, months[made % 3], 14), QTime(10, 31));
+            std::filesystem::last_write_time(
+                path, std::filesystem::file_time_type::clock::now() +
+                          std::chrono::seconds(QDateTime::currentDateTime().secsTo(changed)));
+            ++made;
+        }
+    }
+    static constexpr int kCount = 7;
+    std::string In(const char* name) const { return (folder.GetPath() / name).string(); }
+
+private:
+    CTemporaryFolder folder;
+};
 
 // A report of two empty pages for the print dialogs and the previews.
 class CBlankReport : public IPrintable {
@@ -104,6 +165,20 @@ protected:
     // Inspects the dialog that `open` opens, then closes it.
     template <class Open> void Look(const char* what, Open open) {
         WithModalDialog(open, [this, what](QDialog& dialog) { Inspect(what, dialog); }, Qt::Key_Escape);
+    }
+    // The same for a file dialog, once its list shows the folder's files.
+    template <class Open> void LookAtFiles(const char* what, Open open) {
+        WithModalDialog(
+            open,
+            [this, what](QDialog& dialog) {
+                const auto* list = dialog.findChild<QTreeView*>();
+                ASSERT_NE(list, nullptr);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [list] { return list->model()->rowCount(list->rootIndex()) >= CFilesOfEachKind::kCount; }));
+                QTest::qWait(200); // the types come from the model's worker
+                Inspect(what, dialog);
+            },
+            Qt::Key_Escape);
     }
     void Inspect(const char* what, QWidget& dialog) {
         QTest::qWait(50);
@@ -147,8 +222,13 @@ TEST_F(QtNorwegianTexts, EveryTextOfQtsDialogsIsBokmal) {
     CQtFontChooser fonts(host, test.Ui().Loop());
     Look("skrift", [&fonts] { fonts.ChooseFont(CFontChoice{"Arial", 10}, nullptr); });
     CQtFileDialogs files;
-    Look("apne", [&files] { files.Show(CFileDialogRequest{true, "tvo", "", "TERVAKViewer fil (*.tvo)|*.tvo||"}); });
-    Look("lagre", [&files] { files.Show(CFileDialogRequest{false, "tvi", "hus", "TERVAK fil (*.tvi)|*.tvi||"}); });
+    const CFilesOfEachKind kinds;
+    LookAtFiles("apne", [&files, &kinds] {
+        files.Show(CFileDialogRequest{true, "tvo", kinds.In("hus.tvo"), "Alle filer (*.*)|*.*||"});
+    });
+    LookAtFiles("lagre", [&files, &kinds] {
+        files.Show(CFileDialogRequest{false, "tvi", kinds.In("hus.tvi"), "Alle filer (*.*)|*.*||"});
+    });
     CQtMessageBox messages;
     for (MessageButtons buttons : {MessageButtons::OkCancel, MessageButtons::YesNoCancel, MessageButtons::RetryCancel}) {
         Look("melding", [&messages, buttons] { messages.Show("Lagre endringene?", "TERVAK", buttons, MessageIcon::Question); });
@@ -159,12 +239,18 @@ TEST_F(QtNorwegianTexts, EveryTextOfQtsDialogsIsBokmal) {
     const CQtNorwegianTexts own;
     for (const auto& [context, source] : recorder.asked) {
         const QString translated = own.translate(context.c_str(), source.c_str());
-        QString text = translated.isEmpty() ? QString::fromStdString(source) : translated;
-        text.remove('&');
-        EXPECT_FALSE(text.contains(DeniedWords())) << context << ": " << text.toStdString();
+        const QString text = translated.isEmpty() ? QString::fromStdString(source) : translated;
+        EXPECT_TRUE(ReadsAsNorwegian(text)) << context << ": " << text.toStdString();
     }
     for (const auto& [dialog, text] : shown) {
-        EXPECT_FALSE(QString(text).remove('&').contains(DeniedWords())) << dialog << ": " << text.toStdString();
+        EXPECT_TRUE(ReadsAsNorwegian(text)) << dialog << ": " << text.toStdString();
+    }
+    // The file lists showed what they are for: the kinds' Bokmål names, sizes and dates.
+    for (const char* expected : {"TERVAK-prosjekt", "TERVAK-resultatfil", "XML-dokument", "Tekstdokument",
+                                 "PDF-dokument", "PNG-bilde", "SVG-bilde", "1,50 KiB", "14. des. 2026"}) {
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [expected](const auto& seen) {
+            return seen.first == std::string("apne") && seen.second.startsWith(QString::fromUtf8(expected));
+        })) << expected;
     }
 }
 

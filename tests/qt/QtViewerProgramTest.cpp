@@ -1,7 +1,7 @@
 // The viewer on the screen: its window on a three-zone result file with a selected table, the
 // scroll bars, the copies, printing to PDF, the preview, the font dialog and tvo-render's item
 // pictures.
-#include "QtUiFixture.h"
+#include "QtViewerFixture.h"
 #include "RenderedPages.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
@@ -11,6 +11,7 @@
 #include "qt/QtClipboard.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrintPreview.h"
+#include "qt/QtPrintSetupDialog.h"
 #include "qt/QtPrinterService.h"
 #include "qt/QtVectorPicture.h"
 #include "results/Header.h"
@@ -25,18 +26,23 @@
 #include "viewer/ViewerMenu.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
+
+#include <sstream>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -97,11 +103,8 @@ bool IsBlank(const QImage& image) {
     return true;
 }
 
-class QtViewerProgram : public ::testing::Test {
+class QtViewerProgram : public CQtViewerFixture {
 protected:
-    QtViewerProgram() { RegisterViewerArtwork(backend.Images()); }
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     std::filesystem::path Saved(const std::string& name, std::int32_t zones, int tables) {
         const std::filesystem::path path = folder.GetPath() / name;
         std::string error;
@@ -109,19 +112,6 @@ protected:
         return path;
     }
 
-    // Starts on the file and waits for the window.
-    QMainWindow* Start(const std::filesystem::path& path) {
-        CCommandLineInfo commandLine;
-        commandLine.fileName = path.string();
-        EXPECT_TRUE(app.InitInstance(commandLine));
-        backend.Host().FlushLayouts();
-        auto* window = qobject_cast<QMainWindow*>(backend.Host().WidgetOf(*app.GetMainWnd()));
-        EXPECT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
-        return window;
-    }
-
-    CTERVAKOutputView& View() { return *app.GetMainWnd()->GetView(); }
-    QWidget* WidgetOf(const CWnd& window) { return backend.Host().WidgetOf(window); }
     QScrollBar* Bar(Qt::Orientation orientation) {
         for (QScrollBar* bar : WidgetOf(View())->findChildren<QScrollBar*>()) {
             if (bar->orientation() == orientation) {
@@ -130,15 +120,6 @@ protected:
         }
         return nullptr;
     }
-
-    CTemporaryFolder folder;
-    CUiTestContext test{"TERVAK Viewer"};
-    CQtBackend backend{test.Ui()};
-    CQtMeasuringCanvas measuring{backend.Images(), kScreenUnitsPerInch};
-    CQtVectorPicture pictures{backend.Images()};
-    CQtPrinterService printer{test.Ui(), backend.Printing()};
-    CScriptedFontChooser fontChooser;
-    CTERVAKViewerApp app{test.App(), test.Ui(), {measuring.Canvas(), pictures, printer, fontChooser}};
 };
 
 TEST_F(QtViewerProgram, ShowsTheZoneTabsAndTheSectionsPagesWithASelectedTableAndCopiesIt) {
@@ -305,18 +286,10 @@ TEST_F(QtViewerProgram, ThePreviewHidesTheZoneTabBarUntilItCloses) {
     ASSERT_TRUE(WidgetOf(tabs)->isVisible());
     bool hiddenWhileOpen = false;
     bool closed = false;
-    QTimer::singleShot(0, [&] {
-        const bool opened = QTest::qWaitFor(
-            [] { return qobject_cast<CQtPrintPreview*>(QApplication::activeModalWidget()) != nullptr; },
-            5000);
-        auto* preview = opened ? qobject_cast<CQtPrintPreview*>(QApplication::activeModalWidget()) : nullptr;
-        if (preview == nullptr) {
-            return;
-        }
-        QTest::qWait(100); // the preview paints its pages, each a print run of the view
+    WhenThePreviewOpens([&](CQtPrintPreview& preview) {
         hiddenWhileOpen = !tabs.IsWindowVisible() && !WidgetOf(tabs)->isVisible();
-        SaveScreenshot(*preview, "viewer-preview.png");
-        preview->reject();
+        SaveScreenshot(preview, "viewer-preview.png");
+        preview.reject();
         closed = true;
     });
     View().OnCmdMsg(kCmdFilePrintPreview, CmdMode::Execute, nullptr);
@@ -354,15 +327,9 @@ TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
     EXPECT_LE(PdfPageCount(printed), PdfPageCount(toolPdf)) << "the current section only";
 
     int previewPages = 0;
-    QTimer::singleShot(0, [&previewPages] {
-        const bool opened = QTest::qWaitFor(
-            [] { return qobject_cast<CQtPrintPreview*>(QApplication::activeModalWidget()) != nullptr; }, 5000);
-        if (auto* preview = opened ? qobject_cast<CQtPrintPreview*>(QApplication::activeModalWidget()) : nullptr;
-            preview != nullptr) {
-            QTest::qWait(100);
-            previewPages = preview->View().pageCount();
-            preview->accept(); // "&Utskrift..."
-        }
+    WhenThePreviewOpens([&previewPages](CQtPrintPreview& preview) {
+        previewPages = preview.View().pageCount();
+        preview.accept(); // "&Utskrift..."
     });
     const std::filesystem::path fromPreview = folder.GetPath() / "fra-forhandsvisning.pdf";
     test.FileDialogs().Answer(fromPreview.string());
@@ -378,6 +345,58 @@ TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
     test.FileDialogs().Cancel();
     CUserDriver(test.Ui()).Command(kCmdFilePrint);
     EXPECT_EQ(test.MessageBox().GetLog().size(), 1u);
+}
+
+// "Skriveroppsett..." where the pages go to a PDF file: the dialog lists that file for want of a
+// printer; "Avbryt" changes nothing, "OK" lays the pages out on the chosen paper, which the print
+// then has.
+TEST_F(QtViewerProgram, ThePrintSetupLaysThePagesOutOnTheChosenPaper) {
+    if (!printer.PrintsToFile()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    ASSERT_NE(Start(Saved("tre-soner.tvo", 3, 14)), nullptr);
+    const CPagination a4 = View().GetPagination();
+    ASSERT_EQ(a4.pageWidth, 827);
+    const auto setUp = [this](const char* paper, Qt::Key close) {
+        WithModalDialog([this] { CUserDriver(test.Ui()).Command(kCmdFilePrintSetup); },
+                        [paper](QDialog& dialog) {
+                            auto& setup = dynamic_cast<CQtPrintSetupDialog&>(dialog);
+                            EXPECT_EQ(setup.windowTitle(), "Skriveroppsett");
+                            QStringList buttons;
+                            for (const QAbstractButton* button : setup.findChildren<QPushButton*>()) {
+                                buttons << button->text();
+                            }
+                            EXPECT_EQ(buttons, (QStringList{"OK", "Avbryt"}));
+                            ASSERT_EQ(setup.Printers().count(), 1);
+                            EXPECT_EQ(setup.Printers().itemText(0), kPdfFileEntry);
+                            const int size = setup.Papers().findText(paper);
+                            ASSERT_GE(size, 0) << paper;
+                            setup.Papers().setCurrentIndex(size);
+                            setup.Landscape().click();
+                            SaveScreenshot(setup, "viewer-print-setup.png");
+                        },
+                        close);
+    };
+    setUp("A3", Qt::Key_Escape);
+    EXPECT_EQ(View().GetPagination().pageWidth, a4.pageWidth);
+    EXPECT_EQ(View().GetPagination().pageHeight, a4.pageHeight);
+    EXPECT_EQ(View().GetPagination().pageCount, a4.pageCount);
+
+    setUp("A5", Qt::Key_Enter);
+    EXPECT_EQ(View().GetPagination().pageWidth, 827) << "210 mm across";
+    EXPECT_EQ(View().GetPagination().pageHeight, 583) << "148 mm down";
+    EXPECT_GT(View().GetPagination().pageCount, a4.pageCount);
+    const std::filesystem::path printed = folder.GetPath() / "a5.pdf";
+    test.FileDialogs().Answer(printed.string());
+    CUserDriver(test.Ui()).Command(kCmdFilePrint);
+    EXPECT_EQ(PdfPageCount(printed), View().GetPagination().pageCount);
+    double width = 0;
+    double height = 0;
+    std::istringstream(RunCommand("pdfinfo '" + printed.string() + "' | sed -n 's/^Page size: *//p'")) >> width;
+    std::istringstream(RunCommand("pdfinfo '" + printed.string() + "' | sed -n 's/^Page size: *[0-9.]* x //p'")) >>
+        height;
+    EXPECT_NEAR(width, 210 / 25.4 * 72, 1) << "A5 lying [pt]";
+    EXPECT_NEAR(height, 148 / 25.4 * 72, 1);
 }
 
 TEST_F(QtViewerProgram, TheFontDialogShowsItsThreeGroups) {

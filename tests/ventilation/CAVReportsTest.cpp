@@ -82,7 +82,7 @@ TEST(CAVReports, InputTableOfABalancedSystem) {
         {"Luftmengde",
          "I driftstiden: tilluft = 10,0 m³/hm², avtrekk = 10,0 m³/hm²\nUtenfor driftstiden: tilluft = "
          "3,0 m³/hm², avtrekk = 3,0 m³/hm²\nHelg/feridag: tilluft = 3,0 m³/hm², avtrekk = 3,0 m³/hm²"},
-        {"Tilluftstemperatur", "Normal: 19,0 °C<br>Fra Mai til August: 17,0 °C"},
+        {"Tilluftstemperatur", "Normal: 19,0 °C\nFra Mai til August: 17,0 °C"},
         {"Varmebatteri", "Ja \nMaks. kapasitet: 30 W/m²"},
         {"Vannbåren distribusjon til varmebatteri", "Delta-T: 30,0 °C\nSPP: 0,5 kW/(l/s)"},
         {"Kjølebatteri", "\nMaks. kapasitet: 30 W/m²"},

@@ -4,8 +4,10 @@
 
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
+#include "results/Header.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
+#include "ui/ImageDecoder.h"
 #include "ui/ImageList.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
@@ -103,6 +105,38 @@ TEST_F(ViewerApp, OpeningTheShownFileReadsItAgain) {
     ASSERT_TRUE(app.OpenDocumentFile(path.string()));
     EXPECT_EQ(app.GetDocument().GetSectionCount(), 3);
     EXPECT_EQ(app.GetMainWnd()->GetZoneTabs()->GetItemCount(), 3);
+}
+
+// Bytes that begin with "PIC" are a 4 × 2 picture.
+class CPicDecoder : public IImageDecoder {
+public:
+    CImage Decode(std::span<const std::uint8_t> bytes) const override {
+        const bool picture = bytes.size() >= 3 && bytes[0] == 'P' && bytes[1] == 'I' && bytes[2] == 'C';
+        return picture ? CImage{0, 4, 2, std::vector<std::uint32_t>(8)} : CImage{};
+    }
+};
+
+// The logo file is read as each file opens: a logo replaced by a file that is no picture leaves
+// the next file's headers without one.
+TEST_F(ViewerApp, EachOpenedFilesHeadersShowTheLogoFileAsItIsThen) {
+    CPicDecoder decoder;
+    const CUiServices& s = ui.Ui().Services();
+    CUiContext pictures(
+        CUiServices{s.clock, s.messageBox, s.fileDialogs, s.clipboard, s.help, s.launcher, s.instances, decoder},
+        "TERVAK Viewer");
+    ui.App().Settings().WriteString("Files", "Logo File", Written("firma.png", "PIC...").string());
+    CTERVAKViewerApp app(ui.App(), pictures, viewer.Services());
+    ASSERT_TRUE(app.InitInstance(CommandLine(Saved("hus.tvo", 2))));
+    const auto logo = [&app] {
+        const auto& header = dynamic_cast<const CHeader&>(*app.GetDocument().GetSectionList()->front());
+        return header.GetRightLogoRect();
+    };
+    EXPECT_GT(logo().Height(), 0);
+    EXPECT_EQ(logo().Width(), 2 * logo().Height());
+
+    Written("firma.png", "ikke et bilde");
+    ASSERT_TRUE(app.OpenDocumentFile(Saved("kontor.tvo", 1).string()));
+    EXPECT_EQ(logo().Width(), 0);
 }
 
 TEST_F(ViewerApp, ARecentFileThatNoLongerOpensLeavesTheList) {
