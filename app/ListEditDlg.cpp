@@ -14,7 +14,6 @@
 #include "ui/DataExchange.h"
 #include "ui/UiContext.h"
 
-#include <algorithm>
 #include <limits>
 
 using namespace ListEdit;
@@ -344,11 +343,10 @@ void CListEditDlg::OnCopy() {
     text += '\n';
     for (int row = 0; row < table.GetItemCount(); ++row) {
         for (int column = 0; column < table.GetColumnCount(); ++column) {
-            std::string cell = table.GetItemText(row, column);
-            if (static_cast<std::size_t>(column) < columns.size() && *columns[column].format != '\0') {
-                std::replace(cell.begin(), cell.end(), ',', '.');
-            }
-            text += cell + '\t';
+            const std::string cell = table.GetItemText(row, column);
+            const bool number =
+                static_cast<std::size_t>(column) < columns.size() && *columns[column].format != '\0';
+            text += (number ? WithDecimalPoint(cell) : cell) + '\t';
         }
         text += '\n';
     }

@@ -1,10 +1,9 @@
 // app/SortListCtrl.cpp: sorting a report list by a clicked column.
 #include "app/SortListCtrl.h"
 
+#include "platform/Numbers.h"
 #include "ui/Notification.h"
 #include "ui/NumberText.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -20,9 +19,8 @@ std::string Trimmed(const std::string& text) {
 }
 
 // The table shows its numbers with a decimal comma.
-float LeadingFloat(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return static_cast<float>(ReadLeadingDecimal(text).value);
+float LeadingFloat(const std::string& text) {
+    return static_cast<float>(ReadLeadingDecimal(WithDecimalPoint(text)).value);
 }
 
 } // namespace

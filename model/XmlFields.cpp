@@ -108,8 +108,7 @@ int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::st
     if (!value) {
         return kXmlAbsent;
     }
-    std::string text(SkipBlanks(*value));
-    std::replace(text.begin(), text.end(), ',', '.');
+    const std::string text = WithDecimalPoint(std::string(SkipBlanks(*value)));
     const std::optional<float> number = LeadingFloat(text);
     const bool noNumber =
         number == 0.0f && (text.empty() || std::string_view("0-.").find(text[0]) == std::string_view::npos);

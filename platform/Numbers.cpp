@@ -98,6 +98,11 @@ std::string WithDecimalComma(std::string text) {
     return text;
 }
 
+std::string WithDecimalPoint(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 std::string FormatDecimalComma(std::string_view format, double value) {
     return WithDecimalComma(FormatNumber(format, value));
 }
@@ -155,8 +160,7 @@ bool IsPlainDecimal(std::string_view s) {
 } // namespace
 
 std::optional<double> ParseDecimal(std::string_view text) {
-    std::string s(Trim(text));
-    std::replace(s.begin(), s.end(), ',', '.');
+    const std::string s = WithDecimalPoint(std::string(Trim(text)));
     if (!IsPlainDecimal(s)) {
         return std::nullopt;
     }

@@ -29,6 +29,9 @@ std::string FormatNumber(std::string_view format, double value);
 // Every '.' of `text` replaced by ','.
 std::string WithDecimalComma(std::string text);
 
+// Every ',' of `text` replaced by '.': a shown or typed number as the C locale reads it.
+std::string WithDecimalPoint(std::string text);
+
 // A decimal number typed or read from text: optional blanks around it, an optional sign, digits
 // with a '.' or ',' as decimal separator, an optional exponent. Hexadecimal forms, "inf", "nan"
 // and trailing garbage are refused.

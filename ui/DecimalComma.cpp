@@ -5,15 +5,9 @@
 #include "ui/NumberText.h"
 #include "ui/UiContext.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-std::string PointsForCommas(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
 
 CWnd& Field(const CWnd& dialog, int id) {
     CWnd* control = dialog.GetDlgItem(id);
@@ -39,14 +33,14 @@ void SetFloatField(CWnd& dialog, int id, float value, int decimals) {
 
 float GetFloatField(const CWnd& dialog, int id, float minimum, float maximum, float fallback) {
     const float value =
-        NarrowToFloat(ReadLeadingDecimal(PointsForCommas(Field(dialog, id).GetWindowText())).value);
+        NarrowToFloat(ReadLeadingDecimal(WithDecimalPoint(Field(dialog, id).GetWindowText())).value);
     return InRange(value, minimum, maximum) ? value : fallback;
 }
 
 bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float maximum,
                         std::string_view fieldName) {
     CWnd& control = Field(dialog, id);
-    const std::string text = PointsForCommas(std::string(SkipBlanks(control.GetWindowText())));
+    const std::string text = WithDecimalPoint(std::string(SkipBlanks(control.GetWindowText())));
     const float read = NarrowToFloat(ReadLeadingDecimal(text).value);
     const bool isNumber =
         read != 0 || (!text.empty() && (text[0] == '0' || text[0] == '-' || text[0] == '.'));
