@@ -19,10 +19,10 @@ public:
 };
 
 // Qt's own file dialog, in the programs' language, as a list with the size, type and date of
-// each file (written by Qt's default locale), wide enough to show them whole. The filter string's pairs become its file types
-// ("*.*" is every file); a saved name without an extension gets the default one; the save
-// dialog asks before replacing a file only when the request says so; an open dialog that needs
-// an existing file accepts only one. Once given the settings, each kind of file's dialog starts
+// each file (written by Qt's default locale), wide enough to show them whole. The filter string's
+// pairs become its file types ("*.*" is every file); a saved name without an extension gets the
+// default one; the save dialog asks before replacing a file only when the request says so; an
+// open dialog that needs an existing file accepts only one. Once given the settings, each kind of file's dialog starts
 // in the folder last used for that kind.
 class CQtFileDialogs : public IFileDialogs {
 public:
