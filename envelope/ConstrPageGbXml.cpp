@@ -38,12 +38,11 @@ int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface) {
     return result;
 }
 
-int CConstrPage::ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units, std::string_view missing) {
-    const CGbXmlRectangle rectangle = ReadGbXmlRectangle(units, geometry);
-    if (const std::optional<float> read = rectangle.Area(kAreaRange)) {
+int CConstrPage::ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units,
+                                 std::string_view missing) {
+    if (const std::optional<float> read =
+            ReadGbXmlRectangle(units, geometry).AreaOrNote(*this, kAreaRange, missing)) {
         area = *read;
-    } else {
-        rectangle.NoteNoArea(*this, kAreaRange, missing);
     }
     return 1;
 }
@@ -78,7 +77,8 @@ int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUni
 void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range,
                                        float& direction) {
     const XmlElem* azimuth = FindGbXmlChild(geometry, "azimuth");
-    if (const auto read = azimuth != nullptr ? ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range) : std::nullopt) {
+    if (const auto read =
+            azimuth != nullptr ? ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range) : std::nullopt) {
         direction = *read;
     } else {
         NoteGbXmlDefault(*this, azimuth, kNoDirectionNote);
@@ -127,8 +127,9 @@ int CConstrPage::ApplyGbXmlMaterial(const XmlElem& element) {
     if (Names(element, gbXmlMaterial)) {
         const auto number = [this, &element](std::string_view name, XmlUnit unit) {
             const XmlElem* child = FindGbXmlChild(element, name);
-            return child != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *child, unit, kAnyNumber, this).value_or(0.0f)
-                                    : 0.0f;
+            return child != nullptr
+                       ? ReadGbXmlFloat(CGbXmlUnits{}, *child, unit, kAnyNumber, this).value_or(0.0f)
+                       : 0.0f;
         };
         const float capacity = number("thickness", XmlUnit::Length) * number("density", XmlUnit::Density) *
                                number("specificheat", XmlUnit::SpecificHeat) / 3600.0f;

@@ -14,11 +14,9 @@ constexpr std::string_view kNoUValue = "U-verdi for døren mangler i importfilen
 int CDoor::ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units) {
     const int result = ReadGbXmlHeader(opening);
     gbXmlConstruction = ReadXmlString(opening, "constructionIdRef");
-    const CGbXmlRectangle rectangle = ReadGbXmlRectangleOf(units, opening);
-    if (const std::optional<float> read = rectangle.Area(kAreaRange)) {
+    if (const std::optional<float> read =
+            ReadGbXmlRectangleOf(units, opening).AreaOrNote(*this, kAreaRange, kNoSize)) {
         area = *read;
-    } else {
-        rectangle.NoteNoArea(*this, kAreaRange, kNoSize);
     }
     return result;
 }
@@ -30,7 +28,8 @@ int CDoor::ApplyGbXmlConstruction(const XmlElem& element) {
     }
     const XmlElem* uValue = FindGbXmlChild(element, "u-value");
     const std::optional<float> read =
-        uValue != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *uValue, XmlUnit::UValue, kUValueRange, this) : std::nullopt;
+        uValue != nullptr ? ReadGbXmlFloat(CGbXmlUnits{}, *uValue, XmlUnit::UValue, kUValueRange, this)
+                          : std::nullopt;
     if (read) {
         data.uValue = *read;
         data.ownUValue = 1;

@@ -33,11 +33,9 @@ int CZoneConnection::ImportGbXml(const XmlElem& surface, std::string_view surfac
         read = entry.surfaceType == surfaceType ? entry.type : read;
     }
     SetType(read);
-    const CGbXmlRectangle rectangle = ReadGbXmlRectangleOf(units, surface);
-    if (const std::optional<float> area = rectangle.Area(kAreaRange)) {
+    if (const std::optional<float> area =
+            ReadGbXmlRectangleOf(units, surface).AreaOrNote(*this, kAreaRange, kNoSize)) {
         SetArea(*area);
-    } else {
-        rectangle.NoteNoArea(*this, kAreaRange, kNoSize);
     }
     for (const auto& child : surface.GetChildren()) {
         if (child != nullptr && GetXmlElementName(*child) == "opening") {

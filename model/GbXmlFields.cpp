@@ -3,6 +3,8 @@
 
 #include "model/InputPage.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "platform/TrimText.h"
 #include "ui/NumberText.h"
 #include "xml/XmlElem.h"
 
@@ -24,22 +26,26 @@ constexpr const char* kOutOfRange =
     "Verdien '%s' for %s i importfilen er utenfor gyldig område; beholder standardverdien";
 constexpr const char* kAreaOutOfRange =
     "Arealet %s m² (høyde × bredde) i importfilen er utenfor gyldig område; beholder standardverdien";
+constexpr std::string_view kNotePrefix = "\r\n<IMPORTMELDING: ";
 constexpr std::string_view kNotesLeftOut = "\r\n<IMPORTMELDING: Flere importmeldinger er utelatt>";
 
-// At most this much of a number as written is quoted in a note.
+// At most this many letters of a number as written are quoted in a note.
 constexpr std::size_t kQuotedLength = 40;
+// At most this many letters of a note are kept: the names it quotes come from the file.
+constexpr std::size_t kMostNoteLength = 1024;
 
 // The text the element gives, without the white space around it; empty when it gives none.
 std::string GivenText(const XmlElem* element) {
-    const XmlTextItem* text = element != nullptr ? element->GetTextItem(0) : nullptr;
-    if (text == nullptr) {
-        return {};
+    return element != nullptr ? TrimWhiteSpace(ReadXmlContentText(*element, 0)) : std::string();
+}
+
+// At most `length` letters of `text`, with "..." after a text cut there.
+std::string Quoted(std::string_view text, std::size_t length) {
+    std::string quoted = Utf8Left(text, length);
+    if (quoted.size() < text.size()) {
+        quoted += "...";
     }
-    constexpr std::string_view kWhiteSpace = " \t\r\n";
-    const std::string given = text->GetText();
-    const std::size_t first = given.find_first_not_of(kWhiteSpace);
-    return first == std::string::npos ? std::string()
-                                      : given.substr(first, given.find_last_not_of(kWhiteSpace) - first + 1);
+    return quoted;
 }
 
 } // namespace
@@ -78,11 +84,8 @@ void NoteGbXmlDefault(CInputPage& element, const XmlElem* given, std::string_vie
 }
 
 void NoteGbXmlOutOfRange(CInputPage& element, std::string_view written, std::string_view name) {
-    std::string quoted(written.substr(0, kQuotedLength));
-    if (written.size() > kQuotedLength) {
-        quoted += "...";
-    }
-    AddImportNote(element, FormatString(kOutOfRange, quoted.c_str(), std::string(name).c_str()));
+    AddImportNote(element, FormatString(kOutOfRange, Quoted(written, kQuotedLength).c_str(),
+                                        std::string(name).c_str()));
 }
 
 std::optional<float> CGbXmlRectangle::Area(CXmlRange range) const {
@@ -93,17 +96,23 @@ std::optional<float> CGbXmlRectangle::Area(CXmlRange range) const {
     return std::isfinite(area) && range.Contains(area) ? std::optional<float>(area) : std::nullopt;
 }
 
-void CGbXmlRectangle::NoteNoArea(CInputPage& element, CXmlRange range, std::string_view missing) const {
+std::optional<float> CGbXmlRectangle::AreaOrNote(CInputPage& element, CXmlRange range,
+                                                 std::string_view missing) const {
+    const std::optional<float> area = Area(range);
+    if (area) {
+        return area;
+    }
     if (GivenText(heightElement).empty() || GivenText(widthElement).empty()) {
         AddImportNote(element, missing);
     } else if (!height || !(*height > 0.0f)) {
         NoteGbXmlDefault(element, heightElement, missing);
     } else if (!width || !(*width > 0.0f)) {
         NoteGbXmlDefault(element, widthElement, missing);
-    } else if (!Area(range)) {
-        const float area = *height * *width;
-        AddImportNote(element, FormatString(kAreaOutOfRange, FormatDecimalComma("%g", area).c_str()));
+    } else {
+        AddImportNote(element,
+                      FormatString(kAreaOutOfRange, FormatDecimalComma("%g", *height * *width).c_str()));
     }
+    return std::nullopt;
 }
 
 CGbXmlRectangle ReadGbXmlRectangle(const CGbXmlUnits& units, const XmlElem& geometry) {
@@ -130,10 +139,14 @@ CGbXmlRectangle ReadGbXmlRectangleOf(const CGbXmlUnits& units, const XmlElem& ow
     return geometry != nullptr ? ReadGbXmlRectangle(units, *geometry) : CGbXmlRectangle{};
 }
 
+// The notes are counted from the first one, so that a long description of the file's own leaves
+// room for them; a note that quotes a long name from the file is cut.
 void AddImportNote(CInputPage& element, std::string_view note) {
     const std::string& comment = element.GetComment();
-    if (comment.size() < kMostNoteBytes) {
-        element.SetComment(comment + "\r\n<IMPORTMELDING: " + std::string(note) + ">");
+    const std::size_t firstNote = comment.find(kNotePrefix);
+    const std::size_t notes = firstNote == std::string::npos ? 0 : comment.size() - firstNote;
+    if (notes < kMostNoteBytes) {
+        element.SetComment(comment + std::string(kNotePrefix) + Quoted(note, kMostNoteLength) + ">");
     } else if (!comment.ends_with(kNotesLeftOut)) {
         element.SetComment(comment + std::string(kNotesLeftOut));
     }

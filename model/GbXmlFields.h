@@ -24,8 +24,8 @@ const XmlElem* FindGbXmlChild(const XmlElem& element, std::string_view name);
 // word the schema names for a value of kind `unit`; without one, by the file's factor of `unit`.
 // A word the schema does not name for the kind leaves the number as written, with a note in the
 // comment of `noteTo` when it is given. A number of kind None is never converted.
-std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& element, XmlUnit unit, CXmlRange range,
-                                    CInputPage* noteTo = nullptr);
+std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& element, XmlUnit unit,
+                                    CXmlRange range, CInputPage* noteTo = nullptr);
 
 // Notes on `element` why a field keeps its default where the file would set it through `given`
 // (the child that gives the number, or null): `missing` when the file gives no number there
@@ -54,17 +54,18 @@ struct CGbXmlRectangle {
 
     // height × width [m²] when both are above 0 and the area lies within `range`; else nothing.
     std::optional<float> Area(CXmlRange range) const;
-    // Notes on `element` why Area(range) gives nothing: `missing` when a length is not given,
-    // else the length or the area that lies outside its range.
-    void NoteNoArea(CInputPage& element, CXmlRange range, std::string_view missing) const;
+    // Area(range); when it gives nothing, notes on `element` why: `missing` when a length is not
+    // given, else the length or the area that lies outside its range.
+    std::optional<float> AreaOrNote(CInputPage& element, CXmlRange range, std::string_view missing) const;
 };
 CGbXmlRectangle ReadGbXmlRectangle(const CGbXmlUnits& units, const XmlElem& geometry);
 // The lengths of the first "RectangularGeometry" of `owner` (a surface or an opening); none when
 // it has none.
 CGbXmlRectangle ReadGbXmlRectangleOf(const CGbXmlUnits& units, const XmlElem& owner);
 
-// Appends "\r\n<IMPORTMELDING: " `note` ">" to the element's comment. A comment that holds
-// kMostNoteBytes or more takes one last note that says the rest were left out, and then none, so
-// that a file of many faults cannot make a comment grow without end.
+// Appends "\r\n<IMPORTMELDING: " `note` ">" to the element's comment, a note of more than 1024
+// letters cut there. A comment whose notes hold kMostNoteBytes or more takes one last note that
+// says the rest were left out, and then none, so that a file of many faults cannot make a comment
+// grow without end.
 void AddImportNote(CInputPage& element, std::string_view note);
 inline constexpr std::size_t kMostNoteBytes = 16384;

@@ -184,6 +184,24 @@ TEST(GbXmlNotes, ACommentTakesNotesUpToABound) {
               comment.size() - Note("Flere importmeldinger er utelatt").size());
 }
 
+// The bound counts the notes only: a long description of the file's own keeps them. A note that
+// quotes a long name from the file is cut, with "..." where it ends.
+TEST(GbXmlNotes, ALongDescriptionKeepsItsNotesAndALongNameIsCut) {
+    const std::string description(20000, 'd');
+    const std::string room = "s" + std::string(3000, 'x');
+    CGbXmlFixture f;
+    ASSERT_EQ(f.ImportBody(Campus(Building(Rooms("<Description>" + description + "</Description>")) +
+                                  Surface("u1", "UndergroundWall", "s1", kWallSize) +
+                                  Surface("w9", "ExteriorWall", room, kWallSize))),
+              1);
+    const std::string& comment = ZoneA(f).GetComment();
+    EXPECT_TRUE(comment.starts_with(description));
+    EXPECT_TRUE(comment.ends_with(
+        Note("Flaten 'u1' er ikke importert: flatetypen UndergroundWall kan ikke importeres")));
+    const std::string note = "Flaten 'w9' er ikke importert: rommet '" + room + "' finnes ikke i importfilen";
+    EXPECT_TRUE(Project(f).GetComment().ends_with(Note(note.substr(0, 1024) + "...")));
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT
