@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr float kPi = 3.1415927f;
 // A circle's outline is drawn with so many corners; its area is taken from its radius.
 constexpr int kCircleCorners = 64;
@@ -51,21 +50,7 @@ void CIFCDirection::Resolve(CIfcModel&) {
 }
 
 float CIFCDirection::GetAzimuth(float trueNorth) const {
-    const float east = ratios[0];
-    const float north = ratios[1];
-    float bearing = 0.0f;
-    if (east == 0.0f && north == 0.0f) {
-        bearing = 0.0f;
-    } else if (north >= 0.0f && east >= 0.0f) {
-        bearing = std::atan(east / north) * kDegreesPerRadian;
-    } else if (north < 0.0f && east >= 0.0f) {
-        bearing = std::atan(-north / east) * kDegreesPerRadian + 90.0f;
-    } else if (north < 0.0f) {
-        bearing = std::atan(east / north) * kDegreesPerRadian + 180.0f;
-    } else {
-        bearing = std::atan(-north / east) * kDegreesPerRadian + 270.0f;
-    }
-    bearing += trueNorth;
+    const float bearing = static_cast<float>(IfcPlanBearing(ratios[0], ratios[1]).value_or(0.0)) + trueNorth;
     return bearing > 360.0f ? bearing - 360.0f : bearing;
 }
 
@@ -73,10 +58,6 @@ void CIFCAxis2Placement3D::Resolve(CIfcModel& model) {
     location = model.Resolved<CIFCCartesianPoint>(IfcKeyword::CartesianPoint, GetReference(1));
     axis = model.Resolved<CIFCDirection>(IfcKeyword::Direction, GetReference(2));
     referenceDirection = model.Resolved<CIFCDirection>(IfcKeyword::Direction, GetReference(3));
-}
-
-float CIFCAxis2Placement3D::GetAzimuth(float trueNorth) const {
-    return axis != nullptr ? axis->GetAzimuth(trueNorth) : 0.0f;
 }
 
 std::optional<CIfcFrame> CIFCAxis2Placement3D::GetFrame() const {
@@ -107,7 +88,6 @@ CIfcVector CIFCAxis2Placement2D::ToParent(const CIfcVector& local) const {
 
 // The frame is put together from the placement relative to nothing down to this one.
 void CIFCLocalPlacement::Resolve(CIfcModel& model) {
-    relativePlacement = model.Resolved<CIFCAxis2Placement3D>(IfcKeyword::Axis2Placement3D, GetReference(2));
     std::vector<std::optional<CIfcFrame>> chain;
     for (const CIFCObject* placement = this; placement != nullptr;
          placement = model.Find(IfcKeyword::LocalPlacement, placement->GetReference(1))) {
@@ -126,10 +106,6 @@ void CIFCLocalPlacement::Resolve(CIfcModel& model) {
         frame = (*level)->Within(frame);
     }
     modelFrame = frame;
-}
-
-float CIFCLocalPlacement::GetAzimuth(float trueNorth) const {
-    return relativePlacement != nullptr ? relativePlacement->GetAzimuth(trueNorth) : 0.0f;
 }
 
 void CIFCPolyLine::Resolve(CIfcModel& model) {

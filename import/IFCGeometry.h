@@ -46,8 +46,6 @@ class CIFCAxis2Placement3D : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // The bearing of its axis direction; 0 without one.
-    float GetAzimuth(float trueNorth) const;
     // Its frame in its parent's coordinates; nothing when its directions give none.
     std::optional<CIfcFrame> GetFrame() const;
 
@@ -78,13 +76,11 @@ public:
     // Also follows the placements it is relative to, without recursion and at most so far, to
     // the one relative to nothing.
     void Resolve(CIfcModel& model) override;
-    float GetAzimuth(float trueNorth) const;
     // The object's frame in the model's coordinates; nothing when a placement of the chain has
     // no frame, or the chain is longer than a model's.
     const std::optional<CIfcFrame>& GetModelFrame() const { return modelFrame; }
 
 private:
-    CIFCAxis2Placement3D* relativePlacement = nullptr;
     std::optional<CIfcFrame> modelFrame;
 };
 
