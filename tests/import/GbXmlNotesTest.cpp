@@ -42,17 +42,21 @@ const CInputPage& Project(CGbXmlFixture& f) {
     return f.project;
 }
 
+// The polygon of a slab of x × y ft from the origin.
+std::string SlabPolygon(std::string_view x, std::string_view y) {
+    const auto point = [](std::string_view px, std::string_view py) {
+        return std::string("<CartesianPoint><Coordinate>")
+            .append(px)
+            .append("</Coordinate><Coordinate>")
+            .append(py)
+            .append("</Coordinate><Coordinate>0</Coordinate></CartesianPoint>");
+    };
+    return "<PlanarGeometry><PolyLoop>" + point("0", "0") + point(x, "0") + point(x, y) + point("0", y) +
+           "</PolyLoop></PlanarGeometry>";
+}
+
 // A slab of 44.5 × 31.5 ft whose polygon gives its perimeter: 152 ft = 46.33 m.
-const std::string kSlabPolygon = "<PlanarGeometry><PolyLoop>"
-                                 "<CartesianPoint><Coordinate>0</Coordinate><Coordinate>0</"
-                                 "Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
-                                 "<CartesianPoint><Coordinate>44.5</Coordinate><Coordinate>0</"
-                                 "Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
-                                 "<CartesianPoint><Coordinate>44.5</Coordinate><Coordinate>31.5</"
-                                 "Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
-                                 "<CartesianPoint><Coordinate>0</Coordinate><Coordinate>31.5</"
-                                 "Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
-                                 "</PolyLoop></PlanarGeometry>";
+const std::string kSlabPolygon = SlabPolygon("44.5", "31.5");
 
 const std::string kWallSize = Geometry("<Azimuth>0</Azimuth><Height>3</Height><Width>4</Width>");
 
@@ -116,6 +120,14 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
          Note("Verdien '-3' for LightPowerPerArea i importfilen er utenfor gyldig område; beholder "
               "standardverdien"),
          nullptr},
+        // 110 persons of 100 W on 10 m²: 1100 W/m², past the internal gains' 1000.
+        {"a persons' gain the internal gains refuse",
+         Rooms(R"(<Area>10</Area><PeopleNumber>110</PeopleNumber>)"
+               R"(<PeopleHeatGain heatGainType="Sensible">100</PeopleHeatGain>)"),
+         "", "", ZoneA,
+         Note("Personvarmen 1100,00 W/m² regnet fra importfilen er utenfor gyldig område; "
+              "beholder standardverdien"),
+         nullptr},
         {"a design temperature the heating refuses", Rooms(), "",
          R"(<Zone id="z1"><DesignHeatT>150</DesignHeatT></Zone>)", ZoneA,
          Note("Verdien '150' for DesignHeatT i importfilen er utenfor gyldig område; beholder "
@@ -134,6 +146,14 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
          Surface("g1", "SlabOnGrade", "s1",
                  Geometry("<Height>31.5</Height><Width>44.5</Width>") + kSlabPolygon),
          "", FloorOfA, "", "Omkretsen"},
+        // A strip of 16500 × 1 ft: 2 × (16500 + 1) ft = 10059.0 m, past the floor's 10000 m.
+        {"a slab whose polygon gives a perimeter out of range", Rooms(),
+         Surface("g1", "SlabOnGrade", "s1",
+                 Geometry("<Height>1</Height><Width>16500</Width>") + SlabPolygon("16500", "1")),
+         "", FloorOfA,
+         Note("Omkretsen 10059 m regnet fra gulvets polygon i importfilen er utenfor gyldig område; "
+              "beholder standardverdien"),
+         "er ikke gitt"},
         {"a floor over outdoor air needs none", Rooms(),
          Surface("g1", "RaisedFloor", "s1", Geometry("<Height>31.5</Height><Width>44.5</Width>")), "",
          FloorOfA, "", "Omkretsen"},

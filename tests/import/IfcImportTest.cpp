@@ -23,6 +23,7 @@
 #include "ui/Edit.h"
 #include "ui/ItemsCtrl.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,6 +204,41 @@ TEST_F(IfcImportTest, ValuesTheModelDoesNotGiveAreNotedAndListed) {
               std::string::npos);
     EXPECT_NE(zones[1]->GetComment().find("<IMPORTMELDING: Volum for etasjen 'Plan 2' (#13)" + note),
               std::string::npos);
+}
+
+// A wall whose body is joined to a half-space, not cut by it, is measured without the clipping: its
+// swept rectangle of 5 × 6 m gives the area, which the wall's comment and the closing words name
+// to be checked.
+TEST_F(IfcImportTest, AnAreaMeasuredWithoutItsClippingIsNotedToBeChecked) {
+    CTERVAKDoc& document = DocumentOf(*app);
+    const std::string text = std::string(ifctest::kHeader) +
+                             "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,$,$,$);\n"
+                             "#2=IFCBUILDINGSTOREY('s',$,'Plan 1',$,$,$,$,$,.ELEMENT.,0.);\n"
+                             "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n"
+                             "#4=IFCRELCONTAINEDINSPATIALSTRUCTURE('c',$,$,$,(#10),#2);\n"
+                             "#10=IFCWALLSTANDARDCASE('w',$,'Gavl',$,$,$,#39,$);\n"
+                             "#39=IFCPRODUCTDEFINITIONSHAPE($,$,(#42));\n"
+                             "#42=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#51));\n"
+                             "#51=IFCBOOLEANCLIPPINGRESULT(.UNION.,#41,#56);\n"
+                             "#30=IFCCARTESIANPOINT((0.,0.,0.));\n#31=IFCAXIS2PLACEMENT2D(#30,$);\n"
+                             "#32=IFCAXIS2PLACEMENT3D(#30,$,$);\n#33=IFCDIRECTION((0.,0.,1.));\n"
+                             "#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,5.,0.2);\n"
+                             "#41=IFCEXTRUDEDAREASOLID(#40,#32,#33,6.);\n"
+                             "#52=IFCCARTESIANPOINT((-2.5,0.,3.));\n#53=IFCDIRECTION((-1.,0.,1.));\n"
+                             "#54=IFCAXIS2PLACEMENT3D(#52,#53,$);\n#55=IFCPLANE(#54);\n"
+                             "#56=IFCHALFSPACESOLID(#55,.F.);\n";
+    std::vector<std::string> missing;
+    ASSERT_TRUE(document.ImportIfc("", Read(text), 3, 1, &missing));
+    const std::vector<CZone*> zones = ZonesOf(document);
+    ASSERT_EQ(zones.size(), 1u);
+    const auto& wall = dynamic_cast<const CWall&>(*zones[0]->GetChildren().at(0));
+    EXPECT_FLOAT_EQ(wall.GetArea(), 30.0f);
+    EXPECT_NE(wall.GetComment().find("<IMPORTMELDING: Areal for 'Gavl' (#10) er m\xC3\xA5lt uten "
+                                     "avskj\xC3\xA6ringen av legemet i IFC-filen, som ikke kan beregnes; "
+                                     "kontroller verdien>"),
+              std::string::npos)
+        << wall.GetComment();
+    EXPECT_THAT(missing, testing::Contains("Areal for 'Gavl' (#10)"));
 }
 
 // Each exterior wall faces away from the storey's room, and takes that bearing as its direction.

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -159,28 +162,49 @@ TEST(IfcQuantities, ProfilesGiveTheirAreasAndTheirEdges) {
     }
 }
 
-// A wall of 5 × 6 m (a rectangle swept up, in metres) with the clippings `clippings`, its body
-// the clipping result #51.
-std::string ClippedWall(const std::string& clippings) {
+// The rectangle #40 of 5 × 0.2 m round the origin of its plane's placement #31, in the solid's
+// position #32 at the origin (#30).
+constexpr const char* kUnmovedRectangle = "#31=IFCAXIS2PLACEMENT2D(#30,$);\n"
+                                          "#32=IFCAXIS2PLACEMENT3D(#30,$,$);\n"
+                                          "#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,5.,0.2);\n";
+
+// A wall of 5 × 6 m (the rectangle `rectangle` swept 6 m up, in metres) with the clippings
+// `clippings`, its body the clipping result #51.
+std::string ClippedWall(const std::string& clippings, const std::string& rectangle = kUnmovedRectangle) {
     return std::string(kHeader) + kStorey +
-           "#30=IFCCARTESIANPOINT((0.,0.,0.));\n#31=IFCAXIS2PLACEMENT2D(#30,$);\n"
-           "#32=IFCAXIS2PLACEMENT3D(#30,$,$);\n#33=IFCDIRECTION((0.,0.,1.));\n"
-           "#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,5.,0.2);\n#41=IFCEXTRUDEDAREASOLID(#40,#32,#33,6.);\n" +
-           clippings +
+           "#30=IFCCARTESIANPOINT((0.,0.,0.));\n#33=IFCDIRECTION((0.,0.,1.));\n" + rectangle +
+           "#41=IFCEXTRUDEDAREASOLID(#40,#32,#33,6.);\n" + clippings +
            "#42=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#51));\n#39=IFCPRODUCTDEFINITIONSHAPE($,$,(#42));"
            "\n"
            "#10=IFCWALLSTANDARDCASE('w',$,'Gavl',$,$,$,#39,$);\n";
 }
 
-// A gable wall between x = -2.5 and 2.5 m: its eaves 3 m up, its roof rising 45° from either
-// eave to the ridge at 5.5 m. The left plane's normal points up and left into what is taken
-// away (the agreement flag false), the right plane's down and left, away from it (true).
-constexpr const char* kGablePlanes = "#52=IFCCARTESIANPOINT((-2.5,0.,3.));\n#53=IFCDIRECTION((-1.,0.,1.));\n"
-                                     "#54=IFCAXIS2PLACEMENT3D(#52,#53,$);\n#55=IFCPLANE(#54);\n"
-                                     "#56=IFCHALFSPACESOLID(#55,.F.);\n"
-                                     "#62=IFCCARTESIANPOINT((2.5,0.,3.));\n#63=IFCDIRECTION((-1.,0.,-1.));\n"
-                                     "#64=IFCAXIS2PLACEMENT3D(#62,#63,$);\n#65=IFCPLANE(#64);\n"
-                                     "#66=IFCHALFSPACESOLID(#65,.T.);\n";
+// The planes that cut a gable out of that wall when its middle is at (x, y) and it runs along
+// (alongX, alongY): its eaves 3 m up, its roof rising 45° from either eave to the ridge at 5.5 m.
+// The first eave's plane has its normal pointing up and back along the wall into what is taken
+// away (the agreement flag false), the other's down and back, away from it (true).
+std::string GablePlanes(double x = 0.0, double y = 0.0, double alongX = 1.0, double alongY = 0.0) {
+    const auto triple = [](double a, double b, double c) {
+        return std::string("((")
+            .append(std::to_string(a))
+            .append(",")
+            .append(std::to_string(b))
+            .append(",")
+            .append(std::to_string(c))
+            .append("))");
+    };
+    return std::string("#52=IFCCARTESIANPOINT").append(triple(x - 2.5 * alongX, y - 2.5 * alongY, 3.0)) +
+           ";\n#53=IFCDIRECTION" + triple(-alongX, -alongY, 1.0) +
+           ";\n#54=IFCAXIS2PLACEMENT3D(#52,#53,$);\n#55=IFCPLANE(#54);\n#56=IFCHALFSPACESOLID(#55,.F.);\n"
+           "#62=IFCCARTESIANPOINT" +
+           triple(x + 2.5 * alongX, y + 2.5 * alongY, 3.0) + ";\n#63=IFCDIRECTION" +
+           triple(-alongX, -alongY, -1.0) +
+           ";\n#64=IFCAXIS2PLACEMENT3D(#62,#63,$);\n#65=IFCPLANE(#64);\n#66=IFCHALFSPACESOLID(#65,.T.);\n";
+}
+
+// The gable's two cuts: #50 by the first plane, the body #51 by the second.
+constexpr const char* kGableCuts = "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
+                                   "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#50,#66);\n";
 
 // Above 4 m, bounded in plan by the polygon #71 (closed by its first point again).
 std::string BoundedAbove4m(const std::string& corners) {
@@ -196,19 +220,28 @@ std::string BoundedAbove4m(const std::string& corners) {
 
 // The side the clippings leave: a gable 5 m wide with eaves at 3 m and its ridge at 5.5 m is
 // 5 × 3 + 5 × 2.5 / 2 = 21.25 m², not the 30 m² of the swept rectangle. A clipping the reader cannot
-// compute leaves the swept rectangle's side, and says so.
+// compute leaves the swept rectangle's side, and says so. The solid and its profile are cut where
+// their placements put them.
 TEST(IfcQuantities, AClippedBodyIsMeasuredWithItsClipping) {
     struct Case {
         const char* name;
         std::string clippings; // the clipping results #50 and #51, and what they name
         float side;            // [m²]
         bool unclipped;
+        std::string rectangle = kUnmovedRectangle; // #31, #32 and #40, and what they name
     };
     const Case cases[] = {
-        {"a gable cut by two planes",
-         std::string(kGablePlanes) + "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
-                                     "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#50,#66);\n",
-         21.25f, false},
+        {"a gable cut by two planes", GablePlanes() + kGableCuts, 21.25f, false},
+        // The solid's x axis along the model's y axis: the wall runs north from (1, -0.5).
+        {"the gable with its solid moved and turned, and its planes with it",
+         GablePlanes(1.0, 2.0, 0.0, 1.0) + kGableCuts, 21.25f, false,
+         "#31=IFCAXIS2PLACEMENT2D(#30,$);\n#34=IFCCARTESIANPOINT((1.,2.,0.));\n"
+         "#35=IFCDIRECTION((0.,1.,0.));\n#32=IFCAXIS2PLACEMENT3D(#34,$,#35);\n"
+         "#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,5.,0.2);\n"},
+        // A rectangle of 0.2 × 5 m turned a quarter in its plane is the same body.
+        {"the gable of a profile turned in its plane", GablePlanes() + kGableCuts, 21.25f, false,
+         "#31=IFCAXIS2PLACEMENT2D(#30,#34);\n#34=IFCDIRECTION((0.,1.));\n#32=IFCAXIS2PLACEMENT3D(#30,$,$);\n"
+         "#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,0.2,5.);\n"},
         {"the part above 4 m left of the middle taken away, bounded by a square in plan",
          BoundedAbove4m("#81,#82,#83,#84,#81") + "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#75);\n",
          25.0f, false},
@@ -216,7 +249,7 @@ TEST(IfcQuantities, AClippedBodyIsMeasuredWithItsClipping) {
          BoundedAbove4m("#84,#83,#82,#81") + "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#75);\n", 25.0f,
          false},
         {"a gable, and the bounded part above 4 m it mostly takes already",
-         std::string(kGablePlanes) + BoundedAbove4m("#81,#82,#83,#84") +
+         GablePlanes() + BoundedAbove4m("#81,#82,#83,#84") +
              "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n#57=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,"
              "#50,#75);\n"
              "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#57,#66);\n",
@@ -228,12 +261,11 @@ TEST(IfcQuantities, AClippedBodyIsMeasuredWithItsClipping) {
          30.0f, true},
         {"cut by a solid that is no half-space", "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#41);\n",
          30.0f, true},
-        {"joined, not cut", std::string(kGablePlanes) + "#51=IFCBOOLEANCLIPPINGRESULT(.UNION.,#41,#56);\n",
-         30.0f, true},
+        {"joined, not cut", GablePlanes() + "#51=IFCBOOLEANCLIPPINGRESULT(.UNION.,#41,#56);\n", 30.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CResolvedModel model(ClippedWall(c.clippings));
+        const CResolvedModel model(ClippedWall(c.clippings, c.rectangle));
         const IIfcElementView& wall = *model.Storey().GetWalls().at(0);
         EXPECT_NEAR(wall.GetArea(2.5f), c.side, 1e-4f);
         EXPECT_EQ(wall.IsAreaUnclipped(2.5f), c.unclipped);
@@ -241,49 +273,94 @@ TEST(IfcQuantities, AClippedBodyIsMeasuredWithItsClipping) {
 }
 
 // The clippings of a model are computed within a budget of work, so that no file can keep the
-// reader at them: one past it is measured as if it could not be computed.
+// reader at them: one past it is measured as if it could not be computed. The gable costs its
+// 4 corners × 3 × 36 polygons, 432; a second wall (#12), cut by the gable's first plane alone, 288.
 TEST(IfcQuantities, AClippingPastTheModelsBudgetOfWorkIsLeftOut) {
-    CTestContext test;
-    CStepReader reader(test.Context());
-    ASSERT_EQ(ifctest::ReadText(reader, ClippedWall(std::string(kGablePlanes) +
-                                                    "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
-                                                    "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#50,#66);\n")),
-              1);
-    CIfcModel& model = test.Context().State<CIfcModel>();
-    model.clippingWorkLeft = 100; // less than the gable's 4 corners × 3 × 36 polygons
-    std::vector<CIFCBuilding*> buildings;
-    reader.ResolveModel(buildings);
-    const IIfcElementView& wall = *buildings.at(0)->GetStoreys().at(0)->GetWalls().at(0);
-    EXPECT_FLOAT_EQ(wall.GetArea(2.5f), 30.0f);
-    EXPECT_TRUE(wall.IsAreaUnclipped(2.5f));
-    EXPECT_EQ(model.clippingWorkLeft, 100u);
+    struct Case {
+        const char* name;
+        std::uint64_t budget;
+        bool secondWall;
+        std::vector<float> sides; // of the gable, and of the second wall [m²]
+        std::vector<bool> unclipped;
+        std::uint64_t left; // the budget after them
+    };
+    const Case cases[] = {
+        {"less than the gable's cost", 100, false, {30.0f}, {true}, 100},
+        {"just the gable's cost", 432, false, {21.25f}, {false}, 0},
+        // Above the first eave the first plane takes a triangle of 3 × 3 m.
+        {"the gable's cost, and a second wall past it", 432, true, {21.25f, 30.0f}, {false, true}, 0},
+        {"both walls' cost", 720, true, {21.25f, 30.0f - 4.5f}, {false, false}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string second = c.secondWall ? "#91=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
+                                                  "#92=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#91));\n"
+                                                  "#93=IFCPRODUCTDEFINITIONSHAPE($,$,(#92));\n"
+                                                  "#12=IFCWALLSTANDARDCASE('w2',$,'Halvgavl',$,$,$,#93,$);\n"
+                                                : "";
+        CTestContext test;
+        CStepReader reader(test.Context());
+        ASSERT_EQ(ifctest::ReadText(reader, ClippedWall(GablePlanes() + kGableCuts + second)), 1);
+        CIfcModel& model = test.Context().State<CIfcModel>();
+        model.clippingWorkLeft = c.budget;
+        std::vector<CIFCBuilding*> buildings;
+        reader.ResolveModel(buildings);
+        const std::vector<const IIfcElementView*> walls = buildings.at(0)->GetStoreys().at(0)->GetWalls();
+        ASSERT_EQ(walls.size(), c.sides.size());
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            SCOPED_TRACE(walls[i]->GetLabel());
+            EXPECT_NEAR(walls[i]->GetArea(2.5f), c.sides[i], 1e-4f);
+            EXPECT_EQ(walls[i]->IsAreaUnclipped(2.5f), c.unclipped[i]);
+        }
+        EXPECT_EQ(model.clippingWorkLeft, c.left);
+    }
 }
 
 // A room of 4 × 5 m and 3 m high under a roof rising 45° from 1 m at its west wall: the air it
 // holds is 5 × (2 × (1 + 3) / 2 + 2 × 3) = 50 m³; its floor is whole, 20 m², and so is the storey's.
+// The same plane taking what lies below it leaves the wedge above it, 5 × 2 × 2 / 2 = 10 m³, with
+// no floor at the bottom and half of it at the top: the larger end gives the floor area.
 TEST(IfcQuantities, AClippedRoomHoldsTheAirBelowItsClipping) {
-    const CResolvedModel model(
-        std::string(kHeader) +
-        "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,$,$,$);\n#2=IFCBUILDINGSTOREY('s',$,'Loft',$,$,$,$,$,"
-        ".ELEMENT.,0.);\n"
-        "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n#4=IFCRELAGGREGATES('r',$,$,$,#2,(#5));\n"
-        "#5=IFCSPACE('sp',$,'Loftsrom',$,$,$,#39,$,.ELEMENT.,.INTERNAL.,$);\n"
-        "#30=IFCCARTESIANPOINT((0.,0.,0.));\n#34=IFCCARTESIANPOINT((2.,2.5));\n#31=IFCAXIS2PLACEMENT2D(#34,$)"
-        ";\n"
-        "#32=IFCAXIS2PLACEMENT3D(#30,$,$);\n#33=IFCDIRECTION((0.,0.,1.));\n"
-        "#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,4.,5.);\n#41=IFCEXTRUDEDAREASOLID(#40,#32,#33,3.);\n"
-        "#52=IFCCARTESIANPOINT((0.,0.,1.));\n#53=IFCDIRECTION((-1.,0.,1.));\n#54=IFCAXIS2PLACEMENT3D(#52,#53,"
-        "$);\n"
-        "#55=IFCPLANE(#54);\n#56=IFCHALFSPACESOLID(#55,.F.);\n"
-        "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
-        "#42=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#51));\n#39=IFCPRODUCTDEFINITIONSHAPE($,$,(#42));"
-        "\n");
-    const CIFCStorey& storey = model.Storey();
-    ASSERT_EQ(storey.GetSpaces().size(), 1u);
-    EXPECT_NEAR(storey.GetSpaces()[0]->GetVolume(), 50.0f, 0.05f);
-    EXPECT_NEAR(storey.GetSpaces()[0]->GetArea(), 20.0f, 1e-4f);
-    EXPECT_NEAR(storey.GetVolume(), 50.0f, 0.05f);
-    EXPECT_FALSE(storey.IsVolumeUnclipped());
+    struct Case {
+        const char* name;
+        const char* agreement; // of the half-space #56
+        float volume;          // [m³]
+        float area;            // [m²]
+    };
+    const Case cases[] = {
+        {"under the roof", ".F.", 50.0f, 20.0f},
+        {"above the same plane", ".T.", 10.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CResolvedModel model(
+            std::string(kHeader) +
+            "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,$,$,$);\n"
+            "#2=IFCBUILDINGSTOREY('s',$,'Loft',$,$,$,$,$,.ELEMENT.,0.);\n"
+            "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n"
+            "#4=IFCRELAGGREGATES('r',$,$,$,#2,(#5));\n"
+            "#5=IFCSPACE('sp',$,'Loftsrom',$,$,$,#39,$,.ELEMENT.,.INTERNAL.,$);\n"
+            "#30=IFCCARTESIANPOINT((0.,0.,0.));\n#34=IFCCARTESIANPOINT((2.,2.5));\n"
+            "#31=IFCAXIS2PLACEMENT2D(#34,$);\n#32=IFCAXIS2PLACEMENT3D(#30,$,$);\n"
+            "#33=IFCDIRECTION((0.,0.,1.));\n#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,4.,5.);\n"
+            "#41=IFCEXTRUDEDAREASOLID(#40,#32,#33,3.);\n"
+            "#52=IFCCARTESIANPOINT((0.,0.,1.));\n#53=IFCDIRECTION((-1.,0.,1.));\n"
+            "#54=IFCAXIS2PLACEMENT3D(#52,#53,$);\n#55=IFCPLANE(#54);\n"
+            "#56=IFCHALFSPACESOLID(#55," +
+            c.agreement +
+            ");\n"
+            "#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#41,#56);\n"
+            "#42=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#51));\n"
+            "#39=IFCPRODUCTDEFINITIONSHAPE($,$,(#42));\n");
+        const CIFCStorey& storey = model.Storey();
+        ASSERT_EQ(storey.GetSpaces().size(), 1u);
+        EXPECT_NEAR(storey.GetSpaces()[0]->GetVolume(), c.volume, 0.05f);
+        EXPECT_NEAR(storey.GetSpaces()[0]->GetArea(), c.area, 1e-4f);
+        EXPECT_NEAR(storey.GetVolume(), c.volume, 0.05f);
+        EXPECT_NEAR(storey.GetArea(), c.area, 1e-4f);
+        EXPECT_FALSE(storey.IsVolumeUnclipped());
+        EXPECT_FALSE(storey.IsAreaUnclipped());
+    }
 }
 
 // The air a room holds: its net volume before its gross, whichever set comes first; the floor

@@ -30,22 +30,31 @@ std::vector<std::optional<float>> Bearings(const std::string& text) {
 }
 
 // Each wall faces away from the room, else from the middle of the walls; a true north that lies
-// along the model's x axis turns every bearing a quarter back.
+// along the model's x axis turns every bearing a quarter back. A wall standing free 30 m east of
+// the room moves the middle of the walls to x = 12, east of the east wall, but not the room's.
 TEST(IfcWallBearing, TheWallsOfAStoreyFaceAwayFromItsMiddle) {
     struct Case {
         const char* name;
         bool withRoom;
         const char* trueNorth;
-        std::vector<float> bearings; // south, east, north, west wall
+        bool freeWall;               // a fifth wall, from (40, 0) to (40, 8)
+        std::vector<float> bearings; // south, east, north, west wall, and the free one
     };
     const Case cases[] = {
-        {"away from the room", true, "$", {180.0f, 90.0f, 0.0f, 270.0f}},
-        {"away from the middle of the walls", false, "$", {180.0f, 90.0f, 0.0f, 270.0f}},
-        {"with north along the model's x axis", true, "#6", {90.0f, 0.0f, 270.0f, 180.0f}},
+        {"away from the room", true, "$", false, {180.0f, 90.0f, 0.0f, 270.0f}},
+        {"away from the middle of the walls", false, "$", false, {180.0f, 90.0f, 0.0f, 270.0f}},
+        {"with north along the model's x axis", true, "#6", false, {90.0f, 0.0f, 270.0f, 180.0f}},
+        {"away from the room, not the walls", true, "$", true, {180.0f, 90.0f, 0.0f, 270.0f, 90.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::optional<float>> bearings = Bearings(FourWalls(c.withRoom, c.trueNorth));
+        std::string text = FourWalls(c.withRoom, c.trueNorth);
+        if (c.freeWall) {
+            const std::string four = "(#10,#20,#30,#40)";
+            text.replace(text.find(four), four.size(), "(#10,#20,#30,#40,#50)");
+            text += ifctest::Wall(5, "Frittstående", 40, 0, 0, 1, 8);
+        }
+        const std::vector<std::optional<float>> bearings = Bearings(text);
         ASSERT_EQ(bearings.size(), c.bearings.size());
         for (std::size_t i = 0; i < bearings.size(); ++i) {
             SCOPED_TRACE(i);
