@@ -342,11 +342,13 @@ TEST_F(IfcImportTest, AFileIsReadChosenFromAndImported) {
     EXPECT_EQ(ZonesOf(document).size(), 1u);
     EXPECT_EQ(test.App().State<CIfcModel>().Count(IfcKeyword::Building), 0u);
 
-    // Cut in its header, or inside an entity of its data: the reader's message, and nothing taken.
+    // Cut in its header, inside an entity of its data, inside a string or inside a comment between
+    // entities: the reader's message, and nothing taken.
     const std::string whole = ifctest::kOneStorey;
     for (const std::string& cut :
          {std::string("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(());\n"),
-          whole.substr(0, whole.find("'Yttervegg'")), whole.substr(0, whole.find("#52=IFCWINDOW") + 5)}) {
+          whole.substr(0, whole.find("'Yttervegg'")), whole.substr(0, whole.find("#52=IFCWINDOW") + 5),
+          whole.substr(0, whole.find("'Yttervegg'") + 5), whole.substr(0, whole.find("/* elements */") + 6)}) {
         SCOPED_TRACE(cut.substr(cut.size() - std::min<std::size_t>(cut.size(), 30)));
         std::ofstream(path, std::ios::trunc) << cut;
         const std::size_t shown = test.Messages().size();

@@ -96,12 +96,19 @@ TEST_F(StepReaderTest, TheDataSectionEndsAtEndsecOrAtTheEndOfTheFile) {
         {"#1=IFCSITE('a'); ENDSEC ; #2=", 1, false},
         {"#1=IFCSITE('a');\n", 1, false},
         {"#1=IFCSITE('a');", 1, false},
-        {"#1=IFCSITE('a'); /* a comment left open", 1, false},
+        {"#1=IFCSITE('a'); /* a comment closed */\n", 1, false},
+        {"#1=IFCSITE('a');\nENDSEC;\n/* a comment after the section, left open", 1, false},
         {"", 1, false},
         {"#1=IFCSITE('a');\nEND;", 0, false},
-        // A file that ends inside an entity, or inside the statement that would end the section,
-        // is cut: the reader says so.
+        // A file that ends inside an entity, a string, a comment, or inside the statement that
+        // would end the section, is cut: the reader says so.
         {"#1=IFCSITE('a');\nENDSEC", 0, true},
+        {"#1=IFCSITE('a'); /* a comment left open", 0, true},
+        {"/* a comment left open before any entity\n#1=IFCSITE('a');", 0, true},
+        {"#1=IFCSITE('a');\n#2=IFCSITE('b' /* left open", 0, true},
+        {"#1=IFCSITE('a');\n#2 /* left open", 0, true},
+        {"#1=IFCSITE('a');\n#2=IFCSITE('b);\n#3=IFCSITE('c');\n", 0, true},
+        {"#1=IFCSITE('a');\nEND /* left open", 0, true},
         {"#1=IFCSITE('a'", 0, true},
         {"#1=IFCSITE('a');\n#2=IFCSITE('b',#", 0, true},
         {"#1=IFCSITE('a');\n#2=IFCSI", 0, true},
