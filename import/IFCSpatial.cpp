@@ -69,6 +69,8 @@ void CIFCStorey::Resolve(CIfcModel& model) {
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelContainedInSpatialStructure, GetNumber())) {
         if (auto* wall = model.FindAs<CIFCElement>(IfcKeyword::WallStandardCase, number)) {
             walls.push_back(wall);
+        } else if (auto* general = model.FindAs<CIFCElement>(IfcKeyword::Wall, number)) {
+            walls.push_back(general);
         } else if (auto* roof = model.FindAs<CIFCElement>(IfcKeyword::Roof, number)) {
             roofs.push_back(roof);
         } else if (auto* slab = model.FindAs<CIFCElement>(IfcKeyword::Slab, number)) {

@@ -70,6 +70,7 @@ public:
     bool IsVolumeUnclipped() const override { return MeasureVolume().unclipped; }
     bool IsSelected() const override { return selected != 0; }
     void SetSelected(bool flag) { selected = flag ? 1 : 0; }
+    // Its walls of either keyword, the standard case's and the general one's.
     std::vector<const IIfcElementView*> GetWalls() const override;
     std::vector<const IIfcElementView*> GetRoofs() const override;
     std::vector<const IIfcElementView*> GetSlabs() const override;

@@ -29,7 +29,6 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
     case IfcKeyword::Space:
         return Make<CIFCSpace>(number, text);
     case IfcKeyword::Wall:
-        return nullptr;
     case IfcKeyword::WallStandardCase:
         return Make<CIFCWall>(number, text);
     case IfcKeyword::Roof:

@@ -6,6 +6,6 @@
 
 #include <memory>
 
-// The object of the keyword's class with the entity's number and parameter text; null for
-// IFCWALL, which the reader drops.
+// The object of the keyword's class with the entity's number and parameter text. IFCWALL, the
+// later schema's general wall, is a wall as the standard case is.
 std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t number, std::string_view text);

@@ -2,6 +2,7 @@
 // constructions from the walls, slabs and roof, the systems, the climate location; and what
 // stays when the import is refused.
 #include "FixtureFiles.h"
+#include "IfcImportFixture.h"
 #include "IfcOneStorey.h"
 #include "IfcTestFiles.h"
 
@@ -38,36 +39,9 @@ namespace {
 using namespace app_test;
 namespace T = ElementType;
 
-std::vector<int> ChildTypes(const CInputPage& element) {
-    std::vector<int> types;
-    for (const auto& child : element.GetChildren()) {
-        types.push_back(child->GetType());
-    }
-    return types;
-}
+using ifctest::ChildTypes;
 
-class IfcImportTest : public ::testing::Test {
-protected:
-    IfcImportTest() {
-        test.WriteDataFiles();
-        app = StartApp(test);
-    }
-
-    // Reads `text` and resolves it: the first building.
-    CIFCBuilding& Read(const std::string& text) {
-        CStepReader reader(test.App());
-        std::istringstream stream(text);
-        EXPECT_EQ(reader.Read(stream, text.size()), 1);
-        buildings.clear();
-        project = reader.ResolveModel(buildings);
-        return *buildings.at(0);
-    }
-
-    CAppTestContext test;
-    std::unique_ptr<CTERVAKApp> app;
-    std::vector<CIFCBuilding*> buildings;
-    CIFCProject* project = nullptr;
-};
+class IfcImportTest : public ifctest::CImportFixture {};
 
 TEST_F(IfcImportTest, AStoreyBecomesAZoneWithItsConstructionsAndSystems) {
     CTERVAKDoc& document = DocumentOf(*app);
@@ -359,6 +333,31 @@ TEST_F(IfcImportTest, AFileIsReadChosenFromAndImported) {
         EXPECT_EQ(ZonesOf(document).size(), 1u);
         EXPECT_EQ(test.App().State<CIfcModel>().Count(IfcKeyword::Site), 0u);
     }
+}
+
+// A file of the later schema whose walls are all of the general keyword: each is measured as the
+// standard case is, and one whose body the reader cannot measure is listed, not dropped.
+TEST_F(IfcImportTest, TheGeneralWallsOfTheLaterSchemaAreImported) {
+    const std::string text = ifctest::StoreyOf("#10,#20") +
+                             "#10=IFCWALL('w1',$,'Vegg',$,$,$,#13,$,.SOLIDWALL.);\n"
+                             "#11=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,5.,0.2);\n"
+                             "#12=IFCEXTRUDEDAREASOLID(#11,$,$,2.7);\n"
+                             "#14=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#12));\n"
+                             "#13=IFCPRODUCTDEFINITIONSHAPE($,$,(#14));\n"
+                             "#20=IFCWALL('w2',$,'Buet vegg',$,$,$,#23,$,.SOLIDWALL.);\n"
+                             "#21=IFCTRIANGULATEDFACESET(#22,$,$,((1,2,3)),$);\n"
+                             "#22=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(1.,0.,0.),(0.,0.,1.)));\n"
+                             "#24=IFCSHAPEREPRESENTATION($,'Body','Tessellation',(#21));\n"
+                             "#23=IFCPRODUCTDEFINITIONSHAPE($,$,(#24));\n";
+    std::vector<std::string> missing;
+    const std::vector<CZone*> zones = Import(text, missing);
+    ASSERT_EQ(zones.size(), 1u);
+    const auto& children = zones[0]->GetChildren();
+    ASSERT_GE(children.size(), 2u);
+    EXPECT_NEAR(dynamic_cast<const CWall&>(*children[0]).GetArea(), 13.5f, 1e-4f);
+    EXPECT_EQ(children[1]->GetNameText(), "Buet vegg");
+    EXPECT_FLOAT_EQ(dynamic_cast<const CWall&>(*children[1]).GetArea(), CWall(nullptr, nullptr).GetArea());
+    EXPECT_THAT(missing, testing::Contains("Areal for 'Buet vegg' (#20)"));
 }
 
 } // namespace

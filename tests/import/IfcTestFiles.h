@@ -1,5 +1,5 @@
-// What the IFC reader's tests share: a STEP file's header, a storey of four walls, reading a text
-// through the reader, and the messages shown.
+// What the IFC reader's tests share: a STEP file's header, a storey of four walls, a storey of
+// given elements, reading a text through the reader, and the messages shown.
 #pragma once
 
 #include "import/StepReader.h"
@@ -68,6 +68,17 @@ inline std::string FourWalls(bool withRoom, const char* trueNorth) {
             "\n";
     }
     return text;
+}
+
+// A building #1 "Hus" with a storey #2 "Plan 1" (aggregated by #3) that contains the elements
+// `contained` ("#10,#20") by #4.
+inline std::string StoreyOf(const std::string& contained) {
+    return std::string(kHeader) +
+           "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,$,$,$);\n"
+           "#2=IFCBUILDINGSTOREY('s',$,'Plan 1',$,$,$,$,$,.ELEMENT.,0.);\n"
+           "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n"
+           "#4=IFCRELCONTAINEDINSPATIALSTRUCTURE('c',$,$,$,(" +
+           contained + "),#2);\n";
 }
 
 inline std::vector<std::string> Messages(CTestContext& test) {

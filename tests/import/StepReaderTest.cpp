@@ -161,11 +161,12 @@ TEST_F(StepReaderTest, AFileLargerThanTheLimitIsRefusedFromItsSizeUnread) {
 }
 
 TEST_F(StepReaderTest, KeepsTheKnownKeywordsByTheirFullNumbers) {
-    const std::string data = "#5=IFCWALL('dropped');\n#6=IFCWALLSTANDARDCASE('kept');\n#7=IFCUNKNOWN('x');\n"
+    const std::string data = "#5=IFCWALL('general');\n#6=IFCWALLSTANDARDCASE('kept');\n#7=IFCUNKNOWN('x');\n"
                              "#8=ifcsite('lower case');\n#4464=IFCSITE('first');\n#70000=IFCSITE('second');\n"
                              "#9=IFCSITE('old');\n#9=IFCSITE('new');\nENDSEC;\n";
     ASSERT_EQ(ReadText(reader, kHeader + data), 1);
-    EXPECT_EQ(model.Count(IfcKeyword::Wall), 0u);
+    ASSERT_NE(model.Find(IfcKeyword::Wall, 5), nullptr);
+    EXPECT_EQ(model.Find(IfcKeyword::Wall, 5)->GetParam(1), "general");
     ASSERT_NE(model.Find(IfcKeyword::WallStandardCase, 6), nullptr);
     EXPECT_EQ(model.Find(IfcKeyword::WallStandardCase, 6)->GetParam(1), "kept");
     EXPECT_EQ(model.Find(IfcKeyword::Site, 8), nullptr);
