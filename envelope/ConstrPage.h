@@ -278,9 +278,13 @@ protected:
     void ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range, float& direction);
 
     // ConstrPageIfc.cpp
-    // The element's name, and its area (`wallHeight` [m] for a wall given by its length) when it
-    // is above 0 and within the area's range: false, and the area kept, otherwise.
+    // The element's name, and its area (`wallHeight` [m] for a wall given by its length) as
+    // TakeIfcArea takes it.
     bool ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight);
+    // Whether an area read from an IFC model can be taken: above 0 and within the area's range.
+    static bool IsIfcArea(float read) { return read > 0.0f && kAreaRange.Contains(read); }
+    // The area `read` [m²] when IsIfcArea: false, and the area kept, otherwise.
+    bool TakeIfcArea(float read);
 
     // What a wall or roof notes in its comment when the file gives no direction.
     static constexpr std::string_view kNoDirectionNote = "Himmelretningen er ikke gitt i importfilen";

@@ -5,8 +5,11 @@
 
 bool CConstrPage::ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight) {
     SetName(element.GetName());
-    const float read = element.GetArea(wallHeight);
-    if (!(read > 0.0f) || !kAreaRange.Contains(read)) {
+    return TakeIfcArea(element.GetArea(wallHeight));
+}
+
+bool CConstrPage::TakeIfcArea(float read) {
+    if (!IsIfcArea(read)) {
         return false;
     }
     area = read;

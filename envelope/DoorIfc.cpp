@@ -5,7 +5,7 @@
 
 void CDoor::ImportIfc(const IIfcFillingView& door) {
     SetName(door.GetName());
-    const float read = door.GetOverallHeight() * door.GetOverallWidth();
+    const float read = door.GetArea();
     if (kAreaRange.Contains(read)) {
         area = read;
     }

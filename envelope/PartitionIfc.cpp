@@ -1,4 +1,5 @@
-// envelope/PartitionIfc.cpp: an internal slab or wall of an IFC model.
+// envelope/PartitionIfc.cpp: an internal slab or wall of an IFC model, and a window or door in an
+// internal wall.
 #include "envelope/Partition.h"
 
 #include "model/IfcView.h"
@@ -17,8 +18,30 @@ bool CPartition::ImportIfc(const IIfcElementView& element, float wallHeight) {
     return areaTaken;
 }
 
+// The wall's area holds its windows and doors, as an exterior wall's does; here they stand beside
+// it, so they are taken off. Openings larger than the wall leave its area as the model gives it.
 bool CPartition::ImportIfcWall(const IIfcElementView& wall, float wallHeight) {
     const bool areaTaken = ImportIfcNameAndArea(wall, wallHeight);
     SetType(PartitionType::kWall);
-    return areaTaken;
+    if (!areaTaken) {
+        return false;
+    }
+    float openings = 0.0f;
+    for (const CIfcOpeningFilling& opening : wall.GetOpenings()) {
+        for (const IIfcFillingView* filling : {opening.window, opening.door}) {
+            if (filling != nullptr && IsIfcArea(filling->GetArea())) {
+                openings += filling->GetArea();
+            }
+        }
+    }
+    if (openings < GetArea()) {
+        SetArea(GetArea() - openings);
+    }
+    return true;
+}
+
+bool CPartition::ImportIfcFilling(const IIfcFillingView& filling) {
+    SetName(filling.GetName());
+    SetType(PartitionType::kWindow);
+    return TakeIfcArea(filling.GetArea());
 }

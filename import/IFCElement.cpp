@@ -8,6 +8,26 @@
 
 #include <cmath>
 
+namespace {
+
+// What a list of space boundaries says: outside when any of them says so, since the element then
+// loses heat to the outdoors somewhere; inside when the others all say inside.
+IfcBoundarySide SideOfBoundaries(const std::vector<const CIFCRelation*>& boundaries, IfcBoundarySide side) {
+    for (const CIFCRelation* relation : boundaries) {
+        const auto* boundary = dynamic_cast<const CIFCSpaceBoundary*>(relation);
+        const IfcBoundarySide said = boundary != nullptr ? boundary->GetSide() : IfcBoundarySide::Unsaid;
+        if (said == IfcBoundarySide::External) {
+            return said;
+        }
+        if (said == IfcBoundarySide::Internal) {
+            side = said;
+        }
+    }
+    return side;
+}
+
+} // namespace
+
 void CIFCFilling::Resolve(CIfcModel& model) {
     placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
     shape = model.Resolved<CIFCProductDefShape>(IfcKeyword::ProductDefinitionShape, GetReference(7));
@@ -52,6 +72,11 @@ void CIFCElement::Resolve(CIfcModel& model) {
             model.ResolveOnce(*set);
             propertySet = set;
         }
+    }
+    for (const IfcKeyword keyword : kIfcSpaceBoundaryKeywords) {
+        const std::vector<const CIFCRelation*> boundaries = model.Relations(keyword, GetNumber());
+        bounded = bounded || !boundaries.empty();
+        boundarySide = SideOfBoundaries(boundaries, boundarySide);
     }
     placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
     shape = ResolveIfcShape(model, *this);
@@ -107,8 +132,16 @@ void CIFCElement::FaceAwayFrom(const CIfcVector& inside, float trueNorth) {
     }
 }
 
+// The property set's word wins; where it says nothing, the space boundaries decide.
 bool CIFCElement::IsInternal() const {
-    return propertySet != nullptr && propertySet->IsExternal() == 0;
+    if (const std::optional<bool> external = propertySet != nullptr ? propertySet->GetExternal() : std::nullopt) {
+        return !*external;
+    }
+    return boundarySide == IfcBoundarySide::Internal;
+}
+
+bool CIFCElement::HasSpaceBoundary() const {
+    return propertySet != nullptr || bounded;
 }
 
 std::vector<CIfcOpeningFilling> CIFCElement::GetOpenings() const {

@@ -5,6 +5,7 @@
 #include "import/IFCGeometry.h"
 #include "import/IFCObject.h"
 #include "import/IFCProperties.h"
+#include "import/IFCRelation.h"
 #include "import/IfcKeywords.h"
 #include "model/IfcView.h"
 
@@ -33,6 +34,7 @@ public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
     std::string GetName() const override { return GetText(3); }
+    std::string GetLabel() const override { return IfcLabel(*this); }
     float GetOverallHeight() const override { return height; }
     float GetOverallWidth() const override { return width; }
 
@@ -101,7 +103,7 @@ public:
     // Parameter 9, where the schema gives walls and slabs their predefined type.
     std::string GetPredefinedType() const override { return GetParam(9); }
     bool IsInternal() const override;
-    bool HasSpaceBoundary() const override { return propertySet != nullptr; }
+    bool HasSpaceBoundary() const override;
     std::vector<CIfcOpeningFilling> GetOpenings() const override;
 
     // The middle of its axis (else its placement's origin) in the model's coordinates, in the
@@ -123,6 +125,8 @@ private:
     CIFCLocalPlacement* placement = nullptr;
     CIfcQuantitySets quantities;
     CIFCPropertySet* propertySet = nullptr;
+    bool bounded = false; // whether space boundaries name it
+    IfcBoundarySide boundarySide = IfcBoundarySide::Unsaid;
     std::optional<float> bearing; // [°]
 };
 

@@ -90,6 +90,10 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
         return Make<CIFCFillsElement>(number, text);
     case IfcKeyword::RelContainedInSpatialStructure:
         return Make<CIFCContainedElement>(number, text);
+    case IfcKeyword::RelSpaceBoundary:
+    case IfcKeyword::RelSpaceBoundary1stLevel:
+    case IfcKeyword::RelSpaceBoundary2ndLevel:
+        return Make<CIFCSpaceBoundary>(number, text);
     case IfcKeyword::SIUnit:
         return Make<CIFCSIUnit>(number, text);
     case IfcKeyword::UnitAssignment:

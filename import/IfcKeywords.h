@@ -59,9 +59,12 @@ enum class IfcKeyword {
     Plane,
     HalfSpaceSolid,
     PolygonalBoundedHalfSpace,
+    RelSpaceBoundary,
+    RelSpaceBoundary1stLevel,
+    RelSpaceBoundary2ndLevel,
 };
 
-constexpr std::array<std::string_view, 47> kIfcKeywords{
+constexpr std::array<std::string_view, 50> kIfcKeywords{
     "IFCPROJECT",
     "IFCSITE",
     "IFCBUILDING",
@@ -109,7 +112,10 @@ constexpr std::array<std::string_view, 47> kIfcKeywords{
     "IFCPLANE",
     "IFCHALFSPACESOLID",
     "IFCPOLYGONALBOUNDEDHALFSPACE",
+    "IFCRELSPACEBOUNDARY",
+    "IFCRELSPACEBOUNDARY1STLEVEL",
+    "IFCRELSPACEBOUNDARY2NDLEVEL",
 };
-static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::PolygonalBoundedHalfSpace) + 1);
+static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::RelSpaceBoundary2ndLevel) + 1);
 
 constexpr int kIfcKeywordCount = static_cast<int>(kIfcKeywords.size());

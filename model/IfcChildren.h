@@ -9,6 +9,7 @@
 #include "model/ElementMakers.h"
 
 class IIfcElementView;
+class IIfcFillingView;
 
 // Program-wide state, reached through CAppContext::State<CIfcOccupantsMaker>(): the maker of the
 // occupants element a zone from a storey gets. It is kept apart from CElementMakers, because
@@ -28,11 +29,15 @@ protected:
     ~IIfcConstruction() = default;
 };
 
-// A partition made from an internal wall.
+// A partition made from an internal wall, or from a window or door in one.
 class IIfcPartitionWall {
 public:
-    // As IIfcConstruction::ImportIfc.
+    // As IIfcConstruction::ImportIfc; the area is the wall's less its windows and doors, which
+    // become partitions of their own.
     virtual bool ImportIfcWall(const IIfcElementView& wall, float wallHeight) = 0;
+    // A window or door of an internal wall: name and area (height × width). False when the model
+    // gives no area for it: it keeps its default area.
+    virtual bool ImportIfcFilling(const IIfcFillingView& filling) = 0;
 
 protected:
     ~IIfcPartitionWall() = default;

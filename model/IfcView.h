@@ -10,8 +10,11 @@
 class IIfcFillingView {
 public:
     virtual std::string GetName() const = 0;
+    // How a message names it: "'Vindu' (#52)", or "#52" without a name.
+    virtual std::string GetLabel() const = 0;
     virtual float GetOverallHeight() const = 0; // [m]
     virtual float GetOverallWidth() const = 0;  // [m]
+    float GetArea() const { return GetOverallHeight() * GetOverallWidth(); } // [m²]
 
 protected:
     ~IIfcFillingView() = default;
@@ -40,10 +43,11 @@ public:
     virtual std::optional<float> GetAzimuth() const = 0;
     // The text of its predefined type as written, for example ".FLOOR.".
     virtual std::string GetPredefinedType() const = 0;
-    // Whether its property set says it is not external.
+    // Whether it lies inside the building: its property set's "IsExternal" says so, or, where the
+    // set says nothing, its space boundaries do.
     virtual bool IsInternal() const = 0;
-    // Whether it has the property set that says whether it is external: the model marks its
-    // space boundary.
+    // Whether the model marks its space boundary: it has the property set that says whether it
+    // is external, or space boundaries that say what lies beyond it.
     virtual bool HasSpaceBoundary() const = 0;
     virtual std::vector<CIfcOpeningFilling> GetOpenings() const = 0;
 

@@ -43,6 +43,70 @@ bool IsGiven(float value, CXmlRange range) {
     return value > 0.0f && range.Contains(value);
 }
 
+// The import of one storey's elements into its zone.
+struct CStoreyImport {
+    CZone& zone;
+    const CElementMakers& makers;
+    CIfcMissingValues& missing;
+    float wallHeight; // [m]
+
+    // A construction made notes an area the model does not give, or gives unclipped.
+    void NoteArea(CInputPage& made, bool areaTaken, const std::string& label, bool unclipped) const {
+        const std::string what = "Areal for " + label;
+        if (!areaTaken) {
+            missing.Add(made, what);
+        } else {
+            NoteIfUnclipped(missing, made, unclipped, what);
+        }
+    }
+
+    CInputPage* Make(int type, const IIfcElementView& element) const {
+        CInputPage* made = makers.Make(type, zone);
+        if (auto* construction = dynamic_cast<IIfcConstruction*>(made)) {
+            NoteArea(*made, construction->ImportIfc(element, wallHeight), element.GetLabel(),
+                     element.IsAreaUnclipped(wallHeight));
+        }
+        return made;
+    }
+
+    void ExteriorWall(const IIfcElementView& wall) const {
+        CInputPage* made = Make(ElementType::Wall, wall);
+        if (made == nullptr) {
+            return;
+        }
+        if (!wall.GetAzimuth()) {
+            missing.Add(*made, "Himmelretning for " + wall.GetLabel());
+        }
+    }
+
+    // Its windows and doors become partitions of their own beside it.
+    void InteriorWall(const IIfcElementView& wall) const {
+        CInputPage* made = makers.Make(ElementType::Partition, zone);
+        auto* partition = dynamic_cast<IIfcPartitionWall*>(made);
+        if (partition == nullptr) {
+            return;
+        }
+        NoteArea(*made, partition->ImportIfcWall(wall, wallHeight), wall.GetLabel(), wall.IsAreaUnclipped(wallHeight));
+        for (const CIfcOpeningFilling& opening : wall.GetOpenings()) {
+            const IIfcFillingView* filling = opening.window != nullptr ? opening.window : opening.door;
+            CInputPage* beside = filling != nullptr ? makers.Make(ElementType::Partition, zone) : nullptr;
+            if (auto* fillingPartition = dynamic_cast<IIfcPartitionWall*>(beside)) {
+                NoteArea(*beside, fillingPartition->ImportIfcFilling(*filling), filling->GetLabel(), false);
+            }
+        }
+    }
+
+    void Slab(const IIfcElementView& slab) const {
+        if (!slab.IsInternal() && !IsFloorSlab(slab)) {
+            if (Contains(slab.GetPredefinedType(), "ROOF")) {
+                Make(ElementType::Roof, slab);
+            }
+            return;
+        }
+        Make(slab.IsInternal() ? ElementType::Partition : ElementType::Floor, slab);
+    }
+};
+
 } // namespace
 
 std::size_t CZone::CountIfcElements(const IIfcStoreyView& storey) {
@@ -80,51 +144,19 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& mis
         return;
     }
     const CElementMakers& makers = context->State<CElementMakers>();
-    const float wallHeight = MeanHeight(area, volume);
-    // Each construction made notes an area the model does not give, or gives unclipped.
-    const auto noted = [&missing, wallHeight](CInputPage* made, bool areaTaken,
-                                              const IIfcElementView& element) {
-        if (made == nullptr) {
-            return;
-        }
-        const std::string what = "Areal for " + element.GetLabel();
-        if (!areaTaken) {
-            missing.Add(*made, what);
-        } else {
-            NoteIfUnclipped(missing, *made, element.IsAreaUnclipped(wallHeight), what);
-        }
-    };
-    const auto make = [&](int type, const IIfcElementView& element) {
-        CInputPage* made = makers.Make(type, *this);
-        if (auto* construction = dynamic_cast<IIfcConstruction*>(made)) {
-            noted(made, construction->ImportIfc(element, wallHeight), element);
-        }
-        return made;
-    };
+    const CStoreyImport importer{*this, makers, missing, MeanHeight(area, volume)};
     for (const IIfcElementView* wall : storey.GetWalls()) {
-        if (!wall->IsInternal()) {
-            CInputPage* made = make(ElementType::Wall, *wall);
-            if (made != nullptr && !wall->GetAzimuth()) {
-                missing.Add(*made, "Himmelretning for " + wall->GetLabel());
-            }
-            continue;
-        }
-        CInputPage* made = makers.Make(ElementType::Partition, *this);
-        if (auto* partition = dynamic_cast<IIfcPartitionWall*>(made)) {
-            noted(made, partition->ImportIfcWall(*wall, wallHeight), *wall);
+        if (wall->IsInternal()) {
+            importer.InteriorWall(*wall);
+        } else {
+            importer.ExteriorWall(*wall);
         }
     }
     for (const IIfcElementView* roof : storey.GetRoofs()) {
-        make(ElementType::Roof, *roof);
+        importer.Make(ElementType::Roof, *roof);
     }
     for (const IIfcElementView* slab : storey.GetSlabs()) {
-        if (slab->IsInternal()) {
-            make(ElementType::Partition, *slab);
-        } else if (IsFloorSlab(*slab)) {
-            make(ElementType::Floor, *slab);
-        } else if (Contains(slab->GetPredefinedType(), "ROOF")) {
-            make(ElementType::Roof, *slab);
-        }
+        importer.Slab(*slab);
     }
     if (const CElementMaker& occupants = context->State<CIfcOccupantsMaker>().make) {
         occupants(*this);

@@ -1,9 +1,13 @@
 // What the IFC reader's tests share: a STEP file's header, a storey of four walls, a storey of
-// given elements, reading a text through the reader, and the messages shown.
+// given elements, a space boundary, reading a text through the reader, a model read and resolved,
+// and the messages shown.
 #pragma once
 
+#include "import/IFCSpatial.h"
 #include "import/StepReader.h"
 #include "platform/TestContext.h"
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
@@ -80,6 +84,28 @@ inline std::string StoreyOf(const std::string& contained) {
            "#4=IFCRELCONTAINEDINSPATIALSTRUCTURE('c',$,$,$,(" +
            contained + "),#2);\n";
 }
+
+// A space boundary #`number` of `keyword` ("IFCRELSPACEBOUNDARY", or one of its levels, which add
+// parameters after the ninth) between the space #8 and the element #`element`, saying `side`.
+inline std::string Boundary(int number, const std::string& keyword, int element, const char* side) {
+    const char* more = keyword.ends_with("1STLEVEL") ? ",$" : keyword.ends_with("2NDLEVEL") ? ",$,$" : "";
+    return std::string("#").append(std::to_string(number)) + "=" + keyword + "('g',$,'2ndLevel',$,#8,#" +
+           std::to_string(element) + ",$,.PHYSICAL.," + side + more + ");\n";
+}
+
+// The first building of `text` read and resolved by a reader of its own.
+class CResolvedModel {
+public:
+    explicit CResolvedModel(const std::string& text) {
+        EXPECT_EQ(ReadText(reader, text), 1);
+        reader.ResolveModel(buildings);
+    }
+    const CIFCStorey& Storey(std::size_t index = 0) const { return *buildings.at(0)->GetStoreys().at(index); }
+
+    CTestContext test;
+    CStepReader reader{test.Context()};
+    std::vector<CIFCBuilding*> buildings;
+};
 
 inline std::vector<std::string> Messages(CTestContext& test) {
     std::vector<std::string> texts;

@@ -1,0 +1,184 @@
+// Which side of the building an IFC wall or slab stands on: its property set's "IsExternal" where it
+// says, else its space boundaries; and an internal wall taken into the document as a partition
+// with its windows and doors beside it.
+#include "IfcImportFixture.h"
+#include "IfcTestFiles.h"
+
+#include "envelope/Door.h"
+#include "envelope/Partition.h"
+#include "envelope/Wall.h"
+#include "import/IFCElement.h"
+#include "model/ElementType.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace TERVAK_TEST_UNIT {
+
+namespace {
+
+namespace T = ElementType;
+using ifctest::Boundary;
+using ifctest::StoreyOf;
+
+// The element #10 of `keyword`, a property set of `setName` relating it when `value` is not null
+// (its "IsExternal" value, or "" for a set without one), and `boundaries` after it.
+std::string Element(const char* keyword, const char* setName, const char* value, const std::string& boundaries) {
+    std::string text = StoreyOf("#10") + "#10=" + keyword + "('e',$,'Del',$,$,$,$,$,.FLOOR.);\n" +
+                       "#8=IFCSPACE('r',$,'Rom',$,$,$,$,$,.ELEMENT.,.INTERNAL.,$);\n" + boundaries;
+    if (value != nullptr) {
+        text += std::string("#20=IFCPROPERTYSINGLEVALUE('Reference',$,IFCLABEL('x'),$);\n") +
+                "#21=IFCPROPERTYSINGLEVALUE('IsExternal',$," + value + ",$);\n" + "#22=IFCPROPERTYSET('p',$,'" +
+                setName + "',$,(#20" + (*value != '\0' ? ",#21" : "") + "));\n" +
+                "#23=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#10),#22);\n";
+    }
+    return text;
+}
+
+// The property set's word wins; where it has none, or one that says neither true nor false, the
+// boundaries decide: inside when they all say so, outside when any of them says outside, and
+// outside as before when they say nothing, or name another element.
+TEST(IfcSides, APropertySetThatSaysWinsAndTheSpaceBoundariesDecideWhereItIsSilent) {
+    const std::string internal = Boundary(30, "IFCRELSPACEBOUNDARY", 10, ".INTERNAL.");
+    const std::string external = Boundary(31, "IFCRELSPACEBOUNDARY", 10, ".EXTERNAL.");
+    struct Case {
+        const char* name;
+        const char* value; // null: no property set
+        std::string boundaries;
+        bool internal;
+        bool boundary;
+    };
+    const Case cases[] = {
+        {"neither", nullptr, "", false, false},
+        {"an internal boundary", nullptr, internal, true, true},
+        {"boundaries of both levels of the later schema",
+         nullptr,
+         Boundary(30, "IFCRELSPACEBOUNDARY1STLEVEL", 10, ".INTERNAL.") +
+             Boundary(31, "IFCRELSPACEBOUNDARY2NDLEVEL", 10, ".INTERNAL."),
+         true,
+         true},
+        {"an external boundary", nullptr, external, false, true},
+        {"the ground beyond", nullptr, Boundary(30, "IFCRELSPACEBOUNDARY2NDLEVEL", 10, ".EXTERNAL_EARTH."), false, true},
+        {"an internal and an external boundary", nullptr, internal + external, false, true},
+        {"an undefined boundary", nullptr, Boundary(30, "IFCRELSPACEBOUNDARY", 10, ".NOTDEFINED."), false, true},
+        {"an undefined and an internal boundary",
+         nullptr,
+         Boundary(32, "IFCRELSPACEBOUNDARY", 10, "$") + internal,
+         true,
+         true},
+        {"the internal boundary of another element", nullptr, Boundary(30, "IFCRELSPACEBOUNDARY", 11, ".INTERNAL."),
+         false, false},
+        {"the set says external", "IFCBOOLEAN(.T.)", internal, false, true},
+        {"the set says internal", "IFCBOOLEAN(.F.)", external, true, true},
+        {"the set says internal, without boundaries", "IFCBOOLEAN(.F.)", "", true, true},
+        {"the set's value is not given", "$", internal, true, true},
+        {"the set has no such value", "", internal, true, true},
+        {"the set has no such value, nor boundaries", "", "", false, true},
+    };
+    const std::pair<const char*, const char*> kinds[] = {
+        {"IFCWALLSTANDARDCASE", "Pset_WallCommon"}, {"IFCWALL", "Pset_WallCommon"}, {"IFCSLAB", "Pset_SlabCommon"}};
+    for (const auto& [keyword, setName] : kinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << keyword << ": " << c.name);
+            const ifctest::CResolvedModel model(Element(keyword, setName, c.value, c.boundaries));
+            const CIFCStorey& storey = model.Storey();
+            const auto elements = std::string(keyword) == "IFCSLAB" ? storey.GetSlabs() : storey.GetWalls();
+            ASSERT_EQ(elements.size(), 1u);
+            EXPECT_EQ(elements[0]->IsInternal(), c.internal);
+            EXPECT_EQ(elements[0]->HasSpaceBoundary(), c.boundary);
+        }
+    }
+}
+
+class IfcSidesImport : public ifctest::CImportFixture {};
+
+// A two-room storey: an exterior wall #10 whose boundary says so, with a door; an interior wall #20
+// that only its boundaries mark as internal, 10 m² with a door of 2.1 × 0.9 m, a window of
+// 1.0 × 1.2 m and an opening without either; a wall #30 whose property set says it is external
+// though a boundary says internal; a slab #40 that its boundaries mark as internal.
+TEST_F(IfcSidesImport, AWallTheBoundariesMarkInternalIsAPartitionWithItsDoorsBesideIt) {
+    const std::string text =
+        StoreyOf("#10,#20,#30,#40") + "#8=IFCSPACE('r',$,'Stue',$,$,$,$,$,.ELEMENT.,.INTERNAL.,$);\n"
+        "#7=IFCRELAGGREGATES('r',$,$,$,#2,(#8));\n"
+        "#10=IFCWALLSTANDARDCASE('w1',$,'Yttervegg',$,$,$,$,$);\n"
+        "#20=IFCWALLSTANDARDCASE('w2',$,'Innervegg',$,$,$,$,$);\n"
+        "#30=IFCWALLSTANDARDCASE('w3',$,'Vegg mot kald bod',$,$,$,$,$);\n"
+        "#40=IFCSLAB('s',$,'Etasjeskille',$,$,$,$,$,.FLOOR.);\n" +
+        Boundary(50, "IFCRELSPACEBOUNDARY", 10, ".EXTERNAL.") + Boundary(51, "IFCRELSPACEBOUNDARY", 20, ".INTERNAL.") +
+        Boundary(52, "IFCRELSPACEBOUNDARY", 20, ".INTERNAL.") + Boundary(53, "IFCRELSPACEBOUNDARY", 30, ".INTERNAL.") +
+        Boundary(54, "IFCRELSPACEBOUNDARY", 40, ".INTERNAL.") +
+        "#60=IFCQUANTITYAREA('GrossSideArea',$,$,10.);\n"
+        "#61=IFCELEMENTQUANTITY('q',$,'BaseQuantities',$,$,(#60));\n"
+        "#62=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#10,#20,#30,#40),#61);\n"
+        "#63=IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.T.),$);\n"
+        "#64=IFCPROPERTYSET('p',$,'Pset_WallCommon',$,(#63));\n"
+        "#65=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#30),#64);\n"
+        "#70=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#71=IFCRELVOIDSELEMENT('v',$,$,$,#10,#70);\n"
+        "#72=IFCDOOR('d',$,'Ytterd\\X2\\00F8\\X0\\r',$,$,$,$,$,2.1,1.);\n"
+        "#73=IFCRELFILLSELEMENT('f',$,$,$,#70,#72);\n"
+        "#80=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#81=IFCRELVOIDSELEMENT('v',$,$,$,#20,#80);\n"
+        "#82=IFCDOOR('d',$,'Innerd\\X2\\00F8\\X0\\r',$,$,$,$,$,2.1,0.9);\n"
+        "#83=IFCRELFILLSELEMENT('f',$,$,$,#80,#82);\n"
+        "#84=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#85=IFCRELVOIDSELEMENT('v',$,$,$,#20,#84);\n"
+        "#86=IFCWINDOW('v',$,'Glassfelt',$,$,$,$,$,1.,1.2);\n"
+        "#87=IFCRELFILLSELEMENT('f',$,$,$,#84,#86);\n"
+        "#88=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#89=IFCRELVOIDSELEMENT('v',$,$,$,#20,#88);\n";
+    std::vector<std::string> missing;
+    const std::vector<CZone*> zones = Import(text, missing);
+    ASSERT_EQ(zones.size(), 1u);
+    const auto& children = zones[0]->GetChildren();
+    ASSERT_EQ(ifctest::ChildTypes(*zones[0]),
+              (std::vector<int>{T::Wall, T::Partition, T::Partition, T::Partition, T::Wall, T::Partition, T::Persons,
+                                T::IntGain, T::Cav, T::Heating}));
+
+    const auto& exterior = dynamic_cast<const CWall&>(*children[0]);
+    EXPECT_EQ(exterior.GetNameText(), "Yttervegg");
+    ASSERT_EQ(ifctest::ChildTypes(exterior), std::vector<int>{T::Door});
+    EXPECT_FLOAT_EQ(dynamic_cast<const CDoor&>(*exterior.GetChildren()[0]).GetArea(), 2.1f);
+
+    struct Expected {
+        const char* name;
+        int type;
+        float area;
+    };
+    // The wall's 10 m² less its door and its window, which stand beside it.
+    const Expected partitions[] = {{"Innervegg", PartitionType::kWall, 10.0f - 1.89f - 1.2f},
+                                   {"Innerd\xC3\xB8r", PartitionType::kWindow, 1.89f},
+                                   {"Glassfelt", PartitionType::kWindow, 1.2f}};
+    for (std::size_t i = 0; i < std::size(partitions); ++i) {
+        SCOPED_TRACE(partitions[i].name);
+        const auto& partition = dynamic_cast<const CPartition&>(*children[1 + i]);
+        EXPECT_EQ(partition.GetNameText(), partitions[i].name);
+        EXPECT_EQ(partition.GetPartitionType(), partitions[i].type);
+        EXPECT_EQ(partition.GetFacing(), PartitionFacing::kSameTemperature);
+        EXPECT_NEAR(partition.GetArea(), partitions[i].area, 1e-4f);
+    }
+    EXPECT_EQ(children[4]->GetNameText(), "Vegg mot kald bod");
+    const auto& slab = dynamic_cast<const CPartition&>(*children[5]);
+    EXPECT_EQ(slab.GetPartitionType(), PartitionType::kFloor);
+
+}
+
+// A window or door without its sizes keeps its partition's area, which is noted and listed.
+TEST_F(IfcSidesImport, AnInternalDoorWithoutSizesIsNoted) {
+    const std::string text = StoreyOf("#20") + "#20=IFCWALLSTANDARDCASE('w2',$,'Innervegg',$,$,$,$,$);\n" +
+                             Boundary(51, "IFCRELSPACEBOUNDARY", 20, ".INTERNAL.") +
+                             "#80=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#81=IFCRELVOIDSELEMENT('v',$,$,$,#20,#80);\n"
+                             "#82=IFCDOOR('d',$,'Skyved\\X2\\00F8\\X0\\r',$,$,$,$,$,$,$);\n"
+                             "#83=IFCRELFILLSELEMENT('f',$,$,$,#80,#82);\n";
+    std::vector<std::string> missing;
+    const std::vector<CZone*> zones = Import(text, missing);
+    ASSERT_EQ(zones.size(), 1u);
+    const auto& door = dynamic_cast<const CPartition&>(*zones[0]->GetChildren().at(1));
+    EXPECT_EQ(door.GetPartitionType(), PartitionType::kWindow);
+    EXPECT_FLOAT_EQ(door.GetArea(), CPartition(nullptr, nullptr).GetArea());
+    EXPECT_THAT(missing, testing::Contains("Areal for 'Skyved\xC3\xB8r' (#82)"));
+}
+
+} // namespace
+
+} // namespace TERVAK_TEST_UNIT
