@@ -127,7 +127,9 @@ public:
     // "RectangularGeometry", a note for each it lacks: 1.
     int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
 
-    // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab.
+    // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab, the tilt and the bearing
+    // the model shows (else they are kept, for the importer to note), and a skylight for each
+    // window in its openings.
     bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (RoofReports.cpp)

@@ -98,8 +98,9 @@ public:
     // `height` when it gives none) when both are above 0; else what its shape gives [m²].
     float GetArea(float height) const override { return MeasureArea(height).value; }
     bool IsAreaUnclipped(float height) const override { return MeasureArea(height).unclipped; }
-    // The bearing FaceAwayFrom found.
+    // The bearing FaceAwayFrom or FacePlane found.
     std::optional<float> GetAzimuth() const override { return bearing; }
+    std::optional<float> GetInclination() const override { return inclination; }
     // Parameter 9, where the schema gives walls and slabs their predefined type.
     std::string GetPredefinedType() const override { return GetParam(9); }
     bool IsInternal() const override;
@@ -115,6 +116,15 @@ public:
     // placement gives no frame.
     void FaceAwayFrom(const CIfcVector& inside, float trueNorth);
 
+protected:
+    // Whether its own shape gives an area for its kind.
+    bool HasMeasurableBody() const;
+    // Takes its tilt and the way it slopes down from the plane its body's profile is drawn in, in
+    // the model's coordinates, the bearing from the model's true north (`trueNorth`, as in
+    // FaceAwayFrom). Neither for a profile drawn upright: a body swept sideways from its
+    // cross-section, whose plane is not its own.
+    void FacePlane(float trueNorth);
+
 private:
     CIfcMeasure MeasureArea(float height) const;
 
@@ -127,7 +137,8 @@ private:
     CIFCPropertySet* propertySet = nullptr;
     bool bounded = false; // whether space boundaries name it
     IfcBoundarySide boundarySide = IfcBoundarySide::Unsaid;
-    std::optional<float> bearing; // [°]
+    std::optional<float> bearing;     // [°]
+    std::optional<float> inclination; // [°]
 };
 
 // A wall's area is the side it shows: its gross side area counts its windows and doors in.
@@ -141,14 +152,34 @@ public:
         : CIFCElement(number, text, "Pset_WallCommon", {kIfcWallAreaNames, true, IfcShapeMeasure::SideArea}) {}
 };
 
+class CIFCRoof;
+
 class CIFCSlab : public CIFCElement {
 public:
     CIFCSlab(std::uint32_t number, std::string_view text)
         : CIFCElement(number, text, "Pset_SlabCommon", {kIfcSlabAreaNames, false, IfcShapeMeasure::FootprintArea}) {}
+    void Resolve(CIfcModel& model) override;
+    // Its own name; a slab of a roof without one takes the roof's.
+    std::string GetName() const override;
+    // The roof it is a part of; null when it is none's.
+    const CIFCRoof* GetRoof() const { return roof; }
+    void SetRoof(const CIFCRoof& whole) { roof = &whole; }
+
+private:
+    const CIFCRoof* roof = nullptr; // link: owned by the model
 };
 
+// A roof, often drawn only as the slabs it is made of (its IFCRELAGGREGATES).
 class CIFCRoof : public CIFCElement {
 public:
     CIFCRoof(std::uint32_t number, std::string_view text)
         : CIFCElement(number, text, "", {kIfcSlabAreaNames, false, IfcShapeMeasure::FootprintArea}) {}
+    // Also takes the slabs it is made of (the relations are consumed) and resolves them.
+    void Resolve(CIfcModel& model) override;
+    // What it is measured as: the slabs it is made of, each one slope, when its own body gives
+    // no area; else itself.
+    std::vector<const IIfcElementView*> GetSlopes() const;
+
+private:
+    std::vector<CIFCSlab*> slabs; // links: owned by the model
 };

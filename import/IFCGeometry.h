@@ -172,6 +172,9 @@ public:
     std::optional<CIfcVector> GetEdgeMiddle() const;
     // The middle of the outline where the sweep starts; nothing without an outline or a frame.
     std::optional<CIfcVector> GetOutlineMiddle() const;
+    // The normal of the plane its profile is drawn in, in the coordinates of the representation;
+    // nothing without a profile or a frame.
+    std::optional<CIfcVector> GetProfileNormal() const;
 
 private:
     // The sweep in the solid's own coordinates, in the model's length unit.
@@ -218,6 +221,8 @@ public:
     std::optional<CIfcVector> GetAxisMiddle() const;
     // The middle of its solid's outline, else of its box; nothing else.
     std::optional<CIfcVector> GetMiddle() const;
+    // The normal of its solid's profile; nothing without a solid.
+    std::optional<CIfcVector> GetProfileNormal() const;
 
 private:
     const CIFCExtrudeAreaSolid* sweptSolid = nullptr;
@@ -239,6 +244,9 @@ public:
     std::optional<CIfcVector> GetAxisMiddle() const;
     // The middle of the body's outline, else of a box; nothing without either.
     std::optional<CIfcVector> GetMiddle() const;
+    // The normal of the profile its body is swept from, in the object's coordinates; nothing
+    // without a swept body.
+    std::optional<CIfcVector> GetProfileNormal() const;
 
 private:
     CIFCShapeRepresentation* body = nullptr;

@@ -12,6 +12,8 @@
 
 class CIFCElement;
 class CIFCLocalPlacement;
+class CIFCRoof;
+class CIFCSlab;
 class CIFCProductDefShape;
 class CIFCUnitAssignment;
 
@@ -73,6 +75,7 @@ public:
     // Its walls of either keyword, the standard case's and the general one's.
     std::vector<const IIfcElementView*> GetWalls() const override;
     std::vector<const IIfcElementView*> GetRoofs() const override;
+    // Its slabs but those that are parts of a roof, which are measured as the roof's.
     std::vector<const IIfcElementView*> GetSlabs() const override;
     const std::vector<CIFCSpace*>& GetSpaces() const { return spaces; }
 
@@ -87,8 +90,8 @@ private:
 
     std::vector<CIFCSpace*> spaces; // links: owned by the model
     std::vector<CIFCElement*> walls;
-    std::vector<CIFCElement*> roofs;
-    std::vector<CIFCElement*> slabs;
+    std::vector<CIFCRoof*> roofs;
+    std::vector<CIFCSlab*> slabs;
     CIfcQuantitySets quantities;
     int selected = 1;
 };

@@ -38,9 +38,13 @@ public:
     // Whether GetArea(height) measured a clipped body without the clipping, which the reader
     // could not compute.
     virtual bool IsAreaUnclipped(float height) const = 0;
-    // A wall's bearing [°]: the direction its outer side faces, from north clockwise; nothing
-    // when the model does not show which way it faces.
+    // A wall's bearing [°]: the direction its outer side faces, from north clockwise; a roof's or
+    // a slab's: the direction it slopes down towards. Nothing when the model does not show which
+    // way it faces, or a roof or slab lies flat.
     virtual std::optional<float> GetAzimuth() const = 0;
+    // A roof's or a slab's tilt from the horizontal [°], from the plane its body is drawn in;
+    // nothing when the model does not show it.
+    virtual std::optional<float> GetInclination() const = 0;
     // The text of its predefined type as written, for example ".FLOOR.".
     virtual std::string GetPredefinedType() const = 0;
     // Whether it lies inside the building: its property set's "IsExternal" says so, or, where the
@@ -70,6 +74,8 @@ public:
     virtual bool IsVolumeUnclipped() const = 0;
     virtual bool IsSelected() const = 0;
     virtual std::vector<const IIfcElementView*> GetWalls() const = 0;
+    // A roof whose own body gives no area stands here by the slabs it is made of, each of which
+    // is one slope.
     virtual std::vector<const IIfcElementView*> GetRoofs() const = 0;
     virtual std::vector<const IIfcElementView*> GetSlabs() const = 0;
 

@@ -96,10 +96,25 @@ struct CStoreyImport {
         }
     }
 
+    // A flat roof faces no way.
+    void Roof(const IIfcElementView& roof) const {
+        CInputPage* made = Make(ElementType::Roof, roof);
+        if (made == nullptr) {
+            return;
+        }
+        const std::optional<float> tilt = roof.GetInclination();
+        if (!tilt) {
+            missing.Add(*made, "Helning for " + roof.GetLabel());
+        }
+        if (!roof.GetAzimuth() && tilt != 0.0f) {
+            missing.Add(*made, "Himmelretning for " + roof.GetLabel());
+        }
+    }
+
     void Slab(const IIfcElementView& slab) const {
         if (!slab.IsInternal() && !IsFloorSlab(slab)) {
             if (Contains(slab.GetPredefinedType(), "ROOF")) {
-                Make(ElementType::Roof, slab);
+                Roof(slab);
             }
             return;
         }
@@ -111,9 +126,11 @@ struct CStoreyImport {
 
 std::size_t CZone::CountIfcElements(const IIfcStoreyView& storey) {
     constexpr std::size_t kZoneAndSystems = 5;
-    std::size_t count = kZoneAndSystems + storey.GetRoofs().size() + storey.GetSlabs().size();
-    for (const IIfcElementView* wall : storey.GetWalls()) {
-        count += 1 + wall->GetOpenings().size();
+    std::size_t count = kZoneAndSystems + storey.GetSlabs().size();
+    for (const auto& list : {storey.GetWalls(), storey.GetRoofs()}) {
+        for (const IIfcElementView* element : list) {
+            count += 1 + element->GetOpenings().size();
+        }
     }
     return count;
 }
@@ -153,7 +170,7 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& mis
         }
     }
     for (const IIfcElementView* roof : storey.GetRoofs()) {
-        importer.Make(ElementType::Roof, *roof);
+        importer.Roof(*roof);
     }
     for (const IIfcElementView* slab : storey.GetSlabs()) {
         importer.Slab(*slab);
