@@ -73,8 +73,10 @@ void CIFCOpening::Resolve(CIfcModel& model) {
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelFillsElement, GetNumber())) {
         if (auto* found = model.Resolved<CIFCWindow>(IfcKeyword::Window, number)) {
             window = found;
+            window->MarkFillsOpening();
         } else if (auto* found = model.Resolved<CIFCDoor>(IfcKeyword::Door, number)) {
             door = found;
+            door->MarkFillsOpening();
         }
     }
 }

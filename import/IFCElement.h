@@ -37,6 +37,9 @@ public:
     std::string GetLabel() const override { return IfcLabel(*this); }
     float GetOverallHeight() const override { return height; }
     float GetOverallWidth() const override { return width; }
+    // Whether an opening of an element took it as its filling.
+    bool FillsOpening() const { return fillsOpening; }
+    void MarkFillsOpening() { fillsOpening = true; }
 
 protected:
     // Links the style the first type relation of the object names in the map of `keyword`.
@@ -48,6 +51,7 @@ private:
     CIFCObject* style = nullptr;
     float height = 0.0f; // [m]
     float width = 0.0f;  // [m]
+    bool fillsOpening = false;
 };
 
 class CIFCWindow : public CIFCFilling {
@@ -68,7 +72,7 @@ public:
     using CIFCObject::CIFCObject;
     // Takes the window or door of the fill relations of this opening (they are consumed).
     void Resolve(CIfcModel& model) override;
-    CIfcOpeningFilling GetFilling() const { return {window, door}; }
+    CIfcOpeningFilling GetFilling() const { return {window, door, IfcLabel(*this)}; }
 
 private:
     CIFCWindow* window = nullptr; // links: owned by the model

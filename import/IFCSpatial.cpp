@@ -71,6 +71,10 @@ void CIFCStorey::Resolve(CIfcModel& model) {
             roofs.push_back(roof);
         } else if (auto* slab = model.FindAs<CIFCSlab>(IfcKeyword::Slab, number)) {
             slabs.push_back(slab);
+        } else if (auto* window = model.FindAs<CIFCFilling>(IfcKeyword::Window, number)) {
+            fillings.push_back(window);
+        } else if (auto* door = model.FindAs<CIFCFilling>(IfcKeyword::Door, number)) {
+            fillings.push_back(door);
         }
     }
     for (CIFCSpace* space : spaces) {
@@ -85,6 +89,11 @@ void CIFCStorey::Resolve(CIfcModel& model) {
     resolve(roofs);
     resolve(slabs);
     FindWallBearings(model.trueNorth);
+}
+
+std::string CIFCStorey::GetName() const {
+    const std::string name = GetText(3);
+    return name.empty() ? GetLabel() : name;
 }
 
 CIfcMeasure CIFCStorey::MeasureArea() const {
@@ -156,6 +165,22 @@ std::vector<const IIfcElementView*> CIFCStorey::GetSlabs() const {
         }
     }
     return own;
+}
+
+// Read after the whole model is resolved, when every opening has taken its filling.
+std::vector<CIfcOpeningFilling> CIFCStorey::GetLooseFillings() const {
+    std::vector<CIfcOpeningFilling> loose;
+    for (const CIFCFilling* filling : fillings) {
+        if (filling->FillsOpening()) {
+            continue;
+        }
+        if (dynamic_cast<const CIFCDoor*>(filling) != nullptr) {
+            loose.push_back({nullptr, filling, {}});
+        } else {
+            loose.push_back({filling, nullptr, {}});
+        }
+    }
+    return loose;
 }
 
 void CIFCBuilding::Resolve(CIfcModel& model) {

@@ -11,10 +11,11 @@
 #include <vector>
 
 class CIFCElement;
+class CIFCFilling;
 class CIFCLocalPlacement;
+class CIFCProductDefShape;
 class CIFCRoof;
 class CIFCSlab;
-class CIFCProductDefShape;
 class CIFCUnitAssignment;
 
 class CIFCProject : public CIFCObject {
@@ -62,7 +63,9 @@ public:
     // resolves them.
     void Resolve(CIfcModel& model) override;
 
-    std::string GetName() const override { return GetText(3); }
+    // Its name; its label ("#12") when it has none, so that its zone and its entry in the
+    // import's list of storeys are named.
+    std::string GetName() const override;
     std::string GetLabel() const override { return IfcLabel(*this); }
     // The storey's quantity by name when above 0 (as a space's: the net volume before the
     // gross); else the sum over its spaces.
@@ -77,6 +80,7 @@ public:
     std::vector<const IIfcElementView*> GetRoofs() const override;
     // Its slabs but those that are parts of a roof, which are measured as the roof's.
     std::vector<const IIfcElementView*> GetSlabs() const override;
+    std::vector<CIfcOpeningFilling> GetLooseFillings() const override;
     const std::vector<CIFCSpace*>& GetSpaces() const { return spaces; }
 
 private:
@@ -92,6 +96,7 @@ private:
     std::vector<CIFCElement*> walls;
     std::vector<CIFCRoof*> roofs;
     std::vector<CIFCSlab*> slabs;
+    std::vector<CIFCFilling*> fillings; // the windows and doors it contains
     CIfcQuantitySets quantities;
     int selected = 1;
 };

@@ -20,10 +20,12 @@ protected:
     ~IIfcFillingView() = default;
 };
 
-// The filling of one opening: a window, a door, or neither.
+// The filling of one opening: a window, a door, or neither; `opening` names the opening as a
+// message does ("#50"), empty for a window or door that fills none.
 struct CIfcOpeningFilling {
     const IIfcFillingView* window = nullptr;
     const IIfcFillingView* door = nullptr;
+    std::string opening;
 };
 
 // A wall, slab or roof.
@@ -78,6 +80,9 @@ public:
     // is one slope.
     virtual std::vector<const IIfcElementView*> GetRoofs() const = 0;
     virtual std::vector<const IIfcElementView*> GetSlabs() const = 0;
+    // The windows and doors it contains that fill no opening of an element: the import cannot
+    // place them.
+    virtual std::vector<CIfcOpeningFilling> GetLooseFillings() const = 0;
 
 protected:
     ~IIfcStoreyView() = default;

@@ -43,6 +43,52 @@ bool IsGiven(float value, CXmlRange range) {
     return value > 0.0f && range.Contains(value);
 }
 
+// Which fillings of its openings a construction made from an element takes; every other filling
+// is noted as left out, and so is an opening without one where `holes` says so: in a wall or a
+// roof it is a hole to the outdoors or between rooms, in a slab mostly a stair or a shaft.
+struct COpeningRule {
+    bool windows;
+    bool doors;
+    bool holes;
+};
+constexpr COpeningRule kWallOpenings{true, true, true};
+constexpr COpeningRule kRoofOpenings{true, false, true};
+constexpr COpeningRule kSlabOpenings{false, false, false};
+
+// How the notes name a window or a door, and the pronoun that stands for it.
+struct CFillingWords {
+    const char* subject;
+    const char* object;
+    const char* pronoun;
+};
+constexpr CFillingWords kWindowWords{"Vinduet", "vinduet", "det"};
+constexpr CFillingWords kDoorWords{"Døren", "døren", "den"};
+
+// Notes on `made` the openings of `element` whose fillings it does not take.
+void NoteOpeningsLeftOut(CIfcMissingValues& missing, CInputPage& made, const IIfcElementView& element,
+                         COpeningRule rule) {
+    for (const CIfcOpeningFilling& opening : element.GetOpenings()) {
+        const std::string what = "Åpningen " + opening.opening + " i " + element.GetLabel();
+        if (opening.window == nullptr && opening.door == nullptr) {
+            if (rule.holes) {
+                missing.AddLeftOut(made, what,
+                                   what + " har verken vindu eller dør i IFC-filen og er ikke importert; legg inn "
+                                          "vindu eller dør om åpningen skal være med");
+            }
+            continue;
+        }
+        if ((opening.window != nullptr && rule.windows) || (opening.door != nullptr && rule.doors)) {
+            continue;
+        }
+        const bool door = opening.window == nullptr;
+        const IIfcFillingView& filling = door ? *opening.door : *opening.window;
+        missing.AddLeftOut(made, what,
+                           what + " har " + (door ? kDoorWords : kWindowWords).object + " " + filling.GetLabel() +
+                               ", som ikke kan importeres i denne bygningsdelen, og er ikke importert; legg inn det "
+                               "som mangler");
+    }
+}
+
 // The import of one storey's elements into its zone.
 struct CStoreyImport {
     CZone& zone;
@@ -77,6 +123,7 @@ struct CStoreyImport {
         if (!wall.GetAzimuth()) {
             missing.Add(*made, "Himmelretning for " + wall.GetLabel());
         }
+        NoteOpeningsLeftOut(missing, *made, wall, kWallOpenings);
     }
 
     // Its windows and doors become partitions of their own beside it.
@@ -94,6 +141,7 @@ struct CStoreyImport {
                 NoteArea(*beside, fillingPartition->ImportIfcFilling(*filling), filling->GetLabel(), false);
             }
         }
+        NoteOpeningsLeftOut(missing, *made, wall, kWallOpenings);
     }
 
     // A flat roof faces no way.
@@ -109,6 +157,7 @@ struct CStoreyImport {
         if (!roof.GetAzimuth() && tilt != 0.0f) {
             missing.Add(*made, "Himmelretning for " + roof.GetLabel());
         }
+        NoteOpeningsLeftOut(missing, *made, roof, kRoofOpenings);
     }
 
     void Slab(const IIfcElementView& slab) const {
@@ -118,7 +167,21 @@ struct CStoreyImport {
             }
             return;
         }
-        Make(slab.IsInternal() ? ElementType::Partition : ElementType::Floor, slab);
+        if (CInputPage* made = Make(slab.IsInternal() ? ElementType::Partition : ElementType::Floor, slab)) {
+            NoteOpeningsLeftOut(missing, *made, slab, kSlabOpenings);
+        }
+    }
+
+    // A window or door that fills no opening has no wall to sit in: the zone notes it.
+    void LooseFillings(const IIfcStoreyView& storey) const {
+        for (const CIfcOpeningFilling& loose : storey.GetLooseFillings()) {
+            const bool door = loose.window == nullptr;
+            const CFillingWords& words = door ? kDoorWords : kWindowWords;
+            const std::string what = words.subject + std::string(" ") + (door ? loose.door : loose.window)->GetLabel();
+            missing.AddLeftOut(zone, what,
+                               what + " fyller ingen åpning i IFC-filen og er ikke importert; legg " + words.pronoun +
+                                   " inn i veggen " + words.pronoun + " hører til");
+        }
     }
 };
 
@@ -175,6 +238,7 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& mis
     for (const IIfcElementView* slab : storey.GetSlabs()) {
         importer.Slab(*slab);
     }
+    importer.LooseFillings(storey);
     if (const CElementMaker& occupants = context->State<CIfcOccupantsMaker>().make) {
         occupants(*this);
     }

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes, as an IFC file, to the STEP reader, resolves what it read, asks every
-// building, storey, space, element and direction for its areas, volumes, tilts and bearings, and
-// takes the first building into the document. A building that is taken must store to bytes that load
-// (the occupants' person type may be matched anew, so not to the same bytes again), and write its
-// project XML.
+// building, storey, space, element and direction for its areas, volumes, tilts and bearings and
+// every storey for its loose windows and doors, and takes the first building into the document.
+// A building that is taken must store to bytes that load (the occupants' person type may be
+// matched anew, so not to the same bytes again), and write its project XML.
 #include "FuzzContext.h"
 
 #include "import/IFCElement.h"
@@ -34,6 +34,7 @@ float AskEverything(const CIfcModel& model, const std::vector<CIFCBuilding*>& bu
                     sum += static_cast<float>(element->GetOpenings().size());
                 }
             }
+            sum += static_cast<float>(storey->GetLooseFillings().size());
         }
     }
     for (const CIFCObject* object : model.All(IfcKeyword::Direction)) {

@@ -360,6 +360,76 @@ TEST_F(IfcImportTest, TheGeneralWallsOfTheLaterSchemaAreImported) {
     EXPECT_THAT(missing, testing::Contains("Areal for 'Buet vegg' (#20)"));
 }
 
+// What cannot be placed is listed and noted where it belongs: a window and a door the storey
+// contains that fill no opening (on the zone), and an opening of an exterior wall without a window
+// or door (on the wall); a window the storey contains that does fill an opening is the wall's.
+TEST_F(IfcImportTest, WindowsAndOpeningsLeftOutAreListed) {
+    const std::string text = ifctest::StoreyOf("#10,#52,#53,#54") +
+                             "#10=IFCWALLSTANDARDCASE('w',$,'Yttervegg',$,$,$,$,$);\n"
+                             "#50=IFCOPENINGELEMENT('o',$,'Hull',$,$,$,$,$);\n"
+                             "#51=IFCRELVOIDSELEMENT('v',$,$,$,#10,#50);\n"
+                             "#52=IFCWINDOW('v',$,'Vindu',$,$,$,$,$,1.2,1.);\n"
+                             "#53=IFCDOOR('d',$,$,$,$,$,$,$,2.1,0.9);\n"
+                             "#54=IFCWINDOW('v',$,'Innsatt',$,$,$,$,$,1.,1.);\n"
+                             "#55=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n"
+                             "#56=IFCRELVOIDSELEMENT('v',$,$,$,#10,#55);\n"
+                             "#57=IFCRELFILLSELEMENT('f',$,$,$,#55,#54);\n";
+    std::vector<std::string> missing;
+    const std::vector<CZone*> zones = Import(text, missing);
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(missing, (std::vector<std::string>{"Gulvareal for etasjen 'Plan 1' (#2)", "Volum for etasjen 'Plan 1' (#2)",
+                                                 "Areal for 'Yttervegg' (#10)", "Himmelretning for 'Yttervegg' (#10)",
+                                                 "\xC3\x85pningen 'Hull' (#50) i 'Yttervegg' (#10)",
+                                                 "Vinduet 'Vindu' (#52)", "D\xC3\xB8ren #53"}));
+    const CInputPage& wall = *zones[0]->GetChildren().at(0);
+    ASSERT_EQ(ChildTypes(wall), std::vector<int>{T::Window});
+    EXPECT_EQ(wall.GetChildren()[0]->GetNameText(), "Innsatt");
+    EXPECT_NE(wall.GetComment().find("<IMPORTMELDING: \xC3\x85pningen 'Hull' (#50) i 'Yttervegg' (#10) har verken "
+                                     "vindu eller d\xC3\xB8r i IFC-filen og er ikke importert; legg inn vindu eller "
+                                     "d\xC3\xB8r om \xC3\xA5pningen skal v\xC3\xA6re med>"),
+              std::string::npos)
+        << wall.GetComment();
+    const std::string& comment = zones[0]->GetComment();
+    EXPECT_NE(comment.find("<IMPORTMELDING: Vinduet 'Vindu' (#52) fyller ingen \xC3\xA5pning i IFC-filen og er ikke "
+                           "importert; legg det inn i veggen det h\xC3\xB8rer til>"),
+              std::string::npos)
+        << comment;
+    EXPECT_NE(comment.find("<IMPORTMELDING: D\xC3\xB8ren #53 fyller ingen \xC3\xA5pning i IFC-filen og er ikke "
+                           "importert; legg den inn i veggen den h\xC3\xB8rer til>"),
+              std::string::npos)
+        << comment;
+}
+
+// A storey without a name is offered and imported under its label, as messages name it; a file
+// without a building is told so at once, with no choice to make.
+TEST_F(IfcImportTest, AStoreyWithoutANameIsNamedByItsLabelAndAFileWithoutABuildingIsRefused) {
+    CTERVAKDoc& document = DocumentOf(*app);
+    const std::filesystem::path path = test.Home() / "hus.ifc";
+    std::ofstream(path) << ifctest::kHeader << "#1=IFCBUILDING('b',$,'Hus',$);\n"
+                                               "#12=IFCBUILDINGSTOREY('s',$,$,$);\n"
+                                               "#3=IFCRELAGGREGATES('a',$,$,$,#1,(#12));\nENDSEC;\n";
+    test.Then([](CUserDriver& user) {
+        const auto& storeys = user.Find<CCheckListBox>(CImportIFCDlg::kStoreys);
+        ASSERT_EQ(storeys.GetCount(), 1);
+        EXPECT_EQ(storeys.GetText(0), "#12");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    ASSERT_TRUE(ImportIfcFile(document, test.App(), test.Ui(), nullptr, path.string()));
+    ASSERT_EQ(ZonesOf(document).size(), 1u);
+    EXPECT_EQ(ZonesOf(document)[0]->GetNameText(), "#12");
+
+    std::ofstream(path, std::ios::trunc) << ifctest::kHeader << "#1=IFCPROJECT('p',$,'Prosjekt',$);\n"
+                                                                 "#2=IFCSITE('s',$,'Tomt',$);\nENDSEC;\n";
+    const std::size_t shown = test.Messages().size();
+    EXPECT_FALSE(ImportIfcFile(document, test.App(), test.Ui(), nullptr, path.string()));
+    EXPECT_EQ(test.PendingSteps(), 0u);
+    ASSERT_EQ(test.Messages().size(), shown + 1);
+    EXPECT_EQ(test.Messages().back(), "IFC-filen inneholder ingen bygning og kan ikke importeres.");
+    EXPECT_EQ(ZonesOf(document)[0]->GetNameText(), "#12");
+    EXPECT_EQ(test.App().State<CIfcModel>().Count(IfcKeyword::Site), 0u);
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT

@@ -137,7 +137,7 @@ TEST(IfcRoofs, ARoofWithoutABodyIsMeasuredThroughTheSlabsItIsMadeOf) {
 class IfcRoofImport : public ifctest::CImportFixture {};
 
 // The gable roof becomes one roof per slope, the south one with its skylight; the door in the
-// north slope is not a skylight. A roof without a body or slabs keeps its default area,
+// north slope is left out and noted. A roof without a body or slabs keeps its default area,
 // tilt and bearing, each noted; a flat roof slab needs no bearing.
 TEST_F(IfcRoofImport, EachSlopeIsARoofWithItsTiltBearingAndSkylights) {
     const std::string text = StoreyOf("#5,#9,#300") + kGable +
@@ -184,8 +184,14 @@ TEST_F(IfcRoofImport, EachSlopeIsARoofWithItsTiltBearingAndSkylights) {
 
     EXPECT_EQ(missing, (std::vector<std::string>{"Gulvareal for etasjen 'Plan 1' (#2)",
                                                  "Volum for etasjen 'Plan 1' (#2)",
+                                                 "\xC3\x85pningen #74 i 'Takflate nord' (#200)",
                                                  "Areal for 'Tak uten form' (#9)", "Helning for 'Tak uten form' (#9)",
                                                  "Himmelretning for 'Tak uten form' (#9)"}));
+    EXPECT_NE(children[1]->GetComment().find("<IMPORTMELDING: \xC3\x85pningen #74 i 'Takflate nord' (#200) har "
+                                             "d\xC3\xB8ren 'Luke' (#76), som ikke kan importeres i denne "
+                                             "bygningsdelen, og er ikke importert; legg inn det som mangler>"),
+              std::string::npos)
+        << children[1]->GetComment();
     EXPECT_NE(children[2]->GetComment().find("<IMPORTMELDING: Helning for 'Tak uten form' (#9) finnes ikke i "
                                              "IFC-filen og kan ikke m\xC3\xA5les fra geometrien; legg inn verdien>"),
               std::string::npos);

@@ -161,6 +161,14 @@ TEST_F(IfcSidesImport, AWallTheBoundariesMarkInternalIsAPartitionWithItsDoorsBes
     const auto& slab = dynamic_cast<const CPartition&>(*children[5]);
     EXPECT_EQ(slab.GetPartitionType(), PartitionType::kFloor);
 
+    // The opening without a window or door is left out, and said so on the wall it is in.
+    EXPECT_THAT(missing, testing::Contains("\xC3\x85pningen #88 i 'Innervegg' (#20)"));
+    EXPECT_NE(children[1]->GetComment().find(
+                  "<IMPORTMELDING: \xC3\x85pningen #88 i 'Innervegg' (#20) har verken vindu eller d\xC3\xB8r i "
+                  "IFC-filen og er ikke importert; legg inn vindu eller d\xC3\xB8r om \xC3\xA5pningen skal v\xC3\xA6re "
+                  "med>"),
+              std::string::npos)
+        << children[1]->GetComment();
 }
 
 // A window or door without its sizes keeps its partition's area, which is noted and listed.
