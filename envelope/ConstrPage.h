@@ -285,6 +285,14 @@ protected:
     static bool IsIfcArea(float read) { return read > 0.0f && kAreaRange.Contains(read); }
     // The area `read` [m²] when IsIfcArea: false, and the area kept, otherwise.
     bool TakeIfcArea(float read);
+    // A child for each window of `element`'s openings, and for each door where `doors`, named and
+    // sized as the model gives it; the area taken from the model then counts them in.
+    void ImportIfcOpenings(const IIfcElementView& element, float wallHeight, bool doors);
+    // The area the model gives `element` (as ImportIfcNameAndArea takes it) made to count in its
+    // openings' `openings` [m²] (`withOpenings`) or to leave them out, where the model's area does
+    // the other. Nothing changes where the model gives no area this element takes, or the area
+    // made would leave its range (openings larger than the wall).
+    void FitIfcAreaToOpenings(const IIfcElementView& element, float wallHeight, float openings, bool withOpenings);
 
     // What a wall or roof notes in its comment when the file gives no direction.
     static constexpr std::string_view kNoDirectionNote = "Himmelretningen er ikke gitt i importfilen";

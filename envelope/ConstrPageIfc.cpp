@@ -1,6 +1,8 @@
 // envelope/ConstrPageIfc.cpp: what the construction kinds share of the IFC import.
 #include "envelope/ConstrPage.h"
 
+#include "envelope/Door.h"
+#include "envelope/Window.h"
 #include "model/IfcView.h"
 
 bool CConstrPage::ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight) {
@@ -14,4 +16,27 @@ bool CConstrPage::TakeIfcArea(float read) {
     }
     area = read;
     return true;
+}
+
+void CConstrPage::ImportIfcOpenings(const IIfcElementView& element, float wallHeight, bool doors) {
+    for (const CIfcOpeningFilling& opening : element.GetOpenings()) {
+        if (opening.window != nullptr) {
+            CWindow::Create(GetDocument(), *this, -1).ImportIfc(*opening.window);
+        } else if (opening.door != nullptr && doors) {
+            CDoor::Create(GetDocument(), *this, -1).ImportIfc(*opening.door);
+        }
+    }
+    FitIfcAreaToOpenings(element, wallHeight, GetOpeningsArea(), true);
+}
+
+void CConstrPage::FitIfcAreaToOpenings(const IIfcElementView& element, float wallHeight, float openings,
+                                       bool withOpenings) {
+    const float read = element.GetArea(wallHeight);
+    if (!IsIfcArea(read) || element.IsAreaNetOfOpenings(wallHeight) != withOpenings) {
+        return;
+    }
+    const float made = withOpenings ? read + openings : read - openings;
+    if (IsIfcArea(made)) {
+        area = made;
+    }
 }

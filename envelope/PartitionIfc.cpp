@@ -18,14 +18,10 @@ bool CPartition::ImportIfc(const IIfcElementView& element, float wallHeight) {
     return areaTaken;
 }
 
-// The wall's area holds its windows and doors, as an exterior wall's does; here they stand beside
-// it, so they are taken off. Openings larger than the wall leave its area as the model gives it.
+// Its windows and doors stand beside it, so its area leaves out those whose areas they take.
 bool CPartition::ImportIfcWall(const IIfcElementView& wall, float wallHeight) {
     const bool areaTaken = ImportIfcNameAndArea(wall, wallHeight);
     SetType(PartitionType::kWall);
-    if (!areaTaken) {
-        return false;
-    }
     float openings = 0.0f;
     for (const CIfcOpeningFilling& opening : wall.GetOpenings()) {
         for (const IIfcFillingView* filling : {opening.window, opening.door}) {
@@ -34,10 +30,8 @@ bool CPartition::ImportIfcWall(const IIfcElementView& wall, float wallHeight) {
             }
         }
     }
-    if (openings < GetArea()) {
-        SetArea(GetArea() - openings);
-    }
-    return true;
+    FitIfcAreaToOpenings(wall, wallHeight, openings, false);
+    return areaTaken;
 }
 
 bool CPartition::ImportIfcFilling(const IIfcFillingView& filling) {

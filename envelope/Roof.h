@@ -129,7 +129,7 @@ public:
 
     // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab, the tilt and the bearing
     // the model shows (else they are kept, for the importer to note), and a skylight for each
-    // window in its openings.
+    // window in its openings, which its area counts in.
     bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (RoofReports.cpp)

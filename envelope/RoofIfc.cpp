@@ -1,7 +1,6 @@
 // envelope/RoofIfc.cpp: a roof or roof slab of an IFC model with its skylights.
 #include "envelope/Roof.h"
 
-#include "envelope/Window.h"
 #include "model/IfcView.h"
 
 // A tilt or bearing the model does not show is left to its importer to note.
@@ -13,10 +12,6 @@ bool CRoof::ImportIfc(const IIfcElementView& element, float wallHeight) {
     if (const std::optional<float> azimuth = element.GetAzimuth(); azimuth && kDirectionRange.Contains(*azimuth)) {
         direction = *azimuth;
     }
-    for (const CIfcOpeningFilling& opening : element.GetOpenings()) {
-        if (opening.window != nullptr) {
-            CWindow::Create(GetDocument(), *this, -1).ImportIfc(*opening.window);
-        }
-    }
+    ImportIfcOpenings(element, wallHeight, false);
     return areaTaken;
 }

@@ -123,7 +123,7 @@ public:
 
     // IFC import (WallIfc.cpp)
     // Name, area and the bearing the model shows (else the direction is kept, for the importer
-    // to note), a window or door for each filled opening.
+    // to note), a window or door for each filled opening; its area counts them in.
     bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
 
     // Reports (WallReports.cpp)

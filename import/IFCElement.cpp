@@ -109,11 +109,14 @@ void CIFCElement::Resolve(CIfcModel& model) {
     }
 }
 
+// The names are asked one by one, in the order Find would ask them, to know which one gave it.
 CIfcMeasure CIFCElement::MeasureArea(float height) const {
     constexpr std::string_view kLength[] = {"Length"};
     constexpr std::string_view kHeight[] = {"Height"};
-    if (const std::optional<float> area = quantities.Find(IfcQuantityKind::Area, rule.areaNames)) {
-        return {*area, false};
+    for (const CIfcAreaName& name : rule.areaNames) {
+        if (const std::optional<float> area = quantities.Find(IfcQuantityKind::Area, {&name.name, 1})) {
+            return {*area, false, name.netOfOpenings};
+        }
     }
     const std::optional<float> length = quantities.Find(IfcQuantityKind::Length, kLength);
     const float ownHeight = quantities.Find(IfcQuantityKind::Length, kHeight).value_or(height);

@@ -79,10 +79,16 @@ private:
     CIFCDoor* door = nullptr;
 };
 
+// The name of an area quantity, and whether the area it gives leaves the element's openings out.
+struct CIfcAreaName {
+    std::string_view name;
+    bool netOfOpenings;
+};
+
 // How the area of a kind of element is found: the names of its area quantities, the most wanted
 // first; whether its length × its height stands in for them (a wall's); what its geometry gives.
 struct CIfcAreaRule {
-    std::span<const std::string_view> areaNames;
+    std::span<const CIfcAreaName> areaNames;
     bool lengthTimesHeight;
     IfcShapeMeasure measure;
 };
@@ -102,6 +108,7 @@ public:
     // `height` when it gives none) when both are above 0; else what its shape gives [m²].
     float GetArea(float height) const override { return MeasureArea(height).value; }
     bool IsAreaUnclipped(float height) const override { return MeasureArea(height).unclipped; }
+    bool IsAreaNetOfOpenings(float height) const override { return MeasureArea(height).netOfOpenings; }
     // The bearing FaceAwayFrom or FacePlane found.
     std::optional<float> GetAzimuth() const override { return bearing; }
     std::optional<float> GetInclination() const override { return inclination; }
@@ -145,10 +152,12 @@ private:
     std::optional<float> inclination; // [°]
 };
 
-// A wall's area is the side it shows: its gross side area counts its windows and doors in.
-inline constexpr std::string_view kIfcWallAreaNames[] = {"GrossSideArea", "NetSideArea"};
-// A slab's or a roof's is its area in plan.
-inline constexpr std::string_view kIfcSlabAreaNames[] = {"GrossArea", "NetArea", "GrossFloorArea", "NetFloorArea"};
+// A wall's area is the side it shows: its gross side area counts its windows and doors in, its net
+// side area leaves them out.
+inline constexpr CIfcAreaName kIfcWallAreaNames[] = {{"GrossSideArea", false}, {"NetSideArea", true}};
+// A slab's or a roof's is its area in plan; the net ones leave its openings out.
+inline constexpr CIfcAreaName kIfcSlabAreaNames[] = {
+    {"GrossArea", false}, {"NetArea", true}, {"GrossFloorArea", false}, {"NetFloorArea", true}};
 
 class CIFCWall : public CIFCElement {
 public:

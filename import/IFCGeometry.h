@@ -99,10 +99,13 @@ private:
 // slab or a space (its area in plan), or the volume of a space.
 enum class IfcShapeMeasure { SideArea, FootprintArea, Volume };
 
-// A measure of a body [m², m³], and whether the body's clipping had to be left out of it.
+// A measure of a body [m², m³], and whether the body's clipping had to be left out of it; for an
+// element's area also whether it leaves the element's openings out, as a net quantity does (a body
+// and a gross quantity count them in).
 struct CIfcMeasure {
     float value = 0.0f;
     bool unclipped = false;
+    bool netOfOpenings = false;
 };
 
 // The cross-section a solid is swept from: its edge and area in metres; its outline and the

@@ -32,8 +32,8 @@ protected:
 // A partition made from an internal wall, or from a window or door in one.
 class IIfcPartitionWall {
 public:
-    // As IIfcConstruction::ImportIfc; the area is the wall's less its windows and doors, which
-    // become partitions of their own.
+    // As IIfcConstruction::ImportIfc; the area leaves out its windows and doors, which become
+    // partitions of their own.
     virtual bool ImportIfcWall(const IIfcElementView& wall, float wallHeight) = 0;
     // A window or door of an internal wall: name and area (height × width). False when the model
     // gives no area for it: it keeps its default area.

@@ -40,6 +40,10 @@ public:
     // Whether GetArea(height) measured a clipped body without the clipping, which the reader
     // could not compute.
     virtual bool IsAreaUnclipped(float height) const = 0;
+    // Whether GetArea(height) leaves its openings out, as a net quantity does: the areas of its
+    // windows and doors are not in it. A gross quantity, its length × its height and its body count
+    // them in.
+    virtual bool IsAreaNetOfOpenings(float height) const = 0;
     // A wall's bearing [°]: the direction its outer side faces, from north clockwise; a roof's or
     // a slab's: the direction it slopes down towards. Nothing when the model does not show which
     // way it faces, or a roof or slab lies flat.

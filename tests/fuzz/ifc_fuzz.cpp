@@ -30,6 +30,7 @@ float AskEverything(const CIfcModel& model, const std::vector<CIFCBuilding*>& bu
                     sum += element->GetArea(2.5f) + element->GetAzimuth().value_or(-1.0f);
                     sum += element->GetInclination().value_or(-1.0f);
                     sum += static_cast<float>(element->IsAreaUnclipped(2.5f));
+                    sum += static_cast<float>(element->IsAreaNetOfOpenings(2.5f));
                     sum += static_cast<float>(element->GetLabel().size());
                     sum += static_cast<float>(element->GetOpenings().size());
                 }

@@ -68,7 +68,9 @@ TEST_F(IfcImportTest, AStoreyBecomesAZoneWithItsConstructionsAndSystems) {
     const auto& children = zone.GetChildren();
     const auto& wall = dynamic_cast<const CWall&>(*children[0]);
     EXPECT_EQ(wall.GetNameText(), "Yttervegg");
-    EXPECT_FLOAT_EQ(wall.GetArea(), 12.5f);
+    // Its net side area of 12.5 m² leaves out its window, which its area counts in.
+    EXPECT_NEAR(wall.GetArea(), 12.5f + 1.2f, 1e-4f);
+    EXPECT_NEAR(wall.GetNetArea(), 12.5f, 1e-4f);
     // Its placement is not given: which way it faces is not known.
     EXPECT_NE(wall.GetComment().find(
                   "<IMPORTMELDING: Himmelretning for 'Yttervegg' (#30) finnes ikke i IFC-filen og "

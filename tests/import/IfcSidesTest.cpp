@@ -1,11 +1,12 @@
 // Which side of the building an IFC wall or slab stands on: its property set's "IsExternal" where it
-// says, else its space boundaries; and an internal wall taken into the document as a partition
-// with its windows and doors beside it.
+// says, else its space boundaries; an internal wall taken into the document as a partition with
+// its windows and doors beside it; and a wall's or roof's area holding its windows once.
 #include "IfcImportFixture.h"
 #include "IfcTestFiles.h"
 
 #include "envelope/Door.h"
 #include "envelope/Partition.h"
+#include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "import/IFCElement.h"
 #include "model/ElementType.h"
@@ -169,6 +170,77 @@ TEST_F(IfcSidesImport, AWallTheBoundariesMarkInternalIsAPartitionWithItsDoorsBes
                   "med>"),
               std::string::npos)
         << children[1]->GetComment();
+}
+
+// A wall's side holds its window once, whatever gives it: its gross side area, its net side area
+// (which leaves the window out already), its length × its height, or its body. An exterior wall's
+// area counts the window in and its net area leaves it out; an interior wall's area leaves it out,
+// since the window stands beside it. A roof's net area leaves its skylight out in the same way.
+TEST_F(IfcSidesImport, AnElementsAreaHoldsItsWindowOnceWhateverGivesIt) {
+    // A side of 5 × 2.7 m with a window of 1.2 × 1 m in it.
+    const auto quantities = [](const std::string& list) {
+        return list + "#35=IFCELEMENTQUANTITY('q',$,'BaseQuantities',$,$,(#31,#32));\n"
+                      "#36=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#10),#35);\n";
+    };
+    const auto body = [](const char* profile, double depth) {
+        return std::string("#40=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,") + profile + ");\n" +
+               "#41=IFCEXTRUDEDAREASOLID(#40,$,$," + std::to_string(depth) + ");\n" +
+               "#42=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#41));\n#43=IFCPRODUCTDEFINITIONSHAPE($,$,(#42));\n";
+    };
+    struct Case {
+        const char* name;
+        std::string given; // the quantities #31 and #32, or the body #43
+    };
+    const Case walls[] = {
+        {"gross side area", quantities("#31=IFCQUANTITYAREA('GrossSideArea',$,$,13.5);\n")},
+        {"net side area", quantities("#31=IFCQUANTITYAREA('NetSideArea',$,$,12.3);\n")},
+        {"both side areas", quantities("#31=IFCQUANTITYAREA('NetSideArea',$,$,12.3);\n"
+                                       "#32=IFCQUANTITYAREA('GrossSideArea',$,$,13.5);\n")},
+        {"length and height", quantities("#31=IFCQUANTITYLENGTH('Length',$,$,5.);\n"
+                                         "#32=IFCQUANTITYLENGTH('Height',$,$,2.7);\n")},
+        {"body", body("5.,0.2", 2.7)},
+    };
+    const Case roofs[] = {
+        {"gross area", quantities("#31=IFCQUANTITYAREA('GrossArea',$,$,13.5);\n")},
+        {"net area", quantities("#31=IFCQUANTITYAREA('NetArea',$,$,12.3);\n")},
+        {"body", body("5.,2.7", 0.2)},
+    };
+    const std::string window = "#20=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#21=IFCRELVOIDSELEMENT('v',$,$,$,#10,#20);\n"
+                               "#22=IFCWINDOW('v',$,'Vindu',$,$,$,$,$,1.2,1.);\n"
+                               "#23=IFCRELFILLSELEMENT('f',$,$,$,#20,#22);\n";
+    const auto side = [](const char* external) {
+        return std::string("#50=IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(") + external + "),$);\n" +
+               "#51=IFCPROPERTYSET('p',$,'Pset_WallCommon',$,(#50));\n"
+               "#52=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#10),#51);\n";
+    };
+    const auto imported = [&](const std::string& element, const Case& c) {
+        std::vector<std::string> missing;
+        const std::vector<CZone*> zones = Import(StoreyOf("#10") + element + window + c.given, missing);
+        EXPECT_EQ(zones.size(), 1u);
+        return zones.empty() ? nullptr : zones[0]->GetChildren().at(0).get();
+    };
+    for (const Case& c : walls) {
+        SCOPED_TRACE(c.name);
+        const auto* exterior = dynamic_cast<const CWall*>(
+            imported("#10=IFCWALLSTANDARDCASE('w',$,'Vegg',$,$,$,#43,$);\n" + side(".T."), c));
+        ASSERT_NE(exterior, nullptr);
+        ASSERT_EQ(ifctest::ChildTypes(*exterior), std::vector<int>{T::Window});
+        EXPECT_NEAR(exterior->GetArea(), 13.5f, 1e-4f);
+        EXPECT_NEAR(exterior->GetNetArea(), 12.3f, 1e-4f);
+        const auto* interior = dynamic_cast<const CPartition*>(
+            imported("#10=IFCWALLSTANDARDCASE('w',$,'Vegg',$,$,$,#43,$);\n" + side(".F."), c));
+        ASSERT_NE(interior, nullptr);
+        EXPECT_EQ(interior->GetPartitionType(), PartitionType::kWall);
+        EXPECT_NEAR(interior->GetArea(), 12.3f, 1e-4f);
+    }
+    for (const Case& c : roofs) {
+        SCOPED_TRACE(testing::Message() << "roof: " << c.name);
+        const auto* roof = dynamic_cast<const CRoof*>(imported("#10=IFCROOF('r',$,'Tak',$,$,$,#43,$,.FLAT_ROOF.);\n", c));
+        ASSERT_NE(roof, nullptr);
+        ASSERT_EQ(ifctest::ChildTypes(*roof), std::vector<int>{T::Window});
+        EXPECT_NEAR(roof->GetArea(), 13.5f, 1e-4f);
+        EXPECT_NEAR(roof->GetNetArea(), 12.3f, 1e-4f);
+    }
 }
 
 // A window or door without its sizes keeps its partition's area, which is noted and listed.
