@@ -215,7 +215,7 @@ void CIFCRoof::Resolve(CIfcModel& model) {
     FacePlane(model.trueNorth);
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelAggregates, GetNumber())) {
         // A slab is one roof's: a second roof that names it does not measure it again.
-        if (auto* slab = model.FindAs<CIFCSlab>(IfcKeyword::Slab, number); slab != nullptr && slab->GetRoof() == nullptr) {
+        if (auto* slab = model.FindAs<CIFCSlab>(kIfcSlabKeywords, number); slab != nullptr && slab->GetRoof() == nullptr) {
             slab->SetRoof(*this);
             slabs.push_back(slab);
         }

@@ -159,6 +159,13 @@ inline constexpr CIfcAreaName kIfcWallAreaNames[] = {{"GrossSideArea", false}, {
 inline constexpr CIfcAreaName kIfcSlabAreaNames[] = {
     {"GrossArea", false}, {"NetArea", true}, {"GrossFloorArea", false}, {"NetFloorArea", true}};
 
+// The keywords a wall is written with: the standard case, the later schema's general wall, and a
+// wall made of parts; a slab's likewise. Each is read as the standard case is.
+inline constexpr IfcKeyword kIfcWallKeywords[] = {IfcKeyword::WallStandardCase, IfcKeyword::Wall,
+                                                  IfcKeyword::WallElementedCase};
+inline constexpr IfcKeyword kIfcSlabKeywords[] = {IfcKeyword::Slab, IfcKeyword::SlabStandardCase,
+                                                  IfcKeyword::SlabElementedCase};
+
 class CIFCWall : public CIFCElement {
 public:
     CIFCWall(std::uint32_t number, std::string_view text)

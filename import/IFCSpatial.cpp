@@ -63,13 +63,11 @@ void CIFCStorey::Resolve(CIfcModel& model) {
         }
     }
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelContainedInSpatialStructure, GetNumber())) {
-        if (auto* wall = model.FindAs<CIFCElement>(IfcKeyword::WallStandardCase, number)) {
+        if (auto* wall = model.FindAs<CIFCElement>(kIfcWallKeywords, number)) {
             walls.push_back(wall);
-        } else if (auto* general = model.FindAs<CIFCElement>(IfcKeyword::Wall, number)) {
-            walls.push_back(general);
         } else if (auto* roof = model.FindAs<CIFCRoof>(IfcKeyword::Roof, number)) {
             roofs.push_back(roof);
-        } else if (auto* slab = model.FindAs<CIFCSlab>(IfcKeyword::Slab, number)) {
+        } else if (auto* slab = model.FindAs<CIFCSlab>(kIfcSlabKeywords, number)) {
             slabs.push_back(slab);
         } else if (auto* window = model.FindAs<CIFCFilling>(IfcKeyword::Window, number)) {
             fillings.push_back(window);

@@ -75,10 +75,11 @@ public:
     bool IsVolumeUnclipped() const override { return MeasureVolume().unclipped; }
     bool IsSelected() const override { return selected != 0; }
     void SetSelected(bool flag) { selected = flag ? 1 : 0; }
-    // Its walls of either keyword, the standard case's and the general one's.
+    // Its walls of every keyword a wall is written with (kIfcWallKeywords).
     std::vector<const IIfcElementView*> GetWalls() const override;
     std::vector<const IIfcElementView*> GetRoofs() const override;
-    // Its slabs but those that are parts of a roof, which are measured as the roof's.
+    // Its slabs of every keyword (kIfcSlabKeywords) but those that are parts of a roof, which are
+    // measured as the roof's.
     std::vector<const IIfcElementView*> GetSlabs() const override;
     std::vector<CIfcOpeningFilling> GetLooseFillings() const override;
     const std::vector<CIFCSpace*>& GetSpaces() const { return spaces; }

@@ -30,10 +30,13 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
         return Make<CIFCSpace>(number, text);
     case IfcKeyword::Wall:
     case IfcKeyword::WallStandardCase:
+    case IfcKeyword::WallElementedCase:
         return Make<CIFCWall>(number, text);
     case IfcKeyword::Roof:
         return Make<CIFCRoof>(number, text);
     case IfcKeyword::Slab:
+    case IfcKeyword::SlabStandardCase:
+    case IfcKeyword::SlabElementedCase:
         return Make<CIFCSlab>(number, text);
     case IfcKeyword::OpeningElement:
         return Make<CIFCOpening>(number, text);

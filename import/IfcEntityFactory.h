@@ -6,6 +6,6 @@
 
 #include <memory>
 
-// The object of the keyword's class with the entity's number and parameter text. IFCWALL, the
-// later schema's general wall, is a wall as the standard case is.
+// The object of the keyword's class with the entity's number and parameter text. A wall or slab of
+// any of its keywords (kIfcWallKeywords, kIfcSlabKeywords) is a wall or slab as the standard case is.
 std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t number, std::string_view text);

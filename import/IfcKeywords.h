@@ -62,9 +62,12 @@ enum class IfcKeyword {
     RelSpaceBoundary,
     RelSpaceBoundary1stLevel,
     RelSpaceBoundary2ndLevel,
+    WallElementedCase,
+    SlabStandardCase,
+    SlabElementedCase,
 };
 
-constexpr std::array<std::string_view, 50> kIfcKeywords{
+constexpr std::array<std::string_view, 53> kIfcKeywords{
     "IFCPROJECT",
     "IFCSITE",
     "IFCBUILDING",
@@ -115,7 +118,10 @@ constexpr std::array<std::string_view, 50> kIfcKeywords{
     "IFCRELSPACEBOUNDARY",
     "IFCRELSPACEBOUNDARY1STLEVEL",
     "IFCRELSPACEBOUNDARY2NDLEVEL",
+    "IFCWALLELEMENTEDCASE",
+    "IFCSLABSTANDARDCASE",
+    "IFCSLABELEMENTEDCASE",
 };
-static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::RelSpaceBoundary2ndLevel) + 1);
+static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::SlabElementedCase) + 1);
 
 constexpr int kIfcKeywordCount = static_cast<int>(kIfcKeywords.size());

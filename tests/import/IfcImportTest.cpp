@@ -337,29 +337,53 @@ TEST_F(IfcImportTest, AFileIsReadChosenFromAndImported) {
     }
 }
 
-// A file of the later schema whose walls are all of the general keyword: each is measured as the
-// standard case is, and one whose body the reader cannot measure is listed, not dropped.
-TEST_F(IfcImportTest, TheGeneralWallsOfTheLaterSchemaAreImported) {
-    const std::string text = ifctest::StoreyOf("#10,#20") +
-                             "#10=IFCWALL('w1',$,'Vegg',$,$,$,#13,$,.SOLIDWALL.);\n"
-                             "#11=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,5.,0.2);\n"
-                             "#12=IFCEXTRUDEDAREASOLID(#11,$,$,2.7);\n"
-                             "#14=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#12));\n"
-                             "#13=IFCPRODUCTDEFINITIONSHAPE($,$,(#14));\n"
-                             "#20=IFCWALL('w2',$,'Buet vegg',$,$,$,#23,$,.SOLIDWALL.);\n"
-                             "#21=IFCTRIANGULATEDFACESET(#22,$,$,((1,2,3)),$);\n"
-                             "#22=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(1.,0.,0.),(0.,0.,1.)));\n"
-                             "#24=IFCSHAPEREPRESENTATION($,'Body','Tessellation',(#21));\n"
-                             "#23=IFCPRODUCTDEFINITIONSHAPE($,$,(#24));\n";
-    std::vector<std::string> missing;
-    const std::vector<CZone*> zones = Import(text, missing);
-    ASSERT_EQ(zones.size(), 1u);
-    const auto& children = zones[0]->GetChildren();
-    ASSERT_GE(children.size(), 2u);
-    EXPECT_NEAR(dynamic_cast<const CWall&>(*children[0]).GetArea(), 13.5f, 1e-4f);
-    EXPECT_EQ(children[1]->GetNameText(), "Buet vegg");
-    EXPECT_FLOAT_EQ(dynamic_cast<const CWall&>(*children[1]).GetArea(), CWall(nullptr, nullptr).GetArea());
-    EXPECT_THAT(missing, testing::Contains("Areal for 'Buet vegg' (#20)"));
+// A file whose walls and slabs are written with the keywords other than the standard case's (the
+// later schema's general wall and slab standard case, and walls and slabs made of parts): each is
+// measured as the standard case is, and one whose body the reader cannot measure keeps its default
+// area and is listed, not dropped.
+TEST_F(IfcImportTest, WallsAndSlabsOfEveryKeywordAreImported) {
+    struct Case {
+        const char* keyword;
+        const char* type;    // its predefined type
+        const char* profile; // of the body it is measured by, swept `depth` m
+        const char* depth;
+        int made;
+        float area;        // [m²]
+        float defaultArea; // of the element made [m²]
+    };
+    const float wall = CWall(nullptr, nullptr).GetArea();
+    const float floor = CFloor(nullptr, nullptr).GetArea();
+    const Case cases[] = {
+        {"IFCWALL", ".SOLIDWALL.", "5.,0.2", "2.7", T::Wall, 13.5f, wall},
+        {"IFCWALLELEMENTEDCASE", ".NOTDEFINED.", "5.,0.2", "2.7", T::Wall, 13.5f, wall},
+        {"IFCSLAB", ".FLOOR.", "5.,4.", "0.2", T::Floor, 20.0f, floor},
+        {"IFCSLABSTANDARDCASE", ".FLOOR.", "5.,4.", "0.2", T::Floor, 20.0f, floor},
+        {"IFCSLABELEMENTEDCASE", ".FLOOR.", "5.,4.", "0.2", T::Floor, 20.0f, floor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        const std::string text = ifctest::StoreyOf("#10,#20") + "#10=" + c.keyword + "('e1',$,'Del',$,$,$,#13,$," +
+                                 c.type + ");\n#11=IFCRECTANGLEPROFILEDEF(.AREA.,$,$," + c.profile + ");\n" +
+                                 "#12=IFCEXTRUDEDAREASOLID(#11,$,$," + c.depth + ");\n" +
+                                 "#14=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#12));\n"
+                                 "#13=IFCPRODUCTDEFINITIONSHAPE($,$,(#14));\n"
+                                 "#20=" + c.keyword + "('e2',$,'Buet del',$,$,$,#23,$," + c.type + ");\n" +
+                                 "#21=IFCTRIANGULATEDFACESET(#22,$,$,((1,2,3)),$);\n"
+                                 "#22=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(1.,0.,0.),(0.,0.,1.)));\n"
+                                 "#24=IFCSHAPEREPRESENTATION($,'Body','Tessellation',(#21));\n"
+                                 "#23=IFCPRODUCTDEFINITIONSHAPE($,$,(#24));\n";
+        std::vector<std::string> missing;
+        const std::vector<CZone*> zones = Import(text, missing);
+        ASSERT_EQ(zones.size(), 1u);
+        const auto& children = zones[0]->GetChildren();
+        ASSERT_GE(children.size(), 2u);
+        EXPECT_EQ(ChildTypes(*zones[0]).at(0), c.made);
+        EXPECT_EQ(ChildTypes(*zones[0]).at(1), c.made);
+        EXPECT_NEAR(dynamic_cast<const CConstrPage&>(*children[0]).GetArea(), c.area, 1e-4f);
+        EXPECT_EQ(children[1]->GetNameText(), "Buet del");
+        EXPECT_FLOAT_EQ(dynamic_cast<const CConstrPage&>(*children[1]).GetArea(), c.defaultArea);
+        EXPECT_THAT(missing, testing::Contains("Areal for 'Buet del' (#20)"));
+    }
 }
 
 // What cannot be placed is listed and noted where it belongs: a window and a door the storey

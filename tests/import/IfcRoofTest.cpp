@@ -100,6 +100,8 @@ TEST(IfcRoofs, ARoofWithoutABodyIsMeasuredThroughTheSlabsItIsMadeOf) {
                                           "=IFCSLAB(", "=IFCROOF(");
     const Case cases[] = {
         {"made of slabs", StoreyOf("#5") + kGable, {"Saltak #100", "Takflate nord 'Takflate nord' (#200)"}, 0},
+        {"one of its slabs of the standard case", StoreyOf("#5") + Replaced(kGable, "=IFCSLAB(", "=IFCSLABSTANDARDCASE("),
+         {"Saltak #100", "Takflate nord 'Takflate nord' (#200)"}, 0},
         {"its slabs also in the storey", StoreyOf("#5,#100,#200,#300") + kGable +
                                              SlopedSlab(3, "'Gulv'", ".FLOOR.", {0, 0, 1}, 5.0, 4.0),
          {"Saltak #100", "Takflate nord 'Takflate nord' (#200)"}, 1},
