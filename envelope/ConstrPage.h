@@ -21,6 +21,7 @@ class CAppContext;
 class CArchive;
 class CConstruction;
 struct CGbXmlUnits;
+class CIfcMissingValues;
 class IIfcElementView;
 struct CInputRows;
 class CTextLineReader;
@@ -286,8 +287,9 @@ protected:
     // The area `read` [m²] when IsIfcArea: false, and the area kept, otherwise.
     bool TakeIfcArea(float read);
     // A child for each window of `element`'s openings, and for each door where `doors`, named and
-    // sized as the model gives it; the area taken from the model then counts them in.
-    void ImportIfcOpenings(const IIfcElementView& element, float wallHeight, bool doors);
+    // sized as the model gives it, the sizes it does not give noted in `missing`; the area taken
+    // from the model then counts them in.
+    void ImportIfcFillings(const IIfcElementView& element, float wallHeight, bool doors, CIfcMissingValues& missing);
     // The area the model gives `element` (as ImportIfcNameAndArea takes it) made to count in its
     // openings' `openings` [m²] (`withOpenings`) or to leave them out, where the model's area does
     // the other. Nothing changes where the model gives no area this element takes, or the area

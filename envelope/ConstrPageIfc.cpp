@@ -18,12 +18,13 @@ bool CConstrPage::TakeIfcArea(float read) {
     return true;
 }
 
-void CConstrPage::ImportIfcOpenings(const IIfcElementView& element, float wallHeight, bool doors) {
+void CConstrPage::ImportIfcFillings(const IIfcElementView& element, float wallHeight, bool doors,
+                                    CIfcMissingValues& missing) {
     for (const CIfcOpeningFilling& opening : element.GetOpenings()) {
         if (opening.window != nullptr) {
-            CWindow::Create(GetDocument(), *this, -1).ImportIfc(*opening.window);
+            CWindow::Create(GetDocument(), *this, -1).ImportIfc(*opening.window, missing);
         } else if (opening.door != nullptr && doors) {
-            CDoor::Create(GetDocument(), *this, -1).ImportIfc(*opening.door);
+            CDoor::Create(GetDocument(), *this, -1).ImportIfc(*opening.door, missing);
         }
     }
     FitIfcAreaToOpenings(element, wallHeight, GetOpeningsArea(), true);

@@ -12,6 +12,10 @@ bool CRoof::ImportIfc(const IIfcElementView& element, float wallHeight) {
     if (const std::optional<float> azimuth = element.GetAzimuth(); azimuth && kDirectionRange.Contains(*azimuth)) {
         direction = *azimuth;
     }
-    ImportIfcOpenings(element, wallHeight, false);
     return areaTaken;
+}
+
+// A door in a roof is left to its importer to note.
+void CRoof::ImportIfcOpenings(const IIfcElementView& element, float wallHeight, CIfcMissingValues& missing) {
+    ImportIfcFillings(element, wallHeight, false, missing);
 }

@@ -10,6 +10,9 @@ bool CWall::ImportIfc(const IIfcElementView& element, float wallHeight) {
         azimuth && kDirectionRange.Contains(*azimuth)) {
         direction = *azimuth;
     }
-    ImportIfcOpenings(element, wallHeight, true);
     return areaTaken;
+}
+
+void CWall::ImportIfcOpenings(const IIfcElementView& element, float wallHeight, CIfcMissingValues& missing) {
+    ImportIfcFillings(element, wallHeight, true, missing);
 }

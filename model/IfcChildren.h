@@ -8,6 +8,7 @@
 
 #include "model/ElementMakers.h"
 
+class CIfcMissingValues;
 class IIfcElementView;
 class IIfcFillingView;
 
@@ -27,6 +28,19 @@ public:
 
 protected:
     ~IIfcConstruction() = default;
+};
+
+// A wall or roof, whose windows (and a wall's doors) are children of its own.
+class IIfcOpeningHost {
+public:
+    // After ImportIfc: a child for each window of `element`'s openings (and each door, where it
+    // takes doors), named and sized as the model gives it; each size the model does not give is
+    // kept at its default and noted in `missing`. Where the model's area leaves the openings out,
+    // they are added to it: its area counts them in.
+    virtual void ImportIfcOpenings(const IIfcElementView& element, float wallHeight, CIfcMissingValues& missing) = 0;
+
+protected:
+    ~IIfcOpeningHost() = default;
 };
 
 // A partition made from an internal wall, or from a window or door in one.

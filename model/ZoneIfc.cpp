@@ -106,6 +106,13 @@ struct CStoreyImport {
         }
     }
 
+    // A wall's or roof's windows (and doors) become children of what was made of it.
+    void Fillings(CInputPage& made, const IIfcElementView& element) const {
+        if (auto* host = dynamic_cast<IIfcOpeningHost*>(&made)) {
+            host->ImportIfcOpenings(element, wallHeight, missing);
+        }
+    }
+
     CInputPage* Make(int type, const IIfcElementView& element) const {
         CInputPage* made = makers.Make(type, zone);
         if (auto* construction = dynamic_cast<IIfcConstruction*>(made)) {
@@ -123,6 +130,7 @@ struct CStoreyImport {
         if (!wall.GetAzimuth()) {
             missing.Add(*made, "Himmelretning for " + wall.GetLabel());
         }
+        Fillings(*made, wall);
         NoteOpeningsLeftOut(missing, *made, wall, kWallOpenings);
     }
 
@@ -157,6 +165,7 @@ struct CStoreyImport {
         if (!roof.GetAzimuth() && tilt != 0.0f) {
             missing.Add(*made, "Himmelretning for " + roof.GetLabel());
         }
+        Fillings(*made, roof);
         NoteOpeningsLeftOut(missing, *made, roof, kRoofOpenings);
     }
 

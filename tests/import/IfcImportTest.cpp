@@ -9,6 +9,7 @@
 #include "app/AppTestContext.h"
 #include "app/IfcImport.h"
 #include "app/TERVAKDoc.h"
+#include "envelope/Door.h"
 #include "envelope/Floor.h"
 #include "envelope/Partition.h"
 #include "envelope/Wall.h"
@@ -424,6 +425,74 @@ TEST_F(IfcImportTest, WindowsAndOpeningsLeftOutAreListed) {
                            "importert; legg den inn i veggen den h\xC3\xB8rer til>"),
               std::string::npos)
         << comment;
+}
+
+// An exterior window or door whose overall sizes the model does not give ("$", or 0) keeps its
+// default sizes, and each size it lacks is noted on it and listed after its wall's or roof's own
+// values: a window's height and width each, a door's area. A skylight is noted likewise.
+TEST_F(IfcImportTest, AWindowOrDoorWithoutItsSizesIsNotedAndListed) {
+    const auto filled = [](int opening, int host, const std::string& filling) {
+        const std::string o = "#" + std::to_string(opening);
+        const std::string f = "#" + std::to_string(opening + 1);
+        return o + "=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#" + std::to_string(opening + 2) +
+               "=IFCRELVOIDSELEMENT('v',$,$,$,#" + std::to_string(host) + "," + o + ");\n" + f + "=" + filling +
+               ";\n#" + std::to_string(opening + 3) + "=IFCRELFILLSELEMENT('f',$,$,$," + o + "," + f + ");\n";
+    };
+    const std::string text = ifctest::StoreyOf("#10,#300") +
+                             "#10=IFCWALLSTANDARDCASE('w',$,'Yttervegg',$,$,$,$,$);\n" +
+                             filled(20, 10, "IFCWINDOW('v',$,'Hel',$,$,$,$,$,1.5,1.)") +
+                             filled(30, 10, "IFCWINDOW('v',$,'Glass',$,$,$,$,$,$,$)") +
+                             filled(40, 10, "IFCWINDOW('v',$,'Smalt',$,$,$,$,$,1.5,0.)") +
+                             filled(50, 10, "IFCDOOR('d',$,$,$,$,$,$,$,$,$)") +
+                             filled(60, 10, "IFCDOOR('d',$,'Port',$,$,$,$,$,2.1,1.)") +
+                             ifctest::SlopedSlab(3, "'Flatt tak'", ".ROOF.", {0, 0, 1}, 5.0, 4.0) +
+                             filled(70, 300, "IFCWINDOW('v',$,'Takvindu',$,$,$,$,$,$,$)");
+    std::vector<std::string> missing;
+    const std::vector<CZone*> zones = Import(text, missing);
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(missing, (std::vector<std::string>{
+                           "Gulvareal for etasjen 'Plan 1' (#2)", "Volum for etasjen 'Plan 1' (#2)",
+                           "Areal for 'Yttervegg' (#10)", "Himmelretning for 'Yttervegg' (#10)",
+                           "H\xC3\xB8yde for 'Glass' (#31)", "Bredde for 'Glass' (#31)", "Bredde for 'Smalt' (#41)",
+                           "Areal for #51", "H\xC3\xB8yde for 'Takvindu' (#71)", "Bredde for 'Takvindu' (#71)"}));
+
+    const CWindowSize defaults;
+    const float doorDefault = CDoor(nullptr, nullptr).GetArea();
+    const CInputPage& wall = *zones[0]->GetChildren().at(0);
+    const CInputPage& roof = *zones[0]->GetChildren().at(1);
+    ASSERT_EQ(ChildTypes(wall), (std::vector<int>{T::Window, T::Window, T::Window, T::Door, T::Door}));
+    ASSERT_EQ(ChildTypes(roof), std::vector<int>{T::Window});
+    struct Expected {
+        const CInputPage* made;
+        float height; // a door's area [m²]
+        float width;
+        std::vector<std::string> notes;
+    };
+    const Expected expected[] = {
+        {wall.GetChildren()[0].get(), 1.5f, 1.0f, {}},
+        {wall.GetChildren()[1].get(), defaults.height, defaults.width,
+         {"H\xC3\xB8yde for 'Glass' (#31)", "Bredde for 'Glass' (#31)"}},
+        {wall.GetChildren()[2].get(), 1.5f, defaults.width, {"Bredde for 'Smalt' (#41)"}},
+        {wall.GetChildren()[3].get(), doorDefault, 0.0f, {"Areal for #51"}},
+        {wall.GetChildren()[4].get(), 2.1f, 0.0f, {}},
+        {roof.GetChildren()[0].get(), defaults.height, defaults.width,
+         {"H\xC3\xB8yde for 'Takvindu' (#71)", "Bredde for 'Takvindu' (#71)"}},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.made->GetNameText());
+        if (const auto* window = dynamic_cast<const CWindow*>(e.made)) {
+            EXPECT_FLOAT_EQ(window->GetInputs().size.height, e.height);
+            EXPECT_FLOAT_EQ(window->GetInputs().size.width, e.width);
+        } else {
+            EXPECT_FLOAT_EQ(dynamic_cast<const CDoor&>(*e.made).GetArea(), e.height);
+        }
+        std::string notes;
+        for (const std::string& note : e.notes) {
+            notes += "\r\n<IMPORTMELDING: " + note +
+                     " finnes ikke i IFC-filen og kan ikke m\xC3\xA5les fra geometrien; legg inn verdien>";
+        }
+        EXPECT_EQ(e.made->GetComment(), notes);
+    }
 }
 
 // A storey without a name is offered and imported under its label, as messages name it; a file
