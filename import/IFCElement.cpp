@@ -71,10 +71,10 @@ void CIFCDoor::Resolve(CIfcModel& model) {
 
 void CIFCOpening::Resolve(CIfcModel& model) {
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelFillsElement, GetNumber())) {
-        if (auto* found = model.Resolved<CIFCWindow>(IfcKeyword::Window, number)) {
+        if (auto* found = model.Resolved<CIFCWindow>(kIfcWindowKeywords, number)) {
             window = found;
             window->MarkFillsOpening();
-        } else if (auto* found = model.Resolved<CIFCDoor>(IfcKeyword::Door, number)) {
+        } else if (auto* found = model.Resolved<CIFCDoor>(kIfcDoorKeywords, number)) {
             door = found;
             door->MarkFillsOpening();
         }

@@ -66,6 +66,11 @@ public:
     void Resolve(CIfcModel& model) override;
 };
 
+// The keywords a window is written with: the plain one and the later schema's standard case, which
+// adds no parameters; a door's likewise.
+inline constexpr IfcKeyword kIfcWindowKeywords[] = {IfcKeyword::Window, IfcKeyword::WindowStandardCase};
+inline constexpr IfcKeyword kIfcDoorKeywords[] = {IfcKeyword::Door, IfcKeyword::DoorStandardCase};
+
 // An opening in an element and what fills it.
 class CIFCOpening : public CIFCObject {
 public:

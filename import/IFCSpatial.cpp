@@ -69,9 +69,9 @@ void CIFCStorey::Resolve(CIfcModel& model) {
             roofs.push_back(roof);
         } else if (auto* slab = model.FindAs<CIFCSlab>(kIfcSlabKeywords, number)) {
             slabs.push_back(slab);
-        } else if (auto* window = model.FindAs<CIFCFilling>(IfcKeyword::Window, number)) {
+        } else if (auto* window = model.FindAs<CIFCFilling>(kIfcWindowKeywords, number)) {
             fillings.push_back(window);
-        } else if (auto* door = model.FindAs<CIFCFilling>(IfcKeyword::Door, number)) {
+        } else if (auto* door = model.FindAs<CIFCFilling>(kIfcDoorKeywords, number)) {
             fillings.push_back(door);
         }
     }

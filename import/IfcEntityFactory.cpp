@@ -41,8 +41,10 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
     case IfcKeyword::OpeningElement:
         return Make<CIFCOpening>(number, text);
     case IfcKeyword::Window:
+    case IfcKeyword::WindowStandardCase:
         return Make<CIFCWindow>(number, text);
     case IfcKeyword::Door:
+    case IfcKeyword::DoorStandardCase:
         return Make<CIFCDoor>(number, text);
     case IfcKeyword::WindowStyle:
         return Make<CIFCWindowStyle>(number, text);

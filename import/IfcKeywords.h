@@ -65,9 +65,11 @@ enum class IfcKeyword {
     WallElementedCase,
     SlabStandardCase,
     SlabElementedCase,
+    WindowStandardCase,
+    DoorStandardCase,
 };
 
-constexpr std::array<std::string_view, 53> kIfcKeywords{
+constexpr std::array<std::string_view, 55> kIfcKeywords{
     "IFCPROJECT",
     "IFCSITE",
     "IFCBUILDING",
@@ -121,7 +123,9 @@ constexpr std::array<std::string_view, 53> kIfcKeywords{
     "IFCWALLELEMENTEDCASE",
     "IFCSLABSTANDARDCASE",
     "IFCSLABELEMENTEDCASE",
+    "IFCWINDOWSTANDARDCASE",
+    "IFCDOORSTANDARDCASE",
 };
-static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::SlabElementedCase) + 1);
+static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::DoorStandardCase) + 1);
 
 constexpr int kIfcKeywordCount = static_cast<int>(kIfcKeywords.size());

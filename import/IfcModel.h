@@ -40,9 +40,14 @@ public:
         }
         return nullptr;
     }
-    // The object found, resolved once: a second call links the object already resolved.
+    // The object found (of the first of `keywords` that files one under `number`), resolved once: a
+    // second call links the object already resolved.
     template <class T> T* Resolved(IfcKeyword keyword, const std::optional<std::uint32_t>& number) {
-        T* object = FindAs<T>(keyword, number);
+        return Resolved<T>(std::span<const IfcKeyword>(&keyword, 1), number);
+    }
+    template <class T>
+    T* Resolved(std::span<const IfcKeyword> keywords, const std::optional<std::uint32_t>& number) {
+        T* object = FindAs<T>(keywords, number);
         if (object != nullptr) {
             ResolveOnce(*object);
         }

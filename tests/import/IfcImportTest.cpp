@@ -427,6 +427,54 @@ TEST_F(IfcImportTest, WindowsAndOpeningsLeftOutAreListed) {
         << comment;
 }
 
+// A window or door of the later schema's standard case is read as the plain one is: one that fills
+// an opening of a wall is made in the wall with its sizes, the opening not listed as empty; one the
+// storey only contains is listed and noted on the zone.
+TEST_F(IfcImportTest, WindowsAndDoorsOfEveryKeywordAreImported) {
+    struct Case {
+        const char* keyword;
+        int made;
+        const char* loose; // how the list names the one that fills no opening
+    };
+    const Case cases[] = {
+        {"IFCWINDOW", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
+        {"IFCWINDOWSTANDARDCASE", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
+        {"IFCDOOR", T::Door, "D\xC3\xB8ren 'L\xC3\xB8st' (#54)"},
+        {"IFCDOORSTANDARDCASE", T::Door, "D\xC3\xB8ren 'L\xC3\xB8st' (#54)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        const std::string keyword = c.keyword;
+        std::string text = ifctest::StoreyOf("#10,#54") +
+                           "#10=IFCWALLSTANDARDCASE('w',$,'Yttervegg',$,$,$,$,$);\n"
+                           "#50=IFCOPENINGELEMENT('o',$,'Hull',$,$,$,$,$);\n"
+                           "#51=IFCRELVOIDSELEMENT('v',$,$,$,#10,#50);\n"
+                           "#53=IFCRELFILLSELEMENT('f',$,$,$,#50,#52);\n";
+        text += "#52=" + keyword + "('f',$,'Innsatt',$,$,$,$,$,2.1,0.9,$,$,$);\n";
+        text += "#54=" + keyword + "('l',$,'L\xC3\xB8st',$,$,$,$,$,1.,1.,$,$,$);\n";
+        std::vector<std::string> missing;
+        const std::vector<CZone*> zones = Import(text, missing);
+        ASSERT_EQ(zones.size(), 1u);
+        EXPECT_EQ(missing,
+                  (std::vector<std::string>{"Gulvareal for etasjen 'Plan 1' (#2)",
+                                            "Volum for etasjen 'Plan 1' (#2)", "Areal for 'Yttervegg' (#10)",
+                                            "Himmelretning for 'Yttervegg' (#10)", c.loose}));
+        const CInputPage& wall = *zones[0]->GetChildren().at(0);
+        ASSERT_EQ(ChildTypes(wall), std::vector<int>{c.made});
+        const CInputPage& filling = *wall.GetChildren()[0];
+        EXPECT_EQ(filling.GetNameText(), "Innsatt");
+        if (const auto* window = dynamic_cast<const CWindow*>(&filling)) {
+            EXPECT_FLOAT_EQ(window->GetInputs().size.height, 2.1f);
+            EXPECT_FLOAT_EQ(window->GetInputs().size.width, 0.9f);
+        } else {
+            EXPECT_NEAR(dynamic_cast<const CDoor&>(filling).GetArea(), 2.1f * 0.9f, 1e-5f);
+        }
+        EXPECT_NE(zones[0]->GetComment().find(std::string("<IMPORTMELDING: ") + c.loose + " fyller ingen"),
+                  std::string::npos)
+            << zones[0]->GetComment();
+    }
+}
+
 // An exterior window or door whose overall sizes the model does not give ("$", or 0) keeps its
 // default sizes, and each size it lacks is noted on it and listed after its wall's or roof's own
 // values: a window's height and width each, a door's area. A skylight is noted likewise.
