@@ -100,7 +100,7 @@ void CIFCElement::Resolve(CIfcModel& model) {
     placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
     shape = ResolveIfcShape(model, *this);
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelVoidsElement, GetNumber())) {
-        if (auto* opening = model.FindAs<CIFCOpening>(IfcKeyword::OpeningElement, number)) {
+        if (auto* opening = model.FindAs<CIFCOpening>(kIfcOpeningKeywords, number)) {
             openings.push_back(opening);
         }
     }

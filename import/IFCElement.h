@@ -70,6 +70,8 @@ public:
 // adds no parameters; a door's likewise.
 inline constexpr IfcKeyword kIfcWindowKeywords[] = {IfcKeyword::Window, IfcKeyword::WindowStandardCase};
 inline constexpr IfcKeyword kIfcDoorKeywords[] = {IfcKeyword::Door, IfcKeyword::DoorStandardCase};
+// An opening's likewise.
+inline constexpr IfcKeyword kIfcOpeningKeywords[] = {IfcKeyword::OpeningElement, IfcKeyword::OpeningStandardCase};
 
 // An opening in an element and what fills it.
 class CIFCOpening : public CIFCObject {

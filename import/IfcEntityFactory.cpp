@@ -39,6 +39,7 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
     case IfcKeyword::SlabElementedCase:
         return Make<CIFCSlab>(number, text);
     case IfcKeyword::OpeningElement:
+    case IfcKeyword::OpeningStandardCase:
         return Make<CIFCOpening>(number, text);
     case IfcKeyword::Window:
     case IfcKeyword::WindowStandardCase:

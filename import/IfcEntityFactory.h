@@ -7,6 +7,7 @@
 #include <memory>
 
 // The object of the keyword's class with the entity's number and parameter text. A wall, slab,
-// window or door of any of its keywords (kIfcWallKeywords, kIfcSlabKeywords, kIfcWindowKeywords,
-// kIfcDoorKeywords) is made as the one of its first keyword is.
+// window, door or opening of any of its keywords (kIfcWallKeywords, kIfcSlabKeywords,
+// kIfcWindowKeywords, kIfcDoorKeywords, kIfcOpeningKeywords) is made as the one of its first
+// keyword is.
 std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t number, std::string_view text);

@@ -67,9 +67,10 @@ enum class IfcKeyword {
     SlabElementedCase,
     WindowStandardCase,
     DoorStandardCase,
+    OpeningStandardCase,
 };
 
-constexpr std::array<std::string_view, 55> kIfcKeywords{
+constexpr std::array<std::string_view, 56> kIfcKeywords{
     "IFCPROJECT",
     "IFCSITE",
     "IFCBUILDING",
@@ -125,7 +126,8 @@ constexpr std::array<std::string_view, 55> kIfcKeywords{
     "IFCSLABELEMENTEDCASE",
     "IFCWINDOWSTANDARDCASE",
     "IFCDOORSTANDARDCASE",
+    "IFCOPENINGSTANDARDCASE",
 };
-static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::DoorStandardCase) + 1);
+static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::OpeningStandardCase) + 1);
 
 constexpr int kIfcKeywordCount = static_cast<int>(kIfcKeywords.size());

@@ -433,21 +433,23 @@ TEST_F(IfcImportTest, WindowsAndOpeningsLeftOutAreListed) {
 TEST_F(IfcImportTest, WindowsAndDoorsOfEveryKeywordAreImported) {
     struct Case {
         const char* keyword;
+        const char* opening;
         int made;
         const char* loose; // how the list names the one that fills no opening
     };
     const Case cases[] = {
-        {"IFCWINDOW", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
-        {"IFCWINDOWSTANDARDCASE", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
-        {"IFCDOOR", T::Door, "D\xC3\xB8ren 'L\xC3\xB8st' (#54)"},
-        {"IFCDOORSTANDARDCASE", T::Door, "D\xC3\xB8ren 'L\xC3\xB8st' (#54)"},
+        {"IFCWINDOW", "IFCOPENINGELEMENT", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
+        {"IFCWINDOWSTANDARDCASE", "IFCOPENINGELEMENT", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
+        {"IFCDOOR", "IFCOPENINGELEMENT", T::Door, "D\xC3\xB8ren 'L\xC3\xB8st' (#54)"},
+        {"IFCDOORSTANDARDCASE", "IFCOPENINGELEMENT", T::Door, "D\xC3\xB8ren 'L\xC3\xB8st' (#54)"},
+        {"IFCWINDOW", "IFCOPENINGSTANDARDCASE", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.keyword);
+        SCOPED_TRACE(std::string(c.keyword) + " in " + c.opening);
         const std::string keyword = c.keyword;
         std::string text = ifctest::StoreyOf("#10,#54") +
                            "#10=IFCWALLSTANDARDCASE('w',$,'Yttervegg',$,$,$,$,$);\n"
-                           "#50=IFCOPENINGELEMENT('o',$,'Hull',$,$,$,$,$);\n"
+                           "#50=" + std::string(c.opening) + "('o',$,'Hull',$,$,$,$,$);\n"
                            "#51=IFCRELVOIDSELEMENT('v',$,$,$,#10,#50);\n"
                            "#53=IFCRELFILLSELEMENT('f',$,$,$,#50,#52);\n";
         text += "#52=" + keyword + "('f',$,'Innsatt',$,$,$,$,$,2.1,0.9,$,$,$);\n";
