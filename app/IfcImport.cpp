@@ -11,10 +11,17 @@
 
 namespace {
 
-// The project and buildings of a model read, chosen from and imported.
+constexpr const char* kNoBuilding = "IFC-filen inneholder ingen bygning og kan ikke importeres.";
+
+// The project and buildings of a model read, chosen from and imported. A model without a building
+// is told so, not offered as an empty choice.
 bool ChooseAndImport(CTERVAKDoc& document, CAppContext& app, CUiContext& ui, CWnd* mainWindow, CStepReader& reader) {
     std::vector<CIFCBuilding*> buildings;
     const CIFCProject* project = reader.ResolveModel(buildings);
+    if (buildings.empty()) {
+        document.ShowMessage(kNoBuilding);
+        return false;
+    }
     CImportIFCDlg choice(ui, app.State<CClimateList>(), mainWindow);
     choice.buildings = buildings;
     choice.projectName = project != nullptr ? project->GetName() : std::string();

@@ -21,6 +21,7 @@ class CAppContext;
 class CArchive;
 class CConstruction;
 struct CGbXmlUnits;
+class CIfcMissingValues;
 class IIfcElementView;
 struct CInputRows;
 class CTextLineReader;
@@ -278,9 +279,22 @@ protected:
     void ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range, float& direction);
 
     // ConstrPageIfc.cpp
-    // The element's name, and its area (`wallHeight` [m] for a wall given by its length) when it
-    // is above 0 and within the area's range: false, and the area kept, otherwise.
+    // The element's name, and its area (`wallHeight` [m] for a wall given by its length) as
+    // TakeIfcArea takes it.
     bool ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight);
+    // Whether an area read from an IFC model can be taken: above 0 and within the area's range.
+    static bool IsIfcArea(float read) { return read > 0.0f && kAreaRange.Contains(read); }
+    // The area `read` [m²] when IsIfcArea: false, and the area kept, otherwise.
+    bool TakeIfcArea(float read);
+    // A child for each window of `element`'s openings, and for each door where `doors`, named and
+    // sized as the model gives it, the sizes it does not give noted in `missing`; the area taken
+    // from the model then counts them in.
+    void ImportIfcFillings(const IIfcElementView& element, float wallHeight, bool doors, CIfcMissingValues& missing);
+    // The area the model gives `element` (as ImportIfcNameAndArea takes it) made to count in its
+    // openings' `openings` [m²] (`withOpenings`) or to leave them out, where the model's area does
+    // the other. Nothing changes where the model gives no area this element takes, or the area
+    // made would leave its range (openings larger than the wall).
+    void FitIfcAreaToOpenings(const IIfcElementView& element, float wallHeight, float openings, bool withOpenings);
 
     // What a wall or roof notes in its comment when the file gives no direction.
     static constexpr std::string_view kNoDirectionNote = "Himmelretningen er ikke gitt i importfilen";

@@ -14,6 +14,7 @@
 
 class CAppContext;
 class CDoorType;
+class CIfcMissingValues;
 class IIfcFillingView;
 class CElementMakers;
 class CElementXmlReaders;
@@ -112,8 +113,9 @@ public:
     // (a note without one). 1 after a geometry, else the header reader's result.
     int ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units);
 
-    // IFC import (DoorIfc.cpp): name, and height × width as the area when it lies within its range.
-    void ImportIfc(const IIfcFillingView& door);
+    // IFC import (DoorIfc.cpp): name, and height × width as the area when it is above 0 and within
+    // its range; else the area is kept and noted in `missing`.
+    void ImportIfc(const IIfcFillingView& door, CIfcMissingValues& missing);
     // A "Construction" whose id is the construction reference makes its U-value the door's own (a
     // note when it has none): 1.
     int ApplyGbXmlConstruction(const XmlElem& element) override;

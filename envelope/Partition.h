@@ -152,9 +152,11 @@ public:
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
 
     // IFC import (PartitionIfc.cpp): name and area of an internal slab, a floor for a "FLOOR"
-    // slab, a ceiling for a "ROOF" slab and a wall otherwise; of an internal wall, a wall.
+    // slab, a ceiling for a "ROOF" slab and a wall otherwise; of an internal wall, a wall; of a
+    // window or door in one, a window or door.
     bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
     bool ImportIfcWall(const IIfcElementView& wall, float wallHeight) override;
+    bool ImportIfcFilling(const IIfcFillingView& filling) override;
 
     // Reports (PartitionReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -1,4 +1,5 @@
-// envelope/PartitionIfc.cpp: an internal slab or wall of an IFC model.
+// envelope/PartitionIfc.cpp: an internal slab or wall of an IFC model, and a window or door in an
+// internal wall.
 #include "envelope/Partition.h"
 
 #include "model/IfcView.h"
@@ -17,8 +18,24 @@ bool CPartition::ImportIfc(const IIfcElementView& element, float wallHeight) {
     return areaTaken;
 }
 
+// Its windows and doors stand beside it, so its area leaves out those whose areas they take.
 bool CPartition::ImportIfcWall(const IIfcElementView& wall, float wallHeight) {
     const bool areaTaken = ImportIfcNameAndArea(wall, wallHeight);
     SetType(PartitionType::kWall);
+    float openings = 0.0f;
+    for (const CIfcOpeningFilling& opening : wall.GetOpenings()) {
+        for (const IIfcFillingView* filling : {opening.window, opening.door}) {
+            if (filling != nullptr && IsIfcArea(filling->GetArea())) {
+                openings += filling->GetArea();
+            }
+        }
+    }
+    FitIfcAreaToOpenings(wall, wallHeight, openings, false);
     return areaTaken;
+}
+
+bool CPartition::ImportIfcFilling(const IIfcFillingView& filling) {
+    SetName(filling.GetName());
+    SetType(PartitionType::kWindow);
+    return TakeIfcArea(filling.GetArea());
 }

@@ -37,7 +37,8 @@ class CXmlReadContext;
 // RoofSolar.cpp (run), RoofStorage.cpp (archive, XML, clipboard text, readers and maker),
 // RoofReports.cpp (input report, key figures, certificate figures, heat-loss sums), RoofGbXml.cpp
 // (gbXML import), pages/RoofPage.cpp (page exchange).
-class CRoof : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface, public IIfcConstruction {
+class CRoof : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface, public IIfcConstruction,
+              public IIfcOpeningHost {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -127,8 +128,11 @@ public:
     // "RectangularGeometry", a note for each it lacks: 1.
     int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
 
-    // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab.
+    // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab, the tilt and the bearing
+    // the model shows (else they are kept, for the importer to note); then a skylight for each
+    // window in its openings, which its area counts in.
     bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
+    void ImportIfcOpenings(const IIfcElementView& element, float wallHeight, CIfcMissingValues& missing) override;
 
     // Reports (RoofReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -36,7 +36,8 @@ class CXmlReadContext;
 // WallSolar.cpp (run), WallStorage.cpp (archive, XML, clipboard text, readers and maker),
 // WallReports.cpp (input report, key figures, certificate figures, heat-loss sums), WallGbXml.cpp
 // (gbXML import), pages/WallPage.cpp (page exchange).
-class CWall : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface, public IIfcConstruction {
+class CWall : public CConstrPage, public IIrradiatedSurface, public IGbXmlSurface, public IIfcConstruction,
+              public IIfcOpeningHost {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -123,8 +124,9 @@ public:
 
     // IFC import (WallIfc.cpp)
     // Name, area and the bearing the model shows (else the direction is kept, for the importer
-    // to note), a window or door for each filled opening.
+    // to note); then a window or door for each filled opening, which its area counts in.
     bool ImportIfc(const IIfcElementView& element, float wallHeight) override;
+    void ImportIfcOpenings(const IIfcElementView& element, float wallHeight, CIfcMissingValues& missing) override;
 
     // Reports (WallReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 class CAppContext;
+class CIfcMissingValues;
 class IIfcFillingView;
 class CConstShading;
 class CElementMakers;
@@ -296,9 +297,9 @@ public:
     // solar factor and the frame width, each the window's own (a note for each it lacks): 1.
     int ApplyGbXmlConstruction(const XmlElem& element) override;
 
-    // IFC import (WindowIfc.cpp): name, one window, and the overall height and width that lie
-    // within the size's range.
-    void ImportIfc(const IIfcFillingView& window);
+    // IFC import (WindowIfc.cpp): name, one window, and the overall height and width when they
+    // are above 0 and within the size's range; each other is kept and noted in `missing`.
+    void ImportIfc(const IIfcFillingView& window, CIfcMissingValues& missing);
 
     // Reports (WindowReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

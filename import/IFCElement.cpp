@@ -6,7 +6,44 @@
 #include "import/IFCRelation.h"
 #include "import/IfcModel.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+// A profile whose plane's normal rises less than this is drawn upright (more than about 89.4°).
+constexpr double kLeastRise = 0.01;
+// A plane whose normal leans less than this in plan lies flat.
+constexpr double kLeastLean = 1e-6;
+
+// The bearing [°] of `direction`, in the model's coordinates, from the model's true north, whose
+// bearing in the model is `trueNorth` [°]; nothing for a direction without length in plan.
+std::optional<float> BearingFromTrueNorth(const CIfcVector& direction, float trueNorth) {
+    const std::optional<double> inModel = IfcPlanBearing(direction.x, direction.y);
+    if (!inModel) {
+        return std::nullopt;
+    }
+    return static_cast<float>(std::fmod(*inModel - trueNorth + 720.0, 360.0));
+}
+
+// What a list of space boundaries says: outside when any of them says so, since the element then
+// loses heat to the outdoors somewhere; inside when the others all say inside.
+IfcBoundarySide SideOfBoundaries(const std::vector<const CIFCRelation*>& boundaries, IfcBoundarySide side) {
+    for (const CIFCRelation* relation : boundaries) {
+        const auto* boundary = dynamic_cast<const CIFCSpaceBoundary*>(relation);
+        const IfcBoundarySide said = boundary != nullptr ? boundary->GetSide() : IfcBoundarySide::Unsaid;
+        if (said == IfcBoundarySide::External) {
+            return said;
+        }
+        if (said == IfcBoundarySide::Internal) {
+            side = said;
+        }
+    }
+    return side;
+}
+
+} // namespace
 
 void CIFCFilling::Resolve(CIfcModel& model) {
     placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
@@ -34,10 +71,12 @@ void CIFCDoor::Resolve(CIfcModel& model) {
 
 void CIFCOpening::Resolve(CIfcModel& model) {
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelFillsElement, GetNumber())) {
-        if (auto* found = model.Resolved<CIFCWindow>(IfcKeyword::Window, number)) {
+        if (auto* found = model.Resolved<CIFCWindow>(kIfcWindowKeywords, number)) {
             window = found;
-        } else if (auto* found = model.Resolved<CIFCDoor>(IfcKeyword::Door, number)) {
+            window->MarkFillsOpening();
+        } else if (auto* found = model.Resolved<CIFCDoor>(kIfcDoorKeywords, number)) {
             door = found;
+            door->MarkFillsOpening();
         }
     }
 }
@@ -53,10 +92,15 @@ void CIFCElement::Resolve(CIfcModel& model) {
             propertySet = set;
         }
     }
+    for (const IfcKeyword keyword : kIfcSpaceBoundaryKeywords) {
+        const std::vector<const CIFCRelation*> boundaries = model.Relations(keyword, GetNumber());
+        bounded = bounded || !boundaries.empty();
+        boundarySide = SideOfBoundaries(boundaries, boundarySide);
+    }
     placement = model.Resolved<CIFCLocalPlacement>(IfcKeyword::LocalPlacement, GetReference(6));
     shape = ResolveIfcShape(model, *this);
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelVoidsElement, GetNumber())) {
-        if (auto* opening = model.FindAs<CIFCOpening>(IfcKeyword::OpeningElement, number)) {
+        if (auto* opening = model.FindAs<CIFCOpening>(kIfcOpeningKeywords, number)) {
             openings.push_back(opening);
         }
     }
@@ -65,11 +109,14 @@ void CIFCElement::Resolve(CIfcModel& model) {
     }
 }
 
+// The names are asked one by one, in the order Find would ask them, to know which one gave it.
 CIfcMeasure CIFCElement::MeasureArea(float height) const {
     constexpr std::string_view kLength[] = {"Length"};
     constexpr std::string_view kHeight[] = {"Height"};
-    if (const std::optional<float> area = quantities.Find(IfcQuantityKind::Area, rule.areaNames)) {
-        return {*area, false};
+    for (const CIfcAreaName& name : rule.areaNames) {
+        if (const std::optional<float> area = quantities.Find(IfcQuantityKind::Area, {&name.name, 1})) {
+            return {*area, false, name.netOfOpenings};
+        }
     }
     const std::optional<float> length = quantities.Find(IfcQuantityKind::Length, kLength);
     const float ownHeight = quantities.Find(IfcQuantityKind::Length, kHeight).value_or(height);
@@ -102,13 +149,47 @@ void CIFCElement::FaceAwayFrom(const CIfcVector& inside, float trueNorth) {
         return;
     }
     const CIfcVector outward = side > 0.0 ? *normal * -1.0 : *normal;
-    if (const std::optional<double> inModel = IfcPlanBearing(outward.x, outward.y)) {
-        bearing = static_cast<float>(std::fmod(*inModel - trueNorth + 720.0, 360.0));
+    if (const std::optional<float> found = BearingFromTrueNorth(outward, trueNorth)) {
+        bearing = found;
     }
 }
 
+bool CIFCElement::HasMeasurableBody() const {
+    return shape != nullptr && shape->Measure(rule.measure).value > 0.0f;
+}
+
+// The plane's normal is turned upwards; where it leans in plan is where the plane slopes down.
+void CIFCElement::FacePlane(float trueNorth) {
+    const std::optional<CIfcVector> drawn = shape != nullptr ? shape->GetProfileNormal() : std::nullopt;
+    if (!drawn || placement == nullptr || !placement->GetModelFrame()) {
+        return;
+    }
+    const std::optional<CIfcVector> normal = Normalized(placement->GetModelFrame()->DirectionToParent(*drawn));
+    if (!normal) {
+        return;
+    }
+    const CIfcVector up = normal->z < 0.0 ? *normal * -1.0 : *normal;
+    if (up.z < kLeastRise) {
+        return;
+    }
+    if (std::hypot(up.x, up.y) < kLeastLean) {
+        inclination = 0.0f;
+        return;
+    }
+    inclination = static_cast<float>(std::acos(std::min(up.z, 1.0)) * kDegreesPerRadian);
+    bearing = BearingFromTrueNorth(up, trueNorth);
+}
+
+// The property set's word wins; where it says nothing, the space boundaries decide.
 bool CIFCElement::IsInternal() const {
-    return propertySet != nullptr && propertySet->IsExternal() == 0;
+    if (const std::optional<bool> external = propertySet != nullptr ? propertySet->GetExternal() : std::nullopt) {
+        return !*external;
+    }
+    return boundarySide == IfcBoundarySide::Internal;
+}
+
+bool CIFCElement::HasSpaceBoundary() const {
+    return propertySet != nullptr || bounded;
 }
 
 std::vector<CIfcOpeningFilling> CIFCElement::GetOpenings() const {
@@ -117,4 +198,36 @@ std::vector<CIfcOpeningFilling> CIFCElement::GetOpenings() const {
         fillings.push_back(opening->GetFilling());
     }
     return fillings;
+}
+
+void CIFCSlab::Resolve(CIfcModel& model) {
+    CIFCElement::Resolve(model);
+    FacePlane(model.trueNorth);
+}
+
+std::string CIFCSlab::GetName() const {
+    const std::string own = CIFCElement::GetName();
+    return own.empty() && roof != nullptr ? roof->GetName() : own;
+}
+
+void CIFCRoof::Resolve(CIfcModel& model) {
+    CIFCElement::Resolve(model);
+    FacePlane(model.trueNorth);
+    for (const auto& number : model.ConsumeRelated(IfcKeyword::RelAggregates, GetNumber())) {
+        // A slab is one roof's: a second roof that names it does not measure it again.
+        if (auto* slab = model.FindAs<CIFCSlab>(kIfcSlabKeywords, number); slab != nullptr && slab->GetRoof() == nullptr) {
+            slab->SetRoof(*this);
+            slabs.push_back(slab);
+        }
+    }
+    for (CIFCSlab* slab : slabs) {
+        model.ResolveOnce(*slab);
+    }
+}
+
+std::vector<const IIfcElementView*> CIFCRoof::GetSlopes() const {
+    if (slabs.empty() || HasMeasurableBody()) {
+        return {this};
+    }
+    return {slabs.begin(), slabs.end()};
 }

@@ -5,6 +5,7 @@
 #include "import/IFCGeometry.h"
 #include "import/IFCObject.h"
 #include "import/IFCProperties.h"
+#include "import/IFCRelation.h"
 #include "import/IfcKeywords.h"
 #include "model/IfcView.h"
 
@@ -33,8 +34,12 @@ public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
     std::string GetName() const override { return GetText(3); }
+    std::string GetLabel() const override { return IfcLabel(*this); }
     float GetOverallHeight() const override { return height; }
     float GetOverallWidth() const override { return width; }
+    // Whether an opening of an element took it as its filling.
+    bool FillsOpening() const { return fillsOpening; }
+    void MarkFillsOpening() { fillsOpening = true; }
 
 protected:
     // Links the style the first type relation of the object names in the map of `keyword`.
@@ -46,6 +51,7 @@ private:
     CIFCObject* style = nullptr;
     float height = 0.0f; // [m]
     float width = 0.0f;  // [m]
+    bool fillsOpening = false;
 };
 
 class CIFCWindow : public CIFCFilling {
@@ -60,23 +66,36 @@ public:
     void Resolve(CIfcModel& model) override;
 };
 
+// The keywords a window is written with: the plain one and the later schema's standard case, which
+// adds no parameters; a door's likewise.
+inline constexpr IfcKeyword kIfcWindowKeywords[] = {IfcKeyword::Window, IfcKeyword::WindowStandardCase};
+inline constexpr IfcKeyword kIfcDoorKeywords[] = {IfcKeyword::Door, IfcKeyword::DoorStandardCase};
+// An opening's likewise.
+inline constexpr IfcKeyword kIfcOpeningKeywords[] = {IfcKeyword::OpeningElement, IfcKeyword::OpeningStandardCase};
+
 // An opening in an element and what fills it.
 class CIFCOpening : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     // Takes the window or door of the fill relations of this opening (they are consumed).
     void Resolve(CIfcModel& model) override;
-    CIfcOpeningFilling GetFilling() const { return {window, door}; }
+    CIfcOpeningFilling GetFilling() const { return {window, door, IfcLabel(*this)}; }
 
 private:
     CIFCWindow* window = nullptr; // links: owned by the model
     CIFCDoor* door = nullptr;
 };
 
+// The name of an area quantity, and whether the area it gives leaves the element's openings out.
+struct CIfcAreaName {
+    std::string_view name;
+    bool netOfOpenings;
+};
+
 // How the area of a kind of element is found: the names of its area quantities, the most wanted
 // first; whether its length × its height stands in for them (a wall's); what its geometry gives.
 struct CIfcAreaRule {
-    std::span<const std::string_view> areaNames;
+    std::span<const CIfcAreaName> areaNames;
     bool lengthTimesHeight;
     IfcShapeMeasure measure;
 };
@@ -96,12 +115,14 @@ public:
     // `height` when it gives none) when both are above 0; else what its shape gives [m²].
     float GetArea(float height) const override { return MeasureArea(height).value; }
     bool IsAreaUnclipped(float height) const override { return MeasureArea(height).unclipped; }
-    // The bearing FaceAwayFrom found.
+    bool IsAreaNetOfOpenings(float height) const override { return MeasureArea(height).netOfOpenings; }
+    // The bearing FaceAwayFrom or FacePlane found.
     std::optional<float> GetAzimuth() const override { return bearing; }
+    std::optional<float> GetInclination() const override { return inclination; }
     // Parameter 9, where the schema gives walls and slabs their predefined type.
     std::string GetPredefinedType() const override { return GetParam(9); }
     bool IsInternal() const override;
-    bool HasSpaceBoundary() const override { return propertySet != nullptr; }
+    bool HasSpaceBoundary() const override;
     std::vector<CIfcOpeningFilling> GetOpenings() const override;
 
     // The middle of its axis (else its placement's origin) in the model's coordinates, in the
@@ -113,6 +134,15 @@ public:
     // placement gives no frame.
     void FaceAwayFrom(const CIfcVector& inside, float trueNorth);
 
+protected:
+    // Whether its own shape gives an area for its kind.
+    bool HasMeasurableBody() const;
+    // Takes its tilt and the way it slopes down from the plane its body's profile is drawn in, in
+    // the model's coordinates, the bearing from the model's true north (`trueNorth`, as in
+    // FaceAwayFrom). Neither for a profile drawn upright: a body swept sideways from its
+    // cross-section, whose plane is not its own.
+    void FacePlane(float trueNorth);
+
 private:
     CIfcMeasure MeasureArea(float height) const;
 
@@ -123,13 +153,25 @@ private:
     CIFCLocalPlacement* placement = nullptr;
     CIfcQuantitySets quantities;
     CIFCPropertySet* propertySet = nullptr;
-    std::optional<float> bearing; // [°]
+    bool bounded = false; // whether space boundaries name it
+    IfcBoundarySide boundarySide = IfcBoundarySide::Unsaid;
+    std::optional<float> bearing;     // [°]
+    std::optional<float> inclination; // [°]
 };
 
-// A wall's area is the side it shows: its gross side area counts its windows and doors in.
-inline constexpr std::string_view kIfcWallAreaNames[] = {"GrossSideArea", "NetSideArea"};
-// A slab's or a roof's is its area in plan.
-inline constexpr std::string_view kIfcSlabAreaNames[] = {"GrossArea", "NetArea", "GrossFloorArea", "NetFloorArea"};
+// A wall's area is the side it shows: its gross side area counts its windows and doors in, its net
+// side area leaves them out.
+inline constexpr CIfcAreaName kIfcWallAreaNames[] = {{"GrossSideArea", false}, {"NetSideArea", true}};
+// A slab's or a roof's is its area in plan; the net ones leave its openings out.
+inline constexpr CIfcAreaName kIfcSlabAreaNames[] = {
+    {"GrossArea", false}, {"NetArea", true}, {"GrossFloorArea", false}, {"NetFloorArea", true}};
+
+// The keywords a wall is written with: the standard case, the later schema's general wall, and a
+// wall made of parts; a slab's likewise. Each is read as the standard case is.
+inline constexpr IfcKeyword kIfcWallKeywords[] = {IfcKeyword::WallStandardCase, IfcKeyword::Wall,
+                                                  IfcKeyword::WallElementedCase};
+inline constexpr IfcKeyword kIfcSlabKeywords[] = {IfcKeyword::Slab, IfcKeyword::SlabStandardCase,
+                                                  IfcKeyword::SlabElementedCase};
 
 class CIFCWall : public CIFCElement {
 public:
@@ -137,14 +179,34 @@ public:
         : CIFCElement(number, text, "Pset_WallCommon", {kIfcWallAreaNames, true, IfcShapeMeasure::SideArea}) {}
 };
 
+class CIFCRoof;
+
 class CIFCSlab : public CIFCElement {
 public:
     CIFCSlab(std::uint32_t number, std::string_view text)
         : CIFCElement(number, text, "Pset_SlabCommon", {kIfcSlabAreaNames, false, IfcShapeMeasure::FootprintArea}) {}
+    void Resolve(CIfcModel& model) override;
+    // Its own name; a slab of a roof without one takes the roof's.
+    std::string GetName() const override;
+    // The roof it is a part of; null when it is none's.
+    const CIFCRoof* GetRoof() const { return roof; }
+    void SetRoof(const CIFCRoof& whole) { roof = &whole; }
+
+private:
+    const CIFCRoof* roof = nullptr; // link: owned by the model
 };
 
+// A roof, often drawn only as the slabs it is made of (its IFCRELAGGREGATES).
 class CIFCRoof : public CIFCElement {
 public:
     CIFCRoof(std::uint32_t number, std::string_view text)
         : CIFCElement(number, text, "", {kIfcSlabAreaNames, false, IfcShapeMeasure::FootprintArea}) {}
+    // Also takes the slabs it is made of (the relations are consumed) and resolves them.
+    void Resolve(CIfcModel& model) override;
+    // What it is measured as: the slabs it is made of, each one slope, when its own body gives
+    // no area; else itself.
+    std::vector<const IIfcElementView*> GetSlopes() const;
+
+private:
+    std::vector<CIFCSlab*> slabs; // links: owned by the model
 };

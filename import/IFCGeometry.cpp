@@ -270,6 +270,13 @@ std::optional<CIfcVector> CIFCExtrudeAreaSolid::GetOutlineMiddle() const {
     return frame->PointToParent(sum * (1.0 / static_cast<double>(outline.size())));
 }
 
+std::optional<CIfcVector> CIFCExtrudeAreaSolid::GetProfileNormal() const {
+    if (profile == nullptr || !frame) {
+        return std::nullopt;
+    }
+    return frame->Z();
+}
+
 void CIFCBoundingBox::Resolve(CIfcModel& model) {
     corner = model.Resolved<CIFCCartesianPoint>(IfcKeyword::CartesianPoint, GetReference(1));
     x = GetFloat(2) * model.lengthUnit;
@@ -340,6 +347,10 @@ std::optional<CIfcVector> CIFCShapeRepresentation::GetMiddle() const {
     return boundingBox != nullptr ? std::optional(boundingBox->GetCentre()) : std::nullopt;
 }
 
+std::optional<CIfcVector> CIFCShapeRepresentation::GetProfileNormal() const {
+    return sweptSolid != nullptr ? sweptSolid->GetProfileNormal() : std::nullopt;
+}
+
 void CIFCProductDefShape::Resolve(CIfcModel& model) {
     for (const auto& number : GetReferenceList(3)) {
         auto* representation = model.Resolved<CIFCShapeRepresentation>(IfcKeyword::ShapeRepresentation, number);
@@ -385,6 +396,10 @@ std::optional<CIfcVector> CIFCProductDefShape::GetMiddle() const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<CIfcVector> CIFCProductDefShape::GetProfileNormal() const {
+    return body != nullptr ? body->GetProfileNormal() : std::nullopt;
 }
 
 CIFCProductDefShape* ResolveIfcShape(CIfcModel& model, const CIFCObject& product) {

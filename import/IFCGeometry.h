@@ -99,10 +99,13 @@ private:
 // slab or a space (its area in plan), or the volume of a space.
 enum class IfcShapeMeasure { SideArea, FootprintArea, Volume };
 
-// A measure of a body [m², m³], and whether the body's clipping had to be left out of it.
+// A measure of a body [m², m³], and whether the body's clipping had to be left out of it; for an
+// element's area also whether it leaves the element's openings out, as a net quantity does (a body
+// and a gross quantity count them in).
 struct CIfcMeasure {
     float value = 0.0f;
     bool unclipped = false;
+    bool netOfOpenings = false;
 };
 
 // The cross-section a solid is swept from: its edge and area in metres; its outline and the
@@ -172,6 +175,9 @@ public:
     std::optional<CIfcVector> GetEdgeMiddle() const;
     // The middle of the outline where the sweep starts; nothing without an outline or a frame.
     std::optional<CIfcVector> GetOutlineMiddle() const;
+    // The normal of the plane its profile is drawn in, in the coordinates of the representation;
+    // nothing without a profile or a frame.
+    std::optional<CIfcVector> GetProfileNormal() const;
 
 private:
     // The sweep in the solid's own coordinates, in the model's length unit.
@@ -218,6 +224,8 @@ public:
     std::optional<CIfcVector> GetAxisMiddle() const;
     // The middle of its solid's outline, else of its box; nothing else.
     std::optional<CIfcVector> GetMiddle() const;
+    // The normal of its solid's profile; nothing without a solid.
+    std::optional<CIfcVector> GetProfileNormal() const;
 
 private:
     const CIFCExtrudeAreaSolid* sweptSolid = nullptr;
@@ -239,6 +247,9 @@ public:
     std::optional<CIfcVector> GetAxisMiddle() const;
     // The middle of the body's outline, else of a box; nothing without either.
     std::optional<CIfcVector> GetMiddle() const;
+    // The normal of the profile its body is swept from, in the object's coordinates; nothing
+    // without a swept body.
+    std::optional<CIfcVector> GetProfileNormal() const;
 
 private:
     CIFCShapeRepresentation* body = nullptr;

@@ -20,7 +20,7 @@ constexpr CControlTemplate kControls[] = {
     {IDC_STATIC, ControlKind::Static, "Luftmengder, komponenter og driftstid for ventilasjonsanlegg"},
     {IDC_STATIC, ControlKind::Static, "Settpunktstemperatur, effekt og driftstid for oppvarmingsanlegg"},
     {CIFCImportCompleteDlg::kMissingLabel, ControlKind::Static,
-     "Følgende verdier finnes ikke i IFC-filen og må legges inn:"},
+     "Følgende verdier og elementer må legges inn eller kontrolleres:"},
     {CIFCImportCompleteDlg::kMissingList, ControlKind::ListBox, ""},
     {IDOK, ControlKind::DefPushButton, "OK"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp"},

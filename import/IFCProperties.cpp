@@ -60,10 +60,16 @@ std::optional<float> CIfcQuantitySets::Find(IfcQuantityKind kind, std::span<cons
 void CIFCPropertySet::Resolve(CIfcModel& model) {
     for (const auto& number : GetReferenceList(5)) {
         const CIFCObject* value = model.Find(IfcKeyword::PropertySingleValue, number);
-        if (value != nullptr && value->GetParam(1).find("IsExternal") != std::string::npos) {
-            external = value->GetParam(3).find(".F.") != std::string::npos ? 0 : 1;
-            return;
+        if (value == nullptr || value->GetParam(1).find("IsExternal") == std::string::npos) {
+            continue;
         }
+        const std::string nominal = value->GetParam(3);
+        if (nominal.find(".F.") != std::string::npos) {
+            external = false;
+        } else if (nominal.find(".T.") != std::string::npos) {
+            external = true;
+        }
+        return;
     }
 }
 

@@ -68,11 +68,12 @@ class CIFCPropertySet : public CIFCObject {
 public:
     using CIFCObject::CIFCObject;
     void Resolve(CIfcModel& model) override;
-    // 0 when its "IsExternal" value says ".F.", else 1.
-    int IsExternal() const { return external; }
+    // What its "IsExternal" value says; nothing when it has none, or one that is neither ".T."
+    // nor ".F.".
+    std::optional<bool> GetExternal() const { return external; }
 
 private:
-    int external = 1;
+    std::optional<bool> external;
 };
 
 // Every element quantity the IFCRELDEFINESBYPROPERTIES relating `object` define, resolved.

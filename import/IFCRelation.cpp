@@ -31,3 +31,12 @@ std::vector<std::uint32_t> CIFCRelation::IndexKeys() const {
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
+
+// The later schema's ".EXTERNAL_EARTH.", ".EXTERNAL_WATER." and ".EXTERNAL_FIRE." are outside too.
+IfcBoundarySide CIFCSpaceBoundary::GetSide() const {
+    const std::string side = GetParam(9);
+    if (side == ".INTERNAL.") {
+        return IfcBoundarySide::Internal;
+    }
+    return side.starts_with(".EXTERNAL") ? IfcBoundarySide::External : IfcBoundarySide::Unsaid;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/IFCObject.h"
+#include "import/IfcKeywords.h"
 
 #include <optional>
 #include <vector>
@@ -69,3 +70,24 @@ public:
     CIFCFillsElement(std::uint32_t number, std::string_view text)
         : CIFCRelation(number, text, 5, 6, Related::One, IndexBy::Relating) {}
 };
+
+// What a space boundary says lies beyond its element, seen from its space.
+enum class IfcBoundarySide {
+    Unsaid,   // ".NOTDEFINED.", "$" or anything else
+    Internal, // another space of the building
+    External, // the outdoor air, the ground, water or another building
+};
+
+// IFCRELSPACEBOUNDARY, and its first and second levels of the later schema, which add parameters
+// after these: parameter 5 the space, parameter 6 the element that bounds it, parameter 9 what
+// lies beyond.
+class CIFCSpaceBoundary : public CIFCRelation {
+public:
+    CIFCSpaceBoundary(std::uint32_t number, std::string_view text)
+        : CIFCRelation(number, text, 5, 6, Related::One, IndexBy::Related) {}
+    IfcBoundarySide GetSide() const;
+};
+
+// The keywords a space boundary is written with.
+inline constexpr IfcKeyword kIfcSpaceBoundaryKeywords[] = {
+    IfcKeyword::RelSpaceBoundary, IfcKeyword::RelSpaceBoundary1stLevel, IfcKeyword::RelSpaceBoundary2ndLevel};

@@ -9,10 +9,6 @@
 
 namespace {
 
-template <class T> std::vector<const IIfcElementView*> Views(const std::vector<T*>& objects) {
-    return {objects.begin(), objects.end()};
-}
-
 constexpr std::string_view kFloorAreaNames[] = {"GrossFloorArea", "NetFloorArea"};
 // The air a zone holds: a room under a sloping roof has a gross volume of its bounding box.
 constexpr std::string_view kVolumeNames[] = {"NetVolume", "GrossVolume"};
@@ -67,23 +63,35 @@ void CIFCStorey::Resolve(CIfcModel& model) {
         }
     }
     for (const auto& number : model.ConsumeRelated(IfcKeyword::RelContainedInSpatialStructure, GetNumber())) {
-        if (auto* wall = model.FindAs<CIFCElement>(IfcKeyword::WallStandardCase, number)) {
+        if (auto* wall = model.FindAs<CIFCElement>(kIfcWallKeywords, number)) {
             walls.push_back(wall);
-        } else if (auto* roof = model.FindAs<CIFCElement>(IfcKeyword::Roof, number)) {
+        } else if (auto* roof = model.FindAs<CIFCRoof>(IfcKeyword::Roof, number)) {
             roofs.push_back(roof);
-        } else if (auto* slab = model.FindAs<CIFCElement>(IfcKeyword::Slab, number)) {
+        } else if (auto* slab = model.FindAs<CIFCSlab>(kIfcSlabKeywords, number)) {
             slabs.push_back(slab);
+        } else if (auto* window = model.FindAs<CIFCFilling>(kIfcWindowKeywords, number)) {
+            fillings.push_back(window);
+        } else if (auto* door = model.FindAs<CIFCFilling>(kIfcDoorKeywords, number)) {
+            fillings.push_back(door);
         }
     }
     for (CIFCSpace* space : spaces) {
         model.ResolveOnce(*space);
     }
-    for (const auto* list : {&walls, &roofs, &slabs}) {
-        for (CIFCElement* element : *list) {
+    const auto resolve = [&model](const auto& elements) {
+        for (CIFCElement* element : elements) {
             model.ResolveOnce(*element);
         }
-    }
+    };
+    resolve(walls);
+    resolve(roofs);
+    resolve(slabs);
     FindWallBearings(model.trueNorth);
+}
+
+std::string CIFCStorey::GetName() const {
+    const std::string name = GetText(3);
+    return name.empty() ? GetLabel() : name;
 }
 
 CIfcMeasure CIFCStorey::MeasureArea() const {
@@ -135,15 +143,42 @@ void CIFCStorey::FindWallBearings(float trueNorth) {
 }
 
 std::vector<const IIfcElementView*> CIFCStorey::GetWalls() const {
-    return Views(walls);
+    return {walls.begin(), walls.end()};
 }
 
 std::vector<const IIfcElementView*> CIFCStorey::GetRoofs() const {
-    return Views(roofs);
+    std::vector<const IIfcElementView*> slopes;
+    for (const CIFCRoof* roof : roofs) {
+        const std::vector<const IIfcElementView*> ofRoof = roof->GetSlopes();
+        slopes.insert(slopes.end(), ofRoof.begin(), ofRoof.end());
+    }
+    return slopes;
 }
 
 std::vector<const IIfcElementView*> CIFCStorey::GetSlabs() const {
-    return Views(slabs);
+    std::vector<const IIfcElementView*> own;
+    for (const CIFCSlab* slab : slabs) {
+        if (slab->GetRoof() == nullptr) {
+            own.push_back(slab);
+        }
+    }
+    return own;
+}
+
+// Read after the whole model is resolved, when every opening has taken its filling.
+std::vector<CIfcOpeningFilling> CIFCStorey::GetLooseFillings() const {
+    std::vector<CIfcOpeningFilling> loose;
+    for (const CIFCFilling* filling : fillings) {
+        if (filling->FillsOpening()) {
+            continue;
+        }
+        if (dynamic_cast<const CIFCDoor*>(filling) != nullptr) {
+            loose.push_back({nullptr, filling, {}});
+        } else {
+            loose.push_back({filling, nullptr, {}});
+        }
+    }
+    return loose;
 }
 
 void CIFCBuilding::Resolve(CIfcModel& model) {

@@ -11,8 +11,11 @@
 #include <vector>
 
 class CIFCElement;
+class CIFCFilling;
 class CIFCLocalPlacement;
 class CIFCProductDefShape;
+class CIFCRoof;
+class CIFCSlab;
 class CIFCUnitAssignment;
 
 class CIFCProject : public CIFCObject {
@@ -60,7 +63,9 @@ public:
     // resolves them.
     void Resolve(CIfcModel& model) override;
 
-    std::string GetName() const override { return GetText(3); }
+    // Its name; its label ("#12") when it has none, so that its zone and its entry in the
+    // import's list of storeys are named.
+    std::string GetName() const override;
     std::string GetLabel() const override { return IfcLabel(*this); }
     // The storey's quantity by name when above 0 (as a space's: the net volume before the
     // gross); else the sum over its spaces.
@@ -70,9 +75,13 @@ public:
     bool IsVolumeUnclipped() const override { return MeasureVolume().unclipped; }
     bool IsSelected() const override { return selected != 0; }
     void SetSelected(bool flag) { selected = flag ? 1 : 0; }
+    // Its walls of every keyword a wall is written with (kIfcWallKeywords).
     std::vector<const IIfcElementView*> GetWalls() const override;
     std::vector<const IIfcElementView*> GetRoofs() const override;
+    // Its slabs of every keyword (kIfcSlabKeywords) but those that are parts of a roof, which are
+    // measured as the roof's.
     std::vector<const IIfcElementView*> GetSlabs() const override;
+    std::vector<CIfcOpeningFilling> GetLooseFillings() const override;
     const std::vector<CIFCSpace*>& GetSpaces() const { return spaces; }
 
 private:
@@ -86,8 +95,9 @@ private:
 
     std::vector<CIFCSpace*> spaces; // links: owned by the model
     std::vector<CIFCElement*> walls;
-    std::vector<CIFCElement*> roofs;
-    std::vector<CIFCElement*> slabs;
+    std::vector<CIFCRoof*> roofs;
+    std::vector<CIFCSlab*> slabs;
+    std::vector<CIFCFilling*> fillings; // the windows and doors it contains
     CIfcQuantitySets quantities;
     int selected = 1;
 };

@@ -29,18 +29,23 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
     case IfcKeyword::Space:
         return Make<CIFCSpace>(number, text);
     case IfcKeyword::Wall:
-        return nullptr;
     case IfcKeyword::WallStandardCase:
+    case IfcKeyword::WallElementedCase:
         return Make<CIFCWall>(number, text);
     case IfcKeyword::Roof:
         return Make<CIFCRoof>(number, text);
     case IfcKeyword::Slab:
+    case IfcKeyword::SlabStandardCase:
+    case IfcKeyword::SlabElementedCase:
         return Make<CIFCSlab>(number, text);
     case IfcKeyword::OpeningElement:
+    case IfcKeyword::OpeningStandardCase:
         return Make<CIFCOpening>(number, text);
     case IfcKeyword::Window:
+    case IfcKeyword::WindowStandardCase:
         return Make<CIFCWindow>(number, text);
     case IfcKeyword::Door:
+    case IfcKeyword::DoorStandardCase:
         return Make<CIFCDoor>(number, text);
     case IfcKeyword::WindowStyle:
         return Make<CIFCWindowStyle>(number, text);
@@ -91,6 +96,10 @@ std::unique_ptr<CIFCObject> MakeIfcEntity(IfcKeyword keyword, std::uint32_t numb
         return Make<CIFCFillsElement>(number, text);
     case IfcKeyword::RelContainedInSpatialStructure:
         return Make<CIFCContainedElement>(number, text);
+    case IfcKeyword::RelSpaceBoundary:
+    case IfcKeyword::RelSpaceBoundary1stLevel:
+    case IfcKeyword::RelSpaceBoundary2ndLevel:
+        return Make<CIFCSpaceBoundary>(number, text);
     case IfcKeyword::SIUnit:
         return Make<CIFCSIUnit>(number, text);
     case IfcKeyword::UnitAssignment:

@@ -59,9 +59,18 @@ enum class IfcKeyword {
     Plane,
     HalfSpaceSolid,
     PolygonalBoundedHalfSpace,
+    RelSpaceBoundary,
+    RelSpaceBoundary1stLevel,
+    RelSpaceBoundary2ndLevel,
+    WallElementedCase,
+    SlabStandardCase,
+    SlabElementedCase,
+    WindowStandardCase,
+    DoorStandardCase,
+    OpeningStandardCase,
 };
 
-constexpr std::array<std::string_view, 47> kIfcKeywords{
+constexpr std::array<std::string_view, 56> kIfcKeywords{
     "IFCPROJECT",
     "IFCSITE",
     "IFCBUILDING",
@@ -109,7 +118,16 @@ constexpr std::array<std::string_view, 47> kIfcKeywords{
     "IFCPLANE",
     "IFCHALFSPACESOLID",
     "IFCPOLYGONALBOUNDEDHALFSPACE",
+    "IFCRELSPACEBOUNDARY",
+    "IFCRELSPACEBOUNDARY1STLEVEL",
+    "IFCRELSPACEBOUNDARY2NDLEVEL",
+    "IFCWALLELEMENTEDCASE",
+    "IFCSLABSTANDARDCASE",
+    "IFCSLABELEMENTEDCASE",
+    "IFCWINDOWSTANDARDCASE",
+    "IFCDOORSTANDARDCASE",
+    "IFCOPENINGSTANDARDCASE",
 };
-static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::PolygonalBoundedHalfSpace) + 1);
+static_assert(kIfcKeywords.size() == static_cast<std::size_t>(IfcKeyword::OpeningStandardCase) + 1);
 
 constexpr int kIfcKeywordCount = static_cast<int>(kIfcKeywords.size());

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -29,9 +30,24 @@ public:
     template <class T> T* FindAs(IfcKeyword keyword, const std::optional<std::uint32_t>& number) const {
         return dynamic_cast<T*>(Find(keyword, number));
     }
-    // The object found, resolved once: a second call links the object already resolved.
+    // The object of the first of `keywords` filed under `number`: one kind written with several.
+    template <class T>
+    T* FindAs(std::span<const IfcKeyword> keywords, const std::optional<std::uint32_t>& number) const {
+        for (const IfcKeyword keyword : keywords) {
+            if (T* found = FindAs<T>(keyword, number)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // The object found (of the first of `keywords` that files one under `number`), resolved once: a
+    // second call links the object already resolved.
     template <class T> T* Resolved(IfcKeyword keyword, const std::optional<std::uint32_t>& number) {
-        T* object = FindAs<T>(keyword, number);
+        return Resolved<T>(std::span<const IfcKeyword>(&keyword, 1), number);
+    }
+    template <class T>
+    T* Resolved(std::span<const IfcKeyword> keywords, const std::optional<std::uint32_t>& number) {
+        T* object = FindAs<T>(keywords, number);
         if (object != nullptr) {
             ResolveOnce(*object);
         }

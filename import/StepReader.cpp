@@ -173,13 +173,13 @@ int CStepReader::NextSignificant() {
         if (c == '/' && Peek() == '*') {
             Next();
             if (!SkipComment()) {
-                return -1;
+                return kEndInComment;
             }
         } else if (!IsWhiteSpace(c)) {
             return c;
         }
     }
-    return -1;
+    return kEnd;
 }
 
 CStepReader::EntityResult CStepReader::ReadEntity() {
@@ -201,10 +201,13 @@ CStepReader::EntityResult CStepReader::ReadEntity() {
 }
 
 // "#", digits, "=". A number beyond 32 bits makes the entity malformed; the end of the file after
-// the "#" cuts it.
+// the "#" cuts it, and so does its end inside a comment, which leaves unknown what followed.
 CStepReader::EntityResult CStepReader::ReadEntityNumber() {
     const int first = NextSignificant();
-    if (first < 0) {
+    if (first == kEndInComment) {
+        return EntityResult::Truncated;
+    }
+    if (first == kEnd) {
         return EntityResult::EndOfFile;
     }
     if (first == 'E') {

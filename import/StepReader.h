@@ -33,8 +33,8 @@ public:
 // is refused as unreadable. A new reader starts from an empty model.
 class CStepReader {
 public:
-    // EndOfFile: the file ends between entities; Truncated: it ends inside one, or inside the
-    // statement that would end the section.
+    // EndOfFile: the file ends between entities; Truncated: it ends inside one, inside the
+    // statement that would end the section, or inside a comment.
     enum class EntityResult { Entity, EndOfSection, EndOfFile, Truncated, Malformed, TooLong };
     enum class StatementResult { Read, EndOfFile, TooLong };
 
@@ -50,8 +50,8 @@ public:
 
     // 1 when the data section was read to its end (its ENDSEC, or the end of the file after an
     // entity); 0 otherwise, with a message when the file could not be opened or read, is larger
-    // than kMaxFileBytes (its size and the limit in the message) or ends inside an entity, or
-    // after the user stopped the reading.
+    // than kMaxFileBytes (its size and the limit in the message) or ends inside an entity, a
+    // string or a comment, or after the user stopped the reading.
     int Read(const std::string& path);
     // The same for a stream of `length` bytes. `progress`, when given, hears of every entity and
     // may stop the reading.
@@ -84,8 +84,11 @@ private:
     int ReadDataSection(IIfcReadProgress* progress);
     int Next();
     int Peek();
-    // The next character that is neither white space nor inside a comment; -1 at the end.
+    // The next character that is neither white space nor inside a comment; kEnd at the end of the
+    // file, kEndInComment when it ends inside a comment.
     int NextSignificant();
+    static constexpr int kEnd = -1;
+    static constexpr int kEndInComment = -2;
     // Skips a comment whose "/*" was just taken; false when the file ends inside it.
     bool SkipComment();
     EntityResult ReadEntityNumber();

@@ -13,3 +13,8 @@ void CIfcMissingValues::AddUnclipped(CInputPage& element, const std::string& wha
                                   "kontroller verdien");
     values.push_back(what);
 }
+
+void CIfcMissingValues::AddLeftOut(CInputPage& element, const std::string& what, const std::string& note) {
+    AddImportNote(element, note);
+    values.push_back(what);
+}

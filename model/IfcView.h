@@ -10,17 +10,22 @@
 class IIfcFillingView {
 public:
     virtual std::string GetName() const = 0;
+    // How a message names it: "'Vindu' (#52)", or "#52" without a name.
+    virtual std::string GetLabel() const = 0;
     virtual float GetOverallHeight() const = 0; // [m]
     virtual float GetOverallWidth() const = 0;  // [m]
+    float GetArea() const { return GetOverallHeight() * GetOverallWidth(); } // [m²]
 
 protected:
     ~IIfcFillingView() = default;
 };
 
-// The filling of one opening: a window, a door, or neither.
+// The filling of one opening: a window, a door, or neither; `opening` names the opening as a
+// message does ("#50"), empty for a window or door that fills none.
 struct CIfcOpeningFilling {
     const IIfcFillingView* window = nullptr;
     const IIfcFillingView* door = nullptr;
+    std::string opening;
 };
 
 // A wall, slab or roof.
@@ -35,15 +40,24 @@ public:
     // Whether GetArea(height) measured a clipped body without the clipping, which the reader
     // could not compute.
     virtual bool IsAreaUnclipped(float height) const = 0;
-    // A wall's bearing [°]: the direction its outer side faces, from north clockwise; nothing
-    // when the model does not show which way it faces.
+    // Whether GetArea(height) leaves its openings out, as a net quantity does: the areas of its
+    // windows and doors are not in it. A gross quantity, its length × its height and its body count
+    // them in.
+    virtual bool IsAreaNetOfOpenings(float height) const = 0;
+    // A wall's bearing [°]: the direction its outer side faces, from north clockwise; a roof's or
+    // a slab's: the direction it slopes down towards. Nothing when the model does not show which
+    // way it faces, or a roof or slab lies flat.
     virtual std::optional<float> GetAzimuth() const = 0;
+    // A roof's or a slab's tilt from the horizontal [°], from the plane its body is drawn in;
+    // nothing when the model does not show it.
+    virtual std::optional<float> GetInclination() const = 0;
     // The text of its predefined type as written, for example ".FLOOR.".
     virtual std::string GetPredefinedType() const = 0;
-    // Whether its property set says it is not external.
+    // Whether it lies inside the building: its property set's "IsExternal" says so, or, where the
+    // set says nothing, its space boundaries do.
     virtual bool IsInternal() const = 0;
-    // Whether it has the property set that says whether it is external: the model marks its
-    // space boundary.
+    // Whether the model marks its space boundary: it has the property set that says whether it
+    // is external, or space boundaries that say what lies beyond it.
     virtual bool HasSpaceBoundary() const = 0;
     virtual std::vector<CIfcOpeningFilling> GetOpenings() const = 0;
 
@@ -66,8 +80,13 @@ public:
     virtual bool IsVolumeUnclipped() const = 0;
     virtual bool IsSelected() const = 0;
     virtual std::vector<const IIfcElementView*> GetWalls() const = 0;
+    // A roof whose own body gives no area stands here by the slabs it is made of, each of which
+    // is one slope.
     virtual std::vector<const IIfcElementView*> GetRoofs() const = 0;
     virtual std::vector<const IIfcElementView*> GetSlabs() const = 0;
+    // The windows and doors it contains that fill no opening of an element: the import cannot
+    // place them.
+    virtual std::vector<CIfcOpeningFilling> GetLooseFillings() const = 0;
 
 protected:
     ~IIfcStoreyView() = default;

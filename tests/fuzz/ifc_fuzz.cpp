@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes, as an IFC file, to the STEP reader, resolves what it read, asks every
-// building, storey, space, element and direction for its areas, volumes and bearings, and takes
-// the first building into the document. A building that is taken must store to bytes that load
-// (the occupants' person type may be matched anew, so not to the same bytes again), and write its
-// project XML.
+// building, storey, space, element and direction for its areas, volumes, tilts and bearings and
+// every storey for its loose windows and doors, and takes the first building into the document.
+// A building that is taken must store to bytes that load (the occupants' person type may be
+// matched anew, so not to the same bytes again), and write its project XML.
 #include "FuzzContext.h"
 
 #include "import/IFCElement.h"
@@ -28,11 +28,14 @@ float AskEverything(const CIfcModel& model, const std::vector<CIFCBuilding*>& bu
             for (const auto& list : {storey->GetWalls(), storey->GetRoofs(), storey->GetSlabs()}) {
                 for (const IIfcElementView* element : list) {
                     sum += element->GetArea(2.5f) + element->GetAzimuth().value_or(-1.0f);
+                    sum += element->GetInclination().value_or(-1.0f);
                     sum += static_cast<float>(element->IsAreaUnclipped(2.5f));
+                    sum += static_cast<float>(element->IsAreaNetOfOpenings(2.5f));
                     sum += static_cast<float>(element->GetLabel().size());
                     sum += static_cast<float>(element->GetOpenings().size());
                 }
             }
+            sum += static_cast<float>(storey->GetLooseFillings().size());
         }
     }
     for (const CIFCObject* object : model.All(IfcKeyword::Direction)) {

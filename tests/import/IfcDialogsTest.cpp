@@ -147,7 +147,7 @@ TEST(IFCImportCompleteDlgTest, ListsTheValuesToEnterOnlyWhenThereAreAny) {
             const auto& list = user.Find<CListBox>(CIFCImportCompleteDlg::kMissingList);
             const CWnd& label = *user.Root().GetDlgItem(CIFCImportCompleteDlg::kMissingLabel);
             EXPECT_EQ(label.GetWindowText(),
-                      "F\xC3\xB8lgende verdier finnes ikke i IFC-filen og m\xC3\xA5 legges inn:");
+                      "F\xC3\xB8lgende verdier og elementer m\xC3\xA5 legges inn eller kontrolleres:");
             EXPECT_EQ(Texts(list), missing);
             EXPECT_EQ(list.IsWindowVisible(), !missing.empty());
             EXPECT_EQ(label.IsWindowVisible(), !missing.empty());

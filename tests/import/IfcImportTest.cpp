@@ -2,12 +2,14 @@
 // constructions from the walls, slabs and roof, the systems, the climate location; and what
 // stays when the import is refused.
 #include "FixtureFiles.h"
+#include "IfcImportFixture.h"
 #include "IfcOneStorey.h"
 #include "IfcTestFiles.h"
 
 #include "app/AppTestContext.h"
 #include "app/IfcImport.h"
 #include "app/TERVAKDoc.h"
+#include "envelope/Door.h"
 #include "envelope/Floor.h"
 #include "envelope/Partition.h"
 #include "envelope/Wall.h"
@@ -38,36 +40,9 @@ namespace {
 using namespace app_test;
 namespace T = ElementType;
 
-std::vector<int> ChildTypes(const CInputPage& element) {
-    std::vector<int> types;
-    for (const auto& child : element.GetChildren()) {
-        types.push_back(child->GetType());
-    }
-    return types;
-}
+using ifctest::ChildTypes;
 
-class IfcImportTest : public ::testing::Test {
-protected:
-    IfcImportTest() {
-        test.WriteDataFiles();
-        app = StartApp(test);
-    }
-
-    // Reads `text` and resolves it: the first building.
-    CIFCBuilding& Read(const std::string& text) {
-        CStepReader reader(test.App());
-        std::istringstream stream(text);
-        EXPECT_EQ(reader.Read(stream, text.size()), 1);
-        buildings.clear();
-        project = reader.ResolveModel(buildings);
-        return *buildings.at(0);
-    }
-
-    CAppTestContext test;
-    std::unique_ptr<CTERVAKApp> app;
-    std::vector<CIFCBuilding*> buildings;
-    CIFCProject* project = nullptr;
-};
+class IfcImportTest : public ifctest::CImportFixture {};
 
 TEST_F(IfcImportTest, AStoreyBecomesAZoneWithItsConstructionsAndSystems) {
     CTERVAKDoc& document = DocumentOf(*app);
@@ -94,7 +69,9 @@ TEST_F(IfcImportTest, AStoreyBecomesAZoneWithItsConstructionsAndSystems) {
     const auto& children = zone.GetChildren();
     const auto& wall = dynamic_cast<const CWall&>(*children[0]);
     EXPECT_EQ(wall.GetNameText(), "Yttervegg");
-    EXPECT_FLOAT_EQ(wall.GetArea(), 12.5f);
+    // Its net side area of 12.5 m² leaves out its window, which its area counts in.
+    EXPECT_NEAR(wall.GetArea(), 12.5f + 1.2f, 1e-4f);
+    EXPECT_NEAR(wall.GetNetArea(), 12.5f, 1e-4f);
     // Its placement is not given: which way it faces is not known.
     EXPECT_NE(wall.GetComment().find(
                   "<IMPORTMELDING: Himmelretning for 'Yttervegg' (#30) finnes ikke i IFC-filen og "
@@ -342,11 +319,13 @@ TEST_F(IfcImportTest, AFileIsReadChosenFromAndImported) {
     EXPECT_EQ(ZonesOf(document).size(), 1u);
     EXPECT_EQ(test.App().State<CIfcModel>().Count(IfcKeyword::Building), 0u);
 
-    // Cut in its header, or inside an entity of its data: the reader's message, and nothing taken.
+    // Cut in its header, inside an entity of its data, inside a string or inside a comment between
+    // entities: the reader's message, and nothing taken.
     const std::string whole = ifctest::kOneStorey;
     for (const std::string& cut :
          {std::string("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(());\n"),
-          whole.substr(0, whole.find("'Yttervegg'")), whole.substr(0, whole.find("#52=IFCWINDOW") + 5)}) {
+          whole.substr(0, whole.find("'Yttervegg'")), whole.substr(0, whole.find("#52=IFCWINDOW") + 5),
+          whole.substr(0, whole.find("'Yttervegg'") + 5), whole.substr(0, whole.find("/* elements */") + 6)}) {
         SCOPED_TRACE(cut.substr(cut.size() - std::min<std::size_t>(cut.size(), 30)));
         std::ofstream(path, std::ios::trunc) << cut;
         const std::size_t shown = test.Messages().size();
@@ -357,6 +336,243 @@ TEST_F(IfcImportTest, AFileIsReadChosenFromAndImported) {
         EXPECT_EQ(ZonesOf(document).size(), 1u);
         EXPECT_EQ(test.App().State<CIfcModel>().Count(IfcKeyword::Site), 0u);
     }
+}
+
+// A file whose walls and slabs are written with the keywords other than the standard case's (the
+// later schema's general wall and slab standard case, and walls and slabs made of parts): each is
+// measured as the standard case is, and one whose body the reader cannot measure keeps its default
+// area and is listed, not dropped.
+TEST_F(IfcImportTest, WallsAndSlabsOfEveryKeywordAreImported) {
+    struct Case {
+        const char* keyword;
+        const char* type;    // its predefined type
+        const char* profile; // of the body it is measured by, swept `depth` m
+        const char* depth;
+        int made;
+        float area;        // [m²]
+        float defaultArea; // of the element made [m²]
+    };
+    const float wall = CWall(nullptr, nullptr).GetArea();
+    const float floor = CFloor(nullptr, nullptr).GetArea();
+    const Case cases[] = {
+        {"IFCWALL", ".SOLIDWALL.", "5.,0.2", "2.7", T::Wall, 13.5f, wall},
+        {"IFCWALLELEMENTEDCASE", ".NOTDEFINED.", "5.,0.2", "2.7", T::Wall, 13.5f, wall},
+        {"IFCSLAB", ".FLOOR.", "5.,4.", "0.2", T::Floor, 20.0f, floor},
+        {"IFCSLABSTANDARDCASE", ".FLOOR.", "5.,4.", "0.2", T::Floor, 20.0f, floor},
+        {"IFCSLABELEMENTEDCASE", ".FLOOR.", "5.,4.", "0.2", T::Floor, 20.0f, floor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        const std::string text = ifctest::StoreyOf("#10,#20") + "#10=" + c.keyword + "('e1',$,'Del',$,$,$,#13,$," +
+                                 c.type + ");\n#11=IFCRECTANGLEPROFILEDEF(.AREA.,$,$," + c.profile + ");\n" +
+                                 "#12=IFCEXTRUDEDAREASOLID(#11,$,$," + c.depth + ");\n" +
+                                 "#14=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#12));\n"
+                                 "#13=IFCPRODUCTDEFINITIONSHAPE($,$,(#14));\n"
+                                 "#20=" + c.keyword + "('e2',$,'Buet del',$,$,$,#23,$," + c.type + ");\n" +
+                                 "#21=IFCTRIANGULATEDFACESET(#22,$,$,((1,2,3)),$);\n"
+                                 "#22=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(1.,0.,0.),(0.,0.,1.)));\n"
+                                 "#24=IFCSHAPEREPRESENTATION($,'Body','Tessellation',(#21));\n"
+                                 "#23=IFCPRODUCTDEFINITIONSHAPE($,$,(#24));\n";
+        std::vector<std::string> missing;
+        const std::vector<CZone*> zones = Import(text, missing);
+        ASSERT_EQ(zones.size(), 1u);
+        const auto& children = zones[0]->GetChildren();
+        ASSERT_GE(children.size(), 2u);
+        EXPECT_EQ(ChildTypes(*zones[0]).at(0), c.made);
+        EXPECT_EQ(ChildTypes(*zones[0]).at(1), c.made);
+        EXPECT_NEAR(dynamic_cast<const CConstrPage&>(*children[0]).GetArea(), c.area, 1e-4f);
+        EXPECT_EQ(children[1]->GetNameText(), "Buet del");
+        EXPECT_FLOAT_EQ(dynamic_cast<const CConstrPage&>(*children[1]).GetArea(), c.defaultArea);
+        EXPECT_THAT(missing, testing::Contains("Areal for 'Buet del' (#20)"));
+    }
+}
+
+// What cannot be placed is listed and noted where it belongs: a window and a door the storey
+// contains that fill no opening (on the zone), and an opening of an exterior wall without a window
+// or door (on the wall); a window the storey contains that does fill an opening is the wall's.
+TEST_F(IfcImportTest, WindowsAndOpeningsLeftOutAreListed) {
+    const std::string text = ifctest::StoreyOf("#10,#52,#53,#54") +
+                             "#10=IFCWALLSTANDARDCASE('w',$,'Yttervegg',$,$,$,$,$);\n"
+                             "#50=IFCOPENINGELEMENT('o',$,'Hull',$,$,$,$,$);\n"
+                             "#51=IFCRELVOIDSELEMENT('v',$,$,$,#10,#50);\n"
+                             "#52=IFCWINDOW('v',$,'Vindu',$,$,$,$,$,1.2,1.);\n"
+                             "#53=IFCDOOR('d',$,$,$,$,$,$,$,2.1,0.9);\n"
+                             "#54=IFCWINDOW('v',$,'Innsatt',$,$,$,$,$,1.,1.);\n"
+                             "#55=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n"
+                             "#56=IFCRELVOIDSELEMENT('v',$,$,$,#10,#55);\n"
+                             "#57=IFCRELFILLSELEMENT('f',$,$,$,#55,#54);\n";
+    std::vector<std::string> missing;
+    const std::vector<CZone*> zones = Import(text, missing);
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(missing, (std::vector<std::string>{"Gulvareal for etasjen 'Plan 1' (#2)", "Volum for etasjen 'Plan 1' (#2)",
+                                                 "Areal for 'Yttervegg' (#10)", "Himmelretning for 'Yttervegg' (#10)",
+                                                 "\xC3\x85pningen 'Hull' (#50) i 'Yttervegg' (#10)",
+                                                 "Vinduet 'Vindu' (#52)", "D\xC3\xB8ren #53"}));
+    const CInputPage& wall = *zones[0]->GetChildren().at(0);
+    ASSERT_EQ(ChildTypes(wall), std::vector<int>{T::Window});
+    EXPECT_EQ(wall.GetChildren()[0]->GetNameText(), "Innsatt");
+    EXPECT_NE(wall.GetComment().find("<IMPORTMELDING: \xC3\x85pningen 'Hull' (#50) i 'Yttervegg' (#10) har verken "
+                                     "vindu eller d\xC3\xB8r i IFC-filen og er ikke importert; legg inn vindu eller "
+                                     "d\xC3\xB8r om \xC3\xA5pningen skal v\xC3\xA6re med>"),
+              std::string::npos)
+        << wall.GetComment();
+    const std::string& comment = zones[0]->GetComment();
+    EXPECT_NE(comment.find("<IMPORTMELDING: Vinduet 'Vindu' (#52) fyller ingen \xC3\xA5pning i IFC-filen og er ikke "
+                           "importert; legg det inn i veggen det h\xC3\xB8rer til>"),
+              std::string::npos)
+        << comment;
+    EXPECT_NE(comment.find("<IMPORTMELDING: D\xC3\xB8ren #53 fyller ingen \xC3\xA5pning i IFC-filen og er ikke "
+                           "importert; legg den inn i veggen den h\xC3\xB8rer til>"),
+              std::string::npos)
+        << comment;
+}
+
+// A window or door of the later schema's standard case is read as the plain one is: one that fills
+// an opening of a wall is made in the wall with its sizes, the opening not listed as empty; one the
+// storey only contains is listed and noted on the zone.
+TEST_F(IfcImportTest, WindowsAndDoorsOfEveryKeywordAreImported) {
+    struct Case {
+        const char* keyword;
+        const char* opening;
+        int made;
+        const char* loose; // how the list names the one that fills no opening
+    };
+    const Case cases[] = {
+        {"IFCWINDOW", "IFCOPENINGELEMENT", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
+        {"IFCWINDOWSTANDARDCASE", "IFCOPENINGELEMENT", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
+        {"IFCDOOR", "IFCOPENINGELEMENT", T::Door, "D\xC3\xB8ren 'L\xC3\xB8st' (#54)"},
+        {"IFCDOORSTANDARDCASE", "IFCOPENINGELEMENT", T::Door, "D\xC3\xB8ren 'L\xC3\xB8st' (#54)"},
+        {"IFCWINDOW", "IFCOPENINGSTANDARDCASE", T::Window, "Vinduet 'L\xC3\xB8st' (#54)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + " in " + c.opening);
+        const std::string keyword = c.keyword;
+        std::string text = ifctest::StoreyOf("#10,#54") +
+                           "#10=IFCWALLSTANDARDCASE('w',$,'Yttervegg',$,$,$,$,$);\n"
+                           "#50=" + std::string(c.opening) + "('o',$,'Hull',$,$,$,$,$);\n"
+                           "#51=IFCRELVOIDSELEMENT('v',$,$,$,#10,#50);\n"
+                           "#53=IFCRELFILLSELEMENT('f',$,$,$,#50,#52);\n";
+        text += "#52=" + keyword + "('f',$,'Innsatt',$,$,$,$,$,2.1,0.9,$,$,$);\n";
+        text += "#54=" + keyword + "('l',$,'L\xC3\xB8st',$,$,$,$,$,1.,1.,$,$,$);\n";
+        std::vector<std::string> missing;
+        const std::vector<CZone*> zones = Import(text, missing);
+        ASSERT_EQ(zones.size(), 1u);
+        EXPECT_EQ(missing,
+                  (std::vector<std::string>{"Gulvareal for etasjen 'Plan 1' (#2)",
+                                            "Volum for etasjen 'Plan 1' (#2)", "Areal for 'Yttervegg' (#10)",
+                                            "Himmelretning for 'Yttervegg' (#10)", c.loose}));
+        const CInputPage& wall = *zones[0]->GetChildren().at(0);
+        ASSERT_EQ(ChildTypes(wall), std::vector<int>{c.made});
+        const CInputPage& filling = *wall.GetChildren()[0];
+        EXPECT_EQ(filling.GetNameText(), "Innsatt");
+        if (const auto* window = dynamic_cast<const CWindow*>(&filling)) {
+            EXPECT_FLOAT_EQ(window->GetInputs().size.height, 2.1f);
+            EXPECT_FLOAT_EQ(window->GetInputs().size.width, 0.9f);
+        } else {
+            EXPECT_NEAR(dynamic_cast<const CDoor&>(filling).GetArea(), 2.1f * 0.9f, 1e-5f);
+        }
+        EXPECT_NE(zones[0]->GetComment().find(std::string("<IMPORTMELDING: ") + c.loose + " fyller ingen"),
+                  std::string::npos)
+            << zones[0]->GetComment();
+    }
+}
+
+// An exterior window or door whose overall sizes the model does not give ("$", or 0) keeps its
+// default sizes, and each size it lacks is noted on it and listed after its wall's or roof's own
+// values: a window's height and width each, a door's area. A skylight is noted likewise.
+TEST_F(IfcImportTest, AWindowOrDoorWithoutItsSizesIsNotedAndListed) {
+    const auto filled = [](int opening, int host, const std::string& filling) {
+        const std::string o = "#" + std::to_string(opening);
+        const std::string f = "#" + std::to_string(opening + 1);
+        return o + "=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#" + std::to_string(opening + 2) +
+               "=IFCRELVOIDSELEMENT('v',$,$,$,#" + std::to_string(host) + "," + o + ");\n" + f + "=" + filling +
+               ";\n#" + std::to_string(opening + 3) + "=IFCRELFILLSELEMENT('f',$,$,$," + o + "," + f + ");\n";
+    };
+    const std::string text = ifctest::StoreyOf("#10,#300") +
+                             "#10=IFCWALLSTANDARDCASE('w',$,'Yttervegg',$,$,$,$,$);\n" +
+                             filled(20, 10, "IFCWINDOW('v',$,'Hel',$,$,$,$,$,1.5,1.)") +
+                             filled(30, 10, "IFCWINDOW('v',$,'Glass',$,$,$,$,$,$,$)") +
+                             filled(40, 10, "IFCWINDOW('v',$,'Smalt',$,$,$,$,$,1.5,0.)") +
+                             filled(50, 10, "IFCDOOR('d',$,$,$,$,$,$,$,$,$)") +
+                             filled(60, 10, "IFCDOOR('d',$,'Port',$,$,$,$,$,2.1,1.)") +
+                             ifctest::SlopedSlab(3, "'Flatt tak'", ".ROOF.", {0, 0, 1}, 5.0, 4.0) +
+                             filled(70, 300, "IFCWINDOW('v',$,'Takvindu',$,$,$,$,$,$,$)");
+    std::vector<std::string> missing;
+    const std::vector<CZone*> zones = Import(text, missing);
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(missing, (std::vector<std::string>{
+                           "Gulvareal for etasjen 'Plan 1' (#2)", "Volum for etasjen 'Plan 1' (#2)",
+                           "Areal for 'Yttervegg' (#10)", "Himmelretning for 'Yttervegg' (#10)",
+                           "H\xC3\xB8yde for 'Glass' (#31)", "Bredde for 'Glass' (#31)", "Bredde for 'Smalt' (#41)",
+                           "Areal for #51", "H\xC3\xB8yde for 'Takvindu' (#71)", "Bredde for 'Takvindu' (#71)"}));
+
+    const CWindowSize defaults;
+    const float doorDefault = CDoor(nullptr, nullptr).GetArea();
+    const CInputPage& wall = *zones[0]->GetChildren().at(0);
+    const CInputPage& roof = *zones[0]->GetChildren().at(1);
+    ASSERT_EQ(ChildTypes(wall), (std::vector<int>{T::Window, T::Window, T::Window, T::Door, T::Door}));
+    ASSERT_EQ(ChildTypes(roof), std::vector<int>{T::Window});
+    struct Expected {
+        const CInputPage* made;
+        float height; // a door's area [m²]
+        float width;
+        std::vector<std::string> notes;
+    };
+    const Expected expected[] = {
+        {wall.GetChildren()[0].get(), 1.5f, 1.0f, {}},
+        {wall.GetChildren()[1].get(), defaults.height, defaults.width,
+         {"H\xC3\xB8yde for 'Glass' (#31)", "Bredde for 'Glass' (#31)"}},
+        {wall.GetChildren()[2].get(), 1.5f, defaults.width, {"Bredde for 'Smalt' (#41)"}},
+        {wall.GetChildren()[3].get(), doorDefault, 0.0f, {"Areal for #51"}},
+        {wall.GetChildren()[4].get(), 2.1f, 0.0f, {}},
+        {roof.GetChildren()[0].get(), defaults.height, defaults.width,
+         {"H\xC3\xB8yde for 'Takvindu' (#71)", "Bredde for 'Takvindu' (#71)"}},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.made->GetNameText());
+        if (const auto* window = dynamic_cast<const CWindow*>(e.made)) {
+            EXPECT_FLOAT_EQ(window->GetInputs().size.height, e.height);
+            EXPECT_FLOAT_EQ(window->GetInputs().size.width, e.width);
+        } else {
+            EXPECT_FLOAT_EQ(dynamic_cast<const CDoor&>(*e.made).GetArea(), e.height);
+        }
+        std::string notes;
+        for (const std::string& note : e.notes) {
+            notes += "\r\n<IMPORTMELDING: " + note +
+                     " finnes ikke i IFC-filen og kan ikke m\xC3\xA5les fra geometrien; legg inn verdien>";
+        }
+        EXPECT_EQ(e.made->GetComment(), notes);
+    }
+}
+
+// A storey without a name is offered and imported under its label, as messages name it; a file
+// without a building is told so at once, with no choice to make.
+TEST_F(IfcImportTest, AStoreyWithoutANameIsNamedByItsLabelAndAFileWithoutABuildingIsRefused) {
+    CTERVAKDoc& document = DocumentOf(*app);
+    const std::filesystem::path path = test.Home() / "hus.ifc";
+    std::ofstream(path) << ifctest::kHeader << "#1=IFCBUILDING('b',$,'Hus',$);\n"
+                                               "#12=IFCBUILDINGSTOREY('s',$,$,$);\n"
+                                               "#3=IFCRELAGGREGATES('a',$,$,$,#1,(#12));\nENDSEC;\n";
+    test.Then([](CUserDriver& user) {
+        const auto& storeys = user.Find<CCheckListBox>(CImportIFCDlg::kStoreys);
+        ASSERT_EQ(storeys.GetCount(), 1);
+        EXPECT_EQ(storeys.GetText(0), "#12");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    ASSERT_TRUE(ImportIfcFile(document, test.App(), test.Ui(), nullptr, path.string()));
+    ASSERT_EQ(ZonesOf(document).size(), 1u);
+    EXPECT_EQ(ZonesOf(document)[0]->GetNameText(), "#12");
+
+    std::ofstream(path, std::ios::trunc) << ifctest::kHeader << "#1=IFCPROJECT('p',$,'Prosjekt',$);\n"
+                                                                 "#2=IFCSITE('s',$,'Tomt',$);\nENDSEC;\n";
+    const std::size_t shown = test.Messages().size();
+    EXPECT_FALSE(ImportIfcFile(document, test.App(), test.Ui(), nullptr, path.string()));
+    EXPECT_EQ(test.PendingSteps(), 0u);
+    ASSERT_EQ(test.Messages().size(), shown + 1);
+    EXPECT_EQ(test.Messages().back(), "IFC-filen inneholder ingen bygning og kan ikke importeres.");
+    EXPECT_EQ(ZonesOf(document)[0]->GetNameText(), "#12");
+    EXPECT_EQ(test.App().State<CIfcModel>().Count(IfcKeyword::Site), 0u);
 }
 
 } // namespace

@@ -26,19 +26,7 @@ constexpr const char* kStorey = "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,
                                 "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n"
                                 "#11=IFCRELCONTAINEDINSPATIALSTRUCTURE('c',$,$,$,(#10,#12),#2);\n";
 
-// The first building of `text` read and resolved by a reader of its own.
-class CResolvedModel {
-public:
-    explicit CResolvedModel(const std::string& text) {
-        EXPECT_EQ(ifctest::ReadText(reader, text), 1);
-        reader.ResolveModel(buildings);
-    }
-    const CIFCStorey& Storey(std::size_t index = 0) const { return *buildings.at(0)->GetStoreys().at(index); }
-
-    CTestContext test;
-    CStepReader reader{test.Context()};
-    std::vector<CIFCBuilding*> buildings;
-};
+using ifctest::CResolvedModel;
 
 // A model whose room, wall and slab carry the standard's set and a program's own set after it, as
 // authoring programs write IFC4: each value is the one the standard's set names.

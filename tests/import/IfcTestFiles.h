@@ -1,10 +1,15 @@
-// What the IFC reader's tests share: a STEP file's header, a storey of four walls, reading a text
-// through the reader, and the messages shown.
+// What the IFC reader's tests share: a STEP file's header, a storey of four walls, a storey of
+// given elements, a sloped slab, a space boundary, reading a text through the reader, a model read
+// and resolved, and the messages shown.
 #pragma once
 
+#include "import/IFCSpatial.h"
 #include "import/StepReader.h"
 #include "platform/TestContext.h"
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +74,59 @@ inline std::string FourWalls(bool withRoom, const char* trueNorth) {
     }
     return text;
 }
+
+// A building #1 "Hus" with a storey #2 "Plan 1" (aggregated by #3) that contains the elements
+// `contained` ("#10,#20") by #4.
+inline std::string StoreyOf(const std::string& contained) {
+    return std::string(kHeader) +
+           "#1=IFCBUILDING('b',$,'Hus',$,$,$,$,$,.ELEMENT.,$,$,$);\n"
+           "#2=IFCBUILDINGSTOREY('s',$,'Plan 1',$,$,$,$,$,.ELEMENT.,0.);\n"
+           "#3=IFCRELAGGREGATES('r',$,$,$,#1,(#2));\n"
+           "#4=IFCRELCONTAINEDINSPATIALSTRUCTURE('c',$,$,$,(" +
+           contained + "),#2);\n";
+}
+
+// A slab #n00 of `width` × `depth` m swept 0.2 m from the plane it is drawn in, whose upward normal
+// is `normal`: its placement's z axis, or, `inSolid`, its swept solid's within an upright
+// placement. `name` as the file writes it ("'Tak'" or "$"); its entities are #n00 to #n10.
+inline std::string SlopedSlab(int n, const std::string& name, const char* type, const std::array<double, 3>& normal,
+                              double width, double depth, bool inSolid = false) {
+    // Appended, not "#" + ...: g++ 12 at -O3 takes that insert for an overflowing copy.
+    const auto number = [n](int k) { return std::string("#").append(std::to_string(n * 100 + k)); };
+    const auto real = [](double value) { return std::to_string(value); };
+    return number(0) + "=IFCSLAB('s" + std::to_string(n) + "',$," + name + ",$,$," + number(1) + "," + number(5) +
+           ",$," + type + ");\n" + number(1) + "=IFCLOCALPLACEMENT($," + number(2) + ");\n" + number(2) +
+           "=IFCAXIS2PLACEMENT3D(" + number(4) + "," + number(inSolid ? 9 : 3) + ",$);\n" + number(3) +
+           "=IFCDIRECTION((" + real(normal[0]) + "," + real(normal[1]) + "," + real(normal[2]) + "));\n" +
+           number(4) + "=IFCCARTESIANPOINT((0.,0.,0.));\n" + number(5) + "=IFCPRODUCTDEFINITIONSHAPE($,$,(" +
+           number(6) + "));\n" + number(6) + "=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(" + number(7) +
+           "));\n" + number(7) + "=IFCEXTRUDEDAREASOLID(" + number(8) + "," + (inSolid ? number(10) : "$") + "," +
+           number(9) + ",0.2);\n" + number(8) + "=IFCRECTANGLEPROFILEDEF(.AREA.,$,$," + real(width) + "," +
+           real(depth) + ");\n" + number(9) + "=IFCDIRECTION((0.,0.,1.));\n" + number(10) +
+           "=IFCAXIS2PLACEMENT3D(" + number(4) + "," + number(3) + ",$);\n";
+}
+
+// A space boundary #`number` of `keyword` ("IFCRELSPACEBOUNDARY", or one of its levels, which add
+// parameters after the ninth) between the space #8 and the element #`element`, saying `side`.
+inline std::string Boundary(int number, const std::string& keyword, int element, const char* side) {
+    const char* more = keyword.ends_with("1STLEVEL") ? ",$" : keyword.ends_with("2NDLEVEL") ? ",$,$" : "";
+    return std::string("#").append(std::to_string(number)) + "=" + keyword + "('g',$,'2ndLevel',$,#8,#" +
+           std::to_string(element) + ",$,.PHYSICAL.," + side + more + ");\n";
+}
+
+// The first building of `text` read and resolved by a reader of its own.
+class CResolvedModel {
+public:
+    explicit CResolvedModel(const std::string& text) {
+        EXPECT_EQ(ReadText(reader, text), 1);
+        reader.ResolveModel(buildings);
+    }
+    const CIFCStorey& Storey(std::size_t index = 0) const { return *buildings.at(0)->GetStoreys().at(index); }
+
+    CTestContext test;
+    CStepReader reader{test.Context()};
+    std::vector<CIFCBuilding*> buildings;
+};
 
 inline std::vector<std::string> Messages(CTestContext& test) {
     std::vector<std::string> texts;

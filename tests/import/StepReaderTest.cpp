@@ -96,12 +96,19 @@ TEST_F(StepReaderTest, TheDataSectionEndsAtEndsecOrAtTheEndOfTheFile) {
         {"#1=IFCSITE('a'); ENDSEC ; #2=", 1, false},
         {"#1=IFCSITE('a');\n", 1, false},
         {"#1=IFCSITE('a');", 1, false},
-        {"#1=IFCSITE('a'); /* a comment left open", 1, false},
+        {"#1=IFCSITE('a'); /* a comment closed */\n", 1, false},
+        {"#1=IFCSITE('a');\nENDSEC;\n/* a comment after the section, left open", 1, false},
         {"", 1, false},
         {"#1=IFCSITE('a');\nEND;", 0, false},
-        // A file that ends inside an entity, or inside the statement that would end the section,
-        // is cut: the reader says so.
+        // A file that ends inside an entity, a string, a comment, or inside the statement that
+        // would end the section, is cut: the reader says so.
         {"#1=IFCSITE('a');\nENDSEC", 0, true},
+        {"#1=IFCSITE('a'); /* a comment left open", 0, true},
+        {"/* a comment left open before any entity\n#1=IFCSITE('a');", 0, true},
+        {"#1=IFCSITE('a');\n#2=IFCSITE('b' /* left open", 0, true},
+        {"#1=IFCSITE('a');\n#2 /* left open", 0, true},
+        {"#1=IFCSITE('a');\n#2=IFCSITE('b);\n#3=IFCSITE('c');\n", 0, true},
+        {"#1=IFCSITE('a');\nEND /* left open", 0, true},
         {"#1=IFCSITE('a'", 0, true},
         {"#1=IFCSITE('a');\n#2=IFCSITE('b',#", 0, true},
         {"#1=IFCSITE('a');\n#2=IFCSI", 0, true},
@@ -154,11 +161,12 @@ TEST_F(StepReaderTest, AFileLargerThanTheLimitIsRefusedFromItsSizeUnread) {
 }
 
 TEST_F(StepReaderTest, KeepsTheKnownKeywordsByTheirFullNumbers) {
-    const std::string data = "#5=IFCWALL('dropped');\n#6=IFCWALLSTANDARDCASE('kept');\n#7=IFCUNKNOWN('x');\n"
+    const std::string data = "#5=IFCWALL('general');\n#6=IFCWALLSTANDARDCASE('kept');\n#7=IFCUNKNOWN('x');\n"
                              "#8=ifcsite('lower case');\n#4464=IFCSITE('first');\n#70000=IFCSITE('second');\n"
                              "#9=IFCSITE('old');\n#9=IFCSITE('new');\nENDSEC;\n";
     ASSERT_EQ(ReadText(reader, kHeader + data), 1);
-    EXPECT_EQ(model.Count(IfcKeyword::Wall), 0u);
+    ASSERT_NE(model.Find(IfcKeyword::Wall, 5), nullptr);
+    EXPECT_EQ(model.Find(IfcKeyword::Wall, 5)->GetParam(1), "general");
     ASSERT_NE(model.Find(IfcKeyword::WallStandardCase, 6), nullptr);
     EXPECT_EQ(model.Find(IfcKeyword::WallStandardCase, 6)->GetParam(1), "kept");
     EXPECT_EQ(model.Find(IfcKeyword::Site, 8), nullptr);
