@@ -15,9 +15,14 @@
 #include "platform/IniSettings.h"
 #include "platform/MemorySettings.h"
 #include "platform/SystemClock.h"
+#include "reference/ClimateList.h"
+#include "reference/ClimateQuestions.h"
 #include "reference/Database.h"
 #include "reference/DatabaseItem.h"
-#include "reference/DatabaseItemDialogs.h"
+#include "reference/DatabaseItemConflictDlg.h"
+#include "reference/DatabaseItemQuestions.h"
+#include "reference/NewClimateChangeDlg.h"
+#include "reference/NonExistingNewClimateDlg.h"
 #include "shell/CommandLineInfo.h"
 #include "simulation/RunHost.h"
 #include "simulation/RunningSimulation.h"
@@ -148,24 +153,39 @@ bool IsXmlPath(const std::filesystem::path& path) {
 
 } // namespace
 
-// Adding an item that the database lacks would change the user's database file: nobody chose
-// that, so the load stops and says which item of which element it was. An item that differs
-// from the database's is asked in the program's dialog, which nobody answers here either: the
-// load stops without naming it.
-class CMissingItemRefusal : public IDatabaseItemQuestions {
+// What follows a question that stopped the load: how to go on, in the place where the program's
+// own start without a window writes "Valgt: <answer>".
+constexpr std::string_view kUnansweredText = "Ubesvart: åpne prosjektet én gang i TERVAK, svar på spørsmålet og "
+                                             "lagre det.";
+
+// The questions a load asks about a project's stored database items and climate location, which
+// nobody answers here. Adding an item that the database lacks would change the user's database
+// file: nobody chose that, so the load stops and says which item of which element it was. The
+// other questions (an item or location that differs from the data files', a location the
+// climate file lacks) would choose between the project's data and the data files' or change the
+// climate file: the load stops and says which question it was, as its dialog asks it, and how to
+// go on.
+class CUnansweredQuestions : public IDatabaseItemQuestions, public IClimateQuestions {
 public:
-    CMissingItemRefusal(CUiContext& ui, CAppContext& context, const CDatabase& database)
-        : dialogs(ui, context, database) {}
+    CUnansweredQuestions(CUiContext& ui, CAppContext& context, const CClimateList& climateList)
+        : ui(ui), context(context), climateList(climateList) {}
 
     bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) override {
-        return dialogs.AskForNewName(projectItem, listCaption);
+        Refuse(CDatabaseItemConflictDlg(ui, context, projectItem, listCaption).GetQuestion());
     }
     CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view, int,
                                      std::string_view elementName) override {
         refused = "mangler i databasen: " + projectItem.GetName() + " i " + std::string(elementName);
         throw std::runtime_error(refused);
     }
-    // " (mangler i databasen: <item> i <element>)" after a refusal, then empty again.
+    bool AskForNewName(CNewClimate& projectLocation) override {
+        Refuse(CNewClimateChangeDlg(ui, climateList, projectLocation).GetQuestion());
+    }
+    CNewClimate* AskForReplacement(const CNewClimate& projectLocation) override {
+        Refuse(CNonExistingNewClimateDlg(ui, climateList, projectLocation).GetQuestion());
+    }
+    // " (mangler i databasen: <item> i <element>)" or " (<question> Ubesvart: ...)" after a
+    // refusal, then empty again.
     std::string TakeReason() {
         std::string reason = refused.empty() ? std::string() : " (" + refused + ")";
         refused.clear();
@@ -173,7 +193,14 @@ public:
     }
 
 private:
-    CDatabaseItemDialogs dialogs;
+    [[noreturn]] void Refuse(const std::string& question) {
+        refused = question + " " + std::string(kUnansweredText);
+        throw std::runtime_error(refused);
+    }
+
+    CUiContext& ui;
+    CAppContext& context;
+    const CClimateList& climateList;
     std::string refused;
 };
 
@@ -222,10 +249,11 @@ bool CHeadlessProgram::Start() {
         return false;
     }
     services->context.State<CGbXmlImportQuestions>().questions = &services->allRooms;
+    questions = std::make_unique<CUnansweredQuestions>(services->ui, services->context, app->GetClimateList());
     if (CDatabase* database = app->GetDatabase()) {
-        itemQuestions = std::make_unique<CMissingItemRefusal>(services->ui, services->context, *database);
-        database->SetItemQuestions(itemQuestions.get());
+        database->SetItemQuestions(questions.get());
     }
+    app->GetClimateList().SetQuestions(questions.get());
     return true;
 }
 
@@ -242,8 +270,8 @@ bool CHeadlessProgram::Open(const std::string& path) {
         return true;
     }
     openFailure = "cannot read " + path + ": " + JoinTexts(messageBox.TakeHeld());
-    if (itemQuestions != nullptr) {
-        openFailure += itemQuestions->TakeReason();
+    if (questions != nullptr) {
+        openFailure += questions->TakeReason();
     }
     return false;
 }

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-class CMissingItemRefusal;
 class CSimPage;
 class CTERVAKApp;
 class CTERVAKDoc;
+class CUnansweredQuestions;
 
 // The application with the process's settings, data folders and clock, and no one to answer:
 // message boxes are written to a stream and take their default button, file dialogs cancel,
@@ -20,7 +20,9 @@ class CTERVAKDoc;
 // behaves as if another copy of the program ran, so that the desktop program's auto-save
 // backups are neither offered nor taken. What the program would write back to the settings
 // stays in memory, and the project is never saved. A project that names a database item the
-// database lacks is not opened: adding the item would change the database file.
+// database lacks is not opened: adding the item would change the database file. Nor is one about
+// whose stored items or climate location the load would ask another question: nobody here can
+// answer it.
 class CHeadlessProgram {
 public:
     explicit CHeadlessProgram(std::ostream& messages);
@@ -36,7 +38,8 @@ public:
     // and the boxes the reader showed are its reason instead of being written.
     bool Open(const std::string& path);
     // "cannot open PATH: reason" or "cannot read PATH: reason" after a failed Open; a missing
-    // item adds " (mangler i databasen: <item> i <element>)".
+    // item adds " (mangler i databasen: <item> i <element>)", another question of the load
+    // " (<question> Ubesvart: <how to go on>)".
     const std::string& OpenFailure() const { return openFailure; }
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;
@@ -57,7 +60,7 @@ private:
     struct CServices;
     CUnattendedMessageBox messageBox;
     std::unique_ptr<CServices> services;
-    std::unique_ptr<CMissingItemRefusal> itemQuestions; // the database's questions after Start
+    std::unique_ptr<CUnansweredQuestions> questions; // of the database and climate list after Start
     std::unique_ptr<CTERVAKApp> app;
     std::string inputPath;   // of the project opened last, for the page headers
     std::string openFailure; // why the last Open failed

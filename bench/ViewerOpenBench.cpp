@@ -3,6 +3,17 @@
 // three tables. The window lays out one section's pages and one tab per section, so the time per
 // section stays flat as the sections grow:
 //   build/rel/bench/bench_ViewerOpenBench
+// And a year run's result of 4 000 office zones (some 68 MB, as a real run writes it), opened in
+// the window up to its first page, and in processes of their own by tervak-viewer (started, its
+// first page shown, ended) and by tvo-dump, each with the most memory it held (ru_maxrss). The
+// file is made of the zone sections of a real year run of 10 office zones, whose data files come
+// from the XDG folders, as for the program:
+//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_ViewerOpenBench
+// Until a child starts its program its memory is this process's, and its peak counts this
+// process's peak ("parent_peak_MB"): once the file is made, run those two alone
+// (--benchmark_filter=OnOffices), so that this process holds little.
+#include "OfficeProject.h"
+#include "app/HeadlessProgram.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
@@ -10,8 +21,10 @@
 #include "qt/QtVectorPicture.h"
 #include "results/Header.h"
 #include "results/ResultFile.h"
+#include "results/ResultItemClasses.h"
 #include "results/Table.h"
 #include "shell/CommandLineInfo.h"
+#include "simulation/SimPage.h"
 #include "ui/FakePrinterService.h"
 #include "ui/FontChooser.h"
 #include "ui/UiTestContext.h"
@@ -23,9 +36,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -111,5 +137,172 @@ void OpenResultFile(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(OpenResultFile)->Arg(10)->Arg(100)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int kOfficeZones = 4000;
+constexpr int kRunZones = 10;
+
+// The result of a year run of `kRunZones` copies of the example office, run once.
+std::filesystem::path RunOfTenOffices() {
+    const std::filesystem::path result = kFolder / "kontor-10.tvo";
+    if (std::filesystem::exists(result)) {
+        return result;
+    }
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path project = kFolder / "kontor-10.xml";
+    std::ofstream(project) << OfficeProject(kRunZones);
+    CHeadlessProgram program(std::cerr);
+    CSimPage* run = program.Start() && program.Open(project.string()) ? program.FindRun("Årssimulering") : nullptr;
+    if (run == nullptr) {
+        return {};
+    }
+    run->SetOutputPath(result.string());
+    program.Run(*run);
+    return std::filesystem::exists(result) ? result : std::filesystem::path();
+}
+
+// The result of a year run of `kOfficeZones` office zones as the run writes it: the building's
+// section and the zone sections of the ten-zone run, read again for each ten zones and named
+// after the zones they stand for. Made once.
+std::filesystem::path ResultOfOffices() {
+    const std::filesystem::path path = kFolder / ("kontor-" + std::to_string(kOfficeZones) + ".tvo");
+    if (std::filesystem::exists(path)) {
+        return path;
+    }
+    const std::filesystem::path ten = RunOfTenOffices();
+    CClassRegistry registry;
+    RegisterResultItemClasses(registry);
+    std::string error;
+    CResultFile file;
+    file.zoneCount = kOfficeZones;
+    const auto sections = static_cast<std::size_t>(kOfficeZones) + 1;
+    while (file.sections.size() < sections) {
+        std::optional<CResultFile> copy = ten.empty() ? std::nullopt : LoadResultFile(ten, registry, error);
+        if (!copy) {
+            return {};
+        }
+        // The building's section once, then the zones'.
+        for (std::size_t s = file.sections.empty() ? 0 : 1; s < copy->sections.size() && file.sections.size() < sections; ++s) {
+            if (s != 0) {
+                copy->sections[s].name = "Kontor " + std::to_string(file.sections.size());
+            }
+            file.sections.push_back(std::move(copy->sections[s]));
+        }
+    }
+    return SaveResultFile(path, file, error) ? path : std::filesystem::path();
+}
+
+// What a program run in a process of its own took: whether it ended with 0, its time [s] and the
+// most memory it held [bytes].
+struct CChildRun {
+    bool succeeded = false;
+    double seconds = 0;
+    double peakBytes = 0;
+};
+
+// Runs `arguments` (the program first) with `settings` added to the environment and its
+// standard output thrown away.
+CChildRun RunChild(const std::vector<std::string>& arguments, const std::vector<std::string>& settings) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> environment(settings);
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    CChildRun child;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (!spawned || wait4(pid, &status, 0, &usage) != pid) {
+        return child;
+    }
+    child.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    child.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    child.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    return child;
+}
+
+void ReportFile(benchmark::State& state, const std::filesystem::path& path) {
+    const auto bytes = static_cast<double>(std::filesystem::file_size(path));
+    state.counters["file_MB"] = bytes / 1e6;
+    state.counters["kB_per_zone"] = bytes / kOfficeZones / 1e3;
+}
+
+// In the window: the file read, its first section laid out and its first page painted.
+void OpenOfficesToTheFirstPage(benchmark::State& state) {
+    QtApplication();
+    const std::filesystem::path path = ResultOfOffices();
+    if (path.empty()) {
+        state.SkipWithError("the result file could not be made (are the data files in the XDG folders?)");
+        return;
+    }
+    CViewer viewer;
+    for (auto _ : state) {
+        if (!viewer.app.OpenDocumentFile(path.string())) {
+            state.SkipWithError("the viewer refused the result file");
+            return;
+        }
+        viewer.backend.Host().FlushLayouts();
+        QApplication::processEvents();
+    }
+    if (viewer.app.GetMainWnd()->GetZoneTabs()->GetItemCount() != kOfficeZones + 1) {
+        state.SkipWithError("the window shows another number of tabs");
+    }
+    ReportFile(state, path);
+}
+BENCHMARK(OpenOfficesToTheFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A program started on the file in a process of its own: "peak_MB" is the most it held.
+void RunProgramOnOffices(benchmark::State& state, const std::vector<std::string>& command,
+                         const std::vector<std::string>& settings) {
+    const std::filesystem::path path = ResultOfOffices();
+    if (path.empty()) {
+        state.SkipWithError("the result file could not be made (are the data files in the XDG folders?)");
+        return;
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        std::vector<std::string> arguments(command);
+        arguments.push_back(path.string());
+        const CChildRun child = RunChild(arguments, settings);
+        if (!child.succeeded) {
+            state.SkipWithError("the program did not read the file");
+            return;
+        }
+        state.SetIterationTime(child.seconds);
+        peak = std::max(peak, child.peakBytes);
+    }
+    state.counters["peak_MB"] = peak / 1e6;
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    state.counters["parent_peak_MB"] = static_cast<double>(self.ru_maxrss) * 1024.0 / 1e6;
+    ReportFile(state, path);
+}
+
+void ViewerProgramOnOffices(benchmark::State& state) {
+    const std::filesystem::path config = kFolder / "config";
+    std::filesystem::create_directories(config);
+    RunProgramOnOffices(state, {TERVAK_VIEWER, "--exit-after-start"},
+                        {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + config.string()});
+}
+BENCHMARK(ViewerProgramOnOffices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void TvoDumpOnOffices(benchmark::State& state) {
+    RunProgramOnOffices(state, {TERVAK_TVO_DUMP}, {});
+}
+BENCHMARK(TvoDumpOnOffices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

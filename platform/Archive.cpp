@@ -60,18 +60,31 @@ void CArchive::Require(std::size_t count, std::size_t itemSize) const {
 
 // A project stores hundreds of thousands of small fields, each a plain copy behind the end, and a
 // climate year in one piece: the buffer then grows to twice what it must hold, so that the fields
-// after the year do not move it again.
+// after the year do not move it again; never past the limit, though.
 CArchive& CArchive::WriteRaw(const void* data, std::size_t size) {
+    const std::size_t end = output.size();
+    if (pastLimit || end > storedLimit || size > storedLimit - end) {
+        CountPastLimit(size);
+        return *this;
+    }
     if (size != 0) {
-        const std::size_t end = output.size();
         if (output.capacity() - end < size) {
-            output.reserve(2 * (end + size));
+            output.reserve(std::min(2 * (end + size), storedLimit));
         }
         // Appended as a copy: a resize would first fill the new bytes with zeros.
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         output.insert(output.end(), bytes, bytes + size);
     }
     return *this;
+}
+
+void CArchive::CountPastLimit(std::size_t size) {
+    if (!pastLimit) {
+        pastLimit = true;
+        countedSize = output.size();
+        output = std::vector<std::uint8_t>();
+    }
+    countedSize += size;
 }
 
 void CArchive::ReadRaw(void* data, std::size_t size) {

@@ -51,9 +51,17 @@ public:
     CAppContext* GetContext() const { return context; }
 
     // Storing: the bytes written so far; TakeBytes hands them over once the archive is done (a
-    // project's bytes hold a climate year: a copy costs as much as writing them).
+    // project's bytes hold a climate year: a copy costs as much as writing them). None once the
+    // archive went past its limit.
     const std::vector<std::uint8_t>& GetBytes() const { return output; }
     std::vector<std::uint8_t> TakeBytes() { return std::move(output); }
+    // Storing: the most bytes the archive holds [bytes]. A write that would pass it lets go of the
+    // bytes held, and from then on the archive only counts what is written: a writer learns how
+    // large its file would be without holding more than the limit. No limit by default.
+    void LimitStoredBytes(std::size_t limit) { storedLimit = limit; }
+    bool IsPastLimit() const { return pastLimit; }
+    // Storing: every byte written, those only counted past the limit too [bytes].
+    std::uintmax_t GetStoredSize() const { return pastLimit ? countedSize : output.size(); }
     // Loading: bytes not yet read, and the read position.
     std::size_t BytesLeft() const { return input.size() - position; }
     std::size_t GetPosition() const { return position; }
@@ -149,6 +157,7 @@ public:
 
 private:
     CArchive& WriteLE(std::uint64_t value, int bytes);
+    void CountPastLimit(std::size_t size);
     std::uint64_t ReadLE(int bytes);
     void WriteClass(const CRuntimeClass* runtimeClass);
     const CRuntimeClass* ReadClassAfterTag(std::uint16_t tag, std::uint32_t& objectTag);
@@ -156,6 +165,9 @@ private:
 
     bool storing;
     std::vector<std::uint8_t> output;
+    std::size_t storedLimit = SIZE_MAX;
+    bool pastLimit = false;
+    std::uintmax_t countedSize = 0; // past the limit: every byte written
     std::span<const std::uint8_t> input;
     std::size_t position = 0;
     const CClassRegistry* registry = nullptr;

@@ -44,6 +44,12 @@ private:
     int fd;
 };
 
+template <class T> void SetIfGiven(T* out, T value) {
+    if (out != nullptr) {
+        *out = value;
+    }
+}
+
 // The bytes from the descriptor's position to the end of the regular file it reads; 0 when unknown.
 std::uintmax_t BytesLeft(int descriptor) {
     struct stat info {};
@@ -120,22 +126,29 @@ std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                        std::size_t maxBytes, std::string& error,
-                                                       std::uintmax_t* oversize) {
-    if (oversize != nullptr) {
-        *oversize = 0;
-    }
+                                                       std::uintmax_t* oversize, int* cause) {
+    SetIfGiven(oversize, std::uintmax_t{0});
+    SetIfGiven(cause, 0);
     // Non-blocking, so that opening a pipe without a writer cannot hang before the type check.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.Get() < 0) {
-        error = Reason("cannot open", path);
+    struct stat info {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
+        SetIfGiven(cause, errno);
+        error = Reason(file.Get() < 0 ? "cannot open" : "cannot read", path);
         return std::nullopt;
     }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
+        SetIfGiven(cause, S_ISDIR(info.st_mode) ? EISDIR : ENOTSUP);
         error = "not a regular file: " + path.string();
         return std::nullopt;
     }
-    return ReadDescriptorToEnd(file.Get(), maxBytes, path, error, oversize);
+    std::uintmax_t size = 0;
+    std::optional<std::vector<std::uint8_t>> bytes = ReadDescriptorToEnd(file.Get(), maxBytes, path, error, &size);
+    if (!bytes) {
+        SetIfGiven(cause, size != 0 ? EFBIG : errno);
+        SetIfGiven(oversize, size);
+    }
+    return bytes;
 }
 
 // Each link is followed by hand: the library's resolution stops at a link whose target does not

@@ -12,10 +12,13 @@
 // Reads a whole regular file. Fails (with a reason in `error`) when it cannot be opened or read,
 // is no regular file (a pipe or device would block or never end), or holds more than `maxBytes`.
 // A file larger than that is refused from its size, before any of it is read; `oversize`, when
-// given, then gets its size [bytes], and 0 for every other outcome.
+// given, then gets its size [bytes], and 0 for every other outcome. `cause`, when given, gets why
+// it failed as an errno value (the opening's or the reading's; EISDIR for a folder, ENOTSUP for
+// another file that is not regular, EFBIG for one too large), and 0 when it succeeded.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                        std::size_t maxBytes, std::string& error,
-                                                       std::uintmax_t* oversize = nullptr);
+                                                       std::uintmax_t* oversize = nullptr,
+                                                       int* cause = nullptr);
 
 // Reads an open file from its current position to its end, with the same bound; `path` only
 // names the file in `error`. A file that grows past the bound while it is read is refused too,

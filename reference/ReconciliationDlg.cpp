@@ -33,18 +33,25 @@ int CReconciliationDlg::DoModal() {
     return IDOK;
 }
 
-std::string CReconciliationDlg::DescribeFirstChoice() const {
+std::string CReconciliationDlg::GetQuestion() const {
     std::string question;
-    std::string_view firstChoice;
     for (const CControlTemplate& control : GetTemplate().controls) {
         if (control.id == kReconciliationTextId) {
             question = FillPlaceholders(std::string(control.caption), textValues);
-        } else if (control.kind == ControlKind::RadioButton && firstChoice.empty()) {
-            firstChoice = control.caption;
         }
     }
     question.erase(question.find_last_not_of(' ') + 1);
-    return question + " Valgt: " + std::string(firstChoice);
+    return question;
+}
+
+std::string CReconciliationDlg::DescribeFirstChoice() const {
+    std::string_view firstChoice;
+    for (const CControlTemplate& control : GetTemplate().controls) {
+        if (control.kind == ControlKind::RadioButton && firstChoice.empty()) {
+            firstChoice = control.caption;
+        }
+    }
+    return GetQuestion() + " Valgt: " + std::string(firstChoice);
 }
 
 bool CReconciliationDlg::OnInitDialog() {

@@ -19,6 +19,8 @@ public:
     int DoModal() override;
     // 0 or 1 as the dialog's radio buttons say; 0 until the user chose otherwise.
     int GetChoice() const { return choice; }
+    // The question with its values, as the dialog asks it (without trailing blanks).
+    std::string GetQuestion() const;
 
 protected:
     CReconciliationDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate,

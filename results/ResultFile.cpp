@@ -5,6 +5,8 @@
 #include "platform/FileIO.h"
 #include "results/Header.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -40,6 +42,10 @@ CResultSection ReadSection(CArchive& ar) {
 
 std::int64_t SectionCountOf(std::int32_t zoneCount) { return zoneCount < 2 ? 1 : std::int64_t{zoneCount} + 1; }
 
+std::size_t MostResultObjects(std::size_t fileBytes) {
+    return std::max(kMaxResultObjects, fileBytes / kResultFileBytesPerObject);
+}
+
 void WriteResultFile(CArchive& ar, const CResultFile& file) {
     if (static_cast<std::int64_t>(file.sections.size()) != SectionCountOf(file.zoneCount)) {
         throw std::invalid_argument("result sections do not match the zone count");
@@ -56,7 +62,7 @@ void WriteResultFile(CArchive& ar, const CResultFile& file) {
 
 CResultFile ReadResultFile(CArchive& ar) {
     ReadFileHeader(ar);
-    ar.SetObjectLimit(kMaxResultObjects);
+    ar.SetObjectLimit(MostResultObjects(ar.GetPosition() + ar.BytesLeft()));
     CResultFile file;
     ar >> file.zoneCount;
     const auto sectionCount = static_cast<std::size_t>(SectionCountOf(file.zoneCount));
@@ -71,16 +77,31 @@ CResultFile ReadResultFile(CArchive& ar) {
     return file;
 }
 
-bool SaveResultFile(const std::filesystem::path& path, const CResultFile& file, std::string& error) {
+bool SaveResultFile(const std::filesystem::path& path, const CResultFile& file, std::string& error,
+                    std::uintmax_t* oversize, std::size_t maxBytes) {
     CArchive ar;
+    ar.LimitStoredBytes(maxBytes);
     WriteResultFile(ar, file);
+    if (oversize != nullptr) {
+        *oversize = ar.IsPastLimit() ? ar.GetStoredSize() : 0;
+    }
+    if (ar.IsPastLimit()) {
+        error = "result too large: " + path.string() + " would hold " + std::to_string(ar.GetStoredSize()) +
+                " bytes, more than " + std::to_string(maxBytes);
+        errno = EFBIG;
+        return false;
+    }
     return SaveFileAtomically(path, ar.GetBytes(), error);
 }
 
 std::optional<CResultFile> LoadResultFile(const std::filesystem::path& path, const CClassRegistry& registry,
-                                          std::string& error, std::uintmax_t* oversize) {
+                                          std::string& error, CResultLoadFailure* failure) {
+    CResultLoadFailure why;
     const std::optional<std::vector<std::uint8_t>> bytes =
-        ReadFileBytes(path, kMaxResultFileBytes, error, oversize);
+        ReadFileBytes(path, kMaxResultFileBytes, error, &why.size, &why.cause);
+    if (failure != nullptr) {
+        *failure = why;
+    }
     if (!bytes) {
         return std::nullopt;
     }

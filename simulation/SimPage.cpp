@@ -37,6 +37,7 @@ void CSimPage::Start(IRunHost& newHost) {
     }
     initialised = 0;
     percent = 0;
+    resultFileFailure.clear();
     host = &newHost;
     progress = newHost.OpenProgress(*this);
     newHost.SetRunningSimulation(this);

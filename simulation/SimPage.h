@@ -28,7 +28,8 @@ struct CResultFile;
 
 // What the runs show of their own.
 // The result file is written after the run's end: a failure loses the file, not the run.
-// A failed save adds its cause (SaveFailureMessage).
+// A failed save adds its cause (SaveFailureMessage), a file too large for its readers its size
+// and their limit (OversizeSaveMessage).
 inline constexpr std::string_view kResultFileErrorText = "Kan ikke lagre resultatfilen.";
 inline constexpr std::string_view kRunAlreadyRunningText = "En simulering kjører allerede.";
 inline constexpr std::string_view kNoClimateLocationText = "Ingen klimasted er valgt.";
@@ -97,8 +98,12 @@ public:
     // Result file and viewer (SimPageOutput.cpp)
     // Lets the run fill the file (WriteOutput) and saves it at the output path beside it and
     // renamed into place; then starts the viewer on it. A failed save shows kResultFileErrorText
-    // with its cause, leaves an older file untouched and starts no viewer: false.
+    // with its cause, leaves an older file untouched and starts no viewer: false. A file larger
+    // than its readers take (CResultFileBounds) is not begun: the message gives its size and
+    // the limit.
     bool WriteResultFile();
+    // The message of the last failed WriteResultFile; empty when the last one wrote its file.
+    const std::string& GetResultFileFailure() const { return resultFileFailure; }
     // The file's content: zone count and sections. The base writes none.
     virtual void WriteOutput(CResultFile& file);
     // "Files"/"Viewer File", else its machine-wide value, else kViewerProgramName beside the
@@ -210,6 +215,7 @@ protected:
     CRunClimateBlock climateBlock;          // the current day's climate, filled by the climate provider
     CRunExpertValues expertValues;          // copied from the document at the start of the run
     std::unique_ptr<IRunProgress> progress; // while the run is registered
+    std::string resultFileFailure;          // why the last result file was not written
 
     // Links (not owned)
     std::vector<CZone*> zones;           // the zones of the run, in project order

@@ -10,15 +10,23 @@
 
 #include <cerrno>
 
+// A result that its readers would refuse is not written: the run would seem to succeed, and
+// the viewer could not show what it wrote.
 bool CSimPage::WriteResultFile() {
     CResultFile file;
     WriteOutput(file);
+    CAppContext* context = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
+    const std::size_t limit = context != nullptr ? context->State<CResultFileBounds>().maxBytes : kMaxResultFileBytes;
     std::string error;
-    if (!SaveResultFile(outputPath, file, error)) {
-        ShowRunMessage(SaveFailureMessage(kResultFileErrorText, errno), MessageIcon::Warning);
+    std::uintmax_t oversize = 0;
+    resultFileFailure.clear();
+    if (!SaveResultFile(outputPath, file, error, &oversize, limit)) {
+        resultFileFailure = oversize != 0 ? OversizeSaveMessage(kResultFileErrorText, oversize, limit)
+                                          : SaveFailureMessage(kResultFileErrorText, errno);
+        ShowRunMessage(resultFileFailure, MessageIcon::Warning);
         return false;
     }
-    if (CAppContext* context = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr) {
+    if (context != nullptr) {
         // A viewer that cannot be started is not reported: the result file stands.
         context->Launcher().Launch(GetViewerPath(), {outputPath});
     }

@@ -42,7 +42,8 @@ constexpr const char* kUsage =
     "     opened or read, has no run named RUN-NAME or has input errors; or the program stopped\n"
     "     on an error it could not handle (\"tervak-run: stopped: reason\")\n"
     "  2  the run stopped or wrote nothing: no result file (or no certificate asked for) was\n"
-    "     written, or a project XML export failed\n";
+    "     written (the line gives the run's message: a file its readers would refuse as too\n"
+    "     large is not written), or a project XML export failed\n";
 
 // The exit statuses that --help lists.
 enum ExitStatus { kFinished = 0, kNothingRan = 1, kNotWritten = 2 };
@@ -192,7 +193,9 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     // The project as the run left it is exported even when the run stopped.
     const bool exported = !arguments.xmlAfter || program.Document().ExportXml(*arguments.xmlAfter);
     if (!result.WasWritten()) {
-        return Fail(kNotWritten, "the run wrote no result file \"" + run->GetOutputPath() + "\"");
+        const std::string& why = run->GetResultFileFailure();
+        return Fail(kNotWritten, "the run wrote no result file \"" + run->GetOutputPath() + "\"" +
+                                     (why.empty() ? "" : ": " + why));
     }
     if (certificate && !certificate->WasWritten()) {
         return Fail(kNotWritten, "the run wrote no certificate \"" + *arguments.certificate + "\"");

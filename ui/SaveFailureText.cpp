@@ -1,4 +1,4 @@
-// ui/SaveFailureText.cpp: the causes of failed saves in the messages' words.
+// ui/SaveFailureText.cpp: the causes of failed saves and reads in the messages' words.
 #include "ui/SaveFailureText.h"
 
 #include "platform/FileIO.h"
@@ -25,6 +25,29 @@ constexpr std::array<std::pair<int, std::string_view>, 11> kReasons{{
     {ELOOP, "filnavnet fører gjennom for mange symbolske lenker"},
 }};
 
+// The causes a read meets, as ReadFileBytes leaves them; the others read as unknown errors.
+constexpr std::array<std::pair<int, std::string_view>, 9> kReadReasons{{
+    {ENOENT, "filen finnes ikke"},
+    {ENOTDIR, "filen finnes ikke"},
+    {EISDIR, "det er en mappe, ikke en fil"},
+    {ENOTSUP, "det er en enhet eller annen spesialfil, ikke en vanlig fil"},
+    {EACCES, "du har ikke lesetillatelse"},
+    {EPERM, "du har ikke lesetillatelse"},
+    {EIO, "det oppsto en lesefeil på disken"},
+    {ELOOP, "filnavnet fører gjennom for mange symbolske lenker"},
+    {ENAMETOOLONG, "filnavnet er for langt"},
+}};
+
+template <std::size_t N>
+std::string ReasonIn(const std::array<std::pair<int, std::string_view>, N>& reasons, int cause) {
+    for (const auto& [number, reason] : reasons) {
+        if (number == cause) {
+            return std::string(reason);
+        }
+    }
+    return "ukjent feil (feilkode " + std::to_string(cause) + ")";
+}
+
 // "1 073 741 824": the digits in groups of three, as the messages show counts.
 std::string GroupedDigits(std::uintmax_t number) {
     const std::string digits = std::to_string(number);
@@ -38,14 +61,26 @@ std::string GroupedDigits(std::uintmax_t number) {
     return grouped;
 }
 
+// "`what` (1 073 741 824 byte; grensen er 536 870 912 byte)", built by appending: g++ 12 at -O3
+// takes a literal before a temporary string for an overflow.
+std::string WithSizeAndLimit(std::string_view what, std::uintmax_t size, std::uintmax_t limit) {
+    std::string text(what);
+    text += " (";
+    text += GroupedDigits(size);
+    text += " byte; grensen er ";
+    text += GroupedDigits(limit);
+    text += " byte)";
+    return text;
+}
+
+} // namespace
+
 std::string MessageWithReason(std::string_view message, std::string_view reason) {
     if (message.ends_with('.') || message.ends_with('!')) {
         message.remove_suffix(1);
     }
     return std::string(message) + ": " + std::string(reason) + ".";
 }
-
-} // namespace
 
 std::string SaveFailureReason(int cause) {
     if (cause == 0) {
@@ -54,12 +89,11 @@ std::string SaveFailureReason(int cause) {
     if (IsDiskFullError(cause)) {
         return "det er ikke nok plass på disken";
     }
-    for (const auto& [number, reason] : kReasons) {
-        if (number == cause) {
-            return std::string(reason);
-        }
-    }
-    return "ukjent feil (feilkode " + std::to_string(cause) + ")";
+    return ReasonIn(kReasons, cause);
+}
+
+std::string ReadFailureReason(int cause) {
+    return cause == 0 ? std::string() : ReasonIn(kReadReasons, cause);
 }
 
 std::string SaveFailureMessage(std::string_view message, int cause) {
@@ -68,8 +102,11 @@ std::string SaveFailureMessage(std::string_view message, int cause) {
 }
 
 std::string FileTooLargeReason(std::uintmax_t size, std::uintmax_t limit) {
-    return "filen er for stor (" + GroupedDigits(size) + " byte; grensen er " + GroupedDigits(limit) +
-           " byte)";
+    return WithSizeAndLimit("filen er for stor", size, limit);
+}
+
+std::string OversizeSaveMessage(std::string_view message, std::uintmax_t size, std::uintmax_t limit) {
+    return MessageWithReason(message, WithSizeAndLimit("filen blir for stor", size, limit));
 }
 
 std::string ReadFailureMessage(std::string_view message, std::uintmax_t oversize, std::uintmax_t limit) {

@@ -10,7 +10,8 @@
 
 namespace {
 
-// A file refused for its size is told as this, with the size and the limit.
+// A file that could not be read is told as this, with why: it does not exist, is a folder or a
+// device, is too large (with its size and the limit), ...
 constexpr std::string_view kUnreadResultFileMessage = "Kan ikke lese resultatfilen";
 
 } // namespace
@@ -24,18 +25,22 @@ void CTERVAKOutputDoc::Attach(IZoneTabs* newTabs, IOutputView* newView) {
     view = newView;
 }
 
-std::string_view CTERVAKOutputDoc::MessageFor(const std::string& error) {
-    return error == kWrongFileTypeMessage ? kWrongFileTypeMessage : kDamagedResultFileMessage;
+std::string CTERVAKOutputDoc::MessageFor(const CResultLoadFailure& failure, const std::string& error) {
+    if (failure.size != 0) {
+        return ReadFailureMessage(kUnreadResultFileMessage, failure.size, kMaxResultFileBytes);
+    }
+    if (failure.cause != 0) {
+        return MessageWithReason(kUnreadResultFileMessage, ReadFailureReason(failure.cause));
+    }
+    return std::string(error == kWrongFileTypeMessage ? kWrongFileTypeMessage : kDamagedResultFileMessage);
 }
 
 bool CTERVAKOutputDoc::Open(const std::filesystem::path& path) {
     std::string error;
-    std::uintmax_t oversize = 0;
-    std::optional<CResultFile> read = LoadResultFile(path, registry, error, &oversize);
+    CResultLoadFailure failure;
+    std::optional<CResultFile> read = LoadResultFile(path, registry, error, &failure);
     if (!read) {
-        ui.ShowMessage(oversize != 0
-                           ? ReadFailureMessage(kUnreadResultFileMessage, oversize, kMaxResultFileBytes)
-                           : std::string(MessageFor(error)));
+        ui.ShowMessage(MessageFor(failure, error));
         return false;
     }
     file = std::move(*read);

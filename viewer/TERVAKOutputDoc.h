@@ -78,8 +78,9 @@ public:
     int GetPreviousSection() const { return previous; }
 
 private:
-    // What the user is told for a load error of LoadResultFile.
-    static std::string_view MessageFor(const std::string& error);
+    // What the user is told when LoadResultFile read nothing: why the file could not be read, or
+    // that it is of another kind or damaged.
+    static std::string MessageFor(const CResultLoadFailure& failure, const std::string& error);
     // Tells frame, items and view about the sections just taken.
     void Announce();
 

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace TERVAK_TEST_UNIT {
@@ -93,24 +94,40 @@ TEST(Program, AFirstStartWithTheInstalledDataFilesShowsNoMessage) {
     EXPECT_FALSE(std::filesystem::exists(test.Paths().GetDataFolder() / "TERVAK.dat"));
 }
 
-// A project of one zone whose facade has a window on the pane "Rute 1A", the only pane of the
-// database; the file then names it "Rute 9Z" (as long), a pane the database lacks.
-std::filesystem::path WriteProjectWithUnknownPane(CAppTestContext& test) {
-    test.WriteDataFiles();
+// The database's lists, each with its default item, the pane named "Rute 1A" with `uValue`.
+DatabaseItemLists ListsWithPane(float uValue) {
     DatabaseItemLists lists;
     for (int i = 0; i < kDatabaseListCount; ++i) {
         lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));
     }
     lists[11].front()->SetName("Rute 1A");
-    WriteAll(test.Paths().ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(lists));
+    static_cast<CWindowType&>(*lists[11].front()).SetUValue(uValue);
+    return lists;
+}
+
+// A project of one zone whose facade has a window on the pane "Rute 1A", the only pane of the
+// database, saved as hus.tvi; in the location `location` when one is named.
+std::filesystem::path WriteProjectWithPane(CAppTestContext& test, const std::string& location = {}) {
+    test.WriteDataFiles();
+    WriteAll(test.Paths().ResolveDataFile(std::string(kDatabaseFileName)), CDatabase::Store(ListsWithPane(1.2f)));
     const std::filesystem::path path = test.Home() / "hus.tvi";
     auto app = StartApp(test);
     CTERVAKDoc& document = DocumentOf(*app);
+    if (!location.empty()) {
+        EXPECT_NE(document.GetClimate()->SetLocationByName(location), 0);
+    }
     CZone& zone = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
     CWall& facade = CWall::Create(&document, zone, "Sørvegg", 20, 180);
     CWindow::Create(&document, facade, "Vindu", 1, 1.0f, 1.2f);
     EXPECT_TRUE(document.DoSave(path.string()));
     app->ExitInstance();
+    return path;
+}
+
+// The project of WriteProjectWithPane; the file then names the pane "Rute 9Z" (as long), a pane
+// the database lacks.
+std::filesystem::path WriteProjectWithUnknownPane(CAppTestContext& test) {
+    const std::filesystem::path path = WriteProjectWithPane(test);
     const Bytes saved = ReadAll(path);
     std::string bytes(saved.begin(), saved.end());
     const std::size_t at = bytes.find("Rute 1A");
@@ -159,6 +176,61 @@ TEST(Program, TheRunnerRefusesAProjectWithAnItemTheDatabaseLacksAndNamesIt) {
     EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() +
                               ": Kan ikke åpne dokumentet. (mangler i databasen: Rute 9Z i Vindu)\n");
     EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
+}
+
+// The other questions of a load (a location or an item that differs from the data files', a
+// location the climate file lacks) cannot be answered by the runner either: it reads nothing,
+// says which question stopped it, as its dialog asks it, and how to go on; the data files stay.
+TEST(Program, TheRunnerNamesTheQuestionThatStopsItsLoadAndHowToGoOn) {
+    const std::string unanswered = " Ubesvart: åpne prosjektet én gang i TERVAK, svar på spørsmålet og lagre det.";
+    const auto climateFile = [](const CAppTestContext& test) {
+        return test.Paths().ResolveDataFile(std::string(kClimateFileName));
+    };
+    const auto writeLocations = [&climateFile](const CAppTestContext& test, bool withBergen) {
+        CClimateList::Locations locations;
+        locations.push_back(std::make_unique<CNewClimate>());
+        locations.back()->SetName("Oslo");
+        if (withBergen) {
+            locations.push_back(std::make_unique<CNewClimate>());
+            locations.back()->SetName("Bergen");
+            locations.back()->SetPosition(60.5f, 5.4f);
+        }
+        WriteAll(climateFile(test), CClimateList::Store(locations));
+    };
+    struct CCase {
+        const char* what;
+        std::function<void(const CAppTestContext&)> change;
+        std::string question;
+    };
+    const CCase cases[] = {
+        {"a location that differs", [&](const CAppTestContext& test) { writeLocations(test, true); },
+         "Klimastedet Bergen er forandret etter at denne filen ble lagret, det er to (aktuelle) løsninger på "
+         "dette problemet:"},
+        {"a location the climate file lacks", [&](const CAppTestContext& test) { writeLocations(test, false); },
+         "Klimastedet (Bergen) i filen du åpner finnes ikke i databasen."},
+        {"an item that differs",
+         [](const CAppTestContext& test) {
+             WriteAll(test.Paths().ResolveDataFile(std::string(kDatabaseFileName)),
+                      CDatabase::Store(ListsWithPane(2.5f)));
+         },
+         "Databaseelementet Rute 1A (vindusrute/solskjerming) er forandret etter at denne filen ble lagret, dette "
+         "problemet kan løses på to måter:"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAppTestContext test;
+        const std::filesystem::path path = WriteProjectWithPane(test, "Bergen");
+        c.change(test);
+        const Bytes database = ReadAll(DatabaseFile(test));
+        const Bytes climate = ReadAll(climateFile(test));
+
+        const CRun run = RunProgram(test.Home(), TERVAK_RUN, {path.string(), "Årssimulering"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() + ": Kan ikke åpne dokumentet. (" +
+                                  c.question + unanswered + ")\n");
+        EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
+        EXPECT_EQ(ReadAll(climateFile(test)), climate);
+    }
 }
 
 struct CRange {

@@ -9,6 +9,7 @@
 #include "pages/InputDocDlg.h"
 #include "pages/SimPropertyPage.h"
 #include "pages/YearSimPage.h"
+#include "results/ResultFile.h"
 #include "simulation/YearSimulation.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/ListCtrl.h"
@@ -281,6 +282,28 @@ TEST_F(YearRunPageTest, TheResultFileIsChosenInASaveDialog) {
     Choose(*run);
     User().Type(kOutputPath, std::string(256, 'a'));
     EXPECT_EQ(Text(kOutputPath).size(), 255u);
+}
+
+// A result larger than the viewer reads is not written: the program says so in its box, with the
+// size and the limit, and the file the last run wrote stays.
+TEST_F(YearRunPageTest, AResultTooLargeForTheViewerIsRefusedInTheProgramsBox) {
+    const std::filesystem::path result = test.Home() / "kontor.tvo";
+    const Bytes older{1, 2, 3};
+    WriteAll(result, older);
+    test.App().State<CResultFileBounds>().maxBytes = 10000;
+    User().Type(kOutputPath, result.string());
+    User().Click(kStart);
+    ASSERT_EQ(app->GetRunningSimulation(), run);
+    test.Ui().Loop().ResetIdle();
+    while (app->GetRunningSimulation() != nullptr) {
+        test.Ui().Loop().RunIdle();
+    }
+    const CShownMessage& shown = test.MessageBox().GetLog().back();
+    EXPECT_TRUE(shown.text.starts_with("Kan ikke lagre resultatfilen: filen blir for stor (")) << shown.text;
+    EXPECT_TRUE(shown.text.ends_with(" byte; grensen er 10 000 byte).")) << shown.text;
+    EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_EQ(ReadAll(result), older);
+    EXPECT_TRUE(test.Launcher().GetLaunches().empty());
 }
 
 TEST_F(YearRunPageTest, ThePageIsReadOnlyWhileARunIsRegistered) {

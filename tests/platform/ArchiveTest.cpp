@@ -66,6 +66,45 @@ TEST(Archive, StoresIntoAHandedBackBufferFromItsStart) {
     EXPECT_EQ(ar.TakeBytes().data(), memory);
 }
 
+// A limited archive holds at most its limit. Past it, what it held goes and what follows is only
+// counted: the whole size is still known, also where the bytes dropped had named the classes.
+TEST(Archive, PastItsLimitAStoringArchiveOnlyCountsWhatIsWritten) {
+    CNode node;
+    for (int v = 0; v < 100; ++v) {
+        node.children.push_back(std::make_unique<CLeaf>());
+        node.children.push_back(std::make_unique<CNode>());
+    }
+    const auto store = [&node](CArchive& ar) {
+        ar.WriteObject(&node);
+        ar << std::string(300, 'x');
+        ar.WriteObject(&node);
+    };
+    CArchive whole;
+    store(whole);
+    const std::size_t size = whole.GetBytes().size();
+    const struct {
+        const char* what;
+        std::size_t limit;
+        bool past;
+    } cases[] = {
+        {"far below the size", size / 3, true},
+        {"one byte below", size - 1, true},
+        {"at the size", size, false},
+        {"above it", size + 100, false},
+        {"none", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CArchive ar;
+        ar.LimitStoredBytes(c.limit);
+        store(ar);
+        EXPECT_EQ(ar.IsPastLimit(), c.past);
+        EXPECT_EQ(ar.GetStoredSize(), size);
+        EXPECT_LE(ar.GetBytes().capacity(), c.limit);
+        EXPECT_EQ(ar.GetBytes(), c.past ? Bytes{} : whole.GetBytes());
+    }
+}
+
 // Passing over known bytes: only when they all come next, and then exactly past them.
 TEST(Archive, SkipsKnownBytesOnlyWhenTheyComeNext) {
     const Bytes stored{1, 2, 3, 4, 5};

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -58,6 +59,46 @@ TEST(FileIO, RefusesFilesThatAreNoRegularFiles) {
     EXPECT_NE(error.find("not a regular file"), std::string::npos);
     EXPECT_EQ(Read(folder.GetPath()), std::nullopt);
     EXPECT_EQ(Read(folder.GetPath() / "missing"), std::nullopt);
+}
+
+// Why a read failed, as an errno value that a message can name; 0 for a read that succeeded. A
+// pipe is refused without waiting for a writer.
+TEST(FileIO, AReadSaysWhyItFailed) {
+    CTemporaryFolder folder;
+    const auto file = folder.GetPath() / "a.dat";
+    ASSERT_TRUE(Save(file, Bytes{1, 2, 3}));
+    ASSERT_EQ(::mkfifo((folder.GetPath() / "pipe").c_str(), 0600), 0);
+    const auto closed = folder.GetPath() / "lukket.dat";
+    ASSERT_TRUE(Save(closed, Bytes{1}));
+    std::filesystem::permissions(closed, std::filesystem::perms::none);
+    std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    const struct {
+        const char* what;
+        std::filesystem::path path;
+        std::size_t maxBytes;
+        int cause;
+        bool unprivileged = false;
+    } cases[] = {
+        {"a regular file", file, 3, 0},
+        {"a missing file", folder.GetPath() / "missing", 1000, ENOENT},
+        {"a path through a file", file / "b.dat", 1000, ENOTDIR},
+        {"a folder", folder.GetPath(), 1000, EISDIR},
+        {"a pipe", folder.GetPath() / "pipe", 1000, ENOTSUP},
+        {"a device", "/dev/null", 1000, ENOTSUP},
+        {"a file too large", file, 2, EFBIG},
+        {"a file that may not be read", closed, 1000, EACCES, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<CWithoutFilePrivileges> unprivileged;
+        if (c.unprivileged) {
+            unprivileged.emplace();
+        }
+        std::string error;
+        int cause = -1;
+        EXPECT_EQ(ReadFileBytes(c.path, c.maxBytes, error, nullptr, &cause).has_value(), c.cause == 0);
+        EXPECT_EQ(cause, c.cause) << error;
+    }
 }
 
 // The bytes the process has taken through read() and its kin so far ("rchar" of /proc/self/io).

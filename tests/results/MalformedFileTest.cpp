@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -27,10 +28,10 @@ void PageHeader(CStreamBytes& b) {
     }
 }
 
-// A one-zone file whose section holds a page header and the item that `item` writes.
-Bytes FileWith(const ItemWriter& item) {
+// A one-zone file whose section holds a page header and the `items` items that `item` writes.
+Bytes FileWith(const ItemWriter& item, std::uint16_t items = 1) {
     CStreamBytes b;
-    b.Str("<TERVAK Output File v4>").I32(1).Str("Z").U16(2);
+    b.Str("<TERVAK Output File v4>").I32(1).Str("Z").U16(static_cast<std::uint16_t>(items + 1));
     PageHeader(b);
     item(b);
     return b.Get();
@@ -201,19 +202,20 @@ TEST(MalformedFile, BrokenEnvelopesAndTagsAreRefused) {
     }
 }
 
-// `tables` one-column tables of `cells` empty cells each (classes: CTable 3, CTableVal 5).
-Bytes FileOfTables(int tables, std::uint32_t cells) {
+// `tables` one-column tables of `cells` cells each reading `text`, empty by default (classes:
+// CTable 3, CTableVal 5). A cell takes three bytes of the file and the text's.
+Bytes FileOfTables(int tables, std::uint32_t cells, const std::string& text = {}) {
     return FileWith([=](CStreamBytes& b) {
         for (int t = 0; t < tables; ++t) {
             t == 0 ? b.NewClass("CTable") : b.U16(0x8003);
             b.U16(0xFFFF).U32(cells);
             for (std::uint32_t i = 0; i < cells; ++i) {
                 PartTag(b, t + static_cast<int>(i), "CTableVal");
-                b.U8(0);
+                b.Str(text);
             }
             b.Str("T").I32(1).I32(static_cast<std::int32_t>(cells));
         }
-    });
+    }, static_cast<std::uint16_t>(tables));
 }
 
 // A cell takes three bytes on disk and tens in memory: what one table and one file may hold is
@@ -224,6 +226,31 @@ TEST(MalformedFile, TablesAndFilesHoldABoundedNumberOfObjects) {
     EXPECT_FALSE(Reads(FileOfTables(1, kCells + 1)));
     const int tablesOverTheFileBound = static_cast<int>(kMaxResultObjects / kCells) + 1;
     EXPECT_FALSE(Reads(FileOfTables(tablesOverTheFileBound, kCells)));
+}
+
+// Past kMaxResultObjects a file may hold one object for every kResultFileBytesPerObject of its
+// bytes: a year run's zone spends some 30 bytes on one, so a building of thousands of zones reads,
+// while as many objects of three bytes each are refused.
+TEST(MalformedFile, TheObjectsAFileMayHoldGrowWithItsSize) {
+    constexpr auto kCells = static_cast<std::uint32_t>(CTable::kMaxCells);
+    const int tables = static_cast<int>(kMaxResultObjects / kCells) + 2;
+    const std::string text(kResultFileBytesPerObject - 2, 'c');
+    const Bytes plausible = FileOfTables(tables, kCells, text);
+    ASSERT_GT(static_cast<std::size_t>(tables) * kCells, kMaxResultObjects);
+    EXPECT_TRUE(Reads(plausible));
+    EXPECT_FALSE(Reads(FileOfTables(tables, kCells)));
+}
+
+// A crafted file past what the readers took before they followed the writer (64 MiB), made of the
+// cheapest objects: still refused within the memory that bounds smaller files, per byte.
+TEST(MalformedFile, AFileOfTheCheapestObjectsPast64MiBIsRefusedWithinBoundedMemory) {
+    constexpr auto kCells = static_cast<std::uint32_t>(CTable::kMaxCells);
+    const int tables = static_cast<int>((std::size_t{68} << 20) / (3 * kCells)) + 1;
+    const Bytes file = FileOfTables(tables, kCells);
+    ASSERT_GT(file.size(), std::size_t{64} << 20);
+    const CPeakMemoryScope memory;
+    EXPECT_FALSE(Reads(file));
+    EXPECT_LE(memory.Rise(), 8 * file.size() + (std::size_t{64} << 20));
 }
 
 // Arrays of strings in crafted files: millions of empty strings cost a byte each on disk and a

@@ -2,11 +2,13 @@
 #include "ResultFixtures.h"
 #include "StreamBytes.h"
 
+#include "platform/FileIO.h"
 #include "platform/Text.h"
 #include "results/Table.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -158,6 +160,40 @@ TEST(ResultFile, SavesAndLoadsThroughAFile) {
     EXPECT_EQ(error, "Feil filtype (ikke TERVAK resultatfil)");
     EXPECT_FALSE(LoadResultFile(folder / "missing.tvo", registry, error));
     EXPECT_FALSE(error.empty());
+    std::filesystem::remove_all(folder);
+}
+
+// A file larger than its readers take is refused before anything is written: the older file
+// stays and no temporary file is left; the refusal gives the size the file would have had. One of
+// exactly the limit is written and reads back.
+TEST(ResultFile, AFilePastItsLimitIsRefusedBeforeAnythingIsWritten) {
+    const std::filesystem::path folder =
+        std::filesystem::path(TERVAK_TEST_BINARY_DIR) / ("resultfile-limit-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "Sommer.tvo";
+    const Bytes older{1, 2, 3};
+    std::string error;
+    ASSERT_TRUE(SaveFileAtomically(path, older, error)) << error;
+    const std::size_t size = FileBytes(OneZoneFile()).size();
+    const CClassRegistry registry = ResultRegistry();
+    const struct {
+        const char* what;
+        std::size_t limit;
+        bool written;
+    } cases[] = {{"one byte short", size - 1, false}, {"far short", 100, false}, {"at the limit", size, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uintmax_t oversize = 7;
+        errno = 0;
+        EXPECT_EQ(SaveResultFile(path, OneZoneFile(), error, &oversize, c.limit), c.written) << error;
+        EXPECT_EQ(oversize, c.written ? 0u : size);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+        if (!c.written) {
+            EXPECT_EQ(errno, EFBIG);
+            EXPECT_EQ(ReadFileBytes(path, 100, error), older);
+        }
+    }
+    EXPECT_TRUE(LoadResultFile(path, registry, error)) << error;
     std::filesystem::remove_all(folder);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/FileIO.h"
 #include "platform/SmallDisk.h"
 #include "platform/WithoutFilePrivileges.h"
+#include "results/ResultFile.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,50 @@ TEST(SimPageTest, AResultFileThatCannotBeWrittenIsReportedAndTheRunEndsNormally)
     EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
     EXPECT_EQ(measure.restored, 1);
     EXPECT_EQ(f.host.openProgress, 0);
+}
+
+// A result that its readers would refuse is not written at all, so the run never seems to have
+// given what the viewer cannot show: the message gives the size and the limit, the older file
+// stays, nothing is left beside it and no viewer starts. At the limit the file is written.
+TEST(SimPageTest, AResultLargerThanItsReadersTakeIsRefusedBeforeItIsWritten) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    CShortYearRun& run = f.AddRun<CShortYearRun>();
+    run.Start(f.host);
+    f.host.StepToEnd();
+    std::string error;
+    const std::optional<std::vector<std::uint8_t>> whole = ReadFileBytes(run.GetOutputPath(), 1 << 20, error);
+    ASSERT_TRUE(whole.has_value()) << error;
+    const std::vector<std::uint8_t> older{1, 2, 3};
+    ASSERT_TRUE(SaveFileAtomically(run.GetOutputPath(), older, error));
+    const auto entries = [&f] { return std::distance(std::filesystem::directory_iterator(f.folder), {}); };
+    const auto files = entries();
+    const std::size_t launches = f.test.Launcher().GetLaunches().size();
+    // The sizes are written in groups of three digits.
+    const auto withoutBlanks = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+
+    f.test.Context().State<CResultFileBounds>().maxBytes = whole->size() - 1;
+    run.Start(f.host);
+    f.host.StepToEnd();
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(withoutBlanks(f.host.messages.back()),
+              withoutBlanks("Kan ikke lagre resultatfilen: filen blir for stor (" + std::to_string(whole->size()) +
+                            " byte; grensen er " + std::to_string(whole->size() - 1) + " byte)."));
+    EXPECT_EQ(run.GetResultFileFailure(), f.host.messages.back());
+    EXPECT_EQ(ReadFileBytes(run.GetOutputPath(), 1 << 20, error), older);
+    EXPECT_EQ(entries(), files);
+    EXPECT_EQ(f.test.Launcher().GetLaunches().size(), launches);
+
+    f.test.Context().State<CResultFileBounds>().maxBytes = whole->size();
+    run.Start(f.host);
+    f.host.StepToEnd();
+    EXPECT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(run.GetResultFileFailure(), "");
+    EXPECT_EQ(ReadFileBytes(run.GetOutputPath(), 1 << 20, error).value_or(older).size(), whole->size());
+    EXPECT_EQ(f.test.Launcher().GetLaunches().size(), launches + 1);
 }
 
 // The result file is written after the run's end: a full disk is named as such.

@@ -1,11 +1,13 @@
-// The causes of failed saves in the messages: each errno value a save leaves, the message's own
-// end replaced by the cause, and a message without a known cause kept as it stands.
+// The causes of failed saves and reads in the messages: each errno value a save or read leaves,
+// the message's own end replaced by the cause, and a message without a known cause kept as it
+// stands.
 #include "ui/SaveFailureText.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -68,6 +70,31 @@ TEST(SaveFailureText, AFileTooLargeIsToldWithItsSizeAndTheLimit) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(ReadFailureMessage(c.message, c.size, c.limit), c.expected);
     }
+    EXPECT_EQ(OversizeSaveMessage("Kan ikke lagre resultatfilen.", 600000000, 536870912),
+              "Kan ikke lagre resultatfilen: filen blir for stor (600 000 000 byte; grensen er 536 870 912 byte).");
+}
+
+// Each errno value a read leaves (as ReadFileBytes gives it) in the words of a read, not a save.
+TEST(SaveFailureText, EachCauseOfAReadIsNamed) {
+    const std::pair<int, std::string> cases[] = {
+        {ENOENT, "filen finnes ikke"},
+        {ENOTDIR, "filen finnes ikke"},
+        {EISDIR, "det er en mappe, ikke en fil"},
+        {ENOTSUP, "det er en enhet eller annen spesialfil, ikke en vanlig fil"},
+        {EACCES, "du har ikke lesetillatelse"},
+        {EPERM, "du har ikke lesetillatelse"},
+        {EIO, "det oppsto en lesefeil på disken"},
+        {ELOOP, "filnavnet fører gjennom for mange symbolske lenker"},
+        {ENAMETOOLONG, "filnavnet er for langt"},
+        {EMLINK, "ukjent feil (feilkode " + std::to_string(EMLINK) + ")"},
+        {0, ""},
+    };
+    for (const auto& [cause, reason] : cases) {
+        SCOPED_TRACE(reason);
+        EXPECT_EQ(ReadFailureReason(cause), reason);
+    }
+    EXPECT_EQ(MessageWithReason("Kan ikke lese resultatfilen", "filen finnes ikke"),
+              "Kan ikke lese resultatfilen: filen finnes ikke.");
 }
 
 } // namespace

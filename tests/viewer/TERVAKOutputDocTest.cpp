@@ -2,6 +2,7 @@
 #include "viewer/TERVAKOutputDoc.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
+#include "platform/WithoutFilePrivileges.h"
 #include "results/Header.h"
 #include "results/Table.h"
 #include "ui/RecordingCanvas.h"
@@ -9,6 +10,11 @@
 #include "viewer/PageLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -116,11 +122,38 @@ TEST_F(OutputDoc, AFailedOpenShowsWhyAndKeepsTheDocumentAsItWas) {
         std::vector<std::uint8_t> bytes;
         const char* message;
         std::uintmax_t size = 0; // when not 0, the file is made this large past its bytes, sparse
+        // When given, what is opened in place of a file of the bytes.
+        std::function<std::filesystem::path()> place{};
+        bool unprivileged = false; // opened as a user without privileges
     };
     const Case cases[] = {
         {"a gigabyte", truncated,
-         "Kan ikke lese resultatfilen: filen er for stor (1 073 741 824 byte; grensen er 67 108 864 byte).",
+         "Kan ikke lese resultatfilen: filen er for stor (1 073 741 824 byte; grensen er 536 870 912 byte).",
          std::uintmax_t{1} << 30},
+        {"missing", {}, "Kan ikke lese resultatfilen: filen finnes ikke.", 0,
+         [this] { return folder.GetPath() / "borte.tvo"; }},
+        {"a folder", {}, "Kan ikke lese resultatfilen: det er en mappe, ikke en fil.", 0,
+         [this] {
+             std::filesystem::create_directory(folder.GetPath() / "mappe.tvo");
+             return folder.GetPath() / "mappe.tvo";
+         }},
+        // Never read: a pipe without a writer would keep the viewer waiting.
+        {"a pipe", {}, "Kan ikke lese resultatfilen: det er en enhet eller annen spesialfil, ikke en vanlig fil.", 0,
+         [this] {
+             ::mkfifo((folder.GetPath() / "rør.tvo").c_str(), 0666);
+             return folder.GetPath() / "rør.tvo";
+         }},
+        {"a device", {}, "Kan ikke lese resultatfilen: det er en enhet eller annen spesialfil, ikke en vanlig fil.",
+         0, [] { return std::filesystem::path("/dev/zero"); }},
+        {"not readable", {}, "Kan ikke lese resultatfilen: du har ikke lesetillatelse.", 0,
+         [this] {
+             const std::filesystem::path closed = Written("lukket.tvo", {1, 2, 3});
+             std::filesystem::permissions(closed, std::filesystem::perms::none);
+             std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::others_exec,
+                                          std::filesystem::perm_options::add);
+             return closed;
+         },
+         true},
         {"truncated", truncated, "Kan ikke lese resultatfilen (filen er skadet)"},
         {"header in another case", otherCase, "Feil filtype (ikke TERVAK resultatfil)"},
         {"empty", {}, "Feil filtype (ikke TERVAK resultatfil)"},
@@ -135,11 +168,16 @@ TEST_F(OutputDoc, AFailedOpenShowsWhyAndKeepsTheDocumentAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t messagesBefore = Messages().size();
-        const std::filesystem::path bad = Written("bad.tvo", c.bytes);
+        const std::filesystem::path bad = c.place ? c.place() : Written("bad.tvo", c.bytes);
         if (c.size != 0) {
             std::filesystem::resize_file(bad, c.size);
         }
+        std::optional<CWithoutFilePrivileges> unprivileged;
+        if (c.unprivileged) {
+            unprivileged.emplace();
+        }
         EXPECT_FALSE(doc.Open(bad));
+        unprivileged.reset();
         ASSERT_EQ(Messages().size(), messagesBefore + 1);
         EXPECT_EQ(Messages().back(), c.message);
         EXPECT_EQ(doc.GetSectionList(), shown);
