@@ -263,16 +263,18 @@ protected:
     // The surface's id, name and description into key, name and comment, and its
     // "constructionIdRef": the header reader's result.
     int ReadGbXmlSurfaceHeader(const XmlElem& surface);
-    // A surface has one "RectangularGeometry": the readers take the first, so that a file
-    // repeating it cannot pile up notes. Its area, or the note `missing` and the area kept: 1.
-    int ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units, std::string_view missing);
-    // A surface with openings: the header, its "RectangularGeometry" through `readGeometry` (an
-    // empty one when it has none), a window for each "Opening" whose "openingType" is one of
-    // `windowTypes` and a door for one of `doorTypes`; any other opening is noted. The result of
-    // `readGeometry`.
+    // A surface has one "RectangularGeometry" and one "PlanarGeometry": the readers take the
+    // first of each, so that a file repeating them cannot pile up notes. The area of the
+    // surface's own outline where it gives one, else height × width; or the note `missing` and
+    // the area kept.
+    void ImportGbXmlArea(const XmlElem& surface, const CGbXmlUnits& units, std::string_view missing);
+    // A surface with openings: the header, its "RectangularGeometry" through `readGeometry`, when
+    // given (an empty one when the surface has none), its area (`noArea` the note when it gives
+    // none), a window for each "Opening" whose "openingType" is one of `windowTypes` and a door
+    // for one of `doorTypes`; any other opening is noted. 1.
     int ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
-                                const std::function<int(const XmlElem&)>& readGeometry,
-                                std::span<const std::string_view> windowTypes,
+                                const std::function<void(const XmlElem&)>& readGeometry,
+                                std::string_view noArea, std::span<const std::string_view> windowTypes,
                                 std::span<const std::string_view> doorTypes);
     // The "Azimuth" of a geometry into `direction` [degrees] when it lies in `range`; else a note.
     void ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range, float& direction);

@@ -5,6 +5,7 @@
 #include "envelope/Door.h"
 #include "envelope/Window.h"
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
 #include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
@@ -38,25 +39,27 @@ int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface) {
     return result;
 }
 
-int CConstrPage::ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units,
-                                 std::string_view missing) {
-    if (const std::optional<float> read =
-            ReadGbXmlRectangle(units, geometry).AreaOrNote(*this, kAreaRange, missing)) {
+void CConstrPage::ImportGbXmlArea(const XmlElem& surface, const CGbXmlUnits& units,
+                                  std::string_view missing) {
+    if (const std::optional<float> read = ReadGbXmlAreaOrNote(units, surface, *this, kAreaRange, missing)) {
         area = *read;
     }
-    return 1;
 }
 
 int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
-                                         const std::function<int(const XmlElem&)>& readGeometry,
+                                         const std::function<void(const XmlElem&)>& readGeometry,
+                                         std::string_view noArea,
                                          std::span<const std::string_view> windowTypes,
                                          std::span<const std::string_view> doorTypes) {
     ReadGbXmlSurfaceHeader(surface);
-    // A surface without a "RectangularGeometry" is read as one without lengths, so that what the
-    // element keeps is noted.
-    const XmlElem none("RectangularGeometry");
-    const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry");
-    const int result = readGeometry(geometry != nullptr ? *geometry : none);
+    if (readGeometry) {
+        // A surface without a "RectangularGeometry" is read as one without values, so that what
+        // the element keeps is noted.
+        const XmlElem none("RectangularGeometry");
+        const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry");
+        readGeometry(geometry != nullptr ? *geometry : none);
+    }
+    ImportGbXmlArea(surface, units, noArea);
     for (const auto& child : surface.GetChildren()) {
         if (child == nullptr || GetXmlElementName(*child) != "opening") {
             continue;
@@ -71,7 +74,7 @@ int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUni
                           FormatString(kOpeningLeftOut, ReadXmlString(*child, "id").c_str(), type.c_str()));
         }
     }
-    return result;
+    return 1;
 }
 
 void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range,

@@ -18,13 +18,14 @@ constexpr CXmlRange kAnyAngle{-HUGE_VALF, HUGE_VALF};
 
 } // namespace
 
-int CRoof::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlUnits& units) {
+int CRoof::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSurfaceContext& context) {
+    const CGbXmlUnits& units = context.units;
     return ImportGbXmlWithOpenings(
-        surface, units, [this, &units](const XmlElem& geometry) { return ImportGbXmlGeometry(geometry, units); },
-        kSkylights, {});
+        surface, units, [this, &units](const XmlElem& geometry) { ImportGbXmlGeometry(geometry, units); },
+        kNoSize, kSkylights, {});
 }
 
-int CRoof::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units) {
+void CRoof::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units) {
     ImportGbXmlDirection(geometry, units, kDirectionRange, direction);
     const XmlElem* tilt = FindGbXmlChild(geometry, "tilt");
     std::optional<float> read = tilt != nullptr ? ReadGbXmlFloat(units, *tilt, XmlUnit::None, kAnyAngle) : std::nullopt;
@@ -36,5 +37,4 @@ int CRoof::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units
     } else {
         NoteGbXmlDefault(*this, tilt, kNoTilt);
     }
-    return ImportGbXmlArea(geometry, units, kNoSize);
 }

@@ -2,6 +2,8 @@
 // the file.
 #pragma once
 
+#include "model/GbXmlOutline.h"
+
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -20,9 +22,15 @@ class CZone;
 // out. The design temperatures of a
 // gbXML zone go to the zones whose spaces name it, and a construction or window type to the
 // elements of the surfaces and openings that name it. Each lookup costs log n, and an id of the
-// file is applied once, so that a large or hostile file is read in near linear time.
+// file is applied once, so that a large or hostile file is read in near linear time. A ground
+// floor measures its exposed edges against the exterior walls of its zone, all of whose edges
+// are gathered before any surface is read, within a number of comparisons for the whole import.
 class CGbXmlIndex {
 public:
+    // Comparisons of two edges one import may make: far more than a building of thousands of
+    // rooms needs, and few enough that a hostile file is read in a few seconds.
+    static constexpr std::size_t kMostEdgeComparisons = 20'000'000;
+
     // `zone`, made from the space `spaceId` that belongs to the gbXML zone `zoneId`.
     void AddZone(CZone& zone, const std::string& spaceId, const std::string& zoneId) {
         bySpace.try_emplace(spaceId, &zone);
@@ -50,6 +58,18 @@ public:
         return found == byZone.end() ? std::span<CZone* const>() : std::span<CZone* const>(found->second);
     }
 
+    // The edges of the outline of an exterior wall that `zone` reads [m].
+    void AddExteriorWallEdges(const CZone& zone, const std::vector<CGbXmlEdge>& edges) {
+        std::vector<CGbXmlEdge>& all = wallEdges[&zone];
+        all.insert(all.end(), edges.begin(), edges.end());
+    }
+    std::span<const CGbXmlEdge> ExteriorWallEdgesOf(const CZone& zone) const {
+        const auto found = wallEdges.find(&zone);
+        return found == wallEdges.end() ? std::span<const CGbXmlEdge>()
+                                        : std::span<const CGbXmlEdge>(found->second);
+    }
+    std::size_t& EdgeComparisonsLeft() { return edgeComparisonsLeft; }
+
     // A construction or window type an imported surface or opening names.
     void AddReference(const std::string& id) {
         if (!id.empty()) {
@@ -73,4 +93,6 @@ private:
     std::map<std::string, std::vector<CZone*>, std::less<>> byZone;
     std::set<std::string, std::less<>> references;
     std::set<std::string, std::less<>> applied;
+    std::map<const CZone*, std::vector<CGbXmlEdge>> wallEdges;
+    std::size_t edgeComparisonsLeft = kMostEdgeComparisons;
 };

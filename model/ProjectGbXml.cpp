@@ -6,6 +6,7 @@
 #include "model/GbXmlChildren.h"
 #include "model/GbXmlFields.h"
 #include "model/GbXmlIndex.h"
+#include "model/GbXmlOutline.h"
 #include "model/GbXmlQuestions.h"
 #include "model/XmlReadContext.h"
 #include "model/Zone.h"
@@ -135,6 +136,22 @@ void AddFileSpaces(const XmlElem& root, CGbXmlIndex& index) {
     });
 }
 
+// The edges of every exterior wall's outline, gathered for the zone that reads the wall before any
+// surface is read, so that a floor read before its walls finds them.
+void GatherExteriorWallEdges(const XmlElem& root, const CGbXmlUnits& units, CGbXmlIndex& index) {
+    ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
+        ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
+            const std::string surfaceType = ReadXmlString(surface, "surfaceType");
+            if (surfaceType != "ExteriorWall") {
+                return;
+            }
+            if (const CZone* zone = ReadingZone(surfaceType, SpaceReferences(surface), index)) {
+                index.AddExteriorWallEdges(*zone, ReadGbXmlOutline(units, surface).Edges());
+            }
+        });
+    });
+}
+
 // Each connection's twin is made once the whole file is read, zone by zone and in each zone in
 // order, as the project XML reader makes them: the zone on the other side holds it after its
 // own surfaces, whichever of the two files the project was read from.
@@ -209,6 +226,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     CGbXmlIndex index;
     AddFileSpaces(root, index);
     ApplyGbXmlBuilding(building, context, index);
+    GatherExteriorWallEdges(root, units, index);
     int result = 1;
     for (const auto& child : root.GetChildren()) {
         if (child == nullptr) {

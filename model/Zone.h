@@ -240,12 +240,12 @@ public:
     static bool TakesGbXmlSurface(std::string_view surfaceType);
     // A "Surface" of this zone's space becomes the construction of its "surfaceType": 1, or the
     // construction's result. A surface of a type it does not take is noted in the comment.
-    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones);
+    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& zones);
     // An interior surface becomes a connection to the zone of the first other imported space it
     // names, else a partition, each as the type of its side towards this zone: the element's
     // result. The connection's twin is made once the whole file is read.
-    int ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType, CXmlReadContext& context,
-                                   const CGbXmlIndex& zones);
+    int ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType,
+                                   CXmlReadContext& context, CGbXmlIndex& zones);
     // When this zone's space belongs to the gbXML zone `zoneId`: the heating's set points and the
     // cooling's set point [°C] that are given; one given that they refuse is noted.
     void ApplyGbXmlZone(std::string_view zoneId, const CGbXmlDesignTemperature& heating,

@@ -167,6 +167,11 @@ std::string SideType(const XmlElem& surface, std::string_view spaceId, const std
     return surfaceType;
 }
 
+// What a surface of `zone` is read with.
+CGbXmlSurfaceContext SurfaceContext(const CZone& zone, const CXmlReadContext& context, CGbXmlIndex& zones) {
+    return {context.units, zones.ExteriorWallEdgesOf(zone), zones.EdgeComparisonsLeft()};
+}
+
 } // namespace
 
 int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context) {
@@ -230,7 +235,7 @@ bool CZone::TakesGbXmlSurface(std::string_view surfaceType) {
     return IsInteriorType(surfaceType) || std::any_of(kOuterSurfaces.begin(), kOuterSurfaces.end(), outer);
 }
 
-int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones) {
+int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& zones) {
     const std::string surfaceType = ReadXmlString(surface, "surfaceType");
     if (IsInteriorType(surfaceType)) {
         return ImportGbXmlInteriorSurface(surface, SideType(surface, GetKey(), surfaceType), context, zones);
@@ -240,7 +245,9 @@ int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, 
             continue;
         }
         auto* made = dynamic_cast<IGbXmlSurface*>(context.app.State<CElementMakers>().Make(kind.elementType, *this));
-        return made != nullptr ? made->ImportGbXml(surface, surfaceType, context.units) : 1;
+        return made != nullptr
+                   ? made->ImportGbXml(surface, surfaceType, SurfaceContext(*this, context, zones))
+                   : 1;
     }
     AddImportNote(
         *this, FormatString(kSurfaceTypeLeftOut, ReadXmlString(surface, "id").c_str(), surfaceType.c_str()));
@@ -248,7 +255,7 @@ int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, 
 }
 
 int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType,
-                                      CXmlReadContext& context, const CGbXmlIndex& zones) {
+                                      CXmlReadContext& context, CGbXmlIndex& zones) {
     CZone* neighbour = nullptr;
     for (const auto& child : surface.GetChildren()) {
         if (child == nullptr || GetXmlElementName(*child) != "adjacentspaceid") {
@@ -266,7 +273,9 @@ int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view s
         return connection != nullptr ? connection->ImportGbXml(surface, surfaceType, *neighbour, context.units) : 1;
     }
     auto* partition = dynamic_cast<IGbXmlSurface*>(makers.Make(ElementType::Partition, *this));
-    return partition != nullptr ? partition->ImportGbXml(surface, surfaceType, context.units) : 1;
+    return partition != nullptr
+               ? partition->ImportGbXml(surface, surfaceType, SurfaceContext(*this, context, zones))
+               : 1;
 }
 
 // A zone that belongs to no gbXML zone takes nothing, also from a gbXML zone without an id.

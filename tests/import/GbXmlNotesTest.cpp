@@ -142,10 +142,13 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
          Surface("g1", "SlabOnGrade", "s1", Geometry("<Height>31.5</Height><Width>44.5</Width>")), "",
          FloorOfA, Note("Omkretsen til gulvet er ikke gitt i importfilen; beholder standardverdien"),
          nullptr},
-        {"a slab whose polygon gives its perimeter", Rooms(),
+        {"a slab whose polygon gives its perimeter, no exterior wall standing on it", Rooms(),
          Surface("g1", "SlabOnGrade", "s1",
                  Geometry("<Height>31.5</Height><Width>44.5</Width>") + kSlabPolygon),
-         "", FloorOfA, "", "Omkretsen"},
+         "", FloorOfA,
+         Note("Ingen yttervegg i importfilen står på gulvets kanter; omkretsen er regnet rundt hele gulvets "
+              "polygon"),
+         "Omkretsen"},
         // A strip of 16500 × 1 ft: 2 × (16500 + 1) ft = 10059.0 m, past the floor's 10000 m.
         {"a slab whose polygon gives a perimeter out of range", Rooms(),
          Surface("g1", "SlabOnGrade", "s1",
