@@ -25,6 +25,8 @@ class CZone;
 // file is applied once, so that a large or hostile file is read in near linear time. A ground
 // floor measures its exposed edges against the exterior walls of its zone, all of whose edges
 // are gathered before any surface is read, within a number of comparisons for the whole import.
+// What the zones take nothing of is counted for the import's notes: the shades, and the rooms
+// no surface names.
 class CGbXmlIndex {
 public:
     // Comparisons of two edges one import may make: far more than a building of thousands of
@@ -58,6 +60,12 @@ public:
         return found == byZone.end() ? std::span<CZone* const>() : std::span<CZone* const>(found->second);
     }
 
+    // A surface names `zone`, which therefore has at least one.
+    void AddSurfaceOf(const CZone& zone) { surfaced.insert(&zone); }
+    bool HasSurface(const CZone& zone) const { return surfaced.contains(&zone); }
+    // Whether this import made `zone`.
+    bool Made(const CZone& zone) const { return places.contains(&zone); }
+
     // The edges of the outline of an exterior wall that `zone` reads [m].
     void AddExteriorWallEdges(const CZone& zone, const std::vector<CGbXmlEdge>& edges) {
         std::vector<CGbXmlEdge>& all = wallEdges[&zone];
@@ -69,6 +77,14 @@ public:
                                         : std::span<const CGbXmlEdge>(found->second);
     }
     std::size_t& EdgeComparisonsLeft() { return edgeComparisonsLeft; }
+
+    // A "Shade" of `area` [m²], which no zone takes.
+    void AddShade(double area) {
+        ++shades;
+        shadeArea += area;
+    }
+    std::size_t ShadeCount() const { return shades; }
+    double ShadeArea() const { return shadeArea; } // [m²]
 
     // A construction or window type an imported surface or opening names.
     void AddReference(const std::string& id) {
@@ -93,6 +109,9 @@ private:
     std::map<std::string, std::vector<CZone*>, std::less<>> byZone;
     std::set<std::string, std::less<>> references;
     std::set<std::string, std::less<>> applied;
+    std::set<const CZone*> surfaced;
     std::map<const CZone*, std::vector<CGbXmlEdge>> wallEdges;
     std::size_t edgeComparisonsLeft = kMostEdgeComparisons;
+    std::size_t shades = 0;
+    double shadeArea = 0; // [m²]
 };

@@ -34,6 +34,13 @@ constexpr std::string_view kTypeNotGiven = "Bygningstype er ikke gitt i importfi
 constexpr const char* kSurfaceWithoutRoom = "Flaten '%s' er ikke importert: den er ikke knyttet til noe rom";
 constexpr const char* kSurfaceOfUnknownRoom =
     "Flaten '%s' er ikke importert: rommet '%s' finnes ikke i importfilen";
+constexpr const char* kOneShadeLeftOut = "1 skyggeflate (%s m²) er ikke importert; skygge fra den kan legges "
+                                         "inn som overheng, skjermer eller horisont";
+constexpr const char* kShadesLeftOut =
+    "%zu skyggeflater (%s m²) er ikke importert; skygge fra dem kan legges inn som overheng, skjermer eller "
+    "horisont";
+constexpr const char* kRoomWithoutSurfaces =
+    "Rommet '%s' har ingen flater i importfilen; sonen har derfor ingen bygningskropp";
 
 // gbXML's building types and the categories they are taken as; the types of no category keep
 // the project's.
@@ -152,6 +159,11 @@ void GatherExteriorWallEdges(const XmlElem& root, const CGbXmlUnits& units, CGbX
     });
 }
 
+// A label of a zone the user knows it by in the import's notes: its name, else its space's id.
+std::string NotedName(const CZone& zone) {
+    return zone.GetNameText().empty() ? zone.GetStoredKey() : zone.GetNameText();
+}
+
 // Each connection's twin is made once the whole file is read, zone by zone and in each zone in
 // order, as the project XML reader makes them: the zone on the other side holds it after its
 // own surfaces, whichever of the two files the project was read from.
@@ -243,6 +255,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
         }
     }
     MakeConnectionTwins(*this);
+    NoteWhatZonesLeftOut(index);
     return result;
 }
 
@@ -319,8 +332,18 @@ int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& contex
 // A surface of a room the user left out is not taken; one the zones would take that names no
 // room of the file is noted.
 int CProject::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index) {
+    const std::string surfaceType = ReadXmlString(surface, "surfaceType");
+    if (surfaceType == "Shade") {
+        index.AddShade(MeasureGbXmlArea(context.units, surface));
+        return 1;
+    }
     const std::vector<std::string> rooms = SpaceReferences(surface);
-    CZone* zone = ReadingZone(ReadXmlString(surface, "surfaceType"), rooms, index);
+    for (const std::string& room : rooms) {
+        if (const CZone* named = index.FindZone(room)) {
+            index.AddSurfaceOf(*named);
+        }
+    }
+    CZone* zone = ReadingZone(surfaceType, rooms, index);
     if (zone == nullptr) {
         NoteSurfaceWithoutRoom(surface, rooms, index);
         return 1;
@@ -345,6 +368,21 @@ void CProject::NoteSurfaceWithoutRoom(const XmlElem& surface, const std::vector<
     AddImportNote(*this, rooms.empty()
                              ? FormatString(kSurfaceWithoutRoom, id.c_str())
                              : FormatString(kSurfaceOfUnknownRoom, id.c_str(), rooms.front().c_str()));
+}
+
+void CProject::NoteWhatZonesLeftOut(const CGbXmlIndex& index) {
+    if (index.ShadeCount() > 0) {
+        const std::string area = FormatDecimalComma("%.1f", index.ShadeArea());
+        AddImportNote(*this, index.ShadeCount() == 1
+                                 ? FormatString(kOneShadeLeftOut, area.c_str())
+                                 : FormatString(kShadesLeftOut, index.ShadeCount(), area.c_str()));
+    }
+    for (const auto& child : GetChildren()) {
+        const auto* zone = dynamic_cast<const CZone*>(child.get());
+        if (zone != nullptr && index.Made(*zone) && !index.HasSurface(*zone)) {
+            AddImportNote(*this, FormatString(kRoomWithoutSurfaces, NotedName(*zone).c_str()));
+        }
+    }
 }
 
 void CProject::RegisterGbXmlReader(CElementXmlReaders& readers) {
