@@ -159,11 +159,6 @@ void GatherExteriorWallEdges(const XmlElem& root, const CGbXmlUnits& units, CGbX
     });
 }
 
-// A label of a zone the user knows it by in the import's notes: its name, else its space's id.
-std::string NotedName(const CZone& zone) {
-    return zone.GetNameText().empty() ? zone.GetStoredKey() : zone.GetNameText();
-}
-
 // Each connection's twin is made once the whole file is read, zone by zone and in each zone in
 // order, as the project XML reader makes them: the zone on the other side holds it after its
 // own surfaces, whichever of the two files the project was read from.
@@ -380,7 +375,7 @@ void CProject::NoteWhatZonesLeftOut(const CGbXmlIndex& index) {
     for (const auto& child : GetChildren()) {
         const auto* zone = dynamic_cast<const CZone*>(child.get());
         if (zone != nullptr && index.Made(*zone) && !index.HasSurface(*zone)) {
-            AddImportNote(*this, FormatString(kRoomWithoutSurfaces, NotedName(*zone).c_str()));
+            AddImportNote(*this, FormatString(kRoomWithoutSurfaces, zone->GetNameText().c_str()));
         }
     }
 }

@@ -23,6 +23,8 @@ constexpr const char* kPersonGainOutOfRange =
     "Personvarmen %s W/m² regnet fra importfilen er utenfor gyldig område; beholder standardverdien";
 constexpr const char* kSurfaceTypeLeftOut =
     "Flaten '%s' er ikke importert: flatetypen %s kan ikke importeres";
+constexpr const char* kNamedByKey =
+    "Rommet har ikke noe navn i importfilen; sonen har fått id-en '%s' som navn";
 
 // Counts of persons and their heat, and the powers per floor area, are taken as the file gives
 // them, in the program's units.
@@ -174,8 +176,14 @@ CGbXmlSurfaceContext SurfaceContext(const CZone& zone, const CXmlReadContext& co
 
 } // namespace
 
+// A run refuses a zone without a name: a room the file does not name is named by its id, which
+// the file's surfaces know it by (and a room without one by the key the zone is given).
 int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context) {
     const int result = ReadGbXmlHeader(space);
+    if (GetNameText().empty()) {
+        SetName(GetKey());
+        AddImportNote(*this, FormatString(kNamedByKey, GetNameText().c_str()));
+    }
     SetGbXmlZoneRef(ReadXmlString(space, "zoneIdRef"));
     if (space.GetChildCount() == 0) {
         return result;

@@ -5,6 +5,8 @@
 
 #include "envelope/Wall.h"
 #include "model/ElementType.h"
+#include "model/TERVAKError.h"
+#include "model/ValidationMessages.h"
 #include "services/Heating.h"
 #include "services/IntGain.h"
 
@@ -166,6 +168,7 @@ TEST(GbXmlZone, TheLeakageComesFromTheRoomElseTheBuildingElseTheZoneDefault) {
     }
 }
 
+// A room without children has no name either: it is named by its id.
 TEST(GbXmlZone, ARoomWithoutChildrenTakesOnlyItsIdAndGbXmlZone) {
     CGbXmlFixture f;
     ASSERT_EQ(f.ImportBody(Campus(R"(<Building id="b1"><Space id="tom" zoneIdRef="z9"/></Building>)")), 1);
@@ -173,10 +176,48 @@ TEST(GbXmlZone, ARoomWithoutChildrenTakesOnlyItsIdAndGbXmlZone) {
     const CZone& zone = *f.Zones()[0];
     EXPECT_EQ(zone.GetStoredKey(), "tom");
     EXPECT_EQ(zone.GetGbXmlZoneRef(), "z9");
-    EXPECT_EQ(zone.GetNameText(), "");
-    EXPECT_EQ(zone.GetComment(), "");
+    EXPECT_EQ(zone.GetNameText(), "tom");
+    EXPECT_EQ(zone.GetComment(),
+              Note("Rommet har ikke noe navn i importfilen; sonen har fått id-en 'tom' som navn"));
     EXPECT_TRUE(zone.GetChildren().empty());
     EXPECT_EQ(zone.GetValues(), CZone(&f.document, &f.project).GetValues());
+}
+
+// A run refuses a zone without a name: a room the file does not name, or names with nothing, is
+// named by its id, and one without an id either by the key its zone is given; the input check then
+// finds the zone's name.
+TEST(GbXmlZone, ARoomWithoutANameIsNamedByItsId) {
+    struct Case {
+        const char* name;
+        std::string space;
+        const char* zoneName; // null: the zone's key
+        bool noted;
+    };
+    const Case cases[] = {
+        {"a room with a name", Space("s1", "<Name>Stue</Name><Area>20</Area>"), "Stue", false},
+        {"a room without a name", Space("s1", "<Area>20</Area>"), "s1", true},
+        {"a room with an empty name", Space("s1", "<Name/><Area>20</Area>"), "s1", true},
+        {"a room without name and id", R"(<Space conditionType="Heated"><Area>20</Area></Space>)", nullptr,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(c.space))), 1);
+        ASSERT_EQ(f.Zones().size(), 1u);
+        CZone& zone = *f.Zones()[0];
+        const std::string expected = c.zoneName != nullptr ? std::string(c.zoneName) : zone.GetKey();
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(zone.GetNameText(), expected);
+        const std::string note =
+            Note("Rommet har ikke noe navn i importfilen; sonen har fått id-en '" + expected + "' som navn");
+        EXPECT_EQ(zone.GetComment().find(note) != std::string::npos, c.noted) << zone.GetComment();
+        CErrorList errors;
+        zone.Validate(errors, 0);
+        for (const auto& record : errors) {
+            EXPECT_NE(record->GetMessageId(), ZoneMessage::kNoName.id);
+        }
+    }
 }
 
 // Each refused size is noted as out of range.
