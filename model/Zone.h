@@ -229,8 +229,9 @@ public:
     // Fills this zone, just made below the project, from a gbXML "Space": key, name (its key when
     // the space gives none), comment, gbXML zone, size, air tightness (the space's
     // BlowerDoorValue, else `defaultLeakage` [1/h]), and a heating, cooling, ventilation and
-    // internal gains as its "conditionType" asks, the gains with the space's lighting, equipment
-    // and persons. What the space lacks is noted in the comment. The header reader's result.
+    // internal gains as its "conditionType" asks, each named by its kind's title, the gains with
+    // the space's lighting, equipment and persons. What the space lacks is noted in the comment.
+    // The header reader's result.
     int ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context);
     // The number in the first "BlowerDoorValue" of an "InfiltrationFlow" [1/h]; -1 without one.
     static float GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow);

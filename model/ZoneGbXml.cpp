@@ -207,17 +207,26 @@ int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlRead
         AddImportNote(*this, kNoCondition);
         condition = "Heated";
     }
+    // The run's check warns of every system without a name: each is named by its kind's title,
+    // as the elements the program names itself are (the runs, the energy supply).
     const CElementMakers& makers = context.app.State<CElementMakers>();
+    const auto make = [this, &makers](int type) {
+        CInputPage* made = makers.Make(type, *this);
+        if (made != nullptr) {
+            made->SetName(std::string(made->GetTypeTitle()));
+        }
+        return made;
+    };
     if (condition == "Heated" || condition == "HeatedAndCooled") {
-        makers.Make(ElementType::Heating, *this);
+        make(ElementType::Heating);
     }
     if (condition == "Cooled" || condition == "HeatedAndCooled") {
-        makers.Make(ElementType::Cooling, *this);
+        make(ElementType::Cooling);
     }
     if (condition != "NaturallyVentedOnly") {
-        makers.Make(ElementType::Cav, *this);
+        make(ElementType::Cav);
     }
-    auto* internalGains = dynamic_cast<IGbXmlGains*>(makers.Make(ElementType::IntGain, *this));
+    auto* internalGains = dynamic_cast<IGbXmlGains*>(make(ElementType::IntGain));
     if (gains.given && internalGains != nullptr) {
         const float personGain = gains.PersonGain(values.floorArea);
         NoteRefusedGains(

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace TERVAK_TEST_UNIT {
 
 namespace {
@@ -33,6 +35,7 @@ CZone& ImportRoom(CGbXmlFixture& f, std::string_view children, std::string_view 
     return f.ZoneNamed("Rom");
 }
 
+// Each system is named by its kind's title, as the run's check wants every element named.
 TEST(GbXmlZone, TheConditionTypeChoosesTheSystems) {
     struct Case {
         const char* attributes;
@@ -53,6 +56,13 @@ TEST(GbXmlZone, TheConditionTypeChoosesTheSystems) {
         const CZone& zone = ImportRoom(f, "<Area>20</Area>", c.attributes);
         EXPECT_EQ(CGbXmlFixture::ChildTypes(zone), c.children);
         EXPECT_EQ(zone.GetComment(), c.note);
+        const std::map<int, std::string> names{{T::Heating, "Oppvarming"},
+                                               {T::Cooling, "Lokal kjøling"},
+                                               {T::Cav, "CAV-ventilasjon"},
+                                               {T::IntGain, "Internlaster"}};
+        for (const auto& child : zone.GetChildren()) {
+            EXPECT_EQ(child->GetNameText(), names.at(child->GetType()));
+        }
     }
 }
 
