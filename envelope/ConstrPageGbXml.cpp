@@ -39,27 +39,23 @@ int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface) {
     return result;
 }
 
-void CConstrPage::ImportGbXmlArea(const XmlElem& surface, const CGbXmlUnits& units,
-                                  std::string_view missing) {
-    if (const std::optional<float> read = ReadGbXmlAreaOrNote(units, surface, *this, kAreaRange, missing)) {
-        area = *read;
-    }
-}
-
-int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
-                                         const std::function<void(const XmlElem&)>& readGeometry,
-                                         std::string_view noArea,
-                                         std::span<const std::string_view> windowTypes,
-                                         std::span<const std::string_view> doorTypes) {
+int CConstrPage::ImportGbXmlWithOpenings(
+    const XmlElem& surface, const CGbXmlUnits& units,
+    const std::function<void(const XmlElem&, const CGbXmlFacing&)>& readGeometry, std::string_view noArea,
+    std::span<const std::string_view> windowTypes, std::span<const std::string_view> doorTypes) {
     ReadGbXmlSurfaceHeader(surface);
+    const CGbXmlOutline outline = ReadGbXmlOutline(units, surface);
     if (readGeometry) {
         // A surface without a "RectangularGeometry" is read as one without values, so that what
         // the element keeps is noted.
         const XmlElem none("RectangularGeometry");
         const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry");
-        readGeometry(geometry != nullptr ? *geometry : none);
+        readGeometry(geometry != nullptr ? *geometry : none, FacingOf(outline));
     }
-    ImportGbXmlArea(surface, units, noArea);
+    if (const std::optional<float> read =
+            ReadGbXmlAreaOrNote(units, surface, outline, *this, kAreaRange, noArea)) {
+        area = *read;
+    }
     for (const auto& child : surface.GetChildren()) {
         if (child == nullptr || GetXmlElementName(*child) != "opening") {
             continue;
@@ -77,13 +73,20 @@ int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUni
     return 1;
 }
 
+// The rectangle's azimuth wins where the file gives both: it is what the file says of the
+// surface's bearing, the outline only what follows from the order of its points.
 void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range,
-                                       float& direction) {
+                                       const CGbXmlFacing& outline, bool levelFacesNone, float& direction) {
     const XmlElem* azimuth = FindGbXmlChild(geometry, "azimuth");
-    if (const auto read =
-            azimuth != nullptr ? ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range) : std::nullopt) {
+    std::optional<float> read;
+    if (azimuth != nullptr) {
+        read = ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range);
+    } else if (outline.azimuth && range.Contains(static_cast<float>(*outline.azimuth))) {
+        read = static_cast<float>(*outline.azimuth);
+    }
+    if (read) {
         direction = *read;
-    } else {
+    } else if (azimuth != nullptr || !(outline.level && levelFacesNone)) {
         NoteGbXmlDefault(*this, azimuth, kNoDirectionNote);
     }
 }

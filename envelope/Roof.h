@@ -125,8 +125,8 @@ public:
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
                     const CGbXmlSurfaceContext& context) override;
     // Direction and inclination (a tilt above 90° read as 180° less it) of a
-    // "RectangularGeometry", a note for each it lacks.
-    void ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
+    // "RectangularGeometry", else as the roof's `outline` faces; a note for each neither gives.
+    void ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units, const CGbXmlFacing& outline);
 
     // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab.
     bool ImportIfc(const IIfcElementView& element, float wallHeight) override;

@@ -114,8 +114,9 @@ public:
     static constexpr CXmlRange kDirectionRange{0.0f, 360.0f}; // what the readers of files take [degrees]
 
     // gbXML import (WallGbXml.cpp)
-    // An "ExteriorWall": key, name, comment, construction reference, its direction and area, and a
-    // window or door for each window or door opening.
+    // An "ExteriorWall": key, name, comment, construction reference, its direction (its
+    // rectangle's azimuth, else the bearing its outline faces) and area, and a window or door for
+    // each window or door opening.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
                     const CGbXmlSurfaceContext& context) override;
 

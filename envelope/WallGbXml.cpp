@@ -2,6 +2,7 @@
 #include "envelope/Wall.h"
 
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
 #include "xml/XmlElem.h"
 
 #include <array>
@@ -16,8 +17,8 @@ constexpr std::array<std::string_view, 2> kDoorOpenings{"SlidingDoor", "NonSlidi
 
 int CWall::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSurfaceContext& context) {
     const CGbXmlUnits& units = context.units;
-    const auto readDirection = [this, &units](const XmlElem& geometry) {
-        ImportGbXmlDirection(geometry, units, kDirectionRange, direction);
+    const auto readDirection = [this, &units](const XmlElem& geometry, const CGbXmlFacing& outline) {
+        ImportGbXmlDirection(geometry, units, kDirectionRange, outline, false, direction);
     };
     return ImportGbXmlWithOpenings(surface, units, readDirection, kNoSize, kWindowOpenings, kDoorOpenings);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -52,6 +53,13 @@ double Length(const CGbXmlPoint& a) {
 
 CGbXmlPoint Scaled(const CGbXmlPoint& a, double factor) {
     return {a[0] * factor, a[1] * factor, a[2] * factor};
+}
+
+// A unit normal whose horizontal part is shorter than this points straight up or down.
+constexpr double kLevel = 1.0e-6;
+
+double HorizontalLength(const CGbXmlPoint& normal) {
+    return std::hypot(normal[0], normal[1]);
 }
 
 // A "Coordinate" as a length in metres: the number its text begins with, in the file's unit.
@@ -115,9 +123,8 @@ CGbXmlPoint DoubleVectorArea(const std::vector<CGbXmlPoint>& points) {
 // The extent of the points along the direction up the plane of unit normal `normal`; along y in a
 // level plane, whose slope has no direction.
 double HeightAlongSlope(const std::vector<CGbXmlPoint>& points, const CGbXmlPoint& normal) {
-    constexpr double kLevel = 1.0e-6;
     CGbXmlPoint up = Minus({0.0, 0.0, 1.0}, Scaled(normal, normal[2]));
-    if (Length(up) < kLevel) {
+    if (HorizontalLength(normal) < kLevel) {
         up = Minus({0.0, 1.0, 0.0}, Scaled(normal, normal[1]));
     }
     up = Scaled(up, 1.0 / Length(up));
@@ -198,7 +205,8 @@ CGbXmlOutline ReadGbXmlOutline(const CGbXmlUnits& units, const XmlElem& owner) {
         const CGbXmlPoint vectorArea = DoubleVectorArea(outline.points);
         outline.area = 0.5 * Length(vectorArea);
         if (outline.area > kLeastOutlineArea) {
-            outline.height = HeightAlongSlope(outline.points, Scaled(vectorArea, 0.5 / outline.area));
+            outline.normal = Scaled(vectorArea, 0.5 / outline.area);
+            outline.height = HeightAlongSlope(outline.points, outline.normal);
         } else {
             outline.fault = GbXmlOutlineFault::kNoArea;
         }
@@ -210,6 +218,22 @@ CGbXmlOutline ReadGbXmlOutline(const CGbXmlUnits& units, const XmlElem& owner) {
     return outline;
 }
 
+CGbXmlFacing FacingOf(const CGbXmlOutline& outline) {
+    constexpr double kDegrees = 180.0 / std::numbers::pi;
+    if (!outline.IsUsable()) {
+        return {};
+    }
+    const CGbXmlPoint& normal = outline.normal;
+    CGbXmlFacing facing;
+    facing.tilt = std::acos(std::clamp(normal[2], -1.0, 1.0)) * kDegrees;
+    facing.level = HorizontalLength(normal) < kLevel;
+    if (!facing.level) {
+        // Clockwise from y, the file's north, towards x, its east.
+        facing.azimuth = std::fmod(std::atan2(normal[0], normal[1]) * kDegrees + 360.0, 360.0);
+    }
+    return facing;
+}
+
 void NoteUnusableGbXmlOutline(CInputPage& element, const CGbXmlOutline& outline) {
     if (outline.given && !outline.IsUsable()) {
         AddImportNote(element, FormatString(kUnusable, FaultText(outline.fault).c_str()));
@@ -218,7 +242,12 @@ void NoteUnusableGbXmlOutline(CInputPage& element, const CGbXmlOutline& outline)
 
 std::optional<float> ReadGbXmlAreaOrNote(const CGbXmlUnits& units, const XmlElem& owner, CInputPage& element,
                                          CXmlRange range, std::string_view missing) {
-    const CGbXmlOutline outline = ReadGbXmlOutline(units, owner);
+    return ReadGbXmlAreaOrNote(units, owner, ReadGbXmlOutline(units, owner), element, range, missing);
+}
+
+std::optional<float> ReadGbXmlAreaOrNote(const CGbXmlUnits& units, const XmlElem& owner,
+                                         const CGbXmlOutline& outline, CInputPage& element, CXmlRange range,
+                                         std::string_view missing) {
     if (!outline.IsUsable()) {
         NoteUnusableGbXmlOutline(element, outline);
         return ReadGbXmlRectangleOf(units, owner).AreaOrNote(element, range, missing);

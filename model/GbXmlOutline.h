@@ -44,6 +44,7 @@ struct CGbXmlOutline {
     std::vector<CGbXmlPoint> points; // in the loop's order; empty when unusable
     double area = 0;                 // [m²]
     double height = 0;               // extent up the outline's slope; for a level outline, along y [m]
+    CGbXmlPoint normal{};            // unit normal by the right-hand rule round the loop; 0 when unusable
 
     bool IsUsable() const { return given && fault == GbXmlOutlineFault::kNone; }
     // The length round the loop back to its first point [m].
@@ -62,6 +63,18 @@ inline constexpr double kLeastOutlineArea = 1.0e-6;
 // The outline of `owner`, its coordinates converted by the file's length unit.
 CGbXmlOutline ReadGbXmlOutline(const CGbXmlUnits& units, const XmlElem& owner);
 
+// Which way a surface faces, in the terms of a "RectangularGeometry" [degrees].
+struct CGbXmlFacing {
+    std::optional<double> azimuth; // its normal's bearing clockwise from north, 0 to 360
+    std::optional<double> tilt;    // its normal's angle from straight up, 0 to 180
+    bool level = false;            // its normal points straight up or down: it faces no bearing
+};
+
+// How the surface of `outline` faces: nothing when the outline cannot be measured. The file
+// orders the loop counter-clockwise seen from outside, so that its normal by the right-hand rule
+// points out of the room; its y axis is the north its rectangles' "Azimuth" is measured from.
+CGbXmlFacing FacingOf(const CGbXmlOutline& outline);
+
 // Notes on `element`, when `outline` is given but cannot be measured, why, and that height ×
 // width is used in its place.
 void NoteUnusableGbXmlOutline(CInputPage& element, const CGbXmlOutline& outline);
@@ -72,6 +85,10 @@ void NoteUnusableGbXmlOutline(CInputPage& element, const CGbXmlOutline& outline)
 // rectangle lacks a length); an outline that cannot be measured is noted too.
 std::optional<float> ReadGbXmlAreaOrNote(const CGbXmlUnits& units, const XmlElem& owner, CInputPage& element,
                                          CXmlRange range, std::string_view missing);
+// The same with the outline of `owner`, read already.
+std::optional<float> ReadGbXmlAreaOrNote(const CGbXmlUnits& units, const XmlElem& owner,
+                                         const CGbXmlOutline& outline, CInputPage& element, CXmlRange range,
+                                         std::string_view missing);
 
 // The area of `owner` [m²] as ReadGbXmlAreaOrNote finds it, without notes and without a range; 0
 // when neither geometry gives one.

@@ -19,6 +19,9 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -139,7 +142,7 @@ TEST(GbXmlOutlineArea, ASurfaceIsMeasuredByItsOutlineWhereTheFileGivesOne) {
     }
 }
 
-// The tilt and bearing still come from the rectangle: the outline changes only the area.
+// Where the rectangle gives the tilt and bearing, they come from it: the outline changes the area.
 TEST(GbXmlOutlineArea, ARoofKeepsItsTiltAndBearingFromItsRectangle) {
     CGbXmlFixture f;
     ASSERT_EQ(
@@ -153,6 +156,118 @@ TEST(GbXmlOutlineArea, ARoofKeepsItsTiltAndBearingFromItsRectangle) {
     EXPECT_FLOAT_EQ(roof.GetInclination(), 45.0f);
     EXPECT_FLOAT_EQ(roof.GetDirection(), 180.0f);
     EXPECT_EQ(roof.GetComment(), "");
+}
+
+// A wall of room A 4 m wide and 3 m high facing `bearing` [degrees clockwise from north, the y
+// axis], its loop counter-clockwise seen from outside: along its foot to the right, then up.
+std::string WallFacing(double bearing) {
+    const double turned = bearing * std::numbers::pi / 180.0;
+    const double x = -4.0 * std::cos(turned);
+    const double y = 4.0 * std::sin(turned);
+    return Outline({{0, 0, 0}, {x, y, 0}, {x, y, 3}, {0, 0, 3}});
+}
+
+// A roof of 10 × 4 m in plan sloping 30° down to the south, and a flat roof of 10 × 8 m.
+const double kRise30 = 4.0 * std::tan(std::numbers::pi / 6.0);
+const std::string kRoofSouth30 = Outline({{0, 0, 3}, {10, 0, 3}, {10, 4, 3 + kRise30}, {0, 4, 3 + kRise30}});
+const std::string kFlatRoof = Outline({{0, 0, 3}, {10, 0, 3}, {10, 8, 3}, {0, 8, 3}});
+
+// The direction and inclination of room A's first wall (90° always) or roof.
+std::pair<float, float> FacingOfFirst(const CGbXmlFixture& f, bool roof) {
+    if (roof) {
+        const CRoof& read = CGbXmlFixture::Child<CRoof>(A(f), T::Roof);
+        return {read.GetDirection(), read.GetInclination()};
+    }
+    return {CGbXmlFixture::Child<CWall>(A(f), T::Wall).GetDirection(), 90.0f};
+}
+
+// A surface the file gives only by its outline faces as the same surface given only by its
+// rectangle: the outline's normal, outward where the loop runs counter-clockwise seen from
+// outside, has the bearing the rectangle's azimuth gives, clockwise from north, and its tilt. A
+// flat roof faces no bearing: it keeps its direction, which does not matter, without a note.
+TEST(GbXmlOutlineFacing, AnOutlineFacesAsTheRectangleOfTheSameSurface) {
+    struct Case {
+        const char* name;
+        const char* surfaceType;
+        const char* azimuth; // the rectangle's [degrees]
+        const char* tilt;
+        std::string outline;
+    };
+    const Case cases[] = {
+        {"a wall facing north", "ExteriorWall", "0", "90", WallFacing(0)},
+        {"a wall facing east", "ExteriorWall", "90", "90", WallFacing(90)},
+        {"a wall facing south", "ExteriorWall", "180", "90", WallFacing(180)},
+        {"a wall facing west", "ExteriorWall", "270", "90", WallFacing(270)},
+        {"a wall facing east-south-east", "ExteriorWall", "120", "90", WallFacing(120)},
+        {"a roof sloping 30° to the south", "Roof", "180", "30", kRoofSouth30},
+        {"a flat roof", "Roof", "180", "0", kFlatRoof},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool roof = std::string_view(c.surfaceType) == "Roof";
+        CGbXmlFixture byRectangle;
+        ASSERT_EQ(byRectangle.ImportBody(
+                      Campus(Building(TwoRooms()) +
+                             Surface("s", c.surfaceType, "s1",
+                                     Geometry(std::string("<Azimuth>") + c.azimuth + "</Azimuth><Tilt>" +
+                                              c.tilt + "</Tilt><Height>3</Height><Width>4</Width>")))),
+                  1);
+        CGbXmlFixture byOutline;
+        ASSERT_EQ(
+            byOutline.ImportBody(Campus(Building(TwoRooms()) + Surface("s", c.surfaceType, "s1", c.outline))),
+            1);
+        const auto [rectangleDirection, rectangleInclination] = FacingOfFirst(byRectangle, roof);
+        const auto [outlineDirection, outlineInclination] = FacingOfFirst(byOutline, roof);
+        EXPECT_FLOAT_EQ(rectangleDirection, std::stof(c.azimuth));
+        EXPECT_NEAR(outlineInclination, rectangleInclination, 1e-4f);
+        if (std::string_view(c.tilt) == "0") {
+            EXPECT_FLOAT_EQ(outlineDirection, CRoof(&byOutline.document, nullptr).GetDirection());
+        } else {
+            EXPECT_NEAR(outlineDirection, rectangleDirection, 1e-4f);
+        }
+        EXPECT_EQ(CGbXmlFixture::Child<CConstrPage>(A(byOutline), roof ? T::Roof : T::Wall).GetComment(), "");
+    }
+}
+
+// Where the file gives both, the rectangle's azimuth and tilt win, each by itself; an azimuth it
+// gives that the wall refuses is noted as out of range, not replaced by the outline's. A wall
+// whose outline is level faces no bearing: its direction is noted as not given.
+TEST(GbXmlOutlineFacing, TheRectangleWinsWhereItGivesAValue) {
+    struct Case {
+        const char* name;
+        const char* surfaceType;
+        std::string children;
+        std::optional<float> direction; // nothing: the element's own [degrees]
+        float inclination;
+        std::string notes;
+    };
+    const std::string size = "<Height>3</Height><Width>4</Width>";
+    const Case cases[] = {
+        {"a wall facing east by its rectangle, south by its outline", "ExteriorWall",
+         Geometry("<Azimuth>90</Azimuth>" + size) + WallFacing(180), 90.0f, 90.0f, ""},
+        {"a roof sloping 45° by its rectangle, flat by its outline", "Roof",
+         Geometry("<Azimuth>90</Azimuth><Tilt>45</Tilt>" + size) + kFlatRoof, 90.0f, 45.0f, ""},
+        {"a roof whose rectangle gives its tilt only", "Roof",
+         Geometry("<Tilt>45</Tilt>" + size) + kRoofSouth30, 180.0f, 45.0f, ""},
+        {"a roof whose rectangle gives its size only", "Roof", Geometry(size) + kRoofSouth30, 180.0f, 30.0f,
+         ""},
+        {"a wall whose rectangle gives an azimuth out of range", "ExteriorWall",
+         Geometry("<Azimuth>400</Azimuth>" + size) + WallFacing(180), std::nullopt, 90.0f,
+         Note("Verdien '400' for Azimuth i importfilen er utenfor gyldig område; beholder standardverdien")},
+        {"a wall whose outline is level", "ExteriorWall", kFlatRoof, std::nullopt, 90.0f,
+         Note("Himmelretningen er ikke gitt i importfilen")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool roof = std::string_view(c.surfaceType) == "Roof";
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(TwoRooms()) + Surface("s", c.surfaceType, "s1", c.children))),
+                  1);
+        const auto [direction, inclination] = FacingOfFirst(f, roof);
+        EXPECT_NEAR(direction, c.direction.value_or(CWall(&f.document, nullptr).GetDirection()), 1e-4f);
+        EXPECT_NEAR(inclination, c.inclination, 1e-4f);
+        EXPECT_EQ(CGbXmlFixture::Child<CConstrPage>(A(f), roof ? T::Roof : T::Wall).GetComment(), c.notes);
+    }
 }
 
 // A detached house of 10 × 8 m: a living room and a corridor under a roof space, whose hip roof
