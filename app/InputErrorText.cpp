@@ -1,6 +1,8 @@
 // app/InputErrorText.cpp: an input-error record's message text and kind.
 #include "app/InputErrorText.h"
 
+#include "model/ElementType.h"
+#include "model/InputPage.h"
 #include "model/TERVAKError.h"
 #include "model/ValidationMessages.h"
 
@@ -14,4 +16,21 @@ std::string GetInputErrorText(const CTERVAKError& record) {
 
 std::string GetInputErrorKind(const CTERVAKError& record) {
     return record.GetValue() == 0 ? "Feil:" : "Advarsel:";
+}
+
+std::string GetInputErrorElement(const CTERVAKError& record) {
+    const CInputPage* element = record.GetElement();
+    if (element == nullptr) {
+        return record.GetElementName();
+    }
+    const CInputPage* parent = element->GetParent();
+    if (parent != nullptr &&
+        (parent->GetType() == ElementType::Zone || parent->GetType() == ElementType::Wall)) {
+        return element->GetNameText() + " i " + parent->GetNameText();
+    }
+    return element->GetNameText() + " (" + std::string(element->GetTypeTitle()) + ")";
+}
+
+std::string GetInputErrorLine(const CTERVAKError& record) {
+    return GetInputErrorKind(record) + " " + GetInputErrorText(record) + " – " + GetInputErrorElement(record);
 }

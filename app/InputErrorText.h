@@ -1,4 +1,4 @@
-// app/InputErrorText.h: the text an input-error record shows in the run pages' lists.
+// app/InputErrorText.h: what an input-error record shows in the run pages' lists and in tervak-run.
 #pragma once
 
 #include <string>
@@ -11,3 +11,10 @@ std::string GetInputErrorText(const CTERVAKError& record);
 
 // "Feil:" for an error, which blocks a run; "Advarsel:" for a warning.
 std::string GetInputErrorKind(const CTERVAKError& record);
+
+// The element that caused the finding: "name i parent" for an element of a zone or a facade,
+// else "name (type title)"; the name recorded when the element is gone.
+std::string GetInputErrorElement(const CTERVAKError& record);
+
+// The finding in one line: kind, text and, after " – ", the element.
+std::string GetInputErrorLine(const CTERVAKError& record);

@@ -20,6 +20,7 @@ class CAccLayer;
 class CAppContext;
 class CArchive;
 class CConstruction;
+struct CGbXmlFacing;
 struct CGbXmlUnits;
 class CIfcMissingValues;
 class IIfcElementView;
@@ -264,19 +265,22 @@ protected:
     // The surface's id, name and description into key, name and comment, and its
     // "constructionIdRef": the header reader's result.
     int ReadGbXmlSurfaceHeader(const XmlElem& surface);
-    // A surface has one "RectangularGeometry": the readers take the first, so that a file
-    // repeating it cannot pile up notes. Its area, or the note `missing` and the area kept: 1.
-    int ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units, std::string_view missing);
-    // A surface with openings: the header, its "RectangularGeometry" through `readGeometry` (an
-    // empty one when it has none), a window for each "Opening" whose "openingType" is one of
-    // `windowTypes` and a door for one of `doorTypes`; any other opening is noted. The result of
-    // `readGeometry`.
+    // A surface has one "RectangularGeometry" and one "PlanarGeometry": the readers take the
+    // first of each, so that a file repeating them cannot pile up notes. A surface with openings:
+    // the header, its "RectangularGeometry" through `readGeometry`, when given (an empty one when
+    // the surface has none), with the way its outline faces; its area: that of its own outline
+    // where it gives one, else height × width, or the note `noArea` and the area kept; a window
+    // for each "Opening" whose "openingType" is one of `windowTypes` and a door for one of
+    // `doorTypes`; any other opening is noted. 1.
     int ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
-                                const std::function<int(const XmlElem&)>& readGeometry,
-                                std::span<const std::string_view> windowTypes,
+                                const std::function<void(const XmlElem&, const CGbXmlFacing&)>& readGeometry,
+                                std::string_view noArea, std::span<const std::string_view> windowTypes,
                                 std::span<const std::string_view> doorTypes);
-    // The "Azimuth" of a geometry into `direction` [degrees] when it lies in `range`; else a note.
-    void ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range, float& direction);
+    // The "Azimuth" of a geometry into `direction` [degrees] when it lies in `range`; without
+    // one, the bearing its outline faces; else a note, unless the outline is level and so faces
+    // none (`levelFacesNone`: a flat roof's direction does not matter).
+    void ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range,
+                              const CGbXmlFacing& outline, bool levelFacesNone, float& direction);
 
     // ConstrPageIfc.cpp
     // The element's name, and its area (`wallHeight` [m] for a wall given by its length) as

@@ -5,6 +5,7 @@
 #include "envelope/Door.h"
 #include "envelope/Window.h"
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
 #include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
@@ -38,25 +39,23 @@ int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface) {
     return result;
 }
 
-int CConstrPage::ImportGbXmlArea(const XmlElem& geometry, const CGbXmlUnits& units,
-                                 std::string_view missing) {
+int CConstrPage::ImportGbXmlWithOpenings(
+    const XmlElem& surface, const CGbXmlUnits& units,
+    const std::function<void(const XmlElem&, const CGbXmlFacing&)>& readGeometry, std::string_view noArea,
+    std::span<const std::string_view> windowTypes, std::span<const std::string_view> doorTypes) {
+    ReadGbXmlSurfaceHeader(surface);
+    const CGbXmlOutline outline = ReadGbXmlOutline(units, surface);
+    if (readGeometry) {
+        // A surface without a "RectangularGeometry" is read as one without values, so that what
+        // the element keeps is noted.
+        const XmlElem none("RectangularGeometry");
+        const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry");
+        readGeometry(geometry != nullptr ? *geometry : none, FacingOf(outline));
+    }
     if (const std::optional<float> read =
-            ReadGbXmlRectangle(units, geometry).AreaOrNote(*this, kAreaRange, missing)) {
+            ReadGbXmlAreaOrNote(units, surface, outline, *this, kAreaRange, noArea)) {
         area = *read;
     }
-    return 1;
-}
-
-int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
-                                         const std::function<int(const XmlElem&)>& readGeometry,
-                                         std::span<const std::string_view> windowTypes,
-                                         std::span<const std::string_view> doorTypes) {
-    ReadGbXmlSurfaceHeader(surface);
-    // A surface without a "RectangularGeometry" is read as one without lengths, so that what the
-    // element keeps is noted.
-    const XmlElem none("RectangularGeometry");
-    const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry");
-    const int result = readGeometry(geometry != nullptr ? *geometry : none);
     for (const auto& child : surface.GetChildren()) {
         if (child == nullptr || GetXmlElementName(*child) != "opening") {
             continue;
@@ -71,16 +70,23 @@ int CConstrPage::ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUni
                           FormatString(kOpeningLeftOut, ReadXmlString(*child, "id").c_str(), type.c_str()));
         }
     }
-    return result;
+    return 1;
 }
 
+// The rectangle's azimuth wins where the file gives both: it is what the file says of the
+// surface's bearing, the outline only what follows from the order of its points.
 void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range,
-                                       float& direction) {
+                                       const CGbXmlFacing& outline, bool levelFacesNone, float& direction) {
     const XmlElem* azimuth = FindGbXmlChild(geometry, "azimuth");
-    if (const auto read =
-            azimuth != nullptr ? ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range) : std::nullopt) {
+    std::optional<float> read;
+    if (azimuth != nullptr) {
+        read = ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range);
+    } else if (outline.azimuth && range.Contains(static_cast<float>(*outline.azimuth))) {
+        read = static_cast<float>(*outline.azimuth);
+    }
+    if (read) {
         direction = *read;
-    } else {
+    } else if (azimuth != nullptr || !(outline.level && levelFacesNone)) {
         NoteGbXmlDefault(*this, azimuth, kNoDirectionNote);
     }
 }

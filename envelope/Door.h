@@ -109,8 +109,8 @@ public:
     static constexpr CXmlRange kUValueRange{0.0f, 20.0f};  // [W/(m²K)]
 
     // gbXML import (DoorGbXml.cpp)
-    // A door "Opening": key, name, comment, construction reference and the area of its geometry
-    // (a note without one). 1 after a geometry, else the header reader's result.
+    // A door "Opening": key, name, comment, construction reference and its area: its outline's
+    // where it gives one, else height × width (a note without one). The header reader's result.
     int ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units);
 
     // IFC import (DoorIfc.cpp): name, and height × width as the area when it is above 0 and within

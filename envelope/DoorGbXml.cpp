@@ -2,6 +2,7 @@
 #include "envelope/Door.h"
 
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
 #include "xml/XmlElem.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr std::string_view kNoUValue = "U-verdi for døren mangler i importfilen
 int CDoor::ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units) {
     const int result = ReadGbXmlHeader(opening);
     gbXmlConstruction = ReadXmlString(opening, "constructionIdRef");
-    if (const std::optional<float> read =
-            ReadGbXmlRectangleOf(units, opening).AreaOrNote(*this, kAreaRange, kNoSize)) {
+    if (const std::optional<float> read = ReadGbXmlAreaOrNote(units, opening, *this, kAreaRange, kNoSize)) {
         area = *read;
     }
     return result;

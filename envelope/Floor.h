@@ -16,7 +16,6 @@
 class CEdgeInsulation;
 class CElementMakers;
 class CElementXmlReaders;
-struct CGbXmlUnits;
 class CUnheatedZone;
 class CXmlReadContext;
 
@@ -157,10 +156,12 @@ public:
 
     // gbXML import (FloorGbXml.cpp)
     // A "SlabOnGrade" (on the ground) or "RaisedFloor" (over outdoor air): key, name, comment,
-    // construction reference, floor type, area and, on the ground, the perimeter of the slab's
-    // polygon; a note for each the file lacks and for each opening, which a floor does not take.
-    // The result of ImportGbXmlWithOpenings.
-    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
+    // construction reference, floor type, area and, on the ground, the perimeter: the length of
+    // the edges of the slab's polygon that lie under the exterior walls of its zone, else the
+    // whole polygon's; a note for each the file lacks and for each opening, which a floor does
+    // not take. The result of ImportGbXmlWithOpenings.
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
+                    const CGbXmlSurfaceContext& context) override;
 
     // IFC import (FloorIfc.cpp): name and area of a slab; a "FLOOR" slab lies over an unheated
     // zone, a "BASESLAB" on the ground.
@@ -184,6 +185,11 @@ private:
     void InitRun(IZoneRun& run);
     // A heated zone's monthly ground loss of the run's month; 0 elsewhere.
     void AddMonthlyLoss(IZoneRun& run);
+
+    // FloorGbXml.cpp
+    // The perimeter of a ground floor of `outline`, its slab's polygon, a note when the file
+    // gives none that can be measured or none along the exterior walls.
+    void ImportGbXmlPerimeter(const CGbXmlOutline& outline, const CGbXmlSurfaceContext& context);
 
     // FloorStorage.cpp
     void AddFloorXmlAttributes(XmlElem& element, bool allAttributes);

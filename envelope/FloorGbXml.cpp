@@ -2,13 +2,11 @@
 #include "envelope/Floor.h"
 
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
 #include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
-#include <array>
-#include <cmath>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -17,78 +15,46 @@ constexpr std::string_view kNoPerimeter =
     "Omkretsen til gulvet er ikke gitt i importfilen; beholder standardverdien";
 constexpr const char* kPerimeterOutOfRange = "Omkretsen %s m regnet fra gulvets polygon i importfilen er "
                                              "utenfor gyldig område; beholder standardverdien";
-
-// A point of a "PolyLoop" [m]: its first two or three "Coordinate"s; nothing when it gives fewer
-// than two or one that is not finite.
-std::optional<std::array<double, 3>> ReadPoint(const XmlElem& point, const CGbXmlUnits& units) {
-    constexpr CXmlRange kAnyLength{-HUGE_VALF, HUGE_VALF};
-    std::array<double, 3> coordinates{};
-    std::size_t count = 0;
-    for (const auto& child : point.GetChildren()) {
-        if (child == nullptr || GetXmlElementName(*child) != "coordinate" || count == coordinates.size()) {
-            continue;
-        }
-        const std::optional<float> read = ReadGbXmlFloat(units, *child, XmlUnit::Length, kAnyLength);
-        if (!read) {
-            return std::nullopt;
-        }
-        coordinates[count++] = *read;
-    }
-    return count >= 2 ? std::optional(coordinates) : std::nullopt;
-}
-
-// The length round the first "PolyLoop" of the surface's "PlanarGeometry" [m], back to its first
-// point; nothing without a loop of three points or more that all read.
-std::optional<double> PolygonPerimeter(const XmlElem& surface, const CGbXmlUnits& units) {
-    const XmlElem* planar = FindGbXmlChild(surface, "planargeometry");
-    const XmlElem* loop = planar != nullptr ? FindGbXmlChild(*planar, "polyloop") : nullptr;
-    if (loop == nullptr) {
-        return std::nullopt;
-    }
-    std::vector<std::array<double, 3>> points;
-    for (const auto& child : loop->GetChildren()) {
-        if (child == nullptr || GetXmlElementName(*child) != "cartesianpoint") {
-            continue;
-        }
-        const auto point = ReadPoint(*child, units);
-        if (!point) {
-            return std::nullopt;
-        }
-        points.push_back(*point);
-    }
-    if (points.size() < 3) {
-        return std::nullopt;
-    }
-    double perimeter = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto& from = points[i];
-        const auto& to = points[(i + 1) % points.size()];
-        perimeter += std::hypot(to[0] - from[0], to[1] - from[1], to[2] - from[2]);
-    }
-    return perimeter;
-}
+constexpr std::string_view kNoExteriorWallOnEdges =
+    "Ingen yttervegg i importfilen står på gulvets kanter; omkretsen er regnet rundt hele gulvets polygon";
+constexpr std::string_view kEdgesNotCompared =
+    "Gulvets kanter er ikke sammenlignet med ytterveggene (for mange kanter i importfilen); omkretsen er "
+    "regnet rundt hele gulvets polygon";
 
 } // namespace
 
-// The perimeter drives the loss through the ground: the slab's polygon gives it where the file has
-// one, all of whose edges count as exposed.
-int CFloor::ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) {
+int CFloor::ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
+                        const CGbXmlSurfaceContext& context) {
     inputs.floorType = surfaceType == "RaisedFloor" ? FloorType::kOutdoorAir : FloorType::kGround;
-    const int result = ImportGbXmlWithOpenings(
-        surface, units,
-        [this, &units](const XmlElem& geometry) { return ImportGbXmlArea(geometry, units, kNoArea); }, {},
-        {});
-    if (inputs.floorType != FloorType::kGround) {
-        return result;
+    const int result = ImportGbXmlWithOpenings(surface, context.units, {}, kNoArea, {}, {});
+    if (inputs.floorType == FloorType::kGround) {
+        ImportGbXmlPerimeter(ReadGbXmlOutline(context.units, surface), context);
     }
-    const std::optional<double> perimeter = PolygonPerimeter(surface, units);
-    if (!perimeter) {
+    return result;
+}
+
+// The ground takes heat through the edges of the slab that lie under the room's exterior walls;
+// an edge under an interior wall, or one that meets another room's floor, borders heated rooms.
+// A slab none of whose edges are found under an exterior wall (a file whose walls miss the
+// slab's edges, or one without exterior walls) is taken as exposed all round, with a note.
+void CFloor::ImportGbXmlPerimeter(const CGbXmlOutline& outline, const CGbXmlSurfaceContext& context) {
+    if (!outline.IsUsable()) {
         AddImportNote(*this, kNoPerimeter);
-    } else if (*perimeter > 0.0 && *perimeter <= kPerimeterRange.maximum) {
+        return;
+    }
+    std::optional<double> perimeter =
+        LengthAlongEdges(outline, context.exteriorWallEdges, context.edgeComparisonsLeft);
+    if (!perimeter) {
+        AddImportNote(*this, kEdgesNotCompared);
+        perimeter = outline.Perimeter();
+    } else if (!(*perimeter > 0.0)) {
+        AddImportNote(*this, kNoExteriorWallOnEdges);
+        perimeter = outline.Perimeter();
+    }
+    if (*perimeter > 0.0 && *perimeter <= kPerimeterRange.maximum) {
         inputs.perimeter = static_cast<float>(*perimeter);
     } else {
         AddImportNote(*this,
                       FormatString(kPerimeterOutOfRange, FormatDecimalComma("%g", *perimeter).c_str()));
     }
-    return result;
 }

@@ -15,7 +15,6 @@
 
 class CElementMakers;
 class CElementXmlReaders;
-struct CGbXmlUnits;
 class CUnheatedZone;
 class CWindowType;
 class CXmlReadContext;
@@ -149,7 +148,8 @@ public:
     // construction reference, the type of the surface, facing the same temperature, and the area
     // (a note without one, and one for each opening, which a partition does not take). The
     // result of ImportGbXmlWithOpenings.
-    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
+                    const CGbXmlSurfaceContext& context) override;
 
     // IFC import (PartitionIfc.cpp): name and area of an internal slab, a floor for a "FLOOR"
     // slab, a ceiling for a "ROOF" slab and a wall otherwise; of an internal wall, a wall; of a

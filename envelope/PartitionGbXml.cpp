@@ -12,7 +12,8 @@ constexpr std::string_view kNoSize = "Høyde eller bredde for skillekonstruksjon
 
 // The lists of the layer and the construction follow the type, as they do wherever a partition
 // gets its type, so that the partition reads back from the project XML as it was made.
-int CPartition::ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) {
+int CPartition::ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
+                            const CGbXmlSurfaceContext& context) {
     facing = PartitionFacing::kSameTemperature;
     if (surfaceType == "InteriorFloor") {
         SetType(PartitionType::kFloor);
@@ -21,8 +22,5 @@ int CPartition::ImportGbXml(const XmlElem& surface, std::string_view surfaceType
     } else {
         SetType(PartitionType::kWall);
     }
-    return ImportGbXmlWithOpenings(
-        surface, units,
-        [this, &units](const XmlElem& geometry) { return ImportGbXmlArea(geometry, units, kNoSize); }, {},
-        {});
+    return ImportGbXmlWithOpenings(surface, context.units, {}, kNoSize, {}, {});
 }

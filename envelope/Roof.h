@@ -121,12 +121,13 @@ public:
     static constexpr CXmlRange kInclinationRange{0.0f, 90.0f};
 
     // gbXML import (RoofGbXml.cpp)
-    // A "Roof": key, name, comment, construction reference, its geometry, and a window for each
-    // skylight opening. 1 after a geometry, else the header reader's result.
-    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
-    // Direction, inclination (a tilt above 90° read as 180° less it) and area of a
-    // "RectangularGeometry", a note for each it lacks: 1.
-    int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
+    // A "Roof": key, name, comment, construction reference, its direction, inclination and area,
+    // and a window for each skylight opening. 1.
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
+                    const CGbXmlSurfaceContext& context) override;
+    // Direction and inclination (a tilt above 90° read as 180° less it) of a
+    // "RectangularGeometry", else as the roof's `outline` faces; a note for each neither gives.
+    void ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units, const CGbXmlFacing& outline);
 
     // IFC import (RoofIfc.cpp): name and area of a roof or a roof slab, the tilt and the bearing
     // the model shows (else they are kept, for the importer to note); then a skylight for each

@@ -2,6 +2,7 @@
 #include "envelope/Roof.h"
 
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
 #include "xml/XmlElem.h"
 
 #include <array>
@@ -18,16 +19,26 @@ constexpr CXmlRange kAnyAngle{-HUGE_VALF, HUGE_VALF};
 
 } // namespace
 
-int CRoof::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlUnits& units) {
-    return ImportGbXmlWithOpenings(
-        surface, units, [this, &units](const XmlElem& geometry) { return ImportGbXmlGeometry(geometry, units); },
-        kSkylights, {});
+int CRoof::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSurfaceContext& context) {
+    const CGbXmlUnits& units = context.units;
+    const auto readGeometry = [this, &units](const XmlElem& geometry, const CGbXmlFacing& outline) {
+        ImportGbXmlGeometry(geometry, units, outline);
+    };
+    return ImportGbXmlWithOpenings(surface, units, readGeometry, kNoSize, kSkylights, {});
 }
 
-int CRoof::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units) {
-    ImportGbXmlDirection(geometry, units, kDirectionRange, direction);
+// The outline's tilt stands in for the rectangle's where the rectangle gives none, and is turned
+// the same way past vertical.
+void CRoof::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units,
+                                const CGbXmlFacing& outline) {
+    ImportGbXmlDirection(geometry, units, kDirectionRange, outline, true, direction);
     const XmlElem* tilt = FindGbXmlChild(geometry, "tilt");
-    std::optional<float> read = tilt != nullptr ? ReadGbXmlFloat(units, *tilt, XmlUnit::None, kAnyAngle) : std::nullopt;
+    std::optional<float> read;
+    if (tilt != nullptr) {
+        read = ReadGbXmlFloat(units, *tilt, XmlUnit::None, kAnyAngle);
+    } else if (outline.tilt) {
+        read = static_cast<float>(*outline.tilt);
+    }
     if (read && *read > 90.0f) {
         read = 180.0f - *read;
     }
@@ -36,5 +47,4 @@ int CRoof::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units
     } else {
         NoteGbXmlDefault(*this, tilt, kNoTilt);
     }
-    return ImportGbXmlArea(geometry, units, kNoSize);
 }

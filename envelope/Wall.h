@@ -16,7 +16,6 @@
 
 class CElementMakers;
 class CElementXmlReaders;
-struct CGbXmlUnits;
 struct CRunClimateBlock;
 class CXmlReadContext;
 
@@ -116,11 +115,11 @@ public:
     static constexpr CXmlRange kDirectionRange{0.0f, 360.0f}; // what the readers of files take [degrees]
 
     // gbXML import (WallGbXml.cpp)
-    // An "ExteriorWall": key, name, comment, construction reference, its geometry, and a window or
-    // door for each window or door opening.
-    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) override;
-    // Direction and area of a "RectangularGeometry", a note for each it lacks: 1.
-    int ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
+    // An "ExteriorWall": key, name, comment, construction reference, its direction (its
+    // rectangle's azimuth, else the bearing its outline faces) and area, and a window or door for
+    // each window or door opening.
+    int ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
+                    const CGbXmlSurfaceContext& context) override;
 
     // IFC import (WallIfc.cpp)
     // Name, area and the bearing the model shows (else the direction is kept, for the importer

@@ -2,6 +2,7 @@
 #include "envelope/Wall.h"
 
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
 #include "xml/XmlElem.h"
 
 #include <array>
@@ -14,13 +15,10 @@ constexpr std::array<std::string_view, 2> kDoorOpenings{"SlidingDoor", "NonSlidi
 
 } // namespace
 
-int CWall::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlUnits& units) {
-    return ImportGbXmlWithOpenings(
-        surface, units, [this, &units](const XmlElem& geometry) { return ImportGbXmlGeometry(geometry, units); },
-        kWindowOpenings, kDoorOpenings);
-}
-
-int CWall::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units) {
-    ImportGbXmlDirection(geometry, units, kDirectionRange, direction);
-    return ImportGbXmlArea(geometry, units, kNoSize);
+int CWall::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSurfaceContext& context) {
+    const CGbXmlUnits& units = context.units;
+    const auto readDirection = [this, &units](const XmlElem& geometry, const CGbXmlFacing& outline) {
+        ImportGbXmlDirection(geometry, units, kDirectionRange, outline, false, direction);
+    };
+    return ImportGbXmlWithOpenings(surface, units, readDirection, kNoSize, kWindowOpenings, kDoorOpenings);
 }

@@ -289,9 +289,10 @@ public:
     static constexpr CXmlRange kSolarFactorRange{0.0f, 1.0f};   // [-]
 
     // gbXML import (WindowGbXml.cpp)
-    // A window "Opening": key, name, comment, window-type reference and the height and width of
-    // its geometry (a note for each that is missing). 1 after a geometry, else the header
-    // reader's result.
+    // A window "Opening": key, name, comment, window-type reference, and its height and width:
+    // where its outline gives one, the outline's height up its slope and the width that gives the
+    // outline's area; else those of its "RectangularGeometry" (a note for each that is missing).
+    // The header reader's result.
     int ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units);
     // A "WindowType" whose id is the window-type reference gives the pane's U-value, the constant
     // solar factor and the frame width, each the window's own (a note for each it lacks): 1.

@@ -2,7 +2,9 @@
 #include "envelope/Window.h"
 
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
 #include "platform/AppContext.h"
+#include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
 namespace {
@@ -12,10 +14,29 @@ constexpr std::string_view kNoWidth = "Vinduets bredde mangler i importfilen";
 constexpr std::string_view kNoUValue = "U-verdi for vinduet mangler i importfilen";
 constexpr std::string_view kNoSolarFactor = "Solfaktor for vinduet mangler i importfilen";
 constexpr std::string_view kNoFrameWidth = "Tykkelse karm/ramme mangler i importfilen";
+constexpr const char* kOutlineSizeOutOfRange =
+    "Vinduets høyde og bredde (%s × %s m) regnet fra omrisset i "
+    "importfilen er utenfor gyldig område; beholder standardverdien";
 
 // A length the window takes, or nothing.
 std::optional<float> InRange(const std::optional<float>& length, CXmlRange range) {
     return length && range.Contains(*length) ? length : std::nullopt;
+}
+
+// The outline's height up its slope, and the width that gives the window the outline's area
+// [m]: the height and width of a rectangle, and for any other shape the rectangle of its height
+// and area. Both kept, with a note, when one lies outside the size's range.
+void TakeOutlineSize(CWindow& window, const CGbXmlOutline& outline, CWindowSize& size) {
+    const double width = outline.area / outline.height;
+    if (CWindow::kSizeRange.Contains(NarrowToFloat(outline.height)) &&
+        CWindow::kSizeRange.Contains(NarrowToFloat(width))) {
+        size.height = NarrowToFloat(outline.height);
+        size.width = NarrowToFloat(width);
+        return;
+    }
+    AddImportNote(window,
+                  FormatString(kOutlineSizeOutOfRange, FormatDecimalComma("%g", outline.height).c_str(),
+                               FormatDecimalComma("%g", width).c_str()));
 }
 
 } // namespace
@@ -23,8 +44,14 @@ std::optional<float> InRange(const std::optional<float>& length, CXmlRange range
 int CWindow::ImportGbXml(const XmlElem& opening, const CGbXmlUnits& units) {
     const int result = ReadGbXmlHeader(opening);
     gbXmlWindowType = ReadXmlString(opening, "windowTypeIdRef");
-    const CGbXmlRectangle rectangle = ReadGbXmlRectangleOf(units, opening);
     CWindowSize& size = inputs.size;
+    const CGbXmlOutline outline = ReadGbXmlOutline(units, opening);
+    if (outline.IsUsable()) {
+        TakeOutlineSize(*this, outline, size);
+        return result;
+    }
+    NoteUnusableGbXmlOutline(*this, outline);
+    const CGbXmlRectangle rectangle = ReadGbXmlRectangleOf(units, opening);
     if (const std::optional<float> height = InRange(rectangle.height, kSizeRange)) {
         size.height = *height;
     } else {

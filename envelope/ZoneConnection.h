@@ -188,16 +188,20 @@ public:
 
     // gbXML import (ZoneConnectionGbXml.cpp)
     // An interior surface between this side's zone and `otherZone`: key, name, comment,
-    // construction reference, the type of the surface, the area (a note without one) and the
-    // openings. The header reader's result.
+    // construction reference, the type of the surface, the area (its outline's where it gives
+    // one, else height × width; a note without one) and the openings. The header reader's result.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
                     const CGbXmlUnits& units) override;
     // Its twin in the other zone, appended there, unless it has one.
     void MakeGbXmlTwin() override;
-    // An "Opening": "Air" keeps it always open; its geometry gives the opening: 1.
+    // An "Opening": "Air" keeps it always open; its outline gives the opening's area and its
+    // height up its slope where it gives one, else its "RectangularGeometry" does: 1.
     int ReadGbXmlOpening(const XmlElem& opening, const CGbXmlUnits& units);
-    // Area and height of the opening when its geometry has both lengths: 1.
+    // Area and height of the opening when the geometry has both lengths: 1.
     int ReadGbXmlOpeningGeometry(const XmlElem& geometry, const CGbXmlUnits& units);
+    // The opening's area [m²] when it lies within its range, and then its height [m] when that
+    // does.
+    void TakeGbXmlOpening(float area, float height);
 
     // Reports (ZoneConnectionReports.cpp)
     void AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results) override;

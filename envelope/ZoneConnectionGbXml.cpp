@@ -3,6 +3,8 @@
 #include "envelope/ZoneConnection.h"
 
 #include "model/GbXmlFields.h"
+#include "model/GbXmlOutline.h"
+#include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
 #include <array>
@@ -33,8 +35,7 @@ int CZoneConnection::ImportGbXml(const XmlElem& surface, std::string_view surfac
         read = entry.surfaceType == surfaceType ? entry.type : read;
     }
     SetType(read);
-    if (const std::optional<float> area =
-            ReadGbXmlRectangleOf(units, surface).AreaOrNote(*this, kAreaRange, kNoSize)) {
+    if (const std::optional<float> area = ReadGbXmlAreaOrNote(units, surface, *this, kAreaRange, kNoSize)) {
         SetArea(*area);
     }
     for (const auto& child : surface.GetChildren()) {
@@ -60,6 +61,12 @@ int CZoneConnection::ReadGbXmlOpening(const XmlElem& opening, const CGbXmlUnits&
     if (ReadXmlString(opening, "openingType") == "Air") {
         this->opening.alwaysOpen = 1;
     }
+    const CGbXmlOutline outline = ReadGbXmlOutline(units, opening);
+    if (outline.IsUsable()) {
+        TakeGbXmlOpening(NarrowToFloat(outline.area), NarrowToFloat(outline.height));
+        return 1;
+    }
+    NoteUnusableGbXmlOutline(*this, outline);
     if (const XmlElem* geometry = FindGbXmlChild(opening, "rectangulargeometry")) {
         ReadGbXmlOpeningGeometry(*geometry, units);
     }
@@ -69,10 +76,17 @@ int CZoneConnection::ReadGbXmlOpening(const XmlElem& opening, const CGbXmlUnits&
 int CZoneConnection::ReadGbXmlOpeningGeometry(const XmlElem& geometry, const CGbXmlUnits& units) {
     const CGbXmlRectangle rectangle = ReadGbXmlRectangle(units, geometry);
     if (const std::optional<float> read = rectangle.Area(kOpeningAreaRange)) {
-        opening.area = *read;
-        if (kOpeningHeightRange.Contains(*rectangle.height)) {
-            opening.height = *rectangle.height;
-        }
+        TakeGbXmlOpening(*read, *rectangle.height);
     }
     return 1;
+}
+
+void CZoneConnection::TakeGbXmlOpening(float area, float height) {
+    if (!kOpeningAreaRange.Contains(area)) {
+        return;
+    }
+    opening.area = area;
+    if (kOpeningHeightRange.Contains(height)) {
+        opening.height = height;
+    }
 }

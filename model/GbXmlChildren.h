@@ -7,18 +7,32 @@
 // XML reader accepts for the same field; any other value is taken as not given.
 #pragma once
 
+#include "model/GbXmlOutline.h"
+
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 class CZone;
 struct CGbXmlUnits;
 class XmlElem;
 
+// What the reader of a surface is given besides the surface.
+struct CGbXmlSurfaceContext {
+    const CGbXmlUnits& units; // the file's
+    // The edges of the outlines of the exterior walls that the surface's zone reads [m].
+    std::span<const CGbXmlEdge> exteriorWallEdges;
+    // The comparisons of two edges the whole import may still make (LengthAlongEdges).
+    std::size_t& edgeComparisonsLeft;
+};
+
 // A wall, roof, floor or partition made from a gbXML "Surface" of "surfaceType" `surfaceType`.
 class IGbXmlSurface {
 public:
     // Reads the surface: the element's key, name, comment, construction reference, geometry and
     // openings. 1, or the result of the header reader when the surface has no geometry.
-    virtual int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, const CGbXmlUnits& units) = 0;
+    virtual int ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
+                            const CGbXmlSurfaceContext& context) = 0;
 
 protected:
     ~IGbXmlSurface() = default;

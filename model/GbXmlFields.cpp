@@ -25,7 +25,8 @@ constexpr const char* kUnknownUnit = "Ukjent enhet '%s' for %s i importfilen; ve
 constexpr const char* kOutOfRange =
     "Verdien '%s' for %s i importfilen er utenfor gyldig område; beholder standardverdien";
 constexpr const char* kAreaOutOfRange =
-    "Arealet %s m² (høyde × bredde) i importfilen er utenfor gyldig område; beholder standardverdien";
+    "Arealet %s m² (%s) i importfilen er utenfor gyldig område; beholder standardverdien";
+constexpr std::string_view kFromRectangle = "høyde × bredde";
 constexpr std::string_view kNotePrefix = "\r\n<IMPORTMELDING: ";
 constexpr std::string_view kNotesLeftOut = "\r\n<IMPORTMELDING: Flere importmeldinger er utelatt>";
 
@@ -109,10 +110,14 @@ std::optional<float> CGbXmlRectangle::AreaOrNote(CInputPage& element, CXmlRange 
     } else if (!width || !(*width > 0.0f)) {
         NoteGbXmlDefault(element, widthElement, missing);
     } else {
-        AddImportNote(element,
-                      FormatString(kAreaOutOfRange, FormatDecimalComma("%g", *height * *width).c_str()));
+        NoteGbXmlAreaOutOfRange(element, static_cast<double>(*height * *width), kFromRectangle);
     }
     return std::nullopt;
+}
+
+void NoteGbXmlAreaOutOfRange(CInputPage& element, double area, std::string_view measuredBy) {
+    AddImportNote(element, FormatString(kAreaOutOfRange, FormatDecimalComma("%g", area).c_str(),
+                                        std::string(measuredBy).c_str()));
 }
 
 CGbXmlRectangle ReadGbXmlRectangle(const CGbXmlUnits& units, const XmlElem& geometry) {

@@ -62,6 +62,9 @@ CGbXmlRectangle ReadGbXmlRectangle(const CGbXmlUnits& units, const XmlElem& geom
 // The lengths of the first "RectangularGeometry" of `owner` (a surface or an opening); none when
 // it has none.
 CGbXmlRectangle ReadGbXmlRectangleOf(const CGbXmlUnits& units, const XmlElem& owner);
+// Notes on `element` that the area `area` [m²], measured by `measuredBy` ("høyde × bredde", or
+// the outline), lies outside the range the field takes, and that the field keeps its default.
+void NoteGbXmlAreaOutOfRange(CInputPage& element, double area, std::string_view measuredBy);
 
 // Appends "\r\n<IMPORTMELDING: " `note` ">" to the element's comment, a note of more than 1024
 // letters cut there. A comment whose notes hold kMostNoteBytes or more takes one last note that

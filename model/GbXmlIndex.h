@@ -2,6 +2,8 @@
 // the file.
 #pragma once
 
+#include "model/GbXmlOutline.h"
+
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -20,9 +22,17 @@ class CZone;
 // out. The design temperatures of a
 // gbXML zone go to the zones whose spaces name it, and a construction or window type to the
 // elements of the surfaces and openings that name it. Each lookup costs log n, and an id of the
-// file is applied once, so that a large or hostile file is read in near linear time.
+// file is applied once, so that a large or hostile file is read in near linear time. A ground
+// floor measures its exposed edges against the exterior walls of its zone, all of whose edges
+// are gathered before any surface is read, within a number of comparisons for the whole import.
+// What the zones take nothing of is counted for the import's notes: the shades, and the rooms
+// no surface names.
 class CGbXmlIndex {
 public:
+    // Comparisons of two edges one import may make: far more than a building of thousands of
+    // rooms needs, and few enough that a hostile file is read in a few seconds.
+    static constexpr std::size_t kMostEdgeComparisons = 20'000'000;
+
     // `zone`, made from the space `spaceId` that belongs to the gbXML zone `zoneId`.
     void AddZone(CZone& zone, const std::string& spaceId, const std::string& zoneId) {
         bySpace.try_emplace(spaceId, &zone);
@@ -50,6 +60,32 @@ public:
         return found == byZone.end() ? std::span<CZone* const>() : std::span<CZone* const>(found->second);
     }
 
+    // A surface names `zone`, which therefore has at least one.
+    void AddSurfaceOf(const CZone& zone) { surfaced.insert(&zone); }
+    bool HasSurface(const CZone& zone) const { return surfaced.contains(&zone); }
+    // Whether this import made `zone`.
+    bool Made(const CZone& zone) const { return places.contains(&zone); }
+
+    // The edges of the outline of an exterior wall that `zone` reads [m].
+    void AddExteriorWallEdges(const CZone& zone, const std::vector<CGbXmlEdge>& edges) {
+        std::vector<CGbXmlEdge>& all = wallEdges[&zone];
+        all.insert(all.end(), edges.begin(), edges.end());
+    }
+    std::span<const CGbXmlEdge> ExteriorWallEdgesOf(const CZone& zone) const {
+        const auto found = wallEdges.find(&zone);
+        return found == wallEdges.end() ? std::span<const CGbXmlEdge>()
+                                        : std::span<const CGbXmlEdge>(found->second);
+    }
+    std::size_t& EdgeComparisonsLeft() { return edgeComparisonsLeft; }
+
+    // A "Shade" of `area` [m²], which no zone takes.
+    void AddShade(double area) {
+        ++shades;
+        shadeArea += area;
+    }
+    std::size_t ShadeCount() const { return shades; }
+    double ShadeArea() const { return shadeArea; } // [m²]
+
     // A construction or window type an imported surface or opening names.
     void AddReference(const std::string& id) {
         if (!id.empty()) {
@@ -73,4 +109,9 @@ private:
     std::map<std::string, std::vector<CZone*>, std::less<>> byZone;
     std::set<std::string, std::less<>> references;
     std::set<std::string, std::less<>> applied;
+    std::set<const CZone*> surfaced;
+    std::map<const CZone*, std::vector<CGbXmlEdge>> wallEdges;
+    std::size_t edgeComparisonsLeft = kMostEdgeComparisons;
+    std::size_t shades = 0;
+    double shadeArea = 0; // [m²]
 };

@@ -240,6 +240,9 @@ public:
     // AdjacentSpaceIds).
     void NoteSurfaceWithoutRoom(const XmlElem& surface, const std::vector<std::string>& rooms,
                                 const CGbXmlIndex& index);
+    // Notes the shades of the file, which no zone takes, with their number and area, and each
+    // room made a zone that no surface of the file names.
+    void NoteWhatZonesLeftOut(const CGbXmlIndex& index);
     // The reader of the document root "gbxml".
     static void RegisterGbXmlReader(CElementXmlReaders& readers);
 

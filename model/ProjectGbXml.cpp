@@ -6,6 +6,7 @@
 #include "model/GbXmlChildren.h"
 #include "model/GbXmlFields.h"
 #include "model/GbXmlIndex.h"
+#include "model/GbXmlOutline.h"
 #include "model/GbXmlQuestions.h"
 #include "model/XmlReadContext.h"
 #include "model/Zone.h"
@@ -33,6 +34,13 @@ constexpr std::string_view kTypeNotGiven = "Bygningstype er ikke gitt i importfi
 constexpr const char* kSurfaceWithoutRoom = "Flaten '%s' er ikke importert: den er ikke knyttet til noe rom";
 constexpr const char* kSurfaceOfUnknownRoom =
     "Flaten '%s' er ikke importert: rommet '%s' finnes ikke i importfilen";
+constexpr const char* kOneShadeLeftOut = "1 skyggeflate (%s m²) er ikke importert; skygge fra den kan legges "
+                                         "inn som overheng, skjermer eller horisont";
+constexpr const char* kShadesLeftOut =
+    "%zu skyggeflater (%s m²) er ikke importert; skygge fra dem kan legges inn som overheng, skjermer eller "
+    "horisont";
+constexpr const char* kRoomWithoutSurfaces =
+    "Rommet '%s' har ingen flater i importfilen; sonen har derfor ingen bygningskropp";
 
 // gbXML's building types and the categories they are taken as; the types of no category keep
 // the project's.
@@ -135,6 +143,22 @@ void AddFileSpaces(const XmlElem& root, CGbXmlIndex& index) {
     });
 }
 
+// The edges of every exterior wall's outline, gathered for the zone that reads the wall before any
+// surface is read, so that a floor read before its walls finds them.
+void GatherExteriorWallEdges(const XmlElem& root, const CGbXmlUnits& units, CGbXmlIndex& index) {
+    ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
+        ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
+            const std::string surfaceType = ReadXmlString(surface, "surfaceType");
+            if (surfaceType != "ExteriorWall") {
+                return;
+            }
+            if (const CZone* zone = ReadingZone(surfaceType, SpaceReferences(surface), index)) {
+                index.AddExteriorWallEdges(*zone, ReadGbXmlOutline(units, surface).Edges());
+            }
+        });
+    });
+}
+
 // Each connection's twin is made once the whole file is read, zone by zone and in each zone in
 // order, as the project XML reader makes them: the zone on the other side holds it after its
 // own surfaces, whichever of the two files the project was read from.
@@ -209,6 +233,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     CGbXmlIndex index;
     AddFileSpaces(root, index);
     ApplyGbXmlBuilding(building, context, index);
+    GatherExteriorWallEdges(root, units, index);
     int result = 1;
     for (const auto& child : root.GetChildren()) {
         if (child == nullptr) {
@@ -225,6 +250,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
         }
     }
     MakeConnectionTwins(*this);
+    NoteWhatZonesLeftOut(index);
     return result;
 }
 
@@ -301,8 +327,18 @@ int CProject::ImportGbXmlZone(const XmlElem& zone, const CXmlReadContext& contex
 // A surface of a room the user left out is not taken; one the zones would take that names no
 // room of the file is noted.
 int CProject::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& index) {
+    const std::string surfaceType = ReadXmlString(surface, "surfaceType");
+    if (surfaceType == "Shade") {
+        index.AddShade(MeasureGbXmlArea(context.units, surface));
+        return 1;
+    }
     const std::vector<std::string> rooms = SpaceReferences(surface);
-    CZone* zone = ReadingZone(ReadXmlString(surface, "surfaceType"), rooms, index);
+    for (const std::string& room : rooms) {
+        if (const CZone* named = index.FindZone(room)) {
+            index.AddSurfaceOf(*named);
+        }
+    }
+    CZone* zone = ReadingZone(surfaceType, rooms, index);
     if (zone == nullptr) {
         NoteSurfaceWithoutRoom(surface, rooms, index);
         return 1;
@@ -327,6 +363,21 @@ void CProject::NoteSurfaceWithoutRoom(const XmlElem& surface, const std::vector<
     AddImportNote(*this, rooms.empty()
                              ? FormatString(kSurfaceWithoutRoom, id.c_str())
                              : FormatString(kSurfaceOfUnknownRoom, id.c_str(), rooms.front().c_str()));
+}
+
+void CProject::NoteWhatZonesLeftOut(const CGbXmlIndex& index) {
+    if (index.ShadeCount() > 0) {
+        const std::string area = FormatDecimalComma("%.1f", index.ShadeArea());
+        AddImportNote(*this, index.ShadeCount() == 1
+                                 ? FormatString(kOneShadeLeftOut, area.c_str())
+                                 : FormatString(kShadesLeftOut, index.ShadeCount(), area.c_str()));
+    }
+    for (const auto& child : GetChildren()) {
+        const auto* zone = dynamic_cast<const CZone*>(child.get());
+        if (zone != nullptr && index.Made(*zone) && !index.HasSurface(*zone)) {
+            AddImportNote(*this, FormatString(kRoomWithoutSurfaces, zone->GetNameText().c_str()));
+        }
+    }
 }
 
 void CProject::RegisterGbXmlReader(CElementXmlReaders& readers) {

@@ -226,11 +226,12 @@ public:
     static void RegisterMaker(CElementMakers& makers);
 
     // gbXML import (ZoneGbXml.cpp)
-    // Fills this zone, just made below the project, from a gbXML "Space": key, name, comment,
-    // gbXML zone, size, air tightness (the space's BlowerDoorValue, else `defaultLeakage` [1/h]),
-    // and a heating, cooling, ventilation and internal gains as its "conditionType" asks, the
-    // gains with the space's lighting, equipment and persons. What the space lacks is noted in
-    // the comment. The header reader's result.
+    // Fills this zone, just made below the project, from a gbXML "Space": key, name (its key when
+    // the space gives none), comment, gbXML zone, size, air tightness (the space's
+    // BlowerDoorValue, else `defaultLeakage` [1/h]), and a heating, cooling, ventilation and
+    // internal gains as its "conditionType" asks, each named by its kind's title, the gains with
+    // the space's lighting, equipment and persons. What the space lacks is noted in the comment.
+    // The header reader's result.
     int ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context);
     // The number in the first "BlowerDoorValue" of an "InfiltrationFlow" [1/h]; -1 without one.
     static float GetGbXmlBlowerDoorValue(const XmlElem& infiltrationFlow);
@@ -240,12 +241,12 @@ public:
     static bool TakesGbXmlSurface(std::string_view surfaceType);
     // A "Surface" of this zone's space becomes the construction of its "surfaceType": 1, or the
     // construction's result. A surface of a type it does not take is noted in the comment.
-    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones);
+    int ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& zones);
     // An interior surface becomes a connection to the zone of the first other imported space it
     // names, else a partition, each as the type of its side towards this zone: the element's
     // result. The connection's twin is made once the whole file is read.
-    int ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType, CXmlReadContext& context,
-                                   const CGbXmlIndex& zones);
+    int ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType,
+                                   CXmlReadContext& context, CGbXmlIndex& zones);
     // When this zone's space belongs to the gbXML zone `zoneId`: the heating's set points and the
     // cooling's set point [°C] that are given; one given that they refuse is noted.
     void ApplyGbXmlZone(std::string_view zoneId, const CGbXmlDesignTemperature& heating,

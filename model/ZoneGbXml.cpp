@@ -23,6 +23,8 @@ constexpr const char* kPersonGainOutOfRange =
     "Personvarmen %s W/m² regnet fra importfilen er utenfor gyldig område; beholder standardverdien";
 constexpr const char* kSurfaceTypeLeftOut =
     "Flaten '%s' er ikke importert: flatetypen %s kan ikke importeres";
+constexpr const char* kNamedByKey =
+    "Rommet har ikke noe navn i importfilen; sonen har fått id-en '%s' som navn";
 
 // Counts of persons and their heat, and the powers per floor area, are taken as the file gives
 // them, in the program's units.
@@ -167,10 +169,21 @@ std::string SideType(const XmlElem& surface, std::string_view spaceId, const std
     return surfaceType;
 }
 
+// What a surface of `zone` is read with.
+CGbXmlSurfaceContext SurfaceContext(const CZone& zone, const CXmlReadContext& context, CGbXmlIndex& zones) {
+    return {context.units, zones.ExteriorWallEdgesOf(zone), zones.EdgeComparisonsLeft()};
+}
+
 } // namespace
 
+// A run refuses a zone without a name: a room the file does not name is named by its id, which
+// the file's surfaces know it by (and a room without one by the key the zone is given).
 int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context) {
     const int result = ReadGbXmlHeader(space);
+    if (GetNameText().empty()) {
+        SetName(GetKey());
+        AddImportNote(*this, FormatString(kNamedByKey, GetNameText().c_str()));
+    }
     SetGbXmlZoneRef(ReadXmlString(space, "zoneIdRef"));
     if (space.GetChildCount() == 0) {
         return result;
@@ -194,17 +207,26 @@ int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlRead
         AddImportNote(*this, kNoCondition);
         condition = "Heated";
     }
+    // The run's check warns of every system without a name: each is named by its kind's title,
+    // as the elements the program names itself are (the runs, the energy supply).
     const CElementMakers& makers = context.app.State<CElementMakers>();
+    const auto make = [this, &makers](int type) {
+        CInputPage* made = makers.Make(type, *this);
+        if (made != nullptr) {
+            made->SetName(std::string(made->GetTypeTitle()));
+        }
+        return made;
+    };
     if (condition == "Heated" || condition == "HeatedAndCooled") {
-        makers.Make(ElementType::Heating, *this);
+        make(ElementType::Heating);
     }
     if (condition == "Cooled" || condition == "HeatedAndCooled") {
-        makers.Make(ElementType::Cooling, *this);
+        make(ElementType::Cooling);
     }
     if (condition != "NaturallyVentedOnly") {
-        makers.Make(ElementType::Cav, *this);
+        make(ElementType::Cav);
     }
-    auto* internalGains = dynamic_cast<IGbXmlGains*>(makers.Make(ElementType::IntGain, *this));
+    auto* internalGains = dynamic_cast<IGbXmlGains*>(make(ElementType::IntGain));
     if (gains.given && internalGains != nullptr) {
         const float personGain = gains.PersonGain(values.floorArea);
         NoteRefusedGains(
@@ -230,7 +252,7 @@ bool CZone::TakesGbXmlSurface(std::string_view surfaceType) {
     return IsInteriorType(surfaceType) || std::any_of(kOuterSurfaces.begin(), kOuterSurfaces.end(), outer);
 }
 
-int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, const CGbXmlIndex& zones) {
+int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, CGbXmlIndex& zones) {
     const std::string surfaceType = ReadXmlString(surface, "surfaceType");
     if (IsInteriorType(surfaceType)) {
         return ImportGbXmlInteriorSurface(surface, SideType(surface, GetKey(), surfaceType), context, zones);
@@ -240,7 +262,9 @@ int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, 
             continue;
         }
         auto* made = dynamic_cast<IGbXmlSurface*>(context.app.State<CElementMakers>().Make(kind.elementType, *this));
-        return made != nullptr ? made->ImportGbXml(surface, surfaceType, context.units) : 1;
+        return made != nullptr
+                   ? made->ImportGbXml(surface, surfaceType, SurfaceContext(*this, context, zones))
+                   : 1;
     }
     AddImportNote(
         *this, FormatString(kSurfaceTypeLeftOut, ReadXmlString(surface, "id").c_str(), surfaceType.c_str()));
@@ -248,7 +272,7 @@ int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, 
 }
 
 int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view surfaceType,
-                                      CXmlReadContext& context, const CGbXmlIndex& zones) {
+                                      CXmlReadContext& context, CGbXmlIndex& zones) {
     CZone* neighbour = nullptr;
     for (const auto& child : surface.GetChildren()) {
         if (child == nullptr || GetXmlElementName(*child) != "adjacentspaceid") {
@@ -266,7 +290,9 @@ int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view s
         return connection != nullptr ? connection->ImportGbXml(surface, surfaceType, *neighbour, context.units) : 1;
     }
     auto* partition = dynamic_cast<IGbXmlSurface*>(makers.Make(ElementType::Partition, *this));
-    return partition != nullptr ? partition->ImportGbXml(surface, surfaceType, context.units) : 1;
+    return partition != nullptr
+               ? partition->ImportGbXml(surface, surfaceType, SurfaceContext(*this, context, zones))
+               : 1;
 }
 
 // A zone that belongs to no gbXML zone takes nothing, also from a gbXML zone without an id.

@@ -5,7 +5,6 @@
 #include "app/InputCheckMode.h"
 #include "app/InputErrorText.h"
 #include "model/ElementDocument.h"
-#include "model/ElementType.h"
 #include "model/Project.h"
 #include "pages/InputDocDlg.h"
 #include "pages/SimPageImages.h"
@@ -42,16 +41,6 @@ bool UsableDuringRun(const CWnd& control, int helpButtonId) {
     return std::ranges::find(kUsableDuringRun, id) != std::end(kUsableDuringRun) || id == helpButtonId ||
            control.GetKind() == ControlKind::Static || control.GetKind() == ControlKind::GroupBox ||
            control.GetKind() == ControlKind::TabControl;
-}
-
-// Column 2 of the error list: the element in its zone or facade, else with its type.
-std::string ErrorElementText(const CInputPage& element) {
-    const CInputPage* parent = element.GetParent();
-    if (parent != nullptr &&
-        (parent->GetType() == ElementType::Zone || parent->GetType() == ElementType::Wall)) {
-        return element.GetNameText() + " i " + parent->GetNameText();
-    }
-    return element.GetNameText() + " (" + std::string(element.GetTypeTitle()) + ")";
 }
 
 } // namespace
@@ -177,9 +166,7 @@ bool CSimPropertyPage::FillErrorList() {
             errorList->InsertItem(errorList->GetItemCount(), GetInputErrorKind(*record), warning ? 1 : 0);
         errorList->SetItemDataPtr(row, record.get());
         errorList->SetItemText(row, 1, GetInputErrorText(*record));
-        const CInputPage* culprit = record->GetElement();
-        errorList->SetItemText(row, 2,
-                               culprit != nullptr ? ErrorElementText(*culprit) : record->GetElementName());
+        errorList->SetItemText(row, 2, GetInputErrorElement(*record));
     }
     return anyError;
 }

@@ -32,9 +32,11 @@ constexpr const char* kUsage =
     "with its defaults, as the program's insert command does, and run. An energy label also writes\n"
     "its energy certificate when it is set to, or always to the FILE of --certificate. --xml-before\n"
     "and --xml-after export the project as project XML before the start and after the end of the\n"
-    "run, as the program's XML export does. Prints the input check's findings and every message the\n"
-    "run shows as \"TERVAK: text\" (a warning as \"TERVAK: Advarsel: ...\"); starts no viewer and never\n"
-    "writes the project. Each failure is one line \"tervak-run: ...\" on standard error.\n"
+    "run, as the program's XML export does. Prints the input check's findings, each as \"Feil: text –\n"
+    "element\" or \"Advarsel: text – element\" naming the element it is about as the run's page does,\n"
+    "and every message the run shows as \"TERVAK: text\" (a warning as \"TERVAK: Advarsel: ...\");\n"
+    "starts no viewer and never writes the project. Each failure is one line \"tervak-run: ...\" on\n"
+    "standard error.\n"
     "Exit status:\n"
     "  0  the run finished and wrote its result file (and the certificate asked for), even when\n"
     "     it showed warnings\n"
@@ -127,7 +129,7 @@ private:
 bool PrintInputCheck(CErrorList& findings) {
     bool errors = false;
     for (const auto& record : findings) {
-        std::printf("%s %s\n", GetInputErrorKind(*record).c_str(), GetInputErrorText(*record).c_str());
+        std::printf("%s\n", GetInputErrorLine(*record).c_str());
         errors = errors || record->GetValue() == 0;
     }
     std::fflush(stdout);

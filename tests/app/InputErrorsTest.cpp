@@ -2,6 +2,8 @@
 #include "app/InputErrorText.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "envelope/Wall.h"
+#include "envelope/Window.h"
 #include "model/ValidationMessages.h"
 #include "model/Zone.h"
 
@@ -107,6 +109,42 @@ TEST_F(InputErrorsTest, ChoosingARecordShowsItsElementUnlessTheShownPageRefuses)
     EXPECT_EQ(document.GetCurrentElementId(), 1);
     document.RemoveView(input);
     document.RemoveView(tree);
+}
+
+// A finding in one line, as tervak-run prints it, names the element as the run pages' list does:
+// whatever the message says, the reader can tell which zone or which of its elements it is about.
+TEST_F(InputErrorsTest, AFindingInOneLineNamesItsElement) {
+    CTERVAKDoc& document = Document();
+    CZone& zone = CZone::Create(&document, *document.GetProject(), "Loft", 0, 0);
+    CWall& wall = CWall::Create(&document, zone, "Sørvegg", 10.0f, 180.0f);
+    CWindow& window = CWindow::Create(&document, wall, -1);
+    window.SetName("Vindu");
+    document.GetProject()->SetName("Hus");
+    struct Case {
+        CInputPage* element;
+        const CValidationMessage& message;
+        int value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {&zone, ZoneMessage::kNoBuildingBody, 0,
+         "Feil: Sonen har ikke bygningskropp (gulv, tak, vegg) – Loft (Rom/sone)"},
+        {&zone, ZoneMessage::kNoFloorArea, 1,
+         "Advarsel: Gulvareal må være større enn 0 i: Loft – Loft (Rom/sone)"},
+        {&wall, EnvelopeMessage::kNoConstruction, 0,
+         "Feil: Velg en konstruksjon i: Sørvegg – Sørvegg i Loft"},
+        {&window, EnvelopeMessage::kNoWindowType, 0, "Feil: Velg en vindustype i:  Vindu – Vindu i Sørvegg"},
+        {document.GetProject(), kNoZonesMessage, 0,
+         "Feil: Det er ikke definert noen rom/soner – Hus (Bygning)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(GetInputErrorLine(CTERVAKError(c.message.id, c.element, c.value)), c.line);
+    }
+    // An element that is gone is named as it was recorded.
+    CTERVAKError forgotten(ZoneMessage::kNoBuildingBody.id, &zone, 0);
+    forgotten.ForgetElement(&zone);
+    EXPECT_EQ(GetInputErrorLine(forgotten), "Feil: Sonen har ikke bygningskropp (gulv, tak, vegg) – Loft");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // year run of tervak-run (GbXmlExampleYearRun).
 #include "app/AppTestContext.h"
 
+#include "app/InputErrorText.h"
 #include "app/TERVAKDoc.h"
 #include "envelope/Door.h"
 #include "envelope/Floor.h"
@@ -163,6 +164,10 @@ TEST(GbXmlExample, ImportsThroughTheDialogAndSavesTheBuilding) {
     EXPECT_NEAR(heating.GetValues().setPointOn, 21.14f, 0.01f); // 70 °F
     EXPECT_NEAR(static_cast<const CCooling&>(*ChildrenOf(office, T::Cooling)[0]).GetValues().setPoint, 25.03f, 0.01f);
     EXPECT_TRUE(HasUniqueIds(document));
+    // Every element the import made has a name: the run's check warns of none without one.
+    for (const auto& record : document.CheckInput(0)) {
+        EXPECT_EQ(GetInputErrorText(*record).find("uten navn"), std::string::npos) << GetInputErrorLine(*record);
+    }
 
     // The user adds a year run and saves; the project XML goes to the year run of tervak-run.
     CInputPage* run = test.App().State<CElementMakers>().Make(T::YearSim, project);

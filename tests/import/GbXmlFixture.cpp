@@ -4,6 +4,7 @@
 #include "app/AppClasses.h"
 #include "model/ElementType.h"
 #include "model/XmlReadContext.h"
+#include "platform/Numbers.h"
 #include "reference/Climate.h"
 #include "reference/ClimateList.h"
 #include "reference/DatabaseTestSupport.h"
@@ -116,6 +117,16 @@ std::string Surface(std::string_view id, std::string_view type, std::string_view
 
 std::string Geometry(std::string_view children) {
     return "<RectangularGeometry>" + std::string(children) + "</RectangularGeometry>";
+}
+
+std::string Outline(std::initializer_list<CXyz> points) {
+    std::string loop = "<PlanarGeometry><PolyLoop>";
+    for (const CXyz& point : points) {
+        loop += FormatString("<CartesianPoint><Coordinate>%.12g</Coordinate><Coordinate>%.12g</Coordinate>"
+                             "<Coordinate>%.12g</Coordinate></CartesianPoint>",
+                             point[0], point[1], point[2]);
+    }
+    return loop + "</PolyLoop></PlanarGeometry>";
 }
 
 std::string Note(std::string_view text) {

@@ -11,6 +11,8 @@
 #include "platform/TestContext.h"
 #include "reference/Database.h"
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +79,10 @@ std::string Surface(std::string_view id, std::string_view type, std::string_view
                     std::string_view attributes = {});
 // "<RectangularGeometry>" with `children`.
 std::string Geometry(std::string_view children);
+// A point x, y, z in the file's length unit.
+using CXyz = std::array<double, 3>;
+// "<PlanarGeometry>" with a "PolyLoop" of `points`.
+std::string Outline(std::initializer_list<CXyz> points);
 // An import note as the elements' comments hold it.
 std::string Note(std::string_view text);
 

@@ -142,10 +142,13 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
          Surface("g1", "SlabOnGrade", "s1", Geometry("<Height>31.5</Height><Width>44.5</Width>")), "",
          FloorOfA, Note("Omkretsen til gulvet er ikke gitt i importfilen; beholder standardverdien"),
          nullptr},
-        {"a slab whose polygon gives its perimeter", Rooms(),
+        {"a slab whose polygon gives its perimeter, no exterior wall standing on it", Rooms(),
          Surface("g1", "SlabOnGrade", "s1",
                  Geometry("<Height>31.5</Height><Width>44.5</Width>") + kSlabPolygon),
-         "", FloorOfA, "", "Omkretsen"},
+         "", FloorOfA,
+         Note("Ingen yttervegg i importfilen står på gulvets kanter; omkretsen er regnet rundt hele gulvets "
+              "polygon"),
+         "Omkretsen"},
         // A strip of 16500 × 1 ft: 2 × (16500 + 1) ft = 10059.0 m, past the floor's 10000 m.
         {"a slab whose polygon gives a perimeter out of range", Rooms(),
          Surface("g1", "SlabOnGrade", "s1",
@@ -154,6 +157,28 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
          Note("Omkretsen 10059 m regnet fra gulvets polygon i importfilen er utenfor gyldig område; "
               "beholder standardverdien"),
          "er ikke gitt"},
+        // 10 × 10 ft by its outline, 20 × 10 ft by its rectangle, and one of no size: 300 ft².
+        {"the shades of the file", Rooms(),
+         R"(<Surface id="sk1" surfaceType="Shade">)" + SlabPolygon("10", "10") + "</Surface>" +
+             R"(<Surface id="sk2" surfaceType="Shade">)" + Geometry("<Height>10</Height><Width>20</Width>") +
+             "</Surface>" + R"(<Surface id="sk3" surfaceType="Shade"/>)",
+         "", Project,
+         Note("3 skyggeflater (27,9 m²) er ikke importert; skygge fra dem kan legges inn som overheng, "
+              "skjermer eller horisont"),
+         nullptr},
+        {"a shade that names a room", Rooms(), Surface("sk", "Shade", "s1", SlabPolygon("10", "10")), "",
+         Project,
+         Note(
+             "1 skyggeflate (9,3 m²) er ikke importert; skygge fra den kan legges inn som overheng, skjermer "
+             "eller horisont"),
+         nullptr},
+        {"a room no surface names", Rooms(), "", "", Project,
+         Note("Rommet 'A' har ingen flater i importfilen; sonen har derfor ingen bygningskropp"), "skygge"},
+        {"a room without a name that no surface names",
+         Space("s1", "", R"(conditionType="Heated")") + Space("s2", "<Name>B</Name>"), "", "", Project,
+         Note("Rommet 's1' har ingen flater i importfilen; sonen har derfor ingen bygningskropp"), nullptr},
+        {"a room whose only surface is of a type no element takes", Rooms(),
+         Surface("u1", "UndergroundWall", "s1", kWallSize), "", Project, "", "har ingen flater"},
         {"a floor over outdoor air needs none", Rooms(),
          Surface("g1", "RaisedFloor", "s1", Geometry("<Height>31.5</Height><Width>44.5</Width>")), "",
          FloorOfA, "", "Omkretsen"},
@@ -172,6 +197,23 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
             EXPECT_EQ(comment.find(c.absent), std::string::npos) << comment;
         }
     }
+}
+
+// A room whose only surface is read by the room on its other side has a surface: the twin of the
+// connection; a room of no surface is noted once, by its name.
+TEST(GbXmlNotes, ARoomIsNotedWhenNoSurfaceOfTheFileNamesIt) {
+    CGbXmlFixture f;
+    const std::string rooms =
+        Space("s1", "<Name>A</Name>") + Space("s2", "<Name>B</Name>") + Space("s3", "<Name>C</Name>");
+    ASSERT_EQ(
+        f.ImportBody(Campus(Building(rooms) + Surface("i1", "InteriorWall", "s1",
+                                                      R"(<AdjacentSpaceId spaceIdRef="s2"/>)" + kWallSize))),
+        1);
+    const std::string& comment = f.project.GetComment();
+    const std::string note =
+        Note("Rommet 'C' har ingen flater i importfilen; sonen har derfor ingen bygningskropp");
+    ASSERT_NE(comment.find(note), std::string::npos) << comment;
+    EXPECT_EQ(comment.find("har ingen flater"), comment.rfind("har ingen flater")) << comment;
 }
 
 // The perimeter of the slab's polygon, in the file's length unit: 2 × (44.5 + 31.5) ft.
@@ -219,7 +261,10 @@ TEST(GbXmlNotes, ALongDescriptionKeepsItsNotesAndALongNameIsCut) {
     EXPECT_TRUE(comment.ends_with(
         Note("Flaten 'u1' er ikke importert: flatetypen UndergroundWall kan ikke importeres")));
     const std::string note = "Flaten 'w9' er ikke importert: rommet '" + room + "' finnes ikke i importfilen";
-    EXPECT_TRUE(Project(f).GetComment().ends_with(Note(note.substr(0, 1024) + "...")));
+    // Room B, which no surface names, is noted after it.
+    EXPECT_TRUE(Project(f).GetComment().ends_with(
+        Note(note.substr(0, 1024) + "...") +
+        Note("Rommet 'B' har ingen flater i importfilen; sonen har derfor ingen bygningskropp")));
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 
 #include "envelope/Wall.h"
 #include "model/ElementType.h"
+#include "model/TERVAKError.h"
+#include "model/ValidationMessages.h"
 #include "services/Heating.h"
 #include "services/IntGain.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -31,6 +35,7 @@ CZone& ImportRoom(CGbXmlFixture& f, std::string_view children, std::string_view 
     return f.ZoneNamed("Rom");
 }
 
+// Each system is named by its kind's title, as the run's check wants every element named.
 TEST(GbXmlZone, TheConditionTypeChoosesTheSystems) {
     struct Case {
         const char* attributes;
@@ -51,6 +56,13 @@ TEST(GbXmlZone, TheConditionTypeChoosesTheSystems) {
         const CZone& zone = ImportRoom(f, "<Area>20</Area>", c.attributes);
         EXPECT_EQ(CGbXmlFixture::ChildTypes(zone), c.children);
         EXPECT_EQ(zone.GetComment(), c.note);
+        const std::map<int, std::string> names{{T::Heating, "Oppvarming"},
+                                               {T::Cooling, "Lokal kjøling"},
+                                               {T::Cav, "CAV-ventilasjon"},
+                                               {T::IntGain, "Internlaster"}};
+        for (const auto& child : zone.GetChildren()) {
+            EXPECT_EQ(child->GetNameText(), names.at(child->GetType()));
+        }
     }
 }
 
@@ -166,6 +178,7 @@ TEST(GbXmlZone, TheLeakageComesFromTheRoomElseTheBuildingElseTheZoneDefault) {
     }
 }
 
+// A room without children has no name either: it is named by its id.
 TEST(GbXmlZone, ARoomWithoutChildrenTakesOnlyItsIdAndGbXmlZone) {
     CGbXmlFixture f;
     ASSERT_EQ(f.ImportBody(Campus(R"(<Building id="b1"><Space id="tom" zoneIdRef="z9"/></Building>)")), 1);
@@ -173,10 +186,48 @@ TEST(GbXmlZone, ARoomWithoutChildrenTakesOnlyItsIdAndGbXmlZone) {
     const CZone& zone = *f.Zones()[0];
     EXPECT_EQ(zone.GetStoredKey(), "tom");
     EXPECT_EQ(zone.GetGbXmlZoneRef(), "z9");
-    EXPECT_EQ(zone.GetNameText(), "");
-    EXPECT_EQ(zone.GetComment(), "");
+    EXPECT_EQ(zone.GetNameText(), "tom");
+    EXPECT_EQ(zone.GetComment(),
+              Note("Rommet har ikke noe navn i importfilen; sonen har fått id-en 'tom' som navn"));
     EXPECT_TRUE(zone.GetChildren().empty());
     EXPECT_EQ(zone.GetValues(), CZone(&f.document, &f.project).GetValues());
+}
+
+// A run refuses a zone without a name: a room the file does not name, or names with nothing, is
+// named by its id, and one without an id either by the key its zone is given; the input check then
+// finds the zone's name.
+TEST(GbXmlZone, ARoomWithoutANameIsNamedByItsId) {
+    struct Case {
+        const char* name;
+        std::string space;
+        const char* zoneName; // null: the zone's key
+        bool noted;
+    };
+    const Case cases[] = {
+        {"a room with a name", Space("s1", "<Name>Stue</Name><Area>20</Area>"), "Stue", false},
+        {"a room without a name", Space("s1", "<Area>20</Area>"), "s1", true},
+        {"a room with an empty name", Space("s1", "<Name/><Area>20</Area>"), "s1", true},
+        {"a room without name and id", R"(<Space conditionType="Heated"><Area>20</Area></Space>)", nullptr,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(c.space))), 1);
+        ASSERT_EQ(f.Zones().size(), 1u);
+        CZone& zone = *f.Zones()[0];
+        const std::string expected = c.zoneName != nullptr ? std::string(c.zoneName) : zone.GetKey();
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(zone.GetNameText(), expected);
+        const std::string note =
+            Note("Rommet har ikke noe navn i importfilen; sonen har fått id-en '" + expected + "' som navn");
+        EXPECT_EQ(zone.GetComment().find(note) != std::string::npos, c.noted) << zone.GetComment();
+        CErrorList errors;
+        zone.Validate(errors, 0);
+        for (const auto& record : errors) {
+            EXPECT_NE(record->GetMessageId(), ZoneMessage::kNoName.id);
+        }
+    }
 }
 
 // Each refused size is noted as out of range.

@@ -1,0 +1,284 @@
+// model/GbXmlOutline.cpp: the points of a gbXML outline and what is measured from them.
+#include "model/GbXmlOutline.h"
+
+#include "model/GbXmlFields.h"
+#include "model/GbXmlUnits.h"
+#include "platform/Numbers.h"
+#include "ui/NumberText.h"
+#include "xml/XmlElem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+constexpr const char* kUnusable =
+    "Omrisset (PlanarGeometry) i importfilen kan ikke brukes: %s; høyde × bredde "
+    "brukes i stedet";
+constexpr std::string_view kFromOutline = "omrisset";
+
+std::string FaultText(GbXmlOutlineFault fault) {
+    switch (fault) {
+    case GbXmlOutlineFault::kNone:
+        return {};
+    case GbXmlOutlineFault::kTooFewPoints:
+        return "færre enn tre punkter";
+    case GbXmlOutlineFault::kBadCoordinate:
+        return "et punkt mangler en koordinat eller har en som ikke kan leses";
+    case GbXmlOutlineFault::kTooManyPoints:
+        return FormatString("flere enn %zu punkter", kMostOutlinePoints);
+    case GbXmlOutlineFault::kNoArea:
+        return "omrisset har ikke noe areal";
+    }
+    return {};
+}
+
+CGbXmlPoint Minus(const CGbXmlPoint& a, const CGbXmlPoint& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+double Dot(const CGbXmlPoint& a, const CGbXmlPoint& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+CGbXmlPoint Cross(const CGbXmlPoint& a, const CGbXmlPoint& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double Length(const CGbXmlPoint& a) {
+    return std::sqrt(Dot(a, a));
+}
+
+CGbXmlPoint Scaled(const CGbXmlPoint& a, double factor) {
+    return {a[0] * factor, a[1] * factor, a[2] * factor};
+}
+
+// A unit normal whose horizontal part is shorter than this points straight up or down.
+constexpr double kLevel = 1.0e-6;
+
+double HorizontalLength(const CGbXmlPoint& normal) {
+    return std::hypot(normal[0], normal[1]);
+}
+
+// A "Coordinate" as a length in metres: the number its text begins with, in the file's unit.
+std::optional<double> ReadCoordinate(const XmlElem& coordinate, const CGbXmlUnits& units) {
+    const XmlTextItem* text = coordinate.GetTextItem(0);
+    const CLeadingNumber number = text != nullptr ? ReadLeadingDecimal(text->GetText()) : CLeadingNumber{};
+    const double metres = number.value * static_cast<double>(units.lengthFactor);
+    if (number.length == 0 || !std::isfinite(metres) || std::fabs(metres) > kFarthestCoordinate) {
+        return std::nullopt;
+    }
+    return metres;
+}
+
+// A "CartesianPoint": its first two or three coordinates, the third 0 when it gives two.
+std::optional<CGbXmlPoint> ReadPoint(const XmlElem& point, const CGbXmlUnits& units) {
+    CGbXmlPoint read{};
+    std::size_t count = 0;
+    for (const auto& child : point.GetChildren()) {
+        if (child == nullptr || count == read.size() || GetXmlElementName(*child) != "coordinate") {
+            continue;
+        }
+        const std::optional<double> coordinate = ReadCoordinate(*child, units);
+        if (!coordinate) {
+            return std::nullopt;
+        }
+        read[count++] = *coordinate;
+    }
+    return count >= 2 ? std::optional(read) : std::nullopt;
+}
+
+// The points of a "PolyLoop", or why it has none to measure.
+GbXmlOutlineFault ReadPoints(const XmlElem& loop, const CGbXmlUnits& units,
+                             std::vector<CGbXmlPoint>& points) {
+    for (const auto& child : loop.GetChildren()) {
+        if (child == nullptr || GetXmlElementName(*child) != "cartesianpoint") {
+            continue;
+        }
+        if (points.size() == kMostOutlinePoints) {
+            return GbXmlOutlineFault::kTooManyPoints;
+        }
+        const std::optional<CGbXmlPoint> point = ReadPoint(*child, units);
+        if (!point) {
+            return GbXmlOutlineFault::kBadCoordinate;
+        }
+        points.push_back(*point);
+    }
+    return points.size() < 3 ? GbXmlOutlineFault::kTooFewPoints : GbXmlOutlineFault::kNone;
+}
+
+// Twice the vector area of the loop, measured from its first point so that coordinates far from
+// the origin lose no digits.
+CGbXmlPoint DoubleVectorArea(const std::vector<CGbXmlPoint>& points) {
+    CGbXmlPoint sum{};
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const CGbXmlPoint cross = Cross(Minus(points[i], points[0]), Minus(points[i + 1], points[0]));
+        sum = {sum[0] + cross[0], sum[1] + cross[1], sum[2] + cross[2]};
+    }
+    return sum;
+}
+
+// The extent of the points along the direction up the plane of unit normal `normal`; along y in a
+// level plane, whose slope has no direction.
+double HeightAlongSlope(const std::vector<CGbXmlPoint>& points, const CGbXmlPoint& normal) {
+    CGbXmlPoint up = Minus({0.0, 0.0, 1.0}, Scaled(normal, normal[2]));
+    if (HorizontalLength(normal) < kLevel) {
+        up = Minus({0.0, 1.0, 0.0}, Scaled(normal, normal[1]));
+    }
+    up = Scaled(up, 1.0 / Length(up));
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (const CGbXmlPoint& point : points) {
+        const double along = Dot(Minus(point, points[0]), up);
+        lowest = std::min(lowest, along);
+        highest = std::max(highest, along);
+    }
+    return highest - lowest;
+}
+
+// The length of `edge` that lies along one or more of `along`, each part counted once.
+double LengthAlong(const CGbXmlEdge& edge, std::span<const CGbXmlEdge> along) {
+    const CGbXmlPoint direction = Minus(edge.to, edge.from);
+    const double length = Length(direction);
+    if (!(length > 0.0)) {
+        return 0.0;
+    }
+    const CGbXmlPoint unit = Scaled(direction, 1.0 / length);
+    const auto offLine = [&edge, &unit](const CGbXmlPoint& point) {
+        const CGbXmlPoint relative = Minus(point, edge.from);
+        return Length(Minus(relative, Scaled(unit, Dot(relative, unit)))) > kEdgeTolerance;
+    };
+    std::vector<std::pair<double, double>> parts;
+    for (const CGbXmlEdge& other : along) {
+        if (offLine(other.from) || offLine(other.to)) {
+            continue;
+        }
+        const double a = Dot(Minus(other.from, edge.from), unit);
+        const double b = Dot(Minus(other.to, edge.from), unit);
+        const double start = std::max(0.0, std::min(a, b));
+        const double end = std::min(length, std::max(a, b));
+        if (end > start) {
+            parts.emplace_back(start, end);
+        }
+    }
+    std::sort(parts.begin(), parts.end());
+    double covered = 0.0;
+    double reached = 0.0;
+    for (const auto& [start, end] : parts) {
+        covered += std::max(0.0, end - std::max(start, reached));
+        reached = std::max(reached, end);
+    }
+    return covered;
+}
+
+} // namespace
+
+double CGbXmlOutline::Perimeter() const {
+    double perimeter = 0.0;
+    for (const CGbXmlEdge& edge : Edges()) {
+        perimeter += Length(Minus(edge.to, edge.from));
+    }
+    return perimeter;
+}
+
+std::vector<CGbXmlEdge> CGbXmlOutline::Edges() const {
+    std::vector<CGbXmlEdge> edges;
+    edges.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        edges.push_back({points[i], points[(i + 1) % points.size()]});
+    }
+    return edges;
+}
+
+CGbXmlOutline ReadGbXmlOutline(const CGbXmlUnits& units, const XmlElem& owner) {
+    const XmlElem* planar = FindGbXmlChild(owner, "planargeometry");
+    const XmlElem* loop = planar != nullptr ? FindGbXmlChild(*planar, "polyloop") : nullptr;
+    CGbXmlOutline outline;
+    if (loop == nullptr) {
+        return outline;
+    }
+    outline.given = true;
+    outline.fault = ReadPoints(*loop, units, outline.points);
+    if (outline.fault == GbXmlOutlineFault::kNone) {
+        const CGbXmlPoint vectorArea = DoubleVectorArea(outline.points);
+        outline.area = 0.5 * Length(vectorArea);
+        if (outline.area > kLeastOutlineArea) {
+            outline.normal = Scaled(vectorArea, 0.5 / outline.area);
+            outline.height = HeightAlongSlope(outline.points, outline.normal);
+        } else {
+            outline.fault = GbXmlOutlineFault::kNoArea;
+        }
+    }
+    if (outline.fault != GbXmlOutlineFault::kNone) {
+        outline.points.clear();
+        outline.area = 0.0;
+    }
+    return outline;
+}
+
+CGbXmlFacing FacingOf(const CGbXmlOutline& outline) {
+    constexpr double kDegrees = 180.0 / std::numbers::pi;
+    if (!outline.IsUsable()) {
+        return {};
+    }
+    const CGbXmlPoint& normal = outline.normal;
+    CGbXmlFacing facing;
+    facing.tilt = std::acos(std::clamp(normal[2], -1.0, 1.0)) * kDegrees;
+    facing.level = HorizontalLength(normal) < kLevel;
+    if (!facing.level) {
+        // Clockwise from y, the file's north, towards x, its east.
+        facing.azimuth = std::fmod(std::atan2(normal[0], normal[1]) * kDegrees + 360.0, 360.0);
+    }
+    return facing;
+}
+
+void NoteUnusableGbXmlOutline(CInputPage& element, const CGbXmlOutline& outline) {
+    if (outline.given && !outline.IsUsable()) {
+        AddImportNote(element, FormatString(kUnusable, FaultText(outline.fault).c_str()));
+    }
+}
+
+std::optional<float> ReadGbXmlAreaOrNote(const CGbXmlUnits& units, const XmlElem& owner, CInputPage& element,
+                                         CXmlRange range, std::string_view missing) {
+    return ReadGbXmlAreaOrNote(units, owner, ReadGbXmlOutline(units, owner), element, range, missing);
+}
+
+std::optional<float> ReadGbXmlAreaOrNote(const CGbXmlUnits& units, const XmlElem& owner,
+                                         const CGbXmlOutline& outline, CInputPage& element, CXmlRange range,
+                                         std::string_view missing) {
+    if (!outline.IsUsable()) {
+        NoteUnusableGbXmlOutline(element, outline);
+        return ReadGbXmlRectangleOf(units, owner).AreaOrNote(element, range, missing);
+    }
+    const float area = NarrowToFloat(outline.area);
+    if (std::isfinite(area) && range.Contains(area)) {
+        return area;
+    }
+    NoteGbXmlAreaOutOfRange(element, outline.area, kFromOutline);
+    return std::nullopt;
+}
+
+double MeasureGbXmlArea(const CGbXmlUnits& units, const XmlElem& owner) {
+    constexpr CXmlRange kAnyArea{0.0f, HUGE_VALF};
+    const CGbXmlOutline outline = ReadGbXmlOutline(units, owner);
+    if (outline.IsUsable()) {
+        return outline.area;
+    }
+    return ReadGbXmlRectangleOf(units, owner).Area(kAnyArea).value_or(0.0f);
+}
+
+std::optional<double> LengthAlongEdges(const CGbXmlOutline& outline, std::span<const CGbXmlEdge> along,
+                                       std::size_t& comparisonsLeft) {
+    const std::vector<CGbXmlEdge> edges = outline.Edges();
+    if (!along.empty() && edges.size() > comparisonsLeft / along.size()) {
+        return std::nullopt;
+    }
+    comparisonsLeft -= edges.size() * along.size();
+    double length = 0.0;
+    for (const CGbXmlEdge& edge : edges) {
+        length += LengthAlong(edge, along);
+    }
+    return length;
+}
