@@ -76,7 +76,7 @@ void CTERVAKOutputView::LayoutPages() {
         return;
     }
     pagination = layout.LayoutPages(*items, services.measuring);
-    scroll.SetStrip(pagination.pageWidth, pagination.TotalHeight());
+    scroll.SetPages(pagination.pageWidth, pagination.pageHeight, pagination.pageCount);
     UpdateScrollBars();
     Invalidate();
 }

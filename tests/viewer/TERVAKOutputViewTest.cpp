@@ -304,6 +304,66 @@ TEST_F(OutputView, PrintSetupTakesTheChosenPrintersPaperAndACancelChangesNothing
     EXPECT_EQ(View().GetPagination().pageHeight, 1130);
 }
 
+// After the print setup or the fonts lay the pages out anew, the screen shows the page it showed
+// where that page is still there, else the last page, never the desk past the strip's end.
+TEST_F(OutputView, AnotherPaperOrFontKeepsThePageShownOrElseShowsTheLast) {
+    Open(1, 14);
+    const auto page = [this] { return Origin().y / View().GetPagination().pageHeight; };
+    const auto setUp = [this](CPaperSize paper) {
+        viewer.printer.AnswerSetup(paper);
+        app.OnCmdMsg(kCmdFilePrintSetup, CmdMode::Execute, nullptr);
+    };
+    const auto fonts = [this](int bodyTenthsPt) {
+        CReportFonts larger;
+        larger.body.heightTenthsPt = bodyTenthsPt;
+        View().GetLayout().SetFonts(larger);
+        View().LayoutPages();
+    };
+    ASSERT_GE(View().GetPagination().pageCount, 3);
+    View().OnScroll(ScrollBar::Vertical, ScrollCode::ThumbPosition,
+                    2 * View().GetPagination().pageHeight + 50);
+    ASSERT_EQ(page(), 2);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool pageGone;
+    } steps[] = {
+        {"A4 lying, more pages",
+         [&] {
+             setUp({297, 210});
+         },
+         false},
+        {"a larger body font", [&] { fonts(140); }, false},
+        {"A3 standing, fewer pages",
+         [&] {
+             setUp({297, 420});
+         },
+         true},
+        {"back to A4 lying",
+         [&] {
+             setUp({297, 210});
+         },
+         false},
+    };
+    int shown = 2;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const CPagination& pages = View().GetPagination();
+        ASSERT_EQ(pages.pageCount <= shown, step.pageGone);
+        const int maxY = pages.TotalHeight() - 600;
+        EXPECT_EQ(View().GetScroll().GetMaxY(), maxY);
+        EXPECT_LE(Origin().y, maxY) << "past the strip's end";
+        EXPECT_EQ(View().GetScrollBar(ScrollBar::Vertical), (CScrollBarState{maxY, Origin().y, 600}));
+        if (step.pageGone) {
+            EXPECT_EQ(Origin().y, maxY) << "the last page";
+            shown = page();
+        } else {
+            EXPECT_EQ(page(), shown);
+        }
+    }
+}
+
 TEST(PrintingNotice, NamesTheDocumentAndThePrinter) {
     EXPECT_EQ(PrintingNotice("hus.tvo", "Kontor"), "Skriver ut\nhus.tvo\npå\nKontor");
 }
