@@ -8,6 +8,7 @@ set(unity_skips
   app/GlobalChangeDlgExecute.cpp
   app/GlobalChangeTemplate.cpp
   app/HeadlessProgram.cpp
+  app/ImportNoticeDlg.cpp
   app/InsertCommands.cpp
   app/ListEditDlg.cpp
   app/ListEditDlgActions.cpp

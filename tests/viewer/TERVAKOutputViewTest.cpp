@@ -364,6 +364,46 @@ TEST_F(OutputView, AnotherPaperOrFontKeepsThePageShownOrElseShowsTheLast) {
     }
 }
 
+// A table too long for a page even at its smallest is cut at its page's foot: below that line it
+// is no part of the page, to the pointer as to the eye.
+TEST_F(OutputView, ATableCutAtItsPagesFootIsNotHitBelowIt) {
+    CResultFile file = MakeResultFile(1, 0);
+    auto table = std::make_unique<CTable>();
+    table->FillTexts("Lang tabell", {"Post", "Verdi"}, std::vector<std::string>(200, "Lys"),
+                     std::vector<std::string>(200, "1.5 kWh"));
+    file.sections[0].items.push_back(std::move(table));
+    const std::filesystem::path path = folder.GetPath() / "lang.tvo";
+    std::string error;
+    ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
+    ASSERT_TRUE(app.OpenDocumentFile(path.string()));
+    View().OnSize({800, 600});
+    const CGraphicsItem& cut = *app.GetDocument().GetSectionList()->back();
+    const CPagination& pages = View().GetPagination();
+    ASSERT_GT(cut.GetRect().bottom, pages.bandBottom);
+    EXPECT_EQ(cut.GetScale(), View().GetLayout().SmallestScale());
+    EXPECT_EQ(cut.GetRect().left, View().GetLayout().MmToDeviceX(kLeftMarginMm)) << "as wide as the page";
+
+    View().OnScroll(ScrollBar::Vertical, ScrollCode::ThumbPosition, pages.bandBottom - 300);
+    const struct {
+        const char* where;
+        int y; // [device units] on the strip
+        bool hit;
+    } points[] = {
+        {"above the foot line", pages.bandBottom - 10, true},
+        {"on the page's foot", pages.bandBottom + 10, false},
+        {"in the next page's header", pages.pageHeight + 20, false},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.where);
+        const CPoint point{cut.GetRect().left + 5, p.y - Origin().y};
+        ASSERT_TRUE(cut.GetRect().PtInRect(point + Origin()));
+        View().OnLButtonDown(point, 0);
+        EXPECT_EQ(View().GetSelectedItem() == &cut, p.hit);
+        View().OnMouseMove(point, 0);
+        EXPECT_EQ(View().GetCursorShape(point), p.hit ? kPointingHandCursor : kArrowCursor);
+    }
+}
+
 TEST(PrintingNotice, NamesTheDocumentAndThePrinter) {
     EXPECT_EQ(PrintingNotice("hus.tvo", "Kontor"), "Skriver ut\nhus.tvo\npå\nKontor");
 }
