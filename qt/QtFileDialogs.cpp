@@ -53,10 +53,13 @@ public:
 constexpr int kDialogLetters = 110;
 constexpr int kDialogLines = 30;
 
-QString ToQtPatterns(const std::string& patterns) {
+// The patterns, each once, between blanks: as the programs write them, or as the dialog matches
+// them, where "*.*" is Qt's "*" (every file, also one without an extension).
+QString JoinPatterns(const std::string& patterns, bool asMatched) {
     QStringList list;
     for (const QString& pattern : ToQString(patterns).split(';', Qt::SkipEmptyParts)) {
-        const QString shown = pattern.trimmed() == "*.*" ? QStringLiteral("*") : pattern.trimmed();
+        const QString trimmed = pattern.trimmed();
+        const QString shown = asMatched && trimmed == "*.*" ? QStringLiteral("*") : trimmed;
         if (!list.contains(shown)) {
             list << shown;
         }
@@ -64,15 +67,20 @@ QString ToQtPatterns(const std::string& patterns) {
     return list.join(' ');
 }
 
-// A description that already ends in its patterns, as "TERVAK fil (*.tvi)" does, shows them once.
-// Letter case does not count: the dialog matches names regardless of it.
-QString FileType(const std::string& description, const std::string& patterns) {
+// A description that already ends in its patterns, as "TERVAK fil (*.tvi)" and "Alle filer (*.*)"
+// do, shows them once; one that is its patterns shows them alone; any other is followed by its
+// patterns as the program wrote them. Letter case does not count: the dialog matches names
+// regardless of it.
+QString ShownType(const std::string& description, const std::string& patterns) {
     const QString text = ToQString(description).trimmed();
-    const QString shown = ToQtPatterns(patterns);
-    if (text == shown || text.endsWith("(" + shown + ")", Qt::CaseInsensitive)) {
-        return text;
+    const QString written = JoinPatterns(patterns, false);
+    const QString matched = JoinPatterns(patterns, true);
+    for (const QString& own : {written, matched}) {
+        if (text == own || text.endsWith("(" + own + ")", Qt::CaseInsensitive)) {
+            return text;
+        }
     }
-    return text + " (" + shown + ")";
+    return text + " (" + written + ")";
 }
 
 // The name column takes the room the size, type and date leave it.
@@ -98,10 +106,20 @@ QString CQtFileTypes::type(const QFileInfo& info) const {
     return QFileIconProvider::type(info);
 }
 
+QStringList FileTypeNames(std::string_view filter) {
+    QStringList types;
+    for (const auto& [description, patterns] : ParseFileFilter(filter)) {
+        types << ShownType(description, patterns);
+    }
+    return types;
+}
+
+// The dialog, hiding each type's details, shows a type up to its last brackets and matches by the
+// patterns in them.
 QString ToQtFilter(std::string_view filter) {
     QStringList types;
     for (const auto& [description, patterns] : ParseFileFilter(filter)) {
-        types << FileType(description, patterns);
+        types << ShownType(description, patterns) + " (" + JoinPatterns(patterns, true) + ")";
     }
     return types.join(";;");
 }
@@ -116,8 +134,9 @@ std::optional<std::string> CQtFileDialogs::Show(const CFileDialogRequest& reques
     dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                            : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
-    if (!request.filter.empty()) {
-        dialog.setNameFilter(ToQtFilter(request.filter));
+    if (const QString filter = ToQtFilter(request.filter); !filter.isEmpty()) {
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilter(filter);
     }
     dialog.setDefaultSuffix(ToQString(request.defaultExtension));
     if (const std::string start = folders ? folders->StartFolder(request) : std::string(); !start.empty()) {

@@ -6,6 +6,7 @@
 
 #include <QFileIconProvider>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -34,7 +35,11 @@ private:
     std::optional<CFileDialogFolders> folders;
 };
 
-// "Resultatfiler|*.tvo|Alle filer|*.*||" as "Resultatfiler (*.tvo);;Alle filer (*)"; a
-// description that names its patterns already keeps them once ("TERVAK fil (*.tvi)"), a
-// pattern given twice shows once, and a description that is its patterns shows them alone.
+// The file types the dialog lists for a filter string: "Resultatfiler|*.tvo|Alle filer|*.*||" as
+// "Resultatfiler (*.tvo)" and "Alle filer (*.*)"; a description that names its patterns already
+// keeps them once ("Alle filer (*.*)|*.*"), a pattern given twice shows once, and a description
+// that is its patterns shows them alone.
+QStringList FileTypeNames(std::string_view filter);
+// The name filter the dialog is given for them: each type followed by the patterns it matches by
+// ("*.*" as "*"), which the dialog keeps from view.
 QString ToQtFilter(std::string_view filter);

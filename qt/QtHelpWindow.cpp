@@ -4,23 +4,42 @@
 #include "qt/QtConvert.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
+
+// The window's title where the help's contents page has none of its own.
+constexpr const char* kHelpTitle = "TERVAK – hjelp";
+// A contents page is a few kilobytes; a larger file is read no further for its title. [bytes]
+constexpr qint64 kMostTitleBytes = 1 << 20;
 
 QUrl PageUrl(const std::string& page) {
     return QUrl::fromLocalFile(ToQString(page));
 }
 
+// The title of the contents page `path`, which names the program whose help it is.
+QString ContentsTitle(const QString& path) {
+    QFile file(path);
+    QString title;
+    if (file.open(QIODevice::ReadOnly)) {
+        QTextDocument page;
+        page.setHtml(QString::fromUtf8(file.read(kMostTitleBytes)));
+        title = page.metaInformation(QTextDocument::DocumentTitle).simplified();
+    }
+    return title.isEmpty() ? QString::fromUtf8(kHelpTitle) : title;
+}
+
 } // namespace
 
 CQtHelpWindow::CQtHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("TERVAK – hjelp"));
+    setWindowTitle(QString::fromUtf8(kHelpTitle));
     browser = new QTextBrowser(this);
     browser->setOpenExternalLinks(true);
     back = new QPushButton(QStringLiteral("Tilbake"), this);
@@ -48,7 +67,10 @@ bool CQtHelpWindow::ShowPage(const std::string& page, const std::string& startPa
     if (!QFileInfo(ToQString(page)).isReadable()) {
         return false;
     }
-    contents = ToQString(startPage);
+    if (const QString start = ToQString(startPage); start != contents) {
+        contents = start;
+        setWindowTitle(ContentsTitle(contents));
+    }
     browser->setSource(PageUrl(page));
     return true;
 }

@@ -10,7 +10,8 @@ class QPushButton;
 class QTextBrowser;
 
 // Shows a help page with the links between the pages, and "Tilbake", "Fram" and "Innhold" (the
-// start page of the help it was opened on). Links out of the help go to the desktop's browser.
+// start page of the help it was opened on), titled as that start page. Links out of the help go
+// to the desktop's browser.
 // It needs nothing but Qt, so help opens on a machine without a browser.
 class CQtHelpWindow : public QWidget {
     Q_OBJECT

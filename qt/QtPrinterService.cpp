@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kPdfFilter = "PDF-filer|*.pdf|Alle Filer|*.*||";
+constexpr std::string_view kPdfFilter = "PDF-filer (*.pdf)|*.pdf|Alle filer (*.*)|*.*||";
 constexpr std::string_view kNotWritten =
     "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).";
 

@@ -46,7 +46,9 @@ int CEnergyMark2Chart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     grid.left = topLeft.x + labelWidth;
     grid.right = topLeft.x + width - columnCaption.cx;
     grid.bottom = grid.top + view.MmToDeviceY(kGridHeightMm);
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + width, grid.bottom + 4 * columnCaption.cy);
+    // The two lines under the captions belong to the item: nothing it draws lies below its
+    // rectangle, where the page's foot may begin.
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + width, grid.bottom + 4 * columnCaption.cy + textHeight);
     return rect.bottom;
 }
 
@@ -65,9 +67,10 @@ void CEnergyMark2Chart::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.SelectFont(fonts.body);
     canvas.SetTextColour(kBlack);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    // Both lines lie under the item's rectangle.
-    canvas.DrawText({shown->left, shown->bottom - textHeight}, FormatNumber(kDeliveredEnergyFormat, figure));
-    canvas.DrawText({shown->left, shown->bottom}, FormatNumber(kHeatingShareFormat, heatingShare));
+    canvas.DrawText({shown->left, shown->bottom - 2 * textHeight},
+                    FormatNumber(kDeliveredEnergyFormat, figure));
+    canvas.DrawText({shown->left, shown->bottom - textHeight},
+                    FormatNumber(kHeatingShareFormat, heatingShare));
 }
 
 void CEnergyMark2Chart::DrawGrid(CCanvas& canvas, const CRect& box, const CRect& area) const {

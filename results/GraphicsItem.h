@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Object.h"
+#include "results/ScaledItemView.h"
 #include "ui/Geometry.h"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 class CCanvas;
 class IClipboard;
 class IVectorPicture;
-class IItemView;
 
 // Base of every table, chart and page header of a result file. The main program builds items
 // and stores them; the viewer loads them by class name and adds layout and drawing in the same
@@ -39,7 +39,17 @@ public:
 
     // Viewer half                                                      (GraphicsItemView.cpp)
     // The view whose millimetres and fonts the item lays out with; not owned.
-    void SetView(const IItemView* newView) { view = newView; }
+    void SetView(const IItemView* newView) {
+        view = newView;
+        scaled.SetView(newView);
+    }
+    // From the next Layout on, the item is laid out and drawn `scale` times its size (its
+    // millimetres and fonts alike): below 1 where it does not fit a page.
+    void SetScale(double scale) { scaled.SetScale(scale); }
+    double GetScale() const { return scaled.GetScale(); }
+    // Made smaller, a chart keeps its proportions and grows narrower; an item that fills the
+    // width it is given whatever its text (a table) keeps the page's width and wraps less.
+    virtual bool KeepsWidthWhenSmaller() const { return false; }
     // Lays the item out with its top-left corner at `topLeft` in `width` units; its bottom.
     // The base takes no room.
     virtual int Layout(CPoint topLeft, int width, CCanvas& canvas);
@@ -59,7 +69,8 @@ public:
     bool CopyAsMetafile(IClipboard& clipboard, const IVectorPicture& pictures);
 
 protected:
-    // The view set by SetView; a logic error when the item was never given one.
+    // The view set by SetView, at the item's scale; a logic error when the item was never given
+    // one.
     const IItemView& View() const;
     // Selected on a screen: the only case in which items draw their selection.
     bool ShowsSelection(const CCanvas& canvas) const;
@@ -72,4 +83,5 @@ private:
     std::uint32_t extraValue = 0; // stored and loaded, read by nobody
     bool selected = false;
     const IItemView* view = nullptr; // link: the view, not owned
+    CScaledItemView scaled;          // the view at the item's scale
 };

@@ -34,7 +34,7 @@ const IItemView& CGraphicsItem::View() const {
     if (view == nullptr) {
         throw std::logic_error("a result item laid out without a view");
     }
-    return *view;
+    return scaled.GetScale() == 1 ? *view : scaled;
 }
 
 bool CGraphicsItem::ShowsSelection(const CCanvas& canvas) const {

@@ -54,6 +54,7 @@ public:
     // (TableDraw.cpp)
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
     void Draw(CCanvas& canvas, const CRect& visible) override;
+    bool KeepsWidthWhenSmaller() const override { return true; }
     const std::vector<std::int32_t>& GetColumnWidths() const { return widths; }
 
     // Clipboard text: title, then one line per row, columns padded and parted by tabs, the

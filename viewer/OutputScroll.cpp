@@ -2,6 +2,8 @@
 #include "viewer/OutputScroll.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -20,10 +22,18 @@ CRect Shifted(const CRect& rect, int dx, int dy) {
 
 } // namespace
 
-void COutputScroll::SetStrip(int width, int height) {
+void COutputScroll::SetPages(int width, int height, int count) {
+    CPoint origin = visible.TopLeft();
+    if (pageHeight > 0 && height > 0 && origin.y > 0) {
+        const std::int64_t page = origin.y / pageHeight;
+        const std::int64_t down = std::int64_t{origin.y % pageHeight} * height / pageHeight;
+        origin.y = static_cast<int>(std::min<std::int64_t>(page * height + down, INT_MAX));
+    }
     pageWidth = width;
-    totalHeight = height;
+    pageHeight = height;
+    totalHeight = height * count;
     UpdateRanges();
+    visible = CRect(CPoint{std::clamp(origin.x, 0, maxX), std::clamp(origin.y, 0, maxY)}, visible.Size());
 }
 
 void COutputScroll::UpdateRanges() {

@@ -11,8 +11,10 @@
 // and a bar without range (maximum 0) does not move. Thumb positions are 32-bit.
 class COutputScroll {
 public:
-    // The strip's size after a pagination; the ranges follow, the origin stays.
-    void SetStrip(int pageWidth, int totalHeight);
+    // The strip's pages after a pagination; the ranges follow. The visible rectangle stays on the
+    // page it showed, as far down it as before, where that page still exists, and never passes
+    // the strip's end: a strip of fewer pages shows its last.
+    void SetPages(int pageWidth, int pageHeight, int pageCount);
     // The client area's new size: the origin moves back where the far edge would pass the strip.
     void Resize(CSize client);
     // The visible rectangle at the origin (0, 0) with the client's size.
@@ -37,6 +39,7 @@ private:
 
     CRect visible;       // [device units] origin and client size in strip coordinates
     int pageWidth = 0;   // [device units]
+    int pageHeight = 0;  // [device units]
     int totalHeight = 0; // [device units]
     int maxX = 0;        // [device units] horizontal scroll maximum
     int maxY = 0;        // [device units] vertical scroll maximum

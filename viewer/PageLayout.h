@@ -1,4 +1,5 @@
-// viewer/PageLayout.h: millimetres to device units, and a section's items laid out on pages.
+// viewer/PageLayout.h: millimetres to device units, and a section's items laid out on pages and
+// drawn on them.
 #pragma once
 
 #include "results/GraphicsItem.h"
@@ -8,7 +9,11 @@
 #include <span>
 
 // The page in millimetres. Items follow one another down the page; an item that would pass
-// the bottom margin moves, whole, to the next page, below that page's copy of the header.
+// the bottom margin moves, whole, to the next page, below that page's copy of the header. An item
+// taller than the room under the header is made smaller to fit it (a chart in proportion, a table
+// at the page's width), down to the size at which its body text is still
+// kSmallestBodyTextTenthsPt; what even then passes the bottom margin is cut there, so that no item
+// reaches the foot of its page or the header of the next.
 inline constexpr double kLeftMarginMm = 15;
 inline constexpr double kTopMarginMm = 15;
 inline constexpr double kRightMarginMm = 20;
@@ -16,6 +21,7 @@ inline constexpr double kBottomMarginMm = 15;
 inline constexpr double kItemGapMm = 20; // below the header and below every item
 inline constexpr double kDefaultPaperWidthMm = 218;
 inline constexpr double kDefaultPaperHeightMm = 297;
+inline constexpr int kSmallestBodyTextTenthsPt = 60; // 6 pt: print still read without effort
 // The screen: 100 units per inch, whatever its real resolution. The pages are laid out at this
 // scale once, for the screen and for every print of them.
 inline constexpr int kScreenUnitsPerInch = 100;
@@ -26,8 +32,20 @@ struct CPagination {
     int pageWidth = 0;
     int pageHeight = 0;
     int pageCount = 0;
+    // From each page's top: where its first item begins (below the header and the gap), and the
+    // line at its foot that no item passes.
+    int bandTop = 0;
+    int bandBottom = 0;
 
     int TotalHeight() const { return pageHeight * pageCount; }
+    // The page (from 0) that an item of this rectangle lies on: the one its top is on.
+    int PageOf(const CRect& rect) const { return pageHeight > 0 ? rect.top / pageHeight : 0; }
+    // Page `page`'s band for items, `left` to `right` across, in the strip's coordinates.
+    CRect Band(int page, int left, int right) const {
+        return {left, page * pageHeight + bandTop, right, page * pageHeight + bandBottom};
+    }
+    // What of an item's rectangle shows: the part in its own page's band.
+    CRect Shown(const CRect& rect) const { return rect.Intersect(Band(PageOf(rect), rect.left, rect.right)); }
 };
 
 // The paper and fonts of the pages, at the screen's scale: the one layout that the screen shows
@@ -47,9 +65,21 @@ public:
     // Lays the items out in order, the first (the page header) at the top of page 0, and tells
     // the header its pages. Nothing happens for an empty list.
     CPagination LayoutPages(std::span<const std::unique_ptr<CGraphicsItem>> items, CCanvas& canvas) const;
+    // The smallest scale an item that does not fit a page is made [1 = its own size].
+    double SmallestScale() const;
 
 private:
+    struct CPlacing;
+    int Place(CGraphicsItem& item, int top, CPlacing& placing) const;
+    int Shrink(CGraphicsItem& item, int top, int bottom, const CPlacing& placing) const;
+    int LayOutAt(CGraphicsItem& item, int top, double scale, const CPlacing& placing) const;
+
     double paperWidth = kDefaultPaperWidthMm;   // [mm]
     double paperHeight = kDefaultPaperHeightMm; // [mm]
     CReportFonts fonts;
 };
+
+// Draws the part of a laid-out section inside `visible` (strip coordinates) as `pages` break it:
+// the header on every page, every other item cut to the band of its own page.
+void DrawPages(std::span<const std::unique_ptr<CGraphicsItem>> items, const CPagination& pages,
+               CCanvas& canvas, const CRect& visible);

@@ -41,10 +41,8 @@ void CResultPages::DrawPage(CCanvas& canvas, int page) const {
         const CPagination& pages = pagination[s];
         if (page < first + pages.pageCount) {
             const int top = (page - first) * pages.pageHeight;
-            const CRect visible(0, top, pages.pageWidth, top + pages.pageHeight);
-            for (const auto& item : file.sections[s].items) {
-                item->Draw(canvas, visible);
-            }
+            DrawPages(file.sections[s].items, pages, canvas,
+                      CRect(0, top, pages.pageWidth, top + pages.pageHeight));
             return;
         }
         first += pages.pageCount;

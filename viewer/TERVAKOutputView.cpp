@@ -76,7 +76,7 @@ void CTERVAKOutputView::LayoutPages() {
         return;
     }
     pagination = layout.LayoutPages(*items, services.measuring);
-    scroll.SetStrip(pagination.pageWidth, pagination.TotalHeight());
+    scroll.SetPages(pagination.pageWidth, pagination.pageHeight, pagination.pageCount);
     UpdateScrollBars();
     Invalidate();
 }
@@ -133,6 +133,13 @@ void CTERVAKOutputView::OnMouseWheel(int delta) {
     Moved(scroll.OnWheel(delta));
 }
 
+// What of `item` shows, in strip coordinates: the header's whole rectangle, the part of any other
+// item in its page's band (one cut at its page's foot is not hit below it).
+CRect CTERVAKOutputView::ShownRect(const CGraphicsItem& item) const {
+    const bool header = items != nullptr && !items->empty() && items->front().get() == &item;
+    return header ? item.GetRect() : pagination.Shown(item.GetRect());
+}
+
 // From the last item back, so that the header, drawn first, is hit last.
 void CTERVAKOutputView::OnLButtonDown(CPoint point, unsigned) {
     if (items == nullptr) {
@@ -142,8 +149,9 @@ void CTERVAKOutputView::OnLButtonDown(CPoint point, unsigned) {
         selected->Deselect();
         selected = nullptr;
     }
+    const CPoint onStrip = point + scroll.GetVisible().TopLeft();
     for (auto item = items->rbegin(); item != items->rend(); ++item) {
-        if ((*item)->HitTest(point, scroll.GetVisible())) {
+        if (ShownRect(**item).PtInRect(onStrip) && (*item)->HitTest(point, scroll.GetVisible())) {
             selected = item->get();
             break;
         }
@@ -161,9 +169,9 @@ void CTERVAKOutputView::OnMouseMove(CPoint point, unsigned) {
     }
     hover = false;
     for (const auto& item : *items) {
-        if (dynamic_cast<const CHeader*>(item.get()) == nullptr && item->GetRect().PtInRect(onStrip)) {
+        if (dynamic_cast<const CHeader*>(item.get()) == nullptr && ShownRect(*item).PtInRect(onStrip)) {
             hover = true;
-            hoverRect = item->GetRect();
+            hoverRect = ShownRect(*item);
             return;
         }
     }
@@ -175,11 +183,8 @@ std::string_view CTERVAKOutputView::GetCursorShape(CPoint) const {
 
 void CTERVAKOutputView::OnPaint(CCanvas& canvas) {
     DrawSheets(canvas, pagination, scroll.GetVisible());
-    if (items == nullptr) {
-        return;
-    }
-    for (const auto& item : *items) {
-        item->Draw(canvas, scroll.GetVisible());
+    if (items != nullptr) {
+        DrawPages(*items, pagination, canvas, scroll.GetVisible());
     }
 }
 

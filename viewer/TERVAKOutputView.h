@@ -65,6 +65,7 @@ private:
     void OnFilePrintPreview();
     void OnUpdateFilePrint(CCmdUI& cmdUi);
     void Moved(bool moved);
+    CRect ShownRect(const CGraphicsItem& item) const;
     // The scroll bars from the ranges and the visible rectangle.
     void UpdateScrollBars();
     // The frame's zone tabs shown or hidden, while the view sits in the viewer's frame.

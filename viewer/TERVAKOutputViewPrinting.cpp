@@ -63,9 +63,7 @@ void CTERVAKOutputView::PrintPage(CCanvas& canvas, int page) {
         return;
     }
     const CRect visible(0, (page - 1) * pagination.pageHeight, pagination.pageWidth, page * pagination.pageHeight);
-    for (const auto& item : *items) {
-        item->Draw(canvas, visible);
-    }
+    DrawPages(*items, pagination, canvas, visible);
 }
 
 // Back on the printer's paper and where the user left the screen.

@@ -1,4 +1,5 @@
 // The help that ships with the program, in the program's own help window.
+#include "platform/TemporaryFolder.h"
 #include "qt/QtHelp.h"
 
 #include <QApplication>
@@ -77,6 +78,33 @@ TEST(QtHelpWindow, TheViewersHelpStartsOnItsOwnContents) {
     browser.backward();
     EXPECT_TRUE(window->grab().save(QString::fromStdString(
         (std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "qt-output" / "viewer-help.png").string())));
+}
+
+// One window serves each program's help, titled as that help's contents page whichever page it
+// opened on; a contents page without a title leaves the programs' common one.
+TEST(QtHelpWindow, IsTitledAsTheContentsPageOfTheHelpItShows) {
+    CTemporaryFolder folder;
+    std::filesystem::create_directories(folder.GetPath() / "Egen");
+    std::ofstream(folder.GetPath() / "Egen" / "index.htm")
+        << "<html><head><meta charset=\"utf-8\"><title> </title>"
+           "</head><body>Egen hjelp</body></html>";
+    const std::string viewer = (kHelpFolder / "TERVAKViewer.chm").string();
+    const struct {
+        std::string topic;
+        const char* title;
+    } cases[] = {
+        {viewer + "::/html/utskrift.htm", "TERVAK Viewer – hjelp"},
+        {(kHelpFolder / "TERVAK.chm").string() + "::/simuleringer.htm", "TERVAK – hjelp"},
+        {(folder.GetPath() / "Egen.chm").string(), "TERVAK – hjelp"},
+        {viewer, "TERVAK Viewer – hjelp"},
+    };
+    CQtHelp help;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.topic);
+        ASSERT_TRUE(help.DisplayTopic(c.topic));
+        ASSERT_NE(help.Windows().Window(), nullptr);
+        EXPECT_EQ(help.Windows().Window()->windowTitle(), QString::fromUtf8(c.title));
+    }
 }
 
 // F1 on a page without a help page of its own, then a link, back and the contents button.

@@ -238,7 +238,7 @@ TEST_F(QtPrintPreview, ShowsEveryPageOfEverySectionAsThePrintDrawsIt) {
     }
     EXPECT_GE(longest, kLongReport);
 
-    // On paper lying down, charts run past their pages' feet.
+    // On paper lying down, charts taller than a page's room are drawn smaller to fit it.
     const fs::path many = ManyZones(ExampleYearReport("to-soner"), folder.GetPath() / "mange-soner.tvo", kManyZones);
     ASSERT_FALSE(many.empty());
     WithModalDialog([this] { CUserDriver(test.Ui()).Command(kCmdFilePrintSetup); },

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -44,6 +46,17 @@ template <class T> void WhenOpen(std::function<void(T&)> act) {
         ASSERT_TRUE(window);
         act(*window);
     });
+}
+
+// The file types a file dialog lists, as the user reads them.
+QStringList ShownFileTypes(const QFileDialog& dialog) {
+    QStringList types;
+    if (const auto* list = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < list->count(); ++i) {
+            types << list->itemText(i);
+        }
+    }
+    return types;
 }
 
 QStringList ButtonTexts(const QMessageBox& box) {
@@ -110,32 +123,47 @@ TEST(QtMessageBox, ShowsTheIconAndNorwegianButtonsAndEscapeAnswersAsTheBoxAllows
               MessageAnswer::Yes);
 }
 
+// The types the dialog lists, each as the program writes it, and the patterns the dialog matches
+// by, which follow each type unseen.
 TEST(QtFileDialogs, FiltersBecomeFileTypes) {
     struct Case {
         const char* filter;
+        QStringList shown;
         const char* qt;
     };
     const Case cases[] = {
-        {"Resultatfiler|*.tvo|Alle Filer|*.*||", "Resultatfiler (*.tvo);;Alle Filer (*)"},
-        {"Prosjekter|*.tvi;*.txi||", "Prosjekter (*.tvi *.txi)"},
-        // The main program's own, which name their pattern already.
-        {"TERVAK fil (*.tvi)|*.tvi||", "TERVAK fil (*.tvi)"},
-        {"TERVAK inndatafil (*.tvi)|*.tvi||", "TERVAK inndatafil (*.tvi)"},
-        {"XML-filer (*.xml)|*.xml||", "XML-filer (*.xml)"},
-        {"TXI-filer (*.tXi)|*.txi||", "TXI-filer (*.tXi)"},
-        {"BRELK inndatafiler (*.bri)|*.bri||", "BRELK inndatafiler (*.bri)"},
-        {"Klarnevik inndatafil (*.kli)|*.kli||", "Klarnevik inndatafil (*.kli)"},
-        {"Tekst (*.txt) og mer|*.txt||", "Tekst (*.txt) og mer (*.txt)"},
+        {"Resultatfiler|*.tvo|Alle Filer|*.*||",
+         {"Resultatfiler (*.tvo)", "Alle Filer (*.*)"},
+         "Resultatfiler (*.tvo) (*.tvo);;Alle Filer (*.*) (*)"},
+        {"Prosjekter|*.tvi;*.txi||", {"Prosjekter (*.tvi *.txi)"}, "Prosjekter (*.tvi *.txi) (*.tvi *.txi)"},
+        // The programs' own, which name their patterns already.
+        {"TERVAKViewer fil (*.tvo)|*.tvo|Alle filer (*.*)|*.*||",
+         {"TERVAKViewer fil (*.tvo)", "Alle filer (*.*)"},
+         "TERVAKViewer fil (*.tvo) (*.tvo);;Alle filer (*.*) (*)"},
+        {"PDF-filer (*.pdf)|*.pdf|Alle filer (*.*)|*.*||",
+         {"PDF-filer (*.pdf)", "Alle filer (*.*)"},
+         nullptr},
+        {"TERVAK fil (*.tvi)|*.tvi||", {"TERVAK fil (*.tvi)"}, nullptr},
+        {"TERVAK inndatafil (*.tvi)|*.tvi||", {"TERVAK inndatafil (*.tvi)"}, nullptr},
+        {"XML-filer (*.xml)|*.xml||", {"XML-filer (*.xml)"}, nullptr},
+        {"TXI-filer (*.tXi)|*.txi||", {"TXI-filer (*.tXi)"}, nullptr},
+        {"BRELK inndatafiler (*.bri)|*.bri||", {"BRELK inndatafiler (*.bri)"}, nullptr},
+        {"Klarnevik inndatafil (*.kli)|*.kli||", {"Klarnevik inndatafil (*.kli)"}, nullptr},
+        {"Alle (*)|*.*||", {"Alle (*)"}, "Alle (*) (*)"},
+        {"Tekst (*.txt) og mer|*.txt||", {"Tekst (*.txt) og mer (*.txt)"}, nullptr},
         // A pattern given twice shows once; a description that is its pattern shows it alone.
-        {"Text Files|*.txt;*.txt|All Files|*.*||", "Text Files (*.txt);;All Files (*)"},
-        {"Bilder|*.png;*.jpg;*.png||", "Bilder (*.png *.jpg)"},
-        {"*.dat|*.dat||", "*.dat"},
-        {"", ""},
-        {"Uten mønster||", ""},
+        {"Text Files|*.txt;*.txt|All Files|*.*||", {"Text Files (*.txt)", "All Files (*.*)"}, nullptr},
+        {"Bilder|*.png;*.jpg;*.png||", {"Bilder (*.png *.jpg)"}, nullptr},
+        {"*.dat|*.dat||", {"*.dat"}, "*.dat (*.dat)"},
+        {"", {}, ""},
+        {"Uten mønster||", {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
-        EXPECT_EQ(ToQtFilter(c.filter), c.qt);
+        EXPECT_EQ(FileTypeNames(c.filter), c.shown);
+        if (c.qt != nullptr) {
+            EXPECT_EQ(ToQtFilter(c.filter), QString::fromUtf8(c.qt));
+        }
     }
 }
 
@@ -149,14 +177,14 @@ TEST(QtFileDialogs, TheDialogShowsTheRequestAndGivesTheChosenPath) {
     QString suffix;
     bool confirms = false;
     WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
-        filters = dialog.nameFilters();
+        filters = ShownFileTypes(dialog);
         suffix = dialog.defaultSuffix();
         confirms = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         QMetaObject::invokeMethod(&dialog, "accept");
     });
     const std::optional<std::string> saved = dialogs.Show(save);
-    EXPECT_EQ(filters, (QStringList{"Resultatfiler (*.tvo)", "Alle Filer (*)"}));
+    EXPECT_EQ(filters, (QStringList{"Resultatfiler (*.tvo)", "Alle Filer (*.*)"}));
     EXPECT_EQ(suffix, "tvo");
     EXPECT_TRUE(confirms);
     ASSERT_TRUE(saved);
@@ -271,6 +299,39 @@ TEST(QtFileDialogs, TheListShowsSizeTypeAndDateWholeAndEachKindStartsInItsLastFo
     });
     dialogs.Show(open);
     EXPECT_EQ(started.toStdString(), projects.string());
+}
+
+// "Alle filer (*.*)" lists every file, one without an extension too; another type only its own.
+TEST(QtFileDialogs, TheTypeOfEveryFileListsEveryFileAndAnotherOnlyItsOwn) {
+    CTemporaryFolder folder;
+    for (const char* name : {"LESMEG", "hus.tvo", "notat.txt"}) {
+        std::ofstream(folder.GetPath() / name) << "x";
+    }
+    const std::vector<QStringList> expected{{"hus.tvo"}, {"LESMEG", "hus.tvo", "notat.txt"}};
+    std::vector<QStringList> listed;
+    WhenOpen<QFileDialog>([&expected, &listed](QFileDialog& dialog) {
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        const QModelIndex shown = files->index(dialog.directory().absolutePath());
+        const auto names = [files, shown] {
+            QStringList found;
+            for (int row = 0; row < files->rowCount(shown); ++row) {
+                found << files->index(row, 0, shown).data().toString();
+            }
+            found.sort();
+            return found;
+        };
+        for (const QString& type : dialog.nameFilters()) {
+            dialog.selectNameFilter(type);
+            const QStringList& wanted = expected[std::min(listed.size(), expected.size() - 1)];
+            const bool settled = QTest::qWaitFor([&names, &wanted] { return names() == wanted; }, 3000);
+            listed.push_back(settled ? wanted : names());
+        }
+        dialog.reject();
+    });
+    CQtFileDialogs().Show({true, "tvo", (folder.GetPath() / "hus.tvo").string(),
+                           "TERVAKViewer fil (*.tvo)|*.tvo|Alle filer (*.*)|*.*||", OFN_FILEMUSTEXIST});
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(QtClipboard, TextPrivateFormatsAndPicturesReachTheSystemClipboard) {

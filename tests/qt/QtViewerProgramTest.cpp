@@ -9,6 +9,7 @@
 #include "qt/QtBackend.h"
 #include "qt/QtMeasuringCanvas.h"
 #include "qt/QtClipboard.h"
+#include "qt/QtFileDialogs.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrintPreview.h"
 #include "qt/QtPrintSetupDialog.h"
@@ -345,6 +346,23 @@ TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
     test.FileDialogs().Cancel();
     CUserDriver(test.Ui()).Command(kCmdFilePrint);
     EXPECT_EQ(test.MessageBox().GetLog().size(), 1u);
+}
+
+// The open dialog and the print-to-file dialog list every file in the same words, once.
+TEST_F(QtViewerProgram, TheOpenAndPrintToFileDialogsNameEveryFileAlike) {
+    if (!printer.PrintsToFile()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    ASSERT_NE(Start(Saved("hus.tvo", 1, 2)), nullptr);
+    for (const int command : {kCmdFileOpen, kCmdFilePrint}) {
+        test.FileDialogs().Cancel();
+        CUserDriver(test.Ui()).Command(command);
+    }
+    const std::vector<CFileDialogRequest>& requests = test.FileDialogs().GetRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(FileTypeNames(requests[0].filter),
+              (QStringList{"TERVAKViewer fil (*.tvo)", "Alle filer (*.*)"}));
+    EXPECT_EQ(FileTypeNames(requests[1].filter), (QStringList{"PDF-filer (*.pdf)", "Alle filer (*.*)"}));
 }
 
 // "Skriveroppsett..." where the pages go to a PDF file: the dialog lists that file for want of a

@@ -76,7 +76,8 @@ TEST_F(EnergyMarkDraw, GridLeavesRoomForLabelsAndCaptionsAndHousesTheBuilding) {
     LayOutAndDraw(chart);
     // "C <= 100.00 kWh/m²" is 18 characters; "Andel fossil/el. oppvarming" 27.
     EXPECT_EQ(chart.GetGrid(), CRect(10 + 108, 20 + 26, 10 + 720 - 162, 20 + 26 + 394));
-    EXPECT_EQ(chart.GetRect().bottom, chart.GetGrid().bottom + 52);
+    // Four caption lines under the grid, and the last text line inside the rectangle.
+    EXPECT_EQ(chart.GetRect().bottom, chart.GetGrid().bottom + 52 + 13);
     const int x = 10 + 423, y = 20 + 166;
     const std::string house = "polygon " + std::to_string(x - 20) + "," + std::to_string(y + 14) + " " +
                               std::to_string(x - 20) + "," + std::to_string(y - 14) + " " +
@@ -89,9 +90,9 @@ TEST_F(EnergyMarkDraw, GridLeavesRoomForLabelsAndCaptionsAndHousesTheBuilding) {
     EXPECT_TRUE(Logged("textcolour rgb(255,255,255)"));
     EXPECT_TRUE(Logged("text " + std::to_string(x) + "," + std::to_string(y + 14) + " \"C\""));
     const int bottom = chart.GetRect().bottom;
-    EXPECT_TRUE(Logged("text 10," + std::to_string(bottom) +
-                       " \"Sum andel el/olje/gass av netto oppvarmingsbehov: 30.0 %\""));
     EXPECT_TRUE(Logged("text 10," + std::to_string(bottom - 13) +
+                       " \"Sum andel el/olje/gass av netto oppvarmingsbehov: 30.0 %\""));
+    EXPECT_TRUE(Logged("text 10," + std::to_string(bottom - 26) +
                        " \"Beregnet levert energi normalisert klima: 100.00 kWh/m²\""));
 }
 

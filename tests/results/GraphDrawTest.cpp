@@ -76,6 +76,24 @@ TEST_F(GraphDraw, LayoutLeavesRoomForTheWidestYLabelAndTheXTitle) {
     EXPECT_EQ(bottom, graph.GetPlot().bottom + (1 + 2) * 13 + 8);
 }
 
+// Made smaller to fit a page, a graph keeps its proportions: its millimetres and fonts shrink alike
+// (a body line of 5 pt is 7 units high at 3 a character; 50 mm are 197 units).
+TEST_F(GraphDraw, ShrunkItKeepsItsProportionsWithItsFontsShrunkAlike) {
+    Make({Hours(24)}, {Floats(24, 100)});
+    const int full = graph.Layout({10, 20}, 720, canvas) - 20;
+    graph.SetScale(0.5);
+    const int half = graph.Layout({10, 20}, 360, canvas) - 20;
+    EXPECT_EQ(graph.GetPlot(), CRect(10 + 12 + 4, 20 + 14, 10 + 360 - 3, 20 + 14 + 197));
+    EXPECT_NEAR(half, full / 2.0, 3);
+    canvas.ClearLog();
+    graph.Draw(canvas, CRect(0, 0, 2000, 2000));
+    EXPECT_TRUE(Logged("font Arial 60")) << "the title";
+    EXPECT_TRUE(Logged("font Arial 50")) << "the labels and legend";
+    EXPECT_FALSE(Logged("font Arial 100"));
+    graph.SetScale(1);
+    EXPECT_EQ(graph.Layout({10, 20}, 720, canvas) - 20, full) << "back at its own size";
+}
+
 TEST_F(GraphDraw, XGridlinesDivideThePlotWidthDownToTheRightEdge) {
     Make({Hours(24)}, {Floats(24, 100)});
     LayOutAndDraw();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace TERVAK_TEST_UNIT {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr int kPageHeight = 1169;
 COutputScroll ThreePages(CSize client = {800, 600}) {
     COutputScroll scroll;
     scroll.Reset(client);
-    scroll.SetStrip(kPageWidth, 3 * kPageHeight);
+    scroll.SetPages(kPageWidth, kPageHeight, 3);
     return scroll;
 }
 
@@ -88,10 +90,42 @@ TEST(OutputScroll, ResizingMovesTheOriginBackWhereTheFarEdgeWouldPassTheStrip) {
     EXPECT_EQ(scroll.GetMaxY(), 2807);
 }
 
+// Another paper, orientation or font lays the pages out anew: the screen stays on its page where
+// that page is still there, and never shows the grey desk past the strip's end.
+TEST(OutputScroll, ANewPaginationKeepsThePageShownOrElseShowsTheLast) {
+    const struct {
+        const char* name;
+        CPoint from;
+        int width, height, count;
+        CPoint to;
+    } cases[] = {
+        {"the same pages", {0, 1300}, kPageWidth, kPageHeight, 3, {0, 1300}},
+        {"lower pages: page 2 as far down", {0, kPageHeight + 584}, 1169, 827, 5, {0, 827 + 413}},
+        {"taller pages: page 3 from its top", {0, 2 * kPageHeight}, kPageWidth, 1654, 3, {0, 2 * 1654}},
+        {"page 3 is gone: the last page's foot",
+         {0, 2 * kPageHeight + 100},
+         kPageWidth,
+         1654,
+         2,
+         {0, 2 * 1654 - 600}},
+        {"fewer pages of the same height", {0, 2907}, kPageWidth, kPageHeight, 2, {0, 2 * kPageHeight - 600}},
+        {"narrower pages move the origin left", {58, 0}, 787, 1130, 3, {0, 0}},
+        {"no pages", {0, 1300}, kPageWidth, kPageHeight, 0, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        COutputScroll scroll = ThreePages();
+        scroll.MoveTo(c.from);
+        scroll.SetPages(c.width, c.height, c.count);
+        EXPECT_EQ(Origin(scroll), c.to);
+        EXPECT_EQ(scroll.GetMaxY(), std::max(0, c.height * c.count - 600));
+    }
+}
+
 TEST(OutputScroll, AThumbReleaseTakesAPositionPastSixteenBits) {
     COutputScroll scroll;
     scroll.Reset({800, 600});
-    scroll.SetStrip(kPageWidth, 60 * kPageHeight);
+    scroll.SetPages(kPageWidth, kPageHeight, 60);
     EXPECT_TRUE(scroll.Scroll(ScrollBar::Vertical, ScrollCode::ThumbPosition, 69000));
     EXPECT_EQ(Origin(scroll), (CPoint{0, 69000}));
     EXPECT_FALSE(scroll.Scroll(ScrollBar::Vertical, ScrollCode::ThumbTrack, 100));

@@ -1,4 +1,5 @@
-// Sections laid out on pages in millimetres: where items break to the next page.
+// Sections laid out on pages in millimetres: where items break to the next page, shrink to a page
+// or are cut at its foot, and how each is drawn on its own page.
 #include "viewer/PageLayout.h"
 #include "results/Header.h"
 #include "ui/RecordingCanvas.h"
@@ -9,6 +10,13 @@ namespace TERVAK_TEST_UNIT {
 
 namespace {
 
+// Where an item is drawn: its rectangle filled in its colour.
+void DrawRect(CCanvas& canvas, const CRect& rect, const CRect& visible, COLORREF colour) {
+    if (rect.Meets(visible)) {
+        canvas.FillRect(rect.Offset(CPoint() - visible.TopLeft()), colour);
+    }
+}
+
 // An item of a fixed height, standing in for a table.
 class CBlock : public CGraphicsItem {
 public:
@@ -17,9 +25,31 @@ public:
         rect = CRect(topLeft, CSize(width, height));
         return rect.bottom;
     }
+    void Draw(CCanvas& canvas, const CRect& visible) override {
+        DrawRect(canvas, rect, visible, RGB(0, 0, 0));
+    }
 
 private:
     int height;
+};
+
+// An item as high as millimetres of its view, standing in for a chart (or a table, which keeps
+// its width): it shrinks with its view.
+class CFigure : public CGraphicsItem {
+public:
+    explicit CFigure(double heightMm, bool keepsWidth = false) : heightMm(heightMm), keepsWidth(keepsWidth) {}
+    int Layout(CPoint topLeft, int width, CCanvas&) override {
+        rect = CRect(topLeft, CSize(width, View().MmToDeviceY(heightMm)));
+        return rect.bottom;
+    }
+    void Draw(CCanvas& canvas, const CRect& visible) override {
+        DrawRect(canvas, rect, visible, RGB(0, 0, 200));
+    }
+    bool KeepsWidthWhenSmaller() const override { return keepsWidth; }
+
+private:
+    double heightMm;
+    bool keepsWidth;
 };
 
 using Items = std::vector<std::unique_ptr<CGraphicsItem>>;
@@ -65,12 +95,22 @@ TEST(PageLayout, AnItemThatPassesTheBottomMarginMovesBelowTheNextPagesHeader) {
         std::vector<CRect> rects; // of the items after the header
     };
     const Case cases[] = {
-        {"ends exactly at the limit", {872}, 1, {CRect(59, 238, 779, 1110)}},
-        {"one unit lower", {873}, 2, {CRect(59, 1169 + 159 + 79, 779, 1169 + 238 + 873)}},
+        {"ends exactly at the limit", {100, 693}, 1, {CRect(59, 238, 779, 338), CRect(59, 417, 779, 1110)}},
+        {"one unit lower",
+         {100, 694},
+         2,
+         {CRect(59, 238, 779, 338), CRect(59, 1169 + 159 + 79, 779, 1169 + 238 + 694)}},
+        // A block that does not shrink stays as tall as it is: it is cut at its page's foot, and
+        // the next item begins the next page.
         {"taller than a page moves once",
-         {2000, 10},
+         {100, 2000, 10},
          3,
-         {CRect(59, 1407, 779, 3407), CRect(59, 2 * 1169 + 238, 779, 2 * 1169 + 248)}},
+         {CRect(59, 238, 779, 338), CRect(203, 1407, 635, 3407),
+          CRect(59, 2 * 1169 + 238, 779, 2 * 1169 + 248)}},
+        {"taller than a page at the top of its band stays",
+         {2000, 10},
+         2,
+         {CRect(203, 238, 635, 2238), CRect(59, 1169 + 238, 779, 1169 + 248)}},
         {"the next follows below the gap",
          {100, 100},
          1,
@@ -90,6 +130,115 @@ TEST(PageLayout, AnItemThatPassesTheBottomMarginMovesBelowTheNextPagesHeader) {
     }
 }
 
+// The band of a page: from 238 below its top to 1110, 872 units, 300 mm being 1181 units. An item
+// taller than that shrinks to it, keeping its proportions, centred across the 720 units between
+// the margins (a table keeps them all); no smaller than with its 10 pt body text at 6 pt.
+TEST(PageLayout, AnItemTallerThanItsPagesBandShrinksToItOrIsCutThere) {
+    struct Case {
+        const char* what;
+        bool after;      // another item comes first
+        double heightMm; // of the figure
+        int page;        // the figure lies on (from 0)
+        bool cut;
+        bool keepsWidth = false;
+    };
+    const Case cases[] = {
+        {"after another item it moves and shrinks", true, 300, 1, false},
+        {"right under the header it stays and shrinks", false, 300, 0, false},
+        {"just fitting at 6 pt", false, 872 * 0.254 / 0.6, 0, false},
+        {"too tall even at 6 pt it is cut", true, 600, 1, true},
+        {"a table keeps the page's width", false, 300, 0, false, true},
+        {"a table cut keeps it too", false, 600, 0, true, true},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    const CPageLayout layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Items items = Section(c.after ? std::initializer_list<int>{100} : std::initializer_list<int>{});
+        items.push_back(std::make_unique<CFigure>(c.heightMm, c.keepsWidth));
+        items.push_back(std::make_unique<CBlock>(10));
+        for (const auto& item : items) {
+            item->SetView(&layout);
+        }
+        const CPagination pages = layout.LayoutPages(items, canvas);
+        EXPECT_EQ(pages.bandTop, 238);
+        EXPECT_EQ(pages.bandBottom, 1110);
+        const CGraphicsItem& figure = *items[items.size() - 2];
+        const CRect& rect = figure.GetRect();
+        const double scale = figure.GetScale();
+        EXPECT_EQ(rect.top, c.page * 1169 + 238);
+        EXPECT_EQ(rect.Width(), c.keepsWidth ? 720 : static_cast<int>(720 * scale));
+        EXPECT_EQ(rect.left, 59 + (720 - rect.Width()) / 2);
+        EXPECT_NEAR(rect.Height(), c.heightMm * scale / 0.254, 1) << "its height at its scale";
+        if (c.cut) {
+            EXPECT_EQ(scale, 0.6);
+            EXPECT_GT(rect.bottom, c.page * 1169 + 1110);
+        } else {
+            EXPECT_GE(scale, 0.6);
+            EXPECT_LT(scale, 1);
+            EXPECT_LE(rect.bottom, c.page * 1169 + 1110);
+            EXPECT_GE(rect.bottom, c.page * 1169 + 1110 - 2) << "as large as the band allows";
+        }
+        // The item after it begins the next page's band, not where a cut figure would end.
+        EXPECT_EQ(items.back()->GetRect().top, (c.page + 1) * 1169 + 238);
+        EXPECT_EQ(pages.pageCount, c.page + 2);
+    }
+}
+
+TEST(PageLayout, TheSmallestScaleKeepsTheBodyTextAtSixPoints) {
+    CPageLayout layout;
+    const struct {
+        int bodyTenthsPt;
+        double smallest;
+    } cases[] = {{100, 0.6}, {120, 0.5}, {61, 60.0 / 61}, {60, 1}, {40, 1}, {0, 1}, {-120, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bodyTenthsPt);
+        CReportFonts fonts;
+        fonts.body.heightTenthsPt = c.bodyTenthsPt;
+        layout.SetFonts(fonts);
+        EXPECT_DOUBLE_EQ(layout.SmallestScale(), c.smallest);
+    }
+}
+
+// Each item is drawn cut to the band of its own page: a figure cut at page 1's foot draws nothing
+// on page 2; the header is drawn as it is.
+TEST(PageLayout, EachItemIsDrawnWithinItsOwnPagesBand) {
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    const CPageLayout layout;
+    Items items = Section({});
+    items.push_back(std::make_unique<CFigure>(600));
+    items.push_back(std::make_unique<CBlock>(10));
+    for (const auto& item : items) {
+        item->SetView(&layout);
+    }
+    const CPagination pages = layout.LayoutPages(items, canvas);
+    ASSERT_EQ(pages.pageCount, 2);
+    const std::string figure = "rgb(0,0,200)";
+    const struct {
+        const char* what;
+        CRect visible;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"page 1",
+         CRect(0, 0, 858, 1169),
+         {"fill 59,59 779,159 rgb(0,0,0)", "clip 0,238 858,1110", "fill 203,238 635,1655 " + figure,
+          "unclip"}},
+        {"page 2",
+         CRect(0, 1169, 858, 2338),
+         {"clip 0,238 858,1110", "fill 59,238 779,248 rgb(0,0,0)", "unclip"}},
+        {"the screen over both pages' edge",
+         CRect(0, 1000, 858, 1600),
+         {"clip 0,-762 858,110", "fill 203,-762 635,655 " + figure, "unclip", "clip 0,407 858,1279",
+          "fill 59,407 779,417 rgb(0,0,0)", "unclip"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.ClearLog();
+        DrawPages(items, pages, canvas, c.visible);
+        EXPECT_EQ(canvas.GetLog(), c.log);
+    }
+}
+
 TEST(PageLayout, AHeaderAloneIsOnePageAndLearnsThePageCount) {
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     CPageLayout layout;
@@ -101,7 +250,8 @@ TEST(PageLayout, AHeaderAloneIsOnePageAndLearnsThePageCount) {
     EXPECT_EQ(pages.TotalHeight(), 1169);
     EXPECT_EQ(pages.pageWidth, 858);
 
-    items.push_back(std::make_unique<CBlock>(1500));
+    items.push_back(std::make_unique<CBlock>(600));
+    items.push_back(std::make_unique<CBlock>(600));
     pages = layout.LayoutPages(items, canvas);
     EXPECT_EQ(pages.pageCount, 2);
     canvas.ClearLog();

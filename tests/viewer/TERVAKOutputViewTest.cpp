@@ -304,6 +304,106 @@ TEST_F(OutputView, PrintSetupTakesTheChosenPrintersPaperAndACancelChangesNothing
     EXPECT_EQ(View().GetPagination().pageHeight, 1130);
 }
 
+// After the print setup or the fonts lay the pages out anew, the screen shows the page it showed
+// where that page is still there, else the last page, never the desk past the strip's end.
+TEST_F(OutputView, AnotherPaperOrFontKeepsThePageShownOrElseShowsTheLast) {
+    Open(1, 14);
+    const auto page = [this] { return Origin().y / View().GetPagination().pageHeight; };
+    const auto setUp = [this](CPaperSize paper) {
+        viewer.printer.AnswerSetup(paper);
+        app.OnCmdMsg(kCmdFilePrintSetup, CmdMode::Execute, nullptr);
+    };
+    const auto fonts = [this](int bodyTenthsPt) {
+        CReportFonts larger;
+        larger.body.heightTenthsPt = bodyTenthsPt;
+        View().GetLayout().SetFonts(larger);
+        View().LayoutPages();
+    };
+    ASSERT_GE(View().GetPagination().pageCount, 3);
+    View().OnScroll(ScrollBar::Vertical, ScrollCode::ThumbPosition,
+                    2 * View().GetPagination().pageHeight + 50);
+    ASSERT_EQ(page(), 2);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool pageGone;
+    } steps[] = {
+        {"A4 lying, more pages",
+         [&] {
+             setUp({297, 210});
+         },
+         false},
+        {"a larger body font", [&] { fonts(140); }, false},
+        {"A3 standing, fewer pages",
+         [&] {
+             setUp({297, 420});
+         },
+         true},
+        {"back to A4 lying",
+         [&] {
+             setUp({297, 210});
+         },
+         false},
+    };
+    int shown = 2;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const CPagination& pages = View().GetPagination();
+        ASSERT_EQ(pages.pageCount <= shown, step.pageGone);
+        const int maxY = pages.TotalHeight() - 600;
+        EXPECT_EQ(View().GetScroll().GetMaxY(), maxY);
+        EXPECT_LE(Origin().y, maxY) << "past the strip's end";
+        EXPECT_EQ(View().GetScrollBar(ScrollBar::Vertical), (CScrollBarState{maxY, Origin().y, 600}));
+        if (step.pageGone) {
+            EXPECT_EQ(Origin().y, maxY) << "the last page";
+            shown = page();
+        } else {
+            EXPECT_EQ(page(), shown);
+        }
+    }
+}
+
+// A table too long for a page even at its smallest is cut at its page's foot: below that line it
+// is no part of the page, to the pointer as to the eye.
+TEST_F(OutputView, ATableCutAtItsPagesFootIsNotHitBelowIt) {
+    CResultFile file = MakeResultFile(1, 0);
+    auto table = std::make_unique<CTable>();
+    table->FillTexts("Lang tabell", {"Post", "Verdi"}, std::vector<std::string>(200, "Lys"),
+                     std::vector<std::string>(200, "1.5 kWh"));
+    file.sections[0].items.push_back(std::move(table));
+    const std::filesystem::path path = folder.GetPath() / "lang.tvo";
+    std::string error;
+    ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
+    ASSERT_TRUE(app.OpenDocumentFile(path.string()));
+    View().OnSize({800, 600});
+    const CGraphicsItem& cut = *app.GetDocument().GetSectionList()->back();
+    const CPagination& pages = View().GetPagination();
+    ASSERT_GT(cut.GetRect().bottom, pages.bandBottom);
+    EXPECT_EQ(cut.GetScale(), View().GetLayout().SmallestScale());
+    EXPECT_EQ(cut.GetRect().left, View().GetLayout().MmToDeviceX(kLeftMarginMm)) << "as wide as the page";
+
+    View().OnScroll(ScrollBar::Vertical, ScrollCode::ThumbPosition, pages.bandBottom - 300);
+    const struct {
+        const char* where;
+        int y; // [device units] on the strip
+        bool hit;
+    } points[] = {
+        {"above the foot line", pages.bandBottom - 10, true},
+        {"on the page's foot", pages.bandBottom + 10, false},
+        {"in the next page's header", pages.pageHeight + 20, false},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.where);
+        const CPoint point{cut.GetRect().left + 5, p.y - Origin().y};
+        ASSERT_TRUE(cut.GetRect().PtInRect(point + Origin()));
+        View().OnLButtonDown(point, 0);
+        EXPECT_EQ(View().GetSelectedItem() == &cut, p.hit);
+        View().OnMouseMove(point, 0);
+        EXPECT_EQ(View().GetCursorShape(point), p.hit ? kPointingHandCursor : kArrowCursor);
+    }
+}
+
 TEST(PrintingNotice, NamesTheDocumentAndThePrinter) {
     EXPECT_EQ(PrintingNotice("hus.tvo", "Kontor"), "Skriver ut\nhus.tvo\npå\nKontor");
 }
