@@ -1,6 +1,6 @@
 // The greyed fields of the construction elements' pages show the values the element uses: those
 // of its items, also where the typed values stored beside them say something else (an older file,
-// an edited database); a look at a page takes none of them in place of the typed ones.
+// an edited database); a page that takes its values back keeps the typed ones beside them.
 #include "InnerElementPageFixture.h"
 
 #include "platform/Archive.h"
