@@ -91,7 +91,6 @@ struct CColumn {
     std::string_view heading;
     int width; // [px]
     ColumnAlign align;
-    bool numeric; // sorted as numbers
     Cell cell;
     const char* format;
     Sum sum;
@@ -102,52 +101,53 @@ constexpr ColumnAlign L = ColumnAlign::Left;
 constexpr ColumnAlign R = ColumnAlign::Right;
 
 inline constexpr std::array<CColumn, 7> kConstructionColumns{{
-    {"Navn", 100, L, false, Cell::Name, "", Sum::Label, ""},
-    {"Sone/tiltak", 100, L, false, Cell::Parent, "", Sum::None, ""},
-    {"Areal [m²]", 100, R, true, Cell::Area, "%.1f", Sum::Area, "%.1f"},
-    {"Konstruksjon", 200, L, false, Cell::Construction, "", Sum::None, ""},
-    {"U-verdi [W/m²K]", 120, R, true, Cell::UValue, "%.2f", Sum::UAOverArea, "%.2f"},
-    {"Spesifikt varmetap [W/K]", 200, R, true, Cell::UA, "%.1f", Sum::UA, "%.1f"},
-    {"Varmekapasitet [Wh/m²K]", 200, R, false, Cell::CapacityPerArea, "%.1f", Sum::CapacityPerArea, "%.1f"},
+    {"Navn", 100, L, Cell::Name, "", Sum::Label, ""},
+    {"Sone/tiltak", 100, L, Cell::Parent, "", Sum::None, ""},
+    {"Areal [m²]", 100, R, Cell::Area, "%.1f", Sum::Area, "%.1f"},
+    {"Konstruksjon", 200, L, Cell::Construction, "", Sum::None, ""},
+    {"U-verdi [W/m²K]", 120, R, Cell::UValue, "%.2f", Sum::UAOverArea, "%.2f"},
+    {"Spesifikt varmetap [W/K]", 200, R, Cell::UA, "%.1f", Sum::UA, "%.1f"},
+    {"Varmekapasitet [Wh/m²K]", 200, R, Cell::CapacityPerArea, "%.1f", Sum::CapacityPerArea, "%.1f"},
 }};
 
 inline constexpr std::array<CColumn, 8> kFloorColumns{{
-    {"Navn", 100, L, false, Cell::Name, "", Sum::Label, ""},
-    {"Sone/tiltak", 100, L, false, Cell::Parent, "", Sum::None, ""},
-    {"Areal [m²]", 100, R, true, Cell::Area, "%.1f", Sum::Area, "%.1f"},
-    {"Konstruksjon", 200, L, false, Cell::Construction, "", Sum::None, ""},
-    {"U-verdi [W/m²K]", 120, R, true, Cell::UValue, "%.2f", Sum::WeightedMean, "%.2f"},
-    {"Ekv. U-verdi [W/m²K]", 150, R, true, Cell::EquivalentU, "%.2f", Sum::UAOverArea, "%.1f"},
-    {"Spesifikt varmetap [W/K]", 180, R, true, Cell::UA, "%.1f", Sum::UA, "%.1f"},
-    {"Varmekapasitet [Wh/m²K]", 180, R, false, Cell::CapacityPerArea, "%.1f", Sum::CapacityPerArea, "%.1f"},
+    {"Navn", 100, L, Cell::Name, "", Sum::Label, ""},
+    {"Sone/tiltak", 100, L, Cell::Parent, "", Sum::None, ""},
+    {"Areal [m²]", 100, R, Cell::Area, "%.1f", Sum::Area, "%.1f"},
+    {"Konstruksjon", 200, L, Cell::Construction, "", Sum::None, ""},
+    {"U-verdi [W/m²K]", 120, R, Cell::UValue, "%.2f", Sum::WeightedMean, "%.2f"},
+    {"Ekv. U-verdi [W/m²K]", 150, R, Cell::EquivalentU, "%.2f", Sum::UAOverArea, "%.1f"},
+    {"Spesifikt varmetap [W/K]", 180, R, Cell::UA, "%.1f", Sum::UA, "%.1f"},
+    {"Varmekapasitet [Wh/m²K]", 180, R, Cell::CapacityPerArea, "%.1f", Sum::CapacityPerArea, "%.1f"},
 }};
 
 inline constexpr std::array<CColumn, 9> kOpeningColumns{{
-    {"Navn", 120, L, false, Cell::NameWithKind, "", Sum::Label, ""},
-    {"Fasade", 120, L, false, Cell::ModelParent, "", Sum::None, ""},
-    {"Sone/tiltak", 120, L, false, Cell::ZoneOrMeasure, "", Sum::None, ""},
-    {"Antall", 50, R, true, Cell::Count, "%d", Sum::None, ""},
-    {"Bredde [m]", 80, R, false, Cell::Width, "%.2f", Sum::None, ""},
-    {"Høyde [m]", 80, R, true, Cell::Height, "%.2f", Sum::None, ""},
-    {"Areal [m²]", 80, R, false, Cell::Area, "%.2f", Sum::Area, "%.1f"},
-    {"Type", 120, L, false, Cell::Type, "", Sum::None, ""},
-    {"U-verdi [W/m²K]", 120, R, true, Cell::UValue, "%.2f", Sum::WeightedMean, "%.2f"},
+    {"Navn", 120, L, Cell::NameWithKind, "", Sum::Label, ""},
+    {"Fasade", 120, L, Cell::ModelParent, "", Sum::None, ""},
+    {"Sone/tiltak", 120, L, Cell::ZoneOrMeasure, "", Sum::None, ""},
+    {"Antall", 50, R, Cell::Count, "%d", Sum::None, ""},
+    {"Bredde [m]", 80, R, Cell::Width, "%.2f", Sum::None, ""},
+    {"Høyde [m]", 80, R, Cell::Height, "%.2f", Sum::None, ""},
+    {"Areal [m²]", 80, R, Cell::Area, "%.2f", Sum::Area, "%.1f"},
+    {"Type", 120, L, Cell::Type, "", Sum::None, ""},
+    {"U-verdi [W/m²K]", 120, R, Cell::UValue, "%.2f", Sum::WeightedMean, "%.2f"},
 }};
 
 inline constexpr std::array<CColumn, 6> kShadingColumns{{
-    {"Navn", 100, L, false, Cell::Name, "", Sum::Label, ""},
-    {"Fasade", 100, L, false, Cell::Parent, "", Sum::None, ""},
-    {"Sone/tiltak", 100, L, false, Cell::Grandparent, "", Sum::None, ""},
-    {"Areal [m²]", 70, R, true, Cell::Area, "%.2f", Sum::Area, "%.1f"},
-    {"Solskjerming", 200, L, false, Cell::Shading, "", Sum::None, ""},
-    {"Solfaktor", 70, R, true, Cell::UValue, "%.2f", Sum::WeightedMean, "%.2f"},
+    {"Navn", 100, L, Cell::Name, "", Sum::Label, ""},
+    {"Fasade", 100, L, Cell::Parent, "", Sum::None, ""},
+    {"Sone/tiltak", 100, L, Cell::Grandparent, "", Sum::None, ""},
+    {"Areal [m²]", 70, R, Cell::Area, "%.2f", Sum::Area, "%.1f"},
+    {"Solskjerming", 200, L, Cell::Shading, "", Sum::None, ""},
+    {"Solfaktor", 70, R, Cell::UValue, "%.2f", Sum::WeightedMean, "%.2f"},
 }};
 
-// The numeric flags of each table, for the sorting list.
+// The numeric flags of each table, for the sorting list: a column that shows numbers (it has a
+// format) sorts by them, so that "10,0" comes after "9,5".
 template <std::size_t N> constexpr std::array<bool, N> NumericFlags(const std::array<CColumn, N>& columns) {
     std::array<bool, N> flags{};
     for (std::size_t i = 0; i < N; ++i) {
-        flags[i] = columns[i].numeric;
+        flags[i] = columns[i].format[0] != '\0';
     }
     return flags;
 }

@@ -5,6 +5,8 @@
 #include "ui/Notification.h"
 #include "ui/NumberText.h"
 
+#include <optional>
+
 namespace {
 
 // The states that move with a row: selection, focus and the state image.
@@ -18,9 +20,11 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The table shows its numbers with a decimal comma.
-float LeadingFloat(const std::string& text) {
-    return static_cast<float>(ReadLeadingDecimal(WithDecimalPoint(text)).value);
+// The number a cell starts with, written with the table's decimal comma; none in a cell that
+// starts with none (a door's "-" width, an empty cell).
+std::optional<float> LeadingFloat(const std::string& text) {
+    const CLeadingNumber number = ReadLeadingDecimal(WithDecimalPoint(text));
+    return number.length > 0 ? std::optional<float>(static_cast<float>(number.value)) : std::nullopt;
 }
 
 } // namespace
@@ -46,9 +50,15 @@ bool CSortListCtrl::IsNumeric(int column) const {
 int CSortListCtrl::Compare(int row, int column, const std::string& pivot) const {
     const std::string cell = Trimmed(GetItemText(row, column));
     if (IsNumeric(column)) {
-        const float a = LeadingFloat(cell);
-        const float b = LeadingFloat(pivot);
-        return a < b ? -1 : (a > b ? 1 : 0);
+        // A cell without a number comes after every number, and by its text among its like.
+        const std::optional<float> a = LeadingFloat(cell);
+        const std::optional<float> b = LeadingFloat(pivot);
+        if (a && b) {
+            return *a < *b ? -1 : (*a > *b ? 1 : 0);
+        }
+        if (a || b) {
+            return a ? -1 : 1;
+        }
     }
     return cell.compare(pivot);
 }

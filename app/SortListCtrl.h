@@ -8,8 +8,9 @@
 
 // A click on a header sorts the rows by that column, ascending, or the other way round when it
 // was the sorted column already. The last row stays last (the list-editing table's sum row), and
-// a list of one row does not sort. Columns marked numeric compare by their leading numbers,
-// others by their bytes. Column and direction outlive a refill of the rows, which does not sort.
+// a list of one row does not sort. Columns marked numeric compare by their leading numbers, a
+// cell without one after them; others by their bytes. Column and direction outlive a refill of
+// the rows, which does not sort.
 class CSortListCtrl : public CListCtrl {
 public:
     // One flag per column (non-zero: numeric), kept by the caller.

@@ -6,6 +6,7 @@
 #include "model/FindItemByName.h"
 #include "reference/Climate.h"
 #include "reference/ClimateList.h"
+#include "reference/Construction.h"
 #include "reference/Database.h"
 #include "reference/DatabaseDlg.h"
 #include "reference/DatabaseItemDlg.h"

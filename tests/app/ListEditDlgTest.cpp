@@ -1,11 +1,13 @@
 // "Listebasert redigering...": the table of each kind with its sums, sorting, scopes, editing many
 // elements through the item dialogs, deleting, importing and copying, driven as a user would.
 #include "app/ListEditTables.h"
+#include "app/SortListCtrl.h"
 #include "envelope/Door.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
+#include "platform/Numbers.h"
 #include "reference/Construction.h"
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
@@ -14,8 +16,10 @@
 
 #include "EditingFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -34,17 +38,34 @@ protected:
     }
 
     CWall& AddFacade(const std::string& name, float area, float uValue, float capacity) {
-        auto& wall = dynamic_cast<CWall&>(Add(*zone, kCmdInsertWall, name));
+        return dynamic_cast<CWall&>(AddConstruction(kCmdInsertWall, name, area, uValue, capacity));
+    }
+    // A facade, roof or floor (by the insert `command`) with its own U-value and heat capacity.
+    CConstrPage& AddConstruction(int command, const std::string& name, float area, float uValue,
+                                 float capacity) {
+        auto& element = dynamic_cast<CConstrPage&>(Add(*zone, command, name));
         Choose(*zone);
-        wall.SetArea(area);
+        element.SetArea(area);
         CConstructionData data;
-        wall.GetConstructionData(data);
+        element.GetConstructionData(data);
         data.ownConstruction = 1;
         data.uValue = uValue;
         data.ownLayer = 1;
         data.heatCapacity = capacity;
-        wall.SetConstructionData(data);
-        return wall;
+        element.SetConstructionData(data);
+        return element;
+    }
+    // `count` windows of `width` × `height` m in `facade`.
+    CWindow& AddWindow(CInputPage& facade, const std::string& name, int count, float width, float height) {
+        auto& window = dynamic_cast<CWindow&>(Add(facade, kCmdInsertWindow, name));
+        Choose(*zone);
+        window.SetName(name); // the window page took its name back
+        CWindowInputs inputs = window.GetInputs();
+        inputs.size.number = count;
+        inputs.size.width = width;
+        inputs.size.height = height;
+        window.SetInputs(inputs);
+        return window;
     }
     // The dialog open, `act` inside it, then closed with "Avslutt".
     void InDialog(std::function<void(CUserDriver&)> act) {
@@ -117,7 +138,7 @@ TEST_F(ListEditDlgTest, WindowsAndDoorsShowTheirAreasAndTheAreaWeightedMean) {
                           {"Sum/snitt", "", "", "", "", "", "4,4", "", "1,11"}}));
 }
 
-// Numbers sort as numbers; the columns that sort as text put "10,0" before "9,5".
+// Numbers sort as numbers: "9,5" before "10,0", the heat capacity's too.
 TEST_F(ListEditDlgTest, HeaderClicksSortTheRowsAboveTheSumRow) {
     AddFacade("A", 10, 0.2f, 9.5f);
     AddFacade("B", 9.5f, 0.2f, 10);
@@ -128,7 +149,7 @@ TEST_F(ListEditDlgTest, HeaderClicksSortTheRowsAboveTheSumRow) {
     };
     const Case cases[] = {
         {2, {{"B"}, {"A"}, {"Sum/snitt"}}, {{"A"}, {"B"}, {"Sum/snitt"}}},
-        {6, {{"B"}, {"A"}, {"Sum/snitt"}}, {{"A"}, {"B"}, {"Sum/snitt"}}},
+        {6, {{"A"}, {"B"}, {"Sum/snitt"}}, {{"B"}, {"A"}, {"Sum/snitt"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
@@ -160,6 +181,59 @@ TEST_F(ListEditDlgTest, DecimalsAfterTheCommaSortAsNumbers) {
     });
     EXPECT_EQ(ascending, (Rows{{"A", "0,20"}, {"C", "0,30"}, {"B", "0,50"}, {"Sum/snitt", "0,33"}}));
     EXPECT_EQ(descending, (Rows{{"B", "0,50"}, {"C", "0,30"}, {"A", "0,20"}, {"Sum/snitt", "0,33"}}));
+}
+
+// Every column of every kind that shows numbers sorts by them, whatever their digits: each column's
+// values run from one digit before the comma to two or three, whose texts order otherwise. A cell
+// without a number (a door's width) comes after the numbers, and before them descending.
+TEST_F(ListEditDlgTest, EveryColumnOfNumbersSortsByItsNumbers) {
+    CInputPage* facade = nullptr;
+    for (int command : {kCmdInsertWall, kCmdInsertRoof, kCmdInsertFloor}) {
+        CConstrPage& first = AddConstruction(command, "A", 9.5f, 1.0f, 100);
+        AddConstruction(command, "B", 10, 2.0f, 9.5f);
+        AddConstruction(command, "C", 100, 0.15f, 10);
+        facade = facade != nullptr ? facade : &first;
+    }
+    AddWindow(*facade, "V1", 1, 6, 1.5f);
+    AddWindow(*facade, "V2", 2, 10, 1);
+    AddWindow(*facade, "V3", 1, 0.5f, 2);
+    Add(*facade, kCmdInsertDoor, "D");
+    Choose(*zone);
+    // Before the other unless it is its number to the other's none, or the larger number.
+    const auto before = [](const std::optional<double>& a, const std::optional<double>& b) {
+        return a && (!b || *a < *b);
+    };
+    int numberColumns = 0;
+    InDialog([&](CUserDriver& user) {
+        const auto& table = dynamic_cast<const CSortListCtrl&>(Table(user));
+        for (const CKindRadio& radio : kKindRadios) {
+            user.Click(radio.id);
+            for (int column = 0; column < table.GetColumnCount(); ++column) {
+                SCOPED_TRACE(std::to_string(radio.kind) + ", column " + std::to_string(column));
+                for (int click = 0; click < 2; ++click) {
+                    user.ClickHeader(kTable, column);
+                    std::vector<std::optional<double>> numbers;
+                    for (int row = 0; row + 1 < table.GetItemCount(); ++row) {
+                        numbers.push_back(ParseDecimal(table.GetItemText(row, column)));
+                    }
+                    ASSERT_GE(numbers.size(), 3u);
+                    if (std::none_of(numbers.begin(), numbers.end(),
+                                     [](const auto& n) { return n.has_value(); })) {
+                        break; // a column of text
+                    }
+                    numberColumns += click == 0 ? 1 : 0;
+                    for (std::size_t row = 0; row + 1 < numbers.size(); ++row) {
+                        const std::optional<double>& upper = numbers[row];
+                        const std::optional<double>& lower = numbers[row + 1];
+                        EXPECT_FALSE(table.IsAscending() ? before(lower, upper) : before(upper, lower))
+                            << "rows " << row << " and " << row + 1
+                            << (table.IsAscending() ? " ascending" : " descending");
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_EQ(numberColumns, 4 + 5 + 4 + 5 + 2);
 }
 
 TEST_F(ListEditDlgTest, OneFacadeHasNoSumRowAndAHeaderClickChangesNothing) {
