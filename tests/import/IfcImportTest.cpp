@@ -482,11 +482,14 @@ TEST_F(IfcImportTest, WindowsAndDoorsOfEveryKeywordAreImported) {
 // values: a window's height and width each, a door's area. A skylight is noted likewise.
 TEST_F(IfcImportTest, AWindowOrDoorWithoutItsSizesIsNotedAndListed) {
     const auto filled = [](int opening, int host, const std::string& filling) {
-        const std::string o = "#" + std::to_string(opening);
-        const std::string f = "#" + std::to_string(opening + 1);
-        return o + "=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#" + std::to_string(opening + 2) +
-               "=IFCRELVOIDSELEMENT('v',$,$,$,#" + std::to_string(host) + "," + o + ");\n" + f + "=" + filling +
-               ";\n#" + std::to_string(opening + 3) + "=IFCRELFILLSELEMENT('f',$,$,$," + o + "," + f + ");\n";
+        // Written with a stream: g++ -O3 warns falsely on "literal" + std::to_string(...).
+        const int o = opening;
+        const int f = opening + 1;
+        std::ostringstream text;
+        text << '#' << o << "=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#" << opening + 2
+             << "=IFCRELVOIDSELEMENT('v',$,$,$,#" << host << ",#" << o << ");\n#" << f << '=' << filling << ";\n#"
+             << opening + 3 << "=IFCRELFILLSELEMENT('f',$,$,$,#" << o << ",#" << f << ");\n";
+        return text.str();
     };
     const std::string text = ifctest::StoreyOf("#10,#300") +
                              "#10=IFCWALLSTANDARDCASE('w',$,'Yttervegg',$,$,$,$,$);\n" +
