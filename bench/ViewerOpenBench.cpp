@@ -5,12 +5,12 @@
 //   build/rel/bench/bench_ViewerOpenBench
 // And a year run's result of 4 000 office zones (some 68 MB, as a real run writes it), opened in
 // the window up to its first page, and in processes of their own by tervak-viewer (started, its
-// first page shown, ended) and by tvo-dump, each with the most memory it held (ru_maxrss). The
-// file is made of the zone sections of a real year run of 10 office zones, whose data files come
-// from the XDG folders, as for the program:
+// first page shown, ended), by tvo-dump and by tvo-render drawing one item, each with the most
+// memory it held (ru_maxrss). The file is made of the zone sections of a real year run of 10
+// office zones, whose data files come from the XDG folders, as for the program:
 //   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_ViewerOpenBench
 // Until a child starts its program its memory is this process's, and its peak counts this
-// process's peak ("parent_peak_MB"): once the file is made, run those two alone
+// process's peak ("parent_peak_MB"): once the file is made, run those three alone
 // (--benchmark_filter=OnOffices), so that this process holds little.
 #include "OfficeProject.h"
 #include "app/HeadlessProgram.h"
@@ -304,5 +304,13 @@ void TvoDumpOnOffices(benchmark::State& state) {
     RunProgramOnOffices(state, {TERVAK_TVO_DUMP}, {});
 }
 BENCHMARK(TvoDumpOnOffices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// One table of a zone near the end drawn into an SVG picture: its own section laid out, not the file.
+void TvoRenderItemOnOffices(benchmark::State& state) {
+    const std::filesystem::path svg = kFolder / "tabell.svg";
+    RunProgramOnOffices(state, {TERVAK_TVO_RENDER, "--item", "88000", "--svg", svg.string()},
+                        {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (kFolder / "config").string()});
+}
+BENCHMARK(TvoRenderItemOnOffices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

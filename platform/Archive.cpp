@@ -227,7 +227,7 @@ std::size_t CArchive::ReadCount(std::size_t minItemSize) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
-    for (const auto& [known, index] : storedClasses) {
+    for (const auto& [known, index] : classes) {
         if (known != runtimeClass) {
             continue;
         }
@@ -241,7 +241,7 @@ void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
     const std::size_t nameLength = std::strlen(runtimeClass->className);
     *this << kNewClassTag << runtimeClass->schema << static_cast<std::uint16_t>(nameLength);
     WriteRaw(runtimeClass->className, nameLength);
-    storedClasses.emplace_back(runtimeClass, mapCount++);
+    classes.emplace_back(runtimeClass, mapCount++);
 }
 
 void CArchive::WriteObject(const CObject* object) {
@@ -270,7 +270,7 @@ const CRuntimeClass* CArchive::LoadNewClass() {
     if (runtimeClass->schema != schema) {
         Fail(Cause::BadSchema, "class " + Cp1252ToUtf8(name) + " has schema " + std::to_string(schema));
     }
-    loadedIndex.push_back(runtimeClass);
+    classes.emplace_back(runtimeClass, mapCount++);
     return runtimeClass;
 }
 
@@ -289,10 +289,12 @@ const CRuntimeClass* CArchive::ReadClassAfterTag(std::uint16_t tag, std::uint32_
         return nullptr;
     }
     const std::uint32_t index = objectTag & ~kBigClassTag;
-    if (index == 0 || index >= loadedIndex.size() || loadedIndex[index] == nullptr) {
+    const auto known = std::lower_bound(classes.begin(), classes.end(), index,
+                                        [](const auto& entry, std::uint32_t wanted) { return entry.second < wanted; });
+    if (known == classes.end() || known->second != index) {
         Fail(Cause::BadIndex, "a class reference to index " + std::to_string(index));
     }
-    return loadedIndex[index];
+    return known->first;
 }
 
 std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* expected) {
@@ -317,7 +319,7 @@ std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* expected) {
     ++objectsRead;
     objectMemory += size;
     std::unique_ptr<CObject> object = runtimeClass->createObject();
-    loadedIndex.push_back(nullptr);
+    ++mapCount; // the object's own index, which no class reference may name
     struct DepthGuard {
         int& depth;
         ~DepthGuard() { --depth; }

@@ -175,8 +175,9 @@ private:
 
     // One index counter for classes and objects, starting at 1 (0 is the null tag).
     std::uint32_t mapCount = 1;
-    std::vector<std::pair<const CRuntimeClass*, std::uint32_t>> storedClasses;
-    std::vector<const CRuntimeClass*> loadedIndex{nullptr}; // null marks an object's slot
+    // The classes written or read, each with its index, in the order of their indexes. The
+    // objects' own indexes are only counted: a file of millions of table cells keeps no slot for each.
+    std::vector<std::pair<const CRuntimeClass*, std::uint32_t>> classes;
     int objectDepth = 0;
     std::size_t objectsRead = 0;
     std::size_t objectLimit = SIZE_MAX;

@@ -116,27 +116,26 @@ bool WritePngPages(const CResultPages& pages, const CQtImages& images, const std
     return true;
 }
 
-// The item laid out on the screen's pages, drawn as the copy command draws it.
-bool WriteItemSvg(CResultFile& file, const CQtImages& images, std::size_t index, const char* path,
-                  std::string& error) {
-    CGraphicsItem* item = nullptr;
-    std::size_t count = 0;
+// The item laid out with its section on the screen's pages, as the viewer shows that section, and
+// drawn as the copy command draws it. Only its own section is laid out: a file of thousands of
+// zones gives one item in the time of one section.
+bool WriteItemSvg(CResultFile& file, CPageLayout& layout, CCanvas& measuring, const CQtImages& images,
+                  std::size_t index, const char* path, std::string& error) {
+    std::size_t at = index; // within the section it lies in
     for (CResultSection& section : file.sections) {
-        for (const auto& each : section.items) {
-            if (count++ == index) {
-                item = each.get();
-            }
+        if (at >= section.items.size()) {
+            at -= section.items.size();
+            continue;
         }
+        LayOutSection(section, layout, measuring);
+        CMemoryClipboard clipboard;
+        section.items[at]->CopyAsMetafile(clipboard, CQtVectorPicture(images));
+        const std::string svg = clipboard.GetData(CF_ENHMETAFILE).value_or("");
+        return SaveFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()),
+                                  error);
     }
-    if (item == nullptr) {
-        error = "item " + std::to_string(index) + ": the file has " + std::to_string(count) + " items";
-        return false;
-    }
-    CMemoryClipboard clipboard;
-    item->CopyAsMetafile(clipboard, CQtVectorPicture(images));
-    const std::string svg = clipboard.GetData(CF_ENHMETAFILE).value_or("");
-    return SaveFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()),
-                              error);
+    error = "item " + std::to_string(index) + ": the file has " + std::to_string(index - at) + " items";
+    return false;
 }
 
 CImage ViewerLogo() {
@@ -180,21 +179,23 @@ int main(int argc, char** argv) {
     CQtMeasuringCanvas measuring(images, kScreenUnitsPerInch);
     CPageLayout layout;
     layout.SetPaper(kA4WidthMm, kA4HeightMm);
-    CResultPages pages(*file, layout, measuring.Canvas());
-    if (options->pdf != nullptr) {
-        CSystemClock clock;
-        CEventLoop loop(clock);
-        if (!CQtPrinting(loop, images).WritePdf(options->pdf, pages, error)) {
-            std::fprintf(stderr, "tvo-render: %s: %s\n", options->pdf, error.c_str());
+    if (options->pdf != nullptr || !options->png.empty()) {
+        CResultPages pages(*file, layout, measuring.Canvas());
+        if (options->pdf != nullptr) {
+            CSystemClock clock;
+            CEventLoop loop(clock);
+            if (!CQtPrinting(loop, images).WritePdf(options->pdf, pages, error)) {
+                std::fprintf(stderr, "tvo-render: %s: %s\n", options->pdf, error.c_str());
+                return 1;
+            }
+        }
+        if (!options->png.empty() && !WritePngPages(pages, images, options->png, error)) {
+            std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
             return 1;
         }
     }
-    if (!options->png.empty() && !WritePngPages(pages, images, options->png, error)) {
-        std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
-        return 1;
-    }
     if (options->svg != nullptr) {
-        if (!WriteItemSvg(*file, images, *options->item, options->svg, error)) {
+        if (!WriteItemSvg(*file, layout, measuring.Canvas(), images, *options->item, options->svg, error)) {
             std::fprintf(stderr, "tvo-render: %s: %s\n", options->svg, error.c_str());
             return 1;
         }

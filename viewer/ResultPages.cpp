@@ -3,20 +3,22 @@
 
 #include "results/ResultFile.h"
 
+CPagination LayOutSection(CResultSection& section, CPageLayout& layout, CCanvas& measuring) {
+    for (const auto& item : section.items) {
+        item->SetView(&layout);
+    }
+    return layout.LayoutPages(section.items, measuring);
+}
+
 CResultPages::CResultPages(CResultFile& file, CPageLayout& layout, CCanvas& measuring)
     : file(file), layout(layout), measuring(measuring) {
-    for (CResultSection& section : file.sections) {
-        for (const auto& item : section.items) {
-            item->SetView(&layout);
-        }
-    }
     Paginate();
 }
 
 void CResultPages::Paginate() {
     pagination.clear();
-    for (const CResultSection& section : file.sections) {
-        pagination.push_back(layout.LayoutPages(section.items, measuring));
+    for (CResultSection& section : file.sections) {
+        pagination.push_back(LayOutSection(section, layout, measuring));
     }
 }
 

@@ -7,6 +7,11 @@
 #include <vector>
 
 struct CResultFile;
+struct CResultSection;
+
+// Makes `layout` the view of the section's items and lays them out on its paper with the text
+// metrics of `measuring`, as the viewer lays out the section it shows.
+CPagination LayOutSection(CResultSection& section, CPageLayout& layout, CCanvas& measuring);
 
 // The pages of a whole result file (each section begins a page of its own), laid out once with
 // one page layout and the screen's text metrics, as the viewer lays each section out, for

@@ -260,6 +260,10 @@ TEST(Archive, RefusesMalformedStreams) {
         {"empty class name", Read::Object, {0xFF, 0xFF, 1, 0, 0, 0}},
         {"class index never defined", Read::Object, {0x05, 0x80}},
         {"back-reference", Read::Object, {0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 1, 0, 0x02, 0x00}},
+        // Node class 1, node 2, leaf class 3, leaf 4: index 2 is an object's, between two classes.
+        {"class reference to an object's index", Read::Object,
+         {0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 2, 0, 0xFF, 0xFF, 1, 0, 5, 0, 'C', 'L', 'e', 'a', 'f',
+          7, 0, 0, 0, 0x02, 0x80, 8, 0, 0, 0}},
         {"null in a list", Read::Object, {0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 1, 0, 0x00, 0x00}},
         {"list count past the end", Read::Object,
          {0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},

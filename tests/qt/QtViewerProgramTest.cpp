@@ -19,9 +19,12 @@
 #include "results/Table.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
+#include "ui/Clipboard.h"
 #include "ui/FontChooser.h"
 #include "viewer/FontDlg.h"
 #include "viewer/OutputChildFrame.h"
+#include "viewer/PageLayout.h"
+#include "viewer/ResultPages.h"
 #include "viewer/TERVAKOutputView.h"
 #include "viewer/TERVAKViewerApp.h"
 #include "viewer/ViewerMenu.h"
@@ -456,6 +459,35 @@ TEST_F(QtViewerProgram, TvoRenderDrawsOneItemIntoAnSvgThatParses) {
         std::vector<std::string> arguments{TvoRenderPath().string(), file.string()};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         EXPECT_EQ(RunProgram(arguments), c.status);
+    }
+}
+
+// tvo-render lays out only the section of the item it draws: the picture of a table in the fourth
+// of five sections is the one the whole file laid out on A4 gives, byte for byte, and a table of
+// the first section is drawn from its own section too.
+TEST_F(QtViewerProgram, TvoRenderDrawsAnItemOfAnySectionAsTheWholeFileLaidOutGivesIt) {
+    const std::filesystem::path file = Saved("fire-soner.tvo", 4, 2);
+    CResultFile whole = MakeFile(4, 2);
+    CPageLayout layout;
+    layout.SetPaper(210, 297);
+    const CResultPages pages(whole, layout, measuring.Canvas());
+    const struct {
+        std::size_t item;
+        std::size_t section;
+        std::size_t within;
+    } cases[] = {{11, 3, 2}, {1, 0, 1}, {14, 4, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::filesystem::path svg = folder.GetPath() / ("tabell-" + std::to_string(c.item) + ".svg");
+        ASSERT_EQ(RunProgram({TvoRenderPath().string(), file.string(), "--item", std::to_string(c.item), "--svg",
+                              svg.string()}),
+                  0);
+        std::string error;
+        const auto bytes = ReadFileBytes(svg, 16 << 20, error);
+        ASSERT_TRUE(bytes.has_value()) << error;
+        CMemoryClipboard clipboard;
+        whole.sections[c.section].items[c.within]->CopyAsMetafile(clipboard, pictures);
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), clipboard.GetData(CF_ENHMETAFILE).value_or("-"));
     }
 }
 
