@@ -34,10 +34,12 @@ int CBarChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     gap2X = view.MmToDeviceX(2);
     gridPenWidth = std::max(1, view.MmToDeviceX(0.1));
     canvas.SelectFont(view.GetFonts().body);
-    const int labelWidth =
-        std::max(canvas.GetTextExtent(FormatNumber(valueFormat, axisMaximum - axisMinimum)).cx,
-                 canvas.GetTextExtent(axisTitle).cx);
     const CSize axisTitleSize = canvas.GetTextExtent(axisTitle);
+    // The widest label, a negative one with its sign: none reaches left of the item.
+    int labelWidth = axisTitleSize.cx;
+    for (const std::string& label : axisLabels) {
+        labelWidth = std::max(labelWidth, canvas.GetTextExtent(label).cx);
+    }
     textHeight = axisTitleSize.cy;
     plot.left = topLeft.x + labelWidth + gap2X;
     plot.right = topLeft.x + width;

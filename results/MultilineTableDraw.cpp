@@ -36,9 +36,14 @@ void CMultilineTable::WrapLastColumn(CCanvas& canvas, int width) {
     if (widths.empty()) {
         return;
     }
-    // Never below one unit: a column of no width cannot hold even a wrapped word.
+    // Never narrower than its widest word, which stands alone on its line uncut, nor than one unit:
+    // the table is then as wide as it is drawn, even where that is more than `width`.
     std::int32_t& last = widths.back();
-    last = std::max(1, last - (TableWidth() - width));
+    const std::int32_t asked = std::max(1, last - (TableWidth() - width));
+    last = asked;
+    for (std::int32_t r = 0; r < GetRows(); ++r) {
+        last = std::max(last, MeasureWrapped(canvas, GetCell(r, GetColumns() - 1), asked).cx);
+    }
     for (std::int32_t r = 0; r < GetRows(); ++r) {
         const CSize wrapped = MeasureWrapped(canvas, GetCell(r, GetColumns() - 1), last);
         std::int32_t& height = rowHeights[static_cast<std::size_t>(r) + 1];

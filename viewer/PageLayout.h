@@ -10,10 +10,11 @@
 
 // The page in millimetres. Items follow one another down the page; an item that would pass
 // the bottom margin moves, whole, to the next page, below that page's copy of the header. An item
-// taller than the room under the header is made smaller to fit it (a chart in proportion, a table
-// at the page's width), down to the size at which its body text is still
-// kSmallestBodyTextTenthsPt; what even then passes the bottom margin is cut there, so that no item
-// reaches the foot of its page or the header of the next.
+// wider than the room between the side margins, or taller than the room under the header, is made
+// smaller to fit it (a chart in proportion, a table at the page's width), down to the size at which
+// its body text is still kSmallestBodyTextTenthsPt; what even then passes the bottom or the right
+// margin is cut there, so that no item reaches the foot of its page, the header of the next or the
+// paper's edge.
 inline constexpr double kLeftMarginMm = 15;
 inline constexpr double kTopMarginMm = 15;
 inline constexpr double kRightMarginMm = 20;
@@ -36,16 +37,19 @@ struct CPagination {
     // line at its foot that no item passes.
     int bandTop = 0;
     int bandBottom = 0;
+    // From each page's left: the left and the right margin, which no item passes.
+    int bandLeft = 0;
+    int bandRight = 0;
 
     int TotalHeight() const { return pageHeight * pageCount; }
     // The page (from 0) that an item of this rectangle lies on: the one its top is on.
     int PageOf(const CRect& rect) const { return pageHeight > 0 ? rect.top / pageHeight : 0; }
-    // Page `page`'s band for items, `left` to `right` across, in the strip's coordinates.
-    CRect Band(int page, int left, int right) const {
-        return {left, page * pageHeight + bandTop, right, page * pageHeight + bandBottom};
+    // Page `page`'s band for items, in the strip's coordinates.
+    CRect Band(int page) const {
+        return {bandLeft, page * pageHeight + bandTop, bandRight, page * pageHeight + bandBottom};
     }
     // What of an item's rectangle shows: the part in its own page's band.
-    CRect Shown(const CRect& rect) const { return rect.Intersect(Band(PageOf(rect), rect.left, rect.right)); }
+    CRect Shown(const CRect& rect) const { return rect.Intersect(Band(PageOf(rect))); }
 };
 
 // The paper and fonts of the pages, at the screen's scale: the one layout that the screen shows
@@ -71,7 +75,7 @@ public:
 private:
     struct CPlacing;
     int Place(CGraphicsItem& item, int top, CPlacing& placing) const;
-    int Shrink(CGraphicsItem& item, int top, int bottom, const CPlacing& placing) const;
+    int Shrink(CGraphicsItem& item, int top, int room, const CPlacing& placing) const;
     int LayOutAt(CGraphicsItem& item, int top, double scale, const CPlacing& placing) const;
 
     double paperWidth = kDefaultPaperWidthMm;   // [mm]

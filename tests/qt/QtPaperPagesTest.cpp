@@ -1,8 +1,8 @@
 // The examples' year reports (written by the ExampleBudget tests) on paper lying down, on a smaller
 // paper and on every paper of the print setup: every item lies in the band of its own page, below
-// the header and above the foot (or, too tall for it at the smallest size, is cut at that foot),
-// and drawn, each page shows outside that band only what its header draws there, the same header
-// on every page of a section.
+// the header, above the foot and between the side margins (or, too tall or too wide for it at the
+// smallest size, is cut at that foot or at the right margin), and drawn, each page shows outside
+// that band only what its header draws there, the same header on every page of a section.
 #include "ExampleReports.h"
 #include "QtUiFixture.h"
 #include "platform/Object.h"
@@ -42,15 +42,10 @@ struct CPaper {
 // A4 lying down and A5 standing, without margins, as the print setup gives them for a PDF file.
 const CPaper kPapers[] = {{"A4 liggende", 297, 210}, {"A5 stående", 148, 210}};
 
-// Where a page's items may draw, from the page's top [device units].
-struct CBand {
-    int top = 0;
-    int bottom = 0;
-};
-
-CBand BandOf(const CPageLayout& layout, const CGraphicsItem& header, int pageHeight) {
-    return {header.GetRect().bottom + layout.MmToDeviceY(kItemGapMm),
-            pageHeight - layout.MmToDeviceY(kBottomMarginMm)};
+// Where a page's items may draw, from the page's top left corner [device units].
+CRect BandOf(const CPageLayout& layout, const CGraphicsItem& header, CSize page) {
+    return {layout.MmToDeviceX(kLeftMarginMm), header.GetRect().bottom + layout.MmToDeviceY(kItemGapMm),
+            page.cx - layout.MmToDeviceX(kRightMarginMm), page.cy - layout.MmToDeviceY(kBottomMarginMm)};
 }
 
 std::optional<CResultFile> Load(const fs::path& path) {
@@ -62,11 +57,13 @@ std::optional<CResultFile> Load(const fs::path& path) {
     return file;
 }
 
-// The rows [from, to) of the two pictures are alike.
-bool SameRows(const QImage& a, const QImage& b, int from, int to) {
-    for (int y = std::max(0, from); y < std::min({to, a.height(), b.height()}); ++y) {
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.bytesPerLine())) !=
-            0) {
+// The two pictures of one size are alike in `area`.
+bool SameIn(const QImage& a, const QImage& b, const CRect& area) {
+    const CRect inside = area.Intersect(CRect(0, 0, a.width(), a.height()));
+    const auto bytes = [&](int x) { return static_cast<std::size_t>(x * a.depth() / 8); };
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        if (std::memcmp(a.constScanLine(y) + bytes(inside.left), b.constScanLine(y) + bytes(inside.left),
+                        bytes(inside.Width())) != 0) {
             return false;
         }
     }
@@ -93,14 +90,14 @@ protected:
     QtPaperPages() { RegisterViewerArtwork(images); }
 
     // A file laid out: the pages of each section, and the pages (counted from 1 through the file)
-    // that hold an item cut at their foot.
+    // that hold an item cut at their foot or right margin.
     struct CLaidOut {
         std::vector<CPagination> sections;
         std::set<int> cut;
     };
 
-    // Every item after the header lies in its own page's band. Where `cutAllowed`, one may pass
-    // its page's foot when, at the top of its band, it is as small as items are made.
+    // Every item after the header lies in its own page's band. Where `cutAllowed`, one as small as
+    // items are made may pass its page's foot when at the top of its band, and its right margin.
     CLaidOut CheckLayout(CResultFile& file, bool cutAllowed) {
         CLaidOut laidOut;
         int first = 1;
@@ -108,20 +105,27 @@ protected:
             SCOPED_TRACE(section.name);
             const CPagination pages = layout.LayoutPages(section.items, measuring.Canvas());
             laidOut.sections.push_back(pages);
-            const CBand band = BandOf(layout, *section.items.front(), pages.pageHeight);
+            const CRect pageBand =
+                BandOf(layout, *section.items.front(), {pages.pageWidth, pages.pageHeight});
             for (std::size_t i = 1; i < section.items.size(); ++i) {
                 const CGraphicsItem& item = *section.items[i];
                 const CRect& rect = item.GetRect();
                 const int page = rect.top / pages.pageHeight;
-                const int pageTop = page * pages.pageHeight;
-                const bool cut = cutAllowed && rect.bottom > pageTop + band.bottom &&
-                                 item.GetScale() == layout.SmallestScale() && rect.top == pageTop + band.top;
-                EXPECT_LT(page, pages.pageCount) << "item " << i;
-                EXPECT_LE(item.GetScale(), 1) << "item " << i << " larger than itself";
-                EXPECT_GE(rect.top, pageTop + band.top) << "item " << i << " on page " << page + 1;
-                EXPECT_TRUE(cut || rect.bottom <= pageTop + band.bottom)
-                    << "item " << i << " on page " << page + 1;
-                if (cut) {
+                const CRect band = pageBand.Offset({0, page * pages.pageHeight});
+                const bool smallest = cutAllowed && item.GetScale() == layout.SmallestScale();
+                const bool cutAtFoot = smallest && rect.top == band.top && rect.bottom > band.bottom;
+                const bool cutAtRight = smallest && rect.right > band.right;
+                SCOPED_TRACE(testing::Message() << "item " << i << " (" << item.GetRuntimeClass()->className
+                                                << " \"" << item.GetTitle() << "\") on page " << page + 1);
+                EXPECT_LT(page, pages.pageCount);
+                EXPECT_LE(item.GetScale(), 1) << "larger than itself";
+                EXPECT_GE(rect.top, band.top);
+                EXPECT_TRUE(cutAtFoot || rect.bottom <= band.bottom)
+                    << rect.bottom - band.bottom << " below the foot";
+                EXPECT_GE(rect.left, band.left);
+                EXPECT_TRUE(cutAtRight || rect.right <= band.right)
+                    << rect.right - band.right << " right of the right margin at scale " << item.GetScale();
+                if (cutAtFoot || cutAtRight) {
                     laidOut.cut.insert(first + page);
                 }
             }
@@ -131,8 +135,8 @@ protected:
     }
 
     // Each page (of `only`, when given) as the pages of the file draw it, against the header alone
-    // on that page: alike outside the band, and alike in the header band on every page of a
-    // section.
+    // on that page: alike outside the band (above, below and beside it), and alike in the header
+    // band on every page of a section.
     void CheckDrawing(CResultFile& file, const CResultPages& pages, const CLaidOut& laidOut,
                       const std::string& name, const std::set<int>* only = nullptr) {
         int first = 1;
@@ -140,8 +144,8 @@ protected:
             SCOPED_TRACE(file.sections[s].name);
             const CPagination& section = laidOut.sections[s];
             CGraphicsItem& header = *file.sections[s].items.front();
-            const CBand band = BandOf(layout, header, section.pageHeight);
             const CSize size(section.pageWidth, section.pageHeight);
+            const CRect band = BandOf(layout, header, size);
             QImage firstPage;
             for (int page = 0; page < section.pageCount; ++page) {
                 if (only != nullptr && !only->contains(first + page)) {
@@ -153,12 +157,15 @@ protected:
                                     (page + 1) * section.pageHeight);
                 const QImage alone = Paint(size, [&](CCanvas& canvas) { header.Draw(canvas, visible); });
                 firstPage = firstPage.isNull() ? drawn : firstPage;
-                const bool headerKept =
-                    SameRows(drawn, alone, 0, band.top) && SameRows(drawn, firstPage, 0, band.top);
-                const bool footKept = SameRows(drawn, alone, band.bottom, section.pageHeight);
+                const CRect above(0, 0, size.cx, band.top);
+                const bool headerKept = SameIn(drawn, alone, above) && SameIn(drawn, firstPage, above);
+                const bool footKept = SameIn(drawn, alone, CRect(0, band.bottom, size.cx, size.cy));
+                const bool sidesKept = SameIn(drawn, alone, CRect(0, 0, band.left, size.cy)) &&
+                                       SameIn(drawn, alone, CRect(band.right, 0, size.cx, size.cy));
                 EXPECT_TRUE(headerKept) << "an item draws in the header band of page " << page + 1;
                 EXPECT_TRUE(footKept) << "an item draws below the foot line of page " << page + 1;
-                if ((!headerKept || !footKept) && !saved) {
+                EXPECT_TRUE(sidesKept) << "an item draws in a side margin of page " << page + 1;
+                if ((!headerKept || !footKept || !sidesKept) && !saved) {
                     saved = drawn.save(QString::fromStdString(OutputPath(name + ".png").string()));
                 }
             }
@@ -200,14 +207,14 @@ protected:
     bool saved = false;
 };
 
-TEST_F(QtPaperPages, NoItemOfTheExamplesReportsReachesAnotherPagesHeaderOrAnyFoot) {
+TEST_F(QtPaperPages, NoItemOfTheExamplesReportsReachesAnotherPagesHeaderAnyFootOrASideMargin) {
     CheckReports({std::begin(kPapers), std::end(kPapers)}, false);
 }
 
 // On the smallest papers some items do not fit even made as small as their text allows: each is cut
-// at its own page's foot, and the pages that hold one and the pages after them show nothing of it
-// outside its band.
-TEST_F(QtPaperPages, OnEveryPaperOfThePrintSetupAnItemStaysOnItsPageOrIsCutAtItsFoot) {
+// at its own page's foot or right margin, and the pages that hold one and the pages after them show
+// nothing of it outside its band.
+TEST_F(QtPaperPages, OnEveryPaperOfThePrintSetupAnItemStaysOnItsPageOrIsCutAtItsFootOrRightMargin) {
     const std::vector<CPaper> papers = OfferedPapers();
     ASSERT_GE(papers.size(), 12u);
     CheckReports(papers, true);

@@ -78,6 +78,15 @@ TEST_F(BarChartDraw, ScaleFromMinusTwentyPutsLabelsGridAndZeroLineOnThePlot) {
     EXPECT_EQ(Count("rectangle"), 2u);
 }
 
+// "-10000" is wider than the range's "20000" and than "[kWh]": the label column takes it, so that
+// the label, right-aligned 2 mm left of the plot, begins at the item's left edge, not left of it.
+TEST_F(BarChartDraw, TheLabelColumnTakesTheWidestLabelANegativeOneWithItsSign) {
+    Make(-10000, 10000, 5000, {"Jan"}, {-10, 50, 0});
+    LayOutAndDraw();
+    EXPECT_EQ(chart.GetPlot().left, 36 + 8);
+    EXPECT_TRUE(Logged("text 36," + std::to_string(chart.GetPlot().bottom) + " \"-10000\""));
+}
+
 TEST_F(BarChartDraw, SegmentsStackInSeriesColoursOutlinedByTheAxisPen) {
     Make(0, 10, 2, {"Jan"}, {5, 0, 3});
     LayOutAndDraw();

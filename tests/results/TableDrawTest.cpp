@@ -122,7 +122,7 @@ TEST_F(TableDraw, EvaluationBandsFollowTheirRowsMarksAndTheTitleTheHeadingRows) 
 }
 
 TEST_F(TableDraw, AMultilineTableTooWideWrapsItsLastColumnAndANarrowOneWidensItsFirst) {
-    auto table = Made<CMultilineTable>({"Navn", "Beskrivelse"}, {"a"}, {"ett to tre fire"});
+    auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"ett to tre fire"});
     // Widths 32 and 105 (15 body characters), 161 with the margins: 41 too wide for 120.
     EXPECT_EQ(table.Layout({0, 0}, 120, canvas), 17 + 17 + 28 + 3 * 2);
     EXPECT_EQ(table.GetColumnWidths(), (Widths{32, 64}));
@@ -133,8 +133,37 @@ TEST_F(TableDraw, AMultilineTableTooWideWrapsItsLastColumnAndANarrowOneWidensIts
     EXPECT_EQ(table.GetColumnWidths(), (Widths{32 + 139, 105}));
 
     table.Layout({0, 0}, 10, canvas);
-    EXPECT_EQ(table.GetColumnWidths().back(), 1) << "the last column keeps at least one unit";
     EXPECT_EQ(table.GetRowHeights().back(), 4 * 14) << "one word per line";
+    auto empty = Made<CMultilineTable>({"Navn", ""}, {"a"}, {""});
+    empty.Layout({0, 0}, 10, canvas);
+    EXPECT_EQ(empty.GetColumnWidths().back(), 1) << "an empty last column keeps one unit";
+}
+
+// No wrapping cuts a word, nor the heading, drawn on one line in the body font: the last column is
+// never narrower than the widest of them, and the table is as wide as it is drawn, also where that
+// is wider than it was asked to be (a page then makes it smaller).
+TEST_F(TableDraw, AMultilineTablesLastColumnKeepsItsWidestWord) {
+    const struct {
+        const char* what;
+        Texts headers;
+        const char* cell;
+        int width;
+        int last; // the last column's width
+    } cases[] = {
+        {"the heading, 11 body characters", {"Navn", "Beskrivelse"}, "ett to tre fire", 120, 77},
+        {"a word of 5 in a table asked for 10 units", {"Navn", "Tekst"}, "ett to tre fire", 10, 35},
+        {"a long word in a cell", {"Navn", "Tekst"}, "ett energiforsyning", 120, 105},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto table = Made<CMultilineTable>(c.headers, {"a"}, {c.cell});
+        table.Layout({0, 0}, c.width, canvas);
+        EXPECT_EQ(table.GetColumnWidths().back(), c.last);
+        EXPECT_EQ(table.GetRect().Width(), 32 + c.last + 3 * 8);
+        canvas.ClearLog();
+        table.Draw(canvas, CRect(0, 0, 500, 500));
+        EXPECT_TRUE(Logged("text 48,19 \"" + c.headers.back() + "\"")) << "the heading, on one line";
+    }
 }
 
 TEST_F(TableDraw, MultilineCellsBreakAtCrLfAndAtDoubledLineFeedsAlike) {
@@ -147,7 +176,7 @@ TEST_F(TableDraw, MultilineCellsBreakAtCrLfAndAtDoubledLineFeedsAlike) {
 }
 
 TEST_F(TableDraw, MultilineDataCellsDrawWrappedInTheirBoxes) {
-    auto table = Made<CMultilineTable>({"Navn", "Beskrivelse"}, {"a"}, {"ett to tre fire"});
+    auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"ett to tre fire"});
     table.Layout({0, 0}, 120, canvas);
     canvas.ClearLog();
     table.Draw(canvas, CRect(0, 0, 500, 500));

@@ -34,12 +34,15 @@ private:
 };
 
 // An item as high as millimetres of its view, standing in for a chart (or a table, which keeps
-// its width): it shrinks with its view.
+// its width): it shrinks with its view. It is as wide as it is offered, or as `widthMm` of its
+// view where that is wider (the columns of a table, the labels beside a pie).
 class CFigure : public CGraphicsItem {
 public:
-    explicit CFigure(double heightMm, bool keepsWidth = false) : heightMm(heightMm), keepsWidth(keepsWidth) {}
+    explicit CFigure(double heightMm, bool keepsWidth = false, double widthMm = 0)
+        : heightMm(heightMm), widthMm(widthMm), keepsWidth(keepsWidth) {}
     int Layout(CPoint topLeft, int width, CCanvas&) override {
-        rect = CRect(topLeft, CSize(width, View().MmToDeviceY(heightMm)));
+        rect =
+            CRect(topLeft, CSize(std::max(width, View().MmToDeviceX(widthMm)), View().MmToDeviceY(heightMm)));
         return rect.bottom;
     }
     void Draw(CCanvas& canvas, const CRect& visible) override {
@@ -49,6 +52,7 @@ public:
 
 private:
     double heightMm;
+    double widthMm;
     bool keepsWidth;
 };
 
@@ -185,6 +189,60 @@ TEST(PageLayout, AnItemTallerThanItsPagesBandShrinksToItOrIsCutThere) {
     }
 }
 
+// The band is 720 units wide (59 to 779), 250 mm being 984 units. An item wider shrinks to it at
+// one scale with its height, staying on its page where it then fits; no smaller than at 6 pt, and
+// what is still too wide passes the right margin (where it is drawn cut).
+TEST(PageLayout, AnItemWiderThanItsPagesBandShrinksToItOrPassesTheRightMargin) {
+    struct Case {
+        const char* what;
+        bool after;      // a block of 100 units comes first
+        double heightMm; // of the figure
+        double widthMm;
+        bool keepsWidth;
+        int page; // the figure lies on (from 0)
+        bool cut; // too wide at 6 pt
+    };
+    const Case cases[] = {
+        {"a table keeps the band's width", false, 50, 250, true, 0, false},
+        {"a chart keeps its proportions, centred", false, 50, 250, false, 0, false},
+        {"narrower, it fits the rest of its page", true, 200, 250, false, 0, false},
+        {"taller and wider: the width rules", false, 300, 250, false, 0, false},
+        {"wider and taller: the height rules, centred by its own width", true, 330, 200, false, 1, false},
+        {"too wide even at 6 pt", false, 50, 400, false, 0, true},
+        {"a table too wide and too tall", true, 600, 400, true, 1, true},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    const CPageLayout layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Items items = Section(c.after ? std::initializer_list<int>{100} : std::initializer_list<int>{});
+        items.push_back(std::make_unique<CFigure>(c.heightMm, c.keepsWidth, c.widthMm));
+        for (const auto& item : items) {
+            item->SetView(&layout);
+        }
+        layout.LayoutPages(items, canvas);
+        const CGraphicsItem& figure = *items.back();
+        const CRect& rect = figure.GetRect();
+        const double scale = figure.GetScale();
+        const int bandBottom = c.page * 1169 + 1110;
+        const int ownWidth = layout.MmToDeviceX(c.widthMm * scale); // its columns or labels
+        EXPECT_EQ(rect.top, c.page == 0 && c.after ? 417 : c.page * 1169 + 238);
+        EXPECT_EQ(rect.Width(), std::max(c.keepsWidth ? 720 : static_cast<int>(720 * scale), ownWidth));
+        EXPECT_NEAR(rect.Height(), c.heightMm * scale / 0.254, 1) << "its height at its scale";
+        if (c.cut) {
+            EXPECT_EQ(scale, 0.6);
+            EXPECT_EQ(rect.left, 59);
+            EXPECT_GT(rect.right, 779);
+            continue;
+        }
+        EXPECT_LT(scale, 1);
+        EXPECT_EQ(rect.left, 59 + (720 - rect.Width()) / 2) << "centred";
+        EXPECT_LE(rect.right, 779);
+        EXPECT_LE(rect.bottom, bandBottom);
+        EXPECT_TRUE(ownWidth >= 717 || rect.bottom >= bandBottom - 2) << "as large as the band allows";
+    }
+}
+
 TEST(PageLayout, TheSmallestScaleKeepsTheBodyTextAtSixPoints) {
     CPageLayout layout;
     const struct {
@@ -200,8 +258,8 @@ TEST(PageLayout, TheSmallestScaleKeepsTheBodyTextAtSixPoints) {
     }
 }
 
-// Each item is drawn cut to the band of its own page: a figure cut at page 1's foot draws nothing
-// on page 2; the header is drawn as it is.
+// Each item is drawn cut to the band of its own page, between the side margins: a figure cut at
+// page 1's foot draws nothing on page 2; the header is drawn as it is.
 TEST(PageLayout, EachItemIsDrawnWithinItsOwnPagesBand) {
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     const CPageLayout layout;
@@ -221,15 +279,19 @@ TEST(PageLayout, EachItemIsDrawnWithinItsOwnPagesBand) {
     } cases[] = {
         {"page 1",
          CRect(0, 0, 858, 1169),
-         {"fill 59,59 779,159 rgb(0,0,0)", "clip 0,238 858,1110", "fill 203,238 635,1655 " + figure,
+         {"fill 59,59 779,159 rgb(0,0,0)", "clip 59,238 779,1110", "fill 203,238 635,1655 " + figure,
           "unclip"}},
         {"page 2",
          CRect(0, 1169, 858, 2338),
-         {"clip 0,238 858,1110", "fill 59,238 779,248 rgb(0,0,0)", "unclip"}},
+         {"clip 59,238 779,1110", "fill 59,238 779,248 rgb(0,0,0)", "unclip"}},
         {"the screen over both pages' edge",
          CRect(0, 1000, 858, 1600),
-         {"clip 0,-762 858,110", "fill 203,-762 635,655 " + figure, "unclip", "clip 0,407 858,1279",
+         {"clip 59,-762 779,110", "fill 203,-762 635,655 " + figure, "unclip", "clip 59,407 779,1279",
           "fill 59,407 779,417 rgb(0,0,0)", "unclip"}},
+        {"the screen scrolled sideways",
+         CRect(100, 0, 958, 1169),
+         {"fill -41,59 679,159 rgb(0,0,0)", "clip -41,238 679,1110", "fill 103,238 535,1655 " + figure,
+          "unclip"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -364,13 +364,16 @@ TEST_F(OutputView, AnotherPaperOrFontKeepsThePageShownOrElseShowsTheLast) {
     }
 }
 
-// A table too long for a page even at its smallest is cut at its page's foot: below that line it
-// is no part of the page, to the pointer as to the eye.
-TEST_F(OutputView, ATableCutAtItsPagesFootIsNotHitBelowIt) {
+// A table too long and too wide for a page even at its smallest is cut at its page's foot and
+// right margin: below and right of them it is no part of the page, to the pointer as to the eye.
+TEST_F(OutputView, ATableCutAtItsPagesFootAndRightMarginIsNotHitBeyondThem) {
     CResultFile file = MakeResultFile(1, 0);
     auto table = std::make_unique<CTable>();
-    table->FillTexts("Lang tabell", {"Post", "Verdi"}, std::vector<std::string>(200, "Lys"),
-                     std::vector<std::string>(200, "1.5 kWh"));
+    constexpr int kColumns = 40;
+    std::vector<std::string> headers(kColumns + 1, "Verdi");
+    headers.front() = "Post";
+    table->FillTexts("Lang tabell", headers, std::vector<std::string>(200, "Lys"),
+                     std::vector<std::string>(200 * kColumns, "1.5 kWh"));
     file.sections[0].items.push_back(std::move(table));
     const std::filesystem::path path = folder.GetPath() / "lang.tvo";
     std::string error;
@@ -379,23 +382,28 @@ TEST_F(OutputView, ATableCutAtItsPagesFootIsNotHitBelowIt) {
     View().OnSize({800, 600});
     const CGraphicsItem& cut = *app.GetDocument().GetSectionList()->back();
     const CPagination& pages = View().GetPagination();
+    const int rightMargin = pages.pageWidth - View().GetLayout().MmToDeviceX(kRightMarginMm);
     ASSERT_GT(cut.GetRect().bottom, pages.bandBottom);
+    ASSERT_GT(cut.GetRect().right, rightMargin + 20);
     EXPECT_EQ(cut.GetScale(), View().GetLayout().SmallestScale());
-    EXPECT_EQ(cut.GetRect().left, View().GetLayout().MmToDeviceX(kLeftMarginMm)) << "as wide as the page";
+    EXPECT_EQ(cut.GetRect().left, View().GetLayout().MmToDeviceX(kLeftMarginMm));
 
     View().OnScroll(ScrollBar::Vertical, ScrollCode::ThumbPosition, pages.bandBottom - 300);
+    const int x = cut.GetRect().left + 5;
     const struct {
         const char* where;
-        int y; // [device units] on the strip
+        CPoint onStrip; // [device units]
         bool hit;
     } points[] = {
-        {"above the foot line", pages.bandBottom - 10, true},
-        {"on the page's foot", pages.bandBottom + 10, false},
-        {"in the next page's header", pages.pageHeight + 20, false},
+        {"above the foot line", {x, pages.bandBottom - 10}, true},
+        {"on the page's foot", {x, pages.bandBottom + 10}, false},
+        {"in the next page's header", {x, pages.pageHeight + 20}, false},
+        {"left of the right margin", {rightMargin - 10, pages.bandBottom - 10}, true},
+        {"right of the right margin", {rightMargin + 10, pages.bandBottom - 10}, false},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(p.where);
-        const CPoint point{cut.GetRect().left + 5, p.y - Origin().y};
+        const CPoint point = p.onStrip - Origin();
         ASSERT_TRUE(cut.GetRect().PtInRect(point + Origin()));
         View().OnLButtonDown(point, 0);
         EXPECT_EQ(View().GetSelectedItem() == &cut, p.hit);
