@@ -515,8 +515,9 @@ TEST_F(IfcImportTest, WindowsAndDoorsOfEveryKeywordAreImported) {
 // values: a window's height and width each, a door's area. A skylight is noted likewise.
 TEST_F(IfcImportTest, AWindowOrDoorWithoutItsSizesIsNotedAndListed) {
     const auto filled = [](int opening, int host, const std::string& filling) {
-        const std::string o = "#" + std::to_string(opening);
-        const std::string f = "#" + std::to_string(opening + 1);
+        // Appended to "#" rather than "#" + a temporary, which g++ 12 at -O3 warns of falsely.
+        const std::string o = std::string("#").append(std::to_string(opening));
+        const std::string f = std::string("#").append(std::to_string(opening + 1));
         return o + "=IFCOPENINGELEMENT('o',$,$,$,$,$,$,$);\n#" + std::to_string(opening + 2) +
                "=IFCRELVOIDSELEMENT('v',$,$,$,#" + std::to_string(host) + "," + o + ");\n" + f + "=" + filling +
                ";\n#" + std::to_string(opening + 3) + "=IFCRELFILLSELEMENT('f',$,$,$," + o + "," + f + ");\n";
