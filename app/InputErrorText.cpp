@@ -6,6 +6,26 @@
 #include "model/TERVAKError.h"
 #include "model/ValidationMessages.h"
 
+#include <string_view>
+
+namespace {
+
+// An element is shown by its name, else by its kind's title, of one element where the title
+// gives the plural too ("Vindu" of "Vindu(er)"), so that no element is shown as nothing.
+std::string ShownName(const CInputPage& element) {
+    if (!element.GetNameText().empty()) {
+        return element.GetNameText();
+    }
+    constexpr std::string_view kPlural = "(er)";
+    std::string_view title = element.GetTypeTitle();
+    if (title.ends_with(kPlural)) {
+        title.remove_suffix(kPlural.size());
+    }
+    return std::string(title);
+}
+
+} // namespace
+
 std::string GetInputErrorText(const CTERVAKError& record) {
     std::string text(GetValidationMessageText(record.GetMessageId()));
     if (const std::size_t at = text.find("%s"); at != std::string::npos) {
@@ -26,11 +46,16 @@ std::string GetInputErrorElement(const CTERVAKError& record) {
     const CInputPage* parent = element->GetParent();
     if (parent != nullptr &&
         (parent->GetType() == ElementType::Zone || parent->GetType() == ElementType::Wall)) {
-        return element->GetNameText() + " i " + parent->GetNameText();
+        return ShownName(*element) + " i " + ShownName(*parent);
+    }
+    if (element->GetNameText().empty()) {
+        return ShownName(*element);
     }
     return element->GetNameText() + " (" + std::string(element->GetTypeTitle()) + ")";
 }
 
 std::string GetInputErrorLine(const CTERVAKError& record) {
-    return GetInputErrorKind(record) + " " + GetInputErrorText(record) + " – " + GetInputErrorElement(record);
+    const std::string line = GetInputErrorKind(record) + " " + GetInputErrorText(record);
+    const std::string element = GetInputErrorElement(record);
+    return element.empty() ? line : line + " – " + element;
 }

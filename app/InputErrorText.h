@@ -13,8 +13,9 @@ std::string GetInputErrorText(const CTERVAKError& record);
 std::string GetInputErrorKind(const CTERVAKError& record);
 
 // The element that caused the finding: "name i parent" for an element of a zone or a facade,
-// else "name (type title)"; the name recorded when the element is gone.
+// else "name (type title)"; an element without a name, and a parent, named by its type title
+// alone (of one element: "Vindu", not "Vindu(er)"); the name recorded when the element is gone.
 std::string GetInputErrorElement(const CTERVAKError& record);
 
-// The finding in one line: kind, text and, after " – ", the element.
+// The finding in one line: kind, text and, after " – ", the element, unless nothing names it.
 std::string GetInputErrorLine(const CTERVAKError& record);

@@ -21,6 +21,7 @@ class CAppContext;
 class CArchive;
 class CConstruction;
 struct CGbXmlFacing;
+struct CGbXmlSurfaceContext;
 struct CGbXmlUnits;
 class CIfcMissingValues;
 class IIfcElementView;
@@ -262,17 +263,19 @@ protected:
     bool ReadOpeningsText(std::string_view& text, bool withDoors);
 
     // ConstrPageGbXml.cpp
-    // The surface's id, name and description into key, name and comment, and its
-    // "constructionIdRef": the header reader's result.
-    int ReadGbXmlSurfaceHeader(const XmlElem& surface);
+    // The surface's id, name and description into key, name and comment (a surface without a
+    // name named by its id and counted in `namedByKey`), and its "constructionIdRef": the header
+    // reader's result.
+    int ReadGbXmlSurfaceHeader(const XmlElem& surface, std::size_t& namedByKey);
     // A surface has one "RectangularGeometry" and one "PlanarGeometry": the readers take the
     // first of each, so that a file repeating them cannot pile up notes. A surface with openings:
     // the header, its "RectangularGeometry" through `readGeometry`, when given (an empty one when
     // the surface has none), with the way its outline faces; its area: that of its own outline
     // where it gives one, else height × width, or the note `noArea` and the area kept; a window
     // for each "Opening" whose "openingType" is one of `windowTypes` and a door for one of
-    // `doorTypes`; any other opening is noted. 1.
-    int ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlUnits& units,
+    // `doorTypes`, each named by its id where the file gives it no name; any other opening is
+    // noted. 1.
+    int ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlSurfaceContext& context,
                                 const std::function<void(const XmlElem&, const CGbXmlFacing&)>& readGeometry,
                                 std::string_view noArea, std::span<const std::string_view> windowTypes,
                                 std::span<const std::string_view> doorTypes);

@@ -4,6 +4,7 @@
 
 #include "envelope/Door.h"
 #include "envelope/Window.h"
+#include "model/GbXmlChildren.h"
 #include "model/GbXmlFields.h"
 #include "model/GbXmlOutline.h"
 #include "platform/Numbers.h"
@@ -33,17 +34,19 @@ bool Contains(std::span<const std::string_view> words, std::string_view word) {
 
 } // namespace
 
-int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface) {
+int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface, std::size_t& namedByKey) {
     const int result = ReadGbXmlHeader(surface);
+    NameGbXmlElement(*this, namedByKey);
     gbXmlConstruction = ReadXmlString(surface, "constructionIdRef");
     return result;
 }
 
 int CConstrPage::ImportGbXmlWithOpenings(
-    const XmlElem& surface, const CGbXmlUnits& units,
+    const XmlElem& surface, const CGbXmlSurfaceContext& context,
     const std::function<void(const XmlElem&, const CGbXmlFacing&)>& readGeometry, std::string_view noArea,
     std::span<const std::string_view> windowTypes, std::span<const std::string_view> doorTypes) {
-    ReadGbXmlSurfaceHeader(surface);
+    const CGbXmlUnits& units = context.units;
+    ReadGbXmlSurfaceHeader(surface, context.namedByKey);
     const CGbXmlOutline outline = ReadGbXmlOutline(units, surface);
     if (readGeometry) {
         // A surface without a "RectangularGeometry" is read as one without values, so that what
@@ -62,9 +65,13 @@ int CConstrPage::ImportGbXmlWithOpenings(
         }
         const std::string type = ReadXmlString(*child, "openingType");
         if (Contains(windowTypes, type)) {
-            CWindow::Create(GetDocument(), *this, -1).ImportGbXml(*child, units);
+            CWindow& window = CWindow::Create(GetDocument(), *this, -1);
+            window.ImportGbXml(*child, units);
+            NameGbXmlElement(window, context.namedByKey);
         } else if (Contains(doorTypes, type)) {
-            CDoor::Create(GetDocument(), *this, -1).ImportGbXml(*child, units);
+            CDoor& door = CDoor::Create(GetDocument(), *this, -1);
+            door.ImportGbXml(*child, units);
+            NameGbXmlElement(door, context.namedByKey);
         } else {
             AddImportNote(*this,
                           FormatString(kOpeningLeftOut, ReadXmlString(*child, "id").c_str(), type.c_str()));

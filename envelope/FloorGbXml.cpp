@@ -26,7 +26,7 @@ constexpr std::string_view kEdgesNotCompared =
 int CFloor::ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
                         const CGbXmlSurfaceContext& context) {
     inputs.floorType = surfaceType == "RaisedFloor" ? FloorType::kOutdoorAir : FloorType::kGround;
-    const int result = ImportGbXmlWithOpenings(surface, context.units, {}, kNoArea, {}, {});
+    const int result = ImportGbXmlWithOpenings(surface, context, {}, kNoArea, {}, {});
     if (inputs.floorType == FloorType::kGround) {
         ImportGbXmlPerimeter(ReadGbXmlOutline(context.units, surface), context);
     }

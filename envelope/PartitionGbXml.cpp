@@ -22,5 +22,5 @@ int CPartition::ImportGbXml(const XmlElem& surface, std::string_view surfaceType
     } else {
         SetType(PartitionType::kWall);
     }
-    return ImportGbXmlWithOpenings(surface, context.units, {}, kNoSize, {}, {});
+    return ImportGbXmlWithOpenings(surface, context, {}, kNoSize, {}, {});
 }

@@ -24,7 +24,7 @@ int CRoof::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSur
     const auto readGeometry = [this, &units](const XmlElem& geometry, const CGbXmlFacing& outline) {
         ImportGbXmlGeometry(geometry, units, outline);
     };
-    return ImportGbXmlWithOpenings(surface, units, readGeometry, kNoSize, kSkylights, {});
+    return ImportGbXmlWithOpenings(surface, context, readGeometry, kNoSize, kSkylights, {});
 }
 
 // The outline's tilt stands in for the rectangle's where the rectangle gives none, and is turned

@@ -20,5 +20,5 @@ int CWall::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSur
     const auto readDirection = [this, &units](const XmlElem& geometry, const CGbXmlFacing& outline) {
         ImportGbXmlDirection(geometry, units, kDirectionRange, outline, false, direction);
     };
-    return ImportGbXmlWithOpenings(surface, units, readDirection, kNoSize, kWindowOpenings, kDoorOpenings);
+    return ImportGbXmlWithOpenings(surface, context, readDirection, kNoSize, kWindowOpenings, kDoorOpenings);
 }

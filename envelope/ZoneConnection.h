@@ -191,7 +191,7 @@ public:
     // construction reference, the type of the surface, the area (its outline's where it gives
     // one, else height × width; a note without one) and the openings. The header reader's result.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
-                    const CGbXmlUnits& units) override;
+                    const CGbXmlSurfaceContext& context) override;
     // Its twin in the other zone, appended there, unless it has one.
     void MakeGbXmlTwin() override;
     // An "Opening": "Air" keeps it always open; its outline gives the opening's area and its

@@ -28,8 +28,9 @@ constexpr std::array<CSurfaceType, 3> kSurfaceTypes{{
 // The type sets the layer and construction lists as the page does; the twin, made later, takes
 // the other side's.
 int CZoneConnection::ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
-                                 const CGbXmlUnits& units) {
-    const int result = ReadGbXmlSurfaceHeader(surface);
+                                 const CGbXmlSurfaceContext& context) {
+    const CGbXmlUnits& units = context.units;
+    const int result = ReadGbXmlSurfaceHeader(surface, context.namedByKey);
     int read = kWall;
     for (const CSurfaceType& entry : kSurfaceTypes) {
         read = entry.surfaceType == surfaceType ? entry.type : read;

@@ -19,7 +19,13 @@ public:
     void Register(int type, CElementMaker maker);
     // The new element of `type` below `parent`; null when no maker is registered for it.
     CInputPage* Make(int type, CInputPage& parent) const;
+    // As Make, the element named by its kind's title (NameByTypeTitle).
+    CInputPage* MakeTitled(int type, CInputPage& parent) const;
 
 private:
     std::map<int, CElementMaker> makers;
 };
+
+// Names `element` by its kind's title: a system an import makes for a zone, which the file
+// does not name, as a run refuses elements without a name.
+void NameByTypeTitle(CInputPage& element);

@@ -24,6 +24,8 @@ struct CGbXmlSurfaceContext {
     std::span<const CGbXmlEdge> exteriorWallEdges;
     // The comparisons of two edges the whole import may still make (LengthAlongEdges).
     std::size_t& edgeComparisonsLeft;
+    // Counts the surfaces and openings named by their ids (NameGbXmlElement).
+    std::size_t& namedByKey;
 };
 
 // A wall, roof, floor or partition made from a gbXML "Surface" of "surfaceType" `surfaceType`.
@@ -43,7 +45,7 @@ class IGbXmlZoneConnection {
 public:
     // Reads the surface like IGbXmlSurface, as the type of its side towards its own zone.
     virtual int ImportGbXml(const XmlElem& surface, std::string_view surfaceType, CZone& otherZone,
-                            const CGbXmlUnits& units) = 0;
+                            const CGbXmlSurfaceContext& context) = 0;
     // Makes the twin in the other zone once the whole file is read, as the project XML reader
     // makes it once the whole project is read: appended to that zone's children.
     virtual void MakeGbXmlTwin() = 0;

@@ -146,6 +146,20 @@ CGbXmlRectangle ReadGbXmlRectangleOf(const CGbXmlUnits& units, const XmlElem& ow
 
 // The notes are counted from the first one, so that a long description of the file's own leaves
 // room for them; a note that quotes a long name from the file is cut.
+bool NameByKeyIfUnnamed(CInputPage& element) {
+    if (!element.GetNameText().empty()) {
+        return false;
+    }
+    element.SetName(element.GetKey());
+    return true;
+}
+
+void NameGbXmlElement(CInputPage& element, std::size_t& namedByKey) {
+    if (NameByKeyIfUnnamed(element)) {
+        ++namedByKey;
+    }
+}
+
 void AddImportNote(CInputPage& element, std::string_view note) {
     const std::string& comment = element.GetComment();
     const std::size_t firstNote = comment.find(kNotePrefix);

@@ -71,4 +71,11 @@ void NoteGbXmlAreaOutOfRange(CInputPage& element, double area, std::string_view 
 // says the rest were left out, and then none, so that a file of many faults cannot make a comment
 // grow without end.
 void AddImportNote(CInputPage& element, std::string_view note);
+
+// A run refuses elements without a name: an element the file leaves without one is named by its
+// key, the file's id where it gave one. True when it named it.
+bool NameByKeyIfUnnamed(CInputPage& element);
+// The same for a surface or opening, counted in `namedByKey` for one note on the import rather
+// than one on each of what may be hundreds of elements.
+void NameGbXmlElement(CInputPage& element, std::size_t& namedByKey);
 inline constexpr std::size_t kMostNoteBytes = 16384;

@@ -26,7 +26,7 @@ class CZone;
 // floor measures its exposed edges against the exterior walls of its zone, all of whose edges
 // are gathered before any surface is read, within a number of comparisons for the whole import.
 // What the zones take nothing of is counted for the import's notes: the shades, and the rooms
-// no surface names.
+// no surface names; so are the surfaces and openings named by their ids.
 class CGbXmlIndex {
 public:
     // Comparisons of two edges one import may make: far more than a building of thousands of
@@ -86,6 +86,9 @@ public:
     std::size_t ShadeCount() const { return shades; }
     double ShadeArea() const { return shadeArea; } // [m²]
 
+    // The surfaces and openings the file leaves without a name, named by their ids.
+    std::size_t& NamedByKey() { return namedByKey; }
+
     // A construction or window type an imported surface or opening names.
     void AddReference(const std::string& id) {
         if (!id.empty()) {
@@ -114,4 +117,5 @@ private:
     std::size_t edgeComparisonsLeft = kMostEdgeComparisons;
     std::size_t shades = 0;
     double shadeArea = 0; // [m²]
+    std::size_t namedByKey = 0;
 };

@@ -39,6 +39,8 @@ constexpr const char* kOneShadeLeftOut = "1 skyggeflate (%s m²) er ikke importe
 constexpr const char* kShadesLeftOut =
     "%zu skyggeflater (%s m²) er ikke importert; skygge fra dem kan legges inn som overheng, skjermer eller "
     "horisont";
+constexpr const char* kNamedByKey =
+    "Flater og åpninger uten navn i importfilen: %zu; de har fått id-en sin som navn";
 constexpr const char* kRoomWithoutSurfaces =
     "Rommet '%s' har ingen flater i importfilen; sonen har derfor ingen bygningskropp";
 
@@ -251,6 +253,9 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     }
     MakeConnectionTwins(*this);
     NoteWhatZonesLeftOut(index);
+    if (index.NamedByKey() > 0) {
+        AddImportNote(*this, FormatString(kNamedByKey, index.NamedByKey()));
+    }
     return result;
 }
 

@@ -171,7 +171,7 @@ std::string SideType(const XmlElem& surface, std::string_view spaceId, const std
 
 // What a surface of `zone` is read with.
 CGbXmlSurfaceContext SurfaceContext(const CZone& zone, const CXmlReadContext& context, CGbXmlIndex& zones) {
-    return {context.units, zones.ExteriorWallEdgesOf(zone), zones.EdgeComparisonsLeft()};
+    return {context.units, zones.ExteriorWallEdgesOf(zone), zones.EdgeComparisonsLeft(), zones.NamedByKey()};
 }
 
 } // namespace
@@ -180,8 +180,7 @@ CGbXmlSurfaceContext SurfaceContext(const CZone& zone, const CXmlReadContext& co
 // the file's surfaces know it by (and a room without one by the key the zone is given).
 int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlReadContext& context) {
     const int result = ReadGbXmlHeader(space);
-    if (GetNameText().empty()) {
-        SetName(GetKey());
+    if (NameByKeyIfUnnamed(*this)) {
         AddImportNote(*this, FormatString(kNamedByKey, GetNameText().c_str()));
     }
     SetGbXmlZoneRef(ReadXmlString(space, "zoneIdRef"));
@@ -210,23 +209,16 @@ int CZone::ImportGbXmlSpace(const XmlElem& space, float defaultLeakage, CXmlRead
     // The run's check warns of every system without a name: each is named by its kind's title,
     // as the elements the program names itself are (the runs, the energy supply).
     const CElementMakers& makers = context.app.State<CElementMakers>();
-    const auto make = [this, &makers](int type) {
-        CInputPage* made = makers.Make(type, *this);
-        if (made != nullptr) {
-            made->SetName(std::string(made->GetTypeTitle()));
-        }
-        return made;
-    };
     if (condition == "Heated" || condition == "HeatedAndCooled") {
-        make(ElementType::Heating);
+        makers.MakeTitled(ElementType::Heating, *this);
     }
     if (condition == "Cooled" || condition == "HeatedAndCooled") {
-        make(ElementType::Cooling);
+        makers.MakeTitled(ElementType::Cooling, *this);
     }
     if (condition != "NaturallyVentedOnly") {
-        make(ElementType::Cav);
+        makers.MakeTitled(ElementType::Cav, *this);
     }
-    auto* internalGains = dynamic_cast<IGbXmlGains*>(make(ElementType::IntGain));
+    auto* internalGains = dynamic_cast<IGbXmlGains*>(makers.MakeTitled(ElementType::IntGain, *this));
     if (gains.given && internalGains != nullptr) {
         const float personGain = gains.PersonGain(values.floorArea);
         NoteRefusedGains(
@@ -287,7 +279,9 @@ int CZone::ImportGbXmlInteriorSurface(const XmlElem& surface, std::string_view s
     const CElementMakers& makers = context.app.State<CElementMakers>();
     if (neighbour != nullptr) {
         auto* connection = dynamic_cast<IGbXmlZoneConnection*>(makers.Make(ElementType::ZoneConnection, *this));
-        return connection != nullptr ? connection->ImportGbXml(surface, surfaceType, *neighbour, context.units) : 1;
+        return connection != nullptr ? connection->ImportGbXml(surface, surfaceType, *neighbour,
+                                                                   SurfaceContext(*this, context, zones))
+                                      : 1;
     }
     auto* partition = dynamic_cast<IGbXmlSurface*>(makers.Make(ElementType::Partition, *this));
     return partition != nullptr

@@ -248,10 +248,12 @@ void CZone::ImportIfcStorey(const IIfcStoreyView& storey, CIfcMissingValues& mis
         importer.Slab(*slab);
     }
     importer.LooseFillings(storey);
+    // The run's check warns of every element without a name: the systems made here are named by
+    // their kinds' titles, as those of a room from a gbXML file are.
     if (const CElementMaker& occupants = context->State<CIfcOccupantsMaker>().make) {
-        occupants(*this);
+        NameByTypeTitle(occupants(*this));
     }
     for (const int type : {ElementType::IntGain, ElementType::Cav, ElementType::Heating}) {
-        makers.Make(type, *this);
+        makers.MakeTitled(type, *this);
     }
 }

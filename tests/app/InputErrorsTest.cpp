@@ -2,6 +2,7 @@
 #include "app/InputErrorText.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "envelope/Door.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "model/ValidationMessages.h"
@@ -145,6 +146,45 @@ TEST_F(InputErrorsTest, AFindingInOneLineNamesItsElement) {
     CTERVAKError forgotten(ZoneMessage::kNoBuildingBody.id, &zone, 0);
     forgotten.ForgetElement(&zone);
     EXPECT_EQ(GetInputErrorLine(forgotten), "Feil: Sonen har ikke bygningskropp (gulv, tak, vegg) – Loft");
+}
+
+// An element without a name, or one whose zone or facade has none, is shown by its kind's title,
+// of one element ("Vindu", not "Vindu(er)"), where the list would show nothing before " i " or
+// after it; a record of a gone element whose name was empty leaves no dangling " – ".
+TEST_F(InputErrorsTest, AnElementWithoutANameIsShownByItsKind) {
+    CTERVAKDoc& document = Document();
+    CZone& named = CZone::Create(&document, *document.GetProject(), "Kontor", 0, 0);
+    CZone& unnamed = CZone::Create(&document, *document.GetProject(), "", 0, 0);
+    CWall& wall = CWall::Create(&document, named, "Sørvegg", 10.0f, 180.0f);
+    CWall& unnamedWall = CWall::Create(&document, unnamed, "", 10.0f, 180.0f);
+    CWindow& window = CWindow::Create(&document, wall, -1);
+    window.SetName("");
+    CWindow& windowOfUnnamed = CWindow::Create(&document, unnamedWall, -1);
+    windowOfUnnamed.SetName("Vindu 1");
+    CDoor& door = CDoor::Create(&document, named, "", 2.0f);
+    constexpr const char* kBody = "Feil: Sonen har ikke bygningskropp (gulv, tak, vegg)";
+    struct Case {
+        const char* what;
+        CInputPage& element;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a window without a name in a facade", window, "Vindu i Sørvegg"},
+        {"a window in a facade without a name", windowOfUnnamed, "Vindu 1 i Fasade"},
+        {"a facade without a name in a zone without one", unnamedWall, "Fasade i Rom/sone"},
+        {"a door without a name in a zone", door, "Ytterdør i Kontor"},
+        {"a zone without a name", unnamed, "Rom/sone"},
+        {"a zone with a name", named, "Kontor (Rom/sone)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CTERVAKError record(ZoneMessage::kNoBuildingBody.id, &c.element, 0);
+        EXPECT_EQ(GetInputErrorElement(record), c.shown);
+        EXPECT_EQ(GetInputErrorLine(record), kBody + std::string(" – ") + c.shown);
+    }
+    CTERVAKError gone(ZoneMessage::kNoBuildingBody.id, &unnamedWall, 0);
+    gone.ForgetElement(&unnamedWall);
+    EXPECT_EQ(GetInputErrorLine(gone), kBody);
 }
 
 } // namespace

@@ -172,8 +172,9 @@ TEST_F(YearRunPageTest, WarningsDoNotBlockTheStart) {
     }
     Reopen();
     User().SelectTab(kTabs, 3);
-    EXPECT_GE(ErrorRow(" i Kontor"), 0);
-    EXPECT_EQ(List(kErrors).GetItemText(ErrorRow(" i Kontor"), 0), "Advarsel:");
+    // The facade without a name is shown by its kind.
+    EXPECT_GE(ErrorRow("Fasade i Kontor"), 0);
+    EXPECT_EQ(List(kErrors).GetItemText(ErrorRow("Fasade i Kontor"), 0), "Advarsel:");
     User().Click(kStart);
     EXPECT_EQ(app->GetRunningSimulation(), run);
 }
@@ -201,9 +202,12 @@ TEST_F(YearRunPageTest, TheElementColumnNamesTheZoneOrFacadeAndARowLeadsToItsEle
     CWindow& window = CWindow::Create(&Document(), wall, 0);
     Reopen();
     User().SelectTab(kTabs, CYearSimPage::kErrorTab);
+    // The new window and facade have no names: each is shown by its kind.
+    ASSERT_EQ(window.GetNameText(), "");
+    ASSERT_EQ(wall.GetNameText(), "");
     const std::pair<const CInputPage*, std::string> cases[] = {
-        {&window, window.GetNameText() + " i " + wall.GetNameText()},
-        {&wall, wall.GetNameText() + " i Sone 1"},
+        {&window, "Vindu i Fasade"},
+        {&wall, "Fasade i Sone 1"},
         {&zone, "Sone 1 (Rom/sone)"},
     };
     for (const auto& [element, text] : cases) {

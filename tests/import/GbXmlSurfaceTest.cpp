@@ -11,6 +11,8 @@
 #include "envelope/Window.h"
 #include "envelope/ZoneConnection.h"
 #include "model/ElementType.h"
+#include "model/TERVAKError.h"
+#include "model/ValidationMessages.h"
 #include "xml/XmlDoc.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,57 @@ TEST_F(GbXmlSurfaceTest, AnExteriorWallTakesItsGeometryAndItsWindowAndDoor) {
     EXPECT_FLOAT_EQ(window.GetInputs().size.width, 1.2f);
     EXPECT_FLOAT_EQ(CGbXmlFixture::Child<CDoor>(wall, T::Door).GetArea(), 2.1f);
     EXPECT_TRUE(Constructions(B()).empty());
+}
+
+// A run refuses elements without a name: a surface or opening the file does not name, or names
+// with nothing, is named by its id (one without an id by the key it is given); the project notes
+// how many once, and the input check finds no element without a name.
+TEST_F(GbXmlSurfaceTest, SurfacesAndOpeningsWithoutANameAreNamedByTheirIds) {
+    const std::string size = Geometry("<Height>2</Height><Width>3</Width>");
+    const std::string openingSize = Geometry("<Height>1</Height><Width>1</Width>");
+    Import(Surface("v1", "ExteriorWall", "s1",
+                   size + R"(<Opening id="o1" openingType="FixedWindow">)" + openingSize + "</Opening>" +
+                       R"(<Opening id="o2" openingType="NonSlidingDoor"><Name/>)" + openingSize + "</Opening>" +
+                       R"(<Opening openingType="OperableWindow">)" + openingSize + "</Opening>" +
+                       R"(<Opening id="o4" openingType="FixedWindow"><Name>Vindu</Name>)" + openingSize +
+                       "</Opening>") +
+           Surface("t1", "Roof", "s1", "<Name>Tak</Name>" + size) +
+           Surface("g1", "SlabOnGrade", "s1", "<Name></Name>" + size) +
+           R"(<Surface id="i1" surfaceType="InteriorWall"><AdjacentSpaceId spaceIdRef="s1"/>)"
+           R"(<AdjacentSpaceId spaceIdRef="s2"/>)" + size + "</Surface>");
+    CWall& wall = CGbXmlFixture::Child<CWall>(A(), T::Wall);
+    CWindow& keyed = CGbXmlFixture::Child<CWindow>(wall, T::Window, 1);
+    struct Case {
+        const char* what;
+        const CInputPage& element;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"a wall without a name", wall, "v1"},
+        {"a window without a name", CGbXmlFixture::Child<CWindow>(wall, T::Window, 0), "o1"},
+        {"a door with an empty name", CGbXmlFixture::Child<CDoor>(wall, T::Door), "o2"},
+        {"a window without name and id", keyed, keyed.GetKey()},
+        {"a window with a name", CGbXmlFixture::Child<CWindow>(wall, T::Window, 2), "Vindu"},
+        {"a roof with a name", CGbXmlFixture::Child<CRoof>(A(), T::Roof), "Tak"},
+        {"a floor with an empty name", CGbXmlFixture::Child<CFloor>(A(), T::Floor), "g1"},
+        {"a connection without a name", CGbXmlFixture::Child<CZoneConnection>(A(), T::ZoneConnection), "i1"},
+        {"its twin", CGbXmlFixture::Child<CZoneConnection>(B(), T::ZoneConnection), "i1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(c.name.empty());
+        EXPECT_EQ(c.element.GetNameText(), c.name);
+    }
+    EXPECT_NE(f.project.GetComment().find(
+                  Note("Flater og åpninger uten navn i importfilen: 6; de har fått id-en sin som navn")),
+              std::string::npos)
+        << f.project.GetComment();
+    CErrorList errors;
+    f.project.Validate(errors, 0);
+    for (const auto& record : errors) {
+        EXPECT_EQ(GetValidationMessageText(record->GetMessageId()).find("uten navn"), std::string_view::npos)
+            << GetValidationMessageText(record->GetMessageId()) << " " << record->GetElementName();
+    }
 }
 
 TEST_F(GbXmlSurfaceTest, MissingGeometryValuesAreNotedAndTheDefaultsKept) {

@@ -8,6 +8,7 @@
 
 #include "app/AppTestContext.h"
 #include "app/IfcImport.h"
+#include "app/InputErrorText.h"
 #include "app/TERVAKDoc.h"
 #include "envelope/Door.h"
 #include "envelope/Floor.h"
@@ -94,6 +95,38 @@ TEST_F(IfcImportTest, AStoreyBecomesAZoneWithItsConstructionsAndSystems) {
     EXPECT_EQ(floor.GetNameText(), "Gulv");
     EXPECT_EQ(floor.GetInputs().floorType, FloorType::kUnheatedZone);
     EXPECT_EQ(children[4]->GetNameText(), "Takdekke");
+}
+
+// A run's input check warns of every element without a name: the occupants, internal gains,
+// ventilation and heating a storey's zone is given are named by their kinds' titles, and the check
+// of the imported building finds nothing without a name.
+TEST_F(IfcImportTest, TheSystemsMadeForAStoreyAreNamedByTheirKinds) {
+    CTERVAKDoc& document = DocumentOf(*app);
+    CIFCBuilding& building = Read(ifctest::kOneStorey);
+    ASSERT_TRUE(document.ImportIfc(project->GetName(), building, 3, 1));
+    const std::vector<CZone*> zones = ZonesOf(document);
+    ASSERT_EQ(zones.size(), 1u);
+    struct Case {
+        int type;
+        const char* name;
+    };
+    const Case cases[] = {
+        {T::Persons, "Personer"},
+        {T::IntGain, "Internlaster"},
+        {T::Cav, "CAV-ventilasjon"},
+        {T::Heating, "Oppvarming"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& children = zones[0]->GetChildren();
+        const auto made = std::find_if(children.begin(), children.end(),
+                                       [&c](const auto& child) { return child->GetType() == c.type; });
+        ASSERT_NE(made, children.end());
+        EXPECT_EQ((*made)->GetNameText(), c.name);
+    }
+    for (const auto& record : document.CheckInput(0)) {
+        EXPECT_EQ(GetInputErrorText(*record).find("uten navn"), std::string::npos) << GetInputErrorLine(*record);
+    }
 }
 
 TEST_F(IfcImportTest, OnlySelectedStoreysBecomeZones) {
