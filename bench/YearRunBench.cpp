@@ -1,10 +1,14 @@
 // bench/YearRunBench.cpp: the example projects' year runs (35 040 quarter hours of the whole building),
 // headless as tervak-run runs them: the office with constant-air-volume ventilation, the same
-// office with variable-air-volume ventilation, and projects of 1, 10, 100 and 300 copies of the
-// office's zone, each reported as CPU time per zone-year (a cost that grows linearly with the
-// building keeps it level). The data files come from the XDG folders, as for the program:
+// office with variable-air-volume ventilation, and projects of 1, 10, 100, 300, 1 000 and 3 000
+// copies of the office's zone, each reported as CPU time per zone-year (a cost that grows linearly
+// with the building keeps it level: the instructions per zone-year stay level, the time grows as the
+// zones' run state outgrows the processor's caches). The data files come from the XDG folders, as
+// for the program:
 //   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_YearRunBench
-// after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
+// after scripts/run-main (or make-test-database and make-test-climate) wrote them there. The
+// 1 000 and 3 000 zones take one run each, some minutes and up to about 1 GB of memory;
+// --benchmark_filter='-/[13]000/' leaves them out.
 #include "OfficeProject.h"
 #include "app/HeadlessProgram.h"
 #include "app/TERVAKDoc.h"
@@ -60,5 +64,6 @@ void YearRunOfOfficeCopies(benchmark::State& state) {
 }
 BENCHMARK(YearRunOfOfficeCopies)->Arg(1)->Arg(10)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearRunOfOfficeCopies)->Arg(100)->Arg(300)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearRunOfOfficeCopies)->Arg(1000)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

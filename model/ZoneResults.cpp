@@ -105,10 +105,13 @@ void CZone::ClearYearResults() {
 
 // A series kept by the last run is cleared rather than made again.
 void CZone::KeepHourlySeries(const IZoneRun& run) {
+    const bool file = run.WritesHourlyFile() != 0;
+    const bool electricity = file || run.BalancesSolarPanels() != 0;
     for (int index = 0; index < HourlySeries::kCount; ++index) {
-        const bool kept = index < HourlySeries::kFirstFileSeries ||
-                          (index < HourlySeries::kHeatPump ? run.WritesHourlyFile() != 0
-                                                           : runFlags.hasExtractHeatPump != 0);
+        const bool kept = index < HourlySeries::kFirstElectricitySeries ||
+                          (index < HourlySeries::kFirstFileSeries ? electricity
+                           : index < HourlySeries::kHeatPump      ? file
+                                                                  : runFlags.hasExtractHeatPump != 0);
         std::unique_ptr<CHourlySeries>& series = hourlySeries[Index(index)];
         if (!kept) {
             series.reset();

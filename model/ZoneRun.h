@@ -75,6 +75,9 @@ public:
     // 1 when the run writes the hourly text file, so that the zones keep the series only it
     // shows; a run that cannot tell keeps them.
     virtual int WritesHourlyFile() const { return 1; }
+    // 1 when the run balances solar panels against the building's electricity, so that the
+    // zones keep the hourly series it reads; a run that cannot tell keeps them.
+    virtual int BalancesSolarPanels() const { return 1; }
 
 protected:
     ~IZoneRun() = default;

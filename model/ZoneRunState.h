@@ -303,9 +303,9 @@ struct CZoneYearResults {
 using CHourlySeries = std::array<float, kHoursPerYear>;
 
 // Indices of the zone's hourly series. A zone keeps a series only while something reads it:
-// the first eight in every year run (the load-duration curves, the load coverage and the
-// solar-panel balance), the next five while the run writes the hourly text file, and the last
-// four while the zone has an extract-air heat pump.
+// the first four in every year run (the load-duration curves and the load coverage), the next
+// four while the run balances solar panels or writes the hourly text file, the next five while
+// it writes the file, and the last four while the zone has an extract-air heat pump.
 namespace HourlySeries {
 inline constexpr int kHeatingPower = 0;  // room heating [W]
 inline constexpr int kCoolingPower = 1;  // room cooling [W]
@@ -324,6 +324,7 @@ inline constexpr int kSolarGain = 12;    // [W]
 // stage 1 and stage 2 together, in the order of HeatPumpArray [W].
 inline constexpr int kHeatPump = 13;
 inline constexpr int kCount = kHeatPump + HeatPumpArray::kStage2;
+inline constexpr int kFirstElectricitySeries = kLighting;
 inline constexpr int kFirstFileSeries = kAirTemp;
 } // namespace HourlySeries
 

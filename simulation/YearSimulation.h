@@ -162,6 +162,7 @@ public:
     int GetYearDay() const override { return yearDay; }
     CBuildingDayProfiles* GetBuildingDayProfiles() override { return &dayProfiles; }
     int WritesHourlyFile() const override { return hourlyExport; }
+    int BalancesSolarPanels() const override { return otherItems.empty() ? 0 : 1; }
 
     // IYearClimateRun
     float GetClockHour() const override { return clockHour; }

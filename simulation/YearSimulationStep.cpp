@@ -64,6 +64,7 @@ std::vector<CZone*> CYearSimulation::GetCountedZones() const {
     return counted;
 }
 
+// The panels are collected before the zones prepare: the zones ask whether the run balances any.
 void CYearSimulation::PrepareElements(int normative) {
     otherItems.clear();
     if (const CProject* project = GetProject()) {
@@ -72,15 +73,13 @@ void CYearSimulation::PrepareElements(int normative) {
         for (CInputPage* measure : measures) {
             measure->InitYearRun(*this, normative);
         }
+        project->GetSolarPanels(otherItems);
     }
     CollectZones();
     for (CZone* zone : zones) {
         zone->InitYearRun(*this, normative);
     }
     TakePresenceFlags();
-    if (const CProject* project = GetProject()) {
-        project->GetSolarPanels(otherItems);
-    }
     for (CInputPage* panel : otherItems) {
         panel->InitYearRun(*this, normative);
     }

@@ -249,40 +249,50 @@ TEST(ZoneDayAccumulation, HourlySeriesAreAssignedAndClearedByEveryYearInitialisa
     EXPECT_EQ(Hourly(day.zone, HourlySeries::kAirTemp)[hour], 0.0f);
 }
 
-// A year run that tells whether it writes the hourly text file.
+// A year run that tells whether it writes the hourly text file and balances solar panels.
 class CHourlyFileRun : public CTestZoneRun {
 public:
     int WritesHourlyFile() const override { return writes; }
+    int BalancesSolarPanels() const override { return balances; }
     int writes = 1;
+    int balances = 1;
 };
 
-// The series the reports read stay in every year run; those only the hourly text file shows
-// only while the run writes it; the heat pumps' only with one. A later run makes again what an
-// earlier one freed, cleared.
+// The series the reports read stay in every year run; the electricity the solar-panel balance
+// reads only while the run balances panels or writes the hourly text file; those only the file
+// shows only while the run writes it; the heat pumps' only with one. A later run makes again
+// what an earlier one freed, cleared.
 TEST(ZoneDayAccumulation, KeepsOnlyTheHourlySeriesThatAreRead) {
     struct Case {
         const char* what;
         int writesFile;
+        int balancesPanels;
         int heatPump;
     };
-    const Case cases[] = {
-        {"neither", 0, 0}, {"the hourly file", 1, 0}, {"a heat pump", 0, 1}, {"both", 1, 1}};
+    const Case cases[] = {{"neither", 0, 0, 0},         {"the hourly file", 1, 0, 0},
+                          {"solar panels", 0, 1, 0},    {"a heat pump", 0, 0, 1},
+                          {"file and panels", 1, 1, 0}, {"all", 1, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CDayZone day;
         day.ventilation->heatPump = c.heatPump;
         CHourlyFileRun run;
         run.kind = RunKind::Year;
-        run.writes = 0;
+        run.writes = run.balances = 0;
         day.zone.InitYearRun(run, 0);
         day.SetTemperatures(21.0f, 21.0f);
         day.zone.AccumulateDay(day.run);
         run.writes = c.writesFile;
+        run.balances = c.balancesPanels;
         day.zone.InitYearRun(run, 0);
+        const bool electricity = c.writesFile != 0 || c.balancesPanels != 0;
         for (int index = 0; index < HourlySeries::kCount; ++index) {
             SCOPED_TRACE(testing::Message() << "series " << index);
-            const bool expected = index < HourlySeries::kFirstFileSeries ||
-                                  (index < HourlySeries::kHeatPump ? c.writesFile != 0 : c.heatPump != 0);
+            const bool expected =
+                index < HourlySeries::kLighting ||
+                (index < HourlySeries::kAirTemp    ? electricity
+                 : index < HourlySeries::kHeatPump ? c.writesFile != 0
+                                                   : c.heatPump != 0);
             const CHourlySeries* series = day.zone.GetHourlySeries(index);
             ASSERT_EQ(series != nullptr, expected);
             if (series != nullptr) {

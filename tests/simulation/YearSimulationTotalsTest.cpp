@@ -303,6 +303,27 @@ TEST(YearSimulationTotals, TheRunTotalsItsOwnZonesAndPanels) {
     EXPECT_EQ(totals.solarUsed, 0.0f);
 }
 
+// The zones prepare knowing whether the run balances panels: with one in the project they keep
+// the hourly electricity the balance reads, without one they hold none of it.
+TEST(YearSimulationTotals, ZonesKeepTheElectricitySeriesOnlyForAPanelBalance) {
+    for (const bool withPanel : {true, false}) {
+        SCOPED_TRACE(withPanel ? "a panel" : "no panel");
+        run_test::CRunFixture f;
+        CZone& zone = f.AddZone("Kontor");
+        if (withPanel) {
+            CSolarPanel::Create(&f.document, f.project, -1);
+        }
+        auto& run = f.AddRun<run_test::CShortYearRun>();
+        run.Start(f.host);
+        f.host.StepToEnd();
+        for (int index = HourlySeries::kLighting; index < HourlySeries::kAirTemp; ++index) {
+            SCOPED_TRACE(testing::Message() << "series " << index);
+            EXPECT_EQ(zone.GetHourlySeries(index) != nullptr, withPanel);
+        }
+        EXPECT_NE(zone.GetHourlySeries(HourlySeries::kHeatingPower), nullptr);
+    }
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT
