@@ -6,7 +6,7 @@
 #include "model/IfcView.h"
 
 bool CConstrPage::ImportIfcNameAndArea(const IIfcElementView& element, float wallHeight) {
-    SetName(element.GetName());
+    SetName(IfcNameOrLabel(element));
     return TakeIfcArea(element.GetArea(wallHeight));
 }
 

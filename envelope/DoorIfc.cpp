@@ -6,7 +6,7 @@
 
 // A size the model leaves out ("$") reads as 0: the door keeps its default area, to be entered.
 void CDoor::ImportIfc(const IIfcFillingView& door, CIfcMissingValues& missing) {
-    SetName(door.GetName());
+    SetName(IfcNameOrLabel(door));
     const float read = door.GetArea();
     if (read > 0.0f && kAreaRange.Contains(read)) {
         area = read;

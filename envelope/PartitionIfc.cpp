@@ -35,7 +35,7 @@ bool CPartition::ImportIfcWall(const IIfcElementView& wall, float wallHeight) {
 }
 
 bool CPartition::ImportIfcFilling(const IIfcFillingView& filling) {
-    SetName(filling.GetName());
+    SetName(IfcNameOrLabel(filling));
     SetType(PartitionType::kWindow);
     return TakeIfcArea(filling.GetArea());
 }

@@ -8,7 +8,7 @@
 
 // A size the model leaves out ("$") reads as 0: the window keeps its default size, to be entered.
 void CWindow::ImportIfc(const IIfcFillingView& window, CIfcMissingValues& missing) {
-    SetName(window.GetName());
+    SetName(IfcNameOrLabel(window));
     inputs.size.number = 1;
     const auto take = [this, &window, &missing](float read, float& size, const char* what) {
         if (read > 0.0f && kSizeRange.Contains(read)) {

@@ -92,6 +92,13 @@ protected:
     ~IIfcStoreyView() = default;
 };
 
+// The name an element made from `view` takes: the model's, or where the model gives none, the
+// label its messages name it by ("#30"), so that the input check finds no element without a name.
+template <class View> std::string IfcNameOrLabel(const View& view) {
+    std::string name = view.GetName();
+    return name.empty() ? view.GetLabel() : name;
+}
+
 // A building, which becomes the project, with its storeys in order.
 class IIfcBuildingView {
 public:

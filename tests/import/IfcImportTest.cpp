@@ -271,8 +271,9 @@ TEST_F(IfcImportTest, AWallTakesTheBearingItsPlacementShows) {
 }
 
 // A project without a name ($) leaves the building's name alone; every name is decoded from the
-// escapes of the exchange structure.
-TEST_F(IfcImportTest, NamesAreDecodedAndANameNotGivenIsEmpty) {
+// escapes of the exchange structure; an element the model leaves without a name is named by its
+// label, as its messages name it.
+TEST_F(IfcImportTest, NamesAreDecodedAndAnElementWithoutANameIsNamedByItsLabel) {
     CTERVAKDoc& document = DocumentOf(*app);
     CIFCBuilding& building = Read(import_test::ReadFixture("ifc-tekst.ifc"));
     ASSERT_NE(project, nullptr);
@@ -287,7 +288,7 @@ TEST_F(IfcImportTest, NamesAreDecodedAndANameNotGivenIsEmpty) {
     EXPECT_EQ(names, (std::vector<std::string>{"Plan 1 \xC3\xA5 \xC3\xA5", "Kari's \xF0\x9F\x8F\xA0 loft",
                                                "Na\xC3\xAFve \\ kjeller"}));
     const CFloor& slab = dynamic_cast<const CFloor&>(*ZonesOf(document)[0]->GetChildren()[0]);
-    EXPECT_EQ(slab.GetNameText(), "");
+    EXPECT_EQ(slab.GetNameText(), "#20");
     ASSERT_FALSE(missing.empty());
     EXPECT_EQ(missing[2], "Areal for #20");
 }
