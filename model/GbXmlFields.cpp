@@ -144,8 +144,6 @@ CGbXmlRectangle ReadGbXmlRectangleOf(const CGbXmlUnits& units, const XmlElem& ow
     return geometry != nullptr ? ReadGbXmlRectangle(units, *geometry) : CGbXmlRectangle{};
 }
 
-// The notes are counted from the first one, so that a long description of the file's own leaves
-// room for them; a note that quotes a long name from the file is cut.
 bool NameByKeyIfUnnamed(CInputPage& element) {
     if (!element.GetNameText().empty()) {
         return false;
@@ -160,6 +158,8 @@ void NameGbXmlElement(CInputPage& element, std::size_t& namedByKey) {
     }
 }
 
+// The notes are counted from the first one, so that a long description of the file's own leaves
+// room for them; a note that quotes a long name from the file is cut.
 void AddImportNote(CInputPage& element, std::string_view note) {
     const std::string& comment = element.GetComment();
     const std::size_t firstNote = comment.find(kNotePrefix);
