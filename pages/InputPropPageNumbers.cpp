@@ -7,6 +7,8 @@
 #include "ui/UiContext.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -37,14 +39,21 @@ CWnd& Field(const CWnd& page, int id) {
 
 } // namespace
 
-// Only the exchange fills; a handler's write is a change the page gives back.
+// Only the exchange fills; a handler's write is a change the page gives back. A fill that writes
+// a field's filled text again keeps the value it was first written from: a page that reads its
+// fields between two fills of one element (to compute what it shows) holds them rounded to their
+// text, and the element holds them unrounded.
 void CInputPropPage::SetFloat(int id, float value, int decimals) {
     SetFloatField(*this, id, value, decimals);
     if (!IsExchangingData()) {
         filledFloats.erase(id);
         return;
     }
-    filledFloats[id] = {Field(*this, id).GetWindowText(), value};
+    std::string text = Field(*this, id).GetWindowText();
+    if (const auto filled = filledFloats.find(id); filled != filledFloats.end() && filled->second.text == text) {
+        return;
+    }
+    filledFloats[id] = {std::move(text), value};
 }
 
 bool CInputPropPage::ShowsAsFilled(int id) const {

@@ -1,6 +1,7 @@
 // A user who only looks at an element's page and moves on changes nothing: every page of every
-// example is shown, each of its tabs clicked, and left, and the project's archive and modified
-// flag stay as they were.
+// example is shown twice (the second time into controls the first made), each of its tabs
+// clicked, and left, and the project's archive and modified flag stay as they were.
+#include "envelope/Floor.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "model/ElementType.h"
@@ -28,13 +29,13 @@ protected:
             Collect(*child, all);
         }
     }
-    // The first wall of the project, or null.
-    CWall* FirstWall() {
+    // The first element of kind T in the project, or null.
+    template <class T> T* First() {
         std::vector<CInputPage*> all;
         Collect(Project(), all);
         for (CInputPage* element : all) {
-            if (auto* wall = dynamic_cast<CWall*>(element)) {
-                return wall;
+            if (auto* found = dynamic_cast<T*>(element)) {
+                return found;
             }
         }
         return nullptr;
@@ -100,12 +101,18 @@ TEST_F(PagesUnchangedByLooking, ShowingClickingEveryTabAndLeavingEveryPageOfTheE
         SCOPED_TRACE(entry.path().filename().string());
         ++examples;
         ASSERT_TRUE(Document().ImportXml(entry.path().string()));
-        CWall* wall = FirstWall();
+        CWall* wall = First<CWall>();
         ASSERT_NE(wall, nullptr);
         AddWindowFromFeet(*wall);
+        if (CFloor* floor = First<CFloor>()) {
+            floor->SetArea(29.7289734f); // 320 ft², shown as 29,7
+        }
         std::vector<CInputPage*> elements;
         Collect(*Document().GetClimate(), elements);
         Collect(Project(), elements);
+        // Each page twice: the second showing fills controls that exist already.
+        const std::vector<CInputPage*> once = elements;
+        elements.insert(elements.end(), once.begin(), once.end());
         for (CInputPage* element : elements) {
             SCOPED_TRACE(element->GetNameText() + " (type " + std::to_string(element->GetType()) + ")");
             // The archive holds the current element: the page is left for the one current before.
