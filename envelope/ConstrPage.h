@@ -21,6 +21,7 @@ class CAppContext;
 class CArchive;
 class CConstruction;
 struct CGbXmlFacing;
+struct CGbXmlOutline;
 struct CGbXmlSurfaceContext;
 struct CGbXmlUnits;
 class CIfcMissingValues;
@@ -270,13 +271,13 @@ protected:
     // A surface has one "RectangularGeometry" and one "PlanarGeometry": the readers take the
     // first of each, so that a file repeating them cannot pile up notes. A surface with openings:
     // the header, its "RectangularGeometry" through `readGeometry`, when given (an empty one when
-    // the surface has none), with the way its outline faces; its area: that of its own outline
+    // the surface has none), with its outline as the file draws it; its area: that of its own outline
     // where it gives one, else height × width, or the note `noArea` and the area kept; a window
     // for each "Opening" whose "openingType" is one of `windowTypes` and a door for one of
     // `doorTypes`, each named by its id where the file gives it no name; any other opening is
     // noted. 1.
     int ImportGbXmlWithOpenings(const XmlElem& surface, const CGbXmlSurfaceContext& context,
-                                const std::function<void(const XmlElem&, const CGbXmlFacing&)>& readGeometry,
+                                const std::function<void(const XmlElem&, const CGbXmlOutline&)>& readGeometry,
                                 std::string_view noArea, std::span<const std::string_view> windowTypes,
                                 std::span<const std::string_view> doorTypes);
     // The "Azimuth" of a geometry into `direction` [degrees] when it lies in `range`; without

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kNoUValue = "U-verdi for konstruksjonen er ikke gitt i importfilen";
 constexpr const char* kOpeningLeftOut =
-    "Åpningen '%s' er ikke importert: åpningstypen %s hører ikke til denne flaten";
+    "Åpningen %s er ikke importert: åpningstypen %s hører ikke til denne flaten";
 
 // The thickness, density and specific heat of a material are taken in the units their own "unit"
 // attributes name, else as written in metres, kilograms per cubic metre and J/(kg K).
@@ -43,7 +43,7 @@ int CConstrPage::ReadGbXmlSurfaceHeader(const XmlElem& surface, std::size_t& nam
 
 int CConstrPage::ImportGbXmlWithOpenings(
     const XmlElem& surface, const CGbXmlSurfaceContext& context,
-    const std::function<void(const XmlElem&, const CGbXmlFacing&)>& readGeometry, std::string_view noArea,
+    const std::function<void(const XmlElem&, const CGbXmlOutline&)>& readGeometry, std::string_view noArea,
     std::span<const std::string_view> windowTypes, std::span<const std::string_view> doorTypes) {
     const CGbXmlUnits& units = context.units;
     ReadGbXmlSurfaceHeader(surface, context.namedByKey);
@@ -53,7 +53,7 @@ int CConstrPage::ImportGbXmlWithOpenings(
         // the element keeps is noted.
         const XmlElem none("RectangularGeometry");
         const XmlElem* geometry = FindGbXmlChild(surface, "rectangulargeometry");
-        readGeometry(geometry != nullptr ? *geometry : none, FacingOf(outline));
+        readGeometry(geometry != nullptr ? *geometry : none, outline);
     }
     if (const std::optional<float> read =
             ReadGbXmlAreaOrNote(units, surface, outline, *this, kAreaRange, noArea)) {
@@ -73,8 +73,7 @@ int CConstrPage::ImportGbXmlWithOpenings(
             door.ImportGbXml(*child, units);
             NameGbXmlElement(door, context.namedByKey);
         } else {
-            AddImportNote(*this,
-                          FormatString(kOpeningLeftOut, ReadXmlString(*child, "id").c_str(), type.c_str()));
+            AddImportNote(*this, FormatString(kOpeningLeftOut, GbXmlNoteName(*child).c_str(), type.c_str()));
         }
     }
     return 1;

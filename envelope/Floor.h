@@ -157,9 +157,10 @@ public:
     // gbXML import (FloorGbXml.cpp)
     // A "SlabOnGrade" (on the ground) or "RaisedFloor" (over outdoor air): key, name, comment,
     // construction reference, floor type, area and, on the ground, the perimeter: the length of
-    // the edges of the slab's polygon that lie under the exterior walls of its zone, else the
-    // whole polygon's; a note for each the file lacks and for each opening, which a floor does
-    // not take. The result of ImportGbXmlWithOpenings.
+    // the edges of the slab's polygon that lie under the exterior walls of its zone, 0 where only
+    // interior walls stand on them, and the whole polygon's where no wall does; a note for each
+    // the file lacks and for each opening, which a floor does not take. The result of
+    // ImportGbXmlWithOpenings.
     int ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
                     const CGbXmlSurfaceContext& context) override;
 
@@ -188,8 +189,11 @@ private:
 
     // FloorGbXml.cpp
     // The perimeter of a ground floor of `outline`, its slab's polygon, a note when the file
-    // gives none that can be measured or none along the exterior walls.
+    // gives none that can be measured or no wall along its edges, and one for each exterior wall
+    // of the room that cannot be placed.
     void ImportGbXmlPerimeter(const CGbXmlOutline& outline, const CGbXmlSurfaceContext& context);
+    // Notes that the perimeter may miss each exterior wall of `room` that cannot be placed.
+    void NoteUnplacedWalls(const CGbXmlRoom& room);
 
     // FloorStorage.cpp
     void AddFloorXmlAttributes(XmlElem& element, bool allAttributes);

@@ -3,6 +3,7 @@
 
 #include "model/GbXmlFields.h"
 #include "model/GbXmlOutline.h"
+#include "model/GbXmlRoom.h"
 #include "platform/Numbers.h"
 #include "xml/XmlElem.h"
 
@@ -15,11 +16,13 @@ constexpr std::string_view kNoPerimeter =
     "Omkretsen til gulvet er ikke gitt i importfilen; beholder standardverdien";
 constexpr const char* kPerimeterOutOfRange = "Omkretsen %s m regnet fra gulvets polygon i importfilen er "
                                              "utenfor gyldig område; beholder standardverdien";
-constexpr std::string_view kNoExteriorWallOnEdges =
-    "Ingen yttervegg i importfilen står på gulvets kanter; omkretsen er regnet rundt hele gulvets polygon";
+constexpr std::string_view kNoWallOnEdges = "Ingen yttervegg eller innervegg i importfilen står på gulvets "
+                                            "kanter; omkretsen er regnet rundt hele gulvets polygon";
 constexpr std::string_view kEdgesNotCompared =
-    "Gulvets kanter er ikke sammenlignet med ytterveggene (for mange kanter i importfilen); omkretsen er "
+    "Gulvets kanter er ikke sammenlignet med veggene (for mange kanter i importfilen); omkretsen er "
     "regnet rundt hele gulvets polygon";
+constexpr const char* kWallNotPlaced = "Omkretsen kan mangle kanten under ytterveggen %s, som ikke har noe "
+                                       "omriss (PlanarGeometry) i importfilen som kan brukes";
 
 } // namespace
 
@@ -34,27 +37,47 @@ int CFloor::ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
 }
 
 // The ground takes heat through the edges of the slab that lie under the room's exterior walls;
-// an edge under an interior wall, or one that meets another room's floor, borders heated rooms.
-// A slab none of whose edges are found under an exterior wall (a file whose walls miss the
-// slab's edges, or one without exterior walls) is taken as exposed all round, with a note.
+// an edge under an interior wall, or one that meets another room's floor, borders heated rooms,
+// so that a room whose walls on the slab are all interior has none exposed. A slab on none of
+// whose edges the file stands a wall of the room (a file whose walls miss the slab's edges, or
+// one without walls) is taken as exposed all round, with a note.
 void CFloor::ImportGbXmlPerimeter(const CGbXmlOutline& outline, const CGbXmlSurfaceContext& context) {
     if (!outline.IsUsable()) {
         AddImportNote(*this, kNoPerimeter);
         return;
     }
+    const CGbXmlRoom& room = context.room;
     std::optional<double> perimeter =
-        LengthAlongEdges(outline, context.exteriorWallEdges, context.edgeComparisonsLeft);
+        LengthAlongEdges(outline, room.ExteriorWallEdges(), context.edgeComparisonsLeft);
+    bool underWalls = true;
+    if (perimeter && !(*perimeter > 0.0)) {
+        const std::optional<double> underInterior =
+            LengthAlongEdges(outline, room.InteriorWallEdges(), context.edgeComparisonsLeft);
+        perimeter = underInterior ? perimeter : std::nullopt;
+        underWalls = !underInterior || *underInterior > 0.0;
+    }
     if (!perimeter) {
         AddImportNote(*this, kEdgesNotCompared);
         perimeter = outline.Perimeter();
-    } else if (!(*perimeter > 0.0)) {
-        AddImportNote(*this, kNoExteriorWallOnEdges);
+    } else if (!underWalls) {
+        AddImportNote(*this, kNoWallOnEdges);
         perimeter = outline.Perimeter();
+    } else {
+        NoteUnplacedWalls(room);
     }
-    if (*perimeter > 0.0 && *perimeter <= kPerimeterRange.maximum) {
+    if (kPerimeterRange.Contains(static_cast<float>(*perimeter))) {
         inputs.perimeter = static_cast<float>(*perimeter);
     } else {
         AddImportNote(*this,
                       FormatString(kPerimeterOutOfRange, FormatDecimalComma("%g", *perimeter).c_str()));
+    }
+}
+
+// Until the comment takes no more notes.
+void CFloor::NoteUnplacedWalls(const CGbXmlRoom& room) {
+    for (const std::string& wall : room.UnplacedExteriorWalls()) {
+        if (!AddImportNote(*this, FormatString(kWallNotPlaced, wall.c_str()))) {
+            return;
+        }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "model/GbXmlFields.h"
 #include "model/GbXmlOutline.h"
+#include "model/GbXmlRoom.h"
 #include "xml/XmlElem.h"
 
 #include <array>
@@ -21,14 +22,16 @@ constexpr CXmlRange kAnyAngle{-HUGE_VALF, HUGE_VALF};
 
 int CRoof::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSurfaceContext& context) {
     const CGbXmlUnits& units = context.units;
-    const auto readGeometry = [this, &units](const XmlElem& geometry, const CGbXmlFacing& outline) {
-        ImportGbXmlGeometry(geometry, units, outline);
+    const auto readGeometry = [this, &units, &context](const XmlElem& geometry,
+                                                       const CGbXmlOutline& outline) {
+        ImportGbXmlGeometry(geometry, units,
+                            FacingOf(TurnedOut(outline, context.room, true, context.shellTestsLeft)));
     };
     return ImportGbXmlWithOpenings(surface, context, readGeometry, kNoSize, kSkylights, {});
 }
 
-// The outline's tilt stands in for the rectangle's where the rectangle gives none, and is turned
-// the same way past vertical.
+// The outline's tilt stands in for the rectangle's where the rectangle gives none; a tilt past
+// vertical, which only the rectangle can give since an outline is turned to face up, is folded.
 void CRoof::ImportGbXmlGeometry(const XmlElem& geometry, const CGbXmlUnits& units,
                                 const CGbXmlFacing& outline) {
     ImportGbXmlDirection(geometry, units, kDirectionRange, outline, true, direction);

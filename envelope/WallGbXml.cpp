@@ -3,6 +3,7 @@
 
 #include "model/GbXmlFields.h"
 #include "model/GbXmlOutline.h"
+#include "model/GbXmlRoom.h"
 #include "xml/XmlElem.h"
 
 #include <array>
@@ -17,8 +18,10 @@ constexpr std::array<std::string_view, 2> kDoorOpenings{"SlidingDoor", "NonSlidi
 
 int CWall::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSurfaceContext& context) {
     const CGbXmlUnits& units = context.units;
-    const auto readDirection = [this, &units](const XmlElem& geometry, const CGbXmlFacing& outline) {
-        ImportGbXmlDirection(geometry, units, kDirectionRange, outline, false, direction);
+    const auto readDirection = [this, &units, &context](const XmlElem& geometry,
+                                                        const CGbXmlOutline& outline) {
+        const CGbXmlFacing facing = FacingOf(TurnedOut(outline, context.room, false, context.shellTestsLeft));
+        ImportGbXmlDirection(geometry, units, kDirectionRange, facing, false, direction);
     };
     return ImportGbXmlWithOpenings(surface, context, readDirection, kNoSize, kWindowOpenings, kDoorOpenings);
 }

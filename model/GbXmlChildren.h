@@ -7,7 +7,7 @@
 // XML reader accepts for the same field; any other value is taken as not given.
 #pragma once
 
-#include "model/GbXmlOutline.h"
+#include "model/GbXmlRoom.h"
 
 #include <cstddef>
 #include <span>
@@ -20,10 +20,12 @@ class XmlElem;
 // What the reader of a surface is given besides the surface.
 struct CGbXmlSurfaceContext {
     const CGbXmlUnits& units; // the file's
-    // The edges of the outlines of the exterior walls that the surface's zone reads [m].
-    std::span<const CGbXmlEdge> exteriorWallEdges;
+    // What the file's surfaces tell of the room of the surface's zone.
+    const CGbXmlRoom& room;
     // The comparisons of two edges the whole import may still make (LengthAlongEdges).
     std::size_t& edgeComparisonsLeft;
+    // The tests of a ray against a point of a shell the whole import may still make (TurnedOut).
+    std::size_t& shellTestsLeft;
     // Counts the surfaces and openings named by their ids (NameGbXmlElement).
     std::size_t& namedByKey;
 };

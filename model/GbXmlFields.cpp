@@ -27,7 +27,8 @@ constexpr const char* kOutOfRange =
 constexpr const char* kAreaOutOfRange =
     "Arealet %s m² (%s) i importfilen er utenfor gyldig område; beholder standardverdien";
 constexpr std::string_view kFromRectangle = "høyde × bredde";
-constexpr std::string_view kNotePrefix = "\r\n<IMPORTMELDING: ";
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kNoteStart = "<IMPORTMELDING: ";
 constexpr std::string_view kNotesLeftOut = "\r\n<IMPORTMELDING: Flere importmeldinger er utelatt>";
 
 // At most this many letters of a number as written are quoted in a note.
@@ -85,8 +86,26 @@ void NoteGbXmlDefault(CInputPage& element, const XmlElem* given, std::string_vie
 }
 
 void NoteGbXmlOutOfRange(CInputPage& element, std::string_view written, std::string_view name) {
-    AddImportNote(element, FormatString(kOutOfRange, Quoted(written, kQuotedLength).c_str(),
-                                        std::string(name).c_str()));
+    AddImportNote(element,
+                  FormatString(kOutOfRange, QuoteGbXmlNumber(written).c_str(), std::string(name).c_str()));
+}
+
+std::string QuoteGbXmlNumber(std::string_view written) {
+    return Quoted(written, kQuotedLength);
+}
+
+std::string GbXmlNoteName(const XmlElem& element) {
+    std::string name;
+    for (const auto& child : element.GetChildren()) {
+        if (child != nullptr && GetXmlElementName(*child) == "name") {
+            name = ReadXmlContentText(*child, 0);
+        }
+    }
+    const std::string id = ReadXmlString(element, "id");
+    if (name.empty() || name == id) {
+        return "'" + id + "'";
+    }
+    return id.empty() ? "'" + name + "'" : "'" + name + "' (" + id + ")";
 }
 
 std::optional<float> CGbXmlRectangle::Area(CXmlRange range) const {
@@ -160,13 +179,19 @@ void NameGbXmlElement(CInputPage& element, std::size_t& namedByKey) {
 
 // The notes are counted from the first one, so that a long description of the file's own leaves
 // room for them; a note that quotes a long name from the file is cut.
-void AddImportNote(CInputPage& element, std::string_view note) {
+bool AddImportNote(CInputPage& element, std::string_view note) {
     const std::string& comment = element.GetComment();
-    const std::size_t firstNote = comment.find(kNotePrefix);
+    const std::size_t firstNote =
+        comment.starts_with(kNoteStart) ? 0 : comment.find(std::string(kLineBreak) + std::string(kNoteStart));
     const std::size_t notes = firstNote == std::string::npos ? 0 : comment.size() - firstNote;
     if (notes < kMostNoteBytes) {
-        element.SetComment(comment + std::string(kNotePrefix) + Quoted(note, kMostNoteLength) + ">");
-    } else if (!comment.ends_with(kNotesLeftOut)) {
+        const std::string lineBreak = comment.empty() ? std::string() : std::string(kLineBreak);
+        element.SetComment(comment + lineBreak + std::string(kNoteStart) + Quoted(note, kMostNoteLength) +
+                           ">");
+        return true;
+    }
+    if (!comment.ends_with(kNotesLeftOut)) {
         element.SetComment(comment + std::string(kNotesLeftOut));
     }
+    return false;
 }

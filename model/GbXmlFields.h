@@ -36,6 +36,15 @@ void NoteGbXmlDefault(CInputPage& element, const XmlElem* given, std::string_vie
 // Notes on `element` that the number `written` the file gives as `name` lies outside the range
 // the field takes, and that the field keeps its default.
 void NoteGbXmlOutOfRange(CInputPage& element, std::string_view written, std::string_view name);
+// A number as the file writes it, as a note quotes it: at most 40 letters, with "..." after one
+// cut there.
+std::string QuoteGbXmlNumber(std::string_view written);
+
+// How a note names the surface or opening `element` of the file: quoted, by the name the element
+// made of it has or would have had, its "Name", else its id; followed by the id in brackets
+// where the two differ ("'Vegg mot sør' (aim1748)"), so that the user finds it in the program
+// and in the file.
+std::string GbXmlNoteName(const XmlElem& element);
 
 // A design temperature of a gbXML zone: the value read [°C], nothing when the file gives none it
 // can take, and the child that gives it (null without one).
@@ -67,10 +76,11 @@ CGbXmlRectangle ReadGbXmlRectangleOf(const CGbXmlUnits& units, const XmlElem& ow
 void NoteGbXmlAreaOutOfRange(CInputPage& element, double area, std::string_view measuredBy);
 
 // Appends "\r\n<IMPORTMELDING: " `note` ">" to the element's comment, a note of more than 1024
-// letters cut there. A comment whose notes hold kMostNoteBytes or more takes one last note that
-// says the rest were left out, and then none, so that a file of many faults cannot make a comment
-// grow without end.
-void AddImportNote(CInputPage& element, std::string_view note);
+// letters cut there; an empty comment takes the note on its first line, without the line break.
+// A comment whose notes hold kMostNoteBytes or more takes one last note that says the rest were
+// left out, and then none, so that a file of many faults cannot make a comment grow without end.
+// False when the note was left out.
+bool AddImportNote(CInputPage& element, std::string_view note);
 
 // A run refuses elements without a name: an element the file leaves without one is named by its
 // key, the file's id where it gave one. True when it named it.

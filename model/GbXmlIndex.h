@@ -2,7 +2,7 @@
 // the file.
 #pragma once
 
-#include "model/GbXmlOutline.h"
+#include "model/GbXmlRoom.h"
 
 #include <cstddef>
 #include <functional>
@@ -22,16 +22,19 @@ class CZone;
 // out. The design temperatures of a
 // gbXML zone go to the zones whose spaces name it, and a construction or window type to the
 // elements of the surfaces and openings that name it. Each lookup costs log n, and an id of the
-// file is applied once, so that a large or hostile file is read in near linear time. A ground
-// floor measures its exposed edges against the exterior walls of its zone, all of whose edges
-// are gathered before any surface is read, within a number of comparisons for the whole import.
+// file is applied once, so that a large or hostile file is read in near linear time. What the
+// surfaces tell of each zone's room is gathered before any surface is read: a ground floor
+// measures its exposed edges against the room's walls, and a wall or roof tells which way it
+// faces by the room's shell, each within a number of comparisons for the whole import.
 // What the zones take nothing of is counted for the import's notes: the shades, and the rooms
 // no surface names; so are the surfaces and openings named by their ids.
 class CGbXmlIndex {
 public:
-    // Comparisons of two edges one import may make: far more than a building of thousands of
-    // rooms needs, and few enough that a hostile file is read in a few seconds.
+    // Comparisons of two edges, and tests of a ray against a point of a room's shell, one import
+    // may make of each: far more than a building of thousands of rooms needs, and few enough that
+    // a hostile file is read in a few seconds.
     static constexpr std::size_t kMostEdgeComparisons = 20'000'000;
+    static constexpr std::size_t kMostShellTests = 20'000'000;
 
     // `zone`, made from the space `spaceId` that belongs to the gbXML zone `zoneId`.
     void AddZone(CZone& zone, const std::string& spaceId, const std::string& zoneId) {
@@ -66,17 +69,10 @@ public:
     // Whether this import made `zone`.
     bool Made(const CZone& zone) const { return places.contains(&zone); }
 
-    // The edges of the outline of an exterior wall that `zone` reads [m].
-    void AddExteriorWallEdges(const CZone& zone, const std::vector<CGbXmlEdge>& edges) {
-        std::vector<CGbXmlEdge>& all = wallEdges[&zone];
-        all.insert(all.end(), edges.begin(), edges.end());
-    }
-    std::span<const CGbXmlEdge> ExteriorWallEdgesOf(const CZone& zone) const {
-        const auto found = wallEdges.find(&zone);
-        return found == wallEdges.end() ? std::span<const CGbXmlEdge>()
-                                        : std::span<const CGbXmlEdge>(found->second);
-    }
+    // The room of `zone`, as the file's surfaces tell of it.
+    CGbXmlRoom& RoomOf(const CZone& zone) { return rooms[&zone]; }
     std::size_t& EdgeComparisonsLeft() { return edgeComparisonsLeft; }
+    std::size_t& ShellTestsLeft() { return shellTestsLeft; }
 
     // A "Shade" of `area` [m²], which no zone takes.
     void AddShade(double area) {
@@ -113,8 +109,9 @@ private:
     std::set<std::string, std::less<>> references;
     std::set<std::string, std::less<>> applied;
     std::set<const CZone*> surfaced;
-    std::map<const CZone*, std::vector<CGbXmlEdge>> wallEdges;
+    std::map<const CZone*, CGbXmlRoom> rooms;
     std::size_t edgeComparisonsLeft = kMostEdgeComparisons;
+    std::size_t shellTestsLeft = kMostShellTests;
     std::size_t shades = 0;
     double shadeArea = 0; // [m²]
     std::size_t namedByKey = 0;

@@ -4,6 +4,7 @@
 #include "model/GbXmlFields.h"
 #include "model/GbXmlUnits.h"
 #include "platform/Numbers.h"
+#include "platform/TrimText.h"
 #include "ui/NumberText.h"
 #include "xml/XmlElem.h"
 
@@ -17,42 +18,25 @@ namespace {
 constexpr const char* kUnusable =
     "Omrisset (PlanarGeometry) i importfilen kan ikke brukes: %s; høyde × bredde "
     "brukes i stedet";
+constexpr const char* kCoordinateOutOfRange = "koordinaten '%s' er utenfor gyldig område";
 constexpr std::string_view kFromOutline = "omrisset";
 
-std::string FaultText(GbXmlOutlineFault fault) {
-    switch (fault) {
+std::string FaultText(const CGbXmlOutline& outline) {
+    switch (outline.fault) {
     case GbXmlOutlineFault::kNone:
         return {};
     case GbXmlOutlineFault::kTooFewPoints:
         return "færre enn tre punkter";
     case GbXmlOutlineFault::kBadCoordinate:
         return "et punkt mangler en koordinat eller har en som ikke kan leses";
+    case GbXmlOutlineFault::kCoordinateOutOfRange:
+        return FormatString(kCoordinateOutOfRange, outline.outOfRange.c_str());
     case GbXmlOutlineFault::kTooManyPoints:
         return FormatString("flere enn %zu punkter", kMostOutlinePoints);
     case GbXmlOutlineFault::kNoArea:
         return "omrisset har ikke noe areal";
     }
     return {};
-}
-
-CGbXmlPoint Minus(const CGbXmlPoint& a, const CGbXmlPoint& b) {
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-
-double Dot(const CGbXmlPoint& a, const CGbXmlPoint& b) {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-CGbXmlPoint Cross(const CGbXmlPoint& a, const CGbXmlPoint& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-double Length(const CGbXmlPoint& a) {
-    return std::sqrt(Dot(a, a));
-}
-
-CGbXmlPoint Scaled(const CGbXmlPoint& a, double factor) {
-    return {a[0] * factor, a[1] * factor, a[2] * factor};
 }
 
 // A unit normal whose horizontal part is shorter than this points straight up or down.
@@ -63,50 +47,65 @@ double HorizontalLength(const CGbXmlPoint& normal) {
 }
 
 // A "Coordinate" as a length in metres: the number its text begins with, in the file's unit.
-std::optional<double> ReadCoordinate(const XmlElem& coordinate, const CGbXmlUnits& units) {
+// Nothing, and why in `outline`, when it has none or one out of range.
+std::optional<double> ReadCoordinate(const XmlElem& coordinate, const CGbXmlUnits& units,
+                                     CGbXmlOutline& outline) {
     const XmlTextItem* text = coordinate.GetTextItem(0);
     const CLeadingNumber number = text != nullptr ? ReadLeadingDecimal(text->GetText()) : CLeadingNumber{};
+    if (number.length == 0) {
+        outline.fault = GbXmlOutlineFault::kBadCoordinate;
+        return std::nullopt;
+    }
     const double metres = number.value * static_cast<double>(units.lengthFactor);
-    if (number.length == 0 || !std::isfinite(metres) || std::fabs(metres) > kFarthestCoordinate) {
+    if (!std::isfinite(metres) || std::fabs(metres) > kFarthestCoordinate) {
+        outline.fault = GbXmlOutlineFault::kCoordinateOutOfRange;
+        outline.outOfRange =
+            QuoteGbXmlNumber(TrimWhiteSpace(std::string_view(text->GetText()).substr(0, number.length)));
         return std::nullopt;
     }
     return metres;
 }
 
 // A "CartesianPoint": its first two or three coordinates, the third 0 when it gives two.
-std::optional<CGbXmlPoint> ReadPoint(const XmlElem& point, const CGbXmlUnits& units) {
+std::optional<CGbXmlPoint> ReadPoint(const XmlElem& point, const CGbXmlUnits& units, CGbXmlOutline& outline) {
     CGbXmlPoint read{};
     std::size_t count = 0;
     for (const auto& child : point.GetChildren()) {
         if (child == nullptr || count == read.size() || GetXmlElementName(*child) != "coordinate") {
             continue;
         }
-        const std::optional<double> coordinate = ReadCoordinate(*child, units);
+        const std::optional<double> coordinate = ReadCoordinate(*child, units, outline);
         if (!coordinate) {
             return std::nullopt;
         }
         read[count++] = *coordinate;
     }
-    return count >= 2 ? std::optional(read) : std::nullopt;
+    if (count < 2) {
+        outline.fault = GbXmlOutlineFault::kBadCoordinate;
+        return std::nullopt;
+    }
+    return read;
 }
 
-// The points of a "PolyLoop", or why it has none to measure.
-GbXmlOutlineFault ReadPoints(const XmlElem& loop, const CGbXmlUnits& units,
-                             std::vector<CGbXmlPoint>& points) {
+// The points of a "PolyLoop" into `outline`, or why it has none to measure.
+void ReadPoints(const XmlElem& loop, const CGbXmlUnits& units, CGbXmlOutline& outline) {
     for (const auto& child : loop.GetChildren()) {
         if (child == nullptr || GetXmlElementName(*child) != "cartesianpoint") {
             continue;
         }
-        if (points.size() == kMostOutlinePoints) {
-            return GbXmlOutlineFault::kTooManyPoints;
+        if (outline.points.size() == kMostOutlinePoints) {
+            outline.fault = GbXmlOutlineFault::kTooManyPoints;
+            return;
         }
-        const std::optional<CGbXmlPoint> point = ReadPoint(*child, units);
+        const std::optional<CGbXmlPoint> point = ReadPoint(*child, units, outline);
         if (!point) {
-            return GbXmlOutlineFault::kBadCoordinate;
+            return;
         }
-        points.push_back(*point);
+        outline.points.push_back(*point);
     }
-    return points.size() < 3 ? GbXmlOutlineFault::kTooFewPoints : GbXmlOutlineFault::kNone;
+    if (outline.points.size() < 3) {
+        outline.fault = GbXmlOutlineFault::kTooFewPoints;
+    }
 }
 
 // Twice the vector area of the loop, measured from its first point so that coordinates far from
@@ -120,14 +119,9 @@ CGbXmlPoint DoubleVectorArea(const std::vector<CGbXmlPoint>& points) {
     return sum;
 }
 
-// The extent of the points along the direction up the plane of unit normal `normal`; along y in a
-// level plane, whose slope has no direction.
+// The extent of the points up the slope of the plane of unit normal `normal` (UpTheSlope).
 double HeightAlongSlope(const std::vector<CGbXmlPoint>& points, const CGbXmlPoint& normal) {
-    CGbXmlPoint up = Minus({0.0, 0.0, 1.0}, Scaled(normal, normal[2]));
-    if (HorizontalLength(normal) < kLevel) {
-        up = Minus({0.0, 1.0, 0.0}, Scaled(normal, normal[1]));
-    }
-    up = Scaled(up, 1.0 / Length(up));
+    const CGbXmlPoint up = UpTheSlope(normal);
     double lowest = 0.0;
     double highest = 0.0;
     for (const CGbXmlPoint& point : points) {
@@ -175,6 +169,19 @@ double LengthAlong(const CGbXmlEdge& edge, std::span<const CGbXmlEdge> along) {
 
 } // namespace
 
+CGbXmlPoint UpTheSlope(const CGbXmlPoint& normal) {
+    CGbXmlPoint up = Minus({0.0, 0.0, 1.0}, Scaled(normal, normal[2]));
+    if (HorizontalLength(normal) < kLevel) {
+        up = Minus({0.0, 1.0, 0.0}, Scaled(normal, normal[1]));
+    }
+    return Scaled(up, 1.0 / Length(up));
+}
+
+void CGbXmlOutline::TurnRound() {
+    std::reverse(points.begin(), points.end());
+    normal = Scaled(normal, -1.0);
+}
+
 double CGbXmlOutline::Perimeter() const {
     double perimeter = 0.0;
     for (const CGbXmlEdge& edge : Edges()) {
@@ -200,7 +207,7 @@ CGbXmlOutline ReadGbXmlOutline(const CGbXmlUnits& units, const XmlElem& owner) {
         return outline;
     }
     outline.given = true;
-    outline.fault = ReadPoints(*loop, units, outline.points);
+    ReadPoints(*loop, units, outline);
     if (outline.fault == GbXmlOutlineFault::kNone) {
         const CGbXmlPoint vectorArea = DoubleVectorArea(outline.points);
         outline.area = 0.5 * Length(vectorArea);
@@ -236,7 +243,7 @@ CGbXmlFacing FacingOf(const CGbXmlOutline& outline) {
 
 void NoteUnusableGbXmlOutline(CInputPage& element, const CGbXmlOutline& outline) {
     if (outline.given && !outline.IsUsable()) {
-        AddImportNote(element, FormatString(kUnusable, FaultText(outline.fault).c_str()));
+        AddImportNote(element, FormatString(kUnusable, FaultText(outline).c_str()));
     }
 }
 

@@ -3,20 +3,19 @@
 // along other edges.
 #pragma once
 
+#include "model/GbXmlPointMath.h"
 #include "model/XmlRange.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class CInputPage;
 struct CGbXmlUnits;
 class XmlElem;
-
-using CGbXmlPoint = std::array<double, 3>; // x, y, z [m]
 
 // A straight edge between two points of an outline [m].
 struct CGbXmlEdge {
@@ -28,8 +27,8 @@ struct CGbXmlEdge {
 enum class GbXmlOutlineFault {
     kNone,
     kTooFewPoints,
-    kBadCoordinate, // a point with fewer than two coordinates, or one that is no number or lies
-                    // farther than kFarthestCoordinate from the origin
+    kBadCoordinate,        // a point with fewer than two coordinates, or one that is no number
+    kCoordinateOutOfRange, // a number farther than kFarthestCoordinate from the origin
     kTooManyPoints,
     kNoArea,
 };
@@ -45,8 +44,11 @@ struct CGbXmlOutline {
     double area = 0;                 // [m²]
     double height = 0;               // extent up the outline's slope; for a level outline, along y [m]
     CGbXmlPoint normal{};            // unit normal by the right-hand rule round the loop; 0 when unusable
+    std::string outOfRange;          // the coordinate out of range as the file writes it, as quoted
 
     bool IsUsable() const { return given && fault == GbXmlOutlineFault::kNone; }
+    // The loop in the other order, its normal the other way.
+    void TurnRound();
     // The length round the loop back to its first point [m].
     double Perimeter() const;
     // The loop's edges, the last one back to the first point.
@@ -71,9 +73,14 @@ struct CGbXmlFacing {
 };
 
 // How the surface of `outline` faces: nothing when the outline cannot be measured. The file
-// orders the loop counter-clockwise seen from outside, so that its normal by the right-hand rule
-// points out of the room; its y axis is the north its rectangles' "Azimuth" is measured from.
+// should order the loop counter-clockwise seen from outside, so that its normal by the
+// right-hand rule points out of the room (TurnedOut mends one that does not); its y axis is the
+// north its rectangles' "Azimuth" is measured from.
 CGbXmlFacing FacingOf(const CGbXmlOutline& outline);
+
+// The unit direction up the slope of a plane of unit normal `normal`; along y in a level plane,
+// whose slope has no direction.
+CGbXmlPoint UpTheSlope(const CGbXmlPoint& normal);
 
 // Notes on `element`, when `outline` is given but cannot be measured, why, and that height ×
 // width is used in its place.

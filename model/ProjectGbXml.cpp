@@ -31,9 +31,9 @@ constexpr const char* kTooManyElements = "Feil ved åpning av xml-fil: Dette er 
 constexpr const char* kTypeGiven =
     "Bygningstype gitt i importfil: %s; valgt bygningstype (NS3031): %s";
 constexpr std::string_view kTypeNotGiven = "Bygningstype er ikke gitt i importfil; beholder småhus";
-constexpr const char* kSurfaceWithoutRoom = "Flaten '%s' er ikke importert: den er ikke knyttet til noe rom";
+constexpr const char* kSurfaceWithoutRoom = "Flaten %s er ikke importert: den er ikke knyttet til noe rom";
 constexpr const char* kSurfaceOfUnknownRoom =
-    "Flaten '%s' er ikke importert: rommet '%s' finnes ikke i importfilen";
+    "Flaten %s er ikke importert: rommet '%s' finnes ikke i importfilen";
 constexpr const char* kOneShadeLeftOut = "1 skyggeflate (%s m²) er ikke importert; skygge fra den kan legges "
                                          "inn som overheng, skjermer eller horisont";
 constexpr const char* kShadesLeftOut =
@@ -145,17 +145,47 @@ void AddFileSpaces(const XmlElem& root, CGbXmlIndex& index) {
     });
 }
 
-// The edges of every exterior wall's outline, gathered for the zone that reads the wall before any
-// surface is read, so that a floor read before its walls finds them.
-void GatherExteriorWallEdges(const XmlElem& root, const CGbXmlUnits& units, CGbXmlIndex& index) {
+// The surface types that bound no room: shades, and columns that stand in one.
+constexpr std::array<std::string_view, 3> kNoBoundaries{"Shade", "FreestandingColumn", "EmbeddedColumn"};
+
+// The zones made from the first two rooms `rooms` names, which are as many as a surface bounds.
+std::vector<CZone*> BoundedZones(const std::vector<std::string>& rooms, const CGbXmlIndex& index) {
+    std::vector<CZone*> zones;
+    for (const std::string& room : rooms) {
+        CZone* named = index.FindZone(room);
+        if (named != nullptr && std::find(zones.begin(), zones.end(), named) == zones.end()) {
+            zones.push_back(named);
+        }
+        if (zones.size() == 2) {
+            break;
+        }
+    }
+    return zones;
+}
+
+// What every surface tells of the rooms it bounds, gathered before any surface is read, so that a
+// floor read before its walls finds them: its outline in each room's shell, a wall's edges, and
+// an exterior wall, for the zone that reads it, also where its outline cannot be used.
+void GatherRooms(const XmlElem& root, const CGbXmlUnits& units, CGbXmlIndex& index) {
     ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
         ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
             const std::string surfaceType = ReadXmlString(surface, "surfaceType");
-            if (surfaceType != "ExteriorWall") {
+            const std::vector<std::string> rooms = SpaceReferences(surface);
+            const std::vector<CZone*> zones = BoundedZones(rooms, index);
+            if (zones.empty() ||
+                std::find(kNoBoundaries.begin(), kNoBoundaries.end(), surfaceType) != kNoBoundaries.end()) {
                 return;
             }
-            if (const CZone* zone = ReadingZone(surfaceType, SpaceReferences(surface), index)) {
-                index.AddExteriorWallEdges(*zone, ReadGbXmlOutline(units, surface).Edges());
+            const CGbXmlOutline outline = ReadGbXmlOutline(units, surface);
+            for (const CZone* zone : zones) {
+                index.RoomOf(*zone).AddBoundary(outline);
+                if (surfaceType == "InteriorWall") {
+                    index.RoomOf(*zone).AddInteriorWall(outline);
+                }
+            }
+            if (surfaceType == "ExteriorWall") {
+                index.RoomOf(*ReadingZone(surfaceType, rooms, index))
+                    .AddExteriorWall(outline, outline.IsUsable() ? std::string() : GbXmlNoteName(surface));
             }
         });
     });
@@ -235,7 +265,7 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
     CGbXmlIndex index;
     AddFileSpaces(root, index);
     ApplyGbXmlBuilding(building, context, index);
-    GatherExteriorWallEdges(root, units, index);
+    GatherRooms(root, units, index);
     int result = 1;
     for (const auto& child : root.GetChildren()) {
         if (child == nullptr) {
@@ -364,10 +394,10 @@ void CProject::NoteSurfaceWithoutRoom(const XmlElem& surface, const std::vector<
         std::any_of(rooms.begin(), rooms.end(), named)) {
         return;
     }
-    const std::string id = ReadXmlString(surface, "id");
+    const std::string name = GbXmlNoteName(surface);
     AddImportNote(*this, rooms.empty()
-                             ? FormatString(kSurfaceWithoutRoom, id.c_str())
-                             : FormatString(kSurfaceOfUnknownRoom, id.c_str(), rooms.front().c_str()));
+                             ? FormatString(kSurfaceWithoutRoom, name.c_str())
+                             : FormatString(kSurfaceOfUnknownRoom, name.c_str(), rooms.front().c_str()));
 }
 
 void CProject::NoteWhatZonesLeftOut(const CGbXmlIndex& index) {

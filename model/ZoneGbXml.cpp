@@ -21,8 +21,7 @@ constexpr std::string_view kNoLeakage = "Lekkasjetall er ikke gitt i importfilen
 constexpr std::string_view kNoCondition = "'conditionType' er ikke gitt i importfilen; antar at rommet er oppvarmet";
 constexpr const char* kPersonGainOutOfRange =
     "Personvarmen %s W/m² regnet fra importfilen er utenfor gyldig område; beholder standardverdien";
-constexpr const char* kSurfaceTypeLeftOut =
-    "Flaten '%s' er ikke importert: flatetypen %s kan ikke importeres";
+constexpr const char* kSurfaceTypeLeftOut = "Flaten %s er ikke importert: flatetypen %s kan ikke importeres";
 constexpr const char* kNamedByKey =
     "Rommet har ikke noe navn i importfilen; sonen har fått id-en '%s' som navn";
 
@@ -171,7 +170,8 @@ std::string SideType(const XmlElem& surface, std::string_view spaceId, const std
 
 // What a surface of `zone` is read with.
 CGbXmlSurfaceContext SurfaceContext(const CZone& zone, const CXmlReadContext& context, CGbXmlIndex& zones) {
-    return {context.units, zones.ExteriorWallEdgesOf(zone), zones.EdgeComparisonsLeft(), zones.NamedByKey()};
+    return {context.units, zones.RoomOf(zone), zones.EdgeComparisonsLeft(), zones.ShellTestsLeft(),
+            zones.NamedByKey()};
 }
 
 } // namespace
@@ -258,8 +258,8 @@ int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, 
                    ? made->ImportGbXml(surface, surfaceType, SurfaceContext(*this, context, zones))
                    : 1;
     }
-    AddImportNote(
-        *this, FormatString(kSurfaceTypeLeftOut, ReadXmlString(surface, "id").c_str(), surfaceType.c_str()));
+    AddImportNote(*this,
+                  FormatString(kSurfaceTypeLeftOut, GbXmlNoteName(surface).c_str(), surfaceType.c_str()));
     return 1;
 }
 

@@ -74,7 +74,8 @@ constexpr CPageFloatField<CFloorPage> kFields[] = {
     {kUValue, &CFloorPage::uValue, 2, 0, 10, 0.22f, 0.001f, 20, "U-verdi"},
     {kCapacity, &CFloorPage::heatCapacity, 1, 0, 500, 10, 0.1f, 200, "Varmekapasitet innv. sjikt"},
     {kArea, &CFloorPage::area, 1, 0, 100000, 100, 0.1f, 100000, "Areal"},
-    {kPerimeter, &CFloorPage::perimeter, 2, 0.1f, 10000, 40, 0.1f, 10000, "Utvendig omkrets"},
+    // From 0, as the floor's readers take it: a room with no edge to the outside has none.
+    {kPerimeter, &CFloorPage::perimeter, 2, 0, 10000, 40, 0, 10000, "Utvendig omkrets"},
     {kFoundation, &CFloorPage::foundation, 1, 0, 10, 0.3f, 0.01f, 10, "Tykkelse grunnmur"},
     {kGroundCapacity, &CFloorPage::groundCapacity, 2, 0, 2000, 556, 100, 1000, "Varmekapasitet grunn"},
     {kGroundConductivity, &CFloorPage::groundConductivity, 2, 0, 100, 2, 0.1f, 10, "Varmeledningsevne grunn"},

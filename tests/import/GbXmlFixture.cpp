@@ -130,7 +130,15 @@ std::string Outline(std::initializer_list<CXyz> points) {
 }
 
 std::string Note(std::string_view text) {
-    return "\r\n<IMPORTMELDING: " + std::string(text) + ">";
+    return "<IMPORTMELDING: " + std::string(text) + ">";
+}
+
+std::string Notes(std::initializer_list<std::string_view> texts) {
+    std::string comment;
+    for (const std::string_view text : texts) {
+        comment += (comment.empty() ? "" : "\r\n") + Note(text);
+    }
+    return comment;
 }
 
 } // namespace gbxml_test

@@ -83,7 +83,10 @@ std::string Geometry(std::string_view children);
 using CXyz = std::array<double, 3>;
 // "<PlanarGeometry>" with a "PolyLoop" of `points`.
 std::string Outline(std::initializer_list<CXyz> points);
-// An import note as the elements' comments hold it.
+// An import note as the elements' comments hold it, without the line break that comes before
+// every note but a comment's first.
 std::string Note(std::string_view text);
+// A comment of these notes and nothing else.
+std::string Notes(std::initializer_list<std::string_view> texts);
 
 } // namespace gbxml_test

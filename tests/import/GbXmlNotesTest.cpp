@@ -77,6 +77,26 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
         {"a surface of no room", Rooms(),
          R"(<Surface id="w0" surfaceType="ExteriorWall">)" + kWallSize + "</Surface>", "", Project,
          Note("Flaten 'w0' er ikke importert: den er ikke knyttet til noe rom"), nullptr},
+        // A surface is named as its element would be: by its Name, its id in brackets.
+        {"a named surface of a room the file does not have", Rooms(),
+         Surface("w9", "ExteriorWall", "s9", "<Name>Nordvegg</Name>" + kWallSize), "", Project,
+         Note("Flaten 'Nordvegg' (w9) er ikke importert: rommet 's9' finnes ikke i importfilen"), nullptr},
+        {"a named surface of no room", Rooms(),
+         R"(<Surface id="w0" surfaceType="ExteriorWall"><Name>Gavl</Name>)" + kWallSize + "</Surface>", "",
+         Project, Note("Flaten 'Gavl' (w0) er ikke importert: den er ikke knyttet til noe rom"), nullptr},
+        {"a surface named as its id", Rooms(), Surface("u1", "UndergroundWall", "s1", "<Name>u1</Name>"), "",
+         ZoneA, Note("Flaten 'u1' er ikke importert: flatetypen UndergroundWall kan ikke importeres"),
+         nullptr},
+        {"a named surface of a type no element takes", Rooms(),
+         Surface("u1", "UndergroundWall", "s1", "<Name>Kjellervegg</Name>"), "", ZoneA,
+         Note("Flaten 'Kjellervegg' (u1) er ikke importert: flatetypen UndergroundWall kan ikke importeres"),
+         nullptr},
+        {"a named opening the surface does not take", Rooms(),
+         Surface("w1", "ExteriorWall", "s1",
+                 kWallSize + R"(<Opening id="o1" openingType="Air"><Name>Luke</Name></Opening>)"),
+         "", WallOfA,
+         Note("Åpningen 'Luke' (o1) er ikke importert: åpningstypen Air hører ikke til denne flaten"),
+         nullptr},
         {"a surface of a room the user left out", Rooms(), Surface("w2", "ExteriorWall", "s2", kWallSize), "",
          Project, "", "Flaten"},
         {"a shade belongs to no room", Rooms(), R"(<Surface id="sk" surfaceType="Shade"/>)", "", Project, "",
@@ -146,8 +166,8 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
          Surface("g1", "SlabOnGrade", "s1",
                  Geometry("<Height>31.5</Height><Width>44.5</Width>") + kSlabPolygon),
          "", FloorOfA,
-         Note("Ingen yttervegg i importfilen står på gulvets kanter; omkretsen er regnet rundt hele gulvets "
-              "polygon"),
+         Note("Ingen yttervegg eller innervegg i importfilen står på gulvets kanter; omkretsen er regnet "
+              "rundt hele gulvets polygon"),
          "Omkretsen"},
         // A strip of 16500 × 1 ft: 2 × (16500 + 1) ft = 10059.0 m, past the floor's 10000 m.
         {"a slab whose polygon gives a perimeter out of range", Rooms(),
@@ -196,6 +216,33 @@ TEST(GbXmlNotes, WhatTheImportLeavesOutOrKeepsAtItsDefaultIsNamedWithItsReason) 
         if (c.absent != nullptr) {
             EXPECT_EQ(comment.find(c.absent), std::string::npos) << comment;
         }
+    }
+}
+
+// Notes follow what the comment holds on lines of their own; an empty comment takes the first on
+// its first line.
+TEST(GbXmlNotes, ANoteOnAnEmptyCommentStartsOnItsFirstLine) {
+    struct Case {
+        const char* name;
+        std::string children; // of a wall of room A without a geometry
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"no description", "",
+         Notes({"Himmelretningen er ikke gitt i importfilen",
+                "Høyde eller bredde for ytterveggen mangler i importfilen"})},
+        {"a description", "<Description>Mot gården</Description>",
+         "Mot gården\r\n" + Notes({"Himmelretningen er ikke gitt i importfilen",
+                                   "Høyde eller bredde for ytterveggen mangler i importfilen"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(Rooms()) + Surface("w1", "ExteriorWall", "s1", c.children))),
+                  1);
+        EXPECT_EQ(WallOfA(f).GetComment(), c.comment);
+        EXPECT_TRUE(f.project.GetComment().starts_with(
+            Note("Bygningstype gitt i importfil: Office; valgt bygningstype (NS3031): Kontorbygg")));
     }
 }
 
@@ -263,8 +310,8 @@ TEST(GbXmlNotes, ALongDescriptionKeepsItsNotesAndALongNameIsCut) {
     const std::string note = "Flaten 'w9' er ikke importert: rommet '" + room + "' finnes ikke i importfilen";
     // Room B, which no surface names, is noted after it.
     EXPECT_TRUE(Project(f).GetComment().ends_with(
-        Note(note.substr(0, 1024) + "...") +
-        Note("Rommet 'B' har ingen flater i importfilen; sonen har derfor ingen bygningskropp")));
+        Notes({note.substr(0, 1024) + "...",
+               "Rommet 'B' har ingen flater i importfilen; sonen har derfor ingen bygningskropp"})));
 }
 
 } // namespace

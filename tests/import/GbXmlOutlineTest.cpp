@@ -16,12 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -171,6 +175,10 @@ std::string WallFacing(double bearing) {
 const double kRise30 = 4.0 * std::tan(std::numbers::pi / 6.0);
 const std::string kRoofSouth30 = Outline({{0, 0, 3}, {10, 0, 3}, {10, 4, 3 + kRise30}, {0, 4, 3 + kRise30}});
 const std::string kFlatRoof = Outline({{0, 0, 3}, {10, 0, 3}, {10, 8, 3}, {0, 8, 3}});
+// The same drawn clockwise seen from above, their normals pointing down.
+const std::string kRoofSouth30Clockwise =
+    Outline({{0, 4, 3 + kRise30}, {10, 4, 3 + kRise30}, {10, 0, 3}, {0, 0, 3}});
+const std::string kFlatRoofClockwise = Outline({{0, 8, 3}, {10, 8, 3}, {10, 0, 3}, {0, 0, 3}});
 
 // The direction and inclination of room A's first wall (90° always) or roof.
 std::pair<float, float> FacingOfFirst(const CGbXmlFixture& f, bool roof) {
@@ -201,6 +209,9 @@ TEST(GbXmlOutlineFacing, AnOutlineFacesAsTheRectangleOfTheSameSurface) {
         {"a wall facing east-south-east", "ExteriorWall", "120", "90", WallFacing(120)},
         {"a roof sloping 30° to the south", "Roof", "180", "30", kRoofSouth30},
         {"a flat roof", "Roof", "180", "0", kFlatRoof},
+        // A roof faces up: one drawn the other way round is turned, its tilt and bearing together.
+        {"a roof sloping 30° to the south, drawn clockwise", "Roof", "180", "30", kRoofSouth30Clockwise},
+        {"a flat roof drawn clockwise", "Roof", "180", "0", kFlatRoofClockwise},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,6 +260,8 @@ TEST(GbXmlOutlineFacing, TheRectangleWinsWhereItGivesAValue) {
          Geometry("<Azimuth>90</Azimuth><Tilt>45</Tilt>" + size) + kFlatRoof, 90.0f, 45.0f, ""},
         {"a roof whose rectangle gives its tilt only", "Roof",
          Geometry("<Tilt>45</Tilt>" + size) + kRoofSouth30, 180.0f, 45.0f, ""},
+        {"a roof drawn clockwise whose rectangle gives its tilt only", "Roof",
+         Geometry("<Tilt>45</Tilt>" + size) + kRoofSouth30Clockwise, 180.0f, 45.0f, ""},
         {"a roof whose rectangle gives its size only", "Roof", Geometry(size) + kRoofSouth30, 180.0f, 30.0f,
          ""},
         {"a wall whose rectangle gives an azimuth out of range", "ExteriorWall",
@@ -267,6 +280,123 @@ TEST(GbXmlOutlineFacing, TheRectangleWinsWhereItGivesAValue) {
         EXPECT_NEAR(direction, c.direction.value_or(CWall(&f.document, nullptr).GetDirection()), 1e-4f);
         EXPECT_NEAR(inclination, c.inclination, 1e-4f);
         EXPECT_EQ(CGbXmlFixture::Child<CConstrPage>(A(f), roof ? T::Roof : T::Wall).GetComment(), c.notes);
+    }
+}
+
+// A wall of `height` m from `from` to `to` in plan [m], counter-clockwise seen from outside where
+// the room lies to the left of the way from `from` to `to`; clockwise when `clockwise`.
+std::string Upright(std::string_view id, std::array<double, 2> from, std::array<double, 2> to, bool clockwise,
+                    double height = 3.0) {
+    if (clockwise) {
+        std::swap(from, to);
+    }
+    return Surface(
+        id, "ExteriorWall", "s1",
+        Outline(
+            {{from[0], from[1], 0}, {to[0], to[1], 0}, {to[0], to[1], height}, {from[0], from[1], height}}));
+}
+
+// Room A walled in by walls given only by their outlines, some drawn clockwise (their normals
+// pointing into the room), under a flat roof on a slab: each wall is turned to face out of the
+// room, whichever way the others are drawn. The slab tells which side of a wall is inside; a room
+// drawn without one is told by the ray through the wall across the room, which crosses a wall the
+// file writes twice once.
+TEST(GbXmlOutlineFacing, AWallDrawnClockwiseIsTurnedToFaceOutOfItsRoom) {
+    using CPlan = std::array<double, 2>;
+    struct CRoomWall {
+        const char* id;
+        CPlan from;
+        CPlan to;
+        float bearing; // [degrees]
+    };
+    // Counter-clockwise in plan, the room to the left.
+    const std::vector<CRoomWall> box{{"S", {0, 0}, {6, 0}, 180.0f},
+                                     {"E", {6, 0}, {6, 4}, 90.0f},
+                                     {"N", {6, 4}, {0, 4}, 0.0f},
+                                     {"W", {0, 4}, {0, 0}, 270.0f}};
+    // 10 × 8 m without its north-east corner of 4 × 4 m: N1 and E2 face into the corner.
+    const std::vector<CRoomWall> ell{{"S", {0, 0}, {10, 0}, 180.0f}, {"E1", {10, 0}, {10, 4}, 90.0f},
+                                     {"N1", {10, 4}, {6, 4}, 0.0f},  {"E2", {6, 4}, {6, 8}, 90.0f},
+                                     {"N2", {6, 8}, {0, 8}, 0.0f},   {"W", {0, 8}, {0, 0}, 270.0f}};
+    using CIds = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        const std::vector<CRoomWall>& walls;
+        CIds clockwise;   // the walls drawn clockwise
+        CIds twice;       // the walls the file writes twice
+        CIds unplaced;    // the walls given by two points, and their bearings by their rectangles
+        bool slab = true; // whether the room has its slab
+    };
+    const Case cases[] = {
+        {"a box drawn counter-clockwise", box, {}, {}, {}},
+        {"a box whose south wall is drawn clockwise", box, {"S"}, {}, {}},
+        {"a box drawn clockwise all round", box, {"S", "E", "N", "W"}, {}, {}},
+        {"a box without its slab, its south wall drawn clockwise", box, {"S"}, {}, {}, false},
+        {"a box without its slab, its south wall drawn clockwise, its north wall written twice",
+         box,
+         {"S"},
+         {"N"},
+         {},
+         false},
+        {"a box whose north wall is drawn clockwise and whose south wall cannot be placed",
+         box,
+         {"N"},
+         {},
+         {"S"}},
+        {"an L whose walls at its inner corner are drawn clockwise", ell, {"N1", "E2"}, {}, {}},
+        {"an L drawn clockwise all round", ell, {"S", "E1", "N1", "E2", "N2", "W"}, {}, {}},
+    };
+    const auto listed = [](const CIds& ids, const char* id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string surfaces;
+        std::map<std::string, float> bearings;
+        std::vector<CXyz> floor;
+        std::vector<CXyz> roof;
+        for (const CRoomWall& wall : c.walls) {
+            const int copies = listed(c.twice, wall.id) ? 2 : 1;
+            for (int copy = 0; copy < copies; ++copy) {
+                const std::string id = wall.id + std::string(copy, '\'');
+                surfaces +=
+                    listed(c.unplaced, wall.id)
+                        ? Surface(
+                              id, "ExteriorWall", "s1",
+                              Geometry(FormatString("<Azimuth>%g</Azimuth><Height>3</Height><Width>4</Width>",
+                                                    static_cast<double>(wall.bearing))) +
+                                  Outline({{wall.from[0], wall.from[1], 0}, {wall.to[0], wall.to[1], 0}}))
+                        : Upright(id, wall.from, wall.to, listed(c.clockwise, wall.id));
+                bearings[id] = wall.bearing;
+            }
+            floor.insert(floor.begin(), {wall.from[0], wall.from[1], 0});
+            roof.push_back({wall.from[0], wall.from[1], 3});
+        }
+        const auto loop = [](const std::vector<CXyz>& points) {
+            std::string text = "<PlanarGeometry><PolyLoop>";
+            for (const CXyz& point : points) {
+                text += FormatString("<CartesianPoint><Coordinate>%g</Coordinate><Coordinate>%g</Coordinate>"
+                                     "<Coordinate>%g</Coordinate></CartesianPoint>",
+                                     point[0], point[1], point[2]);
+            }
+            return text + "</PolyLoop></PlanarGeometry>";
+        };
+        surfaces += c.slab ? Surface("f", "SlabOnGrade", "s1", loop(floor)) : std::string();
+        surfaces += Surface("r", "Roof", "s1", loop(roof));
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(TwoRooms()) + surfaces)), 1);
+        int walls = 0;
+        for (const auto& child : A(f).GetChildren()) {
+            if (const auto* wall = dynamic_cast<const CWall*>(child.get())) {
+                SCOPED_TRACE(wall->GetNameText());
+                EXPECT_NEAR(wall->GetDirection(), bearings.at(wall->GetNameText()), 1e-3f);
+                if (!listed(c.unplaced, wall->GetNameText().c_str())) {
+                    EXPECT_EQ(wall->GetComment(), "");
+                }
+                ++walls;
+            }
+        }
+        EXPECT_EQ(walls, static_cast<int>(bearings.size()));
     }
 }
 
@@ -390,7 +520,7 @@ TEST(GbXmlOutlineArea, AnOutlineThatCannotBeMeasuredLeavesTheRectangle) {
     struct Case {
         const char* name;
         std::string outline;
-        const char* reason;
+        std::string reason;
     };
     // Three points of a wall of 4 × 3 m after the point that fails.
     const std::string threeGood = point("4") +
@@ -406,10 +536,15 @@ TEST(GbXmlOutlineArea, AnOutlineThatCannotBeMeasuredLeavesTheRectangle) {
          "et punkt mangler en koordinat eller har en som ikke kan leses"},
         {"an empty coordinate", loop(point("") + threeGood),
          "et punkt mangler en koordinat eller har en som ikke kan leses"},
+        // Numbers read, but out of range: the file's, as written.
         {"a coordinate past any double", loop(point("1e400") + threeGood),
-         "et punkt mangler en koordinat eller har en som ikke kan leses"},
-        {"a coordinate past the earth", loop(point("2e7") + threeGood),
-         "et punkt mangler en koordinat eller har en som ikke kan leses"},
+         "koordinaten '1e400' er utenfor gyldig område"},
+        {"a coordinate past the earth", loop(point(" 2e7 ") + threeGood),
+         "koordinaten '2e7' er utenfor gyldig område"},
+        {"a coordinate of a million kilometres", loop(point("1e9 m") + threeGood),
+         "koordinaten '1e9' er utenfor gyldig område"},
+        {"a long coordinate", loop(point("-" + std::string(60, '9')) + threeGood),
+         "koordinaten '-" + std::string(39, '9') + "...' er utenfor gyldig område"},
         {"a point of one coordinate",
          loop("<CartesianPoint><Coordinate>0</Coordinate></CartesianPoint>" + threeGood),
          "et punkt mangler en koordinat eller har en som ikke kan leses"},
@@ -422,7 +557,7 @@ TEST(GbXmlOutlineArea, AnOutlineThatCannotBeMeasuredLeavesTheRectangle) {
         const CWall& wall = CGbXmlFixture::Child<CWall>(A(f), T::Wall);
         EXPECT_FLOAT_EQ(wall.GetArea(), 12.0f);
         EXPECT_EQ(wall.GetComment(), Note("Omrisset (PlanarGeometry) i importfilen kan ikke brukes: " +
-                                          std::string(c.reason) + "; høyde × bredde brukes i stedet"));
+                                          c.reason + "; høyde × bredde brukes i stedet"));
     }
 }
 
@@ -435,10 +570,10 @@ TEST(GbXmlOutlineArea, WhatNeitherGeometryGivesIsNotedAndTheAreaKept) {
     const Case cases[] = {
         {"an outline of no area and no rectangle",
          Surface("w1", "ExteriorWall", "s1", Outline({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}})),
-         Note("Himmelretningen er ikke gitt i importfilen") +
-             Note("Omrisset (PlanarGeometry) i importfilen kan ikke brukes: omrisset har ikke noe areal; "
-                  "høyde × bredde brukes i stedet") +
-             Note("Høyde eller bredde for ytterveggen mangler i importfilen")},
+         Notes({"Himmelretningen er ikke gitt i importfilen",
+                "Omrisset (PlanarGeometry) i importfilen kan ikke brukes: omrisset har ikke noe areal; "
+                "høyde × bredde brukes i stedet",
+                "Høyde eller bredde for ytterveggen mangler i importfilen"})},
         // 400 × 300 m, past the 100000 m² a construction takes; the rectangle is not asked.
         {"an outline of more area than a wall takes",
          WallOfA(Outline({{0, 0, 0}, {400, 0, 0}, {400, 0, 300}, {0, 0, 300}})),

@@ -5,8 +5,14 @@
 #include "envelope/Floor.h"
 #include "model/ElementType.h"
 #include "model/GbXmlIndex.h"
+#include "model/GbXmlOutline.h"
+#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -37,7 +43,7 @@ const CFloor& FloorOf(const CGbXmlFixture& f, std::string_view room, int index =
 }
 
 const std::string kNoWallOnEdges =
-    Note("Ingen yttervegg i importfilen står på gulvets kanter; omkretsen er regnet "
+    Note("Ingen yttervegg eller innervegg i importfilen står på gulvets kanter; omkretsen er regnet "
          "rundt hele gulvets polygon");
 
 // An L-shaped living room (10 × 8 m without its north-east corner of 4 × 4 m, 36 m round) with a
@@ -90,6 +96,128 @@ TEST(GbXmlGroundPerimeter, TheWallsOfTheRoomAreFoundWhereverTheFileHasThem) {
     EXPECT_NEAR(FloorOf(f, "A").GetInputs().perimeter, 5.0f, 1e-4f);
     EXPECT_NEAR(FloorOf(f, "B").GetInputs().perimeter, 18.0f, 1e-4f);
     EXPECT_EQ(FloorOf(f, "B").GetComment(), kNoWallOnEdges);
+}
+
+// A room of 4 × 4 m on the ground, "Indre", between rooms N, E, S and W, each across one of its
+// edges. The whole polygon is taken only where no wall of the room itself stands on an edge.
+TEST(GbXmlGroundPerimeter, OnlyAFloorUnderNoWallOfItsRoomIsTakenAllRound) {
+    const CXyz sw{0, 0, 0};
+    const CXyz se{4, 0, 0};
+    const CXyz ne{4, 4, 0};
+    const CXyz nw{0, 4, 0};
+    const auto interior = [](const char* id, CXyz from, CXyz to, const char* other) {
+        return Wall(id, "InteriorWall", "i", from, to, 2.5, other);
+    };
+    const std::string allRound = interior("is", sw, se, "s") + interior("ie", se, ne, "e") +
+                                 interior("in", ne, nw, "n") + interior("iw", nw, sw, "w");
+    struct Case {
+        const char* name;
+        std::string walls;
+        float perimeter; // [m]
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"interior walls all round", allRound, 0.0f, ""},
+        // The file names the other room first: the wall is the room's all the same.
+        {"interior walls all round, named from the other side",
+         Wall("is", "InteriorWall", "s", se, sw, 2.5, "i") +
+             Wall("ie", "InteriorWall", "e", ne, se, 2.5, "i") +
+             Wall("in", "InteriorWall", "n", nw, ne, 2.5, "i") +
+             Wall("iw", "InteriorWall", "w", sw, nw, 2.5, "i"),
+         0.0f, ""},
+        {"interior walls on two edges, none on the others",
+         interior("is", sw, se, "s") + interior("ie", se, ne, "e"), 0.0f, ""},
+        {"an exterior wall on one edge",
+         Wall("ys", "ExteriorWall", "i", sw, se) + interior("ie", se, ne, "e") + interior("in", ne, nw, "n") +
+             interior("iw", nw, sw, "w"),
+         4.0f, ""},
+        {"interior walls upstairs only", Wall("is", "InteriorWall", "i", {0, 0, 3}, {4, 0, 3}, 2.5, "s"),
+         16.0f, kNoWallOnEdges},
+        {"another room's walls on the edges",
+         Wall("ns", "InteriorWall", "n", se, sw, 2.5, "s") + Wall("ne", "ExteriorWall", "e", se, ne), 16.0f,
+         kNoWallOnEdges},
+    };
+    const std::string rooms = Space("i", "<Name>Indre</Name>") + Space("n", "<Name>N</Name>") +
+                              Space("e", "<Name>E</Name>") + Space("s", "<Name>S</Name>") +
+                              Space("w", "<Name>W</Name>");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(rooms) + Slab("f", "i", {sw, se, ne, nw}) + c.walls)), 1);
+        EXPECT_NEAR(FloorOf(f, "Indre").GetInputs().perimeter, c.perimeter, 1e-4f);
+        EXPECT_EQ(FloorOf(f, "Indre").GetComment(), c.comment);
+    }
+}
+
+// A room of 10 × 5 m whose east wall (5 m) cannot be placed: the perimeter misses it, and the
+// floor says which wall it may miss, by the name its element has.
+TEST(GbXmlGroundPerimeter, AFloorNamesTheExteriorWallsItCannotPlace) {
+    const std::string point = "<CartesianPoint><Coordinate>10</Coordinate><Coordinate>0</Coordinate>"
+                              "<Coordinate>0</Coordinate></CartesianPoint>";
+    std::string tooMany;
+    for (std::size_t i = 0; i <= kMostOutlinePoints; ++i) {
+        tooMany += point;
+    }
+    const auto loop = [](const std::string& points) {
+        return "<PlanarGeometry><PolyLoop>" + points + "</PolyLoop></PlanarGeometry>";
+    };
+    struct Case {
+        const char* name;
+        std::string eastWall; // its name and geometry
+        const char* named;
+    };
+    const std::string size = Geometry("<Azimuth>90</Azimuth><Height>2.5</Height><Width>5</Width>");
+    const Case cases[] = {
+        {"two points", "<Name>Østvegg</Name>" + Outline({{10, 0, 0}, {10, 5, 0}}), "'Østvegg' (o)"},
+        {"points on one line", "<Name>Østvegg</Name>" + Outline({{10, 0, 0}, {10, 2, 0}, {10, 5, 0}}),
+         "'Østvegg' (o)"},
+        {"a coordinate that cannot be read",
+         "<Name>Østvegg</Name>" + loop("<CartesianPoint><Coordinate>ti</Coordinate><Coordinate>0</Coordinate>"
+                                       "</CartesianPoint>" +
+                                       point + point),
+         "'Østvegg' (o)"},
+        {"more points than an outline takes", "<Name>Østvegg</Name>" + loop(tooMany), "'Østvegg' (o)"},
+        {"no outline, a name like its id", "<Name>o</Name>" + size, "'o'"},
+        {"no name", Outline({{10, 0, 0}, {10, 5, 0}}), "'o'"},
+    };
+    const CXyz sw{0, 0, 0};
+    const CXyz se{10, 0, 0};
+    const CXyz ne{10, 5, 0};
+    const CXyz nw{0, 5, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string surfaces =
+            Slab("f", "s1", {sw, se, ne, nw}) + Wall("s", "ExteriorWall", "s1", sw, se) +
+            Surface("o", "ExteriorWall", "s1", c.eastWall) + Wall("n", "ExteriorWall", "s1", ne, nw) +
+            Wall("v", "ExteriorWall", "s1", nw, sw);
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(Space("s1", "<Name>A</Name>")) + surfaces)), 1);
+        EXPECT_NEAR(FloorOf(f, "A").GetInputs().perimeter, 25.0f, 1e-4f);
+        EXPECT_EQ(FloorOf(f, "A").GetComment(),
+                  Note("Omkretsen kan mangle kanten under ytterveggen " + std::string(c.named) +
+                       ", som ikke har noe omriss (PlanarGeometry) i importfilen som kan brukes"));
+    }
+}
+
+// Points of two coordinates lie at height 0: an L-shaped slab of them measures as one of three.
+TEST(GbXmlGroundPerimeter, PointsOfTwoCoordinatesMeasureAsPointsOfThree) {
+    const std::vector<std::pair<double, double>> corners{{0, 0}, {10, 0}, {10, 4}, {6, 4}, {6, 8}, {0, 8}};
+    std::string loop = "<PlanarGeometry><PolyLoop>";
+    for (const auto& [x, y] : corners) {
+        loop += FormatString("<CartesianPoint><Coordinate>%g</Coordinate><Coordinate>%g</Coordinate>"
+                             "</CartesianPoint>",
+                             x, y);
+    }
+    loop += "</PolyLoop></PlanarGeometry>";
+    const std::string walls = Wall("s", "ExteriorWall", "s1", {0, 0, 0}, {10, 0, 0}) +
+                              Wall("e", "ExteriorWall", "s1", {10, 0, 0}, {10, 4, 0});
+    CGbXmlFixture f;
+    ASSERT_EQ(f.ImportBody(Campus(Building(Space("s1", "<Name>A</Name>")) +
+                                  Surface("f", "SlabOnGrade", "s1", loop) + walls)),
+              1);
+    EXPECT_FLOAT_EQ(FloorOf(f, "A").GetArea(), 64.0f);
+    EXPECT_NEAR(FloorOf(f, "A").GetInputs().perimeter, 14.0f, 1e-4f);
+    EXPECT_EQ(FloorOf(f, "A").GetComment(), "");
 }
 
 // An edge lies under a wall where the wall's edge is within 5 cm of it, in metres whatever the
@@ -165,7 +293,7 @@ TEST(GbXmlGroundPerimeter, ComparingEdgesStopsAtABoundForTheWholeImport) {
     EXPECT_NEAR(FloorOf(f, "A", 0).GetInputs().perimeter, 10.0f, 1e-3f);
     EXPECT_NEAR(FloorOf(f, "A", 1).GetInputs().perimeter, 40.0f, 1e-3f);
     EXPECT_EQ(FloorOf(f, "A", 1).GetComment(),
-              Note("Gulvets kanter er ikke sammenlignet med ytterveggene (for mange kanter i importfilen); "
+              Note("Gulvets kanter er ikke sammenlignet med veggene (for mange kanter i importfilen); "
                    "omkretsen er regnet rundt hele gulvets polygon"));
 }
 

@@ -136,8 +136,8 @@ TEST_F(GbXmlSurfaceTest, MissingGeometryValuesAreNotedAndTheDefaultsKept) {
     const CWall& wall = CGbXmlFixture::Child<CWall>(A(), T::Wall);
     EXPECT_FLOAT_EQ(wall.GetDirection(), defaults.GetDirection());
     EXPECT_FLOAT_EQ(wall.GetArea(), defaults.GetArea());
-    EXPECT_EQ(wall.GetComment(), Note("Himmelretningen er ikke gitt i importfilen") +
-                                     Note("Høyde eller bredde for ytterveggen mangler i importfilen"));
+    EXPECT_EQ(wall.GetComment(), Notes({"Himmelretningen er ikke gitt i importfilen",
+                                        "Høyde eller bredde for ytterveggen mangler i importfilen"}));
     const CWindow& window = CGbXmlFixture::Child<CWindow>(wall, T::Window);
     EXPECT_FLOAT_EQ(window.GetInputs().size.width, 1.2f);
     EXPECT_EQ(window.GetComment(), Note("Vinduets høyde mangler i importfilen"));
@@ -145,13 +145,13 @@ TEST_F(GbXmlSurfaceTest, MissingGeometryValuesAreNotedAndTheDefaultsKept) {
               Note("Høyde eller bredde for døren mangler i importfilen"));
     // A length given that is no float is out of range, not missing.
     const CRoof& roof = CGbXmlFixture::Child<CRoof>(A(), T::Roof);
-    EXPECT_EQ(roof.GetComment(), Note("Himmelretningen er ikke gitt i importfilen") +
-                                     Note("Takvinkelen er ikke gitt i importfilen") +
-                                     Note("Verdien '1e39' for Height i importfilen er utenfor gyldig område; "
-                                          "beholder standardverdien"));
+    EXPECT_EQ(roof.GetComment(),
+              Notes({"Himmelretningen er ikke gitt i importfilen", "Takvinkelen er ikke gitt i importfilen",
+                     "Verdien '1e39' for Height i importfilen er utenfor gyldig område; "
+                     "beholder standardverdien"}));
     EXPECT_EQ(CGbXmlFixture::Child<CFloor>(A(), T::Floor).GetComment(),
-              Note("Arealet til gulvet er ikke gitt i importfilen") +
-                  Note("Omkretsen til gulvet er ikke gitt i importfilen; beholder standardverdien"));
+              Notes({"Arealet til gulvet er ikke gitt i importfilen",
+                     "Omkretsen til gulvet er ikke gitt i importfilen; beholder standardverdien"}));
     EXPECT_EQ(CGbXmlFixture::Child<CPartition>(A(), T::Partition).GetComment(),
               Note("Høyde eller bredde for skillekonstruksjonen mangler i importfilen"));
 }
@@ -409,9 +409,9 @@ TEST_F(GbXmlSurfaceTest, AWindowTypeGivesItsWindowsTheirValuesAndNotesWhatItLack
     const CWindow& lacking = CGbXmlFixture::Child<CWindow>(wall, T::Window, 1);
     EXPECT_EQ(lacking.GetInputs().glazing.ownWindowType, 0);
     EXPECT_EQ(lacking.GetInputs().size.frameWidthGiven, 0);
-    EXPECT_EQ(lacking.GetComment(), Note("U-verdi for vinduet mangler i importfilen") +
-                                        Note("Solfaktor for vinduet mangler i importfilen") +
-                                        Note("Tykkelse karm/ramme mangler i importfilen"));
+    EXPECT_EQ(lacking.GetComment(), Notes({"U-verdi for vinduet mangler i importfilen",
+                                           "Solfaktor for vinduet mangler i importfilen",
+                                           "Tykkelse karm/ramme mangler i importfilen"}));
 }
 
 TEST_F(GbXmlSurfaceTest, ADoorTakesTheUValueOfItsConstruction) {
@@ -442,8 +442,8 @@ TEST_F(GbXmlSurfaceTest, WhatTheFileRepeatsCountsOnce) {
            R"(<Construction id="k"><U-value>0.3</U-value></Construction>)"
            R"(<Construction id="tom"/><Construction id="tom"/><Construction id="tom"/>)");
     const CWall& first = CGbXmlFixture::Child<CWall>(A(), T::Wall, 0);
-    EXPECT_EQ(first.GetComment(), Note("Himmelretningen er ikke gitt i importfilen") +
-                                      Note("Høyde eller bredde for ytterveggen mangler i importfilen"));
+    EXPECT_EQ(first.GetComment(), Notes({"Himmelretningen er ikke gitt i importfilen",
+                                         "Høyde eller bredde for ytterveggen mangler i importfilen"}));
     CConstructionData data;
     first.GetConstructionData(data);
     EXPECT_FLOAT_EQ(data.uValue, 0.2f);

@@ -22,9 +22,9 @@ using namespace gbxml_test;
 namespace T = ElementType;
 
 constexpr const char* kNoLeakage =
-    "\r\n<IMPORTMELDING: Lekkasjetall er ikke gitt i importfilen; beholder standardverdien>";
+    "<IMPORTMELDING: Lekkasjetall er ikke gitt i importfilen; beholder standardverdien>";
 constexpr const char* kNoCondition =
-    "\r\n<IMPORTMELDING: 'conditionType' er ikke gitt i importfilen; antar at rommet er oppvarmet>";
+    "<IMPORTMELDING: 'conditionType' er ikke gitt i importfilen; antar at rommet er oppvarmet>";
 
 // One room of `children` and `attributes`, imported with the building's air tightness 2.
 CZone& ImportRoom(CGbXmlFixture& f, std::string_view children, std::string_view attributes) {
@@ -116,7 +116,7 @@ TEST(GbXmlZone, GainsAreTakenInTheUnitsTheirOwnAttributesName) {
         {"Watt per kvadratfot", 10.764f, 13.993f, 3.155f, nullptr},
         {"Areal per person", 8.0f, 0.0f, 4.036f, nullptr},
         {"Ukjent enhet", 9.0f, 0.0f, 0.0f,
-         "\r\n<IMPORTMELDING: Ukjent enhet 'WattPerSquareMetre' for LightPowerPerArea i importfilen; verdien er "
+         "<IMPORTMELDING: Ukjent enhet 'WattPerSquareMetre' for LightPowerPerArea i importfilen; verdien er "
          "tatt som den st\xC3\xA5r>"},
         {"Uten enhet", 7.0f, 0.0f, 0.0f, nullptr},
     };
@@ -163,10 +163,10 @@ TEST(GbXmlZone, TheLeakageComesFromTheRoomElseTheBuildingElseTheZoneDefault) {
         {"<InfiltrationFlow><Name>Målt</Name></InfiltrationFlow>", zoneDefault, kNoLeakage},
         {"<InfiltrationFlow><BlowerDoorValue/></InfiltrationFlow>", zoneDefault, kNoLeakage},
         {"<InfiltrationFlow><BlowerDoorValue>0</BlowerDoorValue></InfiltrationFlow>", zoneDefault,
-         "\r\n<IMPORTMELDING: Verdien '0' for BlowerDoorValue i importfilen er utenfor gyldig område; "
+         "<IMPORTMELDING: Verdien '0' for BlowerDoorValue i importfilen er utenfor gyldig område; "
          "beholder standardverdien>"},
         {"<InfiltrationFlow><BlowerDoorValue>250</BlowerDoorValue></InfiltrationFlow>", zoneDefault,
-         "\r\n<IMPORTMELDING: Verdien '250' for BlowerDoorValue i importfilen er utenfor gyldig område; "
+         "<IMPORTMELDING: Verdien '250' for BlowerDoorValue i importfilen er utenfor gyldig område; "
          "beholder standardverdien>"},
     };
     for (const Case& c : cases) {

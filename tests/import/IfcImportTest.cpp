@@ -575,7 +575,7 @@ TEST_F(IfcImportTest, AWindowOrDoorWithoutItsSizesIsNotedAndListed) {
         }
         std::string notes;
         for (const std::string& note : e.notes) {
-            notes += "\r\n<IMPORTMELDING: " + note +
+            notes += (notes.empty() ? "" : "\r\n") + std::string("<IMPORTMELDING: ") + note +
                      " finnes ikke i IFC-filen og kan ikke m\xC3\xA5les fra geometrien; legg inn verdien>";
         }
         EXPECT_EQ(e.made->GetComment(), notes);

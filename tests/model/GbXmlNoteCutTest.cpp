@@ -54,7 +54,7 @@ TEST(GbXmlNoteCut, ALongTextOfTwoByteLettersIsCutAtALetter) {
         std::unique_ptr<CInputPage> element = MakeElement(ElementType::Zone, nullptr, nullptr);
         c.note(*element);
         EXPECT_TRUE(IsValidUtf8(element->GetComment()));
-        EXPECT_EQ(element->GetComment(), "\r\n<IMPORTMELDING: " + c.kept + ">");
+        EXPECT_EQ(element->GetComment(), "<IMPORTMELDING: " + c.kept + ">");
     }
 }
 

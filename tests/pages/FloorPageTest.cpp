@@ -111,6 +111,37 @@ TEST_F(FloorPageTest, ShowingSwitchingATabAndLeavingKeepsEveryValue) {
     EXPECT_EQ(User().Find<CTabCtrl>(kTabs).GetItemText(3), "Kantisolasjon");
 }
 
+// A floor on the ground of a room that has no edge to the outside, as a building file gives it,
+// has a perimeter of 0: looked at and left it is unchanged; with another value changed it is
+// left without a word and keeps its 0; the hints say that the method underestimates its loss,
+// and its equivalent U-value is the method's for no edge. A negative perimeter is refused.
+TEST_F(FloorPageTest, AFloorWithoutAnExposedEdgeKeepsItsPerimeterOfNought) {
+    SetExample(floor, FloorType::kGround);
+    CFloor::CInputs inputs = floor.GetInputs();
+    inputs.perimeter = 0;
+    floor.SetInputs(inputs);
+    document.SetModifiedFlag(false);
+    Show(floor);
+    User().SelectTab(kTabs, 0);
+    EXPECT_EQ(Text(kPerimeter), "0,00");
+    EXPECT_TRUE(Shown(2663));
+    EXPECT_EQ(Text(kEquivalentU), "0,00");
+    ASSERT_TRUE(Leave());
+    EXPECT_FALSE(document.IsModified());
+    Show(floor);
+    User().SelectTab(kTabs, 0);
+    User().Type(kArea, "120");
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(TakeMessage(), "");
+    EXPECT_EQ(floor.GetArea(), 120.0f);
+    EXPECT_EQ(floor.GetInputs().perimeter, 0.0f);
+    Show(floor);
+    User().SelectTab(kTabs, 0);
+    User().Type(kPerimeter, "-1");
+    EXPECT_FALSE(Leave());
+    EXPECT_NE(TakeMessage(), "");
+}
+
 TEST_F(FloorPageTest, TheEquivalentUValueFollowsTheFloorTypeAndTheSlabMethod) {
     const double lambda = 2;
     const double dt = lambda / 0.22 + 0.3;
@@ -317,7 +348,7 @@ TEST_F(FloorPageTest, AMeasureCopyShowsAFrameWhereItDiffersOnThatTabOnly) {
 TEST_F(FloorPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
     const CBoundedField fields[] = {
         {1064, "Areal", 0.1f, 100000},
-        {1297, "Utvendig omkrets", 0.1f, 10000},
+        {1297, "Utvendig omkrets", 0, 10000},
         {1298, "Tykkelse grunnmur", 0.01f, 10},
         {1041, "U-verdi", 0.001f, 20},
         {1053, "Varmekapasitet innv. sjikt", 0.1f, 200},
