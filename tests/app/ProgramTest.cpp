@@ -72,7 +72,8 @@ TEST(Program, AFirstStartWithoutDataFilesSaysSoOnceAndEndsWithAFailure) {
     EXPECT_EQ(run.status, 1) << run.errors;
     const std::string database = (test.Home() / ".local/share/TERVAK/TERVAK.dat").string();
     EXPECT_EQ(MessageLines(run.errors),
-              (std::vector<std::string>{"En feil oppsto ved lesing av databasefilen (" + database + ")",
+              (std::vector<std::string>{"En feil oppsto ved lesing av databasefilen (" + database +
+                                            "): filen finnes ikke.",
                                         "Kan ikke åpne klimafil for lesing"}));
 }
 
