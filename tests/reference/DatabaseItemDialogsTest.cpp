@@ -56,6 +56,7 @@ TEST_F(DatabaseItemDialogsTest, ConflictNamesTheItemAndEndsOnlyWithOk) {
         EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
         EXPECT_EQ(user.Find<CButton>(1180).GetCheck(), 0);
         EXPECT_EQ(user.Find(1181).GetWindowText(), "Tegl");
+        EXPECT_TRUE(user.Find(1181).IsWindowEnabled());
         user.Escape();
         EXPECT_TRUE(dialog.IsWindow());
         user.Click(1767);
@@ -154,6 +155,7 @@ TEST_F(DatabaseItemDialogsTest, AnItemOfAnotherListsTypeIsNotOfferedForAdding) {
         EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
         EXPECT_TRUE(user.Find(1179).IsWindowEnabled());
         EXPECT_FALSE(user.Find(1180).IsWindowEnabled());
+        EXPECT_FALSE(user.Find(1181).IsWindowEnabled());
         user.Click(IDOK);
     });
     EXPECT_EQ(conflict.DoModal(), IDOK);
