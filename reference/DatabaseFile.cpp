@@ -48,8 +48,9 @@ void ReadList(CArchive& ar, DatabaseItemList& list, int listIndex) {
         SerializeObList(ar, list);
     } catch (const CArchiveException& error) {
         const bool cut = error.GetCause() == CArchiveException::Cause::EndOfFile;
-        throw CArchiveException(error.GetCause(),
-                                (cut ? "filen slutter midt i " : "filen er skadet i ") + ListName(listIndex));
+        std::string where = cut ? "filen slutter midt i " : "filen er skadet i ";
+        where += ListName(listIndex);
+        throw CArchiveException(error.GetCause(), where);
     }
 }
 
@@ -155,10 +156,12 @@ std::string CDatabase::ReadFailureText(const std::string& reason) const {
     std::string error;
     const auto kept = ReadFileBytes(backup, kMaxDatabaseFileBytes, error);
     if (kept && ReadsBack(*kept)) {
-        text +=
-            " " + FormatMessageText("En lesbar sikkerhetskopi av databasen ligger i '%1': avslutt TERVAK og "
-                                    "kopier den til '%2' for å ta den i bruk igjen.",
-                                    {backup.string(), filePath.string()});
+        // Appended piece by piece: g++ 12 at -O3 takes a literal before a temporary string for an
+        // overflow.
+        text += ' ';
+        text += FormatMessageText("En lesbar sikkerhetskopi av databasen ligger i '%1': avslutt TERVAK og "
+                                  "kopier den til '%2' for å ta den i bruk igjen.",
+                                  {backup.string(), filePath.string()});
     }
     return text;
 }
