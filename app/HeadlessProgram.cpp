@@ -4,6 +4,7 @@
 #include "app/AppRunHost.h"
 #include "app/InputCheckMode.h"
 #include "app/InsertCommands.h"
+#include "app/ProgramFlags.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/Municipality.h"
@@ -12,6 +13,7 @@
 #include "model/GbXmlQuestions.h"
 #include "model/Project.h"
 #include "platform/AppContext.h"
+#include "platform/FileLock.h"
 #include "platform/IniSettings.h"
 #include "platform/MemorySettings.h"
 #include "platform/SystemClock.h"
@@ -126,12 +128,21 @@ std::string CannotOpenReason(const std::string& path) {
     return folder ? std::strerror(EISDIR) : "not a regular file";
 }
 
-std::string JoinTexts(const std::vector<std::string>& texts) {
+// The texts one after the other; `fallback` when there are none.
+std::string JoinTexts(const std::vector<std::string>& texts, std::string_view fallback) {
     std::string joined;
     for (const std::string& text : texts) {
         joined += (joined.empty() ? "" : " ") + text;
     }
-    return joined.empty() ? "the file is no project the program can read" : joined;
+    return joined.empty() ? std::string(fallback) : joined;
+}
+
+// Whether another program holds the file at `path` open and locked, as the program does the
+// project it has open.
+bool IsHeldElsewhere(const std::string& path) {
+    CFileLock lock;
+    std::string error;
+    return lock.TryLock(path, CFileLock::Mode::Shared, error) == CFileLock::Result::Busy;
 }
 
 // The name a new element of `type` takes when it is a run; empty for the other kinds. The element
@@ -154,24 +165,31 @@ bool IsXmlPath(const std::filesystem::path& path) {
 } // namespace
 
 // What follows a question that stopped the load: how to go on, in the place where the program's
-// own start without a window writes "Valgt: <answer>".
+// own start without a window writes "Valgt: <answer>". The project may be open in the program
+// already, which reads it once more only after closing it.
 constexpr std::string_view kUnansweredText = "Ubesvart: åpne prosjektet én gang i TERVAK, svar på spørsmålet og "
                                              "lagre det.";
+constexpr std::string_view kUnansweredHeldText =
+    "Ubesvart: lukk prosjektet i TERVAK, åpne det igjen, svar på spørsmålet og lagre det.";
 
 // The questions a load asks about a project's stored database items and climate location, which
 // nobody answers here. Adding an item that the database lacks would change the user's database
 // file: nobody chose that, so the load stops and says which item of which element it was. The
 // other questions (an item or location that differs from the data files', a location the
 // climate file lacks) would choose between the project's data and the data files' or change the
-// climate file: the load stops and says which question it was, as its dialog asks it, and how to
-// go on.
+// climate file: the load stops and says which question it was, as its dialog asks it with the
+// answers it offers, and how to go on.
 class CUnansweredQuestions : public IDatabaseItemQuestions, public IClimateQuestions {
 public:
     CUnansweredQuestions(CUiContext& ui, CAppContext& context, const CClimateList& climateList)
         : ui(ui), context(context), climateList(climateList) {}
 
-    bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) override {
-        Refuse(CDatabaseItemConflictDlg(ui, context, projectItem, listCaption).GetQuestion());
+    // Whether the project being read is open in another program, which holds it.
+    void SetHeldElsewhere(bool held) { heldElsewhere = held; }
+
+    bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption, int listIndex) override {
+        Refuse(CDatabaseItemConflictDlg(ui, context, projectItem, listCaption, listIndex)
+                   .GetQuestionWithChoices());
     }
     CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view, int,
                                      std::string_view elementName) override {
@@ -179,10 +197,10 @@ public:
         throw std::runtime_error(refused);
     }
     bool AskForNewName(CNewClimate& projectLocation) override {
-        Refuse(CNewClimateChangeDlg(ui, climateList, projectLocation).GetQuestion());
+        Refuse(CNewClimateChangeDlg(ui, climateList, projectLocation).GetQuestionWithChoices());
     }
     CNewClimate* AskForReplacement(const CNewClimate& projectLocation) override {
-        Refuse(CNonExistingNewClimateDlg(ui, climateList, projectLocation).GetQuestion());
+        Refuse(CNonExistingNewClimateDlg(ui, climateList, projectLocation).GetQuestionWithChoices());
     }
     // " (mangler i databasen: <item> i <element>)" or " (<question> Ubesvart: ...)" after a
     // refusal, then empty again.
@@ -194,7 +212,7 @@ public:
 
 private:
     [[noreturn]] void Refuse(const std::string& question) {
-        refused = question + " " + std::string(kUnansweredText);
+        refused = question + " " + std::string(heldElsewhere ? kUnansweredHeldText : kUnansweredText);
         throw std::runtime_error(refused);
     }
 
@@ -202,6 +220,7 @@ private:
     CAppContext& context;
     const CClimateList& climateList;
     std::string refused;
+    bool heldElsewhere = false;
 };
 
 struct CHeadlessProgram::CServices {
@@ -243,11 +262,20 @@ CHeadlessProgram::~CHeadlessProgram() {
     app->ExitInstance();
 }
 
-// The program's start puts its dialog in place of the gbXML question's answer.
+// The program's start puts its dialog in place of the gbXML question's answer. A database that
+// could not be read would leave the runs on its default items: the start fails with its message
+// instead, and with every other box the start showed.
 bool CHeadlessProgram::Start() {
-    if (!app->InitInstance(CCommandLineInfo{})) {
+    services->context.State<CProgramFlags>().readsOnly = 1;
+    messageBox.Hold();
+    const bool started = app->InitInstance(CCommandLineInfo{});
+    const CDatabase* database = app->GetDatabase();
+    if (!started || (database != nullptr && !database->GetReadFailure().empty())) {
+        startFailure = "the program could not start: " +
+                       JoinTexts(messageBox.TakeHeld(), "its start failed without a message");
         return false;
     }
+    messageBox.WriteHeld();
     services->context.State<CGbXmlImportQuestions>().questions = &services->allRooms;
     questions = std::make_unique<CUnansweredQuestions>(services->ui, services->context, app->GetClimateList());
     if (CDatabase* database = app->GetDatabase()) {
@@ -264,12 +292,17 @@ bool CHeadlessProgram::Open(const std::string& path) {
         openFailure = "cannot open " + path + ": " + reason;
         return false;
     }
+    const bool xml = IsXmlPath(inputPath);
+    if (questions != nullptr) {
+        questions->SetHeldElsewhere(!xml && IsHeldElsewhere(inputPath));
+    }
     messageBox.Hold();
-    if (IsXmlPath(inputPath) ? Document().ImportXml(inputPath) : Document().OnOpenDocument(inputPath)) {
+    if (xml ? Document().ImportXml(inputPath) : Document().OnOpenDocument(inputPath)) {
         messageBox.WriteHeld();
         return true;
     }
-    openFailure = "cannot read " + path + ": " + JoinTexts(messageBox.TakeHeld());
+    openFailure = "cannot read " + path + ": " +
+                  JoinTexts(messageBox.TakeHeld(), "the file is no project the program can read");
     if (questions != nullptr) {
         openFailure += questions->TakeReason();
     }

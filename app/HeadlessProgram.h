@@ -19,7 +19,8 @@ class CUnansweredQuestions;
 // help and the viewer do not open, a gbXML file gives every room of every building, and it
 // behaves as if another copy of the program ran, so that the desktop program's auto-save
 // backups are neither offered nor taken. What the program would write back to the settings
-// stays in memory, and the project is never saved. A project that names a database item the
+// stays in memory, and the project is never saved: a project open in the program is read as it
+// was last saved, with no advice of saving it elsewhere. A project that names a database item the
 // database lacks is not opened: adding the item would change the database file. Nor is one about
 // whose stored items or climate location the load would ask another question: nobody here can
 // answer it.
@@ -30,8 +31,11 @@ public:
     CHeadlessProgram(const CHeadlessProgram&) = delete;
     CHeadlessProgram& operator=(const CHeadlessProgram&) = delete;
 
-    // The program's start-up with a new project; false when it failed.
+    // The program's start-up with a new project; false when it failed, also when the component
+    // database could not be read: StartFailure then says why.
     bool Start();
+    // "the program could not start: <the boxes its start showed>" after a failed Start.
+    const std::string& StartFailure() const { return startFailure; }
     // Opens a project document, or imports project XML or gbXML when the name ends in ".xml" or
     // ".gbxml" (any case).
     // False when the file cannot be opened or its reader refuses it; OpenFailure then says why,
@@ -39,7 +43,8 @@ public:
     bool Open(const std::string& path);
     // "cannot open PATH: reason" or "cannot read PATH: reason" after a failed Open; a missing
     // item adds " (mangler i databasen: <item> i <element>)", another question of the load
-    // " (<question> Ubesvart: <how to go on>)".
+    // " (<question> <its answers> Ubesvart: <how to go on>)", where to go on depends on whether
+    // the program has the project open.
     const std::string& OpenFailure() const { return openFailure; }
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;
@@ -62,6 +67,7 @@ private:
     std::unique_ptr<CServices> services;
     std::unique_ptr<CUnansweredQuestions> questions; // of the database and climate list after Start
     std::unique_ptr<CTERVAKApp> app;
-    std::string inputPath;   // of the project opened last, for the page headers
-    std::string openFailure; // why the last Open failed
+    std::string inputPath;    // of the project opened last, for the page headers
+    std::string startFailure; // why Start failed
+    std::string openFailure;  // why the last Open failed
 };

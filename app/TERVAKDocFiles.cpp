@@ -2,6 +2,7 @@
 #include "app/TERVAKDoc.h"
 
 #include "app/DocumentViews.h"
+#include "app/ProgramFlags.h"
 #include "app/ProjectContents.h"
 #include "app/TERVAKApp.h"
 #include "platform/AppContext.h"
@@ -27,6 +28,10 @@ constexpr const char* kWriteProtectedOpened = "Filen '%s' er skrivebeskyttet og 
                                               "Den blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')";
 constexpr const char* kWriteProtectedSaved =
     "Filen '%s' er skrivebeskyttet og kan ikke skrives til.\nLagre under et annet navn.";
+constexpr const char* kInUseOpened =
+    "Filen '%s' er i bruk.\nDen blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')";
+// A program that never saves the project has no advice to give of saving it elsewhere.
+constexpr const char* kInUseRead = "Filen '%s' er i bruk.\nDen leses slik den sist ble lagret.";
 
 std::string FileTitle(const std::string& path) {
     return std::filesystem::path(path).filename().string();
@@ -85,12 +90,11 @@ bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
         ShowMessage(FormatString("Feil ved åpning av filen '%s'", path.c_str()));
         return false;
     }
-    if (opened.IsWriteProtected()) {
+    const bool readsOnly = app.Context().State<CProgramFlags>().readsOnly != 0;
+    if (opened.IsWriteProtected() && !readsOnly) {
         ShowMessage(FormatString(kWriteProtectedOpened, path.c_str()));
-    } else if (opened.IsReadOnly()) {
-        ShowMessage(
-            FormatString("Filen '%s' er i bruk.\nDen blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')",
-                         path.c_str()));
+    } else if (opened.IsReadOnly() && !opened.IsWriteProtected()) {
+        ShowMessage(FormatString(readsOnly ? kInUseRead : kInUseOpened, path.c_str()));
     }
     return LoadProjectFile(std::move(opened));
 }

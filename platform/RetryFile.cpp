@@ -20,19 +20,45 @@ CFileLock::Result LockWithRetry(CFileLock& lock, const std::filesystem::path& pa
     }
 }
 
+// The errno value that tells why a lock was not taken.
+int LockFailureCause(CFileLock::Result result) {
+    switch (result) {
+    case CFileLock::Result::Missing:
+        return ENOENT;
+    case CFileLock::Result::Busy:
+        return EBUSY;
+    case CFileLock::Result::Locked:
+        return 0;
+    case CFileLock::Result::NotWritable:
+    case CFileLock::Result::Failed:
+        break;
+    }
+    return errno;
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileWithRetry(const std::filesystem::path& path,
                                                            std::size_t maxBytes, IClock& clock,
-                                                           std::string& error, std::uintmax_t* oversize) {
-    if (oversize != nullptr) {
-        *oversize = 0;
-    }
+                                                           std::string& error, std::uintmax_t* oversize,
+                                                           int* cause) {
+    std::uintmax_t size = 0;
+    int failure = 0;
     CFileLock lock;
-    if (LockWithRetry(lock, path, CFileLock::Mode::Shared, clock, error) != CFileLock::Result::Locked) {
-        return std::nullopt;
+    const CFileLock::Result locked = LockWithRetry(lock, path, CFileLock::Mode::Shared, clock, error);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (locked != CFileLock::Result::Locked) {
+        failure = LockFailureCause(locked);
+    } else if (bytes = ReadDescriptorToEnd(lock.GetDescriptor(), maxBytes, path, error, &size); !bytes) {
+        failure = size != 0 ? EFBIG : errno;
     }
-    return ReadDescriptorToEnd(lock.GetDescriptor(), maxBytes, path, error, oversize);
+    if (oversize != nullptr) {
+        *oversize = size;
+    }
+    if (cause != nullptr) {
+        *cause = failure;
+    }
+    return bytes;
 }
 
 bool SaveFileWithRetry(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, IClock& clock,

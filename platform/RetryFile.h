@@ -20,10 +20,11 @@ inline constexpr std::chrono::milliseconds kFileRetryPause{100};
 // Fails at once for any other reason (a missing file, no permission), when the retries are used
 // up, or when the file holds more than `maxBytes`; `error` then says why. A file too large is
 // refused from its size, unread, and its size goes to `oversize` as ReadFileBytes gives it.
-std::optional<std::vector<std::uint8_t>> ReadFileWithRetry(const std::filesystem::path& path,
-                                                           std::size_t maxBytes, IClock& clock,
-                                                           std::string& error,
-                                                           std::uintmax_t* oversize = nullptr);
+// `cause`, when given, gets why it failed as an errno value (ENOENT for a missing file, EBUSY
+// when the retries are used up, EFBIG for a file too large), and 0 when it succeeded.
+std::optional<std::vector<std::uint8_t>>
+ReadFileWithRetry(const std::filesystem::path& path, std::size_t maxBytes, IClock& clock, std::string& error,
+                  std::uintmax_t* oversize = nullptr, int* cause = nullptr);
 
 // Saves a whole file. When the file exists, first takes an exclusive lock on it with the same
 // retries (so no reader or writer that locks is at work on it), then writes a temporary file

@@ -35,13 +35,22 @@ bool CUnreadFileGuard::KeepAsideBeforeSave(const std::filesystem::path& path, st
     if (!unread || *unread != path || !std::filesystem::exists(path, ec)) {
         return true;
     }
+    std::filesystem::path copy = CopyAsideUnread(path, error);
+    if (copy.empty()) {
+        return false;
+    }
+    keptCopy = std::move(copy);
+    unread.reset();
+    return true;
+}
+
+std::filesystem::path CopyAsideUnread(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
     const std::filesystem::path copy = FreeCopyName(path);
     if (copy.empty() || !std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, ec)) {
         error = "cannot keep a copy of the unread file " + path.string();
         errno = ec ? ec.value() : EEXIST;
-        return false;
+        return {};
     }
-    keptCopy = copy;
-    unread.reset();
-    return true;
+    return copy;
 }

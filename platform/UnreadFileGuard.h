@@ -24,3 +24,8 @@ private:
     std::optional<std::filesystem::path> unread;
     std::filesystem::path keptCopy;
 };
+
+// Copies `path` aside as "<name>.bak", or as the first of "<name>.bak2" to "<name>.bak100" that
+// does not exist (a copy is never replaced); the copy's path. Empty, with the reason in `error`
+// and the cause in errno, when no copy could be made.
+std::filesystem::path CopyAsideUnread(const std::filesystem::path& path, std::string& error);

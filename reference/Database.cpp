@@ -14,7 +14,7 @@ std::string DatabaseFileName(const CAppContext& context) {
 
 } // namespace
 
-CDatabase::CDatabase(CAppContext& context) : context(context) {
+CDatabase::CDatabase(CAppContext& context) : replacedFile(MakeReplacedFileKeeper()), context(context) {
     const std::string name = DatabaseFileName(context);
     filePath = context.Paths().ResolveDataFile(name);
     readPath = context.Paths().FindDataFile(name);

@@ -2,7 +2,7 @@
 // reconciliation.
 #pragma once
 
-#include "platform/UnreadFileGuard.h"
+#include "platform/ReplacedFileKeeper.h"
 #include "reference/DatabaseLists.h"
 
 #include <cstdint>
@@ -56,7 +56,8 @@ public:
     void AddView(IDatabaseView& view);
     void RemoveView(IDatabaseView& view);
     // Who answers the questions of a project load. Without one the loads take the answers that
-    // the questions offer first: the database's item, and adding a missing item.
+    // the questions offer first: the database's item, and adding a missing item (the list's
+    // first item for one that does not belong to the list).
     void SetItemQuestions(IDatabaseItemQuestions* questions) { itemQuestions = questions; }
     // Clears `target`, then appends a clone of every item of `source` (users included).
     static void CopyItemList(DatabaseItemList& target, const DatabaseItemList& source);
@@ -67,18 +68,28 @@ public:
     // The database file (DatabaseFile.cpp)
     enum class FileAccess { Load, Store };
     // Loading reads the whole file into new lists and takes them only when all of it was read;
-    // otherwise shows "En feil oppsto ved lesing av databasefilen (%1)" and gives every empty
-    // list its default item. Meant for start-up, before elements use items. Storing writes a
-    // temporary file and renames it over the old one; on failure the old file stays and
-    // "En feil oppsto ved skriving til databasefilen (%1)" is shown with the cause. Both wait
-    // while another program holds the file. True on success.
+    // otherwise shows "En feil oppsto ved lesing av databasefilen (%1)" with the reason (which
+    // list, which item) and, when there is one that reads, the backup to copy back; then gives
+    // every empty list its default item. Meant for start-up, before elements use items. Storing
+    // first checks the lists as loading would: lists it would refuse are not written, and "En
+    // feil oppsto ved skriving til databasefilen (%1)" says which list holds which item. Then it
+    // keeps the file it replaces (CReplacedFileKeeper: a readable one as TERVAK-forrige.dat),
+    // writes a temporary file and renames it over the old one; on failure the old file stays and
+    // the same message is shown with the cause. Both wait while another program holds the file.
+    // True on success.
     bool LoadSaveDatabase(FileAccess access);
-    // The bytes of a database file holding `lists`.
+    // The message of the last load that failed; empty after one that succeeded.
+    const std::string& GetReadFailure() const { return readFailure; }
+    // The bytes of a database file holding `lists`, whatever they hold (Save checks them first).
     static std::vector<std::uint8_t> Store(const DatabaseItemLists& lists);
     // The lists of a database file's bytes; throws CArchiveException when they do not match the
-    // layout: a list cut short, an unknown class, an item of another class than its list's, an
-    // empty list.
+    // layout (an empty file, a list cut short, an unknown class) or FindListFault finds a fault.
+    // Its text says in the messages' words where: "filen er skadet i listen 'dørtype'".
     static DatabaseItemLists Parse(std::span<const std::uint8_t> bytes);
+    // Why Parse would refuse a file holding `lists`, in the messages' words: "listen 'dørtype' er
+    // tom", "listen 'akkumulerende sjikt gulv' har elementet 'Gipsplate', som hører til listen
+    // 'akkumulerende sjikt vegg'"; empty when every list reads back.
+    static std::string FindListFault(const DatabaseItemLists& lists);
 
     // Editing on copies (DatabaseEdit.cpp)
     // Runs `editor` on clones of all lists, with the list table pointing at them. When the user
@@ -111,8 +122,11 @@ public:
 
 private:
     // DatabaseFile.cpp
+    static CReplacedFileKeeper MakeReplacedFileKeeper();
     bool Load();
     bool Save();
+    std::string ReadFailureText(const std::string& reason) const;
+    void ShowWriteFailure(const std::string& reason) const;
     // DatabaseResolve.cpp
     CDatabaseItem* FindDecision(int listIndex, const std::string& name) const;
     CDatabaseItem* SettleConflict(DatabaseItemList& list, CDatabaseItem& found, CDatabaseItem& projectItem,
@@ -125,7 +139,8 @@ private:
     DatabaseItemLists lists;
     std::filesystem::path filePath; // where the database is saved
     std::filesystem::path readPath; // where it was read: the file path, or an installed copy
-    CUnreadFileGuard unreadFile;    // a file the last load could not read is kept before a save
+    std::string readFailure;        // the message of the last failed load
+    CReplacedFileKeeper replacedFile;
 
     // State of the current project load
     std::vector<CChangedItemRef> changedItems;

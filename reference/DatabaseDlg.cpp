@@ -1,11 +1,13 @@
 // reference/DatabaseDlg.cpp: the component database editor.
 #include "reference/DatabaseDlg.h"
 
+#include "reference/Database.h"
 #include "reference/DatabaseEditorQuestions.h"
 #include "reference/DatabaseLists.h"
 #include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/MessageFormat.h"
+#include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
 
 #include <algorithm>
@@ -100,7 +102,14 @@ CDatabaseItem* CDatabaseDlg::SelectedItem() const {
     return selected >= 0 ? static_cast<CDatabaseItem*>(listBox->GetItemDataPtr(selected)) : nullptr;
 }
 
+// An item that does not belong to the shown list (its type is another list's) is not copied
+// into it: the copy could not be saved either.
 void CDatabaseDlg::AddCopyOf(const CDatabaseItem& source) {
+    if (!BelongsToList(source, currentList)) {
+        Ui().ShowMessage(FormatMessageText(
+            "Elementet '%1' hører ikke til denne listen og kan ikke kopieres hit.", {source.GetName()}));
+        return;
+    }
     std::unique_ptr<CDatabaseItem> copy = source.CopyOrClone();
     if (copy->Edit(context, Ui(), this) != 1) {
         return;
@@ -170,10 +179,16 @@ void CDatabaseDlg::OnDeleteItem() {
     changed = 1;
 }
 
+// Lists that the database file's reader would refuse are not saved: the editor stays open.
 void CDatabaseDlg::OnOK() {
     if (changed != 0) {
         const int answer = AskToSaveChanges(Ui());
         if (answer < 0) {
+            return;
+        }
+        if (const std::string fault = answer == 1 ? CDatabase::FindListFault(*lists) : std::string();
+            !fault.empty()) {
+            Ui().ShowMessage(MessageWithReason("Databasen kan ikke lagres slik den er", fault));
             return;
         }
         save = answer;

@@ -2,7 +2,7 @@
 // name.
 #include "reference/DatabaseItemConflictDlg.h"
 
-#include "reference/DatabaseItem.h"
+#include "reference/DatabaseLists.h"
 
 namespace {
 
@@ -27,11 +27,15 @@ constexpr CDialogTemplate kTemplate{173, "Databasekonflikt", {280, 150}, kContro
 
 CDatabaseItemConflictDlg::CDatabaseItemConflictDlg(CUiContext& ui, CAppContext& context,
                                                    CDatabaseItem& projectItem, std::string_view listCaption,
-                                                   CWnd* parentWindow)
+                                                   int listIndex, CWnd* parentWindow)
     : CReconciliationRenameDlg(ui, kTemplate, {projectItem.GetName(), std::string(listCaption)},
                                projectItem.GetName(), parentWindow),
-      context(context), projectItem(projectItem) {
+      context(context), projectItem(projectItem), listIndex(listIndex) {
     AppendHelpTopic("::/html/databaseconflict.htm");
+}
+
+bool CDatabaseItemConflictDlg::Offers(int id) const {
+    return id != kRenameChoiceId || BelongsToList(projectItem, listIndex);
 }
 
 // The check shows "Dette navnet er allerede brukt." itself.

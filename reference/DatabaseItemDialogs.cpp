@@ -4,8 +4,9 @@
 #include "reference/DatabaseItemConflictDlg.h"
 #include "reference/DatabaseItemRemovedDlg.h"
 
-bool CDatabaseItemDialogs::AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) {
-    CDatabaseItemConflictDlg dialog(ui, context, projectItem, listCaption, parentWindow);
+bool CDatabaseItemDialogs::AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption,
+                                         int listIndex) {
+    CDatabaseItemConflictDlg dialog(ui, context, projectItem, listCaption, listIndex, parentWindow);
     dialog.DoModal();
     return dialog.GetChoice() == 1;
 }

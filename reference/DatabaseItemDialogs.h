@@ -16,7 +16,7 @@ public:
                          CWnd* parentWindow = nullptr)
         : ui(ui), context(context), database(database), parentWindow(parentWindow) {}
 
-    bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption) override;
+    bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption, int listIndex) override;
     CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view listCaption,
                                      int listIndex, std::string_view elementName) override;
 

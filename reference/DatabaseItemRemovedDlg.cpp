@@ -26,10 +26,20 @@ CDatabaseItemRemovedDlg::CDatabaseItemRemovedDlg(CUiContext& ui, const CDatabase
                                                  CWnd* parentWindow)
     : CReconciliationReplaceDlg(ui, kTemplate, {projectItem.GetName(), std::string(listCaption)},
                                 parentWindow),
-      database(database), listIndex(listIndex) {
+      database(database), projectItem(projectItem), listIndex(listIndex) {
     AppendHelpTopic("::/html/databaseitemremoved.htm");
 }
 
 void CDatabaseItemRemovedDlg::FillChoices(CComboBox& choices) const {
     database.FillDatabaseCombo(choices, "", listIndex);
+}
+
+bool CDatabaseItemRemovedDlg::MayAdd() const {
+    return BelongsToList(projectItem, listIndex);
+}
+
+// Every list holds an item; the first is the one a new element takes.
+CReconciliationReplaceDlg::CChoice CDatabaseItemRemovedDlg::FallbackChoice() const {
+    CDatabaseItem& first = *database.GetLists().at(static_cast<std::size_t>(listIndex)).front();
+    return {&first, first.GetName()};
 }

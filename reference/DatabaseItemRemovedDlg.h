@@ -9,7 +9,9 @@ class CDatabase;
 class CDatabaseItem;
 
 // Choice 0 adds the project's item to the database; choice 1 takes another item of the same
-// list, chosen in the combo box.
+// list, chosen in the combo box. An item that does not belong to the list (BelongsToList: a
+// wall's layer asked for in the floor layers' list) cannot be added: only choice 1 is offered,
+// the list's first item chosen.
 class CDatabaseItemRemovedDlg : public CReconciliationReplaceDlg {
 public:
     CDatabaseItemRemovedDlg(CUiContext& ui, const CDatabase& database, const CDatabaseItem& projectItem,
@@ -20,8 +22,11 @@ public:
 
 protected:
     void FillChoices(CComboBox& choices) const override;
+    bool MayAdd() const override;
+    CChoice FallbackChoice() const override;
 
 private:
     const CDatabase& database;
+    const CDatabaseItem& projectItem;
     int listIndex;
 };

@@ -82,6 +82,11 @@ std::unique_ptr<CDatabaseItem> MakeDefaultItem(int listIndex) {
     return Kind(listIndex).makeDefault();
 }
 
+bool BelongsToList(const CDatabaseItem& item, int listIndex) {
+    return listIndex >= 0 && listIndex < kDatabaseListCount &&
+           item.GetRuntimeClass() == &GetListClass(listIndex) && item.GetListIndex() == listIndex;
+}
+
 DatabaseItemList* CDatabaseLists::GetList(int listIndex) const {
     if (!lists || listIndex < 0 || listIndex >= kDatabaseListCount) {
         return nullptr;

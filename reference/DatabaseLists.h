@@ -33,6 +33,10 @@ int LayerTypeList(int layerType);
 std::string_view GetListCaption(int listIndex);
 const CRuntimeClass& GetListClass(int listIndex);
 std::unique_ptr<CDatabaseItem> MakeDefaultItem(int listIndex);
+// Whether `item` may stand in list `listIndex`: of the list's class and, for constructions and
+// heat-storing layers, of a type whose list it is. An item elsewhere would be shown, edited and
+// saved as one of a list it does not belong to, and the database file's reader refuses it.
+bool BelongsToList(const CDatabaseItem& item, int listIndex);
 
 // The table through which items and elements find "their" list: the database's own lists, or,
 // while the database editor is open, its working lists, so that a name check searches what the

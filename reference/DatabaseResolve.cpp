@@ -55,11 +55,13 @@ CDatabaseItem* CDatabase::FindDecision(int listIndex, const std::string& name) c
     return nullptr;
 }
 
+// A project item joins the list only when it belongs there: one of another list's type (a wall's
+// layer read for a floor's side) would make the database file one that its reader refuses.
 CDatabaseItem* CDatabase::SettleConflict(DatabaseItemList& list, CDatabaseItem& found,
                                          CDatabaseItem& projectItem, int listIndex) {
     const bool newName =
-        itemQuestions && itemQuestions->AskForNewName(projectItem, GetListCaption(listIndex));
-    return newName ? &AddToList(list, projectItem) : &found;
+        itemQuestions && itemQuestions->AskForNewName(projectItem, GetListCaption(listIndex), listIndex);
+    return newName && BelongsToList(projectItem, listIndex) ? &AddToList(list, projectItem) : &found;
 }
 
 CDatabaseItem* CDatabase::SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem,
@@ -68,7 +70,10 @@ CDatabaseItem* CDatabase::SettleMissing(DatabaseItemList& list, const CDatabaseI
         itemQuestions
             ? itemQuestions->AskForReplacement(projectItem, GetListCaption(listIndex), listIndex, elementName)
             : nullptr;
-    return chosen ? chosen : &AddToList(list, projectItem);
+    if (chosen != nullptr) {
+        return chosen;
+    }
+    return BelongsToList(projectItem, listIndex) ? &AddToList(list, projectItem) : list.front().get();
 }
 
 CDatabaseItem& CDatabase::AddToList(DatabaseItemList& list, const CDatabaseItem& projectItem) {

@@ -3,6 +3,8 @@
 
 #include "ui/UiContext.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each "%s" in turn replaced by the next value; the values' own text is not searched.
@@ -29,33 +31,79 @@ int CReconciliationDlg::DoModal() {
     if (!Ui().IsUnattended()) {
         return CHlpDlg::DoModal();
     }
-    Ui().ShowMessage(DescribeFirstChoice(), MessageButtons::Ok, MessageIcon::Information);
+    choice = FirstOfferedChoice();
+    Ui().ShowMessage(GetQuestion() + " Valgt: " + TakeUnattendedAnswer(), MessageButtons::Ok,
+                     MessageIcon::Information);
     return IDOK;
 }
 
 std::string CReconciliationDlg::GetQuestion() const {
-    std::string question;
-    for (const CControlTemplate& control : GetTemplate().controls) {
-        if (control.id == kReconciliationTextId) {
-            question = FillPlaceholders(std::string(control.caption), textValues);
-        }
-    }
+    std::string question = FillPlaceholders(std::string(CaptionOf(kReconciliationTextId)), textValues);
     question.erase(question.find_last_not_of(' ') + 1);
     return question;
 }
 
-std::string CReconciliationDlg::DescribeFirstChoice() const {
-    std::string_view firstChoice;
-    for (const CControlTemplate& control : GetTemplate().controls) {
-        if (control.kind == ControlKind::RadioButton && firstChoice.empty()) {
-            firstChoice = control.caption;
+std::string CReconciliationDlg::GetQuestionWithChoices() const {
+    std::string question = GetQuestion();
+    if (!question.ends_with(':')) {
+        return question;
+    }
+    std::string answers;
+    for (const int id : ChoiceIds()) {
+        if (Offers(id)) {
+            std::string_view caption = CaptionOf(id);
+            if (caption.ends_with(':')) {
+                caption.remove_suffix(1);
+            }
+            answers += (answers.empty() ? " '" : " eller '") + std::string(caption) + "'";
         }
     }
-    return GetQuestion() + " Valgt: " + std::string(firstChoice);
+    return question + answers + ".";
+}
+
+bool CReconciliationDlg::Offers(int) const {
+    return true;
+}
+
+std::string CReconciliationDlg::TakeUnattendedAnswer() {
+    const std::vector<int> ids = ChoiceIds();
+    return std::string(CaptionOf(ids.at(static_cast<std::size_t>(choice))));
+}
+
+std::vector<int> CReconciliationDlg::ChoiceIds() const {
+    std::vector<int> ids;
+    for (const CControlTemplate& control : GetTemplate().controls) {
+        if (control.kind == ControlKind::RadioButton) {
+            ids.push_back(control.id);
+        }
+    }
+    return ids;
+}
+
+std::string_view CReconciliationDlg::CaptionOf(int id) const {
+    for (const CControlTemplate& control : GetTemplate().controls) {
+        if (control.id == id) {
+            return control.caption;
+        }
+    }
+    return {};
+}
+
+int CReconciliationDlg::FirstOfferedChoice() const {
+    const std::vector<int> ids = ChoiceIds();
+    const auto offered = std::find_if(ids.begin(), ids.end(), [this](int id) { return Offers(id); });
+    return offered == ids.end() ? 0 : static_cast<int>(offered - ids.begin());
 }
 
 bool CReconciliationDlg::OnInitDialog() {
     CWnd* text = GetDlgItem(kReconciliationTextId);
     text->SetWindowText(FillPlaceholders(text->GetWindowText(), textValues));
+    const std::vector<int> ids = ChoiceIds();
+    for (const int id : ids) {
+        GetDlgItem(id)->EnableWindow(Offers(id));
+    }
+    if (!Offers(ids.at(static_cast<std::size_t>(choice)))) {
+        choice = FirstOfferedChoice();
+    }
     return CHlpDlg::OnInitDialog();
 }

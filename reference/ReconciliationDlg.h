@@ -4,6 +4,7 @@
 #include "ui/HlpDlg.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The static that names what the question is about.
@@ -12,8 +13,8 @@ constexpr int kReconciliationTextId = 1182;
 // A question about one item or location read from a project. Its text (control 1182) holds a
 // "%s" for each of the values given, in their order; they go there when the dialog opens. The
 // question must be answered: Cancel and Escape do nothing, only OK ends it. A program that nobody
-// watches (CUiContext::IsUnattended) does not open it: the question and its first choice go to a
-// message box as "<question> Valgt: <choice>", and it ends with OK on that choice.
+// watches (CUiContext::IsUnattended) does not open it: the question and its first choice offered
+// go to a message box as "<question> Valgt: <choice>", and it ends with OK on that choice.
 class CReconciliationDlg : public CHlpDlg {
 public:
     int DoModal() override;
@@ -21,6 +22,10 @@ public:
     int GetChoice() const { return choice; }
     // The question with its values, as the dialog asks it (without trailing blanks).
     std::string GetQuestion() const;
+    // The question, and when it ends by announcing its answers (a colon), the answers it offers:
+    // "... løses på to måter: 'Bruk elementet i databasen' eller 'Legg inn et nytt navn på
+    // elementet'."
+    std::string GetQuestionWithChoices() const;
 
 protected:
     CReconciliationDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate,
@@ -28,11 +33,21 @@ protected:
 
     bool OnInitDialog() override;
     void OnCancel() override {}
+    // Whether the answer of radio button `id` is offered; all are unless a dialog says otherwise.
+    // One not offered is disabled, and the dialog starts on the first that is.
+    virtual bool Offers(int id) const;
+    // When nobody watches: takes the answer of `choice` and says what was taken, by default the
+    // caption of its radio button.
+    virtual std::string TakeUnattendedAnswer();
+    // The ids of the radio buttons in the template's order: choice i is the i-th.
+    std::vector<int> ChoiceIds() const;
+    // The caption of control `id` in the template.
+    std::string_view CaptionOf(int id) const;
 
     int choice = 0;
 
 private:
-    std::string DescribeFirstChoice() const;
+    int FirstOfferedChoice() const;
 
     std::vector<std::string> textValues;
 };

@@ -16,6 +16,12 @@ CReconciliationRenameDlg::CReconciliationRenameDlg(CUiContext& ui, const CDialog
     : CReconciliationDlg(ui, dialogTemplate, std::move(textValues), parentWindow),
       newName(std::move(oldName)) {}
 
+bool CReconciliationRenameDlg::OnInitDialog() {
+    const bool result = CReconciliationDlg::OnInitDialog();
+    GetDlgItem(kNewNameId)->EnableWindow(Offers(kRenameChoiceId));
+    return result;
+}
+
 void CReconciliationRenameDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Radio(dx, kUseInstalledChoiceId, choice);
     DDX_Text(dx, kNewNameId, newName);

@@ -11,7 +11,8 @@ constexpr int kNewNameId = 1181;
 
 // Choice 0 uses what the program has under the name; choice 1 keeps the project's data under a
 // new name (at most 255 characters, the old name at first). OK takes the new name only when
-// AcceptNewName does; a name refused keeps the dialog open.
+// AcceptNewName does; a name refused keeps the dialog open. Where choice 1 is not offered, the
+// new name's edit is disabled with it.
 class CReconciliationRenameDlg : public CReconciliationDlg {
 public:
     const std::string& GetNewName() const { return newName; }
@@ -24,6 +25,7 @@ protected:
     // refusal has been shown.
     virtual bool AcceptNewName(const std::string& name) = 0;
 
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
     void OnOK() override;
 

@@ -18,8 +18,30 @@ bool CReconciliationReplaceDlg::OnInitDialog() {
     const bool result = CReconciliationDlg::OnInitDialog();
     FillChoices(*combo);
     combo->SetCurSel(-1);
+    if (!MayAdd()) {
+        const void* fallback = FallbackChoice().data;
+        for (int i = 0; i < combo->GetCount(); ++i) {
+            if (combo->GetItemDataPtr(i) == fallback) {
+                combo->SetCurSel(i);
+            }
+        }
+    }
     EnableForChoice(choice);
     return result;
+}
+
+bool CReconciliationReplaceDlg::Offers(int id) const {
+    return id != kAddChoiceId || MayAdd();
+}
+
+std::string CReconciliationReplaceDlg::TakeUnattendedAnswer() {
+    std::string answer = CReconciliationDlg::TakeUnattendedAnswer();
+    if (choice == 1) {
+        const CChoice fallback = FallbackChoice();
+        chosen = fallback.data;
+        answer += " " + fallback.name;
+    }
+    return answer;
 }
 
 void CReconciliationReplaceDlg::DoDataExchange(CDataExchange& dx) {

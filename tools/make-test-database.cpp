@@ -226,9 +226,14 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    const DatabaseItemLists items = MakeTestItems();
+    if (const std::string fault = CDatabase::FindListFault(items); !fault.empty()) {
+        std::fprintf(stderr, "make-test-database: the lists would not read back: %s\n", fault.c_str());
+        return 1;
+    }
     CSystemClock clock;
     std::string error;
-    if (!SaveFileWithRetry(argv[1], CDatabase::Store(MakeTestItems()), clock, error)) {
+    if (!SaveFileWithRetry(argv[1], CDatabase::Store(items), clock, error)) {
         std::fprintf(stderr, "make-test-database: %s: %s\n", argv[1], error.c_str());
         return 1;
     }

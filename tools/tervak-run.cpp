@@ -40,7 +40,8 @@ constexpr const char* kUsage =
     "Exit status:\n"
     "  0  the run finished and wrote its result file (and the certificate asked for), even when\n"
     "     it showed warnings\n"
-    "  1  nothing ran: the command line is wrong, the program cannot start, the project cannot be\n"
+    "  1  nothing ran: the command line is wrong, the program cannot start (also when its\n"
+    "     component database cannot be read: nothing runs on default items), the project cannot be\n"
     "     opened or read, has no run named RUN-NAME or has input errors; or the program stopped\n"
     "     on an error it could not handle (\"tervak-run: stopped: reason\")\n"
     "  2  the run stopped or wrote nothing: no result file (or no certificate asked for) was\n"
@@ -139,7 +140,7 @@ bool PrintInputCheck(CErrorList& findings) {
 // Opens the project, finds the run and checks the input: the run, or null after printing why not.
 CSimPage* PrepareRun(CHeadlessProgram& program, const CArguments& arguments) {
     if (!program.Start()) {
-        Fail(kNothingRan, "the program could not start");
+        Fail(kNothingRan, program.StartFailure());
         return nullptr;
     }
     if (!program.Open(arguments.project)) {

@@ -25,9 +25,11 @@ constexpr std::array<std::pair<int, std::string_view>, 11> kReasons{{
     {ELOOP, "filnavnet fører gjennom for mange symbolske lenker"},
 }};
 
-// The causes a read meets, as ReadFileBytes leaves them; the others read as unknown errors.
-constexpr std::array<std::pair<int, std::string_view>, 9> kReadReasons{{
+// The causes a read meets, as ReadFileBytes and ReadFileWithRetry leave them; the others read as
+// unknown errors.
+constexpr std::array<std::pair<int, std::string_view>, 10> kReadReasons{{
     {ENOENT, "filen finnes ikke"},
+    {EBUSY, "filen brukes av et annet program"},
     {ENOTDIR, "filen finnes ikke"},
     {EISDIR, "det er en mappe, ikke en fil"},
     {ENOTSUP, "det er en enhet eller annen spesialfil, ikke en vanlig fil"},

@@ -54,8 +54,10 @@ CRun RunProgram(const std::filesystem::path& home, const char* program,
     }
     env.push_back(nullptr);
     const std::filesystem::path errors = home / "stderr.txt";
+    const std::filesystem::path output = home / "stdout.txt";
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     // The program inherits the limit; this process writes nothing while it is set.
     rlimit kept{};
@@ -80,12 +82,14 @@ CRun RunProgram(const std::filesystem::path& home, const char* program,
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
             run.errors = ReadText(errors);
+            run.output = ReadText(output);
             return run;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.errors = ReadText(errors);
+    run.output = ReadText(output);
     return run;
 }
 

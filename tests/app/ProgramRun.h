@@ -12,10 +12,11 @@
 namespace app_test {
 
 // What a program run left: its exit status (nothing when it did not end within `kDeadline` and
-// was killed) and what it wrote to standard error.
+// was killed) and what it wrote to standard error and standard output.
 struct CRun {
     std::optional<int> status;
     std::string errors;
+    std::string output;
 };
 
 // Long enough for a start under the sanitizers on a busy machine; a program that waits for an

@@ -9,6 +9,7 @@
 #include "envelope/Window.h"
 #include "model/Project.h"
 #include "model/Zone.h"
+#include "platform/FileLock.h"
 #include "reference/AccLayer.h"
 #include "reference/ClimateList.h"
 #include "reference/ConstShading.h"
@@ -72,7 +73,8 @@ TEST(Program, AFirstStartWithoutDataFilesSaysSoOnceAndEndsWithAFailure) {
     EXPECT_EQ(run.status, 1) << run.errors;
     const std::string database = (test.Home() / ".local/share/TERVAK/TERVAK.dat").string();
     EXPECT_EQ(MessageLines(run.errors),
-              (std::vector<std::string>{"En feil oppsto ved lesing av databasefilen (" + database + ")",
+              (std::vector<std::string>{"En feil oppsto ved lesing av databasefilen (" + database +
+                                            "): filen finnes ikke.",
                                         "Kan ikke åpne klimafil for lesing"}));
 }
 
@@ -205,16 +207,19 @@ TEST(Program, TheRunnerNamesTheQuestionThatStopsItsLoadAndHowToGoOn) {
     const CCase cases[] = {
         {"a location that differs", [&](const CAppTestContext& test) { writeLocations(test, true); },
          "Klimastedet Bergen er forandret etter at denne filen ble lagret, det er to (aktuelle) løsninger på "
-         "dette problemet:"},
-        {"a location the climate file lacks", [&](const CAppTestContext& test) { writeLocations(test, false); },
+         "dette problemet: 'Bruk klimadata som ligger i databasen' eller 'Forandre navn på klimadata i "
+         "filen'."},
+        {"a location the climate file lacks",
+         [&](const CAppTestContext& test) { writeLocations(test, false); },
          "Klimastedet (Bergen) i filen du åpner finnes ikke i databasen."},
         {"an item that differs",
          [](const CAppTestContext& test) {
              WriteAll(test.Paths().ResolveDataFile(std::string(kDatabaseFileName)),
                       CDatabase::Store(ListsWithPane(2.5f)));
          },
-         "Databaseelementet Rute 1A (vindusrute/solskjerming) er forandret etter at denne filen ble lagret, dette "
-         "problemet kan løses på to måter:"},
+         "Databaseelementet Rute 1A (vindusrute/solskjerming) er forandret etter at denne filen ble lagret, "
+         "dette problemet kan løses på to måter: 'Bruk elementet i databasen' eller 'Legg inn et nytt navn "
+         "på elementet'."},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,6 +235,50 @@ TEST(Program, TheRunnerNamesTheQuestionThatStopsItsLoadAndHowToGoOn) {
                                   c.question + unanswered + ")\n");
         EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
         EXPECT_EQ(ReadAll(climateFile(test)), climate);
+    }
+}
+
+// A project the program has open (and holds locked) is read as it was last saved: the runner says
+// so in one sentence for each fact, gives no advice of saving it elsewhere, and for a question
+// that stops the load tells how to answer it in the program that has it open.
+TEST(Program, TheRunnerReadsAProjectOpenInTheProgramAsLastSavedAndSaysHowToAnswerItsQuestion) {
+    struct CCase {
+        const char* what;
+        bool itemChanged; // the database's pane differs from the project's
+        int status;
+    };
+    const CCase cases[] = {{"no question", false, 0}, {"an item that differs", true, 1}};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAppTestContext test;
+        const std::filesystem::path path = WriteProjectWithPane(test, "Bergen");
+        if (c.itemChanged) {
+            WriteAll(DatabaseFile(test), CDatabase::Store(ListsWithPane(2.5f)));
+        }
+        CFileLock heldByTheProgram;
+        std::string error;
+        ASSERT_EQ(heldByTheProgram.TryLock(path, CFileLock::Mode::Exclusive, error),
+                  CFileLock::Result::Locked)
+            << error;
+
+        const CRun run =
+            RunProgram(test.Home(), TERVAK_RUN,
+                       {path.string(), "Vintersimulering", "--out", (test.Home() / "v.tvo").string()});
+        EXPECT_EQ(run.status, c.status) << run.errors;
+        const std::string inUse =
+            "Filen '" + path.string() + "' er i bruk. Den leses slik den sist ble lagret.";
+        if (c.status == 0) {
+            EXPECT_TRUE(run.errors.empty()) << run.errors;
+            EXPECT_NE(run.output.find("TERVAK: " + inUse + "\n"), std::string::npos) << run.output;
+            continue;
+        }
+        EXPECT_EQ(
+            run.errors,
+            "tervak-run: cannot read " + path.string() + ": " + inUse +
+                " Kan ikke åpne dokumentet. (Databaseelementet Rute 1A (vindusrute/solskjerming) er "
+                "forandret etter at denne filen ble lagret, dette problemet kan løses på to måter: 'Bruk "
+                "elementet i databasen' eller 'Legg inn et nytt navn på elementet'. Ubesvart: lukk "
+                "prosjektet i TERVAK, åpne det igjen, svar på spørsmålet og lagre det.)\n");
     }
 }
 

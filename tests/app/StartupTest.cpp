@@ -60,7 +60,7 @@ TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
         {"user Settings/AutoSave",
          "user Files/Database File",
          "machine Files/Database File",
-         "message En feil oppsto ved lesing av databasefilen (" + database + ")",
+         "message En feil oppsto ved lesing av databasefilen (" + database + "): filen finnes ikke.",
          "user Files/Expert File",
          "machine Files/Expert File",
          "user Files/Climate File",

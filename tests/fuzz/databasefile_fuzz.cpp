@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the database-file reader. A malformed file may only end in an archive
-// error; a file that reads must store again, and what it stores must read back to the same
-// bytes. Every item read must answer the operations that elements and the editor call.
+// error; a file that reads must pass the writer's check and store again, and what it stores must
+// read back to the same bytes. Every item read must answer the operations that elements and the
+// editor call.
 #include "platform/Archive.h"
 #include "reference/Database.h"
 
@@ -13,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lists = CDatabase::Parse(std::span<const std::uint8_t>(data, size));
     } catch (const CArchiveException&) {
         return 0;
+    }
+    // What reads is what the writer's check lets through.
+    if (!CDatabase::FindListFault(lists).empty()) {
+        std::abort();
     }
     const std::vector<std::uint8_t> stored = CDatabase::Store(lists);
     if (CDatabase::Store(CDatabase::Parse(stored)) != stored) {

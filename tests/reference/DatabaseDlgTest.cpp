@@ -161,6 +161,47 @@ TEST_F(DatabaseDlgTest, ASavedUValueReachesEveryUserAndTheFile) {
     second.Choose(nullptr);
 }
 
+// A cellar wall among the facades, as a database in memory may hold one from an earlier version:
+// it is neither copied nor taken as the source of a new item, and OK does not save the lists
+// while it is there; the file stays as it was.
+TEST_F(DatabaseDlgTest, AnItemOfAnotherListIsNotCopiedAndListsHoldingItAreNotSaved) {
+    auto cellarWall = std::make_unique<CConstruction>(1);
+    cellarWall->SetName("Kjellervegg");
+    Facades().push_back(std::move(cellarWall));
+    const Bytes file = ReadAll(FilePath());
+    test.Then([](CUserDriver& user) {
+        user.Click(kFacadeButton);
+        user.SelectListItem(kDatabaseListBoxId, 1); // Kjellervegg, between Bindingsverk and Tegl
+        user.Click(kCopyItemId);
+        user.Click(kNewItemId);
+        EXPECT_EQ(user.Find<CListBox>(kDatabaseListBoxId).GetCount(), 3);
+        user.DoubleClickListItem(kDatabaseListBoxId, 2); // Tegl
+    });
+    test.Then([](CUserDriver& user) {
+        user.Type(kUValueId, "0,18");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    test.Then([](CUserDriver& user) { user.Click(IDCANCEL); });
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes); // save
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes); // give the changes up
+    EXPECT_EQ(Edit(), 0);
+    const std::string refusedCopy =
+        "Elementet 'Kjellervegg' hører ikke til denne listen og kan ikke kopieres hit.";
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{
+                  refusedCopy, refusedCopy, "Vil du lagre forandringene i databasen?",
+                  "Databasen kan ikke lagres slik den er: listen 'fasade konstruksjon' har elementet "
+                  "'Kjellervegg', som hører til listen 'kjellerveggkonstruksjon'.",
+                  "Forandringene i databasen vil gå tapt, ønsker du å fortsette?"}));
+    EXPECT_EQ(Facades().size(), 3u);
+    EXPECT_FLOAT_EQ(static_cast<const CConstruction&>(*Facades()[0]).GetUValue(), 0.3f);
+    EXPECT_EQ(ReadAll(FilePath()), file);
+}
+
 TEST_F(DatabaseDlgTest, DeletingTheOnlyEntryIsRefused) {
     test.Then([](CUserDriver& user) {
         user.Click(1287); // grounds: one default item

@@ -1,5 +1,6 @@
 // The database file: its path, the default database, the shared class tags, waiting for other programs,
 // damage.
+#include "reference/AccLayer.h"
 #include "reference/Construction.h"
 #include "reference/Database.h"
 #include "reference/DoorType.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -19,8 +22,9 @@ namespace {
 
 using namespace database_test;
 
-std::string ReadMessage(const std::filesystem::path& path) {
-    return "En feil oppsto ved lesing av databasefilen (" + path.string() + ")";
+// The read message with its reason.
+std::string ReadMessage(const std::filesystem::path& path, const std::string& reason) {
+    return "En feil oppsto ved lesing av databasefilen (" + path.string() + "): " + reason + ".";
 }
 
 // Every list holds exactly its default item.
@@ -60,7 +64,9 @@ TEST_F(DatabaseFileTest, MissingFileGivesTheReadMessageAndOneDefaultItemPerList)
     {
         CDatabase database(test.Context());
         EXPECT_EQ(database.GetFilePath(), DefaultPath());
-        EXPECT_EQ(Messages(test.MessageBox()), std::vector<std::string>{ReadMessage(DefaultPath())});
+        EXPECT_EQ(Messages(test.MessageBox()),
+                  std::vector<std::string>{ReadMessage(DefaultPath(), "filen finnes ikke")});
+        EXPECT_EQ(database.GetReadFailure(), Messages(test.MessageBox()).front());
         ExpectDefaultDatabase(database);
         EXPECT_TRUE(test.Clock().GetSleeps().empty()); // a missing file is not waited for
 
@@ -175,13 +181,116 @@ TEST_F(DatabaseFileTest, StoringWritesTheListsAndAFailureKeepsTheOldFile) {
     std::string error;
     ASSERT_EQ(other.TryLock(DefaultPath(), CFileLock::Mode::Shared, error), CFileLock::Result::Locked)
         << error;
-    database.GetList(4).clear();
+    database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
     EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
     EXPECT_EQ(Messages(test.MessageBox()).back(),
               "En feil oppsto ved skriving til databasefilen (" + DefaultPath().string() +
                   "): filen brukes av et annet program.");
     EXPECT_EQ(test.Clock().GetSleeps().size(), 20u);
     EXPECT_EQ(ReadAll(DefaultPath()), saved);
+}
+
+// Lists that the reader would refuse are never written: the write message says which list holds
+// what, and the file (its bytes and its time) and its folder stay as they were.
+TEST_F(DatabaseFileTest, ListsTheReaderWouldRefuseAreNotWrittenAndTheFileStaysAsItWas) {
+    const Bytes saved = CDatabase::Store(SampleLists());
+    struct Case {
+        const char* what;
+        std::function<void(CDatabase&)> change;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"a wall layer among the floor layers",
+         [](CDatabase& database) {
+             database.GetList(3).push_back(std::make_unique<CAccLayer>(0));
+             database.GetList(3).back()->SetName("Gipsplate på stenderverk");
+         },
+         "listen 'akkumulerende sjikt gulv' har elementet 'Gipsplate på stenderverk', som hører til listen "
+         "'akkumulerende sjikt vegg'"},
+        {"a divider's ceiling side among the floors on the ground",
+         [](CDatabase& database) { database.GetList(8).push_back(NamedConstruction("Himling", 3, 0.5f)); },
+         "listen 'konstruksjon gulv på grunn' har elementet 'Himling', som hører til listen "
+         "'gulvkonstruksjon (etasjeskiller)'"},
+        {"a door type among the panes",
+         [](CDatabase& database) { database.GetList(11).push_back(std::make_unique<CDoorType>()); },
+         "listen 'vindusrute/solskjerming' har elementet 'Standard ytterdør', som hører til listen "
+         "'dørtype'"},
+        {"an empty list", [](CDatabase& database) { database.GetList(13).clear(); },
+         "listen 'Konstant (fast) solskjerming' er tom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext fresh;
+        const std::filesystem::path path = fresh.Paths().GetDataFolder() / "TERVAK.dat";
+        WriteAll(path, saved);
+        const auto time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+        std::filesystem::last_write_time(path, time);
+        CDatabase database(fresh.Context());
+        c.change(database);
+
+        EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+        EXPECT_EQ(Messages(fresh.MessageBox()),
+                  std::vector<std::string>{"En feil oppsto ved skriving til databasefilen (" + path.string() +
+                                           "): " + c.fault +
+                                           ". Databasen er ikke lagret, og filen er som før."});
+        EXPECT_EQ(ReadAll(path), saved);
+        EXPECT_EQ(std::filesystem::last_write_time(path), time);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
+        EXPECT_EQ(CDatabase::FindListFault(database.GetLists()), c.fault);
+    }
+}
+
+// The file a save replaces is kept: a readable one as TERVAK-forrige.dat, which the read message
+// of a later start names when the database cannot be read; an unreadable one beside it as .bak,
+// and the backup is not named unless it reads.
+TEST_F(DatabaseFileTest, TheFileASaveReplacesIsKeptAndAFailedReadNamesTheBackupThatReads) {
+    const Bytes good = CDatabase::Store(SampleLists());
+    const std::filesystem::path backup = test.Paths().GetDataFolder() / "TERVAK-forrige.dat";
+    WriteAll(DefaultPath(), good);
+    {
+        CDatabase database(test.Context());
+        database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
+        ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+    }
+    EXPECT_EQ(ReadAll(backup), good);
+
+    const Bytes cut(good.begin(), good.end() - 3);
+    struct Case {
+        const char* what;
+        std::optional<Bytes> backupBytes; // as it stands beside the file; none: no backup
+        bool named;                       // the message names the backup
+    };
+    const Case cases[] = {
+        {"a backup that reads", good, true},
+        {"a backup that does not read", cut, false},
+        {"no backup", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext fresh;
+        const std::filesystem::path path = fresh.Paths().GetDataFolder() / "TERVAK.dat";
+        const std::filesystem::path kept = fresh.Paths().GetDataFolder() / "TERVAK-forrige.dat";
+        WriteAll(path, cut);
+        if (c.backupBytes) {
+            WriteAll(kept, *c.backupBytes);
+        }
+        CDatabase database(fresh.Context());
+        const std::string named = " En lesbar sikkerhetskopi av databasen ligger i '" + kept.string() +
+                                  "': avslutt TERVAK og kopier den til '" + path.string() +
+                                  "' for å ta den i bruk igjen.";
+        EXPECT_EQ(
+            Messages(fresh.MessageBox()),
+            std::vector<std::string>{ReadMessage(path, "filen slutter midt i listen 'Uoppvarmet sone'") +
+                                     (c.named ? named : "")});
+
+        // The next save keeps the unreadable file aside and leaves the backup as it was.
+        ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+        EXPECT_EQ(ReadAll(path.string() + ".bak"), cut);
+        EXPECT_EQ(std::filesystem::exists(kept), c.backupBytes.has_value());
+        if (c.backupBytes) {
+            EXPECT_EQ(ReadAll(kept), *c.backupBytes);
+        }
+    }
 }
 
 // Sleeps pass at once; another program's lock on the file ends once `hold` has passed.
@@ -224,7 +333,8 @@ TEST_F(DatabaseFileTest, FileHeldByAnotherProgramIsWaitedForUpToTwoSeconds) {
             EXPECT_EQ(database.GetLists()[4].size(), 2u);
             EXPECT_EQ(clock.GetSleeps(), 10);
         } else {
-            EXPECT_EQ(Messages(messages), std::vector<std::string>{ReadMessage(DefaultPath())});
+            EXPECT_EQ(Messages(messages), std::vector<std::string>{ReadMessage(
+                                              DefaultPath(), "filen brukes av et annet program")});
             ExpectDefaultDatabase(database);
             EXPECT_EQ(clock.GetSleeps(), 20);
         }
@@ -243,20 +353,34 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
     unknownType[4].push_back(NamedConstruction("Ukjent", 8, 0.2f));
     DatabaseItemLists facadeInCellar = DefaultLists();
     facadeInCellar[5].push_back(NamedConstruction("Tegl", 0, 0.3f));
+    DatabaseItemLists wallLayerAmongFloorLayers = DefaultLists();
+    wallLayerAmongFloorLayers[3].push_back(std::make_unique<CAccLayer>(0));
+    wallLayerAmongFloorLayers[3].back()->SetName("Gipsplate på stenderverk");
     struct Case {
         const char* what;
         Bytes bytes;
+        std::string reason; // where the message says the file is refused
     };
     const Case cases[] = {
-        {"cut in the last list", Bytes(whole.begin(), whole.end() - 3)},
+        {"cut in the last list", Bytes(whole.begin(), whole.end() - 3),
+         "filen slutter midt i listen 'Uoppvarmet sone'"},
         {"cut after the ninth list",
-         Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2))},
-        {"unknown class", Bytes(renamed.begin(), renamed.end())},
-        {"glazing among the door types", CDatabase::Store(wrongClass)},
-        {"empty list", CDatabase::Store(emptyList)},
-        {"construction type without a list", CDatabase::Store(unknownType)},
-        {"facade construction among the cellar walls", CDatabase::Store(facadeInCellar)},
-        {"empty file", Bytes{}},
+         Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)),
+         "filen slutter midt i listen 'karme/ramme vindu'"},
+        {"unknown class", Bytes(renamed.begin(), renamed.end()),
+         "filen er skadet i listen 'karme/ramme vindu'"},
+        {"glazing among the door types", CDatabase::Store(wrongClass),
+         "listen 'dørtype' har elementet 'Standard vindusrute', som hører til listen "
+         "'vindusrute/solskjerming'"},
+        {"empty list", CDatabase::Store(emptyList), "listen 'Konstant (fast) solskjerming' er tom"},
+        {"construction type without a list", CDatabase::Store(unknownType),
+         "filen er skadet i listen 'fasade konstruksjon'"},
+        {"facade construction among the cellar walls", CDatabase::Store(facadeInCellar),
+         "listen 'kjellerveggkonstruksjon' har elementet 'Tegl', som hører til listen 'fasade konstruksjon'"},
+        {"wall layer among the floor layers", CDatabase::Store(wallLayerAmongFloorLayers),
+         "listen 'akkumulerende sjikt gulv' har elementet 'Gipsplate på stenderverk', som hører til listen "
+         "'akkumulerende sjikt vegg'"},
+        {"empty file", Bytes{}, "filen er tom"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,7 +388,7 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
         const std::filesystem::path path = fresh.Paths().GetDataFolder() / "TERVAK.dat";
         WriteAll(path, c.bytes);
         const CDatabase database(fresh.Context());
-        EXPECT_EQ(Messages(fresh.MessageBox()), std::vector<std::string>{ReadMessage(path)});
+        EXPECT_EQ(Messages(fresh.MessageBox()), std::vector<std::string>{ReadMessage(path, c.reason)});
         ExpectDefaultDatabase(database);
         EXPECT_EQ(ReadAll(path), c.bytes);
     }
@@ -286,8 +410,8 @@ TEST_F(DatabaseFileTest, AFileLargerThanTheLimitIsRefusedFromItsSizeAndKept) {
         std::filesystem::resize_file(path, size); // sparse past the lists
         const CDatabase database(fresh.Context());
         EXPECT_EQ(Messages(fresh.MessageBox()),
-                  std::vector<std::string>{ReadMessage(path) + ": filen er for stor (" + shown +
-                                           " byte; grensen er 67 108 864 byte)."});
+                  std::vector<std::string>{ReadMessage(path, std::string("filen er for stor (") + shown +
+                                                                 " byte; grensen er 67 108 864 byte)")});
         ExpectDefaultDatabase(database);
         EXPECT_EQ(std::filesystem::file_size(path), size);
     }

@@ -1,5 +1,6 @@
 // The two questions of a project load, answered by a user in their dialogs, and the item choices of a list.
 #include "reference/DatabaseItemDialogs.h"
+#include "reference/AccLayer.h"
 #include "reference/Construction.h"
 #include "reference/Database.h"
 #include "reference/DatabaseItemConflictDlg.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(DatabaseItemDialogsTest, ConflictNamesTheItemAndEndsOnlyWithOk) {
     const auto changed = Construction("Tegl", 0.35f);
-    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), *changed, "fasade konstruksjon");
+    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), *changed, "fasade konstruksjon", 4);
     test.Then([&dialog](CUserDriver& user) {
         EXPECT_EQ(
             user.Find(1182).GetWindowText(),
@@ -55,6 +56,7 @@ TEST_F(DatabaseItemDialogsTest, ConflictNamesTheItemAndEndsOnlyWithOk) {
         EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
         EXPECT_EQ(user.Find<CButton>(1180).GetCheck(), 0);
         EXPECT_EQ(user.Find(1181).GetWindowText(), "Tegl");
+        EXPECT_TRUE(user.Find(1181).IsWindowEnabled());
         user.Escape();
         EXPECT_TRUE(dialog.IsWindow());
         user.Click(1767);
@@ -70,7 +72,7 @@ TEST_F(DatabaseItemDialogsTest, ConflictNamesTheItemAndEndsOnlyWithOk) {
 
 TEST_F(DatabaseItemDialogsTest, ConflictKeepsAskingUntilTheNewNameIsFree) {
     const auto changed = Construction("Tegl", 0.35f);
-    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), *changed, "fasade konstruksjon");
+    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), *changed, "fasade konstruksjon", 4);
     test.Then([](CUserDriver& user) {
         user.Click(1180);
         user.Click(IDOK); // the preset name is the database item's
@@ -141,6 +143,41 @@ TEST_F(DatabaseItemDialogsTest, RemovedAddsTheItemWithTheFirstChoice) {
     EXPECT_EQ(dialog.GetChoice(), 0);
     EXPECT_EQ(dialog.GetChosenItem(), nullptr);
     EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"TERVAK.chm::/html/databaseitemremoved.htm"});
+}
+
+// A wall's layer read for a floor's side cannot be added to the floor layers: neither question
+// offers adding it, and the question of the missing item starts on the list's first item.
+TEST_F(DatabaseItemDialogsTest, AnItemOfAnotherListsTypeIsNotOfferedForAdding) {
+    CAccLayer wallLayer(0);
+    wallLayer.SetName("Standard akkumulerende sjikt"); // as the floor layers' default is named
+    CDatabaseItemConflictDlg conflict(test.Ui(), test.App(), wallLayer, "akkumulerende sjikt gulv", 3);
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
+        EXPECT_TRUE(user.Find(1179).IsWindowEnabled());
+        EXPECT_FALSE(user.Find(1180).IsWindowEnabled());
+        EXPECT_FALSE(user.Find(1181).IsWindowEnabled());
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(conflict.DoModal(), IDOK);
+    EXPECT_EQ(conflict.GetChoice(), 0);
+
+    wallLayer.SetName("Gipsplate på stenderverk");
+    CDatabaseItemRemovedDlg removed(test.Ui(), *database, wallLayer, "akkumulerende sjikt gulv", 3);
+    CDatabaseItem* first = database->GetList(3).front().get();
+    test.Then([first](CUserDriver& user) {
+        EXPECT_FALSE(user.Find(1185).IsWindowEnabled());
+        EXPECT_FALSE(user.Find(1277).IsWindowEnabled());
+        EXPECT_EQ(user.Find<CButton>(1184).GetCheck(), 1);
+        auto& combo = user.Find<CComboBox>(1183);
+        EXPECT_TRUE(combo.IsWindowEnabled());
+        ASSERT_GE(combo.GetCurSel(), 0);
+        EXPECT_EQ(combo.GetItemDataPtr(combo.GetCurSel()), first);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(removed.DoModal(), IDOK);
+    EXPECT_EQ(removed.GetChoice(), 1);
+    EXPECT_EQ(removed.GetChosenItem(), first);
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(DatabaseItemDialogsTest, ProjectLoadAsksThroughTheDialogsOncePerItem) {

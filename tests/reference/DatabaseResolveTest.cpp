@@ -1,4 +1,5 @@
 // Reconciling the items a project carries with the installed database: shared, asked once, added or replaced.
+#include "reference/AccLayer.h"
 #include "reference/Construction.h"
 #include "reference/Database.h"
 #include "reference/WindowType.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace TERVAK_TEST_UNIT {
@@ -184,6 +186,59 @@ TEST_F(DatabaseResolveTest, WithoutQuestionsTheDatabaseItemIsKeptAndAMissingItem
     EXPECT_EQ(users[0]->GetItem(), &Brick());
     EXPECT_EQ(users[1]->GetItem(), database->GetList(4).back().get());
     EXPECT_EQ(database->GetList(4).size(), 3u);
+}
+
+// A wall's heat-storing layer read for a floor's side (list 3) cannot join the floor layers'
+// list, whatever the answer: the element gets an item of the list, the database stays one its
+// file's reader takes, and nothing is marked to be saved.
+TEST_F(DatabaseResolveTest, AnItemOfAnotherListsTypeNeverJoinsTheListAsked) {
+    auto wallLayer = std::make_unique<CAccLayer>(0);
+    wallLayer->SetName("Gipsplate på stenderverk");
+    const Bytes project = Project({wallLayer.get(), wallLayer.get()});
+    const auto floorLayer = [](const std::string& name) {
+        auto layer = std::make_unique<CAccLayer>(2);
+        layer->SetName(name);
+        layer->SetHeatCapacity(30.0f);
+        return layer;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(CDatabase&, CScriptedQuestions&)> prepare;
+        std::size_t expectedIndex; // of the item the elements get in list 3
+        bool asked;                // the question of the missing item was asked
+    };
+    const Case cases[] = {
+        {"the answer that adds",
+         [](CDatabase&, CScriptedQuestions& asked) { asked.replacements = {nullptr}; }, 0, true},
+        {"another item of the list",
+         [&](CDatabase& database, CScriptedQuestions& asked) {
+             database.GetList(3).push_back(floorLayer("Parkett"));
+             asked.replacements = {database.GetList(3).back().get()};
+         },
+         1, true},
+        {"nobody to ask",
+         [](CDatabase& database, CScriptedQuestions&) { database.SetItemQuestions(nullptr); }, 0, false},
+        {"a new name for a floor layer of the same name",
+         [&](CDatabase& database, CScriptedQuestions& asked) {
+             database.GetList(3).push_back(floorLayer("Gipsplate på stenderverk"));
+             asked.newNames = {"Gipsplate 2"};
+         },
+         1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        questions = CScriptedQuestions();
+        OpenDatabase();
+        c.prepare(*database, questions);
+        const std::size_t sizeBefore = database->GetList(3).size();
+        const Users users = Load(project, 3);
+        EXPECT_EQ(questions.missing.size(), c.asked ? 1u : 0u);
+        ASSERT_EQ(database->GetList(3).size(), sizeBefore);
+        EXPECT_EQ(users[0]->GetItem(), database->GetList(3)[c.expectedIndex].get());
+        EXPECT_EQ(users[1]->GetItem(), users[0]->GetItem());
+        EXPECT_EQ(CDatabase::FindListFault(database->GetLists()), "");
+        EXPECT_EQ(database->IsModified(), 0);
+    }
 }
 
 TEST_F(DatabaseResolveTest, UnreadableItemsAndListsAreRefused) {

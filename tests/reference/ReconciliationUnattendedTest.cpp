@@ -1,5 +1,6 @@
 // The questions of a project load in a program that nobody watches: no dialog opens, each takes
-// the answer it starts with and says in a message box what it asked and what it took.
+// the first answer it offers and says in a message box what it asked and what it took.
+#include "reference/AccLayer.h"
 #include "reference/ClimateDialogs.h"
 #include "reference/Construction.h"
 #include "reference/Database.h"
@@ -33,6 +34,9 @@ TEST(ReconciliationUnattended, EveryQuestionTakesItsFirstChoiceAndSaysSo) {
     CConstruction wall(0);
     wall.SetName("Tegl");
     auto tromso = climate_test::Location("Tromsø", 69.65f, 18.96f);
+    CAccLayer wallLayer(0);
+    wallLayer.SetName("Gipsplate på stenderverk");
+    CDatabaseItem* firstFloorLayer = database.GetList(3).front().get();
 
     struct Case {
         const char* what;
@@ -40,13 +44,21 @@ TEST(ReconciliationUnattended, EveryQuestionTakesItsFirstChoiceAndSaysSo) {
         std::string shown;
     };
     const Case cases[] = {
-        {"an item that differs", [&] { return !items.AskForNewName(wall, "fasade konstruksjon"); },
+        {"an item that differs", [&] { return !items.AskForNewName(wall, "fasade konstruksjon", 4); },
          "Databaseelementet Tegl (fasade konstruksjon) er forandret etter at denne filen ble lagret, dette "
          "problemet kan løses på to måter: Valgt: Bruk elementet i databasen"},
         {"an item the database lacks",
          [&] { return items.AskForReplacement(wall, "fasade konstruksjon", 4, "Sørvegg") == nullptr; },
          "Databaseelementet Tegl (fasade konstruksjon) finnes ikke i databasen. Velg en av løsningene under: "
          "Valgt: Legg elementet inn i databasen"},
+        {"a wall's layer the floor layers lack, which cannot be added to them",
+         [&] {
+             return items.AskForReplacement(wallLayer, "akkumulerende sjikt gulv", 3, "Gulv") ==
+                    firstFloorLayer;
+         },
+         "Databaseelementet Gipsplate på stenderverk (akkumulerende sjikt gulv) finnes ikke i databasen. "
+         "Velg en av løsningene under: Valgt: Velg et annet element i databasen: Standard akkumulerende "
+         "sjikt"},
         {"a location that differs", [&] { return !locations.AskForNewName(*tromso); },
          "Klimastedet Tromsø er forandret etter at denne filen ble lagret, det er to (aktuelle) løsninger på "
          "dette problemet: Valgt: Bruk klimadata som ligger i databasen"},
