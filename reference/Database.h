@@ -101,6 +101,9 @@ public:
     // list's class; what the questions throw.
     CDatabaseItem* ResolveDatabaseItem(CArchive& ar, int listIndex, std::unique_ptr<CDatabaseItem> temporary,
                                        std::string_view elementName);
+    // The same for an item already read from the project.
+    CDatabaseItem* ResolveReadItem(int listIndex, std::unique_ptr<CDatabaseItem> temporary,
+                                   std::string_view elementName);
     // Stores `temporary` (a default item of the class an element would store) named
     // "Standard_database_element": the element has no item.
     static void WritePlaceholderItem(CArchive& ar, std::unique_ptr<CDatabaseItem> temporary);
@@ -114,6 +117,8 @@ private:
     bool Load();
     bool Save();
     // DatabaseResolve.cpp
+    // Throws as ResolveDatabaseItem says for a list index or class that does not fit.
+    static void RequireListOf(int listIndex, const CDatabaseItem& projectItem);
     CDatabaseItem* FindDecision(int listIndex, const std::string& name) const;
     CDatabaseItem* SettleConflict(DatabaseItemList& list, CDatabaseItem& found, CDatabaseItem& projectItem,
                                   int listIndex);
