@@ -197,9 +197,20 @@ void CZoneConnection::SetType(int newType) {
     type = newType >= 0 && newType < 4 ? newType : kWall;
     const CTypeSides& sides = SidesOf(type);
     SetKinds(sides.ownLayerKind, sides.constructionType);
-    if (twin != nullptr) {
-        twin->type = sides.twinType;
-        twin->SetKinds(sides.twinLayerKind, sides.constructionType);
+    if (twin == nullptr) {
+        KeepPendingLayerInTwinList();
+        return;
+    }
+    twin->type = sides.twinType;
+    twin->SetKinds(sides.twinLayerKind, sides.constructionType);
+}
+
+// The twin that a reader or an import makes later takes the pending layer: it must be an item of
+// the twin's list, as SetKinds keeps an own layer.
+void CZoneConnection::KeepPendingLayerInTwinList() {
+    const int list = LayerTypeList(TwinLayerKind(GetLayerKind()));
+    if (!IsInList(GetAppContext(), list, pendingLayer.layer)) {
+        UsePendingLayer(FirstInList<CAccLayer>(GetAppContext(), list));
     }
 }
 

@@ -82,7 +82,8 @@ public:
     CZoneConnection* GetTwin() const { return twin; }
     CInputPage* GetPartner() override { return twin; }
     // Sets the type on both sides: the twin's complementary type, both layer kinds and the
-    // common construction type.
+    // common construction type. Without a twin the pending layer becomes an item of the list the
+    // twin's layer kind names, unless it is one already.
     void SetType(int newType);
     // Moves the twin to `zone`; none, the current zone and this side's own zone change nothing.
     void SetConnectedZone(CZone* zone);
@@ -228,6 +229,9 @@ private:
     CZone* ChooseConnectedZone(const CInputPage& parent, CZone* preferred) const;
     void UseWindowType(CWindowType* item);
     void UsePendingLayer(CAccLayer* item);
+    // The pending layer stays when it is an item of the twin's layer list, else that list's
+    // first item takes its place.
+    void KeepPendingLayerInTwinList();
     // Back on the pending layer's user list after the base replaced this side's own layer.
     void KeepPendingLayerUser();
     void SetPendingLayer(const CLayerSide& side);
@@ -261,7 +265,13 @@ private:
     int ReadXmlValues(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlTransfer(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlWindow(const XmlElem& element, CXmlReadContext& context);
-    void ReadXmlTwinLayer(const XmlElem& element);
+    // Both sides' layers by the names the file gives them, each looked up in its side's list
+    // (TakeListItem); a note on the twin's goes to the twin once it is made.
+    void ReadXmlSideLayers(const XmlElem& element);
+    // The layer of list `listIndex` that the file names `name`; `current` when it names the user's
+    // own layer or none.
+    CAccLayer* SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,
+                              std::string& note) const;
     std::string FacingKey() const;
 
     // Stored fields
@@ -278,6 +288,7 @@ private:
     std::string facing;      // the connected zone's key read from project XML
     int writtenFlag = 0;     // set while the twin has written the pair to XML
     CLayerSide pendingLayer; // the layer a twin made from this side takes
+    std::string twinNote;    // an import note on the pending layer, for the twin the XML makes
 
     // Links (not owned)
     CZone* connectedZone = nullptr;

@@ -46,6 +46,7 @@ void CZoneConnection::Serialize(CArchive& ar) {
     UseWindowType(nullptr);
     UseWindowType(ResolveItem<CWindowType>(ar, *this, kWindowTypeList));
     KeepInRange();
+    KeepPendingLayerInTwinList();
     twin = nullptr;
 }
 
@@ -76,6 +77,7 @@ void CZoneConnection::LoadLegacy(CArchive& ar) {
         SetConstructionData(data);
     }
     KeepPendingLayerUser();
+    KeepPendingLayerInTwinList();
     twin = nullptr;
 }
 

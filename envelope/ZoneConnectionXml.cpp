@@ -16,6 +16,7 @@
 #include "xml/XmlElem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -203,6 +204,7 @@ int CZoneConnection::ReadXmlType(const XmlElem& element, CXmlReadContext& contex
     if (type != kWindow) {
         SetKinds(found->layerKind, found->constructionType);
     }
+    KeepPendingLayerInTwinList();
     return 1;
 }
 
@@ -222,7 +224,7 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
     if (bad) {
         return 0;
     }
-    ReadXmlTwinLayer(element);
+    ReadXmlSideLayers(element);
     return 1;
 }
 
@@ -259,13 +261,29 @@ int CZoneConnection::ReadXmlWindow(const XmlElem& element, CXmlReadContext& cont
     return 1;
 }
 
-void CZoneConnection::ReadXmlTwinLayer(const XmlElem& element) {
-    const std::string name = ReadXmlString(element, "internal_layer2");
-    const int list = LayerTypeList(TwinLayerKind(GetLayerKind()));
-    if (CAccLayer* item = FindInList<CAccLayer>(GetAppContext(), list, name)) {
-        UsePendingLayer(item);
+// The type has put both layers in their sides' lists already: what the file names replaces them
+// only by an item of the same list.
+void CZoneConnection::ReadXmlSideLayers(const XmlElem& element) {
+    const std::string own = ReadXmlString(element, "internal_layer");
+    const std::string other = ReadXmlString(element, "internal_layer2");
+    std::string note;
+    CConstructionData data;
+    GetConstructionData(data);
+    data.layer = SideLayerNamed(own, LayerTypeList(GetLayerKind()), data.layer, note);
+    SetConstructionData(data);
+    KeepPendingLayerUser();
+    SetComment(GetComment() + note);
+    UsePendingLayer(
+        SideLayerNamed(other, LayerTypeList(TwinLayerKind(GetLayerKind())), pendingLayer.layer, twinNote));
+    pendingLayer.ownLayer = other == kOwnValueXml ? 1 : 0;
+}
+
+CAccLayer* CZoneConnection::SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,
+                                           std::string& note) const {
+    if (name.empty() || name == kOwnValueXml) {
+        return current;
     }
-    pendingLayer.ownLayer = name == kOwnValueXml ? 1 : 0;
+    return dynamic_cast<CAccLayer*>(TakeListItem(GetAppContext(), listIndex, name, note));
 }
 
 // The twin comes into being in the zone the file names; a measure's copies are paired by their
@@ -286,6 +304,7 @@ int CZoneConnection::FinishXmlRead() {
     }
     pairingNumber = DrawPairingNumber();
     MakeTwin();
+    twin->SetComment(twin->GetComment() + std::exchange(twinNote, {}));
     return 1;
 }
 

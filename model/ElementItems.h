@@ -29,6 +29,16 @@ template <class Item> Item* FirstInList(CAppContext* context, int listIndex) {
     return list != nullptr && !list->empty() ? dynamic_cast<Item*>(list->front().get()) : nullptr;
 }
 
+// Whether `item` is one of the list's items.
+bool IsInList(CAppContext* context, int listIndex, const CDatabaseItem* item);
+
+// What a reader of a stored project takes for the item named `name` of list `listIndex`, where
+// the file may name an item of another list (earlier versions wrote a wall's heat-storing layer
+// on the floor side of a connection): the list's item of that name; else the list's first item,
+// as a page takes it when its element's type changes, and `note` gets an import note naming
+// both. Null without the list or with an empty one.
+CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name, std::string& note);
+
 // `user` leaves the user list of the item it had in `link` and joins that of `item`.
 template <class Item> void Relink(CInputPage& user, Item*& link, Item* item) {
     if (link == item) {
@@ -52,9 +62,15 @@ template <class Item> void StoreItem(CArchive& ar, Item* item) {
     CDatabase::WritePlaceholderItem(ar, std::make_unique<Item>());
 }
 
-// The installed item of list `listIndex` that an item stored with `user` stands for; null for
-// the placeholder. Without a database the record is read and the element has no item.
-template <class Item> Item* ResolveItem(CArchive& ar, const CInputPage& user, int listIndex) {
+// Reads the item stored with `user` into `temporary` and answers the installed item of list
+// `listIndex` it stands for; null for the placeholder. A stored item whose type belongs to another
+// list is taken by TakeListItem, without a question: the database has no place for it.
+CDatabaseItem* ResolveStoredItem(CDatabase& database, CArchive& ar, CInputPage& user, int listIndex,
+                                 std::unique_ptr<CDatabaseItem> temporary);
+
+// The installed item of list `listIndex` that an item stored with `user` stands for, as
+// ResolveStoredItem finds it. Without a database the record is read and the element has no item.
+template <class Item> Item* ResolveItem(CArchive& ar, CInputPage& user, int listIndex) {
     auto temporary = std::make_unique<Item>();
     CAppContext* context = ar.GetContext();
     CDatabase* database = context != nullptr ? context->State<CDatabaseLists>().GetDatabase() : nullptr;
@@ -62,12 +78,11 @@ template <class Item> Item* ResolveItem(CArchive& ar, const CInputPage& user, in
         temporary->Serialize(ar);
         return nullptr;
     }
-    return dynamic_cast<Item*>(
-        database->ResolveDatabaseItem(ar, listIndex, std::move(temporary), user.GetNameText()));
+    return dynamic_cast<Item*>(ResolveStoredItem(*database, ar, user, listIndex, std::move(temporary)));
 }
 
 // The same in the list of a default item of the class (the constructions and layers of type 0
 // name the list of their element's type instead).
-template <class Item> Item* ResolveItem(CArchive& ar, const CInputPage& user) {
+template <class Item> Item* ResolveItem(CArchive& ar, CInputPage& user) {
     return ResolveItem<Item>(ar, user, Item().GetListIndex());
 }

@@ -112,6 +112,9 @@ public:
     // list's class; what the questions throw.
     CDatabaseItem* ResolveDatabaseItem(CArchive& ar, int listIndex, std::unique_ptr<CDatabaseItem> temporary,
                                        std::string_view elementName);
+    // The same for an item already read from the project.
+    CDatabaseItem* ResolveReadItem(int listIndex, std::unique_ptr<CDatabaseItem> temporary,
+                                   std::string_view elementName);
     // Stores `temporary` (a default item of the class an element would store) named
     // "Standard_database_element": the element has no item.
     static void WritePlaceholderItem(CArchive& ar, std::unique_ptr<CDatabaseItem> temporary);
@@ -128,6 +131,8 @@ private:
     std::string ReadFailureText(const std::string& reason) const;
     void ShowWriteFailure(const std::string& reason) const;
     // DatabaseResolve.cpp
+    // Throws as ResolveDatabaseItem says for a list index or class that does not fit.
+    static void RequireListOf(int listIndex, const CDatabaseItem& projectItem);
     CDatabaseItem* FindDecision(int listIndex, const std::string& name) const;
     CDatabaseItem* SettleConflict(DatabaseItemList& list, CDatabaseItem& found, CDatabaseItem& projectItem,
                                   int listIndex);

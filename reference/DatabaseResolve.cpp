@@ -10,13 +10,23 @@
 CDatabaseItem* CDatabase::ResolveDatabaseItem(CArchive& ar, int listIndex,
                                               std::unique_ptr<CDatabaseItem> temporary,
                                               std::string_view elementName) {
+    RequireListOf(listIndex, *temporary);
+    temporary->Serialize(ar);
+    return ResolveReadItem(listIndex, std::move(temporary), elementName);
+}
+
+void CDatabase::RequireListOf(int listIndex, const CDatabaseItem& projectItem) {
     if (listIndex < 0 || listIndex >= kDatabaseListCount) {
         throw CArchiveException(CArchiveException::Cause::Malformed, "database item of no database list");
     }
-    if (temporary->GetRuntimeClass() != &GetListClass(listIndex)) {
+    if (projectItem.GetRuntimeClass() != &GetListClass(listIndex)) {
         throw std::invalid_argument("database item of another class than its list's");
     }
-    temporary->Serialize(ar);
+}
+
+CDatabaseItem* CDatabase::ResolveReadItem(int listIndex, std::unique_ptr<CDatabaseItem> temporary,
+                                          std::string_view elementName) {
+    RequireListOf(listIndex, *temporary);
     const std::string nameRead = temporary->GetName();
     if (nameRead == kPlaceholderItemName) {
         return nullptr;

@@ -56,4 +56,21 @@ void ExpectPair(const CZoneConnection& one, const CZoneConnection& other) {
     EXPECT_EQ(one.GetWindowType(), other.GetWindowType());
 }
 
+Bytes LegacyConnection(int type, int layerKind, int constructionType) {
+    CArchive ar;
+    ar << "Gammel kobling" << std::int32_t{7};
+    ar.WriteCount(0);
+    ar << 12.0f << 0.0f << 15.0f << 0.8f << std::int32_t{0} << std::int32_t{0} << std::int32_t{layerKind}
+       << std::int32_t{constructionType};
+    ar << 0.0f << 0.0f << 0.0f;
+    ar << "Lag" << 0.0f << 44.0f << std::int32_t{0};
+    ar << "Konstruksjon" << 0.33f << 0.0f << 0.0f << 0.0f << std::int32_t{0};
+    ar << std::int32_t{5} << std::int32_t{6} << std::int32_t{type} << 1.5f << 2.0f;
+    ar << 8.0f << 16.0f << 40.0f << 30.0f;
+    ar << std::int32_t{1} << std::int32_t{0} << 100.0f << 10.0f;
+    ar << 5.0f << 7.0f << 17.0f << std::int32_t{0};
+    ar << "Rute" << 1.1f << 0.0f << 0.0f << 0.0f;
+    return ar.GetBytes();
+}
+
 } // namespace envelope_test

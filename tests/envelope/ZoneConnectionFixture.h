@@ -41,4 +41,9 @@ struct CConnectionFixture : CEnvelopeFixture {
 // complementary types and directions, the shared values equal.
 void ExpectPair(const CZoneConnection& one, const CZoneConnection& other);
 
+// The older programs' record of a connection of `type` with the layer kind and construction type
+// given: the common construction part, the numbers and the periods as hours, the window record
+// last.
+Bytes LegacyConnection(int type, int layerKind, int constructionType);
+
 } // namespace envelope_test

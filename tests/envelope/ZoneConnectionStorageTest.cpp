@@ -166,30 +166,11 @@ TEST(ZoneConnectionStorage, ZonesFromAnotherProjectKeepTheirPairsWithNewNumbers)
     EXPECT_EQ(inB[0]->GetPairingNumber(), 3);
 }
 
-// The older programs' record of a window connection: the common construction part, the numbers
-// and the periods as hours, the window record last.
-Bytes LegacyConnection() {
-    CArchive ar;
-    ar << "Gammel kobling" << std::int32_t{7};
-    ar.WriteCount(0);
-    ar << 12.0f << 0.0f << 15.0f << 0.8f << std::int32_t{0} << std::int32_t{0} << std::int32_t{0}
-       << std::int32_t{2};
-    ar << 0.0f << 0.0f << 0.0f;
-    ar << "Lag" << 0.0f << 44.0f << std::int32_t{0};
-    ar << "Konstruksjon" << 0.33f << 0.0f << 0.0f << 0.0f << std::int32_t{0};
-    ar << std::int32_t{5} << std::int32_t{6} << std::int32_t{1} << 1.5f << 2.0f;
-    ar << 8.0f << 16.0f << 40.0f << 30.0f;
-    ar << std::int32_t{1} << std::int32_t{0} << 100.0f << 10.0f;
-    ar << 5.0f << 7.0f << 17.0f << std::int32_t{0};
-    ar << "Rute" << 1.1f << 0.0f << 0.0f << 0.0f;
-    return ar.GetBytes();
-}
-
 TEST(ZoneConnectionStorage, TheOlderProgramsRecordGivesPeriodsAndTheWindowsUValue) {
     CConnectionFixture f;
     f.test.Context().State<COlderProgramImport>().kliFile = 1;
     const CClassRegistry registry = Registry();
-    const Bytes bytes = LegacyConnection();
+    const Bytes bytes = LegacyConnection(CZoneConnection::kWindow, 0, 2);
     CArchive ar(bytes, registry);
     ar.SetContext(&f.test.Context());
     CZoneConnection& connection = CZoneConnection::Create(&f.document, f.a, -1);

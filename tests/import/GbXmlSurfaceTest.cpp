@@ -13,6 +13,7 @@
 #include "model/ElementType.h"
 #include "model/TERVAKError.h"
 #include "model/ValidationMessages.h"
+#include "reference/AccLayer.h"
 #include "xml/XmlDoc.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,37 @@ TEST(GbXmlInteriorSurface, EachSideTakesTheTypeTheFileGivesIt) {
     const auto& loft = CGbXmlFixture::Child<CPartition>(f.ZoneNamed("Oppe"), T::Partition);
     EXPECT_EQ(loft.GetNameText(), "Mot loft");
     EXPECT_EQ(loft.GetPartitionType(), PartitionType::kCeiling);
+}
+
+// The middle room of three reads the slab below it as a floor and the one above it as a ceiling,
+// each before the twin in the other room is made: every side holds a heat-storing layer of the
+// list its type uses, the ceilings' or the floors'.
+TEST(GbXmlInteriorSurface, EverySideOfAFloorOrCeilingHoldsALayerOfItsTypesList) {
+    CGbXmlFixture f;
+    ASSERT_EQ(f.Import(import_test::ReadFixture("gbxml-tre-etasjer.xml")), 1);
+    constexpr int kCeilingLayers = 2;
+    constexpr int kFloorLayers = 3;
+    struct Case {
+        const char* zone;
+        int index; // among the zone's connections
+        int type;
+        int layerList;
+    };
+    const Case cases[] = {
+        {"Stue", 0, CZoneConnection::kFloor, kFloorLayers},
+        {"Stue", 1, CZoneConnection::kCeiling, kCeilingLayers},
+        {"Kjeller", 0, CZoneConnection::kCeiling, kCeilingLayers},
+        {"Loft", 0, CZoneConnection::kFloor, kFloorLayers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.index));
+        const auto& side = CGbXmlFixture::Child<CZoneConnection>(f.ZoneNamed(c.zone), T::ZoneConnection, c.index);
+        EXPECT_EQ(side.GetConnectionType(), c.type);
+        ASSERT_NE(side.GetTwin(), nullptr);
+        const DatabaseItemList& list = f.database->GetList(c.layerList);
+        const CAccLayer* layer = side.GetLayerSide().layer;
+        EXPECT_TRUE(std::ranges::any_of(list, [layer](const auto& item) { return item.get() == layer; }));
+    }
 }
 
 // A surface reaches the room it names whether it names it first or last; the room named first

@@ -1,0 +1,54 @@
+// model/ElementItems.cpp: what readers give an element for a stored item that its list lacks.
+#include "model/ElementItems.h"
+
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kNotInListNote =
+    "\r\n<Importmelding: Databaseelementet %s finnes ikke i listen %s; bruker %s>";
+
+// Names come from files: a note quotes at most an item name's length of them.
+constexpr std::size_t kMostQuotedLetters = 255;
+
+} // namespace
+
+bool IsInList(CAppContext* context, int listIndex, const CDatabaseItem* item) {
+    const DatabaseItemList* list = ItemListOf(context, listIndex);
+    return list != nullptr && item != nullptr &&
+           std::ranges::any_of(*list, [item](const auto& entry) { return entry.get() == item; });
+}
+
+CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name, std::string& note) {
+    const DatabaseItemList* list = ItemListOf(context, listIndex);
+    if (list == nullptr || list->empty()) {
+        return nullptr;
+    }
+    if (CDatabaseItem* found = FindItemByName(name, *list)) {
+        return found;
+    }
+    CDatabaseItem& first = *list->front();
+    note += FormatString(kNotInListNote, Utf8Left(name, kMostQuotedLetters).c_str(),
+                         std::string(GetListCaption(listIndex)).c_str(), first.GetName().c_str());
+    return &first;
+}
+
+// A placeholder is stored as a default item of the class, whose type may belong to another list:
+// it goes to the database, which knows it for what it is.
+CDatabaseItem* ResolveStoredItem(CDatabase& database, CArchive& ar, CInputPage& user, int listIndex,
+                                 std::unique_ptr<CDatabaseItem> temporary) {
+    temporary->Serialize(ar);
+    const bool ofAnotherList = temporary->GetName() != kPlaceholderItemName &&
+                               ItemListOf(ar.GetContext(), listIndex) != nullptr &&
+                               temporary->GetListIndex() != listIndex;
+    if (ofAnotherList) {
+        std::string note;
+        CDatabaseItem* taken = TakeListItem(ar.GetContext(), listIndex, temporary->GetName(), note);
+        user.SetComment(user.GetComment() + note);
+        return taken;
+    }
+    return database.ResolveReadItem(listIndex, std::move(temporary), user.GetNameText());
+}
