@@ -136,7 +136,8 @@ int CClimate::SetLocationByName(const std::string& name) {
         return 0;
     }
     TakeLocationAndName(found);
-    SetComment(std::string(kLineBreak) + "<IMPORTMELDING: Klimasted satt etter navn (" + name + ")>");
+    // On the comment's first line, as the import's other notes start an empty comment.
+    SetComment("<IMPORTMELDING: Klimasted satt etter navn (" + name + ")>");
     return 1;
 }
 

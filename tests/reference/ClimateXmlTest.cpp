@@ -110,10 +110,10 @@ TEST_F(ClimateXmlTest, GbXmlLocationByNameOrByTheNearestPosition) {
     const Case cases[] = {
         {"name first, position ignored",
          "<Name>Bergen</Name><Latitude>69.65</Latitude><Longitude>18.96</Longitude>", "Bergen",
-         "\r\n<IMPORTMELDING: Klimasted satt etter navn (Bergen)>"},
+         "<IMPORTMELDING: Klimasted satt etter navn (Bergen)>"},
         {"name after the position",
          "<Latitude>69.65</Latitude><Longitude>18.96</Longitude><NAME>Bergen</NAME>", "Bergen",
-         "\r\n<IMPORTMELDING: Klimasted satt etter navn (Bergen)>"},
+         "<IMPORTMELDING: Klimasted satt etter navn (Bergen)>"},
         {"unknown name, exact position",
          "<Name>Langnes</Name><Latitude>69.65</Latitude><Longitude>18.96</Longitude>", "Tromsø",
          byPosition + "0 km>\r\n"},
