@@ -15,7 +15,7 @@ int MmToDevice(double mm, double mmPerUnit);
 double DeviceToMm(int units, double mmPerUnit);
 
 // Where a canvas cuts `text` [bytes]: its whole length, or where it has more than
-// CCanvas::kMostShownChars characters the end of the one before the last of them.
+// CCanvas::kMostShownChars characters, the end of its first kMostShownChars - 1.
 std::size_t ShownLength(std::string_view text);
 // The text as a canvas shows it: whole, or cut there and ended by "…", kMostShownChars in all.
 std::string ShownText(std::string_view text);
