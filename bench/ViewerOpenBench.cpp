@@ -12,6 +12,10 @@
 // Until a child starts its program its memory is this process's, and its peak counts this
 // process's peak ("parent_peak_MB"): once the file is made, run those three alone
 // (--benchmark_filter=OnOffices), so that this process holds little.
+// And a year run's result of two office zones, the first named by 8 million letters (some
+// 350 MB, its name in its tab, its header and the building's temperature tables), opened in the
+// window up to its first page and drawn one item by tvo-render, as the two above: the time to lay
+// out a page stays that of a name the page can show (--benchmark_filter=LongName).
 #include "OfficeProject.h"
 #include "app/HeadlessProgram.h"
 #include "qt/ProgramArtwork.h"
@@ -140,16 +144,17 @@ BENCHMARK(OpenResultFile)->Arg(10)->Arg(100)->Arg(600)->Unit(benchmark::kMillise
 
 constexpr int kOfficeZones = 4000;
 constexpr int kRunZones = 10;
+constexpr std::size_t kLongNameLetters = 8'000'000;
 
-// The result of a year run of `kRunZones` copies of the example office, run once.
-std::filesystem::path RunOfTenOffices() {
-    const std::filesystem::path result = kFolder / "kontor-10.tvo";
+// The result of a year run of `project` in the folder as `name`, run once.
+std::filesystem::path RunOnce(const std::string& name, const std::string& projectXml) {
+    const std::filesystem::path result = kFolder / (name + ".tvo");
     if (std::filesystem::exists(result)) {
         return result;
     }
     std::filesystem::create_directories(kFolder);
-    const std::filesystem::path project = kFolder / "kontor-10.xml";
-    std::ofstream(project) << OfficeProject(kRunZones);
+    const std::filesystem::path project = kFolder / (name + ".xml");
+    std::ofstream(project) << projectXml;
     CHeadlessProgram program(std::cerr);
     CSimPage* run = program.Start() && program.Open(project.string()) ? program.FindRun("Årssimulering") : nullptr;
     if (run == nullptr) {
@@ -158,6 +163,23 @@ std::filesystem::path RunOfTenOffices() {
     run->SetOutputPath(result.string());
     program.Run(*run);
     return std::filesystem::exists(result) ? result : std::filesystem::path();
+}
+
+// The result of a year run of `kRunZones` copies of the example office.
+std::filesystem::path RunOfTenOffices() {
+    return RunOnce("kontor-10", OfficeProject(kRunZones));
+}
+
+// The result of a year run of two copies of the example office, the first named by
+// `kLongNameLetters` letters "Å".
+std::filesystem::path ResultOfALongName() {
+    std::string project = OfficeProject(2);
+    std::string name;
+    for (std::size_t i = 0; i < kLongNameLetters; ++i) {
+        name += "Å";
+    }
+    project.replace(project.find("name=\"Kontor 1\""), 15, "name=\"" + name + "\"");
+    return RunOnce("langt-navn", project);
 }
 
 // The result of a year run of `kOfficeZones` office zones as the run writes it: the building's
@@ -235,16 +257,15 @@ CChildRun RunChild(const std::vector<std::string>& arguments, const std::vector<
     return child;
 }
 
-void ReportFile(benchmark::State& state, const std::filesystem::path& path) {
+void ReportFile(benchmark::State& state, const std::filesystem::path& path, int zones) {
     const auto bytes = static_cast<double>(std::filesystem::file_size(path));
     state.counters["file_MB"] = bytes / 1e6;
-    state.counters["kB_per_zone"] = bytes / kOfficeZones / 1e3;
+    state.counters["kB_per_zone"] = bytes / zones / 1e3;
 }
 
 // In the window: the file read, its first section laid out and its first page painted.
-void OpenOfficesToTheFirstPage(benchmark::State& state) {
+void OpenToTheFirstPage(benchmark::State& state, const std::filesystem::path& path, int zones) {
     QtApplication();
-    const std::filesystem::path path = ResultOfOffices();
     if (path.empty()) {
         state.SkipWithError("the result file could not be made (are the data files in the XDG folders?)");
         return;
@@ -258,17 +279,25 @@ void OpenOfficesToTheFirstPage(benchmark::State& state) {
         viewer.backend.Host().FlushLayouts();
         QApplication::processEvents();
     }
-    if (viewer.app.GetMainWnd()->GetZoneTabs()->GetItemCount() != kOfficeZones + 1) {
+    if (viewer.app.GetMainWnd()->GetZoneTabs()->GetItemCount() != zones + 1) {
         state.SkipWithError("the window shows another number of tabs");
     }
-    ReportFile(state, path);
+    ReportFile(state, path, zones);
+}
+
+void OpenOfficesToTheFirstPage(benchmark::State& state) {
+    OpenToTheFirstPage(state, ResultOfOffices(), kOfficeZones);
 }
 BENCHMARK(OpenOfficesToTheFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+void OpenALongNameToTheFirstPage(benchmark::State& state) {
+    OpenToTheFirstPage(state, ResultOfALongName(), 2);
+}
+BENCHMARK(OpenALongNameToTheFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 // A program started on the file in a process of its own: "peak_MB" is the most it held.
-void RunProgramOnOffices(benchmark::State& state, const std::vector<std::string>& command,
-                         const std::vector<std::string>& settings) {
-    const std::filesystem::path path = ResultOfOffices();
+void RunProgramOn(benchmark::State& state, const std::filesystem::path& path, int zones,
+                  const std::vector<std::string>& command, const std::vector<std::string>& settings) {
     if (path.empty()) {
         state.SkipWithError("the result file could not be made (are the data files in the XDG folders?)");
         return;
@@ -289,14 +318,23 @@ void RunProgramOnOffices(benchmark::State& state, const std::vector<std::string>
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
     state.counters["parent_peak_MB"] = static_cast<double>(self.ru_maxrss) * 1024.0 / 1e6;
-    ReportFile(state, path);
+    ReportFile(state, path, zones);
+}
+
+void RunProgramOnOffices(benchmark::State& state, const std::vector<std::string>& command,
+                         const std::vector<std::string>& settings) {
+    RunProgramOn(state, ResultOfOffices(), kOfficeZones, command, settings);
+}
+
+// The viewer program and tvo-render run offscreen with settings of their own.
+std::vector<std::string> OffscreenSettings() {
+    const std::filesystem::path config = kFolder / "config";
+    std::filesystem::create_directories(config);
+    return {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + config.string()};
 }
 
 void ViewerProgramOnOffices(benchmark::State& state) {
-    const std::filesystem::path config = kFolder / "config";
-    std::filesystem::create_directories(config);
-    RunProgramOnOffices(state, {TERVAK_VIEWER, "--exit-after-start"},
-                        {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + config.string()});
+    RunProgramOnOffices(state, {TERVAK_VIEWER, "--exit-after-start"}, OffscreenSettings());
 }
 BENCHMARK(ViewerProgramOnOffices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -309,8 +347,22 @@ BENCHMARK(TvoDumpOnOffices)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 void TvoRenderItemOnOffices(benchmark::State& state) {
     const std::filesystem::path svg = kFolder / "tabell.svg";
     RunProgramOnOffices(state, {TERVAK_TVO_RENDER, "--item", "88000", "--svg", svg.string()},
-                        {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (kFolder / "config").string()});
+                        OffscreenSettings());
 }
 BENCHMARK(TvoRenderItemOnOffices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void ViewerProgramOnALongName(benchmark::State& state) {
+    RunProgramOn(state, ResultOfALongName(), 2, {TERVAK_VIEWER, "--exit-after-start"}, OffscreenSettings());
+}
+BENCHMARK(ViewerProgramOnALongName)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A table of the building's section drawn into an SVG picture: the section laid out with the
+// temperature tables that name the zone.
+void TvoRenderItemOfALongName(benchmark::State& state) {
+    const std::filesystem::path svg = kFolder / "langt-navn.svg";
+    RunProgramOn(state, ResultOfALongName(), 2, {TERVAK_TVO_RENDER, "--item", "5", "--svg", svg.string()},
+                 OffscreenSettings());
+}
+BENCHMARK(TvoRenderItemOfALongName)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

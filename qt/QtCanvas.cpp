@@ -121,7 +121,7 @@ void CQtCanvas::SelectFont(const CFontSpec& fontSpec) {
     painter.setFont(font);
 }
 
-CSize CQtCanvas::GetTextExtent(std::string_view text) {
+CSize CQtCanvas::MeasureText(std::string_view text) {
     const QFontMetrics metrics = painter.fontMetrics();
     return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
@@ -140,7 +140,7 @@ void CQtCanvas::SetTextColour(COLORREF colour) {
     textColour = colour;
 }
 
-void CQtCanvas::DrawText(CPoint anchor, std::string_view text) {
+void CQtCanvas::PaintText(CPoint anchor, std::string_view text) {
     const QString shown = ToQString(text);
     const QFontMetrics metrics = painter.fontMetrics();
     const int width = metrics.horizontalAdvance(shown);

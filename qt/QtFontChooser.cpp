@@ -1,22 +1,30 @@
 // qt/QtFontChooser.cpp: the font dialog on a choice, and its answer as a choice.
 #include "qt/QtFontChooser.h"
 
+#include "qt/QtCanvas.h"
 #include "qt/QtConvert.h"
 #include "qt/QtWindowHost.h"
 #include "ui/EventLoop.h"
 
 #include <QFont>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace {
 
 constexpr int kNormalWeight = 400;
 
+// The face the reports are drawn with where a record names `face`: that face, or the one that
+// stands in for it (Liberation Sans for Arial).
+QString DrawnFamily(const std::string& face) {
+    return QFontInfo(ToQFont(CFontSpec{face})).family();
+}
+
 } // namespace
 
-// A weight of 0 is the default one: normal.
+// The face drawn; a weight of 0 is the default one: normal.
 QFont ToQFont(const CFontChoice& choice) {
-    QFont font(ToQString(choice.face));
+    QFont font(DrawnFamily(choice.face));
     if (choice.points > 0) {
         font.setPointSizeF(choice.points);
     }
@@ -39,5 +47,10 @@ std::optional<CFontChoice> CQtFontChooser::ChooseFont(const CFontChoice& font, C
     if (!ok) {
         return std::nullopt;
     }
-    return ToFontChoice(chosen);
+    // The face the dialog opened on, left as it was, keeps the name the record gives it.
+    CFontChoice choice = ToFontChoice(chosen);
+    if (chosen.family() == DrawnFamily(font.face)) {
+        choice.face = font.face;
+    }
+    return choice;
 }

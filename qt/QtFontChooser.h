@@ -6,6 +6,9 @@
 class CEventLoop;
 class CQtWindowHost;
 
+// Opens on the face the reports are drawn with for the record's face; OK with that face kept
+// gives the record's own name back, so that a size changed alone keeps "Arial" rather than
+// naming the face that stands in for it.
 class CQtFontChooser : public IFontChooser {
 public:
     CQtFontChooser(CQtWindowHost& host, CEventLoop& loop) : host(host), loop(loop) {}
@@ -17,6 +20,7 @@ private:
 };
 
 class QFont;
-// The font the dialog opens on, and the choice a font makes.
+// The font the dialog opens on (the face the reports are drawn with for the choice's face), and
+// the choice a font makes.
 QFont ToQFont(const CFontChoice& choice);
 CFontChoice ToFontChoice(const QFont& font);

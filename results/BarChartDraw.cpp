@@ -41,13 +41,17 @@ int CBarChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
         labelWidth = std::max(labelWidth, canvas.GetTextExtent(label).cx);
     }
     textHeight = axisTitleSize.cy;
+    const int titleLine = canvas.GetTextExtent(title).cy;
     plot.left = topLeft.x + labelWidth + gap2X;
-    plot.right = topLeft.x + width;
-    plot.top = topLeft.y + 2 * canvas.GetTextExtent(title).cy;
+    canvas.SelectFont(view.GetFonts().heading2);
+    const CChartTitle head =
+        PlaceChartTitle(canvas.GetTextExtent(title), topLeft.x, width, plot.left, titleLine);
+    plot.right = topLeft.x + head.width;
+    plot.top = topLeft.y + 2 * titleLine + head.drop;
     plot.bottom = plot.top + view.MmToDeviceY(BoundedMm(plotHeight));
     zeroY = plot.bottom + ScaleOffset(plot.Height(), axisMinimum, axisMinimum, axisMaximum);
     const int series = static_cast<int>(legend.size());
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + width, plot.bottom + (series + 2) * textHeight + gap2Y);
+    rect = CRect(topLeft.x, topLeft.y, plot.right, plot.bottom + (series + 2) * textHeight + gap2Y);
     return rect.bottom;
 }
 

@@ -3,6 +3,8 @@
 
 #include "results/ItemView.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr COLORREF kSelection = RGB(255, 255, 192);
@@ -22,6 +24,12 @@ std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect&
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
     canvas.DrawText({(box.left + box.right) / 2, box.top}, title);
     return box;
+}
+
+CChartTitle PlaceChartTitle(CSize title, int left, int width, int axisRight, int bodyLine) {
+    const int itemWidth = std::max(width, title.cx);
+    const int titleLeft = left + (itemWidth - title.cx) / 2;
+    return {itemWidth, titleLeft < axisRight ? title.cy : std::max(0, title.cy - 2 * bodyLine)};
 }
 
 CTitleHeights MeasureTitle(CCanvas& canvas, const CReportFonts& fonts, const std::string& title) {

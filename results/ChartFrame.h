@@ -14,6 +14,18 @@ struct CReportFonts;
 std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
                                 bool selectedOnScreen, const CReportFonts& fonts, const std::string& title);
 
+// A bar chart's or a graph's title measured in the heading-2 font it is drawn in, for an item
+// that begins at `left` [device units]: how much wider than `width` the item must be so that
+// its title fits it, and how far its value axis's title and its plot move down so that the
+// title lies over neither. They move by the title's height where the title, centred, reaches
+// over the axis column that ends at `axisRight`; else only by what the title passes the two body
+// lines (`bodyLine` each) that the plot leaves above it.
+struct CChartTitle {
+    int width = 0;
+    int drop = 0;
+};
+CChartTitle PlaceChartTitle(CSize title, int left, int width, int axisRight, int bodyLine);
+
 // The heights of one text in the body, heading-1 and heading-2 fonts [device units].
 struct CTitleHeights {
     int body = 0;

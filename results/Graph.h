@@ -61,7 +61,7 @@ public:
     const CRect& GetPlot() const { return plot; }
 
 private:
-    void DrawAxes(CCanvas& canvas, const CRect& area, int itemTop) const;
+    void DrawAxes(CCanvas& canvas, const CRect& area, int axisTitleTop) const;
     void DrawYScale(CCanvas& canvas, const CRect& area) const;
     void DrawXScale(CCanvas& canvas, const CRect& area) const;
 
@@ -85,6 +85,7 @@ private:
     std::vector<std::string> yLabels;
     CRect plot;           // [device units] page space
     int textHeight = 0;   // [device units] a body line
+    int titleDrop = 0;    // [device units] the y-axis title and the plot under a title that meets them
     int gap2Y = 0;        // [device units] 2 mm down
     int gap2X = 0;        // [device units] 2 mm across: tick length and legend line
     int axisPenWidth = 0; // [device units] 0.5 mm across, also the curves' pen

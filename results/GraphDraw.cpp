@@ -31,13 +31,18 @@ int CGraph::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     }
     const CSize xTitle = canvas.GetTextExtent(xAxisTitle);
     textHeight = xTitle.cy;
-    plot.top = topLeft.y + 2 * canvas.GetTextExtent(title).cy;
+    const int titleLine = canvas.GetTextExtent(title).cy;
     plot.left = topLeft.x + labelWidth + gap2X;
-    plot.right = topLeft.x + width - xTitle.cx;
+    canvas.SelectFont(view.GetFonts().heading2);
+    const CChartTitle head =
+        PlaceChartTitle(canvas.GetTextExtent(title), topLeft.x, width, plot.left, titleLine);
+    titleDrop = head.drop;
+    plot.top = topLeft.y + 2 * titleLine + titleDrop;
+    plot.right = topLeft.x + head.width - xTitle.cx;
     plot.bottom = plot.top + view.MmToDeviceY(BoundedMm(plotHeight));
     const int curveCount = static_cast<int>(curves.size());
-    rect =
-        CRect(topLeft.x, topLeft.y, topLeft.x + width, plot.bottom + (curveCount + 2) * textHeight + gap2Y);
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + head.width,
+                 plot.bottom + (curveCount + 2) * textHeight + gap2Y);
     return rect.bottom;
 }
 
@@ -52,7 +57,7 @@ void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
     const CPoint shift = box.TopLeft() - rect.TopLeft();
     const CRect area = plot.Offset(shift);
     canvas.SelectFont(fonts.body);
-    DrawAxes(canvas, area, box.top);
+    DrawAxes(canvas, area, box.top + titleDrop);
     CRect legend(area.left, area.bottom + textHeight + gap2Y, area.left + gap2X,
                  area.bottom + 2 * textHeight + gap2Y);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
@@ -96,11 +101,11 @@ void CGraph::DrawXScale(CCanvas& canvas, const CRect& area) const {
     }
 }
 
-void CGraph::DrawAxes(CCanvas& canvas, const CRect& area, int itemTop) const {
+void CGraph::DrawAxes(CCanvas& canvas, const CRect& area, int axisTitleTop) const {
     DrawYScale(canvas, area);
     DrawXScale(canvas, area);
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
-    canvas.DrawText({area.left, itemTop}, yAxisTitle);
+    canvas.DrawText({area.left, axisTitleTop}, yAxisTitle);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);
     canvas.DrawText({area.right, area.bottom}, xAxisTitle);
     canvas.SelectPen(CPen{PenStyle::Solid, axisPenWidth, kAxisColour});

@@ -7,10 +7,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CCanvas;
 class IClipboard;
 class IVectorPicture;
+
+// Where a page holds items, alike on every page: page k's band runs from k × pageHeight + top
+// to k × pageHeight + bottom [device units, page space].
+struct CPageBands {
+    int pageHeight = 0;
+    int top = 0;
+    int bottom = 0;
+};
 
 // Base of every table, chart and page header of a result file. The main program builds items
 // and stores them; the viewer loads them by class name and adds layout and drawing in the same
@@ -53,6 +62,18 @@ public:
     // Lays the item out with its top-left corner at `topLeft` in `width` units; its bottom.
     // The base takes no room.
     virtual int Layout(CPoint topLeft, int width, CCanvas& canvas);
+    // An item that may continue over pages (a long table), once laid out, moves each of its
+    // rows that would pass the foot of its page's band into the next page's band, where it
+    // begins again with its title and heading rows; it begins itself in the next band where
+    // not one row fits under them. Its bottom. Other items stay whole: their bottom.
+    virtual bool ContinuesOverPages() const { return false; }
+    virtual int BreakOverPages(const CPageBands&) { return rect.bottom; }
+    // Laid out, the height of the tallest part it can be broken into: for a table its title and
+    // heading rows with its tallest row under them.
+    virtual int GetTallestPart() const { return rect.Height(); }
+    // What the item covers, one rectangle per page it lies on (page space): its rectangle, unless
+    // it continues over pages.
+    virtual std::vector<CRect> GetParts() const { return {rect}; }
     // Draws the part inside `visible` (page space) at page-space position − visible's top-left.
     virtual void Draw(CCanvas& canvas, const CRect& visible);
     // The item as plain text for the clipboard; empty for items without a text form.
@@ -69,6 +90,10 @@ public:
     bool CopyAsMetafile(IClipboard& clipboard, const IVectorPicture& pictures);
 
 protected:
+    // The item as the copy command draws it: whole, from its rectangle's top-left corner. One
+    // continued over pages is copied in one piece.
+    virtual CSize CopySize() const { return rect.Size(); }
+    virtual void DrawCopy(CCanvas& canvas) { Draw(canvas, rect); }
     // The view set by SetView, at the item's scale; a logic error when the item was never given
     // one.
     const IItemView& View() const;

@@ -25,8 +25,7 @@ bool CGraphicsItem::CopyAsText(IClipboard& clipboard) const {
 }
 
 bool CGraphicsItem::CopyAsMetafile(IClipboard& clipboard, const IVectorPicture& pictures) {
-    const CRect own = rect;
-    const std::string svg = pictures.DrawSvg(own.Size(), [this, own](CCanvas& canvas) { Draw(canvas, own); });
+    const std::string svg = pictures.DrawSvg(CopySize(), [this](CCanvas& canvas) { DrawCopy(canvas); });
     return clipboard.SetData({{CF_ENHMETAFILE, svg}});
 }
 

@@ -23,7 +23,8 @@ struct CHeaderSource {
 // top of every page and never lets it be copied (item kind 0). It stores the base part with an
 // empty title. The viewer lays it out and draws it on every page in HeaderDraw.cpp: the
 // built-in logo, program name and report title, the first eight lines, and at each page's foot
-// the product line and the page number.
+// the product line and the page number. A text wider than the room it has is cut short, ending
+// in "…", so that nothing of the header passes the side margins.
 class CHeader : public CGraphicsItem {
 public:
     static constexpr int kLineCount = 9;
@@ -52,7 +53,13 @@ public:
     static constexpr int kBuiltInLogoId = 471;
     static constexpr int kBuiltInLogoSize = 96; // [px]
 
+    // As wide as it is offered, or as its logos and program name need where that is more.
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    bool KeepsWidthWhenSmaller() const override { return true; }
+    // Where its last line ends, below its rectangle, and the height of the line at each page's
+    // foot [device units].
+    int GetTextBottom() const { return textBottom; }
+    int GetFootHeight() const { return footHeight; }
     // Draws the header and the foot of every page that `visible` meets.
     void Draw(CCanvas& canvas, const CRect& visible) override;
     // The pages the view laid the section out on, and where their feet begin [device units].
@@ -63,10 +70,17 @@ public:
     const CRect& GetRightLogoRect() const { return rightLogo; }
 
 private:
+    // The product line and the page number at the foot of page `page` (from 0), moved by `shift`.
+    void DrawFoot(CCanvas& canvas, CPoint shift, int page) const;
+
     std::array<std::string, kLineCount> lines;
     std::string reportTitle;
 
     // Viewer layout, relative to page 0 [device units]
+    std::array<std::string, kLineCount - 1> shownLines; // the lines under the rule, cut to fit
+    std::string shownTitle;                             // the report title, cut to fit
+    int textBottom = 0;
+    int footHeight = 0;
     std::array<CPoint, kLineCount + 1> textPositions{}; // the last one: the page number's right edge
     CPoint namePosition;
     CPoint titlePosition;

@@ -4,6 +4,9 @@
 #include "platform/Numbers.h"
 #include "results/ItemView.h"
 #include "ui/Canvas.h"
+#include "ui/CanvasText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -29,25 +32,34 @@ int CHeader::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const int gap = view.MmToDeviceY(kGapMm);
     const int gapX = view.MmToDeviceX(kGapMm);
     canvas.SelectFont(view.GetFonts().heading1);
-    const int h1 = canvas.GetTextExtent(kProgramName).cy;
+    const CSize name = canvas.GetTextExtent(kProgramName);
     canvas.SelectFont(view.GetFonts().heading2);
     const int h2 = canvas.GetTextExtent(reportTitle).cy;
     canvas.SelectFont(view.GetFonts().body);
     const int lineHeight = canvas.GetTextExtent(lines[2]).cy;
 
-    const int logoSize = h1 + h2;
-    const int right = topLeft.x + width;
+    const int logoSize = name.cy + h2;
+    const int logoWidth = static_cast<int>(static_cast<float>(logoSize) * logoAspect);
+    const int ownWidth = logoSize + gapX + name.cx + (logoWidth > 0 ? gapX + logoWidth : 0);
+    const int right = topLeft.x + std::max(width, ownWidth);
     leftLogo = CRect(CPoint(topLeft.x, topLeft.y + rule + gap), CSize(logoSize, logoSize));
     rightLogo = CRect(static_cast<int>(static_cast<float>(right) - static_cast<float>(logoSize) * logoAspect),
                       leftLogo.top, right, leftLogo.bottom);
     namePosition = CPoint(leftLogo.right + gapX, leftLogo.top);
-    titlePosition = namePosition + CPoint(0, h1);
+    titlePosition = namePosition + CPoint(0, name.cy);
     secondLineY = leftLogo.bottom + gap;
     for (int i = 0; i < kHeadLines; ++i) {
         textPositions[static_cast<std::size_t>(i)] =
             CPoint(topLeft.x, secondLineY + rule + gap + i * lineHeight);
+        shownLines[static_cast<std::size_t>(i)] =
+            ElideText(canvas, lines[static_cast<std::size_t>(i)], right - topLeft.x);
     }
+    canvas.SelectFont(view.GetFonts().heading2);
+    shownTitle =
+        ElideText(canvas, reportTitle, (logoWidth > 0 ? rightLogo.left - gapX : right) - titlePosition.x);
     lineWidth = rule;
+    textBottom = textPositions[kHeadLines - 1].y + lineHeight;
+    footHeight = lineHeight;
     rect = CRect(topLeft.x, topLeft.y, right, textPositions[kHeadLines - 1].y);
     return rect.bottom;
 }
@@ -59,6 +71,16 @@ void CHeader::SetPages(int count, int height, int bottomMargin) {
     textPositions[kLineCount - 1] = CPoint(rect.left, footY);
     textPositions[kLineCount] = CPoint(rect.right, footY);
     footer = CRect(rect.left, footY, rect.right, height);
+}
+
+// The product line leaves room for the page number beside it.
+void CHeader::DrawFoot(CCanvas& canvas, CPoint shift, int page) const {
+    const std::string number = FormatString("Side %d av %d", page + 1, pageCount);
+    const int room = footer.Width() - canvas.GetTextExtent(number).cx - View().MmToDeviceX(kGapMm);
+    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
+    canvas.DrawText(textPositions[kLineCount - 1] + shift, ElideText(canvas, lines[kLineCount - 1], room));
+    canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
+    canvas.DrawText(textPositions[kLineCount] + shift, number);
 }
 
 void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
@@ -75,15 +97,13 @@ void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
         canvas.SelectFont(fonts.heading1);
         canvas.DrawText(namePosition + shift, kProgramName);
         canvas.SelectFont(fonts.heading2);
-        canvas.DrawText(titlePosition + shift, reportTitle);
+        canvas.DrawText(titlePosition + shift, shownTitle);
         canvas.SelectFont(fonts.body);
-        for (int i = 0; i < kLineCount; ++i) {
+        for (int i = 0; i < kHeadLines; ++i) {
             canvas.DrawText(textPositions[static_cast<std::size_t>(i)] + shift,
-                            lines[static_cast<std::size_t>(i)]);
+                            shownLines[static_cast<std::size_t>(i)]);
         }
-        canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
-        canvas.DrawText(textPositions[kLineCount] + shift,
-                        FormatString("Side %d av %d", page + 1, pageCount));
+        DrawFoot(canvas, shift, page);
         canvas.DrawImage(CImage{kBuiltInLogoId, kBuiltInLogoSize, kBuiltInLogoSize}, leftLogo.Offset(shift));
         if (!userLogo.IsEmpty()) {
             canvas.DrawImage(userLogo, rightLogo.Offset(shift));

@@ -18,14 +18,17 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
-    void Draw(CCanvas& canvas, const CRect& visible) override;
     // Entry 0 the title, 1 the heading row, k + 1 data row k [device units].
     const std::vector<std::int32_t>& GetRowHeights() const { return rowHeights; }
 
 protected:
     int BandHeight(int band) const override;
+    // Every cell, the heading row's too, word-wrapped in its column and its row's height.
+    void DrawRows(CCanvas& canvas, const CRect& box, const CPiece& piece) const override;
 
 private:
+    // Every cell in the body font it is drawn in; the heading row at least as tall as its cells
+    // in the heading-2 font.
     void MeasureCells(CCanvas& canvas);
     // Narrows the last column by what the table has beyond `width` and grows the rows whose
     // last cell then wraps.

@@ -12,23 +12,25 @@ void CMultilineTable::MeasureCells(CCanvas& canvas) {
     const CReportFonts& fonts = View().GetFonts();
     widths.assign(static_cast<std::size_t>(GetColumns()), 0);
     rowHeights.assign(static_cast<std::size_t>(GetRows()) + 1, 0);
-    const auto measureRow = [&](std::int32_t r) {
+    const auto measureRow = [&](std::int32_t r, bool widen) {
         std::int32_t& height = rowHeights[static_cast<std::size_t>(r) + 1];
         for (std::int32_t c = 0; c < GetColumns(); ++c) {
             const CSize size = MeasureLines(canvas, GetCell(r, c));
             std::int32_t& w = widths[static_cast<std::size_t>(c)];
-            w = std::max(w, size.cx);
+            w = widen ? std::max(w, size.cx) : w;
             height = std::max(height, size.cy);
         }
     };
     canvas.SelectFont(fonts.heading2);
-    rowHeights[0] = MeasureLines(canvas, title).cy;
+    const CSize titleSize = MeasureLines(canvas, title);
+    titleWidth = titleSize.cx;
+    rowHeights[0] = titleSize.cy;
     if (GetRows() > 0) {
-        measureRow(0);
+        measureRow(0, false);
     }
     canvas.SelectFont(fonts.body);
-    for (std::int32_t r = 1; r < GetRows(); ++r) {
-        measureRow(r);
+    for (std::int32_t r = 0; r < GetRows(); ++r) {
+        measureRow(r, true);
     }
 }
 
@@ -55,12 +57,11 @@ int CMultilineTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     SetCellMargins();
     MeasureCells(canvas);
     if (!WidenFirstColumn(width)) {
-        WrapLastColumn(canvas, width);
+        WrapLastColumn(canvas, std::max(width, titleWidth + 2 * padX));
     }
     const int height =
         std::accumulate(rowHeights.begin(), rowHeights.end(), 0) + static_cast<int>(rowHeights.size()) * padY;
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + height);
-    return rect.bottom;
+    return SetLaidOut(CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + height));
 }
 
 int CMultilineTable::BandHeight(int band) const {
@@ -68,25 +69,16 @@ int CMultilineTable::BandHeight(int band) const {
     return (index < rowHeights.size() ? rowHeights[index] : 0) + padY;
 }
 
-void CMultilineTable::Draw(CCanvas& canvas, const CRect& visible) {
-    const std::optional<CRect> shown = DrawBackground(canvas, visible);
-    if (!shown) {
-        return;
-    }
-    const CRect& box = *shown;
-    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    int y = box.top + BandHeight(0);
-    for (std::int32_t c = 0; c < GetColumns(); ++c) {
-        canvas.DrawText({ColumnLeft(box.left, c), y}, GetCell(0, c));
-    }
-    y += BandHeight(1);
-    for (std::int32_t r = 1; r < GetRows(); ++r) {
-        const int height = rowHeights[static_cast<std::size_t>(r) + 1];
-        for (std::int32_t c = 0; c < GetColumns(); ++c) {
-            const CRect cell(CPoint(ColumnLeft(box.left, c), y),
-                             CSize(widths[static_cast<std::size_t>(c)], height));
-            DrawWrapped(canvas, GetCell(r, c), cell);
+void CMultilineTable::DrawRows(CCanvas& canvas, const CRect& box, const CPiece& piece) const {
+    ForEachBand(piece, box.top, [&](int band, int top) {
+        if (band == 0) {
+            return;
         }
-        y += height + padY;
-    }
+        const int height = rowHeights[static_cast<std::size_t>(band)];
+        for (std::int32_t c = 0; c < GetColumns(); ++c) {
+            const CRect cell(CPoint(ColumnLeft(box.left, c), top),
+                             CSize(widths[static_cast<std::size_t>(c)], height));
+            DrawWrapped(canvas, GetCell(band - 1, c), cell);
+        }
+    });
 }

@@ -50,11 +50,15 @@ public:
     const std::vector<std::unique_ptr<CTableVal>>& GetCells() const { return cells; }
     const std::string& GetCell(std::int32_t row, std::int32_t column) const;
 
-    // Viewer: one title band, one band per row, column 0 widened to the width offered
-    // (TableDraw.cpp)
+    // Viewer: one title band, one band per row, column 0 widened to the width offered; continued
+    // over pages, each page's piece begins with the title and heading rows        (TableDraw.cpp)
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
     void Draw(CCanvas& canvas, const CRect& visible) override;
     bool KeepsWidthWhenSmaller() const override { return true; }
+    bool ContinuesOverPages() const override { return true; }
+    int BreakOverPages(const CPageBands& bands) override;
+    int GetTallestPart() const override;
+    std::vector<CRect> GetParts() const override;
     const std::vector<std::int32_t>& GetColumnWidths() const { return widths; }
 
     // Clipboard text: title, then one line per row, columns padded and parted by tabs, the
@@ -62,20 +66,41 @@ public:
     std::string GetText() const override;
 
 protected:
-    // Cell margins from millimetres, then the column widths and the row height from the texts.
+    // The table on one page [page space]: its title and heading rows, then its bands from
+    // `firstBand` to before `endBand` (band 1 + i being row i).
+    struct CPiece {
+        int top = 0;
+        int bottom = 0;
+        int firstBand = 2;
+        int endBand = 2;
+    };
+
+    CSize CopySize() const override;
+    void DrawCopy(CCanvas& canvas) override;
+
+    // Cell margins from millimetres, then the column widths and the row height from the texts,
+    // each measured in the font it is drawn in: the cells, the heading row's too, in the body
+    // font, the title in the heading-2 font. The row height is the tallest of them.
     void SetCellMargins();
     void MeasureColumns(CCanvas& canvas);
     // Sum of the column widths and the margins between and beside them.
     int TableWidth() const;
-    // Gives column 0 whatever `width` has beyond the table; false when it has nothing more.
+    // Gives column 0 whatever `width`, or the title where it needs more, has beyond the table;
+    // false when neither has anything more.
     bool WidenFirstColumn(int width);
     // x where column `column` begins, for a table whose left edge is `left`.
     int ColumnLeft(int left, int column) const;
-    // The bands, frame and rule, and the title centred at the top, then the body font; the
-    // table's box in output coordinates, or nothing when the table is not in `visible`.
-    std::optional<CRect> DrawBackground(CCanvas& canvas, const CRect& visible) const;
-    // Fills the bands, frames `box` (output coordinates) and rules under the heading row.
-    void DrawRowShading(CCanvas& canvas, const CRect& box) const;
+    // The laid-out rectangle, the whole table one piece; its bottom.
+    int SetLaidOut(const CRect& laidOut);
+    // The bands, frame and rule, and the title centred at the top of `piece`, then the body
+    // font; the piece's box in output coordinates, or nothing when it is not in `visible`.
+    std::optional<CRect> DrawBackground(CCanvas& canvas, const CRect& visible, const CPiece& piece) const;
+    // Fills the piece's bands, frames `box` (output coordinates) and rules under the heading row.
+    void DrawRowShading(CCanvas& canvas, const CRect& box, const CPiece& piece) const;
+    // The texts of the rows of `piece`, drawn in `box`.
+    virtual void DrawRows(CCanvas& canvas, const CRect& box, const CPiece& piece) const;
+    // Calls `visit` with each band of `piece` and that band's top, the first band's being `top`.
+    void ForEachBand(const CPiece& piece, int top, const std::function<void(int band, int top)>& visit) const;
     // Band 0 is the title, band 1 + i row i (the heading row is row 0) [device units].
     virtual int BandHeight(int band) const;
     virtual COLORREF BandColour(int band, bool selectedOnScreen) const;
@@ -83,9 +108,15 @@ protected:
     std::int32_t padX = 0;              // [device units] horizontal cell margin
     std::int32_t padY = 0;              // [device units] vertical cell margin
     std::int32_t rowHeight = 0;         // [device units] text height of a row
+    int titleWidth = 0;                 // [device units] the title's widest line in the heading-2 font
     std::vector<std::int32_t> widths{}; // [device units] one per column
 
 private:
+    void DrawPieces(CCanvas& canvas, const CRect& visible, std::span<const CPiece> shown) const;
+    // The title band and the heading row's, which begin every piece (fewer in a table without rows).
+    int HeadBands() const;
+    int HeadHeight() const;
+
     // Makes the value cell at value index `index` for value column `column` (from 0).
     using ValueCellMaker = std::function<std::unique_ptr<CTableVal>(std::size_t index, std::size_t column)>;
     void Fill(std::string_view title, const std::vector<std::string>& headers,
@@ -95,4 +126,8 @@ private:
     std::int32_t columns = 0; // the label column included
     std::int32_t rows = 0;    // the header row included
     std::vector<std::unique_ptr<CTableVal>> cells;
+
+    // Viewer layout, set by SetLaidOut and BreakOverPages
+    int wholeHeight = 0;        // [device units] of the table in one piece
+    std::vector<CPiece> pieces; // one per page it lies on, from the first
 };

@@ -4,6 +4,7 @@
 #include "results/ItemView.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -28,21 +29,21 @@ void CTable::SetCellMargins() {
 void CTable::MeasureColumns(CCanvas& canvas) {
     const CReportFonts& fonts = View().GetFonts();
     widths.assign(static_cast<std::size_t>(GetColumns()), 0);
-    rowHeight = 0;
-    canvas.SelectFont(fonts.heading2);
-    for (std::int32_t c = 0; c < GetColumns(); ++c) {
-        const CSize size = canvas.GetTextExtent(GetCell(0, c));
-        widths[static_cast<std::size_t>(c)] = size.cx;
-        rowHeight = size.cy;
-    }
-    canvas.SelectFont(fonts.body);
-    for (std::int32_t r = 1; r < GetRows(); ++r) {
+    const auto measureRow = [&](std::int32_t r) {
         for (std::int32_t c = 0; c < GetColumns(); ++c) {
             const CSize size = canvas.GetTextExtent(GetCell(r, c));
             std::int32_t& w = widths[static_cast<std::size_t>(c)];
             w = std::max(w, size.cx);
             rowHeight = std::max(rowHeight, size.cy);
         }
+    };
+    canvas.SelectFont(fonts.heading2);
+    const CSize titleSize = canvas.GetTextExtent(title);
+    titleWidth = titleSize.cx;
+    rowHeight = titleSize.cy;
+    canvas.SelectFont(fonts.body);
+    for (std::int32_t r = 0; r < GetRows(); ++r) {
+        measureRow(r);
     }
 }
 
@@ -51,7 +52,7 @@ int CTable::TableWidth() const {
 }
 
 bool CTable::WidenFirstColumn(int width) {
-    const int spare = width - TableWidth();
+    const int spare = std::max(width, titleWidth + 2 * padX) - TableWidth();
     if (spare <= 0 || widths.empty()) {
         return false;
     }
@@ -72,18 +73,120 @@ int CTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     MeasureColumns(canvas);
     WidenFirstColumn(width);
     const int pitch = rowHeight + padY;
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + (GetRows() + 1) * pitch + padY);
+    return SetLaidOut(
+        CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + (GetRows() + 1) * pitch + padY));
+}
+
+int CTable::SetLaidOut(const CRect& laidOut) {
+    rect = laidOut;
+    wholeHeight = rect.Height();
+    pieces.assign(1, CPiece{rect.top, rect.bottom, 2, GetRows() + 1});
     return rect.bottom;
 }
 
-std::optional<CRect> CTable::DrawBackground(CCanvas& canvas, const CRect& visible) const {
-    if (!rect.Meets(visible)) {
+int CTable::HeadBands() const {
+    return std::clamp(GetRows() + 1, 0, 2);
+}
+
+int CTable::HeadHeight() const {
+    int height = 0;
+    for (int band = 0; band < HeadBands(); ++band) {
+        height += BandHeight(band);
+    }
+    return height;
+}
+
+int CTable::GetTallestPart() const {
+    int tallest = 0;
+    int rows = 0;
+    for (int band = 2; band <= GetRows(); ++band) {
+        tallest = std::max(tallest, BandHeight(band));
+        rows += BandHeight(band);
+    }
+    // The whole table, less its rows, is the head and what lies under the last row.
+    return wholeHeight - rows + tallest;
+}
+
+// Each piece holds at least one row: a row taller than a page's band begins a band and is cut at
+// its foot.
+int CTable::BreakOverPages(const CPageBands& bands) {
+    if (bands.pageHeight <= 0) {
+        return rect.bottom;
+    }
+    const int head = HeadHeight();
+    const auto pageTop = [&bands](int y) { return y / bands.pageHeight * bands.pageHeight; };
+    int y = rect.top + head;
+    for (int band = 2; band <= GetRows(); ++band) {
+        y += BandHeight(band);
+    }
+    const int below = rect.bottom - y; // under the last band
+    pieces.clear();
+    CPiece piece{rect.top, 0, 2, 2};
+    y = rect.top + head;
+    for (int band = 2; band <= GetRows(); ++band) {
+        const int height = BandHeight(band);
+        const bool alone = band == piece.firstBand;
+        const bool atBandTop = piece.top == pageTop(piece.top) + bands.top;
+        if (y + height + below > pageTop(piece.top) + bands.bottom && !(alone && atBandTop)) {
+            if (!alone) {
+                piece.bottom = y + below;
+                pieces.push_back(piece);
+                piece.firstBand = band;
+            }
+            piece.top = pageTop(piece.top) + bands.pageHeight + bands.top;
+            y = piece.top + head;
+        }
+        y += height;
+        piece.endBand = band + 1;
+    }
+    piece.bottom = y + below;
+    pieces.push_back(piece);
+    rect.top = pieces.front().top;
+    rect.bottom = piece.bottom;
+    return rect.bottom;
+}
+
+std::vector<CRect> CTable::GetParts() const {
+    std::vector<CRect> parts;
+    for (const CPiece& piece : pieces) {
+        parts.emplace_back(rect.left, piece.top, rect.right, piece.bottom);
+    }
+    return parts;
+}
+
+CSize CTable::CopySize() const {
+    return {rect.Width(), wholeHeight};
+}
+
+void CTable::DrawCopy(CCanvas& canvas) {
+    const CPiece whole{rect.top, rect.top + wholeHeight, 2, GetRows() + 1};
+    DrawPieces(canvas, CRect(rect.TopLeft(), CopySize()), std::span(&whole, 1));
+}
+
+void CTable::ForEachBand(const CPiece& piece, int top,
+                         const std::function<void(int band, int top)>& visit) const {
+    const auto next = [&](int band) {
+        visit(band, top);
+        top += BandHeight(band);
+    };
+    for (int band = 0; band < HeadBands(); ++band) {
+        next(band);
+    }
+    for (int band = piece.firstBand; band < piece.endBand; ++band) {
+        next(band);
+    }
+}
+
+std::optional<CRect> CTable::DrawBackground(CCanvas& canvas, const CRect& visible,
+                                            const CPiece& piece) const {
+    const CRect part(rect.left, piece.top, rect.right, piece.bottom);
+    if (!part.Meets(visible)) {
         return std::nullopt;
     }
-    const CRect box = rect.Offset(CPoint() - visible.TopLeft());
+    const CRect box = part.Offset(CPoint() - visible.TopLeft());
     const CReportFonts& fonts = View().GetFonts();
     canvas.SelectFont(fonts.heading2);
-    DrawRowShading(canvas, box);
+    DrawRowShading(canvas, box, piece);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
     canvas.DrawText({(box.left + box.right) / 2, box.top + padY}, title);
     canvas.SelectFont(fonts.body);
@@ -91,22 +194,35 @@ std::optional<CRect> CTable::DrawBackground(CCanvas& canvas, const CRect& visibl
 }
 
 void CTable::Draw(CCanvas& canvas, const CRect& visible) {
-    const std::optional<CRect> shown = DrawBackground(canvas, visible);
-    if (!shown) {
+    DrawPieces(canvas, visible, pieces);
+}
+
+void CTable::DrawPieces(CCanvas& canvas, const CRect& visible, std::span<const CPiece> shown) const {
+    for (const CPiece& piece : shown) {
+        if (const std::optional<CRect> box = DrawBackground(canvas, visible, piece)) {
+            DrawRows(canvas, *box, piece);
+        }
+    }
+}
+
+void CTable::DrawRows(CCanvas& canvas, const CRect& box, const CPiece& piece) const {
+    if (GetColumns() <= 0) {
         return;
     }
-    const CRect& box = *shown;
-    const int pitch = rowHeight + padY;
-    int y = box.top + pitch + padY;
-    for (std::int32_t r = 0; r < GetRows() && GetColumns() > 0; ++r, y += pitch) {
+    ForEachBand(piece, box.top, [&](int band, int top) {
+        if (band == 0) {
+            return;
+        }
+        const int row = band - 1;
+        const int y = top + padY;
         canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-        canvas.DrawText({ColumnLeft(box.left, 0), y}, GetCell(r, 0));
+        canvas.DrawText({ColumnLeft(box.left, 0), y}, GetCell(row, 0));
         canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
         for (std::int32_t c = 1; c < GetColumns(); ++c) {
             canvas.DrawText({ColumnLeft(box.left, c) + widths[static_cast<std::size_t>(c)], y},
-                            GetCell(r, c));
+                            GetCell(row, c));
         }
-    }
+    });
 }
 
 int CTable::BandHeight(int) const {
@@ -121,14 +237,12 @@ COLORREF CTable::BandColour(int band, bool selectedOnScreen) const {
     return light ? kLight : kDark;
 }
 
-void CTable::DrawRowShading(CCanvas& canvas, const CRect& box) const {
+void CTable::DrawRowShading(CCanvas& canvas, const CRect& box, const CPiece& piece) const {
     const bool selectedOnScreen = ShowsSelection(canvas);
-    int top = box.top;
-    for (int band = 0; band <= GetRows(); ++band) {
-        const int bottom = top + BandHeight(band);
-        canvas.FillRect(CRect(box.left, top, box.right, bottom), BandColour(band, selectedOnScreen));
-        top = bottom;
-    }
+    ForEachBand(piece, box.top, [&](int band, int top) {
+        canvas.FillRect(CRect(box.left, top, box.right, top + BandHeight(band)),
+                        BandColour(band, selectedOnScreen));
+    });
     canvas.FrameRect(box, kBlack);
     canvas.SelectPen(CPen{PenStyle::Solid, 1, kBlack});
     const int ruleY = box.top + BandHeight(0) + BandHeight(1);

@@ -5,6 +5,7 @@
 #include "ui/Geometry.h"
 #include "ui/Image.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,13 +59,16 @@ public:
     virtual int GetDpiX() const = 0;
     virtual int GetDpiY() const = 0;
 
-    // Text
+    // Text. A text of more than kMostShownChars characters (code points) is measured and drawn
+    // as its first kMostShownChars - 1 and "…": no page shows more of one text, and a text of
+    // millions of letters (a name read from a file) would take seconds at every measuring.
+    static constexpr std::size_t kMostShownChars = 4096;
     virtual void SelectFont(const CFontSpec& font) = 0;
-    virtual CSize GetTextExtent(std::string_view text) = 0;
+    CSize GetTextExtent(std::string_view text);
     virtual CTextMetrics GetTextMetrics() = 0;
     virtual void SetTextAlign(TextAlignX x, TextAlignY y) = 0;
     virtual void SetTextColour(COLORREF colour) = 0;
-    virtual void DrawText(CPoint anchor, std::string_view text) = 0;
+    void DrawText(CPoint anchor, std::string_view text);
 
     // Lines and shapes: outlines with the pen, insides with the brush
     virtual void SelectPen(const CPen& pen) = 0;
@@ -92,4 +96,9 @@ public:
     // Clipping: each push narrows the clip to its intersection with `rect`; pop restores.
     virtual void PushClip(const CRect& rect) = 0;
     virtual void PopClip() = 0;
+
+protected:
+    // The device's own measuring and drawing of a text of at most kMostShownChars characters.
+    virtual CSize MeasureText(std::string_view text) = 0;
+    virtual void PaintText(CPoint anchor, std::string_view text) = 0;
 };

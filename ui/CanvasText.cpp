@@ -1,6 +1,8 @@
 // ui/CanvasText.cpp: millimetre conversion, line measuring and word wrap on any canvas.
 #include "ui/CanvasText.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 
 double MmPerDeviceUnit(int dpi) {
@@ -13,6 +15,45 @@ int MmToDevice(double mm, double mmPerUnit) {
 
 double DeviceToMm(int units, double mmPerUnit) {
     return units * mmPerUnit;
+}
+
+std::size_t ShownLength(std::string_view text) {
+    // A text of no more bytes than that has no more characters.
+    if (text.size() <= CCanvas::kMostShownChars) {
+        return text.size();
+    }
+    std::size_t end = 0;
+    std::size_t kept = 0; // the end of the characters kept where the text is cut
+    for (std::size_t n = 0; n < CCanvas::kMostShownChars && end < text.size(); ++n) {
+        kept = end;
+        DecodeUtf8(text, end);
+    }
+    return end == text.size() ? end : kept;
+}
+
+std::string ShownText(std::string_view text) {
+    const std::size_t end = ShownLength(text);
+    return end == text.size() ? std::string(text) : std::string(text.substr(0, end)) + "…";
+}
+
+std::string ElideText(CCanvas& canvas, std::string_view text, int width) {
+    if (canvas.GetTextExtent(text).cx <= width) {
+        return ShownText(text);
+    }
+    // Where each beginning of up to the characters a canvas shows ends [bytes].
+    std::vector<std::size_t> ends{0};
+    for (std::size_t pos = 0; pos < text.size() && ends.size() < CCanvas::kMostShownChars;) {
+        DecodeUtf8(text, pos);
+        ends.push_back(pos);
+    }
+    const auto beginning = [&](std::size_t chars) { return std::string(text.substr(0, ends[chars])) + "…"; };
+    std::size_t fits = 0;
+    std::size_t tooWide = ends.size() - 1;
+    while (tooWide - fits > 1) {
+        const std::size_t middle = (fits + tooWide) / 2;
+        (canvas.GetTextExtent(beginning(middle)).cx <= width ? fits : tooWide) = middle;
+    }
+    return beginning(fits);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -35,6 +76,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 CSize MeasureLines(CCanvas& canvas, std::string_view text) {
+    if (ShownLength(text) < text.size()) {
+        return MeasureLines(canvas, ShownText(text));
+    }
     CSize total;
     for (std::string_view line : SplitLines(text)) {
         const CSize size = canvas.GetTextExtent(line);
@@ -76,6 +120,9 @@ void WrapLine(CCanvas& canvas, std::string_view line, int width, std::vector<std
 } // namespace
 
 std::vector<std::string> WrapText(CCanvas& canvas, std::string_view text, int width) {
+    if (ShownLength(text) < text.size()) {
+        return WrapText(canvas, ShownText(text), width);
+    }
     std::vector<std::string> lines;
     for (std::string_view line : SplitLines(text)) {
         WrapLine(canvas, line, width, lines);

@@ -14,11 +14,22 @@ double MmPerDeviceUnit(int dpi);
 int MmToDevice(double mm, double mmPerUnit);
 double DeviceToMm(int units, double mmPerUnit);
 
+// Where a canvas cuts `text` [bytes]: its whole length, or where it has more than
+// CCanvas::kMostShownChars characters, the end of its first kMostShownChars - 1.
+std::size_t ShownLength(std::string_view text);
+// The text as a canvas shows it: whole, or cut there and ended by "…", kMostShownChars in all.
+std::string ShownText(std::string_view text);
+
+// The text as it fits `width` in the selected font: whole where it does, else its longest
+// beginning that fits with "…" after it (only "…" where none does).
+std::string ElideText(CCanvas& canvas, std::string_view text, int width);
+
 // A text cut into lines at every CR or LF; an LF directly after a break is skipped, so CR LF
 // (and also LF LF) is one break. An empty text is one empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
-// Width of the widest line and the sum of the line heights, in the selected font.
+// Width of the widest line and the sum of the line heights, in the selected font. Like the lines
+// below, of the text as a canvas shows it.
 CSize MeasureLines(CCanvas& canvas, std::string_view text);
 
 // The lines that a left-aligned text box of `width` shows: breaks at line breaks and between

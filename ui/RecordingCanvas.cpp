@@ -47,7 +47,7 @@ void CRecordingCanvas::SelectFont(const CFontSpec& f) {
                                f.strikeOut ? " strikeout" : ""));
 }
 
-CSize CRecordingCanvas::GetTextExtent(std::string_view text) {
+CSize CRecordingCanvas::MeasureText(std::string_view text) {
     const int height = FontHeight();
     const int charWidth = std::max(1, height / 2);
     return {static_cast<int>(Utf8Length(text)) * charWidth, height};
@@ -66,7 +66,7 @@ void CRecordingCanvas::SetTextColour(COLORREF colour) {
     log.push_back("textcolour " + Colour(colour));
 }
 
-void CRecordingCanvas::DrawText(CPoint anchor, std::string_view text) {
+void CRecordingCanvas::PaintText(CPoint anchor, std::string_view text) {
     log.push_back("text " + Point(anchor) + " \"" + std::string(text) + "\"");
 }
 

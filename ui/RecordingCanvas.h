@@ -23,11 +23,9 @@ public:
     int GetDpiY() const override { return dpiY; }
 
     void SelectFont(const CFontSpec& font) override;
-    CSize GetTextExtent(std::string_view text) override;
     CTextMetrics GetTextMetrics() override;
     void SetTextAlign(TextAlignX x, TextAlignY y) override;
     void SetTextColour(COLORREF colour) override;
-    void DrawText(CPoint anchor, std::string_view text) override;
 
     void SelectPen(const CPen& pen) override;
     void SelectBrush(const CBrush& brush) override;
@@ -42,6 +40,10 @@ public:
     void DrawImage(const CImage& image, const CRect& dest) override;
     void PushClip(const CRect& rect) override;
     void PopClip() override;
+
+protected:
+    CSize MeasureText(std::string_view text) override;
+    void PaintText(CPoint anchor, std::string_view text) override;
 
 private:
     int FontHeight() const;

@@ -3,6 +3,7 @@
 
 #include "platform/DebugOutput.h"
 #include "shell/CommandIds.h"
+#include "ui/CanvasText.h"
 #include "ui/UiContext.h"
 #include "viewer/TERVAKOutputView.h"
 #include "viewer/TERVAKViewerApp.h"
@@ -54,6 +55,7 @@ bool COutputChildFrame::OnCreateClient() {
 }
 
 // The bar is filled while hidden, so that it lays its tabs out once, when it shows them.
+// A tab shows a name as the pages do: one of millions of letters cut short.
 void COutputChildFrame::FillZoneTabs(const std::vector<std::string>& names) {
     zoneTabs->ShowWindow(false);
     zoneTabs->DeleteAllItems();
@@ -61,7 +63,7 @@ void COutputChildFrame::FillZoneTabs(const std::vector<std::string>& names) {
         return;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        zoneTabs->InsertItem(static_cast<int>(i), names[i]);
+        zoneTabs->InsertItem(static_cast<int>(i), ShownText(names[i]));
     }
     zoneTabs->ShowWindow(true);
 }

@@ -11,8 +11,22 @@
 namespace {
 
 constexpr double kSamePaperMm = 0.5;
-// Text heights shrink in whole device units and tables wrap anew: a few tries find the size.
-constexpr int kShrinkAttempts = 8;
+// The shrink ends when the largest scale found to fit lies within this share of the smallest
+// found too large.
+constexpr double kScaleTolerance = 0.01;
+// Enough for any scale the shrink may seek; a bound on its work for an item whose size hardly
+// follows its scale.
+constexpr int kMostShrinkAttempts = 30;
+// The header and the gap under it take at most this share of the room between the top and the
+// bottom margins; the items keep the rest of every page.
+constexpr double kMostHeaderShare = 2.0 / 3.0;
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+// How much smaller an item must be to fit: below 1 where it is larger than `height` x `width`.
+double Needed(const CRect& rect, int height, int width) {
+    return std::min(static_cast<double>(std::max(0, height)) / std::max(1, rect.Height()),
+                    static_cast<double>(width) / std::max(1, rect.Width()));
+}
 
 } // namespace
 
@@ -46,6 +60,10 @@ double CPageLayout::SmallestScale() const {
     return body > kSmallestBodyTextTenthsPt ? static_cast<double>(kSmallestBodyTextTenthsPt) / body : 1;
 }
 
+double CPageLayout::SmallestScaleOf(const CGraphicsItem& item) const {
+    return item.ContinuesOverPages() ? SmallestScale() : kSmallestChartScale;
+}
+
 CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsItem>> items,
                                      CCanvas& canvas) const {
     CPagination pages{MmToDeviceX(paperWidth), MmToDeviceY(paperHeight)};
@@ -53,74 +71,146 @@ CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsIt
         return pages;
     }
     const int left = MmToDeviceX(kLeftMarginMm);
-    const int bottomMargin = MmToDeviceY(kBottomMarginMm);
-    const int gap = MmToDeviceY(kItemGapMm);
     CPlacing placing{pages, canvas, left, pages.pageWidth - left - MmToDeviceX(kRightMarginMm)};
-
-    CGraphicsItem& header = *items.front();
-    header.SetScale(1);
-    const int headerBottom = header.Layout({left, MmToDeviceY(kTopMarginMm)}, placing.width, canvas);
     pages.pageCount = 1;
-    pages.bandTop = headerBottom + gap;
-    pages.bandBottom = pages.pageHeight - bottomMargin;
+    pages.bandBottom = pages.pageHeight - MmToDeviceY(kBottomMarginMm);
     pages.bandLeft = left;
     pages.bandRight = left + placing.width;
+    pages.bandTop = PlaceHeader(*items.front(), placing);
     int top = pages.bandTop;
     for (const auto& item : items.subspan(1)) {
-        top = Place(*item, top, placing) + gap;
+        top = Place(*item, top, placing) + MmToDeviceY(kItemGapMm);
     }
-    if (auto* pageHeader = dynamic_cast<CHeader*>(&header)) {
-        pageHeader->SetPages(pages.pageCount, pages.pageHeight, bottomMargin);
+    if (auto* pageHeader = dynamic_cast<CHeader*>(items.front().get())) {
+        pageHeader->SetPages(pages.pageCount, pages.pageHeight, pages.pageHeight - pages.bandBottom);
     }
     return pages;
 }
 
+// The header at the top margin, made smaller where it would leave the items less than their
+// share of the page, where it is wider than the room between the side margins, or where the line
+// at each page's foot is taller than the bottom margin. Where the items begin: the gap under the
+// header, or under its last line where that reaches lower.
+int CPageLayout::PlaceHeader(CGraphicsItem& header, const CPlacing& placing) const {
+    const CPagination& pages = placing.pages;
+    const int top = MmToDeviceY(kTopMarginMm);
+    const int gap = MmToDeviceY(kItemGapMm);
+    const int footRoom = pages.pageHeight - pages.bandBottom;
+    const int room = static_cast<int>((pages.bandBottom - top) * kMostHeaderShare);
+    const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
+    const auto itemsTop = [&] {
+        return std::max(header.GetRect().bottom + gap, pageHeader ? pageHeader->GetTextBottom() : 0);
+    };
+    const auto needed = [&] {
+        const int footHeight = pageHeader ? pageHeader->GetFootHeight() : 0;
+        return std::min({Needed(CRect(0, top, header.GetRect().Width(), itemsTop()), room, placing.width),
+                         static_cast<double>(footRoom) / std::max(1, footHeight)});
+    };
+    LayOutAt(header, top, 1, placing);
+    ShrinkToFit(header, top, needed, kSmallestChartScale, placing);
+    return itemsTop();
+}
+
 // An item is first made as small as the width between the margins needs. Where it then passes the
 // band of the last page, it moves to the next page's band, unless it begins its band already: there
-// it has all the room a page gives. One still taller than that room is made smaller. Its bottom.
+// it has all the room a page gives. One still taller than that room is made smaller, or where it is
+// a table that even at 6 pt is taller, continues over pages. Its bottom.
 int CPageLayout::Place(CGraphicsItem& item, int top, CPlacing& placing) const {
     CPagination& pages = placing.pages;
     const CRect band = pages.Band(pages.pageCount - 1);
     LayOutAt(item, top, 1, placing);
-    const int bottom = Shrink(item, top, std::numeric_limits<int>::max(), placing);
+    const int bottom = Shrink(item, top, kNoLimit, kSmallestChartScale, placing);
     if (bottom <= band.bottom) {
         return bottom;
     }
-    if (top > band.top) {
-        ++pages.pageCount;
-        top = pages.Band(pages.pageCount - 1).top;
-        LayOutAt(item, top, item.GetScale(), placing);
+    const int room = pages.bandBottom - pages.bandTop;
+    if (item.ContinuesOverPages() && !FitsAPage(item, top, room, placing)) {
+        return Continue(item, top, placing);
     }
-    return Shrink(item, top, pages.bandBottom - pages.bandTop, placing);
+    if (top > band.top) {
+        top = NextPage(item, placing);
+    }
+    return Shrink(item, top, room, SmallestScaleOf(item), placing);
 }
 
-// The item, laid out at `top`, made smaller where it is taller than `room` or wider than the band,
-// until it fits both, as large as it then can be but no smaller than the smallest scale. Its
-// bottom.
-int CPageLayout::Shrink(CGraphicsItem& item, int top, int room, const CPlacing& placing) const {
-    // How much smaller the item must be to fit, below 1 where it does not.
-    const auto factor = [&] {
-        const CRect& rect = item.GetRect();
-        return std::min(static_cast<double>(std::max(0, room)) / std::max(1, rect.Height()),
-                        static_cast<double>(placing.width) / std::max(1, rect.Width()));
+// A table as large as its width and its tallest row under its title and heading rows allow,
+// continued over pages from where it begins, or from the next page where that lies below the band.
+// Its bottom.
+int CPageLayout::Continue(CGraphicsItem& item, int top, CPlacing& placing) const {
+    CPagination& pages = placing.pages;
+    const int room = pages.bandBottom - pages.bandTop;
+    const auto needed = [&] {
+        return Needed(CRect(0, 0, item.GetRect().Width(), item.GetTallestPart()), room, placing.width);
     };
-    double needed = factor();
-    if (needed >= 1) {
+    ShrinkToFit(item, top, needed, SmallestScaleOf(item), placing);
+    if (top >= pages.Band(pages.pageCount - 1).bottom) {
+        NextPage(item, placing);
+    }
+    const int bottom = item.BreakOverPages(pages.Bands());
+    pages.pageCount = std::max(pages.pageCount, pages.PageOf(item.GetParts().back()) + 1);
+    return bottom;
+}
+
+// The item laid out at its scale at the top of a new page's band; that top.
+int CPageLayout::NextPage(CGraphicsItem& item, CPlacing& placing) const {
+    CPagination& pages = placing.pages;
+    ++pages.pageCount;
+    const int top = pages.Band(pages.pageCount - 1).top;
+    LayOutAt(item, top, item.GetScale(), placing);
+    return top;
+}
+
+// Whether the item, as small as it may be made to fit a page, is no taller than `room`; it is left
+// at its scale.
+bool CPageLayout::FitsAPage(CGraphicsItem& item, int top, int room, const CPlacing& placing) const {
+    const double scale = item.GetScale();
+    LayOutAt(item, top, std::min(scale, SmallestScaleOf(item)), placing);
+    const bool fits = item.GetRect().Height() <= room;
+    LayOutAt(item, top, scale, placing);
+    return fits;
+}
+
+// The item, laid out at `top`, made smaller where it is taller than `room` or wider than the band.
+int CPageLayout::Shrink(CGraphicsItem& item, int top, int room, double smallest,
+                        const CPlacing& placing) const {
+    return ShrinkToFit(
+        item, top, [&] { return Needed(item.GetRect(), room, placing.width); }, smallest, placing);
+}
+
+// The item made smaller until `needed` says it fits, as large as it then can be (within the
+// tolerance) but no smaller than `smallest` (nor than it is), where it is cut if it does not fit.
+// Its bottom.
+int CPageLayout::ShrinkToFit(CGraphicsItem& item, int top, const std::function<double()>& needed,
+                             double smallest, const CPlacing& placing) const {
+    double factor = needed();
+    if (factor >= 1) {
         return item.GetRect().bottom;
     }
-    const double smallest = SmallestScale();
+    smallest = std::min(smallest, item.GetScale());
     double tooLarge = item.GetScale(); // the smallest scale found not to fit
     double fits = 0;                   // the largest found to fit, 0 while there is none
-    for (int attempt = 0; attempt < kShrinkAttempts && tooLarge > smallest; ++attempt) {
-        // Down by the excess while nothing fits (a chart's size follows its scale), then halfway
-        // between (a table's wraps less when smaller).
-        const double scale = fits > 0 ? (fits + tooLarge) / 2 : std::max(smallest, tooLarge * needed);
+    double scale = tooLarge;
+    bool steppedDown = true;
+    for (int attempt = 0;
+         attempt < kMostShrinkAttempts && tooLarge - std::max(fits, smallest) > kScaleTolerance * tooLarge;
+         ++attempt) {
+        if (fits == 0) {
+            // Down by what is missing: exactly enough for an item whose size follows its scale;
+            // for one with parts that do not (margins, labels), by its square after the first try.
+            scale = std::max(smallest, scale * factor * (attempt == 0 ? 1 : factor));
+        } else if (steppedDown) {
+            // Just above a fit found by stepping down: where that is too large, the fit is the one.
+            scale = std::min(fits * (1 + kScaleTolerance), (fits + tooLarge) / 2);
+            steppedDown = false;
+        } else {
+            scale = (fits + tooLarge) / 2;
+        }
         LayOutAt(item, top, scale, placing);
-        needed = factor();
-        (needed >= 1 ? fits : tooLarge) = scale;
+        factor = needed();
+        (factor >= 1 ? fits : tooLarge) = scale;
     }
-    // Where nothing fits, the item is as small as it may be, and cut.
-    return LayOutAt(item, top, fits > 0 ? fits : smallest, placing);
+    const double chosen = fits > 0 ? fits : smallest;
+    return item.GetScale() == chosen ? item.GetRect().bottom : LayOutAt(item, top, chosen, placing);
 }
 
 // At `scale`: in proportion or as wide as the band where the item keeps its width, centred across
@@ -142,12 +232,14 @@ void DrawPages(std::span<const std::unique_ptr<CGraphicsItem>> items, const CPag
     }
     items.front()->Draw(canvas, visible);
     for (const auto& item : items.subspan(1)) {
-        const CRect band = pages.Band(pages.PageOf(item->GetRect()));
-        if (!band.Meets(visible)) {
-            continue;
+        for (const CRect& part : item->GetParts()) {
+            const CRect band = pages.Band(pages.PageOf(part));
+            if (!band.Meets(visible)) {
+                continue;
+            }
+            canvas.PushClip(band.Offset(CPoint() - visible.TopLeft()));
+            item->Draw(canvas, visible);
+            canvas.PopClip();
         }
-        canvas.PushClip(band.Offset(CPoint() - visible.TopLeft()));
-        item->Draw(canvas, visible);
-        canvas.PopClip();
     }
 }

@@ -5,16 +5,20 @@
 #include "results/GraphicsItem.h"
 #include "results/ItemView.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 
 // The page in millimetres. Items follow one another down the page; an item that would pass
 // the bottom margin moves, whole, to the next page, below that page's copy of the header. An item
-// wider than the room between the side margins, or taller than the room under the header, is made
-// smaller to fit it (a chart in proportion, a table at the page's width), down to the size at which
-// its body text is still kSmallestBodyTextTenthsPt; what even then passes the bottom or the right
-// margin is cut there, so that no item reaches the foot of its page, the header of the next or the
-// paper's edge.
+// wider than the room between the side margins is made as small as that room needs (a chart in
+// proportion, a table at the page's width). One taller than the room under the header is made
+// smaller too: a chart as small as it needs, a table down to the size at which its body text is
+// still kSmallestBodyTextTenthsPt. A table taller than a page even then continues over pages, row
+// by row, at the size its width and its tallest row (under its title and heading rows) allow. So
+// no item reaches the foot of its page, the header of the next or the paper's edge, and none loses
+// a row. The header itself is made smaller where it would leave the items less than a third of the
+// page.
 inline constexpr double kLeftMarginMm = 15;
 inline constexpr double kTopMarginMm = 15;
 inline constexpr double kRightMarginMm = 20;
@@ -23,6 +27,9 @@ inline constexpr double kItemGapMm = 20; // below the header and below every ite
 inline constexpr double kDefaultPaperWidthMm = 218;
 inline constexpr double kDefaultPaperHeightMm = 297;
 inline constexpr int kSmallestBodyTextTenthsPt = 60; // 6 pt: print still read without effort
+// The smallest a chart (and the header) is made: a bound on the search, which no report's chart
+// reaches [1 = its own size].
+inline constexpr double kSmallestChartScale = 0.01;
 // The screen: 100 units per inch, whatever its real resolution. The pages are laid out at this
 // scale once, for the screen and for every print of them.
 inline constexpr int kScreenUnitsPerInch = 100;
@@ -42,14 +49,15 @@ struct CPagination {
     int bandRight = 0;
 
     int TotalHeight() const { return pageHeight * pageCount; }
-    // The page (from 0) that an item of this rectangle lies on: the one its top is on.
+    CPageBands Bands() const { return {pageHeight, bandTop, bandBottom}; }
+    // The page (from 0) that an item's part of this rectangle lies on: the one its top is on.
     int PageOf(const CRect& rect) const { return pageHeight > 0 ? rect.top / pageHeight : 0; }
     // Page `page`'s band for items, in the strip's coordinates.
     CRect Band(int page) const {
         return {bandLeft, page * pageHeight + bandTop, bandRight, page * pageHeight + bandBottom};
     }
-    // What of an item's rectangle shows: the part in its own page's band.
-    CRect Shown(const CRect& rect) const { return rect.Intersect(Band(PageOf(rect))); }
+    // What of an item's part shows: what lies in its own page's band.
+    CRect Shown(const CRect& part) const { return part.Intersect(Band(PageOf(part))); }
 };
 
 // The paper and fonts of the pages, at the screen's scale: the one layout that the screen shows
@@ -69,13 +77,21 @@ public:
     // Lays the items out in order, the first (the page header) at the top of page 0, and tells
     // the header its pages. Nothing happens for an empty list.
     CPagination LayoutPages(std::span<const std::unique_ptr<CGraphicsItem>> items, CCanvas& canvas) const;
-    // The smallest scale an item that does not fit a page is made [1 = its own size].
+    // The smallest scale a table too tall for a page is made [1 = its own size].
     double SmallestScale() const;
+    // That of a table, kSmallestChartScale for any other item.
+    double SmallestScaleOf(const CGraphicsItem& item) const;
 
 private:
     struct CPlacing;
+    int PlaceHeader(CGraphicsItem& header, const CPlacing& placing) const;
     int Place(CGraphicsItem& item, int top, CPlacing& placing) const;
-    int Shrink(CGraphicsItem& item, int top, int room, const CPlacing& placing) const;
+    int Continue(CGraphicsItem& item, int top, CPlacing& placing) const;
+    int NextPage(CGraphicsItem& item, CPlacing& placing) const;
+    bool FitsAPage(CGraphicsItem& item, int top, int room, const CPlacing& placing) const;
+    int Shrink(CGraphicsItem& item, int top, int room, double smallest, const CPlacing& placing) const;
+    int ShrinkToFit(CGraphicsItem& item, int top, const std::function<double()>& needed, double smallest,
+                    const CPlacing& placing) const;
     int LayOutAt(CGraphicsItem& item, int top, double scale, const CPlacing& placing) const;
 
     double paperWidth = kDefaultPaperWidthMm;   // [mm]
@@ -84,6 +100,6 @@ private:
 };
 
 // Draws the part of a laid-out section inside `visible` (strip coordinates) as `pages` break it:
-// the header on every page, every other item cut to the band of its own page.
+// the header on every page, every part of every other item cut to the band of its own page.
 void DrawPages(std::span<const std::unique_ptr<CGraphicsItem>> items, const CPagination& pages,
                CCanvas& canvas, const CRect& visible);

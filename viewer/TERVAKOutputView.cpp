@@ -133,11 +133,21 @@ void CTERVAKOutputView::OnMouseWheel(int delta) {
     Moved(scroll.OnWheel(delta));
 }
 
-// What of `item` shows, in strip coordinates: the header's whole rectangle, the part of any other
-// item in its page's band (one cut at its page's foot is not hit below it).
-CRect CTERVAKOutputView::ShownRect(const CGraphicsItem& item) const {
+// What of `item` shows at `onStrip` (strip coordinates): the header's whole rectangle, or of any
+// other item that part of it in its page's band (one cut at its page's foot is not hit below it);
+// an empty rectangle where it shows nothing there.
+CRect CTERVAKOutputView::ShownPartAt(const CGraphicsItem& item, CPoint onStrip) const {
     const bool header = items != nullptr && !items->empty() && items->front().get() == &item;
-    return header ? item.GetRect() : pagination.Shown(item.GetRect());
+    if (header) {
+        return item.GetRect().PtInRect(onStrip) ? item.GetRect() : CRect();
+    }
+    for (const CRect& part : item.GetParts()) {
+        const CRect shown = pagination.Shown(part);
+        if (shown.PtInRect(onStrip)) {
+            return shown;
+        }
+    }
+    return {};
 }
 
 // From the last item back, so that the header, drawn first, is hit last.
@@ -151,7 +161,7 @@ void CTERVAKOutputView::OnLButtonDown(CPoint point, unsigned) {
     }
     const CPoint onStrip = point + scroll.GetVisible().TopLeft();
     for (auto item = items->rbegin(); item != items->rend(); ++item) {
-        if (ShownRect(**item).PtInRect(onStrip) && (*item)->HitTest(point, scroll.GetVisible())) {
+        if (!ShownPartAt(**item, onStrip).IsRectEmpty() && (*item)->HitTest(point, scroll.GetVisible())) {
             selected = item->get();
             break;
         }
@@ -169,9 +179,10 @@ void CTERVAKOutputView::OnMouseMove(CPoint point, unsigned) {
     }
     hover = false;
     for (const auto& item : *items) {
-        if (dynamic_cast<const CHeader*>(item.get()) == nullptr && ShownRect(*item).PtInRect(onStrip)) {
+        const CRect shown = ShownPartAt(*item, onStrip);
+        if (dynamic_cast<const CHeader*>(item.get()) == nullptr && !shown.IsRectEmpty()) {
             hover = true;
-            hoverRect = ShownRect(*item);
+            hoverRect = shown;
             return;
         }
     }

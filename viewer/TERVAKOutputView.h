@@ -65,7 +65,7 @@ private:
     void OnFilePrintPreview();
     void OnUpdateFilePrint(CCmdUI& cmdUi);
     void Moved(bool moved);
-    CRect ShownRect(const CGraphicsItem& item) const;
+    CRect ShownPartAt(const CGraphicsItem& item, CPoint onStrip) const;
     // The scroll bars from the ranges and the visible rectangle.
     void UpdateScrollBars();
     // The frame's zone tabs shown or hidden, while the view sits in the viewer's frame.
@@ -83,6 +83,6 @@ private:
     double paperWidth = kDefaultPaperWidthMm;   // [mm]
     double paperHeight = kDefaultPaperHeightMm; // [mm]
     CRect keptVisible;                          // the screen's visible rectangle, kept across a print run
-    CRect hoverRect;                            // [device units] the item rectangle the pointer is over
+    CRect hoverRect;                            // [device units] the item part the pointer is over
     CSize client;                               // [device units] the client area's size
 };

@@ -1,18 +1,23 @@
-// The examples' year reports (written by the ExampleBudget tests) on paper lying down, on a smaller
-// paper and on every paper of the print setup: every item lies in the band of its own page, below
-// the header, above the foot and between the side margins (or, too tall or too wide for it at the
-// smallest size, is cut at that foot or at the right margin), and drawn, each page shows outside
-// that band only what its header draws there, the same header on every page of a section.
+// The examples' year reports (written by the ExampleBudget tests) on every paper of the print
+// setup, standing and lying: every part of every item lies in the band of its own page, below the
+// header, above the foot and between the side margins, every text an item draws is drawn whole
+// somewhere, every row of every table among them, and nothing of the header passes a side margin.
+// On three papers each page is drawn as well: outside its band it shows only what its header draws
+// there, the same header on every page of a section.
 #include "ExampleReports.h"
 #include "QtUiFixture.h"
+#include "TextTally.h"
 #include "platform/Object.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtImages.h"
 #include "qt/QtMeasuringCanvas.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrintSetupDialog.h"
+#include "results/Header.h"
+#include "results/MultilineTable.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
+#include "ui/CanvasText.h"
 #include "viewer/ResultPages.h"
 
 #include <QComboBox>
@@ -24,7 +29,7 @@
 
 #include <cstring>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,14 +44,9 @@ struct CPaper {
     double widthMm;
     double heightMm;
 };
-// A4 lying down and A5 standing, without margins, as the print setup gives them for a PDF file.
-const CPaper kPapers[] = {{"A4 liggende", 297, 210}, {"A5 stående", 148, 210}};
-
-// Where a page's items may draw, from the page's top left corner [device units].
-CRect BandOf(const CPageLayout& layout, const CGraphicsItem& header, CSize page) {
-    return {layout.MmToDeviceX(kLeftMarginMm), header.GetRect().bottom + layout.MmToDeviceY(kItemGapMm),
-            page.cx - layout.MmToDeviceX(kRightMarginMm), page.cy - layout.MmToDeviceY(kBottomMarginMm)};
-}
+// Without margins, as the print setup gives them for a PDF file: A4 lying down, and A5 standing
+// and lying down, the smallest.
+const CPaper kPapers[] = {{"A4 liggende", 297, 210}, {"A5 stående", 148, 210}, {"A5 liggende", 210, 148}};
 
 std::optional<CResultFile> Load(const fs::path& path) {
     CClassRegistry registry;
@@ -85,72 +85,118 @@ std::vector<CPaper> OfferedPapers() {
     return papers;
 }
 
+// Adds the texts of `more` to `texts`.
+void Add(std::map<std::string, int>& texts, const std::map<std::string, int>& more) {
+    for (const auto& [text, count] : more) {
+        texts[text] += count;
+    }
+}
+
+// What each data row draws at the left: its first cell, or in a multi-line table that cell's first
+// line.
+std::map<std::string, int> RowLabels(const CTable& table) {
+    const bool lines = dynamic_cast<const CMultilineTable*>(&table) != nullptr;
+    std::map<std::string, int> labels;
+    for (std::int32_t r = 1; r < table.GetRows() && table.GetColumns() > 0; ++r) {
+        const std::string& cell = table.GetCell(r, 0);
+        const std::string_view label = lines ? SplitLines(cell).front() : std::string_view(cell);
+        if (!label.empty()) {
+            ++labels[std::string(label)];
+        }
+    }
+    return labels;
+}
+
 class QtPaperPages : public testing::Test {
 protected:
     QtPaperPages() { RegisterViewerArtwork(images); }
 
-    // A file laid out: the pages of each section, and the pages (counted from 1 through the file)
-    // that hold an item cut at their foot or right margin.
-    struct CLaidOut {
-        std::vector<CPagination> sections;
-        std::set<int> cut;
-    };
-
-    // Every item after the header lies in its own page's band. Where `cutAllowed`, one as small as
-    // items are made may pass its page's foot when at the top of its band, and its right margin.
-    CLaidOut CheckLayout(CResultFile& file, bool cutAllowed) {
-        CLaidOut laidOut;
-        int first = 1;
-        for (const CResultSection& section : file.sections) {
-            SCOPED_TRACE(section.name);
-            const CPagination pages = layout.LayoutPages(section.items, measuring.Canvas());
-            laidOut.sections.push_back(pages);
-            const CRect pageBand =
-                BandOf(layout, *section.items.front(), {pages.pageWidth, pages.pageHeight});
-            for (std::size_t i = 1; i < section.items.size(); ++i) {
-                const CGraphicsItem& item = *section.items[i];
-                const CRect& rect = item.GetRect();
-                const int page = rect.top / pages.pageHeight;
-                const CRect band = pageBand.Offset({0, page * pages.pageHeight});
-                const bool smallest = cutAllowed && item.GetScale() == layout.SmallestScale();
-                const bool cutAtFoot = smallest && rect.top == band.top && rect.bottom > band.bottom;
-                const bool cutAtRight = smallest && rect.right > band.right;
-                SCOPED_TRACE(testing::Message() << "item " << i << " (" << item.GetRuntimeClass()->className
-                                                << " \"" << item.GetTitle() << "\") on page " << page + 1);
+    // Every part of every item after the header lies in the band of its own page; the header lies
+    // between the side margins, its last line above the band.
+    void CheckLayout(const CResultSection& section, const CPagination& pages) {
+        const auto& header = dynamic_cast<const CHeader&>(*section.items.front());
+        EXPECT_GE(header.GetRect().left, pages.bandLeft);
+        EXPECT_LE(header.GetRect().right, pages.bandRight);
+        EXPECT_LE(header.GetTextBottom(), pages.bandTop);
+        for (std::size_t i = 1; i < section.items.size(); ++i) {
+            const CGraphicsItem& item = *section.items[i];
+            SCOPED_TRACE(testing::Message() << "item " << i << " (" << item.GetRuntimeClass()->className
+                                            << " \"" << item.GetTitle() << "\")");
+            EXPECT_LE(item.GetScale(), 1) << "larger than itself";
+            for (const CRect& part : item.GetParts()) {
+                const int page = pages.PageOf(part);
+                const CRect band = pages.Band(page);
                 EXPECT_LT(page, pages.pageCount);
-                EXPECT_LE(item.GetScale(), 1) << "larger than itself";
-                EXPECT_GE(rect.top, band.top);
-                EXPECT_TRUE(cutAtFoot || rect.bottom <= band.bottom)
-                    << rect.bottom - band.bottom << " below the foot";
-                EXPECT_GE(rect.left, band.left);
-                EXPECT_TRUE(cutAtRight || rect.right <= band.right)
-                    << rect.right - band.right << " right of the right margin at scale " << item.GetScale();
-                if (cutAtFoot || cutAtRight) {
-                    laidOut.cut.insert(first + page);
-                }
+                EXPECT_GE(part.top, band.top) << "on page " << page + 1;
+                EXPECT_LE(part.bottom, band.bottom)
+                    << part.bottom - band.bottom << " below the foot of page " << page + 1;
+                EXPECT_GE(part.left, band.left) << "on page " << page + 1;
+                EXPECT_LE(part.right, band.right)
+                    << part.right - band.right << " right of the margin at scale " << item.GetScale()
+                    << " on page " << page + 1;
             }
-            first += pages.pageCount;
         }
-        return laidOut;
     }
 
-    // Each page (of `only`, when given) as the pages of the file draw it, against the header alone
-    // on that page: alike outside the band (above, below and beside it), and alike in the header
-    // band on every page of a section.
-    void CheckDrawing(CResultFile& file, const CResultPages& pages, const CLaidOut& laidOut,
-                      const std::string& name, const std::set<int>* only = nullptr) {
-        int first = 1;
-        for (std::size_t s = 0; s < laidOut.sections.size(); ++s) {
-            SCOPED_TRACE(file.sections[s].name);
-            const CPagination& section = laidOut.sections[s];
-            CGraphicsItem& header = *file.sections[s].items.front();
-            const CSize size(section.pageWidth, section.pageHeight);
-            const CRect band = BandOf(layout, header, size);
-            QImage firstPage;
-            for (int page = 0; page < section.pageCount; ++page) {
-                if (only != nullptr && !only->contains(first + page)) {
+    // Each page drawn through a tally: no text of an item is cut by its page's band (nor by a
+    // cell), none of the header passes a side margin or the paper's edge; every text that an item
+    // draws whole when drawn alone is drawn whole on some page, and every table draws there a row
+    // for each of the file's rows.
+    void CheckTexts(CResultSection& section, const CPagination& pages) {
+        CTextTally tally(measuring.Canvas());
+        std::map<std::string, int> shown;
+        for (int page = 0; page < pages.pageCount; ++page) {
+            tally.Clear();
+            DrawPages(section.items, pages, tally,
+                      CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
+            for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
+                if (drawn.box.IsRectEmpty()) {
                     continue;
                 }
+                SCOPED_TRACE(testing::Message() << "\"" << drawn.text << "\" on page " << page + 1);
+                if (drawn.clipDepth > 0) {
+                    EXPECT_TRUE(drawn.whole) << "cut";
+                    continue;
+                }
+                EXPECT_GE(drawn.box.left, pages.bandLeft) << "the header's text passes the left margin";
+                EXPECT_LE(drawn.box.right, pages.bandRight) << "the header's text passes the right margin";
+                EXPECT_LE(drawn.box.bottom, pages.pageHeight) << "the header's text passes the paper's foot";
+            }
+            Add(shown, tally.WholeTexts(1));
+        }
+        std::map<std::string, int> expected;
+        for (std::size_t i = 1; i < section.items.size(); ++i) {
+            CGraphicsItem& item = *section.items[i];
+            SCOPED_TRACE(testing::Message() << "item " << i << " (\"" << item.GetTitle() << "\")");
+            tally.Clear();
+            item.Draw(tally, CRect(0, 0, pages.pageWidth, pages.TotalHeight()));
+            std::map<std::string, int> own = tally.WholeTexts(0);
+            if (const auto* table = dynamic_cast<const CTable*>(&item)) {
+                for (const auto& [label, count] : RowLabels(*table)) {
+                    EXPECT_GE(own[label], count) << "the row \"" << label << "\"";
+                }
+            }
+            Add(expected, own);
+        }
+        for (const auto& [text, count] : expected) {
+            EXPECT_GE(shown[text], count) << "\"" << text << "\" is drawn whole on no page";
+        }
+    }
+
+    // Each page as the pages of the file draw it, against the header alone on that page: alike
+    // outside the band (above, below and beside it), and alike in the header band on every page of
+    // a section.
+    void CheckDrawing(CResultFile& file, const CResultPages& pages, const std::vector<CPagination>& sections,
+                      const std::string& name) {
+        int first = 1;
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            SCOPED_TRACE(file.sections[s].name);
+            const CPagination& section = sections[s];
+            CGraphicsItem& header = *file.sections[s].items.front();
+            const CSize size(section.pageWidth, section.pageHeight);
+            const CRect band = section.Band(0);
+            QImage firstPage;
+            for (int page = 0; page < section.pageCount; ++page) {
                 const QImage drawn =
                     Paint(size, [&](CCanvas& canvas) { pages.DrawPage(canvas, first + page); });
                 const CRect visible(0, page * section.pageHeight, section.pageWidth,
@@ -173,9 +219,9 @@ protected:
         }
     }
 
-    // Each example's year report on each paper, laid out and drawn: every page, or where items may
-    // be cut, the pages that hold one and the pages after them.
-    void CheckReports(const std::vector<CPaper>& papers, bool cutAllowed) {
+    // Each example's year report on each paper, laid out, its texts drawn and, where `pictures`,
+    // its pages drawn.
+    void CheckReports(const std::vector<CPaper>& papers, bool pictures) {
         const std::vector<std::string> examples = ExamplesWithAYearRun();
         ASSERT_GE(examples.size(), 7u);
         for (const CPaper& paper : papers) {
@@ -186,13 +232,16 @@ protected:
                 std::optional<CResultFile> file = Load(ExampleYearReport(example));
                 ASSERT_TRUE(file.has_value());
                 const CResultPages pages(*file, layout, measuring.Canvas());
-                const CLaidOut laidOut = CheckLayout(*file, cutAllowed);
-                std::set<int> drawn;
-                for (const int page : laidOut.cut) {
-                    drawn.insert({page, page + 1});
+                std::vector<CPagination> sections;
+                for (CResultSection& section : file->sections) {
+                    SCOPED_TRACE(section.name);
+                    sections.push_back(layout.LayoutPages(section.items, measuring.Canvas()));
+                    CheckLayout(section, sections.back());
+                    CheckTexts(section, sections.back());
                 }
-                CheckDrawing(*file, pages, laidOut, example + "-" + paper.name,
-                             cutAllowed ? &drawn : nullptr);
+                if (pictures) {
+                    CheckDrawing(*file, pages, sections, example + "-" + paper.name);
+                }
             }
         }
     }
@@ -208,16 +257,15 @@ protected:
 };
 
 TEST_F(QtPaperPages, NoItemOfTheExamplesReportsReachesAnotherPagesHeaderAnyFootOrASideMargin) {
-    CheckReports({std::begin(kPapers), std::end(kPapers)}, false);
+    CheckReports({std::begin(kPapers), std::end(kPapers)}, true);
 }
 
-// On the smallest papers some items do not fit even made as small as their text allows: each is cut
-// at its own page's foot or right margin, and the pages that hold one and the pages after them show
-// nothing of it outside its band.
-TEST_F(QtPaperPages, OnEveryPaperOfThePrintSetupAnItemStaysOnItsPageOrIsCutAtItsFootOrRightMargin) {
+// On the smallest papers charts are made smaller than a table's text may be, and long tables
+// continue over pages.
+TEST_F(QtPaperPages, OnEveryPaperOfThePrintSetupEveryItemIsWholeAndEveryRowDrawn) {
     const std::vector<CPaper> papers = OfferedPapers();
     ASSERT_GE(papers.size(), 12u);
-    CheckReports(papers, true);
+    CheckReports(papers, false);
 }
 
 } // namespace

@@ -78,6 +78,32 @@ TEST_F(BarChartDraw, ScaleFromMinusTwentyPutsLabelsGridAndZeroLineOnThePlot) {
     EXPECT_EQ(Count("rectangle"), 2u);
 }
 
+// A title of 72 pt (48 units a character, 96 high) that reaches over the label column puts the
+// value-axis title, one body line above the plot, under it; one as wide as the chart ("Tittel" in
+// 288) only moves the plot clear of it; a wider one widens the chart.
+TEST_F(BarChartDraw, ATitleInALargeHeadingFontLiesOverNeitherTheAxisTitleNorThePlot) {
+    CReportFonts fonts;
+    fonts.heading2.heightTenthsPt = 720;
+    layout.SetFonts(fonts);
+    struct Case {
+        int width; // offered
+        CRect plot;
+    };
+    const Case cases[] = {
+        {720, CRect(38, 96, 720, 96 + 394)},
+        {300, CRect(38, 26 + 96, 300, 26 + 96 + 394)},
+        {200, CRect(38, 26 + 96, 288, 26 + 96 + 394)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Make(0, 100, 20, {"Jan"}, {10, 50, 0});
+        LayOutAndDraw(c.width);
+        EXPECT_EQ(chart.GetPlot(), c.plot);
+        EXPECT_EQ(chart.GetRect().Width(), c.plot.right);
+        EXPECT_TRUE(Logged("text 38," + std::to_string(c.plot.top - 13) + " \"[kWh]\"")) << "its baseline";
+    }
+}
+
 // "-10000" is wider than the range's "20000" and than "[kWh]": the label column takes it, so that
 // the label, right-aligned 2 mm left of the plot, begins at the item's left edge, not left of it.
 TEST_F(BarChartDraw, TheLabelColumnTakesTheWidestLabelANegativeOneWithItsSign) {

@@ -76,6 +76,40 @@ TEST_F(GraphDraw, LayoutLeavesRoomForTheWidestYLabelAndTheXTitle) {
     EXPECT_EQ(bottom, graph.GetPlot().bottom + (1 + 2) * 13 + 8);
 }
 
+// The title in a large heading font: the graph is at least as wide as the title, and the plot moves
+// down by what the title passes the two body lines above it; where the title reaches over the
+// column of the y labels, the y-axis title moves under the title and the plot one title lower.
+// At 72 pt a heading character is 48 units wide and the line 96 high.
+TEST_F(GraphDraw, ATitleInALargeHeadingFontLiesOverNeitherTheAxisTitleNorThePlot) {
+    struct Case {
+        const char* title;
+        int width;        // of the item
+        int plotTop;      // from the item's top
+        int axisTitleTop; // from the item's top
+    };
+    const Case cases[] = {
+        {"Døgn", 720, 96, 70},
+        {"Varighet effekt", 720, 26 + 96, 96},
+        {"Varighet effekt kjøling", 23 * 48, 26 + 96, 96},
+    };
+    CReportFonts fonts;
+    fonts.heading2.heightTenthsPt = 720;
+    layout.SetFonts(fonts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        graph.SetCurves(c.title, "W", "h", {"Varme"}, kColours, "%.0f", "%.0f", "%.0f", "%.1f", 100, 0, 0, 24,
+                        1500, std::vector<std::span<const float>>{Hours(24)},
+                        std::vector<std::span<const float>>{Floats(24, 100)}, 1, 250);
+        graph.SetView(&layout);
+        graph.Layout({0, 0}, 720, canvas);
+        EXPECT_EQ(graph.GetRect().Width(), c.width);
+        EXPECT_EQ(graph.GetPlot().top, c.plotTop);
+        canvas.ClearLog();
+        graph.Draw(canvas, CRect(0, 0, 2000, 2000));
+        EXPECT_TRUE(Logged("text 32," + std::to_string(c.axisTitleTop) + " \"W\""));
+    }
+}
+
 // Made smaller to fit a page, a graph keeps its proportions: its millimetres and fonts shrink alike
 // (a body line of 5 pt is 7 units high at 3 a character; 50 mm are 197 units).
 TEST_F(GraphDraw, ShrunkItKeepsItsProportionsWithItsFontsShrunkAlike) {

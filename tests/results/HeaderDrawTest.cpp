@@ -110,6 +110,35 @@ TEST_F(HeaderDraw, EveryPageInViewGetsItsHeaderAndItsOwnNumber) {
     }
 }
 
+// A line wider than the header, a zone's name of a million letters among them, ends in "…" at the
+// right margin, and the line at the foot leaves room for the page number: at 7 units a character,
+// 700 units hold 100 characters, and 150 units 21 at the foot beside "Side 1 av 1".
+TEST_F(HeaderDraw, ALineWiderThanTheHeaderEndsInAnEllipsisAtItsRightEdge) {
+    header.Fill(CHeaderSource{}, "Årssimulering", "Kontor", std::string(1'000'000, 'x'));
+    const std::string zone = "text 59,231 \"Sone: " + std::string(93, 'x') + "…\"";
+    header.Layout({59, 59}, 700, canvas);
+    header.SetPages(1, 1169, 59);
+    EXPECT_TRUE(Has(Drawn(CRect(0, 0, 858, 1169)), zone));
+    EXPECT_EQ(header.GetTextBottom(), 231 + 14) << "the eighth line's foot";
+    EXPECT_EQ(header.GetFootHeight(), 14);
+
+    header.Layout({59, 59}, 200, canvas);
+    header.SetPages(1, 1169, 59);
+    const auto log = Drawn(CRect(0, 0, 858, 1169));
+    EXPECT_TRUE(Has(log, "text 59,1110 \"TERVAK; Resultat…\"")) << "200 - 77 - 4 units: 17 characters";
+    EXPECT_TRUE(Has(log, "text 259,1110 \"Side 1 av 1\""));
+}
+
+// Narrower than its logo and program name need, the header is as wide as they are: the page then
+// makes it smaller.
+TEST_F(HeaderDraw, TheHeaderIsAtLeastAsWideAsItsLogoAndProgramName) {
+    header.Layout({59, 59}, 50, canvas);
+    EXPECT_EQ(header.GetRect().Width(), 56 + 4 + 6 * 19) << "logo, gap and \"TERVAK\" at 19 a character";
+    header.SetUserLogo(CImage{0, 10, 10, std::vector<std::uint32_t>(100)});
+    header.Layout({59, 59}, 50, canvas);
+    EXPECT_EQ(header.GetRect().Width(), 56 + 4 + 6 * 19 + 4 + 56) << "and the user's logo";
+}
+
 TEST_F(HeaderDraw, TheHeaderCanBeSelectedButHasNoTextToCopy) {
     header.Layout({59, 59}, 700, canvas);
     EXPECT_TRUE(header.HitTest({100, 100}, CRect(0, 0, 858, 1169)));

@@ -3,6 +3,7 @@
 #include "results/MultilineTable.h"
 #include "ui/Clipboard.h"
 #include "ui/RecordingCanvas.h"
+#include "ui/VectorPicture.h"
 #include "viewer/PageLayout.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +47,11 @@ protected:
 
 TEST_F(TableDraw, ColumnsTakeTheWidestTextAndTheFirstColumnTheSpareWidth) {
     auto table = Made<CTable>({"Post", "Verdi"}, {"Lys"}, {"12,5 kWh"});
-    // Widths 32 (heading "Post") and 56 (body "12,5 kWh"), margins 3 × 8; rows of 17 + 2.
+    // Widths 28 ("Post", in the body font it is drawn in) and 56 ("12,5 kWh"), margins 3 × 8; rows
+    // of 17 (the title in the heading-2 font) + 2.
     EXPECT_EQ(table.Layout({10, 20}, 100, canvas), 20 + 3 * 19 + 2);
-    EXPECT_EQ(table.GetColumnWidths(), (Widths{32, 56}));
-    EXPECT_EQ(table.GetRect(), CRect(10, 20, 10 + 112, 79));
+    EXPECT_EQ(table.GetColumnWidths(), (Widths{28, 56}));
+    EXPECT_EQ(table.GetRect(), CRect(10, 20, 10 + 108, 79));
 
     table.Layout({10, 20}, 200, canvas);
     EXPECT_EQ(table.GetColumnWidths(), (Widths{120, 56}));
@@ -61,12 +63,12 @@ TEST_F(TableDraw, TextsSitInTheirColumnsTheFirstLeftTheOthersRight) {
     table.Layout({10, 20}, 100, canvas);
     canvas.ClearLog();
     table.Draw(canvas, CRect(0, 10, 500, 500));
-    EXPECT_TRUE(Logged("text 66,12 \"Tittel\"")); // centred, top + padY
+    EXPECT_TRUE(Logged("text 64,12 \"Tittel\"")); // centred, top + padY
     EXPECT_TRUE(Logged("text 18,31 \"Post\""));   // left + padX, pitch + padY
-    EXPECT_TRUE(Logged("text 114,31 \"Verdi\"")); // right edge of column 1
-    EXPECT_TRUE(Logged("text 114,50 \"12,5 kWh\""));
-    EXPECT_TRUE(Logged("line 10,48 122,48")); // the rule under the heading
-    EXPECT_TRUE(Logged("frame 10,10 122,69 rgb(0,0,0)"));
+    EXPECT_TRUE(Logged("text 110,31 \"Verdi\"")); // right edge of column 1
+    EXPECT_TRUE(Logged("text 110,50 \"12,5 kWh\""));
+    EXPECT_TRUE(Logged("line 10,48 118,48")); // the rule under the heading
+    EXPECT_TRUE(Logged("frame 10,10 118,69 rgb(0,0,0)"));
 
     canvas.ClearLog();
     table.Draw(canvas, CRect(0, 200, 500, 500));
@@ -123,25 +125,26 @@ TEST_F(TableDraw, EvaluationBandsFollowTheirRowsMarksAndTheTitleTheHeadingRows) 
 
 TEST_F(TableDraw, AMultilineTableTooWideWrapsItsLastColumnAndANarrowOneWidensItsFirst) {
     auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"ett to tre fire"});
-    // Widths 32 and 105 (15 body characters), 161 with the margins: 41 too wide for 120.
+    // Widths 28 and 105 (15 body characters), 157 with the margins: 37 too wide for 120. The
+    // heading row is as tall as its cells in the heading-2 font.
     EXPECT_EQ(table.Layout({0, 0}, 120, canvas), 17 + 17 + 28 + 3 * 2);
-    EXPECT_EQ(table.GetColumnWidths(), (Widths{32, 64}));
+    EXPECT_EQ(table.GetColumnWidths(), (Widths{28, 68}));
     EXPECT_EQ(table.GetRowHeights(), (Widths{17, 17, 28})) << "\"ett to\" / \"tre fire\"";
     EXPECT_EQ(table.GetRect().Width(), 120);
 
     EXPECT_EQ(table.Layout({0, 0}, 300, canvas), 17 + 17 + 14 + 3 * 2);
-    EXPECT_EQ(table.GetColumnWidths(), (Widths{32 + 139, 105}));
+    EXPECT_EQ(table.GetColumnWidths(), (Widths{28 + 143, 105}));
 
     table.Layout({0, 0}, 10, canvas);
     EXPECT_EQ(table.GetRowHeights().back(), 4 * 14) << "one word per line";
-    auto empty = Made<CMultilineTable>({"Navn", ""}, {"a"}, {""});
+    auto empty = Made<CMultilineTable>({"Navn", ""}, {"a long label"}, {""});
     empty.Layout({0, 0}, 10, canvas);
     EXPECT_EQ(empty.GetColumnWidths().back(), 1) << "an empty last column keeps one unit";
 }
 
-// No wrapping cuts a word, nor the heading, drawn on one line in the body font: the last column is
-// never narrower than the widest of them, and the table is as wide as it is drawn, also where that
-// is wider than it was asked to be (a page then makes it smaller).
+// No wrapping cuts a word, of a cell or of the heading: the last column is never narrower than the
+// widest of them in the body font, and the table is as wide as it is drawn, also where that is
+// wider than it was asked to be (a page then makes it smaller).
 TEST_F(TableDraw, AMultilineTablesLastColumnKeepsItsWidestWord) {
     const struct {
         const char* what;
@@ -159,10 +162,10 @@ TEST_F(TableDraw, AMultilineTablesLastColumnKeepsItsWidestWord) {
         auto table = Made<CMultilineTable>(c.headers, {"a"}, {c.cell});
         table.Layout({0, 0}, c.width, canvas);
         EXPECT_EQ(table.GetColumnWidths().back(), c.last);
-        EXPECT_EQ(table.GetRect().Width(), 32 + c.last + 3 * 8);
+        EXPECT_EQ(table.GetRect().Width(), 28 + c.last + 3 * 8);
         canvas.ClearLog();
         table.Draw(canvas, CRect(0, 0, 500, 500));
-        EXPECT_TRUE(Logged("text 48,19 \"" + c.headers.back() + "\"")) << "the heading, on one line";
+        EXPECT_TRUE(Logged("text 44,19 \"" + c.headers.back() + "\"")) << "the heading, on one line";
     }
 }
 
@@ -180,9 +183,9 @@ TEST_F(TableDraw, MultilineDataCellsDrawWrappedInTheirBoxes) {
     table.Layout({0, 0}, 120, canvas);
     canvas.ClearLog();
     table.Draw(canvas, CRect(0, 0, 500, 500));
-    // Data row at 17 + 2 + 17 + 2; column 1 begins at 8 + 32 + 8.
-    EXPECT_TRUE(Logged("text 48,38 \"ett to\""));
-    EXPECT_TRUE(Logged("text 48,52 \"tre fire\""));
+    // Data row at 17 + 2 + 17 + 2; column 1 begins at 8 + 28 + 8.
+    EXPECT_TRUE(Logged("text 44,38 \"ett to\""));
+    EXPECT_TRUE(Logged("text 44,52 \"tre fire\""));
     EXPECT_TRUE(Logged("line 0,38 120,38")) << "the rule under the heading row";
 }
 
@@ -195,6 +198,107 @@ TEST_F(TableDraw, TablesWithoutColumnsOrRowsLayOutAndDrawWithoutTouchingCells) {
         table->Draw(canvas, CRect(0, 0, 500, 500));
         EXPECT_EQ(table->GetText(), "Tittel\n\n");
     }
+}
+
+// Pages of 300 units whose bands run from 40 to 260. A table of ten rows laid out at 100 is
+// 12 × 19 + 2 high: its title and heading rows take 38, each row 19 and 2 lie under the last.
+TEST_F(TableDraw, ATableBrokenOverPagesBeginsEachPageWithItsTitleAndHeadingRows) {
+    Texts labels;
+    Texts values;
+    for (int r = 1; r <= 10; ++r) {
+        labels.push_back("Rad " + std::to_string(r));
+        values.push_back(std::to_string(r));
+    }
+    const CPageBands bands{300, 40, 260};
+    struct Case {
+        const char* what;
+        int top;
+        std::vector<CRect> parts;
+        Texts firstRows; // of each part
+    };
+    const Case cases[] = {
+        {"six rows fit under the head on its first page",
+         100,
+         {CRect(0, 100, 200, 254), CRect(0, 340, 200, 456)},
+         {"Rad 1", "Rad 7"}},
+        {"not one row fits under its head: it begins the next band",
+         230,
+         {CRect(0, 340, 200, 551), CRect(0, 640, 200, 699)},
+         {"Rad 1", "Rad 10"}},
+        {"whole on a page it stays one part", 40, {CRect(0, 40, 200, 270)}, {"Rad 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto table = Made<CTable>({"Post", "Verdi"}, labels, values);
+        table.Layout({0, c.top}, 200, canvas);
+        if (c.parts.size() > 1 || c.top != 40) {
+            EXPECT_EQ(table.BreakOverPages(bands), c.parts.back().bottom);
+        }
+        EXPECT_EQ(table.GetParts(), c.parts);
+        for (std::size_t p = 0; p < c.parts.size(); ++p) {
+            // Each part on its own page: its title, heading row, rule and frame, then its rows.
+            const int pageTop = c.parts[p].top / 300 * 300;
+            const int top = c.parts[p].top - pageTop;
+            canvas.ClearLog();
+            table.Draw(canvas, CRect(0, pageTop, 500, pageTop + 300));
+            EXPECT_EQ(std::count(canvas.GetLog().begin(), canvas.GetLog().end(),
+                                 "text 100," + std::to_string(top + 2) + " \"Tittel\""),
+                      1);
+            EXPECT_TRUE(Logged("text 8," + std::to_string(top + 21) + " \"Post\""));
+            EXPECT_TRUE(Logged("text 8," + std::to_string(top + 40) + " \"" + c.firstRows[p] + "\""));
+            EXPECT_TRUE(Logged("line 0," + std::to_string(top + 38) + " 200," + std::to_string(top + 38)));
+            EXPECT_TRUE(Logged("frame 0," + std::to_string(top) + " 200," +
+                               std::to_string(c.parts[p].bottom - pageTop) + " rgb(0,0,0)"));
+        }
+    }
+}
+
+// A multi-line row taller than a page's band begins a band and is cut at its foot; the rows after
+// it go on in the next band.
+TEST_F(TableDraw, AMultilineRowTallerThanABandBeginsOneAndTheNextRowsGoOn) {
+    auto table = Made<CMultilineTable>({"Post", "Verdi"}, {"a", "b", "c"},
+                                       {"1", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15", "3"});
+    // Title and heading rows 17 + 2 each; the rows 16, 212 and 16 high with their margins.
+    table.Layout({0, 50}, 200, canvas);
+    table.BreakOverPages(CPageBands{300, 40, 200});
+    EXPECT_EQ(table.GetParts(),
+              (std::vector<CRect>{CRect(0, 50, 200, 104), CRect(0, 340, 200, 590), CRect(0, 640, 200, 694)}));
+}
+
+// The copy draws a table continued over pages in one piece, as tall as it is whole.
+TEST_F(TableDraw, ATableContinuedOverPagesIsCopiedWhole) {
+    class CLoggedPicture : public IVectorPicture {
+    public:
+        std::string DrawSvg(CSize size, const std::function<void(CCanvas&)>& draw) const override {
+            CRecordingCanvas vector(CanvasDevice::Vector, 100, 100);
+            draw(vector);
+            std::string picture = std::to_string(size.cx) + "x" + std::to_string(size.cy);
+            for (const std::string& line : vector.GetLog()) {
+                picture += "\n" + line;
+            }
+            return picture;
+        }
+    };
+    auto table = Made<CTable>({"Post", "Verdi"}, {"a", "b", "c", "d", "e", "f", "g", "h"},
+                              {"1", "2", "3", "4", "5", "6", "7", "8"});
+    table.Layout({0, 100}, 200, canvas);
+    table.BreakOverPages(CPageBands{300, 40, 260});
+    ASSERT_EQ(table.GetParts().size(), 2u);
+    CMemoryClipboard clipboard;
+    ASSERT_TRUE(table.CopyAsMetafile(clipboard, CLoggedPicture()));
+    const std::string picture = clipboard.GetData(CF_ENHMETAFILE).value_or("");
+    EXPECT_TRUE(picture.starts_with("200x192\n")) << "10 × 19 + 2 high";
+    const auto count = [&picture](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = picture.find(text); at != std::string::npos; at = picture.find(text, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("\"Tittel\""), 1u);
+    EXPECT_EQ(count("\"Post\""), 1u);
+    EXPECT_NE(picture.find("frame 0,0 200,192"), std::string::npos);
+    EXPECT_NE(picture.find("text 8,173 \"h\""), std::string::npos) << "the last row under the others";
 }
 
 TEST_F(TableDraw, ClipboardTextSplitsValuesFromUnitsWithDecimalCommas) {

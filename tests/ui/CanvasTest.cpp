@@ -1,4 +1,5 @@
-// The recording canvas and the helpers on top of any canvas: millimetres, lines, word wrap.
+// The recording canvas and the helpers on top of any canvas: the bound on a text's length,
+// millimetres, lines, word wrap, elision.
 #include "ui/CanvasText.h"
 #include "ui/RecordingCanvas.h"
 
@@ -78,6 +79,60 @@ TEST(CanvasText, ConvertsMillimetresToDeviceUnitsRounded) {
         EXPECT_EQ(MmToDevice(c.mm, MmPerDeviceUnit(c.dpi)), c.units);
     }
     EXPECT_DOUBLE_EQ(DeviceToMm(96, MmPerDeviceUnit(96)), 25.4);
+}
+
+// A text of millions of letters (a name read from a file) is measured and drawn as its first
+// 4 095 characters and "…", also where it is wrapped or cut into lines; a text of up to 4 096
+// characters whole.
+TEST(Canvas, MeasuresAndDrawsAtMostItsFirst4096CharactersOfAText) {
+    ASSERT_EQ(CCanvas::kMostShownChars, 4096u);
+    const std::string letters(4096, 'a');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"4 096 characters", letters, letters},
+        {"4 097 characters", letters + "b", letters.substr(1) + "…"},
+        {"a million characters, some of two bytes", std::string(1'000'000, 'x').replace(0, 2, "Å") + "Å",
+         "Å" + std::string(4094, 'x') + "…"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecordingCanvas canvas = BodyCanvas();
+        EXPECT_EQ(ShownText(c.text), c.shown);
+        EXPECT_EQ(canvas.GetTextExtent(c.text), canvas.GetTextExtent(c.shown));
+        canvas.DrawText({0, 0}, c.text);
+        EXPECT_THAT(canvas.GetLog(), ElementsAre("text 0,0 \"" + c.shown + "\""));
+    }
+    CRecordingCanvas canvas = BodyCanvas();
+    const std::string words = "ab " + std::string(1'000'000, 'c');
+    EXPECT_EQ(WrapText(canvas, words, 30), (std::vector<std::string>{"ab", std::string(4092, 'c') + "…"}));
+    EXPECT_EQ(MeasureLines(canvas, std::string(20'000, '\r')).cy, 13 * 4096) << "4 095 breaks and the …";
+}
+
+// A text wider than its room keeps its longest beginning that fits with "…" after it.
+TEST(CanvasText, ElidesATextWiderThanItsRoom) {
+    CRecordingCanvas canvas = BodyCanvas(); // 6 units a character
+    struct Case {
+        std::string text;
+        int width;
+        std::string elided;
+    };
+    const Case cases[] = {
+        {"Sone: Kontor", 72, "Sone: Kontor"},
+        {"Sone: Kontor", 71, "Sone: Kont…"},
+        {"Sone: Kontor", 12, "S…"},
+        {"Sone: Kontor", 5, "…"},
+        {"Sone: ÅÅÅÅÅÅ", 36, "Sone:…"},
+        {"Sone: " + std::string(1'000'000, 'x'), 600, "Sone: " + std::string(93, 'x') + "…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.substr(0, 20) << " in " << c.width);
+        EXPECT_EQ(ElideText(canvas, c.text, c.width), c.elided);
+    }
 }
 
 TEST(CanvasText, CutsLinesAtEveryBreakButCountsCrLfAndLfLfOnce) {

@@ -1,10 +1,13 @@
-// Sections laid out on pages in millimetres: where items break to the next page, shrink to a page
-// or are cut at its foot, and how each is drawn on its own page.
+// Sections laid out on pages in millimetres: where items break to the next page, shrink to a page,
+// continue over pages or are cut at its foot, and how each is drawn on its own page.
 #include "viewer/PageLayout.h"
 #include "results/Header.h"
+#include "results/Table.h"
 #include "ui/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -17,32 +20,33 @@ void DrawRect(CCanvas& canvas, const CRect& rect, const CRect& visible, COLORREF
     }
 }
 
-// An item of a fixed height, standing in for a table.
+// An item of a fixed height that no scale changes, as wide as the band.
 class CBlock : public CGraphicsItem {
 public:
-    explicit CBlock(int height) : height(height) {}
+    explicit CBlock(int height, COLORREF colour = RGB(0, 0, 0)) : height(height), colour(colour) {}
     int Layout(CPoint topLeft, int width, CCanvas&) override {
         rect = CRect(topLeft, CSize(width, height));
         return rect.bottom;
     }
-    void Draw(CCanvas& canvas, const CRect& visible) override {
-        DrawRect(canvas, rect, visible, RGB(0, 0, 0));
-    }
+    void Draw(CCanvas& canvas, const CRect& visible) override { DrawRect(canvas, rect, visible, colour); }
+    bool KeepsWidthWhenSmaller() const override { return true; }
 
 private:
     int height;
+    COLORREF colour;
 };
 
-// An item as high as millimetres of its view, standing in for a chart (or a table, which keeps
-// its width): it shrinks with its view. It is as wide as it is offered, or as `widthMm` of its
-// view where that is wider (the columns of a table, the labels beside a pie).
+// An item as high as millimetres of its view, standing in for a chart: it shrinks with its view.
+// It is as wide as it is offered (the band, where it keeps its width), or as `widthMm` of its view
+// where that is wider (the labels beside a pie). `fixed` units of its height and width do not
+// shrink (margins, a label's line).
 class CFigure : public CGraphicsItem {
 public:
-    explicit CFigure(double heightMm, bool keepsWidth = false, double widthMm = 0)
-        : heightMm(heightMm), widthMm(widthMm), keepsWidth(keepsWidth) {}
+    explicit CFigure(double heightMm, bool keepsWidth = false, double widthMm = 0, CSize fixed = {})
+        : heightMm(heightMm), widthMm(widthMm), keepsWidth(keepsWidth), fixed(fixed) {}
     int Layout(CPoint topLeft, int width, CCanvas&) override {
-        rect =
-            CRect(topLeft, CSize(std::max(width, View().MmToDeviceX(widthMm)), View().MmToDeviceY(heightMm)));
+        rect = CRect(topLeft, CSize(std::max(width, fixed.cx + View().MmToDeviceX(widthMm)),
+                                    fixed.cy + View().MmToDeviceY(heightMm)));
         return rect.bottom;
     }
     void Draw(CCanvas& canvas, const CRect& visible) override {
@@ -54,6 +58,7 @@ private:
     double heightMm;
     double widthMm;
     bool keepsWidth;
+    CSize fixed; // [units]
 };
 
 using Items = std::vector<std::unique_ptr<CGraphicsItem>>;
@@ -109,12 +114,12 @@ TEST(PageLayout, AnItemThatPassesTheBottomMarginMovesBelowTheNextPagesHeader) {
         {"taller than a page moves once",
          {100, 2000, 10},
          3,
-         {CRect(59, 238, 779, 338), CRect(203, 1407, 635, 3407),
+         {CRect(59, 238, 779, 338), CRect(59, 1407, 779, 3407),
           CRect(59, 2 * 1169 + 238, 779, 2 * 1169 + 248)}},
         {"taller than a page at the top of its band stays",
          {2000, 10},
          2,
-         {CRect(203, 238, 635, 2238), CRect(59, 1169 + 238, 779, 1169 + 248)}},
+         {CRect(59, 238, 779, 2238), CRect(59, 1169 + 238, 779, 1169 + 248)}},
         {"the next follows below the gap",
          {100, 100},
          1,
@@ -134,25 +139,33 @@ TEST(PageLayout, AnItemThatPassesTheBottomMarginMovesBelowTheNextPagesHeader) {
     }
 }
 
-// The band of a page: from 238 below its top to 1110, 872 units, 300 mm being 1181 units. An item
-// taller than that shrinks to it, keeping its proportions, centred across the 720 units between
-// the margins (a table keeps them all); no smaller than with its 10 pt body text at 6 pt.
-TEST(PageLayout, AnItemTallerThanItsPagesBandShrinksToItOrIsCutThere) {
+// Lays out the header stand-in, `items` and a block of 10 units after them, each item with the
+// layout as its view; the pages.
+CPagination LayOut(Items& items, const CPageLayout& layout, CCanvas& canvas) {
+    items.push_back(std::make_unique<CBlock>(10));
+    for (const auto& item : items) {
+        item->SetView(&layout);
+    }
+    return layout.LayoutPages(items, canvas);
+}
+
+// The band of a page: from 238 below its top to 1110, 872 units, 300 mm being 1181 units. A chart
+// taller than that shrinks to it in proportion, as small as it needs, centred across the 720 units
+// between the margins (one that keeps the band's width keeps them all).
+TEST(PageLayout, AChartTallerThanItsPagesBandShrinksToFitIt) {
     struct Case {
         const char* what;
         bool after;      // another item comes first
         double heightMm; // of the figure
         int page;        // the figure lies on (from 0)
-        bool cut;
         bool keepsWidth = false;
     };
     const Case cases[] = {
-        {"after another item it moves and shrinks", true, 300, 1, false},
-        {"right under the header it stays and shrinks", false, 300, 0, false},
-        {"just fitting at 6 pt", false, 872 * 0.254 / 0.6, 0, false},
-        {"too tall even at 6 pt it is cut", true, 600, 1, true},
-        {"a table keeps the page's width", false, 300, 0, false, true},
-        {"a table cut keeps it too", false, 600, 0, true, true},
+        {"after another item it moves and shrinks", true, 300, 1},
+        {"right under the header it stays and shrinks", false, 300, 0},
+        {"just fitting at 6 pt", false, 872 * 0.254 / 0.6, 0},
+        {"smaller than its body text's 6 pt where it must", true, 600, 1},
+        {"one that keeps the band's width shrinks in height", false, 600, 0, true},
     };
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     const CPageLayout layout;
@@ -160,11 +173,7 @@ TEST(PageLayout, AnItemTallerThanItsPagesBandShrinksToItOrIsCutThere) {
         SCOPED_TRACE(c.what);
         Items items = Section(c.after ? std::initializer_list<int>{100} : std::initializer_list<int>{});
         items.push_back(std::make_unique<CFigure>(c.heightMm, c.keepsWidth));
-        items.push_back(std::make_unique<CBlock>(10));
-        for (const auto& item : items) {
-            item->SetView(&layout);
-        }
-        const CPagination pages = layout.LayoutPages(items, canvas);
+        const CPagination pages = LayOut(items, layout, canvas);
         EXPECT_EQ(pages.bandTop, 238);
         EXPECT_EQ(pages.bandBottom, 1110);
         const CGraphicsItem& figure = *items[items.size() - 2];
@@ -174,25 +183,18 @@ TEST(PageLayout, AnItemTallerThanItsPagesBandShrinksToItOrIsCutThere) {
         EXPECT_EQ(rect.Width(), c.keepsWidth ? 720 : static_cast<int>(720 * scale));
         EXPECT_EQ(rect.left, 59 + (720 - rect.Width()) / 2);
         EXPECT_NEAR(rect.Height(), c.heightMm * scale / 0.254, 1) << "its height at its scale";
-        if (c.cut) {
-            EXPECT_EQ(scale, 0.6);
-            EXPECT_GT(rect.bottom, c.page * 1169 + 1110);
-        } else {
-            EXPECT_GE(scale, 0.6);
-            EXPECT_LT(scale, 1);
-            EXPECT_LE(rect.bottom, c.page * 1169 + 1110);
-            EXPECT_GE(rect.bottom, c.page * 1169 + 1110 - 2) << "as large as the band allows";
-        }
-        // The item after it begins the next page's band, not where a cut figure would end.
+        EXPECT_LT(scale, 1);
+        EXPECT_LE(rect.bottom, c.page * 1169 + 1110);
+        EXPECT_GE(rect.bottom, c.page * 1169 + 1110 - 2) << "as large as the band allows";
+        // The item after it begins the next page's band.
         EXPECT_EQ(items.back()->GetRect().top, (c.page + 1) * 1169 + 238);
         EXPECT_EQ(pages.pageCount, c.page + 2);
     }
 }
 
 // The band is 720 units wide (59 to 779), 250 mm being 984 units. An item wider shrinks to it at
-// one scale with its height, staying on its page where it then fits; no smaller than at 6 pt, and
-// what is still too wide passes the right margin (where it is drawn cut).
-TEST(PageLayout, AnItemWiderThanItsPagesBandShrinksToItOrPassesTheRightMargin) {
+// one scale with its height, staying on its page where it then fits.
+TEST(PageLayout, AnItemWiderThanItsPagesBandShrinksToIt) {
     struct Case {
         const char* what;
         bool after;      // a block of 100 units comes first
@@ -200,16 +202,15 @@ TEST(PageLayout, AnItemWiderThanItsPagesBandShrinksToItOrPassesTheRightMargin) {
         double widthMm;
         bool keepsWidth;
         int page; // the figure lies on (from 0)
-        bool cut; // too wide at 6 pt
     };
     const Case cases[] = {
-        {"a table keeps the band's width", false, 50, 250, true, 0, false},
-        {"a chart keeps its proportions, centred", false, 50, 250, false, 0, false},
-        {"narrower, it fits the rest of its page", true, 200, 250, false, 0, false},
-        {"taller and wider: the width rules", false, 300, 250, false, 0, false},
-        {"wider and taller: the height rules, centred by its own width", true, 330, 200, false, 1, false},
-        {"too wide even at 6 pt", false, 50, 400, false, 0, true},
-        {"a table too wide and too tall", true, 600, 400, true, 1, true},
+        {"one keeping the band's width", false, 50, 250, true, 0},
+        {"a chart keeps its proportions, centred", false, 50, 250, false, 0},
+        {"narrower, it fits the rest of its page", true, 200, 250, false, 0},
+        {"taller and wider: the width rules", false, 300, 250, false, 0},
+        {"wider and taller: the height rules, centred by its own width", true, 330, 200, false, 1},
+        {"wider than at 6 pt a chart may be", false, 50, 400, false, 0},
+        {"too wide and too tall at 6 pt", true, 600, 400, true, 1},
     };
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     const CPageLayout layout;
@@ -217,24 +218,15 @@ TEST(PageLayout, AnItemWiderThanItsPagesBandShrinksToItOrPassesTheRightMargin) {
         SCOPED_TRACE(c.what);
         Items items = Section(c.after ? std::initializer_list<int>{100} : std::initializer_list<int>{});
         items.push_back(std::make_unique<CFigure>(c.heightMm, c.keepsWidth, c.widthMm));
-        for (const auto& item : items) {
-            item->SetView(&layout);
-        }
-        layout.LayoutPages(items, canvas);
-        const CGraphicsItem& figure = *items.back();
+        LayOut(items, layout, canvas);
+        const CGraphicsItem& figure = *items[items.size() - 2];
         const CRect& rect = figure.GetRect();
         const double scale = figure.GetScale();
         const int bandBottom = c.page * 1169 + 1110;
-        const int ownWidth = layout.MmToDeviceX(c.widthMm * scale); // its columns or labels
+        const int ownWidth = layout.MmToDeviceX(c.widthMm * scale); // its labels
         EXPECT_EQ(rect.top, c.page == 0 && c.after ? 417 : c.page * 1169 + 238);
         EXPECT_EQ(rect.Width(), std::max(c.keepsWidth ? 720 : static_cast<int>(720 * scale), ownWidth));
         EXPECT_NEAR(rect.Height(), c.heightMm * scale / 0.254, 1) << "its height at its scale";
-        if (c.cut) {
-            EXPECT_EQ(scale, 0.6);
-            EXPECT_EQ(rect.left, 59);
-            EXPECT_GT(rect.right, 779);
-            continue;
-        }
         EXPECT_LT(scale, 1);
         EXPECT_EQ(rect.left, 59 + (720 - rect.Width()) / 2) << "centred";
         EXPECT_LE(rect.right, 779);
@@ -243,35 +235,222 @@ TEST(PageLayout, AnItemWiderThanItsPagesBandShrinksToItOrPassesTheRightMargin) {
     }
 }
 
-TEST(PageLayout, TheSmallestScaleKeepsTheBodyTextAtSixPoints) {
+// An item with parts that do not shrink with it (margins, labels) needs a smaller scale than its
+// proportions say: the shrink finds the largest that fits, within 1 %, for it as for one that
+// shrinks in proportion.
+TEST(PageLayout, TheShrinkFindsTheLargestScaleThatFits) {
+    struct Case {
+        const char* what;
+        double heightMm;
+        double widthMm;
+        CSize fixed; // [units] of its width and height that do not shrink
+    };
+    const Case cases[] = {
+        {"in proportion", 300, 0, {}},
+        {"a fixed part of its height", 300, 0, {0, 400}},
+        {"most of it fixed", 60, 0, {0, 800}},
+        {"a fixed part of its width", 50, 220, {300, 0}},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    const CPageLayout layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Items items = Section({});
+        items.push_back(std::make_unique<CFigure>(c.heightMm, false, c.widthMm, c.fixed));
+        LayOut(items, layout, canvas);
+        const double scale = items[1]->GetScale();
+        // The largest scale that fits, by small steps down from 1.
+        double largest = 1;
+        const auto fits = [&](double s) {
+            return c.fixed.cy + layout.MmToDeviceY(c.heightMm * s) <= 872 &&
+                   std::max(static_cast<int>(720 * s), c.fixed.cx + layout.MmToDeviceX(c.widthMm * s)) <= 720;
+        };
+        while (largest > 0 && !fits(largest)) {
+            largest -= 0.0001;
+        }
+        EXPECT_TRUE(fits(scale)) << scale;
+        EXPECT_GE(scale, largest * 0.99) << "the largest that fits is " << largest;
+        EXPECT_LE(items[1]->GetRect().bottom, 1110);
+    }
+}
+
+TEST(PageLayout, TheSmallestScaleKeepsATablesBodyTextAtSixPoints) {
     CPageLayout layout;
     const struct {
         int bodyTenthsPt;
         double smallest;
     } cases[] = {{100, 0.6}, {120, 0.5}, {61, 60.0 / 61}, {60, 1}, {40, 1}, {0, 1}, {-120, 1}};
+    CTable table;
+    const CFigure chart(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bodyTenthsPt);
         CReportFonts fonts;
         fonts.body.heightTenthsPt = c.bodyTenthsPt;
         layout.SetFonts(fonts);
         EXPECT_DOUBLE_EQ(layout.SmallestScale(), c.smallest);
+        EXPECT_DOUBLE_EQ(layout.SmallestScaleOf(table), c.smallest);
+        EXPECT_DOUBLE_EQ(layout.SmallestScaleOf(chart), kSmallestChartScale);
     }
 }
 
-// Each item is drawn cut to the band of its own page, between the side margins: a figure cut at
+// A table of `rows` rows under its heading row "Post | Verdi", labelled "Rad 1" and on.
+std::unique_ptr<CTable> LongTable(int rows) {
+    std::vector<std::string> labels;
+    std::vector<std::string> values;
+    for (int r = 1; r <= rows; ++r) {
+        labels.push_back("Rad " + std::to_string(r));
+        values.push_back(std::to_string(r) + " kWh");
+    }
+    auto table = std::make_unique<CTable>();
+    table->FillTexts("Lang", {"Post", "Verdi"}, labels, values);
+    return table;
+}
+
+// On the recording canvas a row of the table is 19 units at its own size and 11 at 6 pt; its title
+// and heading rows 38 and 22, 2 and 1 under the last row. 60 rows fit the band of 872 units at
+// 6 pt; 150 do not, and continue over pages at their own size, 43 rows a page.
+TEST(PageLayout, ATableTallerThanAPageEvenAtSixPointsContinuesOverPagesRowByRow) {
+    struct Case {
+        const char* what;
+        int before; // [units] of a block before it
+        int rows;
+        std::vector<int> rowsPerPage; // from its first page
+        int firstPage;
+        int pages; // the block after it on the last
+    };
+    const Case cases[] = {
+        {"fitting at 6 pt it stays whole", 0, 60, {60}, 0, 2},
+        {"right under the header", 0, 150, {43, 43, 43, 21}, 0, 4},
+        {"after another item it begins under it", 300, 150, {23, 43, 43, 41}, 0, 5},
+        {"where not one row fits under its heading it begins the next page",
+         820,
+         150,
+         {43, 43, 43, 21},
+         1,
+         5},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    const CPageLayout layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Items items =
+            Section(c.before > 0 ? std::initializer_list<int>{c.before} : std::initializer_list<int>{});
+        items.push_back(LongTable(c.rows));
+        const CPagination pages = LayOut(items, layout, canvas);
+        const CGraphicsItem& table = *items[items.size() - 2];
+        const std::vector<CRect> parts = table.GetParts();
+        ASSERT_EQ(parts.size(), c.rowsPerPage.size());
+        EXPECT_EQ(table.GetScale() < 1, c.rowsPerPage.size() == 1) << "shrunk only where it stays whole";
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const int page = c.firstPage + static_cast<int>(p);
+            const CRect band = pages.Band(page);
+            EXPECT_EQ(pages.PageOf(parts[p]), page);
+            EXPECT_EQ(parts[p].top, p == 0 && c.before > 0 && page == 0 ? 238 + c.before + 79 : band.top);
+            EXPECT_EQ(parts[p].Width(), 720);
+            EXPECT_LE(parts[p].bottom, band.bottom);
+        }
+        // Every row is drawn once, on the page its part lies on; the title and the heading row on
+        // every page it lies on.
+        std::map<std::string, std::vector<int>> drawnOn; // text, pages
+        for (int page = 0; page < pages.pageCount; ++page) {
+            canvas.ClearLog();
+            DrawPages(items, pages, canvas, CRect(0, page * 1169, 858, (page + 1) * 1169));
+            for (const std::string& line : canvas.GetLog()) {
+                const auto quote = line.find('"');
+                if (line.starts_with("text ") && quote != std::string::npos) {
+                    drawnOn[line.substr(quote + 1, line.size() - quote - 2)].push_back(page);
+                }
+            }
+        }
+        std::vector<int> tablePages;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            tablePages.push_back(c.firstPage + static_cast<int>(p));
+        }
+        EXPECT_EQ(drawnOn["Lang"], tablePages);
+        EXPECT_EQ(drawnOn["Post"], tablePages);
+        int row = 1;
+        for (std::size_t p = 0; p < c.rowsPerPage.size(); ++p) {
+            for (int k = 0; k < c.rowsPerPage[p]; ++k, ++row) {
+                EXPECT_EQ(drawnOn["Rad " + std::to_string(row)], std::vector<int>{tablePages[p]})
+                    << "row " << row;
+            }
+        }
+        EXPECT_EQ(row, c.rows + 1);
+        // The item after it begins under its last part, or the next page where it passes the foot.
+        const CRect& next = items.back()->GetRect();
+        EXPECT_EQ(next.top,
+                  c.pages > tablePages.back() + 1 ? pages.Band(c.pages - 1).top : parts.back().bottom + 79);
+        EXPECT_EQ(pages.pageCount, c.pages);
+    }
+}
+
+// A table too wide for the band even at 6 pt is made as small as the band needs: nothing of it is
+// cut at the right margin.
+TEST(PageLayout, ATableTooWideEvenAtSixPointsIsMadeAsSmallAsTheBandNeeds) {
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    const CPageLayout layout;
+    Items items = Section({});
+    auto table = std::make_unique<CTable>();
+    table->FillTexts("Bred", {"Post", "Verdi"}, {"a"}, {std::string(300, 'x')});
+    items.push_back(std::move(table));
+    LayOut(items, layout, canvas);
+    EXPECT_LT(items[1]->GetScale(), 0.6);
+    EXPECT_EQ(items[1]->GetRect().left, 59);
+    EXPECT_LE(items[1]->GetRect().right, 779);
+    EXPECT_GE(items[1]->GetRect().right, 779 - 30) << "as large as the band allows";
+}
+
+// A header that would leave the items less than a third of the room between the top and bottom
+// margins, or whose line at each page's foot is taller than the bottom margin, is made smaller.
+TEST(PageLayout, AHeaderTooLargeForItsPaperIsMadeSmaller) {
+    struct Case {
+        const char* what;
+        double widthMm;
+        double heightMm;
+        int fontTenthsPt; // of all three fonts; 0 the defaults
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"the default fonts on A5 lying down", 210, 148, 0, false},
+        {"72 pt on A4", 210, 297, 720, true},
+        {"72 pt on A5 lying down", 210, 148, 720, true},
+        {"48 pt on A3: its foot line", 297, 420, 480, true},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPageLayout layout;
+        layout.SetPaper(c.widthMm, c.heightMm);
+        if (c.fontTenthsPt > 0) {
+            const CFontSpec font{"Arial", c.fontTenthsPt};
+            layout.SetFonts({font, font, font});
+        }
+        Items items;
+        auto header = std::make_unique<CHeader>(2);
+        header->Fill(CHeaderSource{}, "Årssimulering", "Kontor", "Sone 1");
+        const CHeader& shown = *header;
+        items.push_back(std::move(header));
+        const CPagination pages = LayOut(items, layout, canvas);
+        EXPECT_EQ(shown.GetScale() < 1, c.smaller) << shown.GetScale();
+        const int top = layout.MmToDeviceY(kTopMarginMm);
+        EXPECT_LE(pages.bandTop - top, (pages.bandBottom - top) * 2 / 3);
+        EXPECT_GE(pages.bandTop, shown.GetTextBottom()) << "the items begin under its last line";
+        EXPECT_LE(shown.GetFootHeight(), pages.pageHeight - pages.bandBottom);
+        EXPECT_LE(shown.GetRect().Width(), pages.bandRight - pages.bandLeft);
+        EXPECT_EQ(items.back()->GetRect().top, pages.bandTop);
+    }
+}
+
+// Each item is drawn cut to the band of its own page, between the side margins: a block cut at
 // page 1's foot draws nothing on page 2; the header is drawn as it is.
 TEST(PageLayout, EachItemIsDrawnWithinItsOwnPagesBand) {
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     const CPageLayout layout;
     Items items = Section({});
-    items.push_back(std::make_unique<CFigure>(600));
-    items.push_back(std::make_unique<CBlock>(10));
-    for (const auto& item : items) {
-        item->SetView(&layout);
-    }
-    const CPagination pages = layout.LayoutPages(items, canvas);
+    items.push_back(std::make_unique<CBlock>(1417, RGB(0, 0, 200)));
+    const CPagination pages = LayOut(items, layout, canvas);
     ASSERT_EQ(pages.pageCount, 2);
-    const std::string figure = "rgb(0,0,200)";
+    const std::string block = "rgb(0,0,200)";
     const struct {
         const char* what;
         CRect visible;
@@ -279,18 +458,18 @@ TEST(PageLayout, EachItemIsDrawnWithinItsOwnPagesBand) {
     } cases[] = {
         {"page 1",
          CRect(0, 0, 858, 1169),
-         {"fill 59,59 779,159 rgb(0,0,0)", "clip 59,238 779,1110", "fill 203,238 635,1655 " + figure,
+         {"fill 59,59 779,159 rgb(0,0,0)", "clip 59,238 779,1110", "fill 59,238 779,1655 " + block,
           "unclip"}},
         {"page 2",
          CRect(0, 1169, 858, 2338),
          {"clip 59,238 779,1110", "fill 59,238 779,248 rgb(0,0,0)", "unclip"}},
         {"the screen over both pages' edge",
          CRect(0, 1000, 858, 1600),
-         {"clip 59,-762 779,110", "fill 203,-762 635,655 " + figure, "unclip", "clip 59,407 779,1279",
+         {"clip 59,-762 779,110", "fill 59,-762 779,655 " + block, "unclip", "clip 59,407 779,1279",
           "fill 59,407 779,417 rgb(0,0,0)", "unclip"}},
         {"the screen scrolled sideways",
          CRect(100, 0, 958, 1169),
-         {"fill -41,59 679,159 rgb(0,0,0)", "clip -41,238 679,1110", "fill 103,238 535,1655 " + figure,
+         {"fill -41,59 679,159 rgb(0,0,0)", "clip -41,238 679,1110", "fill -41,238 679,1655 " + block,
           "unclip"}},
     };
     for (const auto& c : cases) {

@@ -59,6 +59,19 @@ protected:
     int files = 0;
 };
 
+// A zone named by a million letters: its tab shows the name cut short, as its pages do.
+TEST_F(OutputView, ATabShowsANameOfMillionsOfLettersCutShort) {
+    CResultFile file = MakeResultFile(2);
+    file.sections[2].name = std::string(1'000'000, 'x');
+    const std::filesystem::path path = folder.GetPath() / "langt.tvo";
+    std::string error;
+    ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
+    ASSERT_TRUE(app.OpenDocumentFile(path.string()));
+    ASSERT_EQ(Tabs().GetItemCount(), 3);
+    EXPECT_EQ(Tabs().GetItemText(1), "Sone 1");
+    EXPECT_EQ(Tabs().GetItemText(2), std::string(CCanvas::kMostShownChars - 1, 'x') + "…");
+}
+
 TEST_F(OutputView, TheDefaultPaperGivesPagesOf858By1169Units) {
     Open(1, 12);
     const CPagination& pagination = View().GetPagination();
@@ -364,49 +377,50 @@ TEST_F(OutputView, AnotherPaperOrFontKeepsThePageShownOrElseShowsTheLast) {
     }
 }
 
-// A table too long and too wide for a page even at its smallest is cut at its page's foot and
-// right margin: below and right of them it is no part of the page, to the pointer as to the eye.
-TEST_F(OutputView, ATableCutAtItsPagesFootAndRightMarginIsNotHitBeyondThem) {
+// A table too long and too wide for a page even at 6 pt is made as narrow as the band and continues
+// over pages: each part of it is hit on its own page, not on a page's foot, in the next page's
+// header or beyond the right margin, to the pointer as to the eye.
+TEST_F(OutputView, ATableContinuedOverPagesIsHitOnlyWhereEachPageShowsIt) {
     CResultFile file = MakeResultFile(1, 0);
-    auto table = std::make_unique<CTable>();
+    auto made = std::make_unique<CTable>();
     constexpr int kColumns = 40;
     std::vector<std::string> headers(kColumns + 1, "Verdi");
     headers.front() = "Post";
-    table->FillTexts("Lang tabell", headers, std::vector<std::string>(200, "Lys"),
-                     std::vector<std::string>(200 * kColumns, "1.5 kWh"));
-    file.sections[0].items.push_back(std::move(table));
+    made->FillTexts("Lang tabell", headers, std::vector<std::string>(200, "Lys"),
+                    std::vector<std::string>(200 * kColumns, "1.5 kWh"));
+    file.sections[0].items.push_back(std::move(made));
     const std::filesystem::path path = folder.GetPath() / "lang.tvo";
     std::string error;
     ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
     ASSERT_TRUE(app.OpenDocumentFile(path.string()));
     View().OnSize({800, 600});
-    const CGraphicsItem& cut = *app.GetDocument().GetSectionList()->back();
+    const CGraphicsItem& table = *app.GetDocument().GetSectionList()->back();
     const CPagination& pages = View().GetPagination();
-    const int rightMargin = pages.pageWidth - View().GetLayout().MmToDeviceX(kRightMarginMm);
-    ASSERT_GT(cut.GetRect().bottom, pages.bandBottom);
-    ASSERT_GT(cut.GetRect().right, rightMargin + 20);
-    EXPECT_EQ(cut.GetScale(), View().GetLayout().SmallestScale());
-    EXPECT_EQ(cut.GetRect().left, View().GetLayout().MmToDeviceX(kLeftMarginMm));
+    const std::vector<CRect> parts = table.GetParts();
+    ASSERT_GE(parts.size(), 2u);
+    EXPECT_LT(table.GetScale(), View().GetLayout().SmallestScale()) << "as narrow as the band";
+    EXPECT_LE(table.GetRect().right, pages.bandRight);
+    EXPECT_LE(parts[0].bottom, pages.bandBottom);
+    EXPECT_EQ(parts[1].top, pages.pageHeight + pages.bandTop);
 
     View().OnScroll(ScrollBar::Vertical, ScrollCode::ThumbPosition, pages.bandBottom - 300);
-    const int x = cut.GetRect().left + 5;
+    const int x = table.GetRect().left + 5;
     const struct {
         const char* where;
         CPoint onStrip; // [device units]
         bool hit;
     } points[] = {
-        {"above the foot line", {x, pages.bandBottom - 10}, true},
+        {"above the foot line", {x, parts[0].bottom - 5}, true},
         {"on the page's foot", {x, pages.bandBottom + 10}, false},
         {"in the next page's header", {x, pages.pageHeight + 20}, false},
-        {"left of the right margin", {rightMargin - 10, pages.bandBottom - 10}, true},
-        {"right of the right margin", {rightMargin + 10, pages.bandBottom - 10}, false},
+        {"on the next page's part", {x, parts[1].top + 5}, true},
+        {"right of the right margin", {pages.bandRight + 10, parts[0].bottom - 5}, false},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(p.where);
         const CPoint point = p.onStrip - Origin();
-        ASSERT_TRUE(cut.GetRect().PtInRect(point + Origin()));
         View().OnLButtonDown(point, 0);
-        EXPECT_EQ(View().GetSelectedItem() == &cut, p.hit);
+        EXPECT_EQ(View().GetSelectedItem() == &table, p.hit);
         View().OnMouseMove(point, 0);
         EXPECT_EQ(View().GetCursorShape(point), p.hit ? kPointingHandCursor : kArrowCursor);
     }

@@ -1,0 +1,94 @@
+// tests/qt/TextTally.h: a canvas that draws through another and keeps each text it drew with the
+// box the text covers, for the tests that look for texts lost at a page's margins or drawn over
+// one another.
+#pragma once
+
+#include "ui/Canvas.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CTextTally : public CCanvas {
+public:
+    struct CDrawn {
+        std::string text;
+        CRect box;     // [device units] where the text lies, from its anchor, alignment and extent
+        bool whole;    // inside every clip pushed at the time
+        int clipDepth; // how many clips were pushed
+    };
+
+    explicit CTextTally(CCanvas& inner) : inner(inner) {}
+
+    const std::vector<CDrawn>& GetDrawn() const { return drawn; }
+    void Clear() { drawn.clear(); }
+    // How often each non-empty text was drawn whole, under at least `depth` clips.
+    std::map<std::string, int> WholeTexts(int depth) const {
+        std::map<std::string, int> texts;
+        for (const CDrawn& d : drawn) {
+            if (d.whole && d.clipDepth >= depth && !d.text.empty()) {
+                ++texts[d.text];
+            }
+        }
+        return texts;
+    }
+
+    CanvasDevice GetDevice() const override { return inner.GetDevice(); }
+    int GetDpiX() const override { return inner.GetDpiX(); }
+    int GetDpiY() const override { return inner.GetDpiY(); }
+    void SelectFont(const CFontSpec& font) override { inner.SelectFont(font); }
+    CTextMetrics GetTextMetrics() override { return inner.GetTextMetrics(); }
+    void SetTextAlign(TextAlignX x, TextAlignY y) override {
+        alignX = x;
+        alignY = y;
+        inner.SetTextAlign(x, y);
+    }
+    void SetTextColour(COLORREF colour) override { inner.SetTextColour(colour); }
+    void SelectPen(const CPen& pen) override { inner.SelectPen(pen); }
+    void SelectBrush(const CBrush& brush) override { inner.SelectBrush(brush); }
+    void DrawLine(CPoint from, CPoint to) override { inner.DrawLine(from, to); }
+    void DrawPolyline(std::span<const CPoint> points) override { inner.DrawPolyline(points); }
+    void DrawRectangle(const CRect& rect) override { inner.DrawRectangle(rect); }
+    void DrawPolygon(std::span<const CPoint> points) override { inner.DrawPolygon(points); }
+    void DrawPie(const CRect& box, CPoint start, CPoint end) override { inner.DrawPie(box, start, end); }
+    void FillRect(const CRect& rect, COLORREF colour) override { inner.FillRect(rect, colour); }
+    void FrameRect(const CRect& rect, COLORREF colour) override { inner.FrameRect(rect, colour); }
+    void InvertPolygon(std::span<const CPoint> points) override { inner.InvertPolygon(points); }
+    void DrawImage(const CImage& image, const CRect& dest) override { inner.DrawImage(image, dest); }
+    void PushClip(const CRect& rect) override {
+        clips.push_back(clips.empty() ? rect : clips.back().Intersect(rect));
+        inner.PushClip(rect);
+    }
+    void PopClip() override {
+        if (!clips.empty()) {
+            clips.pop_back();
+        }
+        inner.PopClip();
+    }
+
+protected:
+    CSize MeasureText(std::string_view text) override { return inner.GetTextExtent(text); }
+    void PaintText(CPoint anchor, std::string_view text) override {
+        const CSize size = inner.GetTextExtent(text);
+        CPoint topLeft = anchor;
+        if (alignX != TextAlignX::Left) {
+            topLeft.x -= alignX == TextAlignX::Center ? size.cx / 2 : size.cx;
+        }
+        if (alignY == TextAlignY::Baseline) {
+            topLeft.y -= inner.GetTextMetrics().ascent;
+        } else if (alignY == TextAlignY::Bottom) {
+            topLeft.y -= size.cy;
+        }
+        const CRect box(topLeft, size);
+        const bool whole = clips.empty() || clips.back().Intersect(box) == box;
+        drawn.push_back({std::string(text), box, whole, static_cast<int>(clips.size())});
+        inner.DrawText(anchor, text);
+    }
+
+private:
+    CCanvas& inner;
+    TextAlignX alignX = TextAlignX::Left;
+    TextAlignY alignY = TextAlignY::Top;
+    std::vector<CRect> clips; // each the intersection of those pushed so far
+    std::vector<CDrawn> drawn;
+};
