@@ -116,6 +116,8 @@ private:
     // The title band and the heading row's, which begin every piece (fewer in a table without rows).
     int HeadBands() const;
     int HeadHeight() const;
+    // The rows under the heading row, in one piece [device units].
+    int RowsHeight() const;
 
     // Makes the value cell at value index `index` for value column `column` (from 0).
     using ValueCellMaker = std::function<std::unique_ptr<CTableVal>(std::size_t index, std::size_t column)>;

@@ -96,15 +96,21 @@ int CTable::HeadHeight() const {
     return height;
 }
 
-int CTable::GetTallestPart() const {
-    int tallest = 0;
+int CTable::RowsHeight() const {
     int rows = 0;
     for (int band = 2; band <= GetRows(); ++band) {
-        tallest = std::max(tallest, BandHeight(band));
         rows += BandHeight(band);
     }
+    return rows;
+}
+
+int CTable::GetTallestPart() const {
+    int tallest = 0;
+    for (int band = 2; band <= GetRows(); ++band) {
+        tallest = std::max(tallest, BandHeight(band));
+    }
     // The whole table, less its rows, is the head and what lies under the last row.
-    return wholeHeight - rows + tallest;
+    return wholeHeight - RowsHeight() + tallest;
 }
 
 // Each piece holds at least one row: a row taller than a page's band begins a band and is cut at
@@ -115,14 +121,10 @@ int CTable::BreakOverPages(const CPageBands& bands) {
     }
     const int head = HeadHeight();
     const auto pageTop = [&bands](int y) { return y / bands.pageHeight * bands.pageHeight; };
-    int y = rect.top + head;
-    for (int band = 2; band <= GetRows(); ++band) {
-        y += BandHeight(band);
-    }
-    const int below = rect.bottom - y; // under the last band
+    const int below = wholeHeight - head - RowsHeight(); // under the last band
     pieces.clear();
     CPiece piece{rect.top, 0, 2, 2};
-    y = rect.top + head;
+    int y = rect.top + head;
     for (int band = 2; band <= GetRows(); ++band) {
         const int height = BandHeight(band);
         const bool alone = band == piece.firstBand;
