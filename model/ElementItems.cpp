@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kNotInListNote = "<Importmelding: Databaseelementet %s finnes ikke i listen %s; bruker %s>";
+constexpr const char* kNotInListNote =
+    "<Importmelding: Databaseelementet %s finnes ikke i listen %s; bruker %s>";
 
 // Names come from files: a note quotes at most an item name's length of them.
 constexpr std::size_t kMostQuotedLetters = 255;
@@ -21,7 +22,8 @@ bool IsInList(CAppContext* context, int listIndex, const CDatabaseItem* item) {
            std::ranges::any_of(*list, [item](const auto& entry) { return entry.get() == item; });
 }
 
-CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name, std::string& comment) {
+CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name,
+                            std::string& comment) {
     const DatabaseItemList* list = ItemListOf(context, listIndex);
     if (list == nullptr || list->empty()) {
         return nullptr;

@@ -58,10 +58,9 @@ struct CChildStart {
                        (!start.limitsFileSize || ::setrlimit(RLIMIT_FSIZE, &start.fileSizeLimit) == 0);
     // Root's program gets the capabilities of the bounding set; without these two it has only the
     // permissions of a file's owner, group and others, as any user.
-    const bool withoutOverride =
-        !start.byPermissionsOnly || ::geteuid() != 0 ||
-        (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
-         ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0);
+    const bool withoutOverride = !start.byPermissionsOnly || ::geteuid() != 0 ||
+                                 (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+                                  ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0);
     if (ready && withoutOverride) {
         ::execve(start.program, start.argv.data(), start.environment.data());
     }
@@ -94,8 +93,14 @@ CRun RunProgram(const std::filesystem::path& home, const char* program,
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const std::filesystem::path errors = home / "stderr.txt";
     const std::filesystem::path output = home / "stdout.txt";
-    CChildStart start{program, Pointers(argv), Pointers(environment), OpenToWrite(output), OpenToWrite(errors),
-                      {}, fileSizeLimit.has_value(), access == FileAccess::ByPermissionsOnly};
+    CChildStart start{program,
+                      Pointers(argv),
+                      Pointers(environment),
+                      OpenToWrite(output),
+                      OpenToWrite(errors),
+                      {},
+                      fileSizeLimit.has_value(),
+                      access == FileAccess::ByPermissionsOnly};
     if (fileSizeLimit) {
         ::getrlimit(RLIMIT_FSIZE, &start.fileSizeLimit);
         start.fileSizeLimit.rlim_cur = *fileSizeLimit;

@@ -35,8 +35,7 @@ enum class FileAccess {
 // `fileSizeLimit` bytes when one is given; the machine-wide data files are looked for in
 // `home`/share. A program that a signal ended has status -1.
 CRun RunProgram(const std::filesystem::path& home, const char* program,
-                const std::vector<std::string>& arguments,
-                std::optional<rlim_t> fileSizeLimit = std::nullopt,
+                const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt,
                 FileAccess access = FileAccess::AsTheTestMay);
 
 // The lines of standard error that the program's message boxes wrote.

@@ -188,12 +188,13 @@ void WriteLocations(const CAppTestContext& test, bool withBergen) {
 // locked). Such a project is read as it was last saved, and the runner says so; one that may not
 // be written is not in use and says nothing of it. What the program's start showed is written.
 TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
-    const std::string askOnce = "Ubesvart: åpne prosjektet én gang i TERVAK, svar på spørsmålet og lagre det.";
+    const std::string askOnce =
+        "Ubesvart: åpne prosjektet én gang i TERVAK, svar på spørsmålet og lagre det.";
     const std::string askInTheProgram =
         "Ubesvart: lukk prosjektet i TERVAK, åpne det igjen, svar på spørsmålet og lagre det.";
-    const std::string locationMissing = "Klimastedet (Bergen) i filen du åpner finnes ikke i databasen. Du kan "
-                                        "velge 'Legg klimastedet inn i databasen' eller 'Velg et annet "
-                                        "klimasted i databasen'.";
+    const std::string locationMissing = "Klimastedet (Bergen) i filen du åpner finnes ikke i databasen. "
+                                        "Du kan velge 'Legg klimastedet inn i databasen' eller 'Velg et "
+                                        "annet klimasted i databasen'.";
     struct CQuestion {
         const char* what;
         std::function<void(const CAppTestContext&, const std::filesystem::path&)> change;
@@ -209,9 +210,11 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
          "dette problemet kan løses på to måter: 'Bruk elementet i databasen' eller 'Legg inn et nytt navn "
          "på elementet'.",
          ""},
-        {"an item the database lacks", [](const CAppTestContext&, const std::filesystem::path& path) { RenamePane(path); },
+        {"an item the database lacks",
+         [](const CAppTestContext&, const std::filesystem::path& path) { RenamePane(path); },
          "Databaseelementet Rute 9Z (vindusrute/solskjerming) finnes ikke i databasen. Velg en av løsningene "
-         "under: 'Legg elementet inn i databasen' eller 'Velg et annet element i databasen'. Brukes i: Vindu.",
+         "under: 'Legg elementet inn i databasen' eller 'Velg et annet element i databasen'. Brukes i: "
+         "Vindu.",
          ""},
         {"a location that differs",
          [](const CAppTestContext& test, const std::filesystem::path&) { WriteLocations(test, true); },
@@ -223,16 +226,22 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
          [](const CAppTestContext& test, const std::filesystem::path&) { WriteLocations(test, false); },
          locationMissing, ""},
         {"a start without its climate file",
-         [](const CAppTestContext& test, const std::filesystem::path&) { std::filesystem::remove(ClimateFile(test)); },
+         [](const CAppTestContext& test, const std::filesystem::path&) {
+             std::filesystem::remove(ClimateFile(test));
+         },
          locationMissing, "Kan ikke åpne klimafil for lesing"},
         {"no question", [](const CAppTestContext&, const std::filesystem::path&) {}, "", ""},
     };
-    enum class Held { No, ByTheProgram, WriteProtected };
+    struct CFileCase {
+        const char* what;
+        bool openInTheProgram;
+        bool writeProtected;
+    };
+    const CFileCase files[] = {
+        {"", false, false}, {", open in the program", true, false}, {", write-protected", false, true}};
     for (const CQuestion& c : questions) {
-        for (const Held held : {Held::No, Held::ByTheProgram, Held::WriteProtected}) {
-            SCOPED_TRACE(std::string(c.what) + (held == Held::ByTheProgram     ? ", open in the program"
-                                                : held == Held::WriteProtected ? ", write-protected"
-                                                                               : ""));
+        for (const auto& [file, openInTheProgram, writeProtected] : files) {
+            SCOPED_TRACE(std::string(c.what) + file);
             CAppTestContext test;
             const std::filesystem::path path = WriteProjectWithPane(test, "Bergen");
             c.change(test, path);
@@ -241,40 +250,40 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
             const Bytes climate = climateKept ? ReadAll(ClimateFile(test)) : Bytes{};
             CFileLock heldByTheProgram;
             std::string error;
-            if (held == Held::ByTheProgram) {
+            if (openInTheProgram) {
                 ASSERT_EQ(heldByTheProgram.TryLock(path, CFileLock::Mode::Exclusive, error),
                           CFileLock::Result::Locked)
                     << error;
             }
-            if (held == Held::WriteProtected) {
+            if (writeProtected) {
                 using std::filesystem::perms;
-                std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+                std::filesystem::permissions(path,
+                                             perms::owner_read | perms::group_read | perms::others_read);
             }
 
             const std::filesystem::path result = test.Home() / "v.tvo";
             const CRun run = RunProgram(test.Home(), TERVAK_RUN,
                                         {path.string(), "Vintersimulering", "--out", result.string()},
                                         std::nullopt, FileAccess::ByPermissionsOnly);
-            const std::string inUse = "Filen '" + path.string() + "' er i bruk. Den leses slik den sist ble lagret.";
+            const std::string inUse =
+                "Filen '" + path.string() + "' er i bruk. Den leses slik den sist ble lagret.";
             if (!c.startMessage.empty()) {
                 EXPECT_TRUE(run.output.starts_with("TERVAK: " + c.startMessage + "\n")) << run.output;
             }
             if (c.question.empty()) {
                 EXPECT_EQ(run.status, 0) << run.errors;
                 EXPECT_TRUE(run.errors.empty()) << run.errors;
-                EXPECT_EQ(run.output.find("TERVAK: " + inUse + "\n") != std::string::npos,
-                          held == Held::ByTheProgram)
+                EXPECT_EQ(run.output.find("TERVAK: " + inUse + "\n") != std::string::npos, openInTheProgram)
                     << run.output;
-                EXPECT_EQ(run.output.find("i bruk") != std::string::npos, held == Held::ByTheProgram)
-                    << run.output;
+                EXPECT_EQ(run.output.find("i bruk") != std::string::npos, openInTheProgram) << run.output;
                 EXPECT_TRUE(std::filesystem::exists(result));
                 continue;
             }
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() + ": " +
-                                      (held == Held::ByTheProgram ? inUse + " " : "") +
-                                      "Kan ikke åpne dokumentet. (" + c.question + " " +
-                                      (held == Held::ByTheProgram ? askInTheProgram : askOnce) + ")\n");
+                                      (openInTheProgram ? inUse + " " : "") + "Kan ikke åpne dokumentet. (" +
+                                      c.question + " " + (openInTheProgram ? askInTheProgram : askOnce) +
+                                      ")\n");
             EXPECT_FALSE(std::filesystem::exists(result));
             EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
             EXPECT_EQ(std::filesystem::exists(ClimateFile(test)), climateKept);
