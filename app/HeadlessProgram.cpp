@@ -23,6 +23,7 @@
 #include "reference/DatabaseItem.h"
 #include "reference/DatabaseItemConflictDlg.h"
 #include "reference/DatabaseItemQuestions.h"
+#include "reference/DatabaseItemRemovedDlg.h"
 #include "reference/NewClimateChangeDlg.h"
 #include "reference/NonExistingNewClimateDlg.h"
 #include "shell/CommandLineInfo.h"
@@ -173,16 +174,17 @@ constexpr std::string_view kUnansweredHeldText =
     "Ubesvart: lukk prosjektet i TERVAK, åpne det igjen, svar på spørsmålet og lagre det.";
 
 // The questions a load asks about a project's stored database items and climate location, which
-// nobody answers here. Adding an item that the database lacks would change the user's database
-// file: nobody chose that, so the load stops and says which item of which element it was. The
-// other questions (an item or location that differs from the data files', a location the
-// climate file lacks) would choose between the project's data and the data files' or change the
-// climate file: the load stops and says which question it was, as its dialog asks it with the
-// answers it offers, and how to go on.
+// nobody answers here. Each would choose between the project's data and the data files' or change
+// a data file (an item or location that differs from the data files', an item the database or a
+// location the climate file lacks): the load stops and says which question it was, as its dialog
+// asks it with the answers it offers, for a missing item also which element uses it, and how to
+// go on.
 class CUnansweredQuestions : public IDatabaseItemQuestions, public IClimateQuestions {
 public:
-    CUnansweredQuestions(CUiContext& ui, CAppContext& context, const CClimateList& climateList)
-        : ui(ui), context(context), climateList(climateList) {}
+    // `database` asks the questions about items; none without one.
+    CUnansweredQuestions(CUiContext& ui, CAppContext& context, const CDatabase* database,
+                         const CClimateList& climateList)
+        : ui(ui), context(context), database(database), climateList(climateList) {}
 
     // Whether the project being read is open in another program, which holds it.
     void SetHeldElsewhere(bool held) { heldElsewhere = held; }
@@ -191,10 +193,11 @@ public:
         Refuse(CDatabaseItemConflictDlg(ui, context, projectItem, listCaption, listIndex)
                    .GetQuestionWithChoices());
     }
-    CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view, int,
-                                     std::string_view elementName) override {
-        refused = "mangler i databasen: " + projectItem.GetName() + " i " + std::string(elementName);
-        throw std::runtime_error(refused);
+    CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view listCaption,
+                                     int listIndex, std::string_view elementName) override {
+        Refuse(CDatabaseItemRemovedDlg(ui, *database, projectItem, listCaption, listIndex)
+                   .GetQuestionWithChoices() +
+               " Brukes i: " + std::string(elementName) + ".");
     }
     bool AskForNewName(CNewClimate& projectLocation) override {
         Refuse(CNewClimateChangeDlg(ui, climateList, projectLocation).GetQuestionWithChoices());
@@ -202,8 +205,7 @@ public:
     CNewClimate* AskForReplacement(const CNewClimate& projectLocation) override {
         Refuse(CNonExistingNewClimateDlg(ui, climateList, projectLocation).GetQuestionWithChoices());
     }
-    // " (mangler i databasen: <item> i <element>)" or " (<question> Ubesvart: ...)" after a
-    // refusal, then empty again.
+    // " (<question> Ubesvart: ...)" after a refusal, then empty again.
     std::string TakeReason() {
         std::string reason = refused.empty() ? std::string() : " (" + refused + ")";
         refused.clear();
@@ -218,6 +220,7 @@ private:
 
     CUiContext& ui;
     CAppContext& context;
+    const CDatabase* database;
     const CClimateList& climateList;
     std::string refused;
     bool heldElsewhere = false;
@@ -277,7 +280,8 @@ bool CHeadlessProgram::Start() {
     }
     messageBox.WriteHeld();
     services->context.State<CGbXmlImportQuestions>().questions = &services->allRooms;
-    questions = std::make_unique<CUnansweredQuestions>(services->ui, services->context, app->GetClimateList());
+    questions = std::make_unique<CUnansweredQuestions>(services->ui, services->context, app->GetDatabase(),
+                                                       app->GetClimateList());
     if (CDatabase* database = app->GetDatabase()) {
         database->SetItemQuestions(questions.get());
     }

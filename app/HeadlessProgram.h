@@ -41,10 +41,10 @@ public:
     // False when the file cannot be opened or its reader refuses it; OpenFailure then says why,
     // and the boxes the reader showed are its reason instead of being written.
     bool Open(const std::string& path);
-    // "cannot open PATH: reason" or "cannot read PATH: reason" after a failed Open; a missing
-    // item adds " (mangler i databasen: <item> i <element>)", another question of the load
-    // " (<question> <its answers> Ubesvart: <how to go on>)", where to go on depends on whether
-    // the program has the project open.
+    // "cannot open PATH: reason" or "cannot read PATH: reason" after a failed Open; a question of
+    // the load adds " (<question> <its answers> Ubesvart: <how to go on>)", for an item the
+    // database lacks with " Brukes i: <element>." before "Ubesvart"; how to go on depends on
+    // whether the program has the project open.
     const std::string& OpenFailure() const { return openFailure; }
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;

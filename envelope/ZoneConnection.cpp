@@ -198,7 +198,7 @@ void CZoneConnection::SetType(int newType) {
     const CTypeSides& sides = SidesOf(type);
     SetKinds(sides.ownLayerKind, sides.constructionType);
     if (twin == nullptr) {
-        KeepPendingLayerInTwinList();
+        KeepPendingLayerInTwinList(GetAppContext());
         return;
     }
     twin->type = sides.twinType;
@@ -207,10 +207,10 @@ void CZoneConnection::SetType(int newType) {
 
 // The twin that a reader or an import makes later takes the pending layer: it must be an item of
 // the twin's list, as SetKinds keeps an own layer.
-void CZoneConnection::KeepPendingLayerInTwinList() {
+void CZoneConnection::KeepPendingLayerInTwinList(CAppContext* context) {
     const int list = LayerTypeList(TwinLayerKind(GetLayerKind()));
-    if (!IsInList(GetAppContext(), list, pendingLayer.layer)) {
-        UsePendingLayer(FirstInList<CAccLayer>(GetAppContext(), list));
+    if (!IsInList(context, list, pendingLayer.layer)) {
+        UsePendingLayer(FirstInList<CAccLayer>(context, list));
     }
 }
 

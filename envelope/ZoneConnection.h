@@ -229,9 +229,10 @@ private:
     CZone* ChooseConnectedZone(const CInputPage& parent, CZone* preferred) const;
     void UseWindowType(CWindowType* item);
     void UsePendingLayer(CAccLayer* item);
-    // The pending layer stays when it is an item of the twin's layer list, else that list's
-    // first item takes its place.
-    void KeepPendingLayerInTwinList();
+    // The pending layer stays when it is an item of the twin's layer list in `context`'s database,
+    // else that list's first item takes its place. A reader passes its own context: an element
+    // read from an archive has no document yet.
+    void KeepPendingLayerInTwinList(CAppContext* context);
     // Back on the pending layer's user list after the base replaced this side's own layer.
     void KeepPendingLayerUser();
     void SetPendingLayer(const CLayerSide& side);
@@ -259,6 +260,7 @@ private:
     std::unique_ptr<XmlElem> MakeXml();
     std::unique_ptr<XmlElem> MakeXmlV7();
     void AddKindXmlAttributes(XmlElem& element) override;
+    void AddTwinComment(XmlElem& element) const;
     void AddTransferFlows(XmlElem& element) const;
     void AddTwinLayerAttributes(XmlElem& element) const;
     int ReadXmlType(const XmlElem& element, CXmlReadContext& context);
@@ -266,12 +268,13 @@ private:
     int ReadXmlTransfer(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlWindow(const XmlElem& element, CXmlReadContext& context);
     // Both sides' layers by the names the file gives them, each looked up in its side's list
-    // (TakeListItem); a note on the twin's goes to the twin once it is made.
+    // (TakeListItem); a note on the twin's goes to the twin's comment, which the twin takes once
+    // it is made.
     void ReadXmlSideLayers(const XmlElem& element);
     // The layer of list `listIndex` that the file names `name`; `current` when it names the user's
-    // own layer or none.
+    // own layer or none. A note goes to `comment`.
     CAccLayer* SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,
-                              std::string& note) const;
+                              std::string& comment) const;
     std::string FacingKey() const;
 
     // Stored fields
@@ -288,7 +291,7 @@ private:
     std::string facing;      // the connected zone's key read from project XML
     int writtenFlag = 0;     // set while the twin has written the pair to XML
     CLayerSide pendingLayer; // the layer a twin made from this side takes
-    std::string twinNote;    // an import note on the pending layer, for the twin the XML makes
+    std::string twinComment; // the twin's comment as read, with its notes, for the twin the XML makes
 
     // Links (not owned)
     CZone* connectedZone = nullptr;

@@ -46,7 +46,7 @@ void CZoneConnection::Serialize(CArchive& ar) {
     UseWindowType(nullptr);
     UseWindowType(ResolveItem<CWindowType>(ar, *this, kWindowTypeList));
     KeepInRange();
-    KeepPendingLayerInTwinList();
+    KeepPendingLayerInTwinList(ar.GetContext());
     twin = nullptr;
 }
 
@@ -77,7 +77,7 @@ void CZoneConnection::LoadLegacy(CArchive& ar) {
         SetConstructionData(data);
     }
     KeepPendingLayerUser();
-    KeepPendingLayerInTwinList();
+    KeepPendingLayerInTwinList(ar.GetContext());
     twin = nullptr;
 }
 

@@ -125,6 +125,7 @@ std::unique_ptr<XmlElem> CZoneConnection::WriteOnce(std::unique_ptr<XmlElem> (CZ
 void CZoneConnection::AddKindXmlAttributes(XmlElem& element) {
     WriteXmlString(element, "type", kTypeWords[static_cast<std::size_t>(type)].word);
     WriteXmlString(element, "facing", FacingKey());
+    AddTwinComment(element);
     WriteXmlFloat(element, "opening_area", opening.area, "%.2f");
     WriteXmlFloat(element, "opening_height", opening.height, "%.2f");
     WriteXmlString(element, "always_open", opening.alwaysOpen != 0 ? "true" : "false");
@@ -143,6 +144,14 @@ void CZoneConnection::AddKindXmlAttributes(XmlElem& element) {
         return;
     }
     AddTwinLayerAttributes(element);
+}
+
+// The pair stands once in the file: the other side's comment goes with it, so that each side's
+// comment reads back on its own side. A measure's copies stand each for itself.
+void CZoneConnection::AddTwinComment(XmlElem& element) const {
+    if (twin != nullptr && !IsMeasureCopy() && !twin->GetComment().empty()) {
+        WriteXmlString(element, "comment2", twin->GetComment());
+    }
 }
 
 void CZoneConnection::AddTransferFlows(XmlElem& element) const {
@@ -204,7 +213,7 @@ int CZoneConnection::ReadXmlType(const XmlElem& element, CXmlReadContext& contex
     if (type != kWindow) {
         SetKinds(found->layerKind, found->constructionType);
     }
-    KeepPendingLayerInTwinList();
+    KeepPendingLayerInTwinList(GetAppContext());
     return 1;
 }
 
@@ -213,6 +222,7 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
         return 0;
     }
     facing = ReadXmlString(element, "facing");
+    twinComment = ReadXmlString(element, "comment2");
     opening.alwaysOpen = ReadXmlLowerString(element, "always_open") == "true" ? 1 : 0;
     const bool bad =
         ReadNumber(context, element, "opening_area", opening.area, kOpeningAreaRange.maximum) == 0 ||
@@ -266,24 +276,24 @@ int CZoneConnection::ReadXmlWindow(const XmlElem& element, CXmlReadContext& cont
 void CZoneConnection::ReadXmlSideLayers(const XmlElem& element) {
     const std::string own = ReadXmlString(element, "internal_layer");
     const std::string other = ReadXmlString(element, "internal_layer2");
-    std::string note;
+    std::string comment = GetComment();
     CConstructionData data;
     GetConstructionData(data);
-    data.layer = SideLayerNamed(own, LayerTypeList(GetLayerKind()), data.layer, note);
+    data.layer = SideLayerNamed(own, LayerTypeList(GetLayerKind()), data.layer, comment);
     SetConstructionData(data);
     KeepPendingLayerUser();
-    SetComment(GetComment() + note);
+    SetComment(std::move(comment));
     UsePendingLayer(
-        SideLayerNamed(other, LayerTypeList(TwinLayerKind(GetLayerKind())), pendingLayer.layer, twinNote));
+        SideLayerNamed(other, LayerTypeList(TwinLayerKind(GetLayerKind())), pendingLayer.layer, twinComment));
     pendingLayer.ownLayer = other == kOwnValueXml ? 1 : 0;
 }
 
 CAccLayer* CZoneConnection::SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,
-                                           std::string& note) const {
+                                           std::string& comment) const {
     if (name.empty() || name == kOwnValueXml) {
         return current;
     }
-    return dynamic_cast<CAccLayer*>(TakeListItem(GetAppContext(), listIndex, name, note));
+    return dynamic_cast<CAccLayer*>(TakeListItem(GetAppContext(), listIndex, name, comment));
 }
 
 // The twin comes into being in the zone the file names; a measure's copies are paired by their
@@ -304,7 +314,7 @@ int CZoneConnection::FinishXmlRead() {
     }
     pairingNumber = DrawPairingNumber();
     MakeTwin();
-    twin->SetComment(twin->GetComment() + std::exchange(twinNote, {}));
+    twin->SetComment(std::exchange(twinComment, {}));
     return 1;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kNotInListNote =
-    "\r\n<Importmelding: Databaseelementet %s finnes ikke i listen %s; bruker %s>";
+    "<Importmelding: Databaseelementet %s finnes ikke i listen %s; bruker %s>";
 
 // Names come from files: a note quotes at most an item name's length of them.
 constexpr std::size_t kMostQuotedLetters = 255;
@@ -22,7 +22,8 @@ bool IsInList(CAppContext* context, int listIndex, const CDatabaseItem* item) {
            std::ranges::any_of(*list, [item](const auto& entry) { return entry.get() == item; });
 }
 
-CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name, std::string& note) {
+CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name,
+                            std::string& comment) {
     const DatabaseItemList* list = ItemListOf(context, listIndex);
     if (list == nullptr || list->empty()) {
         return nullptr;
@@ -31,8 +32,10 @@ CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_vie
         return found;
     }
     CDatabaseItem& first = *list->front();
-    note += FormatString(kNotInListNote, Utf8Left(name, kMostQuotedLetters).c_str(),
-                         std::string(GetListCaption(listIndex)).c_str(), first.GetName().c_str());
+    // A note on an empty comment starts on its first line, as every import note does.
+    comment += (comment.empty() ? "" : "\r\n") +
+               FormatString(kNotInListNote, Utf8Left(name, kMostQuotedLetters).c_str(),
+                            std::string(GetListCaption(listIndex)).c_str(), first.GetName().c_str());
     return &first;
 }
 
@@ -45,9 +48,9 @@ CDatabaseItem* ResolveStoredItem(CDatabase& database, CArchive& ar, CInputPage& 
                                ItemListOf(ar.GetContext(), listIndex) != nullptr &&
                                temporary->GetListIndex() != listIndex;
     if (ofAnotherList) {
-        std::string note;
-        CDatabaseItem* taken = TakeListItem(ar.GetContext(), listIndex, temporary->GetName(), note);
-        user.SetComment(user.GetComment() + note);
+        std::string comment = user.GetComment();
+        CDatabaseItem* taken = TakeListItem(ar.GetContext(), listIndex, temporary->GetName(), comment);
+        user.SetComment(std::move(comment));
         return taken;
     }
     return database.ResolveReadItem(listIndex, std::move(temporary), user.GetNameText());

@@ -35,9 +35,9 @@ bool IsInList(CAppContext* context, int listIndex, const CDatabaseItem* item);
 // What a reader of a stored project takes for the item named `name` of list `listIndex`, where
 // the file may name an item of another list (earlier versions wrote a wall's heat-storing layer
 // on the floor side of a connection): the list's item of that name; else the list's first item,
-// as a page takes it when its element's type changes, and `note` gets an import note naming
-// both. Null without the list or with an empty one.
-CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name, std::string& note);
+// as a page takes it when its element's type changes, and `comment` (the comment of the element
+// that takes it) gets an import note naming both. Null without the list or with an empty one.
+CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name, std::string& comment);
 
 // `user` leaves the user list of the item it had in `link` and joins that of `item`.
 template <class Item> void Relink(CInputPage& user, Item*& link, Item* item) {

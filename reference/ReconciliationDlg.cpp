@@ -44,10 +44,6 @@ std::string CReconciliationDlg::GetQuestion() const {
 }
 
 std::string CReconciliationDlg::GetQuestionWithChoices() const {
-    std::string question = GetQuestion();
-    if (!question.ends_with(':')) {
-        return question;
-    }
     std::string answers;
     for (const int id : ChoiceIds()) {
         if (Offers(id)) {
@@ -55,10 +51,14 @@ std::string CReconciliationDlg::GetQuestionWithChoices() const {
             if (caption.ends_with(':')) {
                 caption.remove_suffix(1);
             }
-            answers += (answers.empty() ? " '" : " eller '") + std::string(caption) + "'";
+            answers += (answers.empty() ? "'" : " eller '") + std::string(caption) + "'";
         }
     }
-    return question + answers + ".";
+    const std::string question = GetQuestion();
+    if (answers.empty()) {
+        return question;
+    }
+    return question + (question.ends_with(':') ? " " : " Du kan velge ") + answers + ".";
 }
 
 bool CReconciliationDlg::Offers(int) const {

@@ -22,9 +22,10 @@ public:
     int GetChoice() const { return choice; }
     // The question with its values, as the dialog asks it (without trailing blanks).
     std::string GetQuestion() const;
-    // The question, and when it ends by announcing its answers (a colon), the answers it offers:
-    // "... løses på to måter: 'Bruk elementet i databasen' eller 'Legg inn et nytt navn på
-    // elementet'."
+    // The question with the answers it offers, after the question where it ends by announcing
+    // them (a colon): "... løses på to måter: 'Bruk elementet i databasen' eller 'Legg inn et nytt
+    // navn på elementet'."; else after "Du kan velge": "... finnes ikke i databasen. Du kan velge
+    // 'Legg klimastedet inn i databasen' eller 'Velg et annet klimasted i databasen'."
     std::string GetQuestionWithChoices() const;
 
 protected:

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
+#include <linux/capability.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace app_test {
 namespace {
@@ -22,10 +24,56 @@ std::string ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Null-terminated pointers to the texts, which must outlive them.
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int OpenToWrite(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+}
+
+// Everything the child needs, made before it is forked.
+struct CChildStart {
+    const char* program;
+    std::vector<char*> argv;
+    std::vector<char*> environment;
+    int output;
+    int errors;
+    rlimit fileSizeLimit;
+    bool limitsFileSize;
+    bool byPermissionsOnly;
+};
+
+// In the forked child, which may have been forked from a process with threads: system calls only,
+// up to the program's start.
+[[noreturn]] void StartInChild(const CChildStart& start) {
+    constexpr int kNotStarted = 127;
+    const bool ready = ::dup2(start.output, STDOUT_FILENO) >= 0 && ::dup2(start.errors, STDERR_FILENO) >= 0 &&
+                       (!start.limitsFileSize || ::setrlimit(RLIMIT_FSIZE, &start.fileSizeLimit) == 0);
+    // Root's program gets the capabilities of the bounding set; without these two it has only the
+    // permissions of a file's owner, group and others, as any user.
+    const bool withoutOverride = !start.byPermissionsOnly || ::geteuid() != 0 ||
+                                 (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+                                  ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0);
+    if (ready && withoutOverride) {
+        ::execve(start.program, start.argv.data(), start.environment.data());
+    }
+    constexpr char kText[] = "the test could not start the program\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kText, sizeof kText - 1);
+    ::_exit(kNotStarted);
+}
+
 } // namespace
 
 CRun RunProgram(const std::filesystem::path& home, const char* program,
-                const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit) {
+                const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit,
+                FileAccess access) {
     std::string error;
     const std::filesystem::path runtime = home / "run";
     if (!CreateFolders(runtime, error)) {
@@ -43,34 +91,27 @@ CRun RunProgram(const std::filesystem::path& home, const char* program,
     }
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> args;
-    for (std::string& argument : argv) {
-        args.push_back(argument.data());
-    }
-    args.push_back(nullptr);
-    std::vector<char*> env;
-    for (std::string& variable : environment) {
-        env.push_back(variable.data());
-    }
-    env.push_back(nullptr);
     const std::filesystem::path errors = home / "stderr.txt";
     const std::filesystem::path output = home / "stdout.txt";
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    // The program inherits the limit; this process writes nothing while it is set.
-    rlimit kept{};
-    ::getrlimit(RLIMIT_FSIZE, &kept);
+    CChildStart start{program,
+                      Pointers(argv),
+                      Pointers(environment),
+                      OpenToWrite(output),
+                      OpenToWrite(errors),
+                      {},
+                      fileSizeLimit.has_value(),
+                      access == FileAccess::ByPermissionsOnly};
     if (fileSizeLimit) {
-        const rlimit limited{*fileSizeLimit, kept.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limited);
+        ::getrlimit(RLIMIT_FSIZE, &start.fileSizeLimit);
+        start.fileSizeLimit.rlim_cur = *fileSizeLimit;
     }
-    pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, args.data(), env.data());
-    ::setrlimit(RLIMIT_FSIZE, &kept);
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const pid_t child = start.output >= 0 && start.errors >= 0 ? ::fork() : -1;
+    if (child == 0) {
+        StartInChild(start);
+    }
+    ::close(start.output);
+    ::close(start.errors);
+    if (child < 0) {
         ADD_FAILURE() << "cannot start " << program;
         return {};
     }

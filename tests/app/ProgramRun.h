@@ -23,12 +23,20 @@ struct CRun {
 // answer never ends.
 inline constexpr auto kDeadline = std::chrono::seconds(30);
 
+// How a program started by a test may use files beyond their permissions.
+enum class FileAccess {
+    AsTheTestMay,
+    // By their permissions alone, as a user without privileges would, also where the test runs
+    // as root: a file that may not be written is one it may not write.
+    ByPermissionsOnly,
+};
+
 // Runs `program` with `arguments` in an environment of its own below `home`, its files limited to
 // `fileSizeLimit` bytes when one is given; the machine-wide data files are looked for in
 // `home`/share. A program that a signal ended has status -1.
 CRun RunProgram(const std::filesystem::path& home, const char* program,
-                const std::vector<std::string>& arguments,
-                std::optional<rlim_t> fileSizeLimit = std::nullopt);
+                const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt,
+                FileAccess access = FileAccess::AsTheTestMay);
 
 // The lines of standard error that the program's message boxes wrote.
 std::vector<std::string> MessageLines(const std::string& errors);

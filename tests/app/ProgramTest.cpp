@@ -126,31 +126,33 @@ std::filesystem::path WriteProjectWithPane(CAppTestContext& test, const std::str
     return path;
 }
 
-// The project of WriteProjectWithPane; the file then names the pane "Rute 9Z" (as long), a pane
-// the database lacks.
-std::filesystem::path WriteProjectWithUnknownPane(CAppTestContext& test) {
-    const std::filesystem::path path = WriteProjectWithPane(test);
+// The project file at `path` then names the pane "Rute 9Z" (as long), a pane the database lacks.
+void RenamePane(const std::filesystem::path& path) {
     const Bytes saved = ReadAll(path);
     std::string bytes(saved.begin(), saved.end());
     const std::size_t at = bytes.find("Rute 1A");
     if (at == std::string::npos) {
         ADD_FAILURE() << "the pane's name is not in the file";
-        return path;
+        return;
     }
     bytes.replace(at, 7, "Rute 9Z");
     WriteAll(path, Bytes(bytes.begin(), bytes.end()));
-    return path;
 }
 
 std::filesystem::path DatabaseFile(const CAppTestContext& test) {
     return test.Paths().ResolveDataFile(std::string(kDatabaseFileName));
 }
 
+std::filesystem::path ClimateFile(const CAppTestContext& test) {
+    return test.Paths().ResolveDataFile(std::string(kClimateFileName));
+}
+
 // Nobody answers the question of the missing pane: it takes the answer its dialog starts with,
 // adding the pane, and says so.
 TEST(Program, AStartThatEndsByItselfAddsAnItemTheDatabaseLacksAndSaysSo) {
     CAppTestContext test;
-    const std::filesystem::path path = WriteProjectWithUnknownPane(test);
+    const std::filesystem::path path = WriteProjectWithPane(test);
+    RenamePane(path);
     const Bytes project = ReadAll(path);
 
     const CRun run = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start", path.string()});
@@ -166,119 +168,129 @@ TEST(Program, AStartThatEndsByItselfAddsAnItemTheDatabaseLacksAndSaysSo) {
     EXPECT_EQ(ReadAll(path), project);
 }
 
-// The runner may not change the database file: it reads no project that needs an item added, and
-// says which item of which element it was.
-TEST(Program, TheRunnerRefusesAProjectWithAnItemTheDatabaseLacksAndNamesIt) {
-    CAppTestContext test;
-    const std::filesystem::path path = WriteProjectWithUnknownPane(test);
-    const Bytes database = ReadAll(DatabaseFile(test));
-
-    const CRun run = RunProgram(test.Home(), TERVAK_RUN, {path.string(), "Årssimulering"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() +
-                              ": Kan ikke åpne dokumentet. (mangler i databasen: Rute 9Z i Vindu)\n");
-    EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
+// The climate file with Oslo, and Bergen elsewhere than the project's Bergen when `withBergen`.
+void WriteLocations(const CAppTestContext& test, bool withBergen) {
+    CClimateList::Locations locations;
+    locations.push_back(std::make_unique<CNewClimate>());
+    locations.back()->SetName("Oslo");
+    if (withBergen) {
+        locations.push_back(std::make_unique<CNewClimate>());
+        locations.back()->SetName("Bergen");
+        locations.back()->SetPosition(60.5f, 5.4f);
+    }
+    WriteAll(ClimateFile(test), CClimateList::Store(locations));
 }
 
-// The other questions of a load (a location or an item that differs from the data files', a
-// location the climate file lacks) cannot be answered by the runner either: it reads nothing,
-// says which question stopped it, as its dialog asks it, and how to go on; the data files stay.
-TEST(Program, TheRunnerNamesTheQuestionThatStopsItsLoadAndHowToGoOn) {
-    const std::string unanswered = " Ubesvart: åpne prosjektet én gang i TERVAK, svar på spørsmålet og lagre det.";
-    const auto climateFile = [](const CAppTestContext& test) {
-        return test.Paths().ResolveDataFile(std::string(kClimateFileName));
-    };
-    const auto writeLocations = [&climateFile](const CAppTestContext& test, bool withBergen) {
-        CClimateList::Locations locations;
-        locations.push_back(std::make_unique<CNewClimate>());
-        locations.back()->SetName("Oslo");
-        if (withBergen) {
-            locations.push_back(std::make_unique<CNewClimate>());
-            locations.back()->SetName("Bergen");
-            locations.back()->SetPosition(60.5f, 5.4f);
-        }
-        WriteAll(climateFile(test), CClimateList::Store(locations));
-    };
-    struct CCase {
+// The runner answers no question of a load (an item or a location that differs from the data
+// files', an item the database or a location the climate file lacks): it reads nothing and changes
+// no data file, and says which question stopped it, as its dialog asks it with the answers it
+// offers, and how to go on, which differs where the program has the project open (and holds it
+// locked). Such a project is read as it was last saved, and the runner says so; one that may not
+// be written is not in use and says nothing of it. What the program's start showed is written.
+TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
+    const std::string askOnce =
+        "Ubesvart: åpne prosjektet én gang i TERVAK, svar på spørsmålet og lagre det.";
+    const std::string askInTheProgram =
+        "Ubesvart: lukk prosjektet i TERVAK, åpne det igjen, svar på spørsmålet og lagre det.";
+    const std::string locationMissing = "Klimastedet (Bergen) i filen du åpner finnes ikke i databasen. "
+                                        "Du kan velge 'Legg klimastedet inn i databasen' eller 'Velg et "
+                                        "annet klimasted i databasen'.";
+    struct CQuestion {
         const char* what;
-        std::function<void(const CAppTestContext&)> change;
-        std::string question;
+        std::function<void(const CAppTestContext&, const std::filesystem::path&)> change;
+        std::string question; // empty: the project reads
+        std::string startMessage;
     };
-    const CCase cases[] = {
-        {"a location that differs", [&](const CAppTestContext& test) { writeLocations(test, true); },
-         "Klimastedet Bergen er forandret etter at denne filen ble lagret, det er to (aktuelle) løsninger på "
-         "dette problemet: 'Bruk klimadata som ligger i databasen' eller 'Forandre navn på klimadata i "
-         "filen'."},
-        {"a location the climate file lacks",
-         [&](const CAppTestContext& test) { writeLocations(test, false); },
-         "Klimastedet (Bergen) i filen du åpner finnes ikke i databasen."},
+    const CQuestion questions[] = {
         {"an item that differs",
-         [](const CAppTestContext& test) {
-             WriteAll(test.Paths().ResolveDataFile(std::string(kDatabaseFileName)),
-                      CDatabase::Store(ListsWithPane(2.5f)));
+         [](const CAppTestContext& test, const std::filesystem::path&) {
+             WriteAll(DatabaseFile(test), CDatabase::Store(ListsWithPane(2.5f)));
          },
          "Databaseelementet Rute 1A (vindusrute/solskjerming) er forandret etter at denne filen ble lagret, "
          "dette problemet kan løses på to måter: 'Bruk elementet i databasen' eller 'Legg inn et nytt navn "
-         "på elementet'."},
+         "på elementet'.",
+         ""},
+        {"an item the database lacks",
+         [](const CAppTestContext&, const std::filesystem::path& path) { RenamePane(path); },
+         "Databaseelementet Rute 9Z (vindusrute/solskjerming) finnes ikke i databasen. Velg en av løsningene "
+         "under: 'Legg elementet inn i databasen' eller 'Velg et annet element i databasen'. Brukes i: "
+         "Vindu.",
+         ""},
+        {"a location that differs",
+         [](const CAppTestContext& test, const std::filesystem::path&) { WriteLocations(test, true); },
+         "Klimastedet Bergen er forandret etter at denne filen ble lagret, det er to (aktuelle) løsninger på "
+         "dette problemet: 'Bruk klimadata som ligger i databasen' eller 'Forandre navn på klimadata i "
+         "filen'.",
+         ""},
+        {"a location the climate file lacks",
+         [](const CAppTestContext& test, const std::filesystem::path&) { WriteLocations(test, false); },
+         locationMissing, ""},
+        {"a start without its climate file",
+         [](const CAppTestContext& test, const std::filesystem::path&) {
+             std::filesystem::remove(ClimateFile(test));
+         },
+         locationMissing, "Kan ikke åpne klimafil for lesing"},
+        {"no question", [](const CAppTestContext&, const std::filesystem::path&) {}, "", ""},
     };
-    for (const CCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        CAppTestContext test;
-        const std::filesystem::path path = WriteProjectWithPane(test, "Bergen");
-        c.change(test);
-        const Bytes database = ReadAll(DatabaseFile(test));
-        const Bytes climate = ReadAll(climateFile(test));
-
-        const CRun run = RunProgram(test.Home(), TERVAK_RUN, {path.string(), "Årssimulering"});
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() + ": Kan ikke åpne dokumentet. (" +
-                                  c.question + unanswered + ")\n");
-        EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
-        EXPECT_EQ(ReadAll(climateFile(test)), climate);
-    }
-}
-
-// A project the program has open (and holds locked) is read as it was last saved: the runner says
-// so in one sentence for each fact, gives no advice of saving it elsewhere, and for a question
-// that stops the load tells how to answer it in the program that has it open.
-TEST(Program, TheRunnerReadsAProjectOpenInTheProgramAsLastSavedAndSaysHowToAnswerItsQuestion) {
-    struct CCase {
+    struct CFileCase {
         const char* what;
-        bool itemChanged; // the database's pane differs from the project's
-        int status;
+        bool openInTheProgram;
+        bool writeProtected;
     };
-    const CCase cases[] = {{"no question", false, 0}, {"an item that differs", true, 1}};
-    for (const CCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        CAppTestContext test;
-        const std::filesystem::path path = WriteProjectWithPane(test, "Bergen");
-        if (c.itemChanged) {
-            WriteAll(DatabaseFile(test), CDatabase::Store(ListsWithPane(2.5f)));
-        }
-        CFileLock heldByTheProgram;
-        std::string error;
-        ASSERT_EQ(heldByTheProgram.TryLock(path, CFileLock::Mode::Exclusive, error),
-                  CFileLock::Result::Locked)
-            << error;
+    const CFileCase files[] = {
+        {"", false, false}, {", open in the program", true, false}, {", write-protected", false, true}};
+    for (const CQuestion& c : questions) {
+        for (const auto& [file, openInTheProgram, writeProtected] : files) {
+            SCOPED_TRACE(std::string(c.what) + file);
+            CAppTestContext test;
+            const std::filesystem::path path = WriteProjectWithPane(test, "Bergen");
+            c.change(test, path);
+            const Bytes database = ReadAll(DatabaseFile(test));
+            const bool climateKept = std::filesystem::exists(ClimateFile(test));
+            const Bytes climate = climateKept ? ReadAll(ClimateFile(test)) : Bytes{};
+            CFileLock heldByTheProgram;
+            std::string error;
+            if (openInTheProgram) {
+                ASSERT_EQ(heldByTheProgram.TryLock(path, CFileLock::Mode::Exclusive, error),
+                          CFileLock::Result::Locked)
+                    << error;
+            }
+            if (writeProtected) {
+                using std::filesystem::perms;
+                std::filesystem::permissions(path,
+                                             perms::owner_read | perms::group_read | perms::others_read);
+            }
 
-        const CRun run =
-            RunProgram(test.Home(), TERVAK_RUN,
-                       {path.string(), "Vintersimulering", "--out", (test.Home() / "v.tvo").string()});
-        EXPECT_EQ(run.status, c.status) << run.errors;
-        const std::string inUse =
-            "Filen '" + path.string() + "' er i bruk. Den leses slik den sist ble lagret.";
-        if (c.status == 0) {
-            EXPECT_TRUE(run.errors.empty()) << run.errors;
-            EXPECT_NE(run.output.find("TERVAK: " + inUse + "\n"), std::string::npos) << run.output;
-            continue;
+            const std::filesystem::path result = test.Home() / "v.tvo";
+            const CRun run = RunProgram(test.Home(), TERVAK_RUN,
+                                        {path.string(), "Vintersimulering", "--out", result.string()},
+                                        std::nullopt, FileAccess::ByPermissionsOnly);
+            const std::string inUse =
+                "Filen '" + path.string() + "' er i bruk. Den leses slik den sist ble lagret.";
+            if (!c.startMessage.empty()) {
+                EXPECT_TRUE(run.output.starts_with("TERVAK: " + c.startMessage + "\n")) << run.output;
+            }
+            if (c.question.empty()) {
+                EXPECT_EQ(run.status, 0) << run.errors;
+                EXPECT_TRUE(run.errors.empty()) << run.errors;
+                EXPECT_EQ(run.output.find("TERVAK: " + inUse + "\n") != std::string::npos, openInTheProgram)
+                    << run.output;
+                EXPECT_EQ(run.output.find("i bruk") != std::string::npos, openInTheProgram) << run.output;
+                EXPECT_TRUE(std::filesystem::exists(result));
+                continue;
+            }
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() + ": " +
+                                      (openInTheProgram ? inUse + " " : "") + "Kan ikke åpne dokumentet. (" +
+                                      c.question + " " + (openInTheProgram ? askInTheProgram : askOnce) +
+                                      ")\n");
+            EXPECT_FALSE(std::filesystem::exists(result));
+            EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
+            EXPECT_EQ(std::filesystem::exists(ClimateFile(test)), climateKept);
+            if (climateKept) {
+                EXPECT_EQ(ReadAll(ClimateFile(test)), climate);
+            }
         }
-        EXPECT_EQ(
-            run.errors,
-            "tervak-run: cannot read " + path.string() + ": " + inUse +
-                " Kan ikke åpne dokumentet. (Databaseelementet Rute 1A (vindusrute/solskjerming) er "
-                "forandret etter at denne filen ble lagret, dette problemet kan løses på to måter: 'Bruk "
-                "elementet i databasen' eller 'Legg inn et nytt navn på elementet'. Ubesvart: lukk "
-                "prosjektet i TERVAK, åpne det igjen, svar på spørsmålet og lagre det.)\n");
     }
 }
 

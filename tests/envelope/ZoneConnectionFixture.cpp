@@ -1,6 +1,8 @@
 // The zone connection's test fixture.
 #include "ZoneConnectionFixture.h"
 
+#include "model/ElementType.h"
+
 #include <gtest/gtest.h>
 
 namespace envelope_test {
@@ -31,6 +33,18 @@ std::vector<CZoneConnection*> CConnectionFixture::ConnectionsOf(const CInputPage
         }
     }
     return list;
+}
+
+const CRuntimeClass CTestMeasure::runtimeClass{"CTestMeasure", 1, &CInputPage::runtimeClass,
+                                               &CreateObject<CTestMeasure>};
+
+CTestMeasure::CTestMeasure(IElementDocument* document, CInputPage* parent)
+    : CInputPage(document, parent, ElementType::Measure) {}
+
+CClassRegistry ConnectionRegistry() {
+    CClassRegistry registry = Registry();
+    registry.Register(CTestMeasure::runtimeClass);
+    return registry;
 }
 
 void ExpectPair(const CZoneConnection& one, const CZoneConnection& other) {

@@ -37,6 +37,18 @@ struct CConnectionFixture : CEnvelopeFixture {
     CRecordingView view;
 };
 
+// Holds copies as a measure does, and is stored as itself.
+class CTestMeasure : public CInputPage {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    CTestMeasure() : CTestMeasure(nullptr, nullptr) {}
+    CTestMeasure(IElementDocument* document, CInputPage* parent);
+};
+
+// The classes of Registry() and the test measure.
+CClassRegistry ConnectionRegistry();
+
 // The pair invariants: twins of each other, each facing the other's zone, numbers crossed,
 // complementary types and directions, the shared values equal.
 void ExpectPair(const CZoneConnection& one, const CZoneConnection& other);

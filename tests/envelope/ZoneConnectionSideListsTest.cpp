@@ -37,10 +37,9 @@ constexpr CSideLists kListsOfType[] = {{kWallLayers, kWallLayers},
 // Each layer list starts with its "Standard akkumulerende sjikt"; "Betong" is a wall layer only,
 // and the wall list holds a "Gipshimling" of its own beside the ceiling layer of that name.
 constexpr const char* kFirst = "Standard akkumulerende sjikt";
-constexpr const char* kNoteOnCeilingSide =
-    "\r\n<Importmelding: Databaseelementet Betong finnes ikke i listen "
-    "akkumulerende lag himling; bruker Standard akkumulerende sjikt>";
-constexpr const char* kNoteOnFloorSide = "\r\n<Importmelding: Databaseelementet Betong finnes ikke i listen "
+constexpr const char* kNoteOnCeilingSide = "<Importmelding: Databaseelementet Betong finnes ikke i listen "
+                                           "akkumulerende lag himling; bruker Standard akkumulerende sjikt>";
+constexpr const char* kNoteOnFloorSide = "<Importmelding: Databaseelementet Betong finnes ikke i listen "
                                          "akkumulerende sjikt gulv; bruker Standard akkumulerende sjikt>";
 
 struct CLayerListsFixture : CConnectionFixture {
@@ -156,45 +155,71 @@ TEST(ZoneConnectionSideLists, AnOwnLayerFromProjectXmlThatTheListLacksIsTheLists
 // How a project is stored and read back in `g`: the project document, or project XML.
 enum class Form { Archive, Xml };
 
+// The project `f`'s document holds, stored in `form` and read back into `g`'s document.
 void ReadStored(CConnectionFixture& f, CConnectionFixture& g, Form form) {
+    auto& stored = static_cast<CProject&>(*f.document.GetProject());
     if (form == Form::Archive) {
-        std::unique_ptr<CObject> loaded = Load(g, Store(f.project));
+        const CClassRegistry registry = ConnectionRegistry();
+        const Bytes bytes = Store(stored);
+        CArchive ar(bytes, registry);
+        ar.SetContext(&g.test.Context());
+        std::unique_ptr<CObject> loaded = ar.ReadObject(&CInputPage::runtimeClass);
+        EXPECT_EQ(ar.BytesLeft(), 0u);
         g.document.SetProject(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(loaded.release())));
         g.document.GetProject()->ResolveLinks();
         return;
     }
     XmlDoc read;
-    read.LoadText(XmlText(f.project.WriteXml()));
+    read.LoadText(XmlText(stored.WriteXml()));
     auto project = std::make_unique<CProject>(&g.document);
     CXmlReadContext context = g.Reader();
     ASSERT_EQ(project->ReadXml(read, context), 1);
     g.document.SetProject(std::move(project));
 }
 
+// The two sides of the pair in `f`'s project: the one in zone A first.
+std::pair<CZoneConnection*, CZoneConnection*> StoredPair(CConnectionFixture& f) {
+    std::vector<CInputPage*> zones;
+    static_cast<CProject*>(f.document.GetProject())->GetZones(zones);
+    if (zones.size() != 2 || CConnectionFixture::ConnectionsOf(*zones[0]).size() != 1) {
+        ADD_FAILURE() << "not one pair between two zones";
+        return {};
+    }
+    CZoneConnection* inA = CConnectionFixture::ConnectionsOf(*zones[0]).front();
+    return {inA, inA->GetTwin()};
+}
+
 // Earlier versions made the twin of a floor or ceiling connection with a wall's layer: the stored
 // project opens in either form without a question, the side taking the item of the same name its
-// list holds, else the list's first item with a note; both forms give the same pair.
+// list holds, else the list's first item with a note on that side, on the first line of an empty
+// comment and after the user's own; both forms give the same pair, and project XML written from it
+// reads back with each side's comment on its side.
 TEST(ZoneConnectionSideLists, AWallsLayerStoredOnAFloorsOrCeilingsSideGivesWayToItsListsItem) {
     struct Case {
         int type;              // of the side in zone A
         const char* wallLayer; // on the side in zone B
+        const char* comment;   // of the side in zone B
         int listOfB;
         const char* taken;
-        const char* note;
+        std::string noted; // B's comment after reading
     };
     const Case cases[] = {
-        {CZoneConnection::kFloor, "Betong", kCeilingLayers, kFirst, kNoteOnCeilingSide},
-        {CZoneConnection::kCeiling, "Betong", kFloorLayers, kFirst, kNoteOnFloorSide},
-        {CZoneConnection::kFloor, "Gipshimling", kCeilingLayers, "Gipshimling", ""},
+        {CZoneConnection::kFloor, "Betong", "", kCeilingLayers, kFirst, kNoteOnCeilingSide},
+        {CZoneConnection::kCeiling, "Betong", "", kFloorLayers, kFirst, kNoteOnFloorSide},
+        {CZoneConnection::kCeiling, "Betong", "Over stua", kFloorLayers, kFirst,
+         std::string("Over stua\r\n") + kNoteOnFloorSide},
+        {CZoneConnection::kFloor, "Gipshimling", "", kCeilingLayers, "Gipshimling", ""},
     };
     for (const Case& c : cases) {
         for (const Form form : {Form::Archive, Form::Xml}) {
-            SCOPED_TRACE(std::to_string(c.type) + " " + c.wallLayer +
+            SCOPED_TRACE(std::to_string(c.type) + " " + c.wallLayer + " '" + c.comment + "'" +
                          (form == Form::Xml ? " XML" : " archive"));
             CLayerListsFixture f;
             CZoneConnection& a = f.Insert("Dekke");
             a.SetType(c.type);
+            a.SetComment("Under loftet");
             a.GetTwin()->SetDatabaseItem(f.Item(kWallLayers, c.wallLayer));
+            a.GetTwin()->SetComment(c.comment);
             CLayerListsFixture g;
             database_test::CScriptedQuestions questions;
             g.database->SetItemQuestions(&questions);
@@ -202,18 +227,83 @@ TEST(ZoneConnectionSideLists, AWallsLayerStoredOnAFloorsOrCeilingsSideGivesWayTo
             EXPECT_TRUE(questions.conflicts.empty());
             EXPECT_TRUE(questions.missing.empty());
             EXPECT_EQ(g.database->IsModified(), 0);
-            std::vector<CInputPage*> zones;
-            static_cast<CProject*>(g.document.GetProject())->GetZones(zones);
-            ASSERT_EQ(zones.size(), 2u);
-            const CZoneConnection& inB = *CConnectionFixture::ConnectionsOf(*zones[1]).at(0);
-            ASSERT_NE(inB.GetTwin(), nullptr);
-            ExpectPair(inB, *inB.GetTwin());
-            g.ExpectLayersOfTheirLists(inB);
-            g.ExpectLayersOfTheirLists(*inB.GetTwin());
-            EXPECT_EQ(inB.GetLayerSide().layer, g.Item(c.listOfB, c.taken));
-            EXPECT_EQ(inB.GetComment(), c.note);
-            EXPECT_EQ(inB.GetTwin()->GetComment(), "");
+            const auto [inA, inB] = StoredPair(g);
+            ASSERT_NE(inB, nullptr);
+            ExpectPair(*inA, *inB);
+            g.ExpectLayersOfTheirLists(*inA);
+            g.ExpectLayersOfTheirLists(*inB);
+            EXPECT_EQ(inB->GetLayerSide().layer, g.Item(c.listOfB, c.taken));
+            EXPECT_EQ(inB->GetComment(), c.noted);
+            EXPECT_EQ(inA->GetComment(), "Under loftet");
             EXPECT_TRUE(g.Messages().empty());
+
+            CLayerListsFixture h;
+            ReadStored(g, h, Form::Xml);
+            const auto [againA, againB] = StoredPair(h);
+            ASSERT_NE(againB, nullptr);
+            EXPECT_EQ(againB->GetLayerSide().layer, h.Item(c.listOfB, c.taken));
+            EXPECT_EQ(againB->GetComment(), c.noted);
+            EXPECT_EQ(againA->GetComment(), "Under loftet");
+        }
+    }
+}
+
+// A measure's copy of one side of a floor has no twin and stores no pending layer: read back, it
+// waits with the first layer of its twin's list, which a twin made from it takes.
+TEST(ZoneConnectionSideLists, AMeasuresCopyOfAFloorOrCeilingReopensWaitingWithALayerOfTheTwinsList) {
+    for (const int type : {CZoneConnection::kCeiling, CZoneConnection::kFloor}) {
+        SCOPED_TRACE(type);
+        CLayerListsFixture f;
+        CInputPage& measure = f.project.AddChild(std::make_unique<CTestMeasure>(&f.document, &f.project), -1);
+        CZoneConnection& source = f.Insert("Dekke");
+        source.SetType(type);
+        ASSERT_NE(source.Clone(&measure, 1, 0, 0), nullptr);
+        CLayerListsFixture g;
+        ReadStored(f, g, Form::Archive);
+        std::vector<CInputPage*> measures;
+        static_cast<CProject*>(g.document.GetProject())->GetMeasures(measures);
+        ASSERT_EQ(measures.size(), 1u);
+        const std::vector<CZoneConnection*> copies = CConnectionFixture::ConnectionsOf(*measures[0]);
+        ASSERT_EQ(copies.size(), 1u);
+        CZoneConnection& copy = *copies.front();
+        ASSERT_EQ(copy.GetTwin(), nullptr);
+        g.ExpectLayersOfTheirLists(copy);
+
+        std::vector<CInputPage*> zones;
+        static_cast<CProject*>(g.document.GetProject())->GetZones(zones);
+        CZoneConnection* made = static_cast<CZoneConnection*>(copy.CloneInto(&g.document, zones[0], -1));
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made->GetTwin(), nullptr);
+        g.ExpectLayersOfTheirLists(*made->GetTwin());
+    }
+}
+
+// A side stored without a layer or a construction stores the placeholder, a default item whose
+// type belongs to the wall list: it reads back as no item, on a floor's or ceiling's side too,
+// and the reader has nothing to note.
+TEST(ZoneConnectionSideLists, ASideStoredWithoutItemsReopensWithoutThemAndWithoutANote) {
+    for (const int type : {CZoneConnection::kCeiling, CZoneConnection::kFloor}) {
+        SCOPED_TRACE(type);
+        CLayerListsFixture f;
+        CZoneConnection& a = f.Insert("Dekke");
+        a.SetType(type);
+        for (CZoneConnection* side : {&a, a.GetTwin()}) {
+            CConstructionData none;
+            side->GetConstructionData(none);
+            none.layer = nullptr;
+            none.construction = nullptr;
+            side->SetConstructionData(none);
+        }
+        CLayerListsFixture g;
+        ReadStored(f, g, Form::Archive);
+        const auto [inA, inB] = StoredPair(g);
+        ASSERT_NE(inB, nullptr);
+        for (const CZoneConnection* side : {inA, inB}) {
+            CConstructionData read;
+            side->GetConstructionData(read);
+            EXPECT_EQ(read.layer, nullptr);
+            EXPECT_EQ(read.construction, nullptr);
+            EXPECT_EQ(side->GetComment(), "");
         }
     }
 }
@@ -227,11 +317,14 @@ TEST(ZoneConnectionSideLists, TheOlderProgramsRecordOfAFloorOrCeilingWaitsWithAL
         const Bytes bytes = LegacyConnection(type, type == CZoneConnection::kCeiling ? 1 : 2, 6);
         CArchive ar(bytes, registry);
         ar.SetContext(&f.test.Context());
-        CZoneConnection& connection = CZoneConnection::Create(&f.document, f.a, -1);
+        // As the import makes it: no document until the file has been read. The record's own
+        // values are in force on its side; the twin made later takes the pending layer.
+        CZoneConnection connection;
         connection.Serialize(ar);
         EXPECT_EQ(ar.BytesLeft(), 0u);
         ASSERT_EQ(connection.GetTwin(), nullptr);
-        f.ExpectLayersOfTheirLists(connection);
+        EXPECT_EQ(connection.GetLayerSide().ownLayer, 1);
+        EXPECT_EQ(f.ListHolding(connection.GetTwinLayerSide().layer), kListsOfType[type].twin);
     }
 }
 

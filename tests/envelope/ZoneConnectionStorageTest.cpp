@@ -364,18 +364,6 @@ TEST(ZoneConnectionStorage, ClipboardValuesOutOfRangeAreReplaced) {
     EXPECT_EQ(pasted->GetAirflowDirection(), 1);
 }
 
-// Holds copies as a measure does, and is stored as itself.
-class CTestMeasure : public CInputPage {
-public:
-    static const CRuntimeClass runtimeClass;
-    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
-    CTestMeasure() : CTestMeasure(nullptr, nullptr) {}
-    CTestMeasure(IElementDocument* document, CInputPage* parent)
-        : CInputPage(document, parent, ElementType::Measure) {}
-};
-const CRuntimeClass CTestMeasure::runtimeClass{"CTestMeasure", 1, &CInputPage::runtimeClass,
-                                               &CreateObject<CTestMeasure>};
-
 // A measure's copies of a pair, paired with each other as the measure pairs them.
 struct CMeasureCopies : CConnectionFixture {
     CMeasureCopies()
@@ -410,8 +398,7 @@ TEST(ZoneConnectionStorage, MeasureCopiesStandEachForItselfInEveryFormat) {
     EXPECT_EQ(CConnectionFixture::ConnectionsOf(f.b).size(), 1u);
 
     CConnectionFixture g;
-    CClassRegistry registry = Registry();
-    registry.Register(CTestMeasure::runtimeClass);
+    const CClassRegistry registry = ConnectionRegistry();
     const Bytes bytes = Store(f.project);
     CArchive ar(bytes, registry);
     ar.SetContext(&g.test.Context());

@@ -6,55 +6,61 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
-#include <thread>
+#include <iterator>
+#include <set>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace TERVAK_TEST_UNIT {
 
 namespace {
 
-using std::chrono::milliseconds;
-
-// Polls `done` for up to five seconds.
-template <class Condition> bool WaitFor(Condition done) {
-    for (int i = 0; i < 500; ++i) {
-        if (done()) {
-            return true;
-        }
-        std::this_thread::sleep_for(milliseconds(10));
-    }
-    return done();
-}
-
 // Process ids of the children of this (single-threaded) test process.
-std::vector<pid_t> Children() {
+std::set<pid_t> Children() {
     std::ifstream in("/proc/self/task/" + std::to_string(::getpid()) + "/children");
-    std::vector<pid_t> children;
+    std::set<pid_t> children;
     for (pid_t child = 0; in >> child;) {
-        children.push_back(child);
+        children.insert(child);
     }
     return children;
 }
 
-// The state letter of /proc/<pid>/stat ('Z' for a zombie), or '\0' when the process is gone.
-char ProcessState(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(in, line) || line.rfind(')') == std::string::npos ||
-        line.rfind(')') + 2 >= line.size()) {
-        return '\0';
+// Launches `program` and answers the child it started: the one child this process has now that it
+// did not have before, whatever earlier tests left. -1 when the launch failed or found no new child.
+pid_t LaunchChild(CSpawnProcessLauncher& launcher, const std::filesystem::path& program,
+                  const std::vector<std::string>& arguments) {
+    const std::set<pid_t> before = Children();
+    if (!launcher.Launch(program, arguments)) {
+        return -1;
     }
-    return line[line.rfind(')') + 2];
+    std::vector<pid_t> started;
+    std::ranges::set_difference(Children(), before, std::back_inserter(started));
+    return started.size() == 1 ? started.front() : -1;
+}
+
+// Waits until `child` has ended, and leaves it to be collected: true when it ended as a child
+// of this process that nobody has collected yet.
+bool WaitUntilEnded(pid_t child) {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) == 0;
+}
+
+// Whether `child` is still a child of this process, running or ended and not yet collected.
+bool IsUncollectedChild(pid_t child) {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
 }
 
 TEST(SpawnProcessLauncher, PassesEveryArgumentAsItStands) {
     CTemporaryFolder folder;
     const std::filesystem::path name = folder.GetPath() / "it's a \"name\" $HOME; `true` | & *";
     CSpawnProcessLauncher launcher;
-    ASSERT_TRUE(launcher.Launch("touch", {name.string()}));
-    EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(name); }));
+    const pid_t child = LaunchChild(launcher, "touch", {name.string()});
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(WaitUntilEnded(child));
+    EXPECT_TRUE(std::filesystem::exists(name));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
 }
 
@@ -67,22 +73,16 @@ TEST(SpawnProcessLauncher, FailsForAProgramThatCannotBeStarted) {
 }
 
 TEST(SpawnProcessLauncher, CollectsEndedChildrenSoNoZombieStays) {
-    ASSERT_TRUE(Children().empty()) << "the test expects to start with no children";
     auto launcher = std::make_unique<CSpawnProcessLauncher>();
-    ASSERT_TRUE(launcher->Launch("/bin/true", {}));
-    std::vector<pid_t> children;
-    ASSERT_TRUE(WaitFor([&] {
-        children = Children();
-        return children.size() == 1 && ProcessState(children[0]) == 'Z';
-    }));
-    ASSERT_TRUE(launcher->Launch("/bin/sleep", {"0.1"}));
-    EXPECT_EQ(ProcessState(children[0]), '\0') << "the ended child was collected by the next launch";
-    ASSERT_TRUE(WaitFor([&] {
-        children = Children();
-        return children.size() == 1 && ProcessState(children[0]) == 'Z';
-    }));
+    const pid_t first = LaunchChild(*launcher, "/bin/true", {});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitUntilEnded(first));
+    const pid_t second = LaunchChild(*launcher, "/bin/true", {});
+    ASSERT_GT(second, 0);
+    EXPECT_FALSE(IsUncollectedChild(first)) << "the ended child was collected by the next launch";
+    ASSERT_TRUE(WaitUntilEnded(second));
     launcher.reset();
-    EXPECT_EQ(ProcessState(children[0]), '\0') << "the destructor collected it";
+    EXPECT_FALSE(IsUncollectedChild(second)) << "the destructor collected it";
 }
 
 TEST(RecordingProcessLauncher, RecordsEachLaunchAndAnswersAsSet) {
