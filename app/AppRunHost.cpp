@@ -2,7 +2,9 @@
 #include "app/AppRunHost.h"
 
 #include "app/TERVAKApp.h"
+#include "app/TERVAKDoc.h"
 #include "platform/AppContext.h"
+#include "platform/DataPaths.h"
 #include "platform/ProgramVersion.h"
 #include "ui/UiContext.h"
 
@@ -21,6 +23,14 @@ CHeaderSource CAppRunHost::GetHeaderSource() const {
     source.company = app.GetCompanyName();
     source.inputPath = GetInputPath();
     return source;
+}
+
+std::filesystem::path CAppRunHost::GetResultFolder() const {
+    const std::string project = GetInputPath();
+    if (project.empty()) {
+        return app.Context().Paths().GetDocumentsFolder();
+    }
+    return std::filesystem::path(CTERVAKDoc::FullPath(project)).parent_path();
 }
 
 void CAppRunHost::ShowMessage(const std::string& text, MessageIcon icon) {

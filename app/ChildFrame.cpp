@@ -10,6 +10,7 @@
 #include "shell/Artwork.h"
 #include "shell/CommandIds.h"
 #include "shell/MainMenu.h"
+#include "ui/DialogKeys.h"
 #include "ui/UiContext.h"
 
 namespace {
@@ -32,6 +33,18 @@ bool CChildFrame::OnCmdMsg(int id, CmdMode mode, CCmdUI* cmdUi) {
         return true;
     }
     return CFrameWnd::OnCmdMsg(id, mode, cmdUi);
+}
+
+// The page's F1 also where the focus is outside the page, as it is in the element tree after a
+// click on an element; without a page the accelerator opens the help's start page.
+bool CChildFrame::PreTranslateKey(const CKeyEvent& key) {
+    CInputPropPage* page =
+        inputView != nullptr && inputView->GetShownElement() != nullptr ? inputView->GetCurrentPage() : nullptr;
+    if (key.key == Key::F1 && key.IsPlain() && page != nullptr) {
+        RequestHelp(*page);
+        return true;
+    }
+    return CFrameWnd::PreTranslateKey(key);
 }
 
 int CChildFrame::OnCreate() {

@@ -24,6 +24,9 @@ public:
     CChildFrame(CUiContext& ui, CTERVAKApp& app);
 
     bool OnCmdMsg(int id, CmdMode mode, CCmdUI* cmdUi) override;
+    // F1 opens the help topic of the page shown, wherever the focus is in the window; the other
+    // keys go to the accelerators.
+    bool PreTranslateKey(const CKeyEvent& key) override;
     void OnTimer(unsigned timerId) override;
     void DestroyWindow() override;
     // What the close box does; the exit command does the same.

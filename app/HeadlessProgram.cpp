@@ -94,7 +94,7 @@ public:
 };
 
 // The application steps the run; nothing is saved before it starts. The headers show the path
-// that was opened, also when it was project XML.
+// that was opened, also when it was project XML, and the results go beside it.
 class CHeadlessRunHost : public CAppRunHost {
 public:
     CHeadlessRunHost(CTERVAKApp& app, std::string inputPath) : CAppRunHost(app), inputPath(std::move(inputPath)) {}
@@ -351,6 +351,10 @@ void CHeadlessProgram::Run(CSimPage& run) {
     while (app->GetRunningSimulation() != nullptr) {
         app->OnIdle(1);
     }
+}
+
+std::string CHeadlessProgram::GetResultPath(const std::string& path) const {
+    return ResolveResultPath(path, CHeadlessRunHost(*app, inputPath).GetResultFolder());
 }
 
 CTERVAKDoc& CHeadlessProgram::Document() const {

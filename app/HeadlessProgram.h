@@ -57,6 +57,9 @@ public:
     CErrorList& CheckInput(const CSimPage& run);
     // Starts `run` and steps it from idle calls until it ends.
     void Run(CSimPage& run);
+    // Where a run of the project opened last writes a file its settings name `path`: a relative
+    // path in the folder of the project's file.
+    std::string GetResultPath(const std::string& path) const;
     // True when a message box with a warning or error icon was shown.
     bool MetError() const { return messageBox.MetError(); }
     CTERVAKDoc& Document() const;

@@ -8,24 +8,6 @@
 
 #include <string_view>
 
-namespace {
-
-// An element is shown by its name, else by its kind's title, of one element where the title
-// gives the plural too ("Vindu" of "Vindu(er)"), so that no element is shown as nothing.
-std::string ShownName(const CInputPage& element) {
-    if (!element.GetNameText().empty()) {
-        return element.GetNameText();
-    }
-    constexpr std::string_view kPlural = "(er)";
-    std::string_view title = element.GetTypeTitle();
-    if (title.ends_with(kPlural)) {
-        title.remove_suffix(kPlural.size());
-    }
-    return std::string(title);
-}
-
-} // namespace
-
 std::string GetInputErrorText(const CTERVAKError& record) {
     std::string text(GetValidationMessageText(record.GetMessageId()));
     if (const std::size_t at = text.find("%s"); at != std::string::npos) {
@@ -46,10 +28,10 @@ std::string GetInputErrorElement(const CTERVAKError& record) {
     const CInputPage* parent = element->GetParent();
     if (parent != nullptr &&
         (parent->GetType() == ElementType::Zone || parent->GetType() == ElementType::Wall)) {
-        return ShownName(*element) + " i " + ShownName(*parent);
+        return element->GetShownName() + " i " + parent->GetShownName();
     }
     if (element->GetNameText().empty()) {
-        return ShownName(*element);
+        return element->GetShownName();
     }
     return element->GetNameText() + " (" + std::string(element->GetTypeTitle()) + ")";
 }

@@ -21,7 +21,8 @@ constexpr COnePerZone kOnePerZone[] = {
     {ElementType::Heating, "Kan ikke utføre angre-kommando: Oppvarming er allerede lagt inn i sonen."},
 };
 
-// Children come first: they go too. Then the measures that refer to the element or below it.
+// Children come first: they go too. Then the measures that refer to the element or below it. An
+// element without a name is asked about by its kind.
 std::string DeleteQuestion(const CInputPage& element) {
     const char* question = "Vil du slette %1?";
     if (element.HasChildren()) {
@@ -29,7 +30,7 @@ std::string DeleteQuestion(const CInputPage& element) {
     } else if (element.HasReferencesInSubtree()) {
         question = "Vil du slette %1?\nAdvarsel: tiltak vil også bli påvirket av dette.";
     }
-    return FormatMessageText(question, {element.GetNameText()});
+    return FormatMessageText(question, {element.GetShownName()});
 }
 
 } // namespace

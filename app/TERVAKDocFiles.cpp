@@ -7,6 +7,7 @@
 #include "app/TERVAKApp.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
+#include "platform/DataPaths.h"
 #include "platform/Numbers.h"
 #include "simulation/OlderRunRecords.h"
 #include "ui/FileDialogs.h"
@@ -269,11 +270,13 @@ bool CTERVAKDoc::DoSave(const std::string& path) {
     return true;
 }
 
-// The file dialog starts at the project's path, or at its title with the file type's extension.
+// The file dialog starts at the project's path, or at its title with the file type's extension
+// in the folder of the last project saved, else in the user's documents folder.
 std::string CTERVAKDoc::AskSavePath() {
     const std::string initial = pathName.empty() ? GetTitle() + ".tvi" : pathName;
     CFileDialog dialog(app.Ui(), false, "tvi", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        kProjectFilter);
+    dialog.SetDefaultFolder(app.Context().Paths().GetDocumentsFolder().string());
     if (dialog.DoModal() != IDOK) {
         return {};
     }

@@ -34,6 +34,7 @@ public:
     }
     CHeaderSource GetHeaderSource() const override { return {}; }
     void ShowMessage(const std::string&, MessageIcon) override {}
+    std::filesystem::path GetResultFolder() const override { return {}; }
 
     IRunningSimulation* running = nullptr;
 };

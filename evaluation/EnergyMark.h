@@ -113,8 +113,8 @@ public:
     void StoreFirstPassResults() override;
     // The second pass's results, the certificate record, then the section built by ComputeGrade.
     void WriteOutput(CResultFile& file) override;
-    // The certificate XML after the result file, when asked.
-    void OnResultFileWritten() override;
+    // The certificate XML after a saved result file, when asked, before the viewer starts.
+    void WriteFollowingFiles(bool resultSaved) override;
     // The second pass's results over the included zones: delivered energy, its specific value,
     // carrier groups, CO2, heating-grade share, heat recovery and heat-pump figures.
     void ComputeResults();
@@ -141,7 +141,8 @@ public:
     // The record from the project's and the elements' figures, balanced and turned into the
     // certificate's quantities.
     void FillCertificateRecord();
-    // The file at the certificate path; tells the user whether it was saved.
+    // The file at the certificate path (GetResultPath); tells the user, by its full path, whether
+    // it was saved.
     void WriteCertificateXml();
     std::span<float, ::kCertificateNumberCount> GetCertificateNumbers() { return certificateNumbers; }
     std::span<std::string, ::kCertificateTextCount> GetCertificateTexts() { return certificateTexts; }

@@ -253,7 +253,7 @@ std::string FormatCertificateXml(const CEnergyMark& label, const CTimeFields& to
 
 // A file that cannot be written keeps its previous version and says so, and why.
 void CEnergyMark::WriteCertificateXml() {
-    const std::string& file = values.certificateFile;
+    const std::string file = GetResultPath(values.certificateFile);
     std::string error;
     const CAppContext* app = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
     const CTimeFields today = (app != nullptr ? app->Clock().Now() : CTime()).GetLocal();

@@ -103,8 +103,9 @@ void CEnergyMark::WriteOutput(CResultFile& file) {
     file.sections.push_back({sectionName, std::move(items)});
 }
 
-void CEnergyMark::OnResultFileWritten() {
-    if (values.writeCertificate != 0) {
+void CEnergyMark::WriteFollowingFiles(bool resultSaved) {
+    CIncludedZoneRun::WriteFollowingFiles(resultSaved);
+    if (resultSaved && values.writeCertificate != 0) {
         WriteCertificateXml();
     }
 }

@@ -71,8 +71,8 @@ int CIncludedZoneRun::Step(int restore) {
             ShowRunMessage(std::string(kNoStandardLocationText), MessageIcon::Warning);
             return EndRun(restore);
         }
-    } else if (percent == 100 && WriteResultFile()) {
-        OnResultFileWritten();
+    } else if (percent == 100) {
+        WriteResultFile();
     }
     return CSimPage::Step(restore);
 }
@@ -128,7 +128,6 @@ bool CIncludedZoneRun::RunsTwoPasses() const {
 
 void CIncludedZoneRun::StoreFirstPassResults() {}
 
-void CIncludedZoneRun::OnResultFileWritten() {}
 
 bool CIncludedZoneRun::KeepsYearStatistics() const {
     return false;

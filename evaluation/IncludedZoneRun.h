@@ -19,7 +19,7 @@ class CIncludedZonePage;
 //
 // Calling order of a two-pass run: Init (first Step) → 35 040 steps → StoreFirstPassResults and
 // the second pass's preparation (the percentage back at 0) → 35 040 steps → WriteResultFile
-// (WriteOutput) → OnResultFileWritten → the common end of the run base.
+// (WriteOutput, then WriteFollowingFiles) → the common end of the run base.
 //
 // Owns: the included zones and their keys. Points to (not owned): what the year run points to.
 class CIncludedZoneRun : public CYearSimulation {
@@ -57,7 +57,7 @@ public:
     bool Init() override;
     // One quarter hour. At 100 % of the first pass: StoreFirstPassResults and the second pass
     // begins (the run ends with kNoStandardLocationText when it cannot); at 100 % of the last
-    // pass: the result file, then OnResultFileWritten when it was saved.
+    // pass: the result file and the files that follow it.
     int Step(int restore) override;
 
     // The building totals and key figures of the included zones, and the panels' balance against
@@ -78,8 +78,6 @@ protected:
     virtual bool RunsTwoPasses() const;
     // The sums of the first pass, taken before the second pass overwrites the zones' results.
     virtual void StoreFirstPassResults();
-    // After the last pass's result file was saved.
-    virtual void OnResultFileWritten();
     bool KeepsYearStatistics() const override;
 
     CIncludedZones includedZones;

@@ -215,6 +215,18 @@ std::string_view CInputPage::GetTypeTitle() const {
     return GetElementTypeInfo(type).title;
 }
 
+std::string CInputPage::GetShownName() const {
+    if (!name.empty()) {
+        return name;
+    }
+    constexpr std::string_view kPlural = "(er)";
+    std::string_view title = GetTypeTitle();
+    if (title.ends_with(kPlural)) {
+        title.remove_suffix(kPlural.size());
+    }
+    return std::string(title);
+}
+
 void CInputPage::CopyNameAndComment(CInputPage& target) const {
     target.name = name;
     target.comment = comment;

@@ -93,6 +93,9 @@ public:
     const std::string& GetKey();
     const std::string& GetLinkKey();
     std::string_view GetTypeTitle() const;
+    // The name; for an element without one its kind's title, of one element where the title
+    // gives the plural too ("Vindu" of "Vindu(er)"), so that no element is shown as nothing.
+    std::string GetShownName() const;
     void CopyNameAndComment(CInputPage& target) const;
 
     // Ids and keys of elements from files (InputPageIds.cpp)

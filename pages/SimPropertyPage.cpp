@@ -243,7 +243,9 @@ void CSimPropertyPage::TakeAndStart() {
 
 bool CSimPropertyPage::ChooseSavePath(std::string& path, std::string_view defaultExtension,
                                       std::string_view filter) {
-    CFileDialog dialog(Ui(), false, defaultExtension, path, OFN_OVERWRITEPROMPT, filter);
+    const IRunHost* host = RunHost();
+    const std::string shown = host != nullptr ? ResolveResultPath(path, host->GetResultFolder()) : path;
+    CFileDialog dialog(Ui(), false, defaultExtension, shown, OFN_OVERWRITEPROMPT, filter);
     if (dialog.DoModal() != IDOK) {
         return false;
     }

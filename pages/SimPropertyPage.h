@@ -200,8 +200,9 @@ protected:
                               const std::vector<std::uint8_t>& flags);
     // Flag i := the check state of item i where they differ; true when one changed.
     static bool TakeChecks(const CCheckListBox& list, std::vector<std::uint8_t>& flags);
-    // A save dialog for `path` ("Sett sti..."); true, with `path` the full path chosen, when the
-    // user confirmed.
+    // A save dialog for `path` ("Sett sti..."), opened where the run would write it (a relative
+    // path in the project's folder); true, with `path` the full path chosen, when the user
+    // confirmed.
     bool ChooseSavePath(std::string& path, std::string_view defaultExtension, std::string_view filter);
     CSimPage* Run() const;
     CTabCtrl* tabs = nullptr;

@@ -1,9 +1,11 @@
 // platform/DataPaths.cpp: the XDG base-folder rules applied to the program's files.
 #include "platform/DataPaths.h"
 
+#include "platform/FileIO.h"
 #include "platform/Folders.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -35,10 +37,56 @@ std::vector<std::filesystem::path> MachineDataFolders(const CEnvironment& enviro
     return folders;
 }
 
+std::filesystem::path HomeFolder(const CEnvironment& environment) {
+    const std::filesystem::path home = environment.Get("HOME").value_or("");
+    return home.is_absolute() ? home : std::filesystem::path();
+}
+
+// A file of a few folder names; anything larger is not one.
+constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
+
+// The value of the last XDG_DOCUMENTS_DIR="…" line of user-dirs.dirs, a backslash taking the
+// character after it as it stands; nothing when no line sets it.
+std::optional<std::string> DocumentsEntry(std::string_view text) {
+    constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+    std::optional<std::string> entry;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+        if (!line.starts_with(kKey)) {
+            continue;
+        }
+        std::string value;
+        std::size_t at = kKey.size();
+        for (; at < line.size() && line[at] != '"'; ++at) {
+            at += line[at] == '\\' && at + 1 < line.size() ? 1 : 0;
+            value += line[at];
+        }
+        if (at < line.size()) {
+            entry = std::move(value);
+        }
+    }
+    return entry;
+}
+
+// The folder an entry names: "$HOME/…" below `home`, an absolute path as it is; empty for any
+// other.
+std::filesystem::path EntryFolder(const std::string& entry, const std::filesystem::path& home) {
+    constexpr std::string_view kHome = "$HOME";
+    if (entry.starts_with(kHome) && !home.empty() && (entry.size() == kHome.size() || entry[kHome.size()] == '/')) {
+        const std::filesystem::path below = std::filesystem::path(entry.substr(kHome.size())).relative_path();
+        return below.empty() ? home : (home / below).lexically_normal();
+    }
+    const std::filesystem::path folder(entry);
+    return folder.is_absolute() ? folder.lexically_normal() : std::filesystem::path();
+}
+
 } // namespace
 
 CDataPaths::CDataPaths(const CEnvironment& environment)
-    : configHome(BaseFolder(environment, "XDG_CONFIG_HOME", ".config")),
+    : homeFolder(HomeFolder(environment)), configHome(BaseFolder(environment, "XDG_CONFIG_HOME", ".config")),
       dataFolder(BaseFolder(environment, "XDG_DATA_HOME", ".local/share") / "TERVAK"),
       machineDataFolders(MachineDataFolders(environment)),
       tempFolder(BaseFolder(environment, "XDG_STATE_HOME", ".local/state") / "TERVAK" / "TERVAKTEMP") {}
@@ -66,6 +114,17 @@ std::filesystem::path CDataPaths::FindDataFile(const std::filesystem::path& name
 
 bool CDataPaths::CreateTempFolder(std::string& error) const {
     return CreateFolders(tempFolder, error);
+}
+
+std::filesystem::path CDataPaths::GetDocumentsFolder() const {
+    std::string error;
+    const auto bytes = ReadFileBytes(configHome / "user-dirs.dirs", kMaxUserDirsBytes, error);
+    const std::optional<std::string> entry =
+        bytes ? DocumentsEntry(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+              : std::nullopt;
+    const std::filesystem::path folder = entry ? EntryFolder(*entry, homeFolder) : std::filesystem::path();
+    std::error_code status;
+    return !folder.empty() && std::filesystem::is_directory(folder, status) ? folder : homeFolder;
 }
 
 std::filesystem::path CDataPaths::GetUserSettingsFile(SettingsFile program) const {

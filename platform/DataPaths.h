@@ -43,12 +43,18 @@ public:
     const std::filesystem::path& GetTempFolder() const { return tempFolder; }
     bool CreateTempFolder(std::string& error) const;
 
+    // The user's documents folder: the folder XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs
+    // names ("$HOME/…" or an absolute path), when it is a folder; else the home folder; without
+    // an absolute home folder empty (the working folder). Read from the file at every call.
+    std::filesystem::path GetDocumentsFolder() const;
+
     // $XDG_CONFIG_HOME/Ulvetrakt/TERVAK.conf, or "TERVAK Viewer.conf" for the viewer.
     std::filesystem::path GetUserSettingsFile(SettingsFile program) const;
     // The administrator's defaults, shared by both programs.
     static std::filesystem::path GetMachineSettingsFile();
 
 private:
+    std::filesystem::path homeFolder; // absolute, or empty without one
     std::filesystem::path configHome;
     std::filesystem::path dataFolder;
     std::vector<std::filesystem::path> machineDataFolders;

@@ -139,7 +139,7 @@ std::optional<std::string> CQtFileDialogs::Show(const CFileDialogRequest& reques
         dialog.setNameFilter(filter);
     }
     dialog.setDefaultSuffix(ToQString(request.defaultExtension));
-    if (const std::string start = folders ? folders->StartFolder(request) : std::string(); !start.empty()) {
+    if (const std::string start = folders ? folders->StartFolder(request) : request.defaultFolder; !start.empty()) {
         dialog.setDirectory(ToQString(start));
     }
     if (!request.initialFileName.empty()) {

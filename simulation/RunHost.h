@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "results/Header.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,10 +39,23 @@ public:
     virtual CHeaderSource GetHeaderSource() const = 0;
     // A message box with an OK button.
     virtual void ShowMessage(const std::string& text, MessageIcon icon) = 0;
+    // The folder a run's relative result paths are taken in: the project's own folder, or the
+    // user's documents folder for a project never saved. Empty: the working folder.
+    virtual std::filesystem::path GetResultFolder() const = 0;
 
 protected:
     ~IRunHost() = default;
 };
+
+// Where a file named by a run's setting is written: a relative `path` in `folder`, an absolute
+// one (or an empty one) as it stands.
+inline std::string ResolveResultPath(const std::string& path, const std::filesystem::path& folder) {
+    const std::filesystem::path given(path);
+    if (given.empty() || given.is_absolute() || folder.empty()) {
+        return path;
+    }
+    return (folder / given).lexically_normal().string();
+}
 
 // The program's run host, kept in its context (CAppContext::State) for the pages that start runs;
 // null while the program has none.

@@ -96,16 +96,24 @@ public:
     virtual bool CountsZone(const CZone& zone) const;
 
     // Result file and viewer (SimPageOutput.cpp)
-    // Lets the run fill the file (WriteOutput) and saves it at the output path beside it and
-    // renamed into place; then starts the viewer on it. A failed save shows kResultFileErrorText
-    // with its cause, leaves an older file untouched and starts no viewer: false. A file larger
-    // than its readers take (CResultFileBounds) is not begun: the message gives its size and
-    // the limit.
+    // Lets the run fill the file (WriteOutput) and saves it at the output path (GetResultPath)
+    // beside it and renamed into place; then the files that follow it (WriteFollowingFiles),
+    // and only then the viewer on it, so that what those files report is answered before the
+    // viewer's window opens over the program. A failed save shows kResultFileErrorText with its
+    // cause, leaves an older file untouched and starts no viewer: false. A file larger than its
+    // readers take (CResultFileBounds) is not begun: the message gives its size and the limit.
     bool WriteResultFile();
     // The message of the last failed WriteResultFile; empty when the last one wrote its file.
     const std::string& GetResultFileFailure() const { return resultFileFailure; }
     // The file's content: zone count and sections. The base writes none.
     virtual void WriteOutput(CResultFile& file);
+    // The files a run writes after its result file, before the viewer starts; `resultSaved`
+    // tells whether the result file was saved. The base writes none.
+    virtual void WriteFollowingFiles(bool resultSaved);
+    // Where the run writes a file its settings name: a relative `path` in the result folder of
+    // the host that started it (the project's folder), an absolute one as it stands. Without a
+    // host, `path` as it stands.
+    std::string GetResultPath(const std::string& path) const;
     // "Files"/"Viewer File", else its machine-wide value, else kViewerProgramName beside the
     // running program.
     std::filesystem::path GetViewerPath() const;

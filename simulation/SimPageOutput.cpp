@@ -6,6 +6,7 @@
 #include "platform/AppContext.h"
 #include "platform/Executable.h"
 #include "results/ResultFile.h"
+#include "simulation/RunHost.h"
 #include "ui/SaveFailureText.h"
 
 #include <cerrno>
@@ -20,20 +21,28 @@ bool CSimPage::WriteResultFile() {
     std::string error;
     std::uintmax_t oversize = 0;
     resultFileFailure.clear();
-    if (!SaveResultFile(outputPath, file, error, &oversize, limit)) {
+    const std::string path = GetResultPath(outputPath);
+    const bool saved = SaveResultFile(path, file, error, &oversize, limit);
+    if (!saved) {
         resultFileFailure = oversize != 0 ? OversizeSaveMessage(kResultFileErrorText, oversize, limit)
                                           : SaveFailureMessage(kResultFileErrorText, errno);
         ShowRunMessage(resultFileFailure, MessageIcon::Warning);
-        return false;
     }
-    if (context != nullptr) {
+    WriteFollowingFiles(saved);
+    if (saved && context != nullptr) {
         // A viewer that cannot be started is not reported: the result file stands.
-        context->Launcher().Launch(GetViewerPath(), {outputPath});
+        context->Launcher().Launch(GetViewerPath(), {path});
     }
-    return true;
+    return saved;
 }
 
 void CSimPage::WriteOutput(CResultFile&) {}
+
+void CSimPage::WriteFollowingFiles(bool) {}
+
+std::string CSimPage::GetResultPath(const std::string& path) const {
+    return host != nullptr ? ResolveResultPath(path, host->GetResultFolder()) : path;
+}
 
 std::filesystem::path CSimPage::GetViewerPath() const {
     const std::filesystem::path beside = GetExecutableFolder() / kViewerProgramName;

@@ -89,7 +89,8 @@ public:
     // zones and solar panels prepared; false when the climate has no location to run on.
     bool Init() override;
     // The first call prepares; every further one advances one quarter hour, and the step that
-    // reaches 100 % writes the files. Then the common end of CSimPage.
+    // reaches 100 % writes the result file and those that follow it. Then the common end of
+    // CSimPage.
     int Step(int restore) override;
     // 1 in April to October.
     int IsDaylightSaving(int month) const override;
@@ -114,7 +115,9 @@ public:
     std::unique_ptr<CTable> BuildLoadCoverageTable() const;
 
     // Hourly text file (YearSimulationHourly.cpp)
-    // Writes the file at the hourly text path and tells whether it was saved.
+    // With hourly export on, the hourly text file follows the result file, saved or not.
+    void WriteFollowingFiles(bool resultSaved) override;
+    // Writes the file at the hourly text path (GetResultPath) and tells whether it was saved.
     void WriteHourlyTextFile();
     // The header, the building's part (two or more zones) and every zone's part.
     void WriteHourlyValues(CHourlyTextFile& file) const;

@@ -26,19 +26,26 @@ std::string WithValue(std::string_view text, const std::string& value) {
 
 } // namespace
 
+// Also when the result file failed: the hourly values stand on their own.
+void CYearSimulation::WriteFollowingFiles(bool) {
+    if (hourlyExport != 0) {
+        WriteHourlyTextFile();
+    }
+}
+
 // A file that cannot be written is reported in place of the success; an older file of the name
 // stays as it was.
 void CYearSimulation::WriteHourlyTextFile() {
     CHourlyTextFile file;
     WriteHourlyValues(file);
+    const std::string path = GetResultPath(hourlyTextPath);
     std::string error;
-    if (!file.Save(hourlyTextPath, error)) {
+    if (!file.Save(path, error)) {
         const int cause = errno;
-        ShowRunMessage(SaveFailureMessage(WithValue(kHourlyFileErrorText, hourlyTextPath), cause),
-                       MessageIcon::Warning);
+        ShowRunMessage(SaveFailureMessage(WithValue(kHourlyFileErrorText, path), cause), MessageIcon::Warning);
         return;
     }
-    ShowRunMessage(WithValue(kHourlyFileSavedText, hourlyTextPath), MessageIcon::Information);
+    ShowRunMessage(WithValue(kHourlyFileSavedText, path), MessageIcon::Information);
 }
 
 void CYearSimulation::WriteHourlyValues(CHourlyTextFile& file) const {

@@ -107,9 +107,6 @@ int CYearSimulation::Step(int restore) {
     StepQuarterHour();
     if (percent == 100) {
         WriteResultFile();
-        if (hourlyExport != 0) {
-            WriteHourlyTextFile();
-        }
     }
     return CSimPage::Step(restore);
 }

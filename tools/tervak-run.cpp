@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -30,7 +29,9 @@ constexpr const char* kUsage =
     "run's output path, or FILE). When the project has no run of that name but RUN-NAME is the name\n"
     "a new run of a kind takes (\"Årssimulering\", \"Vintersimulering\", ...), that run is inserted\n"
     "with its defaults, as the program's insert command does, and run. An energy label also writes\n"
-    "its energy certificate when it is set to, or always to the FILE of --certificate. --xml-before\n"
+    "its energy certificate when it is set to, or always to the FILE of --certificate. The paths\n"
+    "the project's runs name (result file, certificate, hourly values) are taken, when relative, in\n"
+    "PROJECT's folder; a FILE given here, in the working folder. --xml-before\n"
     "and --xml-after export the project as project XML before the start and after the end of the\n"
     "run, as the program's XML export does. Prints the input check's findings, each as \"Feil: text –\n"
     "element\" or \"Advarsel: text – element\" naming the element it is about as the run's page does,\n"
@@ -166,15 +167,16 @@ CSimPage* PrepareRun(CHeadlessProgram& program, const CArguments& arguments) {
     return run;
 }
 
+// A FILE of the command line is taken in the working folder, as the shell gave it.
 void ApplyOutputs(CSimPage& run, const CArguments& arguments) {
     if (arguments.out) {
-        run.SetOutputPath(*arguments.out);
+        run.SetOutputPath(CTERVAKDoc::FullPath(*arguments.out));
     }
     if (arguments.certificate) {
         auto& label = dynamic_cast<CEnergyMark&>(run);
         CEnergyMarkValues values = label.GetValues();
         values.writeCertificate = 1;
-        values.certificateFile = *arguments.certificate;
+        values.certificateFile = CTERVAKDoc::FullPath(*arguments.certificate);
         label.SetValues(values);
     }
 }
@@ -188,16 +190,18 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {
         return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlBefore);
     }
-    const CFileBefore result(run->GetOutputPath());
+    const std::string resultPath = program.GetResultPath(run->GetOutputPath());
+    const CFileBefore result(resultPath);
     const std::optional<CFileBefore> certificate =
-        arguments.certificate ? std::make_optional<CFileBefore>(*arguments.certificate) : std::nullopt;
+        arguments.certificate ? std::make_optional<CFileBefore>(CTERVAKDoc::FullPath(*arguments.certificate))
+                              : std::nullopt;
     program.Run(*run);
     std::cout.flush();
     // The project as the run left it is exported even when the run stopped.
     const bool exported = !arguments.xmlAfter || program.Document().ExportXml(*arguments.xmlAfter);
     if (!result.WasWritten()) {
         const std::string& why = run->GetResultFileFailure();
-        return Fail(kNotWritten, "the run wrote no result file \"" + run->GetOutputPath() + "\"" +
+        return Fail(kNotWritten, "the run wrote no result file \"" + resultPath + "\"" +
                                      (why.empty() ? "" : ": " + why));
     }
     if (certificate && !certificate->WasWritten()) {
@@ -206,7 +210,7 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (!exported) {
         return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlAfter);
     }
-    std::printf("result file: %s\n", std::filesystem::absolute(run->GetOutputPath()).string().c_str());
+    std::printf("result file: %s\n", CTERVAKDoc::FullPath(resultPath).c_str());
     return kFinished;
 }
 

@@ -41,13 +41,18 @@ std::string FileKindOf(const CFileDialogRequest& request) {
 }
 
 std::string CFileDialogFolders::StartFolder(const CFileDialogRequest& request) const {
-    const std::string kind = FileKindOf(request);
-    if (kind.empty() || request.initialFileName.find('/') != std::string::npos) {
+    if (request.initialFileName.find('/') != std::string::npos) {
         return {};
     }
-    const std::string folder = settings.GetString(kSection, kind);
-    std::error_code error;
-    return !folder.empty() && std::filesystem::is_directory(folder, error) ? folder : std::string();
+    const std::string kind = FileKindOf(request);
+    for (const std::string& folder : {kind.empty() ? std::string() : settings.GetString(kSection, kind),
+                                      request.defaultFolder}) {
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
+            return folder;
+        }
+    }
+    return {};
 }
 
 void CFileDialogFolders::Remember(const CFileDialogRequest& request, const std::string& chosenPath) {

@@ -16,7 +16,8 @@ public:
     explicit CFileDialogFolders(ISettings& settings) : settings(settings) {}
 
     // The folder the dialog starts in: empty when the request's file name names a folder of its
-    // own, when its kind has none yet, or when that folder is gone.
+    // own; else its kind's folder, or the request's default folder while its kind has none (or
+    // that folder is gone); empty when neither is a folder.
     std::string StartFolder(const CFileDialogRequest& request) const;
     // The folder of the chosen path becomes its kind's.
     void Remember(const CFileDialogRequest& request, const std::string& chosenPath);

@@ -25,6 +25,7 @@ struct CFileDialogRequest {
     std::string initialFileName{};
     std::string filter{}; // "Description|*.ext;*.ext2|...||"
     unsigned flags = 0;
+    std::string defaultFolder{}; // where the dialog starts while its kind has no folder of its own
 };
 
 // The backend's file dialog: the path the user chose, as typed or picked, or nothing when the
@@ -46,6 +47,8 @@ public:
     CFileDialog(CUiContext& ui, bool open, std::string_view defaultExtension = {},
                 std::string_view fileName = {}, unsigned flags = 0, std::string_view filter = {});
 
+    // The folder the dialog starts in while no file of its kind was chosen before.
+    void SetDefaultFolder(std::string folder) { request.defaultFolder = std::move(folder); }
     // IDOK or IDCANCEL.
     int DoModal();
     const CFileDialogRequest& GetRequest() const { return request; }

@@ -1,6 +1,9 @@
 // The main window's menu and accelerators, and the commands the application answers: the recent
 // projects, the auto-save toggle, "Lagre som versjon 5.012 fil", expert values, help and About.
 #include "app/AboutDlg.h"
+#include "app/ChildFrame.h"
+#include "app/InputView.h"
+#include "app/SelectInputView.h"
 #include "app/ProgramFlags.h"
 #include "app/TERVAKDoc.h"
 #include "app/UnattendedMessageBox.h"
@@ -249,16 +252,34 @@ TEST_F(CommandsTest, ExpertValuesEditTheProjectsCopyAndMarkItModifiedOnOk) {
     EXPECT_EQ(app->GetExpert(), CExpert()); // the program's own values stay
 }
 
-TEST_F(CommandsTest, F1OpensTheHelpsStartPageOrSaysItCannot) {
+TEST_F(CommandsTest, TheContentsOpenTheHelpsStartPageOrSayTheyCannot) {
     auto app = StartApp(test);
     test.Ui().SetHelpFilePath("/opt/tervak/TERVAK.chm");
-    DispatchKey(*app->GetMainWnd(), CKeyEvent{Key::F1});
+    app->GetMainWnd()->ExecuteCommand(kCmdHelp);
     EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"/opt/tervak/TERVAK.chm"});
     EXPECT_TRUE(test.Messages().empty());
 
     test.Help().SetFailing(true);
     app->GetMainWnd()->ExecuteCommand(kCmdHelp);
     EXPECT_EQ(test.Messages(), std::vector<std::string>{"Kan ikke åpne hjelpevindu."});
+}
+
+// After a click on an element the focus is in the tree: F1 there opens the shown page's topic, as
+// it does in the page; the menu's "Innholdsfortegnelse" keeps opening the start page.
+TEST_F(CommandsTest, F1OpensTheShownPagesTopicWhereverTheFocusIs) {
+    test.Ui().SetHelpFilePath("/opt/tervak/TERVAK.chm");
+    auto app = StartApp(test);
+    auto& frame = dynamic_cast<CChildFrame&>(*app->GetMainWnd());
+    CSelectInputView& tree = *frame.GetTreeView();
+    tree.UserSelect(DocumentOf(*app).GetProject()->GetTreeItem(), SelectionCause::Mouse);
+    tree.SetFocus();
+    DispatchKey(frame, CKeyEvent{Key::F1});
+    const std::string topic = frame.GetInputView()->GetCurrentPage()->GetHelpPath();
+    EXPECT_NE(topic.find("::/html/"), std::string::npos) << topic;
+    EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{topic});
+
+    frame.ExecuteCommand(kCmdHelp);
+    EXPECT_EQ(test.Help().GetTopics().back(), "/opt/tervak/TERVAK.chm");
 }
 
 TEST_F(CommandsTest, AboutShowsWhatTheProgramDoesAndItsVersion) {

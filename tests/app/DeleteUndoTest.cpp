@@ -44,6 +44,7 @@ TEST_F(DeleteUndoTest, TheQuestionWarnsOfChildrenFirstThenOfMeasures) {
     measure.AddAffectedObject(z1, "Z1 etter tiltak");
     measure.AddAffectedObject(roof, "T1 etter tiltak");
     z2.SetName("Sone %1 %d");
+    window.SetName("");
     struct Case {
         const char* name;
         CInputPage& element;
@@ -54,6 +55,7 @@ TEST_F(DeleteUndoTest, TheQuestionWarnsOfChildrenFirstThenOfMeasures) {
         {"a roof a measure refers to", roof, "Vil du slette T1?" + std::string(kMeasureWarning)},
         {"a zone with children a measure refers to", z1, "Vil du slette Z1?" + std::string(kChildrenWarning)},
         {"a plain element, its name as it stands", z2, "Vil du slette Sone %1 %d?"},
+        {"an element without a name, by its kind", window, "Vil du slette Vindu?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

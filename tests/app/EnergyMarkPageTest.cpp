@@ -321,7 +321,7 @@ TEST_F(EnergyMarkPageTest, TheCertificateIsChosenInASaveDialog) {
     EXPECT_FALSE(request.open);
     EXPECT_EQ(request.filter, "XML-filer|*.xml|Alle Filer|*.*||");
     EXPECT_EQ(request.flags, OFN_OVERWRITEPROMPT);
-    EXPECT_EQ(request.initialFileName, "energimerke.xml");
+    EXPECT_EQ(request.initialFileName, (test.Home() / "energimerke.xml").string()) << "where the run writes it";
     EXPECT_EQ(Text(kCertificatePath), (test.Home() / "sertifikat.XML").string());
 }
 

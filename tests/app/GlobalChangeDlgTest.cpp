@@ -26,8 +26,13 @@
 #include "EditingFixture.h"
 #include "FakeViews.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -619,6 +624,26 @@ TEST_F(GlobalChangeDlgTest, TheCommandIsGreyedWhileAnElementHoldsAMeasuresValues
     EXPECT_FALSE(IsEnabled(kCmdGlobalChanges));
     z1->UndoMeasure();
     EXPECT_TRUE(IsEnabled(kCmdGlobalChanges));
+}
+
+// The help's table names the dialog's tabs, in their order, and no group the dialog lacks.
+TEST(GlobalChangeHelpTest, TheHelpNamesTheDialogsTabs) {
+    std::ifstream in(std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / "help" / "TERVAK" / "html" /
+                     "globalchange.html");
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = page.str();
+    std::vector<std::string> rows;
+    constexpr std::string_view kRow = "<tr><td>";
+    for (std::size_t at = text.find(kRow); at != std::string::npos; at = text.find(kRow, at + 1)) {
+        const std::size_t start = at + kRow.size();
+        rows.push_back(text.substr(start, text.find("</td>", start) - start));
+    }
+    std::vector<std::string> tabs;
+    for (const CTab& tab : kTabs) {
+        tabs.emplace_back(tab.title);
+    }
+    EXPECT_EQ(rows, tabs);
 }
 
 } // namespace

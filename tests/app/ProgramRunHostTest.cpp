@@ -189,6 +189,19 @@ TEST_F(ProgramRunHostTest, AutoSaveSavesTheProjectBeforeTheRunStarts) {
     EXPECT_EQ(app->GetRunHost().GetHeaderSource().inputPath, project.string());
 }
 
+// A run's relative paths are taken beside the saved project, wherever the program was started;
+// a project never saved (the imported example) has its results in the documents folder.
+TEST_F(ProgramRunHostTest, TheResultsGoBesideTheSavedProjectElseIntoTheDocuments) {
+    const IRunHost& host = app->GetRunHost();
+    EXPECT_EQ(host.GetResultFolder(), test.Home());
+    const std::filesystem::path folder = test.Home() / "prosjekter" / "kontor";
+    std::filesystem::create_directories(folder);
+    test.FileDialogs().Answer((folder / "kontor.tvi").string());
+    ASSERT_TRUE(Document().DoFileSave());
+    EXPECT_EQ(host.GetResultFolder(), folder);
+    EXPECT_NE(std::filesystem::current_path(), folder);
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT

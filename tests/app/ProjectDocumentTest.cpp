@@ -483,6 +483,8 @@ TEST_F(ProjectDocumentTest, ANeverSavedProjectAsksForANameWhenSaved) {
     test.FileDialogs().Cancel();
     app->GetMainWnd()->ExecuteCommand(kFileSave);
     EXPECT_EQ(test.FileDialogs().GetRequests().back().initialFileName, "NyFil.tvi");
+    EXPECT_EQ(test.FileDialogs().GetRequests().back().defaultFolder, test.Home().string())
+        << "the documents folder, until a project was saved";
     EXPECT_TRUE(document.IsModified());
 
     test.FileDialogs().Answer(PathOf("ny.tvi"));

@@ -274,7 +274,8 @@ TEST_F(YearRunPageTest, TheResultFileIsChosenInASaveDialog) {
     EXPECT_FALSE(request.open);
     EXPECT_EQ(request.filter, "Resultatfiler|*.tvo|Alle Filer|*.*||");
     EXPECT_EQ(request.flags, OFN_OVERWRITEPROMPT);
-    EXPECT_EQ(request.initialFileName, "gammel.tvo");
+    EXPECT_EQ(request.initialFileName, (test.Home() / "gammel.tvo").string())
+        << "where the run writes it: the imported project was never saved, so in the documents";
     EXPECT_EQ(Text(kOutputPath), (test.Home() / "resultat.TVO").string());
 
     test.FileDialogs().Cancel();

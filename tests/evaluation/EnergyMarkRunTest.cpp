@@ -156,6 +156,31 @@ TEST(EnergyMarkRunTest, ALabelWithoutAnIncludedZoneDoesNotStart) {
     EXPECT_EQ(f.host.messages, std::vector<std::string>{std::string(kNoIncludedZoneText)});
 }
 
+// Relative paths go beside the project: the certificate's message names its full path and comes
+// before the viewer starts, so that it is not hidden behind the viewer's window.
+TEST(EnergyMarkRunTest, TheCertificateGoesBesideTheProjectAndIsToldBeforeTheViewerStarts) {
+    CRunFixture f;
+    f.AddZone("A");
+    CEnergyMark& label = AddLabel(f);
+    label.SetOutputPath("energimerke.tvo");
+    CEnergyMarkValues v = label.GetValues();
+    v.certificateFile = "sertifikat/energimerke.xml";
+    label.SetValues(v);
+    std::filesystem::create_directories(f.Output("sertifikat"));
+    f.host.resultFolder = f.folder;
+    std::vector<std::size_t> launchesAtMessages;
+    f.host.onMessage = [&](const std::string&) { launchesAtMessages.push_back(f.test.Launcher().GetLaunches().size()); };
+    label.Start(f.host);
+    ASSERT_TRUE(label.WriteResultFile());
+    const std::string certificate = f.Output("sertifikat/energimerke.xml").string();
+    EXPECT_TRUE(std::filesystem::exists(certificate));
+    EXPECT_EQ(f.host.messages, std::vector<std::string>{"Data for energimerking er lagret i " + certificate});
+    EXPECT_EQ(launchesAtMessages, std::vector<std::size_t>{0}) << "the viewer started first";
+    ASSERT_EQ(f.test.Launcher().GetLaunches().size(), 1u);
+    EXPECT_EQ(f.test.Launcher().GetLaunches()[0].arguments,
+              std::vector<std::string>{f.Output("energimerke.tvo").string()});
+}
+
 // A label that takes the project's zones and energy supply as a run's start does, so that a test
 // can give the zones their year by hand.
 class CLabelOfSetYear : public CEnergyMark {

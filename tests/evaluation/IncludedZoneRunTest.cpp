@@ -37,7 +37,7 @@ protected:
         CollectBuildingTotals();
         storedFloorArea = GetBuildingTotals().heatedFloorArea;
     }
-    void OnResultFileWritten() override { ++written; }
+    void WriteFollowingFiles(bool resultSaved) override { written += resultSaved ? 1 : 0; }
 };
 
 TEST(IncludedZoneRunTest, TheIncludedZonesFollowTheProjectAndNameTheSection) {

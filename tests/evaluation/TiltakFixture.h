@@ -47,6 +47,7 @@ public:
     std::unique_ptr<IRunProgress> OpenProgress(const CSimPage& run) override;
     CHeaderSource GetHeaderSource() const override { return {}; }
     void ShowMessage(const std::string& text, MessageIcon) override { messages.push_back(text); }
+    std::filesystem::path GetResultFolder() const override { return {}; }
 
     IRunningSimulation* running = nullptr;
     int shown = 0;

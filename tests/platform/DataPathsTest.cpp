@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -171,6 +172,50 @@ TEST(DataPaths, ReportsAFileInTheWayOfTheTemporaryFolder) {
     std::string error;
     EXPECT_FALSE(paths.CreateTempFolder(error));
     EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
+}
+
+// The folder user-dirs.dirs names for the documents, as the desktop writes it ("$HOME/…" or an
+// absolute path, quoted, a backslash taking the next character), when it is a folder; else the
+// home folder.
+TEST(DataPaths, TakesTheDocumentsFolderTheUserDirsFileNames) {
+    CTemporaryFolder root;
+    const std::filesystem::path home = root.GetPath() / "home";
+    const std::filesystem::path elsewhere = root.GetPath() / "arkiv \"B\"";
+    for (const std::filesystem::path& folder : {home / "Dokumenter", home / "Mine filer", elsewhere}) {
+        std::filesystem::create_directories(folder);
+    }
+    struct Case {
+        const char* name;
+        std::optional<std::string> file; // nothing: no user-dirs.dirs
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, home},
+        {"below the home folder", "# written by the desktop\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenter\"\n",
+         home / "Dokumenter"},
+        {"the last line counts, indented",
+         "XDG_DOCUMENTS_DIR=\"$HOME/Mangler\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Mine filer\"", home / "Mine filer"},
+        {"absolute, with escaped quotes",
+         "XDG_DOCUMENTS_DIR=\"" + root.GetPath().string() + "/arkiv \\\"B\\\"\"\n", elsewhere},
+        {"a folder that is not there", "XDG_DOCUMENTS_DIR=\"$HOME/Mangler\"\n", home},
+        {"relative", "XDG_DOCUMENTS_DIR=\"Dokumenter\"\n", home},
+        {"$HOME alone", "XDG_DOCUMENTS_DIR=\"$HOME\"\n", home},
+        {"another folder's line", "XDG_DESKTOP_DIR=\"$HOME/Dokumenter\"\n", home},
+        {"no closing quote", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenter\n", home},
+        {"commented out", "# XDG_DOCUMENTS_DIR=\"$HOME/Dokumenter\"\n", home},
+    };
+    const std::filesystem::path config = root.GetPath() / "config";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(config);
+        if (c.file) {
+            std::ofstream(config / "user-dirs.dirs") << *c.file;
+        }
+        const CDataPaths paths{CEnvironment(Variables{{"HOME", home.string()}, {"XDG_CONFIG_HOME", config.string()}})};
+        EXPECT_EQ(paths.GetDocumentsFolder(), c.expected);
+    }
+    EXPECT_EQ(CDataPaths(CEnvironment()).GetDocumentsFolder(), "") << "no home folder: the working folder";
 }
 
 TEST(Environment, TakesTheProcessHomeAndNothingEmpty) {

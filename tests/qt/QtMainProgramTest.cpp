@@ -109,7 +109,8 @@ TEST_F(QtMainProgram, StartsWithTheTreeTheClimatePageAndTheToolbar) {
 TEST_F(QtMainProgram, KeysReachTheirCommandsAndAboutShowsTheEmblemAndVersion) {
     QMainWindow& window = Start();
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"TERVAK.chm"});
+    EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"TERVAK.chm::/html/climate.htm"})
+        << "the topic of the page shown at the start, the climate element's";
 
     WithModalDialog([&window] { QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier); },
                     [](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), "Ekspertverdier"); },

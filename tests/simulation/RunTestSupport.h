@@ -59,7 +59,11 @@ public:
     void ShowMessage(const std::string& text, MessageIcon icon) override {
         messages.push_back(text);
         icons.push_back(icon);
+        if (onMessage) {
+            onMessage(text);
+        }
     }
+    std::filesystem::path GetResultFolder() const override { return resultFolder; }
 
     // Steps the registered run as the idle processing does until it ends; the number of calls.
     int StepToEnd() {
@@ -81,8 +85,10 @@ public:
     std::vector<int> shown;
     int openProgress = 0;
     CHeaderSource header;
+    std::filesystem::path resultFolder; // empty: the working folder
     std::vector<std::string> messages;
     std::vector<MessageIcon> icons;
+    std::function<void(const std::string&)> onMessage; // called as each message is shown
 };
 
 // A measure that records its preparation and its restore.

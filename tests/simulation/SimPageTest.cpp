@@ -297,6 +297,54 @@ TEST(SimPageTest, TheEndOfRunHookComesOnceBeforeTheMeasuresAreRestored) {
     }
 }
 
+// A run's relative paths are taken in its host's result folder (the project's folder), whatever
+// the working folder; an absolute path stands. The hourly file's message names the full path and
+// is shown before the viewer starts, which gets the full path of the result file.
+TEST(SimPageTest, RelativeFilesGoToTheHostsFolderAndTheViewerStartsAfterTheirMessages) {
+    struct CCase {
+        const char* name;
+        std::string outputPath;
+        std::string hourlyPath;
+        std::string writtenOutput; // below the fixture's folder
+        std::string writtenHourly;
+    };
+    CRunFixture f;
+    const std::filesystem::path elsewhere = f.Output("annet");
+    const CCase cases[] = {
+        {"relative", "aar.tvo", "timer/verdier.txt", "prosjekt/aar.tvo", "prosjekt/timer/verdier.txt"},
+        {"relative with a way up", "../ved-siden.tvo", "./timer.txt", "ved-siden.tvo", "prosjekt/timer.txt"},
+        {"absolute", (elsewhere / "aar.tvo").string(), (elsewhere / "timer.txt").string(), "annet/aar.tvo",
+         "annet/timer.txt"},
+    };
+    std::filesystem::create_directories(f.Output("prosjekt") / "timer");
+    std::filesystem::create_directories(elsewhere);
+    f.host.resultFolder = f.Output("prosjekt");
+    f.AddZone("Stue");
+    CShortYearRun& run = f.AddRun<CShortYearRun>();
+    run.SetHourlyExport(1);
+    std::vector<std::size_t> launchesAtMessages;
+    f.host.onMessage = [&](const std::string&) { launchesAtMessages.push_back(f.test.Launcher().GetLaunches().size()); };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.SetOutputPath(c.outputPath);
+        run.SetHourlyTextPath(c.hourlyPath);
+        f.host.messages.clear();
+        launchesAtMessages.clear();
+        const std::size_t launches = f.test.Launcher().GetLaunches().size();
+        run.Start(f.host);
+        f.host.StepToEnd();
+        const std::string output = (f.folder / c.writtenOutput).string();
+        const std::string hourly = (f.folder / c.writtenHourly).string();
+        EXPECT_TRUE(Exists(output));
+        EXPECT_TRUE(Exists(hourly));
+        EXPECT_EQ(f.host.messages, std::vector<std::string>{"Timeverdier er lagret i tekstfilen " + hourly});
+        EXPECT_EQ(launchesAtMessages, std::vector<std::size_t>{launches}) << "the viewer started first";
+        ASSERT_EQ(f.test.Launcher().GetLaunches().size(), launches + 1);
+        EXPECT_EQ(f.test.Launcher().GetLaunches().back().arguments, std::vector<std::string>{output});
+    }
+    EXPECT_EQ(run.GetOutputPath(), cases[2].outputPath) << "the setting keeps what the user gave";
+}
+
 // The user's value, else the administrator's, else the viewer beside the running program.
 TEST(SimPageTest, TheViewerComesFromTheSettingsOrBesideTheProgram) {
     struct CCase {

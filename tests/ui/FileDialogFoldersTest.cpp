@@ -1,4 +1,5 @@
-// The folder a file dialog starts in: the one last used for the request's kind of file.
+// The folder a file dialog starts in: the one last used for the request's kind of file, else the
+// request's default folder.
 #include "ui/FileDialogFolders.h"
 
 #include "platform/MemorySettings.h"
@@ -58,6 +59,31 @@ TEST(FileDialogFolders, EachKindStartsWhereItsLastFileWasChosen) {
     const CFileDialogRequest saveAs{false, "tvi", (results / "kopi.tvi").string(), "TERVAK fil (*.tvi)|*.tvi||"};
     EXPECT_EQ(folders.StartFolder(saveAs), "");
     std::filesystem::remove(projects);
+    EXPECT_EQ(folders.StartFolder(project), "");
+}
+
+// A project never saved is saved first where the user keeps documents, until a folder of its
+// kind is known; a file of every kind has no folder of its own but takes the default all the same.
+TEST(FileDialogFolders, ARequestsDefaultFolderServesUntilItsKindHasOne) {
+    CTemporaryFolder temporary;
+    const std::filesystem::path documents = temporary.GetPath() / "Dokumenter";
+    const std::filesystem::path projects = temporary.GetPath() / "prosjekter";
+    std::filesystem::create_directories(documents);
+    std::filesystem::create_directories(projects);
+    CMemorySettings settings;
+    CFileDialogFolders folders(settings);
+    CFileDialogRequest project{false, "tvi", "Uten navn.tvi", "TERVAK fil (*.tvi)|*.tvi||"};
+    project.defaultFolder = documents.string();
+    CFileDialogRequest any{true, "", "", "Alle filer|*.*||"};
+    any.defaultFolder = documents.string();
+
+    EXPECT_EQ(folders.StartFolder(project), documents.string());
+    EXPECT_EQ(folders.StartFolder(any), documents.string());
+    folders.Remember(project, (projects / "hytte.tvi").string());
+    EXPECT_EQ(folders.StartFolder(project), projects.string());
+    std::filesystem::remove(projects);
+    EXPECT_EQ(folders.StartFolder(project), documents.string()) << "the kind's folder is gone";
+    std::filesystem::remove(documents);
     EXPECT_EQ(folders.StartFolder(project), "");
 }
 
