@@ -67,9 +67,8 @@ int CTERVAKApp::LoadExpertFile() {
 int CTERVAKApp::StoreExpertFile() {
     CArchive ar;
     GetExpert().Serialize(ar);
-    const CKeptSave result =
-        SaveKeepingReplaced(replacedExpertFile, expertFilePath, ar.GetBytes(), &SaveFileAtomically,
-                            "Kan ikke lagre ekspertverdier!");
+    const CKeptSave result = SaveKeepingReplaced(replacedExpertFile, expertFilePath, ar.GetBytes(),
+                                                 &SaveFileAtomically, "Kan ikke lagre ekspertverdier!");
     if (!result.message.empty()) {
         ui.ShowMessage(result.message, MessageButtons::Ok,
                        result.saved ? std::optional(MessageIcon::Information) : std::nullopt);

@@ -71,7 +71,8 @@ private:
         bool saved = false; // the bytes are the program's own save
     };
 
-    Found Classify(const std::filesystem::path& path, const std::optional<std::vector<std::uint8_t>>& found) const;
+    Found Classify(const std::filesystem::path& path,
+                   const std::optional<std::vector<std::uint8_t>>& found) const;
 
     std::size_t maxBytes;
     ReadsBack readsBack;

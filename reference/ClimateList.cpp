@@ -15,7 +15,8 @@ constexpr std::size_t kMaxClimateFileBytes = 256u * 1024u * 1024u;
 
 } // namespace
 
-CClimateList::CClimateList() : replacedFile(kMaxClimateFileBytes, ReadsWithoutArchiveError(&CClimateList::Parse)) {}
+CClimateList::CClimateList()
+    : replacedFile(kMaxClimateFileBytes, ReadsWithoutArchiveError(&CClimateList::Parse)) {}
 
 CNewClimate* CClimateList::Find(std::string_view name) const {
     return FindItemByName(name, locations);
@@ -79,7 +80,8 @@ bool CClimateList::Save(const std::filesystem::path& path, IClock& clock, IMessa
         },
         "Kan ikke lagre klimafil");
     if (!result.message.empty()) {
-        ShowClimateMessage(messages, result.message, result.saved ? MessageIcon::Information : MessageIcon::Error);
+        ShowClimateMessage(messages, result.message,
+                           result.saved ? MessageIcon::Information : MessageIcon::Error);
     }
     return result.saved;
 }

@@ -178,8 +178,8 @@ private:
                                  std::string_view elementName);
     CDatabaseItem& AddToList(DatabaseItemList& list, const CDatabaseItem& projectItem);
     // While the file is not written: the project's item as it was stored, without a question.
-    static CDatabaseItem* UseStoredItem(DatabaseItemList& list, CDatabaseItem* found, CDatabaseItem& projectItem,
-                                        int listIndex);
+    static CDatabaseItem* UseStoredItem(DatabaseItemList& list, CDatabaseItem* found,
+                                        CDatabaseItem& projectItem, int listIndex);
 
     // Stored fields
     DatabaseItemLists lists;

@@ -22,7 +22,8 @@ constexpr const char* kWriteMessage = "En feil oppsto ved skriving til databasef
 } // namespace
 
 CReplacedFileKeeper CDatabase::MakeReplacedFileKeeper() {
-    return CReplacedFileKeeper(kMaxDatabaseFileBytes, ReadsWithoutArchiveError([](std::span<const std::uint8_t> bytes) {
+    return CReplacedFileKeeper(kMaxDatabaseFileBytes,
+                               ReadsWithoutArchiveError([](std::span<const std::uint8_t> bytes) {
                                    return CDatabase::Parse(bytes);
                                }));
 }
@@ -96,16 +97,16 @@ std::string CDatabase::ReadFailureText(const std::string& reason) const {
     const std::string message = FormatMessageText(kReadMessage, {readPath.string()});
     std::string text = reason.empty() ? message : MessageWithReason(message, reason);
     if (!maySaveFile) {
-        text += " TERVAK lagrer ikke databasen før programmet startes igjen med en databasefil som kan leses.";
+        text +=
+            " TERVAK lagrer ikke databasen før programmet startes igjen med en databasefil som kan leses.";
     }
     text += BackupAdvice();
     return text;
 }
 
 std::string CDatabase::NotSavedText(std::string_view consequence) const {
-    std::string text = FormatMessageText("Databasen lagres ikke: databasefilen (%1) kunne ikke leses da TERVAK "
-                                         "startet.",
-                                         {readPath.string()});
+    std::string text = FormatMessageText(
+        "Databasen lagres ikke: databasefilen (%1) kunne ikke leses da TERVAK startet.", {readPath.string()});
     if (!consequence.empty()) {
         text += ' ';
         text += consequence;
@@ -121,8 +122,9 @@ bool CDatabase::Save() {
     }
     const std::string failure = FormatMessageText(kWriteMessage, {filePath.string()});
     if (const std::string fault = FindListFault(lists); !fault.empty()) {
-        ShowDatabaseMessage(context.MessageBox(),
-                            MessageWithReason(failure, fault + ". Databasen er ikke lagret, og filen er som før"));
+        ShowDatabaseMessage(
+            context.MessageBox(),
+            MessageWithReason(failure, fault + ". Databasen er ikke lagret, og filen er som før"));
         return false;
     }
     IClock& clock = context.Clock();

@@ -160,8 +160,9 @@ std::string CDatabase::RepairText(const CDatabaseRepairs& repairs, const std::fi
         lines.push_back(MoveText(move));
     }
     for (const int listIndex : repairs.defaulted) {
-        lines.push_back(FormatMessageText("Listen '%1' ble tom og har fått standardelementet '%2'.",
-                                          {GetListCaption(listIndex), MakeDefaultItem(listIndex)->GetName()}));
+        lines.push_back(
+            FormatMessageText("Listen '%1' ble tom og har fått standardelementet '%2'.",
+                              {GetListCaption(listIndex), MakeDefaultItem(listIndex)->GetName()}));
     }
     lines.push_back(FormatMessageText(
         "Databasen lagres slik neste gang den lagres, og filen slik den er nå tas da vare på i '%1'.",

@@ -4,8 +4,8 @@
 
 #include "platform/AppContext.h"
 #include "reference/Database.h"
-#include "reference/DatabaseMessage.h"
 #include "reference/DatabaseLists.h"
+#include "reference/DatabaseMessage.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ bool CDatabaseItemConflictDlg::Offers(int id) const {
 
 std::string CDatabaseItemConflictDlg::WhyNotOffered(int id) const {
     const CDatabase* database = context.State<CDatabaseLists>().GetDatabase();
-    return id == kRenameChoiceId && database != nullptr && !database->MaySaveFile() ? std::string(kNotAddedNote)
-                                                                                     : std::string();
+    return id == kRenameChoiceId && database != nullptr && !database->MaySaveFile()
+               ? std::string(kNotAddedNote)
+               : std::string();
 }
 
 // The check shows "Dette navnet er allerede brukt." itself.

@@ -6,7 +6,8 @@
 #include <string>
 
 // A message box with the program's caption, an OK button and `icon`.
-void ShowDatabaseMessage(IMessageBox& messages, const std::string& text, MessageIcon icon = MessageIcon::Warning);
+void ShowDatabaseMessage(IMessageBox& messages, const std::string& text,
+                         MessageIcon icon = MessageIcon::Warning);
 
 // Why the reconciliation questions do not offer to add an item while the database's file is not
 // written.

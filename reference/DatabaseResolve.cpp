@@ -98,8 +98,8 @@ CDatabaseItem& CDatabase::AddToList(DatabaseItemList& list, const CDatabaseItem&
 // it for this run only; one that differs from the list's item of its name gives that item its
 // values, unless elements use that item (read before in this project under the same name). The
 // item itself stays, so that whatever lists it (a page's choices) still holds a live item.
-CDatabaseItem* CDatabase::UseStoredItem(DatabaseItemList& list, CDatabaseItem* found, CDatabaseItem& projectItem,
-                                        int listIndex) {
+CDatabaseItem* CDatabase::UseStoredItem(DatabaseItemList& list, CDatabaseItem* found,
+                                        CDatabaseItem& projectItem, int listIndex) {
     if (!BelongsToList(projectItem, listIndex)) {
         return found != nullptr ? found : list.front().get();
     }

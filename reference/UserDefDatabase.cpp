@@ -144,11 +144,12 @@ bool CUserDefDatabase::Save() {
     if (filePath.empty()) {
         return false;
     }
-    const CKeptSave result =
-        SaveKeepingReplaced(replacedFile, filePath, Store(categories), &SaveFileAtomically,
-                            FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)", {filePath.string()}));
+    const CKeptSave result = SaveKeepingReplaced(
+        replacedFile, filePath, Store(categories), &SaveFileAtomically,
+        FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)", {filePath.string()}));
     if (!result.message.empty()) {
-        ShowFileMessage(context, result.message, result.saved ? MessageIcon::Information : MessageIcon::Warning);
+        ShowFileMessage(context, result.message,
+                        result.saved ? MessageIcon::Information : MessageIcon::Warning);
     }
     return result.saved;
 }
@@ -165,7 +166,8 @@ bool CUserDefDatabase::ChooseFile(CUiContext& ui, CWnd* parentWindow) {
     std::optional<UserDefLists> read = ReadLists(chosen, opened, replacedFile);
     std::error_code ignored;
     if (!read && std::filesystem::exists(chosen, ignored)) {
-        ShowFileMessage(context, FormatMessageText("Kan ikke lese egendefinerte verdier (%1)", {chosen.string()}));
+        ShowFileMessage(context,
+                        FormatMessageText("Kan ikke lese egendefinerte verdier (%1)", {chosen.string()}));
         return false;
     }
     if (read) {

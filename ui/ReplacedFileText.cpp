@@ -46,6 +46,7 @@ std::string KeepFailureReason(const std::filesystem::path& file, const CReplaced
                                  "'%1.bak100') er brukt",
                                  {file.string()});
     }
-    return FormatMessageText("filen kan ikke leses, og kopien '%1' av den kan ikke lagres", {kept.copy.string()}) +
+    return FormatMessageText("filen kan ikke leses, og kopien '%1' av den kan ikke lagres",
+                             {kept.copy.string()}) +
            InParentheses(cause);
 }

@@ -170,7 +170,8 @@ TEST(DatabaseStaysReadable, ADatabaseThatDoesNotReadSaysWhyNamesTheBackupAndIsNe
     const std::vector<std::string> names = FolderNames(test.Paths().GetDataFolder());
     const std::string message =
         "En feil oppsto ved lesing av databasefilen (" + database.string() +
-        "): filen slutter midt i listen 'Uoppvarmet sone'. TERVAK lagrer ikke databasen før programmet startes "
+        "): filen slutter midt i listen 'Uoppvarmet sone'. TERVAK lagrer ikke databasen før programmet "
+        "startes "
         "igjen med en databasefil som kan leses. En lesbar sikkerhetskopi av databasen ligger i '" +
         backup.string() + "': avslutt TERVAK og kopier den til '" + database.string() +
         "' for å ta den i bruk igjen.";

@@ -71,9 +71,12 @@ TEST(ReplacedDataFiles, EveryDataFileIsKeptByOneRuleWhenASaveReplacesIt) {
          [](CTERVAKApp& app) { app.GetDatabase()->GetList(4).push_back(Facade("Lettbetong")); },
          [](CTERVAKApp& app) { app.GetDatabase()->LoadSaveDatabase(CDatabase::FileAccess::Store); },
          DatabaseWith("Betong")},
-        {"climate file", "climate.dat", {},
+        {"climate file",
+         "climate.dat",
+         {},
          [](CTERVAKApp& app) { app.GetClimateList().GetLocations().front()->SetName("Oslo-Blindern"); },
-         [](CTERVAKApp& app) { app.SaveClimateDatabase(); }, CClimateList::Store(CClimateList::Locations{})},
+         [](CTERVAKApp& app) { app.SaveClimateDatabase(); },
+         CClimateList::Store(CClimateList::Locations{})},
         {"expert values", "TERVAK.xp", ExpertFile(ExpertValue::AirVelocity, 0.2f),
          [](CTERVAKApp& app) { app.GetExpert().Set(ExpertValue::WindowDistance, 2.5f); },
          [](CTERVAKApp& app) { app.SaveExpertValues(); }, ExpertFile(ExpertValue::AirVelocity, 0.3f)},
@@ -105,17 +108,19 @@ TEST(ReplacedDataFiles, EveryDataFileIsKeptByOneRuleWhenASaveReplacesIt) {
         }
         const Bytes unreadable{1, 2, 3};
         const std::string changedNote =
-            "Filen '" + path.string() + "' er endret av et annet program etter at TERVAK leste eller lagret den.";
+            "Filen '" + path.string() +
+            "' er endret av et annet program etter at TERVAK leste eller lagret den.";
         WriteAll(path, c.others);
         c.save(*app);
         EXPECT_EQ(ReadAll(backup), c.others);
-        EXPECT_EQ(test.Messages(),
-                  std::vector<std::string>{changedNote + " Den er tatt vare på i '" + backup.string() + "'."});
+        EXPECT_EQ(test.Messages(), std::vector<std::string>{changedNote + " Den er tatt vare på i '" +
+                                                            backup.string() + "'."});
         WriteAll(path, unreadable);
         c.save(*app);
         EXPECT_EQ(ReadAll(path.string() + ".bak"), unreadable);
         EXPECT_EQ(ReadAll(backup), c.others);
-        EXPECT_EQ(test.Messages().back(), changedNote + " Den er tatt vare på i '" + path.string() + ".bak'.");
+        EXPECT_EQ(test.Messages().back(),
+                  changedNote + " Den er tatt vare på i '" + path.string() + ".bak'.");
         EXPECT_EQ(test.MessageBox().GetLog().back().icon, MessageIcon::Information);
         userDef.reset();
     }

@@ -88,9 +88,9 @@ TEST_F(ReplacedFileKeeperTest, TellsTheFileItCouldNotReadFromOneAnotherProgramLe
         const char* what;
         std::optional<Bytes> read; // the bytes read; none: not readable or missing
         int cause;                 // why none were read
-        bool readElsewhere; // at another path (an installed copy)
-        Bytes found;  // at the save
-        Found result; // what the keeper says it found
+        bool readElsewhere;        // at another path (an installed copy)
+        Bytes found;               // at the save
+        Found result;              // what the keeper says it found
         bool readable;
         std::filesystem::path copy; // where it went, in the folder
     };

@@ -220,11 +220,12 @@ TEST_F(DatabaseDlgTest, OkOnADatabaseWhoseFileDidNotReadSaysItIsNotSaved) {
     element.Choose(Facades()[0].get());
     ScriptUValueEdit(0, "0,18");
     EXPECT_EQ(Edit(), 1);
-    EXPECT_EQ(Shown().back(), "Databasen lagres ikke: databasefilen (" + FilePath().string() +
-                                  ") kunne ikke leses da TERVAK startet. Forandringene gjelder bare til TERVAK "
-                                  "avsluttes. En lesbar sikkerhetskopi av databasen ligger i '" +
-                                  backup.string() + "': avslutt TERVAK og kopier den til '" + FilePath().string() +
-                                  "' for å ta den i bruk igjen.");
+    EXPECT_EQ(Shown().back(),
+              "Databasen lagres ikke: databasefilen (" + FilePath().string() +
+                  ") kunne ikke leses da TERVAK startet. Forandringene gjelder bare til TERVAK "
+                  "avsluttes. En lesbar sikkerhetskopi av databasen ligger i '" +
+                  backup.string() + "': avslutt TERVAK og kopier den til '" + FilePath().string() +
+                  "' for å ta den i bruk igjen.");
     EXPECT_EQ(Shown().size(), 2u); // the read message, then OK's
     EXPECT_FLOAT_EQ(static_cast<const CConstruction*>(element.GetItem())->GetUValue(), 0.18f);
     EXPECT_EQ(ReadAll(FilePath()), cut);

@@ -30,7 +30,8 @@ constexpr const char* kNotWritten =
 
 // The read message with its reason, for a file that is then not written.
 std::string ReadMessage(const std::filesystem::path& path, const std::string& reason) {
-    return "En feil oppsto ved lesing av databasefilen (" + path.string() + "): " + reason + "." + kNotWritten;
+    return "En feil oppsto ved lesing av databasefilen (" + path.string() + "): " + reason + "." +
+           kNotWritten;
 }
 
 // The read message of a missing file, which the first saved edit creates.
@@ -261,7 +262,8 @@ std::string BackupAdvice(const std::filesystem::path& backup, const std::filesys
 // for everyone: a test as a user without privileges reaches the files.
 void OpenToEveryone(const std::filesystem::path& home, const std::filesystem::path& dataFolder) {
     using std::filesystem::perms;
-    for (std::filesystem::path folder = dataFolder; folder != home.parent_path(); folder = folder.parent_path()) {
+    for (std::filesystem::path folder = dataFolder; folder != home.parent_path();
+         folder = folder.parent_path()) {
         std::filesystem::permissions(folder, perms::others_read | perms::others_exec,
                                      std::filesystem::perm_options::add);
     }
@@ -292,8 +294,9 @@ TEST_F(DatabaseFileTest, AFileThatDoesNotReadIsNeverWrittenAndTheBackupThatReads
          true},
         {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
          std::nullopt, "det er en mappe, ikke en fil", false},
-        {"a named pipe", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-         std::nullopt, "det er en enhet eller annen spesialfil, ikke en vanlig fil", false},
+        {"a named pipe",
+         [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, std::nullopt,
+         "det er en enhet eller annen spesialfil, ikke en vanlig fil", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,12 +312,14 @@ TEST_F(DatabaseFileTest, AFileThatDoesNotReadIsNeverWrittenAndTheBackupThatReads
         const std::string advice = c.named ? BackupAdvice(backup, path) : "";
 
         CDatabase database(fresh.Context());
-        EXPECT_EQ(Messages(fresh.MessageBox()), std::vector<std::string>{ReadMessage(path, c.reason) + advice});
+        EXPECT_EQ(Messages(fresh.MessageBox()),
+                  std::vector<std::string>{ReadMessage(path, c.reason) + advice});
         EXPECT_FALSE(database.MaySaveFile());
         ExpectDefaultDatabase(database);
         database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
         EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
-        EXPECT_EQ(Messages(fresh.MessageBox()).back(), "Databasen lagres ikke: databasefilen (" + path.string() +
+        EXPECT_EQ(Messages(fresh.MessageBox()).back(), "Databasen lagres ikke: databasefilen (" +
+                                                           path.string() +
                                                            ") kunne ikke leses da TERVAK startet." + advice);
 
         EXPECT_EQ(FolderNames(folder), names);
@@ -342,7 +347,8 @@ TEST_F(DatabaseFileTest, TwoSavesInOneRunLeaveTheFileFromBeforeAsTheBackup) {
         EXPECT_EQ(ReadAll(backup), before);
     }
     EXPECT_TRUE(Messages(test.MessageBox()).empty());
-    EXPECT_EQ(FolderNames(backup.parent_path()), (std::vector<std::string>{"TERVAK-forrige.dat", "TERVAK.dat"}));
+    EXPECT_EQ(FolderNames(backup.parent_path()),
+              (std::vector<std::string>{"TERVAK-forrige.dat", "TERVAK.dat"}));
 }
 
 // Two programs share the data folder. Each save that finds the file changed by the other since
@@ -456,10 +462,12 @@ TEST_F(DatabaseFileTest, ItemsInAnotherTypesListMoveToTheirOwnOnReadingAndTheUse
             "Databasefilen (" + DefaultPath().string() +
             ") hadde elementer i lister de ikke hører til, slik tidligere versjoner av TERVAK kunne lagre "
             "dem:\n'Gipsplate på stenderverk' er flyttet fra listen 'akkumulerende sjikt gulv' til listen "
-            "'akkumulerende sjikt vegg'.\n'Tegl 2' er flyttet fra listen 'kjellerveggkonstruksjon' til listen "
+            "'akkumulerende sjikt vegg'.\n'Tegl 2' er flyttet fra listen 'kjellerveggkonstruksjon' til "
+            "listen "
             "'fasade konstruksjon'.\n'Standard vindusrute' i listen 'dørtype' er utelatt: listen "
             "'vindusrute/solskjerming' har allerede et element med dette navnet.\nListen "
-            "'kjellerveggkonstruksjon' ble tom og har fått standardelementet 'Standard konstruksjon'.\nDatabasen "
+            "'kjellerveggkonstruksjon' ble tom og har fått standardelementet 'Standard "
+            "konstruksjon'.\nDatabasen "
             "lagres slik neste gang den lagres, og filen slik den er nå tas da vare på i '" +
             backup.string() + "'."});
     EXPECT_EQ(test.MessageBox().GetLog().front().icon, MessageIcon::Information);
@@ -474,7 +482,8 @@ TEST_F(DatabaseFileTest, ItemsInAnotherTypesListMoveToTheirOwnOnReadingAndTheUse
         }
         return listed;
     };
-    EXPECT_EQ(names(1), (std::vector<std::string>{"Standard akkumulerende sjikt", "Gipsplate på stenderverk"}));
+    EXPECT_EQ(names(1),
+              (std::vector<std::string>{"Standard akkumulerende sjikt", "Gipsplate på stenderverk"}));
     EXPECT_EQ(names(3), std::vector<std::string>{"Standard akkumulerende sjikt"});
     EXPECT_EQ(names(4), (std::vector<std::string>{"Standard konstruksjon", "Tegl", "Tegl 2"}));
     EXPECT_EQ(names(5), std::vector<std::string>{"Standard konstruksjon"});
