@@ -2,7 +2,7 @@
 // shut-down.
 #pragma once
 
-#include "platform/UnreadFileGuard.h"
+#include "platform/ReplacedFileKeeper.h"
 #include "shell/RecentFileList.h"
 #include "ui/CmdTarget.h"
 #include "ui/WindowPlacement.h"
@@ -99,7 +99,8 @@ public:
     // Expert-value and climate files (TERVAKAppFiles.cpp)
     enum class FileAccess { Load, Store };
     // Loads or stores the program's expert values at the expert file's path: 1 done, 0 failed
-    // (a failed store says "Kan ikke lagre ekspertverdier!", a failed load nothing).
+    // (a failed store says "Kan ikke lagre ekspertverdier!", a failed load nothing). A store keeps
+    // the file it replaces (CReplacedFileKeeper: a readable one as TERVAK-forrige.xp).
     int SerializeExpertFile(FileAccess access);
     int SaveExpertValues() { return SerializeExpertFile(FileAccess::Store); }
     void LoadClimateDatabase();
@@ -181,6 +182,7 @@ private:
     // TERVAKApp.cpp
     void CreateDatabase();
     // TERVAKAppFiles.cpp
+    static CReplacedFileKeeper MakeExpertFileKeeper();
     // The name of the data file that "Files"/`key` gives.
     std::string DataFileName(std::string_view key, std::string_view defaultName) const;
     int LoadExpertFile();
@@ -217,7 +219,7 @@ private:
     bool placementKnown = false;             // read at start-up or stored by the closing window
     std::optional<std::string> unregistered; // why this copy could not register as running
     CRecentFileList recentFiles;
-    CUnreadFileGuard unreadExpertFile;
+    CReplacedFileKeeper replacedExpertFile{MakeExpertFileKeeper()};
 
     CAppContext& context;
     CUiContext& ui;

@@ -7,10 +7,9 @@
 #include "platform/FileIO.h"
 #include "reference/ClimateDialogs.h"
 #include "reference/ClimateList.h"
-#include "ui/SaveFailureText.h"
+#include "ui/KeptSave.h"
 #include "ui/UiContext.h"
 
-#include <cerrno>
 #include <optional>
 
 namespace {
@@ -45,12 +44,19 @@ int CTERVAKApp::SerializeExpertFile(FileAccess access) {
     return access == FileAccess::Store ? StoreExpertFile() : LoadExpertFile();
 }
 
+CReplacedFileKeeper CTERVAKApp::MakeExpertFileKeeper() {
+    return CReplacedFileKeeper(kMaxExpertFileBytes, [](std::span<const std::uint8_t> bytes) {
+        return ParseExpertFile(bytes).has_value();
+    });
+}
+
 // A file that is missing or holds no expert values leaves the values as they are, silently.
 int CTERVAKApp::LoadExpertFile() {
     std::string error;
-    const auto bytes = ReadFileBytes(expertFilePath, kMaxExpertFileBytes, error);
+    int cause = 0;
+    const auto bytes = ReadFileBytes(expertFilePath, kMaxExpertFileBytes, error, nullptr, &cause);
+    replacedExpertFile.NoteRead(expertFilePath, bytes, cause);
     const std::optional<CExpert> loaded = bytes ? ParseExpertFile(*bytes) : std::nullopt;
-    unreadExpertFile.NoteLoad(expertFilePath, loaded.has_value());
     if (!loaded) {
         return 0;
     }
@@ -61,13 +67,13 @@ int CTERVAKApp::LoadExpertFile() {
 int CTERVAKApp::StoreExpertFile() {
     CArchive ar;
     GetExpert().Serialize(ar);
-    std::string error;
-    if (unreadExpertFile.KeepAsideBeforeSave(expertFilePath, error) &&
-        SaveFileAtomically(expertFilePath, ar.GetBytes(), error)) {
-        return 1;
+    const CKeptSave result = SaveKeepingReplaced(replacedExpertFile, expertFilePath, ar.GetBytes(),
+                                                 &SaveFileAtomically, "Kan ikke lagre ekspertverdier!");
+    if (!result.message.empty()) {
+        ui.ShowMessage(result.message, MessageButtons::Ok,
+                       result.saved ? std::optional(MessageIcon::Information) : std::nullopt);
     }
-    ui.ShowMessage(SaveFailureMessage("Kan ikke lagre ekspertverdier!", errno));
-    return 0;
+    return result.saved ? 1 : 0;
 }
 
 // The climate file is read once, at start-up: from then on the list is the program's. Its

@@ -192,7 +192,7 @@ bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error) 
 
 unsigned ReplacementMode(const std::filesystem::path& file) {
     struct stat existing {};
-    if (::stat(file.c_str(), &existing) == 0) {
+    if (::lstat(file.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode)) {
         return existing.st_mode & 07777;
     }
     const mode_t mask = ::umask(0);
@@ -277,14 +277,34 @@ bool IsDiskFullError(int errorNumber) {
     return errorNumber == ENOSPC || errorNumber == EDQUOT;
 }
 
-// The temporary file is locked while it is written, so that the clean-up of a save beside it
-// leaves it alone; after a save, the files that interrupted saves of the target left go.
-bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes,
-                        std::string& error) {
-    const std::filesystem::path path = ResolveSaveTarget(requested);
+bool IsMissingFileError(int errorNumber) {
+    return errorNumber == ENOENT || errorNumber == ENOTDIR;
+}
+
+namespace {
+
+// Whether a save may put a new file in place of what stands at `path` itself, a link included;
+// false as MayBeReplacedBySave says, or with EACCES or EROFS for a file that may not be written.
+bool MayReplaceItself(const std::filesystem::path& path, std::string& error) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) {
+        return true;
+    }
     if (!MayBeReplacedBySave(path, error)) {
         return false;
     }
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = Reason("cannot save", path);
+        return false;
+    }
+    return true;
+}
+
+// Writes a temporary file beside `path` and renames it over what stands at `path` (a link there is
+// replaced, not followed). The temporary file is locked while it is written, so that the clean-up
+// of a save beside it leaves it alone; after a save, the files that interrupted saves of the
+// target left go.
+bool SaveInPlace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
     std::filesystem::path temporary;
     CFileLock lock;
     int failure = CreateLockedSibling(path, bytes, lock, temporary);
@@ -306,4 +326,17 @@ bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const 
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool SaveFileAtomically(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes,
+                        std::string& error) {
+    const std::filesystem::path path = ResolveSaveTarget(requested);
+    return MayBeReplacedBySave(path, error) && SaveInPlace(path, bytes, error);
+}
+
+bool SaveFileInPlaceOfLink(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                           std::string& error) {
+    return MayReplaceItself(path, error) && SaveInPlace(path, bytes, error);
 }

@@ -43,8 +43,8 @@ std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path);
 // Only looks: nothing is opened.
 bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error);
 
-// The permission bits for a file that replaces `file`: those of the existing file, else 0666
-// less the umask.
+// The permission bits for a file that replaces `file`: those of the existing file, else (also for
+// a link, which is not followed) 0666 less the umask.
 unsigned ReplacementMode(const std::filesystem::path& file);
 
 // Creates a new hidden file (".name.XXXXXX") beside `file`, open for writing, and gives its path
@@ -78,6 +78,10 @@ void LetOversizeWritesFail();
 // True for the errno values of a full disk or an exhausted quota.
 bool IsDiskFullError(int errorNumber);
 
+// True for the errno values of a read that found no file at its path (a folder or pipe there is
+// something, that does not read).
+bool IsMissingFileError(int errorNumber);
+
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
 // `path` only after the complete write succeeded. On failure the old file is untouched, the
 // temporary file is removed, `error` says why and errno holds the cause. A target that is no
@@ -88,3 +92,10 @@ bool IsDiskFullError(int errorNumber);
 // rename, so the new version survives a crash; when that flush fails the new file is in place,
 // but the result is false and `error` says so.
 bool SaveFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
+
+// As SaveFileAtomically, for a copy the program keeps of its own accord beside a file: a symbolic
+// link at `path` is not followed but replaced by the new file, so that whatever it names stays as
+// it was. A regular file there that may not be written is refused (errno EACCES or EROFS), as
+// the saves of shared data files refuse one.
+bool SaveFileInPlaceOfLink(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                           std::string& error);

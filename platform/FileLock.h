@@ -25,7 +25,8 @@ public:
     // replaced at its path in the meantime. Missing when there is no file at the path.
     // NotWritable when an exclusive lock is wanted and the file may not be written: no write
     // permission, or a read-only file system. Failed when it cannot be opened or locked for
-    // another reason. All but Locked say why in `error`.
+    // another reason, with the cause in errno (EISDIR for a folder, ENOTSUP for a pipe, device or
+    // socket). All but Locked say why in `error`.
     Result TryLock(const std::filesystem::path& path, Mode mode, std::string& error);
     // Releases the lock and closes the file.
     void Unlock();

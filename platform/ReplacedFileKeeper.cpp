@@ -2,36 +2,103 @@
 #include "platform/ReplacedFileKeeper.h"
 
 #include "platform/FileIO.h"
-#include "platform/UnreadFileGuard.h"
 
 #include <algorithm>
 #include <cerrno>
 
+namespace {
+
+constexpr int kMaxCopies = 100;
+
+// Nothing a save replaces stands at the path: the save itself refuses a folder or device.
+bool IsNoFileToKeep(int cause) {
+    return cause == ENOENT || cause == ENOTDIR || cause == EISDIR || cause == ENOTSUP;
+}
+
+std::filesystem::path FreeCopyName(const std::filesystem::path& path) {
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        std::filesystem::path candidate = path;
+        candidate += n == 1 ? std::string(".bak") : ".bak" + std::to_string(n);
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 CReplacedFileKeeper::CReplacedFileKeeper(std::size_t maxBytes, ReadsBack readsBack)
     : maxBytes(maxBytes), readsBack(std::move(readsBack)) {}
 
-bool CReplacedFileKeeper::KeepBeforeSave(const std::filesystem::path& path, std::string& error) {
+void CReplacedFileKeeper::NoteRead(const std::filesystem::path& path,
+                                   const std::optional<std::vector<std::uint8_t>>& bytes, int cause) {
+    known = CKnown{path, bytes, !bytes && IsMissingFileError(cause), false};
+}
+
+void CReplacedFileKeeper::NoteSaved(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    known = CKnown{path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), false, true};
+}
+
+// A path the keeper knows nothing of, or knew to be empty, holds another program's file.
+CReplacedFileKeeper::Found
+CReplacedFileKeeper::Classify(const std::filesystem::path& path,
+                              const std::optional<std::vector<std::uint8_t>>& found) const {
+    if (!known || known->path != path || known->missing) {
+        return Found::Changed;
+    }
+    if (!known->bytes) {
+        return Found::Unread; // nothing to compare with: as far as can be told, the file not read
+    }
+    if (!found || !std::ranges::equal(*found, *known->bytes)) {
+        return Found::Changed;
+    }
+    if (known->saved) {
+        return Found::Own;
+    }
+    return readsBack(*known->bytes) ? Found::Read : Found::Unread;
+}
+
+bool CReplacedFileKeeper::KeepBeforeSave(const std::filesystem::path& path, CKept& kept, std::string& error) {
+    kept = CKept{};
     std::string readError;
     int cause = 0;
     const auto found = ReadFileBytes(path, maxBytes, readError, nullptr, &cause);
-    if (!found && cause == ENOENT) {
-        return true; // nothing to replace
+    if (!found && IsNoFileToKeep(cause)) {
+        return true;
     }
-    if (found && saved && std::ranges::equal(*found, *saved)) {
-        return true; // the program's own
+    kept.found = Classify(path, found);
+    if (kept.found == Found::Own) {
+        return true;
     }
-    if (found && readsBack(*found)) {
-        return SaveFileAtomically(BackupPath(path), *found, error);
+    kept.readable = found && readsBack(*found);
+    if (kept.readable) {
+        kept.copy = BackupPath(path);
+        return SaveFileInPlaceOfLink(kept.copy, *found, error);
     }
-    return !CopyAsideUnread(path, error).empty();
-}
-
-void CReplacedFileKeeper::NoteSaved(std::span<const std::uint8_t> bytes) {
-    saved.emplace(bytes.begin(), bytes.end());
+    return CopyAsideUnread(path, kept.copy, error);
 }
 
 std::filesystem::path CReplacedFileKeeper::BackupPath(const std::filesystem::path& path) {
     std::filesystem::path backup = path;
     backup.replace_filename(path.stem().string() + "-forrige" + path.extension().string());
     return backup;
+}
+
+bool CReplacedFileKeeper::BackupReads(const std::filesystem::path& path) const {
+    std::string error;
+    const auto kept = ReadFileBytes(BackupPath(path), maxBytes, error);
+    return kept && readsBack(*kept);
+}
+
+bool CopyAsideUnread(const std::filesystem::path& path, std::filesystem::path& copy, std::string& error) {
+    std::error_code ec;
+    copy = FreeCopyName(path);
+    if (copy.empty() || !std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, ec)) {
+        error = "cannot keep a copy of the unread file " + path.string();
+        errno = ec ? ec.value() : EEXIST;
+        return false;
+    }
+    return true;
 }

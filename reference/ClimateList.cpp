@@ -5,9 +5,8 @@
 #include "platform/Archive.h"
 #include "platform/RetryFile.h"
 #include "reference/ClimateMessage.h"
+#include "ui/KeptSave.h"
 #include "ui/SaveFailureText.h"
-
-#include <cerrno>
 
 namespace {
 
@@ -15,6 +14,9 @@ namespace {
 constexpr std::size_t kMaxClimateFileBytes = 256u * 1024u * 1024u;
 
 } // namespace
+
+CClimateList::CClimateList()
+    : replacedFile(kMaxClimateFileBytes, ReadsWithoutArchiveError(&CClimateList::Parse)) {}
 
 CNewClimate* CClimateList::Find(std::string_view name) const {
     return FindItemByName(name, locations);
@@ -52,17 +54,17 @@ CClimateList::Locations CClimateList::Parse(std::span<const std::uint8_t> bytes)
 bool CClimateList::Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) {
     std::string error;
     std::uintmax_t oversize = 0;
-    const auto bytes = ReadFileWithRetry(path, kMaxClimateFileBytes, clock, error, &oversize);
+    int cause = 0;
+    const auto bytes = ReadFileWithRetry(path, kMaxClimateFileBytes, clock, error, &oversize, &cause);
+    replacedFile.NoteRead(path, bytes, cause);
     if (bytes) {
         try {
             locations = Parse(*bytes);
-            unreadFile.NoteLoad(path, true);
             return true;
         } catch (const CArchiveException&) {
             // reported below like a file that cannot be opened
         }
     }
-    unreadFile.NoteLoad(path, false);
     ShowClimateMessage(
         messages, ReadFailureMessage("Kan ikke åpne klimafil for lesing", oversize, kMaxClimateFileBytes),
         MessageIcon::Error);
@@ -71,10 +73,15 @@ bool CClimateList::Load(const std::filesystem::path& path, IClock& clock, IMessa
 }
 
 bool CClimateList::Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) {
-    std::string error;
-    if (unreadFile.KeepAsideBeforeSave(path, error) && SaveFileWithRetry(path, Store(locations), clock, error)) {
-        return true;
+    const CKeptSave result = SaveKeepingReplaced(
+        replacedFile, path, Store(locations),
+        [&clock](const std::filesystem::path& to, std::span<const std::uint8_t> bytes, std::string& error) {
+            return SaveFileWithRetry(to, bytes, clock, error);
+        },
+        "Kan ikke lagre klimafil");
+    if (!result.message.empty()) {
+        ShowClimateMessage(messages, result.message,
+                           result.saved ? MessageIcon::Information : MessageIcon::Error);
     }
-    ShowClimateMessage(messages, SaveFailureMessage("Kan ikke lagre klimafil", errno), MessageIcon::Error);
-    return false;
+    return result.saved;
 }

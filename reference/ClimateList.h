@@ -1,7 +1,7 @@
 // reference/ClimateList.h: the program's list of climate locations, and the climate file that holds it.
 #pragma once
 
-#include "platform/UnreadFileGuard.h"
+#include "platform/ReplacedFileKeeper.h"
 #include "reference/NewClimate.h"
 
 #include <cstdint>
@@ -22,6 +22,8 @@ class IMessageBox;
 class CClimateList {
 public:
     using Locations = std::vector<std::unique_ptr<CNewClimate>>;
+
+    CClimateList();
 
     Locations& GetLocations() { return locations; }
     const Locations& GetLocations() const { return locations; }
@@ -44,9 +46,11 @@ public:
     // into the list.
     bool Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
     // Writes the list to a temporary file beside `path` and renames it over the old file; when
-    // that fails the old file stays and "Kan ikke lagre klimafil" is shown with the cause. A file
-    // that the last load could not read is first copied aside, so the defaults never replace it
-    // unseen.
+    // that fails the old file stays and "Kan ikke lagre klimafil" is shown with the cause. The file
+    // it replaces is kept first (CReplacedFileKeeper: a readable one as climate-forrige.dat, one
+    // that does not read aside as climate.dat.bak), and a file that the last load could not read
+    // or that another program changed is named with where it went, so the defaults or this
+    // program's list never replace it unseen.
     bool Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
 
     // The bytes of a climate file holding `locations`, written to `ar` or into a new buffer.
@@ -57,7 +61,7 @@ public:
 
 private:
     Locations locations;
-    CUnreadFileGuard unreadFile;
+    CReplacedFileKeeper replacedFile;
 
     // What the program gives: who answers, who stores
     IClimateQuestions* questions = nullptr; // not owned

@@ -28,14 +28,27 @@ struct CChangedItemRef {
     CDatabaseItem* item = nullptr; // link: an item of the list, not owned
 };
 
+// What reading a database file set right: an item stored in a list that its type does not belong
+// to (an earlier version wrote a wall's layer among the floor layers) is moved to its own list.
+struct CDatabaseMove {
+    std::string name;
+    int fromList = 0;
+    int toList = 0;
+    bool leftOut = false; // the list it belongs to had an item of that name already: not taken
+};
+struct CDatabaseRepairs {
+    std::vector<CDatabaseMove> moves;
+    std::vector<int> defaulted; // lists left empty by the moves, given their default item
+};
+
 // The program's one component database. The application makes it at start-up and destroys it
 // at exit, after the documents. It owns the twenty lists and their items; elements register as
 // users of the items they choose. While it exists the context's list table (CDatabaseLists)
 // names it and points at its lists.
 //
-// Sources: Database.cpp (construction, lists, views), DatabaseFile.cpp (the database file),
-// DatabaseEdit.cpp (editing on copies), DatabaseCombo.cpp (item choices), DatabaseResolve.cpp
-// (reconciling project items).
+// Sources: Database.cpp (construction, lists, views), DatabaseFile.cpp (reading and saving the
+// database file), DatabaseFileLayout.cpp (its bytes), DatabaseEdit.cpp (editing on copies),
+// DatabaseCombo.cpp (item choices), DatabaseResolve.cpp (reconciling project items).
 class CDatabase {
 public:
     // Takes the file path from "Files"/"Database File" (the user's value, else the machine-wide
@@ -67,34 +80,55 @@ public:
 
     // The database file (DatabaseFile.cpp)
     enum class FileAccess { Load, Store };
-    // Loading reads the whole file into new lists and takes them only when all of it was read;
-    // otherwise shows "En feil oppsto ved lesing av databasefilen (%1)" with the reason (which
-    // list, which item) and, when there is one that reads, the backup to copy back; then gives
-    // every empty list its default item. Meant for start-up, before elements use items. Storing
-    // first checks the lists as loading would: lists it would refuse are not written, and "En
-    // feil oppsto ved skriving til databasefilen (%1)" says which list holds which item. Then it
-    // keeps the file it replaces (CReplacedFileKeeper: a readable one as TERVAK-forrige.dat),
+    // Loading reads the whole file into new lists and takes them only when all of it was read
+    // (items in a list they do not belong to moved to their own, as Parse says, and the user told
+    // which); otherwise shows "En feil oppsto ved lesing av databasefilen (%1)" with the reason
+    // (which list, which item) and, when there is one that reads, the backup to copy back; then
+    // gives every empty list its default item. A file that exists but could not be read (damaged,
+    // too large, held too long by another program, a folder), or a missing one beside a backup
+    // that reads, is then never written while this database lives: MaySaveFile is false, the
+    // message says so, and a project's items are used without joining the file. Meant for
+    // start-up, before elements use items.
+    // Storing first checks the lists as loading would: lists it would refuse are not written, and
+    // "En feil oppsto ved skriving til databasefilen (%1)" says which list holds which item. Then it
+    // keeps the file it replaces (CReplacedFileKeeper: a readable one as TERVAK-forrige.dat, and a
+    // file another program changed since this one read or saved it is named with where it went),
     // writes a temporary file and renames it over the old one; on failure the old file stays and
     // the same message is shown with the cause. Both wait while another program holds the file.
     // True on success.
     bool LoadSaveDatabase(FileAccess access);
     // The message of the last load that failed; empty after one that succeeded.
     const std::string& GetReadFailure() const { return readFailure; }
+    // False when the last load could not read the file and the database is not to be written.
+    bool MaySaveFile() const { return maySaveFile; }
+    // Why the database is not saved, naming the file and, when there is one that reads, the backup
+    // to copy back: "Databasen lagres ikke: databasefilen (%1) kunne ikke leses da TERVAK
+    // startet." `consequence` follows the first sentence.
+    std::string NotSavedText(std::string_view consequence = {}) const;
+
+    // The file's bytes (DatabaseFileLayout.cpp)
     // The bytes of a database file holding `lists`, whatever they hold (Save checks them first).
     static std::vector<std::uint8_t> Store(const DatabaseItemLists& lists);
-    // The lists of a database file's bytes; throws CArchiveException when they do not match the
-    // layout (an empty file, a list cut short, an unknown class) or FindListFault finds a fault.
-    // Its text says in the messages' words where: "filen er skadet i listen 'dørtype'".
-    static DatabaseItemLists Parse(std::span<const std::uint8_t> bytes);
-    // Why Parse would refuse a file holding `lists`, in the messages' words: "listen 'dørtype' er
-    // tom", "listen 'akkumulerende sjikt gulv' har elementet 'Gipsplate', som hører til listen
-    // 'akkumulerende sjikt vegg'"; empty when every list reads back.
+    // The lists of a database file's bytes. An item stored in a list its type does not belong to
+    // goes to the end of the list it belongs to, or is left out when that list has an item of its
+    // name; a list that this leaves empty gets its default item; `repairs`, when given, gets what
+    // was set right. Throws CArchiveException when the bytes do not match the layout (an empty
+    // file, a list cut short, an unknown class), a list is stored empty or an item belongs to no
+    // list. Its text says in the messages' words where: "filen er skadet i listen 'dørtype'".
+    static DatabaseItemLists Parse(std::span<const std::uint8_t> bytes, CDatabaseRepairs* repairs = nullptr);
+    // Why a file holding `lists` would not be written as it is, in the messages' words: "listen
+    // 'dørtype' er tom", "listen 'akkumulerende sjikt gulv' har elementet 'Gipsplate', som hører
+    // til listen 'akkumulerende sjikt vegg'"; empty when every list may be written.
     static std::string FindListFault(const DatabaseItemLists& lists);
+    // What the user is told of `repairs` of the file at `path`, whose backup will be `backup`.
+    static std::string RepairText(const CDatabaseRepairs& repairs, const std::filesystem::path& path,
+                                  const std::filesystem::path& backup);
 
     // Editing on copies (DatabaseEdit.cpp)
     // Runs `editor` on clones of all lists, with the list table pointing at them. When the user
     // saved, the clones replace the lists, every user is re-pointed to the new items, the file
-    // is written and the views are told: 1. Otherwise nothing changes: 0.
+    // is written (unless MaySaveFile is false) and the views are told: 1. Otherwise nothing
+    // changes: 0.
     int EditDatabase(IDatabaseEditor& editor);
 
     // Item choices (DatabaseCombo.cpp)
@@ -107,7 +141,10 @@ public:
     // Reads `temporary` (an item of list `listIndex`'s class with type 0) from a project and
     // answers the database item the element named `elementName` is to use, or null for the
     // placeholder. An equal item of the same name is shared; otherwise the user is asked once
-    // per list and name in a load. Throws CArchiveException when the item cannot be read or the
+    // per list and name in a load. While the file is not written (MaySaveFile false) nobody is
+    // asked and nothing is marked for writing: the project's item joins the list for this run, or
+    // gives its values to the list's item of its name when no element uses that one. Throws
+    // CArchiveException when the item cannot be read or the
     // list index is not one of the lists; std::invalid_argument when `temporary` is not of the
     // list's class; what the questions throw.
     CDatabaseItem* ResolveDatabaseItem(CArchive& ar, int listIndex, std::unique_ptr<CDatabaseItem> temporary,
@@ -128,8 +165,9 @@ private:
     static CReplacedFileKeeper MakeReplacedFileKeeper();
     bool Load();
     bool Save();
+    // " En lesbar sikkerhetskopi ..." when the backup beside the file reads; else empty.
+    std::string BackupAdvice() const;
     std::string ReadFailureText(const std::string& reason) const;
-    void ShowWriteFailure(const std::string& reason) const;
     // DatabaseResolve.cpp
     // Throws as ResolveDatabaseItem says for a list index or class that does not fit.
     static void RequireListOf(int listIndex, const CDatabaseItem& projectItem);
@@ -139,12 +177,16 @@ private:
     CDatabaseItem* SettleMissing(DatabaseItemList& list, const CDatabaseItem& projectItem, int listIndex,
                                  std::string_view elementName);
     CDatabaseItem& AddToList(DatabaseItemList& list, const CDatabaseItem& projectItem);
+    // While the file is not written: the project's item as it was stored, without a question.
+    static CDatabaseItem* UseStoredItem(DatabaseItemList& list, CDatabaseItem* found,
+                                        CDatabaseItem& projectItem, int listIndex);
 
     // Stored fields
     DatabaseItemLists lists;
     std::filesystem::path filePath; // where the database is saved
     std::filesystem::path readPath; // where it was read: the file path, or an installed copy
     std::string readFailure;        // the message of the last failed load
+    bool maySaveFile = true;        // false after a load that must leave the file as it is
     CReplacedFileKeeper replacedFile;
 
     // State of the current project load

@@ -1,6 +1,7 @@
 // reference/DatabaseDlg.cpp: the component database editor.
 #include "reference/DatabaseDlg.h"
 
+#include "platform/AppContext.h"
 #include "reference/Database.h"
 #include "reference/DatabaseEditorQuestions.h"
 #include "reference/DatabaseLists.h"
@@ -179,9 +180,15 @@ void CDatabaseDlg::OnDeleteItem() {
     changed = 1;
 }
 
-// Lists that the database file's reader would refuse are not saved: the editor stays open.
+// Lists that the database file's reader would refuse are not saved: the editor stays open. A
+// database whose file could not be read is not saved at all: OK says so, and the changes hold
+// until the program closes.
 void CDatabaseDlg::OnOK() {
-    if (changed != 0) {
+    const CDatabase* database = context.State<CDatabaseLists>().GetDatabase();
+    if (changed != 0 && database != nullptr && !database->MaySaveFile()) {
+        Ui().ShowMessage(database->NotSavedText("Forandringene gjelder bare til TERVAK avsluttes."));
+        save = 1;
+    } else if (changed != 0) {
         const int answer = AskToSaveChanges(Ui());
         if (answer < 0) {
             return;

@@ -1,5 +1,5 @@
-// reference/DatabaseFile.cpp: the database file: the twenty lists in one archive, with class tags shared by
-// all; what is refused on reading is never written, and the file a save replaces is kept.
+// reference/DatabaseFile.cpp: reading and saving the database file: a file that could not be read is never
+// written over, what is refused on reading is never written, and the file a save replaces is kept.
 #include "reference/Database.h"
 
 #include "platform/AppContext.h"
@@ -7,10 +7,9 @@
 #include "platform/FileIO.h"
 #include "platform/RetryFile.h"
 #include "reference/DatabaseMessage.h"
+#include "ui/KeptSave.h"
 #include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
-
-#include <cerrno>
 
 namespace {
 
@@ -20,94 +19,13 @@ constexpr std::size_t kMaxDatabaseFileBytes = 64u * 1024u * 1024u;
 constexpr const char* kReadMessage = "En feil oppsto ved lesing av databasefilen (%1)";
 constexpr const char* kWriteMessage = "En feil oppsto ved skriving til databasefilen (%1)";
 
-std::string ListName(int listIndex) {
-    return "listen '" + std::string(GetListCaption(listIndex)) + "'";
-}
-
-// An element takes the first item of a list, and every item must belong to its list
-// (BelongsToList), or it would be shown, edited and saved as an item of another list. Empty
-// when the list is sound.
-std::string ListFault(const DatabaseItemList& list, int listIndex) {
-    if (list.empty()) {
-        return ListName(listIndex) + " er tom";
-    }
-    for (const auto& item : list) {
-        if (BelongsToList(*item, listIndex)) {
-            continue;
-        }
-        const int itemList = item->GetListIndex();
-        return ListName(listIndex) + " har elementet '" + item->GetName() + "', som " +
-               (itemList >= 0 ? "hører til " + ListName(itemList) : std::string("ikke hører til noen liste"));
-    }
-    return {};
-}
-
-// Reads list `listIndex`; an archive error names the list it met.
-void ReadList(CArchive& ar, DatabaseItemList& list, int listIndex) {
-    try {
-        SerializeObList(ar, list);
-    } catch (const CArchiveException& error) {
-        const bool cut = error.GetCause() == CArchiveException::Cause::EndOfFile;
-        std::string where = cut ? "filen slutter midt i " : "filen er skadet i ";
-        where += ListName(listIndex);
-        throw CArchiveException(error.GetCause(), where);
-    }
-}
-
-bool ReadsBack(std::span<const std::uint8_t> bytes) {
-    try {
-        CDatabase::Parse(bytes);
-        return true;
-    } catch (const CArchiveException&) {
-        return false;
-    }
-}
-
 } // namespace
 
-std::vector<std::uint8_t> CDatabase::Store(const DatabaseItemLists& lists) {
-    CArchive ar;
-    for (const DatabaseItemList& list : lists) {
-        ar.WriteCount(list.size());
-        for (const auto& item : list) {
-            ar.WriteObject(item.get());
-        }
-    }
-    return ar.TakeBytes();
-}
-
-DatabaseItemLists CDatabase::Parse(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) {
-        throw CArchiveException(CArchiveException::Cause::EndOfFile, "filen er tom");
-    }
-    CClassRegistry registry;
-    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
-        registry.Register(GetListClass(listIndex));
-    }
-    CArchive ar(bytes, registry);
-    DatabaseItemLists loaded;
-    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
-        DatabaseItemList& list = loaded[static_cast<std::size_t>(listIndex)];
-        ReadList(ar, list, listIndex);
-        if (std::string fault = ListFault(list, listIndex); !fault.empty()) {
-            throw CArchiveException(CArchiveException::Cause::Malformed, fault);
-        }
-    }
-    return loaded;
-}
-
-std::string CDatabase::FindListFault(const DatabaseItemLists& lists) {
-    for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
-        if (std::string fault = ListFault(lists[static_cast<std::size_t>(listIndex)], listIndex);
-            !fault.empty()) {
-            return fault;
-        }
-    }
-    return {};
-}
-
 CReplacedFileKeeper CDatabase::MakeReplacedFileKeeper() {
-    return CReplacedFileKeeper(kMaxDatabaseFileBytes, &ReadsBack);
+    return CReplacedFileKeeper(kMaxDatabaseFileBytes,
+                               ReadsWithoutArchiveError([](std::span<const std::uint8_t> bytes) {
+                                   return CDatabase::Parse(bytes);
+                               }));
 }
 
 bool CDatabase::LoadSaveDatabase(FileAccess access) {
@@ -120,23 +38,34 @@ bool CDatabase::LoadSaveDatabase(FileAccess access) {
     return false;
 }
 
+// Defaults stand in for a file that does not read; written over it, they would replace the
+// user's database. So only a missing file, with no readable backup beside it, may be written.
 bool CDatabase::Load() {
     std::string error;
     std::uintmax_t oversize = 0;
     int cause = 0;
     const auto bytes =
         ReadFileWithRetry(readPath, kMaxDatabaseFileBytes, context.Clock(), error, &oversize, &cause);
+    replacedFile.NoteRead(readPath, bytes, cause);
     std::string reason =
         oversize != 0 ? FileTooLargeReason(oversize, kMaxDatabaseFileBytes) : ReadFailureReason(cause);
     if (bytes) {
         try {
-            lists = Parse(*bytes);
+            CDatabaseRepairs repairs;
+            lists = Parse(*bytes, &repairs);
             readFailure.clear();
+            maySaveFile = true;
+            if (!repairs.moves.empty()) {
+                ShowDatabaseMessage(context.MessageBox(),
+                                    RepairText(repairs, readPath, CReplacedFileKeeper::BackupPath(filePath)),
+                                    MessageIcon::Information);
+            }
             return true;
         } catch (const CArchiveException& refused) {
             reason = refused.what();
         }
     }
+    maySaveFile = !bytes && IsMissingFileError(cause) && BackupAdvice().empty();
     readFailure = ReadFailureText(reason);
     ShowDatabaseMessage(context.MessageBox(), readFailure);
     for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
@@ -148,42 +77,69 @@ bool CDatabase::Load() {
     return false;
 }
 
-// The read message with its reason, then the backup to copy back when there is one that reads.
+std::string CDatabase::BackupAdvice() const {
+    if (!replacedFile.BackupReads(filePath)) {
+        return {};
+    }
+    const std::filesystem::path backup = CReplacedFileKeeper::BackupPath(filePath);
+    // Appended piece by piece: g++ 12 at -O3 takes a literal before a temporary string for an
+    // overflow.
+    std::string advice = " ";
+    advice += FormatMessageText("En lesbar sikkerhetskopi av databasen ligger i '%1': avslutt TERVAK og "
+                                "kopier den til '%2' for å ta den i bruk igjen.",
+                                {backup.string(), filePath.string()});
+    return advice;
+}
+
+// The read message with its reason, whether the file will be left as it is, then the backup to
+// copy back when there is one that reads.
 std::string CDatabase::ReadFailureText(const std::string& reason) const {
     const std::string message = FormatMessageText(kReadMessage, {readPath.string()});
     std::string text = reason.empty() ? message : MessageWithReason(message, reason);
-    const std::filesystem::path backup = CReplacedFileKeeper::BackupPath(filePath);
-    std::string error;
-    const auto kept = ReadFileBytes(backup, kMaxDatabaseFileBytes, error);
-    if (kept && ReadsBack(*kept)) {
-        // Appended piece by piece: g++ 12 at -O3 takes a literal before a temporary string for an
-        // overflow.
-        text += ' ';
-        text += FormatMessageText("En lesbar sikkerhetskopi av databasen ligger i '%1': avslutt TERVAK og "
-                                  "kopier den til '%2' for å ta den i bruk igjen.",
-                                  {backup.string(), filePath.string()});
+    if (!maySaveFile) {
+        text +=
+            " TERVAK lagrer ikke databasen før programmet startes igjen med en databasefil som kan leses.";
     }
+    text += BackupAdvice();
+    return text;
+}
+
+std::string CDatabase::NotSavedText(std::string_view consequence) const {
+    std::string text = FormatMessageText(
+        "Databasen lagres ikke: databasefilen (%1) kunne ikke leses da TERVAK startet.", {readPath.string()});
+    if (!consequence.empty()) {
+        text += ' ';
+        text += consequence;
+    }
+    text += BackupAdvice();
     return text;
 }
 
 bool CDatabase::Save() {
-    if (const std::string fault = FindListFault(lists); !fault.empty()) {
-        ShowWriteFailure(fault + ". Databasen er ikke lagret, og filen er som før");
+    if (!maySaveFile) {
+        ShowDatabaseMessage(context.MessageBox(), NotSavedText());
         return false;
     }
-    const std::vector<std::uint8_t> bytes = Store(lists);
-    std::string error;
-    if (replacedFile.KeepBeforeSave(filePath, error) &&
-        SaveFileWithRetry(filePath, bytes, context.Clock(), error)) {
-        replacedFile.NoteSaved(bytes);
-        readPath = filePath; // the saved file now stands before an installed copy
-        return true;
+    const std::string failure = FormatMessageText(kWriteMessage, {filePath.string()});
+    if (const std::string fault = FindListFault(lists); !fault.empty()) {
+        ShowDatabaseMessage(
+            context.MessageBox(),
+            MessageWithReason(failure, fault + ". Databasen er ikke lagret, og filen er som før"));
+        return false;
     }
-    ShowWriteFailure(SaveFailureReason(errno));
-    return false;
-}
-
-void CDatabase::ShowWriteFailure(const std::string& reason) const {
-    const std::string message = FormatMessageText(kWriteMessage, {filePath.string()});
-    ShowDatabaseMessage(context.MessageBox(), reason.empty() ? message : MessageWithReason(message, reason));
+    IClock& clock = context.Clock();
+    const CKeptSave result = SaveKeepingReplaced(
+        replacedFile, filePath, Store(lists),
+        [&clock](const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+            return SaveFileWithRetry(path, bytes, clock, error);
+        },
+        failure);
+    if (result.saved) {
+        readPath = filePath; // the saved file now stands before an installed copy
+    }
+    if (!result.message.empty()) {
+        ShowDatabaseMessage(context.MessageBox(), result.message,
+                            result.saved ? MessageIcon::Information : MessageIcon::Warning);
+    }
+    return result.saved;
 }

@@ -2,7 +2,10 @@
 // name.
 #include "reference/DatabaseItemConflictDlg.h"
 
+#include "platform/AppContext.h"
+#include "reference/Database.h"
 #include "reference/DatabaseLists.h"
+#include "reference/DatabaseMessage.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ constexpr CControlTemplate kControls[] = {
     {kRenameChoiceId, ControlKind::RadioButton, "Legg inn et nytt navn på elementet"},
     {IDC_STATIC, ControlKind::Static, "Nytt navn:", kGroup},
     {kNewNameId, ControlKind::Edit},
-    {IDC_STATIC, ControlKind::Static, "Etter at elementet har fått nytt navn legges det inn i databasen."},
+    {kRenameNoteId, ControlKind::Static, "Etter at elementet har fått nytt navn legges det inn i databasen."},
     {IDOK, ControlKind::DefPushButton, "OK", kGroup},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
 };
@@ -35,7 +38,14 @@ CDatabaseItemConflictDlg::CDatabaseItemConflictDlg(CUiContext& ui, CAppContext& 
 }
 
 bool CDatabaseItemConflictDlg::Offers(int id) const {
-    return id != kRenameChoiceId || BelongsToList(projectItem, listIndex);
+    return id != kRenameChoiceId || (BelongsToList(projectItem, listIndex) && WhyNotOffered(id).empty());
+}
+
+std::string CDatabaseItemConflictDlg::WhyNotOffered(int id) const {
+    const CDatabase* database = context.State<CDatabaseLists>().GetDatabase();
+    return id == kRenameChoiceId && database != nullptr && !database->MaySaveFile()
+               ? std::string(kNotAddedNote)
+               : std::string();
 }
 
 // The check shows "Dette navnet er allerede brukt." itself.

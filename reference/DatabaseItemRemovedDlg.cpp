@@ -2,6 +2,7 @@
 #include "reference/DatabaseItemRemovedDlg.h"
 
 #include "reference/Database.h"
+#include "reference/DatabaseMessage.h"
 
 namespace {
 
@@ -35,7 +36,11 @@ void CDatabaseItemRemovedDlg::FillChoices(CComboBox& choices) const {
 }
 
 bool CDatabaseItemRemovedDlg::MayAdd() const {
-    return BelongsToList(projectItem, listIndex);
+    return BelongsToList(projectItem, listIndex) && database.MaySaveFile();
+}
+
+std::string CDatabaseItemRemovedDlg::WhyNotOffered(int id) const {
+    return id == kAddChoiceId && !database.MaySaveFile() ? std::string(kNotAddedNote) : std::string();
 }
 
 // Every list holds an item; the first is the one a new element takes.

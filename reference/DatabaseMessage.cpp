@@ -1,6 +1,6 @@
 // reference/DatabaseMessage.cpp: the component database's message boxes.
 #include "reference/DatabaseMessage.h"
 
-void ShowDatabaseMessage(IMessageBox& messages, const std::string& text) {
-    messages.Show(text, "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
+void ShowDatabaseMessage(IMessageBox& messages, const std::string& text, MessageIcon icon) {
+    messages.Show(text, "TERVAK", MessageButtons::Ok, icon);
 }

@@ -40,8 +40,9 @@ CDatabaseItem* CDatabase::ResolveReadItem(int listIndex, std::unique_ptr<CDataba
     if (found && !found->IsDifferent(*temporary)) {
         return found;
     }
-    CDatabaseItem* result = found ? SettleConflict(list, *found, *temporary, listIndex)
-                                  : SettleMissing(list, *temporary, listIndex, elementName);
+    CDatabaseItem* result = !maySaveFile ? UseStoredItem(list, found, *temporary, listIndex)
+                            : found      ? SettleConflict(list, *found, *temporary, listIndex)
+                                         : SettleMissing(list, *temporary, listIndex, elementName);
     changedItems.push_back(CChangedItemRef{listIndex, nameRead, result});
     return result;
 }
@@ -90,4 +91,28 @@ CDatabaseItem& CDatabase::AddToList(DatabaseItemList& list, const CDatabaseItem&
     list.push_back(projectItem.Clone());
     modifiedDuringLoad = 1;
     return *list.back();
+}
+
+// The lists are not the user's database but stand-ins for it, never written: a question whose
+// answer would add to it has no meaning. The project keeps its own items: one the list lacks joins
+// it for this run only; one that differs from the list's item of its name gives that item its
+// values, unless elements use that item (read before in this project under the same name). The
+// item itself stays, so that whatever lists it (a page's choices) still holds a live item.
+CDatabaseItem* CDatabase::UseStoredItem(DatabaseItemList& list, CDatabaseItem* found,
+                                        CDatabaseItem& projectItem, int listIndex) {
+    if (!BelongsToList(projectItem, listIndex)) {
+        return found != nullptr ? found : list.front().get();
+    }
+    if (found == nullptr) {
+        list.push_back(projectItem.Clone());
+        return list.back().get();
+    }
+    if (found->GetUserCount() == 0) {
+        CArchive stored;
+        projectItem.Serialize(stored);
+        const CClassRegistry noClasses;
+        CArchive values(stored.GetBytes(), noClasses);
+        found->Serialize(values);
+    }
+    return found;
 }

@@ -65,6 +65,16 @@ bool CReconciliationDlg::Offers(int) const {
     return true;
 }
 
+std::string CReconciliationDlg::WhyNotOffered(int) const {
+    return {};
+}
+
+void CReconciliationDlg::ShowWhyNotOffered(int choiceId, int noteId) {
+    if (const std::string why = Offers(choiceId) ? std::string() : WhyNotOffered(choiceId); !why.empty()) {
+        GetDlgItem(noteId)->SetWindowText(why);
+    }
+}
+
 std::string CReconciliationDlg::TakeUnattendedAnswer() {
     const std::vector<int> ids = ChoiceIds();
     return std::string(CaptionOf(ids.at(static_cast<std::size_t>(choice))));

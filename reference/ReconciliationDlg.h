@@ -37,6 +37,12 @@ protected:
     // Whether the answer of radio button `id` is offered; all are unless a dialog says otherwise.
     // One not offered is disabled, and the dialog starts on the first that is.
     virtual bool Offers(int id) const;
+    // Why the answer of radio button `id` is not offered, where the user is to be told; empty
+    // otherwise.
+    virtual std::string WhyNotOffered(int id) const;
+    // Puts WhyNotOffered(`choiceId`), when there is a reason, in place of the note `noteId` that
+    // tells what the answer does.
+    void ShowWhyNotOffered(int choiceId, int noteId);
     // When nobody watches: takes the answer of `choice` and says what was taken, by default the
     // caption of its radio button.
     virtual std::string TakeUnattendedAnswer();

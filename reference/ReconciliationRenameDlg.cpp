@@ -19,6 +19,7 @@ CReconciliationRenameDlg::CReconciliationRenameDlg(CUiContext& ui, const CDialog
 bool CReconciliationRenameDlg::OnInitDialog() {
     const bool result = CReconciliationDlg::OnInitDialog();
     GetDlgItem(kNewNameId)->EnableWindow(Offers(kRenameChoiceId));
+    ShowWhyNotOffered(kRenameChoiceId, kRenameNoteId);
     return result;
 }
 

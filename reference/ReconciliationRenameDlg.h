@@ -8,6 +8,8 @@
 constexpr int kUseInstalledChoiceId = 1179;
 constexpr int kRenameChoiceId = 1180;
 constexpr int kNewNameId = 1181;
+// The note under choice 1, which says what it does, or why it is not offered.
+constexpr int kRenameNoteId = 1278;
 
 // Choice 0 uses what the program has under the name; choice 1 keeps the project's data under a
 // new name (at most 255 characters, the old name at first). OK takes the new name only when

@@ -26,6 +26,7 @@ bool CReconciliationReplaceDlg::OnInitDialog() {
             }
         }
     }
+    ShowWhyNotOffered(kAddChoiceId, kAddNoteId);
     EnableForChoice(choice);
     return result;
 }

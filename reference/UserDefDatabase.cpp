@@ -7,10 +7,8 @@
 #include "reference/SaveUserDefDatabaseDlg.h"
 #include "reference/UserDefDatabaseDlg.h"
 #include "ui/ItemsCtrl.h"
+#include "ui/KeptSave.h"
 #include "ui/MessageFormat.h"
-#include "ui/SaveFailureText.h"
-
-#include <cerrno>
 
 #include <optional>
 #include <system_error>
@@ -34,10 +32,13 @@ bool IsCategory(int category) {
 }
 
 // The lists in the file at `path`: none when it cannot be opened (`opened` false) or does not
-// hold the layout.
-std::optional<UserDefLists> ReadLists(const std::filesystem::path& path, bool& opened) {
+// hold the layout. `keeper` learns what was read there.
+std::optional<UserDefLists> ReadLists(const std::filesystem::path& path, bool& opened,
+                                      CReplacedFileKeeper& keeper) {
     std::string error;
-    const auto bytes = ReadFileBytes(path, kMaxFileBytes, error);
+    int cause = 0;
+    const auto bytes = ReadFileBytes(path, kMaxFileBytes, error, nullptr, &cause);
+    keeper.NoteRead(path, bytes, cause);
     opened = bytes.has_value();
     if (!bytes) {
         return std::nullopt;
@@ -49,8 +50,8 @@ std::optional<UserDefLists> ReadLists(const std::filesystem::path& path, bool& o
     }
 }
 
-void ShowFileMessage(CAppContext& context, const std::string& text) {
-    context.MessageBox().Show(text, "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
+void ShowFileMessage(CAppContext& context, const std::string& text, MessageIcon icon = MessageIcon::Warning) {
+    context.MessageBox().Show(text, "TERVAK", MessageButtons::Ok, icon);
 }
 
 } // namespace
@@ -76,7 +77,8 @@ std::unique_ptr<CUserDefItem> MakeUserDefItem(int category) {
     return std::unique_ptr<CUserDefItem>(static_cast<CUserDefItem*>(valueClass->createObject().release()));
 }
 
-CUserDefDatabase::CUserDefDatabase(CAppContext& context) : context(context) {
+CUserDefDatabase::CUserDefDatabase(CAppContext& context)
+    : replacedFile(kMaxFileBytes, ReadsWithoutArchiveError(&CUserDefDatabase::Parse)), context(context) {
     const std::string name = context.Settings().Find(kSection, kKey).value_or("");
     if (name.empty()) {
         return;
@@ -123,7 +125,7 @@ bool CUserDefDatabase::Load() {
         return false;
     }
     bool opened = false;
-    std::optional<UserDefLists> read = ReadLists(filePath, opened);
+    std::optional<UserDefLists> read = ReadLists(filePath, opened, replacedFile);
     if (!opened) {
         return false;
     }
@@ -135,7 +137,6 @@ bool CUserDefDatabase::Load() {
             DeleteUserDefList(list);
         }
     }
-    unreadFile.NoteLoad(filePath, read.has_value());
     return read.has_value();
 }
 
@@ -143,16 +144,14 @@ bool CUserDefDatabase::Save() {
     if (filePath.empty()) {
         return false;
     }
-    std::string error;
-    if (unreadFile.KeepAsideBeforeSave(filePath, error) &&
-        SaveFileAtomically(filePath, Store(categories), error)) {
-        return true;
+    const CKeptSave result = SaveKeepingReplaced(
+        replacedFile, filePath, Store(categories), &SaveFileAtomically,
+        FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)", {filePath.string()}));
+    if (!result.message.empty()) {
+        ShowFileMessage(context, result.message,
+                        result.saved ? MessageIcon::Information : MessageIcon::Warning);
     }
-    const int cause = errno;
-    ShowFileMessage(context, SaveFailureMessage(FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)",
-                                                                  {filePath.string()}),
-                                                cause));
-    return false;
+    return result.saved;
 }
 
 // A file that exists holds the user's values, perhaps of another computer or an earlier setting:
@@ -163,14 +162,15 @@ bool CUserDefDatabase::ChooseFile(CUiContext& ui, CWnd* parentWindow) {
         return false;
     }
     const std::filesystem::path chosen = context.Paths().ResolveDataFile(where.path);
+    bool opened = false;
+    std::optional<UserDefLists> read = ReadLists(chosen, opened, replacedFile);
     std::error_code ignored;
-    if (std::filesystem::exists(chosen, ignored)) {
-        bool opened = false;
-        std::optional<UserDefLists> read = ReadLists(chosen, opened);
-        if (!read) {
-            ShowFileMessage(context, FormatMessageText("Kan ikke lese egendefinerte verdier (%1)", {chosen.string()}));
-            return false;
-        }
+    if (!read && std::filesystem::exists(chosen, ignored)) {
+        ShowFileMessage(context,
+                        FormatMessageText("Kan ikke lese egendefinerte verdier (%1)", {chosen.string()}));
+        return false;
+    }
+    if (read) {
         categories = std::move(*read);
     }
     context.Settings().WriteString(kSection, kKey, where.path);

@@ -2,7 +2,7 @@
 // the user's choosing.
 #pragma once
 
-#include "platform/UnreadFileGuard.h"
+#include "platform/ReplacedFileKeeper.h"
 #include "reference/UserDefItem.h"
 
 #include <array>
@@ -50,9 +50,11 @@ public:
 
     enum class FileAccess { Load, Store };
     // Load: a file that cannot be opened changes nothing; one that opens but does not read whole
-    // leaves the lists empty and is copied aside before the next save. Store: writes a temporary
-    // file and renames it over the old one; on failure "Kan ikke lagre egendefinerte verdier (%s)"
-    // is shown with the cause and the old file stays. Without a path nothing happens. True on success.
+    // leaves the lists empty. Store: keeps the file it replaces (CReplacedFileKeeper: a readable
+    // one as egendefinert-forrige.dat, another aside as .bak, named when it did not read or
+    // another program changed it), writes a temporary file and renames it over the old one; on
+    // failure "Kan ikke lagre egendefinerte verdier (%s)" is shown with the cause and the old file
+    // stays. Without a path nothing happens. True on success.
     bool LoadSave(FileAccess access);
     // The bytes of a file holding `lists`; the lists of a file's bytes (throws CArchiveException
     // when they do not match the layout).
@@ -78,6 +80,6 @@ private:
 
     UserDefLists categories;
     std::filesystem::path filePath;
-    CUnreadFileGuard unreadFile;
+    CReplacedFileKeeper replacedFile;
     CAppContext& context;
 };

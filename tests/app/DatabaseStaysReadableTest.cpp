@@ -9,6 +9,7 @@
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "platform/Archive.h"
+#include "platform/FolderNames.h"
 #include "reference/AccLayer.h"
 #include "reference/Database.h"
 
@@ -152,23 +153,26 @@ TEST(DatabaseStaysReadable, AStartOnAProjectWithItemsTheDatabaseLacksLeavesAData
     }
 }
 
-// A database that does not read stops the runner before anything runs on default items, and ends
-// the program's own start with a failure; both say which list holds which item and name the
-// backup to copy back.
-TEST(DatabaseStaysReadable, ADatabaseThatDoesNotReadSaysWhyNamesTheBackupAndRunsNothing) {
+// A database that does not read stops the runner before anything runs on default items. The
+// program's own start without anyone to answer takes a project's stored items without a question,
+// writes nothing and ends with a failure. Both say which list the file breaks off in, that the
+// database will not be written, and name the backup to copy back; the file and its backup stay as
+// they were.
+TEST(DatabaseStaysReadable, ADatabaseThatDoesNotReadSaysWhyNamesTheBackupAndIsNeverWritten) {
     CAppTestContext test;
-    WriteDataFilesWithFloorLayer(test);
+    const std::filesystem::path project = WriteFloorProject(test, *Layer("Kork", 2, 12.0f));
     const std::filesystem::path database = DatabaseFile(test);
     const std::filesystem::path backup = test.Paths().GetDataFolder() / "TERVAK-forrige.dat";
     std::filesystem::copy_file(database, backup);
-    DatabaseItemLists lists = CDatabase::Parse(ReadAll(database));
-    lists[3].push_back(Layer(kWallLayer, 0, 9.0f));
-    const Bytes unreadable = CDatabase::Store(lists);
-    WriteAll(database, unreadable);
+    const Bytes readable = ReadAll(database);
+    const Bytes cut(readable.begin(), readable.end() - 3);
+    WriteAll(database, cut);
+    const std::vector<std::string> names = FolderNames(test.Paths().GetDataFolder());
     const std::string message =
         "En feil oppsto ved lesing av databasefilen (" + database.string() +
-        "): listen 'akkumulerende sjikt gulv' har elementet 'Gipsplate på stenderverk', som hører til listen "
-        "'akkumulerende sjikt vegg'. En lesbar sikkerhetskopi av databasen ligger i '" +
+        "): filen slutter midt i listen 'Uoppvarmet sone'. TERVAK lagrer ikke databasen før programmet "
+        "startes "
+        "igjen med en databasefil som kan leses. En lesbar sikkerhetskopi av databasen ligger i '" +
         backup.string() + "': avslutt TERVAK og kopier den til '" + database.string() +
         "' for å ta den i bruk igjen.";
 
@@ -177,10 +181,35 @@ TEST(DatabaseStaysReadable, ADatabaseThatDoesNotReadSaysWhyNamesTheBackupAndRuns
     EXPECT_EQ(run.errors, "tervak-run: the program could not start: " + message + "\n");
     EXPECT_FALSE(std::filesystem::exists(test.Home() / "rom.tvo"));
 
-    const CRun start = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start"});
+    const CRun start = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start", project.string()});
     EXPECT_EQ(start.status, 1);
     EXPECT_EQ(MessageLines(start.errors), std::vector<std::string>{message});
-    EXPECT_EQ(ReadAll(database), unreadable);
+    EXPECT_EQ(ReadAll(database), cut);
+    EXPECT_EQ(ReadAll(backup), readable);
+    EXPECT_EQ(FolderNames(test.Paths().GetDataFolder()), names);
+}
+
+// A database an earlier version wrote with a wall's layer among the floor layers starts the
+// program and the runner: the layer is moved to the wall layers, and the user is told.
+TEST(DatabaseStaysReadable, ADatabaseWithAWallLayerAmongTheFloorLayersStartsAndRuns) {
+    CAppTestContext test;
+    WriteDataFilesWithFloorLayer(test);
+    DatabaseItemLists lists = CDatabase::Parse(ReadAll(DatabaseFile(test)));
+    lists[3].push_back(Layer(kWallLayer, 0, 9.0f));
+    WriteAll(DatabaseFile(test), CDatabase::Store(lists));
+
+    const CRun start = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start"});
+    EXPECT_EQ(start.status, 0) << start.errors;
+    const std::vector<std::string> shown = MessageLines(start.errors);
+    ASSERT_EQ(shown.size(), 1u) << start.errors;
+    EXPECT_NE(shown[0].find("'Gipsplate på stenderverk' er flyttet fra listen 'akkumulerende sjikt gulv' til "
+                            "listen 'akkumulerende sjikt vegg'."),
+              std::string::npos)
+        << shown[0];
+
+    const CRun run = RunRoom(test);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(test.Home() / "rom.tvo"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -80,14 +81,19 @@ TEST_F(FileLockTest, RefusesWhatIsNoRegularFile) {
     struct Case {
         const char* name;
         Result result;
+        int cause; // errno after the refusal, which the readers' messages are made from
     };
-    const Case cases[] = {{"missing", Result::Missing}, {"folder", Result::Failed}, {"pipe", Result::Failed}};
+    const Case cases[] = {{"missing", Result::Missing, ENOENT},
+                          {"folder", Result::Failed, EISDIR},
+                          {"pipe", Result::Failed, ENOTSUP}};
     for (const Case& c : cases) {
         for (const Mode mode : {Mode::Shared, Mode::Exclusive}) {
             SCOPED_TRACE(c.name);
             CFileLock lock;
             error.clear();
+            errno = 0;
             EXPECT_EQ(lock.TryLock(folder.GetPath() / c.name, mode, error), c.result);
+            EXPECT_EQ(errno, c.cause);
             EXPECT_FALSE(lock.IsLocked());
             EXPECT_NE(error, "");
         }

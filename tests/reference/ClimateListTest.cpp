@@ -192,6 +192,8 @@ TEST_F(ClimateListTest, SaveAfterADamagedFileKeepsThatFileAside) {
     EXPECT_FALSE(Load());
     ASSERT_TRUE(Save());
     EXPECT_EQ(ReadAll(path.string() + ".bak"), damaged);
+    EXPECT_EQ(Messages().back(), "Filen '" + path.string() + "' kunne ikke leses. Den er tatt vare på i '" +
+                                     path.string() + ".bak'.");
     CClimateList reread;
     EXPECT_TRUE(reread.Load(path, test.Clock(), test.MessageBox()));
 }

@@ -51,6 +51,18 @@ protected:
         CDatabaseDlg editor(test.Ui(), test.App());
         return database->EditDatabase(editor);
     }
+    // The user's steps: the facades, a double click on entry `entry`, `uValue` typed, OK, OK.
+    void ScriptUValueEdit(int entry, const char* uValue) {
+        test.Then([entry](CUserDriver& user) {
+            user.Click(kFacadeButton);
+            user.DoubleClickListItem(kDatabaseListBoxId, entry);
+        });
+        test.Then([uValue](CUserDriver& user) {
+            user.Type(kUValueId, uValue);
+            user.Click(IDOK);
+        });
+        test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    }
 
     CUiTestContext test;
     std::unique_ptr<CDatabase> database;
@@ -140,15 +152,7 @@ TEST_F(DatabaseDlgTest, ASavedUValueReachesEveryUserAndTheFile) {
     CItemUser second(4);
     first.Choose(Facades()[0].get());
     second.Choose(Facades()[0].get());
-    test.Then([](CUserDriver& user) {
-        user.Click(kFacadeButton);
-        user.DoubleClickListItem(kDatabaseListBoxId, 1);
-    });
-    test.Then([](CUserDriver& user) {
-        user.Type(kUValueId, "0,18");
-        user.Click(IDOK);
-    });
-    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    ScriptUValueEdit(1, "0,18");
     test.MessageBox().QueueAnswer(MessageAnswer::Yes);
     EXPECT_EQ(Edit(), 1);
     for (CItemUser* element : {&first, &second}) {
@@ -200,6 +204,33 @@ TEST_F(DatabaseDlgTest, AnItemOfAnotherListIsNotCopiedAndListsHoldingItAreNotSav
     EXPECT_EQ(Facades().size(), 3u);
     EXPECT_FLOAT_EQ(static_cast<const CConstruction&>(*Facades()[0]).GetUValue(), 0.3f);
     EXPECT_EQ(ReadAll(FilePath()), file);
+}
+
+// A database whose file did not read is never saved: the editor's OK says so instead of asking,
+// naming the file and the backup that reads, and the changes hold for the elements until the
+// program closes; the file and the backup stay as they were.
+TEST_F(DatabaseDlgTest, OkOnADatabaseWhoseFileDidNotReadSaysItIsNotSaved) {
+    const std::filesystem::path backup = FilePath().parent_path() / "TERVAK-forrige.dat";
+    std::filesystem::copy_file(FilePath(), backup);
+    const Bytes whole = ReadAll(FilePath());
+    const Bytes cut(whole.begin(), whole.end() - 3);
+    WriteAll(FilePath(), cut);
+    database = std::make_unique<CDatabase>(test.App());
+    CItemUser element(4);
+    element.Choose(Facades()[0].get());
+    ScriptUValueEdit(0, "0,18");
+    EXPECT_EQ(Edit(), 1);
+    EXPECT_EQ(Shown().back(),
+              "Databasen lagres ikke: databasefilen (" + FilePath().string() +
+                  ") kunne ikke leses da TERVAK startet. Forandringene gjelder bare til TERVAK "
+                  "avsluttes. En lesbar sikkerhetskopi av databasen ligger i '" +
+                  backup.string() + "': avslutt TERVAK og kopier den til '" + FilePath().string() +
+                  "' for å ta den i bruk igjen.");
+    EXPECT_EQ(Shown().size(), 2u); // the read message, then OK's
+    EXPECT_FLOAT_EQ(static_cast<const CConstruction*>(element.GetItem())->GetUValue(), 0.18f);
+    EXPECT_EQ(ReadAll(FilePath()), cut);
+    EXPECT_EQ(ReadAll(backup), whole);
+    element.Choose(nullptr);
 }
 
 TEST_F(DatabaseDlgTest, DeletingTheOnlyEntryIsRefused) {

@@ -7,6 +7,8 @@
 #include "reference/WindowType.h"
 
 #include "platform/FileLock.h"
+#include "platform/FolderNames.h"
+#include "platform/WithoutFilePrivileges.h"
 
 #include "DatabaseTestSupport.h"
 
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <sys/stat.h>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -22,9 +25,18 @@ namespace {
 
 using namespace database_test;
 
-// The read message with its reason.
+constexpr const char* kNotWritten =
+    " TERVAK lagrer ikke databasen før programmet startes igjen med en databasefil som kan leses.";
+
+// The read message with its reason, for a file that is then not written.
 std::string ReadMessage(const std::filesystem::path& path, const std::string& reason) {
-    return "En feil oppsto ved lesing av databasefilen (" + path.string() + "): " + reason + ".";
+    return "En feil oppsto ved lesing av databasefilen (" + path.string() + "): " + reason + "." +
+           kNotWritten;
+}
+
+// The read message of a missing file, which the first saved edit creates.
+std::string MissingMessage(const std::filesystem::path& path) {
+    return "En feil oppsto ved lesing av databasefilen (" + path.string() + "): filen finnes ikke.";
 }
 
 // Every list holds exactly its default item.
@@ -64,8 +76,8 @@ TEST_F(DatabaseFileTest, MissingFileGivesTheReadMessageAndOneDefaultItemPerList)
     {
         CDatabase database(test.Context());
         EXPECT_EQ(database.GetFilePath(), DefaultPath());
-        EXPECT_EQ(Messages(test.MessageBox()),
-                  std::vector<std::string>{ReadMessage(DefaultPath(), "filen finnes ikke")});
+        EXPECT_EQ(Messages(test.MessageBox()), std::vector<std::string>{MissingMessage(DefaultPath())});
+        EXPECT_TRUE(database.MaySaveFile());
         EXPECT_EQ(database.GetReadFailure(), Messages(test.MessageBox()).front());
         ExpectDefaultDatabase(database);
         EXPECT_TRUE(test.Clock().GetSleeps().empty()); // a missing file is not waited for
@@ -240,57 +252,260 @@ TEST_F(DatabaseFileTest, ListsTheReaderWouldRefuseAreNotWrittenAndTheFileStaysAs
     }
 }
 
-// The file a save replaces is kept: a readable one as TERVAK-forrige.dat, which the read message
-// of a later start names when the database cannot be read; an unreadable one beside it as .bak,
-// and the backup is not named unless it reads.
-TEST_F(DatabaseFileTest, TheFileASaveReplacesIsKeptAndAFailedReadNamesTheBackupThatReads) {
-    const Bytes good = CDatabase::Store(SampleLists());
-    const std::filesystem::path backup = test.Paths().GetDataFolder() / "TERVAK-forrige.dat";
-    WriteAll(DefaultPath(), good);
-    {
-        CDatabase database(test.Context());
-        database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
-        ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
-    }
-    EXPECT_EQ(ReadAll(backup), good);
+// The advice that names a backup that reads.
+std::string BackupAdvice(const std::filesystem::path& backup, const std::filesystem::path& path) {
+    return " En lesbar sikkerhetskopi av databasen ligger i '" + backup.string() +
+           "': avslutt TERVAK og kopier den til '" + path.string() + "' for å ta den i bruk igjen.";
+}
 
+// Read access to the folders from the home down to the data folder, and write access to that,
+// for everyone: a test as a user without privileges reaches the files.
+void OpenToEveryone(const std::filesystem::path& home, const std::filesystem::path& dataFolder) {
+    using std::filesystem::perms;
+    for (std::filesystem::path folder = dataFolder; folder != home.parent_path();
+         folder = folder.parent_path()) {
+        std::filesystem::permissions(folder, perms::others_read | perms::others_exec,
+                                     std::filesystem::perm_options::add);
+    }
+    std::filesystem::permissions(dataFolder, perms::others_all, std::filesystem::perm_options::add);
+}
+
+// Defaults written over a file that did not read would replace the user's database: such a file is
+// never written, nor is a missing one beside a backup that reads. The read message says why and
+// names the backup when it reads; a save is refused with the same names, and the folder stays as
+// it was.
+TEST_F(DatabaseFileTest, AFileThatDoesNotReadIsNeverWrittenAndTheBackupThatReadsIsNamed) {
+    const Bytes good = CDatabase::Store(SampleLists());
     const Bytes cut(good.begin(), good.end() - 3);
+    const std::string cutReason = "filen slutter midt i listen 'Uoppvarmet sone'";
+    const auto cutFile = [&cut](const std::filesystem::path& path) { WriteAll(path, cut); };
     struct Case {
         const char* what;
-        std::optional<Bytes> backupBytes; // as it stands beside the file; none: no backup
-        bool named;                       // the message names the backup
+        std::function<void(const std::filesystem::path&)> make; // what stands at the database's path
+        std::optional<Bytes> backup;                            // what stands beside it
+        std::string reason;
+        bool named; // the messages name the backup
     };
     const Case cases[] = {
-        {"a backup that reads", good, true},
-        {"a backup that does not read", cut, false},
-        {"no backup", std::nullopt, false},
+        {"a cut file beside a backup that reads", cutFile, good, cutReason, true},
+        {"a cut file beside a backup that does not read", cutFile, cut, cutReason, false},
+        {"a cut file without a backup", cutFile, std::nullopt, cutReason, false},
+        {"no file beside a backup that reads", [](const std::filesystem::path&) {}, good, "filen finnes ikke",
+         true},
+        {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+         std::nullopt, "det er en mappe, ikke en fil", false},
+        {"a named pipe",
+         [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, std::nullopt,
+         "det er en enhet eller annen spesialfil, ikke en vanlig fil", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CTestContext fresh;
-        const std::filesystem::path path = fresh.Paths().GetDataFolder() / "TERVAK.dat";
-        const std::filesystem::path kept = fresh.Paths().GetDataFolder() / "TERVAK-forrige.dat";
-        WriteAll(path, cut);
-        if (c.backupBytes) {
-            WriteAll(kept, *c.backupBytes);
+        const std::filesystem::path folder = fresh.Paths().GetDataFolder();
+        const std::filesystem::path path = folder / "TERVAK.dat";
+        const std::filesystem::path backup = folder / "TERVAK-forrige.dat";
+        c.make(path);
+        if (c.backup) {
+            WriteAll(backup, *c.backup);
         }
-        CDatabase database(fresh.Context());
-        const std::string named = " En lesbar sikkerhetskopi av databasen ligger i '" + kept.string() +
-                                  "': avslutt TERVAK og kopier den til '" + path.string() +
-                                  "' for å ta den i bruk igjen.";
-        EXPECT_EQ(
-            Messages(fresh.MessageBox()),
-            std::vector<std::string>{ReadMessage(path, "filen slutter midt i listen 'Uoppvarmet sone'") +
-                                     (c.named ? named : "")});
+        const std::vector<std::string> names = FolderNames(folder);
+        const std::string advice = c.named ? BackupAdvice(backup, path) : "";
 
-        // The next save keeps the unreadable file aside and leaves the backup as it was.
-        ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
-        EXPECT_EQ(ReadAll(path.string() + ".bak"), cut);
-        EXPECT_EQ(std::filesystem::exists(kept), c.backupBytes.has_value());
-        if (c.backupBytes) {
-            EXPECT_EQ(ReadAll(kept), *c.backupBytes);
+        CDatabase database(fresh.Context());
+        EXPECT_EQ(Messages(fresh.MessageBox()),
+                  std::vector<std::string>{ReadMessage(path, c.reason) + advice});
+        EXPECT_FALSE(database.MaySaveFile());
+        ExpectDefaultDatabase(database);
+        database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
+        EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+        EXPECT_EQ(Messages(fresh.MessageBox()).back(), "Databasen lagres ikke: databasefilen (" +
+                                                           path.string() +
+                                                           ") kunne ikke leses da TERVAK startet." + advice);
+
+        EXPECT_EQ(FolderNames(folder), names);
+        if (std::filesystem::is_regular_file(path)) {
+            EXPECT_EQ(ReadAll(path), cut);
+        }
+        if (c.backup) {
+            EXPECT_EQ(ReadAll(backup), *c.backup);
         }
     }
+}
+
+// The first save of a run keeps the file the program read as the backup; the later ones replace
+// only the program's own file, so the backup stays the file from before.
+TEST_F(DatabaseFileTest, TwoSavesInOneRunLeaveTheFileFromBeforeAsTheBackup) {
+    const Bytes before = CDatabase::Store(SampleLists());
+    const std::filesystem::path backup = test.Paths().GetDataFolder() / "TERVAK-forrige.dat";
+    WriteAll(DefaultPath(), before);
+    CDatabase database(test.Context());
+    for (const char* name : {"Betong", "Lettbetong"}) {
+        SCOPED_TRACE(name);
+        database.GetList(4).push_back(NamedConstruction(name, 0, 0.9f));
+        ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+        EXPECT_EQ(ReadAll(DefaultPath()), CDatabase::Store(database.GetLists()));
+        EXPECT_EQ(ReadAll(backup), before);
+    }
+    EXPECT_TRUE(Messages(test.MessageBox()).empty());
+    EXPECT_EQ(FolderNames(backup.parent_path()),
+              (std::vector<std::string>{"TERVAK-forrige.dat", "TERVAK.dat"}));
+}
+
+// Two programs share the data folder. Each save that finds the file changed by the other since
+// this one read or saved it goes ahead, keeps the other's file as the backup and says so; a save
+// that finds its own file keeps nothing and says nothing.
+TEST_F(DatabaseFileTest, AFileAnotherProgramChangedIsKeptAsTheBackupAndTheSaveSaysSo) {
+    const std::filesystem::path backup = test.Paths().GetDataFolder() / "TERVAK-forrige.dat";
+    WriteAll(DefaultPath(), CDatabase::Store(SampleLists()));
+    CDatabase mine(test.Context());
+    CLayeredSettings settings(test.UserSettings(), test.MachineSettings());
+    CScriptedMessageBox otherMessages;
+    CAppContext otherContext(test.Clock(), otherMessages, test.Launcher(), settings, test.Paths());
+    CDatabase other(otherContext);
+    const std::string note = "Filen '" + DefaultPath().string() +
+                             "' er endret av et annet program etter at TERVAK leste eller lagret den. Den er "
+                             "tatt vare på i '" +
+                             backup.string() + "'.";
+    struct Step {
+        CDatabase& saving;
+        const char* item;
+        CScriptedMessageBox& messages;
+        bool told; // the other program's file was found and kept
+    };
+    const Step steps[] = {
+        {other, "Betong", otherMessages, false},
+        {mine, "Lettbetong", test.MessageBox(), true},
+        {mine, "Tre", test.MessageBox(), false},
+        {other, "Stål", otherMessages, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.item);
+        const Bytes found = ReadAll(DefaultPath());
+        const Bytes backupBefore = ReadAll(backup);
+        const std::size_t shown = step.messages.GetLog().size();
+        step.saving.GetList(4).push_back(NamedConstruction(step.item, 0, 0.5f));
+        ASSERT_TRUE(step.saving.LoadSaveDatabase(CDatabase::FileAccess::Store));
+        EXPECT_EQ(ReadAll(DefaultPath()), CDatabase::Store(step.saving.GetLists()));
+        if (step.told) {
+            EXPECT_EQ(ReadAll(backup), found);
+            ASSERT_EQ(step.messages.GetLog().size(), shown + 1);
+            EXPECT_EQ(step.messages.GetLog().back().text, note);
+            EXPECT_EQ(step.messages.GetLog().back().icon, MessageIcon::Information);
+        } else {
+            EXPECT_EQ(step.messages.GetLog().size(), shown);
+        }
+        if (!step.told && !backupBefore.empty()) {
+            EXPECT_EQ(ReadAll(backup), backupBefore);
+        }
+    }
+}
+
+// A backup that cannot be written stops the save, whose message names the backup and why.
+TEST_F(DatabaseFileTest, ABackupThatCannotBeWrittenIsNamedAndTheFileStaysAsItWas) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& backup) { std::filesystem::create_directory(backup); },
+         "det finnes en mappe med samme navn"},
+        {"a read-only file",
+         [](const std::filesystem::path& backup) {
+             WriteAll(backup, CDatabase::Store(DefaultLists()));
+             std::filesystem::permissions(backup, perms::owner_read | perms::group_read | perms::others_read);
+         },
+         "du har ikke skrivetillatelse"},
+    };
+    const Bytes saved = CDatabase::Store(SampleLists());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext fresh;
+        const std::filesystem::path path = fresh.Paths().GetDataFolder() / "TERVAK.dat";
+        const std::filesystem::path backup = fresh.Paths().GetDataFolder() / "TERVAK-forrige.dat";
+        WriteAll(path, saved);
+        c.make(backup);
+        OpenToEveryone(fresh.GetHome(), fresh.Paths().GetDataFolder());
+        CDatabase database(fresh.Context());
+        database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
+        {
+            const CWithoutFilePrivileges unprivileged;
+            EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+        }
+        EXPECT_EQ(Messages(fresh.MessageBox()),
+                  std::vector<std::string>{"En feil oppsto ved skriving til databasefilen (" + path.string() +
+                                           "): sikkerhetskopien '" + backup.string() + "' kan ikke lagres (" +
+                                           c.reason + ")."});
+        EXPECT_EQ(ReadAll(path), saved);
+    }
+}
+
+// An earlier version stored items in lists their types do not belong to. Such a file reads: each
+// item goes to its own list, or is left out where that list has an item of its name; a list left
+// empty gets its default item; the user is told which. The next save writes the lists right and
+// keeps the file as it was as the backup.
+TEST_F(DatabaseFileTest, ItemsInAnotherTypesListMoveToTheirOwnOnReadingAndTheUserIsTold) {
+    const std::filesystem::path backup = test.Paths().GetDataFolder() / "TERVAK-forrige.dat";
+    DatabaseItemLists stored = SampleLists();
+    stored[3].push_back(std::make_unique<CAccLayer>(0));
+    stored[3].back()->SetName("Gipsplate på stenderverk");
+    stored[5].front() = NamedConstruction("Tegl 2", 0, 0.25f); // the cellar walls' only item
+    stored[10].push_back(std::make_unique<CWindowType>());     // named as the panes' default
+    const Bytes old = CDatabase::Store(stored);
+    WriteAll(DefaultPath(), old);
+
+    CDatabase database(test.Context());
+    EXPECT_EQ(
+        Messages(test.MessageBox()),
+        std::vector<std::string>{
+            "Databasefilen (" + DefaultPath().string() +
+            ") hadde elementer i lister de ikke hører til, slik tidligere versjoner av TERVAK kunne lagre "
+            "dem:\n'Gipsplate på stenderverk' er flyttet fra listen 'akkumulerende sjikt gulv' til listen "
+            "'akkumulerende sjikt vegg'.\n'Tegl 2' er flyttet fra listen 'kjellerveggkonstruksjon' til "
+            "listen "
+            "'fasade konstruksjon'.\n'Standard vindusrute' i listen 'dørtype' er utelatt: listen "
+            "'vindusrute/solskjerming' har allerede et element med dette navnet.\nListen "
+            "'kjellerveggkonstruksjon' ble tom og har fått standardelementet 'Standard "
+            "konstruksjon'.\nDatabasen "
+            "lagres slik neste gang den lagres, og filen slik den er nå tas da vare på i '" +
+            backup.string() + "'."});
+    EXPECT_EQ(test.MessageBox().GetLog().front().icon, MessageIcon::Information);
+    EXPECT_TRUE(database.MaySaveFile());
+    EXPECT_TRUE(database.GetReadFailure().empty());
+    EXPECT_EQ(CDatabase::FindListFault(database.GetLists()), "");
+
+    const auto names = [&database](int listIndex) {
+        std::vector<std::string> listed;
+        for (const auto& item : database.GetLists()[static_cast<std::size_t>(listIndex)]) {
+            listed.push_back(item->GetName());
+        }
+        return listed;
+    };
+    EXPECT_EQ(names(1),
+              (std::vector<std::string>{"Standard akkumulerende sjikt", "Gipsplate på stenderverk"}));
+    EXPECT_EQ(names(3), std::vector<std::string>{"Standard akkumulerende sjikt"});
+    EXPECT_EQ(names(4), (std::vector<std::string>{"Standard konstruksjon", "Tegl", "Tegl 2"}));
+    EXPECT_EQ(names(5), std::vector<std::string>{"Standard konstruksjon"});
+    EXPECT_EQ(names(10), std::vector<std::string>{"Standard ytterdør"});
+    EXPECT_EQ(names(11), std::vector<std::string>{"Standard vindusrute"});
+    EXPECT_EQ(database.GetLists()[5][0]->GetListIndex(), 5);
+    for (const int kept : {0, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19}) {
+        SCOPED_TRACE(kept);
+        ASSERT_EQ(names(kept).size(), stored[static_cast<std::size_t>(kept)].size());
+        for (std::size_t i = 0; i < names(kept).size(); ++i) {
+            EXPECT_FALSE(database.GetLists()[static_cast<std::size_t>(kept)][i]->IsDifferent(
+                *stored[static_cast<std::size_t>(kept)][i]));
+        }
+    }
+
+    ASSERT_TRUE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+    EXPECT_EQ(ReadAll(backup), old);
+    CTestContext later;
+    WriteAll(later.Paths().GetDataFolder() / "TERVAK.dat", ReadAll(DefaultPath()));
+    const CDatabase reread(later.Context());
+    EXPECT_TRUE(Messages(later.MessageBox()).empty());
+    EXPECT_EQ(CDatabase::Store(reread.GetLists()), CDatabase::Store(database.GetLists()));
 }
 
 // Sleeps pass at once; another program's lock on the file ends once `hold` has passed.
@@ -341,21 +556,15 @@ TEST_F(DatabaseFileTest, FileHeldByAnotherProgramIsWaitedForUpToTwoSeconds) {
     }
 }
 
+// Damage other than an item in another type's list is refused as a whole.
 TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
     const Bytes whole = CDatabase::Store(SampleLists());
     std::string renamed(whole.begin(), whole.end());
     renamed.replace(renamed.find("CWindowFrame"), 12, "CWindowFramX");
-    DatabaseItemLists wrongClass = DefaultLists();
-    wrongClass[10].push_back(std::make_unique<CWindowType>());
     DatabaseItemLists emptyList = SampleLists();
     emptyList[13].clear();
     DatabaseItemLists unknownType = DefaultLists();
     unknownType[4].push_back(NamedConstruction("Ukjent", 8, 0.2f));
-    DatabaseItemLists facadeInCellar = DefaultLists();
-    facadeInCellar[5].push_back(NamedConstruction("Tegl", 0, 0.3f));
-    DatabaseItemLists wallLayerAmongFloorLayers = DefaultLists();
-    wallLayerAmongFloorLayers[3].push_back(std::make_unique<CAccLayer>(0));
-    wallLayerAmongFloorLayers[3].back()->SetName("Gipsplate på stenderverk");
     struct Case {
         const char* what;
         Bytes bytes;
@@ -369,17 +578,9 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
          "filen slutter midt i listen 'karme/ramme vindu'"},
         {"unknown class", Bytes(renamed.begin(), renamed.end()),
          "filen er skadet i listen 'karme/ramme vindu'"},
-        {"glazing among the door types", CDatabase::Store(wrongClass),
-         "listen 'dørtype' har elementet 'Standard vindusrute', som hører til listen "
-         "'vindusrute/solskjerming'"},
         {"empty list", CDatabase::Store(emptyList), "listen 'Konstant (fast) solskjerming' er tom"},
         {"construction type without a list", CDatabase::Store(unknownType),
          "filen er skadet i listen 'fasade konstruksjon'"},
-        {"facade construction among the cellar walls", CDatabase::Store(facadeInCellar),
-         "listen 'kjellerveggkonstruksjon' har elementet 'Tegl', som hører til listen 'fasade konstruksjon'"},
-        {"wall layer among the floor layers", CDatabase::Store(wallLayerAmongFloorLayers),
-         "listen 'akkumulerende sjikt gulv' har elementet 'Gipsplate på stenderverk', som hører til listen "
-         "'akkumulerende sjikt vegg'"},
         {"empty file", Bytes{}, "filen er tom"},
     };
     for (const Case& c : cases) {
@@ -390,6 +591,7 @@ TEST_F(DatabaseFileTest, DamagedFileGivesTheReadMessageAndTheDefaultDatabase) {
         const CDatabase database(fresh.Context());
         EXPECT_EQ(Messages(fresh.MessageBox()), std::vector<std::string>{ReadMessage(path, c.reason)});
         ExpectDefaultDatabase(database);
+        EXPECT_FALSE(database.MaySaveFile());
         EXPECT_EQ(ReadAll(path), c.bytes);
     }
 }

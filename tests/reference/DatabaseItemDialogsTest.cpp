@@ -180,6 +180,47 @@ TEST_F(DatabaseItemDialogsTest, AnItemOfAnotherListsTypeIsNotOfferedForAdding) {
     EXPECT_TRUE(Shown().empty());
 }
 
+// While the database's file is not written, neither question offers to add the project's item:
+// the answer is greyed and its note says why, and the question of the missing item starts on the
+// list's first item.
+TEST_F(DatabaseItemDialogsTest, WhileTheFileDoesNotReadNoQuestionOffersToAdd) {
+    Bytes cut = CDatabase::Store(DefaultLists());
+    cut.resize(cut.size() - 3);
+    WriteAll(test.App().Paths().GetDataFolder() / "TERVAK.dat", cut);
+    database = std::make_unique<CDatabase>(test.App());
+    ASSERT_FALSE(database->MaySaveFile());
+    const std::string why =
+        "Kan ikke legges inn: databasefilen kunne ikke leses da TERVAK startet, og databasen lagres ikke.";
+
+    const auto changed = Construction("Standard konstruksjon", 0.35f);
+    CDatabaseItemConflictDlg conflict(test.Ui(), test.App(), *changed, "fasade konstruksjon", 4);
+    test.Then([&why](CUserDriver& user) {
+        EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
+        EXPECT_FALSE(user.Find(1180).IsWindowEnabled());
+        EXPECT_FALSE(user.Find(1181).IsWindowEnabled());
+        EXPECT_EQ(user.Find(1278).GetWindowText(), why);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(conflict.DoModal(), IDOK);
+    EXPECT_EQ(conflict.GetChoice(), 0);
+
+    const auto missing = Construction("Lettbetong", 0.2f);
+    CDatabaseItemRemovedDlg removed(test.Ui(), *database, *missing, "fasade konstruksjon", 4);
+    CDatabaseItem* first = database->GetList(4).front().get();
+    test.Then([&why, first](CUserDriver& user) {
+        EXPECT_FALSE(user.Find(1185).IsWindowEnabled());
+        EXPECT_EQ(user.Find(1277).GetWindowText(), why);
+        EXPECT_EQ(user.Find<CButton>(1184).GetCheck(), 1);
+        auto& combo = user.Find<CComboBox>(1183);
+        ASSERT_GE(combo.GetCurSel(), 0);
+        EXPECT_EQ(combo.GetItemDataPtr(combo.GetCurSel()), first);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(removed.DoModal(), IDOK);
+    EXPECT_EQ(removed.GetChosenItem(), first);
+    EXPECT_EQ(Shown().size(), 1u); // the read message
+}
+
 TEST_F(DatabaseItemDialogsTest, ProjectLoadAsksThroughTheDialogsOncePerItem) {
     CDatabaseItemDialogs dialogs(test.Ui(), test.App(), *database);
     database->SetItemQuestions(&dialogs);

@@ -241,6 +241,46 @@ TEST_F(DatabaseResolveTest, AnItemOfAnotherListsTypeNeverJoinsTheListAsked) {
     }
 }
 
+// A database whose file could not be read stands in for the user's and is never written: a
+// project's items are used as stored, without a question, and nothing is marked for writing. One
+// the list lacks joins it for the run; one that differs from the list's item of its name gives
+// that item its values, unless elements use that item, which then stays as it is.
+TEST_F(DatabaseResolveTest, WhileTheFileDoesNotReadAProjectsOwnItemsAreUsedWithoutAQuestion) {
+    Bytes cut = ReadAll(path);
+    cut.resize(cut.size() - 3);
+    WriteAll(path, cut);
+    OpenDatabase();
+    ASSERT_FALSE(database->MaySaveFile());
+    const auto lightweight = Construction("Lettbetong", 0, 0.2f);
+    const auto changedDefault = Construction("Standard konstruksjon", 0, 0.5f);
+    Users users = Load(Project({lightweight.get(), changedDefault.get(), lightweight.get()}), 4);
+    const DatabaseItemList& facades = database->GetList(4);
+    ASSERT_EQ(facades.size(), 2u);
+    EXPECT_FALSE(facades[0]->IsDifferent(*changedDefault));
+    EXPECT_FALSE(facades[1]->IsDifferent(*lightweight));
+    EXPECT_EQ(users[0]->GetItem(), facades[1].get());
+    EXPECT_EQ(users[1]->GetItem(), facades[0].get());
+    EXPECT_EQ(users[2]->GetItem(), facades[1].get());
+
+    const CDatabaseItem* standing = facades[1].get();
+    const auto heavier = Construction("Lettbetong", 0, 0.3f);
+    Users more = Load(Project({heavier.get()}), 4);
+    EXPECT_EQ(more[0]->GetItem(), facades[1].get());
+    EXPECT_EQ(static_cast<const CConstruction&>(*facades[1]).GetUValue(), 0.2f);
+    users.clear(); // the elements that used it are gone
+    more.clear();
+    const Users later = Load(Project({heavier.get()}), 4);
+    ASSERT_EQ(facades.size(), 2u);
+    EXPECT_EQ(later[0]->GetItem(), standing); // a page that lists it still holds it
+    EXPECT_EQ(static_cast<const CConstruction&>(*facades[1]).GetUValue(), 0.3f);
+
+    EXPECT_TRUE(questions.conflicts.empty());
+    EXPECT_TRUE(questions.missing.empty());
+    EXPECT_EQ(database->IsModified(), 0);
+    EXPECT_FALSE(database->LoadSaveDatabase(CDatabase::FileAccess::Store));
+    EXPECT_EQ(ReadAll(path), cut);
+}
+
 TEST_F(DatabaseResolveTest, UnreadableItemsAndListsAreRefused) {
     const auto changed = Construction("Tegl", 0, 0.35f);
     const Bytes whole = Project({changed.get()});

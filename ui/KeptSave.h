@@ -1,0 +1,31 @@
+// ui/KeptSave.h: saving a data file after keeping the file it replaces, and what the user is told.
+#pragma once
+
+#include "platform/ReplacedFileKeeper.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// How a data file is written: SaveFileWithRetry for a file other programs share, else
+// SaveFileAtomically. False with the reason in `error` and the cause in errno.
+using DataFileSave =
+    std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>, std::string& error)>;
+
+// The outcome of SaveKeepingReplaced and the message that tells it; an empty message is not shown.
+struct CKeptSave {
+    bool saved = false;
+    std::string message;
+};
+
+// Keeps the file at `path` with `keeper`, then writes `bytes` there with `save`; the saved file is
+// then the keeper's own. When the file could not be kept nothing is written. The message of a
+// failure is `failureMessage` with the cause ("Kan ikke lagre klimafil: sikkerhetskopien
+// '/data/climate-forrige.dat' kan ikke lagres (det finnes en mappe med samme navn)."); that of a
+// save is KeptFileNote.
+CKeptSave SaveKeepingReplaced(CReplacedFileKeeper& keeper, const std::filesystem::path& path,
+                              std::span<const std::uint8_t> bytes, const DataFileSave& save,
+                              std::string_view failureMessage);
