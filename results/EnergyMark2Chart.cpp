@@ -25,12 +25,12 @@ void CEnergyMark2Chart::Set(float newFigure, float newHeatingShare, const CGrade
 void CEnergyMark2Chart::MakeLabels() {
     for (std::size_t i = 0; i < limits.size(); ++i) {
         rowLabels[i] =
-            FormatString("%c <= %.2f kWh/m²", static_cast<int>('A' + i), static_cast<double>(limits[i]));
+            std::string(1, static_cast<char>('A' + i)) + FormatDecimalComma(" <= %.2f kWh/m²", limits[i]);
     }
-    rowLabels[kRows - 1] = FormatString("%c > %.2f kWh/m²", 'G', static_cast<double>(limits.back()));
-    columnLabels[0] = FormatString(">= %.1f %%", kHeatingMarkBounds[1]);
+    rowLabels[kRows - 1] = "G" + FormatDecimalComma(" > %.2f kWh/m²", limits.back());
+    columnLabels[0] = FormatDecimalComma(">= %.1f %%", kHeatingMarkBounds[1]);
     for (std::size_t i = 1; i < kHeatingMarkBounds.size(); ++i) {
-        columnLabels[i] = FormatString("< %.1f %%", kHeatingMarkBounds[i]);
+        columnLabels[i] = FormatDecimalComma("< %.1f %%", kHeatingMarkBounds[i]);
     }
 }
 
