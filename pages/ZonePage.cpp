@@ -115,7 +115,7 @@ constexpr auto kControls = WithNavigation({
      kLeakageGroup},
     {2525, ControlKind::Frame, "", kHidden, {}, 0, kLeakageGroup},
     {kNormalGroup, ControlKind::GroupBox, "Luftskifte ved normaltilstand", 0, {}, 0},
-    {IDC_STATIC, ControlKind::Static, "Infiltrasjon [oms/h]:", 0, {}, 0, kNormalGroup},
+    {IDC_STATIC, ControlKind::Static, "Infiltrasjon [oms./h]:", 0, {}, 0, kNormalGroup},
     {kInfiltration, ControlKind::Edit, "", kDisabled, {}, 0, kNormalGroup},
     {IDC_STATIC, ControlKind::Static,
      "Infiltrasjonen beregnes ut fra lekkasjetall, skjermingsklasse og fasadesituasjon. Avtrekksventilasjon og "
