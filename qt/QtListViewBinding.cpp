@@ -75,7 +75,7 @@ void CQtListViewBinding::SyncColumns() {
 
 void CQtListViewBinding::FitColumns() {
     // Widths were chosen for the dialog font of 6 pixels per 4 dialog units; the heading and
-    // every cell show whole.
+    // every cell show whole. The last column's width needs no such floor: it takes the room left.
     const double scale = host.Ui().GetDialogBaseUnits().cx / 6.0;
     const QFontMetrics metrics(view.header()->font());
     const int count = list.GetColumnCount();
@@ -85,8 +85,9 @@ void CQtListViewBinding::FitColumns() {
     for (int column = 0; column < count; ++column) {
         const CListColumn& c = list.GetColumn(column);
         const int heading = metrics.horizontalAdvance(ToQString(c.heading)) + 16;
+        const int given = column + 1 < count ? static_cast<int>(c.width * scale) : 0;
         fittedWidths[static_cast<std::size_t>(column)] =
-            std::max({static_cast<int>(c.width * scale), heading, cells.sizeHintForColumn(column)});
+            std::max({given, heading, cells.sizeHintForColumn(column)});
         view.setColumnWidth(column, fittedWidths[static_cast<std::size_t>(column)]);
     }
     StretchLastColumn();

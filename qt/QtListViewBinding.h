@@ -12,8 +12,8 @@ class QTreeWidgetItem;
 
 // Columns with their headings, alignments and widths; rows of cells with the image of the
 // list's image list and, with check boxes, their checks. A column is at least as wide as its
-// heading and its widest cell, and the last one also takes the room the list has left, so no
-// text is cut while the list has room. A click goes to the model (which selects as the list
+// heading and its widest cell, and the last one takes the room the list has left, so no text is
+// cut while the list has room. A click goes to the model (which selects as the list
 // view does, Ctrl toggling in a multi-selection list) and the view then shows the model's
 // selection; a click on a row's check box toggles its check. The keys go to the model's list.
 class CQtListViewBinding : public CQtBinding {
