@@ -107,7 +107,7 @@ constexpr auto kControls = WithNavigation({
     {2524, ControlKind::Frame, "", kHidden, {}, -1, kSizeGroup},
     {kTabs, ControlKind::TabControl, ""},
     // Infiltrasjon
-    {kLeakageGroup, ControlKind::GroupBox, "Luftskifte ved 50Pa", 0, {}, 0},
+    {kLeakageGroup, ControlKind::GroupBox, "Luftskifte ved 50 Pa", 0, {}, 0},
     {IDC_STATIC, ControlKind::Static, "Lekkasjetall (N50) [1/h]:", 0, {}, 0, kLeakageGroup},
     {kN50, ControlKind::Edit, "", 0, {}, 0, kLeakageGroup},
     {IDC_STATIC, ControlKind::Static,
