@@ -17,7 +17,7 @@ constexpr int kCapacity = 1053;
 constexpr int kCapacityLabel = 1117;
 
 constexpr CControlTemplate kControls[] = {
-    {IDC_STATIC, ControlKind::Static, "Velg konstruksjon som blir gjeldene for valgte elementer."},
+    {IDC_STATIC, ControlKind::Static, "Velg konstruksjon som blir gjeldende for valgte elementer."},
     {kConstructions, ControlKind::ComboBox, "", kGroup | kSorted},
     {kOwnConstruction, ControlKind::CheckBox, "Egendefinert konstruksjon"},
     {kUValueLabel, ControlKind::Static, "Uverdi [W/m²K]:"},
@@ -28,7 +28,7 @@ constexpr CControlTemplate kControls[] = {
     {kCapacityLabel, ControlKind::Static, "Effektiv varmekapasitet [Wh/m²K]:"},
     {kCapacity, ControlKind::Edit},
     {IDOK, ControlKind::DefPushButton, "OK", kGroup},
-    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp..."},
 };
 

@@ -13,13 +13,13 @@ constexpr int kUValueLabel = 1938;
 constexpr int kDoorTypeList = 10;
 
 constexpr CControlTemplate kControls[] = {
-    {IDC_STATIC, ControlKind::Static, "Velg dørtype som blir gjeldene for valgte elementer."},
+    {IDC_STATIC, ControlKind::Static, "Velg dørtype som blir gjeldende for valgte elementer."},
     {kDoorTypes, ControlKind::ComboBox, "", kGroup | kSorted},
     {kOwnDoorType, ControlKind::CheckBox, "Egendefinert dørtype"},
     {kUValueLabel, ControlKind::Static, "Uverdi [W/m²K]:"},
     {kUValue, ControlKind::Edit},
     {IDOK, ControlKind::DefPushButton, "OK", kGroup},
-    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp..."},
 };
 

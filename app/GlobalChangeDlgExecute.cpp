@@ -126,7 +126,9 @@ std::string CGlobalChangeDlg::FormatQuestion(const CArguments& c) const {
     case Source::Numbers:
         break;
     }
-    return FormatString(c.row->question, static_cast<double>(c.before), static_cast<double>(c.after));
+    // The questions' own texts hold no point: every one is a number's.
+    return WithDecimalComma(
+        FormatString(c.row->question, static_cast<double>(c.before), static_cast<double>(c.after)));
 }
 
 // "Konstruksjoner" tells the count after every Yes, also when nothing was replaced.

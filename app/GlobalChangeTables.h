@@ -222,7 +222,7 @@ inline constexpr CEnabledGroup kEnabledGroups[] = {
     {{kLightingCheck, kEquipmentCheck, kPersonsCheck}, {Choice::kGainsChoice, 4}},
 };
 
-// Question texts; the values are written with a decimal point.
+// Question texts; the numbers in them are shown with a decimal comma.
 inline constexpr const char* kItemQuestion =
     "Er du sikker på at du ønsker å endre alle forekomster av \"%s\" til \"%s\"?";
 inline constexpr const char* kUValueQuestion =

@@ -35,7 +35,7 @@ constexpr CControlTemplate kControls[] = {
     {kFloorsRadio, ControlKind::RadioButton, "Gulv", 0, {}, -1, kKindGroup},
     {kRoofsRadio, ControlKind::RadioButton, "Tak", 0, {}, -1, kKindGroup},
     {kOpeningsRadio, ControlKind::RadioButton, "U-verdi vinduer/ytterdører", 0, {}, -1, kKindGroup},
-    {kShadingRadio, ControlKind::RadioButton, "Solskjerming/sokfaktor vinduer", 0, {}, -1, kKindGroup},
+    {kShadingRadio, ControlKind::RadioButton, "Solskjerming/solfaktor vinduer", 0, {}, -1, kKindGroup},
     {kScopeGroup, ControlKind::GroupBox, ""},
     {kAllScopeRadio, ControlKind::RadioButton, "Vis både normale elementer og elementer i tiltak", kGroup, {}, -1,
      kScopeGroup},

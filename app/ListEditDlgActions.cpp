@@ -28,7 +28,7 @@ constexpr const char* kDoorsLeft =
 constexpr const char* kWindowsLeft =
     "Kan ikke endre data for både vinduer og dører samtidig, data for vinduer ble ikke endret.";
 constexpr const char* kDeleteQuestion = "Vil du slette merkede elementer?";
-constexpr const char* kTextFilter = "Text Files|*.txt;*.txt|All Files|*.*||";
+constexpr const char* kTextFilter = "Tekstfiler|*.txt|Alle filer|*.*||";
 
 // The elements of `elements` of class T, in their order.
 template <class T> std::vector<T*> OfClass(const std::vector<CInputPage*>& elements) {

@@ -28,7 +28,7 @@ constexpr int kVarShadingList = 14;
 constexpr int kJanuary = 0;
 
 constexpr CControlTemplate kControls[] = {
-    {IDC_STATIC, ControlKind::Static, "Velg solskjerming som blir gjeldene for valgte vinduselementer."},
+    {IDC_STATIC, ControlKind::Static, "Velg solskjerming som blir gjeldende for valgte vinduselementer."},
     {kFixedRadio, ControlKind::RadioButton, "Fast (konstant) solskjerming:", kGroup},
     {kFixedShadings, ControlKind::ComboBox, "", kSorted},
     {kOwnFixed, ControlKind::CheckBox, "Egendefinert fast solskjerming:"},
@@ -48,7 +48,7 @@ constexpr CControlTemplate kControls[] = {
      "Utvendig solflux for aktivisering av bevegelig solskjerming [W/m²]:", kGroup},
     {kFlux, ControlKind::Edit},
     {IDOK, ControlKind::DefPushButton, "OK", kGroup},
-    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp..."},
 };
 

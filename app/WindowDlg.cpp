@@ -26,7 +26,7 @@ constexpr int kWindowTypeList = 11;
 constexpr int kFrameList = 12;
 
 constexpr CControlTemplate kControls[] = {
-    {IDC_STATIC, ControlKind::Static, "Velg vindustype som blir gjeldene for valgte vinduselementer"},
+    {IDC_STATIC, ControlKind::Static, "Velg vindustype som blir gjeldende for valgte vinduselementer"},
     {kGlazingLabel, ControlKind::Static, "Type vindusrute:"},
     {kGlazings, ControlKind::ComboBox, "", kGroup | kSorted},
     {kOwnGlazing, ControlKind::CheckBox, "Egendefinert vindusrute:"},
@@ -43,7 +43,7 @@ constexpr CControlTemplate kControls[] = {
     {kTotalLabel, ControlKind::Static, "Total Uverdi vindu [W/m²K]:"},
     {kTotalU, ControlKind::Edit},
     {IDOK, ControlKind::DefPushButton, "OK", kGroup},
-    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp..."},
 };
 

@@ -12,7 +12,7 @@ void CConstrPage::AddConstructionRows(CInputRows& rows) const {
     rows.Add("Konstruksjon", FormatString("%s\nUverdi: %.2f W/m²K", GetConstructionLabel().c_str(),
                                           static_cast<double>(GetUValue())));
     if (solarExposed != 0) {
-        rows.Add("Utvendig absorptionskoeffisient", FormatString("%.2f", static_cast<double>(absorption)));
+        rows.Add("Utvendig absorpsjonskoeffisient", FormatString("%.2f", static_cast<double>(absorption)));
     }
 }
 

@@ -19,7 +19,7 @@ std::string EdgeInsulationText(const CFloor& floor) {
         return "Nei";
     }
     return FormatString(
-        "Type: %s\nNavn: %s\nHøyde/bredde: %.2f m\nTykkelse: %.1f cm\nVarmeledingsevne: %.2f W/mK",
+        "Type: %s\nNavn: %s\nHøyde/bredde: %.2f m\nTykkelse: %.1f cm\nVarmeledningsevne: %.2f W/mK",
         edge.vertical != 0 ? "Vertikal" : "Horisontal", ChoiceLabel(edge.own, edge.item).c_str(),
         static_cast<double>(edge.depth), static_cast<double>(floor.GetEdgeThickness()),
         static_cast<double>(floor.GetEdgeConductivity()));

@@ -254,14 +254,13 @@ std::unique_ptr<CTable> CEvaluationSim::BuildRealValuesDeliveredTable() {
     return energy->CreateDeliveredEnergyTable(firstPass, 0);
 }
 
-// The text keeps its decimal point.
 std::unique_ptr<CTable> CEvaluationSim::BuildSolarPanelTable() {
     auto table = std::make_unique<CMultilineTable>();
     table->FillTexts(
         "Solcellepanel (PV-system)", {" "},
-        {FormatNumber("Energiproduksjonen fra solcellepaneler tilsvarer %.1f kWh/m² (når denne er "
-                      "større enn 20 kWh/m² økes energirammen med 10 kWh/m²)",
-                      static_cast<double>(PerFloorArea(firstPassTotals.solarUsed)))},
+        {FormatDecimalComma("Energiproduksjonen fra solcellepaneler tilsvarer %.1f kWh/m² (når denne er "
+                            "større enn 20 kWh/m² økes energirammen med 10 kWh/m²)",
+                            static_cast<double>(PerFloorArea(firstPassTotals.solarUsed)))},
         {});
     return table;
 }

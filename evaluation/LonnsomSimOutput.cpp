@@ -1,6 +1,5 @@
 // evaluation/LonnsomSimOutput.cpp: the profitability run's result file: one section "Alle soner" with the
-// economics, the savings, the measures' input summary and the input tables. Its numbers keep the
-// decimal point.
+// economics, the savings, the measures' input summary and the input tables.
 #include "evaluation/LonnsomSim.h"
 
 #include "evaluation/Tiltak.h"
@@ -93,19 +92,19 @@ void CLonnsomSim::AddEconomyTables(CResultList& items) const {
     AddEntryTables(items, *this, "Økonomiske verdier",
                    {"Tiltak", "Nåverdi", "Nåverdikvote", "Inntjeningstid", "Internrente"},
                    [](const CEntryResult& entry, std::vector<std::string>& cells) {
-                       cells.push_back(FormatString("%.0f kr", D(entry.netPresentValue)));
-                       cells.push_back(FormatString("%.2f", D(entry.ratio)));
-                       cells.push_back(FormatString("%.1f år", D(entry.payback)));
-                       cells.push_back(FormatString("%.1f %%", D(entry.internalRate)));
+                       cells.push_back(FormatDecimalComma("%.0f kr", D(entry.netPresentValue)));
+                       cells.push_back(FormatDecimalComma("%.2f", D(entry.ratio)));
+                       cells.push_back(FormatDecimalComma("%.1f år", D(entry.payback)));
+                       cells.push_back(FormatDecimalComma("%.1f %%", D(entry.internalRate)));
                    });
 }
 
 void CLonnsomSim::AddSavingsTables(CResultList& items) const {
     AddEntryTables(items, *this, "Årlige besparelser", {"Tiltak", "Energi", "Beløp", "CO2-utslipp"},
                    [](const CEntryResult& entry, std::vector<std::string>& cells) {
-                       cells.push_back(FormatString("%.0f kWh", D(entry.energySaving)));
-                       cells.push_back(FormatString("%.0f kr", D(entry.costSaving)));
-                       cells.push_back(FormatString("%.0f kg", D(entry.co2Saving)));
+                       cells.push_back(FormatDecimalComma("%.0f kWh", D(entry.energySaving)));
+                       cells.push_back(FormatDecimalComma("%.0f kr", D(entry.costSaving)));
+                       cells.push_back(FormatDecimalComma("%.0f kg", D(entry.co2Saving)));
                    });
 }
 
@@ -119,9 +118,9 @@ void CLonnsomSim::AddInputSummaryTables(CResultList& items) const {
                                          ? *evaluated[static_cast<std::size_t>(index)]
                                          : *accepted[static_cast<std::size_t>(index - evaluatedCount)];
             labels.push_back(measure.GetNameText() + (isEvaluated ? " (under vurdering)" : " (akseptert)"));
-            cells.push_back(FormatString("%.0f kr", D(measure.GetInvestment())));
-            cells.push_back(FormatString("%.0f år", D(measure.GetLifespan())));
-            cells.push_back(FormatString("%.0f kr/år", D(measure.GetMaintenance())));
+            cells.push_back(FormatDecimalComma("%.0f kr", D(measure.GetInvestment())));
+            cells.push_back(FormatDecimalComma("%.0f år", D(measure.GetLifespan())));
+            cells.push_back(FormatDecimalComma("%.0f kr/år", D(measure.GetMaintenance())));
         });
 }
 
@@ -129,14 +128,14 @@ std::unique_ptr<CTable> CLonnsomSim::MakeSettingsTable() const {
     CInputRows rows;
     rows.AddText("Navn:", GetNameText());
     if (detailedRate != 0) {
-        rows.AddText("Andel egenkapital", FormatString("%.1f %%", D(rates.equityShare)));
-        rows.AddText("Avkastning egenkapital", FormatString("%.1f %%", D(rates.equityInterest)));
-        rows.AddText("Effektiv lånerente", FormatString("%.2f %%", D(rates.loanInterest)));
-        rows.AddText("Skattefradrag lånerenter", FormatString("%.1f %%", D(rates.taxDeduction)));
-        rows.AddText("Generell inflasjon", FormatString("%.2f %%", D(rates.inflation)));
-        rows.AddText("Inflasjon energivarer", FormatString("%.2f %%", D(rates.energyInflation)));
+        rows.AddText("Andel egenkapital", FormatDecimalComma("%.1f %%", D(rates.equityShare)));
+        rows.AddText("Avkastning egenkapital", FormatDecimalComma("%.1f %%", D(rates.equityInterest)));
+        rows.AddText("Effektiv lånerente", FormatDecimalComma("%.2f %%", D(rates.loanInterest)));
+        rows.AddText("Skattefradrag lånerenter", FormatDecimalComma("%.1f %%", D(rates.taxDeduction)));
+        rows.AddText("Generell inflasjon", FormatDecimalComma("%.2f %%", D(rates.inflation)));
+        rows.AddText("Inflasjon energivarer", FormatDecimalComma("%.2f %%", D(rates.energyInflation)));
     } else {
-        rows.AddText("Kalkulasjonsrente", FormatString("%.2f %%", D(rates.discount)));
+        rows.AddText("Kalkulasjonsrente", FormatDecimalComma("%.2f %%", D(rates.discount)));
     }
     rows.AddText("Kommentar", GetComment());
     return rows.MakeTable("Inndata lønnsomhetssimulering");

@@ -225,8 +225,8 @@ std::unique_ptr<CMultilineTable> BuildStandardsNoteTable() {
         {"Passivstandardene refererer flere steder til at bygningen også må overholde krav i "
          "byggeforskriftene "
          "(TEK).",
-         "Ved evaluering mot byggeforskrifter benyttes det til dels andre normerte data og forutsetnnger.",
-         "Krav til byggeforskrifer må derfor dokumenteres ved å kjøre en separat evaluering mot aktuelle "
+         "Ved evaluering mot byggeforskrifter benyttes det til dels andre normerte data og forutsetninger.",
+         "Krav til byggeforskrifter må derfor dokumenteres ved å kjøre en separat evaluering mot aktuelle "
          "byggeforskrifter."});
 }
 

@@ -146,6 +146,17 @@ std::string LowerCaseMonthName(int month) {
     return lower;
 }
 
+std::string DayMonthText(int dayOfYear) {
+    const int month = MonthNumberOfDay(dayOfYear) - 1;
+    return month < 0 ? std::string()
+                     : FormatString("%d. %s", DayOfMonth(dayOfYear), LowerCaseMonthName(month).c_str());
+}
+
+std::string MonthStartText(int month) {
+    return month >= 0 && month < 12 ? std::string(kMonthStartTexts[static_cast<std::size_t>(month)])
+                                    : std::string();
+}
+
 int MonthFromName(std::string_view lowerCaseName) {
     for (int month = 0; month < static_cast<int>(kMonthNames.size()); ++month) {
         if (LowerCaseMonthName(month) == lowerCaseName) {

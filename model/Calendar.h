@@ -24,6 +24,10 @@ inline constexpr std::array<int, 13> kMonthStarts{0, 31, 59, 90, 120, 151, 181, 
 inline constexpr std::array<std::string_view, 12> kMonthNames{
     "Januar", "Februar", "Mars", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
     "Desember"};
+// The first day of each month as a date is written ("1. mai").
+inline constexpr std::array<std::string_view, 12> kMonthStartTexts{
+    "1. januar", "1. februar", "1. mars",      "1. april",   "1. mai",      "1. juni",
+    "1. juli",   "1. august",  "1. september", "1. oktober", "1. november", "1. desember"};
 
 // Month 0-11 of an hour of the year; -1 below 0 or from 8760 on.
 int MonthOfHour(int hourOfYear);
@@ -49,5 +53,9 @@ std::string FormatHoursMinutes(float hours);
 
 // The name of month 0-11 in lower case ("mai"), as project XML writes months; empty outside.
 std::string LowerCaseMonthName(int month);
+// A day of the year 0-364 as a date is written ("16. januar"); empty outside.
+std::string DayMonthText(int dayOfYear);
+// The first day of month 0-11 as a date is written ("1. mai"); empty outside.
+std::string MonthStartText(int month);
 // Index 0-11 of a lower-case month name; 0 when no name matches.
 int MonthFromName(std::string_view lowerCaseName);

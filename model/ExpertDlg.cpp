@@ -20,7 +20,7 @@ constexpr CControlTemplate kControls[] = {
     {IDC_STATIC, ControlKind::Static, "Solstråling:"},
     {1271, ControlKind::Edit},
     {IDC_STATIC, ControlKind::GroupBox, "Overgangsmotstand innvendig på vindusruter"},
-    {IDC_STATIC, ControlKind::Static, "Effektiv innvending varmemotstand [m²K/W]:"},
+    {IDC_STATIC, ControlKind::Static, "Effektiv innvendig varmemotstand [m²K/W]:"},
     {1276, ControlKind::Edit},
     {IDC_STATIC, ControlKind::GroupBox, "Ventilasjon"},
     {IDC_STATIC, ControlKind::Static, "Bypassfaktor kjølebatteri:"},

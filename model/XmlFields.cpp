@@ -86,10 +86,10 @@ std::string FormatReadingBack(const char* format, float value) {
 
 void ShowRangeMessage(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
                       float minimum, float maximum) {
-    context.ShowMessage(
-        FormatString("Feil ved lesing av xml-fil: Tillatt intervall for variabelen '%s' (%s) er: %.2f - %.2f",
-                     std::string(name).c_str(), element.GetName().c_str(), static_cast<double>(minimum),
-                     static_cast<double>(maximum)));
+    context.ShowMessage(FormatString(
+        "Feil ved lesing av xml-fil: Tillatt intervall for variabelen '%s' (%s) er: %s - %s",
+        std::string(name).c_str(), element.GetName().c_str(), FormatDecimalComma("%.2f", minimum).c_str(),
+        FormatDecimalComma("%.2f", maximum).c_str()));
 }
 
 } // namespace

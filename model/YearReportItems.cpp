@@ -55,10 +55,11 @@ constexpr std::array<std::string_view, BalanceTerm::kCount> kBalanceNames{
     "Infiltrasjon (luftlekkasjer)",
     "Ventilasjon",
     "Transmisjon (bygningskropp)"};
+// Every series its own colour: the persons are orange, apart from the heating coils' dark red.
 constexpr std::array<COLORREF, BalanceTerm::kCount> kBalanceColours{
-    RGB(242, 32, 37), RGB(198, 130, 174), RGB(128, 0, 0), RGB(0, 0, 255),   RGB(0, 255, 255),
-    RGB(255, 255, 0), RGB(0, 0, 128),     RGB(128, 0, 0), RGB(192, 192, 0), RGB(128, 0, 128),
-    RGB(0, 0, 192),   RGB(0, 192, 0),     RGB(192, 0, 0), RGB(0, 192, 192)};
+    RGB(242, 32, 37), RGB(198, 130, 174), RGB(128, 0, 0),   RGB(0, 0, 255),   RGB(0, 255, 255),
+    RGB(255, 255, 0), RGB(0, 0, 128),     RGB(255, 128, 0), RGB(192, 192, 0), RGB(128, 0, 128),
+    RGB(0, 0, 192),   RGB(0, 192, 0),     RGB(192, 0, 0),   RGB(0, 192, 192)};
 
 // The heat-loss coefficients per floor area: legend rows (the last the total), slices, colours.
 constexpr std::array<std::string_view, 8> kHeatLossRows{"Varmetapstall yttervegger",

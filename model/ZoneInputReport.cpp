@@ -42,7 +42,9 @@ std::unique_ptr<CMultilineTable> CZone::MakeInputTable() const {
     rows.Add("Varmekapasitet møbler/interiør",
              FormatString("%.1f Wh/m² (%s)", static_cast<double>(GetFurnitureHeatCapacity()),
                           own ? "Egendefinert" : furnitureItem->GetName().c_str()));
-    rows.Add("Lekkasjetall (luftskifte v. 50pa)", FormatString("%.2f ach", static_cast<double>(values.leakageN50)));
+    // The unit's own point stays: only the number takes the comma.
+    rows.AddText("Lekkasjetall (luftskifte v. 50 Pa)",
+                 FormatDecimalComma("%.2f", static_cast<double>(values.leakageN50)) + " oms./h");
     rows.Add("Skjerming i terrenget", std::string(TextOf(kShieldingTexts, values.shielding)));
     rows.Add("Fasadesituasjon", std::string(TextOf(kFacadeTexts, values.facades)));
     for (int month = 0; month < 12; ++month) {

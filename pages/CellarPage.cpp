@@ -44,7 +44,7 @@ constexpr int kWallConstructionList = 5;
 constexpr int kGroundList = 17;
 constexpr int kFloorVariant = 2; // of global changes of constructions
 constexpr float kPi = 3.1415927f;
-// Text 1507; its number keeps the decimal point.
+// Text 1507.
 constexpr const char* kWallAreaText = "Veggareal med gitt lengde/høyde: %.1f m²";
 // Group boxes of our own, which the frames surround.
 constexpr int kHeadGroup = 3501;
@@ -123,7 +123,7 @@ constexpr auto kControls = WithNavigation({
     {1564, ControlKind::GroupBox, "Varmelagring i innvendig sjikt gulv", 0, {}, 2},
     {kFloorLayers, ControlKind::ComboBox, "", kSorted, {}, 2, 1564},
     {kOwnFloorLayer, ControlKind::CheckBox, "Egendefinert sjikt", 0, {}, 2, 1564},
-    {1310, ControlKind::Static, "Effektiv varmekapapasitet [Wh/m²K]:", 0, {}, 2, 1564},
+    {1310, ControlKind::Static, "Effektiv varmekapasitet [Wh/m²K]:", 0, {}, 2, 1564},
     {kFloorCapacity, ControlKind::Edit, "", 0, {}, 2, 1564},
     {2551, ControlKind::Frame, "", kHidden, {}, 2, 1564},
     {1565, ControlKind::GroupBox, "Gulvkonstruksjon", 0, {}, 2},
@@ -343,7 +343,7 @@ void CCellarPage::CalcEquivalentU() {
 }
 
 void CCellarPage::ShowWallArea() {
-    GetDlgItem(kWallArea)->SetWindowText(FormatString(kWallAreaText, static_cast<double>(wallLength * wallHeight)));
+    GetDlgItem(kWallArea)->SetWindowText(FormatDecimalComma(kWallAreaText, wallLength * wallHeight));
 }
 
 void CCellarPage::EnableControls() {

@@ -2,6 +2,7 @@
 // and the cooling element's side of the exchange.
 #include "pages/CoolingPage.h"
 
+#include "model/Calendar.h"
 #include "model/Rounding.h"
 #include "pages/OpHoursGeometry.h"
 
@@ -36,13 +37,9 @@ constexpr const char* kScheduleNoteText = "Ved evaluering mot byggeforskrifter o
                                           "programmet bruke driftstiden gitt i tillegg A i "
                                           "NS 3031:2014. Ved andre simuleringer brukes driftstiden gitt her.";
 
-constexpr std::string_view kStartTexts[] = {"1. Januar",    "1. Februar", "1. Mars",     "1. April",
-                                            "1. Mai",       "1. Juni",    "1. Juli",     "1. August",
-                                            "1. September", "1. October", "1. November", "1. December"};
-
 constexpr CMonthSlider<CCoolingValues> kSliders[] = {
-    {kStart, &CCoolingValues::startMonth, kStartText, kStartTexts, ""},
-    {kStop, &CCoolingValues::stopMonth, kStopText, kStartTexts, ""},
+    {kStart, &CCoolingValues::startMonth, kStartText, kMonthStartTexts},
+    {kStop, &CCoolingValues::stopMonth, kStopText, kMonthStartTexts},
 };
 
 constexpr int kWaterControls[] = {CRoomUnitPage::kSupplyTemp, 1991, CRoomUnitPage::kReturnTemp, 1323,

@@ -33,9 +33,7 @@ constexpr int kTypedClimateControls[] = {
 } // namespace
 
 std::string DayOfYearText(int dayOfYear) {
-    const int day = std::clamp(dayOfYear, 0, kLastDay);
-    const auto month = static_cast<std::size_t>(MonthNumberOfDay(day) - 1);
-    return FormatString("%s %d.", std::string(kMonthNames[month]).c_str(), DayOfMonth(day));
+    return DayMonthText(std::clamp(dayOfYear, 0, kLastDay));
 }
 
 CDesignDaySimPage::CDesignDaySimPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
@@ -142,8 +140,8 @@ float CDesignDaySimPage::ZoneStartTemperature(const CInputPage& zone) const {
 void CDesignDaySimPage::FillZoneCombo(int selection) {
     zoneCombo->ResetContent();
     for (CInputPage* zone : zones) {
-        const int item = zoneCombo->AddString(FormatString("%s: %.1f°C", zone->GetNameText().c_str(),
-                                                           static_cast<double>(ZoneStartTemperature(*zone))));
+        const int item = zoneCombo->AddString(zone->GetNameText() + ": " +
+                                              FormatDecimalComma("%.1f°C", ZoneStartTemperature(*zone)));
         zoneCombo->SetItemDataPtr(item, zone);
     }
     zoneCombo->SetCurSel(selection);

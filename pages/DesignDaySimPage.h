@@ -118,7 +118,7 @@ constexpr std::array<CControlTemplate, 10> DesignDayClimateControls() {
 
 inline constexpr CSimPageTabs kDesignDayTabs{.results = 4, .errors = 5, .comment = 6, .documentation = 3};
 
-// "Januar 1." for day 0 … "Desember 31." for day 364.
+// "1. januar" for day 0 … "31. desember" for day 364; a day outside is taken as the nearest.
 std::string DayOfYearText(int dayOfYear);
 
 // The base of the summer and winter pages. The start temperatures are no setting of the run:

@@ -134,10 +134,9 @@ int CElementPage::SliderPos(int id) const {
     return slider != nullptr ? slider->GetPos() : 0;
 }
 
-void CElementPage::WriteMonthText(int id, std::span<const std::string_view, 12> names, std::string_view suffix,
-                                  int month) {
+void CElementPage::WriteMonthText(int id, std::span<const std::string_view, 12> names, int month) {
     const bool known = month >= 0 && month < 12;
-    GetDlgItem(id)->SetWindowText(known ? std::string(names[static_cast<std::size_t>(month)]) + std::string(suffix)
+    GetDlgItem(id)->SetWindowText(known ? std::string(names[static_cast<std::size_t>(month)])
                                         : std::string());
 }
 

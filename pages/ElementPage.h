@@ -32,13 +32,12 @@ template <class Page> struct CPageFloatField {
 };
 
 // A month slider of a page, the month member (0-11) of `Owner` it sets, and the text that names
-// the month from `names`, followed by `suffix`.
+// the month from `names`.
 template <class Owner> struct CMonthSlider {
     int id;
     int Owner::*month;
     int text;
     std::span<const std::string_view, 12> names;
-    std::string_view suffix;
 };
 
 // The name of a database item a page shows; empty without one.
@@ -187,7 +186,7 @@ protected:
     void SetupMonthSliders(const Owner& owner, std::span<const CMonthSlider<Owner>> sliders) {
         for (const CMonthSlider<Owner>& slider : sliders) {
             SetupMonthSlider(slider.id, owner.*slider.month);
-            WriteMonthText(slider.text, slider.names, slider.suffix, owner.*slider.month);
+            WriteMonthText(slider.text, slider.names, owner.*slider.month);
         }
     }
     template <class Owner, std::size_t N>
@@ -200,7 +199,7 @@ protected:
         for (const CMonthSlider<Owner>& slider : sliders) {
             if (slider.id == id) {
                 owner.*slider.month = SliderPos(id);
-                WriteMonthText(slider.text, slider.names, slider.suffix, owner.*slider.month);
+                WriteMonthText(slider.text, slider.names, owner.*slider.month);
                 return true;
             }
         }
@@ -267,9 +266,8 @@ protected:
 private:
     void SetupMonthSlider(int id, int month);
     int SliderPos(int id) const;
-    // `month`'s name and the suffix; nothing for a month outside 0-11.
-    void WriteMonthText(int id, std::span<const std::string_view, 12> names, std::string_view suffix,
-                        int month);
+    // `month`'s name; nothing for a month outside 0-11.
+    void WriteMonthText(int id, std::span<const std::string_view, 12> names, int month);
 
     int tabControlId;
     std::span<const CPageTab> tabs;

@@ -248,7 +248,7 @@ void CEnergyMarkPage::OnInnerTab(int id) {
 
 // The edit's change notification marks the page modified.
 void CEnergyMarkPage::OnSetCertificatePath() {
-    if (ChooseSavePath(values.certificateFile, "XML", "XML-filer|*.xml|Alle Filer|*.*||")) {
+    if (ChooseSavePath(values.certificateFile, "XML", "XML-filer|*.xml|Alle filer|*.*||")) {
         GetDlgItem(kCertificatePath)->SetWindowText(values.certificateFile);
     }
 }

@@ -144,10 +144,10 @@ bool CEnergyMarkPage::CheckResidentialAirflow() {
         return true;
     }
     GetDlgItem(kAirflowNote)
-        ->SetWindowText(
+        ->SetWindowText(WithDecimalComma(
             FormatString("Luftmengde i valgte soner er lavere enn minimum tillatt\nKrav: %.2f m³/hm²; "
                          "Gjennomsnittlig luftmengde: %.2f m³/hm²",
-                         static_cast<double>(required), static_cast<double>(mean)));
+                         static_cast<double>(required), static_cast<double>(mean))));
     airflowLow = true;
     return false;
 }

@@ -52,7 +52,7 @@ void ShowCadastralData(CEnergyMarkPage& page, const CCadastralData& data) {
 
 void CEnergyMarkPage::OnImportCadastre() {
     CFileDialog dialog(Ui(), true, "XML", values.certificateFile, OFN_FILEMUSTEXIST,
-                       "XML-filer|*.xml|Alle Filer|*.*||");
+                       "XML-filer|*.xml|Alle filer|*.*||");
     if (dialog.DoModal() == IDOK) {
         ImportCadastralXml(dialog.GetPathName());
     }

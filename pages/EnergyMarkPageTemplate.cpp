@@ -197,7 +197,7 @@ constexpr auto kCadastreControls = std::to_array<CControlTemplate>({
     {kCounty, ControlKind::ComboBox, "", 0, {}, kCadastreTab},
     CadastreLabel(kMunicipalityLabel, "Kommune:"),
     {kMunicipality, ControlKind::ComboBox, "", 0, {}, kCadastreTab},
-    {kNumberTyped, ControlKind::CheckBox, "Kommunenummer::", 0, {}, kCadastreTab},
+    {kNumberTyped, ControlKind::CheckBox, "Kommunenummer:", 0, {}, kCadastreTab},
     CadastreEdit(kMunicipalityNumber),
     CadastreLabel(kAddressLabel, "Vegadresse:"),
     CadastreEdit(kAddress),

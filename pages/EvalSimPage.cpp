@@ -41,7 +41,7 @@ constexpr auto kZoneControls = std::to_array<CControlTemplate>({
      kExtensionGroup},
     {CEvalSimPage::kTotalAreaLabel,
      ControlKind::Static,
-     "Totalt oppvarmet bruksareal etter tilbygg [m]:",
+     "Totalt oppvarmet bruksareal etter tilbygg [m²]:",
      0,
      {},
      0,
@@ -57,7 +57,7 @@ constexpr auto kZoneControls = std::to_array<CControlTemplate>({
      kExtensionGroup},
     {CEvalSimPage::kDwellingsLabel,
      ControlKind::Static,
-     "Antall boenheter (brukes til evaluering av minimum luftmengde)::",
+     "Antall boenheter (brukes til evaluering av minimum luftmengde):",
      0,
      {},
      0},
@@ -68,7 +68,7 @@ constexpr auto kInformationControls = std::to_array<CControlTemplate>({
     {2056, ControlKind::GroupBox, "Bygningskategori", 0, {}, 1},
     {2061,
      ControlKind::Static,
-     "Det viktig at bygningskategorien er satt korrekt da dette ligger til grunn for hele evalueringen.",
+     "Det er viktig at bygningskategorien er satt korrekt da dette ligger til grunn for hele evalueringen.",
      0,
      {},
      1,
@@ -103,7 +103,7 @@ constexpr auto kInformationControls = std::to_array<CControlTemplate>({
      2057},
     {2223,
      ControlKind::Static,
-     "Alternativt kan man dokumentere belysningeffekten gjennom beregninger etter NS-EN 15193-1 eller "
+     "Alternativt kan man dokumentere belysningseffekten gjennom beregninger etter NS-EN 15193-1 eller "
      "tilsvarende.",
      0,
      {},
@@ -133,7 +133,7 @@ constexpr auto kInformationControls = std::to_array<CControlTemplate>({
      ControlKind::Static,
      "For romoppvarming og lokal kjøling brukes det normative verdier for både driftstider og "
      "settpunkttemperatur. Den maksimale effekten tas fra inndata gitt i hver enkelt sone.\nAlle soner må "
-     "derfor ha oppvarminganlegg.",
+     "derfor ha oppvarmingsanlegg.",
      0,
      {},
      1,

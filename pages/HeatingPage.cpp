@@ -102,8 +102,8 @@ constexpr CPageFloatField<CHeatingValues> kOwnFields[] = {
 };
 
 constexpr CMonthSlider<CHeatingValues> kSliders[] = {
-    {kFirstMonth, &CHeatingValues::firstSummerMonth, kFirstMonthText, kMonthNames, ""},
-    {kLastMonth, &CHeatingValues::lastSummerMonth, kLastMonthText, kMonthNames, ""},
+    {kFirstMonth, &CHeatingValues::firstSummerMonth, kFirstMonthText, kMonthNames},
+    {kLastMonth, &CHeatingValues::lastSummerMonth, kLastMonthText, kMonthNames},
 };
 
 constexpr int kSummerControls[] = {1415,           kFirstMonthText,    kFirstMonth,    1416,

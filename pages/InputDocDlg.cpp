@@ -24,7 +24,7 @@ constexpr CControlTemplate kControls[] = {
      "Dokumentasjonsteksten skal inneholde hvilke standarder, metoder som er brukt ved fastsetting av "
      "denne inndataverdien."},
     {IDOK, ControlKind::DefPushButton, "OK", kGroup},
-    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
 };
 

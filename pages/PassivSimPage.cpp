@@ -21,7 +21,7 @@ constexpr auto kZoneControls = std::to_array<CControlTemplate>({
     {kZones, ControlKind::CheckListBox, "", 0, {}, 0},
     {Page::kDwellingsLabel,
      ControlKind::Static,
-     "Antall boenheter (brukes til evaluering av minimum luftmengde)::",
+     "Antall boenheter (brukes til evaluering av minimum luftmengde):",
      0,
      {},
      0},
@@ -43,7 +43,7 @@ constexpr auto kIntroductionControls = std::to_array<CControlTemplate>({
      1},
     {Page::kEditionGroup,
      ControlKind::GroupBox,
-     "NS 3700 finnes i to utgaver; NS 3700:2013 gjelder fra Mai 2013",
+     "NS 3700 finnes i to utgaver; NS 3700:2013 gjelder fra mai 2013",
      0,
      {},
      1},
@@ -51,7 +51,7 @@ constexpr auto kIntroductionControls = std::to_array<CControlTemplate>({
     {Page::kEdition2013, ControlKind::RadioButton, "Bruk NS 3700:2013", 0, {}, 1, Page::kEditionGroup},
     {Page::kRenovation,
      ControlKind::CheckBox,
-     "Oppgraderingsprosjekt hvor kravet til normalisert kuldbroverdi er praktisk umulig å oppnå",
+     "Oppgraderingsprosjekt hvor kravet til normalisert kuldebroverdi er praktisk umulig å oppnå",
      kGroup,
      {},
      1},
@@ -59,8 +59,8 @@ constexpr auto kIntroductionControls = std::to_array<CControlTemplate>({
     {Page::kLowEnergy, ControlKind::RadioButton, "Evaluer mot lavenergikriterier", 0, {}, 1},
     {2623,
      ControlKind::Static,
-     "NS 3700/3701 henviser flere steder til gjeldene byggeforskrifter (TEK). Siden disse stadig er i endring "
-     "og benytter andre normerte data må man dokumentere at bygningen overholder gjeldene byggeforskrifter ved "
+     "NS 3700/3701 henviser flere steder til gjeldende byggeforskrifter (TEK). Siden disse stadig er i endring "
+     "og benytter andre normerte data må man dokumentere at bygningen overholder gjeldende byggeforskrifter ved "
      "å kjøre en separat evaluering.",
      kGroup,
      {},

@@ -9,7 +9,6 @@
 #include "pages/InputDocDlg.h"
 #include "pages/SimPageImages.h"
 #include "platform/AppContext.h"
-#include "platform/Numbers.h"
 #include "simulation/KeyFigures.h"
 #include "simulation/RunHost.h"
 #include "simulation/SimPage.h"
@@ -29,7 +28,7 @@ using namespace SimPageControl;
 
 constexpr int kMaxPathChars = 255;
 constexpr unsigned kFocusedAndSelected = LVIS_FOCUSED | LVIS_SELECTED;
-constexpr std::string_view kResultFilter = "Resultatfiler|*.tvo|Alle Filer|*.*||";
+constexpr std::string_view kResultFilter = "Resultatfiler|*.tvo|Alle filer|*.*||";
 
 // What stays usable while a run is registered: walking, help, the tabs, the lists that only
 // lead elsewhere or document, and the start, which then tells that a run is going.
@@ -124,11 +123,11 @@ void CSimPropertyPage::FillDocumentationList() {
     const CKeyFigureBlock* block = run != nullptr ? run->GetKeyFigureBlock() : nullptr;
     const auto* project =
         run != nullptr ? dynamic_cast<const CProject*>(run->GetDocument()->GetProject()) : nullptr;
+    const CKeyFigureBlock shown = block != nullptr ? *block : CKeyFigureBlock{};
     documentationList->DeleteAllItems();
     for (std::size_t i = 0; i < KeyFigures::kShownFigureCount; ++i) {
         const int row = documentationList->InsertItem(static_cast<int>(i), KeyFigures::GetLabel(i), 0);
-        const float value = block != nullptr ? block->values[i] : 0.0f;
-        documentationList->SetItemText(row, 1, FormatDecimalComma("%.2f", value));
+        documentationList->SetItemText(row, 1, KeyFigures::FormatFigure(shown.values, i));
         documentationList->SetItemText(
             row, 2, project != nullptr ? project->GetDocumentationText(static_cast<int>(i)) : std::string());
     }

@@ -84,7 +84,7 @@ constexpr auto kControls = WithNavigation({
     {3727, ControlKind::Static, "Tapsfaktor inverter:", 0, {}, 0, kPanelGroup},
     {kInverterLoss, ControlKind::Edit, "", 0, {}, 0, kPanelGroup},
     {3728, ControlKind::Static, "Tap ved transformasjon til 230 V", 0, {}, 0, kPanelGroup},
-    {3729, ControlKind::Static, "Hellningsvinkel  [°]:", 0, {}, 0, kPanelGroup},
+    {3729, ControlKind::Static, "Helningsvinkel [°]:", 0, {}, 0, kPanelGroup},
     {kTilt, ControlKind::Edit, "", 0, {}, 0, kPanelGroup},
     {3730, ControlKind::Static, "0 = Horisontalt; 90 = Vertikalt", 0, {}, 0, kPanelGroup},
     {3731, ControlKind::Static, "Himmelretning  [°]:", 0, {}, 0, kPanelGroup},

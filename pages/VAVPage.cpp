@@ -80,8 +80,8 @@ constexpr auto kChecks = Joined(SharedChecks<V>(), std::to_array<CCheckField<V>>
                                                        {kCo2Control, &V::co2ControlOn, false},
                                                        {kTempControl, &V::tempControlOn, false},
                                                    }));
-constexpr CMonthSlider<V> kSliders[] = {{1483, &V::firstSummerMonth, 1109, kMonthNames, ""},
-                                        {1486, &V::lastSummerMonth, 1511, kMonthNames, ""}};
+constexpr CMonthSlider<V> kSliders[] = {{1483, &V::firstSummerMonth, 1109, kMonthNames},
+                                        {1486, &V::lastSummerMonth, 1511, kMonthNames}};
 constexpr int kFlowEdits[] = {1419, 1421, 1422, 1423};
 constexpr int kHeatPumpControls[] = {2378, 2379, 2380, 1095, 2601, 1768, 1769,
                                      2381, 2382, 2383, 2600, 2384, 2385};

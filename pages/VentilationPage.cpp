@@ -98,10 +98,10 @@ constexpr CFlowDisplay kFlowDisplays[] = {{1078, 1624}, {1079, 1625}, {1092, 162
                                           {1733, 2097}, {1734, 2099}};
 constexpr auto kChecks =
     Joined(SharedChecks<V>(), std::to_array<CCheckField<V>>({{kPartYear, &V::operatingMonthsOn, false}}));
-constexpr CMonthSlider<V> kSliders[] = {{1483, &V::firstSummerMonth, 1109, kMonthNames, ""},
-                                        {1486, &V::lastSummerMonth, 1511, kMonthNames, ""},
-                                        {1210, &V::firstOperatingMonth, 1217, kMonthNames, " 1."},
-                                        {1636, &V::lastOperatingMonth, 1638, kMonthNames, " 1."}};
+constexpr CMonthSlider<V> kSliders[] = {{1483, &V::firstSummerMonth, 1109, kMonthNames},
+                                        {1486, &V::lastSummerMonth, 1511, kMonthNames},
+                                        {1210, &V::firstOperatingMonth, 1217, kMonthStartTexts},
+                                        {1636, &V::lastOperatingMonth, 1638, kMonthStartTexts}};
 constexpr int kFlowEdits[] = {1078, 1079, 1092, 1093, 1094, 1095};
 constexpr int kHeatPumpControls[] = {2378, 2379, 2380, 1097, 2601, 1768, 1769,
                                      2381, 2382, 2383, 2600, 2384, 2385};
@@ -241,10 +241,10 @@ constexpr auto kControls = Joined(
                  0,
                  {},
                  2},
-                {1463, ControlKind::Static, "Start dato :", 0, {}, 2},
+                {1463, ControlKind::Static, "Startdato:", 0, {}, 2},
                 {1217, ControlKind::Static, "", 0, {}, 2},
                 {1210, ControlKind::Slider, "", 0, {}, 2},
-                {1637, ControlKind::Static, "Stopp dato:", 0, {}, 2},
+                {1637, ControlKind::Static, "Stoppdato:", 0, {}, 2},
                 {1638, ControlKind::Static, "", 0, {}, 2},
                 {1636, ControlKind::Slider, "", 0, {}, 2},
                 {2557, ControlKind::Frame, "", kHidden, {}, 2},

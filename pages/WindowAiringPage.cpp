@@ -97,8 +97,8 @@ constexpr CPageFloatField<CWindowAiringValues> kFields[] = {
 };
 
 constexpr CMonthSlider<CWindowAiringValues> kSliders[] = {
-    {kFirstMonth, &CWindowAiringValues::firstMonth, kFirstMonthText, kMonthNames, ""},
-    {kLastMonth, &CWindowAiringValues::lastMonth, kLastMonthText, kMonthNames, ""},
+    {kFirstMonth, &CWindowAiringValues::firstMonth, kFirstMonthText, kMonthNames},
+    {kLastMonth, &CWindowAiringValues::lastMonth, kLastMonthText, kMonthNames},
 };
 
 // Area, height, number, hinged window, months and hours, the three modes' values.

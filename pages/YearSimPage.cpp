@@ -129,7 +129,7 @@ void CYearSimPage::OnHourlyFileClicked() {
 
 // The edit's change notification marks the page modified.
 void CYearSimPage::OnSetHourlyPath() {
-    if (ChooseSavePath(hourlyPath, "TXT", "Text Files|*.txt;*.txt|All Files|*.*||")) {
+    if (ChooseSavePath(hourlyPath, "TXT", "Tekstfiler|*.txt|Alle filer|*.*||")) {
         GetDlgItem(kHourlyPath)->SetWindowText(hourlyPath);
     }
 }

@@ -107,7 +107,7 @@ constexpr auto kControls = WithNavigation({
     {2524, ControlKind::Frame, "", kHidden, {}, -1, kSizeGroup},
     {kTabs, ControlKind::TabControl, ""},
     // Infiltrasjon
-    {kLeakageGroup, ControlKind::GroupBox, "Luftskifte ved 50Pa", 0, {}, 0},
+    {kLeakageGroup, ControlKind::GroupBox, "Luftskifte ved 50 Pa", 0, {}, 0},
     {IDC_STATIC, ControlKind::Static, "Lekkasjetall (N50) [1/h]:", 0, {}, 0, kLeakageGroup},
     {kN50, ControlKind::Edit, "", 0, {}, 0, kLeakageGroup},
     {IDC_STATIC, ControlKind::Static,
@@ -115,7 +115,7 @@ constexpr auto kControls = WithNavigation({
      kLeakageGroup},
     {2525, ControlKind::Frame, "", kHidden, {}, 0, kLeakageGroup},
     {kNormalGroup, ControlKind::GroupBox, "Luftskifte ved normaltilstand", 0, {}, 0},
-    {IDC_STATIC, ControlKind::Static, "Infiltrasjon [oms/h]:", 0, {}, 0, kNormalGroup},
+    {IDC_STATIC, ControlKind::Static, "Infiltrasjon [oms./h]:", 0, {}, 0, kNormalGroup},
     {kInfiltration, ControlKind::Edit, "", kDisabled, {}, 0, kNormalGroup},
     {IDC_STATIC, ControlKind::Static,
      "Infiltrasjonen beregnes ut fra lekkasjetall, skjermingsklasse og fasadesituasjon. Avtrekksventilasjon og "

@@ -10,7 +10,9 @@
 CQtComboBinding::CQtComboBinding(CQtWindowHost& host, CComboBox& combo, QWidget* parentArea)
     : CQtBinding(host, combo, new QComboBox(parentArea)), combo(combo),
       box(static_cast<QComboBox&>(*Widget())) {
-    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // It asks for the width of its longest item, so a dialog with room shows every name whole,
+    // and gives way down to twelve characters where there is none.
+    box.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box.setMinimumContentsLength(12);
     connect(&box, &QComboBox::activated, this, [this](int index) {
         if (index != this->combo.GetCurSel()) {

@@ -6,8 +6,9 @@
 class CComboBox;
 class QComboBox;
 
-// A drop-down list: choosing an item in the open list selects it in the model. The arrow keys on
-// the closed box go to the model; Space, F4 and Alt+Down open the list as usual.
+// A drop-down list as wide as its longest item where there is room: choosing an item in the open
+// list selects it in the model. The arrow keys on the closed box go to the model; Space, F4 and
+// Alt+Down open the list as usual.
 class CQtComboBinding : public CQtBinding {
 public:
     CQtComboBinding(CQtWindowHost& host, CComboBox& combo, QWidget* parentArea);

@@ -65,18 +65,44 @@ void CQtListViewBinding::SyncColumns() {
     const int count = list.GetColumnCount();
     view.setColumnCount(std::max(1, count));
     QTreeWidgetItem* header = view.headerItem();
-    // Widths were chosen for the dialog font of 6 pixels per 4 dialog units; the heading shows whole.
-    const double scale = host.Ui().GetDialogBaseUnits().cx / 6.0;
-    const QFontMetrics metrics(view.header()->font());
     for (int column = 0; column < count; ++column) {
         const CListColumn& c = list.GetColumn(column);
-        const QString heading = ToQString(c.heading);
-        header->setText(column, heading);
+        header->setText(column, ToQString(c.heading));
         header->setTextAlignment(column, ToQtAlignment(c.align));
-        view.setColumnWidth(
-            column, std::max(static_cast<int>(c.width * scale), metrics.horizontalAdvance(heading) + 16));
     }
     SyncRows();
+}
+
+void CQtListViewBinding::FitColumns() {
+    // Widths were chosen for the dialog font of 6 pixels per 4 dialog units; the heading and
+    // every cell show whole. The last column's width needs no such floor: it takes the room left.
+    const double scale = host.Ui().GetDialogBaseUnits().cx / 6.0;
+    const QFontMetrics metrics(view.header()->font());
+    const int count = list.GetColumnCount();
+    // The tree view's hint, reached through the public base, measures the cells as they are drawn.
+    const QAbstractItemView& cells = view;
+    fittedWidths.assign(static_cast<std::size_t>(count), 0);
+    for (int column = 0; column < count; ++column) {
+        const CListColumn& c = list.GetColumn(column);
+        const int heading = metrics.horizontalAdvance(ToQString(c.heading)) + 16;
+        const int given = column + 1 < count ? static_cast<int>(c.width * scale) : 0;
+        fittedWidths[static_cast<std::size_t>(column)] =
+            std::max({given, heading, cells.sizeHintForColumn(column)});
+        view.setColumnWidth(column, fittedWidths[static_cast<std::size_t>(column)]);
+    }
+    StretchLastColumn();
+}
+
+void CQtListViewBinding::StretchLastColumn() {
+    if (fittedWidths.empty()) {
+        return;
+    }
+    const int last = static_cast<int>(fittedWidths.size()) - 1;
+    int others = 0;
+    for (int column = 0; column < last; ++column) {
+        others += view.columnWidth(column);
+    }
+    view.setColumnWidth(last, std::max(fittedWidths.back(), viewport->width() - others));
 }
 
 void CQtListViewBinding::SyncRows() {
@@ -100,6 +126,7 @@ void CQtListViewBinding::SyncRows() {
     }
     view.addTopLevelItems(rows);
     SyncStates();
+    FitColumns(); // after the checks: their boxes take room in the first column
 }
 
 void CQtListViewBinding::SyncStates() {
@@ -122,6 +149,9 @@ void CQtListViewBinding::SyncStates() {
 
 bool CQtListViewBinding::eventFilter(QObject* watched, QEvent* event) {
     // Only the pointer is compared: the view may be half destroyed when its viewport goes.
+    if (watched == viewport && event->type() == QEvent::Resize) {
+        StretchLastColumn();
+    }
     if (watched == viewport && OnViewportMouse(*event)) {
         return true;
     }

@@ -3,16 +3,19 @@
 
 #include "qt/QtBinding.h"
 
+#include <vector>
+
 class CListCtrl;
 class QPoint;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // Columns with their headings, alignments and widths; rows of cells with the image of the
-// list's image list and, with check boxes, their checks. A click goes to the model (which
-// selects as the list view does, Ctrl toggling in a multi-selection list) and the view then
-// shows the model's selection; a click on a row's check box toggles its check. The keys go to
-// the model's list.
+// list's image list and, with check boxes, their checks. A column is at least as wide as its
+// heading and its widest cell, and the last one takes the room the list has left, so no text is
+// cut while the list has room. A click goes to the model (which selects as the list
+// view does, Ctrl toggling in a multi-selection list) and the view then shows the model's
+// selection; a click on a row's check box toggles its check. The keys go to the model's list.
 class CQtListViewBinding : public CQtBinding {
 public:
     CQtListViewBinding(CQtWindowHost& host, CListCtrl& list, QWidget* parentArea);
@@ -25,10 +28,13 @@ private:
     void SyncColumns();
     void SyncRows();
     void SyncStates();
+    void FitColumns();
+    void StretchLastColumn();
     bool IsOnCheckBox(const QTreeWidgetItem& item, const QPoint& point) const;
     bool OnViewportMouse(QEvent& event);
 
     CListCtrl& list;
     QTreeWidget& view;
     QWidget* viewport;
+    std::vector<int> fittedWidths; // each column's width before the last one stretches [pixels]
 };

@@ -1,6 +1,7 @@
 // reference/NewClimateDlg.cpp: the location editor, and editing a location with it.
 #include "reference/NewClimateDlg.h"
 
+#include "model/Calendar.h"
 #include "platform/Numbers.h"
 #include "platform/TrimText.h"
 #include "reference/NewClimate.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr int kMaxNameChars = 60;
 constexpr int kMaxFileNameChars = 255;
 constexpr int kTimeZoneOffset = 12; // slider position of GMT
-
-// The editor's own month combo, as its template has always listed the months.
-constexpr std::string_view kEnglishMonthNames[] = {"January",   "February", "March",    "April",
-                                                   "May",       "June",     "July",     "August",
-                                                   "September", "October",  "November", "December"};
 
 constexpr CControlTemplate kControls[] = {
     {IDC_STATIC, ControlKind::Static, "Navn på klimasted:"},
@@ -118,7 +114,7 @@ bool CNewClimateDlg::OnInitDialog() {
     slider->SetPageSize(3);
     slider->SetPos(static_cast<int>(timeZone) + kTimeZoneOffset);
     ShowTimeZone();
-    for (std::string_view month : kEnglishMonthNames) {
+    for (std::string_view month : kMonthNames) {
         months->AddString(month);
     }
     months->SetCurSel(0);

@@ -18,7 +18,7 @@ constexpr CControlTemplate kControls[] = {
     {kUserDefEditId, ControlKind::PushButton, "Oppdater valgt verdi..."},
     {kUserDefDeleteId, ControlKind::PushButton, "Slett valgt verdi"},
     {IDOK, ControlKind::DefPushButton, "OK", kGroup},
-    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+    {IDCANCEL, ControlKind::PushButton, "Avbryt"},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
 };
 

@@ -31,7 +31,7 @@ std::vector<std::string> MakeScaleLabels(std::string_view format, float minimum,
     std::vector<std::string> labels;
     float value = minimum;
     for (int i = 0; i < static_cast<int>(count); ++i) {
-        labels.push_back(FormatNumber(format, value));
+        labels.push_back(FormatDecimalComma(format, value));
         value += step;
     }
     return labels;

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The labels of an axis from `minimum` to `maximum` every `step`, the value accumulated in
-// single precision; `format` comes from a file and goes through FormatNumber. A scale that
+// single precision; `format` comes from a file and goes through FormatDecimalComma. A scale that
 // cannot be stepped (step not above 0, range below 0, anything not finite, or more labels than
 // a page could show) has none; a range of 0 has its one label.
 std::vector<std::string> MakeScaleLabels(std::string_view format, float minimum, float maximum, float step);

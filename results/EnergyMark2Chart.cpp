@@ -23,14 +23,18 @@ void CEnergyMark2Chart::Set(float newFigure, float newHeatingShare, const CGrade
 }
 
 void CEnergyMark2Chart::MakeLabels() {
+    const auto rowLabel = [](char letter, const char* format, float limit) {
+        std::string label(1, letter);
+        label += FormatDecimalComma(format, limit);
+        return label;
+    };
     for (std::size_t i = 0; i < limits.size(); ++i) {
-        rowLabels[i] =
-            FormatString("%c <= %.2f kWh/m²", static_cast<int>('A' + i), static_cast<double>(limits[i]));
+        rowLabels[i] = rowLabel(static_cast<char>('A' + i), " <= %.2f kWh/m²", limits[i]);
     }
-    rowLabels[kRows - 1] = FormatString("%c > %.2f kWh/m²", 'G', static_cast<double>(limits.back()));
-    columnLabels[0] = FormatString(">= %.1f %%", kHeatingMarkBounds[1]);
+    rowLabels[kRows - 1] = rowLabel('G', " > %.2f kWh/m²", limits.back());
+    columnLabels[0] = FormatDecimalComma(">= %.1f %%", kHeatingMarkBounds[1]);
     for (std::size_t i = 1; i < kHeatingMarkBounds.size(); ++i) {
-        columnLabels[i] = FormatString("< %.1f %%", kHeatingMarkBounds[i]);
+        columnLabels[i] = FormatDecimalComma("< %.1f %%", kHeatingMarkBounds[i]);
     }
 }
 

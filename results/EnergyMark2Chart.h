@@ -31,7 +31,7 @@ public:
     float GetHeatingShare() const { return heatingShare; }
     const CGradeLimits& GetLimits() const { return limits; }
     const std::string& GetGradeLetter() const { return gradeLetter; }
-    // "A <= 50.00 kWh/m²" … "F <= …", "G > …"; ">= 82.5 %", then "< 82.5 %" … "< 30.0 %".
+    // "A <= 50,00 kWh/m²" … "F <= …", "G > …"; ">= 82,5 %", then "< 82,5 %" … "< 30,0 %".
     const std::array<std::string, kRows>& GetRowLabels() const { return rowLabels; }
     const std::array<std::string, kColumns>& GetColumnLabels() const { return columnLabels; }
 

@@ -68,9 +68,9 @@ void CEnergyMark2Chart::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.SetTextColour(kBlack);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     canvas.DrawText({shown->left, shown->bottom - 2 * textHeight},
-                    FormatNumber(kDeliveredEnergyFormat, figure));
+                    FormatDecimalComma(kDeliveredEnergyFormat, figure));
     canvas.DrawText({shown->left, shown->bottom - textHeight},
-                    FormatNumber(kHeatingShareFormat, heatingShare));
+                    FormatDecimalComma(kHeatingShareFormat, heatingShare));
 }
 
 void CEnergyMark2Chart::DrawGrid(CCanvas& canvas, const CRect& box, const CRect& area) const {

@@ -48,7 +48,7 @@ void CEnergyMarkChart::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     canvas.DrawText({left, rowTop}, kInefficientText);
     canvas.SelectFont(fonts.heading2);
-    canvas.DrawText({left, rowTop + 2 * heights.body}, FormatNumber("%.2f kWh/m²", figure));
+    canvas.DrawText({left, rowTop + 2 * heights.body}, FormatDecimalComma("%.2f kWh/m²", figure));
 }
 
 // One grade's bar and arrow head with its limit and letter; the building's row also gets the
@@ -68,7 +68,7 @@ void CEnergyMarkChart::DrawRow(CCanvas& canvas, int left, int rowTop, int row, b
     const float limit = limits[static_cast<std::size_t>(last ? row - 1 : row)];
     canvas.SelectFont(fonts.heading2);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText({left, rowTop}, FormatNumber(last ? " > %.2f kWh/m²" : " <= %.2f kWh/m²", limit));
+    canvas.DrawText({left, rowTop}, FormatDecimalComma(last ? " > %.2f kWh/m²" : " <= %.2f kWh/m²", limit));
     canvas.SelectFont(fonts.heading1);
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
     const std::string letter(1, static_cast<char>('A' + row));

@@ -61,5 +61,6 @@ void CHeatingMarkBar::Draw(CCanvas& canvas, const CRect& visible) {
     }
     canvas.SetTextColour(kBlack);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText({shown->left, first.bottom + heights.heading2}, FormatNumber(kHeatingShareFormat, value));
+    canvas.DrawText({shown->left, first.bottom + heights.heading2},
+                    FormatDecimalComma(kHeatingShareFormat, value));
 }

@@ -21,16 +21,8 @@ constexpr std::size_t kPumpArea = 49;       // [m²]
 } // namespace KeyFigure
 constexpr std::size_t kCoolingHours = 4;
 
-constexpr std::array<std::string_view, 12> kMonthStartTexts{
-    "1. Januar", "1. Februar", "1. Mars",      "1. April",   "1. Mai",      "1. Juni",
-    "1. Juli",   "1. August",  "1. September", "1. October", "1. November", "1. December"};
-
 double D(float value) {
     return static_cast<double>(value);
-}
-
-std::string MonthStartText(int month) {
-    return IsMonth(month) ? std::string(kMonthStartTexts[static_cast<std::size_t>(month)]) : std::string();
 }
 
 } // namespace

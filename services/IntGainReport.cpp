@@ -88,11 +88,11 @@ void CIntGain::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& resul
         if (values.perMonth[static_cast<std::size_t>(entry.part)] != 0) {
             for (std::size_t m = 0; m < 12; ++m) {
                 labels.push_back(std::string(entry.monthLabel) + " " + std::string(kMonthNames[m]));
-                cells.push_back(ValueText(values, entry.part, m));
+                cells.push_back(WithDecimalComma(ValueText(values, entry.part, m)));
             }
         } else {
             labels.emplace_back(entry.singleLabel);
-            cells.push_back(ValueText(values, entry.part, 0));
+            cells.push_back(WithDecimalComma(ValueText(values, entry.part, 0)));
         }
         auto table = std::make_unique<CMultilineTable>();
         table->FillTexts(entry.title, {"Beskrivelse", "Verdi"}, labels, cells);

@@ -25,8 +25,7 @@ std::string HorizonText(const CPanelHorizon& h) {
 
 } // namespace
 
-// The numbers keep their decimal point; the snow period shows only while snow cover is on, the
-// export price only while the panel exports.
+// The snow period shows only while snow cover is on, the export price only while the panel exports.
 std::unique_ptr<CTable> CSolarPanel::CreateInputTable() {
     const CSolarPanelValues& v = values;
     std::vector<std::string> labels{"Navn:",
@@ -35,14 +34,14 @@ std::unique_ptr<CTable> CSolarPanel::CreateInputTable() {
                                     "Takvinkel",
                                     "Nominell virkningsgrad",
                                     "Tapsfaktor panel",
-                                    "Taspfaktor inverter"};
+                                    "Tapsfaktor inverter"};
     std::vector<std::string> cells{GetNameText(),
-                                   FormatString("%.1f m²", D(v.area)),
-                                   FormatString("%.0f °", D(v.direction)),
-                                   FormatString("%.0f °", D(v.tilt)),
-                                   FormatString("%.2f", D(v.efficiency)),
-                                   FormatString("%.2f", D(v.panelFactor)),
-                                   FormatString("%.2f", D(v.inverterFactor))};
+                                   FormatDecimalComma("%.1f m²", D(v.area)),
+                                   FormatDecimalComma("%.0f °", D(v.direction)),
+                                   FormatDecimalComma("%.0f °", D(v.tilt)),
+                                   FormatDecimalComma("%.2f", D(v.efficiency)),
+                                   FormatDecimalComma("%.2f", D(v.panelFactor)),
+                                   FormatDecimalComma("%.2f", D(v.inverterFactor))};
     if (v.snowCover != 0) {
         labels.emplace_back("Panelet er dekket av snø");
         cells.push_back(SnowPeriodText(v.snowStart, v.snowStop));
@@ -51,7 +50,7 @@ std::unique_ptr<CTable> CSolarPanel::CreateInputTable() {
     cells.emplace_back(v.exporting != 0 ? "Ja" : "Nei");
     if (v.exporting != 0) {
         labels.emplace_back("Pris eksportert energi");
-        cells.push_back(FormatString("%.2f kr/kWh", D(v.exportPrice)));
+        cells.push_back(FormatDecimalComma("%.2f kr/kWh", D(v.exportPrice)));
     }
     labels.emplace_back("Horisont");
     cells.push_back(HorizonText(v.horizon));

@@ -20,7 +20,7 @@ constexpr CMenuItemTemplate kMenu[] = {
     {1, kCmdToggleAutoSave, "Automatisk lagring ved simulering"},
     {1, 0, ""},
     {1, kCmdImportXml, "Importer fra XML-fil"},
-    {1, kCmdExportXml, "&Eksportèr til XML-fil"},
+    {1, kCmdExportXml, "&Eksporter til XML-fil"},
     {1, kCmdExportVersion7, "Eksporter i txi-format (v 7)"},
     {1, kCmdImportBrelk, "Importer fra &BRELK..."},
     {1, kCmdImportKlarnevik, "Importer fra &Klarnevik..."},

@@ -101,6 +101,14 @@ std::string_view GetLabel(std::size_t figure) {
     return figure < kRows.size() ? kRows[figure].text : std::string_view();
 }
 
+std::string FormatFigure(std::span<const float, kKeyFigureCount> figures, std::size_t figure) {
+    if (figure >= kRows.size()) {
+        return {};
+    }
+    const char* format = kRows[figure].format;
+    return format != nullptr ? FormatDecimalComma(format, figures[figure]) : FormatShadingFactors(figures);
+}
+
 void FormAverages(std::span<float, kKeyFigureCount> f) {
     // U-values over their areas.
     DivideBy(f, kWallU, f[kWallArea]);
@@ -161,8 +169,7 @@ void AppendTables(std::span<const float, kKeyFigureCount> figures, const CProjec
         std::vector<std::string> cells;
         for (std::size_t i = t * kRowsPerTable; i < (t + 1) * kRowsPerTable; ++i) {
             labels.emplace_back(kRows[i].text);
-            cells.push_back(kRows[i].format != nullptr ? FormatDecimalComma(kRows[i].format, figures[i])
-                                                       : FormatShadingFactors(figures));
+            cells.push_back(FormatFigure(figures, i));
             cells.push_back(project != nullptr ? project->GetDocumentationText(static_cast<int>(i))
                                                : std::string());
         }

@@ -47,6 +47,9 @@ inline constexpr std::size_t kCoolingFactor = 22;
 // The figures the documentation lists and tables show, 0–44, and the label of each.
 inline constexpr std::size_t kShownFigureCount = 45;
 std::string_view GetLabel(std::size_t figure);
+// Figure `figure` as the tables and the run pages' lists show it: with its format and a decimal
+// comma; 44 as the four window shading factors north/east/south/west ("1,00/1,00/1,00/1,00").
+std::string FormatFigure(std::span<const float, kKeyFigureCount> figures, std::size_t figure);
 
 // Turns the summed contributions into the figures shown, in the fixed order that lets a figure
 // be divided before it serves as another's divisor; a divisor of 0 leaves the sum (the window

@@ -23,7 +23,7 @@ bool ParseFloatText(std::string_view text, double& value) {
 void DDX_Float(CDataExchange& dx, int id, float& value) {
     CWnd& control = dx.PrepareCtrl(id);
     if (!dx.saveAndValidate) {
-        control.SetWindowText(FormatString("%.*g", 6, static_cast<double>(value)));
+        control.SetWindowText(WithDecimalComma(FormatString("%.*g", 6, static_cast<double>(value))));
         return;
     }
     double read = 0;

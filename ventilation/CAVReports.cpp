@@ -78,8 +78,8 @@ std::unique_ptr<CMultilineTable> CCAV::MakeInputTable() const {
            FormatHoursMinutes(GetScheduleHours(v.operatingSchedule)) + " timer drift pr døgn");
     if (v.operatingMonthsOn != 0) {
         AddRow(rows, "Driftsstrategi",
-               "Start dato " + MonthName(v.firstOperatingMonth) +
-                   " 1.; Stopp dato: " + MonthName(v.lastOperatingMonth) + " .1.");
+               "Startdato: " + MonthStartText(v.firstOperatingMonth) +
+                   "; Stoppdato: " + MonthStartText(v.lastOperatingMonth));
     }
     AddFlowRow(rows, v);
     if (balanced) {

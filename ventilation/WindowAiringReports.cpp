@@ -35,9 +35,9 @@ void AddMethodRow(CInputRows& rows, const CWindowAiringValues& v) {
         rows.AddText(kLabel, "Lufting skjer ut fra utetemperatur\n og vindhastighet ihht. EN 15242");
         return;
     case AiringMode::kTemperature:
-        rows.AddText(kLabel, FormatString("Lufting styres etter innetemperatur\nStartemperatur: "
-                                          "%.1f°C\nSluttemperatur: %.1f°C",
-                                          D(v.startTemp), D(v.endTemp)));
+        rows.Add(kLabel, FormatString("Lufting styres etter innetemperatur\nStarttemperatur: "
+                                      "%.1f°C\nSluttemperatur: %.1f°C",
+                                      D(v.startTemp), D(v.endTemp)));
         return;
     default:
         rows.Add(kLabel, MonthlyShares(v));

@@ -65,7 +65,7 @@ TEST_F(DesignDayPagesTest, EveryValueOfTheSummerPageReachesTheRun) {
     User().Click(kNoPowerLimit);
     User().Slide(kDaysSlider, 7);
     User().Slide(kDateSlider, 180);
-    EXPECT_EQ(Text(kDateText), "Juni 30.");
+    EXPECT_EQ(Text(kDateText), "30. juni");
     User().SelectTab(kTabs, kComfortTab);
     User().Type(kClothing, "0,7");
     User().Type(kActivity, "1,4");
@@ -211,11 +211,13 @@ TEST_F(DesignDayPagesTest, GreyedValuesAreStillCheckedAndTheFirstInvalidOneIsNam
     EXPECT_NE(LastMessage().find("Fast verdi for internlaster"), std::string::npos);
 }
 
-TEST_F(DesignDayPagesTest, TheDateTextNamesTheMonthAndItsDay) {
+TEST_F(DesignDayPagesTest, TheDateTextIsTheDayFollowedByTheMonth) {
     const std::pair<int, const char*> cases[] = {
-        {0, "Januar 1."}, {58, "Februar 28."}, {59, "Mars 1."}, {200, "Juli 20."}, {364, "Desember 31."},
+        {0, "1. januar"},      {58, "28. februar"}, {59, "1. mars"},       {200, "20. juli"},
+        {364, "31. desember"}, {-5, "1. januar"},   {400, "31. desember"},
     };
     for (const auto& [day, text] : cases) {
+        SCOPED_TRACE(day);
         EXPECT_EQ(DayOfYearText(day), text);
     }
 }
@@ -244,7 +246,7 @@ TEST_F(DesignDayPagesTest, TheSetButtonsWriteTheStartTemperatureIntoTheZonesAtOn
     Choose(*winter);
     User().Type(kStartTemperature, "21,5");
     User().Click(kSetAllZones);
-    EXPECT_EQ(User().Find<CComboBox>(kZones).GetLBText(0), "Kontorer: 21.5°C");
+    EXPECT_EQ(User().Find<CComboBox>(kZones).GetLBText(0), "Kontorer: 21,5°C");
     for (CZone* zone : zones) {
         EXPECT_FLOAT_EQ(zone->GetStartTemperature(1), 21.5f);
         EXPECT_NE(zone->GetStartTemperature(0), 21.5f);

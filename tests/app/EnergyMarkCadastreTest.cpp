@@ -278,7 +278,7 @@ TEST_F(EnergyMarkCadastreTest, TheFileIsChosenInAnOpenDialogThatMayBeCancelled) 
     User().Click(kImportCadastre);
     const CFileDialogRequest& request = test.FileDialogs().GetRequests().back();
     EXPECT_TRUE(request.open);
-    EXPECT_EQ(request.filter, "XML-filer|*.xml|Alle Filer|*.*||");
+    EXPECT_EQ(request.filter, "XML-filer|*.xml|Alle filer|*.*||");
     EXPECT_EQ(request.defaultExtension, "XML");
     EXPECT_EQ(request.initialFileName, label->GetValues().certificateFile);
     EXPECT_NE(request.flags & OFN_FILEMUSTEXIST, 0u);
@@ -342,8 +342,8 @@ TEST_F(EnergyMarkCadastreTest, AFileThatStopsChangesNothing) {
          "Feil: Gardsnummer mangler"},
         {"holding number 0",
          CadastralFile(R"(municipality_number="3002" g_number="12" b_number="0")" + std::string(kIdentities)),
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'b_number' (tervak_matrikkeldata) er: 1.00 "
-         "- 10000.00"},
+         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'b_number' (tervak_matrikkeldata) er: 1,00 "
+         "- 10000,00"},
         {"no building identity",
          CadastralFile(full + R"( enhet_ident="1" bruks_ident="3" adresse_ident="4" vegadresse_ident="5")"),
          "Feil: Ident for bygningsenhet mangler"},

@@ -174,8 +174,8 @@ TEST_F(EnergyMarkPageTest, TheAirFlowNoteShowsOnTheZoneTabWhenTheFlowIsTooLow) {
     Reopen();
     User().SelectTab(kTabs, kZoneTab);
     EXPECT_EQ(Text(kAirflowNote),
-              "Luftmengde i valgte soner er lavere enn minimum tillatt\nKrav: 1.25 m³/hm²; "
-              "Gjennomsnittlig luftmengde: 1.20 m³/hm²");
+              "Luftmengde i valgte soner er lavere enn minimum tillatt\nKrav: 1,25 m³/hm²; "
+              "Gjennomsnittlig luftmengde: 1,20 m³/hm²");
     User().ToggleCheckListItem(kZones, 0);
     EXPECT_FALSE(Visible(kAirflowNote)) << "no included zone, nothing to check";
 }
@@ -319,7 +319,7 @@ TEST_F(EnergyMarkPageTest, TheCertificateIsChosenInASaveDialog) {
     User().Click(kSetCertificatePath);
     const CFileDialogRequest& request = test.FileDialogs().GetRequests().back();
     EXPECT_FALSE(request.open);
-    EXPECT_EQ(request.filter, "XML-filer|*.xml|Alle Filer|*.*||");
+    EXPECT_EQ(request.filter, "XML-filer|*.xml|Alle filer|*.*||");
     EXPECT_EQ(request.flags, OFN_OVERWRITEPROMPT);
     EXPECT_EQ(request.initialFileName, (test.Home() / "energimerke.xml").string()) << "where the run writes it";
     EXPECT_EQ(Text(kCertificatePath), (test.Home() / "sertifikat.XML").string());

@@ -224,7 +224,7 @@ TEST_F(GlobalChangeDlgTest, TheLeakageChangeAsksWithTheCountChangesAllZonesAndMa
     });
     const CShownMessage& question = test.MessageBox().GetLog().back();
     EXPECT_EQ(question.text, "Er du sikker på at du ønsker å endre alle forekomster av lekkasjetall (N50) fra "
-                             "\"1.50\" til \"1.00\"?\nDet vil bli utført 3 endringer.");
+                             "\"1,50\" til \"1,00\"?\nDet vil bli utført 3 endringer.");
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.icon, MessageIcon::None);
     EXPECT_EQ(status, "3 endringer ble utført.");
@@ -253,7 +253,7 @@ TEST_F(GlobalChangeDlgTest, NoLeavesEverythingAndNothingFoundAsksNothing) {
     EXPECT_FALSE(Document().IsModified());
 }
 
-TEST_F(GlobalChangeDlgTest, QuestionsShowTheirValuesWithAPoint) {
+TEST_F(GlobalChangeDlgTest, QuestionsShowTheirValuesWithADecimalComma) {
     struct Case {
         const char* name;
         int tab;
@@ -262,7 +262,7 @@ TEST_F(GlobalChangeDlgTest, QuestionsShowTheirValuesWithAPoint) {
     };
     const Case cases[] = {
         {"set point", 0, {2422},
-         "Er du sikker på at du ønsker å endre alle forekomster av settpunkt romoppvarming fra 21.0°C til 22.0°C?"},
+         "Er du sikker på at du ønsker å endre alle forekomster av settpunkt romoppvarming fra 21,0°C til 22,0°C?"},
         {"heating time", 0, {2466},
          "Er du sikker på at du ønsker å endre alle forekomster av driftstid fra 07:00-18:00 til 08:00-16:00?"},
         {"capacity", 0, {2428},
@@ -270,10 +270,10 @@ TEST_F(GlobalChangeDlgTest, QuestionsShowTheirValuesWithAPoint) {
         {"construction", 1, {2253},
          "Er du sikker på at du ønsker å endre alle forekomster av \"Alfa\" til \"Beta\"?"},
         {"shading factors", 3, {2329, 2351},
-         "Er du sikker på at du ønsker å endre alle forekomster av solfaktoren \"0.40\" til \"0.35\"?"},
+         "Er du sikker på at du ønsker å endre alle forekomster av solfaktoren \"0,40\" til \"0,35\"?"},
         {"efficiency", 4, {2266},
-         "Er du sikker på at du ønsker å endre alle forekomster av virkningsgrad varmegjenvinner fra \"0.70\" "
-         "til \"0.80\"?"},
+         "Er du sikker på at du ønsker å endre alle forekomster av virkningsgrad varmegjenvinner fra \"0,70\" "
+         "til \"0,80\"?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,7 +409,7 @@ TEST_F(GlobalChangeDlgTest, AnEfficiencyTypedAsAPercentageFallsBackToAFraction) 
         user.Click(kTabs[4].executeId);
     });
     const std::string question = test.MessageBox().GetLog().back().text;
-    EXPECT_NE(question.find("fra \"0.70\" til \"0.70\"?"), std::string::npos) << question;
+    EXPECT_NE(question.find("fra \"0,70\" til \"0,70\"?"), std::string::npos) << question;
     EXPECT_FLOAT_EQ(dynamic_cast<CCAV&>(*cav).GetValues().efficiencyHeatExchanger, 0.7f);
     EXPECT_FLOAT_EQ(dynamic_cast<CVAV&>(*vav).GetValues().efficiencyHeatExchanger, 0.7f);
 }

@@ -10,6 +10,7 @@
 #include "pages/SimPropertyPage.h"
 #include "pages/YearSimPage.h"
 #include "results/ResultFile.h"
+#include "results/Table.h"
 #include "simulation/YearSimulation.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/ListCtrl.h"
@@ -20,6 +21,7 @@
 #include "ProgressWindowHost.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace app_test {
 namespace TERVAK_TEST_UNIT {
@@ -237,7 +239,7 @@ TEST_F(YearRunPageTest, TheDocumentationListShowsTheKeyFiguresAndTheDialogStores
     User().SelectTab(kTabs, 2);
     EXPECT_EQ(List(kDocumentation).GetItemCount(), 45);
     EXPECT_EQ(List(kDocumentation).GetItemText(4, 0), "Oppvarmet bruksareal (BRA) [m²]:");
-    EXPECT_EQ(List(kDocumentation).GetItemText(4, 1), "288,00");
+    EXPECT_EQ(List(kDocumentation).GetItemText(4, 1), "288");
     EXPECT_EQ(List(kDocumentation).GetColumn(1).heading, "Verdi");
 
     std::string description;
@@ -252,7 +254,7 @@ TEST_F(YearRunPageTest, TheDocumentationListShowsTheKeyFiguresAndTheDialogStores
     EXPECT_FALSE(Document().IsModified());
 
     test.Then([](CUserDriver& user) {
-        EXPECT_EQ(user.Find(CInputDocDlg::kValueId).GetWindowText(), "778,00");
+        EXPECT_EQ(user.Find(CInputDocDlg::kValueId).GetWindowText(), "778");
         user.Type(CInputDocDlg::kTextId, "Fra tegning");
         user.Click(IDOK);
     });
@@ -265,6 +267,25 @@ TEST_F(YearRunPageTest, TheDocumentationListShowsTheKeyFiguresAndTheDialogStores
     EXPECT_EQ(test.PendingSteps(), 0u);
 }
 
+// Every row's value as the report's documentation tables show it, the window shading factors as
+// four numbers.
+TEST_F(YearRunPageTest, TheDocumentationListShowsEachValueAsTheReportDoes) {
+    User().SelectTab(kTabs, 2);
+    CResultList tables;
+    run->BuildKeyFigureTables(tables);
+    ASSERT_EQ(tables.size(), 3u);
+    for (int row = 0; row < 45; ++row) {
+        const auto& table = dynamic_cast<const CTable&>(*tables[static_cast<std::size_t>(row / 15)]);
+        SCOPED_TRACE(table.GetCell(row % 15 + 1, 0));
+        EXPECT_EQ(List(kDocumentation).GetItemText(row, 0), table.GetCell(row % 15 + 1, 0));
+        EXPECT_EQ(List(kDocumentation).GetItemText(row, 1), table.GetCell(row % 15 + 1, 1));
+    }
+    const std::string shading = List(kDocumentation).GetItemText(44, 1);
+    EXPECT_TRUE(
+        std::regex_match(shading, std::regex("[0-9],[0-9]{2}/[0-9],[0-9]{2}/[0-9],[0-9]{2}/[0-9],[0-9]{2}")))
+        << shading;
+}
+
 TEST_F(YearRunPageTest, TheResultFileIsChosenInASaveDialog) {
     User().Type(kOutputPath, "gammel.tvo");
     Reopen();
@@ -272,7 +293,7 @@ TEST_F(YearRunPageTest, TheResultFileIsChosenInASaveDialog) {
     User().Click(kSetPath);
     const CFileDialogRequest& request = test.FileDialogs().GetRequests().back();
     EXPECT_FALSE(request.open);
-    EXPECT_EQ(request.filter, "Resultatfiler|*.tvo|Alle Filer|*.*||");
+    EXPECT_EQ(request.filter, "Resultatfiler|*.tvo|Alle filer|*.*||");
     EXPECT_EQ(request.flags, OFN_OVERWRITEPROMPT);
     EXPECT_EQ(request.initialFileName, (test.Home() / "gammel.tvo").string())
         << "where the run writes it: the imported project was never saved, so in the documents";

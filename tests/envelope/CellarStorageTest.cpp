@@ -157,17 +157,17 @@ TEST(CellarStorage, XmlTakesTheWallValuesThePageTakes) {
         {R"(<cellar wall_height="10000" wall_thermal_cap="200"/>)", 1, {}},
         {R"(<cellar wall_height="10000.5"/>)",
          0,
-         {"Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'wall_height' (cellar) er: 0.00 - "
-          "10000.00"}},
+         {"Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'wall_height' (cellar) er: 0,00 - "
+          "10000,00"}},
         {R"(<cellar wall_thermal_cap="200.5"/>)",
          0,
-         {"Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'wall_thermal_cap' (cellar) er: 0.00 "
+         {"Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'wall_thermal_cap' (cellar) er: 0,00 "
           "- "
-          "200.00"}},
+          "200,00"}},
         {R"(<cellar ground_thermal_cond="-1"/>)",
          0,
          {"Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'ground_thermal_cond' (cellar) er: "
-          "0.00 - 100.00"}},
+          "0,00 - 100,00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -230,7 +230,7 @@ TEST(Door, XmlWithoutTypeKeepsTheDoorTypeAndEgendefinertMarksTheTypedValue) {
     EXPECT_EQ(f.Messages(),
               std::vector<std::string>{
                   "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'uvalue' (door) er: "
-                  "0.00 - 20.00"});
+                  "0,00 - 20,00"});
 }
 
 TEST(Door, TheOlderProgramsRecordGivesTheAreaOfAPlainDoorAndTypedValues) {

@@ -258,8 +258,8 @@ TEST(FloorStorage, XmlWordsAreReadInAnyCaseAndAnUnknownOrMissingTypeFails) {
          0,
          0,
          1,
-         {"Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'perimeter' (floor) er: 0.00 - "
-          "10000.00"}},
+         {"Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'perimeter' (floor) er: 0,00 - "
+          "10000,00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -324,8 +324,8 @@ TEST(FloorStorage, XmlTakesTheEdgeInsulationThicknessThePageTakes) {
     EXPECT_EQ(ReadXmlChildText(h, h.zone, R"(<floor type="grunn" edge_insulation_thickness="1000.01"/>)"), 0);
     EXPECT_EQ(h.Messages(),
               std::vector<std::string>{"Feil ved lesing av xml-fil: Tillatt intervall for "
-                                       "variabelen 'edge_insulation_thickness' (floor) er: 0.00 - "
-                                       "1000.00"});
+                                       "variabelen 'edge_insulation_thickness' (floor) er: 0,00 - "
+                                       "1000,00"});
 }
 
 TEST(FloorStorage, ClipboardTextCarriesEveryValueAndTheItemsByName) {

@@ -56,7 +56,7 @@ TEST(GroundReports, TheFloorsTableShowsWhatItsKindUses) {
                 {"Grunnforhold", "Leire\nVarmekapasitet: 800 Wh/m³K\nVarmeledningsevne: 1,20 W/mK"},
                 {"Ekstra kantisolering",
                  "Type: Vertikal\nNavn: Standard kantisolasjon\nHøyde/bredde: 0,60 m\n"
-                 "Tykkelse: 5,0 cm\nVarmeledingsevne: 0,05 W/mK"}};
+                 "Tykkelse: 5,0 cm\nVarmeledningsevne: 0,05 W/mK"}};
     ground.insert(ground.end(), construction.begin(), construction.end());
     EXPECT_EQ(ReportRows(floor, title), ground);
 

@@ -285,8 +285,8 @@ TEST(PartitionStorage, XmlReadsTheWordsInAnyCaseAndRefusesOthersWithTheirMessage
         {R"(type="gulv" facing="ute")", 0, kFacingMessage},
         {R"(type="gulv")", 0, kFacingMessage},
         {R"(type="gulv" facing="samme_sone" co2="50")", 0,
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'co2' (partition) er: 100.00 - "
-         "10000.00"},
+         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'co2' (partition) er: 100,00 - "
+         "10000,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);

@@ -42,7 +42,7 @@ TEST(RoofReports, TheInputTableShowsTheAnglesWithDecimalCommasThenTheSkylights) 
                     {"Takvinkel", "27,5°"},
                     {"Innv. akkumulerende sjikt", "Egendefinert\nVarmekapasitet 42,5 Wh/m²K"},
                     {"Konstruksjon", "Kompakt tak\nUverdi: 0,13 W/m²K"},
-                    {"Utvendig absorptionskoeffisient", "0,70"}}));
+                    {"Utvendig absorpsjonskoeffisient", "0,70"}}));
     EXPECT_EQ(results[1]->GetTitle(), "Inndata vinduselement");
 }
 

@@ -172,13 +172,13 @@ TEST(RoofStorage, XmlStopsAtABadValueOrAChildThatIsNoWindow) {
     const Case cases[] = {
         {R"(<roof ext_absorption_coeff="1.5"/>)",
          "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-         "'ext_absorption_coeff' (roof) er: 0.00 - 1.00"},
+         "'ext_absorption_coeff' (roof) er: 0,00 - 1,00"},
         {R"(<roof direction="-1"/>)",
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'direction' (roof) er: 0.00 - 360.00"},
+         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'direction' (roof) er: 0,00 - 360,00"},
         {R"(<roof inclination="91"/>)", "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-                                        "'inclination' (roof) er: 0.00 - 90.00"},
+                                        "'inclination' (roof) er: 0,00 - 90,00"},
         {R"(<roof horizon_sector_nw="x"/>)", "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-                                             "'horizon_sector_nw' (roof) er: 0.00 - 90.00"},
+                                             "'horizon_sector_nw' (roof) er: 0,00 - 90,00"},
         {R"(<roof><door/><window/></roof>)", "Feil ved lesing av xml-fil: Ukjent tag ('door')"},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,7 @@ TEST(WallReports, TheInputTableShowsNumbersAndNamesWithDecimalCommasThenTheDoors
     const Rows rows = RowsOf(*results[0]);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[3].second, "Egendefinert\nVarmekapasitet 42,5 Wh/m²K");
-    EXPECT_EQ(rows[5], (std::pair<std::string, std::string>{"Utvendig absorptionskoeffisient", "0,65"}));
+    EXPECT_EQ(rows[5], (std::pair<std::string, std::string>{"Utvendig absorpsjonskoeffisient", "0,65"}));
 }
 
 TEST(WallReports, FiguresCountTheWallsNetAreaWithTheValuesInForceAndTheDoorsAfterIt) {

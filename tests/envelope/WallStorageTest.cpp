@@ -154,15 +154,15 @@ TEST(WallStorage, XmlStopsAtABadValueOrAnUnknownChild) {
     };
     const Case cases[] = {
         {R"(<facade ext_absorption_coeff="1.5"/>)", "Feil ved lesing av xml-fil: Tillatt intervall for "
-                                                    "variabelen 'ext_absorption_coeff' (facade) er: 0.00 - "
-                                                    "1.00"},
+                                                    "variabelen 'ext_absorption_coeff' (facade) er: 0,00 - "
+                                                    "1,00"},
         {R"(<facade direction="361"/>)", "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-                                         "'direction' (facade) er: 0.00 - 360.00"},
+                                         "'direction' (facade) er: 0,00 - 360,00"},
         {R"(<facade horizon_sector4="-1"/>)", "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-                                              "'horizon_sector4' (facade) er: 0.00 - 90.00"},
+                                              "'horizon_sector4' (facade) er: 0,00 - 90,00"},
         {R"(<facade><roof/><door/></facade>)", "Feil ved lesing av xml-fil: Ukjent tag ('roof')"},
         {R"(<facade><door area="10001"/><door/></facade>)",
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'area' (door) er: 0.00 - 10000.00"},
+         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'area' (door) er: 0,00 - 10000,00"},
     };
     for (const Case& c : cases) {
         ExpectXmlRefused(c.text, c.message);

@@ -410,10 +410,10 @@ TEST(WindowStorage, TheXmlReaderSetsTheFlagsOfWhatItReads) {
     EXPECT_EQ(
         f.Messages(),
         (std::vector<std::string>{
-            "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'number' (window) er: 1.00 - "
-            "10000.00",
-            "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'uvalue_frame' (window) er: 0.01 - "
-            "20.00"}));
+            "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'number' (window) er: 1,00 - "
+            "10000,00",
+            "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'uvalue_frame' (window) er: 0,01 - "
+            "20,00"}));
     // Windows read below measures and roofs too.
     CInputPage& measure =
         f.project.AddChild(std::make_unique<CInputPage>(&f.document, &f.project, ElementType::Measure), -1);

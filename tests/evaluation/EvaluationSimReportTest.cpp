@@ -128,7 +128,7 @@ TEST(EvaluationSimReportTest, NotesFollowTheCategoryAndRuleSet) {
     }
 }
 
-TEST(EvaluationSimReportTest, TheSolarPanelTableNeedsPanelsAndKeepsItsDecimalPoint) {
+TEST(EvaluationSimReportTest, TheSolarPanelTableNeedsPanelsAndShowsItsFigureWithADecimalComma) {
     CReportFixture f(RuleSet::kTek17, kOffice, 1200.0f);
     EXPECT_FALSE(f.Has(kPanels));
     CSolarPanel& panel = CSolarPanel::Create(&f.document, f.project, -1);
@@ -138,7 +138,7 @@ TEST(EvaluationSimReportTest, TheSolarPanelTableNeedsPanelsAndKeepsItsDecimalPoi
     ASSERT_EQ(titles.at(9), kPanels);
     EXPECT_EQ(
         dynamic_cast<const CTable&>(*f.items.at(10)).GetCell(1, 0),
-        "Energiproduksjonen fra solcellepaneler tilsvarer 20.0 kWh/m² (når denne er større enn 20 kWh/m² "
+        "Energiproduksjonen fra solcellepaneler tilsvarer 20,0 kWh/m² (når denne er større enn 20 kWh/m² "
         "økes energirammen med 10 kWh/m²)");
 }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace measure_test {
 namespace TERVAK_TEST_UNIT {
 namespace {
@@ -211,11 +213,61 @@ TEST(LonnsomSim, AnOverlappingMeasureGetsNoRowsButItsInputTable) {
     EXPECT_EQ(economy.GetCell(1, 0), "Vindu");
     EXPECT_EQ(economy.GetCell(2, 0), "Aksepterte tiltak");
     EXPECT_EQ(economy.GetCell(0, 4), "Internrente");
-    EXPECT_NE(economy.GetCell(1, 2).find('.'), std::string::npos) << "the decimal point stays";
     const auto& summary = static_cast<const CTable&>(*file.sections[0].items[3]);
     EXPECT_EQ(summary.GetCell(1, 0), "Vindu (under vurdering)");
     EXPECT_EQ(summary.GetCell(2, 0), "Vegg (akseptert)");
     EXPECT_EQ(summary.GetCell(2, 1), "10000 kr");
+}
+
+// The cells of the economics, savings and summary tables and of the settings table: each number
+// with a decimal comma, each with its unit.
+TEST(LonnsomSim, EveryNumberOfItsTablesTakesTheDecimalComma) {
+    CMeasureFixture f;
+    BetterCopy(f, "Vindu", "Vindu 1", kBetterPane);
+    CShortProfitabilityRun& run = AddRun(f);
+    run.SetDetailedRate(1);
+    run.SetRates({4.0f, 20.5f, 3.3f, 5.13f, 28.0f, 2.5f, 3.75f});
+    f.Run(run);
+    CResultFile file;
+    run.WriteOutput(file);
+    const CResultList& items = file.sections.at(0).items;
+    struct CColumn {
+        std::size_t item;
+        int column;
+        const char* pattern;
+    };
+    const CColumn numbers[] = {
+        {1, 1, "-?[0-9]+ kr"},      {1, 2, "-?[0-9]+,[0-9]{2}"}, {1, 3, "-?[0-9]+,[0-9] år"},
+        {1, 4, "-?[0-9]+,[0-9] %"}, {2, 1, "-?[0-9]+ kWh"},      {2, 2, "-?[0-9]+ kr"},
+        {2, 3, "-?[0-9]+ kg"},      {3, 1, "[0-9]+ kr"},         {3, 2, "[0-9]+ år"},
+        {3, 3, "-?[0-9]+ kr/år"},
+    };
+    for (const CColumn& c : numbers) {
+        const auto& table = dynamic_cast<const CTable&>(*items.at(c.item));
+        for (int row = 1; row < table.GetRows(); ++row) {
+            SCOPED_TRACE(table.GetTitle() + " " + table.GetCell(row, 0));
+            EXPECT_TRUE(std::regex_match(table.GetCell(row, c.column), std::regex(c.pattern)))
+                << table.GetCell(row, c.column);
+        }
+    }
+    const auto& settings = dynamic_cast<const CTable&>(*items.at(4));
+    ASSERT_EQ(settings.GetTitle(), "Inndata lønnsomhetssimulering");
+    const std::pair<const char*, const char*> rows[] = {
+        {"Andel egenkapital", "20,5 %"},  {"Avkastning egenkapital", "3,3 %"},
+        {"Effektiv lånerente", "5,13 %"}, {"Skattefradrag lånerenter", "28,0 %"},
+        {"Generell inflasjon", "2,50 %"}, {"Inflasjon energivarer", "3,75 %"},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].first);
+        EXPECT_EQ(settings.GetCell(static_cast<int>(i) + 2, 0), rows[i].first);
+        EXPECT_EQ(settings.GetCell(static_cast<int>(i) + 2, 1), rows[i].second);
+    }
+    run.SetDetailedRate(0);
+    CResultFile plain;
+    run.WriteOutput(plain);
+    const auto& rate = dynamic_cast<const CTable&>(*plain.sections.at(0).items.at(4));
+    EXPECT_EQ(rate.GetCell(2, 0), "Kalkulasjonsrente");
+    EXPECT_EQ(rate.GetCell(2, 1), "4,00 %");
 }
 
 TEST(LonnsomSim, LongListsContinueInFurtherTables) {

@@ -89,7 +89,7 @@ TEST_F(MunicipalityTest, AListFillsItsTableAndFaultsKeepWhatWasReadBefore) {
          ListText(before + Entry(10001, "Ingen") + Entry(1201, "Bergen")),
          false,
          {301, 1103},
-         {"Tillatt intervall for variabelen 'number' (municipality) er: 1.00 - 10000.00"}},
+         {"Tillatt intervall for variabelen 'number' (municipality) er: 1,00 - 10000,00"}},
         {"a number without its attribute ends the list",
          ListText(before + "<municipality name=\"X\"/>"),
          false,

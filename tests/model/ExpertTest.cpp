@@ -214,7 +214,7 @@ TEST_F(ExpertXml, AbsentAttributesKeepValuesAndTheFirstBadOneStops) {
     ASSERT_EQ(test.MessageBox().GetLog().size(), 1u);
     EXPECT_EQ(test.MessageBox().GetLog()[0].text,
               "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-              "'thermal_cond_acc_layer' (expert_val) er: 0.01 - 100.00");
+              "'thermal_cond_acc_layer' (expert_val) er: 0,01 - 100,00");
 }
 
 TEST(Expert, InputTableRowsInRecordOrder) {
@@ -227,7 +227,7 @@ TEST(Expert, InputTableRowsInRecordOrder) {
     EXPECT_EQ(table->GetCell(0, 1), "Verdi");
     EXPECT_EQ(table->GetCell(1, 0), "Konvektiv andel varmetilskudd belysning");
     EXPECT_EQ(table->GetCell(1, 1), "0,30");
-    EXPECT_EQ(table->GetCell(5, 0), "Konvektiv varmoverføringskoeff. vegger");
+    EXPECT_EQ(table->GetCell(5, 0), "Konvektiv varmeoverføringskoeff. vegger");
     EXPECT_EQ(table->GetCell(5, 1), "2,5");
     EXPECT_EQ(table->GetCell(11, 0), "Turbulensintensitet romluft");
     EXPECT_EQ(table->GetCell(11, 1), "33,33");

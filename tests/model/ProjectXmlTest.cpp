@@ -146,7 +146,7 @@ TEST(ProjectXml, RootNameInAnyLetterCaseAndUnitsKeptWhenAbsent) {
 TEST(ProjectXml, ReadsThatStopWithAMessage) {
     const std::string range =
         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'units' (tervak_project) "
-        "er: 1.00 - 1000.00";
+        "er: 1,00 - 1000,00";
     const std::string category =
         "Feil ved lesing av xml-fil: Ukjent bygningskategori (variabel 'building_type')";
     struct Case {

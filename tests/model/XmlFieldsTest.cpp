@@ -58,7 +58,7 @@ TEST_F(XmlFields, FloatRefusesWordsEmptyTextsPlusZeroAndValuesOutsideTheRange) {
     const auto shown = Shown();
     ASSERT_EQ(shown.size(), 8u);
     EXPECT_EQ(shown[0].text,
-              "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: -10.00 - 100.00");
+              "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: -10,00 - 100,00");
     EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
 }
 

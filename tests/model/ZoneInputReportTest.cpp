@@ -47,7 +47,7 @@ TEST(ZoneInputReport, TableDocumentsEveryInputWithDecimalCommas) {
         {"Oppvarmet luftvolum", "60,0 m³"},
         {"Normalisert kuldebroverdi", "0,05 W/(m²K)"},
         {"Varmekapasitet møbler/interiør", "10,0 Wh/m² (Egendefinert)"},
-        {"Lekkasjetall (luftskifte v. 50pa)", "1,50 ach"},
+        {"Lekkasjetall (luftskifte v. 50 Pa)", "1,50 oms./h"},
         {"Skjerming i terrenget", "Skjermet"},
         {"Fasadesituasjon", "En eksponert fasade"},
         {"Driftsdager i Januar", "29"},

@@ -244,19 +244,19 @@ TEST(ZoneXml, ReadsThatStopWithAMessageKeepWhatWasRead) {
     };
     const Case cases[] = {
         {"a leakage of 150", "<zone n50=\"150\"><floor/></zone>",
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'n50' (zone) er: 0.00 - 100.00", 0},
+         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'n50' (zone) er: 0,00 - 100,00", 0},
         {"a furniture capacity above the page's",
          "<zone thermal_cap_furniture=\"200.1\"/>",
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'thermal_cap_furniture' (zone) er: 0.00 - "
-         "200.00",
+         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'thermal_cap_furniture' (zone) er: 0,00 - "
+         "200,00",
          0},
         {"an area that is a word", "<zone area=\"stor\"/>",
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'area' (zone) er: 0.00 - 1000000.00", 0},
+         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'area' (zone) er: 0,00 - 1000000,00", 0},
         {"a window directly below the zone", "<zone><floor/><window/><roof/></zone>",
          "Feil ved lesing av xml-fil: Ukjent tag ('window')", 1},
         {"a thermal bridge of negative length", "<zone><floor/><thermal_bridge length=\"-1\"/><roof/></zone>",
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'length' (thermal_bridge) er: 0.00 - "
-         "100000.00",
+         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'length' (thermal_bridge) er: 0,00 - "
+         "100000,00",
          1},
     };
     for (const Case& c : cases) {

@@ -195,6 +195,40 @@ TEST_F(ZoneYearReport, PiesCarryTheirShareOfTheTotalAndTheChartsTheirColours) {
     EXPECT_NEAR(std::accumulate(january.begin(), january.end(), 0.0), 0.0, 1e-2);
 }
 
+// The colours of a chart's series, curves or slices; none for another item.
+std::vector<COLORREF> SeriesColours(const CGraphicsItem& item) {
+    std::vector<COLORREF> colours;
+    if (const auto* bars = dynamic_cast<const CBarChart*>(&item)) {
+        colours = bars->GetSeriesColours();
+    } else if (const auto* graph = dynamic_cast<const CGraph*>(&item)) {
+        for (const auto& curve : graph->GetCurves()) {
+            colours.push_back(curve->GetColour());
+        }
+    } else if (const auto* pie = dynamic_cast<const CPieChart*>(&item)) {
+        for (const auto& slice : pie->GetSlices()) {
+            colours.push_back(slice->GetColour());
+        }
+    }
+    return colours;
+}
+
+TEST_F(ZoneYearReport, NoTwoSeriesOfAChartShareAColour) {
+    CResultList items;
+    year->zone.AddYearResults(items, year->report, 1);
+    int charts = 0;
+    for (const auto& item : items) {
+        std::vector<COLORREF> colours = SeriesColours(*item);
+        if (colours.empty()) {
+            continue;
+        }
+        ++charts;
+        SCOPED_TRACE(item->GetTitle());
+        std::sort(colours.begin(), colours.end());
+        EXPECT_EQ(std::adjacent_find(colours.begin(), colours.end()), colours.end());
+    }
+    EXPECT_GE(charts, 7) << "the pies, the monthly bars and the duration graphs";
+}
+
 // The table completes the month blocks: the zone's mean from the sum of the daily means.
 TEST_F(ZoneYearReport, MonthlyTemperatureTableShowsTheMonthsMeanAndExtremes) {
     const std::unique_ptr<CTable> table = year->zone.MakeMonthlyAirTemperatureTable(year->report);

@@ -117,7 +117,7 @@ TEST_F(CellarPageTest, TheEquivalentUValuesFollowTheHeatedBasementMethod) {
     Show(cellar);
     EXPECT_EQ(Text(kWallEquivalentU), "0,20");
     EXPECT_EQ(Text(kFloorEquivalentU), "0,16");
-    EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 30.0 m²");
+    EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 30,0 m²");
     // A wide, deep basement takes the other branch of the floor's formula.
     struct Case {
         double area;
@@ -161,10 +161,10 @@ TEST_F(CellarPageTest, TheWallAreaTextAndTheUValuesReadLengthAndHeightWithTheirO
     User().SelectTab(kTabs, 0);
     User().Type(kWallLength, "20");
     User().Type(kWallHeight, "2,5");
-    EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 50.0 m²");
+    EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 50,0 m²");
     const std::string wallU = Text(kWallEquivalentU);
     User().Type(kWallHeight, "150");
-    EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 3000.0 m²");
+    EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 3000,0 m²");
     User().Type(kWallHeight, "1");
     const std::string atOneMetre = Text(kWallEquivalentU);
     User().Type(kWallHeight, "150");
@@ -173,7 +173,7 @@ TEST_F(CellarPageTest, TheWallAreaTextAndTheUValuesReadLengthAndHeightWithTheirO
     ASSERT_TRUE(Leave());
     EXPECT_EQ(cellar.GetInputs().wallHeight, 150.0f);
     Show(cellar);
-    EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 3000.0 m²");
+    EXPECT_EQ(Text(kWallArea), "Veggareal med gitt lengde/høyde: 3000,0 m²");
 }
 
 TEST_F(CellarPageTest, PicksGoToTheFloorOrTheWallsByTheirLists) {

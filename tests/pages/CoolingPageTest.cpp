@@ -47,8 +47,8 @@ TEST_F(CoolingPageTest, ShowingSwitchingATabAndLeavingKeepsEveryValue) {
     FillSchedule(values.schedule, 7.25f, 18.5f);
     cooling.SetValues(values);
     Show(cooling);
-    EXPECT_EQ(Text(kStartText), "1. Mai");
-    EXPECT_EQ(Text(kStopText), "1. October");
+    EXPECT_EQ(Text(kStartText), "1. mai");
+    EXPECT_EQ(Text(kStopText), "1. oktober");
     cooling.SetValues(CCoolingValues{});
     User().SelectTab(kTabs, 1);
     ASSERT_TRUE(Leaves());
@@ -61,8 +61,8 @@ TEST_F(CoolingPageTest, TheSlidersNameTheFirstDayOfTheirMonth) {
     User().Click(kMonthWindow);
     User().Slide(kStart, 11);
     User().Slide(kStop, 0);
-    EXPECT_EQ(Text(kStartText), "1. December");
-    EXPECT_EQ(Text(kStopText), "1. Januar");
+    EXPECT_EQ(Text(kStartText), "1. desember");
+    EXPECT_EQ(Text(kStopText), "1. januar");
     ASSERT_TRUE(Leaves());
     EXPECT_EQ(cooling.GetValues().startMonth, 11);
     EXPECT_EQ(cooling.GetValues().stopMonth, 0);

@@ -68,7 +68,7 @@ TEST_F(VentilationPageTest, ShowingSwitchingATabAndLeavingKeepsEveryValueWithThe
     cav.SetContaminationRisk(1);
     Show(cav);
     EXPECT_EQ(Text(1109), "Juni");
-    EXPECT_EQ(Text(1217), "Mai 1.");
+    EXPECT_EQ(Text(1217), "1. mai");
     EXPECT_EQ(Text(1488), "Før varmegjenvinner");
     EXPECT_EQ(Text(1489), "Etter varmegjenvinner");
     cav.SetValues(CCavValues{});
@@ -223,7 +223,7 @@ TEST_F(VentilationPageTest, TheNormNoteShowsForAPartYearOrAScheduleOtherThanTheC
     EXPECT_TRUE(Shown(2104));
     EXPECT_TRUE(Enabled(1210));
     User().Slide(1210, 4);
-    EXPECT_EQ(Text(1217), "Mai 1.");
+    EXPECT_EQ(Text(1217), "1. mai");
     view.SetNormativeValuesOnPage();
     EXPECT_FALSE(Shown(2104));
     EXPECT_EQ(User().Find<CButton>(kPartYear).GetCheck(), 0);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -461,6 +462,35 @@ TEST_F(QtDialog, ListsTreesAndTabsSelectThroughTheModel) {
     QTest::keyClick(tree, Qt::Key_Up); // to "Sone 1", through the model
     EXPECT_EQ(model.GetItemText(model.GetSelectedItem()), "Sone 1");
     EXPECT_EQ(tree->currentItem()->text(0), "Sone 1");
+}
+
+// A cell wider than its column widens the column; the last column takes the room the list has left;
+// a combo asks for the width of its longest item but gives way to twelve characters.
+TEST_F(QtDialog, ListColumnsAndCombosShowTheirTextsWhole) {
+    auto* zones = Widget<QTreeWidget>(kZones);
+    const QFontMetrics metrics(zones->font());
+    const std::string longName = "Installert effekt romkjøling og kjølebatteri i hele bygningen";
+    auto& list = Control<CListCtrl>(kZones);
+    list.SetItemText(list.InsertItem(list.GetItemCount(), longName), 1, "12345,0");
+    Pump();
+    ASSERT_EQ(zones->topLevelItemCount(), 4);
+    EXPECT_GT(zones->columnWidth(0), metrics.horizontalAdvance(QString::fromStdString(longName)));
+    for (int column = 0; column < 2; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(zones->columnWidth(column),
+                  static_cast<QAbstractItemView*>(zones)->sizeHintForColumn(column));
+    }
+    zones->resize(zones->columnWidth(0) + zones->columnWidth(1) + 300, zones->height());
+    Pump();
+    EXPECT_EQ(zones->columnWidth(0) + zones->columnWidth(1), zones->viewport()->width())
+        << "the last column reaches the list's right edge";
+
+    auto* category = Widget<QComboBox>(kCategory);
+    const std::string longItem = "Gipsplate på stenderverk med mineralull, 150 mm";
+    Control<CComboBox>(kCategory).AddString(longItem);
+    Pump();
+    EXPECT_GT(category->sizeHint().width(), metrics.horizontalAdvance(QString::fromStdString(longItem)));
+    EXPECT_LT(category->minimumSizeHint().width(), category->sizeHint().width());
 }
 
 TEST_F(QtDialog, CodeChangesReachTheWidgetsWithoutComingBackAsInput) {

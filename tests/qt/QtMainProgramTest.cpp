@@ -44,7 +44,7 @@ TEST_F(QtMainProgram, TheMenusShowTheirCommandsWithShortcutsGreysAndChecks) {
               (QStringList{"&Ny\tCtrl+N", "&Åpne...\tCtrl+O", "&Lagre\tCtrl+S", "Lagre som...",
                            "Lagre som versjon 5.012 fil", "-", "Legg til soner fra &fil...",
                            "Automatisk lagring ved simulering", "-", "Importer fra XML-fil",
-                           "&Eksportèr til XML-fil", "Eksporter i txi-format (v 7)", "Importer fra &BRELK...",
+                           "&Eksporter til XML-fil", "Eksporter i txi-format (v 7)", "Importer fra &BRELK...",
                            "Importer fra &Klarnevik...", "-", "Nylig brukt fil", "-", "Avslutt"}));
     EXPECT_EQ(Texts(*top[4]->menu()), (QStringList{"&Innholdsfortegnelse\tF1", "Om TERVAK..."}));
 

@@ -175,8 +175,8 @@ TEST_F(BarChartDraw, TwelveBarsTakeEveryOtherSlotWithTheirLabelsCentred) {
 TEST_F(BarChartDraw, AxisLabelsAccumulateInSinglePrecision) {
     Make(0, 1.05f, 0.1f, {}, {}, {}, "%.7f");
     ASSERT_EQ(chart.GetAxisLabels().size(), 11u);
-    EXPECT_EQ(chart.GetAxisLabels().front(), "0.0000000");
-    EXPECT_EQ(chart.GetAxisLabels().back(), "1.0000001");
+    EXPECT_EQ(chart.GetAxisLabels().front(), "0,0000000");
+    EXPECT_EQ(chart.GetAxisLabels().back(), "1,0000001");
 }
 
 TEST_F(BarChartDraw, DegenerateScalesGiveNoOrOneLabel) {

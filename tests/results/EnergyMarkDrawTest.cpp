@@ -74,7 +74,7 @@ TEST_F(EnergyMarkDraw, GridLeavesRoomForLabelsAndCaptionsAndHousesTheBuilding) {
     CEnergyMark2Chart chart;
     chart.Set(100, 30, kLimits);
     LayOutAndDraw(chart);
-    // "C <= 100.00 kWh/m²" is 18 characters; "Andel fossil/el. oppvarming" 27.
+    // "C <= 100,00 kWh/m²" is 18 characters; "Andel fossil/el. oppvarming" 27.
     EXPECT_EQ(chart.GetGrid(), CRect(10 + 108, 20 + 26, 10 + 720 - 162, 20 + 26 + 394));
     // Four caption lines under the grid, and the last text line inside the rectangle.
     EXPECT_EQ(chart.GetRect().bottom, chart.GetGrid().bottom + 52 + 13);
@@ -91,9 +91,9 @@ TEST_F(EnergyMarkDraw, GridLeavesRoomForLabelsAndCaptionsAndHousesTheBuilding) {
     EXPECT_TRUE(Logged("text " + std::to_string(x) + "," + std::to_string(y + 14) + " \"C\""));
     const int bottom = chart.GetRect().bottom;
     EXPECT_TRUE(Logged("text 10," + std::to_string(bottom - 13) +
-                       " \"Sum andel el/olje/gass av netto oppvarmingsbehov: 30.0 %\""));
+                       " \"Sum andel el/olje/gass av netto oppvarmingsbehov: 30,0 %\""));
     EXPECT_TRUE(Logged("text 10," + std::to_string(bottom - 26) +
-                       " \"Beregnet levert energi normalisert klima: 100.00 kWh/m²\""));
+                       " \"Beregnet levert energi normalisert klima: 100,00 kWh/m²\""));
 }
 
 TEST_F(EnergyMarkDraw, OldScaleRowsStepDownFromBelowItsCaption) {
@@ -113,7 +113,7 @@ TEST_F(EnergyMarkDraw, OldScaleRowsStepDownFromBelowItsCaption) {
     EXPECT_TRUE(
         Logged("text " + std::to_string(10 + 15 * 37) + "," + std::to_string(20 + 51 + 2 * 46) + " \"C\""))
         << "the arrow's letter on the building's row";
-    EXPECT_TRUE(Logged("text 10," + std::to_string(20 + 51 + 6 * 46) + " \" > 175.00 kWh/m²\""));
+    EXPECT_TRUE(Logged("text 10," + std::to_string(20 + 51 + 6 * 46) + " \" > 175,00 kWh/m²\""));
 }
 
 TEST_F(EnergyMarkDraw, HeatingMarkBarPointsAtTheShareCell) {
@@ -126,6 +126,10 @@ TEST_F(EnergyMarkDraw, HeatingMarkBarPointsAtTheShareCell) {
     EXPECT_TRUE(Logged("text " + std::to_string(10 + 4 * 144 + 72) + "," + std::to_string(20 + 32 + 6) +
                        " \">= 82,5 %\""));
     EXPECT_EQ(Lines("polygon"), Texts{"polygon 226,52 218,36 234,36"});
+    const Texts texts = Lines("text ");
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
+        return line.ends_with(" \"Sum andel el/olje/gass av netto oppvarmingsbehov: 30,0 %\"");
+    })) << "the share under the bar";
 
     bar.SetValue(101);
     LayOutAndDraw(bar);

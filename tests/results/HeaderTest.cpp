@@ -151,11 +151,11 @@ TEST(EnergyGrade, LoadingTheNewerScaleMakesItsLabels) {
     auto loaded = LoadObject(StoredBytes(chart));
     const auto& read = static_cast<const CEnergyMark2Chart&>(*loaded);
     EXPECT_EQ(read.GetTitle(), "ENERGIMERKE");
-    EXPECT_EQ(read.GetRowLabels()[0], "A <= 50.00 kWh/m²");
-    EXPECT_EQ(read.GetRowLabels()[5], "F <= 175.50 kWh/m²");
-    EXPECT_EQ(read.GetRowLabels()[6], "G > 175.50 kWh/m²");
-    EXPECT_EQ(read.GetColumnLabels(), (std::array<std::string, 5>{">= 82.5 %", "< 82.5 %", "< 65.0 %", "< 47.5 %",
-                                                                    "< 30.0 %"}));
+    EXPECT_EQ(read.GetRowLabels()[0], "A <= 50,00 kWh/m²");
+    EXPECT_EQ(read.GetRowLabels()[5], "F <= 175,50 kWh/m²");
+    EXPECT_EQ(read.GetRowLabels()[6], "G > 175,50 kWh/m²");
+    EXPECT_EQ(read.GetColumnLabels(), (std::array<std::string, 5>{">= 82,5 %", "< 82,5 %", "< 65,0 %", "< 47,5 %",
+                                                                    "< 30,0 %"}));
 }
 
 } // namespace

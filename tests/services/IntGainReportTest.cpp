@@ -36,20 +36,20 @@ TEST(IntGainReport, EachPresentPartHasATableOfJanuarysValues) {
         (CRows{
             {"Navn:", "Kontor (internlaster, belysning)"},
             {"Effekt/Varmetilskudd belysning",
-             "I driftstiden; Effekt: 8.0 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: 1.2 W/m²; "
-             "Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0.0 W/m²; Varmetilskudd: 50 %\nAntall timer "
+             "I driftstiden; Effekt: 8,0 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: 1,2 W/m²; "
+             "Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0,0 W/m²; Varmetilskudd: 50 %\nAntall timer "
              "drift pr døgn: 12:00"}}));
     EXPECT_EQ(results[1]->GetTitle(), "Inndata oppvarming av tappevann");
     EXPECT_EQ(TableRows(*results[1]),
               (CRows{{"Navn:", "Kontor (internlaster, tappevann)"},
                      {"Tappevann",
-                      "Driftsdag; Midlere effekt: 0.8 W/m²; Varmetilskudd: 0 %; Vanndamp: 120.0 g/m²\n"
-                      "Helg/feriedag: Midlere effekt: 0.4 W/m²; Varmetilskudd: 0 %; ; Vanndamp: 0.0 g/m²"}}));
+                      "Driftsdag; Midlere effekt: 0,8 W/m²; Varmetilskudd: 0 %; Vanndamp: 120,0 g/m²\n"
+                      "Helg/feriedag: Midlere effekt: 0,4 W/m²; Varmetilskudd: 0 %; ; Vanndamp: 0,0 g/m²"}}));
     EXPECT_EQ(results[2]->GetTitle(), "Inndata varmetilskudd personer (internlast)");
     EXPECT_EQ(TableRows(*results[2]),
               (CRows{{"Navn:", "Kontor (internlaster, varmetilskudd personer)"},
-                     {"Varmetilskudd personer", "I arbeidstiden: 4.0 W/m²\nUtenfor arbeidstiden: 0.0 W/m²\n"
-                                                "Ferie/helgedager: 0.0 W/m²\nAntall arbeidstimer: 08:15"}}));
+                     {"Varmetilskudd personer", "I arbeidstiden: 4,0 W/m²\nUtenfor arbeidstiden: 0,0 W/m²\n"
+                                                "Ferie/helgedager: 0,0 W/m²\nAntall arbeidstimer: 08:15"}}));
 }
 
 TEST(IntGainReport, PerMonthValuesGiveARowForEveryMonth) {
@@ -72,8 +72,8 @@ TEST(IntGainReport, PerMonthValuesGiveARowForEveryMonth) {
     EXPECT_EQ(rows[1].first, "Utstyr Januar");
     EXPECT_EQ(rows[12].first, "Utstyr Desember");
     EXPECT_EQ(rows[12].second,
-              "I driftstiden; Effekt: 2.5 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: "
-              "0.0 W/m²; Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0.0 W/m²; Varmetilskudd: "
+              "I driftstiden; Effekt: 2,5 W/m²; Varmetilskudd: 100 %\nUtenfor driftstiden; Effekt: "
+              "0,0 W/m²; Varmetilskudd: 100 %\nPå helg/feriedager; Effekt: 0,0 W/m²; Varmetilskudd: "
               "100 %\nAntall timer drift pr døgn: 01:00");
 }
 

@@ -170,9 +170,9 @@ TEST(IntGainXml, ReadingTakesBothHoursAndStopsAtARefusedValue) {
         const char* range;
     };
     for (const CCase c :
-         {CCase{"lighting_on_time", "25", "0.00 - 24.00"}, CCase{"lighting_off_time", "24.5", "0.00 - 24.00"},
-          CCase{"gain_lighting_off", "100.5", "0.00 - 100.00"},
-          CCase{"power_lighting_holiday", "-1", "0.00 - 1000.00"}}) {
+         {CCase{"lighting_on_time", "25", "0,00 - 24,00"}, CCase{"lighting_off_time", "24.5", "0,00 - 24,00"},
+          CCase{"gain_lighting_off", "100.5", "0,00 - 100,00"},
+          CCase{"power_lighting_holiday", "-1", "0,00 - 1000,00"}}) {
         SCOPED_TRACE(c.attribute);
         CXmlZone bad;
         XmlDoc xml;

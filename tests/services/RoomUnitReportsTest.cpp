@@ -89,7 +89,7 @@ TEST(RoomUnitReports, CoolingInputTable) {
         {"Turtemperatur", "13,0 °C"},
         {"Returtemperatur", "17,0 °C"},
         {"Spesifikk pumpeeffekt", "0,60 kW/(l/s)"},
-        {"Kjølingen er bare aktiv i deler av året", "Startdato: 1. October\nStoppdato: 1. December"},
+        {"Kjølingen er bare aktiv i deler av året", "Startdato: 1. oktober\nStoppdato: 1. desember"},
     };
     std::vector<std::unique_ptr<CGraphicsItem>> results;
     c.unit.AddInputReport(results);

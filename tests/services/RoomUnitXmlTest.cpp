@@ -189,13 +189,13 @@ TEST(RoomUnitXml, ReadersTakeThePagesRanges) {
         const char* range;
     };
     const Case cases[] = {
-        {"heating", "capacity", "100000.1", "0.00 - 100000.00"},
-        {"heating", "supply_water_temp", "-20.1", "-20.00 - 100.00"},
-        {"heating", "setpoint_temp_off_summer", "100.1", "-20.00 - 100.00"},
-        {"heating", "off_time", "24.1", "0.00 - 24.00"},
-        {"cooling", "return_water_temp", "-50.1", "-50.00 - 100.00"},
-        {"cooling", "setpoint_temp", "100.1", "-50.00 - 100.00"},
-        {"cooling", "convective_share", "1.01", "0.00 - 1.00"},
+        {"heating", "capacity", "100000.1", "0,00 - 100000,00"},
+        {"heating", "supply_water_temp", "-20.1", "-20,00 - 100,00"},
+        {"heating", "setpoint_temp_off_summer", "100.1", "-20,00 - 100,00"},
+        {"heating", "off_time", "24.1", "0,00 - 24,00"},
+        {"cooling", "return_water_temp", "-50.1", "-50,00 - 100,00"},
+        {"cooling", "setpoint_temp", "100.1", "-50,00 - 100,00"},
+        {"cooling", "convective_share", "1.01", "0,00 - 1,00"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.attribute);

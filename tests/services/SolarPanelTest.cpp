@@ -208,7 +208,7 @@ TEST(SolarPanelXml, RefusedValueStopsTheRead) {
     EXPECT_EQ(read.GetValues().horizon[7], 5.0f);
     EXPECT_EQ(f.Messages(),
               std::vector<std::string>{"Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-                                       "'horizon_sector_w' (solarpanel) er: 0.00 - 90.00"});
+                                       "'horizon_sector_w' (solarpanel) er: 0,00 - 90,00"});
 }
 
 TEST(SolarPanelXml, Version7FormLeavesOutDirectionTiltAndExport) {
@@ -293,15 +293,15 @@ TEST(SolarPanelReport, InputTableShowsSnowPeriodAndPriceOnlyWhenTheyApply) {
     CSolarPanel panel;
     panel.SetName("PV");
     const CRows defaults{{"Navn:", "PV"},
-                         {"Effektivt areal", "20.0 m²"},
+                         {"Effektivt areal", "20,0 m²"},
                          {"Retning (0=Nord, 180=Sør)", "180 °"},
                          {"Takvinkel", "36 °"},
-                         {"Nominell virkningsgrad", "0.18"},
-                         {"Tapsfaktor panel", "0.89"},
-                         {"Taspfaktor inverter", "0.95"},
+                         {"Nominell virkningsgrad", "0,18"},
+                         {"Tapsfaktor panel", "0,89"},
+                         {"Tapsfaktor inverter", "0,95"},
                          {"Panelet er dekket av snø", "Fra 01.12 til 01.03"},
                          {"Eksporterer overskudd til nett", "Ja"},
-                         {"Pris eksportert energi", "0.45 kr/kWh"},
+                         {"Pris eksportert energi", "0,45 kr/kWh"},
                          {"Horisont",
                           "N-NØ: 5 °\nNØ-Ø: 5 °\nØ-SØ: 5 °\nSØ-S: 5 °\nS-SV: 5 °\nSV-V: 5 °\nV-NV: 5 °\n"
                           "NV-N: 5 °"}};

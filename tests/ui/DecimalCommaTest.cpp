@@ -112,10 +112,13 @@ TEST(FloatExchange, ShowsSixSignificantDigitsAndRefusesTextThatIsNoNumber) {
     float heat = 0.05f;
     CExchangeDialog dialog(test.Ui(), [&heat](CDataExchange& dx) { DDX_Float(dx, 10, heat); });
     dialog.Create();
-    EXPECT_EQ(dialog.Text(10), "0.05");
+    EXPECT_EQ(dialog.Text(10), "0,05");
     heat = 1234.5678f;
     dialog.UpdateData(false);
-    EXPECT_EQ(dialog.Text(10), "1234.57");
+    EXPECT_EQ(dialog.Text(10), "1234,57");
+    // What the field shows reads back as the value it shows.
+    EXPECT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(heat, 1234.57f);
 
     dialog.SetText(10, "1,5 kW");
     EXPECT_TRUE(dialog.UpdateData(true));

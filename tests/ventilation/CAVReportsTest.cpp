@@ -78,7 +78,7 @@ TEST(CAVReports, InputTableOfABalancedSystem) {
         {"Navn:", "Aggregat 1.2 (CAV ventilasjon)"},
         {"Ventilasjonstype", "Balansert ventilasjon"},
         {"Driftstid", "12:00 timer drift pr døgn"},
-        {"Driftsstrategi", "Start dato Mai 1.; Stopp dato: September .1."},
+        {"Driftsstrategi", "Startdato: 1. mai; Stoppdato: 1. september"},
         {"Luftmengde",
          "I driftstiden: tilluft = 10,0 m³/hm², avtrekk = 10,0 m³/hm²\nUtenfor driftstiden: tilluft = "
          "3,0 m³/hm², avtrekk = 3,0 m³/hm²\nHelg/feridag: tilluft = 3,0 m³/hm², avtrekk = 3,0 m³/hm²"},

@@ -72,7 +72,7 @@ TEST(WindowAiringReports, MonthsWrapAndEachModeDescribesItself) {
     for (const Case& c :
          {Case{AiringMode::kOutdoor, "Lufting skjer ut fra utetemperatur\n og vindhastighet ihht. EN 15242"},
           Case{AiringMode::kTemperature,
-               "Lufting styres etter innetemperatur\nStartemperatur: 24.0°C\nSluttemperatur: 21.0°C"}}) {
+               "Lufting styres etter innetemperatur\nStarttemperatur: 24,0°C\nSluttemperatur: 21,0°C"}}) {
         SCOPED_TRACE(c.mode);
         f.Edit([&c](CWindowAiringValues& v) { v.inputMode = c.mode; });
         EXPECT_EQ(Rows(f.airing).back().second, c.text);

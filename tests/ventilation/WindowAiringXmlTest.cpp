@@ -137,13 +137,13 @@ TEST(WindowAiringXml, BadValueStopsTheReading) {
         const char* range;
     };
     const Case cases[] = {
-        {R"(opening_area="1000.5")", "opening_area", "0.00 - 1000.00"},
-        {R"(opening_height="-0.1")", "opening_height", "0.00 - 100.00"},
-        {R"(number="1001")", "number", "0.00 - 1000.00"},
-        {R"(opening_angle="91")", "opening_angle", "0.00 - 90.00"},
-        {R"(start_time="25" end_time="6")", "start_time", "0.00 - 24.00"},
-        {R"(freq_jul="100.5")", "freq_jul", "0.00 - 100.00"},
-        {R"(end_temp="mild")", "end_temp", "0.00 - 50.00"},
+        {R"(opening_area="1000.5")", "opening_area", "0,00 - 1000,00"},
+        {R"(opening_height="-0.1")", "opening_height", "0,00 - 100,00"},
+        {R"(number="1001")", "number", "0,00 - 1000,00"},
+        {R"(opening_angle="91")", "opening_angle", "0,00 - 90,00"},
+        {R"(start_time="25" end_time="6")", "start_time", "0,00 - 24,00"},
+        {R"(freq_jul="100.5")", "freq_jul", "0,00 - 100,00"},
+        {R"(end_temp="mild")", "end_temp", "0,00 - 50,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
