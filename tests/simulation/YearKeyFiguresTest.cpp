@@ -1,14 +1,17 @@
 // The key figures of whole year runs as their result files document them: the ventilation's and the
-// occupants' own operating hours.
+// occupants' own operating hours, and the heat recovery with frost protection, which a year run
+// settles from its own climate whatever run went before it.
 #include "RunTestSupport.h"
 
 #include "platform/FileIO.h"
+#include "platform/Numbers.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
 #include "results/Table.h"
 #include "services/Heating.h"
 #include "services/IntGain.h"
 #include "simulation/KeyFigures.h"
+#include "simulation/WinterSim.h"
 #include "ventilation/CAV.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,10 @@ std::string DocumentedValue(const std::string& path, std::size_t figure) {
     return {};
 }
 
+double Number(const std::string& shown) {
+    return ParseDecimal(shown).value_or(-1.0);
+}
+
 // Ventilation 06–22 and people 08–20: each schedule counts its own hours in the year report.
 TEST(YearKeyFigures, TheVentilationAndTheOccupantsCountTheirOwnHours) {
     CRunFixture f;
@@ -100,6 +107,56 @@ TEST(YearKeyFigures, TheVentilationAndTheOccupantsCountTheirOwnHours) {
     EXPECT_EQ(DocumentedValue(path, KeyFigures::kVentilationHours), "16,0");
     EXPECT_EQ(DocumentedValue(path, KeyFigures::kOccupancyHours), "12,0");
     EXPECT_EQ(DocumentedValue(path, KeyFigures::kLightingHours), "0,0");
+}
+
+// The result files of a year run and a winter run of one project, run in `order`.
+struct CTwoRuns {
+    std::vector<std::uint8_t> year;
+    std::vector<std::uint8_t> winter;
+    double recovery = 0;      // [%] documented by the year
+    double frostAdjusted = 0; // [%] documented by the year
+    std::string winterFrostAdjusted;
+};
+
+CTwoRuns RunYearAndWinter(bool yearFirst) {
+    CRunFixture f;
+    CCAV& cav = AddVentilatedOffice(f, 0.0f);
+    // Halved below 5 °C outdoors, so that the flows a year measures are not those given.
+    CCavValues v = cav.GetValues();
+    v.reducedAirOn = 1;
+    v.reducedExtTemp = 5.0f;
+    cav.SetValues(v);
+    CYearSimulation& year = f.AddRun();
+    CWinterSim& winter = CWinterSim::Create(&f.document, f.project);
+    const std::string yearPath = f.Output("aar.tvo").string();
+    const std::string winterPath = f.Output("vinter.tvo").string();
+    CTwoRuns runs;
+    if (!yearFirst) {
+        runs.winter = RunAndRead(f, winter, winterPath);
+    }
+    runs.year = RunAndRead(f, year, yearPath);
+    if (yearFirst) {
+        runs.winter = RunAndRead(f, winter, winterPath);
+    }
+    runs.recovery = Number(DocumentedValue(yearPath, KeyFigures::kRecoveryEfficiency));
+    runs.frostAdjusted = Number(DocumentedValue(yearPath, KeyFigures::kFrostAdjustedEfficiency));
+    runs.winterFrostAdjusted = DocumentedValue(winterPath, KeyFigures::kFrostAdjustedEfficiency);
+    return runs;
+}
+
+// Frost protection at 0 °C in Oslo costs the recovery some of its heat, which the year run
+// counts from its own year; a winter run before it changes nothing in its report, nor does a
+// year run in the winter run's, which has neither a year's recovery nor a year's flows of its
+// own to count from.
+TEST(YearKeyFigures, AYearSettlesItsFrostProtectionWhateverRanBefore) {
+    const CTwoRuns yearFirst = RunYearAndWinter(true);
+    const CTwoRuns winterFirst = RunYearAndWinter(false);
+    EXPECT_EQ(yearFirst.recovery, 80.0);
+    EXPECT_LT(yearFirst.frostAdjusted, yearFirst.recovery);
+    EXPECT_GT(yearFirst.frostAdjusted, 0.0);
+    EXPECT_EQ(yearFirst.winterFrostAdjusted, "80,0");
+    EXPECT_TRUE(winterFirst.year == yearFirst.year) << "a year alone and a year after a winter run";
+    EXPECT_TRUE(winterFirst.winter == yearFirst.winter) << "a winter run alone and after a year run";
 }
 
 } // namespace
