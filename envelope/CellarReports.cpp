@@ -42,8 +42,8 @@ struct CFigureEntries {
     std::size_t heatCapacity;
 };
 
-constexpr CFigureEntries kKeyFigureEntries{KeyFigure::kWallArea, KeyFigure::kWallUA, KeyFigure::kFloorArea,
-                                           KeyFigure::kFloorUA, KeyFigure::kHeatCapacity};
+constexpr CFigureEntries kKeyFigureEntries{KeyFigures::kWallArea, KeyFigures::kWallU, KeyFigures::kFloorsArea,
+                                           KeyFigures::kFloorU, KeyFigures::kHeatCapacity};
 constexpr CFigureEntries kCertificateEntries{CertificateField::kWallArea, CertificateField::kWallUA,
                                              CertificateField::kFloorArea, CertificateField::kFloorUA,
                                              CertificateField::kHeatCapacity};

@@ -19,14 +19,14 @@ void CDoor::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results)
 }
 
 void CDoor::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule>, int) {
-    AddFigure(keyFigures, KeyFigure::kWindowDoorArea, area);
-    AddFigure(keyFigures, KeyFigure::kWindowDoorUA, GetUValue() * area);
-    AddFigure(keyFigures, KeyFigure::kDoorArea, area);
+    AddFigure(keyFigures, KeyFigures::kWindowDoorArea, area);
+    AddFigure(keyFigures, KeyFigures::kWindowDoorU, GetUValue() * area);
+    AddFigure(keyFigures, KeyFigures::kAreaWithoutWindowFactors, area);
 }
 
 void CDoor::AddCertificateFigures(CEnergyMark&, std::span<float> numbers, std::span<std::string>) {
     AddFigure(numbers, CertificateField::kWindowDoorArea, area);
-    AddFigure(numbers, CertificateField::kDoorArea, area);
+    AddFigure(numbers, CertificateField::kAreaWithoutWindowFactors, area);
     AddFigure(numbers, CertificateField::kWindowDoorUA, GetUValue() * area);
 }
 

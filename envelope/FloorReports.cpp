@@ -61,9 +61,9 @@ void CFloor::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& results
 }
 
 void CFloor::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule>, int) {
-    AddFigure(keyFigures, KeyFigure::kFloorArea, GetArea());
-    AddFigure(keyFigures, KeyFigure::kFloorUA, GetUA());
-    AddFigure(keyFigures, KeyFigure::kHeatCapacity, GetHeatCapacity() * GetArea());
+    AddFigure(keyFigures, KeyFigures::kFloorsArea, GetArea());
+    AddFigure(keyFigures, KeyFigures::kFloorU, GetUA());
+    AddFigure(keyFigures, KeyFigures::kHeatCapacity, GetHeatCapacity() * GetArea());
 }
 
 void CFloor::AddCertificateFigures(CEnergyMark&, std::span<float> numbers, std::span<std::string>) {

@@ -191,9 +191,11 @@ private:
     // The cell of what lies behind in the input table.
     std::string DescribeFacing() const;
     // The area and U × f × A of a partition facing an unheated room into `figures` at the
-    // entries its type gives in `entries` (wall, window, ceiling, floor).
+    // entries its type gives in `entries` (wall, window, ceiling, floor); the window kind's area
+    // also at `withoutWindowFactors`.
     void AddEnvelopeFigures(std::span<float> figures, const std::array<std::size_t, 4>& areaEntries,
-                            const std::array<std::size_t, 4>& uaEntries) const;
+                            const std::array<std::size_t, 4>& uaEntries,
+                            std::size_t withoutWindowFactors) const;
 
     // Stored fields
     CWindowType* windowType = nullptr; // link: component database, not owned

@@ -13,10 +13,10 @@ namespace {
 using TypeEntries = std::array<std::size_t, 4>; // wall, window or door, ceiling, floor
 
 // Where a partition facing an unheated room counts, by its type: a ceiling as a roof.
-constexpr TypeEntries kKeyAreas{KeyFigure::kWallArea, KeyFigure::kWindowDoorArea, KeyFigure::kRoofArea,
-                                KeyFigure::kFloorArea};
-constexpr TypeEntries kKeyUA{KeyFigure::kWallUA, KeyFigure::kWindowDoorUA, KeyFigure::kRoofUA,
-                             KeyFigure::kFloorUA};
+constexpr TypeEntries kKeyAreas{KeyFigures::kWallArea, KeyFigures::kWindowDoorArea, KeyFigures::kRoofArea,
+                                KeyFigures::kFloorsArea};
+constexpr TypeEntries kKeyUA{KeyFigures::kWallU, KeyFigures::kWindowDoorU, KeyFigures::kRoofU,
+                             KeyFigures::kFloorU};
 constexpr TypeEntries kCertificateAreas{CertificateField::kWallArea, CertificateField::kWindowDoorArea,
                                         CertificateField::kRoofArea, CertificateField::kFloorArea};
 constexpr TypeEntries kCertificateUA{CertificateField::kWallUA, CertificateField::kWindowDoorUA,
@@ -75,25 +75,31 @@ std::string CPartition::DescribeFacing() const {
     }
 }
 
+// A partition of the window kind carries no solar or frame factor: its area counts with the doors',
+// apart from the windows' area over which those factors are averaged.
 void CPartition::AddEnvelopeFigures(std::span<float> figures, const TypeEntries& areaEntries,
-                                    const TypeEntries& uaEntries) const {
+                                    const TypeEntries& uaEntries, std::size_t withoutWindowFactors) const {
     if (facing != PartitionFacing::kUnheated) {
         return;
     }
     const std::size_t type = static_cast<std::size_t>(partitionType);
     AddFigure(figures, areaEntries[type], GetArea());
     AddFigure(figures, uaEntries[type], GetPartitionUValue() * GetHeatLossFactor() * GetArea());
+    if (partitionType == PartitionType::kWindow) {
+        AddFigure(figures, withoutWindowFactors, GetArea());
+    }
 }
 
 void CPartition::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule>, int) {
-    AddEnvelopeFigures(keyFigures, kKeyAreas, kKeyUA);
+    AddEnvelopeFigures(keyFigures, kKeyAreas, kKeyUA, KeyFigures::kAreaWithoutWindowFactors);
     if (partitionType != PartitionType::kWindow) {
-        AddFigure(keyFigures, KeyFigure::kHeatCapacity, GetHeatCapacity() * GetArea());
+        AddFigure(keyFigures, KeyFigures::kHeatCapacity, GetHeatCapacity() * GetArea());
     }
 }
 
 void CPartition::AddCertificateFigures(CEnergyMark&, std::span<float> numbers, std::span<std::string>) {
-    AddEnvelopeFigures(numbers, kCertificateAreas, kCertificateUA);
+    AddEnvelopeFigures(numbers, kCertificateAreas, kCertificateUA,
+                       CertificateField::kAreaWithoutWindowFactors);
     if (partitionType != PartitionType::kWindow) {
         AddFigure(numbers, CertificateField::kHeatCapacity, GetHeatCapacity() * GetArea());
     }

@@ -23,7 +23,7 @@ void CRoof::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> o
                           int standardValues) {
     ForEachChild(GetChildren(),
                  [&](CInputPage& child) { child.AddKeyFigures(keyFigures, operatingHours, standardValues); });
-    AddNetFigures(keyFigures, KeyFigure::kRoofArea, KeyFigure::kRoofUA, KeyFigure::kHeatCapacity);
+    AddNetFigures(keyFigures, KeyFigures::kRoofArea, KeyFigures::kRoofU, KeyFigures::kHeatCapacity);
 }
 
 // Into the number record, as walls and floors do.

@@ -25,7 +25,7 @@ void CWall::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> o
     for (const auto& child : GetChildren()) {
         child->AddKeyFigures(keyFigures, operatingHours, standardValues);
     }
-    AddNetFigures(keyFigures, KeyFigure::kWallArea, KeyFigure::kWallUA, KeyFigure::kHeatCapacity);
+    AddNetFigures(keyFigures, KeyFigures::kWallArea, KeyFigures::kWallU, KeyFigures::kHeatCapacity);
 }
 
 void CWall::AddCertificateFigures(CEnergyMark& label, std::span<float> numbers,

@@ -107,16 +107,16 @@ void CWindow::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>& result
 // Only windows in walls count by orientation, and only after a run that saw them irradiated.
 void CWindow::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule>, int) {
     const float area = GetArea();
-    AddFigure(keyFigures, KeyFigure::kWindowDoorArea, area);
-    AddFigure(keyFigures, KeyFigure::kWindowSolarFactor, area * GetSummerSolarFactor());
-    AddFigure(keyFigures, KeyFigure::kWindowFrameShare, area * GetFrameShare());
+    AddFigure(keyFigures, KeyFigures::kWindowDoorArea, area);
+    AddFigure(keyFigures, KeyFigures::kWindowSolarFactor, area * GetSummerSolarFactor());
+    AddFigure(keyFigures, KeyFigures::kWindowFrameShare, area * GetFrameShare());
     const auto* wall = dynamic_cast<const CWall*>(GetParent());
     if (wall != nullptr && runValues.unshadedSum > 0.0f) {
         const std::size_t orientation = OrientationOf(wall->GetDirection());
-        AddFigure(keyFigures, KeyFigure::kWindowShadingNorth + orientation, area * GetShadingFactor());
-        AddFigure(keyFigures, KeyFigure::kWindowAreaNorth + orientation, area);
+        AddFigure(keyFigures, KeyFigures::kWindowShadingNorth + orientation, area * GetShadingFactor());
+        AddFigure(keyFigures, KeyFigures::kWindowAreaNorth + orientation, area);
     }
-    AddFigure(keyFigures, KeyFigure::kWindowDoorUA, GetGroupUA());
+    AddFigure(keyFigures, KeyFigures::kWindowDoorU, GetGroupUA());
 }
 
 void CWindow::AddCertificateFigures(CEnergyMark&, std::span<float> numbers, std::span<std::string> texts) {

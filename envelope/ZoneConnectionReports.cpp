@@ -63,7 +63,7 @@ void CZoneConnection::AddInputReport(std::vector<std::unique_ptr<CGraphicsItem>>
 // A window stores no heat.
 void CZoneConnection::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule>, int) {
     if (type != kWindow) {
-        AddFigure(keyFigures, KeyFigure::kHeatCapacity, GetHeatCapacity() * GetArea());
+        AddFigure(keyFigures, KeyFigures::kHeatCapacity, GetHeatCapacity() * GetArea());
     }
 }
 

@@ -185,10 +185,6 @@ protected:
     int GetStandardFlag() const override;
 
 private:
-    // Rows of the key-figure block that a given lighting power replaces.
-    static constexpr std::size_t kLightingPowerFigure = 35;
-    static constexpr std::size_t kLightingGainFigure = 36;
-
     // EnergyMarkRun.cpp
     // The included zones' totals (CollectIncludedTotals) and the floor areas the label divides by.
     void CollectLabelTotals();

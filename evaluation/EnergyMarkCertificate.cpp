@@ -54,7 +54,7 @@ void TurnSumsIntoQuantities(std::span<float> n, float unheatedArea) {
         }
     }
     DivideBy(n, 31, static_cast<float>(pumpKinds));
-    const float glazing = n[F::kWindowDoorArea] - n[F::kDoorArea];
+    const float glazing = n[F::kWindowDoorArea] - n[F::kAreaWithoutWindowFactors];
     if (glazing > 0.0f) {
         for (const std::size_t at : {F::kWindowSolarFactor, F::kWindowFrameShare, F::kWindowShading}) {
             n[at] /= glazing;

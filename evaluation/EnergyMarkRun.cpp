@@ -88,8 +88,8 @@ void CEnergyMark::ComputeLabelKeyFigures() {
     }
     project->FillNormValues(block->values, project->IsDwelling(), 0);
     if (values.lightingGiven != 0) {
-        block->values[kLightingPowerFigure] = values.lightingPower;
-        block->values[kLightingGainFigure] = values.lightingPower;
+        block->values[KeyFigures::kLightingPower] = values.lightingPower;
+        block->values[KeyFigures::kLightingGain] = values.lightingPower;
     }
 }
 

@@ -17,10 +17,6 @@ constexpr std::string_view kDefaultName = "Evaluering";
 constexpr std::string_view kDefaultOutputPath = "evaluering.tvo";
 constexpr float kDefaultLightingPower = 8.0f; // [W/m²] without a project
 
-// Key figures 35 and 36: the lighting power and its heat gain in operating time [W/m²].
-constexpr std::size_t kLightingPowerFigure = 35;
-constexpr std::size_t kLightingGainFigure = 36;
-
 int ReadEvaluationSim(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CEvaluationSim::Create(parent.GetDocument(), parent).ReadXml(element, context);
 }
@@ -109,8 +105,8 @@ void CEvaluationSim::SetNormativeKeyFigures() {
     }
     project->FillNormValues(block->values, GetOptionFlag(), 0);
     if (lightingGiven != 0) {
-        block->values[kLightingPowerFigure] = lightingPower;
-        block->values[kLightingGainFigure] = lightingPower;
+        block->values[KeyFigures::kLightingPower] = lightingPower;
+        block->values[KeyFigures::kLightingGain] = lightingPower;
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "evaluation/IncludedZoneRun.h"
+#include "model/KeyFigureRecord.h"
 
 #include <array>
 #include <memory>
@@ -176,7 +177,7 @@ protected:
     // Key figure `index` of the last computation; 0 without a block.
     float KeyFigure(std::size_t index) const;
     // Heated floor area of the included zones: key figure 4 [m²].
-    float GetFloorAreaFigure() const { return KeyFigure(4); }
+    float GetFloorAreaFigure() const { return KeyFigure(KeyFigures::kHeatedFloorArea); }
     bool HasFloorArea() const { return GetFloorAreaFigure() > 0.0f; }
     // `value` per m² of heated floor area; 0 without area.
     float PerFloorArea(float value) const;

@@ -18,11 +18,6 @@ namespace {
 using namespace evaluation_rows;
 using namespace KeyFigures;
 
-constexpr std::size_t kGlazingShare = 10; // window and door area of the heated floor area [%]
-constexpr std::size_t kLeakage = 13;      // n50 [1/h]
-constexpr std::size_t kRecovery = 14;     // heat-recovery temperature efficiency [%]
-constexpr std::size_t kFanPower = 16;     // SFP [kW/(m³/s)]
-
 constexpr std::string_view kGlazingLabel = "Samlet glass-, vindus og dørareal delt på bruksarealet [%]";
 constexpr std::string_view kWallULabel = "U-verdi yttervegger [W/m²K]";
 constexpr std::string_view kRoofULabel = "U-verdi tak [W/m²K]";
@@ -159,13 +154,13 @@ std::unique_ptr<CEvalTable> CEvaluationSim::CheckMeasures(const CMeasureLimits& 
         rows.Add(Text(kLeakageLabel),
                  {Comma("%.1f", KeyFigure(kLeakage) + limits.leakageShownAdd), Comma("%.1f", limits.leakage)},
                  MeetsMaximum(KeyFigure(kLeakage), limits.leakage, 1));
-    const float recovery = KeyFigure(kRecovery) * heatRecoveryRatio;
+    const float recovery = KeyFigure(kRecoveryEfficiency) * heatRecoveryRatio;
     const bool heatRecovery =
         rows.Add(Text(kRecoveryLabel), {Comma("%.0f", recovery), Comma("%.0f", limits.recovery)},
                  MeetsMinimum(recovery, limits.recovery, limits.recoveryDecimals));
     const bool fanPower =
-        rows.Add(Text(kFanPowerLabel), {Comma("%.2f", KeyFigure(kFanPower)), Text(limits.fanPowerText)},
-                 MeetsMaximum(KeyFigure(kFanPower), limits.fanPower, 2));
+        rows.Add(Text(kFanPowerLabel), {Comma("%.2f", KeyFigure(kSfp)), Text(limits.fanPowerText)},
+                 MeetsMaximum(KeyFigure(kSfp), limits.fanPower, 2));
     if (limits.localCoolingRow && HasRoomCooling() != 0) {
         rows.Add(Text(kLocalCoolingLabel), {"-", "-"}, false);
     }

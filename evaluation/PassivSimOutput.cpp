@@ -40,7 +40,7 @@ void CPassivSim::CollectPassiveTotals() {
     heatRecoveryShare = GetIncludedHeatRecoveryRatio();
     CKeyFigureBlock* block = GetKeyFigureBlock();
     if (block != nullptr) {
-        totals.heatedFloorArea = block->values[KeyFigures::kFloorArea];
+        totals.heatedFloorArea = block->values[KeyFigures::kHeatedFloorArea];
     }
     const CProject* project = GetProject();
     if (block == nullptr || project == nullptr) {
@@ -48,8 +48,8 @@ void CPassivSim::CollectPassiveTotals() {
     }
     project->FillNormValues(block->values, 1, 1);
     if (!GetStandard().IsResidential()) {
-        block->values[PassiveKeys::kLightingPower] = lightingPower;
-        block->values[PassiveKeys::kLightingGain] = lightingPower;
+        block->values[KeyFigures::kLightingPower] = lightingPower;
+        block->values[KeyFigures::kLightingGain] = lightingPower;
     }
 }
 

@@ -15,15 +15,6 @@
 class CEvalTable;
 class CMultilineTable;
 
-// Key figures the criteria read beyond those the reports name.
-namespace PassiveKeys {
-inline constexpr std::size_t kLeakage = 13;       // n50 [1/h]
-inline constexpr std::size_t kHeatRecovery = 14;  // temperature efficiency [%]
-inline constexpr std::size_t kFanPower = 16;      // SFP [kW/(m³/s)]
-inline constexpr std::size_t kLightingPower = 35; // in operating time [W/m²]
-inline constexpr std::size_t kLightingGain = 36;  // in operating time [W/m²]
-} // namespace PassiveKeys
-
 // Which standard judges the building, and at which level.
 struct CPassiveStandard {
     int category = 0; // the project's building category, 0–12

@@ -56,7 +56,7 @@ float KeyOf(const PassiveCriteria::CInputs& inputs, std::size_t index) {
 }
 
 float FloorArea(const PassiveCriteria::CInputs& inputs) {
-    return KeyOf(inputs, KeyFigures::kFloorArea);
+    return KeyOf(inputs, KeyFigures::kHeatedFloorArea);
 }
 
 // The value at most the limit, at `decimals`.
@@ -91,7 +91,7 @@ void AddEnergyRows(const PassiveCriteria::CInputs& inputs, CRows& rows, bool& me
               PerArea(GetFossilEnergyLimit(totals), area), kEnergyFormat);
         return;
     }
-    check("Gjennomsnittlig effektbehov belysning", KeyOf(inputs, PassiveKeys::kLightingPower),
+    check("Gjennomsnittlig effektbehov belysning", KeyOf(inputs, KeyFigures::kLightingPower),
           GetLightingLimit(inputs.standard.category), "%.1f W/m²");
 }
 
@@ -164,15 +164,15 @@ CVerdictTable BuildComponentTable(const CInputs& inputs) {
                  "kuldebroverdi",
                  {"-", "-"}, true);
     }
-    const float recovery = KeyOf(inputs, PassiveKeys::kHeatRecovery) * inputs.heatRecoveryShare;
+    const float recovery = KeyOf(inputs, KeyFigures::kRecoveryEfficiency) * inputs.heatRecoveryShare;
     const float recoveryLimit = GetHeatRecoveryRequirement(standard, inputs.contaminatedShare);
     check("Årsmidlere temperaturvirkningsgrad varmegjenvinner ventilasjon [%]", recovery, recoveryLimit,
           "%.0f", MeetsMinimum(recovery, recoveryLimit, 0));
-    const float fanPower = KeyOf(inputs, PassiveKeys::kFanPower);
+    const float fanPower = KeyOf(inputs, KeyFigures::kSfp);
     const float fanLimit = GetFanPowerRequirement(standard);
     check("Spesifikk vifteeffekt (SFP) [kW/m³/s]:", fanPower, fanLimit, "%.2f",
           AtMost(fanPower, fanLimit, 2));
-    const float leakage = KeyOf(inputs, PassiveKeys::kLeakage);
+    const float leakage = KeyOf(inputs, KeyFigures::kLeakage);
     const float leakageLimit = GetLeakageRequirement(standard);
     check("Lekkasjetall (lufttetthet ved 50 Pa trykkforskjell) [luftvekslinger pr time]", leakage,
           leakageLimit, "%.2f", AtMost(leakage, leakageLimit, 2));

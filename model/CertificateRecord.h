@@ -17,7 +17,8 @@ inline constexpr std::size_t kWallUA = 11;        // U × A [W/K]
 inline constexpr std::size_t kRoofUA = 12;        // U × A [W/K]
 inline constexpr std::size_t kFloorUA = 13;       // U × A [W/K]
 inline constexpr std::size_t kWindowDoorUA = 14;  // U × A [W/K]
-inline constexpr std::size_t kDoorArea = 88;      // [m²]
+// Doors and partitions of the window kind: the window and door area without window factors [m²].
+inline constexpr std::size_t kAreaWithoutWindowFactors = 88;
 // Added by the windows: area × total solar factor of window and shading, area × frame share,
 // area × shading by horizon and projections [m²], and the text of how the shading is controlled.
 inline constexpr std::size_t kWindowSolarFactor = 46;

@@ -5,6 +5,7 @@
 #include "model/BuildingCategories.h"
 #include "model/IncludedZone.h"
 #include "model/InputPage.h"
+#include "model/KeyFigureRecord.h"
 #include "model/NormValues.h"
 
 #include <array>
@@ -33,9 +34,8 @@ inline constexpr int kDocumentationTextCount = 52;
 inline constexpr int kArchivedDocumentationTexts = 48;
 inline constexpr int kXmlDocumentationTexts = 45;
 
-// Sizes of the records the project fills: the key figures of a run, and the numbers and texts
-// of the energy certificate.
-inline constexpr std::size_t kKeyFigureCount = 60;
+// Sizes of the records the project fills besides the key figures (model/KeyFigureRecord.h): the
+// numbers and texts of the energy certificate.
 inline constexpr std::size_t kCertificateNumberCount = 91;
 inline constexpr std::size_t kCertificateTextCount = 80;
 

@@ -9,25 +9,6 @@
 
 namespace {
 
-// Rows of the key-figure record that the standard values fill.
-namespace KeyRow {
-constexpr std::size_t kHeatingSetPoint = 21;
-constexpr std::size_t kCoolingSetPoint = 23;
-constexpr std::size_t kHeatingHours = 29;
-constexpr std::size_t kCoolingHours = 30;
-constexpr std::size_t kVentilationHours = 31;
-constexpr std::size_t kLightingHours = 32;
-constexpr std::size_t kEquipmentHours = 33;
-constexpr std::size_t kPersonsHours = 34;
-constexpr std::size_t kLightingPower = 35;
-constexpr std::size_t kLightingGain = 36;
-constexpr std::size_t kEquipmentPower = 37;
-constexpr std::size_t kEquipmentGain = 38;
-constexpr std::size_t kHotWaterPower = 39;
-constexpr std::size_t kHotWaterGain = 40;
-constexpr std::size_t kPersonGain = 41;
-} // namespace KeyRow
-
 // The part of a power [W/m²] that heats the zone, by its share [%].
 float HeatGain(float power, float share) {
     return power * share / 100.0f;
@@ -128,24 +109,24 @@ void CProject::FillNormValues(std::span<float, kKeyFigureCount> keyFigures, int 
                               int passiveFlag) const {
     const CNormInternalGains gains =
         passiveFlag != 0 ? GetNormInternalGainsAlt() : GetNormInternalGains(dwellingFlag);
-    keyFigures[KeyRow::kLightingPower] = gains.lightingPower;
-    keyFigures[KeyRow::kLightingGain] = HeatGain(gains.lightingPower, gains.lightingShare);
-    keyFigures[KeyRow::kEquipmentPower] = gains.equipmentPower;
-    keyFigures[KeyRow::kEquipmentGain] = HeatGain(gains.equipmentPower, gains.equipmentShare);
-    keyFigures[KeyRow::kHotWaterPower] = gains.hotWaterPower;
-    keyFigures[KeyRow::kHotWaterGain] = HeatGain(gains.hotWaterPower, gains.hotWaterShare);
-    keyFigures[KeyRow::kPersonGain] = gains.personGain;
-    keyFigures[KeyRow::kPersonsHours] = GetScheduleHours(gains.personsSchedule);
-    keyFigures[KeyRow::kLightingHours] = GetScheduleHours(gains.gainsSchedule);
-    keyFigures[KeyRow::kEquipmentHours] = GetScheduleHours(gains.gainsSchedule);
-    keyFigures[KeyRow::kVentilationHours] = GetScheduleHours(GetNormVentilationSchedule());
+    keyFigures[KeyFigures::kLightingPower] = gains.lightingPower;
+    keyFigures[KeyFigures::kLightingGain] = HeatGain(gains.lightingPower, gains.lightingShare);
+    keyFigures[KeyFigures::kEquipmentPower] = gains.equipmentPower;
+    keyFigures[KeyFigures::kEquipmentGain] = HeatGain(gains.equipmentPower, gains.equipmentShare);
+    keyFigures[KeyFigures::kTapWaterPower] = gains.hotWaterPower;
+    keyFigures[KeyFigures::kTapWaterGain] = HeatGain(gains.hotWaterPower, gains.hotWaterShare);
+    keyFigures[KeyFigures::kPersonsGain] = gains.personGain;
+    keyFigures[KeyFigures::kOccupancyHours] = GetScheduleHours(gains.personsSchedule);
+    keyFigures[KeyFigures::kLightingHours] = GetScheduleHours(gains.gainsSchedule);
+    keyFigures[KeyFigures::kEquipmentHours] = GetScheduleHours(gains.gainsSchedule);
+    keyFigures[KeyFigures::kVentilationHours] = GetScheduleHours(GetNormVentilationSchedule());
     const CNormHeatingValues heating = GetNormHeatingValues();
     const float heatingHours = GetScheduleHours(heating.schedule);
-    keyFigures[KeyRow::kHeatingHours] = heatingHours;
-    keyFigures[KeyRow::kCoolingHours] = NormValue::kCoolingHours;
-    keyFigures[KeyRow::kHeatingSetPoint] =
+    keyFigures[KeyFigures::kHeatingHours] = heatingHours;
+    keyFigures[KeyFigures::kCoolingHours] = NormValue::kCoolingHours;
+    keyFigures[KeyFigures::kHeatingSetPoint] =
         (heatingHours * heating.setPointOn + (24.0f - heatingHours) * heating.setPointOff) / 24.0f;
-    keyFigures[KeyRow::kCoolingSetPoint] = NormValue::kCoolingSetPoint;
+    keyFigures[KeyFigures::kCoolingSetPoint] = NormValue::kCoolingSetPoint;
 }
 
 void CProject::FillCertificateFigures(std::span<float, kCertificateNumberCount> numbers,

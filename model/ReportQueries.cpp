@@ -7,6 +7,10 @@
 
 namespace {
 
+// The load-duration classes divide the highest power into this many parts; the bounds run on
+// one part beyond it.
+constexpr std::size_t kPowerClassDivisions = 28;
+
 struct CAxisRung {
     float rangeAbove;
     float step;
@@ -73,7 +77,18 @@ void FillLoadCoverage(std::span<const float> loads, std::span<float, kCoverageLe
     }
 }
 
-void CountPowerClasses(std::span<const float> powers, CPowerDurationClasses& classes) {
+// Each bound is computed, not accumulated: added up in single precision, P ÷ 28 falls short of P
+// at bound 28, which would put the peak hours in the class above it. k × P ÷ 28 may round off P
+// as well, so bound 28 is P itself.
+void ClassifyPowers(std::span<const float> powers, CPowerDurationClasses& classes) {
+    float highest = 0.0f;
+    for (const float power : powers) {
+        highest = std::max(highest, power);
+    }
+    for (std::size_t k = 0; k < classes.bounds.size(); ++k) {
+        classes.bounds[k] = static_cast<float>(k) * highest / static_cast<float>(kPowerClassDivisions);
+    }
+    classes.bounds[kPowerClassDivisions] = highest;
     classes.counts.fill(0.0f);
     for (const float power : powers) {
         const auto bound = std::lower_bound(classes.bounds.begin(), classes.bounds.end(), power);

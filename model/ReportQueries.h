@@ -23,9 +23,10 @@ float GetLoadCoverage(std::span<const float> loads, float power);
 void FillLoadCoverage(std::span<const float> loads, std::span<float, kCoverageLevels> levels,
                       std::span<float, kCoverageLevels> shares);
 
-// Counts each hour of `powers` [W] into the first class whose bound (ascending, already set) is
-// at or above its power, or into the last class above every bound [h].
-void CountPowerClasses(std::span<const float> powers, CPowerDurationClasses& classes);
+// The load-duration classes of an hourly power series [W]: bound k is k × P ÷ 28 of its highest
+// power P, bound 28 exactly P, so that the curve tops at the peak; each hour counts in the first
+// class whose bound is at or above its power [h].
+void ClassifyPowers(std::span<const float> powers, CPowerDurationClasses& classes);
 
 // The sixteen colours of the reports' curves, in the order the air-flow and window graphs give
 // them to their curves.

@@ -4,6 +4,7 @@
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
+#include "model/KeyFigureRecord.h"
 #include "model/Project.h"
 #include "model/TypeCodeCasts.h"
 #include "model/ZoneChildren.h"
@@ -22,15 +23,6 @@ constexpr int kOperatingSchemeList = 18;
 // The detached houses of category 0 are less tight than other buildings [1/h].
 constexpr float kSmallHouseLeakage = 2.5f;
 constexpr int kSmallHouses = 0;
-
-// Rows of the key-figure record the zone adds to.
-namespace KeyRow {
-constexpr std::size_t kFloorArea = 4;
-constexpr std::size_t kVolume = 5;
-constexpr std::size_t kThermalBridges = 11;
-constexpr std::size_t kFurniture = 12;
-constexpr std::size_t kLeakage = 13;
-} // namespace KeyRow
 
 } // namespace
 
@@ -235,13 +227,11 @@ float CZone::GetMonthlyMaxAirTemp(int month) const {
 
 void CZone::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,
                           int standardValues) {
-    if (keyFigures.size() > KeyRow::kLeakage) {
-        keyFigures[KeyRow::kFloorArea] += values.floorArea;
-        keyFigures[KeyRow::kVolume] += values.volume;
-        keyFigures[KeyRow::kThermalBridges] += GetNormThermalBridge() * values.floorArea;
-        keyFigures[KeyRow::kFurniture] += GetFurnitureHeatCapacity() * values.floorArea;
-        keyFigures[KeyRow::kLeakage] += values.leakageN50 * values.volume;
-    }
+    AddFigure(keyFigures, KeyFigures::kHeatedFloorArea, values.floorArea);
+    AddFigure(keyFigures, KeyFigures::kAirVolume, values.volume);
+    AddFigure(keyFigures, KeyFigures::kThermalBridges, GetNormThermalBridge() * values.floorArea);
+    AddFigure(keyFigures, KeyFigures::kHeatCapacity, GetFurnitureHeatCapacity() * values.floorArea);
+    AddFigure(keyFigures, KeyFigures::kLeakage, values.leakageN50 * values.volume);
     for (const auto& child : GetChildren()) {
         child->AddKeyFigures(keyFigures, operatingHours, standardValues);
     }

@@ -12,8 +12,6 @@ namespace {
 constexpr float kWattQuartersPerKWh = 4000.0f; // Σ W over quarter hours ÷ 4000 = kWh
 constexpr float kComfortLimit = 26.0f;         // operative temperature counted above [°C]
 constexpr int kLastDayOfYear = kDaysPerYear - 1;
-// The load-duration classes divide the highest power into this many parts.
-constexpr float kPowerClassDivisions = 28.0f;
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -43,18 +41,6 @@ float HourMean(const std::array<CGainCategories, kDayCurveSize>& gains, int cate
     const std::size_t q = Index(h * kQuartersPerHour);
     const std::size_t c = Index(category);
     return (gains[q][c] + gains[q + 1][c] + gains[q + 2][c] + gains[q + 3][c]) / 4.0f;
-}
-
-// Bound k is k × P ÷ 28 of the highest power P.
-void ClassifyPowers(const CHourlySeries& powers, CPowerDurationClasses& classes) {
-    float highest = 0.0f;
-    for (const float power : powers) {
-        highest = std::max(highest, power);
-    }
-    for (std::size_t k = 0; k < classes.bounds.size(); ++k) {
-        classes.bounds[k] = static_cast<float>(k) * highest / kPowerClassDivisions;
-    }
-    CountPowerClasses(powers, classes);
 }
 
 // The ventilation elements' sums of one quarter hour that the energy and the balance take.

@@ -80,8 +80,11 @@ void CZone::InitWinterRun(IZoneRun& run) {
 }
 
 // A design day starts from the zone's own start temperature; its records start from the
-// heating's set point when there is heating.
+// heating's set point when there is heating. It has no year of its own, so no figure of its
+// report reads the sums of a year run that went before (the frost protection's share of the
+// heat recovery).
 void CZone::InitDesignRun(IZoneRun& run, float start, void (CInputPage::*childInit)(IZoneRun&)) {
+    ClearYearResults();
     ClearRunState();
     UseOwnMasks();
     const IZoneHeating* element = FirstHeatingChild();
@@ -117,11 +120,14 @@ void CZone::InitYearRun(IZoneRun& run, int normative) {
     runFlags.hasHeatingCoil = AnyVentilation(&IZoneVentilationRun::HasHeatingCoilInUse);
     runFlags.hasCoolingCoil = AnyVentilation(&IZoneVentilationRun::HasCoolingCoilInUse);
     runFlags.hasExtractHeatPump = AnyVentilation(&IZoneVentilationRun::HasExtractHeatPump);
+    runFlags.hasPreheatCoil = AnyVentilation(&IZoneVentilationRun::HasPreheatCoil);
     KeepHourlySeries(run);
 }
 
-// Every list and link is rebuilt by the children, so nothing of an earlier run accumulates.
+// Every list, link and flag is rebuilt by the children and the run's preparation, so nothing of an
+// earlier run accumulates or stays set.
 void CZone::ClearRunState() {
+    runFlags = {};
     network = {};
     network.hMassOutdoor = GetThermalBridgeConductance();
     occupancy = {};
@@ -136,7 +142,6 @@ void CZone::ClearRunState() {
     sunlitSurfaces.clear();
     condensationWarnings.clear();
     runSums = {};
-    runFlags.hasWindowAiring = 0;
     runFlags.hasHeatingElement = HasChildOfType(ElementType::Heating);
     runFlags.hasZoneConnection = HasChildOfType(ElementType::ZoneConnection);
     airVelocity = GetExpert().GetComfortParameter(0);

@@ -396,7 +396,7 @@ struct CZoneRunFlags {
     int hasCooling = 0;
     int hasHeatingCoil = 0;     // ventilation with a heating coil in use
     int hasCoolingCoil = 0;     // ventilation with a cooling coil in use
-    int hasPreheatCoil = 0;     // ventilation with frost protection; set by the design winter day only
+    int hasPreheatCoil = 0;     // ventilation with frost protection; set by the winter day and the year
     int hasExtractHeatPump = 0; // ventilation with an extract-air heat pump; set by the year run
     int hasWindowAiring = 0;    // a window-airing element marked the zone for the run
     int hasHeatingElement = 0;  // a heating element among the children, whatever the run uses

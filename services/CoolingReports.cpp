@@ -11,16 +11,6 @@
 
 namespace {
 
-// The key figures this element adds to, and its operating hours among the six arrays.
-namespace KeyFigure {
-constexpr std::size_t kSetPoint = 23;       // × floor area [°C·m²]
-constexpr std::size_t kInstalledPower = 24; // [W]
-constexpr std::size_t kPumpPower = 26;      // specific pump power × floor area
-constexpr std::size_t kArea = 46;           // floor area with cooling [m²]
-constexpr std::size_t kPumpArea = 49;       // [m²]
-} // namespace KeyFigure
-constexpr std::size_t kCoolingHours = 4;
-
 double D(float value) {
     return static_cast<double>(value);
 }
@@ -56,17 +46,16 @@ std::unique_ptr<CMultilineTable> CCooling::MakeInputTable() const {
 void CCooling::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,
                              int standardValues) {
     const float area = FloorAreaOf(*this);
-    if (kCoolingHours < operatingHours.size()) {
-        CDaySchedule& hours = operatingHours[kCoolingHours];
-        for (std::size_t q = 0; q < hours.size(); ++q) {
-            hours[q] = standardValues != 0 || hours[q] != 0 || values.schedule[q] != 0 ? 1 : 0;
-        }
+    CDaySchedule schedule = values.schedule;
+    if (standardValues != 0) {
+        schedule.fill(1);
     }
-    AddFigure(keyFigures, KeyFigure::kSetPoint, area * values.setPoint);
-    AddFigure(keyFigures, KeyFigure::kInstalledPower, area * values.unit.capacity);
-    AddFigure(keyFigures, KeyFigure::kArea, area);
-    AddFigure(keyFigures, KeyFigure::kPumpPower, area * values.unit.pumpPower);
-    AddFigure(keyFigures, KeyFigure::kPumpArea, area);
+    MarkOperatingHours(operatingHours, OperatingHours::kCooling, schedule);
+    AddFigure(keyFigures, KeyFigures::kCoolingSetPoint, area * values.setPoint);
+    AddFigure(keyFigures, KeyFigures::kCoolingPower, area * values.unit.capacity);
+    AddFigure(keyFigures, KeyFigures::kRoomCoolingArea, area);
+    AddFigure(keyFigures, KeyFigures::kCoolingPumpPower, area * values.unit.pumpPower);
+    AddFigure(keyFigures, KeyFigures::kCoolingPumpArea, area);
 }
 
 void CCooling::AddCertificateFigures(CEnergyMark&, std::span<float> numbers, std::span<std::string>) {

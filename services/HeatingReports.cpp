@@ -11,15 +11,6 @@
 
 namespace {
 
-// The key figures this element adds to, and its operating hours among the six arrays.
-namespace KeyFigure {
-constexpr std::size_t kInstalledPower = 20; // [W]
-constexpr std::size_t kSetPoint = 21;       // × floor area [°C·m²]
-constexpr std::size_t kPumpPower = 25;      // specific pump power × floor area
-constexpr std::size_t kPumpArea = 48;       // floor area of water-borne heating [m²]
-} // namespace KeyFigure
-constexpr std::size_t kHeatingHours = 3;
-
 constexpr const char* kWaterBorneText = "Vannbåren oppvarming;";
 constexpr const char* kLocalHeatingText = "Punktoppvarming; ";
 
@@ -64,26 +55,22 @@ std::unique_ptr<CMultilineTable> CHeating::MakeInputTable() const {
 }
 
 // A run with standard values counts the category's operating time; the set point is weighted
-// with the element's own set points all the same.
+// with the element's own set points all the same, over the floor area that has room heating.
 void CHeating::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,
                              int standardValues) {
     const float area = FloorAreaOf(*this);
     const CProject* project = standardValues != 0 ? ProjectOf(*this) : nullptr;
     const CDaySchedule schedule =
         project != nullptr ? project->GetNormHeatingValues().schedule : values.schedule;
-    if (kHeatingHours < operatingHours.size()) {
-        CDaySchedule& hours = operatingHours[kHeatingHours];
-        for (std::size_t q = 0; q < hours.size(); ++q) {
-            hours[q] = hours[q] != 0 || schedule[q] != 0 ? 1 : 0;
-        }
-    }
+    MarkOperatingHours(operatingHours, OperatingHours::kHeating, schedule);
     const float h = GetScheduleHours(schedule);
-    AddFigure(keyFigures, KeyFigure::kInstalledPower, area * values.unit.capacity);
-    AddFigure(keyFigures, KeyFigure::kSetPoint,
+    AddFigure(keyFigures, KeyFigures::kHeatingPower, area * values.unit.capacity);
+    AddFigure(keyFigures, KeyFigures::kHeatingSetPoint,
               area * (values.setPointOn * h + (24.0f - h) * values.setPointOff) / 24.0f);
+    AddFigure(keyFigures, KeyFigures::kRoomHeatingArea, area);
     if (values.unit.waterBorne != 0) {
-        AddFigure(keyFigures, KeyFigure::kPumpPower, area * values.unit.pumpPower);
-        AddFigure(keyFigures, KeyFigure::kPumpArea, area);
+        AddFigure(keyFigures, KeyFigures::kHeatingPumpPower, area * values.unit.pumpPower);
+        AddFigure(keyFigures, KeyFigures::kHeatingPumpArea, area);
     }
 }
 

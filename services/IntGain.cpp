@@ -4,6 +4,7 @@
 
 #include "model/ElementDocument.h"
 #include "model/ElementType.h"
+#include "model/KeyFigureRecord.h"
 #include "model/NormValues.h"
 #include "model/Project.h"
 #include "model/ValidationMessages.h"
@@ -17,19 +18,8 @@ namespace {
 // The global changes of internal gains.
 constexpr int kInternalGainsKind = 5;
 
-// Rows of the key-figure record.
-namespace KeyRow {
-constexpr std::size_t kLightingPower = 35;
-constexpr std::size_t kLightingGain = 36;
-constexpr std::size_t kEquipmentPower = 37;
-constexpr std::size_t kEquipmentGain = 38;
-constexpr std::size_t kTapWaterPower = 39;
-constexpr std::size_t kTapWaterGain = 40;
-constexpr std::size_t kPersonsGain = 41;
-} // namespace KeyRow
-
 // What a part adds to the key figures: its operating-time value and heat-gain share, and the
-// operating-hour schedule (0 lighting, 1 equipment, 2 occupancy) its January schedule joins.
+// operating-hour schedule its January schedule joins.
 struct CKeyFigurePart {
     int part;
     CMonthField value;
@@ -41,13 +31,15 @@ struct CKeyFigurePart {
 };
 constexpr std::array<CKeyFigurePart, 4> kKeyFigureParts{{
     {GainPart::kLighting, &CIntGainValues::lightingOn, &CIntGainValues::lightingShareOn,
-     KeyRow::kLightingPower, KeyRow::kLightingGain, &CIntGainValues::lightingSchedule, 0},
+     KeyFigures::kLightingPower, KeyFigures::kLightingGain, &CIntGainValues::lightingSchedule,
+     OperatingHours::kLighting},
     {GainPart::kEquipment, &CIntGainValues::equipmentOn, &CIntGainValues::equipmentShareOn,
-     KeyRow::kEquipmentPower, KeyRow::kEquipmentGain, &CIntGainValues::equipmentSchedule, 1},
+     KeyFigures::kEquipmentPower, KeyFigures::kEquipmentGain, &CIntGainValues::equipmentSchedule,
+     OperatingHours::kEquipment},
     {GainPart::kTapWater, &CIntGainValues::tapWaterOn, &CIntGainValues::tapWaterShareOn,
-     KeyRow::kTapWaterPower, KeyRow::kTapWaterGain, nullptr, 0},
-    {GainPart::kPersons, &CIntGainValues::personsOn, nullptr, KeyRow::kPersonsGain, 0,
-     &CIntGainValues::personsSchedule, 2},
+     KeyFigures::kTapWaterPower, KeyFigures::kTapWaterGain, nullptr, 0},
+    {GainPart::kPersons, &CIntGainValues::personsOn, nullptr, KeyFigures::kPersonsGain, 0,
+     &CIntGainValues::personsSchedule, OperatingHours::kOccupancy},
 }};
 
 // The arrays a global change of a value field compares and replaces.
@@ -310,20 +302,15 @@ void CIntGain::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule
         }
         const bool perMonth = values.perMonth[static_cast<std::size_t>(entry.part)] != 0;
         const CMonthValues& value = values.*entry.value;
-        if (entry.valueRow < keyFigures.size()) {
-            keyFigures[entry.valueRow] += YearMean(perMonth, area, [&](std::size_t m) { return value[m]; });
-        }
-        if (entry.share != nullptr && entry.gainRow < keyFigures.size()) {
+        AddFigure(keyFigures, entry.valueRow,
+                  YearMean(perMonth, area, [&](std::size_t m) { return value[m]; }));
+        if (entry.share != nullptr) {
             const CMonthValues& share = values.*entry.share;
-            keyFigures[entry.gainRow] +=
-                YearMean(perMonth, area, [&](std::size_t m) { return value[m] * share[m] / 100.0f; });
+            AddFigure(keyFigures, entry.gainRow,
+                      YearMean(perMonth, area, [&](std::size_t m) { return value[m] * share[m] / 100.0f; }));
         }
-        if (entry.schedule != nullptr && entry.scheduleIndex < operatingHours.size()) {
-            CDaySchedule& hours = operatingHours[entry.scheduleIndex];
-            const CDaySchedule& january = (values.*entry.schedule)[0].day;
-            for (std::size_t q = 0; q < hours.size(); ++q) {
-                hours[q] = hours[q] != 0 || january[q] != 0 ? 1 : 0;
-            }
+        if (entry.schedule != nullptr) {
+            MarkOperatingHours(operatingHours, entry.scheduleIndex, (values.*entry.schedule)[0].day);
         }
     }
 }

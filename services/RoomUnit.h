@@ -2,6 +2,7 @@
 // the water-borne distribution with its pump, and handing power to the zone in a step.
 #pragma once
 
+#include "model/KeyFigureRecord.h"
 #include "model/ZoneRunState.h"
 
 #include <array>
@@ -56,10 +57,3 @@ bool IsMonth(int month);
 // The input-table rows of the water side: `label` with "Ja" or "Nei", and for a water-borne unit
 // its supply and return temperatures and specific pump power.
 void AddWaterRows(CInputRows& rows, std::string_view label, const CRoomUnitValues& values);
-
-// Adds `value` to entry `index` of a key-figure or certificate record that has it.
-inline void AddFigure(std::span<float> figures, std::size_t index, float value) {
-    if (index < figures.size()) {
-        figures[index] += value;
-    }
-}

@@ -69,16 +69,6 @@ constexpr std::array<std::string_view, 3> kTableTitles{"Dokumentasjon av sentral
 
 using namespace KeyFigures;
 
-// Weighted sums and their weights.
-constexpr std::size_t kAirVolume = 5;
-constexpr std::size_t kVentilationFlow = 17;
-constexpr std::size_t kDoorArea = 45;
-constexpr std::size_t kCoolingArea = 46;
-constexpr std::size_t kMeanVentilationFlow = 47;
-constexpr std::size_t kShadingNorth = 52;
-constexpr std::size_t kWindowAreaNorth = 56;
-constexpr std::size_t kDirections = 4;
-
 // Figure `value` becomes value ÷ `weight` when the weight is above 0.
 void DivideBy(std::span<float, kKeyFigureCount> figures, std::size_t value, float weight) {
     if (weight > 0.0f) {
@@ -87,10 +77,11 @@ void DivideBy(std::span<float, kKeyFigureCount> figures, std::size_t value, floa
 }
 
 std::string FormatShadingFactors(std::span<const float, kKeyFigureCount> figures) {
-    return WithDecimalComma(FormatString("%.2f/%.2f/%.2f/%.2f", static_cast<double>(figures[kShadingNorth]),
-                                         static_cast<double>(figures[kShadingNorth + 1]),
-                                         static_cast<double>(figures[kShadingNorth + 2]),
-                                         static_cast<double>(figures[kShadingNorth + 3])));
+    return WithDecimalComma(FormatString("%.2f/%.2f/%.2f/%.2f",
+                                         static_cast<double>(figures[kWindowShadingNorth]),
+                                         static_cast<double>(figures[kWindowShadingNorth + 1]),
+                                         static_cast<double>(figures[kWindowShadingNorth + 2]),
+                                         static_cast<double>(figures[kWindowShadingNorth + 3])));
 }
 
 } // namespace
@@ -115,43 +106,54 @@ void FormAverages(std::span<float, kKeyFigureCount> f) {
     DivideBy(f, kFloorU, f[kFloorsArea]);
     DivideBy(f, kRoofU, f[kRoofArea]);
     DivideBy(f, kWindowDoorU, f[kWindowDoorArea]);
-    const float windowArea = f[kWindowDoorArea] - f[kDoorArea];
-    DivideBy(f, 42, windowArea);
-    DivideBy(f, 43, windowArea);
+    // The window factors over the area that carries them, without doors and the partitions of the
+    // window kind.
+    const float windowArea = f[kWindowDoorArea] - f[kAreaWithoutWindowFactors];
+    DivideBy(f, kWindowSolarFactor, windowArea);
+    DivideBy(f, kWindowFrameShare, windowArea);
     for (std::size_t d = 0; d < kDirections; ++d) {
         const float area = f[kWindowAreaNorth + d];
-        f[kShadingNorth + d] = area > 0.0f ? f[kShadingNorth + d] / area : 1.0f;
+        f[kWindowShadingNorth + d] = area > 0.0f ? f[kWindowShadingNorth + d] / area : 1.0f;
     }
-    if (f[kFloorArea] > 0.0f) {
-        f[10] = f[kWindowDoorArea] * 100.0f / f[kFloorArea];
+    if (f[kHeatedFloorArea] > 0.0f) {
+        f[kGlazingShare] = f[kWindowDoorArea] * 100.0f / f[kHeatedFloorArea];
     }
-    DivideBy(f, 13, f[kAirVolume]);
-    DivideBy(f, kThermalBridges, f[kFloorArea]);
+    DivideBy(f, kLeakage, f[kAirVolume]);
+    DivideBy(f, kThermalBridges, f[kHeatedFloorArea]);
     // The ventilation: the fan power goes over the operating flow before that flow goes over the
     // floor area; a system without a mean flow over the year leaves its efficiencies summed.
-    if (f[kVentilationFlow] > 0.0f) {
-        DivideBy(f, 14, f[kMeanVentilationFlow]);
-        DivideBy(f, 16, f[kVentilationFlow]);
-        DivideBy(f, 15, f[kMeanVentilationFlow]);
+    if (f[kFlowOn] > 0.0f) {
+        DivideBy(f, kRecoveryEfficiency, f[kMeanFlow]);
+        DivideBy(f, kSfp, f[kFlowOn]);
+        DivideBy(f, kFrostAdjustedEfficiency, f[kMeanFlow]);
     }
-    constexpr std::array<std::size_t, 13> kPerFloorArea{12, 17, 18, 20, 24, 21, 35, 36, 37, 38, 39, 40, 41};
+    constexpr std::array<std::size_t, 12> kPerFloorArea{
+        kHeatCapacity, kFlowOn,         kFlowOff,       kHeatingPower,  kCoolingPower, kLightingPower,
+        kLightingGain, kEquipmentPower, kEquipmentGain, kTapWaterPower, kTapWaterGain, kPersonsGain};
     for (const std::size_t perArea : kPerFloorArea) {
-        DivideBy(f, perArea, f[kFloorArea]);
+        DivideBy(f, perArea, f[kHeatedFloorArea]);
     }
-    for (std::size_t k = 0; k < 4; ++k) {
-        DivideBy(f, 25 + k, f[48 + k]);
+    constexpr std::array<std::pair<std::size_t, std::size_t>, 4> kPumpPowers{
+        {{kHeatingPumpPower, kHeatingPumpArea},
+         {kCoolingPumpPower, kCoolingPumpArea},
+         {kHeatingCoilPumpPower, kHeatingCoilArea},
+         {kCoolingCoilPumpPower, kCoolingCoilArea}}};
+    for (const auto& [power, area] : kPumpPowers) {
+        DivideBy(f, power, f[area]);
     }
-    DivideBy(f, 23, f[kCoolingArea]);
+    // The set points over the floor area that has the room heating or cooling.
+    DivideBy(f, kHeatingSetPoint, f[kRoomHeatingArea]);
+    DivideBy(f, kCoolingSetPoint, f[kRoomCoolingArea]);
 }
 
 void AddOperatingHours(const COperatingHours& schedules, std::span<float, kKeyFigureCount> figures) {
     constexpr std::array<std::pair<std::size_t, std::size_t>, OperatingHours::kCount> kFigureOf{{
-        {OperatingHours::kLighting, 32},
-        {OperatingHours::kEquipment, 33},
-        {OperatingHours::kOccupancy, 34},
-        {OperatingHours::kHeating, 29},
-        {OperatingHours::kCooling, 30},
-        {OperatingHours::kVentilation, 31},
+        {OperatingHours::kLighting, kLightingHours},
+        {OperatingHours::kEquipment, kEquipmentHours},
+        {OperatingHours::kOccupancy, kOccupancyHours},
+        {OperatingHours::kHeating, kHeatingHours},
+        {OperatingHours::kCooling, kCoolingHours},
+        {OperatingHours::kVentilation, kVentilationHours},
     }};
     for (std::size_t q = 0; q < static_cast<std::size_t>(kSlotsPerDay); ++q) {
         for (const auto& [schedule, figure] : kFigureOf) {

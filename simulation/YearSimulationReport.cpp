@@ -133,7 +133,7 @@ std::unique_ptr<CPieChart> CYearSimulation::BuildHeatLossPie() const {
         infiltration += zone->GetAnnualInfiltrationCoefficient(0);
         ventilation += zone->GetVentilationHeatLossCoefficient();
     }
-    const float area = k[KeyFigures::kFloorArea];
+    const float area = k[KeyFigures::kHeatedFloorArea];
     using namespace KeyFigures;
     return YearReport::MakeHeatLossPie(
         {PerArea(k[kWallU] * k[kWallArea], area), PerArea(k[kRoofU] * k[kRoofArea], area),

@@ -8,13 +8,9 @@
 #include "services/SolarPanel.h"
 #include "simulation/YearSimulation.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
-
-// The load-duration classes divide the highest power into this many parts.
-constexpr float kPowerClassDivisions = 28.0f;
 
 // The zones' hourly series of each load-duration series, in the order of PowerSeries.
 constexpr std::array<int, PowerSeries::kCount> kPowerSeries{
@@ -32,20 +28,6 @@ std::vector<float> SumOverZones(std::span<CZone* const> zones, int series) {
         }
     }
     return sum;
-}
-
-// Bound k is formed by adding P ÷ 28 k times to 0, in single precision.
-void FillBounds(std::span<const float> powers, CPowerDurationClasses& classes) {
-    float highest = 0.0f;
-    for (const float power : powers) {
-        highest = std::max(highest, power);
-    }
-    const float step = highest / kPowerClassDivisions;
-    float bound = 0.0f;
-    for (float& entry : classes.bounds) {
-        entry = bound;
-        bound += step;
-    }
 }
 
 std::vector<const CSolarPanel*> PanelsOf(std::span<CInputPage* const> elements) {
@@ -141,8 +123,7 @@ void ComputeLoadDurationClasses(std::span<CZone* const> zones, const CPowerSerie
             continue;
         }
         const std::vector<float> powers = SumOverZones(zones, kPowerSeries[k]);
-        FillBounds(powers, totals.powerDuration[k]);
-        CountPowerClasses(powers, totals.powerDuration[k]);
+        ClassifyPowers(powers, totals.powerDuration[k]);
     }
 }
 

@@ -103,7 +103,7 @@ std::unique_ptr<CMultilineTable> CCAV::MakeInputTable() const {
 // A run that has accumulated days replaces the nominal flows by its own means.
 void CCAV::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,
                          int standardValues) {
-    if (keyFigures.size() < KeyFigure::kCount) {
+    if (keyFigures.size() < kKeyFigureCount) {
         return;
     }
     const float area = GetZoneFloorArea();
@@ -113,12 +113,7 @@ void CCAV::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> op
         project != nullptr ? project->GetNormVentilationSchedule() : values.operatingSchedule;
     float on = area * (norm ? values.normAirOn : values.extractAirOn);
     float off = area * (norm ? values.normAirOff : values.extractAirOff);
-    if (operatingHours.size() > kVentilationHours) {
-        CDaySchedule& hours = operatingHours[kVentilationHours];
-        for (std::size_t i = 0; i < hours.size(); ++i) {
-            hours[i] = hours[i] != 0 || schedule[i] != 0 ? 1 : 0;
-        }
-    }
+    MarkOperatingHours(operatingHours, OperatingHours::kVentilation, schedule);
     const float operating = GetScheduleHours(schedule);
     float meanFlow = ((24.0f - operating) * off + operating * on) / 24.0f;
     if (HasAccumulatedDays() != 0) {
@@ -127,15 +122,15 @@ void CCAV::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> op
         on = std::max(mean.extractOn, mean.supplyOn);
         off = std::max(mean.extractOff, mean.supplyOff);
     }
-    keyFigures[KeyFigure::kMeanFlow] += meanFlow;
+    keyFigures[KeyFigures::kMeanFlow] += meanFlow;
     if (values.type == CavType::kBalanced) {
         const CZone* zone = FindZone();
         AddRecoveryAndCoilFigures(keyFigures, PlantRowsOf(values), area,
                                   zone != nullptr ? zone->GetFrostProtectionFactor() : 1.0f, meanFlow);
     }
-    keyFigures[KeyFigure::kFlowOn] += on;
-    keyFigures[KeyFigure::kFlowOff] += off;
-    keyFigures[KeyFigure::kSfp] += (norm ? values.normSfpOn : values.sfpOn) * on;
+    keyFigures[KeyFigures::kFlowOn] += on;
+    keyFigures[KeyFigures::kFlowOff] += off;
+    keyFigures[KeyFigures::kSfp] += (norm ? values.normSfpOn : values.sfpOn) * on;
 }
 
 // The nominal flows, not the simulated ones: the certificate describes the system as designed.

@@ -19,13 +19,14 @@ void CCAV::InitWinterRun(IZoneRun& run) {
 
 // The zone takes the coil flags of the run from the elements' flags in use.
 void CCAV::InitYearRun(IZoneRun& run, int) {
-    ResetAccumulators();
     PrepareRun(run);
 }
 
 // The operating flags and conductances are fixed for the whole run, with the summer-time shift of
-// the month the run starts in.
+// the month the run starts in. Every run starts its sums afresh, so that the figures of a design
+// day are never those an earlier year run accumulated.
 void CCAV::PrepareRun(IZoneRun& run) {
+    ResetAccumulators();
     ClearDayResults();
     CDaySchedule flags{};
     const CDaySchedule schedule = GetRunSchedule();

@@ -79,7 +79,7 @@ std::unique_ptr<CMultilineTable> CVAV::MakeInputTable() const {
 void CVAV::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> operatingHours,
                          int standardValues) {
     const CZone* zone = FindZone();
-    if (keyFigures.size() < KeyFigure::kCount || zone == nullptr) {
+    if (keyFigures.size() < kKeyFigureCount || zone == nullptr) {
         return;
     }
     const CVavValues& v = values;
@@ -92,12 +92,7 @@ void CVAV::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> op
                                           : zone->CountOperatingDays(-1);
     float on = area * (norm ? v.normAirOn : v.maxAirflow);
     float off = area * (norm ? v.normAirOff : v.airflowOutside);
-    if (operatingHours.size() > kVentilationHours) {
-        CDaySchedule& hours = operatingHours[kVentilationHours];
-        for (std::size_t i = 0; i < hours.size(); ++i) {
-            hours[i] = hours[i] != 0 || schedule[i] != 0 ? 1 : 0;
-        }
-    }
+    MarkOperatingHours(operatingHours, OperatingHours::kVentilation, schedule);
     const float operating = GetScheduleHours(schedule);
     float meanFlow = 0.0f;
     if (HasAccumulatedDays() != 0) {
@@ -109,11 +104,11 @@ void CVAV::AddKeyFigures(std::span<float> keyFigures, std::span<CDaySchedule> op
         const float day = (on * operating + (kHoursPerDayF - operating) * off) / kHoursPerDayF;
         meanFlow = (day * days + (kDaysPerYearF - days) * area * v.airflowHoliday) / kDaysPerYearF;
     }
-    keyFigures[KeyFigure::kMeanFlow] += meanFlow;
+    keyFigures[KeyFigures::kMeanFlow] += meanFlow;
     AddRecoveryAndCoilFigures(keyFigures, PlantRowsOf(v), area, zone->GetFrostProtectionFactor(), meanFlow);
-    keyFigures[KeyFigure::kFlowOn] += on;
-    keyFigures[KeyFigure::kFlowOff] += off;
-    keyFigures[KeyFigure::kSfp] += (norm ? v.normSfpOn : v.sfpOn) * on;
+    keyFigures[KeyFigures::kFlowOn] += on;
+    keyFigures[KeyFigures::kFlowOff] += off;
+    keyFigures[KeyFigures::kSfp] += (norm ? v.normSfpOn : v.sfpOn) * on;
 }
 
 // The flow in operating time is the mean over the category's operating quarter hours of the

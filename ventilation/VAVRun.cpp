@@ -16,14 +16,15 @@ void CVAV::InitWinterRun(IZoneRun& run) {
 
 // The zone takes the coil flags of the run from the elements' flags in use.
 void CVAV::InitYearRun(IZoneRun& run, int) {
-    ResetAccumulators();
     histogram.fill(0.0f);
     PrepareRun(run);
 }
 
 // The element is the zone's system of the run for the histogram and the duration graph, whether
-// or not a step controls it.
+// or not a step controls it. Every run starts its sums afresh, so that the figures of a design
+// day are never those an earlier year run accumulated.
 void CVAV::PrepareRun(IZoneRun& run) {
+    ResetAccumulators();
     CZone& zone = Zone();
     zone.RegisterVentilation(*this);
     zone.SetRunVavElement(this);

@@ -116,9 +116,9 @@ void AddOptionalRows(CInputRows& rows, const COptionalRows& o) {
 }
 
 const CRecoveryCoilFields kKeyFigureRecoveryCoilFields{
-    KeyFigure::kRecoveryEfficiency, KeyFigure::kFrostAdjustedEfficiency, KeyFigure::kHeatingPower,
-    KeyFigure::kHeatingCoilSpp,     KeyFigure::kHeatingCoilArea,         KeyFigure::kCoolingPower,
-    KeyFigure::kCoolingCoilSpp,     KeyFigure::kCoolingCoilArea};
+    KeyFigures::kRecoveryEfficiency,   KeyFigures::kFrostAdjustedEfficiency, KeyFigures::kHeatingPower,
+    KeyFigures::kHeatingCoilPumpPower, KeyFigures::kHeatingCoilArea,         KeyFigures::kCoolingPower,
+    KeyFigures::kCoolingCoilPumpPower, KeyFigures::kCoolingCoilArea};
 
 const CRecoveryCoilFields kCertificateRecoveryCoilFields{
     CertificateField::kRecoveryEfficiency, CertificateField::kFrostAdjustedEfficiency,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/InputRows.h"
+#include "model/KeyFigureRecord.h"
 #include "platform/Numbers.h"
 #include "ventilation/Ventilation.h"
 
@@ -12,24 +13,6 @@
 #include <string_view>
 
 namespace ventilation_reports {
-
-// The key figures the ventilation adds to, and its operating hours among the six arrays.
-namespace KeyFigure {
-inline constexpr std::size_t kRecoveryEfficiency = 14;      // [%] × mean flow
-inline constexpr std::size_t kFrostAdjustedEfficiency = 15; // [%] × mean flow
-inline constexpr std::size_t kSfp = 16;                     // × flow in operating time
-inline constexpr std::size_t kFlowOn = 17;                  // [m³/h]
-inline constexpr std::size_t kFlowOff = 18;                 // [m³/h]
-inline constexpr std::size_t kHeatingPower = 20;            // installed [W]
-inline constexpr std::size_t kCoolingPower = 24;            // installed [W]
-inline constexpr std::size_t kHeatingCoilSpp = 27;          // × floor area
-inline constexpr std::size_t kCoolingCoilSpp = 28;          // × floor area
-inline constexpr std::size_t kMeanFlow = 47;                // [m³/h], the efficiencies' weight
-inline constexpr std::size_t kHeatingCoilArea = 50;         // [m²]
-inline constexpr std::size_t kCoolingCoilArea = 51;         // [m²]
-inline constexpr std::size_t kCount = 60;
-} // namespace KeyFigure
-inline constexpr std::size_t kVentilationHours = 2;
 
 // The air's heat capacity of the annual heat-loss coefficients [Wh/(m³K)].
 inline constexpr float kAnnualAirHeatCapacity = 0.33f;

@@ -177,14 +177,14 @@ TEST(Cellar, FiguresCountTheWallsAndTheFloorApart) {
     EXPECT_EQ(ua, (std::array<float, 4>{wallUA, 0.0f, floorUA, 0.0f}));
 
     const float capacity = kStandardCapacity * 60.0f + 2700.0f;
-    std::vector<float> keyFigures(60, 0.0f);
+    std::vector<float> keyFigures(kKeyFigureCount, 0.0f);
     cellar.AddKeyFigures(keyFigures, {}, 0);
-    std::vector<float> expected(60, 0.0f);
-    expected[KeyFigure::kWallArea] = 45.0f;
-    expected[KeyFigure::kWallUA] = wallUA;
-    expected[KeyFigure::kFloorArea] = 60.0f;
-    expected[KeyFigure::kFloorUA] = floorUA;
-    expected[KeyFigure::kHeatCapacity] = capacity;
+    std::vector<float> expected(kKeyFigureCount, 0.0f);
+    expected[KeyFigures::kWallArea] = 45.0f;
+    expected[KeyFigures::kWallU] = wallUA;
+    expected[KeyFigures::kFloorsArea] = 60.0f;
+    expected[KeyFigures::kFloorU] = floorUA;
+    expected[KeyFigures::kHeatCapacity] = capacity;
     EXPECT_EQ(keyFigures, expected);
 
     std::vector<float> numbers(91, 0.0f);

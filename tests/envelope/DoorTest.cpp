@@ -288,12 +288,12 @@ TEST(Door, ReportsShowTheDoorWithDecimalCommasAndAddItsFigures) {
                                    {"Areal inkl. karm/ramme", "2,5 m²"},
                                    {"Dørtype", "Standard ytterdør\nUverdi: 1,90 W/m²K"}}));
 
-    std::vector<float> keyFigures(60, 0.0f);
+    std::vector<float> keyFigures(kKeyFigureCount, 0.0f);
     door.AddKeyFigures(keyFigures, {}, 0);
-    std::vector<float> expected(60, 0.0f);
-    expected[KeyFigure::kWindowDoorArea] = 2.5f;
-    expected[KeyFigure::kWindowDoorUA] = 2.5f * kStandardDoorU;
-    expected[KeyFigure::kDoorArea] = 2.5f;
+    std::vector<float> expected(kKeyFigureCount, 0.0f);
+    expected[KeyFigures::kWindowDoorArea] = 2.5f;
+    expected[KeyFigures::kWindowDoorU] = 2.5f * kStandardDoorU;
+    expected[KeyFigures::kAreaWithoutWindowFactors] = 2.5f;
     EXPECT_EQ(keyFigures, expected);
 
     std::vector<float> numbers(91, 0.0f);
@@ -301,7 +301,7 @@ TEST(Door, ReportsShowTheDoorWithDecimalCommasAndAddItsFigures) {
     door.AddCertificateFigures(f.Label(), numbers, texts);
     std::vector<float> expectedNumbers(91, 0.0f);
     expectedNumbers[CertificateField::kWindowDoorArea] = 2.5f;
-    expectedNumbers[CertificateField::kDoorArea] = 2.5f;
+    expectedNumbers[CertificateField::kAreaWithoutWindowFactors] = 2.5f;
     expectedNumbers[CertificateField::kWindowDoorUA] = 2.5f * kStandardDoorU;
     EXPECT_EQ(numbers, expectedNumbers);
 

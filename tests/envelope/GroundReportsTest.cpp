@@ -115,12 +115,12 @@ TEST(GroundReports, TheFloorsFiguresTakeTheTransmissionFigureOfItsKind) {
         const float ua = floor.GetUA();
         EXPECT_GT(ua, 0.0f);
 
-        std::vector<float> keyFigures(60, 0.0f);
+        std::vector<float> keyFigures(kKeyFigureCount, 0.0f);
         floor.AddKeyFigures(keyFigures, {}, 0);
-        std::vector<float> expected(60, 0.0f);
-        expected[KeyFigure::kFloorArea] = 80.0f;
-        expected[KeyFigure::kFloorUA] = ua;
-        expected[KeyFigure::kHeatCapacity] = kStandardCapacity * 80.0f;
+        std::vector<float> expected(kKeyFigureCount, 0.0f);
+        expected[KeyFigures::kFloorsArea] = 80.0f;
+        expected[KeyFigures::kFloorU] = ua;
+        expected[KeyFigures::kHeatCapacity] = kStandardCapacity * 80.0f;
         EXPECT_EQ(keyFigures, expected);
 
         std::vector<float> numbers(91, 0.0f);

@@ -6,6 +6,7 @@
 #include "envelope/Partition.h"
 #include "model/CertificateRecord.h"
 #include "results/MultilineTable.h"
+#include "simulation/KeyFigures.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +46,13 @@ TEST(PartitionReports, OnlyAPartitionFacingAnUnheatedRoomIsEnvelope) {
             SCOPED_TRACE(testing::Message() << "type " << type << " facing " << facing);
             CEnvelopeFixture f;
             CPartition& p = ReportedPartition(f, type, facing);
-            std::array<float, 60> keys{};
+            std::array<float, kKeyFigureCount> keys{};
             std::array<float, 100> certificate{};
             std::array<float, 4> sums{};
             p.AddKeyFigures(keys, {}, 0);
             p.AddCertificateFigures(f.Label(), certificate, {});
             p.AddUA(sums);
-            std::array<float, 60> expectedKeys{};
+            std::array<float, kKeyFigureCount> expectedKeys{};
             std::array<float, 100> expectedCertificate{};
             std::array<float, 4> expectedSums{};
             const std::size_t t = static_cast<std::size_t>(type);
@@ -62,8 +63,12 @@ TEST(PartitionReports, OnlyAPartitionFacingAnUnheatedRoomIsEnvelope) {
                 expectedCertificate[certificateEntries[t].ua] = 1.2f;
                 expectedSums[keyEntries[t].group] = 1.2f;
             }
+            if (facing == PartitionFacing::kUnheated && type == PartitionType::kWindow) {
+                expectedKeys[KeyFigures::kAreaWithoutWindowFactors] = 2.0f;
+                expectedCertificate[CertificateField::kAreaWithoutWindowFactors] = 2.0f;
+            }
             if (type != PartitionType::kWindow) {
-                expectedKeys[KeyFigure::kHeatCapacity] = 60.0f;
+                expectedKeys[KeyFigures::kHeatCapacity] = 60.0f;
                 expectedCertificate[CertificateField::kHeatCapacity] = 60.0f;
             }
             for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -74,6 +79,34 @@ TEST(PartitionReports, OnlyAPartitionFacingAnUnheatedRoomIsEnvelope) {
             }
             EXPECT_EQ(sums, expectedSums);
         }
+    }
+}
+
+// Windows of solar factor 1,00 and frame factor 0,20 beside a door and a partition of the window
+// kind facing an unheated room: the factors are the windows' own, whatever area the others add
+// to the windows and doors.
+TEST(PartitionReports, TheWindowFactorsAreMeansOverTheWindowsAlone) {
+    for (const bool withPartition : {false, true}) {
+        SCOPED_TRACE(withPartition ? "with the partition" : "without it");
+        CEnvelopeFixture f;
+        CWall& wall = f.AddWall("Vegg");
+        CWindow& window = f.AddWindow(wall, "Vindu", 2, 1.0f, 1.5f);
+        CWindowInputs inputs = window.GetInputs();
+        inputs.shading.ownConstShading = 1;
+        inputs.shading.constFactor = 1.0f;
+        inputs.size.frameFactor = 0.2f;
+        window.SetInputs(inputs);
+        f.AddDoor(wall, "Dør", 2.0f);
+        if (withPartition) {
+            ReportedPartition(f, PartitionType::kWindow, PartitionFacing::kUnheated).SetArea(4.0f);
+        }
+        std::array<float, kKeyFigureCount> figures{};
+        COperatingHours hours{};
+        f.zone.AddKeyFigures(figures, hours, 0);
+        EXPECT_FLOAT_EQ(figures[KeyFigures::kWindowDoorArea], withPartition ? 9.0f : 5.0f);
+        KeyFigures::FormAverages(figures);
+        EXPECT_FLOAT_EQ(figures[KeyFigures::kWindowSolarFactor], 1.0f);
+        EXPECT_FLOAT_EQ(figures[KeyFigures::kWindowFrameShare], 0.2f);
     }
 }
 

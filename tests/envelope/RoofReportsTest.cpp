@@ -53,13 +53,13 @@ TEST(RoofReports, FiguresCountTheRoofsNetAreaWithTheValuesInForceAfterTheSkyligh
     std::array<float, 4> skylightUA{};
     roof.GetChildren().front()->AddUA(skylightUA);
 
-    std::vector<float> keyFigures(60, 0.0f);
+    std::vector<float> keyFigures(kKeyFigureCount, 0.0f);
     roof.AddKeyFigures(keyFigures, {}, 0);
-    EXPECT_EQ(keyFigures[KeyFigure::kRoofArea], net);
-    EXPECT_FLOAT_EQ(keyFigures[KeyFigure::kRoofUA], kCompactRoofU * net);
-    EXPECT_FLOAT_EQ(keyFigures[KeyFigure::kHeatCapacity], kStandardCapacity * net);
-    EXPECT_FLOAT_EQ(keyFigures[KeyFigure::kWindowDoorArea], 2.0f);
-    EXPECT_EQ(keyFigures[KeyFigure::kWallArea], 0.0f);
+    EXPECT_EQ(keyFigures[KeyFigures::kRoofArea], net);
+    EXPECT_FLOAT_EQ(keyFigures[KeyFigures::kRoofU], kCompactRoofU * net);
+    EXPECT_FLOAT_EQ(keyFigures[KeyFigures::kHeatCapacity], kStandardCapacity * net);
+    EXPECT_FLOAT_EQ(keyFigures[KeyFigures::kWindowDoorArea], 2.0f);
+    EXPECT_EQ(keyFigures[KeyFigures::kWallArea], 0.0f);
 
     std::vector<float> numbers(91, 0.0f);
     std::vector<std::string> texts(91);

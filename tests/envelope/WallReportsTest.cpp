@@ -59,15 +59,15 @@ TEST(WallReports, FiguresCountTheWallsNetAreaWithTheValuesInForceAndTheDoorsAfte
     const float net = 18.0f;
     const float doorUA = 2.0f * kStandardDoorU;
 
-    std::vector<float> keyFigures(60, 0.0f);
+    std::vector<float> keyFigures(kKeyFigureCount, 0.0f);
     wall.AddKeyFigures(keyFigures, {}, 0);
-    std::vector<float> expected(60, 0.0f);
-    expected[KeyFigure::kWallArea] = net;
-    expected[KeyFigure::kWallUA] = kHeavyWallU * net;
-    expected[KeyFigure::kHeatCapacity] = kStandardCapacity * net;
-    expected[KeyFigure::kWindowDoorArea] = 2.0f;
-    expected[KeyFigure::kWindowDoorUA] = doorUA;
-    expected[KeyFigure::kDoorArea] = 2.0f;
+    std::vector<float> expected(kKeyFigureCount, 0.0f);
+    expected[KeyFigures::kWallArea] = net;
+    expected[KeyFigures::kWallU] = kHeavyWallU * net;
+    expected[KeyFigures::kHeatCapacity] = kStandardCapacity * net;
+    expected[KeyFigures::kWindowDoorArea] = 2.0f;
+    expected[KeyFigures::kWindowDoorU] = doorUA;
+    expected[KeyFigures::kAreaWithoutWindowFactors] = 2.0f;
     EXPECT_EQ(keyFigures, expected);
 
     std::vector<float> numbers(91, 0.0f);
@@ -79,7 +79,7 @@ TEST(WallReports, FiguresCountTheWallsNetAreaWithTheValuesInForceAndTheDoorsAfte
     expectedNumbers[CertificateField::kHeatCapacity] = kStandardCapacity * net;
     expectedNumbers[CertificateField::kWindowDoorArea] = 2.0f;
     expectedNumbers[CertificateField::kWindowDoorUA] = doorUA;
-    expectedNumbers[CertificateField::kDoorArea] = 2.0f;
+    expectedNumbers[CertificateField::kAreaWithoutWindowFactors] = 2.0f;
     EXPECT_EQ(numbers, expectedNumbers);
 
     std::array<float, 4> ua{};

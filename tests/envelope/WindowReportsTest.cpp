@@ -141,16 +141,16 @@ TEST(WindowReports, TheKeyFiguresTakeTheSummerSolarFactorAndTheFrameShare) {
         window.SetDatabaseItem(f.Item(13, "Fast skjerm"));
         window.SetDatabaseItem(f.Item(14, "Persienne"));
         Change(window, c.edit);
-        std::vector<float> keyFigures(60, 0.0f);
+        std::vector<float> keyFigures(kKeyFigureCount, 0.0f);
         window.AddKeyFigures(keyFigures, {}, 0);
-        std::vector<float> expected(60, 0.0f);
-        expected[KeyFigure::kWindowDoorArea] = window.GetArea();
-        expected[KeyFigure::kWindowDoorUA] = window.GetGroupUA();
-        for (std::size_t i = 0; i < 60; ++i) {
+        std::vector<float> expected(kKeyFigureCount, 0.0f);
+        expected[KeyFigures::kWindowDoorArea] = window.GetArea();
+        expected[KeyFigures::kWindowDoorU] = window.GetGroupUA();
+        for (std::size_t i = 0; i < kKeyFigureCount; ++i) {
             SCOPED_TRACE(i);
-            if (i == KeyFigure::kWindowSolarFactor) {
+            if (i == KeyFigures::kWindowSolarFactor) {
                 EXPECT_NEAR(keyFigures[i], 3.36 * c.solarFactor, 1e-5);
-            } else if (i == KeyFigure::kWindowFrameShare) {
+            } else if (i == KeyFigures::kWindowFrameShare) {
                 EXPECT_NEAR(keyFigures[i], 3.36 * c.frameShare, 1e-5);
             } else {
                 EXPECT_EQ(keyFigures[i], expected[i]);
@@ -179,13 +179,13 @@ TEST(WindowReports, WindowsInWallsAddTheirShadingFactorByOrientation) {
         const CWindowRunValues& values = window.GetRunValues();
         ASSERT_GT(values.unshadedSum, 0.0f);
         EXPECT_LT(values.shadedSum, values.unshadedSum);
-        std::vector<float> keyFigures(60, 0.0f);
+        std::vector<float> keyFigures(kKeyFigureCount, 0.0f);
         window.AddKeyFigures(keyFigures, {}, 0);
         for (std::size_t k = 0; k < 4; ++k) {
             const bool here = k == c.orientation;
-            EXPECT_FLOAT_EQ(keyFigures[KeyFigure::kWindowShadingNorth + k],
+            EXPECT_FLOAT_EQ(keyFigures[KeyFigures::kWindowShadingNorth + k],
                             here ? 3.36f * values.shadedSum / values.unshadedSum : 0.0f);
-            EXPECT_FLOAT_EQ(keyFigures[KeyFigure::kWindowAreaNorth + k], here ? 3.36f : 0.0f);
+            EXPECT_FLOAT_EQ(keyFigures[KeyFigures::kWindowAreaNorth + k], here ? 3.36f : 0.0f);
         }
         std::vector<float> numbers(91, 0.0f);
         std::vector<std::string> texts(91);
@@ -215,10 +215,12 @@ TEST(WindowReports, WithoutAWallOrAnIrradiatedRunNoShadingFactorIsAdded) {
     CWindow& unrun = f.AddWindow(f.AddWall("Vegg"), "Vindu", 1, 1.0f, 1.0f);
     for (CWindow* window : {&skylight, &unrun}) {
         SCOPED_TRACE(window->GetNameText());
-        std::vector<float> keyFigures(60, 0.0f);
+        std::vector<float> keyFigures(kKeyFigureCount, 0.0f);
         window->AddKeyFigures(keyFigures, {}, 0);
-        EXPECT_EQ(std::vector<float>(keyFigures.begin() + 52, keyFigures.end()), std::vector<float>(8, 0.0f));
-        EXPECT_EQ(keyFigures[KeyFigure::kWindowDoorArea], 1.0f);
+        const auto directions = keyFigures.begin() + KeyFigures::kWindowShadingNorth;
+        EXPECT_EQ(std::vector<float>(directions, directions + 2 * KeyFigures::kDirections),
+                  std::vector<float>(8, 0.0f));
+        EXPECT_EQ(keyFigures[KeyFigures::kWindowDoorArea], 1.0f);
     }
     std::vector<float> numbers(91, 0.0f);
     std::vector<std::string> texts(91);

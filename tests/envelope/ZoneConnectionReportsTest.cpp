@@ -71,12 +71,12 @@ TEST(ZoneConnectionReports, OnlyOpaqueConnectionsAddTheirHeatCapacity) {
         CZoneConnection& a = f.Insert("K");
         a.SetType(type);
         SetOwnHeatCapacity(a, 30.0f);
-        std::array<float, 60> keyFigures{};
+        std::array<float, kKeyFigureCount> keyFigures{};
         a.AddKeyFigures(keyFigures, {}, 0);
         std::array<float, 91> numbers{};
         a.AddCertificateFigures(f.Label(), numbers, {});
         const float expected = type == CZoneConnection::kWindow ? 0.0f : 300.0f;
-        EXPECT_EQ(keyFigures[KeyFigure::kHeatCapacity], expected);
+        EXPECT_EQ(keyFigures[KeyFigures::kHeatCapacity], expected);
         EXPECT_EQ(numbers[CertificateField::kHeatCapacity], expected);
     }
 }

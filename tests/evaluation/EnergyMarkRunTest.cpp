@@ -70,7 +70,7 @@ TEST(EnergyMarkRunTest, TwoPassesWriteOneSectionOfTheIncludedZones) {
     EXPECT_FLOAT_EQ(results.deliveredByGroup[6], results.deliveredTotal);
     EXPECT_EQ(*std::max_element(f.host.shown.begin(), f.host.shown.end()), 100);
     const auto& keyFigures = f.test.Context().State<CKeyFigureBlock>().values;
-    EXPECT_FLOAT_EQ(keyFigures[KeyFigures::kFloorArea], 50.0f) << "of the included zones";
+    EXPECT_FLOAT_EQ(keyFigures[KeyFigures::kHeatedFloorArea], 50.0f) << "of the included zones";
     EXPECT_FLOAT_EQ(keyFigures[35], 5.5f) << "the label's lighting power";
     EXPECT_FLOAT_EQ(keyFigures[36], 5.5f);
 
@@ -194,7 +194,8 @@ public:
 
 // An office of 25 m² that used 2250 kWh of electricity for lighting, all on the year's last day
 // (93 750 W through 96 quarter hours): 90 kWh/m², exactly the A limit of an office of 500 m² of
-// heated area on the current scale. The limit belongs to A; the notice on the airtightness test shows only without its date.
+// heated area on the current scale. The limit belongs to A; the notice on the airtightness test shows only
+// without its date.
 TEST(EnergyMarkRunTest, AFigureOnTheALimitIsGradedA) {
     for (const int tested : {0, 1}) {
         SCOPED_TRACE(tested);

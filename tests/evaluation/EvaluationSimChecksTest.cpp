@@ -563,7 +563,7 @@ TEST(EvaluationSimChecksTest, TheOverallVerdictByRuleSetAndBuilding) {
 // A building without heated floor area meets nothing.
 TEST(EvaluationSimChecksTest, NoFloorAreaMeetsNoRequirement) {
     CHeatLossFixture f;
-    f.Figure(kFloorArea) = 0.0f;
+    f.Figure(kHeatedFloorArea) = 0.0f;
     SupplyWith(f, Carrier::kBioFuel, 100.0f);
     const std::vector<std::unique_ptr<CEvalTable>> tables = [&f] {
         std::vector<std::unique_ptr<CEvalTable>> list;

@@ -116,7 +116,7 @@ TEST(EvaluationSimFrameTest, TheTableTakesTheGivenAreaAndTheFirstPassSolarUse) {
 // A building without heated floor area shows 0 per m² and fails, never "nan".
 TEST(EvaluationSimFrameTest, NoFloorAreaFailsWithoutNotANumber) {
     CFrameFixture f;
-    f.Figure(KeyFigures::kFloorArea) = 0.0f;
+    f.Figure(KeyFigures::kHeatedFloorArea) = 0.0f;
     const std::unique_ptr<CEvalTable> table = f.run.CheckEnergyFrame();
     EXPECT_EQ(table->GetCell(1, 1), "0,0 kWh/m²");
     EXPECT_EQ(f.run.GetVerdicts().frame, 0);

@@ -37,7 +37,7 @@ struct CEvaluationFixture : run_test::CRunFixture {
     CEvaluationFixture(int ruleSet, int category, float floorArea) : run(AddRun<CTestEvaluation>()) {
         project.SetBuildingType(category);
         run.SetRuleSet(ruleSet);
-        Figure(KeyFigures::kFloorArea) = floorArea;
+        Figure(KeyFigures::kHeatedFloorArea) = floorArea;
     }
     float& Figure(std::size_t index) { return test.Context().State<CKeyFigureBlock>().values[index]; }
     CEnergy& AddEnergy() { return AddToProject<CEnergy>(); }

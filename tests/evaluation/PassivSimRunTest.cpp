@@ -61,7 +61,7 @@ TEST(PassivSimRunTest, OnePassOnStandardValuesJudgesTheIncludedZonesInOneSection
     EXPECT_EQ(x.run.GetRunKind(), RunKind::PassiveHouse);
     EXPECT_EQ(x.run.GetBuildingTotals().heatedFloorArea, 25.0f) << "zone B alone";
     const CKeyFigureBlock& keys = x.f.test.Context().State<CKeyFigureBlock>();
-    EXPECT_EQ(keys.values[KeyFigures::kFloorArea], 25.0f);
+    EXPECT_EQ(keys.values[KeyFigures::kHeatedFloorArea], 25.0f);
 
     CClassRegistry registry;
     RegisterResultItemClasses(registry);
@@ -103,8 +103,8 @@ TEST(PassivSimRunTest, OutsideDwellingsTheLightingPowerAndItsNoteEnterTheReport)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->GetReportTitle(), "Evaluering lavenergihus");
     const CKeyFigureBlock& keys = x.f.test.Context().State<CKeyFigureBlock>();
-    EXPECT_EQ(keys.values[PassiveKeys::kLightingPower], 6.5f);
-    EXPECT_EQ(keys.values[PassiveKeys::kLightingGain], 6.5f);
+    EXPECT_EQ(keys.values[KeyFigures::kLightingPower], 6.5f);
+    EXPECT_EQ(keys.values[KeyFigures::kLightingGain], 6.5f);
     const std::vector<std::string> titles = TitlesOf(file.sections.front());
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "Krav til energibehov belysning"), 1);
     const auto* energy = dynamic_cast<const CEvalTable*>(file.sections.front().items[3].get());
@@ -114,7 +114,7 @@ TEST(PassivSimRunTest, OutsideDwellingsTheLightingPowerAndItsNoteEnterTheReport)
     ASSERT_TRUE(x.f.project.SetBuildingType(kSmallHouse));
     CResultFile dwelling;
     x.run.WriteOutput(dwelling);
-    EXPECT_NE(keys.values[PassiveKeys::kLightingPower], 6.5f) << "dwellings keep the category's value";
+    EXPECT_NE(keys.values[KeyFigures::kLightingPower], 6.5f) << "dwellings keep the category's value";
 }
 
 TEST(PassivSimRunTest, ThePanelsElectricityUsedInTheBuildingIsTheIncludedAreasShare) {

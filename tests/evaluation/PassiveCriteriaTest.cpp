@@ -28,7 +28,7 @@ struct CBuilding {
 
     CBuilding(CPassiveStandard standard, float area) {
         inputs.standard = standard;
-        keys[KeyFigures::kFloorArea] = area;
+        keys[KeyFigures::kHeatedFloorArea] = area;
     }
     void Set(std::size_t key, float value) { keys[key] = value; }
 };
@@ -140,7 +140,7 @@ TEST(PassiveCriteriaTest, EnergyPerformanceCountsTheHeatPumpsElectricityForItsHe
 
     totals.netEnergy[NetEnergyPost::kRoomCooling] = 15.0f; // 0.1 kWh/m² against 0
     house.inputs.standard = {kOffice, kP, k2013};
-    house.Set(PassiveKeys::kLightingPower, 4.04f);
+    house.Set(KeyFigures::kLightingPower, 4.04f);
     const CVerdictTable office = BuildEnergyPerformanceTable(house.inputs);
     EXPECT_EQ(office.table->GetCell(3, 0), "Gjennomsnittlig effektbehov belysning");
     EXPECT_EQ(office.table->GetCell(3, 2), "4,0 W/m²");
@@ -151,7 +151,7 @@ TEST(PassiveCriteriaTest, ComponentRequirementsByLevelCategoryAndRehabilitation)
     for (const auto& [recovery, met] : {std::pair{79.6f, true}, std::pair{79.4f, false}}) {
         SCOPED_TRACE(recovery);
         CBuilding house({kSmallHouse, kP, k2013}, 150.0f);
-        house.Set(PassiveKeys::kHeatRecovery, recovery);
+        house.Set(KeyFigures::kRecoveryEfficiency, recovery);
         const CVerdictTable result = BuildComponentTable(house.inputs);
         EXPECT_EQ(result.met, met);
         EXPECT_EQ(result.table->GetRows(), 5) << "no windows: no window row";
@@ -176,7 +176,7 @@ TEST(PassiveCriteriaTest, ComponentRequirementsByLevelCategoryAndRehabilitation)
                                         << c.standard.edition << " rehabilitation " << c.rehabilitation);
         CBuilding building(c.standard, 150.0f);
         building.Set(KeyFigures::kThermalBridges, 0.05f);
-        building.Set(PassiveKeys::kHeatRecovery, 85.0f);
+        building.Set(KeyFigures::kRecoveryEfficiency, 85.0f);
         building.Set(KeyFigures::kWindowDoorArea, 20.0f);
         building.Set(KeyFigures::kWindowDoorU, 0.8f);
         building.inputs.rehabilitation = c.rehabilitation;

@@ -32,8 +32,8 @@ void UseAll(CCAV& cav) {
     CErrorList errors;
     cav.Validate(errors, 0);
     (void)cav.MakeInputTable();
-    std::array<float, 60> figures{};
-    std::array<CDaySchedule, 6> hours{};
+    std::array<float, kKeyFigureCount> figures{};
+    COperatingHours hours{};
     cav.AddKeyFigures(figures, hours, 1);
     std::array<float, 6> flows{};
     cav.AddAirFlows(flows);

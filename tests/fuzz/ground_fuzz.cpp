@@ -68,7 +68,7 @@ void UseAll(CInputPage& element, CZone& zone) {
     element.Validate(errors, 0);
     std::vector<std::unique_ptr<CGraphicsItem>> results;
     element.AddInputReport(results);
-    std::array<float, 60> figures{};
+    std::array<float, kKeyFigureCount> figures{};
     element.AddKeyFigures(figures, {}, 0);
     std::array<float, 4> sums{};
     element.AddUA(sums);

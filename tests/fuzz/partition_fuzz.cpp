@@ -35,7 +35,7 @@ void UseAll(CPartition& partition) {
     partition.StepYear(run);
     std::vector<std::unique_ptr<CGraphicsItem>> results;
     partition.AddInputReport(results);
-    std::array<float, 60> figures{};
+    std::array<float, kKeyFigureCount> figures{};
     partition.AddKeyFigures(figures, {}, 0);
     std::array<float, 4> sums{};
     partition.AddUA(sums);

@@ -34,7 +34,7 @@ void UseAll(CRoof& roof) {
     roof.EvaluateSkyGrid();
     std::vector<std::unique_ptr<CGraphicsItem>> results;
     roof.AddInputReport(results);
-    std::array<float, 60> figures{};
+    std::array<float, kKeyFigureCount> figures{};
     roof.AddKeyFigures(figures, {}, 0);
     std::array<float, 4> ua{};
     roof.AddUA(ua);

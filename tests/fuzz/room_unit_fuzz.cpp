@@ -37,8 +37,8 @@ template <class Unit> void UseAll(Unit& unit) {
     CErrorList errors;
     unit.Validate(errors, 0);
     (void)unit.MakeInputTable();
-    std::array<float, 60> figures{};
-    std::array<CDaySchedule, 6> hours{};
+    std::array<float, kKeyFigureCount> figures{};
+    COperatingHours hours{};
     unit.AddKeyFigures(figures, hours, 1);
     std::array<float, 91> numbers{};
     std::array<std::string, 80> texts{};

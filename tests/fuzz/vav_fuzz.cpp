@@ -33,8 +33,8 @@ void UseAll(CVAV& vav) {
     CErrorList errors;
     vav.Validate(errors, 0);
     (void)vav.MakeInputTable();
-    std::array<float, 60> figures{};
-    std::array<CDaySchedule, 6> hours{};
+    std::array<float, kKeyFigureCount> figures{};
+    COperatingHours hours{};
     vav.AddKeyFigures(figures, hours, 1);
     std::array<float, 6> flows{};
     vav.AddAirFlows(flows);

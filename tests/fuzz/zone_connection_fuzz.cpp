@@ -42,7 +42,7 @@ void UseAll(CZoneConnection& connection) {
     connection.Validate(errors, 0);
     std::vector<std::unique_ptr<CGraphicsItem>> results;
     connection.AddInputReport(results);
-    std::array<float, 60> figures{};
+    std::array<float, kKeyFigureCount> figures{};
     connection.AddKeyFigures(figures, {}, 0);
     (void)connection.GetClipboardText();
     (void)TextOf(connection.WriteXmlV7());

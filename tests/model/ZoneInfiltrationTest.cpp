@@ -131,24 +131,34 @@ TEST(ZoneInfiltration, NormativeCoefficientOfAGivenLeakage) {
     EXPECT_FLOAT_EQ(box.zone.GetInfiltrationHeatLossCoefficient(0, 1.5f), 1.5f * 0.03f * 0.33f * 60.0f);
 }
 
-// The ventilation's own heat recovery counts fully, unless a design winter day found frost
-// protection: then with the share R / (R + L) of the year's supply-air heating it covered.
+// The ventilation's own heat recovery counts fully, unless the year run has frost protection: then
+// with the share R / (R + L) of the year's supply-air heating it covered. A design day has no
+// year of its own to take that share from, whatever year ran before it.
 TEST(ZoneInfiltration, VentilationCoefficientSumsTheVentilationElements) {
     CBoxZone box;
     auto& cav = AddDouble<CVentilationDouble>(box.zone);
     cav.heatLossCoefficient = 40.0f;
     auto& vav = AddDouble<CVentilationDouble>(box.zone, ElementType::Vav);
     vav.heatLossCoefficient = 20.0f;
-    box.zone.GetYearSums() = {3000.0f, 1000.0f}; // R and L [kWh]
+    const auto runYear = [&box] {
+        box.run.kind = RunKind::Year;
+        box.zone.InitYearRun(box.run, 0);
+        box.zone.GetYearSums() = {3000.0f, 1000.0f}; // R and L of the year [kWh]
+    };
 
-    box.zone.InitWinterRun(box.run);
+    runYear();
     EXPECT_FLOAT_EQ(box.zone.GetVentilationHeatLossCoefficient(), 60.0f);
     EXPECT_EQ(cav.recoveryFactorSeen, 1.0f);
 
     cav.preheat = 1;
-    box.zone.InitWinterRun(box.run);
+    runYear();
     EXPECT_FLOAT_EQ(box.zone.GetVentilationHeatLossCoefficient(), 60.0f * 0.75f);
     EXPECT_EQ(vav.recoveryFactorSeen, 0.75f);
+
+    box.run.kind = RunKind::WinterDay;
+    box.zone.InitWinterRun(box.run);
+    EXPECT_FLOAT_EQ(box.zone.GetVentilationHeatLossCoefficient(), 60.0f);
+    EXPECT_EQ(box.zone.GetRunFlags().hasPreheatCoil, 1);
 
     box.zone.GetYearSums() = {0.0f, 1000.0f};
     EXPECT_FLOAT_EQ(box.zone.GetVentilationHeatLossCoefficient(), 60.0f);

@@ -329,10 +329,10 @@ TEST(IntGain, KeyFiguresAddThePresentPartsForTheZone) {
     values.lightingSchedule[0].day = Period(20, 22);
     values.personsSchedule[0].day = Period(0, 1);
     gains.SetValues(values);
-    std::array<float, 60> figures{};
+    std::array<float, kKeyFigureCount> figures{};
     figures[41] = 1.0f;
-    std::array<CDaySchedule, 6> hours{};
-    hours[0] = Period(7, 8);
+    COperatingHours hours{};
+    hours[OperatingHours::kLighting] = Period(7, 8);
     gains.AddKeyFigures(figures, hours, 1);
     EXPECT_NEAR(figures[35], 350.0f, 1e-3f);
     EXPECT_NEAR(figures[36], 175.0f, 1e-3f);
@@ -345,9 +345,13 @@ TEST(IntGain, KeyFiguresAddThePresentPartsForTheZone) {
     for (std::size_t q = 80; q < 88; ++q) {
         lighting[q] = 1;
     }
-    EXPECT_EQ(hours[0], lighting);
-    EXPECT_EQ(hours[1], CDaySchedule{});
-    EXPECT_EQ(hours[2], Period(0, 1));
+    EXPECT_EQ(hours[OperatingHours::kLighting], lighting);
+    EXPECT_EQ(hours[OperatingHours::kEquipment], CDaySchedule{});
+    EXPECT_EQ(hours[OperatingHours::kOccupancy], Period(0, 1));
+    for (const std::size_t other :
+         {OperatingHours::kHeating, OperatingHours::kCooling, OperatingHours::kVentilation}) {
+        EXPECT_EQ(hours[other], CDaySchedule{}) << other;
+    }
 }
 
 } // namespace

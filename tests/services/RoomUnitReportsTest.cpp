@@ -111,27 +111,29 @@ TEST(RoomUnitReports, HeatingKeyFigures) {
             v.unit.waterBorne = 1;
             v.unit.pumpPower = 0.4f;
         });
-        std::array<float, 60> figures{};
-        std::array<CDaySchedule, 6> hours{};
-        hours[3][0] = 1;
+        std::array<float, kKeyFigureCount> figures{};
+        COperatingHours hours{};
+        hours[OperatingHours::kHeating][0] = 1;
         h.unit.AddKeyFigures(figures, hours, standard);
         const CDaySchedule schedule =
             standard != 0 ? h.f.project.GetNormHeatingValues().schedule : Period(8.0f, 16.0f);
         const float h24 = GetScheduleHours(schedule);
         CDaySchedule expectedHours = schedule;
         expectedHours[0] = 1;
-        EXPECT_EQ(hours[3], expectedHours);
-        EXPECT_EQ(hours[4], CDaySchedule{});
+        EXPECT_EQ(hours[OperatingHours::kHeating], expectedHours);
+        EXPECT_EQ(hours[OperatingHours::kCooling], CDaySchedule{});
         EXPECT_FLOAT_EQ(figures[20], 2500.0f);
         EXPECT_FLOAT_EQ(figures[21], 50.0f * (21.0f * h24 + (24.0f - h24) * 17.0f) / 24.0f);
         EXPECT_FLOAT_EQ(figures[25], 20.0f);
         EXPECT_FLOAT_EQ(figures[48], 50.0f);
+        EXPECT_FLOAT_EQ(figures[KeyFigures::kRoomHeatingArea], 50.0f) << "the set point's weight";
     }
     CUnitZone<CHeating> point;
-    std::array<float, 60> figures{};
+    std::array<float, kKeyFigureCount> figures{};
     point.unit.AddKeyFigures(figures, {}, 0);
     EXPECT_EQ(figures[25], 0.0f);
     EXPECT_EQ(figures[48], 0.0f);
+    EXPECT_FLOAT_EQ(figures[KeyFigures::kRoomHeatingArea], 50.0f) << "whether or not water-borne";
 }
 
 // The pump figures count whether or not the cooling is water-borne; standard values count cooling
@@ -144,12 +146,12 @@ TEST(RoomUnitReports, CoolingKeyFigures) {
             v.schedule = Period(8.0f, 16.0f);
             v.unit.waterBorne = 0;
         });
-        std::array<float, 60> figures{};
-        std::array<CDaySchedule, 6> hours{};
+        std::array<float, kKeyFigureCount> figures{};
+        COperatingHours hours{};
         c.unit.AddKeyFigures(figures, hours, standard);
         CDaySchedule allDay;
         allDay.fill(1);
-        EXPECT_EQ(hours[4], standard != 0 ? allDay : Period(8.0f, 16.0f));
+        EXPECT_EQ(hours[OperatingHours::kCooling], standard != 0 ? allDay : Period(8.0f, 16.0f));
         EXPECT_FLOAT_EQ(figures[23], 50.0f * 22.0f);
         EXPECT_FLOAT_EQ(figures[24], 2000.0f);
         EXPECT_FLOAT_EQ(figures[26], 30.0f);

@@ -64,7 +64,7 @@ TEST(YearReport, TheBuildingSectionListsItsItemsInTheReportsOrder) {
     CRunFixture f;
     CEnergy::Create(&f.document, f.project, -1);
     CReportRun& run = RunTwoZones(f, true);
-    EXPECT_FLOAT_EQ(f.test.Context().State<CKeyFigureBlock>().values[KeyFigures::kFloorArea], 50.0f)
+    EXPECT_FLOAT_EQ(f.test.Context().State<CKeyFigureBlock>().values[KeyFigures::kHeatedFloorArea], 50.0f)
         << "the building totals computed the key figures";
     CResultList items;
     run.BuildBuildingResults(items, "Alle soner");
@@ -134,7 +134,7 @@ TEST(YearReport, HeatLossPieTakesTheEnvelopeFromTheKeyFigures) {
         k[2] = 10.0f, k[8] = 0.2f;  // floors
         k[3] = 5.0f, k[9] = 1.2f;   // windows and doors
         k[11] = 0.05f;
-        k[KeyFigures::kFloorArea] = c.floorArea;
+        k[KeyFigures::kHeatedFloorArea] = c.floorArea;
         EXPECT_EQ(run.BuildHeatLossPie()->GetLegendValues(), c.values);
     }
 }

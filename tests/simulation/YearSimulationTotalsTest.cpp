@@ -6,7 +6,9 @@
 
 #include "model/Project.h"
 #include "model/SimpleDocument.h"
+#include "model/YearReportItems.h"
 #include "model/ZoneRunDoubles.h"
+#include "results/Graph.h"
 #include "services/SolarPanel.h"
 
 #include <gtest/gtest.h>
@@ -236,9 +238,39 @@ TEST(YearSimulationTotals, LoadDurationClassesOfTheZonesSum) {
     EXPECT_NEAR(heating.bounds[29], 10357.14, 0.02);
     EXPECT_EQ(heating.counts[0], 8758.0f);
     EXPECT_EQ(heating.counts[12], 1.0f); // 4000 W: above 11 × 357.14, at most 12 × 357.14
-    EXPECT_EQ(heating.counts[28] + heating.counts[29], 1.0f);
+    EXPECT_EQ(heating.bounds[28], 10000.0f);
+    EXPECT_EQ(heating.counts[28], 1.0f) << "the peak hour in the class the peak bounds";
+    EXPECT_EQ(heating.counts[29], 0.0f);
     EXPECT_EQ(heating.counts[30], 0.0f);
     EXPECT_EQ(totals.powerDuration[PowerSeries::kRoomCooling].bounds[3], -1.0f);
+}
+
+// The curve's last point is the peak itself, after 29 points: at 1 600 W, bounds added up from
+// P ÷ 28 in single precision reach only 1 599,9998 W; at 1 000,00073 W, 28 × P ÷ 28 gives
+// 1 000,00067 W. Either would put the peak hours in a 29th class above the peak.
+TEST(YearSimulationTotals, TheLoadDurationCurveTopsAtThePeakInTwentyNinePoints) {
+    for (const float peak : {1600.0f, 1000.00073f}) {
+        SCOPED_TRACE(peak);
+        CDayZone zone;
+        HeatHours(zone, kPeakDay, 5, 8, peak);
+        CZone* zones[] = {&zone.zone};
+        CBuildingTotals totals;
+        ComputeLoadDurationClasses(zones, {1, 0, 0, 0}, totals);
+        const CPowerDurationClasses& heating = totals.powerDuration[PowerSeries::kRoomHeating];
+        EXPECT_EQ(heating.bounds[28], peak);
+        EXPECT_EQ(heating.counts[28], 3.0f);
+        EXPECT_EQ(heating.counts[29] + heating.counts[30], 0.0f);
+
+        const std::unique_ptr<CGraph> graph =
+            YearReport::MakeLoadDurationGraph(totals.powerDuration, {1, 0, 0, 0});
+        ASSERT_EQ(graph->GetCurves().size(), 1u);
+        const CCurve& curve = *graph->GetCurves()[0];
+        ASSERT_EQ(curve.GetY().size(), 29u);
+        EXPECT_EQ(curve.GetY().back(), peak);
+        EXPECT_EQ(curve.GetX().back(), 0.0f);
+        EXPECT_EQ(curve.GetX()[27], 3.0f) << "the three peak hours above the class below";
+        EXPECT_FLOAT_EQ(graph->GetYMaximum(), 1.1f * peak);
+    }
 }
 
 // Two zones heating in overlapping hours of one day: 1000 W in hours 0–5, 1500 W in 6–11 and

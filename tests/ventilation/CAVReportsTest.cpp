@@ -14,25 +14,9 @@ using namespace cav_test;
 
 namespace {
 
-// The key figures this element adds to.
-namespace KeyFigure {
-constexpr std::size_t kRecovery = 14;
-constexpr std::size_t kFrostAdjusted = 15;
-constexpr std::size_t kSfp = 16;
-constexpr std::size_t kFlowOn = 17;
-constexpr std::size_t kFlowOff = 18;
-constexpr std::size_t kHeating = 20;
-constexpr std::size_t kCooling = 24;
-constexpr std::size_t kHeatingSpp = 27;
-constexpr std::size_t kCoolingSpp = 28;
-constexpr std::size_t kMeanFlow = 47;
-constexpr std::size_t kHeatingArea = 50;
-constexpr std::size_t kCoolingArea = 51;
-} // namespace KeyFigure
-
 struct CKeyFigures {
-    std::array<float, 60> figures{};
-    std::array<CDaySchedule, 6> hours{};
+    std::array<float, kKeyFigureCount> figures{};
+    COperatingHours hours{};
 };
 
 CKeyFigures KeyFiguresOf(CCAV& cav, int standardValues) {
@@ -160,20 +144,24 @@ TEST(CAVReports, KeyFiguresFromTheInputs) {
             [&c](CCavValues& v) { FillSchedule(v.operatingSchedule, c.off == 24.0f ? 0.0f : 6.0f, c.off); });
         const CKeyFigures k = KeyFiguresOf(f.cav, 0);
         const auto& kf = k.figures;
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kMeanFlow], c.meanFlow);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kRecovery], 70.0f * c.meanFlow);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kFrostAdjusted], 70.0f * c.meanFlow);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kFlowOn], 1000.0f);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kFlowOff], 300.0f);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kSfp], 2.0f * 1000.0f);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kHeating], 3000.0f);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kCooling], 3000.0f);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kHeatingSpp], 50.0f);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kHeatingArea], 100.0f);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kCoolingSpp], 60.0f);
-        EXPECT_FLOAT_EQ(kf[KeyFigure::kCoolingArea], 100.0f);
-        EXPECT_EQ(k.hours[2], f.cav.GetValues().operatingSchedule);
-        EXPECT_EQ(GetScheduleHours(k.hours[0]), 0.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kMeanFlow], c.meanFlow);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kRecoveryEfficiency], 70.0f * c.meanFlow);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kFrostAdjustedEfficiency], 70.0f * c.meanFlow);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kFlowOn], 1000.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kFlowOff], 300.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kSfp], 2.0f * 1000.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kHeatingPower], 3000.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kCoolingPower], 3000.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kHeatingCoilPumpPower], 50.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kHeatingCoilArea], 100.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kCoolingCoilPumpPower], 60.0f);
+        EXPECT_FLOAT_EQ(kf[KeyFigures::kCoolingCoilArea], 100.0f);
+        const CDaySchedule none{};
+        for (std::size_t s = 0; s < k.hours.size(); ++s) {
+            EXPECT_EQ(k.hours[s],
+                      s == OperatingHours::kVentilation ? f.cav.GetValues().operatingSchedule : none)
+                << "the ventilation marks its own schedule alone, not " << s;
+        }
     }
 }
 
@@ -188,18 +176,18 @@ TEST(CAVReports, KeyFiguresOfExtractOnlyAndOfStandardValues) {
         v.operatingSchedule.fill(1);
     });
     CKeyFigures k = KeyFiguresOf(f.cav, 0);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kFlowOn], 1000.0f);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kSfp], 2000.0f);
-    for (const std::size_t i :
-         {KeyFigure::kRecovery, KeyFigure::kHeating, KeyFigure::kCooling, KeyFigure::kHeatingArea}) {
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kFlowOn], 1000.0f);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kSfp], 2000.0f);
+    for (const std::size_t i : {KeyFigures::kRecoveryEfficiency, KeyFigures::kHeatingPower,
+                                KeyFigures::kCoolingPower, KeyFigures::kHeatingCoilArea}) {
         EXPECT_EQ(k.figures[i], 0.0f) << i;
     }
     k = KeyFiguresOf(f.cav, 1);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kFlowOn], 700.0f);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kFlowOff], 200.0f);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kSfp], 1.6f * 700.0f);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kMeanFlow], 450.0f);
-    EXPECT_FLOAT_EQ(GetScheduleHours(k.hours[2]), 12.0f);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kFlowOn], 700.0f);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kFlowOff], 200.0f);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kSfp], 1.6f * 700.0f);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kMeanFlow], 450.0f);
+    EXPECT_FLOAT_EQ(GetScheduleHours(k.hours[OperatingHours::kVentilation]), 12.0f);
 }
 
 // With frost protection the adjusted efficiency counts the share of the recovery it kept.
@@ -210,7 +198,8 @@ TEST(CAVReports, FrostAdjustedEfficiencyTakesTheZonesFactor) {
     f.zone.GetYearSums().heatRecoveryGain = 300.0f;
     f.zone.GetYearSums().recoveryShortfall = 100.0f;
     const CKeyFigures k = KeyFiguresOf(f.cav, 0);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kFrostAdjusted], 0.75f * k.figures[KeyFigure::kRecovery]);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kFrostAdjustedEfficiency],
+                    0.75f * k.figures[KeyFigures::kRecoveryEfficiency]);
 }
 
 // A run's day replaces the inputs: its mean of the year and its mean flows per kind of quarter hour.
@@ -218,9 +207,9 @@ TEST(CAVReports, KeyFiguresFromTheRun) {
     CCavFixture f;
     RunOneDay(f);
     const CKeyFigures k = KeyFiguresOf(f.cav, 0);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kMeanFlow], 48.0f * 1300.0f / 35040.0f);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kFlowOn], 1000.0f);
-    EXPECT_FLOAT_EQ(k.figures[KeyFigure::kFlowOff], 300.0f);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kMeanFlow], 48.0f * 1300.0f / 35040.0f);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kFlowOn], 1000.0f);
+    EXPECT_FLOAT_EQ(k.figures[KeyFigures::kFlowOff], 300.0f);
 }
 
 // V̄ = the year's larger flow sum / 35040; (1 − recovery) × V̄ × 0.33 W/K.

@@ -185,8 +185,8 @@ TEST(CAV, OutsideAZoneTotalsAreZero) {
     copy->AddCoilCapacities(heating, cooling);
     std::array<float, 6> sums{};
     copy->AddAirFlows(sums);
-    std::array<float, 60> figures{};
-    std::array<CDaySchedule, 6> hours{};
+    std::array<float, kKeyFigureCount> figures{};
+    COperatingHours hours{};
     copy->AddKeyFigures(figures, hours, 0);
     EXPECT_EQ(heating + cooling, 0.0f);
     EXPECT_EQ(sums, (std::array<float, 6>{}));

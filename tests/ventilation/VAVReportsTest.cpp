@@ -19,15 +19,11 @@ using namespace cav_test;
 namespace {
 
 constexpr int kOperatingQuarter = 40; // 10:00
-constexpr std::size_t kMeanFlow = 47;
-constexpr std::size_t kRecovery = 14;
-constexpr std::size_t kFlowOn = 17;
-constexpr std::size_t kFlowOff = 18;
-constexpr std::size_t kSfp = 16;
+using namespace KeyFigures;
 
 struct CKeyFigures {
-    std::array<float, 60> figures{};
-    std::array<CDaySchedule, 6> hours{};
+    std::array<float, kKeyFigureCount> figures{};
+    COperatingHours hours{};
 };
 
 CKeyFigures KeyFiguresOf(CVAV& vav, int standardValues) {
@@ -145,11 +141,11 @@ TEST(VAVReports, KeyFiguresFromTheInputs) {
                 ? c.meanFlow
                 : ((1000.0f * 12.0f + 12.0f * 300.0f) / 24.0f * days + (365.0f - days) * 300.0f) / 365.0f;
         EXPECT_NEAR(k.figures[kMeanFlow], expected, 0.01f);
-        EXPECT_NEAR(k.figures[kRecovery], 70.0f * expected, 1.0f);
+        EXPECT_NEAR(k.figures[kRecoveryEfficiency], 70.0f * expected, 1.0f);
         EXPECT_FLOAT_EQ(k.figures[kFlowOn], 1000.0f);
         EXPECT_FLOAT_EQ(k.figures[kFlowOff], 300.0f);
         EXPECT_FLOAT_EQ(k.figures[kSfp], 2000.0f);
-        EXPECT_EQ(k.hours[2], f.vav.GetValues().operatingSchedule);
+        EXPECT_EQ(k.hours[OperatingHours::kVentilation], f.vav.GetValues().operatingSchedule);
     }
     CVavFixture office;
     EXPECT_EQ(office.zone.CountOperatingDays(-1), 261.0f);
