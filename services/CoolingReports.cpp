@@ -7,8 +7,6 @@
 #include "platform/Numbers.h"
 #include "results/MultilineTable.h"
 
-#include <array>
-
 namespace {
 
 double D(float value) {
