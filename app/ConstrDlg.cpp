@@ -49,7 +49,15 @@ CConstrDlg::CConstrDlg(CUiContext& ui, const CDatabase* database, int constructi
     On(kCapacity, Notification::EditChange, &CConstrDlg::SetChanged);
 }
 
+// The fields show the values in force: an element without its own value may still hold a typed
+// value from before it took its item, which the item's own value overrides.
 bool CConstrDlg::OnInitDialog() {
+    if (data.ownConstruction == 0 && data.construction != nullptr) {
+        data.uValue = data.construction->GetUValue();
+    }
+    if (data.ownLayer == 0 && data.layer != nullptr) {
+        data.heatCapacity = data.layer->GetHeatCapacity();
+    }
     const bool result = CListEditItemDlg::OnInitDialog();
     FillItems(kConstructions, constructionList, data.construction);
     FillItems(kLayers, layerList, data.layer);

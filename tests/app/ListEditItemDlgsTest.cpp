@@ -4,6 +4,7 @@
 #include "app/ShadingDlg.h"
 #include "app/WindowDlg.h"
 #include "reference/AccLayer.h"
+#include "reference/Construction.h"
 #include "platform/Numbers.h"
 #include "reference/Database.h"
 #include "shell/CommandIds.h"
@@ -124,6 +125,22 @@ TEST_F(ListEditItemDlgsTest, SwitchingTheOwnLayerOffShowsTheLayersCapacityAgain)
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "123,0", FormatDecimalComma("%.1f", dialog.Data().layer->GetHeatCapacity())}));
     EXPECT_FALSE(dialog.Data().ownLayer);
+}
+
+TEST_F(ListEditItemDlgsTest, WithoutTheirOwnValuesTheFieldsShowTheItemsValues) {
+    CConstrDlg dialog(test.Ui(), Database(), 4, 1);
+    CConstructionData& data = dialog.Data();
+    data.construction = static_cast<CConstruction*>(app->GetDatabase()->GetList(4).front().get());
+    data.layer = static_cast<CAccLayer*>(app->GetDatabase()->GetList(1).front().get());
+    data.uValue = data.construction->GetUValue() + 0.03f;
+    data.heatCapacity = data.layer->GetHeatCapacity() + 7.0f;
+    std::vector<std::string> shown;
+    Run(dialog, [&](CUserDriver& user) {
+        shown = {user.Find(1041).GetWindowText(), user.Find(1053).GetWindowText()};
+        user.Escape();
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{FormatDecimalComma("%.2f", data.construction->GetUValue()),
+                                               FormatDecimalComma("%.1f", data.layer->GetHeatCapacity())}));
 }
 
 TEST_F(ListEditItemDlgsTest, OkRefusesSolarFactorsOutsideZeroToOneAndNoActivationFlux) {
