@@ -1,6 +1,6 @@
 // bench/GbXmlImportBench.cpp: large gbXML buildings taken over as the program does, every room of
 // them: storeys of 20 × 20 rooms, each room in a gbXML zone of its own, 2 000 and 8 000 rooms,
-// written without whitespace and indented,
+// written without whitespace and indented, and drawn clockwise without rectangles,
 // the 8 000 rooms also saved as a project document, opened again, exported as project XML and
 // that imported again; a round tower of one room a storey, drawn clockwise; and one round room
 // of 100 000 facets. Each reports "ms_per_room" (or per facet) and "peak_MB", the memory the
@@ -37,15 +37,19 @@ std::filesystem::path Written(const std::string& name, const std::string& text) 
     return path;
 }
 
-// `rooms` rooms in storeys of 20 × 20, indented or not.
-std::filesystem::path GridFile(int rooms, bool indent) {
+// `rooms` rooms in storeys of 20 × 20, indented or not; `clockwise`: every outline drawn the other
+// way round and no rectangles, so that each wall is turned out by its room.
+std::filesystem::path GridFile(int rooms, bool indent, bool clockwise = false) {
     CGridBuilding building;
     building.columns = 20;
     building.rows = 20;
     building.storeys = rooms / 400;
     building.layout.indent = indent;
     building.layout.zones = true;
-    return Written("blokk-" + std::to_string(rooms) + (indent ? "-innrykk" : "") + ".xml",
+    building.layout.clockwise = clockwise;
+    building.layout.rectangles = !clockwise;
+    return Written(Cat({"blokk-", std::to_string(rooms), indent ? "-innrykk" : "", clockwise ? "-medsols" : "",
+                        ".xml"}),
                    GridBuildingText(building));
 }
 
@@ -84,14 +88,15 @@ void ImportTimed(benchmark::State& state, const std::filesystem::path& path, int
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
-// Arguments: rooms, and 1 for an indented file.
+// Arguments: rooms, 1 for an indented file, 1 for outlines drawn clockwise without rectangles.
 void ImportGrid(benchmark::State& state) {
     const int rooms = static_cast<int>(state.range(0));
-    const std::filesystem::path path = GridFile(rooms, state.range(1) != 0);
+    const std::filesystem::path path = GridFile(rooms, state.range(1) != 0, state.range(2) != 0);
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / double(1 << 20);
     ImportTimed(state, path, rooms, "s_per_room");
 }
-BENCHMARK(ImportGrid)->Args({2000, 0})->Args({8000, 0})->Args({2000, 1})->Args({8000, 1})
+BENCHMARK(ImportGrid)->Args({2000, 0, 0})->Args({8000, 0, 0})->Args({2000, 1, 0})->Args({8000, 1, 0})
+    ->Args({2000, 0, 1})->Args({8000, 0, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Runs `step`, its time [s] the counter `name`; false, and the benchmark skipped with `failure`,
@@ -146,7 +151,7 @@ void ImportRoundTower(benchmark::State& state) {
     tower.radius = tower.facets / 10.0;
     tower.clockwise = true;
     const std::filesystem::path path =
-        Written("taarn-" + std::to_string(tower.storeys) + "x" + std::to_string(tower.facets) + ".xml",
+        Written(Cat({"taarn-", std::to_string(tower.storeys), "x", std::to_string(tower.facets), ".xml"}),
                 RoundTowerText(tower));
     ImportTimed(state, path, tower.storeys, "s_per_storey");
     state.counters["facets"] = static_cast<double>(tower.storeys) * tower.facets;

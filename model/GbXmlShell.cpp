@@ -10,27 +10,11 @@ namespace {
 
 // A ray whose direction makes less than this with the plane of a surface runs along it.
 constexpr double kAlongPlane = 1.0e-9;
-// Bands of a surface's edges are made fewer while its edges would be listed more often than
-// this many times over in all, as those of a surface that zigzags up and down its plane are.
+// A surface has a band for every kEdgesPerBand of its edges, fewer while its edges would be listed
+// more than kListingsPerEdge times over in all, as those of a surface that zigzags up and down its
+// plane would be.
+constexpr std::size_t kEdgesPerBand = 2;
 constexpr std::size_t kListingsPerEdge = 4;
-constexpr std::size_t kMostBandsPerEdge = 2;
-
-// A point of the plane of a surface, in the plane's own directions [m].
-struct CPlanePoint {
-    double across;
-    double up;
-};
-
-double DistanceToSegment(const CPlanePoint& point, const CPlanePoint& from, const CPlanePoint& to) {
-    const double dx = to.across - from.across;
-    const double dy = to.up - from.up;
-    const double squared = dx * dx + dy * dy;
-    const double along =
-        squared > 0.0
-            ? std::clamp(((point.across - from.across) * dx + (point.up - from.up) * dy) / squared, 0.0, 1.0)
-            : 0.0;
-    return std::hypot(point.across - from.across - along * dx, point.up - from.up - along * dy);
-}
 
 } // namespace
 
@@ -40,6 +24,12 @@ double DistanceToSegment(const CPlanePoint& point, const CPlanePoint& from, cons
 class CGbXmlShell::CFace {
 public:
     enum class Where { kOutside, kInside, kOnEdge };
+
+    // A point of the plane, in the plane's own directions [m].
+    struct CPlanePoint {
+        double across;
+        double up;
+    };
 
     explicit CFace(const CGbXmlOutline& outline)
         : origin(outline.points.front()), normal(outline.normal), up(UpTheSlope(outline.normal)),
@@ -82,6 +72,17 @@ public:
     }
 
 private:
+    static double DistanceToSegment(const CPlanePoint& point, const CPlanePoint& from, const CPlanePoint& to) {
+        const double dx = to.across - from.across;
+        const double dy = to.up - from.up;
+        const double squared = dx * dx + dy * dy;
+        const double along =
+            squared > 0.0
+                ? std::clamp(((point.across - from.across) * dx + (point.up - from.up) * dy) / squared, 0.0, 1.0)
+                : 0.0;
+        return std::hypot(point.across - from.across - along * dx, point.up - from.up - along * dy);
+    }
+
     // The bands that edge `i` reaches into, first and last.
     std::pair<std::size_t, std::size_t> BandsOf(std::size_t i, std::size_t bands) const {
         const CPlanePoint& a = points[i];
@@ -93,7 +94,6 @@ private:
         return {place(std::min(a.up, b.up) - kNearEdge), place(std::max(a.up, b.up) + kNearEdge)};
     }
 
-    // As many bands as half the edges, fewer while the edges would be listed too often.
     void MakeBands() {
         bottom = HUGE_VAL;
         top = -HUGE_VAL;
@@ -101,7 +101,7 @@ private:
             bottom = std::min(bottom, point.up - kNearEdge);
             top = std::max(top, point.up + kNearEdge);
         }
-        std::size_t bands = std::max<std::size_t>(1, points.size() / kMostBandsPerEdge);
+        std::size_t bands = std::max<std::size_t>(1, points.size() / kEdgesPerBand);
         for (;; bands = std::max<std::size_t>(1, bands / 2)) {
             std::size_t listings = 0;
             for (std::size_t i = 0; i < points.size(); ++i) {

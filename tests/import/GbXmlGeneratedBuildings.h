@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -15,25 +16,33 @@ namespace gbxml_generated {
 
 using CPoint = std::vector<double>; // x, y, z [m]
 
+// The pieces joined, appended one by one.
+inline std::string Cat(std::initializer_list<std::string_view> pieces) {
+    std::string joined;
+    for (const std::string_view piece : pieces) {
+        joined.append(piece);
+    }
+    return joined;
+}
+
 // Writes elements, one a line indented two blanks a level where `indent`, else all on one line.
 class CWriter {
 public:
     explicit CWriter(bool indent) : indent(indent) {}
 
     void Open(std::string_view tag, std::string_view attributes = {}) {
-        Line("<" + std::string(tag) + (attributes.empty() ? "" : " ") + std::string(attributes) + ">");
+        Line({"<", tag, attributes.empty() ? "" : " ", attributes, ">"});
         ++depth;
     }
     void Close(std::string_view tag) {
         --depth;
-        Line("</" + std::string(tag) + ">");
+        Line({"</", tag, ">"});
     }
     void Leaf(std::string_view tag, std::string_view content, std::string_view attributes = {}) {
-        Line("<" + std::string(tag) + (attributes.empty() ? "" : " ") + std::string(attributes) + ">" +
-             std::string(content) + "</" + std::string(tag) + ">");
+        Line({"<", tag, attributes.empty() ? "" : " ", attributes, ">", content, "</", tag, ">"});
     }
     void Empty(std::string_view tag, std::string_view attributes) {
-        Line("<" + std::string(tag) + " " + std::string(attributes) + "/>");
+        Line({"<", tag, " ", attributes, "/>"});
     }
     // A number as exporters write lengths, to the millimetre, without trailing zeros.
     static std::string Number(double value) {
@@ -63,11 +72,16 @@ public:
     std::string Take() { return std::move(text); }
 
 private:
-    void Line(const std::string& line) {
+    // The pieces of a line, appended one by one.
+    void Line(std::initializer_list<std::string_view> pieces) {
         if (indent) {
-            text.append(2 * static_cast<std::size_t>(depth), ' ').append(line).append("\n");
-        } else {
-            text.append(line);
+            text.append(2 * static_cast<std::size_t>(depth), ' ');
+        }
+        for (const std::string_view piece : pieces) {
+            text.append(piece);
+        }
+        if (indent) {
+            text.append("\n");
         }
     }
 
@@ -97,11 +111,11 @@ inline std::string Header() {
 inline void Surface(CWriter& out, const CLayout& layout, const std::string& id, std::string_view type,
                     const std::string& first, const std::string& second, const std::vector<CPoint>& points,
                     double azimuth, double tilt, double height, double width, bool window) {
-    out.Open("Surface", "id=\"" + id + "\" surfaceType=\"" + std::string(type) + "\"");
+    out.Open("Surface", Cat({"id=\"", id, "\" surfaceType=\"", type, "\""}));
     out.Leaf("Name", id);
-    out.Empty("AdjacentSpaceId", "spaceIdRef=\"" + first + "\"");
+    out.Empty("AdjacentSpaceId", Cat({"spaceIdRef=\"", first, "\""}));
     if (!second.empty()) {
-        out.Empty("AdjacentSpaceId", "spaceIdRef=\"" + second + "\"");
+        out.Empty("AdjacentSpaceId", Cat({"spaceIdRef=\"", second, "\""}));
     }
     if (layout.rectangles) {
         out.Open("RectangularGeometry");
@@ -123,7 +137,7 @@ inline void Surface(CWriter& out, const CLayout& layout, const std::string& id, 
             }
             return point;
         };
-        out.Open("Opening", "id=\"" + id + "-v\" openingType=\"FixedWindow\"");
+        out.Open("Opening", Cat({"id=\"", id, "-v\" openingType=\"FixedWindow\""}));
         out.Loop({at(0.4, 0.4), at(0.6, 0.4), at(0.6, 0.6), at(0.4, 0.6)}, layout.clockwise);
         out.Close("Opening");
     }
@@ -141,7 +155,7 @@ struct CGridBuilding {
 };
 
 inline std::string RoomId(int storey, int column, int row) {
-    return "r" + std::to_string(storey) + "-" + std::to_string(column) + "-" + std::to_string(row);
+    return Cat({"r", std::to_string(storey), "-", std::to_string(column), "-", std::to_string(row)});
 }
 
 inline std::string GridBuildingText(const CGridBuilding& building) {
@@ -156,9 +170,9 @@ inline std::string GridBuildingText(const CGridBuilding& building) {
         for (int c = 0; c < building.columns; ++c) {
             for (int r = 0; r < building.rows; ++r) {
                 const std::string zone =
-                    building.layout.zones ? " zoneIdRef=\"z" + RoomId(s, c, r) + "\"" : std::string();
-                out.Open("Space", "id=\"" + RoomId(s, c, r) + "\" conditionType=\"HeatedAndCooled\"" + zone);
-                out.Leaf("Name", "Rom " + RoomId(s, c, r).substr(1));
+                    building.layout.zones ? Cat({" zoneIdRef=\"z", RoomId(s, c, r), "\""}) : std::string();
+                out.Open("Space", Cat({"id=\"", RoomId(s, c, r), "\" conditionType=\"HeatedAndCooled\"", zone}));
+                out.Leaf("Name", Cat({"Rom ", RoomId(s, c, r).substr(1)}));
                 out.Leaf("Area", CWriter::Number(kWidth * kDepth));
                 out.Leaf("Volume", CWriter::Number(kWidth * kDepth * kHeight));
                 out.Close("Space");
@@ -181,25 +195,25 @@ inline std::string GridBuildingText(const CGridBuilding& building) {
                 // which this room writes; north and east walls only at the edge.
                 const std::string south = r == 0 ? std::string() : RoomId(s, c, r - 1);
                 const std::string west = c == 0 ? std::string() : RoomId(s, c - 1, r);
-                Surface(out, layout, room + "-s", south.empty() ? "ExteriorWall" : building.between, room, south,
+                Surface(out, layout, Cat({room, "-s"}), south.empty() ? "ExteriorWall" : building.between, room, south,
                         {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}, 180, 90, kHeight, kWidth,
                         south.empty());
-                Surface(out, layout, room + "-w", west.empty() ? "ExteriorWall" : building.between, room, west,
+                Surface(out, layout, Cat({room, "-w"}), west.empty() ? "ExteriorWall" : building.between, room, west,
                         {{x0, y1, z0}, {x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}}, 270, 90, kHeight, kDepth,
                         west.empty());
                 if (r == building.rows - 1) {
-                    Surface(out, layout, room + "-n", "ExteriorWall", room, {},
+                    Surface(out, layout, Cat({room, "-n"}), "ExteriorWall", room, {},
                             {{x1, y1, z0}, {x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}}, 0, 90, kHeight, kWidth, true);
                 }
                 if (c == building.columns - 1) {
-                    Surface(out, layout, room + "-o", "ExteriorWall", room, {},
+                    Surface(out, layout, Cat({room, "-o"}), "ExteriorWall", room, {},
                             {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}, 90, 90, kHeight, kDepth, true);
                 }
                 const std::string below = s == 0 ? std::string() : RoomId(s - 1, c, r);
-                Surface(out, layout, room + "-g", below.empty() ? "SlabOnGrade" : "InteriorFloor", room, below,
+                Surface(out, layout, Cat({room, "-g"}), below.empty() ? "SlabOnGrade" : "InteriorFloor", room, below,
                         {{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}}, 0, 180, kDepth, kWidth, false);
                 if (s == building.storeys - 1) {
-                    Surface(out, layout, room + "-t", "Roof", room, {},
+                    Surface(out, layout, Cat({room, "-t"}), "Roof", room, {},
                             {{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}, 0, 0, kDepth, kWidth, false);
                 }
             }
@@ -209,15 +223,15 @@ inline std::string GridBuildingText(const CGridBuilding& building) {
     for (int s = 0; layout.zones && s < building.storeys; ++s) {
         for (int c = 0; c < building.columns; ++c) {
             for (int r = 0; r < building.rows; ++r) {
-                out.Open("Zone", "id=\"z" + RoomId(s, c, r) + "\"");
-                out.Leaf("Name", "Sone " + RoomId(s, c, r).substr(1));
+                out.Open("Zone", Cat({"id=\"z", RoomId(s, c, r), "\""}));
+                out.Leaf("Name", Cat({"Sone ", RoomId(s, c, r).substr(1)}));
                 out.Leaf("DesignHeatT", "21", "unit=\"C\"");
                 out.Leaf("DesignCoolT", "24", "unit=\"C\"");
                 out.Close("Zone");
             }
         }
     }
-    return Header() + (layout.indent ? "\n" : "") + out.Take() + "</gbXML>\n";
+    return Cat({Header(), layout.indent ? "\n" : "", out.Take(), "</gbXML>\n"});
 }
 
 // A round tower of `storeys` storeys of one room each, "t<s>", its wall of `facets` flat walls
@@ -246,8 +260,8 @@ inline std::string RoundTowerText(const CRoundTower& tower) {
     out.Open("Building", "id=\"taarn\" buildingType=\"Office\"");
     out.Leaf("Name", "Tårn");
     for (int s = 0; s < tower.storeys; ++s) {
-        out.Open("Space", "id=\"t" + std::to_string(s) + "\" conditionType=\"HeatedAndCooled\"");
-        out.Leaf("Name", "Etasje " + std::to_string(s));
+        out.Open("Space", Cat({"id=\"t", std::to_string(s), "\" conditionType=\"HeatedAndCooled\""}));
+        out.Leaf("Name", Cat({"Etasje ", std::to_string(s)}));
         out.Close("Space");
     }
     out.Close("Building");
@@ -260,26 +274,26 @@ inline std::string RoundTowerText(const CRoundTower& tower) {
         return points;
     };
     for (int s = 0; s < tower.storeys; ++s) {
-        const std::string room = "t" + std::to_string(s);
+        const std::string room = Cat({"t", std::to_string(s)});
         const std::vector<CPoint> foot = circle(s * kHeight);
         const std::vector<CPoint> top = circle((s + 1) * kHeight);
         for (int i = 0; i < tower.facets; ++i) {
             const std::size_t a = static_cast<std::size_t>(i);
             const std::size_t b = static_cast<std::size_t>((i + 1) % tower.facets);
-            Surface(out, layout, room + "-" + std::to_string(i), "ExteriorWall", room, {},
+            Surface(out, layout, Cat({room, "-", std::to_string(i)}), "ExteriorWall", room, {},
                     {foot[a], foot[b], top[b], top[a]}, 0, 90, 0, 0, false);
         }
         // Down: the circle the other way round.
         const std::vector<CPoint> down(foot.rbegin(), foot.rend());
-        const std::string below = s == 0 ? std::string() : "t" + std::to_string(s - 1);
-        Surface(out, layout, room + "-g", below.empty() ? "SlabOnGrade" : "InteriorFloor", room, below, down, 0, 0,
+        const std::string below = s == 0 ? std::string() : Cat({"t", std::to_string(s - 1)});
+        Surface(out, layout, Cat({room, "-g"}), below.empty() ? "SlabOnGrade" : "InteriorFloor", room, below, down, 0, 0,
                 0, 0, false);
         if (s == tower.storeys - 1) {
-            Surface(out, layout, room + "-t", "Roof", room, {}, top, 0, 0, 0, 0, false);
+            Surface(out, layout, Cat({room, "-t"}), "Roof", room, {}, top, 0, 0, 0, 0, false);
         }
     }
     out.Close("Campus");
-    return Header() + out.Take() + "</gbXML>\n";
+    return Cat({Header(), out.Take(), "</gbXML>\n"});
 }
 
 } // namespace gbxml_generated
