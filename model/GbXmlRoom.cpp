@@ -38,18 +38,24 @@ constexpr std::array<CRayStart, 6> kRayStarts{{
     {0.146, 0.618},
 }};
 
+// A point of the plane of an outline, in the plane's own directions [m].
+struct CPlanePoint {
+    double across;
+    double up;
+};
+
 // The plane of an outline: a point of it, a level direction across it and the one up its slope.
 struct CPlaneFrame {
     CGbXmlPoint origin;
     CGbXmlPoint across;
     CGbXmlPoint up;
 
-    std::array<double, 2> Of(const CGbXmlPoint& point) const {
+    CPlanePoint Of(const CGbXmlPoint& point) const {
         const CGbXmlPoint relative = Minus(point, origin);
         return {Dot(relative, across), Dot(relative, up)};
     }
-    CGbXmlPoint At(double alongAcross, double alongUp) const {
-        return Plus(origin, Plus(Scaled(across, alongAcross), Scaled(up, alongUp)));
+    CGbXmlPoint At(const CPlanePoint& point) const {
+        return Plus(origin, Plus(Scaled(across, point.across), Scaled(up, point.up)));
     }
 };
 
@@ -66,17 +72,17 @@ std::optional<CGbXmlPoint> StartOfRay(const CGbXmlOutline& outline, const CPlane
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
     for (const CGbXmlPoint& point : outline.points) {
-        lowest = std::min(lowest, frame.Of(point)[1]);
-        highest = std::max(highest, frame.Of(point)[1]);
+        lowest = std::min(lowest, frame.Of(point).up);
+        highest = std::max(highest, frame.Of(point).up);
     }
     const double height = lowest + start.up * (highest - lowest);
     std::vector<double> crossings;
     const std::vector<CGbXmlPoint>& points = outline.points;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto [aAcross, aUp] = frame.Of(points[i]);
-        const auto [bAcross, bUp] = frame.Of(points[(i + 1) % points.size()]);
-        if ((aUp <= height) != (bUp <= height)) {
-            crossings.push_back(aAcross + (height - aUp) * (bAcross - aAcross) / (bUp - aUp));
+        const CPlanePoint a = frame.Of(points[i]);
+        const CPlanePoint b = frame.Of(points[(i + 1) % points.size()]);
+        if ((a.up <= height) != (b.up <= height)) {
+            crossings.push_back(a.across + (height - a.up) * (b.across - a.across) / (b.up - a.up));
         }
     }
     std::sort(crossings.begin(), crossings.end());
@@ -91,7 +97,7 @@ std::optional<CGbXmlPoint> StartOfRay(const CGbXmlOutline& outline, const CPlane
     if (!(widest > 0.0)) {
         return std::nullopt;
     }
-    return frame.At(from + start.across * widest, height);
+    return frame.At({from + start.across * widest, height});
 }
 
 // Whether `crossings` of a ray with the shell leave its start inside the room; nothing when the

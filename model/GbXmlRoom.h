@@ -64,8 +64,9 @@ public:
 
     // The work of each kind, facing and edges, one room may take, for each point of its shell
     // and besides them: far more than a room of a real building needs (a round room of 100 000
-    // facets takes some 130 a point), and in all no more than the import's bounds on points and
-    // rooms allow (CProjectFileBounds), however the rooms are drawn.
+    // facets takes some 130 a point), so that however a room is drawn its questions take time in
+    // proportion to its size, and those of a whole import in proportion to the rooms and points
+    // it may hold (CProjectFileBounds).
     static constexpr std::size_t kWorkPerShellPoint = 1000;
     static constexpr std::size_t kWorkPerRoom = 10'000;
 
