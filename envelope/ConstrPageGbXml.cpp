@@ -18,6 +18,12 @@ namespace {
 constexpr std::string_view kNoUValue = "U-verdi for konstruksjonen er ikke gitt i importfilen";
 constexpr const char* kOpeningLeftOut =
     "Åpningen %s er ikke importert: åpningstypen %s hører ikke til denne flaten";
+constexpr std::string_view kWayOutUndecided =
+    "Rommets flater i importfilen viser ikke hvilken side av flaten som vender ut; himmelretningen er "
+    "tatt fra omrisset (PlanarGeometry) slik det er tegnet";
+constexpr std::string_view kWayOutUntried =
+    "Flaten er ikke prøvd mot rommets andre flater (for mange flater eller punkter i rommet i importfilen); "
+    "himmelretningen er tatt fra omrisset (PlanarGeometry) slik det er tegnet";
 
 // The thickness, density and specific heat of a material are taken in the units their own "unit"
 // attributes name, else as written in metres, kilograms per cubic metre and J/(kg K).
@@ -80,7 +86,8 @@ int CConstrPage::ImportGbXmlWithOpenings(
 }
 
 // The rectangle's azimuth wins where the file gives both: it is what the file says of the
-// surface's bearing, the outline only what follows from the order of its points.
+// surface's bearing, the outline only what follows from the order of its points, and, where the
+// room could not tell which way the surface faces out, only that.
 void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnits& units, CXmlRange range,
                                        const CGbXmlFacing& outline, bool levelFacesNone, float& direction) {
     const XmlElem* azimuth = FindGbXmlChild(geometry, "azimuth");
@@ -89,6 +96,9 @@ void CConstrPage::ImportGbXmlDirection(const XmlElem& geometry, const CGbXmlUnit
         read = ReadGbXmlFloat(units, *azimuth, XmlUnit::None, range);
     } else if (outline.azimuth && range.Contains(static_cast<float>(*outline.azimuth))) {
         read = static_cast<float>(*outline.azimuth);
+        if (outline.wayOut != GbXmlWayOut::kTold) {
+            AddImportNote(*this, outline.wayOut == GbXmlWayOut::kUndecided ? kWayOutUndecided : kWayOutUntried);
+        }
     }
     if (read) {
         direction = *read;

@@ -21,6 +21,9 @@ constexpr std::string_view kNoWallOnEdges = "Ingen yttervegg eller innervegg i i
 constexpr std::string_view kEdgesNotCompared =
     "Gulvets kanter er ikke sammenlignet med veggene (for mange kanter i importfilen); omkretsen er "
     "regnet rundt hele gulvets polygon";
+constexpr std::string_view kExteriorWallsOffEdges =
+    "Ingen av rommets yttervegger i importfilen står på gulvets kanter, bare innervegger; omkretsen er "
+    "satt til 0";
 constexpr const char* kWallNotPlaced = "Omkretsen kan mangle kanten under ytterveggen %s, som ikke har noe "
                                        "omriss (PlanarGeometry) i importfilen som kan brukes";
 
@@ -37,39 +40,35 @@ int CFloor::ImportGbXml(const XmlElem& surface, std::string_view surfaceType,
 }
 
 // The ground takes heat through the edges of the slab that lie under the room's exterior walls;
-// an edge under an interior wall, or one that meets another room's floor, borders heated rooms,
-// so that a room whose walls on the slab are all interior has none exposed. A slab on none of
-// whose edges the file stands a wall of the room (a file whose walls miss the slab's edges, or
-// one without walls) is taken as exposed all round, with a note.
+// an edge under an interior wall, or a boundary of air, or one that meets another room's floor,
+// borders heated rooms, so that a room whose walls on the slab are all interior has none
+// exposed. A slab on none of whose edges the file stands a wall of the room (a file whose walls
+// miss the slab's edges, or one without walls) is taken as exposed all round, with a note; a
+// room whose exterior walls all miss them is noted too.
 void CFloor::ImportGbXmlPerimeter(const CGbXmlOutline& outline, const CGbXmlSurfaceContext& context) {
     if (!outline.IsUsable()) {
         AddImportNote(*this, kNoPerimeter);
         return;
     }
-    const CGbXmlRoom& room = context.room;
-    std::optional<double> perimeter =
-        LengthAlongEdges(outline, room.ExteriorWallEdges(), context.edgeComparisonsLeft);
-    bool underWalls = true;
-    if (perimeter && !(*perimeter > 0.0)) {
-        const std::optional<double> underInterior =
-            LengthAlongEdges(outline, room.InteriorWallEdges(), context.edgeComparisonsLeft);
-        perimeter = underInterior ? perimeter : std::nullopt;
-        underWalls = !underInterior || *underInterior > 0.0;
-    }
-    if (!perimeter) {
+    CGbXmlRoom& room = context.room;
+    const std::optional<CGbXmlEdgesUnderWalls> under = room.EdgesUnderWalls(outline);
+    double perimeter = outline.Perimeter();
+    if (!under) {
         AddImportNote(*this, kEdgesNotCompared);
-        perimeter = outline.Perimeter();
-    } else if (!underWalls) {
+    } else if (!(under->underWalls > 0.0)) {
         AddImportNote(*this, kNoWallOnEdges);
-        perimeter = outline.Perimeter();
     } else {
+        perimeter = under->exterior;
+        if (!under->exteriorOnEdges && room.HasPlacedExteriorWalls()) {
+            AddImportNote(*this, kExteriorWallsOffEdges);
+        }
         NoteUnplacedWalls(room);
     }
-    if (kPerimeterRange.Contains(static_cast<float>(*perimeter))) {
-        inputs.perimeter = static_cast<float>(*perimeter);
+    if (kPerimeterRange.Contains(static_cast<float>(perimeter))) {
+        inputs.perimeter = static_cast<float>(perimeter);
     } else {
         AddImportNote(*this,
-                      FormatString(kPerimeterOutOfRange, FormatDecimalComma("%g", *perimeter).c_str()));
+                      FormatString(kPerimeterOutOfRange, FormatDecimalComma("%g", perimeter).c_str()));
     }
 }
 

@@ -22,10 +22,12 @@ constexpr CXmlRange kAnyAngle{-HUGE_VALF, HUGE_VALF};
 
 int CRoof::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSurfaceContext& context) {
     const CGbXmlUnits& units = context.units;
+    // The room is asked which way the outline faces only where the rectangle leaves it a value.
     const auto readGeometry = [this, &units, &context](const XmlElem& geometry,
                                                        const CGbXmlOutline& outline) {
-        ImportGbXmlGeometry(geometry, units,
-                            FacingOf(TurnedOut(outline, context.room, true, context.shellTestsLeft)));
+        const bool given =
+            FindGbXmlChild(geometry, "azimuth") != nullptr && FindGbXmlChild(geometry, "tilt") != nullptr;
+        ImportGbXmlGeometry(geometry, units, given ? CGbXmlFacing{} : FacingOutOf(outline, context.room, true));
     };
     return ImportGbXmlWithOpenings(surface, context, readGeometry, kNoSize, kSkylights, {});
 }

@@ -18,9 +18,12 @@ constexpr std::array<std::string_view, 2> kDoorOpenings{"SlidingDoor", "NonSlidi
 
 int CWall::ImportGbXml(const XmlElem& surface, std::string_view, const CGbXmlSurfaceContext& context) {
     const CGbXmlUnits& units = context.units;
+    // The room is asked which way the outline faces only where the rectangle gives no azimuth.
     const auto readDirection = [this, &units, &context](const XmlElem& geometry,
                                                         const CGbXmlOutline& outline) {
-        const CGbXmlFacing facing = FacingOf(TurnedOut(outline, context.room, false, context.shellTestsLeft));
+        const CGbXmlFacing facing = FindGbXmlChild(geometry, "azimuth") == nullptr
+                                        ? FacingOutOf(outline, context.room, false)
+                                        : CGbXmlFacing{};
         ImportGbXmlDirection(geometry, units, kDirectionRange, facing, false, direction);
     };
     return ImportGbXmlWithOpenings(surface, context, readDirection, kNoSize, kWindowOpenings, kDoorOpenings);

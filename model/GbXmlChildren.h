@@ -20,12 +20,9 @@ class XmlElem;
 // What the reader of a surface is given besides the surface.
 struct CGbXmlSurfaceContext {
     const CGbXmlUnits& units; // the file's
-    // What the file's surfaces tell of the room of the surface's zone.
-    const CGbXmlRoom& room;
-    // The comparisons of two edges the whole import may still make (LengthAlongEdges).
-    std::size_t& edgeComparisonsLeft;
-    // The tests of a ray against a point of a shell the whole import may still make (TurnedOut).
-    std::size_t& shellTestsLeft;
+    // What the file's surfaces tell of the room of the surface's zone; its questions take the
+    // room's own work.
+    CGbXmlRoom& room;
     // Counts the surfaces and openings named by their ids (NameGbXmlElement).
     std::size_t& namedByKey;
 };

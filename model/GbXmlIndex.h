@@ -25,17 +25,11 @@ class CZone;
 // file is applied once, so that a large or hostile file is read in near linear time. What the
 // surfaces tell of each zone's room is gathered before any surface is read: a ground floor
 // measures its exposed edges against the room's walls, and a wall or roof tells which way it
-// faces by the room's shell, each within a number of comparisons for the whole import.
+// faces by the room's shell, each room within work of its own (CGbXmlRoom).
 // What the zones take nothing of is counted for the import's notes: the shades, and the rooms
 // no surface names; so are the surfaces and openings named by their ids.
 class CGbXmlIndex {
 public:
-    // Comparisons of two edges, and tests of a ray against a point of a room's shell, one import
-    // may make of each: far more than a building of thousands of rooms needs, and few enough that
-    // a hostile file is read in a few seconds.
-    static constexpr std::size_t kMostEdgeComparisons = 20'000'000;
-    static constexpr std::size_t kMostShellTests = 20'000'000;
-
     // `zone`, made from the space `spaceId` that belongs to the gbXML zone `zoneId`.
     void AddZone(CZone& zone, const std::string& spaceId, const std::string& zoneId) {
         bySpace.try_emplace(spaceId, &zone);
@@ -71,8 +65,6 @@ public:
 
     // The room of `zone`, as the file's surfaces tell of it.
     CGbXmlRoom& RoomOf(const CZone& zone) { return rooms[&zone]; }
-    std::size_t& EdgeComparisonsLeft() { return edgeComparisonsLeft; }
-    std::size_t& ShellTestsLeft() { return shellTestsLeft; }
 
     // A "Shade" of `area` [m²], which no zone takes.
     void AddShade(double area) {
@@ -110,8 +102,6 @@ private:
     std::set<std::string, std::less<>> applied;
     std::set<const CZone*> surfaced;
     std::map<const CZone*, CGbXmlRoom> rooms;
-    std::size_t edgeComparisonsLeft = kMostEdgeComparisons;
-    std::size_t shellTestsLeft = kMostShellTests;
     std::size_t shades = 0;
     double shadeArea = 0; // [m²]
     std::size_t namedByKey = 0;

@@ -132,39 +132,23 @@ double HeightAlongSlope(const std::vector<CGbXmlPoint>& points, const CGbXmlPoin
     return highest - lowest;
 }
 
-// The length of `edge` that lies along one or more of `along`, each part counted once.
-double LengthAlong(const CGbXmlEdge& edge, std::span<const CGbXmlEdge> along) {
-    const CGbXmlPoint direction = Minus(edge.to, edge.from);
-    const double length = Length(direction);
-    if (!(length > 0.0)) {
-        return 0.0;
-    }
-    const CGbXmlPoint unit = Scaled(direction, 1.0 / length);
-    const auto offLine = [&edge, &unit](const CGbXmlPoint& point) {
-        const CGbXmlPoint relative = Minus(point, edge.from);
-        return Length(Minus(relative, Scaled(unit, Dot(relative, unit)))) > kEdgeTolerance;
-    };
-    std::vector<std::pair<double, double>> parts;
-    for (const CGbXmlEdge& other : along) {
-        if (offLine(other.from) || offLine(other.to)) {
-            continue;
-        }
-        const double a = Dot(Minus(other.from, edge.from), unit);
-        const double b = Dot(Minus(other.to, edge.from), unit);
-        const double start = std::max(0.0, std::min(a, b));
-        const double end = std::min(length, std::max(a, b));
-        if (end > start) {
-            parts.emplace_back(start, end);
+// The area, normal and height of the points read into `outline`, or why it has none; an outline
+// that cannot be used keeps no points.
+void Measure(CGbXmlOutline& outline) {
+    if (outline.fault == GbXmlOutlineFault::kNone) {
+        const CGbXmlPoint vectorArea = DoubleVectorArea(outline.points);
+        outline.area = 0.5 * Length(vectorArea);
+        if (outline.area > kLeastOutlineArea) {
+            outline.normal = Scaled(vectorArea, 0.5 / outline.area);
+            outline.height = HeightAlongSlope(outline.points, outline.normal);
+        } else {
+            outline.fault = GbXmlOutlineFault::kNoArea;
         }
     }
-    std::sort(parts.begin(), parts.end());
-    double covered = 0.0;
-    double reached = 0.0;
-    for (const auto& [start, end] : parts) {
-        covered += std::max(0.0, end - std::max(start, reached));
-        reached = std::max(reached, end);
+    if (outline.fault != GbXmlOutlineFault::kNone) {
+        outline.points.clear();
+        outline.area = 0.0;
     }
-    return covered;
 }
 
 } // namespace
@@ -208,20 +192,20 @@ CGbXmlOutline ReadGbXmlOutline(const CGbXmlUnits& units, const XmlElem& owner) {
     }
     outline.given = true;
     ReadPoints(*loop, units, outline);
-    if (outline.fault == GbXmlOutlineFault::kNone) {
-        const CGbXmlPoint vectorArea = DoubleVectorArea(outline.points);
-        outline.area = 0.5 * Length(vectorArea);
-        if (outline.area > kLeastOutlineArea) {
-            outline.normal = Scaled(vectorArea, 0.5 / outline.area);
-            outline.height = HeightAlongSlope(outline.points, outline.normal);
-        } else {
-            outline.fault = GbXmlOutlineFault::kNoArea;
-        }
+    Measure(outline);
+    return outline;
+}
+
+CGbXmlOutline GbXmlOutlineOf(std::vector<CGbXmlPoint> points) {
+    CGbXmlOutline outline;
+    outline.given = true;
+    if (points.size() < 3) {
+        outline.fault = GbXmlOutlineFault::kTooFewPoints;
+    } else if (points.size() > kMostOutlinePoints) {
+        outline.fault = GbXmlOutlineFault::kTooManyPoints;
     }
-    if (outline.fault != GbXmlOutlineFault::kNone) {
-        outline.points.clear();
-        outline.area = 0.0;
-    }
+    outline.points = std::move(points);
+    Measure(outline);
     return outline;
 }
 
@@ -274,18 +258,4 @@ double MeasureGbXmlArea(const CGbXmlUnits& units, const XmlElem& owner) {
         return outline.area;
     }
     return ReadGbXmlRectangleOf(units, owner).Area(kAnyArea).value_or(0.0f);
-}
-
-std::optional<double> LengthAlongEdges(const CGbXmlOutline& outline, std::span<const CGbXmlEdge> along,
-                                       std::size_t& comparisonsLeft) {
-    const std::vector<CGbXmlEdge> edges = outline.Edges();
-    if (!along.empty() && edges.size() > comparisonsLeft / along.size()) {
-        return std::nullopt;
-    }
-    comparisonsLeft -= edges.size() * along.size();
-    double length = 0.0;
-    for (const CGbXmlEdge& edge : edges) {
-        length += LengthAlong(edge, along);
-    }
-    return length;
 }

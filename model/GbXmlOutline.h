@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,12 +63,19 @@ inline constexpr double kLeastOutlineArea = 1.0e-6;
 
 // The outline of `owner`, its coordinates converted by the file's length unit.
 CGbXmlOutline ReadGbXmlOutline(const CGbXmlUnits& units, const XmlElem& owner);
+// The outline of a loop of `points` [m], measured as one read from a file.
+CGbXmlOutline GbXmlOutlineOf(std::vector<CGbXmlPoint> points);
+
+// Whether the room of a surface told which way the surface faces out of it: where it did not,
+// or its work ran out before, the surface faces as the file draws its outline.
+enum class GbXmlWayOut { kTold, kUndecided, kUntried };
 
 // Which way a surface faces, in the terms of a "RectangularGeometry" [degrees].
 struct CGbXmlFacing {
     std::optional<double> azimuth; // its normal's bearing clockwise from north, 0 to 360
     std::optional<double> tilt;    // its normal's angle from straight up, 0 to 180
     bool level = false;            // its normal points straight up or down: it faces no bearing
+    GbXmlWayOut wayOut = GbXmlWayOut::kTold;
 };
 
 // How the surface of `outline` faces: nothing when the outline cannot be measured. The file
@@ -100,12 +106,3 @@ std::optional<float> ReadGbXmlAreaOrNote(const CGbXmlUnits& units, const XmlElem
 // The area of `owner` [m²] as ReadGbXmlAreaOrNote finds it, without notes and without a range; 0
 // when neither geometry gives one.
 double MeasureGbXmlArea(const CGbXmlUnits& units, const XmlElem& owner);
-
-// Two edges lie along each other where both ends of one lie within this of the other's line [m].
-inline constexpr double kEdgeTolerance = 0.05;
-
-// The length of the parts of the outline's edges that lie along one or more of `along` [m],
-// each part counted once. Comparing every edge with every one of `along` takes that many of
-// `comparisonsLeft`; nothing, and none taken, when there are not so many left.
-std::optional<double> LengthAlongEdges(const CGbXmlOutline& outline, std::span<const CGbXmlEdge> along,
-                                       std::size_t& comparisonsLeft);

@@ -2,6 +2,8 @@
 // surfaces face.
 #include "model/GbXmlRoom.h"
 
+#include "model/GbXmlShell.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,14 +11,6 @@
 
 namespace {
 
-// A ray that passes this near an edge of the shell, or runs this near the plane of a surface,
-// might count a crossing twice or not at all [m].
-constexpr double kNearEdge = 0.01;
-// Crossings nearer each other than this along a ray are one: a surface the file writes twice, or
-// two that overlap. A crossing this near the start of the ray is the surface it starts from [m].
-constexpr double kSameCrossing = kEdgeTolerance;
-// A ray whose direction makes less than this with the plane of a surface runs along it.
-constexpr double kAlongPlane = 1.0e-9;
 // A roof's unit normal whose upward part is shorter than this stands upright [-].
 constexpr double kUpright = 1.0e-6;
 // How far in front of and behind a surface the points lie that a ray straight down tells inside
@@ -25,14 +19,12 @@ constexpr double kUpright = 1.0e-6;
 // through its middle.
 constexpr double kStepOff = 0.25;
 constexpr CGbXmlPoint kDown{0.0, 0.0, -1.0};
-// Rays cast from each point of a surface, each testing every point of the shell.
-constexpr std::size_t kRaysPerStart = 3;
-// Points of a surface that vote on which way it faces.
-constexpr int kVotes = 3;
 
 // Where on a surface a ray starts: a fraction of the outline's extent up its slope, and a
 // fraction of the widest stretch inside the outline across it at that height. Off the middle,
-// where a room drawn symmetrically puts the joints of the surfaces facing it.
+// where a room drawn symmetrically puts the joints of the surfaces facing it; in pairs on either
+// side of the middle across, so that a surface each of whose halves tells another side is left
+// undecided.
 struct CRayStart {
     double up;
     double across;
@@ -72,14 +64,6 @@ CPlaneFrame FrameOf(const CGbXmlOutline& outline) {
     return {outline.points.front(), Cross(up, outline.normal), up};
 }
 
-double DistanceToSegment(const CGbXmlPoint& point, const CGbXmlPoint& from, const CGbXmlPoint& to) {
-    const CGbXmlPoint segment = Minus(to, from);
-    const double squared = Dot(segment, segment);
-    const double along =
-        squared > 0.0 ? std::clamp(Dot(Minus(point, from), segment) / squared, 0.0, 1.0) : 0.0;
-    return Length(Minus(point, Plus(from, Scaled(segment, along))));
-}
-
 // A point inside `outline` at `start`: on the line across the outline at the start's height, at
 // its fraction of the widest stretch of that line inside the outline. Nothing where the line
 // finds no stretch inside.
@@ -93,9 +77,10 @@ std::optional<CGbXmlPoint> StartOfRay(const CGbXmlOutline& outline, const CPlane
     }
     const double height = lowest + start.up * (highest - lowest);
     std::vector<double> crossings;
-    for (const CGbXmlEdge& edge : outline.Edges()) {
-        const CPlanePoint a = frame.Of(edge.from);
-        const CPlanePoint b = frame.Of(edge.to);
+    const std::vector<CGbXmlPoint>& points = outline.points;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CPlanePoint a = frame.Of(points[i]);
+        const CPlanePoint b = frame.Of(points[(i + 1) % points.size()]);
         if ((a.up <= height) != (b.up <= height)) {
             crossings.push_back(a.across + (height - a.up) * (b.across - a.across) / (b.up - a.up));
         }
@@ -115,79 +100,37 @@ std::optional<CGbXmlPoint> StartOfRay(const CGbXmlOutline& outline, const CPlane
     return frame.At({from + start.across * widest, height});
 }
 
-enum class Where { kOutside, kInside, kOnEdge };
-
-// Where `point`, in the plane of `face`, lies: inside the face, outside it, or on its edge.
-Where WhereOn(const CGbXmlOutline& face, const CGbXmlPoint& point) {
-    const CPlaneFrame frame = FrameOf(face);
-    const CPlanePoint p = frame.Of(point);
-    bool inside = false;
-    for (const CGbXmlEdge& edge : face.Edges()) {
-        if (DistanceToSegment(point, edge.from, edge.to) < kNearEdge) {
-            return Where::kOnEdge;
-        }
-        const CPlanePoint a = frame.Of(edge.from);
-        const CPlanePoint b = frame.Of(edge.to);
-        if ((a.up > p.up) != (b.up > p.up) &&
-            p.across < a.across + (p.up - a.up) * (b.across - a.across) / (b.up - a.up)) {
-            inside = !inside;
-        }
-    }
-    return inside ? Where::kInside : Where::kOutside;
-}
-
-enum class Side { kInto, kOutOf, kUnsure };
-
-// Which side of the shell the ray from `start` along the unit `direction` ends on: inside the room
-// where it crosses the shell an odd number of times, whichever way its surfaces are drawn.
-Side CastRay(const CGbXmlPoint& start, const CGbXmlPoint& direction, std::span<const CGbXmlOutline> shell) {
-    std::vector<double> crossings;
-    for (const CGbXmlOutline& face : shell) {
-        const double facing = Dot(direction, face.normal);
-        const double distance = Dot(Minus(face.points.front(), start), face.normal);
-        if (std::fabs(facing) < kAlongPlane) {
-            if (std::fabs(distance) < kNearEdge) {
-                return Side::kUnsure;
-            }
-            continue;
-        }
-        const double along = distance / facing;
-        if (along <= kSameCrossing) {
-            continue;
-        }
-        const Where where = WhereOn(face, Plus(start, Scaled(direction, along)));
-        if (where == Where::kOnEdge) {
-            return Side::kUnsure;
-        }
-        if (where == Where::kInside) {
-            crossings.push_back(along);
-        }
-    }
-    std::sort(crossings.begin(), crossings.end());
-    std::size_t count = 0;
-    double last = -kSameCrossing;
-    for (const double crossing : crossings) {
-        count += crossing - last > kSameCrossing ? 1 : 0;
-        last = crossing;
-    }
-    return count % 2 == 1 ? Side::kInto : Side::kOutOf;
+// Whether `crossings` of a ray with the shell leave its start inside the room; nothing when the
+// ray told nothing.
+std::optional<bool> Inside(std::optional<std::size_t> crossings) {
+    return crossings ? std::optional<bool>(*crossings % 2 == 1) : std::nullopt;
 }
 
 // Which side of the room the normal `normal` of a surface points to from `start`, a point of the
 // surface. The floor tells where it can: the point a step in front of the surface lies inside
-// the room, above the floor, where a ray straight down crosses the shell an odd number of times,
-// and then the point a step behind it outside. Where it cannot (a room drawn without its floor,
-// or a surface drawn through a wall's middle), the ray along the normal tells.
-Side SideFacing(const CGbXmlPoint& start, const CGbXmlPoint& normal, std::span<const CGbXmlOutline> shell) {
-    const Side ahead = CastRay(Plus(start, Scaled(normal, kStepOff)), kDown, shell);
-    const Side behind = CastRay(Minus(start, Scaled(normal, kStepOff)), kDown, shell);
-    if (ahead != Side::kUnsure && behind != Side::kUnsure && ahead != behind) {
-        return ahead;
+// the room and the point a step behind it outside, or the other way round. Else the rays from
+// the surface along the normal and against it tell where exactly one of them ends inside.
+GbXmlNormalSide SideFacing(const CGbXmlPoint& start, const CGbXmlPoint& normal, const CGbXmlShell& shell,
+                           CGbXmlWorkLeft& work) {
+    const std::optional<bool> ahead = Inside(shell.Crossings(Plus(start, Scaled(normal, kStepOff)), kDown, work));
+    const std::optional<bool> behind = Inside(shell.Crossings(Minus(start, Scaled(normal, kStepOff)), kDown, work));
+    if (ahead && behind && *ahead != *behind) {
+        return *ahead ? GbXmlNormalSide::kInto : GbXmlNormalSide::kOutOf;
     }
-    return CastRay(start, normal, shell);
+    const std::optional<bool> along = Inside(shell.Crossings(start, normal, work));
+    const std::optional<bool> against = Inside(shell.Crossings(start, Scaled(normal, -1.0), work));
+    if (along && against && *along != *against) {
+        return *along ? GbXmlNormalSide::kInto : GbXmlNormalSide::kOutOf;
+    }
+    return GbXmlNormalSide::kUndecided;
 }
 
 } // namespace
+
+CGbXmlRoom::CGbXmlRoom() = default;
+CGbXmlRoom::~CGbXmlRoom() = default;
+CGbXmlRoom::CGbXmlRoom(CGbXmlRoom&&) noexcept = default;
+CGbXmlRoom& CGbXmlRoom::operator=(CGbXmlRoom&&) noexcept = default;
 
 void CGbXmlRoom::AddBoundary(const CGbXmlOutline& outline) {
     if (outline.IsUsable()) {
@@ -201,53 +144,75 @@ void CGbXmlRoom::AddExteriorWall(const CGbXmlOutline& outline, std::string_view 
         unplacedExteriorWalls.emplace_back(noteName);
         return;
     }
-    const std::vector<CGbXmlEdge> edges = outline.Edges();
-    exteriorWallEdges.insert(exteriorWallEdges.end(), edges.begin(), edges.end());
+    ++placedExteriorWalls;
+    wallEdges.Add(outline, true);
 }
 
 void CGbXmlRoom::AddInteriorWall(const CGbXmlOutline& outline) {
-    const std::vector<CGbXmlEdge> edges = outline.Edges();
-    interiorWallEdges.insert(interiorWallEdges.end(), edges.begin(), edges.end());
+    wallEdges.Add(outline, false);
 }
 
-std::optional<bool> CGbXmlRoom::PointsInto(const CGbXmlOutline& outline, std::size_t& testsLeft) const {
-    if (!outline.IsUsable()) {
-        return std::nullopt;
+CGbXmlWorkLeft& CGbXmlRoom::Work(std::optional<CGbXmlWorkLeft>& work) const {
+    if (!work) {
+        work.emplace(kWorkPerRoom + kWorkPerShellPoint * shellPoints);
     }
+    return *work;
+}
+
+std::optional<CGbXmlEdgesUnderWalls> CGbXmlRoom::EdgesUnderWalls(const CGbXmlOutline& floor) {
+    return wallEdges.Under(floor, Work(edgeWork));
+}
+
+// A side stays undecided only while the starts left might still change it.
+GbXmlNormalSide CGbXmlRoom::SideOf(const CGbXmlOutline& outline) {
+    if (!shellIndex) {
+        shellIndex = std::make_unique<CGbXmlShell>(shell);
+    }
+    CGbXmlWorkLeft& work = Work(facingWork);
     const CPlaneFrame frame = FrameOf(outline);
-    int into = 0;
-    int outOf = 0;
-    for (const CRayStart& start : kRayStarts) {
-        if (into + outOf == kVotes) {
+    std::size_t into = 0;
+    std::size_t outOf = 0;
+    for (std::size_t i = 0; i < kRayStarts.size(); ++i) {
+        const std::size_t left = kRayStarts.size() - i;
+        if (into > outOf + left || outOf > into + left) {
             break;
         }
-        const std::optional<CGbXmlPoint> from = StartOfRay(outline, frame, start);
+        const std::optional<CGbXmlPoint> from = StartOfRay(outline, frame, kRayStarts[i]);
         if (!from) {
             continue;
         }
-        if (testsLeft / kRaysPerStart < shellPoints) {
-            return std::nullopt;
+        const GbXmlNormalSide side = SideFacing(*from, outline.normal, *shellIndex, work);
+        if (work.Spent()) {
+            return GbXmlNormalSide::kUntried;
         }
-        testsLeft -= kRaysPerStart * shellPoints;
-        const Side side = SideFacing(*from, outline.normal, shell);
-        into += side == Side::kInto ? 1 : 0;
-        outOf += side == Side::kOutOf ? 1 : 0;
+        into += side == GbXmlNormalSide::kInto ? 1 : 0;
+        outOf += side == GbXmlNormalSide::kOutOf ? 1 : 0;
     }
     if (into == outOf) {
-        return std::nullopt;
+        return GbXmlNormalSide::kUndecided;
     }
-    return into > outOf;
+    return into > outOf ? GbXmlNormalSide::kInto : GbXmlNormalSide::kOutOf;
 }
 
-CGbXmlOutline TurnedOut(CGbXmlOutline outline, const CGbXmlRoom& room, bool roof, std::size_t& testsLeft) {
+CGbXmlFacing FacingOutOf(CGbXmlOutline outline, CGbXmlRoom& room, bool roof) {
     if (!outline.IsUsable()) {
-        return outline;
+        return FacingOf(outline);
     }
-    const bool upright = std::fabs(outline.normal[2]) < kUpright;
-    const bool wrongWay =
-        roof && !upright ? outline.normal[2] < 0.0 : room.PointsInto(outline, testsLeft).value_or(false);
-    if (wrongWay) {
+    if (roof && std::fabs(outline.normal[2]) >= kUpright) {
+        if (outline.normal[2] < 0.0) {
+            outline.TurnRound();
+        }
+        return FacingOf(outline);
+    }
+    const GbXmlNormalSide side = room.SideOf(outline);
+    if (side == GbXmlNormalSide::kInto) {
         outline.TurnRound();
     }
-    return outline;
+    CGbXmlFacing facing = FacingOf(outline);
+    if (side == GbXmlNormalSide::kUndecided) {
+        facing.wayOut = GbXmlWayOut::kUndecided;
+    } else if (side == GbXmlNormalSide::kUntried) {
+        facing.wayOut = GbXmlWayOut::kUntried;
+    }
+    return facing;
 }

@@ -57,6 +57,15 @@ struct CProjectFileBounds {
     // What one element takes at most, for an import that counts the elements it would make before
     // it makes them: the base holds about ten thousand of them.
     static constexpr std::size_t kLargestElementBytes = std::size_t{40} << 10;
+    // What a gbXML import makes at the most, counted in the file before anything is made, so
+    // that what a building may be does not depend on how its file is laid out: the rooms chosen,
+    // the surfaces and openings of those rooms, and the points of their outlines. A room with its
+    // systems takes some tens of kilobytes, a surface's element some kilobytes and a point of an
+    // outline some hundred bytes, so that a building at every bound takes a few gigabytes; a real
+    // building of thousands of rooms stays far below them.
+    std::size_t mostGbXmlRooms = 20'000;
+    std::size_t mostGbXmlSurfaces = 500'000;
+    std::size_t mostGbXmlPoints = 2'000'000;
 
     std::size_t DocumentBudget(std::size_t fileBytes) const;
     std::size_t XmlBudget(std::size_t fileBytes) const;

@@ -26,8 +26,14 @@
 namespace {
 
 constexpr const char* kNoBuilding = "Feil ved lesing av xml-fil: Filen inneholder ingen bygning";
-// A file too large for a project is refused as a damaged one is.
-constexpr const char* kTooManyElements = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
+constexpr const char* kTooManyRooms =
+    "Feil ved lesing av xml-fil: Bygningen er for stor til å importeres: %zu rom er valgt, og grensen er %zu rom";
+constexpr const char* kTooManySurfaces =
+    "Feil ved lesing av xml-fil: Bygningen er for stor til å importeres: rommene som er valgt har %zu flater "
+    "og åpninger, og grensen er %zu";
+constexpr const char* kTooManyPoints =
+    "Feil ved lesing av xml-fil: Bygningen er for stor til å importeres: flatene og åpningene i rommene som "
+    "er valgt har %zu punkter i omrissene sine, og grensen er %zu";
 constexpr const char* kTypeGiven =
     "Bygningstype gitt i importfil: %s; valgt bygningstype (NS3031): %s";
 constexpr std::string_view kTypeNotGiven = "Bygningstype er ikke gitt i importfil; beholder småhus";
@@ -165,7 +171,8 @@ std::vector<CZone*> BoundedZones(const std::vector<std::string>& rooms, const CG
 
 // What every surface tells of the rooms it bounds, gathered before any surface is read, so that a
 // floor read before its walls finds them: its outline in each room's shell, a wall's edges, and
-// an exterior wall, for the zone that reads it, also where its outline cannot be used.
+// an exterior wall, for the zone that reads it, also where its outline cannot be used. A boundary
+// of air between two rooms of an open plan bounds them as an interior wall does.
 void GatherRooms(const XmlElem& root, const CGbXmlUnits& units, CGbXmlIndex& index) {
     ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
         ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
@@ -179,7 +186,7 @@ void GatherRooms(const XmlElem& root, const CGbXmlUnits& units, CGbXmlIndex& ind
             const CGbXmlOutline outline = ReadGbXmlOutline(units, surface);
             for (const CZone* zone : zones) {
                 index.RoomOf(*zone).AddBoundary(outline);
-                if (surfaceType == "InteriorWall") {
+                if (surfaceType == "InteriorWall" || surfaceType == "Air") {
                     index.RoomOf(*zone).AddInteriorWall(outline);
                 }
             }
@@ -205,35 +212,62 @@ void MakeConnectionTwins(const CProject& project) {
     }
 }
 
-std::size_t CountSubtree(const CInputPage& element) {
-    std::size_t count = 1;
-    for (const auto& child : element.GetChildren()) {
-        count += CountSubtree(*child);
+// The points of the outline of `owner` that the import reads: those of its first "PolyLoop",
+// up to one past the most an outline takes.
+std::size_t CountOutlinePoints(const XmlElem& owner) {
+    const XmlElem* planar = FindGbXmlChild(owner, "planargeometry");
+    const XmlElem* loop = planar != nullptr ? FindGbXmlChild(*planar, "polyloop") : nullptr;
+    std::size_t count = 0;
+    if (loop != nullptr) {
+        ForEachGbXmlChild(*loop, "cartesianpoint", [&count](const XmlElem&) { ++count; });
     }
-    return count;
+    return std::min(count, kMostOutlinePoints + 1);
 }
 
-// At most what the import makes: per room its zone and four systems; per surface of a chosen
-// room a construction, the twin of a connection and an element per opening.
-std::size_t CountNewElements(const XmlElem& root, const CGbXmlBuildingChoice& building) {
-    constexpr std::size_t kPerRoom = 5;
-    constexpr std::size_t kPerSurface = 2;
+// What the import makes of the rooms chosen: their zones, an element of each of their surfaces
+// and openings, and the points of the outlines it reads of them.
+struct CGbXmlCounts {
+    std::size_t rooms = 0;
+    std::size_t surfaces = 0;
+    std::size_t points = 0;
+};
+
+CGbXmlCounts CountWhatTheImportMakes(const XmlElem& root, const CGbXmlBuildingChoice& building) {
     std::set<std::string, std::less<>> roomIds;
     for (const CGbXmlRoomChoice& room : building.rooms) {
         roomIds.insert(ReadXmlString(*room.space, "id"));
     }
-    std::size_t count = building.rooms.size() * kPerRoom;
+    CGbXmlCounts counts{building.rooms.size()};
     ForEachGbXmlChild(root, "campus", [&](const XmlElem& campus) {
         ForEachGbXmlChild(campus, "surface", [&](const XmlElem& surface) {
             const std::vector<std::string> rooms = SpaceReferences(surface);
-            if (std::any_of(rooms.begin(), rooms.end(),
-                            [&roomIds](const std::string& room) { return roomIds.contains(room); })) {
-                count += kPerSurface;
-                ForEachGbXmlChild(surface, "opening", [&count](const XmlElem&) { ++count; });
+            if (std::none_of(rooms.begin(), rooms.end(),
+                             [&roomIds](const std::string& room) { return roomIds.contains(room); })) {
+                return;
             }
+            ++counts.surfaces;
+            counts.points += CountOutlinePoints(surface);
+            ForEachGbXmlChild(surface, "opening", [&counts](const XmlElem& opening) {
+                ++counts.surfaces;
+                counts.points += CountOutlinePoints(opening);
+            });
         });
     });
-    return count;
+    return counts;
+}
+
+// Why the import refuses to make what `counts` says: empty when it makes it.
+std::string TooLarge(const CGbXmlCounts& counts, const CProjectFileBounds& bounds) {
+    if (counts.rooms > bounds.mostGbXmlRooms) {
+        return FormatString(kTooManyRooms, counts.rooms, bounds.mostGbXmlRooms);
+    }
+    if (counts.surfaces > bounds.mostGbXmlSurfaces) {
+        return FormatString(kTooManySurfaces, counts.surfaces, bounds.mostGbXmlSurfaces);
+    }
+    if (counts.points > bounds.mostGbXmlPoints) {
+        return FormatString(kTooManyPoints, counts.points, bounds.mostGbXmlPoints);
+    }
+    return {};
 }
 
 int ReadGbXml(CInputPage& parent, const XmlElem& root, CXmlReadContext& context) {
@@ -254,9 +288,10 @@ int CProject::ImportGbXml(const XmlElem& root, CXmlReadContext& context) {
         context.cancelled = true;
         return 1;
     }
-    const std::size_t elementLimit = context.memoryBudget / CProjectFileBounds::kLargestElementBytes;
-    if (CountSubtree(*this) + CountNewElements(root, building) > elementLimit) {
-        context.ShowMessage(kTooManyElements);
+    const std::string tooLarge =
+        TooLarge(CountWhatTheImportMakes(root, building), context.app.State<CProjectFileBounds>());
+    if (!tooLarge.empty()) {
+        context.ShowMessage(tooLarge);
         return 0;
     }
     CGbXmlUnits& units = context.app.State<CGbXmlUnits>();

@@ -22,6 +22,10 @@ constexpr std::string_view kNoCondition = "'conditionType' er ikke gitt i import
 constexpr const char* kPersonGainOutOfRange =
     "Personvarmen %s W/m² regnet fra importfilen er utenfor gyldig område; beholder standardverdien";
 constexpr const char* kSurfaceTypeLeftOut = "Flaten %s er ikke importert: flatetypen %s kan ikke importeres";
+// A boundary of air between two rooms of an open plan is no construction, but a floor's edge
+// under it borders a heated room (CGbXmlRoom::AddInteriorWall).
+constexpr const char* kAirLeftOut = "Flaten %s er ikke importert: flatetypen Air er ingen bygningsdel; den "
+                                    "skiller rommet fra et annet, og gulvets omkrets regnes ikke langs den";
 constexpr const char* kNamedByKey =
     "Rommet har ikke noe navn i importfilen; sonen har fått id-en '%s' som navn";
 
@@ -170,8 +174,7 @@ std::string SideType(const XmlElem& surface, std::string_view spaceId, const std
 
 // What a surface of `zone` is read with.
 CGbXmlSurfaceContext SurfaceContext(const CZone& zone, const CXmlReadContext& context, CGbXmlIndex& zones) {
-    return {context.units, zones.RoomOf(zone), zones.EdgeComparisonsLeft(), zones.ShellTestsLeft(),
-            zones.NamedByKey()};
+    return {context.units, zones.RoomOf(zone), zones.NamedByKey()};
 }
 
 } // namespace
@@ -258,8 +261,9 @@ int CZone::ImportGbXmlSurface(const XmlElem& surface, CXmlReadContext& context, 
                    ? made->ImportGbXml(surface, surfaceType, SurfaceContext(*this, context, zones))
                    : 1;
     }
-    AddImportNote(*this,
-                  FormatString(kSurfaceTypeLeftOut, GbXmlNoteName(surface).c_str(), surfaceType.c_str()));
+    const std::string name = GbXmlNoteName(surface);
+    AddImportNote(*this, surfaceType == "Air" ? FormatString(kAirLeftOut, name.c_str())
+                                              : FormatString(kSurfaceTypeLeftOut, name.c_str(), surfaceType.c_str()));
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // ("Velg alle rom", OK), the imported tree, saving; the project with a year run is written for the
 // year run of tervak-run (GbXmlExampleYearRun).
 #include "app/AppTestContext.h"
+#include "GbXmlGeneratedBuildings.h"
 
 #include "app/InputErrorText.h"
 #include "app/TERVAKDoc.h"
@@ -13,6 +14,7 @@
 #include "envelope/ZoneConnection.h"
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
+#include "model/Project.h"
 #include "model/Zone.h"
 #include "platform/AppContext.h"
 #include "reference/Climate.h"
@@ -25,6 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -117,6 +122,44 @@ TEST(GbXmlExample, AGbXmlFileIsKnownByItsRootWhateverItsName) {
         EXPECT_EQ(ZonesOf(DocumentOf(*app)).size(), 2u);
         app->ExitInstance();
     }
+}
+
+// What a building may be does not hang on how its file is laid out: a building of 48 rooms
+// written without whitespace and the same indented import alike, though the bounds the program
+// sets on project files from their sizes would hold neither's elements.
+TEST(GbXmlExample, ABuildingImportsWhateverTheWhitespaceOfItsFile) {
+    std::vector<std::vector<std::string>> imported;
+    for (const bool indent : {false, true}) {
+        SCOPED_TRACE(indent ? "indented" : "without whitespace");
+        CAppTestContext test;
+        test.WriteDataFiles();
+        test.App().State<CProjectFileBounds>().memoryBase = 0;
+        auto app = StartApp(test);
+        gbxml_generated::CGridBuilding building;
+        building.storeys = 3;
+        building.columns = 4;
+        building.rows = 4;
+        building.layout.indent = indent;
+        building.layout.zones = true;
+        const std::filesystem::path path = test.Home() / "blokk.xml";
+        std::ofstream(path) << gbxml_generated::GridBuildingText(building);
+        test.Then([](CUserDriver& user) {
+            user.Click(kSelectAll);
+            user.Click(IDOK);
+        });
+        EXPECT_TRUE(DocumentOf(*app).ImportXml(path.string()));
+        EXPECT_TRUE(test.Messages().empty());
+        std::vector<std::string> elements;
+        for (const CZone* zone : ZonesOf(DocumentOf(*app))) {
+            for (const auto& child : zone->GetChildren()) {
+                elements.push_back(zone->GetNameText() + ": " + child->GetNameText());
+            }
+        }
+        EXPECT_EQ(ZonesOf(DocumentOf(*app)).size(), 48u);
+        imported.push_back(elements);
+        app->ExitInstance();
+    }
+    EXPECT_EQ(imported[0], imported[1]);
 }
 
 TEST(GbXmlExample, ImportsThroughTheDialogAndSavesTheBuilding) {

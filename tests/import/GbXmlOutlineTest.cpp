@@ -171,6 +171,10 @@ std::string WallFacing(double bearing) {
     return Outline({{0, 0, 0}, {x, y, 0}, {x, y, 3}, {0, 0, 3}});
 }
 
+const std::string kAsDrawn =
+    Note("Rommets flater i importfilen viser ikke hvilken side av flaten som vender ut; himmelretningen er "
+         "tatt fra omrisset (PlanarGeometry) slik det er tegnet");
+
 // A roof of 10 × 4 m in plan sloping 30° down to the south, and a flat roof of 10 × 8 m.
 const double kRise30 = 4.0 * std::tan(std::numbers::pi / 6.0);
 const std::string kRoofSouth30 = Outline({{0, 0, 3}, {10, 0, 3}, {10, 4, 3 + kRise30}, {0, 4, 3 + kRise30}});
@@ -192,7 +196,8 @@ std::pair<float, float> FacingOfFirst(const CGbXmlFixture& f, bool roof) {
 // A surface the file gives only by its outline faces as the same surface given only by its
 // rectangle: the outline's normal, outward where the loop runs counter-clockwise seen from
 // outside, has the bearing the rectangle's azimuth gives, clockwise from north, and its tilt. A
-// flat roof faces no bearing: it keeps its direction, which does not matter, without a note.
+// flat roof faces no bearing: it keeps its direction, which does not matter, without a note. A
+// wall alone in its room, which cannot tell which way it faces, keeps its way as drawn, noted.
 TEST(GbXmlOutlineFacing, AnOutlineFacesAsTheRectangleOfTheSameSurface) {
     struct Case {
         const char* name;
@@ -236,7 +241,8 @@ TEST(GbXmlOutlineFacing, AnOutlineFacesAsTheRectangleOfTheSameSurface) {
         } else {
             EXPECT_NEAR(outlineDirection, rectangleDirection, 1e-4f);
         }
-        EXPECT_EQ(CGbXmlFixture::Child<CConstrPage>(A(byOutline), roof ? T::Roof : T::Wall).GetComment(), "");
+        EXPECT_EQ(CGbXmlFixture::Child<CConstrPage>(A(byOutline), roof ? T::Roof : T::Wall).GetComment(),
+                  roof ? "" : kAsDrawn);
     }
 }
 

@@ -1,15 +1,19 @@
 // The perimeter of a gbXML ground floor: the edges of its polygon that lie under the exterior
-// walls of its room, not those under an interior wall or along another room's floor.
+// walls of its room, not those under an interior wall, a boundary of air or along another room's
+// floor.
 #include "GbXmlFixture.h"
+#include "GbXmlGeneratedBuildings.h"
 
 #include "envelope/Floor.h"
 #include "model/ElementType.h"
-#include "model/GbXmlIndex.h"
 #include "model/GbXmlOutline.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +102,29 @@ TEST(GbXmlGroundPerimeter, TheWallsOfTheRoomAreFoundWhereverTheFileHasThem) {
     EXPECT_EQ(FloorOf(f, "B").GetComment(), kNoWallOnEdges);
 }
 
+// The walls round the floor of room "Indre" (id "i") in a case, and its perimeter and comment.
+struct CWallsCase {
+    const char* name;
+    std::string walls;
+    float perimeter; // [m]
+    std::string comment;
+};
+
+// Room "Indre" on the slab `slab` between rooms N, E, S and W (ids "n", "e", "s" and "w"), with
+// the walls of each case.
+void ExpectPerimeters(std::initializer_list<CXyz> slab, std::span<const CWallsCase> cases) {
+    const std::string rooms = Space("i", "<Name>Indre</Name>") + Space("n", "<Name>N</Name>") +
+                              Space("e", "<Name>E</Name>") + Space("s", "<Name>S</Name>") +
+                              Space("w", "<Name>W</Name>");
+    for (const CWallsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(rooms) + Slab("f", "i", slab) + c.walls)), 1);
+        EXPECT_NEAR(FloorOf(f, "Indre").GetInputs().perimeter, c.perimeter, 1e-4f);
+        EXPECT_EQ(FloorOf(f, "Indre").GetComment(), c.comment);
+    }
+}
+
 // A room of 4 × 4 m on the ground, "Indre", between rooms N, E, S and W, each across one of its
 // edges. The whole polygon is taken only where no wall of the room itself stands on an edge.
 TEST(GbXmlGroundPerimeter, OnlyAFloorUnderNoWallOfItsRoomIsTakenAllRound) {
@@ -110,13 +137,7 @@ TEST(GbXmlGroundPerimeter, OnlyAFloorUnderNoWallOfItsRoomIsTakenAllRound) {
     };
     const std::string allRound = interior("is", sw, se, "s") + interior("ie", se, ne, "e") +
                                  interior("in", ne, nw, "n") + interior("iw", nw, sw, "w");
-    struct Case {
-        const char* name;
-        std::string walls;
-        float perimeter; // [m]
-        std::string comment;
-    };
-    const Case cases[] = {
+    const CWallsCase cases[] = {
         {"interior walls all round", allRound, 0.0f, ""},
         // The file names the other room first: the wall is the room's all the same.
         {"interior walls all round, named from the other side",
@@ -137,16 +158,7 @@ TEST(GbXmlGroundPerimeter, OnlyAFloorUnderNoWallOfItsRoomIsTakenAllRound) {
          Wall("ns", "InteriorWall", "n", se, sw, 2.5, "s") + Wall("ne", "ExteriorWall", "e", se, ne), 16.0f,
          kNoWallOnEdges},
     };
-    const std::string rooms = Space("i", "<Name>Indre</Name>") + Space("n", "<Name>N</Name>") +
-                              Space("e", "<Name>E</Name>") + Space("s", "<Name>S</Name>") +
-                              Space("w", "<Name>W</Name>");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CGbXmlFixture f;
-        ASSERT_EQ(f.ImportBody(Campus(Building(rooms) + Slab("f", "i", {sw, se, ne, nw}) + c.walls)), 1);
-        EXPECT_NEAR(FloorOf(f, "Indre").GetInputs().perimeter, c.perimeter, 1e-4f);
-        EXPECT_EQ(FloorOf(f, "Indre").GetComment(), c.comment);
-    }
+    ExpectPerimeters({sw, se, ne, nw}, cases);
 }
 
 // A room of 10 × 5 m whose east wall (5 m) cannot be placed: the perimeter misses it, and the
@@ -220,10 +232,11 @@ TEST(GbXmlGroundPerimeter, PointsOfTwoCoordinatesMeasureAsPointsOfThree) {
     EXPECT_EQ(FloorOf(f, "A").GetComment(), "");
 }
 
-// An edge lies under a wall where the wall's edge is within 5 cm of it, in metres whatever the
+// An edge lies under a wall whose edge runs along it within 60 cm across, in metres whatever the
 // file's unit: a square room of 20 × 20 ft whose east wall stands off the floor's edge by
-// `offset` ft (0.13 ft = 4.0 cm, 0.2 ft = 6.1 cm), sideways or upwards.
-TEST(GbXmlGroundPerimeter, AnEdgeLiesUnderAWallWithinFiveCentimetres) {
+// `offset` ft (1.9 ft = 57.9 cm, 2 ft = 61.0 cm), sideways or upwards. A wall's edge whose ends
+// stand more than 5 cm apart across the floor's edge does not run along it.
+TEST(GbXmlGroundPerimeter, AnEdgeLiesUnderAWallWithinSixtyCentimetresAcross) {
     struct Case {
         const char* name;
         CXyz from;
@@ -232,10 +245,12 @@ TEST(GbXmlGroundPerimeter, AnEdgeLiesUnderAWallWithinFiveCentimetres) {
     };
     const Case cases[] = {
         {"on the edge", {20, 0, 0}, {20, 20, 0}, 80.0},
-        {"4.0 cm outside", {20.13, 0, 0}, {20.13, 20, 0}, 80.0},
-        {"4.0 cm up", {20, 0, 0.13}, {20, 20, 0.13}, 80.0},
-        {"6.1 cm outside", {20.2, 0, 0}, {20.2, 20, 0}, 60.0},
-        {"6.1 cm up", {20, 0, 0.2}, {20, 20, 0.2}, 60.0},
+        {"57.9 cm outside", {21.9, 0, 0}, {21.9, 20, 0}, 80.0},
+        {"57.9 cm inside", {18.1, 0, 0}, {18.1, 20, 0}, 80.0},
+        {"57.9 cm up", {20, 0, 1.9}, {20, 20, 1.9}, 80.0},
+        {"61.0 cm outside", {22, 0, 0}, {22, 20, 0}, 60.0},
+        {"61.0 cm up", {20, 0, 2}, {20, 20, 2}, 60.0},
+        {"slanting off the edge by 4.0 cm at its end", {20, 0, 0}, {20.13, 20, 0}, 80.0},
         {"slanting off the edge by 6.1 cm at its end", {20, 0, 0}, {20.2, 20, 0}, 60.0},
     };
     for (const Case& c : cases) {
@@ -250,51 +265,123 @@ TEST(GbXmlGroundPerimeter, AnEdgeLiesUnderAWallWithinFiveCentimetres) {
             f.ImportBody(Campus(Building(Space("s1", "<Name>A</Name>")) + surfaces), R"(lengthUnit="Feet")"),
             1);
         EXPECT_NEAR(FloorOf(f, "A").GetInputs().perimeter, c.perimeter * kFoot, 1e-4);
+        EXPECT_EQ(FloorOf(f, "A").GetComment(), "");
     }
 }
 
-// Comparing edges has a bound for the whole import: two floors of 10000 edges each under a wall
-// of 1001 edges make 20 020 000 comparisons, more than the bound. The first floor measures its
-// edge under the wall (10 m); the second is taken as exposed all round, with a note.
-TEST(GbXmlGroundPerimeter, ComparingEdgesStopsAtABoundForTheWholeImport) {
-    static_assert(CGbXmlIndex::kMostEdgeComparisons < 2 * 10000 * 1001);
-    static_assert(CGbXmlIndex::kMostEdgeComparisons >= 10000 * 1001);
+// A room of 5 × 4 m, "Indre", whose walls are drawn off its slab's edges, at their outer faces or their
+// middles while the slab is drawn to their inner faces: as a room inside the building, all its
+// walls interior, and as a corner room, exterior to the south and west. Where two walls stand
+// along one edge, the nearer decides. A room whose exterior walls all stand off every edge, while
+// interior walls stand on some, is noted.
+TEST(GbXmlGroundPerimeter, AWallDrawnOffTheSlabsEdgeStandsOnIt) {
+    // The walls round the slab, `off` outside it, of `types` (S, E, N, W; none where empty), the
+    // interior ones towards the rooms beyond, their ids `prefix` and the side.
+    const auto around = [](double off, const std::array<const char*, 4>& types, const char* prefix = "v") {
+        const CXyz corners[] = {{-off, -off, 0}, {5 + off, -off, 0}, {5 + off, 4 + off, 0}, {-off, 4 + off, 0}};
+        const char* beyond[] = {"s", "e", "n", "w"};
+        std::string walls;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (std::string_view(types[i]).empty()) {
+                continue;
+            }
+            const bool interior = std::string_view(types[i]) == "InteriorWall";
+            walls += Wall(std::string(prefix) + beyond[i], types[i], "i", corners[i], corners[(i + 1) % 4], 2.5,
+                          interior ? beyond[i] : "");
+        }
+        return walls;
+    };
+    const std::array<const char*, 4> interior{"InteriorWall", "InteriorWall", "InteriorWall", "InteriorWall"};
+    const std::array<const char*, 4> corner{"ExteriorWall", "InteriorWall", "InteriorWall", "ExteriorWall"};
+    const std::string kExteriorWallsOff =
+        Note("Ingen av rommets yttervegger i importfilen står på gulvets kanter, bare innervegger; omkretsen "
+             "er satt til 0");
+    const CWallsCase cases[] = {
+        {"an interior room, its walls 15 cm off", around(0.15, interior), 0.0f, ""},
+        {"an interior room, its walls 40 cm off", around(0.40, interior), 0.0f, ""},
+        {"a corner room, its walls 15 cm off", around(0.15, corner), 9.0f, ""},
+        {"a corner room, its walls 40 cm off", around(0.40, corner), 9.0f, ""},
+        {"an interior wall 10 cm off before an exterior wall 40 cm off",
+         around(0.10, interior) + around(0.40, corner, "y"), 0.0f, ""},
+        {"an exterior wall 10 cm off before an interior wall 40 cm off",
+         around(0.40, interior) + around(0.10, corner, "y"), 9.0f, ""},
+        {"a corner room, its exterior walls 70 cm off",
+         around(0.70, {"ExteriorWall", "", "", "ExteriorWall"}) +
+             around(0.0, {"", "InteriorWall", "InteriorWall", ""}, "i"),
+         0.0f, kExteriorWallsOff},
+    };
+    ExpectPerimeters({{0, 0, 0}, {5, 0, 0}, {5, 4, 0}, {0, 4, 0}}, cases);
+}
+
+// An open plan of 3 × 3 rooms of 5 × 4 m zoned by boundaries of air: its core room borders
+// heated rooms all round, its corner rooms lie open to the outside on two edges, the others on
+// one. A boundary of air becomes no element, and the note says so.
+TEST(GbXmlGroundPerimeter, AnOpenPlanZonedByAirGivesItsCoreRoomNoPerimeter) {
+    gbxml_generated::CGridBuilding plan;
+    plan.columns = 3;
+    plan.rows = 3;
+    plan.between = "Air";
+    CGbXmlFixture f;
+    ASSERT_EQ(f.Import(gbxml_generated::GridBuildingText(plan)), 1);
+    const float perimeters[3][3] = {{9.0f, 4.0f, 9.0f}, {5.0f, 0.0f, 5.0f}, {9.0f, 4.0f, 9.0f}};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            const std::string room = "Rom " + gbxml_generated::RoomId(0, column, row).substr(1);
+            SCOPED_TRACE(room);
+            EXPECT_NEAR(FloorOf(f, room).GetInputs().perimeter, perimeters[column][row], 1e-4f);
+            EXPECT_EQ(FloorOf(f, room).GetComment(), "");
+            EXPECT_EQ(CGbXmlFixture::ChildTypes(f.ZoneNamed(room)).size(), 8u - (column == 1) - (row == 1));
+        }
+    }
+    EXPECT_NE(f.ZoneNamed("Rom 0-1-0").GetComment().find(
+                  Note("Flaten 'r0-1-1-s' er ikke importert: flatetypen Air er ingen bygningsdel; den skiller "
+                       "rommet fra et annet, og gulvets omkrets regnes ikke langs den")),
+              std::string::npos);
+}
+
+// Comparing edges has a bound for each room: room A's slab has a south edge of 2000 pieces, each
+// along all 2000 parts of a south wall whose foot runs back and forth along it, more than the
+// room's bound; it is taken as exposed all round, with a note. Room B, after it, is measured.
+TEST(GbXmlGroundPerimeter, ComparingEdgesStopsAtTheBoundOfEachRoom) {
+    constexpr int kPieces = 2000;
     const auto loop = [](const std::vector<CXyz>& points) {
         std::string text = "<PlanarGeometry><PolyLoop>";
         for (const CXyz& point : points) {
-            text += "<CartesianPoint><Coordinate>" + std::to_string(point[0]) + "</Coordinate><Coordinate>" +
-                    std::to_string(point[1]) + "</Coordinate><Coordinate>" + std::to_string(point[2]) +
-                    "</Coordinate></CartesianPoint>";
+            text += FormatString("<CartesianPoint><Coordinate>%.6f</Coordinate><Coordinate>%.6f</Coordinate>"
+                                 "<Coordinate>0</Coordinate></CartesianPoint>",
+                                 point[0], point[1]);
         }
         return text + "</PolyLoop></PlanarGeometry>";
     };
-    // A square of 10 m, each side in 2500 pieces.
     std::vector<CXyz> slab;
-    for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i < 2500; ++i) {
-            const double along = 10.0 * i / 2500.0;
-            const CXyz corners[] = {{along, 0, 0}, {10, along, 0}, {10 - along, 10, 0}, {0, 10 - along, 0}};
-            slab.push_back(corners[side]);
-        }
+    for (int i = 0; i <= kPieces; ++i) {
+        slab.push_back({10.0 * i / kPieces, 0, 0});
     }
-    // The south wall, its foot in 998 pieces.
-    std::vector<CXyz> wall;
-    for (int i = 0; i <= 998; ++i) {
-        wall.push_back({10.0 * i / 998.0, 0, 0});
+    slab.push_back({10, 10, 0});
+    slab.push_back({0, 10, 0});
+    std::string wall = "<PlanarGeometry><PolyLoop>";
+    for (int i = 0; i <= kPieces; ++i) {
+        wall += FormatString("<CartesianPoint><Coordinate>%d</Coordinate><Coordinate>0</Coordinate>"
+                             "<Coordinate>0</Coordinate></CartesianPoint>",
+                             i % 2 == 0 ? 0 : 10);
     }
-    wall.push_back({10, 0, 2.5});
-    wall.push_back({0, 0, 2.5});
-    ASSERT_EQ(wall.size(), 1001u);
-    const std::string surfaces = Surface("f1", "SlabOnGrade", "s1", loop(slab)) +
-                                 Surface("f2", "SlabOnGrade", "s1", loop(slab)) +
-                                 Surface("w", "ExteriorWall", "s1", loop(wall));
+    wall += "<CartesianPoint><Coordinate>10</Coordinate><Coordinate>0</Coordinate><Coordinate>2.5</Coordinate>"
+            "</CartesianPoint><CartesianPoint><Coordinate>0</Coordinate><Coordinate>0</Coordinate>"
+            "<Coordinate>2.5</Coordinate></CartesianPoint></PolyLoop></PlanarGeometry>";
+    const std::string facing = Geometry("<Azimuth>180</Azimuth>");
+    const std::string surfaces = Surface("fa", "SlabOnGrade", "a", loop(slab)) +
+                                 Surface("wa", "ExteriorWall", "a", facing + wall) +
+                                 Slab("fb", "b", {{20, 0, 0}, {30, 0, 0}, {30, 10, 0}, {20, 10, 0}}) +
+                                 Wall("wb", "ExteriorWall", "b", {20, 0, 0}, {30, 0, 0});
     CGbXmlFixture f;
-    ASSERT_EQ(f.ImportBody(Campus(Building(Space("s1", "<Name>A</Name>")) + surfaces)), 1);
-    EXPECT_NEAR(FloorOf(f, "A", 0).GetInputs().perimeter, 10.0f, 1e-3f);
-    EXPECT_NEAR(FloorOf(f, "A", 1).GetInputs().perimeter, 40.0f, 1e-3f);
-    EXPECT_EQ(FloorOf(f, "A", 1).GetComment(),
+    ASSERT_EQ(f.ImportBody(Campus(Building(Space("a", "<Name>A</Name>") + Space("b", "<Name>B</Name>")) + surfaces)),
+              1);
+    EXPECT_NEAR(FloorOf(f, "A").GetInputs().perimeter, 40.0f, 1e-3f);
+    EXPECT_EQ(FloorOf(f, "A").GetComment(),
               Note("Gulvets kanter er ikke sammenlignet med veggene (for mange kanter i importfilen); "
                    "omkretsen er regnet rundt hele gulvets polygon"));
+    EXPECT_NEAR(FloorOf(f, "B").GetInputs().perimeter, 10.0f, 1e-3f);
+    EXPECT_EQ(FloorOf(f, "B").GetComment(), "");
 }
 
 } // namespace

@@ -253,25 +253,47 @@ TEST(GbXmlProject, ASurfaceReachesNoElementButAZone) {
     EXPECT_TRUE(other.GetChildren().empty());
 }
 
-// The bound counts the project's elements and what the file would add: a zone and its systems per
-// room, a construction, a twin and each opening per surface of a room taken.
-TEST(GbXmlProject, AFileThatWouldMakeMoreElementsThanAProjectHoldsIsRefused) {
-    std::string spaces;
-    for (const char* id : {"s0", "s1", "s2", "s3"}) {
-        spaces += Space(id);
-    }
-    const std::string body = Campus(Building(spaces) + Surface("w", "ExteriorWall", "s0", "<Opening/><Opening/>"));
-    // 1 project + 4 × 5 + 2 + 2 = 25 elements at most.
-    for (const auto& [limit, result] : {std::pair{24u, 0}, std::pair{25u, 1}}) {
-        SCOPED_TRACE(limit);
+// The bounds count what the import makes of the rooms chosen: their zones, their surfaces and
+// openings, and the points of those outlines. Four rooms, of which the two chosen have a wall
+// with two windows, the wall and one window outlined by four points each, and a floor; a wall
+// of a room left out counts for nothing. A building past a bound is refused as too large, named
+// by what is counted and the bound, and nothing is made.
+TEST(GbXmlProject, ABuildingPastABoundOfWhatTheImportMakesIsRefusedAsTooLarge) {
+    const std::string square = Outline({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}});
+    const std::string body = Campus(
+        Building(Space("s0") + Space("s1") + Space("s2") + Space("s3")) +
+        Surface("w", "ExteriorWall", "s0", square + "<Opening>" + square + "</Opening><Opening/>") +
+        Surface("f", "SlabOnGrade", "s1", "") + Surface("x", "ExteriorWall", "s2", square));
+    const std::string tooLarge = "Feil ved lesing av xml-fil: Bygningen er for stor til å importeres: ";
+    struct Case {
+        const char* name;
+        CProjectFileBounds bounds;
+        std::string message; // empty: imported
+    };
+    const auto bounds = [](std::size_t rooms, std::size_t surfaces, std::size_t points) {
+        CProjectFileBounds made;
+        made.mostGbXmlRooms = rooms;
+        made.mostGbXmlSurfaces = surfaces;
+        made.mostGbXmlPoints = points;
+        return made;
+    };
+    const Case cases[] = {
+        {"at every bound", bounds(2, 4, 8), ""},
+        {"a room too many", bounds(1, 4, 8), tooLarge + "2 rom er valgt, og grensen er 1 rom"},
+        {"a surface too many", bounds(2, 3, 8),
+         tooLarge + "rommene som er valgt har 4 flater og åpninger, og grensen er 3"},
+        {"a point too many", bounds(2, 4, 7),
+         tooLarge + "flatene og åpningene i rommene som er valgt har 8 punkter i omrissene sine, og grensen er 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CGbXmlFixture f;
-        XmlDoc xml;
-        xml.LoadText("<gbXML>" + body + "</gbXML>");
-        CXmlReadContext context(f.test.Context());
-        context.memoryBudget = limit * CProjectFileBounds::kLargestElementBytes;
-        EXPECT_EQ(f.project.ReadXml(xml, context), result);
-        EXPECT_EQ(f.Zones().size(), result == 0 ? 0u : 4u);
-        EXPECT_EQ(f.Messages().size(), result == 0 ? 1u : 0u);
+        f.test.Context().State<CProjectFileBounds>() = c.bounds;
+        f.answer.allRooms = false;
+        f.answer.rooms = {0, 1};
+        EXPECT_EQ(f.ImportBody(body), c.message.empty() ? 1 : 0);
+        EXPECT_EQ(f.Zones().size(), c.message.empty() ? 2u : 0u);
+        EXPECT_EQ(f.Messages(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     }
 }
 

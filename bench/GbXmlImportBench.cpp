@@ -1,0 +1,162 @@
+// bench/GbXmlImportBench.cpp: large gbXML buildings taken over as the program does, every room of
+// them: storeys of 20 × 20 rooms, each room in a gbXML zone of its own, 2 000 and 8 000 rooms,
+// written without whitespace and indented, and drawn clockwise without rectangles,
+// the 8 000 rooms also saved as a project document, opened again, exported as project XML and
+// that imported again; a round tower of one room a storey, drawn clockwise; and one round room
+// of 100 000 facets. Each reports "ms_per_room" (or per facet) and "peak_MB", the memory the
+// process held at the most, which is its own: run each alone (--benchmark_filter), as the data
+// files come from the XDG folders:
+//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_GbXmlImportBench
+// after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
+#include "../tests/import/GbXmlGeneratedBuildings.h"
+#include "app/HeadlessProgram.h"
+#include "app/TERVAKDoc.h"
+#include "model/Project.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+using namespace gbxml_generated;
+
+const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "tervak-gbxml-import-bench";
+
+std::filesystem::path Written(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(kFolder);
+    const std::filesystem::path path = kFolder / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// `rooms` rooms in storeys of 20 × 20, indented or not; `clockwise`: every outline drawn the other
+// way round and no rectangles, so that each wall is turned out by its room.
+std::filesystem::path GridFile(int rooms, bool indent, bool clockwise = false) {
+    CGridBuilding building;
+    building.columns = 20;
+    building.rows = 20;
+    building.storeys = rooms / 400;
+    building.layout.indent = indent;
+    building.layout.zones = true;
+    building.layout.clockwise = clockwise;
+    building.layout.rectangles = !clockwise;
+    return Written(Cat({"blokk-", std::to_string(rooms), indent ? "-innrykk" : "", clockwise ? "-medsols" : "",
+                        ".xml"}),
+                   GridBuildingText(building));
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::size_t ZoneCount(const CHeadlessProgram& program) {
+    std::vector<CInputPage*> zones;
+    return static_cast<std::size_t>(program.Document().GetProject()->GetZones(zones));
+}
+
+// Opens `path` in a started program and checks that it holds `zones` zones.
+bool OpenWhole(CHeadlessProgram& program, const std::filesystem::path& path, int zones) {
+    if (!program.Open(path.string())) {
+        std::cerr << program.OpenFailure() << "\n";
+        return false;
+    }
+    return ZoneCount(program) == static_cast<std::size_t>(zones);
+}
+
+// Imports `path` once, timed from the program's start on, and reports per room.
+void ImportTimed(benchmark::State& state, const std::filesystem::path& path, int rooms, const char* per) {
+    for (auto _ : state) {
+        CHeadlessProgram program(std::cerr);
+        if (!program.Start() || !OpenWhole(program, path, rooms)) {
+            state.SkipWithError("the building was not imported whole");
+            return;
+        }
+    }
+    state.counters[per] =
+        benchmark::Counter(static_cast<double>(rooms) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// Arguments: rooms, 1 for an indented file, 1 for outlines drawn clockwise without rectangles.
+void ImportGrid(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    const std::filesystem::path path = GridFile(rooms, state.range(1) != 0, state.range(2) != 0);
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / double(1 << 20);
+    ImportTimed(state, path, rooms, "s_per_room");
+}
+BENCHMARK(ImportGrid)->Args({2000, 0, 0})->Args({8000, 0, 0})->Args({2000, 1, 0})->Args({8000, 1, 0})
+    ->Args({2000, 0, 1})->Args({8000, 0, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Runs `step`, its time [s] the counter `name`; false, and the benchmark skipped with `failure`,
+// when it fails.
+template <class Step>
+bool Timed(benchmark::State& state, const char* name, const char* failure, const Step& step) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!step()) {
+        state.SkipWithError(failure);
+        return false;
+    }
+    state.counters[name] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return true;
+}
+
+// The 8 000 rooms imported, saved as a project document, opened again, exported as project XML
+// and the export imported again; each step's time in seconds.
+void SaveReopenAndExport(benchmark::State& state) {
+    constexpr int kRooms = 8000;
+    const std::filesystem::path gbXml = GridFile(kRooms, false);
+    const std::filesystem::path document = kFolder / "blokk.tvi";
+    const std::filesystem::path exported = kFolder / "blokk-eksport.xml";
+    for (auto _ : state) {
+        CHeadlessProgram imported(std::cerr);
+        CHeadlessProgram reopened(std::cerr);
+        CHeadlessProgram again(std::cerr);
+        const bool whole =
+            Timed(state, "import_s", "the building was not imported whole",
+                  [&] { return imported.Start() && OpenWhole(imported, gbXml, kRooms); }) &&
+            Timed(state, "save_s", "the project document was not saved",
+                  [&] { return imported.Document().OnSaveDocument(document.string()); }) &&
+            Timed(state, "reopen_s", "the project document did not open whole",
+                  [&] { return reopened.Start() && OpenWhole(reopened, document, kRooms); }) &&
+            Timed(state, "export_s", "the project XML was not written",
+                  [&] { return reopened.Document().ExportXml(exported.string()); }) &&
+            Timed(state, "import_export_s", "the exported project XML did not import whole",
+                  [&] { return again.Start() && OpenWhole(again, exported, kRooms); });
+        if (!whole) {
+            return;
+        }
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(SaveReopenAndExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Arguments: storeys, facets a storey; its outlines drawn clockwise, each wall turned out by its
+// room.
+void ImportRoundTower(benchmark::State& state) {
+    CRoundTower tower;
+    tower.storeys = static_cast<int>(state.range(0));
+    tower.facets = static_cast<int>(state.range(1));
+    tower.radius = tower.facets / 10.0;
+    tower.clockwise = true;
+    const std::filesystem::path path =
+        Written(Cat({"taarn-", std::to_string(tower.storeys), "x", std::to_string(tower.facets), ".xml"}),
+                RoundTowerText(tower));
+    ImportTimed(state, path, tower.storeys, "s_per_storey");
+    state.counters["facets"] = static_cast<double>(tower.storeys) * tower.facets;
+}
+BENCHMARK(ImportRoundTower)->Args({20, 150})->Args({1, 2000})->Args({1, 100000})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
