@@ -20,12 +20,19 @@ constexpr int kMostShrinkAttempts = 30;
 // The header and the gap under it take at most this share of the room between the top and the
 // bottom margins; the items keep the rest of every page.
 constexpr double kMostHeaderShare = 2.0 / 3.0;
+// The smallest text a page shows where the fonts allow it: read without a magnifier.
+constexpr int kSmallestReadableTenthsPt = 50;
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 // How much smaller an item must be to fit: below 1 where it is larger than `height` x `width`.
 double Needed(const CRect& rect, int height, int width) {
     return std::min(static_cast<double>(std::max(0, height)) / std::max(1, rect.Height()),
                     static_cast<double>(width) / std::max(1, rect.Width()));
+}
+
+// The scale that makes text of `tenthsPt` as small as `smallestTenthsPt`; 1 where it is no larger.
+double ScaleDownTo(int smallestTenthsPt, int tenthsPt) {
+    return tenthsPt > smallestTenthsPt ? static_cast<double>(smallestTenthsPt) / tenthsPt : 1;
 }
 
 } // namespace
@@ -56,8 +63,13 @@ int CPageLayout::MmToDeviceY(double mm) const {
 }
 
 double CPageLayout::SmallestScale() const {
-    const int body = fonts.body.heightTenthsPt;
-    return body > kSmallestBodyTextTenthsPt ? static_cast<double>(kSmallestBodyTextTenthsPt) / body : 1;
+    return ScaleDownTo(kSmallestBodyTextTenthsPt, fonts.body.heightTenthsPt);
+}
+
+double CPageLayout::ReadableScale() const {
+    return ScaleDownTo(
+        kSmallestReadableTenthsPt,
+        std::min({fonts.body.heightTenthsPt, fonts.heading2.heightTenthsPt, fonts.heading1.heightTenthsPt}));
 }
 
 double CPageLayout::SmallestScaleOf(const CGraphicsItem& item) const {
@@ -76,7 +88,7 @@ CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsIt
     pages.bandBottom = pages.pageHeight - MmToDeviceY(kBottomMarginMm);
     pages.bandLeft = left;
     pages.bandRight = left + placing.width;
-    pages.bandTop = PlaceHeader(*items.front(), placing);
+    pages.bandTop = PlaceHeader(*items.front(), RoomToRead(items.subspan(1), placing), placing);
     int top = pages.bandTop;
     for (const auto& item : items.subspan(1)) {
         top = Place(*item, top, placing) + MmToDeviceY(kItemGapMm);
@@ -87,34 +99,55 @@ CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsIt
     return pages;
 }
 
-// The header at the top margin, made smaller where it would leave the items less than their
-// share of the page, where it is wider than the room between the side margins, or where the line
-// at each page's foot is taller than the bottom margin. Where the items begin: the gap under the
-// header, or under its last line where that reaches lower.
-int CPageLayout::PlaceHeader(CGraphicsItem& header, const CPlacing& placing) const {
+// The room the tallest item that stays whole needs to be read: its height at the readable scale, or
+// at the smaller one the band's width needs.
+int CPageLayout::RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> items,
+                            const CPlacing& placing) const {
+    int room = 0;
+    for (const auto& item : items) {
+        if (!item->ContinuesOverPages()) {
+            LayOutAt(*item, 0, ReadableScale(), placing);
+            room = std::max(room, Shrink(*item, 0, kNoLimit, kSmallestChartScale, placing));
+        }
+    }
+    return room;
+}
+
+// The header at the top margin, made smaller where it is wider than the room between the side
+// margins or where the line at each page's foot is taller than the bottom margin; then, as far as
+// it stays readable, where it would leave the items less than their share of the page or less than
+// `itemsRoom`. The gap under it shrinks with it. Where the items begin: under that gap, or under
+// the header's last line where that reaches lower.
+int CPageLayout::PlaceHeader(CGraphicsItem& header, int itemsRoom, const CPlacing& placing) const {
     const CPagination& pages = placing.pages;
     const int top = MmToDeviceY(kTopMarginMm);
-    const int gap = MmToDeviceY(kItemGapMm);
     const int footRoom = pages.pageHeight - pages.bandBottom;
-    const int room = static_cast<int>((pages.bandBottom - top) * kMostHeaderShare);
+    const int room = std::min(static_cast<int>((pages.bandBottom - top) * kMostHeaderShare),
+                              pages.bandBottom - top - itemsRoom);
     const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
     const auto itemsTop = [&] {
-        return std::max(header.GetRect().bottom + gap, pageHeader ? pageHeader->GetTextBottom() : 0);
+        return std::max(header.GetRect().bottom + MmToDeviceY(kItemGapMm * header.GetScale()),
+                        pageHeader ? pageHeader->GetTextBottom() : 0);
     };
-    const auto needed = [&] {
+    const auto fitsThePaper = [&] {
         const int footHeight = pageHeader ? pageHeader->GetFootHeight() : 0;
-        return std::min({Needed(CRect(0, top, header.GetRect().Width(), itemsTop()), room, placing.width),
-                         static_cast<double>(footRoom) / std::max(1, footHeight)});
+        return std::min(Needed(header.GetRect(), kNoLimit, placing.width),
+                        static_cast<double>(footRoom) / std::max(1, footHeight));
+    };
+    const auto leavesTheItemsRoom = [&] {
+        return Needed(CRect(0, top, header.GetRect().Width(), itemsTop()), room, placing.width);
     };
     LayOutAt(header, top, 1, placing);
-    ShrinkToFit(header, top, needed, kSmallestChartScale, placing);
+    ShrinkToFit(header, top, fitsThePaper, kSmallestChartScale, placing);
+    ShrinkToFit(header, top, leavesTheItemsRoom, ReadableScale(), placing);
     return itemsTop();
 }
 
 // An item is first made as small as the width between the margins needs. Where it then passes the
 // band of the last page, it moves to the next page's band, unless it begins its band already: there
-// it has all the room a page gives. One still taller than that room is made smaller, or where it is
-// a table that even at 6 pt is taller, continues over pages. Its bottom.
+// it has all the room a page gives. One still taller than that room is made smaller, though not
+// below the readable scale where that fits the band, or where it is a table that even at 6 pt is
+// taller, continues over pages. Its bottom.
 int CPageLayout::Place(CGraphicsItem& item, int top, CPlacing& placing) const {
     CPagination& pages = placing.pages;
     const CRect band = pages.Band(pages.pageCount - 1);
@@ -124,13 +157,14 @@ int CPageLayout::Place(CGraphicsItem& item, int top, CPlacing& placing) const {
         return bottom;
     }
     const int room = pages.bandBottom - pages.bandTop;
-    if (item.ContinuesOverPages() && !FitsAPage(item, top, room, placing)) {
+    if (item.ContinuesOverPages() && !FitsAPage(item, top, room, SmallestScaleOf(item), placing)) {
         return Continue(item, top, placing);
     }
     if (top > band.top) {
         top = NextPage(item, placing);
     }
-    return Shrink(item, top, room, SmallestScaleOf(item), placing);
+    const bool readable = FitsAPage(item, top, room, ReadableScale(), placing);
+    return Shrink(item, top, room, std::max(readable ? ReadableScale() : 0, SmallestScaleOf(item)), placing);
 }
 
 // A table as large as its width and its tallest row under its title and heading rows allow,
@@ -160,11 +194,12 @@ int CPageLayout::NextPage(CGraphicsItem& item, CPlacing& placing) const {
     return top;
 }
 
-// Whether the item, as small as it may be made to fit a page, is no taller than `room`; it is left
-// at its scale.
-bool CPageLayout::FitsAPage(CGraphicsItem& item, int top, int room, const CPlacing& placing) const {
+// Whether the item, made as small as `smallest` (where it is larger), is no taller than `room`; it
+// is left at its scale.
+bool CPageLayout::FitsAPage(CGraphicsItem& item, int top, int room, double smallest,
+                            const CPlacing& placing) const {
     const double scale = item.GetScale();
-    LayOutAt(item, top, std::min(scale, SmallestScaleOf(item)), placing);
+    LayOutAt(item, top, std::min(scale, smallest), placing);
     const bool fits = item.GetRect().Height() <= room;
     LayOutAt(item, top, scale, placing);
     return fits;

@@ -17,8 +17,11 @@
 // still kSmallestBodyTextTenthsPt. A table taller than a page even then continues over pages, row
 // by row, at the size its width and its tallest row (under its title and heading rows) allow. So
 // no item reaches the foot of its page, the header of the next or the paper's edge, and none loses
-// a row. The header itself is made smaller where it would leave the items less than a third of the
-// page.
+// a row. An item that does not fit whole under the one before it begins the next page's band: a
+// chart is never made smaller to stay on a page it shares. The header itself, with the gap under
+// it, is made smaller where it would leave the items less than a third of the page, or less than
+// the tallest chart needs to keep its text readable; it stays readable itself, unless it is too
+// wide for the paper or its foot line too tall for the bottom margin.
 inline constexpr double kLeftMarginMm = 15;
 inline constexpr double kTopMarginMm = 15;
 inline constexpr double kRightMarginMm = 20;
@@ -81,14 +84,18 @@ public:
     double SmallestScale() const;
     // That of a table, kSmallestChartScale for any other item.
     double SmallestScaleOf(const CGraphicsItem& item) const;
+    // The smallest scale at which every text of an item is readable, 5 pt: items draw only with the
+    // report fonts, so the smallest of them at that scale is the smallest text [1 = its own size].
+    double ReadableScale() const;
 
 private:
     struct CPlacing;
-    int PlaceHeader(CGraphicsItem& header, const CPlacing& placing) const;
+    int RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> items, const CPlacing& placing) const;
+    int PlaceHeader(CGraphicsItem& header, int itemsRoom, const CPlacing& placing) const;
     int Place(CGraphicsItem& item, int top, CPlacing& placing) const;
     int Continue(CGraphicsItem& item, int top, CPlacing& placing) const;
     int NextPage(CGraphicsItem& item, CPlacing& placing) const;
-    bool FitsAPage(CGraphicsItem& item, int top, int room, const CPlacing& placing) const;
+    bool FitsAPage(CGraphicsItem& item, int top, int room, double smallest, const CPlacing& placing) const;
     int Shrink(CGraphicsItem& item, int top, int room, double smallest, const CPlacing& placing) const;
     int ShrinkToFit(CGraphicsItem& item, int top, const std::function<double()>& needed, double smallest,
                     const CPlacing& placing) const;
