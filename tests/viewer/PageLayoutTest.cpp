@@ -88,7 +88,8 @@ TEST(PageLayout, APaperWithinHalfAMillimetreIsTheLayoutsOwn) {
         double width;
         double height;
         bool same;
-    } cases[] = {{210, 297, true}, {209.6, 297.4, true}, {209.4, 297, false}, {210, 297.6, false}, {297, 210, false}};
+    } cases[] = {
+        {210, 297, true}, {209.6, 297.4, true}, {209.4, 297, false}, {210, 297.6, false}, {297, 210, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         EXPECT_EQ(layout.HasPaper(c.width, c.height), c.same);
@@ -438,6 +439,92 @@ TEST(PageLayout, AHeaderTooLargeForItsPaperIsMadeSmaller) {
         EXPECT_LE(shown.GetFootHeight(), pages.pageHeight - pages.bandBottom);
         EXPECT_LE(shown.GetRect().Width(), pages.bandRight - pages.bandLeft);
         EXPECT_EQ(items.back()->GetRect().top, pages.bandTop);
+    }
+}
+
+// With a 72 pt body font the header's foot line makes it smaller, the gap under it with it, and its
+// last line then reaches below that gap: the first item begins under that line.
+TEST(PageLayout, TheFirstItemBeginsUnderTheHeadersLastLine) {
+    const struct {
+        const char* what;
+        int headingsTenthsPt;
+    } cases[] = {{"72 pt throughout", 720}, {"72 pt under 8 pt headings", 80}};
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPageLayout layout;
+        layout.SetPaper(210, 297);
+        const CFontSpec headings{"Arial", c.headingsTenthsPt};
+        layout.SetFonts({CFontSpec{"Arial", 720}, headings, headings});
+        Items items;
+        items.push_back(std::make_unique<CHeader>(2));
+        const auto& header = dynamic_cast<const CHeader&>(*items.front());
+        const CPagination pages = LayOut(items, layout, canvas);
+        ASSERT_LT(header.GetScale(), 1);
+        EXPECT_GT(header.GetTextBottom(),
+                  header.GetRect().bottom + layout.MmToDeviceY(kItemGapMm * header.GetScale()))
+            << "the last line reaches below the gap";
+        EXPECT_EQ(pages.bandTop, header.GetTextBottom());
+        EXPECT_EQ(items.back()->GetRect().top, header.GetTextBottom());
+    }
+}
+
+// The scale at which the smallest of the three fonts draws at 5 pt, and never above 1.
+TEST(PageLayout, TheReadableScaleBringsTheSmallestFontTo5Points) {
+    const struct {
+        int body;
+        int heading2;
+        int heading1;
+        double readable;
+    } cases[] = {{100, 120, 280, 0.5}, {120, 100, 280, 0.5}, {200, 250, 80, 50.0 / 80},
+                 {50, 120, 280, 1},    {40, 120, 280, 1},    {720, 720, 720, 50.0 / 720}};
+    CPageLayout layout;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.body << " " << c.heading2 << " " << c.heading1);
+        layout.SetFonts(
+            {CFontSpec{"Arial", c.body}, CFontSpec{"Arial", c.heading2}, CFontSpec{"Arial", c.heading1}});
+        EXPECT_DOUBLE_EQ(layout.ReadableScale(), c.readable);
+    }
+}
+
+// A5 lying down at the default fonts: the band under the whole header is 214 units of the 465
+// between the margins. The header, with the gap under it, is made as much smaller as the tallest
+// chart needs to be laid out at its readable scale (0,5), but not below that scale itself; a chart
+// that even then has too little room keeps the largest scale that fits.
+TEST(PageLayout, OnAShortPaperTheHeaderShrinksAsFarAsTheTallestChartNeedsToBeRead) {
+    const struct {
+        const char* what;
+        double heightMm; // of the chart at its own size
+        bool headerSmaller;
+        bool readable;
+    } cases[] = {
+        {"fitting under the whole header", 40, false, true},
+        {"readable under the whole header", 100, false, true},
+        {"readable under a smaller header", 150, true, true},
+        {"too tall even under the smallest readable header", 250, true, false},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    CPageLayout layout;
+    layout.SetPaper(210, 148);
+    const double readable = layout.ReadableScale();
+    ASSERT_DOUBLE_EQ(readable, 0.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Items items;
+        items.push_back(std::make_unique<CHeader>(2));
+        items.push_back(std::make_unique<CFigure>(c.heightMm));
+        const CPagination pages = LayOut(items, layout, canvas);
+        const double header = items.front()->GetScale();
+        const CGraphicsItem& chart = *items[1];
+        EXPECT_EQ(header < 1, c.headerSmaller) << header;
+        EXPECT_GE(header, readable) << "the header stays readable";
+        EXPECT_EQ(chart.GetScale() >= readable, c.readable) << chart.GetScale();
+        EXPECT_EQ(chart.GetRect().top, pages.bandTop);
+        EXPECT_LE(chart.GetRect().bottom, pages.bandBottom);
+        if (!c.readable) {
+            EXPECT_DOUBLE_EQ(header, readable) << "as small as it may be";
+            EXPECT_GE(chart.GetRect().bottom, pages.bandBottom - 2) << "as large as the band allows";
+        }
     }
 }
 
