@@ -3,7 +3,8 @@
 // header, above the foot and between the side margins, every text an item draws is drawn whole
 // somewhere, every row of every table among them, and nothing of the header passes a side margin.
 // On three papers each page is drawn as well: outside its band it shows only what its header draws
-// there, the same header on every page of a section.
+// there, the same header on every page of a section. The office's and the house's pages are read
+// without effort on every paper: no text under 5 pt, no word over another.
 #include "ExampleReports.h"
 #include "QtUiFixture.h"
 #include "TextTally.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -105,6 +107,26 @@ std::map<std::string, int> RowLabels(const CTable& table) {
         }
     }
     return labels;
+}
+
+constexpr int kReadableTenthsPt = 50;
+
+// A word drawn on a page: the text it is part of, and its box.
+struct CWord {
+    const std::string* text;
+    CRect box;
+};
+
+// No two of the words lie over one another (boxes that only touch are apart).
+void ExpectApart(std::vector<CWord>& words) {
+    std::sort(words.begin(), words.end(),
+              [](const CWord& a, const CWord& b) { return a.box.top < b.box.top; });
+    for (auto a = words.begin(); a != words.end(); ++a) {
+        for (auto b = a + 1; b != words.end() && b->box.top < a->box.bottom; ++b) {
+            EXPECT_FALSE(a->box.Meets(b->box))
+                << "a word of \"" << *a->text << "\" lies over one of \"" << *b->text << "\"";
+        }
+    }
 }
 
 class QtPaperPages : public testing::Test {
@@ -246,6 +268,30 @@ protected:
         }
     }
 
+    // Each page drawn through a tally: no text on it is smaller than 5 pt, and no word on it lies
+    // over another.
+    void CheckReadable(CResultSection& section, const CPagination& pages) {
+        CTextTally tally(measuring.Canvas());
+        for (int page = 0; page < pages.pageCount; ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page + 1);
+            tally.Clear();
+            DrawPages(section.items, pages, tally,
+                      CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
+            std::vector<CWord> words;
+            for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
+                if (drawn.box.IsRectEmpty()) {
+                    continue;
+                }
+                EXPECT_GE(drawn.fontTenthsPt, kReadableTenthsPt)
+                    << "\"" << drawn.text << "\" at " << drawn.fontTenthsPt / 10.0 << " pt";
+                for (const CRect& box : drawn.words) {
+                    words.push_back({&drawn.text, box});
+                }
+            }
+            ExpectApart(words);
+        }
+    }
+
     QImage Paint(CSize size, const CDrawing& draw) const {
         return PaintImage(size, kScreenUnitsPerInch, CanvasDevice::Screen, images, draw);
     }
@@ -266,6 +312,26 @@ TEST_F(QtPaperPages, OnEveryPaperOfThePrintSetupEveryItemIsWholeAndEveryRowDrawn
     const std::vector<CPaper> papers = OfferedPapers();
     ASSERT_GE(papers.size(), 12u);
     CheckReports(papers, false);
+}
+
+// At the default fonts the office's and the house's year reports are read without effort on every
+// paper: the header and the charts are laid out large enough, and no label runs into another.
+TEST_F(QtPaperPages, AtTheDefaultFontsNoTextOfAnyPageIsUnder5PointsOrOverAnother) {
+    const std::vector<CPaper> papers = OfferedPapers();
+    ASSERT_GE(papers.size(), 12u);
+    for (const CPaper& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        layout.SetPaper(paper.widthMm, paper.heightMm);
+        for (const std::string example : {"kontor", "enebolig"}) {
+            SCOPED_TRACE(example);
+            std::optional<CResultFile> file = Load(ExampleYearReport(example));
+            ASSERT_TRUE(file.has_value());
+            for (CResultSection& section : file->sections) {
+                SCOPED_TRACE(section.name);
+                CheckReadable(section, LayOutSection(section, layout, measuring.Canvas()));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // tests/qt/TextTally.h: a canvas that draws through another and keeps each text it drew with the
-// box the text covers, for the tests that look for texts lost at a page's margins or drawn over
-// one another.
+// box the text covers (and each of its words), and its size, for the tests that look for texts lost
+// at a page's margins, drawn over one another or too small to read.
 #pragma once
 
 #include "ui/Canvas.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@ class CTextTally : public CCanvas {
 public:
     struct CDrawn {
         std::string text;
-        CRect box;     // [device units] where the text lies, from its anchor, alignment and extent
-        bool whole;    // inside every clip pushed at the time
-        int clipDepth; // how many clips were pushed
+        CRect box;                // [device units] where the text lies, from its anchor, alignment and extent
+        bool whole;               // inside every clip pushed at the time
+        int clipDepth;            // how many clips were pushed
+        int fontTenthsPt;         // the size it was drawn at
+        std::vector<CRect> words; // the box of each run between spaces, in order
     };
 
     explicit CTextTally(CCanvas& inner) : inner(inner) {}
@@ -36,7 +39,10 @@ public:
     CanvasDevice GetDevice() const override { return inner.GetDevice(); }
     int GetDpiX() const override { return inner.GetDpiX(); }
     int GetDpiY() const override { return inner.GetDpiY(); }
-    void SelectFont(const CFontSpec& font) override { inner.SelectFont(font); }
+    void SelectFont(const CFontSpec& font) override {
+        fontTenthsPt = font.heightTenthsPt;
+        inner.SelectFont(font);
+    }
     CTextMetrics GetTextMetrics() override { return inner.GetTextMetrics(); }
     void SetTextAlign(TextAlignX x, TextAlignY y) override {
         alignX = x;
@@ -81,12 +87,28 @@ protected:
         }
         const CRect box(topLeft, size);
         const bool whole = clips.empty() || clips.back().Intersect(box) == box;
-        drawn.push_back({std::string(text), box, whole, static_cast<int>(clips.size())});
+        drawn.push_back(
+            {std::string(text), box, whole, static_cast<int>(clips.size()), fontTenthsPt, Words(text, box)});
         inner.DrawText(anchor, text);
     }
 
 private:
+    // Each word's share of the text's box, from the width of the text before it.
+    std::vector<CRect> Words(std::string_view text, const CRect& box) {
+        std::vector<CRect> words;
+        for (std::size_t begin = 0; begin < text.size();) {
+            const std::size_t end = std::min(text.find(' ', begin), text.size());
+            if (end > begin) {
+                words.emplace_back(box.left + inner.GetTextExtent(text.substr(0, begin)).cx, box.top,
+                                   box.left + inner.GetTextExtent(text.substr(0, end)).cx, box.bottom);
+            }
+            begin = end + 1;
+        }
+        return words;
+    }
+
     CCanvas& inner;
+    int fontTenthsPt = 0;
     TextAlignX alignX = TextAlignX::Left;
     TextAlignY alignY = TextAlignY::Top;
     std::vector<CRect> clips; // each the intersection of those pushed so far
