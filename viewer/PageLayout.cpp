@@ -88,7 +88,7 @@ CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsIt
     pages.bandBottom = pages.pageHeight - MmToDeviceY(kBottomMarginMm);
     pages.bandLeft = left;
     pages.bandRight = left + placing.width;
-    pages.bandTop = PlaceHeader(*items.front(), RoomToRead(items.subspan(1), placing), placing);
+    pages.bandTop = PlaceHeader(*items.front(), items.subspan(1), placing);
     int top = pages.bandTop;
     for (const auto& item : items.subspan(1)) {
         top = Place(*item, top, placing) + MmToDeviceY(kItemGapMm);
@@ -99,15 +99,16 @@ CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsIt
     return pages;
 }
 
-// The room the tallest item that stays whole needs to be read: its height at the readable scale, or
-// at the smaller one the band's width needs.
-int CPageLayout::RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> items,
+// The room the tallest item that stays whole, and can be read in `mostRoom`, needs to be read: its
+// height at the readable scale, or at the smaller one the band's width needs.
+int CPageLayout::RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> items, int mostRoom,
                             const CPlacing& placing) const {
     int room = 0;
     for (const auto& item : items) {
         if (!item->ContinuesOverPages()) {
             LayOutAt(*item, 0, ReadableScale(), placing);
-            room = std::max(room, Shrink(*item, 0, kNoLimit, kSmallestChartScale, placing));
+            const int needed = Shrink(*item, 0, kNoLimit, kSmallestChartScale, placing);
+            room = needed <= mostRoom ? std::max(room, needed) : room;
         }
     }
     return room;
@@ -115,15 +116,15 @@ int CPageLayout::RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> item
 
 // The header at the top margin, made smaller where it is wider than the room between the side
 // margins or where the line at each page's foot is taller than the bottom margin; then, as far as
-// it stays readable, where it would leave the items less than their share of the page or less than
-// `itemsRoom`. The gap under it shrinks with it. Where the items begin: under that gap, or under
-// the header's last line where that reaches lower.
-int CPageLayout::PlaceHeader(CGraphicsItem& header, int itemsRoom, const CPlacing& placing) const {
+// it stays readable, where it would leave the items less than their share of the page, or less
+// than the tallest of `items` that it can leave room enough to be read needs. The gap under it
+// shrinks with it. Where the items begin: under that gap, or under the header's last line where
+// that reaches lower.
+int CPageLayout::PlaceHeader(CGraphicsItem& header, std::span<const std::unique_ptr<CGraphicsItem>> items,
+                             const CPlacing& placing) const {
     const CPagination& pages = placing.pages;
     const int top = MmToDeviceY(kTopMarginMm);
     const int footRoom = pages.pageHeight - pages.bandBottom;
-    const int room = std::min(static_cast<int>((pages.bandBottom - top) * kMostHeaderShare),
-                              pages.bandBottom - top - itemsRoom);
     const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
     const auto itemsTop = [&] {
         return std::max(header.GetRect().bottom + MmToDeviceY(kItemGapMm * header.GetScale()),
@@ -134,11 +135,17 @@ int CPageLayout::PlaceHeader(CGraphicsItem& header, int itemsRoom, const CPlacin
         return std::min(Needed(header.GetRect(), kNoLimit, placing.width),
                         static_cast<double>(footRoom) / std::max(1, footHeight));
     };
+    LayOutAt(header, top, 1, placing);
+    ShrinkToFit(header, top, fitsThePaper, kSmallestChartScale, placing);
+    const double fitting = header.GetScale();
+    LayOutAt(header, top, std::min(fitting, ReadableScale()), placing);
+    const int itemsRoom = RoomToRead(items, pages.bandBottom - itemsTop(), placing);
+    const int room = std::min(static_cast<int>((pages.bandBottom - top) * kMostHeaderShare),
+                              pages.bandBottom - top - itemsRoom);
     const auto leavesTheItemsRoom = [&] {
         return Needed(CRect(0, top, header.GetRect().Width(), itemsTop()), room, placing.width);
     };
-    LayOutAt(header, top, 1, placing);
-    ShrinkToFit(header, top, fitsThePaper, kSmallestChartScale, placing);
+    LayOutAt(header, top, fitting, placing);
     ShrinkToFit(header, top, leavesTheItemsRoom, ReadableScale(), placing);
     return itemsTop();
 }

@@ -20,8 +20,9 @@
 // a row. An item that does not fit whole under the one before it begins the next page's band: a
 // chart is never made smaller to stay on a page it shares. The header itself, with the gap under
 // it, is made smaller where it would leave the items less than a third of the page, or less than
-// the tallest chart needs to keep its text readable; it stays readable itself, unless it is too
-// wide for the paper or its foot line too tall for the bottom margin.
+// the tallest chart that it can make room for needs to keep its text readable (5 pt); it stays
+// readable itself, unless it is too wide for the paper or its foot line too tall for the bottom
+// margin. A chart too tall to be read under the smallest header keeps the largest scale that fits.
 inline constexpr double kLeftMarginMm = 15;
 inline constexpr double kTopMarginMm = 15;
 inline constexpr double kRightMarginMm = 20;
@@ -90,8 +91,10 @@ public:
 
 private:
     struct CPlacing;
-    int RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> items, const CPlacing& placing) const;
-    int PlaceHeader(CGraphicsItem& header, int itemsRoom, const CPlacing& placing) const;
+    int RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> items, int mostRoom,
+                   const CPlacing& placing) const;
+    int PlaceHeader(CGraphicsItem& header, std::span<const std::unique_ptr<CGraphicsItem>> items,
+                    const CPlacing& placing) const;
     int Place(CGraphicsItem& item, int top, CPlacing& placing) const;
     int Continue(CGraphicsItem& item, int top, CPlacing& placing) const;
     int NextPage(CGraphicsItem& item, CPlacing& placing) const;

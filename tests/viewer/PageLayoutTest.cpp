@@ -489,19 +489,21 @@ TEST(PageLayout, TheReadableScaleBringsTheSmallestFontTo5Points) {
 
 // A5 lying down at the default fonts: the band under the whole header is 214 units of the 465
 // between the margins. The header, with the gap under it, is made as much smaller as the tallest
-// chart needs to be laid out at its readable scale (0,5), but not below that scale itself; a chart
-// that even then has too little room keeps the largest scale that fits.
+// chart needs to be laid out at its readable scale (0,5), but not below that scale itself. A chart
+// too tall to be read even under that smallest header does not make it smaller: it keeps the
+// largest scale that fits.
 TEST(PageLayout, OnAShortPaperTheHeaderShrinksAsFarAsTheTallestChartNeedsToBeRead) {
     const struct {
         const char* what;
-        double heightMm; // of the chart at its own size
+        std::vector<double> heightsMm; // of the charts at their own size, one a page
         bool headerSmaller;
-        bool readable;
+        std::vector<bool> readable; // each chart's text at least 5 pt
     } cases[] = {
-        {"fitting under the whole header", 40, false, true},
-        {"readable under the whole header", 100, false, true},
-        {"readable under a smaller header", 150, true, true},
-        {"too tall even under the smallest readable header", 250, true, false},
+        {"fitting under the whole header", {40}, false, {true}},
+        {"readable under the whole header", {100}, false, {true}},
+        {"readable under a smaller header", {150}, true, {true}},
+        {"too tall to be read under the smallest header", {250}, false, {false}},
+        {"the tallest that can be read rules", {150, 250}, true, {true, false}},
     };
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     CPageLayout layout;
@@ -512,18 +514,22 @@ TEST(PageLayout, OnAShortPaperTheHeaderShrinksAsFarAsTheTallestChartNeedsToBeRea
         SCOPED_TRACE(c.what);
         Items items;
         items.push_back(std::make_unique<CHeader>(2));
-        items.push_back(std::make_unique<CFigure>(c.heightMm));
+        for (double heightMm : c.heightsMm) {
+            items.push_back(std::make_unique<CFigure>(heightMm));
+        }
         const CPagination pages = LayOut(items, layout, canvas);
         const double header = items.front()->GetScale();
-        const CGraphicsItem& chart = *items[1];
         EXPECT_EQ(header < 1, c.headerSmaller) << header;
         EXPECT_GE(header, readable) << "the header stays readable";
-        EXPECT_EQ(chart.GetScale() >= readable, c.readable) << chart.GetScale();
-        EXPECT_EQ(chart.GetRect().top, pages.bandTop);
-        EXPECT_LE(chart.GetRect().bottom, pages.bandBottom);
-        if (!c.readable) {
-            EXPECT_DOUBLE_EQ(header, readable) << "as small as it may be";
-            EXPECT_GE(chart.GetRect().bottom, pages.bandBottom - 2) << "as large as the band allows";
+        for (std::size_t i = 0; i < c.readable.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "chart " << i + 1);
+            const CGraphicsItem& chart = *items[i + 1];
+            const CRect band = pages.Band(static_cast<int>(i));
+            EXPECT_EQ(chart.GetScale() >= readable, c.readable[i]) << chart.GetScale();
+            EXPECT_EQ(chart.GetRect().top, band.top);
+            EXPECT_LE(chart.GetRect().bottom, band.bottom);
+            EXPECT_TRUE(c.readable[i] || chart.GetRect().bottom >= band.bottom - 2)
+                << "as large as the band allows";
         }
     }
 }
