@@ -283,7 +283,8 @@ protected:
                     continue;
                 }
                 EXPECT_GE(drawn.fontTenthsPt, kReadableTenthsPt)
-                    << "\"" << drawn.text << "\" at " << drawn.fontTenthsPt / 10.0 << " pt";
+                    << "\"" << drawn.text << "\" at " << drawn.fontTenthsPt / 10 << ","
+                    << drawn.fontTenthsPt % 10 << " pt";
                 for (const CRect& box : drawn.words) {
                     words.push_back({&drawn.text, box});
                 }

@@ -490,18 +490,21 @@ TEST(PageLayout, TheReadableScaleBringsTheSmallestFontTo5Points) {
 // A5 lying down at the default fonts: the band under the whole header is 214 units of the 465
 // between the margins. The header, with the gap under it, is made as much smaller as the tallest
 // chart needs to be laid out at its readable scale (0,5), but not below that scale itself. A chart
-// too tall to be read even under that smallest header does not make it smaller: it keeps the
-// largest scale that fits.
+// that its band lets be read is not made smaller than that scale, though the shrink's search would
+// land just under it for one with parts that do not shrink. A chart too tall to be read even under
+// that smallest header does not make it smaller: it keeps the largest scale that fits.
 TEST(PageLayout, OnAShortPaperTheHeaderShrinksAsFarAsTheTallestChartNeedsToBeRead) {
     const struct {
         const char* what;
         std::vector<double> heightsMm; // of the charts at their own size, one a page
         bool headerSmaller;
         std::vector<bool> readable; // each chart's text at least 5 pt
+        int fixed = 0;              // [units] of each chart's height that do not shrink
     } cases[] = {
         {"fitting under the whole header", {40}, false, {true}},
         {"readable under the whole header", {100}, false, {true}},
         {"readable under a smaller header", {150}, true, {true}},
+        {"just readable under the whole header, with a part that does not shrink", {78.2}, false, {true}, 60},
         {"too tall to be read under the smallest header", {250}, false, {false}},
         {"the tallest that can be read rules", {150, 250}, true, {true, false}},
     };
@@ -515,7 +518,7 @@ TEST(PageLayout, OnAShortPaperTheHeaderShrinksAsFarAsTheTallestChartNeedsToBeRea
         Items items;
         items.push_back(std::make_unique<CHeader>(2));
         for (double heightMm : c.heightsMm) {
-            items.push_back(std::make_unique<CFigure>(heightMm));
+            items.push_back(std::make_unique<CFigure>(heightMm, false, 0, CSize(0, c.fixed)));
         }
         const CPagination pages = LayOut(items, layout, canvas);
         const double header = items.front()->GetScale();
