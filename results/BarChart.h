@@ -3,6 +3,7 @@
 
 #include "platform/Colour.h"
 #include "results/Bar.h"
+#include "results/ChartScale.h"
 #include "results/GraphicsItem.h"
 
 #include <memory>
@@ -55,8 +56,12 @@ public:
 
 private:
     void SerializeSeries(CArchive& ar);
-    void DrawAxes(CCanvas& canvas, const CRect& area, int zero) const;
-    void DrawLegend(CCanvas& canvas, const CRect& area) const;
+    int Slot(const CRect& area) const;
+    std::vector<CLabelSpan> CategorySpans(CCanvas& canvas, const CRect& area, const CRect& box) const;
+    void SpaceLabels(CCanvas& canvas);
+    void DrawBars(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const;
+    void DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const;
+    void DrawLegend(CCanvas& canvas, const CRect& box, const CRect& area) const;
 
     std::vector<std::unique_ptr<CBar>> bars;
     std::vector<std::string> legend; // one per series
@@ -70,11 +75,14 @@ private:
 
     // Viewer layout, set by MakeAxisLabels and Layout
     std::vector<std::string> axisLabels;
-    CRect plot;           // [device units] page space
-    int textHeight = 0;   // [device units] a body line
-    int zeroY = 0;        // [device units] page space, y of value 0
-    int gap2Y = 0;        // [device units] 2 mm down
-    int axisPenWidth = 0; // [device units] 0.5 mm across
-    int gap2X = 0;        // [device units] 2 mm across: label gap and swatch width
-    int gridPenWidth = 1; // [device units] 0.1 mm across, at least 1
+    CRect plot;                        // [device units] page space
+    int textHeight = 0;                // [device units] a body line
+    int zeroY = 0;                     // [device units] page space, y of value 0
+    int gap2Y = 0;                     // [device units] 2 mm down
+    int legendDrop = 0;                // [device units] 2 mm down, or half a line where more
+    int axisPenWidth = 0;              // [device units] 0.5 mm across
+    int gap2X = 0;                     // [device units] 2 mm across: label gap and swatch width
+    int gridPenWidth = 1;              // [device units] 0.1 mm across, at least 1
+    std::size_t axisLabelInterval = 1; // every how many value-axis labels are shown
+    std::size_t categoryInterval = 1;  // every how many bars' labels are shown
 };

@@ -6,6 +6,7 @@
 #include "results/ChartScale.h"
 #include "results/ItemText.h"
 #include "results/ItemView.h"
+#include "ui/CanvasText.h"
 
 #include <algorithm>
 
@@ -34,13 +35,9 @@ int CBarChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     gap2X = view.MmToDeviceX(2);
     gridPenWidth = std::max(1, view.MmToDeviceX(0.1));
     canvas.SelectFont(view.GetFonts().body);
-    const CSize axisTitleSize = canvas.GetTextExtent(axisTitle);
     // The widest label, a negative one with its sign: none reaches left of the item.
-    int labelWidth = axisTitleSize.cx;
-    for (const std::string& label : axisLabels) {
-        labelWidth = std::max(labelWidth, canvas.GetTextExtent(label).cx);
-    }
-    textHeight = axisTitleSize.cy;
+    const int labelWidth = std::max(WidestText(canvas, axisLabels), AxisTitleRoom(canvas, axisTitle, width));
+    textHeight = canvas.GetTextExtent(axisTitle).cy;
     const int titleLine = canvas.GetTextExtent(title).cy;
     plot.left = topLeft.x + labelWidth + gap2X;
     canvas.SelectFont(view.GetFonts().heading2);
@@ -51,8 +48,45 @@ int CBarChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     plot.bottom = plot.top + view.MmToDeviceY(BoundedMm(plotHeight));
     zeroY = plot.bottom + ScaleOffset(plot.Height(), axisMinimum, axisMinimum, axisMaximum);
     const int series = static_cast<int>(legend.size());
-    rect = CRect(topLeft.x, topLeft.y, plot.right, plot.bottom + (series + 2) * textHeight + gap2Y);
+    // The legend begins below the bars' labels, which hang half a line below the plot.
+    legendDrop = std::max(gap2Y, textHeight / 2);
+    rect = CRect(topLeft.x, topLeft.y, plot.right, plot.bottom + (series + 2) * textHeight + legendDrop);
+    canvas.SelectFont(view.GetFonts().body);
+    SpaceLabels(canvas);
     return rect.bottom;
+}
+
+// Where labels would run together, the value axis or the row of bars shows only every few of
+// them; the gridlines and bars stay.
+void CBarChart::SpaceLabels(CCanvas& canvas) {
+    std::vector<CLabelSpan> spans;
+    for (const int up : LabelOffsets(axisLabels.size(), plot.Height(), axisStep, axisMinimum, axisMaximum)) {
+        spans.push_back({up, up + textHeight});
+    }
+    axisLabelInterval = LabelInterval(spans, 0);
+    categoryInterval = LabelInterval(CategorySpans(canvas, plot, rect), gap2X);
+}
+
+// Half the room each bar has: the bars are a slot wide with a slot between them.
+int CBarChart::Slot(const CRect& area) const {
+    return area.Width() / (2 * static_cast<int>(bars.size()));
+}
+
+// Where the bars' labels lie across: each centred under its bar, but moved in where it would
+// pass the item's side.
+std::vector<CLabelSpan> CBarChart::CategorySpans(CCanvas& canvas, const CRect& area, const CRect& box) const {
+    std::vector<CLabelSpan> spans;
+    if (bars.empty()) {
+        return spans;
+    }
+    const int slot = Slot(area);
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        const int centre = area.left + (2 * static_cast<int>(k) + 1) * slot + slot / 2;
+        const CLabelSpan span = CentredSpan(centre, canvas.GetTextExtent(bars[k]->GetLabel()).cx);
+        const int shift = std::max(box.left - span.from, std::min(0, box.right - span.to));
+        spans.push_back({span.from + shift, span.to + shift});
+    }
+    return spans;
 }
 
 void CBarChart::Draw(CCanvas& canvas, const CRect& visible) {
@@ -67,54 +101,63 @@ void CBarChart::Draw(CCanvas& canvas, const CRect& visible) {
     const CRect area = plot.Offset(shift);
     canvas.SelectFont(fonts.body);
     const int zero = zeroY + shift.y;
-    DrawAxes(canvas, area, zero);
+    DrawLegend(canvas, box, area);
+    DrawAxes(canvas, box, area, zero);
+    DrawBars(canvas, box, area, zero);
+}
+
+void CBarChart::DrawBars(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const {
     if (bars.empty()) {
         return;
     }
-    const int slot = area.Width() / (2 * static_cast<int>(bars.size()));
-    const auto leftOf = [&area, slot](std::size_t k) {
-        return area.left + (2 * static_cast<int>(k) + 1) * slot;
-    };
+    const int slot = Slot(area);
     canvas.PushClip(PlotClip(area, axisPenWidth));
     for (std::size_t k = 0; k < bars.size(); ++k) {
-        bars[k]->Draw(canvas, CRect(leftOf(k), area.top, leftOf(k) + slot, area.bottom), zero, axisMinimum,
+        const int left = area.left + (2 * static_cast<int>(k) + 1) * slot;
+        bars[k]->Draw(canvas, CRect(left, area.top, left + slot, area.bottom), zero, axisMinimum,
                       axisMaximum);
     }
     canvas.PopClip();
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    for (std::size_t k = 0; k < bars.size(); ++k) {
-        canvas.DrawText({leftOf(k) + slot / 2, area.bottom + textHeight / 2}, bars[k]->GetLabel());
+    const std::vector<CLabelSpan> spans = CategorySpans(canvas, area, box);
+    for (std::size_t k = 0; k < bars.size(); k += categoryInterval) {
+        const CLabelSpan& span = spans[k];
+        canvas.DrawText({span.from + (span.to - span.from) / 2, area.bottom + textHeight / 2},
+                        bars[k]->GetLabel());
     }
 }
 
-void CBarChart::DrawLegend(CCanvas& canvas, const CRect& area) const {
+// The legend texts are cut with "…" where they would pass the item's right side.
+void CBarChart::DrawLegend(CCanvas& canvas, const CRect& box, const CRect& area) const {
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    CRect swatch(area.left, area.bottom + textHeight + gap2Y, area.left + gap2X,
-                 area.bottom + 2 * textHeight + gap2Y);
+    CRect swatch(area.left, area.bottom + textHeight + legendDrop, area.left + gap2X,
+                 area.bottom + 2 * textHeight + legendDrop);
+    const int textLeft = swatch.right + textHeight;
     for (std::size_t i = 0; i < legend.size() && i < seriesColours.size(); ++i) {
         canvas.FillRect(swatch, seriesColours[i]);
-        canvas.DrawText({swatch.right + textHeight, swatch.top}, legend[i]);
+        canvas.DrawText({textLeft, swatch.top}, ElideText(canvas, legend[i], box.right - textLeft));
         swatch = swatch.Offset({0, textHeight});
     }
 }
 
-void CBarChart::DrawAxes(CCanvas& canvas, const CRect& area, int zero) const {
-    DrawLegend(canvas, area);
+void CBarChart::DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const {
     const CPen axisPen{PenStyle::Solid, axisPenWidth, kAxisColour};
     const CPen gridPen{PenStyle::Dot, gridPenWidth, kAxisColour};
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Baseline);
     const int tick = gap2Y;
-    float value = 0;
-    for (const std::string& label : axisLabels) {
-        const int y = area.bottom - ScaleOffset(area.Height(), value, axisMinimum, axisMaximum);
-        value += axisStep;
+    const std::vector<int> up =
+        LabelOffsets(axisLabels.size(), area.Height(), axisStep, axisMinimum, axisMaximum);
+    for (std::size_t j = 0; j < axisLabels.size(); ++j) {
+        const int y = area.bottom - up[j];
         canvas.SelectPen(gridPen);
         canvas.DrawLine({area.left, y}, {area.right, y});
         canvas.SelectPen(axisPen);
         canvas.DrawLine({area.left - tick / 2, y}, {area.left + tick / 2, y});
-        canvas.DrawText({area.left - tick, y}, label);
+        if (j % axisLabelInterval == 0) {
+            canvas.DrawText({area.left - tick, y}, axisLabels[j]);
+        }
     }
-    canvas.DrawText({area.left, area.top - textHeight}, axisTitle);
+    canvas.DrawText({area.left, area.top - textHeight}, ElideText(canvas, axisTitle, area.left - box.left));
     canvas.SelectPen(axisPen);
     canvas.DrawLine({area.left, area.top}, {area.left, area.bottom});
     canvas.DrawLine({area.left, zero}, {area.right, zero});

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr COLORREF kSelection = RGB(255, 255, 192);
+constexpr int kMostAxisTitleShare = 4; // an axis title takes at most 1/4 of the item's width
 
 } // namespace
 
@@ -41,4 +42,16 @@ CTitleHeights MeasureTitle(CCanvas& canvas, const CReportFonts& fonts, const std
     canvas.SelectFont(fonts.heading2);
     heights.heading2 = canvas.GetTextExtent(title).cy;
     return heights;
+}
+
+int WidestText(CCanvas& canvas, const std::vector<std::string>& texts) {
+    int widest = 0;
+    for (const std::string& text : texts) {
+        widest = std::max(widest, canvas.GetTextExtent(text).cx);
+    }
+    return widest;
+}
+
+int AxisTitleRoom(CCanvas& canvas, const std::string& axisTitle, int width) {
+    return std::min(canvas.GetTextExtent(axisTitle).cx, width / kMostAxisTitleShare);
 }

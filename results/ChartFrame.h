@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CReportFonts;
 
@@ -33,3 +34,11 @@ struct CTitleHeights {
     int heading2 = 0;
 };
 CTitleHeights MeasureTitle(CCanvas& canvas, const CReportFonts& fonts, const std::string& title);
+
+// The widest of `texts` in the selected font [device units].
+int WidestText(CCanvas& canvas, const std::vector<std::string>& texts);
+
+// How much of an item `width` wide an axis title takes, in the selected font: its own width, but
+// at most a quarter of the item, so that a long title or a large font leaves the plot its room;
+// a longer title is cut with "…" where it is drawn.
+int AxisTitleRoom(CCanvas& canvas, const std::string& axisTitle, int width);

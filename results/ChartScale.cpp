@@ -17,6 +17,19 @@ bool RangeUsable(float minimum, float maximum) {
     return std::isfinite(range) && range > 0;
 }
 
+bool Apart(CLabelSpan a, CLabelSpan b, int gap) {
+    return a.to + gap <= b.from || b.to + gap <= a.from;
+}
+
+bool ShownApart(std::span<const CLabelSpan> labels, std::size_t interval, int gap) {
+    for (std::size_t i = 0; i + interval < labels.size(); i += interval) {
+        if (!Apart(labels[i], labels[i + interval], gap)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> MakeScaleLabels(std::string_view format, float minimum, float maximum, float step) {
@@ -35,6 +48,34 @@ std::vector<std::string> MakeScaleLabels(std::string_view format, float minimum,
         value += step;
     }
     return labels;
+}
+
+std::vector<int> LabelOffsets(std::size_t count, int extent, float step, float minimum, float maximum) {
+    std::vector<int> offsets;
+    offsets.reserve(count);
+    float value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        offsets.push_back(ScaleOffset(extent, value, minimum, maximum));
+        value += step;
+    }
+    return offsets;
+}
+
+CLabelSpan CentredSpan(int at, int extent) {
+    const int from = at - extent / 2;
+    return {from, from + extent};
+}
+
+std::size_t LabelInterval(std::span<const CLabelSpan> labels, int gap) {
+    constexpr std::size_t kMultipliers[] = {1, 2, 5};
+    for (std::size_t decade = 1;; decade *= 10) {
+        for (const std::size_t multiplier : kMultipliers) {
+            const std::size_t interval = multiplier * decade;
+            if (interval >= labels.size() || ShownApart(labels, interval, gap)) {
+                return interval;
+            }
+        }
+    }
 }
 
 int ToDeviceUnits(double units) {

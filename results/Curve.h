@@ -32,8 +32,10 @@ public:
 
     // Viewer (CurveDraw.cpp)
     // The curve as a line numbered `number` every few points, and its legend entry: a line
-    // along the bottom of `legend` with the number on it, and the name to its right.
-    void Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int penWidth, int number) const;
+    // along the bottom of `legend` with the number on it, and the name to its right, cut with "…"
+    // where it would pass `nameRight`.
+    void Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int nameRight, int penWidth,
+              int number) const;
     // Three lines: the name; the x-axis title and the x values; the y-axis title and the y values.
     void GetText(std::string& text, const std::string& yAxisTitle, const std::string& xAxisTitle,
                  const std::string& yFormat, const std::string& xFormat) const;

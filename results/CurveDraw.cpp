@@ -5,6 +5,7 @@
 #include "results/ChartScale.h"
 #include "results/ItemText.h"
 #include "ui/Canvas.h"
+#include "ui/CanvasText.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ void DrawRun(CCanvas& canvas, std::vector<CPoint>& run) {
 
 // A point that is not finite is absent: the line breaks there and it carries no number. The line
 // is clipped to the plot; a point outside it carries no number either.
-void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int penWidth,
+void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int nameRight, int penWidth,
                   int number) const {
     canvas.SelectPen(CPen{PenStyle::Solid, penWidth, colour});
     canvas.SetTextColour(colour);
@@ -67,7 +68,8 @@ void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend,
     canvas.DrawText({(legend.left + legend.right) / 2, legend.bottom - penWidth / 2}, mark);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);
     canvas.SetTextColour(kTextColour);
-    canvas.DrawText({legend.right + legend.Width(), legend.bottom}, name);
+    const int nameLeft = legend.right + legend.Width();
+    canvas.DrawText({nameLeft, legend.bottom}, ElideText(canvas, name, nameRight - nameLeft));
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
 }
 

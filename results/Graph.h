@@ -61,7 +61,8 @@ public:
     const CRect& GetPlot() const { return plot; }
 
 private:
-    void DrawAxes(CCanvas& canvas, const CRect& area, int axisTitleTop) const;
+    void SpaceLabels(CCanvas& canvas);
+    void DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int axisTitleTop) const;
     void DrawYScale(CCanvas& canvas, const CRect& area) const;
     void DrawXScale(CCanvas& canvas, const CRect& area) const;
 
@@ -87,7 +88,11 @@ private:
     int textHeight = 0;   // [device units] a body line
     int titleDrop = 0;    // [device units] the y-axis title and the plot under a title that meets them
     int gap2Y = 0;        // [device units] 2 mm down
-    int gap2X = 0;        // [device units] 2 mm across: tick length and legend line
+    int labelDrop = 0;    // [device units] from the x axis down to the x labels' top
+    int gap2X = 0;        // [device units] 2 mm across: tick length
+    int legendLine = 0;   // [device units] 2 mm across, or the widest curve number where wider
     int axisPenWidth = 0; // [device units] 0.5 mm across, also the curves' pen
     int gridPenWidth = 1; // [device units] 0.1 mm across, at least 1
+    std::size_t xLabelInterval = 1; // every how many labels an axis shows
+    std::size_t yLabelInterval = 1;
 };

@@ -4,8 +4,10 @@
 #include "results/ChartFrame.h"
 #include "results/ChartScale.h"
 #include "results/ItemView.h"
+#include "ui/CanvasText.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -25,25 +27,45 @@ int CGraph::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     axisPenWidth = view.MmToDeviceX(0.5);
     gridPenWidth = std::max(1, view.MmToDeviceX(0.1));
     canvas.SelectFont(view.GetFonts().body);
-    int labelWidth = canvas.GetTextExtent(yAxisTitle).cx;
-    for (const std::string& label : yLabels) {
-        labelWidth = std::max(labelWidth, canvas.GetTextExtent(label).cx);
-    }
-    const CSize xTitle = canvas.GetTextExtent(xAxisTitle);
-    textHeight = xTitle.cy;
+    const int labelColumn = std::max(WidestText(canvas, yLabels), AxisTitleRoom(canvas, yAxisTitle, width));
+    // The first and the last x label are centred on the plot's ends.
+    const int xLabelHalf = WidestText(canvas, xLabels) / 2;
+    const int xTitleRoom = std::max(AxisTitleRoom(canvas, xAxisTitle, width), xLabelHalf);
+    textHeight = canvas.GetTextExtent(xAxisTitle).cy;
+    // The lowest y label, centred on the x axis, ends above the x labels.
+    labelDrop = std::max(gap2Y, textHeight - textHeight / 2);
     const int titleLine = canvas.GetTextExtent(title).cy;
-    plot.left = topLeft.x + labelWidth + gap2X;
+    plot.left = topLeft.x + std::max(labelColumn + gap2X, xLabelHalf);
     canvas.SelectFont(view.GetFonts().heading2);
     const CChartTitle head =
         PlaceChartTitle(canvas.GetTextExtent(title), topLeft.x, width, plot.left, titleLine);
     titleDrop = head.drop;
     plot.top = topLeft.y + 2 * titleLine + titleDrop;
-    plot.right = topLeft.x + head.width - xTitle.cx;
+    plot.right = topLeft.x + head.width - xTitleRoom;
     plot.bottom = plot.top + view.MmToDeviceY(BoundedMm(plotHeight));
+    canvas.SelectFont(view.GetFonts().body);
+    SpaceLabels(canvas);
+    // The legend's line holds the curve's number, however large the font.
+    legendLine = std::max(gap2X, canvas.GetTextExtent(std::to_string(curves.size())).cx);
     const int curveCount = static_cast<int>(curves.size());
     rect = CRect(topLeft.x, topLeft.y, topLeft.x + head.width,
-                 plot.bottom + (curveCount + 2) * textHeight + gap2Y);
+                 plot.bottom + (curveCount + 2) * textHeight + labelDrop);
     return rect.bottom;
+}
+
+// Where labels would run together, an axis shows only every few of them; its gridlines stay.
+void CGraph::SpaceLabels(CCanvas& canvas) {
+    const std::vector<int> across = LabelOffsets(xLabels.size(), plot.Width(), xStep, xMinimum, xMaximum);
+    std::vector<CLabelSpan> spans;
+    for (std::size_t j = 0; j < xLabels.size(); ++j) {
+        spans.push_back(CentredSpan(across[j], canvas.GetTextExtent(xLabels[j]).cx));
+    }
+    xLabelInterval = LabelInterval(spans, gap2X);
+    spans.clear();
+    for (const int up : LabelOffsets(yLabels.size(), plot.Height(), yStep, yMinimum, yMaximum)) {
+        spans.push_back(CentredSpan(up, textHeight));
+    }
+    yLabelInterval = LabelInterval(spans, 0);
 }
 
 void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
@@ -57,14 +79,14 @@ void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
     const CPoint shift = box.TopLeft() - rect.TopLeft();
     const CRect area = plot.Offset(shift);
     canvas.SelectFont(fonts.body);
-    DrawAxes(canvas, area, box.top + titleDrop);
-    CRect legend(area.left, area.bottom + textHeight + gap2Y, area.left + gap2X,
-                 area.bottom + 2 * textHeight + gap2Y);
+    DrawAxes(canvas, box, area, box.top + titleDrop);
+    CRect legend(area.left, area.bottom + textHeight + labelDrop, area.left + legendLine,
+                 area.bottom + 2 * textHeight + labelDrop);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     const CPlotScale scale{area, xMinimum, xMaximum, yMinimum, yMaximum};
     int number = 1;
     for (const auto& curve : curves) {
-        curve->Draw(canvas, scale, legend, axisPenWidth, number++);
+        curve->Draw(canvas, scale, legend, box.right, axisPenWidth, number++);
         legend = legend.Offset({0, textHeight});
     }
 }
@@ -73,15 +95,16 @@ void CGraph::DrawYScale(CCanvas& canvas, const CRect& area) const {
     const CPen axisPen{PenStyle::Solid, axisPenWidth, kAxisColour};
     const CPen gridPen{PenStyle::Dot, gridPenWidth, kAxisColour};
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
-    float value = 0;
-    for (const std::string& label : yLabels) {
-        const int y = area.bottom - ScaleOffset(area.Height(), value, yMinimum, yMaximum);
-        value += yStep;
+    const std::vector<int> up = LabelOffsets(yLabels.size(), area.Height(), yStep, yMinimum, yMaximum);
+    for (std::size_t i = 0; i < yLabels.size(); ++i) {
+        const int y = area.bottom - up[i];
         canvas.SelectPen(gridPen);
         canvas.DrawLine({area.left, y}, {area.right, y});
         canvas.SelectPen(axisPen);
         canvas.DrawLine({area.left - gap2X / 2, y}, {area.left + gap2X / 2, y});
-        canvas.DrawText({area.left - gap2X, y - textHeight / 2}, label);
+        if (i % yLabelInterval == 0) {
+            canvas.DrawText({area.left - gap2X, y - textHeight / 2}, yLabels[i]);
+        }
     }
 }
 
@@ -89,25 +112,28 @@ void CGraph::DrawXScale(CCanvas& canvas, const CRect& area) const {
     const CPen axisPen{PenStyle::Solid, axisPenWidth, kAxisColour};
     const CPen gridPen{PenStyle::Dot, gridPenWidth, kAxisColour};
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    float value = 0;
-    for (const std::string& label : xLabels) {
-        const int x = area.left + ScaleOffset(area.Width(), value, xMinimum, xMaximum);
-        value += xStep;
+    const std::vector<int> across = LabelOffsets(xLabels.size(), area.Width(), xStep, xMinimum, xMaximum);
+    for (std::size_t j = 0; j < xLabels.size(); ++j) {
+        const int x = area.left + across[j];
         canvas.SelectPen(gridPen);
         canvas.DrawLine({x, area.top}, {x, area.bottom});
         canvas.SelectPen(axisPen);
         canvas.DrawLine({x, area.bottom + gap2Y / 2}, {x, area.bottom - gap2Y / 2});
-        canvas.DrawText({x, area.bottom + gap2Y}, label);
+        if (j % xLabelInterval == 0) {
+            canvas.DrawText({x, area.bottom + labelDrop}, xLabels[j]);
+        }
     }
 }
 
-void CGraph::DrawAxes(CCanvas& canvas, const CRect& area, int axisTitleTop) const {
+// The axis titles are cut to the room beside the plot: the y title to the left of it, the x
+// title to its right.
+void CGraph::DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int axisTitleTop) const {
     DrawYScale(canvas, area);
     DrawXScale(canvas, area);
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
-    canvas.DrawText({area.left, axisTitleTop}, yAxisTitle);
+    canvas.DrawText({area.left, axisTitleTop}, ElideText(canvas, yAxisTitle, area.left - box.left));
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);
-    canvas.DrawText({area.right, area.bottom}, xAxisTitle);
+    canvas.DrawText({area.right, area.bottom}, ElideText(canvas, xAxisTitle, box.right - area.right));
     canvas.SelectPen(CPen{PenStyle::Solid, axisPenWidth, kAxisColour});
     const CPoint axes[] = {{area.left, area.top}, {area.left, area.bottom}, {area.right, area.bottom}};
     canvas.DrawPolyline(axes);

@@ -4,6 +4,7 @@
 #include "results/ChartScale.h"
 #include "results/ItemText.h"
 #include "results/ItemView.h"
+#include "ui/CanvasText.h"
 
 #include <algorithm>
 
@@ -103,7 +104,8 @@ void CPieChart::DrawFrame(CCanvas& canvas, const CRect& box) const {
     canvas.FrameRect(band, kBlack);
 }
 
-// Rows are built upwards from the last, which ends just above the item's bottom.
+// Rows are built upwards from the last, which ends just above the item's bottom. A text cut with
+// "…" keeps 2 mm from its value.
 void CPieChart::DrawLegend(CCanvas& canvas, const CRect& box) const {
     const CShades shades = Shades(ShowsSelection(canvas));
     const std::size_t rows = std::min(legendTexts.size(), legendValues.size());
@@ -111,8 +113,9 @@ void CPieChart::DrawLegend(CCanvas& canvas, const CRect& box) const {
     for (std::size_t i = rows; i-- > 0;) {
         const CRect band(box.left + 1, bottom - lineHeight, box.right - 1, bottom);
         canvas.FillRect(band, i % 2 == 1 ? shades.light : shades.dark);
+        const int textRoom = box.Width() - 4 * gap2X - canvas.GetTextExtent(legendValues[i]).cx;
         canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-        canvas.DrawText({box.left + gap2X, band.top}, legendTexts[i]);
+        canvas.DrawText({box.left + gap2X, band.top}, ElideText(canvas, legendTexts[i], textRoom));
         canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
         canvas.DrawText({box.right - gap2X, band.top}, legendValues[i]);
         bottom -= lineHeight + penWidth;

@@ -2,13 +2,17 @@
 // sizes the font dialog offers, for the body text and the headings alike and each against the
 // other: no text of an item is cut by its cell or row (the rows are as tall as their text), no
 // text of a table lies over another (the columns are as wide as their headings), no title lies
-// over another text or passes its item, and every item stays in its page's band.
+// over another text, neither a title nor any text of a chart (its legend and axis titles are cut
+// short) passes its item, and every item stays in its page's band.
 #include "ExampleReports.h"
 #include "TextTally.h"
 #include "platform/Object.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtImages.h"
 #include "qt/QtMeasuringCanvas.h"
+#include "results/BarChart.h"
+#include "results/Graph.h"
+#include "results/PieChart.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
 #include "results/Table.h"
@@ -50,6 +54,9 @@ protected:
             tally.Clear();
             item.Draw(tally, CRect(0, 0, pages.pageWidth, pages.TotalHeight()));
             const bool table = dynamic_cast<const CTable*>(&item) != nullptr;
+            const bool chart = dynamic_cast<const CGraph*>(&item) != nullptr ||
+                               dynamic_cast<const CBarChart*>(&item) != nullptr ||
+                               dynamic_cast<const CPieChart*>(&item) != nullptr;
             const std::vector<CTextTally::CDrawn>& drawn = tally.GetDrawn();
             for (std::size_t a = 0; a < drawn.size(); ++a) {
                 if (drawn[a].box.IsRectEmpty()) {
@@ -57,9 +64,9 @@ protected:
                 }
                 const bool title = drawn[a].text == item.GetTitle();
                 EXPECT_TRUE(drawn[a].whole) << "\"" << drawn[a].text << "\" is cut";
-                EXPECT_TRUE(!title || (drawn[a].box.left >= item.GetRect().left &&
-                                       drawn[a].box.right <= item.GetRect().right))
-                    << "the title is wider than its item";
+                EXPECT_TRUE(!(title || chart) || (drawn[a].box.left >= item.GetRect().left &&
+                                                  drawn[a].box.right <= item.GetRect().right))
+                    << "\"" << drawn[a].text << "\" passes its item's side";
                 for (std::size_t b = a + 1; b < drawn.size(); ++b) {
                     const bool checked = table || title || drawn[b].text == item.GetTitle();
                     EXPECT_FALSE(checked && drawn[a].box.Meets(drawn[b].box))

@@ -1,5 +1,6 @@
 // Bar charts laid out, drawn and given as text on the recording canvas at the screen scale.
 #include "ClippedLog.h"
+#include "DrawnTexts.h"
 #include "results/BarChart.h"
 #include "ui/RecordingCanvas.h"
 #include "viewer/PageLayout.h"
@@ -251,6 +252,32 @@ TEST_F(BarChartDraw, SelectionIsShadedOnlyOnTheScreen) {
             !output.GetLog().empty() && output.GetLog().front().find("rgb(255,255,192)") != std::string::npos;
         EXPECT_EQ(shaded, device == CanvasDevice::Screen);
     }
+}
+
+// The monthly bars across A5 portrait's band (445 units) at 72 pt (a character 48 units, a line
+// 96): the bars are 12 units apart, so every tenth month is labelled, the last moved in from the
+// item's right side; the value axis shows every second label; the legend and the axis title are
+// cut with "…" at the item's side and the plot's left.
+TEST_F(BarChartDraw, TwelveMonthsAtTheLargestFontShowFewerLabelsAllInsideTheItem) {
+    CReportFonts fonts;
+    fonts.body.heightTenthsPt = 720;
+    fonts.heading2.heightTenthsPt = 720;
+    layout.SetFonts(fonts);
+    const Texts months{"Jan", "Feb", "Mar", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Des"};
+    Make(0, 300, 50, months, Floats(36, 20), {"Oppvarming", "Varmtvann", "Vifter"});
+    LayOutAndDraw(445);
+    ASSERT_EQ(chart.GetRect().Width(), 445);
+    ASSERT_EQ(chart.GetPlot().left, 144 + 8) << "\"300\" is wider than the axis title's quarter";
+    const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+    Texts shown;
+    for (const CDrawnText& text : texts) {
+        shown.push_back(text.text);
+    }
+    EXPECT_EQ(shown, (Texts{"Tittel", "Op…", "Va…", "Vi…", "0", "100", "200", "300", "[k…", "Jan", "Nov"}));
+    EXPECT_TRUE(Logged("text " + std::to_string(445 - 72) + "," +
+                       std::to_string(chart.GetPlot().bottom + 48) + " \"Nov\""));
+    EXPECT_EQ(OverlappingTexts(texts), Texts{});
+    EXPECT_EQ(TextsPast(texts, 0, 445), Texts{});
 }
 
 } // namespace

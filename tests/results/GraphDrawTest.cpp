@@ -1,5 +1,6 @@
 // Line graphs laid out, drawn and given as text on the recording canvas at the screen scale.
 #include "ClippedLog.h"
+#include "DrawnTexts.h"
 #include "results/Graph.h"
 #include "ui/RecordingCanvas.h"
 #include "viewer/PageLayout.h"
@@ -250,6 +251,138 @@ TEST_F(GraphDraw, DegenerateInputDrawsWithoutHarm) {
     EXPECT_TRUE(Logged("text " + std::to_string(graph.GetPlot().left - 8) + "," + std::to_string(bottom - 6) +
                        " \"5\""))
         << "a flat scale shows its value at the bottom";
+}
+
+// The year report's two duration graphs: power over 0 to 9000 hours, temperature over the
+// occupied hours.
+struct CDurationGraph {
+    const char* title;
+    const char* yTitle;
+    float plotHeight; // [mm]
+    float xMaximum, xStep, yMinimum, yMaximum, yStep;
+    Floats hours, values;
+};
+const CDurationGraph kLoadDuration{"Varighet effekt kjøling og oppvarming",
+                                   "  [W]   ",
+                                   100,
+                                   9000,
+                                   1000,
+                                   0,
+                                   5500,
+                                   500,
+                                   {0, 400, 1500, 3200, 6100, 8760},
+                                   {5000, 4200, 3000, 1800, 600, 0}};
+const CDurationGraph kOccupiedDuration{
+    "Varighetskurve temperatur", "Temp. [°C]",        140, 2750, 250, -10, 30, 2,
+    {0, 300, 900, 1700, 2470},   {29, 25, 22, 21, 20}};
+
+void MakeDurationGraph(CGraph& graph, const CDurationGraph& d) {
+    const Texts names{"Varighetskurve oppvarmingsanlegg", "Varighetskurve lokal kjøling (romkjøling)",
+                      "Varighetskurve varmebatterier (ventilasjon)"};
+    const std::vector<std::span<const float>> x(3, d.hours);
+    const std::vector<std::span<const float>> y(3, d.values);
+    const std::array<COLORREF, 3> colours{RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)};
+    graph.SetCurves(d.title, d.yTitle, " Tid [h]", names, colours, "%.0f", "%.0f", "%.0f", "%.0f",
+                    d.plotHeight, 0, d.yMinimum, d.xMaximum, d.yMaximum, x, y, d.xStep, d.yStep);
+}
+
+// What a graph drew outside its plot: the texts that the curves' numbers inside it are not.
+std::vector<CDrawnText> TextsAroundThePlot(const std::vector<std::string>& log, const CRect& plot) {
+    std::vector<CDrawnText> around;
+    for (const CDrawnText& text : DrawnTexts(log)) {
+        const CPoint centre{(text.box.left + text.box.right) / 2, (text.box.top + text.box.bottom) / 2};
+        if (!(plot.left < centre.x && centre.x < plot.right && plot.top < centre.y &&
+              centre.y < plot.bottom)) {
+            around.push_back(text);
+        }
+    }
+    return around;
+}
+
+// The duration graphs across the band of A5 and A4 portrait (113 and 175 mm) at the default
+// fonts, 16 pt and the largest the font dialog offers: no two texts outside the plot overlap,
+// none passes the item's sides, and each axis still shows its first label.
+TEST_F(GraphDraw, DurationGraphLabelsNeverMeetOnAnyPaperAtAnyFontSize) {
+    for (const CDurationGraph* graphCase : {&kLoadDuration, &kOccupiedDuration}) {
+        for (const double bandMm : {113.0, 175.0}) {
+            for (const int tenths : {100, 160, 720}) {
+                SCOPED_TRACE(std::string(graphCase->title) + ", " + std::to_string(bandMm) + " mm, " +
+                             std::to_string(tenths));
+                CReportFonts fonts;
+                fonts.body.heightTenthsPt = tenths;
+                fonts.heading2.heightTenthsPt = std::max(tenths, 120);
+                layout.SetFonts(fonts);
+                MakeDurationGraph(graph, *graphCase);
+                graph.SetView(&layout);
+                graph.Layout({0, 0}, layout.MmToDeviceX(bandMm), canvas);
+                canvas.ClearLog();
+                graph.Draw(canvas, CRect(0, 0, 100000, 100000));
+                const std::vector<CDrawnText> texts = TextsAroundThePlot(canvas.GetLog(), graph.GetPlot());
+                EXPECT_EQ(OverlappingTexts(texts), Texts{});
+                EXPECT_EQ(TextsPast(texts, graph.GetRect().left, graph.GetRect().right), Texts{});
+                const int line = (tenths * 96 + 360) / 720;
+                const int labelTop = graph.GetPlot().bottom + std::max(8, line - line / 2);
+                EXPECT_TRUE(Logged("text " + std::to_string(graph.GetPlot().left) + "," +
+                                   std::to_string(labelTop) + " \"0\""));
+                EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CDrawnText& t) {
+                    return t.text == graph.GetYLabels().front();
+                }));
+            }
+        }
+    }
+}
+
+// On A5 portrait at the default fonts the occupied hours' axis, every 250 h, is labelled every
+// 500 h: "1000" and its gap need more than a step's 27 units.
+TEST_F(GraphDraw, ATimeAxisTooNarrowForEveryLabelShowsEverySecondOne) {
+    MakeDurationGraph(graph, kOccupiedDuration);
+    graph.SetView(&layout);
+    graph.Layout({0, 0}, layout.MmToDeviceX(113), canvas);
+    canvas.ClearLog();
+    graph.Draw(canvas, CRect(0, 0, 2000, 2000));
+    Texts shown;
+    for (const CDrawnText& text : DrawnTexts(canvas.GetLog())) {
+        if (text.box.top == graph.GetPlot().bottom + 8) {
+            shown.push_back(text.text);
+        }
+    }
+    EXPECT_EQ(shown, (Texts{"0", "500", "1000", "1500", "2000", "2500"}));
+    EXPECT_EQ(CountStartingWith(canvas.GetLog(), "line "), 2 * (12 + 21) + 3)
+        << "every gridline and tick stays, and the legend's lines";
+}
+
+// At 72 pt (48 units a character) in an item 1200 wide: the axis titles take a quarter of it
+// each, the y title cut to the 308 units left of the plot and the x title to the 300 right of it.
+// A legend line holds its number (48 wide) and the name begins as far again after it, 404 from
+// the item's left: a name is cut to the 796 units left, 15 characters and "…".
+TEST_F(GraphDraw, AtTheLargestFontLegendAndAxisTitlesAreCutAtTheItemsSide) {
+    CReportFonts fonts;
+    fonts.body.heightTenthsPt = 720;
+    fonts.heading2.heightTenthsPt = 720;
+    layout.SetFonts(fonts);
+    graph.SetCurves("Døgn", "Effekt oppvarming [W]", " Tid [h] ", {"Varighetskurve oppvarmingsanlegg", "Sol"},
+                    kColours, "%.0f", "%.0f", "%.0f", "%.1f", 100, 0, 0, 24, 1500,
+                    std::vector<std::span<const float>>{Hours(24), Hours(24)},
+                    std::vector<std::span<const float>>{Floats(24, 100), Floats(24, 50)}, 1, 250);
+    graph.SetView(&layout);
+    graph.Layout({0, 0}, 1200, canvas);
+    ASSERT_EQ(graph.GetRect().Width(), 1200);
+    ASSERT_EQ(graph.GetPlot().left, 300 + 8) << "the y title's quarter, wider than \"1500\"";
+    canvas.ClearLog();
+    graph.Draw(canvas, CRect(0, 0, 2000, 2000));
+    const std::vector<CDrawnText> texts = TextsAroundThePlot(canvas.GetLog(), graph.GetPlot());
+    const auto drawn = [&](const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(), [&](const CDrawnText& t) { return t.text == text; });
+    };
+    EXPECT_TRUE(drawn("Varighetskurve …"));
+    EXPECT_TRUE(drawn("Sol"));
+    EXPECT_TRUE(drawn("Effek…"));
+    EXPECT_TRUE(drawn(" Tid …"));
+    EXPECT_TRUE(Logged("text " + std::to_string(308 + 24) + "," +
+                       std::to_string(graph.GetPlot().bottom + 48 + 2 * 96 - 1) + " \"1\""))
+        << "the number in the middle of its line";
+    EXPECT_EQ(TextsPast(texts, 0, 1200), Texts{});
+    EXPECT_EQ(OverlappingTexts(texts), Texts{});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Pie charts laid out, drawn and given as text on the recording canvas at the screen scale.
+#include "DrawnTexts.h"
 #include "results/PieChart.h"
 #include "ui/RecordingCanvas.h"
 #include "viewer/PageLayout.h"
@@ -166,6 +167,26 @@ TEST_F(PieChartDraw, WithoutSlicesTheLegendStillHasItsRows) {
     chart.Draw(canvas, CRect(0, 0, 2000, 2000));
     EXPECT_TRUE(Lines("pie").empty());
     EXPECT_EQ(Lines("fill 1,").size(), 3u);
+}
+
+// At 72 pt (48 units a character) the one slice's label "Rom 99,9 %" makes the item
+// 2 × (157 + 480 + 8) = 1290 wide. A legend text longer than its row leaves its value room: it is
+// cut with "…" 2 mm before the value "1,0 kWh" (336 wide): 1290 − 4 × 8 − 336 = 922 units hold
+// 18 characters and "…".
+TEST_F(PieChartDraw, AtTheLargestFontALongLegendTextIsCutBeforeItsValue) {
+    CReportFonts fonts;
+    fonts.body.heightTenthsPt = 720;
+    layout.SetFonts(fonts);
+    chart.SetSlices("Fordeling", {"Romoppvarming og ventilasjonsvarme", "Sum"}, {"Rom"}, kColours,
+                    Floats{0.999f, 1}, Texts(2, "%.1f kWh"), 40);
+    chart.SetView(&layout);
+    LayOutAndDraw();
+    ASSERT_EQ(chart.GetRect().Width(), 1290);
+    const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const CDrawnText& t) { return t.text == "Romoppvarming og v…"; }));
+    EXPECT_EQ(OverlappingTexts(texts), Texts{});
+    EXPECT_EQ(TextsPast(texts, 0, 1290), Texts{});
 }
 
 } // namespace
