@@ -7,6 +7,7 @@
 #include "ui/Canvas.h"
 #include "ui/CanvasText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,7 +38,7 @@ void DrawRun(CCanvas& canvas, std::vector<CPoint>& run) {
 // A point that is not finite is absent: the line breaks there and it carries no number. The line
 // is clipped to the plot; a point outside it carries no number either.
 void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int nameRight, int penWidth,
-                  int number) const {
+                  int number, std::vector<CRect>& marksTaken) const {
     canvas.SelectPen(CPen{PenStyle::Solid, penWidth, colour});
     canvas.SetTextColour(colour);
     const CRect clip = PlotClip(scale.plot, penWidth);
@@ -61,8 +62,16 @@ void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend,
     canvas.PopClip();
     const std::string mark = std::to_string(number);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Baseline);
+    const CSize markSize = canvas.GetTextExtent(mark);
+    const int ascent = canvas.GetTextMetrics().ascent;
     for (const CPoint point : marks) {
-        canvas.DrawText({point.x, point.y - penWidth / 2}, mark);
+        const CPoint anchor{point.x, point.y - penWidth / 2};
+        const CRect box(CPoint{anchor.x - markSize.cx / 2, anchor.y - ascent}, markSize);
+        if (std::none_of(marksTaken.begin(), marksTaken.end(),
+                         [&](const CRect& taken) { return taken.Meets(box); })) {
+            canvas.DrawText(anchor, mark);
+            marksTaken.push_back(box);
+        }
     }
     canvas.DrawLine({legend.left, legend.bottom}, {legend.right, legend.bottom});
     canvas.DrawText({(legend.left + legend.right) / 2, legend.bottom - penWidth / 2}, mark);

@@ -85,8 +85,10 @@ void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     const CPlotScale scale{area, xMinimum, xMaximum, yMinimum, yMaximum};
     int number = 1;
+    // Where curves run together their numbers would be drawn over one another: the first stands.
+    std::vector<CRect> marksTaken;
     for (const auto& curve : curves) {
-        curve->Draw(canvas, scale, legend, box.right, axisPenWidth, number++);
+        curve->Draw(canvas, scale, legend, box.right, axisPenWidth, number++, marksTaken);
         legend = legend.Offset({0, textHeight});
     }
 }

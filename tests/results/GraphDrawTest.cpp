@@ -174,8 +174,9 @@ TEST_F(GraphDraw, PointsMapIntoThePlotAndCurvesAreNumberedInTurn) {
 TEST_F(GraphDraw, AnAxisBelowZeroMapsItsMinimumOntoTheXAxis) {
     const Floats x{0, 12, 18, 24};
     const Floats y{-22, 1, 0, 24};
-    graph.SetCurves("Temperatur", "°C", "h", {"Ute"}, kColours, "%.0f", "%.0f", "%.0f", "%.1f", 100, 0, -22, 24,
-                    24, std::vector<std::span<const float>>{x}, std::vector<std::span<const float>>{y}, 1, 2);
+    graph.SetCurves("Temperatur", "°C", "h", {"Ute"}, kColours, "%.0f", "%.0f", "%.0f", "%.1f", 100, 0, -22,
+                    24, 24, std::vector<std::span<const float>>{x}, std::vector<std::span<const float>>{y}, 1,
+                    2);
     graph.SetView(&layout);
     graph.Layout({0, 0}, 720, canvas);
     const CRect plot = graph.GetPlot();
@@ -219,6 +220,30 @@ TEST_F(GraphDraw, AShortCurveIsNumberedAtEveryPointButTheFirst) {
     Make({Hours(5)}, {Floats(5, 0)}, 4, 10, 1, 5);
     LayOutAndDraw();
     EXPECT_EQ(Marks("pen solid 2 rgb(200,0,0)", "1").size(), 4u);
+}
+
+// Two curves along one line, with points so close that the second's numbers would stand on the
+// first's: where they would meet only the first curve's are drawn; apart, both curves keep theirs.
+TEST_F(GraphDraw, NumbersOfCurvesThatRunTogetherNeverMeet) {
+    struct Case {
+        float secondLevel;
+        bool secondNumbered;
+    };
+    for (const Case& c : {Case{750, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.secondLevel);
+        canvas.ClearLog();
+        Make({Hours(200), Hours(200)}, {Floats(200, 750), Floats(200, c.secondLevel)}, 199);
+        LayOutAndDraw();
+        std::vector<CDrawnText> marks;
+        for (const CDrawnText& text : DrawnTexts(canvas.GetLog())) {
+            if (text.text == "1" || text.text == "2") {
+                marks.push_back(text);
+            }
+        }
+        EXPECT_EQ(OverlappingTexts(marks), std::vector<std::string>{});
+        EXPECT_EQ(Marks("pen solid 2 rgb(200,0,0)", "1").size(), 8u);
+        EXPECT_EQ(!Marks("pen solid 2 rgb(0,0,200)", "2").empty(), c.secondNumbered);
+    }
 }
 
 TEST_F(GraphDraw, TextFormGivesNameXLineAndYLinePerCurve) {
