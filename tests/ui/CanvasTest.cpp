@@ -113,6 +113,25 @@ TEST(Canvas, MeasuresAndDrawsAtMostItsFirst4096CharactersOfAText) {
     EXPECT_EQ(MeasureLines(canvas, std::string(20'000, '\r')).cy, 13 * 4096) << "4 095 breaks and the …";
 }
 
+// Cut to fewer characters than a canvas shows (a tab's text), a text keeps its first but one and "…".
+TEST(CanvasText, CutsATextToAtMostTheCharactersAsked) {
+    const struct {
+        std::string text;
+        std::size_t most;
+        std::string shown;
+    } cases[] = {
+        {"Kjøkken", 7, "Kjøkken"},
+        {"Kjøkken", 6, "Kjøkk…"},
+        {"Kjøkken", 3, "Kj…"},
+        {"Kjøkken", 2, "K…"},
+        {std::string(1'000'000, 'x'), 40, std::string(39, 'x') + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.substr(0, 10) << " in " << c.most);
+        EXPECT_EQ(ShownText(c.text, c.most), c.shown);
+    }
+}
+
 // A text wider than its room keeps its longest beginning that fits with "…" after it.
 TEST(CanvasText, ElidesATextWiderThanItsRoom) {
     CRecordingCanvas canvas = BodyCanvas(); // 6 units a character
@@ -124,6 +143,8 @@ TEST(CanvasText, ElidesATextWiderThanItsRoom) {
     const Case cases[] = {
         {"Sone: Kontor", 72, "Sone: Kontor"},
         {"Sone: Kontor", 71, "Sone: Kont…"},
+        {"Sone: Kontor", 66, "Sone: Kont…"},
+        {"Sone: Kontor", 65, "Sone: Kon…"},
         {"Sone: Kontor", 12, "S…"},
         {"Sone: Kontor", 5, "…"},
         {"Sone: ÅÅÅÅÅÅ", 36, "Sone:…"},
