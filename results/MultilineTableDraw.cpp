@@ -22,9 +22,7 @@ void CMultilineTable::MeasureCells(CCanvas& canvas) {
         }
     };
     canvas.SelectFont(fonts.heading2);
-    const CSize titleSize = MeasureLines(canvas, title);
-    titleWidth = titleSize.cx;
-    rowHeights[0] = titleSize.cy;
+    rowHeights[0] = MeasureLines(canvas, title).cy;
     if (GetRows() > 0) {
         measureRow(0, false);
     }
@@ -54,11 +52,12 @@ void CMultilineTable::WrapLastColumn(CCanvas& canvas, int width) {
 }
 
 int CMultilineTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
-    SetCellMargins();
+    SetCellMargins(canvas);
     MeasureCells(canvas);
     if (!WidenFirstColumn(width)) {
-        WrapLastColumn(canvas, std::max(width, titleWidth + 2 * padX));
+        WrapLastColumn(canvas, width);
     }
+    CutTitle(canvas, width);
     const int height =
         std::accumulate(rowHeights.begin(), rowHeights.end(), 0) + static_cast<int>(rowHeights.size()) * padY;
     return SetLaidOut(CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + height));

@@ -22,9 +22,10 @@ protected:
     CRecordingCanvas canvas{CanvasDevice::Screen, 100, 100};
     CPageLayout layout;
 
-    template <class T> T Made(const Texts& headers, const Texts& labels, const Texts& cells) {
+    template <class T>
+    T Made(const Texts& headers, const Texts& labels, const Texts& cells, std::string_view title = "Tittel") {
         T table;
-        table.FillTexts("Tittel", headers, labels, cells);
+        table.FillTexts(title, headers, labels, cells);
         table.SetView(&layout);
         return table;
     }
@@ -167,6 +168,66 @@ TEST_F(TableDraw, AMultilineTablesLastColumnKeepsItsWidestWord) {
         table.Draw(canvas, CRect(0, 0, 500, 500));
         EXPECT_TRUE(Logged("text 44,19 \"" + c.headers.back() + "\"")) << "the heading, on one line";
     }
+}
+
+// A zone's name too long for the width offered is cut short with "…" in the title and in a row
+// label, at that width: the table is as wide as it is offered and its values keep their column.
+TEST_F(TableDraw, ALongNameIsCutShortAtTheWidthOfferedAndTheValuesKeepTheirColumn) {
+    for (const std::size_t letters : {74u, 490u, 1'000'000u}) {
+        SCOPED_TRACE(letters);
+        const std::string name(letters, 'x');
+        auto table = Made<CTable>({"Sone", "Verdi"}, {name}, {"12,5 kWh"}, "Sammendrag for " + name);
+        table.Layout({0, 0}, 300, canvas);
+        // 300 less the value column of 56 and three margins of 8 leaves 220 for the labels: 30
+        // letters and "…" of 7 units each. The title has 284 between its margins: 35 of 8.
+        EXPECT_EQ(table.GetColumnWidths(), (Widths{220, 56}));
+        EXPECT_EQ(table.GetRect().Width(), 300);
+        canvas.ClearLog();
+        table.Draw(canvas, CRect(0, 0, 500, 500));
+        EXPECT_TRUE(Logged("text 150,2 \"Sammendrag for " + std::string(19, 'x') + "…\""));
+        EXPECT_TRUE(Logged("text 8,40 \"" + std::string(30, 'x') + "…\""));
+        EXPECT_TRUE(Logged("text 292,40 \"12,5 kWh\""));
+        EXPECT_EQ(table.GetText(), "Sammendrag for " + name + "\nSone" + std::string(letters - 4, ' ') +
+                                       "\tVerdi\n" + name + "\t12,5\tkWh\n")
+            << "the clipboard has the whole name";
+    }
+}
+
+// Cut to the width offered, the widest columns are made as narrow as one another, but not below 24
+// figures: a table too wide even then is made smaller by its page.
+TEST_F(TableDraw, TheWidestColumnsAreCutToOneWidthButNotBelowTwentyFourFigures) {
+    const struct {
+        const char* what;
+        Texts cells;
+        int width;
+        Widths widths;
+        std::string value; // as drawn
+    } cases[] = {
+        {"a long value and a long label", {std::string(100, 'v')}, 400, {188, 188}, std::string(25, 'v') + "…"},
+        {"no column below 24 figures", {std::string(100, 'v')}, 100, {168, 168}, std::string(23, 'v') + "…"},
+        {"a short value keeps its width", {"1"}, 100, {168, 35}, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto table = Made<CTable>({"Sone", "Verdi"}, {std::string(100, 'x')}, c.cells);
+        table.Layout({0, 0}, c.width, canvas);
+        EXPECT_EQ(table.GetColumnWidths(), c.widths);
+        canvas.ClearLog();
+        table.Draw(canvas, CRect(0, 0, 1000, 500));
+        EXPECT_TRUE(Logged("text " + std::to_string(16 + c.widths[0] + c.widths[1]) + ",40 \"" + c.value + "\""));
+    }
+}
+
+// A multi-line table is as wide as it is offered, also where its title is wider: the title is cut
+// short with "…" (104 units between its margins, 12 heading-2 characters and "…").
+TEST_F(TableDraw, AMultilineTablesTitleWiderThanTheWidthOfferedIsCutShort) {
+    auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"ett to"}, "Sammendrag for " + std::string(490, 'x'));
+    table.Layout({0, 0}, 120, canvas);
+    EXPECT_EQ(table.GetRect().Width(), 120);
+    EXPECT_EQ(table.GetColumnWidths(), (Widths{54, 42}));
+    canvas.ClearLog();
+    table.Draw(canvas, CRect(0, 0, 500, 500));
+    EXPECT_TRUE(Logged("text 60,2 \"Sammendrag f…\""));
 }
 
 TEST_F(TableDraw, MultilineCellsBreakAtCrLfAndAtDoubledLineFeedsAlike) {
