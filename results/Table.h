@@ -95,6 +95,9 @@ protected:
     void CutTitle(CCanvas& canvas, int width);
     // The text of a cell as drawn: cut short where its column was.
     const std::string& ShownCell(std::int32_t row, std::int32_t column) const;
+    // The narrowest a column is made for the texts it cuts short: 24 figures of the body font,
+    // which it selects [device units].
+    int LeastCutWidth(CCanvas& canvas) const;
     // x where column `column` begins, for a table whose left edge is `left`.
     int ColumnLeft(int left, int column) const;
     // The laid-out rectangle, the whole table one piece; its bottom.
@@ -120,8 +123,8 @@ protected:
 
 private:
     // Where the table is wider than `width`, its widest columns are made as narrow as one another
-    // until it is not, but none narrower than 24 figures of the body font; the cells of the columns
-    // cut are cut short to that width.
+    // until it is not, but none narrower than LeastCutWidth; the cells of the columns cut are cut
+    // short to that width.
     void CutWideColumns(CCanvas& canvas, int width);
     void DrawPieces(CCanvas& canvas, const CRect& visible, std::span<const CPiece> shown) const;
     // The title band and the heading row's, which begin every piece (fewer in a table without rows).

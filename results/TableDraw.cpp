@@ -93,8 +93,7 @@ void CTable::CutWideColumns(CCanvas& canvas, int width) {
     if (excess <= 0 || widths.empty()) {
         return;
     }
-    canvas.SelectFont(View().GetFonts().body);
-    const int cap = WidthToCutTo(widths, excess, canvas.GetTextExtent(std::string(kLeastCutFigures, '0')).cx);
+    const int cap = WidthToCutTo(widths, excess, LeastCutWidth(canvas));
     if (cap >= *std::max_element(widths.begin(), widths.end())) {
         return;
     }
@@ -108,6 +107,11 @@ void CTable::CutWideColumns(CCanvas& canvas, int width) {
     for (std::int32_t& w : widths) {
         w = std::min(w, cap);
     }
+}
+
+int CTable::LeastCutWidth(CCanvas& canvas) const {
+    canvas.SelectFont(View().GetFonts().body);
+    return canvas.GetTextExtent(std::string(kLeastCutFigures, '0')).cx;
 }
 
 void CTable::CutTitle(CCanvas& canvas, int width) {

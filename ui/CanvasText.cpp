@@ -145,7 +145,7 @@ void DrawWrapped(CCanvas& canvas, std::string_view text, const CRect& box) {
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     int y = box.top;
     for (const std::string& line : WrapText(canvas, text, box.Width())) {
-        canvas.DrawText({box.left, y}, line);
+        canvas.DrawText({box.left, y}, ElideText(canvas, line, box.Width()));
         y += canvas.GetTextExtent(line).cy;
     }
     canvas.PopClip();

@@ -41,5 +41,6 @@ std::vector<std::string> WrapText(CCanvas& canvas, std::string_view text, int wi
 // sum of the line heights.
 CSize MeasureWrapped(CCanvas& canvas, std::string_view text, int width);
 
-// Draws the wrapped text left-aligned from the top of `box`, clipped to the box.
+// Draws the wrapped text left-aligned from the top of `box`, clipped to the box; a line wider than
+// the box (a word longer than its width) is cut short as ElideText cuts it.
 void DrawWrapped(CCanvas& canvas, std::string_view text, const CRect& box);

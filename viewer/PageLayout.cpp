@@ -111,8 +111,7 @@ int CPageLayout::PlaceHeader(CGraphicsItem& header, const CPlacing& placing) con
     return itemsTop();
 }
 
-// An item is first made as small as the width between the margins needs, a table no smaller than
-// 6 pt (it cuts its long texts short to fit the band instead). Where it then passes the
+// An item is first made as small as the width between the margins needs. Where it then passes the
 // band of the last page, it moves to the next page's band, unless it begins its band already: there
 // it has all the room a page gives. One still taller than that room is made smaller, or where it is
 // a table that even at 6 pt is taller, continues over pages. Its bottom.

@@ -230,6 +230,19 @@ TEST_F(TableDraw, AMultilineTablesTitleWiderThanTheWidthOfferedIsCutShort) {
     EXPECT_TRUE(Logged("text 60,2 \"Sammendrag f…\""));
 }
 
+// A word longer than 24 figures (a name of hundreds of letters) does not keep the last column as
+// wide as itself: the column is 24 figures wide and the word cut short there.
+TEST_F(TableDraw, AMultilineWordLongerThanTwentyFourFiguresIsCutShortInItsColumn) {
+    auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"Sone: " + std::string(490, 'x')});
+    table.Layout({0, 0}, 120, canvas);
+    EXPECT_EQ(table.GetColumnWidths(), (Widths{28, 168}));
+    EXPECT_EQ(table.GetRowHeights(), (Widths{17, 17, 28})) << "\"Sone:\" / the name";
+    canvas.ClearLog();
+    table.Draw(canvas, CRect(0, 0, 500, 500));
+    EXPECT_TRUE(Logged("text 44,38 \"Sone:\""));
+    EXPECT_TRUE(Logged("text 44,52 \"" + std::string(23, 'x') + "…\""));
+}
+
 TEST_F(TableDraw, MultilineCellsBreakAtCrLfAndAtDoubledLineFeedsAlike) {
     for (const char* text : {"ett\r\nto", "ett\n\nto", "ett\rto"}) {
         SCOPED_TRACE(text);

@@ -204,6 +204,11 @@ TEST(CanvasText, DrawsWrappedTextTopDownInsideItsBox) {
     DrawWrapped(canvas, "one two three", CRect(10, 20, 52, 100));
     EXPECT_THAT(canvas.GetLog(), ElementsAre("clip 10,20 52,100", "align left top", "text 10,20 \"one two\"",
                                              "text 10,33 \"three\"", "unclip"));
+    canvas.ClearLog();
+    DrawWrapped(canvas, "one threefold", CRect(10, 20, 52, 100));
+    EXPECT_THAT(canvas.GetLog(), ElementsAre("clip 10,20 52,100", "align left top", "text 10,20 \"one\"",
+                                             "text 10,33 \"threef…\"", "unclip"))
+        << "a word wider than the box cut short";
 }
 
 } // namespace
