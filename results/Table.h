@@ -51,9 +51,10 @@ public:
     const std::string& GetCell(std::int32_t row, std::int32_t column) const;
 
     // Viewer: one title band, one band per row, column 0 widened to the width offered; continued
-    // over pages, each page's piece begins with the title and heading rows. A text too long for
-    // the width offered is cut short with "…", the title at that width, the widest columns down
-    // to one width, so that one long name leaves the table's values their size  (TableDraw.cpp)
+    // over pages, each page's piece begins with the title and heading rows. The title is cut short
+    // with "…" at the width offered; a table wider than the page may make smaller (down to
+    // kSmallestBodyTextTenthsPt) cuts its widest columns' texts short, so that one long name never
+    // makes its values smaller than that                                          (TableDraw.cpp)
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
     void Draw(CCanvas& canvas, const CRect& visible) override;
     bool KeepsWidthWhenSmaller() const override { return true; }
@@ -122,6 +123,8 @@ protected:
     std::string shownTitle;             // the title as drawn
 
 private:
+    // How wide the table may be laid out in `width`: as much wider as the page may make it smaller.
+    int WidthBeforeCutting(int width) const;
     // Where the table is wider than `width`, its widest columns are made as narrow as one another
     // until it is not, but none narrower than LeastCutWidth; the cells of the columns cut are cut
     // short to that width.

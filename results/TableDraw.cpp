@@ -87,6 +87,14 @@ bool CTable::WidenFirstColumn(int width) {
     return true;
 }
 
+int CTable::WidthBeforeCutting(int width) const {
+    const int body = View().GetFonts().body.heightTenthsPt;
+    if (body <= kSmallestBodyTextTenthsPt) {
+        return width;
+    }
+    return static_cast<int>(static_cast<std::int64_t>(width) * body / kSmallestBodyTextTenthsPt);
+}
+
 void CTable::CutWideColumns(CCanvas& canvas, int width) {
     shownCells.clear();
     const int excess = TableWidth() - width;
@@ -138,7 +146,7 @@ int CTable::ColumnLeft(int left, int column) const {
 int CTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     SetCellMargins(canvas);
     MeasureColumns(canvas);
-    CutWideColumns(canvas, width);
+    CutWideColumns(canvas, WidthBeforeCutting(width));
     WidenFirstColumn(width);
     CutTitle(canvas, width);
     const int pitch = rowHeight + padY;

@@ -119,7 +119,7 @@ int CPageLayout::Place(CGraphicsItem& item, int top, CPlacing& placing) const {
     CPagination& pages = placing.pages;
     const CRect band = pages.Band(pages.pageCount - 1);
     LayOutAt(item, top, 1, placing);
-    const int bottom = Shrink(item, top, kNoLimit, SmallestScaleOf(item), placing);
+    const int bottom = Shrink(item, top, kNoLimit, kSmallestChartScale, placing);
     if (bottom <= band.bottom) {
         return bottom;
     }

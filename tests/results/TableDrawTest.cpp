@@ -170,42 +170,46 @@ TEST_F(TableDraw, AMultilineTablesLastColumnKeepsItsWidestWord) {
     }
 }
 
-// A zone's name too long for the width offered is cut short with "…" in the title and in a row
-// label, at that width: the table is as wide as it is offered and its values keep their column.
-TEST_F(TableDraw, ALongNameIsCutShortAtTheWidthOfferedAndTheValuesKeepTheirColumn) {
+// A zone's name too long for the table to fit the width offered even at 6 pt is cut short with "…"
+// in its row label, so that the page need not make the values smaller than that: at 10 pt the table
+// is laid out at most 10/6 as wide as offered. The title is cut short at that width too.
+TEST_F(TableDraw, ALongNameIsCutShortWhereTheTableWouldNotFitAtSixPoints) {
     for (const std::size_t letters : {74u, 490u, 1'000'000u}) {
         SCOPED_TRACE(letters);
         const std::string name(letters, 'x');
         auto table = Made<CTable>({"Sone", "Verdi"}, {name}, {"12,5 kWh"}, "Sammendrag for " + name);
         table.Layout({0, 0}, 300, canvas);
-        // 300 less the value column of 56 and three margins of 8 leaves 220 for the labels: 30
-        // letters and "…" of 7 units each. The title has 284 between its margins: 35 of 8.
-        EXPECT_EQ(table.GetColumnWidths(), (Widths{220, 56}));
-        EXPECT_EQ(table.GetRect().Width(), 300);
+        // 500 less the value column of 56 and three margins of 8 leaves 420 for the labels: 59
+        // letters and "…" of 7 units each. The title has 484 between its margins: 60 of 8.
+        EXPECT_EQ(table.GetColumnWidths(), (Widths{420, 56}));
+        EXPECT_EQ(table.GetRect().Width(), 500);
         canvas.ClearLog();
-        table.Draw(canvas, CRect(0, 0, 500, 500));
-        EXPECT_TRUE(Logged("text 150,2 \"Sammendrag for " + std::string(19, 'x') + "…\""));
-        EXPECT_TRUE(Logged("text 8,40 \"" + std::string(30, 'x') + "…\""));
-        EXPECT_TRUE(Logged("text 292,40 \"12,5 kWh\""));
+        table.Draw(canvas, CRect(0, 0, 600, 500));
+        EXPECT_TRUE(Logged("text 250,2 \"Sammendrag for " + std::string(44, 'x') + "…\""));
+        EXPECT_TRUE(Logged("text 8,40 \"" + std::string(59, 'x') + "…\""));
+        EXPECT_TRUE(Logged("text 492,40 \"12,5 kWh\""));
         EXPECT_EQ(table.GetText(), "Sammendrag for " + name + "\nSone" + std::string(letters - 4, ' ') +
                                        "\tVerdi\n" + name + "\t12,5\tkWh\n")
             << "the clipboard has the whole name";
     }
+    auto shorter = Made<CTable>({"Sone", "Verdi"}, {std::string(59, 'x')}, {"12,5 kWh"});
+    shorter.Layout({0, 0}, 300, canvas);
+    EXPECT_EQ(shorter.GetColumnWidths(), (Widths{413, 56})) << "whole where it fits at 6 pt";
 }
 
-// Cut to the width offered, the widest columns are made as narrow as one another, but not below 24
-// figures: a table too wide even then is made smaller by its page.
+// Cut, the widest columns are made as narrow as one another, but not below 24 figures: a table too
+// wide even then is made smaller by its page.
 TEST_F(TableDraw, TheWidestColumnsAreCutToOneWidthButNotBelowTwentyFourFigures) {
     const struct {
         const char* what;
         Texts cells;
-        int width;
+        int width; // 6/10 of what the table may take
         Widths widths;
         std::string value; // as drawn
     } cases[] = {
-        {"a long value and a long label", {std::string(100, 'v')}, 400, {188, 188}, std::string(25, 'v') + "…"},
-        {"no column below 24 figures", {std::string(100, 'v')}, 100, {168, 168}, std::string(23, 'v') + "…"},
-        {"a short value keeps its width", {"1"}, 100, {168, 35}, "1"},
+        {"a long value and a long label", {std::string(100, 'v')}, 240, {188, 188}, std::string(25, 'v') + "…"},
+        {"no column below 24 figures", {std::string(100, 'v')}, 60, {168, 168}, std::string(23, 'v') + "…"},
+        {"a short value keeps its width", {"1"}, 60, {168, 35}, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
