@@ -31,7 +31,7 @@ void CQtTabBinding::SetPages(QStackedWidget* stack) {
 // The tabs that the bar and the model share at both ends stay as they are; those between are
 // renamed, and the rest added or removed.
 void CQtTabBinding::SyncTabs(CQtTabStrip& bar) {
-    const std::vector<std::string>& items = tabs.GetItems();
+    const std::vector<CTabItem>& items = tabs.GetItems();
     const std::size_t common = std::min(items.size(), shown.size());
     const std::size_t front = static_cast<std::size_t>(
         std::mismatch(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(common), shown.begin()).first -
@@ -46,7 +46,8 @@ void CQtTabBinding::SyncTabs(CQtTabStrip& bar) {
     const int oldEnd = static_cast<int>(shown.size() - back);
     for (int i = first; i < std::min(newEnd, oldEnd); ++i) {
         shown[static_cast<std::size_t>(i)] = items[static_cast<std::size_t>(i)];
-        bar.SetText(i, ToQString(shown[static_cast<std::size_t>(i)]));
+        bar.SetText(i, ToQString(shown[static_cast<std::size_t>(i)].text));
+        bar.setTabToolTip(i, ToQString(shown[static_cast<std::size_t>(i)].tip));
     }
     for (int i = oldEnd; i > newEnd; --i) {
         bar.RemoveText(i - 1);
@@ -54,7 +55,8 @@ void CQtTabBinding::SyncTabs(CQtTabStrip& bar) {
     }
     for (int i = oldEnd; i < newEnd; ++i) {
         shown.insert(shown.begin() + i, items[static_cast<std::size_t>(i)]);
-        bar.InsertText(i, ToQString(shown[static_cast<std::size_t>(i)]));
+        bar.InsertText(i, ToQString(shown[static_cast<std::size_t>(i)].text));
+        bar.setTabToolTip(i, ToQString(shown[static_cast<std::size_t>(i)].tip));
     }
 }
 

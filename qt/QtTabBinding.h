@@ -2,11 +2,10 @@
 #pragma once
 
 #include "qt/QtBinding.h"
+#include "ui/TabCtrl.h"
 
-#include <string>
 #include <vector>
 
-class CTabCtrl;
 class QStackedWidget;
 class CQtTabStrip;
 
@@ -28,5 +27,5 @@ private:
 
     CTabCtrl& tabs;
     QStackedWidget* pages = nullptr;
-    std::vector<std::string> shown; // the texts of the bar's tabs, in order
+    std::vector<CTabItem> shown; // the texts and tips of the bar's tabs, in order
 };

@@ -3,6 +3,10 @@
 
 #include "ui/Canvas.h"
 
+// The smallest the page makes a table's body text where it makes the table smaller; a table too
+// wide for the band cuts its long texts short rather than go below it.
+inline constexpr int kSmallestBodyTextTenthsPt = 60; // 6 pt: print still read without effort
+
 // The three fonts every item draws with; the viewer's font dialog may change them.
 struct CReportFonts {
     CFontSpec body{"Arial", 100};

@@ -31,7 +31,7 @@ private:
     // in the heading-2 font.
     void MeasureCells(CCanvas& canvas);
     // Narrows the last column by what the table has beyond `width` and grows the rows whose
-    // last cell then wraps.
+    // last cell then wraps; a word wider than the column is cut short where it is drawn.
     void WrapLastColumn(CCanvas& canvas, int width);
 
     std::vector<std::int32_t> rowHeights{};

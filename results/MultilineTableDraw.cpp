@@ -22,9 +22,7 @@ void CMultilineTable::MeasureCells(CCanvas& canvas) {
         }
     };
     canvas.SelectFont(fonts.heading2);
-    const CSize titleSize = MeasureLines(canvas, title);
-    titleWidth = titleSize.cx;
-    rowHeights[0] = titleSize.cy;
+    rowHeights[0] = MeasureLines(canvas, title).cy;
     if (GetRows() > 0) {
         measureRow(0, false);
     }
@@ -38,13 +36,15 @@ void CMultilineTable::WrapLastColumn(CCanvas& canvas, int width) {
     if (widths.empty()) {
         return;
     }
-    // Never narrower than its widest word, which stands alone on its line uncut, nor than one unit:
-    // the table is then as wide as it is drawn, even where that is more than `width`.
+    // Never narrower than its widest word, which stands alone on its line, up to LeastCutWidth (a
+    // longer word is cut short where it is drawn), nor than one unit: the table is then as wide as
+    // it is drawn, even where that is more than `width`.
+    const int least = LeastCutWidth(canvas);
     std::int32_t& last = widths.back();
     const std::int32_t asked = std::max(1, last - (TableWidth() - width));
     last = asked;
     for (std::int32_t r = 0; r < GetRows(); ++r) {
-        last = std::max(last, MeasureWrapped(canvas, GetCell(r, GetColumns() - 1), asked).cx);
+        last = std::max(last, std::min(least, MeasureWrapped(canvas, GetCell(r, GetColumns() - 1), asked).cx));
     }
     for (std::int32_t r = 0; r < GetRows(); ++r) {
         const CSize wrapped = MeasureWrapped(canvas, GetCell(r, GetColumns() - 1), last);
@@ -54,11 +54,12 @@ void CMultilineTable::WrapLastColumn(CCanvas& canvas, int width) {
 }
 
 int CMultilineTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
-    SetCellMargins();
+    SetCellMargins(canvas);
     MeasureCells(canvas);
     if (!WidenFirstColumn(width)) {
-        WrapLastColumn(canvas, std::max(width, titleWidth + 2 * padX));
+        WrapLastColumn(canvas, width);
     }
+    CutTitle(canvas, width);
     const int height =
         std::accumulate(rowHeights.begin(), rowHeights.end(), 0) + static_cast<int>(rowHeights.size()) * padY;
     return SetLaidOut(CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + height));

@@ -51,7 +51,10 @@ public:
     const std::string& GetCell(std::int32_t row, std::int32_t column) const;
 
     // Viewer: one title band, one band per row, column 0 widened to the width offered; continued
-    // over pages, each page's piece begins with the title and heading rows        (TableDraw.cpp)
+    // over pages, each page's piece begins with the title and heading rows. The title is cut short
+    // with "…" at the width offered; a table wider than the page may make smaller (down to
+    // kSmallestBodyTextTenthsPt) cuts its widest columns' texts short, so that one long name never
+    // makes its values smaller than that                                          (TableDraw.cpp)
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
     void Draw(CCanvas& canvas, const CRect& visible) override;
     bool KeepsWidthWhenSmaller() const override { return true; }
@@ -78,16 +81,24 @@ protected:
     CSize CopySize() const override;
     void DrawCopy(CCanvas& canvas) override;
 
-    // Cell margins from millimetres, then the column widths and the row height from the texts,
-    // each measured in the font it is drawn in: the cells, the heading row's too, in the body
-    // font, the title in the heading-2 font. The row height is the tallest of them.
-    void SetCellMargins();
+    // Cell margins from millimetres, the horizontal one at least a share of the body text's
+    // height: at any font size the columns keep a gap. Then the column widths and the row height
+    // from the texts, each measured in the font it is drawn in: the cells, the heading row's too,
+    // in the body font, the title in the heading-2 font. The row height is the tallest of them.
+    void SetCellMargins(CCanvas& canvas);
     void MeasureColumns(CCanvas& canvas);
     // Sum of the column widths and the margins between and beside them.
     int TableWidth() const;
-    // Gives column 0 whatever `width`, or the title where it needs more, has beyond the table;
-    // false when neither has anything more.
+    // Gives column 0 whatever `width` has beyond the table; false when it has nothing more.
     bool WidenFirstColumn(int width);
+    // The title as drawn: cut short where it is wider than `width` or the table, whichever is
+    // wider, less the margins beside it; in the heading-2 font.
+    void CutTitle(CCanvas& canvas, int width);
+    // The text of a cell as drawn: cut short where its column was.
+    const std::string& ShownCell(std::int32_t row, std::int32_t column) const;
+    // The narrowest a column is made for the texts it cuts short: 24 figures of the body font,
+    // which it selects [device units].
+    int LeastCutWidth(CCanvas& canvas) const;
     // x where column `column` begins, for a table whose left edge is `left`.
     int ColumnLeft(int left, int column) const;
     // The laid-out rectangle, the whole table one piece; its bottom.
@@ -108,10 +119,16 @@ protected:
     std::int32_t padX = 0;              // [device units] horizontal cell margin
     std::int32_t padY = 0;              // [device units] vertical cell margin
     std::int32_t rowHeight = 0;         // [device units] text height of a row
-    int titleWidth = 0;                 // [device units] the title's widest line in the heading-2 font
     std::vector<std::int32_t> widths{}; // [device units] one per column
+    std::string shownTitle;             // the title as drawn
 
 private:
+    // How wide the table may be laid out in `width`: as much wider as the page may make it smaller.
+    int WidthBeforeCutting(int width) const;
+    // Where the table is wider than `width`, its widest columns are made as narrow as one another
+    // until it is not, but none narrower than LeastCutWidth; the cells of the columns cut are cut
+    // short to that width.
+    void CutWideColumns(CCanvas& canvas, int width);
     void DrawPieces(CCanvas& canvas, const CRect& visible, std::span<const CPiece> shown) const;
     // The title band and the heading row's, which begin every piece (fewer in a table without rows).
     int HeadBands() const;
@@ -129,6 +146,7 @@ private:
     std::int32_t rows = 0;    // the header row included
     std::vector<std::unique_ptr<CTableVal>> cells;
 
+    std::vector<std::string> shownCells; // set by Layout: row by row where a column is cut, else empty
     // Viewer layout, set by SetLaidOut and BreakOverPages
     int wholeHeight = 0;        // [device units] of the table in one piece
     std::vector<CPiece> pieces; // one per page it lies on, from the first

@@ -2,8 +2,10 @@
 #include "results/Table.h"
 
 #include "results/ItemView.h"
+#include "ui/CanvasText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -12,6 +14,11 @@ namespace {
 
 constexpr double kCellMarginXMm = 2;
 constexpr double kCellMarginYMm = 0.5;
+// The least horizontal cell margin, as a share of the body text's height: 2 mm is a gap at the
+// usual sizes, but hardly one between texts of 72 pt.
+constexpr double kLeastCellMarginOfTextHeight = 0.4;
+// A cut column still shows as much of its text as this many figures take.
+constexpr int kLeastCutFigures = 24;
 
 constexpr COLORREF kLight = RGB(224, 224, 224);
 constexpr COLORREF kDark = RGB(208, 208, 208);
@@ -19,10 +26,32 @@ constexpr COLORREF kSelectedLight = RGB(238, 238, 0);
 constexpr COLORREF kSelectedDark = RGB(221, 221, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
+// The widest width to which the columns wider than it are cut that takes `excess` from them, but
+// no less than `least` [device units].
+int WidthToCutTo(const std::vector<std::int32_t>& widths, int excess, int least) {
+    const auto cutBy = [&widths](int cap) {
+        int cut = 0;
+        for (const std::int32_t w : widths) {
+            cut += std::max(0, w - cap);
+        }
+        return cut;
+    };
+    int cap = least;
+    int tooWide = *std::max_element(widths.begin(), widths.end()); // cuts nothing
+    while (cutBy(cap) >= excess && tooWide - cap > 1) {
+        const int middle = cap + (tooWide - cap) / 2;
+        (cutBy(middle) >= excess ? cap : tooWide) = middle;
+    }
+    return cap;
+}
+
 } // namespace
 
-void CTable::SetCellMargins() {
-    padX = View().MmToDeviceX(kCellMarginXMm);
+void CTable::SetCellMargins(CCanvas& canvas) {
+    canvas.SelectFont(View().GetFonts().body);
+    const double textHeight = canvas.GetTextExtent("0").cy;
+    padX = std::max(View().MmToDeviceX(kCellMarginXMm),
+                    static_cast<int>(std::lround(textHeight * kLeastCellMarginOfTextHeight)));
     padY = View().MmToDeviceY(kCellMarginYMm);
 }
 
@@ -38,9 +67,7 @@ void CTable::MeasureColumns(CCanvas& canvas) {
         }
     };
     canvas.SelectFont(fonts.heading2);
-    const CSize titleSize = canvas.GetTextExtent(title);
-    titleWidth = titleSize.cx;
-    rowHeight = titleSize.cy;
+    rowHeight = canvas.GetTextExtent(title).cy;
     canvas.SelectFont(fonts.body);
     for (std::int32_t r = 0; r < GetRows(); ++r) {
         measureRow(r);
@@ -52,12 +79,60 @@ int CTable::TableWidth() const {
 }
 
 bool CTable::WidenFirstColumn(int width) {
-    const int spare = std::max(width, titleWidth + 2 * padX) - TableWidth();
+    const int spare = width - TableWidth();
     if (spare <= 0 || widths.empty()) {
         return false;
     }
     widths.front() += spare;
     return true;
+}
+
+int CTable::WidthBeforeCutting(int width) const {
+    const int body = View().GetFonts().body.heightTenthsPt;
+    if (body <= kSmallestBodyTextTenthsPt) {
+        return width;
+    }
+    return static_cast<int>(static_cast<std::int64_t>(width) * body / kSmallestBodyTextTenthsPt);
+}
+
+void CTable::CutWideColumns(CCanvas& canvas, int width) {
+    shownCells.clear();
+    const int excess = TableWidth() - width;
+    if (excess <= 0 || widths.empty()) {
+        return;
+    }
+    const int cap = WidthToCutTo(widths, excess, LeastCutWidth(canvas));
+    if (cap >= *std::max_element(widths.begin(), widths.end())) {
+        return;
+    }
+    shownCells.reserve(static_cast<std::size_t>(GetRows()) * static_cast<std::size_t>(GetColumns()));
+    for (std::int32_t r = 0; r < GetRows(); ++r) {
+        for (std::int32_t c = 0; c < GetColumns(); ++c) {
+            const bool cut = widths[static_cast<std::size_t>(c)] > cap;
+            shownCells.push_back(cut ? ElideText(canvas, GetCell(r, c), cap) : GetCell(r, c));
+        }
+    }
+    for (std::int32_t& w : widths) {
+        w = std::min(w, cap);
+    }
+}
+
+int CTable::LeastCutWidth(CCanvas& canvas) const {
+    canvas.SelectFont(View().GetFonts().body);
+    return canvas.GetTextExtent(std::string(kLeastCutFigures, '0')).cx;
+}
+
+void CTable::CutTitle(CCanvas& canvas, int width) {
+    canvas.SelectFont(View().GetFonts().heading2);
+    shownTitle = ElideText(canvas, title, std::max(width, TableWidth()) - 2 * padX);
+}
+
+const std::string& CTable::ShownCell(std::int32_t row, std::int32_t column) const {
+    if (shownCells.empty()) {
+        return GetCell(row, column);
+    }
+    return shownCells[static_cast<std::size_t>(row) * static_cast<std::size_t>(GetColumns()) +
+                      static_cast<std::size_t>(column)];
 }
 
 int CTable::ColumnLeft(int left, int column) const {
@@ -69,9 +144,11 @@ int CTable::ColumnLeft(int left, int column) const {
 }
 
 int CTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
-    SetCellMargins();
+    SetCellMargins(canvas);
     MeasureColumns(canvas);
+    CutWideColumns(canvas, WidthBeforeCutting(width));
     WidenFirstColumn(width);
+    CutTitle(canvas, width);
     const int pitch = rowHeight + padY;
     return SetLaidOut(
         CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + (GetRows() + 1) * pitch + padY));
@@ -190,7 +267,7 @@ std::optional<CRect> CTable::DrawBackground(CCanvas& canvas, const CRect& visibl
     canvas.SelectFont(fonts.heading2);
     DrawRowShading(canvas, box, piece);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText({(box.left + box.right) / 2, box.top + padY}, title);
+    canvas.DrawText({(box.left + box.right) / 2, box.top + padY}, shownTitle);
     canvas.SelectFont(fonts.body);
     return box;
 }
@@ -218,11 +295,11 @@ void CTable::DrawRows(CCanvas& canvas, const CRect& box, const CPiece& piece) co
         const int row = band - 1;
         const int y = top + padY;
         canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-        canvas.DrawText({ColumnLeft(box.left, 0), y}, GetCell(row, 0));
+        canvas.DrawText({ColumnLeft(box.left, 0), y}, ShownCell(row, 0));
         canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
         for (std::int32_t c = 1; c < GetColumns(); ++c) {
             canvas.DrawText({ColumnLeft(box.left, c) + widths[static_cast<std::size_t>(c)], y},
-                            GetCell(row, c));
+                            ShownCell(row, c));
         }
     });
 }

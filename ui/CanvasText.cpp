@@ -17,22 +17,22 @@ double DeviceToMm(int units, double mmPerUnit) {
     return units * mmPerUnit;
 }
 
-std::size_t ShownLength(std::string_view text) {
+std::size_t ShownLength(std::string_view text, std::size_t mostChars) {
     // A text of no more bytes than that has no more characters.
-    if (text.size() <= CCanvas::kMostShownChars) {
+    if (text.size() <= mostChars) {
         return text.size();
     }
     std::size_t end = 0;
     std::size_t kept = 0; // the end of the characters kept where the text is cut
-    for (std::size_t n = 0; n < CCanvas::kMostShownChars && end < text.size(); ++n) {
+    for (std::size_t n = 0; n < mostChars && end < text.size(); ++n) {
         kept = end;
         DecodeUtf8(text, end);
     }
     return end == text.size() ? end : kept;
 }
 
-std::string ShownText(std::string_view text) {
-    const std::size_t end = ShownLength(text);
+std::string ShownText(std::string_view text, std::size_t mostChars) {
+    const std::size_t end = ShownLength(text, mostChars);
     return end == text.size() ? std::string(text) : std::string(text.substr(0, end)) + "…";
 }
 
@@ -145,7 +145,7 @@ void DrawWrapped(CCanvas& canvas, std::string_view text, const CRect& box) {
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     int y = box.top;
     for (const std::string& line : WrapText(canvas, text, box.Width())) {
-        canvas.DrawText({box.left, y}, line);
+        canvas.DrawText({box.left, y}, ElideText(canvas, line, box.Width()));
         y += canvas.GetTextExtent(line).cy;
     }
     canvas.PopClip();

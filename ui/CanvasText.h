@@ -14,11 +14,11 @@ double MmPerDeviceUnit(int dpi);
 int MmToDevice(double mm, double mmPerUnit);
 double DeviceToMm(int units, double mmPerUnit);
 
-// Where a canvas cuts `text` [bytes]: its whole length, or where it has more than
-// CCanvas::kMostShownChars characters, the end of its first kMostShownChars - 1.
-std::size_t ShownLength(std::string_view text);
-// The text as a canvas shows it: whole, or cut there and ended by "…", kMostShownChars in all.
-std::string ShownText(std::string_view text);
+// Where `text` is cut to show at most `mostChars` characters [bytes]: its whole length, or where
+// it has more, the end of its first mostChars - 1. A canvas shows CCanvas::kMostShownChars.
+std::size_t ShownLength(std::string_view text, std::size_t mostChars = CCanvas::kMostShownChars);
+// The text as shown in `mostChars` characters: whole, or cut there and ended by "…", mostChars in all.
+std::string ShownText(std::string_view text, std::size_t mostChars = CCanvas::kMostShownChars);
 
 // The text as it fits `width` in the selected font: whole where it does, else its longest
 // beginning that fits with "…" after it (only "…" where none does).
@@ -41,5 +41,6 @@ std::vector<std::string> WrapText(CCanvas& canvas, std::string_view text, int wi
 // sum of the line heights.
 CSize MeasureWrapped(CCanvas& canvas, std::string_view text, int width);
 
-// Draws the wrapped text left-aligned from the top of `box`, clipped to the box.
+// Draws the wrapped text left-aligned from the top of `box`, clipped to the box; a line wider than
+// the box (a word longer than its width) is cut short as ElideText cuts it.
 void DrawWrapped(CCanvas& canvas, std::string_view text, const CRect& box);

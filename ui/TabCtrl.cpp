@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-int CTabCtrl::InsertItem(int index, std::string_view itemText) {
+int CTabCtrl::InsertItem(int index, std::string_view itemText, std::string_view tip) {
     if (index < 0) {
         return -1;
     }
     index = std::min(index, GetItemCount());
-    items.insert(items.begin() + index, std::string(itemText));
+    items.insert(items.begin() + index, CTabItem{std::string(itemText), std::string(tip)});
     // The first tab is selected as soon as there is one.
     selection = selection < 0 ? 0 : IndexAfterInsert(selection, index);
     Changed(WndAspect::Items);
@@ -35,7 +35,11 @@ bool CTabCtrl::DeleteAllItems() {
 }
 
 std::string CTabCtrl::GetItemText(int index) const {
-    return index >= 0 && index < GetItemCount() ? items[static_cast<std::size_t>(index)] : std::string();
+    return index >= 0 && index < GetItemCount() ? items[static_cast<std::size_t>(index)].text : std::string();
+}
+
+std::string CTabCtrl::GetItemTip(int index) const {
+    return index >= 0 && index < GetItemCount() ? items[static_cast<std::size_t>(index)].tip : std::string();
 }
 
 int CTabCtrl::SetCurSel(int index) {

@@ -3,18 +3,31 @@
 
 #include "ui/Wnd.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A tab's text, and the tip shown while the mouse rests on it (none where empty).
+struct CTabItem {
+    std::string text;
+    std::string tip;
+
+    bool operator==(const CTabItem&) const = default;
+};
+
 // Selecting a tab from code notifies nothing; a user's choice notifies selection-changing
 // (which may refuse) and then selection-changed.
 class CTabCtrl : public CWnd {
 public:
     ControlKind GetKind() const override { return ControlKind::TabControl; }
 
-    int InsertItem(int index, std::string_view itemText);
+    int InsertItem(int index, std::string_view itemText, std::string_view tip = {});
     bool DeleteItem(int index);
     bool DeleteAllItems();
     int GetItemCount() const { return static_cast<int>(items.size()); }
     std::string GetItemText(int index) const;
-    const std::vector<std::string>& GetItems() const { return items; }
+    std::string GetItemTip(int index) const;
+    const std::vector<CTabItem>& GetItems() const { return items; }
     // The previous selection; an index out of range gives -1 and changes nothing.
     int SetCurSel(int index);
     int GetCurSel() const { return selection; }
@@ -29,7 +42,7 @@ protected:
     void TakeOver(CWnd& placeholder) override;
 
 private:
-    std::vector<std::string> items;
+    std::vector<CTabItem> items;
     int selection = -1;
     CSize itemSize;
 };

@@ -55,7 +55,8 @@ bool COutputChildFrame::OnCreateClient() {
 }
 
 // The bar is filled while hidden, so that it lays its tabs out once, when it shows them.
-// A tab shows a name as the pages do: one of millions of letters cut short.
+// A tab shows a long name cut short, so that the other tabs stay in sight; its tip shows the name
+// as the pages do (one of millions of letters cut short there too).
 void COutputChildFrame::FillZoneTabs(const std::vector<std::string>& names) {
     zoneTabs->ShowWindow(false);
     zoneTabs->DeleteAllItems();
@@ -63,7 +64,7 @@ void COutputChildFrame::FillZoneTabs(const std::vector<std::string>& names) {
         return;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        zoneTabs->InsertItem(static_cast<int>(i), ShownText(names[i]));
+        zoneTabs->InsertItem(static_cast<int>(i), ShownText(names[i], kMostTabChars), ShownText(names[i]));
     }
     zoneTabs->ShowWindow(true);
 }

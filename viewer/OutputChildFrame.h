@@ -19,6 +19,8 @@ class CTERVAKViewerApp;
 class COutputChildFrame : public CFrameWnd, public IZoneTabs {
 public:
     static constexpr int kZoneTabsId = 1934;
+    // The most letters a zone's tab shows, "…" included.
+    static constexpr std::size_t kMostTabChars = 40;
 
     // The view measures, draws its picture copies and prints with `services`.
     COutputChildFrame(CUiContext& ui, CTERVAKViewerApp& app, const CViewerServices& services);

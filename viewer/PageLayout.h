@@ -30,7 +30,6 @@ inline constexpr double kBottomMarginMm = 15;
 inline constexpr double kItemGapMm = 20; // below the header and below every item
 inline constexpr double kDefaultPaperWidthMm = 218;
 inline constexpr double kDefaultPaperHeightMm = 297;
-inline constexpr int kSmallestBodyTextTenthsPt = 60; // 6 pt: print still read without effort
 // The smallest a chart (and the header) is made: a bound on the search, which no report's chart
 // reaches [1 = its own size].
 inline constexpr double kSmallestChartScale = 0.01;

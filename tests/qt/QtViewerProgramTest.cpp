@@ -225,6 +225,7 @@ TEST_F(QtViewerProgram, TheKeysScrollThePagesFromTheStart) {
     // A click on a zone's tab shows its section; the keys scroll that one.
     auto* tabs = qobject_cast<QTabBar*>(WidgetOf(*app.GetMainWnd()->GetZoneTabs()));
     ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabToolTip(1), "Sone 1") << "a tab's tip names its zone";
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     EXPECT_EQ(app.GetDocument().GetCurrentSection(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);

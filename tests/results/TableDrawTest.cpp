@@ -22,9 +22,10 @@ protected:
     CRecordingCanvas canvas{CanvasDevice::Screen, 100, 100};
     CPageLayout layout;
 
-    template <class T> T Made(const Texts& headers, const Texts& labels, const Texts& cells) {
+    template <class T>
+    T Made(const Texts& headers, const Texts& labels, const Texts& cells, std::string_view title = "Tittel") {
         T table;
-        table.FillTexts("Tittel", headers, labels, cells);
+        table.FillTexts(title, headers, labels, cells);
         table.SetView(&layout);
         return table;
     }
@@ -167,6 +168,83 @@ TEST_F(TableDraw, AMultilineTablesLastColumnKeepsItsWidestWord) {
         table.Draw(canvas, CRect(0, 0, 500, 500));
         EXPECT_TRUE(Logged("text 44,19 \"" + c.headers.back() + "\"")) << "the heading, on one line";
     }
+}
+
+// A zone's name too long for the table to fit the width offered even at 6 pt is cut short with "…"
+// in its row label, so that the page need not make the values smaller than that: at 10 pt the table
+// is laid out at most 10/6 as wide as offered. The title is cut short at that width too.
+TEST_F(TableDraw, ALongNameIsCutShortWhereTheTableWouldNotFitAtSixPoints) {
+    for (const std::size_t letters : {74u, 490u, 1'000'000u}) {
+        SCOPED_TRACE(letters);
+        const std::string name(letters, 'x');
+        auto table = Made<CTable>({"Sone", "Verdi"}, {name}, {"12,5 kWh"}, "Sammendrag for " + name);
+        table.Layout({0, 0}, 300, canvas);
+        // 500 less the value column of 56 and three margins of 8 leaves 420 for the labels: 59
+        // letters and "…" of 7 units each. The title has 484 between its margins: 60 of 8.
+        EXPECT_EQ(table.GetColumnWidths(), (Widths{420, 56}));
+        EXPECT_EQ(table.GetRect().Width(), 500);
+        canvas.ClearLog();
+        table.Draw(canvas, CRect(0, 0, 600, 500));
+        EXPECT_TRUE(Logged("text 250,2 \"Sammendrag for " + std::string(44, 'x') + "…\""));
+        EXPECT_TRUE(Logged("text 8,40 \"" + std::string(59, 'x') + "…\""));
+        EXPECT_TRUE(Logged("text 492,40 \"12,5 kWh\""));
+        EXPECT_EQ(table.GetText(), "Sammendrag for " + name + "\nSone" + std::string(letters - 4, ' ') +
+                                       "\tVerdi\n" + name + "\t12,5\tkWh\n")
+            << "the clipboard has the whole name";
+    }
+    auto shorter = Made<CTable>({"Sone", "Verdi"}, {std::string(59, 'x')}, {"12,5 kWh"});
+    shorter.Layout({0, 0}, 300, canvas);
+    EXPECT_EQ(shorter.GetColumnWidths(), (Widths{413, 56})) << "whole where it fits at 6 pt";
+}
+
+// Cut, the widest columns are made as narrow as one another, but not below 24 figures: a table too
+// wide even then is made smaller by its page.
+TEST_F(TableDraw, TheWidestColumnsAreCutToOneWidthButNotBelowTwentyFourFigures) {
+    const struct {
+        const char* what;
+        Texts cells;
+        int width; // 6/10 of what the table may take
+        Widths widths;
+        std::string value; // as drawn
+    } cases[] = {
+        {"a long value and a long label", {std::string(100, 'v')}, 240, {188, 188}, std::string(25, 'v') + "…"},
+        {"no column below 24 figures", {std::string(100, 'v')}, 60, {168, 168}, std::string(23, 'v') + "…"},
+        {"a short value keeps its width", {"1"}, 60, {168, 35}, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto table = Made<CTable>({"Sone", "Verdi"}, {std::string(100, 'x')}, c.cells);
+        table.Layout({0, 0}, c.width, canvas);
+        EXPECT_EQ(table.GetColumnWidths(), c.widths);
+        canvas.ClearLog();
+        table.Draw(canvas, CRect(0, 0, 1000, 500));
+        EXPECT_TRUE(Logged("text " + std::to_string(16 + c.widths[0] + c.widths[1]) + ",40 \"" + c.value + "\""));
+    }
+}
+
+// A multi-line table is as wide as it is offered, also where its title is wider: the title is cut
+// short with "…" (104 units between its margins, 12 heading-2 characters and "…").
+TEST_F(TableDraw, AMultilineTablesTitleWiderThanTheWidthOfferedIsCutShort) {
+    auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"ett to"}, "Sammendrag for " + std::string(490, 'x'));
+    table.Layout({0, 0}, 120, canvas);
+    EXPECT_EQ(table.GetRect().Width(), 120);
+    EXPECT_EQ(table.GetColumnWidths(), (Widths{54, 42}));
+    canvas.ClearLog();
+    table.Draw(canvas, CRect(0, 0, 500, 500));
+    EXPECT_TRUE(Logged("text 60,2 \"Sammendrag f…\""));
+}
+
+// A word longer than 24 figures (a name of hundreds of letters) does not keep the last column as
+// wide as itself: the column is 24 figures wide and the word cut short there.
+TEST_F(TableDraw, AMultilineWordLongerThanTwentyFourFiguresIsCutShortInItsColumn) {
+    auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"Sone: " + std::string(490, 'x')});
+    table.Layout({0, 0}, 120, canvas);
+    EXPECT_EQ(table.GetColumnWidths(), (Widths{28, 168}));
+    EXPECT_EQ(table.GetRowHeights(), (Widths{17, 17, 28})) << "\"Sone:\" / the name";
+    canvas.ClearLog();
+    table.Draw(canvas, CRect(0, 0, 500, 500));
+    EXPECT_TRUE(Logged("text 44,38 \"Sone:\""));
+    EXPECT_TRUE(Logged("text 44,52 \"" + std::string(23, 'x') + "…\""));
 }
 
 TEST_F(TableDraw, MultilineCellsBreakAtCrLfAndAtDoubledLineFeedsAlike) {

@@ -113,6 +113,25 @@ TEST(Canvas, MeasuresAndDrawsAtMostItsFirst4096CharactersOfAText) {
     EXPECT_EQ(MeasureLines(canvas, std::string(20'000, '\r')).cy, 13 * 4096) << "4 095 breaks and the …";
 }
 
+// Cut to fewer characters than a canvas shows (a tab's text), a text keeps its first but one and "…".
+TEST(CanvasText, CutsATextToAtMostTheCharactersAsked) {
+    const struct {
+        std::string text;
+        std::size_t most;
+        std::string shown;
+    } cases[] = {
+        {"Kjøkken", 7, "Kjøkken"},
+        {"Kjøkken", 6, "Kjøkk…"},
+        {"Kjøkken", 3, "Kj…"},
+        {"Kjøkken", 2, "K…"},
+        {std::string(1'000'000, 'x'), 40, std::string(39, 'x') + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.substr(0, 10) << " in " << c.most);
+        EXPECT_EQ(ShownText(c.text, c.most), c.shown);
+    }
+}
+
 // A text wider than its room keeps its longest beginning that fits with "…" after it.
 TEST(CanvasText, ElidesATextWiderThanItsRoom) {
     CRecordingCanvas canvas = BodyCanvas(); // 6 units a character
@@ -124,6 +143,8 @@ TEST(CanvasText, ElidesATextWiderThanItsRoom) {
     const Case cases[] = {
         {"Sone: Kontor", 72, "Sone: Kontor"},
         {"Sone: Kontor", 71, "Sone: Kont…"},
+        {"Sone: Kontor", 66, "Sone: Kont…"},
+        {"Sone: Kontor", 65, "Sone: Kon…"},
         {"Sone: Kontor", 12, "S…"},
         {"Sone: Kontor", 5, "…"},
         {"Sone: ÅÅÅÅÅÅ", 36, "Sone:…"},
@@ -183,6 +204,11 @@ TEST(CanvasText, DrawsWrappedTextTopDownInsideItsBox) {
     DrawWrapped(canvas, "one two three", CRect(10, 20, 52, 100));
     EXPECT_THAT(canvas.GetLog(), ElementsAre("clip 10,20 52,100", "align left top", "text 10,20 \"one two\"",
                                              "text 10,33 \"three\"", "unclip"));
+    canvas.ClearLog();
+    DrawWrapped(canvas, "one threefold", CRect(10, 20, 52, 100));
+    EXPECT_THAT(canvas.GetLog(), ElementsAre("clip 10,20 52,100", "align left top", "text 10,20 \"one\"",
+                                             "text 10,33 \"threef…\"", "unclip"))
+        << "a word wider than the box cut short";
 }
 
 } // namespace

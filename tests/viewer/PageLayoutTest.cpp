@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -385,20 +388,91 @@ TEST(PageLayout, ATableTallerThanAPageEvenAtSixPointsContinuesOverPagesRowByRow)
     }
 }
 
-// A table too wide for the band even at 6 pt is made as small as the band needs: nothing of it is
-// cut at the right margin.
+// A table too wide for the band even at 6 pt, by its many values rather than a long text, is made
+// as small as the band needs: nothing of it is cut at the right margin.
 TEST(PageLayout, ATableTooWideEvenAtSixPointsIsMadeAsSmallAsTheBandNeeds) {
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     const CPageLayout layout;
     Items items = Section({});
+    std::vector<std::string> headers(41, "Verdi");
+    headers.front() = "Post";
     auto table = std::make_unique<CTable>();
-    table->FillTexts("Bred", {"Post", "Verdi"}, {"a"}, {std::string(300, 'x')});
+    table->FillTexts("Bred", headers, {"a"}, std::vector<std::string>(40, "1,5 kWh"));
     items.push_back(std::move(table));
     LayOut(items, layout, canvas);
     EXPECT_LT(items[1]->GetScale(), 0.6);
     EXPECT_EQ(items[1]->GetRect().left, 59);
     EXPECT_LE(items[1]->GetRect().right, 779);
     EXPECT_GE(items[1]->GetRect().right, 779 - 30) << "as large as the band allows";
+}
+
+// Where a text is drawn on the recording canvas, and how wide it is in the font then selected; -1 for
+// a text not drawn.
+struct CDrawnText {
+    int right = -1;
+    int width = 0;
+};
+CDrawnText Drawn(CRecordingCanvas& canvas, const std::string& text) {
+    for (const std::string& line : canvas.GetLog()) {
+        if (line.starts_with("text ") && line.ends_with(" \"" + text + "\"")) {
+            return {std::stoi(line.substr(5)), canvas.GetTextExtent(text).cx};
+        }
+    }
+    return {};
+}
+
+// A long zone name in a table's title and row label, or a long value, makes the table smaller only
+// down to 6 pt: where it would need more, it is cut short and the table fits the band at 6 pt. The
+// columns keep a gap of at least two fifths of the text's height, also at 72 pt where the table is
+// made smaller to fit the band.
+TEST(PageLayout, ALongNameInATableIsCutShortRatherThanMakeTheValuesSmallerThanSixPoints) {
+    const struct {
+        const char* what;
+        int bodyTenthsPt;
+        std::size_t letters; // of the zone's name
+        std::size_t valueLetters;
+        bool cut; // the long text
+    } cases[] = {
+        {"74 letters fit at 6 pt", 100, 74, 0, false},
+        {"490 letters", 100, 490, 0, true},
+        {"a million letters", 100, 1'000'000, 0, true},
+        {"a long value", 100, 4, 300, true},
+        {"a million letters at 72 pt", 720, 1'000'000, 0, true},
+        {"at 72 pt", 720, 4, 0, false},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPageLayout layout;
+        CReportFonts fonts;
+        fonts.body.heightTenthsPt = c.bodyTenthsPt;
+        layout.SetFonts(fonts);
+        const std::string name(c.letters, 'x');
+        const std::string label = "Maks temperatur i " + name;
+        const std::string value = c.valueLetters > 0 ? std::string(c.valueLetters, 'v') : "25,1 °C";
+        auto made = std::make_unique<CTable>();
+        made->FillTexts("Sammendrag av nøkkelverdier for " + name, {"Beskrivelse", "Verdi", "Tidspunkt"},
+                        {label, "Lys"}, {value, "14:00", "0,0 kWh/m²", "1,0 kWh/m²"});
+        Items items = Section({});
+        items.push_back(std::move(made));
+        LayOut(items, layout, canvas);
+        CGraphicsItem& table = *items[1];
+        EXPECT_LT(table.GetScale(), 1);
+        EXPECT_GE(std::lround(c.bodyTenthsPt * table.GetScale()), kSmallestBodyTextTenthsPt);
+        EXPECT_EQ(table.GetRect().left, 59);
+        EXPECT_LE(table.GetRect().right, 779);
+        canvas.ClearLog();
+        table.Draw(canvas, CRect(0, 0, 858, 1169));
+        const int textHeight = canvas.GetTextExtent("0").cy;
+        for (const auto& [left, right] : {std::pair{"Verdi", "Tidspunkt"}, {"0,0 kWh/m²", "1,0 kWh/m²"}}) {
+            const CDrawnText a = Drawn(canvas, left);
+            const CDrawnText b = Drawn(canvas, right);
+            ASSERT_GE(a.right, 0) << left;
+            EXPECT_LE(a.right, b.right - b.width - textHeight * 2 / 5) << left << " runs into " << right;
+        }
+        EXPECT_GE(Drawn(canvas, "14:00").right, 0);
+        EXPECT_EQ(Drawn(canvas, value).right < 0 || Drawn(canvas, label).right < 0, c.cut);
+    }
 }
 
 // A header that would leave the items less than a third of the room between the top and bottom

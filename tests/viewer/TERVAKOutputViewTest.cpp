@@ -59,17 +59,36 @@ protected:
     int files = 0;
 };
 
-// A zone named by a million letters: its tab shows the name cut short, as its pages do.
-TEST_F(OutputView, ATabShowsANameOfMillionsOfLettersCutShort) {
-    CResultFile file = MakeResultFile(2);
-    file.sections[2].name = std::string(1'000'000, 'x');
-    const std::filesystem::path path = folder.GetPath() / "langt.tvo";
+// A tab shows at most 40 letters of its zone's name, so that a long name leaves the other tabs in
+// sight; its tip the name as the pages show it (a name of millions of letters cut short there too).
+TEST_F(OutputView, ATabShowsALongNameCutShortAndTheWholeNameInItsTip) {
+    const std::string forty = "Kjøkken og stue i " + std::string(22, 'x');
+    const struct {
+        const char* what;
+        std::string name;
+        std::string tab;
+        std::string tip;
+    } cases[] = {
+        {"40 letters", forty, forty, forty},
+        {"41 letters", forty + "y", forty.substr(0, forty.size() - 1) + "…", forty + "y"},
+        {"a million letters", std::string(1'000'000, 'x'), std::string(39, 'x') + "…",
+         std::string(CCanvas::kMostShownChars - 1, 'x') + "…"},
+    };
+    CResultFile file = MakeResultFile(static_cast<std::int32_t>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        file.sections[i + 1].name = cases[i].name;
+    }
+    const std::filesystem::path path = folder.GetPath() / "lange.tvo";
     std::string error;
     ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
     ASSERT_TRUE(app.OpenDocumentFile(path.string()));
-    ASSERT_EQ(Tabs().GetItemCount(), 3);
-    EXPECT_EQ(Tabs().GetItemText(1), "Sone 1");
-    EXPECT_EQ(Tabs().GetItemText(2), std::string(CCanvas::kMostShownChars - 1, 'x') + "…");
+    ASSERT_EQ(Tabs().GetItemCount(), 4);
+    EXPECT_EQ(Tabs().GetItemText(0), "Alle soner");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(Tabs().GetItemText(static_cast<int>(i) + 1), cases[i].tab);
+        EXPECT_EQ(Tabs().GetItemTip(static_cast<int>(i) + 1), cases[i].tip);
+    }
 }
 
 TEST_F(OutputView, TheDefaultPaperGivesPagesOf858By1169Units) {
