@@ -66,9 +66,9 @@ TEST(WndObserver, SeesEveryStateChangeWhetherByCodeOrByTheUser) {
 
 TEST(WndObserver, WithRedrawOffHearsOfEachAspectThatChangedOnceRedrawIsOnAgain) {
     CUiTestContext test;
+    CAspectLog listLog; // hears of the list until the dialog has gone
     CExchangeDialog dialog(test.Ui(), {});
     dialog.Create();
-    CAspectLog listLog;
     auto& list = dynamic_cast<CListCtrl&>(*dialog.GetDlgItem(17));
     list.SetObserver(&listLog);
 
