@@ -1,8 +1,8 @@
 // bench/GbXmlImportBench.cpp: large gbXML buildings taken over as the program does, every room of
 // them: storeys of 20 × 20 rooms, each room in a gbXML zone of its own, 2 000 and 8 000 rooms,
 // written without whitespace and indented, and drawn clockwise without rectangles,
-// the 8 000 rooms also saved as a project document, opened again, exported as project XML and
-// that imported again; a round tower of one room a storey, drawn clockwise; and one round room
+// the 2 000 and 8 000 rooms also saved as a project document, opened again, exported as project
+// XML and that imported again; a round tower of one room a storey, drawn clockwise; and one round room
 // of 100 000 facets. Each reports "ms_per_room" (or per facet) and "peak_MB", the memory the
 // process held at the most, which is its own: run each alone (--benchmark_filter), as the data
 // files come from the XDG folders:
@@ -99,24 +99,27 @@ BENCHMARK(ImportGrid)->Args({2000, 0, 0})->Args({8000, 0, 0})->Args({2000, 1, 0}
     ->Args({2000, 0, 1})->Args({8000, 0, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Runs `step`, its time [s] the counter `name`; false, and the benchmark skipped with `failure`,
-// when it fails.
+// Runs `step`: its time [s] the counter `name` + "_s", the process's peak memory after it [MB]
+// `name` + "_peak_MB"; false, and the benchmark skipped with `failure`, when it fails.
 template <class Step>
-bool Timed(benchmark::State& state, const char* name, const char* failure, const Step& step) {
+bool Timed(benchmark::State& state, const std::string& name, const char* failure, const Step& step) {
     const auto start = std::chrono::steady_clock::now();
     if (!step()) {
         state.SkipWithError(failure);
         return false;
     }
-    state.counters[name] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters[name + "_s"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters[name + "_peak_MB"] = PeakMegabytes();
     return true;
 }
 
-// The 8 000 rooms imported, saved as a project document, opened again, exported as project XML
-// and the export imported again; each step's time in seconds.
+// Argument: rooms. The rooms imported, saved as a project document, opened again, exported as
+// project XML and the export imported again; each step's time in seconds and the peak memory
+// after it.
 void SaveReopenAndExport(benchmark::State& state) {
-    constexpr int kRooms = 8000;
-    const std::filesystem::path gbXml = GridFile(kRooms, false);
+    const int rooms = static_cast<int>(state.range(0));
+    const std::filesystem::path gbXml = GridFile(rooms, false);
     const std::filesystem::path document = kFolder / "blokk.tvi";
     const std::filesystem::path exported = kFolder / "blokk-eksport.xml";
     for (auto _ : state) {
@@ -124,23 +127,23 @@ void SaveReopenAndExport(benchmark::State& state) {
         CHeadlessProgram reopened(std::cerr);
         CHeadlessProgram again(std::cerr);
         const bool whole =
-            Timed(state, "import_s", "the building was not imported whole",
-                  [&] { return imported.Start() && OpenWhole(imported, gbXml, kRooms); }) &&
-            Timed(state, "save_s", "the project document was not saved",
+            Timed(state, "import", "the building was not imported whole",
+                  [&] { return imported.Start() && OpenWhole(imported, gbXml, rooms); }) &&
+            Timed(state, "save", "the project document was not saved",
                   [&] { return imported.Document().OnSaveDocument(document.string()); }) &&
-            Timed(state, "reopen_s", "the project document did not open whole",
-                  [&] { return reopened.Start() && OpenWhole(reopened, document, kRooms); }) &&
-            Timed(state, "export_s", "the project XML was not written",
+            Timed(state, "reopen", "the project document did not open whole",
+                  [&] { return reopened.Start() && OpenWhole(reopened, document, rooms); }) &&
+            Timed(state, "export", "the project XML was not written",
                   [&] { return reopened.Document().ExportXml(exported.string()); }) &&
-            Timed(state, "import_export_s", "the exported project XML did not import whole",
-                  [&] { return again.Start() && OpenWhole(again, exported, kRooms); });
+            Timed(state, "import_export", "the exported project XML did not import whole",
+                  [&] { return again.Start() && OpenWhole(again, exported, rooms); });
         if (!whole) {
             return;
         }
     }
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(SaveReopenAndExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SaveReopenAndExport)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Arguments: storeys, facets a storey; its outlines drawn clockwise, each wall turned out by its
 // room.

@@ -81,6 +81,7 @@ public:
     void ForgetTwin(const CZoneConnection* connection);
     CZoneConnection* GetTwin() const { return twin; }
     CInputPage* GetPartner() override { return twin; }
+    CPairingNumbers GetPairingNumbers() const override { return {pairingNumber, partnerNumber}; }
     // Sets the type on both sides: the twin's complementary type, both layer kinds and the
     // common construction type. Without a twin the pending layer becomes an item of the list the
     // twin's layer kind names, unless it is one already.

@@ -87,8 +87,9 @@ void CZoneConnection::ResolveLinks() {
         return;
     }
     CProject* project = FindProject();
-    auto* found =
-        project != nullptr ? dynamic_cast<CZoneConnection*>(project->FindConnectionPartner(*this)) : nullptr;
+    auto* found = project != nullptr
+                      ? dynamic_cast<CZoneConnection*>(project->PairConnection(*this, GetPairingNumbers()))
+                      : nullptr;
     if (found == nullptr) {
         return;
     }

@@ -55,15 +55,17 @@ void CgbXMLDlg::OnSelchangeBuilding() {
     FillSpaces();
 }
 
+// A building may have thousands of rooms: the list is shown once when it is full, not once a room.
 void CgbXMLDlg::FillSpaces() {
+    spaceList->SetRedraw(false);
     spaceList->ResetContent();
-    if (current == nullptr) {
-        return;
+    if (current != nullptr) {
+        for (const auto& space : current->GetSpaces()) {
+            const int index = spaceList->AddString(space->GetDisplayName());
+            spaceList->SetItemDataPtr(index, space.get());
+        }
     }
-    for (const auto& space : current->GetSpaces()) {
-        const int index = spaceList->AddString(space->GetDisplayName());
-        spaceList->SetItemDataPtr(index, space.get());
-    }
+    spaceList->SetRedraw(true);
 }
 
 void CgbXMLDlg::OnSelectAll() {

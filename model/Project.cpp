@@ -2,6 +2,7 @@
 #include "model/Project.h"
 
 #include "model/ChildIteration.h"
+#include "model/ConnectionPartnerIndex.h"
 #include "model/ElementDocument.h"
 #include "model/ElementType.h"
 #include "model/EnergyLabelSubtype.h"
@@ -75,6 +76,8 @@ const CProject* AsProject(const CInputPage* element) {
 }
 
 CProject::CProject() : CInputPage(nullptr, nullptr, ElementType::Project) {}
+
+CProject::~CProject() = default;
 
 CProject::CProject(IElementDocument* document) : CInputPage(document, nullptr, ElementType::Project) {
     SetName(std::string());

@@ -17,12 +17,14 @@
 #include <unordered_set>
 #include <vector>
 
+class CConnectionPartnerIndex;
 class CElementXmlReaders;
 class CExtremeSim;
 class CGbXmlIndex;
 class IIfcBuildingView;
 class CIfcMissingValues;
 struct CGbXmlBuildingChoice;
+struct CPairingNumbers;
 class CMultilineTable;
 class CXmlReadContext;
 class XmlDoc;
@@ -93,6 +95,7 @@ public:
 
     // Dynamic creation; the archive fills the rest.
     CProject();
+    ~CProject() override;
     // A project of `document` with an empty name, category 0 and 1 dwelling unit.
     explicit CProject(IElementDocument* document);
 
@@ -144,6 +147,10 @@ public:
     // `shownTo` (the document when null).
     void ResolveLinks() override;
     void ResolveZoneLinks(IElementDocument* shownTo);
+    // The connection that takes `connection`, whose pairing numbers are `numbers`, as its twin, or
+    // null: the first in tree order that the walk of FindConnectionPartner would find. While
+    // ResolveLinks or ResolveZoneLinks runs, an index of the connections finds it without the walk.
+    CInputPage* PairConnection(CZoneConnection& connection, CPairingNumbers numbers);
     // Moves every zone of `other`, in order, to the end of the children, each with new ids.
     void TakeZonesFrom(CProject& other);
     // While TakeZonesFrom runs: the keys that the elements of the tree have or were given, which
@@ -276,6 +283,9 @@ private:
     int ReadChildElements(const XmlElem& root, CXmlReadContext& context);
     void AddTrailingElements(XmlElem& element, bool version7);
     void ChildrenChanged(const CInputPage* child) override;
+    // Runs `step` with the connections indexed: the outermost call makes the index and drops it
+    // after `step` (ProjectConnections.cpp).
+    template <class Step> void IndexConnectionsWhile(Step step);
     // The children that are no zones, as they are now.
     const std::vector<CInputPage*>& OtherChildren();
 
@@ -286,6 +296,7 @@ private:
     std::array<std::string, kDocumentationTextCount> documentationTexts;
 
     std::unique_ptr<std::unordered_set<std::string>> adoptionKeys; // while TakeZonesFrom runs
+    std::unique_ptr<CConnectionPartnerIndex> connectionPartners;    // while links are resolved
     std::vector<CInputPage*> otherChildren; // the children that are no zones, when known
     bool otherChildrenKnown = false;
 

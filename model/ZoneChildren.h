@@ -263,11 +263,20 @@ protected:
     ~IZoneGains() = default;
 };
 
+// The numbers a zone connection is paired by after a load: its own, drawn from the document's
+// counter, and its twin's. The two sides of a pair hold them crosswise.
+struct CPairingNumbers {
+    int own = -1;
+    int partner = -1;
+};
+
 // The zone connections.
 class IZoneConnectionPartner {
 public:
     // The connection on the other side, in the neighbouring zone; null when there is none.
     virtual CInputPage* GetPartner() = 0;
+    // The numbers as stored, which pair the sides again after a load.
+    virtual CPairingNumbers GetPairingNumbers() const = 0;
 
 protected:
     ~IZoneConnectionPartner() = default;

@@ -4,6 +4,7 @@
 #include "qt/QtConvert.h"
 #include "ui/ItemsCtrl.h"
 
+#include <QItemSelection>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -64,10 +65,13 @@ bool CQtListBoxBinding::OnExtendedClick(QEvent& event) {
 
 void CQtListBoxBinding::Sync(WndAspect aspect) {
     if (aspect == WndAspect::Items) {
-        view.clear();
+        QStringList texts;
+        texts.reserve(list.GetCount());
         for (int i = 0; i < list.GetCount(); ++i) {
-            view.addItem(ToQString(list.GetText(i)));
+            texts.append(ToQString(list.GetText(i)));
         }
+        view.clear();
+        view.addItems(texts);
         SyncChecks();
         SyncSelection();
     } else if (aspect == WndAspect::Check) {
@@ -87,12 +91,27 @@ void CQtListBoxBinding::SyncSelection() {
         }
         return;
     }
-    for (int i = 0; i < view.count(); ++i) {
-        view.item(i)->setSelected(list.GetSel(i) > 0);
-    }
+    view.selectionModel()->select(SelectedRows(), QItemSelectionModel::ClearAndSelect);
     if (list.GetCurSel() >= 0 && list.GetCurSel() < view.count()) {
         view.setCurrentRow(list.GetCurSel(), QItemSelectionModel::NoUpdate);
     }
+}
+
+// The model's selected items as runs of rows: selecting thousands of items one by one would take
+// the view a time that grows with the square of their number.
+QItemSelection CQtListBoxBinding::SelectedRows() const {
+    QItemSelection rows;
+    int first = -1;
+    for (int i = 0; i <= view.count(); ++i) {
+        const bool selected = i < view.count() && list.GetSel(i) > 0;
+        if (selected && first < 0) {
+            first = i;
+        } else if (!selected && first >= 0) {
+            rows.select(view.model()->index(first, 0), view.model()->index(i - 1, 0));
+            first = -1;
+        }
+    }
+    return rows;
 }
 
 void CQtListBoxBinding::SyncChecks() {

@@ -4,6 +4,7 @@
 #include "qt/QtBinding.h"
 
 class CListBox;
+class QItemSelection;
 class QListWidget;
 
 // A list box, with check boxes for a check-list box: clicks select (with Ctrl and Shift in a
@@ -20,6 +21,7 @@ protected:
 private:
     bool OnExtendedClick(QEvent& event);
     void SyncSelection();
+    QItemSelection SelectedRows() const;
     void SyncChecks();
 
     CListBox& list;

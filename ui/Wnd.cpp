@@ -388,7 +388,22 @@ void CWnd::KillAllTimers() {
 void CWnd::OnTimer(unsigned) {}
 
 void CWnd::Changed(WndAspect aspect) {
+    if (redrawOff) {
+        if (std::ranges::find(heldChanges, aspect) == heldChanges.end()) {
+            heldChanges.push_back(aspect);
+        }
+        return;
+    }
     if (observer) {
         observer->OnWndChanged(*this, aspect);
+    }
+}
+
+void CWnd::SetRedraw(bool redraw) {
+    redrawOff = !redraw;
+    if (redraw) {
+        for (WndAspect aspect : std::exchange(heldChanges, {})) {
+            Changed(aspect);
+        }
     }
 }

@@ -180,6 +180,10 @@ public:
     // Observation
     void SetObserver(IWndObserver* o) { observer = o; }
     IWndObserver* GetObserver() const { return observer; }
+    // Off, the observer hears of no change, so that a control filled item by item is shown once;
+    // on again, it hears of each aspect that changed meanwhile, once, in the order of their first
+    // changes.
+    void SetRedraw(bool redraw);
 
 protected:
     // A control reports to its parent the notification that the rules give for this change
@@ -256,6 +260,8 @@ private:
     int exchangeDepth = 0;
     std::vector<Handler> handlers;
     IWndObserver* observer = nullptr;
+    bool redrawOff = false;
+    std::vector<WndAspect> heldChanges; // while redraw is off
     CEventLoop* timerLoop = nullptr; // where this window's timers are, once it set one
 
     friend class CControlFactory;

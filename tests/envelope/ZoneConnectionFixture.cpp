@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
 namespace envelope_test {
 
 CConnectionFixture::CConnectionFixture() : a(zone), b(CZone::Create(&document, project, "B", 20.0f, 50.0f)) {
@@ -33,6 +37,27 @@ std::vector<CZoneConnection*> CConnectionFixture::ConnectionsOf(const CInputPage
         }
     }
     return list;
+}
+
+// The numbers follow the connection's base part in its record.
+std::unique_ptr<CZoneConnection> Renumbered(CConnectionFixture& g, CZoneConnection& source, int pairing,
+                                            int partner) {
+    CArchive whole;
+    source.Serialize(whole);
+    CArchive base;
+    source.CConstrPage::Serialize(base);
+    CArchive numbers;
+    numbers << std::int32_t{pairing} << std::int32_t{partner};
+    Bytes bytes = whole.GetBytes();
+    std::copy(numbers.GetBytes().begin(), numbers.GetBytes().end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(base.GetBytes().size()));
+    const CClassRegistry registry = Registry();
+    CArchive ar(bytes, registry);
+    ar.SetContext(&g.test.Context());
+    auto connection = std::make_unique<CZoneConnection>();
+    connection->Serialize(ar);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+    return connection;
 }
 
 const CRuntimeClass CTestMeasure::runtimeClass{"CTestMeasure", 1, &CInputPage::runtimeClass,

@@ -7,6 +7,7 @@
 #include "envelope/ZoneConnection.h"
 #include "model/SelectInputView.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     CTestMeasure() : CTestMeasure(nullptr, nullptr) {}
     CTestMeasure(IElementDocument* document, CInputPage* parent);
 };
+
+// `source` stored on its own and read into a new connection for `g`, the pairing numbers
+// `pairing` and `partner` stored in place of its own.
+std::unique_ptr<CZoneConnection> Renumbered(CConnectionFixture& g, CZoneConnection& source, int pairing,
+                                            int partner);
 
 // The classes of Registry() and the test measure.
 CClassRegistry ConnectionRegistry();

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace TERVAK_TEST_UNIT {
 
 using namespace envelope_test;
@@ -68,23 +66,8 @@ void LoadProject(CConnectionFixture& f, CConnectionFixture& g) {
 // `source` stored on its own and read into a new connection for `g`; with `selfPartner` its stored
 // partner number is its own pairing number.
 std::unique_ptr<CZoneConnection> Reloaded(CConnectionFixture& g, CZoneConnection& source, bool selfPartner) {
-    CArchive whole;
-    source.Serialize(whole);
-    CArchive base;
-    source.CConstrPage::Serialize(base);
-    Bytes bytes = whole.GetBytes();
-    const std::size_t numbers = base.GetBytes().size();
-    if (selfPartner) {
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(numbers), 4,
-                    bytes.begin() + static_cast<std::ptrdiff_t>(numbers + 4));
-    }
-    const CClassRegistry registry = Registry();
-    CArchive ar(bytes, registry);
-    ar.SetContext(&g.test.Context());
-    auto connection = std::make_unique<CZoneConnection>();
-    connection->Serialize(ar);
-    EXPECT_EQ(ar.BytesLeft(), 0u);
-    return connection;
+    const int pairing = source.GetPairingNumber();
+    return Renumbered(g, source, pairing, selfPartner ? pairing : source.GetPartnerNumber());
 }
 
 TEST(ZoneConnectionStorage, TheArchiveStoresEachSideAndLinksThePairByItsNumbers) {

@@ -50,6 +50,7 @@ public:
     void DivideCoilCapacities(float floorArea) override { divisor = floorArea; }
     void DivideByArea(float floorArea) override { divisor = floorArea; }
     CInputPage* GetPartner() override;
+    CPairingNumbers GetPairingNumbers() const override { return {}; }
     // The older programs' readers give elements the ids of their records.
     void SetIdForTest(int id) { SetStoredId(id); }
 

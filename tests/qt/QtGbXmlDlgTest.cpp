@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
+
+#include <string>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -22,11 +25,7 @@ constexpr int kSelectAll = 1768;
 class QtGbXmlDlg : public QtUi {
 protected:
     void SetUp() override {
-        xml.LoadText(R"(<gbXML><Campus><Building id="b" buildingType="Office"><Name>Kontorbygg</Name>)"
-                     R"(<Space id="1" conditionType="Heated"><Name>Kontor 1</Name></Space>)"
-                     R"(<Space id="2" conditionType="HeatedAndCooled"><Name>Møterom</Name></Space>)"
-                     R"(<Space id="3"><Name>Gang</Name></Space><Space id="4"><Name>Lager</Name></Space>)"
-                     R"(</Building></Campus></gbXML>)");
+        xml.LoadText(text);
         dialog.SetRoot(*xml.GetRoot());
         dialog.Create();
         host.FlushLayouts();
@@ -59,6 +58,11 @@ protected:
         QTest::mouseClick(rooms->viewport(), Qt::LeftButton, modifiers, rooms->visualItemRect(rooms->item(row)).center());
     }
 
+    std::string text = R"(<gbXML><Campus><Building id="b" buildingType="Office"><Name>Kontorbygg</Name>)"
+                       R"(<Space id="1" conditionType="Heated"><Name>Kontor 1</Name></Space>)"
+                       R"(<Space id="2" conditionType="HeatedAndCooled"><Name>Møterom</Name></Space>)"
+                       R"(<Space id="3"><Name>Gang</Name></Space><Space id="4"><Name>Lager</Name></Space>)"
+                       R"(</Building></Campus></gbXML>)";
     XmlDoc xml;
     CgbXMLDlg dialog{test.Ui()};
     QWidget* window = nullptr;
@@ -100,6 +104,42 @@ TEST_F(QtGbXmlDlg, SelectAllShowsEveryRoomSelected) {
     Pump(50);
     EXPECT_EQ(ShownSelection(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(SaveScreenshot(*window, "gbxml-dialog.png"));
+}
+
+// A building named `name` with `rooms` rooms.
+std::string BuildingText(const std::string& name, int rooms) {
+    std::string text = "<Building id=\"" + name + "\" buildingType=\"Office\"><Name>" + name + "</Name>";
+    for (int i = 0; i < rooms; ++i) {
+        const std::string id = name + "-" + std::to_string(i);
+        text += "<Space id=\"" + id + "\"><Name>Rom " + id + "</Name></Space>";
+    }
+    return text + "</Building>";
+}
+
+// Buildings of thousands of rooms, which the list shows when it is full, not room by room.
+class QtGbXmlDlgLarge : public QtGbXmlDlg {
+protected:
+    static constexpr int kFirstRooms = 2000;
+    static constexpr int kSecondRooms = 1500;
+    QtGbXmlDlgLarge() {
+        text = "<gbXML><Campus>" + BuildingText("A", kFirstRooms) + BuildingText("B", kSecondRooms) +
+               "</Campus></gbXML>";
+    }
+};
+
+TEST_F(QtGbXmlDlgLarge, TheRoomsOfABuildingComeInOneInsertionAndAllAreSelectedAtOnce) {
+    ASSERT_EQ(rooms->count(), kFirstRooms);
+    QSignalSpy inserted(rooms->model(), &QAbstractItemModel::rowsInserted);
+    auto* buildings = WidgetAs<QComboBox>(dialog.GetDlgItem(kBuildings));
+    Q_EMIT buildings->activated(1);
+    Pump(50);
+    ASSERT_EQ(rooms->count(), kSecondRooms);
+    EXPECT_EQ(rooms->item(kSecondRooms - 1)->text(), "Rom B-1499");
+    EXPECT_EQ(inserted.count(), 1);
+    QTest::mouseClick(WidgetAs<QPushButton>(dialog.GetDlgItem(kSelectAll)), Qt::LeftButton);
+    Pump(50);
+    EXPECT_EQ(rooms->selectedItems().size(), kSecondRooms);
+    EXPECT_EQ(ModelSelection().size(), static_cast<std::size_t>(kSecondRooms));
 }
 
 } // namespace

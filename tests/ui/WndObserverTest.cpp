@@ -64,6 +64,32 @@ TEST(WndObserver, SeesEveryStateChangeWhetherByCodeOrByTheUser) {
     EXPECT_EQ(editLog.destroyed + checkLog.destroyed + listLog.destroyed, 3);
 }
 
+TEST(WndObserver, WithRedrawOffHearsOfEachAspectThatChangedOnceRedrawIsOnAgain) {
+    CUiTestContext test;
+    CAspectLog listLog; // hears of the list until the dialog has gone
+    CExchangeDialog dialog(test.Ui(), {});
+    dialog.Create();
+    auto& list = dynamic_cast<CListCtrl&>(*dialog.GetDlgItem(17));
+    list.SetObserver(&listLog);
+
+    list.SetRedraw(false);
+    list.InsertColumn(0, "Navn");
+    list.InsertItem(0, "a");
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    list.InsertItem(1, "b");
+    EXPECT_TRUE(listLog.aspects.empty());
+    list.SetRedraw(true);
+    const std::vector<WndAspect> held{WndAspect::Columns, WndAspect::Items, WndAspect::Selection};
+    EXPECT_EQ(listLog.aspects, held);
+    // Nothing is held any more, and changes are heard as they come.
+    list.SetRedraw(true);
+    list.InsertItem(2, "c");
+    std::vector<WndAspect> all = held;
+    all.push_back(WndAspect::Items);
+    EXPECT_EQ(listLog.aspects, all);
+    EXPECT_EQ(list.GetItemCount(), 3);
+}
+
 TEST(WndObserver, TheHostHearsOfDialogsAndPopupMenus) {
     CUiTestContext test;
     CHostLog host;
