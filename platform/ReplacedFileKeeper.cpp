@@ -41,10 +41,15 @@ void CReplacedFileKeeper::NoteSaved(const std::filesystem::path& path, std::span
     known = CKnown{path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), false, true};
 }
 
+bool CReplacedFileKeeper::IsOwn(const std::filesystem::path& path,
+                                const std::optional<std::vector<std::uint8_t>>& found) const {
+    return known && known->saved && known->path == path && found && std::ranges::equal(*found, *known->bytes);
+}
+
 // A path the keeper knows nothing of, or knew to be empty, holds another program's file.
 CReplacedFileKeeper::Found
 CReplacedFileKeeper::Classify(const std::filesystem::path& path,
-                              const std::optional<std::vector<std::uint8_t>>& found) const {
+                              const std::optional<std::vector<std::uint8_t>>& found, bool readable) const {
     if (!known || known->path != path || known->missing) {
         return Found::Changed;
     }
@@ -54,10 +59,7 @@ CReplacedFileKeeper::Classify(const std::filesystem::path& path,
     if (!found || !std::ranges::equal(*found, *known->bytes)) {
         return Found::Changed;
     }
-    if (known->saved) {
-        return Found::Own;
-    }
-    return readsBack(*known->bytes) ? Found::Read : Found::Unread;
+    return readable ? Found::Read : Found::Unread;
 }
 
 bool CReplacedFileKeeper::KeepBeforeSave(const std::filesystem::path& path, CKept& kept, std::string& error) {
@@ -68,11 +70,12 @@ bool CReplacedFileKeeper::KeepBeforeSave(const std::filesystem::path& path, CKep
     if (!found && IsNoFileToKeep(cause)) {
         return true;
     }
-    kept.found = Classify(path, found);
-    if (kept.found == Found::Own) {
+    if (IsOwn(path, found)) {
+        kept.found = Found::Own;
         return true;
     }
     kept.readable = found && readsBack(*found);
+    kept.found = Classify(path, found, kept.readable);
     if (kept.readable) {
         kept.copy = BackupPath(path);
         return SaveFileInPlaceOfLink(kept.copy, *found, error);

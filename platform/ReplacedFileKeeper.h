@@ -71,8 +71,11 @@ private:
         bool saved = false; // the bytes are the program's own save
     };
 
-    Found Classify(const std::filesystem::path& path,
-                   const std::optional<std::vector<std::uint8_t>>& found) const;
+    // The file found at `path` is what this program's last save wrote there.
+    bool IsOwn(const std::filesystem::path& path, const std::optional<std::vector<std::uint8_t>>& found) const;
+    // What a file that is not the program's own save is; `readable`: its reader takes `found`.
+    Found Classify(const std::filesystem::path& path, const std::optional<std::vector<std::uint8_t>>& found,
+                   bool readable) const;
 
     std::size_t maxBytes;
     ReadsBack readsBack;
