@@ -2,6 +2,7 @@
 // surfaces face.
 #include "model/GbXmlRoom.h"
 
+#include "model/GbXmlPlaneFrame.h"
 #include "model/GbXmlShell.h"
 
 #include <algorithm>
@@ -38,49 +39,23 @@ constexpr std::array<CRayStart, 6> kRayStarts{{
     {0.146, 0.618},
 }};
 
-// A point of the plane of an outline, in the plane's own directions [m].
-struct CPlanePoint {
-    double across;
-    double up;
-};
-
-// The plane of an outline: a point of it, a level direction across it and the one up its slope.
-struct CPlaneFrame {
-    CGbXmlPoint origin;
-    CGbXmlPoint across;
-    CGbXmlPoint up;
-
-    CPlanePoint Of(const CGbXmlPoint& point) const {
-        const CGbXmlPoint relative = Minus(point, origin);
-        return {Dot(relative, across), Dot(relative, up)};
-    }
-    CGbXmlPoint At(const CPlanePoint& point) const {
-        return Plus(origin, Plus(Scaled(across, point.across), Scaled(up, point.up)));
-    }
-};
-
-CPlaneFrame FrameOf(const CGbXmlOutline& outline) {
-    const CGbXmlPoint up = UpTheSlope(outline.normal);
-    return {outline.points.front(), Cross(up, outline.normal), up};
-}
-
 // A point inside `outline` at `start`: on the line across the outline at the start's height, at
 // its fraction of the widest stretch of that line inside the outline. Nothing where the line
 // finds no stretch inside.
-std::optional<CGbXmlPoint> StartOfRay(const CGbXmlOutline& outline, const CPlaneFrame& frame,
+std::optional<CGbXmlPoint> StartOfRay(const CGbXmlOutline& outline, const CGbXmlPlaneFrame& frame,
                                       CRayStart start) {
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
     for (const CGbXmlPoint& point : outline.points) {
-        lowest = std::min(lowest, frame.Of(point).up);
-        highest = std::max(highest, frame.Of(point).up);
+        lowest = std::min(lowest, frame.In(point).up);
+        highest = std::max(highest, frame.In(point).up);
     }
     const double height = lowest + start.up * (highest - lowest);
     std::vector<double> crossings;
     const std::vector<CGbXmlPoint>& points = outline.points;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const CPlanePoint a = frame.Of(points[i]);
-        const CPlanePoint b = frame.Of(points[(i + 1) % points.size()]);
+        const CGbXmlPlanePoint a = frame.In(points[i]);
+        const CGbXmlPlanePoint b = frame.In(points[(i + 1) % points.size()]);
         if ((a.up <= height) != (b.up <= height)) {
             crossings.push_back(a.across + (height - a.up) * (b.across - a.across) / (b.up - a.up));
         }
@@ -169,7 +144,7 @@ GbXmlNormalSide CGbXmlRoom::SideOf(const CGbXmlOutline& outline) {
         shellIndex = std::make_unique<CGbXmlShell>(shell);
     }
     CGbXmlWorkLeft& work = Work(facingWork);
-    const CPlaneFrame frame = FrameOf(outline);
+    const CGbXmlPlaneFrame frame = CGbXmlPlaneFrame::OfOutline(outline);
     std::size_t into = 0;
     std::size_t outOf = 0;
     for (std::size_t i = 0; i < kRayStarts.size(); ++i) {

@@ -1,6 +1,8 @@
 // model/GbXmlShell.cpp: the crossings of a ray with the surfaces of a room.
 #include "model/GbXmlShell.h"
 
+#include "model/GbXmlPlaneFrame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -25,30 +27,21 @@ class CGbXmlShell::CFace {
 public:
     enum class Where { kOutside, kInside, kOnEdge };
 
-    // A point of the plane, in the plane's own directions [m].
-    struct CPlanePoint {
-        double across;
-        double up;
-    };
-
     explicit CFace(const CGbXmlOutline& outline)
-        : origin(outline.points.front()), normal(outline.normal), up(UpTheSlope(outline.normal)),
-          across(Cross(up, outline.normal)) {
+        : frame(CGbXmlPlaneFrame::OfOutline(outline)), normal(outline.normal) {
         points.reserve(outline.points.size());
         for (const CGbXmlPoint& point : outline.points) {
-            const CGbXmlPoint relative = Minus(point, origin);
-            points.push_back({Dot(relative, across), Dot(relative, up)});
+            points.push_back(frame.In(point));
         }
         MakeBands();
     }
 
-    const CGbXmlPoint& Origin() const { return origin; }
+    const CGbXmlPoint& Origin() const { return frame.origin; }
     const CGbXmlPoint& Normal() const { return normal; }
 
     // Where `point`, in the plane, lies; kOutside, meaning nothing, where `work` runs out.
     Where Locate(const CGbXmlPoint& point, CGbXmlWorkLeft& work) const {
-        const CGbXmlPoint relative = Minus(point, origin);
-        const CPlanePoint p{Dot(relative, across), Dot(relative, up)};
+        const CGbXmlPlanePoint p = frame.In(point);
         const std::optional<std::size_t> band = BandOf(p.up);
         if (!band) {
             return Where::kOutside;
@@ -58,8 +51,8 @@ public:
             if (!work.Spend(1)) {
                 return Where::kOutside;
             }
-            const CPlanePoint& a = points[bandEdges[i]];
-            const CPlanePoint& b = points[(bandEdges[i] + 1) % points.size()];
+            const CGbXmlPlanePoint& a = points[bandEdges[i]];
+            const CGbXmlPlanePoint& b = points[(bandEdges[i] + 1) % points.size()];
             if (DistanceToSegment(p, a, b) < kNearEdge) {
                 return Where::kOnEdge;
             }
@@ -72,7 +65,8 @@ public:
     }
 
 private:
-    static double DistanceToSegment(const CPlanePoint& point, const CPlanePoint& from, const CPlanePoint& to) {
+    static double DistanceToSegment(const CGbXmlPlanePoint& point, const CGbXmlPlanePoint& from,
+                                    const CGbXmlPlanePoint& to) {
         const double dx = to.across - from.across;
         const double dy = to.up - from.up;
         const double squared = dx * dx + dy * dy;
@@ -85,8 +79,8 @@ private:
 
     // The bands that edge `i` reaches into, first and last.
     std::pair<std::size_t, std::size_t> BandsOf(std::size_t i, std::size_t bands) const {
-        const CPlanePoint& a = points[i];
-        const CPlanePoint& b = points[(i + 1) % points.size()];
+        const CGbXmlPlanePoint& a = points[i];
+        const CGbXmlPlanePoint& b = points[(i + 1) % points.size()];
         const auto place = [this, bands](double at) {
             const double fraction = (at - bottom) / (top - bottom);
             return std::min(bands - 1, static_cast<std::size_t>(std::max(0.0, fraction * static_cast<double>(bands))));
@@ -97,7 +91,7 @@ private:
     void MakeBands() {
         bottom = HUGE_VAL;
         top = -HUGE_VAL;
-        for (const CPlanePoint& point : points) {
+        for (const CGbXmlPlanePoint& point : points) {
             bottom = std::min(bottom, point.up - kNearEdge);
             top = std::max(top, point.up + kNearEdge);
         }
@@ -141,11 +135,9 @@ private:
         return std::min(bands - 1, static_cast<std::size_t>(fraction * static_cast<double>(bands)));
     }
 
-    CGbXmlPoint origin;
+    CGbXmlPlaneFrame frame;
     CGbXmlPoint normal;
-    CGbXmlPoint up;
-    CGbXmlPoint across;
-    std::vector<CPlanePoint> points;
+    std::vector<CGbXmlPlanePoint> points;
     double bottom = 0; // the lowest and highest the edges reach up the plane, within kNearEdge [m]
     double top = 0;
     std::vector<std::uint32_t> bandStarts; // where each band's edges begin in bandEdges; one more at the end

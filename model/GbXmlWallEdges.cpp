@@ -57,11 +57,6 @@ std::size_t NextFree(std::vector<std::size_t>& next, std::size_t piece) {
 
 } // namespace
 
-CGbXmlWallEdges::CGbXmlWallEdges() = default;
-CGbXmlWallEdges::~CGbXmlWallEdges() = default;
-CGbXmlWallEdges::CGbXmlWallEdges(CGbXmlWallEdges&&) noexcept = default;
-CGbXmlWallEdges& CGbXmlWallEdges::operator=(CGbXmlWallEdges&&) noexcept = default;
-
 void CGbXmlWallEdges::Add(const CGbXmlOutline& outline, bool isExterior) {
     const std::vector<CGbXmlEdge> added = outline.Edges();
     edges.insert(edges.end(), added.begin(), added.end());
@@ -75,7 +70,7 @@ std::optional<CGbXmlEdgesUnderWalls> CGbXmlWallEdges::Under(const CGbXmlOutline&
         for (const CGbXmlEdge& edge : edges) {
             boxes.push_back(CGbXmlBox::Around({edge.from, edge.to}, 0.0));
         }
-        tree = std::make_unique<CGbXmlBoxTree>(std::move(boxes));
+        tree.emplace(std::move(boxes));
     }
     CGbXmlEdgesUnderWalls under;
     for (const CGbXmlEdge& edge : floor.Edges()) {

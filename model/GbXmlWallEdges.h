@@ -5,7 +5,6 @@
 #include "model/GbXmlBoxTree.h"
 #include "model/GbXmlOutline.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,11 +22,6 @@ struct CGbXmlEdgesUnderWalls {
 // exterior wall.
 class CGbXmlWallEdges {
 public:
-    CGbXmlWallEdges();
-    ~CGbXmlWallEdges();
-    CGbXmlWallEdges(CGbXmlWallEdges&&) noexcept;
-    CGbXmlWallEdges& operator=(CGbXmlWallEdges&&) noexcept;
-
     // The edges of `outline`, a wall, exterior or not.
     void Add(const CGbXmlOutline& outline, bool exterior);
     // The edges of `floor` under the walls added; nothing where `work` runs out. The walls'
@@ -46,5 +40,5 @@ private:
 
     std::vector<CGbXmlEdge> edges;
     std::vector<bool> exterior; // of each edge
-    std::unique_ptr<CGbXmlBoxTree> tree;
+    std::optional<CGbXmlBoxTree> tree;
 };
