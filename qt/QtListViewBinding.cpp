@@ -81,28 +81,27 @@ void CQtListViewBinding::FitColumns() {
     const int count = list.GetColumnCount();
     // The tree view's hint, reached through the public base, measures the cells as they are drawn.
     const QAbstractItemView& cells = view;
-    fittedWidths.assign(static_cast<std::size_t>(count), 0);
+    fittedColumns = count;
     for (int column = 0; column < count; ++column) {
         const CListColumn& c = list.GetColumn(column);
         const int heading = metrics.horizontalAdvance(ToQString(c.heading)) + 16;
         const int given = column + 1 < count ? static_cast<int>(c.width * scale) : 0;
-        fittedWidths[static_cast<std::size_t>(column)] =
-            std::max({given, heading, cells.sizeHintForColumn(column)});
-        view.setColumnWidth(column, fittedWidths[static_cast<std::size_t>(column)]);
+        lastFittedWidth = std::max({given, heading, cells.sizeHintForColumn(column)});
+        view.setColumnWidth(column, lastFittedWidth);
     }
     StretchLastColumn();
 }
 
 void CQtListViewBinding::StretchLastColumn() {
-    if (fittedWidths.empty()) {
+    if (fittedColumns == 0) {
         return;
     }
-    const int last = static_cast<int>(fittedWidths.size()) - 1;
+    const int last = fittedColumns - 1;
     int others = 0;
     for (int column = 0; column < last; ++column) {
         others += view.columnWidth(column);
     }
-    view.setColumnWidth(last, std::max(fittedWidths.back(), viewport->width() - others));
+    view.setColumnWidth(last, std::max(lastFittedWidth, viewport->width() - others));
 }
 
 void CQtListViewBinding::SyncRows() {

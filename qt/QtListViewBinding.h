@@ -3,8 +3,6 @@
 
 #include "qt/QtBinding.h"
 
-#include <vector>
-
 class CListCtrl;
 class QPoint;
 class QTreeWidget;
@@ -36,5 +34,7 @@ private:
     CListCtrl& list;
     QTreeWidget& view;
     QWidget* viewport;
-    std::vector<int> fittedWidths; // each column's width before the last one stretches [pixels]
+    // What FitColumns last found: how many columns, and the last one's width before it stretches [pixels].
+    int fittedColumns = 0;
+    int lastFittedWidth = 0;
 };

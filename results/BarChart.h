@@ -57,9 +57,9 @@ public:
 private:
     void SerializeSeries(CArchive& ar);
     int Slot(const CRect& area) const;
-    std::vector<CLabelSpan> CategorySpans(CCanvas& canvas, const CRect& area, const CRect& box) const;
+    std::vector<CLabelSpan> CategorySpans(CCanvas& canvas) const;
     void SpaceLabels(CCanvas& canvas);
-    void DrawBars(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const;
+    void DrawBars(CCanvas& canvas, const CRect& area, int zero) const;
     void DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const;
     void DrawLegend(CCanvas& canvas, const CRect& box, const CRect& area) const;
 
@@ -85,4 +85,7 @@ private:
     int gridPenWidth = 1;              // [device units] 0.1 mm across, at least 1
     std::size_t axisLabelInterval = 1; // every how many value-axis labels are shown
     std::size_t categoryInterval = 1;  // every how many bars' labels are shown
+
+    // [device units] page space, across: where the bars' labels lie, measured once by Layout
+    std::vector<CLabelSpan> categorySpans;
 };

@@ -64,7 +64,8 @@ void CBarChart::SpaceLabels(CCanvas& canvas) {
         spans.push_back({up, up + textHeight});
     }
     axisLabelInterval = LabelInterval(spans, 0);
-    categoryInterval = LabelInterval(CategorySpans(canvas, plot, rect), gap2X);
+    categorySpans = CategorySpans(canvas);
+    categoryInterval = LabelInterval(categorySpans, gap2X);
 }
 
 // Half the room each bar has: the bars are a slot wide with a slot between them.
@@ -74,16 +75,16 @@ int CBarChart::Slot(const CRect& area) const {
 
 // Where the bars' labels lie across: each centred under its bar, but moved in where it would
 // pass the item's side.
-std::vector<CLabelSpan> CBarChart::CategorySpans(CCanvas& canvas, const CRect& area, const CRect& box) const {
+std::vector<CLabelSpan> CBarChart::CategorySpans(CCanvas& canvas) const {
     std::vector<CLabelSpan> spans;
     if (bars.empty()) {
         return spans;
     }
-    const int slot = Slot(area);
+    const int slot = Slot(plot);
     for (std::size_t k = 0; k < bars.size(); ++k) {
-        const int centre = area.left + (2 * static_cast<int>(k) + 1) * slot + slot / 2;
+        const int centre = plot.left + (2 * static_cast<int>(k) + 1) * slot + slot / 2;
         const CLabelSpan span = CentredSpan(centre, canvas.GetTextExtent(bars[k]->GetLabel()).cx);
-        const int shift = std::max(box.left - span.from, std::min(0, box.right - span.to));
+        const int shift = std::max(rect.left - span.from, std::min(0, rect.right - span.to));
         spans.push_back({span.from + shift, span.to + shift});
     }
     return spans;
@@ -103,10 +104,10 @@ void CBarChart::Draw(CCanvas& canvas, const CRect& visible) {
     const int zero = zeroY + shift.y;
     DrawLegend(canvas, box, area);
     DrawAxes(canvas, box, area, zero);
-    DrawBars(canvas, box, area, zero);
+    DrawBars(canvas, area, zero);
 }
 
-void CBarChart::DrawBars(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const {
+void CBarChart::DrawBars(CCanvas& canvas, const CRect& area, int zero) const {
     if (bars.empty()) {
         return;
     }
@@ -119,10 +120,10 @@ void CBarChart::DrawBars(CCanvas& canvas, const CRect& box, const CRect& area, i
     }
     canvas.PopClip();
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    const std::vector<CLabelSpan> spans = CategorySpans(canvas, area, box);
-    for (std::size_t k = 0; k < bars.size(); k += categoryInterval) {
-        const CLabelSpan& span = spans[k];
-        canvas.DrawText({span.from + (span.to - span.from) / 2, area.bottom + textHeight / 2},
+    const int shift = area.left - plot.left;
+    for (std::size_t k = 0; k < categorySpans.size(); k += categoryInterval) {
+        const CLabelSpan& span = categorySpans[k];
+        canvas.DrawText({shift + span.from + (span.to - span.from) / 2, area.bottom + textHeight / 2},
                         bars[k]->GetLabel());
     }
 }

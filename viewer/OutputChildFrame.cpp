@@ -54,18 +54,20 @@ bool COutputChildFrame::OnCreateClient() {
     return true;
 }
 
-// The bar is filled while hidden, so that it lays its tabs out once, when it shows them.
-// A tab shows a long name cut short, so that the other tabs stay in sight; its tip shows the name
-// as the pages do (one of millions of letters cut short there too).
+// The bar is filled while hidden and unheard, so that it takes its tabs and lays them out once,
+// when it shows them. A tab shows a long name cut short, so that the other tabs stay in sight;
+// its tip shows the name as the pages do (one of millions of letters cut short there too).
 void COutputChildFrame::FillZoneTabs(const std::vector<std::string>& names) {
     zoneTabs->ShowWindow(false);
     zoneTabs->DeleteAllItems();
     if (names.size() < 2) {
         return;
     }
+    zoneTabs->SetRedraw(false);
     for (std::size_t i = 0; i < names.size(); ++i) {
         zoneTabs->InsertItem(static_cast<int>(i), ShownText(names[i], kMostTabChars), ShownText(names[i]));
     }
+    zoneTabs->SetRedraw(true);
     zoneTabs->ShowWindow(true);
 }
 

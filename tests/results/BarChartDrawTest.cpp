@@ -173,6 +173,29 @@ TEST_F(BarChartDraw, TwelveBarsTakeEveryOtherSlotWithTheirLabelsCentred) {
     }
 }
 
+// The labels' places are found at layout; a chart laid out lower on the strip and drawn scrolled
+// shows them where the bars are.
+TEST_F(BarChartDraw, TheBarsLabelsMoveWithTheChartWhereTheViewIsScrolled) {
+    const Texts months{"Jan", "Feb", "Mar"};
+    Make(0, 10, 2, months, Floats(9, 1.0f));
+    chart.Layout({40, 300}, 638, canvas);
+    canvas.ClearLog();
+    chart.Draw(canvas, CRect(30, 280, 2000, 2000));
+    const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+    const int slot = chart.GetPlot().Width() / 6;
+    const int left = chart.GetPlot().left - 30;
+    const int labelY = chart.GetPlot().bottom - 280 + 13 / 2;
+    for (std::size_t k = 0; k < months.size(); ++k) {
+        SCOPED_TRACE(k);
+        const int centre = left + slot * (2 * static_cast<int>(k) + 1) + slot / 2;
+        const auto label = std::find_if(texts.begin(), texts.end(),
+                                        [&](const CDrawnText& t) { return t.text == months[k]; });
+        ASSERT_NE(label, texts.end());
+        EXPECT_LE(std::abs((label->box.left + label->box.right) / 2 - centre), 1);
+        EXPECT_EQ(label->box.top, labelY);
+    }
+}
+
 TEST_F(BarChartDraw, AxisLabelsAccumulateInSinglePrecision) {
     Make(0, 1.05f, 0.1f, {}, {}, {}, "%.7f");
     ASSERT_EQ(chart.GetAxisLabels().size(), 11u);

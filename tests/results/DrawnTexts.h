@@ -52,16 +52,12 @@ inline std::vector<CDrawnText> DrawnTexts(std::span<const std::string> log, int 
     return texts;
 }
 
-inline bool Overlap(const CRect& a, const CRect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The pairs of `texts` whose boxes overlap, as "a / b"; none when no two overlap.
 inline std::vector<std::string> OverlappingTexts(const std::vector<CDrawnText>& texts) {
     std::vector<std::string> pairs;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (Overlap(texts[i].box, texts[j].box)) {
+            if (texts[i].box.Meets(texts[j].box)) {
                 pairs.push_back(texts[i].text + " / " + texts[j].text);
             }
         }
