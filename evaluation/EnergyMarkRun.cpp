@@ -81,15 +81,11 @@ void CEnergyMark::ComputeResults() {
 // normative values are those the zones ran with: dwellings take the dwellings' lighting and
 // equipment.
 void CEnergyMark::ComputeLabelKeyFigures() {
-    CKeyFigureBlock* block = GetKeyFigureBlock();
     const CProject* project = GetProject();
-    if (block == nullptr || project == nullptr) {
-        return;
-    }
-    project->FillNormValues(block->values, project->IsDwelling(), 0);
-    if (values.lightingGiven != 0) {
-        block->values[KeyFigures::kLightingPower] = values.lightingPower;
-        block->values[KeyFigures::kLightingGain] = values.lightingPower;
+    if (project != nullptr) {
+        FillNormativeKeyFigures(project->IsDwelling(), 0,
+                                values.lightingGiven != 0 ? std::optional(values.lightingPower)
+                                                          : std::nullopt);
     }
 }
 

@@ -98,16 +98,8 @@ void CEvaluationSim::ComputeResults() {
 }
 
 void CEvaluationSim::SetNormativeKeyFigures() {
-    CKeyFigureBlock* block = GetKeyFigureBlock();
-    const CProject* project = GetProject();
-    if (block == nullptr || project == nullptr) {
-        return;
-    }
-    project->FillNormValues(block->values, GetOptionFlag(), 0);
-    if (lightingGiven != 0) {
-        block->values[KeyFigures::kLightingPower] = lightingPower;
-        block->values[KeyFigures::kLightingGain] = lightingPower;
-    }
+    FillNormativeKeyFigures(GetOptionFlag(), 0,
+                            lightingGiven != 0 ? std::optional(lightingPower) : std::nullopt);
 }
 
 void CEvaluationSim::WriteOutput(CResultFile& file) {

@@ -5,6 +5,7 @@
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "reference/Climate.h"
+#include "simulation/KeyFigures.h"
 
 const CRuntimeClass CIncludedZoneRun::runtimeClass{"CIncludedZoneRun", 1, &CYearSimulation::runtimeClass,
                                                    nullptr};
@@ -122,12 +123,25 @@ float CIncludedZoneRun::GetIncludedHeatRecoveryRatio() const {
     return gain > 0.0f ? gain / (gain + shortfall) : 1.0f;
 }
 
+void CIncludedZoneRun::FillNormativeKeyFigures(int dwellingFlag, int passiveFlag,
+                                               std::optional<float> lighting) {
+    CKeyFigureBlock* block = GetKeyFigureBlock();
+    const CProject* project = GetProject();
+    if (block == nullptr || project == nullptr) {
+        return;
+    }
+    project->FillNormValues(block->values, dwellingFlag, passiveFlag);
+    if (lighting) {
+        block->values[KeyFigures::kLightingPower] = *lighting;
+        block->values[KeyFigures::kLightingGain] = *lighting;
+    }
+}
+
 bool CIncludedZoneRun::RunsTwoPasses() const {
     return true;
 }
 
 void CIncludedZoneRun::StoreFirstPassResults() {}
-
 
 bool CIncludedZoneRun::KeepsYearStatistics() const {
     return false;

@@ -6,6 +6,7 @@
 #include "evaluation/IncludedZones.h"
 #include "simulation/YearSimulation.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,11 @@ public:
 
 protected:
     CIncludedZoneRun(IElementDocument* document, CInputPage* parent, int type);
+
+    // The project's normative values into the key figures (CProject::FillNormValues), then a
+    // given `lighting` power as the lighting power and its gain; nothing without a block or a
+    // project.
+    void FillNormativeKeyFigures(int dwellingFlag, int passiveFlag, std::optional<float> lighting);
 
     // What the start shows when no zone is included.
     virtual std::string_view GetNoZoneText() const = 0;

@@ -38,19 +38,12 @@ std::span<const float, kKeyFigureCount> KeysOf(const CKeyFigureBlock* block) {
 void CPassivSim::CollectPassiveTotals() {
     CollectIncludedTotals();
     heatRecoveryShare = GetIncludedHeatRecoveryRatio();
-    CKeyFigureBlock* block = GetKeyFigureBlock();
+    const CKeyFigureBlock* block = GetKeyFigureBlock();
     if (block != nullptr) {
         totals.heatedFloorArea = block->values[KeyFigures::kHeatedFloorArea];
     }
-    const CProject* project = GetProject();
-    if (block == nullptr || project == nullptr) {
-        return;
-    }
-    project->FillNormValues(block->values, 1, 1);
-    if (!GetStandard().IsResidential()) {
-        block->values[KeyFigures::kLightingPower] = lightingPower;
-        block->values[KeyFigures::kLightingGain] = lightingPower;
-    }
+    FillNormativeKeyFigures(1, 1,
+                            GetStandard().IsResidential() ? std::nullopt : std::optional(lightingPower));
 }
 
 PassiveCriteria::CInputs CPassivSim::GatherInputs() const {
