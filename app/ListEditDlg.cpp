@@ -282,7 +282,7 @@ void CListEditDlg::AddRow(CInputPage& element) {
     sums.area += figures.area;
     sums.ua += figures.ua;
     sums.weightedValue += figures.area * figures.value;
-    sums.capacityPerArea += figures.capacity;
+    sums.capacity += figures.area * figures.capacity;
 }
 
 void CListEditDlg::AddSumRow(int rowCount) {
@@ -310,7 +310,7 @@ void CListEditDlg::AddSumRow(int rowCount) {
             text = number(sums.ua);
             break;
         case Sum::CapacityPerArea:
-            text = number(sums.capacityPerArea);
+            text = number(RatioOrZero(sums.capacity, sums.area));
             break;
         }
         table.SetItemText(row, column++, text);

@@ -73,10 +73,10 @@ private:
     bool changed = false;
     // Sums of the rows for the "Sum/snitt" row.
     struct CSums {
-        float area = 0;            // [m²]
-        float ua = 0;              // [W/K]
-        float weightedValue = 0;   // Σ area × U [W/K], or Σ area × solar factor [m²]
-        float capacityPerArea = 0; // Σ of the rows' [Wh/(m²K)]
+        float area = 0;          // [m²]
+        float ua = 0;            // [W/K]
+        float weightedValue = 0; // Σ area × U [W/K], or Σ area × solar factor [m²]
+        float capacity = 0;      // Σ area × capacity per area [Wh/K]
     };
     CSums sums;
 

@@ -84,7 +84,7 @@ enum class Sum {
     UAOverArea,      // Σ UA ÷ Σ area
     WeightedMean,    // Σ area × U ÷ Σ area
     UA,              // Σ UA
-    CapacityPerArea, // Σ of the rows' capacities per area
+    CapacityPerArea, // Σ area × capacity per area ÷ Σ area
 };
 
 struct CColumn {

@@ -17,6 +17,7 @@
 #include "reference/WindowFrame.h"
 #include "reference/WindowType.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,8 +30,9 @@ constexpr const char* kUsage =
     "(furniture, heat-storing layers, constructions, doors, panes, frames, shadings, persons,\n"
     "edge insulations, grounds, operating days, unheated zones), named for what they are, with\n"
     "values of the usual order for Norwegian buildings inside the ranges the item dialogs accept.\n"
-    "They are not taken from any standard or product sheet. The operating days are the four\n"
-    "schemes the building categories' standard values name.\n";
+    "They are not taken from any standard or product sheet. The shadings are there for each\n"
+    "pane, named for it, with total solar factors of pane and shading together. The operating\n"
+    "days are the four schemes the building categories' standard values name.\n";
 
 // Values of the items with one or two numbers, in the units of their classes.
 struct COneValue {
@@ -47,7 +49,6 @@ struct CTypedValue {
     const char* name;
     float value;
 };
-using CMonthly = std::array<float, 12>; // January first
 
 constexpr COneValue kInteriors[] = {{"Lett interiør (kontor)", 4.0f},
                                     {"Middels interiør (bolig)", 8.0f},
@@ -83,26 +84,40 @@ constexpr CTypedValue kConstructions[] = {
 };
 
 constexpr COneValue kDoors[] = {{"Ytterdør isolert", 1.0f}, {"Ytterdør eldre", 2.5f}};
-constexpr COneValue kPanes[] = {{"3-lags glass, lavemisjon og argon", 0.6f},
-                                {"2-lags glass, lavemisjon", 1.1f},
-                                {"2-lags glass, klart", 2.8f}};
+// A pane, and the share of the sun it lets in (its g-value), which every shading item for it
+// multiplies in; the shadings name the pane by its short name.
+struct CPane {
+    const char* name;
+    float uValue; // [W/m²K]
+    const char* shortName;
+    int sunPercent;
+};
+constexpr CPane kPanes[] = {{"3-lags glass, lavemisjon og argon", 0.6f, "3-lags glass", 50},
+                            {"2-lags glass, lavemisjon", 1.1f, "2-lags glass, lavemisjon", 60},
+                            {"2-lags glass, klart", 2.8f, "2-lags glass, klart", 75}};
 // [W/m²K], edge thermal bridge [W/mK]
 constexpr CTwoValues kFrames[] = {{"Trekarm", 1.4f, 0.05f}, {"Aluminiumskarm med kuldebrudd", 2.0f, 0.08f}};
 
+// The share of the sun a shading lets past it [%], each month from January; a total solar factor
+// is that of the pane times this.
+using CMonthlyPercent = std::array<int, 12>;
 struct CFixedShading {
     const char* name;
-    CMonthly factors;
+    CMonthlyPercent sunPercent;
 };
 constexpr CFixedShading kFixedShadings[] = {
-    {"Ingen fast solskjerming", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-    {"Takutstikk sørvendt", {0.9f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.9f}},
-    {"Fast utvendig skjerm", {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
+    {"Ingen fast solskjerming", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+    {"Takutstikk sørvendt", {90, 90, 80, 70, 60, 50, 50, 60, 70, 80, 90, 90}},
+    {"Fast utvendig skjerm", {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30}},
 };
 
-// Factors with the shading in use and not in use, the same every month.
-constexpr CTwoValues kMovableShadings[] = {{"Utvendig persienne", 0.15f, 1.0f},
-                                           {"Mellomliggende persienne", 0.35f, 0.95f},
-                                           {"Innvendig gardin", 0.6f, 0.95f}};
+// The share in use, the same every month; not in use a movable shading lets in what its pane does.
+struct CMovableShading {
+    const char* name;
+    int sunPercentInUse;
+};
+constexpr CMovableShading kMovableShadings[] = {
+    {"Utvendig persienne", 15}, {"Mellomliggende persienne", 35}, {"Innvendig gardin", 60}};
 
 struct CPersonItem {
     const char* name;
@@ -157,18 +172,39 @@ void AddTypedItems(CTestDatabase& database) {
     }
 }
 
+// The total solar factor of `pane` behind a shading that lets `sunPercent` past it, rounded to
+// the hundredth the item dialogs show.
+float TotalSolarFactor(const CPane& pane, int sunPercent) {
+    return static_cast<float>((pane.sunPercent * sunPercent + 50) / 100) / 100.0f;
+}
+
+std::string ShadingName(const char* shading, const CPane& pane) {
+    return std::string(shading) + ", " + pane.shortName;
+}
+
+// Each shading once for every pane, the panes in their order under each shading, so that the
+// first item, the one a new window takes, is for the first pane.
 void AddShadings(CTestDatabase& database) {
-    database.AddAll<CConstShading>(kFixedShadings, [](CConstShading& item, const CFixedShading& entry) {
-        for (int month = 0; month < 12; ++month) {
-            item.SetSolarFactor(month, entry.factors[static_cast<std::size_t>(month)]);
+    for (const CFixedShading& shading : kFixedShadings) {
+        for (const CPane& pane : kPanes) {
+            auto item = std::make_unique<CConstShading>();
+            for (int month = 0; month < 12; ++month) {
+                item->SetSolarFactor(
+                    month, TotalSolarFactor(pane, shading.sunPercent[static_cast<std::size_t>(month)]));
+            }
+            database.Add(std::move(item), ShadingName(shading.name, pane));
         }
-    });
-    database.AddAll<CVarShading>(kMovableShadings, [](CVarShading& item, const CTwoValues& entry) {
-        for (int month = 0; month < 12; ++month) {
-            item.SetSolarFactorActive(month, entry.first);
-            item.SetSolarFactorInactive(month, entry.second);
+    }
+    for (const CMovableShading& shading : kMovableShadings) {
+        for (const CPane& pane : kPanes) {
+            auto item = std::make_unique<CVarShading>();
+            for (int month = 0; month < 12; ++month) {
+                item->SetSolarFactorActive(month, TotalSolarFactor(pane, shading.sunPercentInUse));
+                item->SetSolarFactorInactive(month, TotalSolarFactor(pane, 100));
+            }
+            database.Add(std::move(item), ShadingName(shading.name, pane));
         }
-    });
+    }
 }
 
 void AddOperatingSchemes(CTestDatabase& database) {
@@ -189,8 +225,8 @@ DatabaseItemLists MakeTestItems() {
     AddTypedItems(database);
     database.AddAll<CDoorType>(kDoors,
                                [](CDoorType& item, const COneValue& entry) { item.SetUValue(entry.value); });
-    database.AddAll<CWindowType>(
-        kPanes, [](CWindowType& item, const COneValue& entry) { item.SetUValue(entry.value); });
+    database.AddAll<CWindowType>(kPanes,
+                                 [](CWindowType& item, const CPane& entry) { item.SetUValue(entry.uValue); });
     database.AddAll<CWindowFrame>(kFrames, [](CWindowFrame& item, const CTwoValues& entry) {
         item.SetUValue(entry.first);
         item.SetEdgePsi(entry.second);

@@ -105,7 +105,33 @@ TEST_F(ListEditDlgTest, FacadesShowTheirFiguresAndTheSumRow) {
     InDialog([&](CUserDriver& user) { rows = Cells(user, {0, 1, 2, 3, 4, 5, 6}); });
     EXPECT_EQ(rows, (Rows{{"F1", "Sone", "20,0", "Egendefinert", "0,20", "4,0", "63,0"},
                           {"F2", "Sone", "10,0", "Egendefinert", "0,50", "5,0", "30,0"},
-                          {"Sum/snitt", "", "30,0", "", "0,30", "9,0", "93,0"}}));
+                          {"Sum/snitt", "", "30,0", "", "0,30", "9,0", "52,0"}}));
+}
+
+// The heat capacity of the "Sum/snitt" row is the mean per m² weighted by area, as the U-value's is:
+// three constructions of 6,0 show 6,0 whatever their areas.
+TEST_F(ListEditDlgTest, TheSumRowShowsTheHeatCapacityPerAreaOfThemAll) {
+    struct Case {
+        int command;
+        int radio;
+        int column;
+    };
+    const Case cases[] = {{kCmdInsertWall, kFacadesRadio, 6},
+                          {kCmdInsertRoof, kRoofsRadio, 6},
+                          {kCmdInsertFloor, kFloorsRadio, 7}};
+    for (const Case& c : cases) {
+        for (const float area : {5.0f, 10.0f, 25.0f}) {
+            AddConstruction(c.command, "K", area, 0.2f, 6.0f);
+        }
+    }
+    InDialog([&](CUserDriver& user) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.radio);
+            user.Click(c.radio);
+            EXPECT_EQ(Cells(user, {0, c.column}),
+                      (Rows{{"K", "6,0"}, {"K", "6,0"}, {"K", "6,0"}, {"Sum/snitt", "6,0"}}));
+        }
+    });
 }
 
 TEST_F(ListEditDlgTest, WindowsAndDoorsShowTheirAreasAndTheAreaWeightedMean) {
@@ -412,7 +438,7 @@ TEST_F(ListEditDlgTest, CopyingKeepsTheDecimalPointsOfTheFormats) {
               "Spesifikt varmetap [W/K]\tVarmekapasitet [Wh/m²K]\t\n"
               "Vegg, nord\tSone\t20.0\tEgendefinert\t0.20\t4.0\t63.0\t\n"
               "F2\tSone\t10.0\tEgendefinert\t0.50\t5.0\t30.0\t\n"
-              "Sum/snitt\t\t30.0\t\t0.30\t9.0\t93.0\t\n");
+              "Sum/snitt\t\t30.0\t\t0.30\t9.0\t52.0\t\n");
 }
 
 TEST_F(ListEditDlgTest, TheHintLineNamesTheButtonUnderTheMouse) {

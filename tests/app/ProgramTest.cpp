@@ -28,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace TERVAK_TEST_UNIT {
@@ -364,6 +366,73 @@ TEST(TestDatabase, HoldsSeveralNamedItemsInEveryListWithValuesTheDialogsAccept) 
                 EXPECT_LE(value, range.high);
             }
         }
+    }
+}
+
+// What the shadings for one pane let in of the sun, every month.
+struct CPaneShadings {
+    std::vector<float> fixed;
+    std::vector<float> inUse;
+    std::vector<float> notInUse;
+};
+
+// Each shading is for one pane, named "<shading>, <pane in short>", so that its factors can be the
+// total solar factors of the two together: withdrawn, a movable shading lets in what the pane lets
+// in alone, which is the most any shading for the pane lets in, and is less than the whole sun.
+TEST(TestDatabase, EveryShadingIsForOnePaneAndLetsInNoMoreOfTheSunThanThePane) {
+    CAppTestContext test;
+    const std::filesystem::path file = test.Home() / "TERVAK.dat";
+    ASSERT_EQ(RunProgram(test.Home(), TERVAK_MAKE_TEST_DATABASE, {file.string()}).status, 0);
+    const DatabaseItemLists lists = CDatabase::Parse(ReadAll(file));
+    std::map<std::string, CPaneShadings> panes;
+    for (const auto& pane : lists[11]) {
+        panes[pane->GetName()];
+    }
+    const auto paneOf = [&panes](const std::string& shading) -> CPaneShadings* {
+        const std::size_t comma = shading.find(", ");
+        CPaneShadings* found = nullptr;
+        for (auto& [name, shadings] : panes) {
+            if (comma != std::string::npos && name.starts_with(shading.substr(comma + 2))) {
+                EXPECT_EQ(found, nullptr) << "for more than one pane";
+                found = &shadings;
+            }
+        }
+        return found;
+    };
+    for (int listIndex : {13, 14}) {
+        for (const auto& item : lists[static_cast<std::size_t>(listIndex)]) {
+            SCOPED_TRACE(item->GetName());
+            CPaneShadings* shadings = paneOf(item->GetName());
+            ASSERT_NE(shadings, nullptr);
+            for (int month = 0; month < 12; ++month) {
+                if (auto* fixed = dynamic_cast<const CConstShading*>(item.get())) {
+                    shadings->fixed.push_back(fixed->GetSolarFactor(month));
+                } else {
+                    const auto& movable = dynamic_cast<const CVarShading&>(*item);
+                    shadings->inUse.push_back(movable.GetSolarFactorActive(month));
+                    shadings->notInUse.push_back(movable.GetSolarFactorInactive(month));
+                }
+            }
+        }
+    }
+    for (const auto& [name, shadings] : panes) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(shadings.fixed.empty());
+        ASSERT_FALSE(shadings.notInUse.empty());
+        const float pane = shadings.notInUse.front();
+        EXPECT_GE(pane, 0.3f);
+        EXPECT_LE(pane, 0.8f);
+        for (const float factor : shadings.notInUse) {
+            EXPECT_EQ(factor, pane);
+        }
+        EXPECT_EQ(*std::max_element(shadings.fixed.begin(), shadings.fixed.end()), pane);
+        for (const std::vector<float>* factors : {&shadings.fixed, &shadings.inUse}) {
+            for (const float factor : *factors) {
+                EXPECT_GT(factor, 0.0f);
+                EXPECT_LE(factor, pane);
+            }
+        }
+        EXPECT_LT(*std::max_element(shadings.inUse.begin(), shadings.inUse.end()), pane);
     }
 }
 
