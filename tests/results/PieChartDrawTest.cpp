@@ -140,6 +140,60 @@ TEST_F(PieChartDraw, OverlappingNeighbourLabelsMoveApart) {
         Logged("text " + std::to_string(box.x + 321) + "," + std::to_string(box.y + 138) + " \"Sx1 1,0 %\""));
 }
 
+// A year's energy use in eleven slices, several small ones side by side whose labels would stand on
+// one another: at the default fonts and at 72 pt every label drawn stands apart from the others,
+// the title and the legend, off the circle and inside the item. One that finds no room is left out,
+// since the legend names every slice with its value; at the default fonts each finds room.
+TEST_F(PieChartDraw, LabelsNeverStandOnOneAnotherAtAnyFont) {
+    const Texts names{
+        "Romoppvarming", "Ventilasjonsvarme",      "Vifter", "Tappevann", "Belysning", "Teknisk utstyr",
+        "Varmetap gulv", "Varmetap vinduer/dører", "Pumper", "Kjøling",   "Sol"};
+    const Floats shares{0.30f, 0.02f, 0.105f, 0.041f, 0.218f, 0.03f, 0.095f, 0.181f, 0.004f, 0.003f, 0.003f};
+    const std::array<COLORREF, 11> colours{};
+    Texts legend = names;
+    legend.push_back("Sum");
+    Floats values = shares;
+    values.push_back(1);
+    for (const int tenthsPt : {100, 720}) {
+        SCOPED_TRACE(tenthsPt);
+        CReportFonts fonts;
+        fonts.body.heightTenthsPt = tenthsPt;
+        fonts.heading2.heightTenthsPt = tenthsPt;
+        layout.SetFonts(fonts);
+        chart.SetSlices("Energibruk", legend, names, colours, values, Texts(legend.size(), "%.1f kWh"), 40);
+        chart.SetView(&layout);
+        LayOutAndDraw();
+        const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+        EXPECT_EQ(OverlappingTexts(texts), Texts{});
+        EXPECT_EQ(TextsPast(texts, 0, chart.GetRect().right), Texts{});
+        // The circle's middle: the square inside it.
+        const CRect& pie = chart.GetPieBox();
+        const int inset = pie.Width() * 3 / 20;
+        const CRect middle(pie.left + inset, pie.top + inset, pie.right - inset, pie.bottom - inset);
+        std::size_t labels = 0;
+        for (const auto& slice : chart.GetSlices()) {
+            const auto drawn = std::find_if(texts.begin(), texts.end(),
+                                            [&](const CDrawnText& t) { return t.text == slice->GetLabel(); });
+            EXPECT_EQ(drawn != texts.end(), slice->IsLabelShown()) << slice->GetLabel();
+            if (drawn != texts.end()) {
+                ++labels;
+                EXPECT_FALSE(drawn->box.Meets(middle)) << slice->GetLabel() << " lies on the circle";
+                EXPECT_GE(drawn->box.top, 0);
+                EXPECT_LE(drawn->box.bottom, chart.GetRect().bottom);
+            }
+        }
+        EXPECT_GE(labels, 1u);
+        if (tenthsPt == 100) {
+            EXPECT_EQ(labels, names.size()) << "every label has room at the default fonts";
+        }
+        for (const std::string& value : chart.GetLegendValues()) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CDrawnText& t) {
+                return t.text == value;
+            })) << value;
+        }
+    }
+}
+
 TEST_F(PieChartDraw, LegendRowsAlternateUpFromTheBottom) {
     Make({0.5f, 0.5f});
     LayOutAndDraw();
