@@ -3,11 +3,26 @@
 
 #include "qt/QtConvert.h"
 #include "qt/QtTabStrip.h"
+#include "qt/QtTipText.h"
 #include "ui/TabCtrl.h"
 
+#include <QFontMetrics>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QToolTip>
 
 #include <algorithm>
+
+namespace {
+
+// A tab's tip as the bar's screen shows it: a long one in lines.
+QString ShownTip(const QWidget& bar, const std::string& tip) {
+    const QScreen* screen = bar.screen();
+    const QSize free = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    return TipText(ToQString(tip), QFontMetrics(QToolTip::font()), free);
+}
+
+} // namespace
 
 CQtTabBinding::CQtTabBinding(CQtWindowHost& host, CTabCtrl& tabs, QWidget* parentArea)
     : CQtBinding(host, tabs, new CQtTabStrip(parentArea)), tabs(tabs) {
@@ -47,7 +62,7 @@ void CQtTabBinding::SyncTabs(CQtTabStrip& bar) {
     for (int i = first; i < std::min(newEnd, oldEnd); ++i) {
         shown[static_cast<std::size_t>(i)] = items[static_cast<std::size_t>(i)];
         bar.SetText(i, ToQString(shown[static_cast<std::size_t>(i)].text));
-        bar.setTabToolTip(i, ToQString(shown[static_cast<std::size_t>(i)].tip));
+        bar.setTabToolTip(i, ShownTip(bar, shown[static_cast<std::size_t>(i)].tip));
     }
     for (int i = oldEnd; i > newEnd; --i) {
         bar.RemoveText(i - 1);
@@ -56,7 +71,7 @@ void CQtTabBinding::SyncTabs(CQtTabStrip& bar) {
     for (int i = oldEnd; i < newEnd; ++i) {
         shown.insert(shown.begin() + i, items[static_cast<std::size_t>(i)]);
         bar.InsertText(i, ToQString(shown[static_cast<std::size_t>(i)].text));
-        bar.setTabToolTip(i, ToQString(shown[static_cast<std::size_t>(i)].tip));
+        bar.setTabToolTip(i, ShownTip(bar, shown[static_cast<std::size_t>(i)].tip));
     }
 }
 

@@ -44,7 +44,7 @@ CTitleHeights MeasureTitle(CCanvas& canvas, const CReportFonts& fonts, const std
     return heights;
 }
 
-int WidestText(CCanvas& canvas, const std::vector<std::string>& texts) {
+int WidestText(CCanvas& canvas, std::span<const std::string> texts) {
     int widest = 0;
     for (const std::string& text : texts) {
         widest = std::max(widest, canvas.GetTextExtent(text).cx);

@@ -4,8 +4,8 @@
 #include "ui/Canvas.h"
 
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 struct CReportFonts;
 
@@ -36,7 +36,7 @@ struct CTitleHeights {
 CTitleHeights MeasureTitle(CCanvas& canvas, const CReportFonts& fonts, const std::string& title);
 
 // The widest of `texts` in the selected font [device units].
-int WidestText(CCanvas& canvas, const std::vector<std::string>& texts);
+int WidestText(CCanvas& canvas, std::span<const std::string> texts);
 
 // How much of an item `width` wide an axis title takes, in the selected font: its own width, but
 // at most a quarter of the item, so that a long title or a large font leaves the plot its room;

@@ -45,6 +45,9 @@ public:
 
 private:
     void MakeLabels();
+    // "Beregnet levert energi …" and "Sum andel …" with the figure and the share.
+    std::array<std::string, 2> FigureLines() const;
+    void SizeMarker(CSize letter);
     void DrawGrid(CCanvas& canvas, const CRect& box, const CRect& area) const;
     void DrawMarker(CCanvas& canvas, const CRect& area) const;
 
@@ -58,6 +61,8 @@ private:
     // Viewer layout, set by Layout [device units]
     int gridPenWidth = 1; // 0.1 mm across, at least 1
     int textHeight = 0;   // a body line
+    int captionDrop = 0;  // from the item's top to the row-axis caption's
     CRect grid;           // page space
-    CRect marker;         // 10 mm × 7 mm centred on the origin
+    CRect marker;         // the house's walls, 10 mm × 7 mm or as its letter needs, centred on the origin
+    int roof = 0;         // how far the roof's ridge rises above the walls
 };

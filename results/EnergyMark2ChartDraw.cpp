@@ -8,6 +8,7 @@
 #include "results/ItemView.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -28,27 +29,58 @@ int CEnergyMark2Chart::FindColumn() const {
     return HeatingMarkColumn(heatingShare);
 }
 
+std::array<std::string, 2> CEnergyMark2Chart::FigureLines() const {
+    return {FormatDecimalComma(kDeliveredEnergyFormat, figure),
+            FormatDecimalComma(kHeatingShareFormat, heatingShare)};
+}
+
+// The house is 10 mm × 7 mm, larger where its heading-1 letter would stand out of it: its walls
+// are then 3/5 of the letter's height, the roof the rest.
+void CEnergyMark2Chart::SizeMarker(CSize letter) {
+    const IItemView& view = View();
+    const int halfHeight = std::max(view.MmToDeviceY(7.0 / 2), (3 * letter.cy + 9) / 10);
+    const int halfWidth = std::max(view.MmToDeviceX(10.0 / 2), halfHeight * 10 / 7);
+    marker = CRect(-halfWidth, -halfHeight, halfWidth, halfHeight);
+    roof = static_cast<int>(marker.Height() / 1.5);
+}
+
+// The item takes the width its texts need where the band is narrower, so that the page makes it
+// smaller as a whole: the row labels beside the grid, each column as wide as its label and the
+// house, the column-axis caption right of the grid, and the title and the figures' lines.
+// The rows are as tall as a label or the house needs, and the row-axis caption stands beside the
+// title where the title leaves it room, else under it.
 int CEnergyMark2Chart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const IItemView& view = View();
+    const CReportFonts& fonts = view.GetFonts();
     gridPenWidth = std::max(1, view.MmToDeviceX(0.1));
-    const int halfWidth = view.MmToDeviceX(10.0 / 2);
-    const int halfHeight = view.MmToDeviceY(7.0 / 2);
-    marker = CRect(-halfWidth, -halfHeight, halfWidth, halfHeight);
-    canvas.SelectFont(view.GetFonts().body);
+    const int gapX = view.MmToDeviceX(2);
+    const int gapY = view.MmToDeviceY(2);
+    canvas.SelectFont(fonts.heading1);
+    SizeMarker(canvas.GetTextExtent(std::string(1, static_cast<char>('A' + FindGrade()))));
+    canvas.SelectFont(fonts.heading2);
+    const CSize titleSize = canvas.GetTextExtent(title);
+    canvas.SelectFont(fonts.body);
     const CSize rowCaption = canvas.GetTextExtent(kGradeCaption);
-    const CSize columnCaption = canvas.GetTextExtent(kHeatingShareCaption);
+    const int columnCaption = canvas.GetTextExtent(kHeatingShareCaption).cx;
     textHeight = rowCaption.cy;
-    int labelWidth = rowCaption.cx;
-    for (const std::string& label : rowLabels) {
-        labelWidth = std::max(labelWidth, canvas.GetTextExtent(label).cx);
-    }
-    grid.top = topLeft.y + 2 * canvas.GetTextExtent(title).cy;
-    grid.left = topLeft.x + labelWidth;
-    grid.right = topLeft.x + width - columnCaption.cx;
-    grid.bottom = grid.top + view.MmToDeviceY(kGridHeightMm);
+    const int labelColumn = std::max(rowCaption.cx, WidestText(canvas, rowLabels)) + gapX;
+    const int column = std::max(WidestText(canvas, columnLabels), marker.Width()) + gapX;
+    const int itemWidth = std::max({width, labelColumn + kColumns * column + columnCaption, titleSize.cx,
+                                    WidestText(canvas, FigureLines())});
+    const bool besideTitle = (itemWidth - titleSize.cx) / 2 >= rowCaption.cx + gapX;
+    captionDrop = besideTitle ? 0 : titleSize.cy;
+    const int headBottom = topLeft.y + std::max(titleSize.cy, captionDrop + textHeight);
+    const int rowHeight = std::max(textHeight, marker.Height() + roof + gapY);
+    const int gridHeight = std::max(view.MmToDeviceY(kGridHeightMm), kRows * rowHeight);
+    // The house in the first row keeps its roof under the title.
+    const int overhang = std::max(0, roof - marker.top - gridHeight / (2 * kRows));
+    grid.top = std::max(topLeft.y + 2 * textHeight, headBottom + overhang);
+    grid.left = topLeft.x + labelColumn;
+    grid.right = topLeft.x + itemWidth - columnCaption;
+    grid.bottom = grid.top + gridHeight;
     // The two lines under the captions belong to the item: nothing it draws lies below its
     // rectangle, where the page's foot may begin.
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + width, grid.bottom + 4 * columnCaption.cy + textHeight);
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth, grid.bottom + 5 * textHeight);
     return rect.bottom;
 }
 
@@ -67,10 +99,9 @@ void CEnergyMark2Chart::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.SelectFont(fonts.body);
     canvas.SetTextColour(kBlack);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText({shown->left, shown->bottom - 2 * textHeight},
-                    FormatDecimalComma(kDeliveredEnergyFormat, figure));
-    canvas.DrawText({shown->left, shown->bottom - textHeight},
-                    FormatDecimalComma(kHeatingShareFormat, heatingShare));
+    const std::array<std::string, 2> lines = FigureLines();
+    canvas.DrawText({shown->left, shown->bottom - 2 * textHeight}, lines[0]);
+    canvas.DrawText({shown->left, shown->bottom - textHeight}, lines[1]);
 }
 
 void CEnergyMark2Chart::DrawGrid(CCanvas& canvas, const CRect& box, const CRect& area) const {
@@ -91,7 +122,7 @@ void CEnergyMark2Chart::DrawGrid(CCanvas& canvas, const CRect& box, const CRect&
         canvas.DrawText({x, area.bottom}, columnLabels[static_cast<std::size_t>(j)]);
     }
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText(box.TopLeft(), kGradeCaption);
+    canvas.DrawText({box.left, box.top + captionDrop}, kGradeCaption);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);
     canvas.DrawText({area.right, area.bottom}, kHeatingShareCaption);
 }

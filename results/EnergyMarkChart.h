@@ -6,12 +6,14 @@
 #include "results/EnergyMarkTexts.h"
 #include "results/GraphicsItem.h"
 
+#include <array>
 #include <string>
 
 // The main program never makes it, but files may hold it and the viewer draws it. Its title is
 // fixed; its stream holds the figure and the limits.
 class CEnergyMarkChart : public CGraphicsItem {
 public:
+    static constexpr int kGrades = 7; // A to G
     CEnergyMarkChart() { title = kEnergyMarkTitle; }
 
     static const CRuntimeClass runtimeClass;
@@ -33,6 +35,9 @@ public:
     void Draw(CCanvas& canvas, const CRect& visible) override;
 
 private:
+    // " <= 50,00 kWh/m²" … " > 175,00 kWh/m²": each row's limit, drawn on its bar.
+    std::array<std::string, kGrades> RowLimits() const;
+    std::string FigureText() const;
     void DrawRow(CCanvas& canvas, int left, int rowTop, int row, bool building) const;
 
     CGradeLimits limits{};
@@ -41,4 +46,5 @@ private:
 
     // Viewer layout, set by Layout
     CTitleHeights heights; // [device units] of the title in the three fonts
+    int rowHeight = 0;     // [device units] the unit m of the bars: a bar's height and length step
 };

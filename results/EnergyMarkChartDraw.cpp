@@ -4,22 +4,61 @@
 #include "platform/Numbers.h"
 #include "results/ItemView.h"
 
+#include <algorithm>
+
 namespace {
 
 // Colours of the grades A to G; F and G are green as the scale was issued.
-constexpr std::array<COLORREF, 7> kScaleColours{RGB(16, 146, 59),  RGB(77, 174, 48),  RGB(196, 210, 16),
-                                                RGB(247, 234, 24), RGB(249, 184, 19), RGB(35, 113, 0),
-                                                RGB(4, 175, 123)};
+constexpr std::array<COLORREF, CEnergyMarkChart::kGrades> kScaleColours{
+    RGB(16, 146, 59),  RGB(77, 174, 48), RGB(196, 210, 16), RGB(247, 234, 24),
+    RGB(249, 184, 19), RGB(35, 113, 0),  RGB(4, 175, 123)};
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr int kFirstBarUnits = 5;  // grade A's bar is 5 m long, each next one m longer
+constexpr int kArrowEndUnits = 16; // the building's arrow ends 16 m from the left
 
 } // namespace
 
+// The unit m of the bars is the heading-1 line, or more where the first bar would not hold its limit
+// (heading 2) and its letter (heading 1) 2 mm apart; the item is as wide as its arrow and its texts
+// need where the band is narrower, so that the page makes it smaller as a whole.
 int CEnergyMarkChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
-    heights = MeasureTitle(canvas, View().GetFonts(), title);
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + width,
-                 topLeft.y + 2 * heights.heading2 + 10 * heights.heading1 + 2 * heights.body);
+    const IItemView& view = View();
+    const CReportFonts& fonts = view.GetFonts();
+    heights = MeasureTitle(canvas, fonts, title);
+    const int titleWidth = canvas.GetTextExtent(title).cx;
+    const int limitWidth = WidestText(canvas, RowLimits());
+    const int figureWidth = canvas.GetTextExtent(FigureText()).cx;
+    canvas.SelectFont(fonts.heading1);
+    const int letterWidth =
+        WidestText(canvas, std::array<std::string, kGrades>{"A", "B", "C", "D", "E", "F", "G"});
+    canvas.SelectFont(fonts.body);
+    const int captionWidth = WidestText(canvas, std::array<std::string, 2>{kEfficientText, kInefficientText});
+    const int firstBar = limitWidth + view.MmToDeviceX(2) + letterWidth;
+    rowHeight =
+        std::max({heights.heading1, heights.heading2, (firstBar + kFirstBarUnits - 1) / kFirstBarUnits});
+    const int itemWidth =
+        std::max({width, kArrowEndUnits * rowHeight, titleWidth, figureWidth, captionWidth});
+    const int rows = kGrades * (rowHeight + rowHeight / 4);
+    const int height = std::max(2 * heights.heading2 + 10 * rowHeight + 2 * heights.body,
+                                3 * heights.heading2 + heights.body / 2 + 3 * heights.body + rows);
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth, topLeft.y + height);
     return rect.bottom;
+}
+
+std::array<std::string, CEnergyMarkChart::kGrades> CEnergyMarkChart::RowLimits() const {
+    std::array<std::string, kGrades> texts;
+    for (int row = 0; row < kGrades; ++row) {
+        const bool last = row + 1 == kGrades;
+        const float limit = limits[static_cast<std::size_t>(last ? row - 1 : row)];
+        texts[static_cast<std::size_t>(row)] =
+            FormatDecimalComma(last ? " > %.2f kWh/m²" : " <= %.2f kWh/m²", limit);
+    }
+    return texts;
+}
+
+std::string CEnergyMarkChart::FigureText() const {
+    return FormatDecimalComma("%.2f kWh/m²", figure);
 }
 
 void CEnergyMarkChart::Draw(CCanvas& canvas, const CRect& visible) {
@@ -35,7 +74,7 @@ void CEnergyMarkChart::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     canvas.DrawText({left, rowTop}, kEfficientText);
     rowTop += heights.body / 2 + heights.body;
-    const int m = heights.heading1;
+    const int m = rowHeight;
     const int grade = GradeLetter(figure, limits, EGradeRule::LimitIncluded).front() - 'A';
     canvas.SetTextColour(kWhite);
     canvas.SelectPen(CPen{PenStyle::None, 0, kBlack});
@@ -48,27 +87,25 @@ void CEnergyMarkChart::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     canvas.DrawText({left, rowTop}, kInefficientText);
     canvas.SelectFont(fonts.heading2);
-    canvas.DrawText({left, rowTop + 2 * heights.body}, FormatDecimalComma("%.2f kWh/m²", figure));
+    canvas.DrawText({left, rowTop + 2 * heights.body}, FigureText());
 }
 
 // One grade's bar and arrow head with its limit and letter; the building's row also gets the
 // black arrow pointing at it.
 void CEnergyMarkChart::DrawRow(CCanvas& canvas, int left, int rowTop, int row, bool building) const {
     const CReportFonts& fonts = View().GetFonts();
-    const int m = heights.heading1;
+    const int m = rowHeight;
     const COLORREF colour = kScaleColours[static_cast<std::size_t>(row)];
-    const int barRight = left + (row + 5) * m;
+    const int barRight = left + (row + kFirstBarUnits) * m;
     canvas.FillRect(CRect(left, rowTop, barRight, rowTop + m), colour);
     canvas.SelectBrush(CBrush{BrushStyle::Solid, colour});
     const CPoint head[] = {{left + (7 + row) * m, rowTop},
                            {left + (8 + row) * m, rowTop + m / 2},
                            {left + (7 + row) * m, rowTop + m}};
     canvas.DrawPolygon(head);
-    const bool last = row + 1 == static_cast<int>(kScaleColours.size());
-    const float limit = limits[static_cast<std::size_t>(last ? row - 1 : row)];
     canvas.SelectFont(fonts.heading2);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText({left, rowTop}, FormatDecimalComma(last ? " > %.2f kWh/m²" : " <= %.2f kWh/m²", limit));
+    canvas.DrawText({left, rowTop}, RowLimits()[static_cast<std::size_t>(row)]);
     canvas.SelectFont(fonts.heading1);
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
     const std::string letter(1, static_cast<char>('A' + row));
@@ -77,12 +114,13 @@ void CEnergyMarkChart::DrawRow(CCanvas& canvas, int left, int rowTop, int row, b
         return;
     }
     canvas.SelectBrush(CBrush{BrushStyle::Solid, kBlack});
-    const CPoint arrow[] = {{left + 16 * m, rowTop},
-                            {left + 15 * m, rowTop},
-                            {left + 14 * m, rowTop + m / 2},
-                            {left + 15 * m, rowTop + m},
-                            {left + 16 * m, rowTop + m}};
+    const int end = left + kArrowEndUnits * m;
+    const CPoint arrow[] = {{end, rowTop},
+                            {end - m, rowTop},
+                            {end - 2 * m, rowTop + m / 2},
+                            {end - m, rowTop + m},
+                            {end, rowTop + m}};
     canvas.DrawPolygon(arrow);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText({left + 15 * m, rowTop}, letter);
+    canvas.DrawText({end - m, rowTop}, letter);
 }

@@ -29,4 +29,5 @@ private:
 
     // Viewer layout, set by Layout
     CTitleHeights heights; // [device units] of the title in the three fonts
+    int cellHeight = 0;    // [device units]
 };

@@ -5,6 +5,10 @@
 #include "results/HeatingMark.h"
 #include "results/ItemView.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 namespace {
 
 // Colours of the cells, best first.
@@ -24,10 +28,24 @@ std::string CellLabel(int cell) {
 
 } // namespace
 
+// The cells' labels and the share's line are drawn in the heading-2 font under the title. Where the
+// band is narrower than five cells as wide as their labels, or than the share's line, the item
+// takes the width they need, so that the page makes it smaller as a whole; a cell is as tall as
+// its label with half a body line above and below it.
 int CHeatingMarkBar::Layout(CPoint topLeft, int width, CCanvas& canvas) {
-    heights = MeasureTitle(canvas, View().GetFonts(), title);
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + width,
-                 topLeft.y + 2 * heights.heading2 + 2 * heights.heading1);
+    const IItemView& view = View();
+    heights = MeasureTitle(canvas, view.GetFonts(), title);
+    std::array<std::string, kCells> labels;
+    for (int i = 0; i < kCells; ++i) {
+        labels[static_cast<std::size_t>(i)] = CellLabel(i);
+    }
+    const int cellWidth = WidestText(canvas, labels) + 2 * view.MmToDeviceX(2);
+    const int itemWidth = std::max({width, kCells * cellWidth, canvas.GetTextExtent(title).cx,
+                                    canvas.GetTextExtent(FormatDecimalComma(kHeatingShareFormat, value)).cx});
+    cellHeight = std::max(heights.heading1, heights.heading2 + heights.body);
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth,
+                 topLeft.y + 2 * heights.heading2 + cellHeight +
+                     std::max(heights.heading1, 2 * heights.heading2));
     return rect.bottom;
 }
 
@@ -40,7 +58,7 @@ void CHeatingMarkBar::Draw(CCanvas& canvas, const CRect& visible) {
     }
     const int width = shown->Width() / kCells;
     CRect cell(shown->left, shown->top + 2 * heights.heading2, shown->left + width,
-               shown->top + 2 * heights.heading2 + heights.heading1);
+               shown->top + 2 * heights.heading2 + cellHeight);
     const CRect first = cell;
     canvas.SetTextColour(kWhite);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);

@@ -22,4 +22,12 @@ public:
     virtual int MmToDeviceX(double mm) const = 0;
     virtual int MmToDeviceY(double mm) const = 0;
     virtual const CReportFonts& GetFonts() const = 0;
+    // The units of an inch in which the layout's texts are measured and drawn, whatever its scale.
+    virtual int GetUnitsPerInch() const = 0;
 };
+
+// A canvas draws a font a whole number of its units high, the nearest to its size. The scale that
+// makes a font of `fontTenthsPt` as small as a floor of `floorTenthsPt` (1 where it is no larger),
+// rounded toward the floor: on a canvas of `unitsPerInch`, text at that scale is drawn no smaller
+// than the floor.
+double ScaleDownTo(int floorTenthsPt, int fontTenthsPt, int unitsPerInch);

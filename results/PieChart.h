@@ -54,6 +54,7 @@ public:
 private:
     void MeasureLabels(CCanvas& canvas);
     void LayoutSlices();
+    void PlaceLabels(CCanvas& canvas, const CRect& room);
     void DrawFrame(CCanvas& canvas, const CRect& box) const;
     void DrawLegend(CCanvas& canvas, const CRect& box) const;
 

@@ -7,6 +7,9 @@
 #include "ui/CanvasText.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,41 @@ struct CShades {
 // The frame's and the legend's two shades; yellow while the item is selected on the screen.
 CShades Shades(bool selected) {
     return selected ? CShades{kSelectedLight, kSelectedDark} : CShades{kLight, kDark};
+}
+
+// Whether `box` meets the circle (or ellipse) drawn in `pie`.
+bool MeetsCircle(const CRect& box, const CRect& pie) {
+    const double rx = pie.Width() / 2.0;
+    const double ry = pie.Height() / 2.0;
+    if (rx <= 0 || ry <= 0) {
+        return false;
+    }
+    const double cx = pie.left + rx;
+    const double cy = pie.top + ry;
+    const double dx =
+        (std::clamp(cx, static_cast<double>(box.left), static_cast<double>(box.right)) - cx) / rx;
+    const double dy =
+        (std::clamp(cy, static_cast<double>(box.top), static_cast<double>(box.bottom)) - cy) / ry;
+    return dx * dx + dy * dy < 1;
+}
+
+// How far `box` moves down (`down`) or up until it meets none of `taken`, past each it meets in
+// turn; none where it would first meet the circle in `pie` or leave `room`.
+std::optional<int> FreeDrop(const CRect& box, std::span<const CRect> taken, const CRect& room,
+                            const CRect& pie, bool down) {
+    CRect at = box;
+    for (std::size_t moves = 0; moves <= taken.size(); ++moves) {
+        if (room.Intersect(at) != at || MeetsCircle(at, pie)) {
+            return std::nullopt;
+        }
+        const auto hit =
+            std::find_if(taken.begin(), taken.end(), [&](const CRect& t) { return t.Meets(at); });
+        if (hit == taken.end()) {
+            return at.top - box.top;
+        }
+        at = at.Offset({0, down ? hit->bottom - at.top : hit->top - at.bottom});
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -63,7 +101,32 @@ int CPieChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const CPoint centre{itemWidth / 2, titleSize.cy + 2 * titleMargin + gap2Y + 3 * lineHeight + radii.cy};
     pieBox = CRect(centre.x - radii.cx, centre.y - radii.cy, centre.x + radii.cx, centre.y + radii.cy);
     LayoutSlices();
+    const CRect room(0, titleSize.cy + 2 * titleMargin, itemWidth, height - (lineHeight + penWidth) * rows);
+    PlaceLabels(canvas, room.Offset(CPoint() - pieBox.TopLeft()));
     return rect.bottom;
+}
+
+// Each label where its slice puts it, or moved off the labels before it along its side of the
+// circle, the other way where that is blocked; one that then meets the circle or leaves `room`
+// (relative to the pie box: between the title band and the legend) is left out, since the legend
+// names every slice with its value.
+void CPieChart::PlaceLabels(CCanvas& canvas, const CRect& room) {
+    const CRect pie(CPoint(), CSize(2 * radii.cx, 2 * radii.cy));
+    std::vector<CRect> taken;
+    for (const auto& slice : slices) {
+        if (!slice->IsDrawn()) {
+            continue;
+        }
+        const CRect at = slice->LabelBox(canvas.GetTextExtent(slice->GetLabel()));
+        std::optional<int> drop = FreeDrop(at, taken, room, pie, slice->MovesLabelDown());
+        if (!drop) {
+            drop = FreeDrop(at, taken, room, pie, !slice->MovesLabelDown());
+        }
+        slice->PlaceLabel(drop.has_value(), drop.value_or(0));
+        if (drop) {
+            taken.push_back(at.Offset({0, *drop}));
+        }
+    }
 }
 
 // The first sector starts at three o'clock; each one goes on where the last ended.
@@ -88,9 +151,8 @@ void CPieChart::Draw(CCanvas& canvas, const CRect& visible) {
     canvas.DrawText({(box.left + box.right) / 2, box.top + titleMargin}, title);
     canvas.SelectFont(fonts.body);
     const CRect pie = pieBox.Offset(box.TopLeft());
-    CRect lastLabel;
     for (const auto& slice : slices) {
-        slice->Draw(canvas, pie, lastLabel);
+        slice->Draw(canvas, pie);
     }
     DrawLegend(canvas, box);
 }

@@ -32,9 +32,17 @@ public:
     // and `turned` (the fraction of the circle already used); both move on past it. `gap` is
     // how far outside the circle the label sits.
     void Layout(float& turned, CPoint& running, CSize radii, CSize gap);
-    // The label (moved off `lastLabel` when they meet) and the sector in `pieBox`; `lastLabel`
-    // becomes this label's box. A slice without a sector draws nothing.
-    void Draw(CCanvas& canvas, const CRect& pieBox, CRect& lastLabel) const;
+    // Where the label of `size` lies at its anchor, relative to the pie box.
+    CRect LabelBox(CSize size) const;
+    // The label moved down by `drop` (up where below 0), or left out: the legend carries it.
+    void PlaceLabel(bool shown, int drop);
+    // Off a label before it, a label on the circle's left half moves down and one on its right half
+    // up: the way the slices run on that side.
+    bool MovesLabelDown() const { return alignX == TextAlignX::Right; }
+    bool IsLabelShown() const { return labelShown; }
+    // The label where it was placed and the sector in `pieBox`. A slice without a sector draws
+    // nothing.
+    void Draw(CCanvas& canvas, const CRect& pieBox) const;
     CPoint GetLabelAnchor() const { return labelAnchor; }
     CPoint GetArcStart() const { return arcStart; }
     CPoint GetArcEnd() const { return arcEnd; }
@@ -53,6 +61,8 @@ private:
     TextAlignX alignX = TextAlignX::Left;
     TextAlignY alignY = TextAlignY::Bottom;
     CPoint labelAnchor;
+    int labelDrop = 0;       // how far the label moved down off others (up where below 0)
+    bool labelShown = false; // whether a label has its place
     CPoint arcStart;
     CPoint arcEnd;
 };

@@ -45,23 +45,31 @@ void CPieSlice::Layout(float& turned, CPoint& running, CSize radii, CSize gap) {
     running = arcEnd;
 }
 
-void CPieSlice::Draw(CCanvas& canvas, const CRect& pieBox, CRect& lastLabel) const {
+CRect CPieSlice::LabelBox(CSize size) const {
+    CPoint topLeft = labelAnchor;
+    if (alignX == TextAlignX::Right) {
+        topLeft.x -= size.cx;
+    }
+    if (alignY == TextAlignY::Bottom) {
+        topLeft.y -= size.cy;
+    }
+    return CRect(topLeft, size);
+}
+
+void CPieSlice::PlaceLabel(bool shown, int drop) {
+    labelShown = shown;
+    labelDrop = drop;
+}
+
+void CPieSlice::Draw(CCanvas& canvas, const CRect& pieBox) const {
     if (arcStart == arcEnd) {
         return;
     }
     const CPoint origin = pieBox.TopLeft();
-    CPoint anchor = labelAnchor + origin;
-    const CSize size = canvas.GetTextExtent(label);
-    CRect box(anchor.x - size.cx, anchor.y - size.cy, anchor.x, anchor.y);
-    if (box.Meets(lastLabel)) {
-        const int overlap = box.Intersect(lastLabel).Height();
-        const CPoint by{0, alignX == TextAlignX::Right ? overlap : -overlap};
-        anchor = anchor + by;
-        box = box.Offset(by);
+    if (labelShown) {
+        canvas.SetTextAlign(alignX, alignY);
+        canvas.DrawText(labelAnchor + origin + CPoint{0, labelDrop}, label);
     }
-    canvas.SetTextAlign(alignX, alignY);
-    canvas.DrawText(anchor, label);
     canvas.SelectBrush(CBrush{BrushStyle::Solid, colour});
     canvas.DrawPie(pieBox, arcStart + origin, arcEnd + origin);
-    lastLabel = box;
 }

@@ -16,6 +16,7 @@ public:
     int MmToDeviceY(double mm) const override { return view->MmToDeviceY(mm * scale); }
     // The view's fonts, each scaled to the nearest tenth of a point.
     const CReportFonts& GetFonts() const override;
+    int GetUnitsPerInch() const override { return view->GetUnitsPerInch(); }
 
 private:
     const IItemView* view = nullptr; // link: the page's view, not owned

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -88,11 +89,10 @@ bool CTable::WidenFirstColumn(int width) {
 }
 
 int CTable::WidthBeforeCutting(int width) const {
-    const int body = View().GetFonts().body.heightTenthsPt;
-    if (body <= kSmallestBodyTextTenthsPt) {
-        return width;
-    }
-    return static_cast<int>(static_cast<std::int64_t>(width) * body / kSmallestBodyTextTenthsPt);
+    const IItemView& view = View();
+    const double smallest =
+        ScaleDownTo(kSmallestBodyTextTenthsPt, view.GetFonts().body.heightTenthsPt, view.GetUnitsPerInch());
+    return static_cast<int>(std::min(width / smallest, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void CTable::CutWideColumns(CCanvas& canvas, int width) {

@@ -30,11 +30,6 @@ double Needed(const CRect& rect, int height, int width) {
                     static_cast<double>(width) / std::max(1, rect.Width()));
 }
 
-// The scale that makes text of `tenthsPt` as small as `smallestTenthsPt`; 1 where it is no larger.
-double ScaleDownTo(int smallestTenthsPt, int tenthsPt) {
-    return tenthsPt > smallestTenthsPt ? static_cast<double>(smallestTenthsPt) / tenthsPt : 1;
-}
-
 } // namespace
 
 // What placing an item needs besides the item [device units].
@@ -63,13 +58,14 @@ int CPageLayout::MmToDeviceY(double mm) const {
 }
 
 double CPageLayout::SmallestScale() const {
-    return ScaleDownTo(kSmallestBodyTextTenthsPt, fonts.body.heightTenthsPt);
+    return ScaleDownTo(kSmallestBodyTextTenthsPt, fonts.body.heightTenthsPt, GetUnitsPerInch());
 }
 
 double CPageLayout::ReadableScale() const {
     return ScaleDownTo(
         kSmallestReadableTenthsPt,
-        std::min({fonts.body.heightTenthsPt, fonts.heading2.heightTenthsPt, fonts.heading1.heightTenthsPt}));
+        std::min({fonts.body.heightTenthsPt, fonts.heading2.heightTenthsPt, fonts.heading1.heightTenthsPt}),
+        GetUnitsPerInch());
 }
 
 double CPageLayout::SmallestScaleOf(const CGraphicsItem& item) const {

@@ -76,6 +76,7 @@ public:
     int MmToDeviceX(double mm) const override;
     int MmToDeviceY(double mm) const override;
     const CReportFonts& GetFonts() const override { return fonts; }
+    int GetUnitsPerInch() const override { return kScreenUnitsPerInch; }
 
     // Lays the items out in order, the first (the page header) at the top of page 0, and tells
     // the header its pages. Nothing happens for an empty list.

@@ -1,4 +1,5 @@
-// tests/qt/ExampleReports.h: the examples' year reports, as the ExampleBudget tests write them.
+// tests/qt/ExampleReports.h: the examples' year reports, as the ExampleBudget tests write them, and
+// the reports of their evaluation runs.
 #pragma once
 
 #include <algorithm>
@@ -26,4 +27,14 @@ inline std::vector<std::string> ExamplesWithAYearRun() {
 // The result file of the example's year run.
 inline std::filesystem::path ExampleYearReport(const std::string& example) {
     return std::filesystem::path(TERVAK_TEST_BINARY_DIR) / "example-budget" / example / "year.tvo";
+}
+
+// The reports of the examples' other runs: the house's energy label (ExampleEnergyLabel), the two
+// zones' evaluation against the energy rules (ExampleTwoZoneEvaluation) and the small house's
+// profitability of measures (ExampleMeasures).
+inline std::vector<std::filesystem::path> ExampleEvaluationReports() {
+    const std::filesystem::path build(TERVAK_TEST_BINARY_DIR);
+    return {build / "example-label" / "enebolig.tvo",
+            build / "example-two-zones-evaluation" / "evaluering.tvo",
+            build / "example-measures" / "lonnsomhet.tvo"};
 }

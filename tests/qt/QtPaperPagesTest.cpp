@@ -1,29 +1,37 @@
-// The examples' year reports (written by the ExampleBudget tests) on every paper of the print
-// setup, standing and lying: every part of every item lies in the band of its own page, below the
-// header, above the foot and between the side margins, every text an item draws is drawn whole
-// somewhere, every row of every table among them, and nothing of the header passes a side margin.
-// On three papers each page is drawn as well: outside its band it shows only what its header draws
-// there, the same header on every page of a section. The office's and the house's pages are read
-// without effort on every paper: no text under 5 pt, no word over another.
+// The examples' year reports (written by the ExampleBudget tests) and the reports of their energy
+// label, evaluation and profitability runs on every paper of the print setup, standing and lying:
+// every part of every item lies in the band of its own page, below the header, above the foot and
+// between the side margins, every text an item draws is drawn whole somewhere, every row of every
+// table among them and every label of the energy label, and nothing of the header passes a side
+// margin. On three papers each page is drawn as well: outside its band it shows only what its
+// header draws there, the same header on every page of a section. The office's and the house's
+// year pages and the other runs' pages are read without effort on every paper: no text printed
+// under 5 pt, no word over another. At 72 pt the energy label's chart and the pies keep every word
+// inside the paper's margins and apart.
 #include "ExampleReports.h"
 #include "QtUiFixture.h"
 #include "TextTally.h"
 #include "platform/Object.h"
 #include "qt/ProgramArtwork.h"
+#include "qt/QtCanvas.h"
 #include "qt/QtImages.h"
 #include "qt/QtMeasuringCanvas.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrintSetupDialog.h"
+#include "results/EnergyMark2Chart.h"
 #include "results/Header.h"
 #include "results/MultilineTable.h"
+#include "results/PieChart.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
 #include "ui/CanvasText.h"
 #include "viewer/ResultPages.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -31,7 +39,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,9 +104,17 @@ void Add(std::map<std::string, int>& texts, const std::map<std::string, int>& mo
     }
 }
 
+// A text an item must draw whole somewhere, `count` times; a multi-line table's cell is wrapped in
+// its column, so that only a beginning of its first line is drawn as one text.
+struct COwnText {
+    std::string text;
+    int count = 0;
+    bool wrapped = false;
+};
+
 // What each data row draws at the left: its first cell, or in a multi-line table that cell's first
-// line.
-std::map<std::string, int> RowLabels(const CTable& table) {
+// line (wrapped).
+void AddRowLabels(const CTable& table, std::vector<COwnText>& texts) {
     const bool lines = dynamic_cast<const CMultilineTable*>(&table) != nullptr;
     std::map<std::string, int> labels;
     for (std::int32_t r = 1; r < table.GetRows() && table.GetColumns() > 0; ++r) {
@@ -106,7 +124,63 @@ std::map<std::string, int> RowLabels(const CTable& table) {
             ++labels[std::string(label)];
         }
     }
-    return labels;
+    for (const auto& [label, count] : labels) {
+        texts.push_back({label, count, lines});
+    }
+}
+
+// The texts an item must draw whole somewhere, from what it holds rather than from what it draws,
+// so that a text left out never passes for one that fits: a table's row labels, the energy label's
+// row and column labels and its grade's letter, a pie's legend values.
+std::vector<COwnText> OwnTexts(const CGraphicsItem& item) {
+    std::vector<COwnText> texts;
+    if (const auto* table = dynamic_cast<const CTable*>(&item)) {
+        AddRowLabels(*table, texts);
+    } else if (const auto* label = dynamic_cast<const CEnergyMark2Chart*>(&item)) {
+        for (const std::string& text : label->GetRowLabels()) {
+            texts.push_back({text, 1});
+        }
+        for (const std::string& text : label->GetColumnLabels()) {
+            texts.push_back({text, 1});
+        }
+        texts.push_back({std::string(1, static_cast<char>('A' + label->FindGrade())), 1});
+    } else if (const auto* pie = dynamic_cast<const CPieChart*>(&item)) {
+        std::map<std::string, int> values;
+        for (const std::string& value : pie->GetLegendValues()) {
+            ++values[value];
+        }
+        for (const auto& [value, count] : values) {
+            texts.push_back({value, count});
+        }
+    }
+    return texts;
+}
+
+// Each of the item's own texts drawn as often as it holds it among `drawn` (whole texts with how
+// often each was drawn): a wrapped one where a text drawn begins it with at least its first word.
+void ExpectOwnTextsDrawn(const CGraphicsItem& item, const std::map<std::string, int>& drawn) {
+    for (const COwnText& own : OwnTexts(item)) {
+        const std::size_t firstWord = std::min(own.text.find(' '), own.text.size());
+        int times = 0;
+        for (const auto& [text, count] : drawn) {
+            const bool match =
+                own.wrapped ? text.size() >= firstWord && own.text.starts_with(text) : text == own.text;
+            times += match ? count : 0;
+        }
+        EXPECT_GE(times, own.count) << "\"" << own.text << "\" is left out";
+    }
+}
+
+// The year reports of every example and the reports of the other runs.
+std::vector<fs::path> AllReports() {
+    std::vector<fs::path> reports;
+    for (const std::string& example : ExamplesWithAYearRun()) {
+        reports.push_back(ExampleYearReport(example));
+    }
+    for (const fs::path& report : ExampleEvaluationReports()) {
+        reports.push_back(report);
+    }
+    return reports;
 }
 
 constexpr int kReadableTenthsPt = 50;
@@ -192,12 +266,8 @@ protected:
             SCOPED_TRACE(testing::Message() << "item " << i << " (\"" << item.GetTitle() << "\")");
             tally.Clear();
             item.Draw(tally, CRect(0, 0, pages.pageWidth, pages.TotalHeight()));
-            std::map<std::string, int> own = tally.WholeTexts(0);
-            if (const auto* table = dynamic_cast<const CTable*>(&item)) {
-                for (const auto& [label, count] : RowLabels(*table)) {
-                    EXPECT_GE(own[label], count) << "the row \"" << label << "\"";
-                }
-            }
+            const std::map<std::string, int> own = tally.WholeTexts(0);
+            ExpectOwnTextsDrawn(item, own);
             Add(expected, own);
         }
         for (const auto& [text, count] : expected) {
@@ -241,17 +311,18 @@ protected:
         }
     }
 
-    // Each example's year report on each paper, laid out, its texts drawn and, where `pictures`,
-    // its pages drawn.
+    // Each example's year report and each other run's report on each paper, laid out, its texts
+    // drawn and, where `pictures`, its pages drawn.
     void CheckReports(const std::vector<CPaper>& papers, bool pictures) {
-        const std::vector<std::string> examples = ExamplesWithAYearRun();
-        ASSERT_GE(examples.size(), 7u);
+        const std::vector<fs::path> reports = AllReports();
+        ASSERT_GE(reports.size(), 10u);
         for (const CPaper& paper : papers) {
             SCOPED_TRACE(paper.name);
             layout.SetPaper(paper.widthMm, paper.heightMm);
-            for (const std::string& example : examples) {
-                SCOPED_TRACE(example);
-                std::optional<CResultFile> file = Load(ExampleYearReport(example));
+            for (const fs::path& report : reports) {
+                SCOPED_TRACE(report.string());
+                const std::string example = report.parent_path().filename().string();
+                std::optional<CResultFile> file = Load(report);
                 ASSERT_TRUE(file.has_value());
                 const CResultPages pages(*file, layout, measuring.Canvas());
                 std::vector<CPagination> sections;
@@ -268,8 +339,18 @@ protected:
         }
     }
 
-    // Each page drawn through a tally: no text on it is smaller than 5 pt, and no word on it lies
-    // over another.
+    // The size text of `tenthsPt` is printed at: the measuring canvas draws it a whole number of the
+    // layout's units high, as Qt rounds it.
+    int PrintedTenthsPt(int tenthsPt) {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        CQtCanvas canvas(painter, CanvasDevice::Screen, images, kScreenUnitsPerInch);
+        canvas.SelectFont(CFontSpec{"Arial", tenthsPt});
+        return painter.fontInfo().pixelSize() * 720 / kScreenUnitsPerInch;
+    }
+
+    // Each page drawn through a tally: no text on it is printed smaller than 5 pt, and no word on it
+    // lies over another.
     void CheckReadable(CResultSection& section, const CPagination& pages) {
         CTextTally tally(measuring.Canvas());
         for (int page = 0; page < pages.pageCount; ++page) {
@@ -282,14 +363,62 @@ protected:
                 if (drawn.box.IsRectEmpty()) {
                     continue;
                 }
-                EXPECT_GE(drawn.fontTenthsPt, kReadableTenthsPt)
-                    << "\"" << drawn.text << "\" at " << drawn.fontTenthsPt / 10 << ","
-                    << drawn.fontTenthsPt % 10 << " pt";
+                const int printed = PrintedTenthsPt(drawn.fontTenthsPt);
+                EXPECT_GE(printed, kReadableTenthsPt)
+                    << "\"" << drawn.text << "\" at " << printed / 10 << "," << printed % 10 << " pt";
                 for (const CRect& box : drawn.words) {
                     words.push_back({&drawn.text, box});
                 }
             }
             ExpectApart(words);
+        }
+    }
+
+    // The item's parts, each drawn alone through a tally inside its page's band as the pages draw
+    // it: every text whole inside the band (so inside the margins), no word over another, and every
+    // text the item holds drawn somewhere.
+    void CheckItemWords(CGraphicsItem& item, const CPagination& pages) {
+        CTextTally tally(measuring.Canvas());
+        std::map<std::string, int> shown;
+        for (const CRect& part : item.GetParts()) {
+            const int page = pages.PageOf(part);
+            const CRect visible(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight);
+            tally.Clear();
+            tally.PushClip(pages.Band(page).Offset(CPoint() - visible.TopLeft()));
+            item.Draw(tally, visible);
+            tally.PopClip();
+            std::vector<CWord> words;
+            for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
+                if (drawn.box.IsRectEmpty()) {
+                    continue;
+                }
+                EXPECT_TRUE(drawn.whole)
+                    << "\"" << drawn.text << "\" passes the margins of page " << page + 1;
+                for (const CRect& box : drawn.words) {
+                    words.push_back({&drawn.text, box});
+                }
+            }
+            ExpectApart(words);
+            Add(shown, tally.WholeTexts(1));
+        }
+        ExpectOwnTextsDrawn(item, shown);
+    }
+
+    // Each section of each of the reports laid out on each of the papers, given to `check`.
+    void ForEachSection(std::span<const CPaper> papers, std::span<const fs::path> reports,
+                        const std::function<void(CResultSection&, const CPagination&)>& check) {
+        for (const CPaper& paper : papers) {
+            SCOPED_TRACE(paper.name);
+            layout.SetPaper(paper.widthMm, paper.heightMm);
+            for (const fs::path& report : reports) {
+                SCOPED_TRACE(report.string());
+                std::optional<CResultFile> file = Load(report);
+                ASSERT_TRUE(file.has_value());
+                for (CResultSection& section : file->sections) {
+                    SCOPED_TRACE(section.name);
+                    check(section, LayOutSection(section, layout, measuring.Canvas()));
+                }
+            }
         }
     }
 
@@ -315,24 +444,41 @@ TEST_F(QtPaperPages, OnEveryPaperOfThePrintSetupEveryItemIsWholeAndEveryRowDrawn
     CheckReports(papers, false);
 }
 
-// At the default fonts the office's and the house's year reports are read without effort on every
-// paper: the header and the charts are laid out large enough, and no label runs into another.
+// At the default fonts the office's and the house's year reports, and the energy label's, the
+// evaluation's and the profitability's reports, are read without effort on every paper: the header
+// and the charts are laid out large enough, and no label runs into another.
 TEST_F(QtPaperPages, AtTheDefaultFontsNoTextOfAnyPageIsUnder5PointsOrOverAnother) {
     const std::vector<CPaper> papers = OfferedPapers();
     ASSERT_GE(papers.size(), 12u);
-    for (const CPaper& paper : papers) {
-        SCOPED_TRACE(paper.name);
-        layout.SetPaper(paper.widthMm, paper.heightMm);
-        for (const std::string example : {"kontor", "enebolig"}) {
-            SCOPED_TRACE(example);
-            std::optional<CResultFile> file = Load(ExampleYearReport(example));
-            ASSERT_TRUE(file.has_value());
-            for (CResultSection& section : file->sections) {
-                SCOPED_TRACE(section.name);
-                CheckReadable(section, LayOutSection(section, layout, measuring.Canvas()));
+    std::vector<fs::path> reports = {ExampleYearReport("kontor"), ExampleYearReport("enebolig")};
+    for (const fs::path& report : ExampleEvaluationReports()) {
+        reports.push_back(report);
+    }
+    ForEachSection(papers, reports,
+                   [&](CResultSection& section, const CPagination& pages) { CheckReadable(section, pages); });
+}
+
+// At 72 pt, the largest size the font dialog offers, for the body and the headings: the energy
+// label's chart and the office's and the house's pies on A4 and A5, standing and lying, are each
+// made as small as their band needs, with every word inside the band and apart from every other,
+// and every row and column label, the grade's letter and every legend value still drawn.
+TEST_F(QtPaperPages, AtTheLargestFontTheEnergyLabelAndThePiesKeepEveryWordInsideTheMarginsApart) {
+    layout.SetFonts({CFontSpec{"Arial", 720}, CFontSpec{"Arial", 720}, CFontSpec{"Arial", 720}});
+    const fs::path reports[] = {ExampleEvaluationReports().front(), ExampleYearReport("kontor"),
+                                ExampleYearReport("enebolig")};
+    const CPaper papers[] = {{"A4 stående", 210, 297}, {"A4 liggende", 297, 210}, kPapers[1], kPapers[2]};
+    int checked = 0;
+    ForEachSection(papers, reports, [&](CResultSection& section, const CPagination& pages) {
+        for (std::size_t i = 1; i < section.items.size(); ++i) {
+            CGraphicsItem& item = *section.items[i];
+            if (dynamic_cast<const CEnergyMark2Chart*>(&item) || dynamic_cast<const CPieChart*>(&item)) {
+                SCOPED_TRACE(testing::Message() << "item " << i << " \"" << item.GetTitle() << "\"");
+                CheckItemWords(item, pages);
+                ++checked;
             }
         }
-    }
+    });
+    EXPECT_GE(checked, 4 * 4) << "on each paper the energy label's chart and the pies";
 }
 
 } // namespace

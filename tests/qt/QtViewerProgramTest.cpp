@@ -7,9 +7,9 @@
 #include "platform/TemporaryFolder.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtBackend.h"
-#include "qt/QtMeasuringCanvas.h"
 #include "qt/QtClipboard.h"
 #include "qt/QtFileDialogs.h"
+#include "qt/QtMeasuringCanvas.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrintPreview.h"
 #include "qt/QtPrintSetupDialog.h"
@@ -19,6 +19,7 @@
 #include "results/Table.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
+#include "ui/CanvasText.h"
 #include "ui/Clipboard.h"
 #include "ui/FontChooser.h"
 #include "viewer/FontDlg.h"
@@ -31,6 +32,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -39,10 +41,12 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
@@ -230,6 +234,48 @@ TEST_F(QtViewerProgram, TheKeysScrollThePagesFromTheStart) {
     EXPECT_EQ(app.GetDocument().GetCurrentSection(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     EXPECT_EQ(visible.top, visible.Height());
+}
+
+// A zone's name longer than a line of the screen shows whole in its tab's tip, in lines that fit the
+// screen: 490 letters without a space (broken between letters), 70 words (broken between words),
+// and a million letters, which the pages show as their first 4 095 and "…".
+TEST_F(QtViewerProgram, ALongZoneNamesTipShowsTheWholeNameInLinesThatFitTheScreen) {
+    std::string words;
+    for (int i = 0; i < 70; ++i) {
+        words += i == 0 ? "Kontor" : " kontor";
+    }
+    const struct {
+        const char* what;
+        std::string name;
+        const char* breakMark; // what stood where a line breaks
+    } cases[] = {
+        {"490 letters", std::string(490, 'x'), ""},
+        {"70 words", words, " "},
+        {"a million letters", std::string(1'000'000, 'y'), ""},
+    };
+    CResultFile file = MakeFile(static_cast<std::int32_t>(std::size(cases)), 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        file.sections[i + 1].name = cases[i].name;
+    }
+    const std::filesystem::path path = folder.GetPath() / "lange-navn.tvo";
+    std::string error;
+    ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
+    ASSERT_NE(Start(path), nullptr);
+    auto* tabs = qobject_cast<QTabBar*>(WidgetOf(*app.GetMainWnd()->GetZoneTabs()));
+    ASSERT_NE(tabs, nullptr);
+    const QSize screen = tabs->screen()->availableGeometry().size();
+    const QFontMetrics metrics(QToolTip::font());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const QString tip = tabs->tabToolTip(static_cast<int>(i) + 1);
+        const QStringList lines = tip.split('\n');
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_LE(lines.size() * metrics.lineSpacing(), screen.height());
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), screen.width()) << line.toStdString();
+        }
+        EXPECT_EQ(lines.join(cases[i].breakMark).toStdString(), ShownText(cases[i].name));
+    }
 }
 
 // Each page is a white sheet with an edge on a grey desk, a gap between two sheets.

@@ -51,6 +51,29 @@ TEST(ChartScale, LabelsAreApartByWhatLiesBetweenTheirBoxesEitherWay) {
     EXPECT_EQ(LabelInterval(uneven, 0), 2u) << "\"0\" and the wide one meet, the first and the last do not";
 }
 
+// Labels 24 long every 32 units keep 8 apart; a wider last label meets the one shown before it, and
+// only that one.
+TEST(ChartScale, TheLastPairOfShownLabelsIsCheckedLikeEveryOther) {
+    struct Case {
+        int count;
+        int lastWidth;
+        std::size_t interval;
+    };
+    const Case cases[] = {
+        {4, 40, 2},  // 0, 32, 64 | 96 wide: the last meets 64; 0 and 64 shown
+        {5, 40, 2},  // 0, 64, 128 wide: apart at every second
+        {5, 104, 5}, // 128 reaching back to 76 meets 64: the first alone
+        {3, 40, 2},  // 0 and the wide one at 64 shown, 32 left out
+        {2, 60, 2},  // 0 and a wide 32: the first alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " labels, the last " + std::to_string(c.lastWidth) + " wide");
+        std::vector<CLabelSpan> spans = EveryStep(c.count, 32);
+        spans.back() = CentredSpan((c.count - 1) * 32, c.lastWidth);
+        EXPECT_EQ(LabelInterval(spans, 8), c.interval);
+    }
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT

@@ -1,4 +1,5 @@
 // The energy-label grid, the older scale and the heating-mark bar on the recording canvas.
+#include "DrawnTexts.h"
 #include "results/EnergyMark2Chart.h"
 #include "results/EnergyMarkChart.h"
 #include "results/HeatingMark.h"
@@ -10,6 +11,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -25,11 +29,11 @@ protected:
     CRecordingCanvas canvas;
     CPageLayout layout;
 
-    void LayOutAndDraw(CGraphicsItem& item) {
+    void LayOutAndDraw(CGraphicsItem& item, int width = 720) {
         item.SetView(&layout);
-        item.Layout({10, 20}, 720, canvas);
+        item.Layout({10, 20}, width, canvas);
         canvas.ClearLog();
-        item.Draw(canvas, CRect(0, 0, 2000, 2000));
+        item.Draw(canvas, CRect(0, 0, 10000, 10000));
     }
 
     bool Logged(const std::string& line) const {
@@ -42,7 +46,69 @@ protected:
                      [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
         return found;
     }
+
+    // The boxes of the shapes logged with `verb` ("polygon", "fill"): the box of their points.
+    std::vector<CRect> Shapes(const std::string& verb) const {
+        std::vector<CRect> boxes;
+        for (const std::string& line : Lines(verb + " ")) {
+            std::istringstream in(line.substr(verb.size()));
+            CRect box(1 << 30, 1 << 30, -(1 << 30), -(1 << 30));
+            int x = 0;
+            int y = 0;
+            char comma = 0;
+            while (in >> x >> comma >> y) {
+                box = CRect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                            std::max(box.bottom, y));
+            }
+            boxes.push_back(box);
+        }
+        return boxes;
+    }
+
+    // Every text drawn whole in `item`'s rectangle, and no two over one another.
+    std::vector<CDrawnText> ExpectTextsApartInside(const CGraphicsItem& item) const {
+        const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+        EXPECT_EQ(OverlappingTexts(texts), Texts{});
+        EXPECT_EQ(TextsPast(texts, item.GetRect().left, item.GetRect().right), Texts{});
+        for (const CDrawnText& text : texts) {
+            EXPECT_GE(text.box.top, item.GetRect().top) << text.text;
+            EXPECT_LE(text.box.bottom, item.GetRect().bottom) << text.text;
+        }
+        return texts;
+    }
 };
+
+// The fonts and the widths the charts are laid out in: the default fonts and 72 pt (all, or the
+// body or the headings alone), in the bands of A4 and A5 standing (175 and 113 mm).
+struct CFontsAndWidth {
+    const char* what;
+    int body;
+    int headings;
+    int width;
+};
+constexpr CFontsAndWidth kFontsAndWidths[] = {
+    {"A4, default fonts", 100, 0, 689},
+    {"A5, default fonts", 100, 0, 445},
+    {"A4, all 72 pt", 720, 720, 689},
+    {"A5, all 72 pt", 720, 720, 445},
+    {"A5, body 72 pt", 720, 0, 445},
+    {"A5, headings 72 pt", 100, 720, 445},
+    {"A5, body 72 pt, headings 6 pt", 720, 60, 445},
+};
+
+CReportFonts FontsOf(const CFontsAndWidth& c) {
+    CReportFonts fonts;
+    fonts.body.heightTenthsPt = c.body;
+    if (c.headings > 0) {
+        fonts.heading2.heightTenthsPt = c.headings;
+        fonts.heading1.heightTenthsPt = c.headings;
+    }
+    return fonts;
+}
+
+bool Drawn(const std::vector<CDrawnText>& texts, const std::string& text) {
+    return std::any_of(texts.begin(), texts.end(), [&](const CDrawnText& t) { return t.text == text; });
+}
 
 TEST_F(EnergyMarkDraw, GradesIncludeTheLimitAndColumnsFallLeftOfTheirBounds) {
     struct Case {
@@ -74,11 +140,12 @@ TEST_F(EnergyMarkDraw, GridLeavesRoomForLabelsAndCaptionsAndHousesTheBuilding) {
     CEnergyMark2Chart chart;
     chart.Set(100, 30, kLimits);
     LayOutAndDraw(chart);
-    // "C <= 100,00 kWh/m²" is 18 characters; "Andel fossil/el. oppvarming" 27.
-    EXPECT_EQ(chart.GetGrid(), CRect(10 + 108, 20 + 26, 10 + 720 - 162, 20 + 26 + 394));
+    // "C <= 100,00 kWh/m²" is 18 characters and 2 mm beside the grid; "Andel fossil/el. oppvarming" 27.
+    EXPECT_EQ(chart.GetGrid(), CRect(10 + 108 + 8, 20 + 26, 10 + 720 - 162, 20 + 26 + 394));
     // Four caption lines under the grid, and the last text line inside the rectangle.
     EXPECT_EQ(chart.GetRect().bottom, chart.GetGrid().bottom + 52 + 13);
-    const int x = 10 + 423, y = 20 + 166;
+    // Column 3's middle: the grid's left + 44 + 3 × 88.
+    const int x = 10 + 424, y = 20 + 166;
     const std::string house = "polygon " + std::to_string(x - 20) + "," + std::to_string(y + 14) + " " +
                               std::to_string(x - 20) + "," + std::to_string(y - 14) + " " +
                               std::to_string(x) + "," + std::to_string(y - 14 - 18) + " " +
@@ -94,6 +161,53 @@ TEST_F(EnergyMarkDraw, GridLeavesRoomForLabelsAndCaptionsAndHousesTheBuilding) {
                        " \"Sum andel el/olje/gass av netto oppvarmingsbehov: 30,0 %\""));
     EXPECT_TRUE(Logged("text 10," + std::to_string(bottom - 26) +
                        " \"Beregnet levert energi normalisert klima: 100,00 kWh/m²\""));
+}
+
+// Where the band is too narrow for the grid's labels (A5 at the default fonts, or 72 pt), the chart
+// takes the width they need, so that the page makes it smaller as a whole; where it is wide enough
+// it takes the band. Either way each label has its column or row, the house stands in its column
+// and over no text, and every label and the grade's letter are drawn.
+TEST_F(EnergyMarkDraw, EveryTextOfTheGridHasItsRoomAtAnyFontAndWidth) {
+    const struct {
+        float figure;
+        float share;
+        const char* letter;
+    } buildings[] = {{40, 10, "A"}, {200, 90, "G"}, {100, 50, "C"}};
+    for (const CFontsAndWidth& c : kFontsAndWidths) {
+        SCOPED_TRACE(c.what);
+        layout.SetFonts(FontsOf(c));
+        for (const auto& building : buildings) {
+            SCOPED_TRACE(building.letter);
+            CEnergyMark2Chart chart;
+            chart.Set(building.figure, building.share, kLimits);
+            LayOutAndDraw(chart, c.width);
+            const CRect& grid = chart.GetGrid();
+            EXPECT_EQ(chart.GetRect().Width() > c.width, c.width == 445 || c.body == 720 || c.headings == 720)
+                << chart.GetRect().Width();
+            EXPECT_LT(grid.left, grid.right);
+            EXPECT_LE(grid.right, chart.GetRect().right);
+            const std::vector<CDrawnText> texts = ExpectTextsApartInside(chart);
+            for (const std::string& label : chart.GetRowLabels()) {
+                EXPECT_TRUE(Drawn(texts, label)) << label;
+            }
+            for (const std::string& label : chart.GetColumnLabels()) {
+                EXPECT_TRUE(Drawn(texts, label)) << label;
+            }
+            EXPECT_TRUE(Drawn(texts, building.letter));
+            const std::vector<CRect> houses = Shapes("polygon");
+            ASSERT_EQ(houses.size(), 1u);
+            const CRect& house = houses.front();
+            const int column = grid.Width() / CEnergyMark2Chart::kColumns;
+            EXPECT_GE(house.left, grid.left + chart.FindColumn() * column) << "the house passes its column";
+            EXPECT_LE(house.right, grid.left + (chart.FindColumn() + 1) * column)
+                << "the house passes its column";
+            EXPECT_LE(house.bottom, grid.bottom);
+            for (const CDrawnText& text : texts) {
+                EXPECT_TRUE(text.text == building.letter || !text.box.Meets(house))
+                    << "the house covers \"" << text.text << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(EnergyMarkDraw, OldScaleRowsStepDownFromBelowItsCaption) {
@@ -134,6 +248,52 @@ TEST_F(EnergyMarkDraw, HeatingMarkBarPointsAtTheShareCell) {
     bar.SetValue(101);
     LayOutAndDraw(bar);
     EXPECT_TRUE(Lines("polygon").empty());
+}
+
+// The heating-mark bar's cells are as wide as their labels and as tall as a label with half a body
+// line above and below; the older scale's bars hold their limit and their letter apart. Where the
+// band is too narrow, each item takes the width it needs.
+TEST_F(EnergyMarkDraw, TheBarAndTheOlderScaleHoldTheirTextsAtAnyFontAndWidth) {
+    for (const CFontsAndWidth& c : kFontsAndWidths) {
+        SCOPED_TRACE(c.what);
+        layout.SetFonts(FontsOf(c));
+        CHeatingMarkBar bar;
+        bar.SetValue(50);
+        LayOutAndDraw(bar, c.width);
+        std::vector<CDrawnText> texts = ExpectTextsApartInside(bar);
+        const std::vector<CRect> cells = Shapes("fill");
+        ASSERT_EQ(cells.size(), 5u);
+        for (const char* label : {"< 30,0 %", "< 47,5 %", "< 65,0 %", "< 82,5 %", ">= 82,5 %"}) {
+            const auto drawn = std::find_if(texts.begin(), texts.end(),
+                                            [&](const CDrawnText& t) { return t.text == label; });
+            ASSERT_NE(drawn, texts.end()) << label;
+            EXPECT_TRUE(
+                std::any_of(cells.begin(), cells.end(),
+                            [&](const CRect& cell) { return cell.Intersect(drawn->box) == drawn->box; }))
+                << label << " passes its cell";
+        }
+        const std::vector<CRect> pointer = Shapes("polygon");
+        ASSERT_EQ(pointer.size(), 1u);
+        for (const CDrawnText& text : texts) {
+            EXPECT_FALSE(text.box.Meets(pointer.front())) << "the pointer covers \"" << text.text << "\"";
+        }
+
+        CEnergyMarkChart scale;
+        scale.Set(100, kLimits);
+        LayOutAndDraw(scale, c.width);
+        texts = ExpectTextsApartInside(scale);
+        const std::vector<CRect> bars = Shapes("fill");
+        ASSERT_EQ(bars.size(), 7u);
+        for (std::size_t row = 0; row < bars.size(); ++row) {
+            SCOPED_TRACE(row);
+            const std::string letter(1, static_cast<char>('A' + row));
+            std::size_t onBar = 0;
+            for (const CDrawnText& text : texts) {
+                onBar += bars[row].Intersect(text.box) == text.box ? 1 : 0;
+            }
+            EXPECT_EQ(onBar, 2u) << "the limit and the letter on the bar";
+        }
+    }
 }
 
 TEST_F(EnergyMarkDraw, NoneHasATextForm) {

@@ -140,6 +140,90 @@ TEST_F(PieChartDraw, OverlappingNeighbourLabelsMoveApart) {
         Logged("text " + std::to_string(box.x + 321) + "," + std::to_string(box.y + 138) + " \"Sx1 1,0 %\""));
 }
 
+// Whether `box` meets the ellipse inside `pie`: the point of the box nearest the centre lies in it.
+bool OnTheCircle(const CRect& box, const CRect& pie) {
+    const double rx = pie.Width() / 2.0;
+    const double ry = pie.Height() / 2.0;
+    const double x = std::clamp(pie.left + rx, double(box.left), double(box.right)) - (pie.left + rx);
+    const double y = std::clamp(pie.top + ry, double(box.top), double(box.bottom)) - (pie.top + ry);
+    return x * x / (rx * rx) + y * y / (ry * ry) < 1;
+}
+
+// Slices whose labels would stand on one another: a year's energy use in eleven slices, several
+// small ones side by side, at the default fonts and at 72 pt, and twelve thin slices at six o'clock,
+// where the labels have neither the circle above them nor much room below. Every label drawn stands
+// apart from the others, the title and the legend, off the circle and inside the item. One that
+// finds no room is left out, since the legend names every slice with its value; at the default
+// fonts each of the year's finds room, at six o'clock some do not.
+TEST_F(PieChartDraw, LabelsNeverStandOnOneAnotherAtAnyFont) {
+    const Texts year{
+        "Romoppvarming", "Ventilasjonsvarme",      "Vifter", "Tappevann", "Belysning", "Teknisk utstyr",
+        "Varmetap gulv", "Varmetap vinduer/dører", "Pumper", "Kjøling",   "Sol"};
+    Texts thin{"Rest"};
+    for (int i = 1; i <= 12; ++i) {
+        thin.push_back("Tynn " + std::to_string(i));
+    }
+    Floats thinShares{0.75f};
+    thinShares.resize(13, 0.005f);
+    const struct {
+        const char* what;
+        int tenthsPt;
+        Texts names;
+        Floats shares;
+        bool allShown;
+    } cases[] = {
+        {"a year at the default fonts",
+         100,
+         year,
+         {0.30f, 0.02f, 0.105f, 0.041f, 0.218f, 0.03f, 0.095f, 0.181f, 0.004f, 0.003f, 0.003f},
+         true},
+        {"a year at 72 pt",
+         720,
+         year,
+         {0.30f, 0.02f, 0.105f, 0.041f, 0.218f, 0.03f, 0.095f, 0.181f, 0.004f, 0.003f, 0.003f},
+         true},
+        {"thin slices at six o'clock", 100, thin, thinShares, false},
+    };
+    const std::array<COLORREF, 13> colours{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CReportFonts fonts;
+        fonts.body.heightTenthsPt = c.tenthsPt;
+        fonts.heading2.heightTenthsPt = c.tenthsPt;
+        layout.SetFonts(fonts);
+        Texts legend = c.names;
+        legend.push_back("Sum");
+        Floats values = c.shares;
+        values.push_back(1);
+        chart.SetSlices("Energibruk", legend, c.names, colours, values, Texts(legend.size(), "%.1f kWh"), 40);
+        chart.SetView(&layout);
+        LayOutAndDraw();
+        const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+        EXPECT_EQ(OverlappingTexts(texts), Texts{});
+        EXPECT_EQ(TextsPast(texts, 0, chart.GetRect().right), Texts{});
+        std::size_t labels = 0;
+        for (const auto& slice : chart.GetSlices()) {
+            const auto drawn = std::find_if(texts.begin(), texts.end(),
+                                            [&](const CDrawnText& t) { return t.text == slice->GetLabel(); });
+            EXPECT_EQ(drawn != texts.end(), slice->IsLabelShown()) << slice->GetLabel();
+            if (drawn != texts.end()) {
+                ++labels;
+                EXPECT_FALSE(OnTheCircle(drawn->box, chart.GetPieBox()))
+                    << slice->GetLabel() << " lies on the circle";
+                EXPECT_GE(drawn->box.top, 0);
+                EXPECT_LE(drawn->box.bottom, chart.GetRect().bottom);
+            }
+        }
+        EXPECT_GE(labels, 1u);
+        EXPECT_EQ(labels == c.names.size(), c.allShown) << labels << " labels of " << c.names.size();
+        for (const std::string& value : chart.GetLegendValues()) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CDrawnText& t) {
+                return t.text == value;
+            })) << value;
+        }
+    }
+}
+
 TEST_F(PieChartDraw, LegendRowsAlternateUpFromTheBottom) {
     Make({0.5f, 0.5f});
     LayOutAndDraw();

@@ -172,13 +172,14 @@ TEST_F(TableDraw, AMultilineTablesLastColumnKeepsItsWidestWord) {
 
 // A zone's name too long for the table to fit the width offered even at 6 pt is cut short with "…"
 // in its row label, so that the page need not make the values smaller than that: at 10 pt the table
-// is laid out at most 10/6 as wide as offered. The title is cut short at that width too.
+// is laid out at most 10/6,2 as wide as offered (6,2 pt is the least size printed 6 pt high). The
+// title is cut short at that width too.
 TEST_F(TableDraw, ALongNameIsCutShortWhereTheTableWouldNotFitAtSixPoints) {
     for (const std::size_t letters : {74u, 490u, 1'000'000u}) {
         SCOPED_TRACE(letters);
         const std::string name(letters, 'x');
         auto table = Made<CTable>({"Sone", "Verdi"}, {name}, {"12,5 kWh"}, "Sammendrag for " + name);
-        table.Layout({0, 0}, 300, canvas);
+        table.Layout({0, 0}, 310, canvas);
         // 500 less the value column of 56 and three margins of 8 leaves 420 for the labels: 59
         // letters and "…" of 7 units each. The title has 484 between its margins: 60 of 8.
         EXPECT_EQ(table.GetColumnWidths(), (Widths{420, 56}));
@@ -193,7 +194,7 @@ TEST_F(TableDraw, ALongNameIsCutShortWhereTheTableWouldNotFitAtSixPoints) {
             << "the clipboard has the whole name";
     }
     auto shorter = Made<CTable>({"Sone", "Verdi"}, {std::string(59, 'x')}, {"12,5 kWh"});
-    shorter.Layout({0, 0}, 300, canvas);
+    shorter.Layout({0, 0}, 310, canvas);
     EXPECT_EQ(shorter.GetColumnWidths(), (Widths{413, 56})) << "whole where it fits at 6 pt";
 }
 
@@ -203,13 +204,17 @@ TEST_F(TableDraw, TheWidestColumnsAreCutToOneWidthButNotBelowTwentyFourFigures) 
     const struct {
         const char* what;
         Texts cells;
-        int width; // 6/10 of what the table may take
+        int width; // 6,2/10 of what the table may take
         Widths widths;
         std::string value; // as drawn
     } cases[] = {
-        {"a long value and a long label", {std::string(100, 'v')}, 240, {188, 188}, std::string(25, 'v') + "…"},
-        {"no column below 24 figures", {std::string(100, 'v')}, 60, {168, 168}, std::string(23, 'v') + "…"},
-        {"a short value keeps its width", {"1"}, 60, {168, 35}, "1"},
+        {"a long value and a long label",
+         {std::string(100, 'v')},
+         248,
+         {188, 188},
+         std::string(25, 'v') + "…"},
+        {"no column below 24 figures", {std::string(100, 'v')}, 62, {168, 168}, std::string(23, 'v') + "…"},
+        {"a short value keeps its width", {"1"}, 62, {168, 35}, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -15,6 +16,13 @@
 namespace TERVAK_TEST_UNIT {
 
 namespace {
+
+// The size text of `tenthsPt` is drawn at on a canvas of the layout's units, which draws a font a
+// whole number of them high, the nearest to its size [tenths of a point].
+int DrawnTenthsPt(int tenthsPt) {
+    const int units = (tenthsPt * kScreenUnitsPerInch + 360) / 720;
+    return units * 720 / kScreenUnitsPerInch;
+}
 
 // Where an item is drawn: its rectangle filled in its colour.
 void DrawRect(CCanvas& canvas, const CRect& rect, const CRect& visible, COLORREF colour) {
@@ -278,12 +286,16 @@ TEST(PageLayout, TheShrinkFindsTheLargestScaleThatFits) {
     }
 }
 
+// 6 pt is 8,3 units of 0,254 mm, and a font is drawn a whole number of units high: 9 units, from
+// 6,2 pt on, print it at 6 pt or more (8 units would print 5,76 pt). A body text smaller than that
+// keeps its size.
 TEST(PageLayout, TheSmallestScaleKeepsATablesBodyTextAtSixPoints) {
     CPageLayout layout;
     const struct {
         int bodyTenthsPt;
         double smallest;
-    } cases[] = {{100, 0.6}, {120, 0.5}, {61, 60.0 / 61}, {60, 1}, {40, 1}, {0, 1}, {-120, 1}};
+    } cases[] = {{100, 0.62}, {120, 62.0 / 120}, {720, 62.0 / 720}, {63, 62.0 / 63}, {62, 1},
+                 {61, 1},     {60, 1},           {40, 1},           {0, 1},          {-120, 1}};
     CTable table;
     const CFigure chart(100);
     for (const auto& c : cases) {
@@ -293,6 +305,10 @@ TEST(PageLayout, TheSmallestScaleKeepsATablesBodyTextAtSixPoints) {
         layout.SetFonts(fonts);
         EXPECT_DOUBLE_EQ(layout.SmallestScale(), c.smallest);
         EXPECT_DOUBLE_EQ(layout.SmallestScaleOf(table), c.smallest);
+        if (c.smallest < 1) {
+            EXPECT_GE(DrawnTenthsPt(static_cast<int>(std::lround(c.bodyTenthsPt * c.smallest))),
+                      kSmallestBodyTextTenthsPt);
+        }
         EXPECT_DOUBLE_EQ(layout.SmallestScaleOf(chart), kSmallestChartScale);
     }
 }
@@ -458,7 +474,9 @@ TEST(PageLayout, ALongNameInATableIsCutShortRatherThanMakeTheValuesSmallerThanSi
         LayOut(items, layout, canvas);
         CGraphicsItem& table = *items[1];
         EXPECT_LT(table.GetScale(), 1);
-        EXPECT_GE(std::lround(c.bodyTenthsPt * table.GetScale()), kSmallestBodyTextTenthsPt);
+        EXPECT_GE(DrawnTenthsPt(static_cast<int>(std::lround(c.bodyTenthsPt * table.GetScale()))),
+                  kSmallestBodyTextTenthsPt)
+            << "printed under 6 pt";
         EXPECT_EQ(table.GetRect().left, 59);
         EXPECT_LE(table.GetRect().right, 779);
         canvas.ClearLog();
@@ -543,7 +561,8 @@ TEST(PageLayout, TheFirstItemBeginsUnderTheHeadersLastLine) {
     }
 }
 
-// The scale at which the smallest of the three fonts draws at 5 pt, and never above 1.
+// The scale at which the smallest of the three fonts draws at 5 pt, and never above 1: 5 pt is 6,9
+// units, drawn 7 units (5,04 pt) high.
 TEST(PageLayout, TheReadableScaleBringsTheSmallestFontTo5Points) {
     const struct {
         int body;
@@ -558,6 +577,9 @@ TEST(PageLayout, TheReadableScaleBringsTheSmallestFontTo5Points) {
         layout.SetFonts(
             {CFontSpec{"Arial", c.body}, CFontSpec{"Arial", c.heading2}, CFontSpec{"Arial", c.heading1}});
         EXPECT_DOUBLE_EQ(layout.ReadableScale(), c.readable);
+        const int smallest = std::min({c.body, c.heading2, c.heading1});
+        EXPECT_GE(DrawnTenthsPt(static_cast<int>(std::lround(smallest * c.readable))),
+                  std::min(50, smallest));
     }
 }
 
