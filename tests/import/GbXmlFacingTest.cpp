@@ -126,6 +126,26 @@ TEST(GbXmlOutlineFacing, AWallOfARoomOpenOnTwoSidesIsTurnedOnlyWhereTheFloorTell
     }
 }
 
+// A room 6 × 4 m with only a west wall, drawn clockwise (facing into the room), under a flat roof,
+// whose slab stops short of the wall or runs past it by up to 25 cm, as where the wall is drawn
+// at its outer face and the slab to its inner face, or the other way round. The slab tells
+// which side of the wall is inside, however near its edge comes to the point it is asked at.
+TEST(GbXmlOutlineFacing, AFloorUpToAQuarterOfAMetreShortOfAWallOrPastItTellsItsSide) {
+    const double starts[] = {0.0, 0.12, 0.245, 0.25, -0.245, -0.25}; // the slab's west edge [m]
+    for (const double start : starts) {
+        SCOPED_TRACE(start);
+        const std::string surfaces =
+            WallFrom("v", 0, 0, 0, 4) + SlabOver("g", "s1", start, 0, 6, 4) +
+            Surface("t", "Roof", "s1", Outline({{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}}));
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(Space("s1", "<Name>A</Name>")) + surfaces)), 1);
+        const std::vector<const CWall*> walls = WallsOf(f.ZoneNamed("A"));
+        ASSERT_EQ(walls.size(), 1u);
+        EXPECT_NEAR(walls[0]->GetDirection(), 270.0f, 1e-3f);
+        EXPECT_EQ(walls[0]->GetComment(), "");
+    }
+}
+
 // A wall 10 m long facing south, whose west half has the room's slab in front of it and whose
 // east half has another slab of the room behind it: as many of its points tell each side, and it
 // keeps its way as drawn, with a note.
