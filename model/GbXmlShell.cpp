@@ -34,7 +34,7 @@ public:
 
     const CGbXmlPoint& Origin() const { return frame.origin; }
     const CGbXmlPoint& Normal() const { return normal; }
-    // How near its edges or its plane a ray passes it [m].
+    // A ray that passes nearer its edges, or runs nearer its plane, tells nothing [m].
     double NearEdge() const { return nearEdge; }
 
     // Where `point`, in the plane, lies; kOutside, meaning nothing, where `work` runs out.
