@@ -2,8 +2,10 @@
 // them: storeys of 20 × 20 rooms, each room in a gbXML zone of its own, 2 000 and 8 000 rooms,
 // written without whitespace and indented, and drawn clockwise without rectangles,
 // the 2 000 and 8 000 rooms also saved as a project document, opened again, exported as project
-// XML and that imported again; a round tower of one room a storey, drawn clockwise; and one round room
-// of 100 000 facets. Each reports "ms_per_room" (or per facet) and "peak_MB", the memory the
+// XML and that imported again; a round tower of one room a storey and a round room, drawn
+// clockwise, each of whose walls must face out and whose ground floor must take the area and
+// perimeter of its polygon: the room of 100 000 walls of 1,26 mm round 1 256,6 m², its floor one
+// polygon or 20 slices. Each reports "ms_per_room" (or per facet) and "peak_MB", the memory the
 // process held at the most, which is its own: run each alone (--benchmark_filter), as the data
 // files come from the XDG folders:
 //   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_GbXmlImportBench
@@ -11,14 +13,20 @@
 #include "../tests/import/GbXmlGeneratedBuildings.h"
 #include "app/HeadlessProgram.h"
 #include "app/TERVAKDoc.h"
+#include "envelope/Floor.h"
+#include "envelope/Wall.h"
 #include "model/Project.h"
+#include "model/Zone.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -73,12 +81,24 @@ bool OpenWhole(CHeadlessProgram& program, const std::filesystem::path& path, int
     return ZoneCount(program) == static_cast<std::size_t>(zones);
 }
 
-// Imports `path` once, timed from the program's start on, and reports per room.
-void ImportTimed(benchmark::State& state, const std::filesystem::path& path, int rooms, const char* per) {
+// What is wrong with a project a program imported; empty when nothing is.
+using CCheck = std::function<std::string(const CHeadlessProgram&)>;
+
+// Imports `path` once, timed from the program's start on, and reports per room; `check`, untimed,
+// says what is wrong with what was imported.
+void ImportTimed(benchmark::State& state, const std::filesystem::path& path, int rooms, const char* per,
+                 const CCheck& check = {}) {
     for (auto _ : state) {
         CHeadlessProgram program(std::cerr);
         if (!program.Start() || !OpenWhole(program, path, rooms)) {
             state.SkipWithError("the building was not imported whole");
+            return;
+        }
+        state.PauseTiming();
+        const std::string wrong = check ? check(program) : std::string();
+        state.ResumeTiming();
+        if (!wrong.empty()) {
+            state.SkipWithError(wrong.c_str());
             return;
         }
     }
@@ -145,21 +165,69 @@ void SaveReopenAndExport(benchmark::State& state) {
 }
 BENCHMARK(SaveReopenAndExport)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Arguments: storeys, facets a storey; its outlines drawn clockwise, each wall turned out by its
-// room.
+// What is wrong with the imported `tower`: walls that do not face out within half a degree, or
+// have a note, or a ground floor whose slices do not take the area of their polygons and the
+// perimeter of their arcs, to which the ends of a slice's edges inside the room may add what the
+// short edges of walls narrower than 5 cm across them make (2,5 cm an end at most).
+std::string TowerFault(const CHeadlessProgram& program, const CRoundTower& tower) {
+    std::vector<CInputPage*> zones;
+    program.Document().GetProject()->GetZones(zones);
+    std::size_t wrong = 0;
+    std::size_t noted = 0;
+    std::vector<const CFloor*> ground;
+    for (const CInputPage* zone : zones) {
+        int i = 0;
+        for (const auto& child : zone->GetChildren()) {
+            if (const auto* wall = dynamic_cast<const CWall*>(child.get())) {
+                const double bearing = FacetBearing(i++, tower.facets);
+                wrong += std::fabs(std::remainder(wall->GetDirection() - bearing, 360.0)) > 0.5 ? 1 : 0;
+                noted += wall->GetComment().empty() ? 0 : 1;
+            } else if (const auto* floor = dynamic_cast<const CFloor*>(child.get());
+                       floor && zone == zones.front()) {
+                ground.push_back(floor);
+            }
+        }
+    }
+    if (wrong > 0 || noted > 0) {
+        return std::to_string(wrong) + " walls do not face out, " + std::to_string(noted) + " have a note";
+    }
+    const double turn = 2.0 * std::numbers::pi / tower.facets;
+    const double slices = tower.floorSlices;
+    const double area = 0.5 * tower.facets * tower.radius * tower.radius * std::sin(turn) / slices;
+    const double arc = 2.0 * tower.facets * tower.radius * std::sin(turn / 2.0) / slices;
+    const double joints = tower.floorSlices == 1 ? 0.0 : 0.05;
+    for (const CFloor* slice : ground) {
+        const double perimeter = slice->GetInputs().perimeter;
+        if (std::fabs(slice->GetArea() - area) > 1e-4 * area || perimeter < arc * (1.0 - 1e-4) ||
+            perimeter > arc * (1.0 + 1e-4) + joints || !slice->GetComment().empty()) {
+            return "a slice of the ground floor measures " + std::to_string(slice->GetArea()) + " m², " +
+                   std::to_string(perimeter) + " m, not " + std::to_string(area) + " m², " +
+                   std::to_string(arc) + " m";
+        }
+    }
+    return ground.size() == static_cast<std::size_t>(tower.floorSlices) ? std::string()
+                                                                        : "a slice is missing";
+}
+
+// Arguments: storeys, facets a storey, radius [m], the decimals of the file's coordinates and the
+// slices of each floor; its outlines drawn clockwise, each wall turned out by its room.
 void ImportRoundTower(benchmark::State& state) {
     CRoundTower tower;
     tower.storeys = static_cast<int>(state.range(0));
     tower.facets = static_cast<int>(state.range(1));
-    tower.radius = tower.facets / 10.0;
+    tower.radius = static_cast<double>(state.range(2));
+    tower.decimals = static_cast<int>(state.range(3));
+    tower.floorSlices = static_cast<int>(state.range(4));
     tower.clockwise = true;
     const std::filesystem::path path =
-        Written(Cat({"taarn-", std::to_string(tower.storeys), "x", std::to_string(tower.facets), ".xml"}),
+        Written(Cat({"taarn-", std::to_string(tower.storeys), "x", std::to_string(tower.facets), "-r",
+                     std::to_string(state.range(2)), "-", std::to_string(tower.floorSlices), ".xml"}),
                 RoundTowerText(tower));
-    ImportTimed(state, path, tower.storeys, "s_per_storey");
+    ImportTimed(state, path, tower.storeys, "s_per_storey",
+                [&tower](const CHeadlessProgram& program) { return TowerFault(program, tower); });
     state.counters["facets"] = static_cast<double>(tower.storeys) * tower.facets;
 }
-BENCHMARK(ImportRoundTower)->Args({20, 150})->Args({1, 2000})->Args({1, 100000})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ImportRoundTower)->Args({20, 150, 15, 3, 1})->Args({1, 2000, 150, 3, 1})->Args({1, 100000, 20, 6, 1})
+    ->Args({1, 100000, 20, 6, 20})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -20,6 +20,12 @@ CGbXmlBox Joined(const CGbXmlBox& a, const CGbXmlBox& b) {
     return joined;
 }
 
+// The box of no size at the middle of `box`.
+CGbXmlBox Middle(const CGbXmlBox& box) {
+    const CGbXmlPoint middle = Scaled(Plus(box.low, box.high), 0.5);
+    return {middle, middle};
+}
+
 std::size_t LongestSide(const CGbXmlBox& box) {
     std::size_t longest = 0;
     for (std::size_t axis = 1; axis < 3; ++axis) {
@@ -32,7 +38,7 @@ std::size_t LongestSide(const CGbXmlBox& box) {
 
 } // namespace
 
-CGbXmlBox CGbXmlBox::Around(const std::vector<CGbXmlPoint>& points, double margin) {
+CGbXmlBox CGbXmlBox::Around(std::span<const CGbXmlPoint> points, double margin) {
     CGbXmlBox box{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
     for (const CGbXmlPoint& point : points) {
         for (std::size_t axis = 0; axis < 3; ++axis) {
@@ -84,14 +90,18 @@ CGbXmlBoxTree::CGbXmlBoxTree(std::vector<CGbXmlBox> itemBoxes) : boxes(std::move
     }
 }
 
-// Splits at the middle item along the longest side of the node's box, so that the tree is as
-// deep as the halvings of its items, whatever their places.
+// Splits at the middle item along the longest side of the box round the middles of the node's
+// items, so that the tree is as deep as the halvings of its items, whatever their places, and
+// items that stand side by side are parted however far each reaches the other way (walls of equal
+// height side by side are parted along the row, not up it).
 std::uint32_t CGbXmlBoxTree::Build(std::uint32_t first, std::uint32_t count) {
     const auto index = static_cast<std::uint32_t>(nodes.size());
     nodes.emplace_back();
     CGbXmlBox box = boxes[order[first]];
+    CGbXmlBox middles = Middle(box);
     for (std::uint32_t i = first + 1; i < first + count; ++i) {
         box = Joined(box, boxes[order[i]]);
+        middles = Joined(middles, Middle(boxes[order[i]]));
     }
     nodes[index].box = box;
     if (count <= kLeafItems) {
@@ -100,7 +110,7 @@ std::uint32_t CGbXmlBoxTree::Build(std::uint32_t first, std::uint32_t count) {
         nodes[index].b = count;
         return index;
     }
-    const std::size_t axis = LongestSide(box);
+    const std::size_t axis = LongestSide(middles);
     const auto begin = order.begin() + first;
     const std::uint32_t half = count / 2;
     std::nth_element(begin, begin + half, begin + count, [this, axis](std::uint32_t a, std::uint32_t b) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A box with its sides along the axes [m].
@@ -15,7 +16,7 @@ struct CGbXmlBox {
     CGbXmlPoint high{};
 
     // The box around `points`, each side moved out by `margin` [m].
-    static CGbXmlBox Around(const std::vector<CGbXmlPoint>& points, double margin);
+    static CGbXmlBox Around(std::span<const CGbXmlPoint> points, double margin);
     bool Overlaps(const CGbXmlBox& other) const;
     // Whether the ray from `start` along `direction` passes through the box.
     bool Passes(const CGbXmlPoint& start, const CGbXmlPoint& direction) const;
@@ -59,24 +60,11 @@ public:
         return Search([&start, &direction](const CGbXmlBox& box) { return box.Passes(start, direction); },
                       work, visit);
     }
-    // The same with each item whose box overlaps `box`.
-    template <class Visit>
-    bool Overlapping(const CGbXmlBox& box, CGbXmlWorkLeft& work, const Visit& visit) const {
-        return Search([&box](const CGbXmlBox& other) { return box.Overlaps(other); }, work, visit);
-    }
 
-private:
-    struct CNode {
-        CGbXmlBox box;
-        bool leaf = false;
-        std::uint32_t a = 0; // a leaf: its first item in `order`; else its first child
-        std::uint32_t b = 0; // a leaf: how many items it holds; else its second child
-    };
-
-    std::uint32_t Build(std::uint32_t first, std::uint32_t count);
-
-    // Each node is looked at once its parent's box `passes`; the nodes waiting are fewer than
-    // the tree is deep, which its halvings keep below kMostDepth.
+    // The same with each item whose box `passes` holds for, which must hold for a box wherever it
+    // holds for a box inside it: a node's items are looked at only where its box passes. Each
+    // node is looked at once its parent's box passes; the nodes waiting are fewer than the tree is
+    // deep, which its halvings keep below kMostDepth.
     template <class Passes, class Visit>
     bool Search(const Passes& passes, CGbXmlWorkLeft& work, const Visit& visit) const {
         std::array<std::uint32_t, kMostDepth> waiting{};
@@ -105,6 +93,16 @@ private:
         }
         return true;
     }
+
+private:
+    struct CNode {
+        CGbXmlBox box;
+        bool leaf = false;
+        std::uint32_t a = 0; // a leaf: its first item in `order`; else its first child
+        std::uint32_t b = 0; // a leaf: how many items it holds; else its second child
+    };
+
+    std::uint32_t Build(std::uint32_t first, std::uint32_t count);
 
     static constexpr std::size_t kMostDepth = 80;
 

@@ -31,8 +31,6 @@ std::string FaultText(const CGbXmlOutline& outline) {
         return "et punkt mangler en koordinat eller har en som ikke kan leses";
     case GbXmlOutlineFault::kCoordinateOutOfRange:
         return FormatString(kCoordinateOutOfRange, outline.outOfRange.c_str());
-    case GbXmlOutlineFault::kTooManyPoints:
-        return FormatString("flere enn %zu punkter", kMostOutlinePoints);
     case GbXmlOutlineFault::kNoArea:
         return "omrisset har ikke noe areal";
     }
@@ -92,10 +90,6 @@ void ReadPoints(const XmlElem& loop, const CGbXmlUnits& units, CGbXmlOutline& ou
     for (const auto& child : loop.GetChildren()) {
         if (child == nullptr || GetXmlElementName(*child) != "cartesianpoint") {
             continue;
-        }
-        if (outline.points.size() == kMostOutlinePoints) {
-            outline.fault = GbXmlOutlineFault::kTooManyPoints;
-            return;
         }
         const std::optional<CGbXmlPoint> point = ReadPoint(*child, units, outline);
         if (!point) {
@@ -201,8 +195,6 @@ CGbXmlOutline GbXmlOutlineOf(std::vector<CGbXmlPoint> points) {
     outline.given = true;
     if (points.size() < 3) {
         outline.fault = GbXmlOutlineFault::kTooFewPoints;
-    } else if (points.size() > kMostOutlinePoints) {
-        outline.fault = GbXmlOutlineFault::kTooManyPoints;
     }
     outline.points = std::move(points);
     Measure(outline);

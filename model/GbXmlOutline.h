@@ -28,7 +28,6 @@ enum class GbXmlOutlineFault {
     kTooFewPoints,
     kBadCoordinate,        // a point with fewer than two coordinates, or one that is no number
     kCoordinateOutOfRange, // a number farther than kFarthestCoordinate from the origin
-    kTooManyPoints,
     kNoArea,
 };
 
@@ -54,8 +53,6 @@ struct CGbXmlOutline {
     std::vector<CGbXmlEdge> Edges() const;
 };
 
-// A loop of more points than this is not measured: no surface needs them.
-inline constexpr std::size_t kMostOutlinePoints = 10000;
 // A coordinate farther than this from the origin is no place on earth [m].
 inline constexpr double kFarthestCoordinate = 1.0e7;
 // An outline of less area than this has none [m²].

@@ -15,10 +15,11 @@ namespace {
 // A roof's unit normal whose upward part is shorter than this stands upright [-].
 constexpr double kUpright = 1.0e-6;
 // How far in front of and behind a surface the points lie that a ray straight down tells inside
-// the room or outside it [m]: less than a narrow room is wide, and more than half a wall is thick,
-// so that a floor drawn to the walls' inner faces lies under the point in front of a wall drawn
-// through its middle.
-constexpr double kStepOff = 0.25;
+// the room or outside it [m]: less than a narrow room is wide, and past the edge of a floor drawn
+// up to 25 cm short of the surface or beyond it (more than half a wall is thick, so that a floor
+// drawn to the walls' inner faces lies under the point in front of a wall drawn through its
+// middle) by twice as much as a ray may pass an edge, so that the point is clear of that edge.
+constexpr double kStepOff = 0.25 + 2.0 * CGbXmlShell::kNearEdge;
 constexpr CGbXmlPoint kDown{0.0, 0.0, -1.0};
 
 // Where on a surface a ray starts: a fraction of the outline's extent up its slope, and a

@@ -4,67 +4,97 @@
 #include "model/GbXmlPlaneFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // A ray whose direction makes less than this with the plane of a surface runs along it.
 constexpr double kAlongPlane = 1.0e-9;
-// A surface has a band for every kEdgesPerBand of its edges, fewer while its edges would be listed
-// more than kListingsPerEdge times over in all, as those of a surface that zigzags up and down its
-// plane would be.
-constexpr std::size_t kEdgesPerBand = 2;
-constexpr std::size_t kListingsPerEdge = 4;
 
 } // namespace
 
-// A surface in its own plane: its points in the plane's directions, and its edges listed in the
-// bands up the plane that they reach into (within kNearEdge), so that a point is placed by the
-// edges of its own band: those that may lie near it or cross the level line through it.
+// A surface in its own plane: its points in the plane's directions, and the boxes of its edges in
+// a tree, so that a point is placed by the edges that lie near it or cross the line from it
+// across the plane, however many the surface has. A ray passes near its edges or its plane within
+// a share of the surface's width, where that is less than kNearEdge, so that a ray that passes a
+// narrow surface, or runs beside it, tells which side it passes on.
 class CGbXmlShell::CFace {
 public:
     enum class Where { kOutside, kInside, kOnEdge };
 
     explicit CFace(const CGbXmlOutline& outline)
-        : frame(CGbXmlPlaneFrame::OfOutline(outline)), normal(outline.normal) {
-        points.reserve(outline.points.size());
-        for (const CGbXmlPoint& point : outline.points) {
-            points.push_back(frame.In(point));
-        }
-        MakeBands();
-    }
+        : frame(CGbXmlPlaneFrame::OfOutline(outline)), normal(outline.normal),
+          points(InPlane(outline, frame)),
+          nearEdge(std::min(kNearEdge, kNearEdgeShare * 2.0 * outline.area / outline.Perimeter())),
+          edges(EdgeBoxes(points)) {}
 
     const CGbXmlPoint& Origin() const { return frame.origin; }
     const CGbXmlPoint& Normal() const { return normal; }
+    // A ray that passes nearer its edges, or runs nearer its plane, tells nothing [m].
+    double NearEdge() const { return nearEdge; }
 
     // Where `point`, in the plane, lies; kOutside, meaning nothing, where `work` runs out.
     Where Locate(const CGbXmlPoint& point, CGbXmlWorkLeft& work) const {
+        constexpr CGbXmlPoint kAcross{1.0, 0.0, 0.0};
         const CGbXmlPlanePoint p = frame.In(point);
-        const std::optional<std::size_t> band = BandOf(p.up);
-        if (!band) {
+        const CGbXmlPoint at{p.across, p.up, 0.0};
+        const CGbXmlBox near{{p.across - nearEdge, p.up - nearEdge, 0.0},
+                             {p.across + nearEdge, p.up + nearEdge, 0.0}};
+        bool inside = false;
+        bool onEdge = false;
+        const bool whole = edges.Search(
+            [&](const CGbXmlBox& box) { return box.Overlaps(near) || box.Passes(at, kAcross); }, work,
+            [&](std::size_t i) {
+                const CGbXmlPlanePoint& a = points[i];
+                const CGbXmlPlanePoint& b = points[(i + 1) % points.size()];
+                onEdge = DistanceToSegment(p, a, b) < nearEdge;
+                if ((a.up > p.up) != (b.up > p.up) &&
+                    p.across < a.across + (p.up - a.up) * (b.across - a.across) / (b.up - a.up)) {
+                    inside = !inside;
+                }
+                return !onEdge;
+            });
+        if (!whole) {
             return Where::kOutside;
         }
-        bool inside = false;
-        for (std::uint32_t i = bandStarts[*band]; i < bandStarts[*band + 1]; ++i) {
-            if (!work.Spend(1)) {
-                return Where::kOutside;
-            }
-            const CGbXmlPlanePoint& a = points[bandEdges[i]];
-            const CGbXmlPlanePoint& b = points[(bandEdges[i] + 1) % points.size()];
-            if (DistanceToSegment(p, a, b) < kNearEdge) {
-                return Where::kOnEdge;
-            }
-            if ((a.up > p.up) != (b.up > p.up) &&
-                p.across < a.across + (p.up - a.up) * (b.across - a.across) / (b.up - a.up)) {
-                inside = !inside;
-            }
+        if (onEdge) {
+            return Where::kOnEdge;
         }
         return inside ? Where::kInside : Where::kOutside;
     }
 
 private:
+    // Of the width of a surface, twice its area over its perimeter, the share of it within which a
+    // ray passes near its edge.
+    static constexpr double kNearEdgeShare = 0.1;
+
+    static std::vector<CGbXmlPlanePoint> InPlane(const CGbXmlOutline& outline,
+                                                 const CGbXmlPlaneFrame& frame) {
+        std::vector<CGbXmlPlanePoint> inPlane;
+        inPlane.reserve(outline.points.size());
+        for (const CGbXmlPoint& point : outline.points) {
+            inPlane.push_back(frame.In(point));
+        }
+        return inPlane;
+    }
+
+    // The box of each edge, by its first point, in the plane's directions and 0 off it.
+    static CGbXmlBoxTree EdgeBoxes(const std::vector<CGbXmlPlanePoint>& points) {
+        std::vector<CGbXmlBox> boxes;
+        boxes.reserve(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const CGbXmlPlanePoint& a = points[i];
+            const CGbXmlPlanePoint& b = points[(i + 1) % points.size()];
+            boxes.push_back(CGbXmlBox::Around(
+                std::array<CGbXmlPoint, 2>{{{a.across, a.up, 0.0}, {b.across, b.up, 0.0}}}, 0.0));
+        }
+        return CGbXmlBoxTree(std::move(boxes));
+    }
+
     static double DistanceToSegment(const CGbXmlPlanePoint& point, const CGbXmlPlanePoint& from,
                                     const CGbXmlPlanePoint& to) {
         const double dx = to.across - from.across;
@@ -77,71 +107,11 @@ private:
         return std::hypot(point.across - from.across - along * dx, point.up - from.up - along * dy);
     }
 
-    // The bands that edge `i` reaches into, first and last.
-    std::pair<std::size_t, std::size_t> BandsOf(std::size_t i, std::size_t bands) const {
-        const CGbXmlPlanePoint& a = points[i];
-        const CGbXmlPlanePoint& b = points[(i + 1) % points.size()];
-        const auto place = [this, bands](double at) {
-            const double fraction = (at - bottom) / (top - bottom);
-            return std::min(bands - 1, static_cast<std::size_t>(std::max(0.0, fraction * static_cast<double>(bands))));
-        };
-        return {place(std::min(a.up, b.up) - kNearEdge), place(std::max(a.up, b.up) + kNearEdge)};
-    }
-
-    void MakeBands() {
-        bottom = HUGE_VAL;
-        top = -HUGE_VAL;
-        for (const CGbXmlPlanePoint& point : points) {
-            bottom = std::min(bottom, point.up - kNearEdge);
-            top = std::max(top, point.up + kNearEdge);
-        }
-        std::size_t bands = std::max<std::size_t>(1, points.size() / kEdgesPerBand);
-        for (;; bands = std::max<std::size_t>(1, bands / 2)) {
-            std::size_t listings = 0;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const auto [first, last] = BandsOf(i, bands);
-                listings += last - first + 1;
-            }
-            if (bands == 1 || listings <= kListingsPerEdge * points.size()) {
-                break;
-            }
-        }
-        bandStarts.assign(bands + 1, 0);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const auto [first, last] = BandsOf(i, bands);
-            for (std::size_t band = first; band <= last; ++band) {
-                ++bandStarts[band + 1];
-            }
-        }
-        for (std::size_t band = 0; band < bands; ++band) {
-            bandStarts[band + 1] += bandStarts[band];
-        }
-        bandEdges.resize(bandStarts.back());
-        std::vector<std::uint32_t> next(bandStarts.begin(), bandStarts.end() - 1);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const auto [first, last] = BandsOf(i, bands);
-            for (std::size_t band = first; band <= last; ++band) {
-                bandEdges[next[band]++] = static_cast<std::uint32_t>(i);
-            }
-        }
-    }
-
-    std::optional<std::size_t> BandOf(double at) const {
-        if (at < bottom || at > top) {
-            return std::nullopt;
-        }
-        const std::size_t bands = bandStarts.size() - 1;
-        const double fraction = (at - bottom) / (top - bottom);
-        return std::min(bands - 1, static_cast<std::size_t>(fraction * static_cast<double>(bands)));
-    }
-
     CGbXmlPlaneFrame frame;
     CGbXmlPoint normal;
     std::vector<CGbXmlPlanePoint> points;
-    double bottom = 0; // the lowest and highest the edges reach up the plane, within kNearEdge [m]
-    double top = 0;
-    std::vector<std::uint32_t> bandStarts; // where each band's edges begin in bandEdges; one more at the end
-    std::vector<std::uint32_t> bandEdges;  // the edges of each band, by their first points
+    double nearEdge; // [m]
+    CGbXmlBoxTree edges;
 };
 
 namespace {
@@ -175,7 +145,7 @@ std::optional<std::size_t> CGbXmlShell::Crossings(const CGbXmlPoint& start, cons
         const double facing = Dot(direction, face.Normal());
         const double distance = Dot(Minus(face.Origin(), start), face.Normal());
         if (std::fabs(facing) < kAlongPlane) {
-            unsure = std::fabs(distance) < kNearEdge;
+            unsure = std::fabs(distance) < face.NearEdge();
             return !unsure;
         }
         const double along = distance / facing;

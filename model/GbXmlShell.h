@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-// The outlines of a room's surfaces, each with its edges sorted into bands up its plane, and their
-// boxes in a tree: a ray looks only at the surfaces whose boxes it passes through, and on each only
-// at the edges of the band it meets the plane in, so that a ray through a room of many surfaces,
-// or across a surface of many points, costs about as much as one through a box.
+// The outlines of a room's surfaces, each with the boxes of its edges in a tree, and their boxes in
+// a tree: a ray looks only at the surfaces whose boxes it passes through, and on each only at the
+// edges near where it meets the plane or across from there, so that a ray through a room of many
+// surfaces, or across a surface of many points, costs about as much as one through a box.
 class CGbXmlShell {
 public:
     // `outlines`, each usable.
@@ -29,7 +29,8 @@ public:
     std::optional<std::size_t> Crossings(const CGbXmlPoint& start, const CGbXmlPoint& direction,
                                          CGbXmlWorkLeft& work) const;
 
-    // A ray that passes this near an edge, or runs this near the plane of a surface, tells nothing [m].
+    // A ray that runs this near the plane of a surface, or passes this near an edge of it, tells
+    // nothing: of a surface narrower than some ten times this, a share of its width [m].
     static constexpr double kNearEdge = 0.01;
     // Crossings nearer each other than this along a ray are one [m].
     static constexpr double kSameCrossing = 0.05;

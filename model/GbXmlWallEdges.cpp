@@ -3,6 +3,7 @@
 #include "model/GbXmlWallEdges.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -55,6 +56,57 @@ std::size_t NextFree(std::vector<std::size_t>& next, std::size_t piece) {
     return free;
 }
 
+// The space within kMostAcross of a floor's edge across it and between its ends along it, in
+// which every wall's edge that stands on the floor's edge has a point: a box of the tree is
+// looked into only where it meets the box around that space and its shadow on each of the
+// space's three directions meets the space's. So the walls that stand near the edge but beyond
+// its ends, as many as a floor of short edges under narrow walls has, are not looked at.
+class CReach {
+public:
+    CReach(const CGbXmlEdge& edge, const CGbXmlPoint& along, double length)
+        : origin(edge.from), along(along), length(length),
+          around(CGbXmlBox::Around(std::array{edge.from, edge.to}, CGbXmlWallEdges::kMostAcross)) {
+        // Across: the axis least along the edge, made square to it, and the third square to both.
+        std::size_t least = 0;
+        for (std::size_t axis = 1; axis < 3; ++axis) {
+            least = std::fabs(along[axis]) < std::fabs(along[least]) ? axis : least;
+        }
+        CGbXmlPoint axis{};
+        axis[least] = 1.0;
+        const CGbXmlPoint across = Cross(along, axis);
+        across1 = Scaled(across, 1.0 / Length(across));
+        across2 = Cross(along, across1);
+    }
+
+    bool Meets(const CGbXmlBox& box) const {
+        const CGbXmlPoint middle = Minus(Scaled(Plus(box.low, box.high), 0.5), origin);
+        const CGbXmlPoint half = Scaled(Minus(box.high, box.low), 0.5);
+        // The middle of the box's shadow on `direction`, and how far the shadow reaches either way.
+        const auto shadow = [&middle, &half](const CGbXmlPoint& direction) {
+            return std::pair{Dot(middle, direction), half[0] * std::fabs(direction[0]) +
+                                                         half[1] * std::fabs(direction[1]) +
+                                                         half[2] * std::fabs(direction[2])};
+        };
+        const auto [at, reach] = shadow(along);
+        const auto [off1, reach1] = shadow(across1);
+        const auto [off2, reach2] = shadow(across2);
+        constexpr double kMostOff = CGbXmlWallEdges::kMostAcross + kRounding;
+        return box.Overlaps(around) && at + reach >= -kRounding && at - reach <= length + kRounding &&
+               std::fabs(off1) - reach1 <= kMostOff && std::fabs(off2) - reach2 <= kMostOff;
+    }
+
+private:
+    // The shadows are this much longer, so that a wall standing at a bound is not lost to rounding [m].
+    static constexpr double kRounding = 1.0e-6;
+
+    CGbXmlPoint origin;
+    CGbXmlPoint along;
+    double length;
+    CGbXmlBox around;
+    CGbXmlPoint across1{}; // square to `along` and to each other
+    CGbXmlPoint across2{};
+};
+
 } // namespace
 
 void CGbXmlWallEdges::Add(const CGbXmlOutline& outline, bool isExterior) {
@@ -68,7 +120,7 @@ std::optional<CGbXmlEdgesUnderWalls> CGbXmlWallEdges::Under(const CGbXmlOutline&
         std::vector<CGbXmlBox> boxes;
         boxes.reserve(edges.size());
         for (const CGbXmlEdge& edge : edges) {
-            boxes.push_back(CGbXmlBox::Around({edge.from, edge.to}, 0.0));
+            boxes.push_back(CGbXmlBox::Around(std::array{edge.from, edge.to}, 0.0));
         }
         tree.emplace(std::move(boxes));
     }
@@ -91,14 +143,15 @@ bool CGbXmlWallEdges::AddUnder(const CGbXmlEdge& edge, CGbXmlWorkLeft& work, CGb
     }
     const CGbXmlPoint along = Scaled(direction, 1.0 / length);
     std::vector<CStretch> stretches;
-    const bool whole = tree->Overlapping(CGbXmlBox::Around({edge.from, edge.to}, kMostAcross), work,
-                                         [&](std::size_t i) {
-                                             if (const auto stretch =
-                                                     StretchUnder(edge.from, along, length, edges[i], exterior[i])) {
-                                                 stretches.push_back(*stretch);
-                                             }
-                                             return true;
-                                         });
+    const CReach reach(edge, along, length);
+    const bool whole = tree->Search(
+        [&reach](const CGbXmlBox& box) { return reach.Meets(box); }, work,
+        [&](std::size_t i) {
+            if (const auto stretch = StretchUnder(edge.from, along, length, edges[i], exterior[i])) {
+                stretches.push_back(*stretch);
+            }
+            return true;
+        });
     if (!whole || !work.Spend(4 * stretches.size())) {
         return false;
     }

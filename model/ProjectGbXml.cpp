@@ -212,8 +212,7 @@ void MakeConnectionTwins(const CProject& project) {
     }
 }
 
-// The points of the outline of `owner` that the import reads: those of its first "PolyLoop",
-// up to one past the most an outline takes.
+// The points of the outline of `owner` that the import reads: those of its first "PolyLoop".
 std::size_t CountOutlinePoints(const XmlElem& owner) {
     const XmlElem* planar = FindGbXmlChild(owner, "planargeometry");
     const XmlElem* loop = planar != nullptr ? FindGbXmlChild(*planar, "polyloop") : nullptr;
@@ -221,7 +220,7 @@ std::size_t CountOutlinePoints(const XmlElem& owner) {
     if (loop != nullptr) {
         ForEachGbXmlChild(*loop, "cartesianpoint", [&count](const XmlElem&) { ++count; });
     }
-    return std::min(count, kMostOutlinePoints + 1);
+    return count;
 }
 
 // What the import makes of the rooms chosen: their zones, an element of each of their surfaces

@@ -4,12 +4,17 @@
 #include "GbXmlFixture.h"
 #include "GbXmlGeneratedBuildings.h"
 
+#include "envelope/Floor.h"
+#include "envelope/Roof.h"
 #include "envelope/Wall.h"
 #include "model/ElementType.h"
+#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -56,23 +61,26 @@ std::string SlabOver(std::string_view id, std::string_view space, double x0, dou
 
 // Every facet of a round room, and of each storey of a round tower, drawn clockwise without a
 // rectangle, faces out of its own room, however many rooms and facets come before it: within
-// half a degree of its bearing, which the file's millimetres leave.
+// half a degree of its bearing, which the file's millimetres leave. The ground floor takes the
+// area of its slab, a polygon of as many points as the room has facets, and the perimeter its
+// walls stand on all round.
 TEST(GbXmlOutlineFacing, EveryFacetOfARoundRoomOrTowerDrawnClockwiseFacesOut) {
     struct Case {
         const char* name;
         int storeys;
         int facets;
+        double radius; // [m]
     };
     const Case cases[] = {
-        {"a tower of 20 storeys of 150 facets", 20, 150},
-        {"one room of 2000 facets", 1, 2000},
+        {"a tower of 20 storeys of 150 facets", 20, 150, 15.0},
+        {"one room of 2000 facets", 1, 2000, 150.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gbxml_generated::CRoundTower tower;
         tower.storeys = c.storeys;
         tower.facets = c.facets;
-        tower.radius = c.facets / 10.0;
+        tower.radius = c.radius;
         tower.clockwise = true;
         CGbXmlFixture f;
         ASSERT_EQ(f.Import(gbxml_generated::RoundTowerText(tower)), 1);
@@ -92,6 +100,13 @@ TEST(GbXmlOutlineFacing, EveryFacetOfARoundRoomOrTowerDrawnClockwiseFacesOut) {
         }
         EXPECT_EQ(wrong, 0);
         EXPECT_EQ(noted, 0);
+        const double turn = 2.0 * std::numbers::pi / c.facets;
+        const double area = 0.5 * c.facets * c.radius * c.radius * std::sin(turn);
+        const double perimeter = 2.0 * c.facets * c.radius * std::sin(turn / 2.0);
+        const CFloor& slab = CGbXmlFixture::Child<CFloor>(*f.Zones().front(), T::Floor);
+        EXPECT_NEAR(slab.GetArea(), area, 1e-5 * area);
+        EXPECT_NEAR(slab.GetInputs().perimeter, perimeter, 1e-4 * perimeter);
+        EXPECT_EQ(slab.GetComment(), "");
     }
 }
 
@@ -123,6 +138,77 @@ TEST(GbXmlOutlineFacing, AWallOfARoomOpenOnTwoSidesIsTurnedOnlyWhereTheFloorTell
         EXPECT_EQ(walls[0]->GetComment(), kUndecided);
         EXPECT_NEAR(walls[1]->GetDirection(), c.northBearing, 1e-3f);
         EXPECT_EQ(walls[1]->GetComment(), c.northNote);
+    }
+}
+
+// A room of 10 × 10 m whose slab and flat roof are each drawn with 10 400 points, 2 600 a side,
+// and whose four walls are drawn clockwise (facing into the room): the slab tells each wall's
+// side, and the slab and the roof take the area and perimeter of their outlines.
+TEST(GbXmlOutlineFacing, ASlabAndARoofOfManyPointsAreMeasuredAndTellTheWallsSides) {
+    constexpr int kPerSide = 2'600;
+    // Counter-clockwise seen from above, so that the roof faces up; the slab the other way round.
+    const auto loop = [](double z, bool down) {
+        const double corners[5][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+        std::vector<std::string> points;
+        for (int side = 0; side < 4; ++side) {
+            for (int i = 0; i < kPerSide; ++i) {
+                const double share = static_cast<double>(i) / kPerSide;
+                points.push_back(
+                    FormatString("<CartesianPoint><Coordinate>%.6f</Coordinate><Coordinate>%.6f</Coordinate>"
+                                 "<Coordinate>%g</Coordinate></CartesianPoint>",
+                                 corners[side][0] + share * (corners[side + 1][0] - corners[side][0]),
+                                 corners[side][1] + share * (corners[side + 1][1] - corners[side][1]), z));
+            }
+        }
+        if (down) {
+            std::reverse(points.begin(), points.end());
+        }
+        std::string text = "<PlanarGeometry><PolyLoop>";
+        for (const std::string& point : points) {
+            text += point;
+        }
+        return text + "</PolyLoop></PlanarGeometry>";
+    };
+    const std::string surfaces = Surface("g", "SlabOnGrade", "s1", loop(0, true)) +
+                                 Surface("t", "Roof", "s1", loop(3, false)) + WallFrom("v", 0, 0, 0, 10) +
+                                 WallFrom("n", 0, 10, 10, 10) + WallFrom("o", 10, 10, 10, 0) +
+                                 WallFrom("s", 10, 0, 0, 0);
+    CGbXmlFixture f;
+    ASSERT_EQ(f.ImportBody(Campus(Building(Space("s1", "<Name>A</Name>")) + surfaces)), 1);
+    const std::vector<const CWall*> walls = WallsOf(f.ZoneNamed("A"));
+    ASSERT_EQ(walls.size(), 4u);
+    const float outward[4] = {270.0f, 0.0f, 90.0f, 180.0f};
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        SCOPED_TRACE(walls[i]->GetNameText());
+        EXPECT_NEAR(walls[i]->GetDirection(), outward[i], 1e-3f);
+        EXPECT_EQ(walls[i]->GetComment(), "");
+    }
+    const CFloor& slab = CGbXmlFixture::Child<CFloor>(f.ZoneNamed("A"), T::Floor);
+    EXPECT_NEAR(slab.GetArea(), 100.0f, 1e-3f);
+    EXPECT_NEAR(slab.GetInputs().perimeter, 40.0f, 1e-3f);
+    EXPECT_EQ(slab.GetComment(), "");
+    const CRoof& roof = CGbXmlFixture::Child<CRoof>(f.ZoneNamed("A"), T::Roof);
+    EXPECT_NEAR(roof.GetArea(), 100.0f, 1e-3f);
+    EXPECT_NEAR(roof.GetInclination(), 0.0f, 1e-3f);
+}
+
+// A room 6 × 4 m with only a west wall, drawn clockwise (facing into the room), under a flat roof,
+// whose slab stops short of the wall or runs past it by up to 25 cm, as where the wall is drawn
+// at its outer face and the slab to its inner face, or the other way round. The slab tells
+// which side of the wall is inside, however near its edge comes to the point it is asked at.
+TEST(GbXmlOutlineFacing, AFloorUpToAQuarterOfAMetreShortOfAWallOrPastItTellsItsSide) {
+    const double starts[] = {0.0, 0.12, 0.245, 0.25, -0.245, -0.25}; // the slab's west edge [m]
+    for (const double start : starts) {
+        SCOPED_TRACE(start);
+        const std::string surfaces =
+            WallFrom("v", 0, 0, 0, 4) + SlabOver("g", "s1", start, 0, 6, 4) +
+            Surface("t", "Roof", "s1", Outline({{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}}));
+        CGbXmlFixture f;
+        ASSERT_EQ(f.ImportBody(Campus(Building(Space("s1", "<Name>A</Name>")) + surfaces)), 1);
+        const std::vector<const CWall*> walls = WallsOf(f.ZoneNamed("A"));
+        ASSERT_EQ(walls.size(), 1u);
+        EXPECT_NEAR(walls[0]->GetDirection(), 270.0f, 1e-3f);
+        EXPECT_EQ(walls[0]->GetComment(), "");
     }
 }
 

@@ -25,10 +25,11 @@ inline std::string Cat(std::initializer_list<std::string_view> pieces) {
     return joined;
 }
 
-// Writes elements, one a line indented two blanks a level where `indent`, else all on one line.
+// Writes elements, one a line indented two blanks a level where `indent`, else all on one line,
+// the coordinates of points to `decimals` places.
 class CWriter {
 public:
-    explicit CWriter(bool indent) : indent(indent) {}
+    explicit CWriter(bool indent, int decimals = 3) : indent(indent), decimals(decimals) {}
 
     void Open(std::string_view tag, std::string_view attributes = {}) {
         Line({"<", tag, attributes.empty() ? "" : " ", attributes, ">"});
@@ -44,10 +45,11 @@ public:
     void Empty(std::string_view tag, std::string_view attributes) {
         Line({"<", tag, " ", attributes, "/>"});
     }
-    // A number as exporters write lengths, to the millimetre, without trailing zeros.
-    static std::string Number(double value) {
+    // A number as exporters write lengths, to the millimetre unless told, without trailing zeros.
+    static std::string Number(double value, int decimals = 3) {
         char text[40];
-        std::snprintf(text, sizeof text, "%.3f", std::fabs(value) < 5e-4 ? 0.0 : value);
+        std::snprintf(text, sizeof text, "%.*f", decimals,
+                      std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value);
         std::string written = text;
         written.erase(written.find_last_not_of('0') + 1);
         if (written.back() == '.') {
@@ -62,7 +64,7 @@ public:
             const CPoint& point = points[reversed ? points.size() - 1 - i : i];
             Open("CartesianPoint");
             for (const double coordinate : point) {
-                Leaf("Coordinate", Number(coordinate));
+                Leaf("Coordinate", Number(coordinate, decimals));
             }
             Close("CartesianPoint");
         }
@@ -86,6 +88,7 @@ private:
     }
 
     bool indent;
+    int decimals;
     int depth = 0;
     std::string text;
 };
@@ -236,12 +239,16 @@ inline std::string GridBuildingText(const CGridBuilding& building) {
 
 // A round tower of `storeys` storeys of one room each, "t<s>", its wall of `facets` flat walls
 // "t<s>-<i>" on a circle of `radius`, 3 m high, a slab, floors between the storeys and a roof,
-// each a polygon of the circle's points; no rectangles, so that each wall faces as its outline.
+// each a polygon of the circle's points, or each floor "t<s>-g<k>" in `floorSlices` slices from
+// the middle, each over as many walls; no rectangles, so that each wall faces as its outline. Its
+// points are written to `decimals` places, enough for walls a few millimetres wide.
 struct CRoundTower {
     int storeys = 1;
     int facets = 150;
     double radius = 10.0; // [m]
     bool clockwise = false;
+    int decimals = 3;
+    int floorSlices = 1;
 };
 
 // The bearing the outward normal of wall `i` of `facets` faces [degrees clockwise from north].
@@ -255,7 +262,7 @@ inline std::string RoundTowerText(const CRoundTower& tower) {
     CLayout layout;
     layout.rectangles = false;
     layout.clockwise = tower.clockwise;
-    CWriter out(false);
+    CWriter out(false, tower.decimals);
     out.Open("Campus", "id=\"campus\"");
     out.Open("Building", "id=\"taarn\" buildingType=\"Office\"");
     out.Leaf("Name", "Tårn");
@@ -283,11 +290,22 @@ inline std::string RoundTowerText(const CRoundTower& tower) {
             Surface(out, layout, Cat({room, "-", std::to_string(i)}), "ExteriorWall", room, {},
                     {foot[a], foot[b], top[b], top[a]}, 0, 90, 0, 0, false);
         }
-        // Down: the circle the other way round.
-        const std::vector<CPoint> down(foot.rbegin(), foot.rend());
+        // Down: the circle, or each slice, the other way round.
         const std::string below = s == 0 ? std::string() : Cat({"t", std::to_string(s - 1)});
-        Surface(out, layout, Cat({room, "-g"}), below.empty() ? "SlabOnGrade" : "InteriorFloor", room, below, down, 0, 0,
-                0, 0, false);
+        for (int k = 0; k < tower.floorSlices; ++k) {
+            std::vector<CPoint> down;
+            if (tower.floorSlices == 1) {
+                down.assign(foot.rbegin(), foot.rend());
+            } else {
+                for (int i = (k + 1) * tower.facets / tower.floorSlices;
+                     i >= k * tower.facets / tower.floorSlices; --i) {
+                    down.push_back(foot[static_cast<std::size_t>(i % tower.facets)]);
+                }
+                down.push_back({0.0, 0.0, s * kHeight});
+            }
+            Surface(out, layout, Cat({room, "-g", tower.floorSlices == 1 ? "" : std::to_string(k)}),
+                    below.empty() ? "SlabOnGrade" : "InteriorFloor", room, below, down, 0, 0, 0, 0, false);
+        }
         if (s == tower.storeys - 1) {
             Surface(out, layout, Cat({room, "-t"}), "Roof", room, {}, top, 0, 0, 0, 0, false);
         }

@@ -519,10 +519,6 @@ TEST(GbXmlOutlineArea, AnOutlineThatCannotBeMeasuredLeavesTheRectangle) {
         return "<CartesianPoint><Coordinate>" + std::string(x) +
                "</Coordinate><Coordinate>0</Coordinate><Coordinate>0</Coordinate></CartesianPoint>";
     };
-    std::string tooMany;
-    for (std::size_t i = 0; i <= kMostOutlinePoints; ++i) {
-        tooMany += point(std::to_string(i));
-    }
     struct Case {
         const char* name;
         std::string outline;
@@ -554,7 +550,6 @@ TEST(GbXmlOutlineArea, AnOutlineThatCannotBeMeasuredLeavesTheRectangle) {
         {"a point of one coordinate",
          loop("<CartesianPoint><Coordinate>0</Coordinate></CartesianPoint>" + threeGood),
          "et punkt mangler en koordinat eller har en som ikke kan leses"},
-        {"more points than any surface needs", loop(tooMany), "flere enn 10000 punkter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -596,17 +591,19 @@ TEST(GbXmlOutlineArea, WhatNeitherGeometryGivesIsNotedAndTheAreaKept) {
     }
 }
 
-// A loop of as many points as the reader takes is measured: a circle of radius 2 m.
+// A loop of as many points as the import takes in all is measured: a circle of radius 2 m.
 TEST(GbXmlOutlineArea, ALoopOfTheMostPointsIsMeasured) {
+    constexpr std::size_t kMostPoints = 20'000;
     std::string points;
-    for (std::size_t i = 0; i < kMostOutlinePoints; ++i) {
+    for (std::size_t i = 0; i < kMostPoints; ++i) {
         const double angle =
-            2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(kMostOutlinePoints);
+            2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(kMostPoints);
         points += FormatString("<CartesianPoint><Coordinate>%.12g</Coordinate><Coordinate>0</Coordinate>"
                                "<Coordinate>%.12g</Coordinate></CartesianPoint>",
                                2.0 * std::cos(angle), 2.0 * std::sin(angle) + 3.0);
     }
     CGbXmlFixture f;
+    f.test.Context().State<CProjectFileBounds>().mostGbXmlPoints = kMostPoints;
     ASSERT_EQ(f.ImportBody(Campus(Building(TwoRooms()) + WallOfA("<PlanarGeometry><PolyLoop>" + points +
                                                                  "</PolyLoop></PlanarGeometry>"))),
               1);

@@ -166,10 +166,6 @@ TEST(GbXmlGroundPerimeter, OnlyAFloorUnderNoWallOfItsRoomIsTakenAllRound) {
 TEST(GbXmlGroundPerimeter, AFloorNamesTheExteriorWallsItCannotPlace) {
     const std::string point = "<CartesianPoint><Coordinate>10</Coordinate><Coordinate>0</Coordinate>"
                               "<Coordinate>0</Coordinate></CartesianPoint>";
-    std::string tooMany;
-    for (std::size_t i = 0; i <= kMostOutlinePoints; ++i) {
-        tooMany += point;
-    }
     const auto loop = [](const std::string& points) {
         return "<PlanarGeometry><PolyLoop>" + points + "</PolyLoop></PlanarGeometry>";
     };
@@ -188,7 +184,6 @@ TEST(GbXmlGroundPerimeter, AFloorNamesTheExteriorWallsItCannotPlace) {
                                        "</CartesianPoint>" +
                                        point + point),
          "'Østvegg' (o)"},
-        {"more points than an outline takes", "<Name>Østvegg</Name>" + loop(tooMany), "'Østvegg' (o)"},
         {"no outline, a name like its id", "<Name>o</Name>" + size, "'o'"},
         {"no name", Outline({{10, 0, 0}, {10, 5, 0}}), "'o'"},
     };
