@@ -68,10 +68,10 @@ TEST_F(FileLockTest, ALockMovesWithItsOwnerAndEndsWithUnlock) {
 }
 
 TEST_F(FileLockTest, ALockHeldByAnotherProcessIsSeenUntilItEnds) {
-    CChildLockHolder holder(path, Mode::Exclusive, milliseconds(200));
+    CChildLockHolder holder(path, Mode::Exclusive, milliseconds(60000));
     CFileLock lock;
     EXPECT_EQ(lock.TryLock(path, Mode::Shared, error), Result::Busy);
-    holder.Wait();
+    holder.Release();
     EXPECT_EQ(lock.TryLock(path, Mode::Exclusive, error), Result::Locked) << error;
 }
 

@@ -173,9 +173,11 @@ TEST_F(RetryFileTest, SaveLeavesAFileWithoutWritePermission) {
 }
 
 TEST_F(RetryFileTest, WaitsInRealTimeForAnotherProcessToLetGo) {
+    // Timed from before the child takes the lock, so that however late this process runs after
+    // the fork, the lock was held 300 ms of the time measured.
+    const auto start = std::chrono::steady_clock::now();
     CChildLockHolder holder(path, Mode::Exclusive, milliseconds(300));
     CSystemClock clock;
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(ReadFileWithRetry(path, 1024, clock, error), old) << error;
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, milliseconds(200));

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -59,15 +59,17 @@ TEST(XmlWildcard, ALongPatternOfStarsEndsQuicklyWithoutRecursion) {
         text += static_cast<char>('a' + i % 26);
         text += static_cast<char>('a' + (i + 13) % 26);
     }
-    const auto start = std::chrono::steady_clock::now();
+    // The processor time this process spent, which other programs on a busy machine do not add to.
+    const std::clock_t start = std::clock();
     EXPECT_EQ(MatchWildcard(text, pattern + "*"), 1);
     EXPECT_EQ(MatchWildcard(text + "!", pattern + "*?"), 1);
     EXPECT_EQ(MatchWildcard(text, pattern + "*!"), -1);
     EXPECT_EQ(MatchWildcard(text, "*" + pattern), -1) << "the last letter does not end the text";
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 #ifdef NDEBUG
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(seconds, 1.0);
 #else
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "unoptimised, with sanitizers";
+    EXPECT_LT(seconds, 10.0) << "unoptimised, with sanitizers";
 #endif
 }
 
