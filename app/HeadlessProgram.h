@@ -32,7 +32,7 @@ public:
     CHeadlessProgram& operator=(const CHeadlessProgram&) = delete;
 
     // The program's start-up with a new project; false when it failed, also when the component
-    // database could not be read: StartFailure then says why.
+    // database could not be read or another data file did not read: StartFailure then says why.
     bool Start();
     // "the program could not start: <the boxes its start showed>" after a failed Start.
     const std::string& StartFailure() const { return startFailure; }
