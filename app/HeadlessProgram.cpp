@@ -359,6 +359,10 @@ std::string CHeadlessProgram::GetResultPath(const std::string& path) const {
     return ResolveResultPath(path, CHeadlessRunHost(*app, inputPath).GetResultFolder());
 }
 
+std::string CHeadlessProgram::FindOverwrittenInput(const CSimPage& run) const {
+    return run.FindOverwrittenInput(CHeadlessRunHost(*app, inputPath));
+}
+
 CTERVAKDoc& CHeadlessProgram::Document() const {
     return *app->GetDocument();
 }

@@ -60,6 +60,9 @@ public:
     // Where a run of the project opened last writes a file its settings name `path`: a relative
     // path in the folder of the project's file.
     std::string GetResultPath(const std::string& path) const;
+    // Why `run` may not start: a file it writes is the project's or a data file's
+    // (CSimPage::FindOverwrittenInput); empty when none is.
+    std::string FindOverwrittenInput(const CSimPage& run) const;
     // True when a message box with a warning or error icon was shown.
     bool MetError() const { return messageBox.MetError(); }
     CTERVAKDoc& Document() const;
