@@ -90,7 +90,8 @@ void CTERVAKApp::LoadClimateDatabase() {
     const std::string name = DataFileName("Climate File", kClimateFileName);
     climateFilePath = context.Paths().ResolveDataFile(name);
     CClimateList& list = GetClimateList();
-    list.Load(climateFilePath, context.Clock(), context.MessageBox(), context.Paths().FindDataFile(name));
+    list.Load(climateFilePath, context.Clock(), context.MessageBox(),
+              context.Paths().FindInstalledDataFile(name));
     climateDialogs = std::make_unique<CClimateDialogs>(ui, list);
     list.SetQuestions(climateDialogs.get());
     list.SetFileStore([this] { SaveClimateDatabase(); });

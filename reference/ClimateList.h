@@ -41,10 +41,11 @@ public:
     void StoreFile() const;
 
     // Reads the climate file at `path`, waiting while another program holds it, into a new list
-    // that replaces this one only when the whole file was read; a file missing there is read from
-    // the installed copy at `installed`, when one is given. When the file is missing, locked beyond
-    // the retries or damaged, shows "Kan ikke åpne klimafil for lesing (%1)" with the file and why,
-    // keeps the list and puts one default location at its head. A file that exists but did not
+    // that replaces this one only when the whole file was read; a file missing or not read there
+    // is read from the installed copy at `installed`, when one is given. When the file is missing,
+    // locked beyond the retries or damaged, shows "Kan ikke åpne klimafil for lesing (%1)" with the
+    // file and why; without an installed copy that reads, keeps the list and puts one default
+    // location at its head. A file that exists but did not
     // read, or a missing one beside a backup that reads, is then never written while this list
     // lives (MaySaveFile false): the message says so and names the backup when it reads. Meant for
     // start-up, before any element points into the list.

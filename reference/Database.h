@@ -84,13 +84,13 @@ public:
     // (items in a list they do not belong to moved to their own, as Parse says, and the user told
     // which); otherwise shows "En feil oppsto ved lesing av databasefilen (%1)" with the reason
     // (which list, which item) and, when there is one that reads, the backup to copy back; then
-    // gives every empty list its default item. A file missing from the data folder is read from
-    // an installed copy. A file that exists but could not be read (damaged, too large, held too
-    // long by another program, a folder), or a missing one beside a backup that reads, is then
-    // never written while this database lives, whatever an installed copy held (the keeper's
-    // rule): MaySaveFile is false, the message says so (and which installed copy stands in), and a
-    // project's items are used without joining the file. Meant for start-up, before elements use
-    // items.
+    // gives every empty list its default item. A file missing from the data folder, or one that
+    // does not read, is read from an installed copy when there is one. A file that exists but
+    // could not be read (damaged, too large, held too long by another program, a folder), or a
+    // missing one beside a backup that reads, is then never written while this database lives,
+    // whatever an installed copy held (the keeper's rule): MaySaveFile is false, the message says
+    // so (and which installed copy stands in), and a project's items are used without joining the
+    // file. Meant for start-up, before elements use items.
     // Storing first checks the lists as loading would: lists it would refuse are not written, and
     // "En feil oppsto ved skriving til databasefilen (%1)" says which list holds which item. A
     // file not to be written is refused with NotSavedText. Then it keeps the file it replaces
@@ -182,8 +182,8 @@ private:
 
     // Stored fields
     DatabaseItemLists lists;
-    std::filesystem::path filePath; // where the database is saved
-    std::filesystem::path installedPath; // read while no file lies at the file path; that path without one
+    std::filesystem::path filePath;      // where the database is saved
+    std::filesystem::path installedPath; // read in place of a file that did not read; empty without one
     std::string readFailure;             // the message of the last failed load
     CReplacedFileKeeper replacedFile;    // decides whether the file may be saved
 

@@ -1,4 +1,4 @@
-// ui/DataFileRead.cpp: a data file read at start-up, its installed copy in place of a missing one.
+// ui/DataFileRead.cpp: a data file read at start-up, its installed copy in place of one that did not read.
 #include "ui/DataFileRead.h"
 
 #include "platform/FileIO.h"
@@ -40,18 +40,19 @@ std::string ReadMessage(const CDataFileWords& words, const std::filesystem::path
     return reason.empty() ? message : MessageWithReason(message, reason);
 }
 
-// The installed copy in place of the missing file at `path`; `missing` says why that was not read.
+// The installed copy in place of the file at `path`, missing or not read; `failure` says why that
+// was not taken.
 CDataFileRead ReadInstalledCopy(const CReplacedFileKeeper& keeper, const std::filesystem::path& path,
                                 const std::filesystem::path& installed, IClock* clock,
                                 const CDataFileWords& words, const DataFileTake& take,
-                                const std::string& missing) {
+                                const std::string& failure) {
     const std::string reason =
         Take(ReadBytes(installed, keeper.GetMaxBytes(), clock), keeper.GetMaxBytes(), take);
     CDataFileRead result{reason.empty(), installed, {}};
     if (!result.taken) {
         result.message = UnreadFileText(ReadMessage(words, installed, reason), {}, keeper, path, words);
     } else if (!keeper.MayBeSaved()) {
-        result.message = UnreadFileText(ReadMessage(words, path, missing), installed, keeper, path, words);
+        result.message = UnreadFileText(ReadMessage(words, path, failure), installed, keeper, path, words);
     }
     return result;
 }
@@ -65,8 +66,11 @@ CDataFileRead ReadDataFile(CReplacedFileKeeper& keeper, const std::filesystem::p
     const std::string reason = Take(own, keeper.GetMaxBytes(), take);
     keeper.NoteRead(path, own.bytes, own.cause, reason.empty());
     const bool missing = !own.bytes && IsMissingFileError(own.cause);
-    if (missing && !installed.empty() && installed != path) {
-        return ReadInstalledCopy(keeper, path, installed, clock, words, take, reason);
+    if (!reason.empty() && !installed.empty() && installed != path) {
+        CDataFileRead standIn = ReadInstalledCopy(keeper, path, installed, clock, words, take, reason);
+        if (standIn.taken || missing) {
+            return standIn;
+        }
     }
     const bool told = !reason.empty() && (!missing || words.tellsMissing || !keeper.MayBeSaved());
     return {reason.empty(), path,

@@ -40,10 +40,11 @@ struct CDataFileRead {
 
 // Reads the data file at `path` (waiting on `clock` while another program holds it, when one is
 // given) and lets `take` take its bytes; `keeper` learns what lay at `path` and so whether the
-// file may be saved. Where no file lies at `path`, the installed copy at `installed` (when not
-// empty) is read and taken in its place. The message (UnreadFileText) tells a file that did not
-// read, with why, a missing one when `words` say so or when the file is not to be saved, and an
-// installed copy standing in for a file that is not to be saved.
+// file may be saved. Where no file lies at `path`, or the one there is not taken, the installed
+// copy at `installed` (when not empty) is read and taken in its place; the defaults stand in when
+// that is not taken either. The message (UnreadFileText) tells a file that did not read, with why,
+// a missing one when `words` say so or when the file is not to be saved, and an installed copy
+// standing in for a file that is not to be saved.
 CDataFileRead ReadDataFile(CReplacedFileKeeper& keeper, const std::filesystem::path& path,
                            const std::filesystem::path& installed, IClock* clock, const CDataFileWords& words,
                            const DataFileTake& take);

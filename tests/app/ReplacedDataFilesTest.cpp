@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,7 +64,8 @@ Bytes UserDefFile(std::size_t values) {
 // One data file: where it lies, what it holds at the start, how the running program changes and
 // saves it, a readable file another program could leave in its place, and what the start says of
 // it when it does not read: its read message up to the path, and why a file cut short does not
-// read. Only the database and the climate file are installed for every user.
+// read. Only the database and the climate file are installed for every user: `holdsOthers` tells
+// whether the running program took `others` from its installed copy.
 struct CDataFileCase {
     const char* what;
     std::filesystem::path name; // in the data folder
@@ -74,6 +76,7 @@ struct CDataFileCase {
     std::string readMessage;
     std::string cutReason;
     bool installed;
+    std::function<bool(CTERVAKApp&)> holdsOthers;
 };
 
 // Every data file; the user-defined database is `userDef`, which a test makes after the start.
@@ -83,7 +86,11 @@ std::vector<CDataFileCase> DataFileCases(std::unique_ptr<CUserDefDatabase>& user
          [](CTERVAKApp& app) { app.GetDatabase()->GetList(4).push_back(Facade("Lettbetong")); },
          [](CTERVAKApp& app) { app.GetDatabase()->LoadSaveDatabase(CDatabase::FileAccess::Store); },
          DatabaseWith("Betong"), "En feil oppsto ved lesing av databasefilen (",
-         "filen slutter midt i listen 'Uoppvarmet sone'", true},
+         "filen slutter midt i listen 'Uoppvarmet sone'", true,
+         [](CTERVAKApp& app) {
+             return std::ranges::any_of(app.GetDatabase()->GetList(4),
+                                        [](const auto& item) { return item->GetName() == "Betong"; });
+         }},
         {"climate file",
          "climate.dat",
          {},
@@ -92,14 +99,28 @@ std::vector<CDataFileCase> DataFileCases(std::unique_ptr<CUserDefDatabase>& user
          ClimateWith("Tromsø"),
          "Kan ikke åpne klimafil for lesing (",
          "filen slutter for tidlig",
-         true},
-        {"expert values", "TERVAK.xp", ExpertFile(ExpertValue::AirVelocity, 0.2f),
+         true,
+         [](CTERVAKApp& app) { return app.GetClimateList().Find("Tromsø") != nullptr; }},
+        {"expert values",
+         "TERVAK.xp",
+         ExpertFile(ExpertValue::AirVelocity, 0.2f),
          [](CTERVAKApp& app) { app.GetExpert().Set(ExpertValue::WindowDistance, 2.5f); },
-         [](CTERVAKApp& app) { app.SaveExpertValues(); }, ExpertFile(ExpertValue::AirVelocity, 0.3f),
-         "Kan ikke lese ekspertverdier (", "filen slutter for tidlig", false},
-        {"user-defined database", "egendefinert.dat", UserDefFile(1), [](CTERVAKApp&) {},
-         [&userDef](CTERVAKApp&) { userDef->LoadSave(CUserDefDatabase::FileAccess::Store); }, UserDefFile(2),
-         "Kan ikke lese egendefinerte verdier (", "filen slutter for tidlig", false},
+         [](CTERVAKApp& app) { app.SaveExpertValues(); },
+         ExpertFile(ExpertValue::AirVelocity, 0.3f),
+         "Kan ikke lese ekspertverdier (",
+         "filen slutter for tidlig",
+         false,
+         {}},
+        {"user-defined database",
+         "egendefinert.dat",
+         UserDefFile(1),
+         [](CTERVAKApp&) {},
+         [&userDef](CTERVAKApp&) { userDef->LoadSave(CUserDefDatabase::FileAccess::Store); },
+         UserDefFile(2),
+         "Kan ikke lese egendefinerte verdier (",
+         "filen slutter for tidlig",
+         false,
+         {}},
     };
 }
 
@@ -164,8 +185,9 @@ TEST(ReplacedDataFiles, EveryDataFileIsKeptByOneRuleWhenASaveReplacesIt) {
 
 // A file cut short, or one missing while its backup reads, is never written while the program
 // runs: not by a save, not from an installed copy, and so not at the next start either, which says
-// so again. The start says which file, why, which installed copy stands in, that the file is not
-// written, and which backup to copy back.
+// so again. The installed copy stands in for either until the program closes. The start says which
+// file, why, which installed copy stands in, that the file is not written, and which backup to
+// copy back.
 TEST(ReplacedDataFiles, AFileThatDidNotReadIsNeverWrittenWhateverAnInstalledCopyHolds) {
     std::unique_ptr<CUserDefDatabase> userDef;
     for (const CDataFileCase& c : DataFileCases(userDef)) {
@@ -183,12 +205,13 @@ TEST(ReplacedDataFiles, AFileThatDidNotReadIsNeverWrittenWhateverAnInstalledCopy
             std::filesystem::rename(path, backup);
             if (cut) {
                 WriteAll(path, Bytes(good.begin(), good.end() - 3));
-            } else if (c.installed) {
+            }
+            if (c.installed) {
                 std::filesystem::create_directories(installed.parent_path());
                 WriteAll(installed, c.others);
             }
             const std::optional<Bytes> atPath = cut ? std::optional(ReadAll(path)) : std::nullopt;
-            const bool standsIn = !cut && c.installed;
+            const bool standsIn = c.installed;
             const std::string message =
                 c.readMessage + path.string() + "): " + (cut ? c.cutReason : "filen finnes ikke") + "." +
                 (standsIn
@@ -206,6 +229,9 @@ TEST(ReplacedDataFiles, AFileThatDidNotReadIsNeverWrittenWhateverAnInstalledCopy
                     << shown.back();
                 EXPECT_NE(shown.back().find("ligger i '" + backup.string() + "'"), std::string::npos);
                 EXPECT_EQ(app->HasUnsavedDataFile(), c.name != "egendefinert.dat"); // reached by no command
+                if (standsIn) {
+                    EXPECT_TRUE(c.holdsOthers(*app));
+                }
                 c.change(*app);
                 c.save(*app);
                 c.save(*app);

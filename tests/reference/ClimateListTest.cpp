@@ -173,7 +173,8 @@ TEST_F(ClimateListTest, FileHeldByAnotherProgramIsWaitedForThenReported) {
 
     List().GetLocations().push_back(Named("Bergen", 2.0f));
     EXPECT_FALSE(Save());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil: filen brukes av et annet program."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Kan ikke lagre klimafil: filen brukes av et annet program."});
     EXPECT_EQ(test.Clock().GetSleeps().size(), 20u);
     EXPECT_EQ(test.Clock().GetSleeps().front(), std::chrono::milliseconds(100));
     EXPECT_EQ(ReadAll(path), saved);
@@ -271,6 +272,50 @@ TEST_F(ClimateListTest, AnInstalledCopyInPlaceOfAMissingFileBesideABackupIsNever
     EXPECT_TRUE(other.MessageBox().GetLog().empty());
     EXPECT_TRUE(list.Save(path, other.Clock(), other.MessageBox()));
     EXPECT_EQ(ReadAll(path), CClimateList::Store(shipped));
+}
+
+// A file there that does not read is never written either way; the installed copy stands in for
+// it when that reads, and the start says so. One that does not read either leaves the default
+// location, and the message names the user's file, not the installed one.
+TEST_F(ClimateListTest, AnInstalledCopyStandsInForAFileThatDoesNotReadOnlyWhenItReads) {
+    CClimateList::Locations shipped;
+    shipped.push_back(Named("Installert", 1.0f));
+    const Bytes whole = CClimateList::Store(shipped);
+    const Bytes cut(whole.begin(), whole.end() - 100);
+    struct Case {
+        const char* what;
+        Bytes installedBytes;
+        const char* first; // the list's first location
+        std::string standsIn;
+    };
+    const std::filesystem::path installed = test.GetHome() / "share" / "climate.dat";
+    const Case cases[] = {
+        {"an installed copy that reads", whole, "Installert",
+         " Til TERVAK avsluttes brukes den installerte kopien '" + installed.string() + "'."},
+        {"an installed copy cut short as well", cut, "Std. klima", ""},
+    };
+    std::filesystem::create_directories(installed.parent_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext fresh;
+        const std::filesystem::path file = fresh.Paths().GetDataFolder() / "climate.dat";
+        std::filesystem::create_directories(file.parent_path());
+        WriteAll(file, cut);
+        WriteAll(installed, c.installedBytes);
+        CClimateList& list = fresh.Context().State<CClimateList>();
+        EXPECT_EQ(list.Load(file, fresh.Clock(), fresh.MessageBox(), installed), !c.standsIn.empty());
+        ASSERT_FALSE(list.GetLocations().empty());
+        EXPECT_EQ(list.GetLocations()[0]->GetName(), c.first);
+        ASSERT_EQ(fresh.MessageBox().GetLog().size(), 1u);
+        EXPECT_EQ(fresh.MessageBox().GetLog()[0].text,
+                  "Kan ikke åpne klimafil for lesing (" + file.string() + "): filen slutter for tidlig." +
+                      c.standsIn +
+                      " TERVAK lagrer ikke klimadatabasen før programmet startes igjen med en klimafil som "
+                      "kan leses.");
+        EXPECT_FALSE(list.Save(file, fresh.Clock(), fresh.MessageBox()));
+        EXPECT_EQ(ReadAll(file), cut);
+        EXPECT_EQ(ReadAll(installed), c.installedBytes);
+    }
 }
 
 } // namespace
