@@ -6,6 +6,7 @@
 #include "platform/AppContext.h"
 #include "platform/DataPaths.h"
 #include "platform/ProgramVersion.h"
+#include "reference/Database.h"
 #include "ui/UiContext.h"
 
 IRunningSimulation* CAppRunHost::GetRunningSimulation() const {
@@ -31,6 +32,19 @@ std::filesystem::path CAppRunHost::GetResultFolder() const {
         return app.Context().Paths().GetDocumentsFolder();
     }
     return std::filesystem::path(CTERVAKDoc::FullPath(project)).parent_path();
+}
+
+std::vector<CRunFile> CAppRunHost::GetRunInputs() const {
+    std::vector<CRunFile> inputs;
+    if (const std::string project = GetInputPath(); !project.empty()) {
+        inputs.push_back({"prosjektfilen", CTERVAKDoc::FullPath(project)});
+    }
+    inputs.push_back({"klimafilen", app.GetClimateFilePath()});
+    if (const CDatabase* database = app.GetDatabase()) {
+        inputs.push_back({"databasefilen", database->GetFilePath()});
+    }
+    inputs.push_back({"ekspertverdifilen", app.GetExpertFilePath()});
+    return inputs;
 }
 
 void CAppRunHost::ShowMessage(const std::string& text, MessageIcon icon) {

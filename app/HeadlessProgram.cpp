@@ -266,14 +266,16 @@ CHeadlessProgram::~CHeadlessProgram() {
 }
 
 // The program's start puts its dialog in place of the gbXML question's answer. A database that
-// could not be read would leave the runs on its default items: the start fails with its message
-// instead, and with every other box the start showed.
+// could not be read would leave the runs on its default items, and a data file that did not read
+// on what stands in for it: the start fails with its message instead, and with every other box the
+// start showed.
 bool CHeadlessProgram::Start() {
     services->context.State<CProgramFlags>().readsOnly = 1;
     messageBox.Hold();
     const bool started = app->InitInstance(CCommandLineInfo{});
     const CDatabase* database = app->GetDatabase();
-    if (!started || (database != nullptr && !database->GetReadFailure().empty())) {
+    if (!started || (database != nullptr && !database->GetReadFailure().empty()) ||
+        app->HasUnsavedDataFile()) {
         startFailure = "the program could not start: " +
                        JoinTexts(messageBox.TakeHeld(), "its start failed without a message");
         return false;
@@ -355,6 +357,10 @@ void CHeadlessProgram::Run(CSimPage& run) {
 
 std::string CHeadlessProgram::GetResultPath(const std::string& path) const {
     return ResolveResultPath(path, CHeadlessRunHost(*app, inputPath).GetResultFolder());
+}
+
+std::string CHeadlessProgram::FindOverwrittenInput(const CSimPage& run) const {
+    return run.FindOverwrittenInput(CHeadlessRunHost(*app, inputPath));
 }
 
 CTERVAKDoc& CHeadlessProgram::Document() const {

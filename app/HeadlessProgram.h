@@ -32,7 +32,7 @@ public:
     CHeadlessProgram& operator=(const CHeadlessProgram&) = delete;
 
     // The program's start-up with a new project; false when it failed, also when the component
-    // database could not be read: StartFailure then says why.
+    // database could not be read or another data file did not read: StartFailure then says why.
     bool Start();
     // "the program could not start: <the boxes its start showed>" after a failed Start.
     const std::string& StartFailure() const { return startFailure; }
@@ -60,6 +60,9 @@ public:
     // Where a run of the project opened last writes a file its settings name `path`: a relative
     // path in the folder of the project's file.
     std::string GetResultPath(const std::string& path) const;
+    // Why `run` may not start: a file it writes is the project's or a data file's
+    // (CSimPage::FindOverwrittenInput); empty when none is.
+    std::string FindOverwrittenInput(const CSimPage& run) const;
     // True when a message box with a warning or error icon was shown.
     bool MetError() const { return messageBox.MetError(); }
     CTERVAKDoc& Document() const;

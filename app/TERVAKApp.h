@@ -99,8 +99,11 @@ public:
     // Expert-value and climate files (TERVAKAppFiles.cpp)
     enum class FileAccess { Load, Store };
     // Loads or stores the program's expert values at the expert file's path: 1 done, 0 failed
-    // (a failed store says "Kan ikke lagre ekspertverdier!", a failed load nothing). A store keeps
-    // the file it replaces (CReplacedFileKeeper: a readable one as TERVAK-forrige.xp).
+    // (a failed store says "Kan ikke lagre ekspertverdier!", a failed load of a missing file
+    // nothing, of another "Kan ikke lese ekspertverdier (%1)" with why). A file that did not read,
+    // or a missing one beside a backup that reads, is not written while the program runs
+    // (CReplacedFileKeeper's rule). A store keeps the file it replaces (a readable one as
+    // TERVAK-forrige.xp).
     int SerializeExpertFile(FileAccess access);
     int SaveExpertValues() { return SerializeExpertFile(FileAccess::Store); }
     void LoadClimateDatabase();
@@ -108,6 +111,9 @@ public:
     void SaveClimateDatabase();
     const std::filesystem::path& GetExpertFilePath() const { return expertFilePath; }
     const std::filesystem::path& GetClimateFilePath() const { return climateFilePath; }
+    // True when the start could not read one of the data files (the component database, the
+    // climate file, the expert values), which the program then does not write while it runs.
+    bool HasUnsavedDataFile() const;
 
     // Document, main window, file commands, recent files (TERVAKAppDocuments.cpp)
     CTERVAKDoc* GetDocument() const { return document; }

@@ -40,7 +40,7 @@ void CTERVAKApp::OnClimateDatabase() {
     for (const auto& location : list.GetLocations()) {
         working.push_back(std::make_unique<CNewClimate>(*location));
     }
-    CClimateDatabaseDlg dialog(ui, working, GetMainWnd());
+    CClimateDatabaseDlg dialog(ui, working, GetMainWnd(), &list);
     if (dialog.DoModal() != IDOK || dialog.GetSaveChoice() != 1) {
         return;
     }

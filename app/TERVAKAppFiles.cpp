@@ -7,6 +7,8 @@
 #include "platform/FileIO.h"
 #include "reference/ClimateDialogs.h"
 #include "reference/ClimateList.h"
+#include "reference/Database.h"
+#include "ui/DataFileRead.h"
 #include "ui/KeptSave.h"
 #include "ui/UiContext.h"
 
@@ -17,16 +19,20 @@ namespace {
 // The file holds thirteen floats; anything far larger is not an expert-value file.
 constexpr std::size_t kMaxExpertFileBytes = 4096;
 
-std::optional<CExpert> ParseExpertFile(std::span<const std::uint8_t> bytes) {
-    try {
-        const CClassRegistry noClasses;
-        CArchive ar(bytes, noClasses);
-        CExpert expert;
-        expert.Serialize(ar);
-        return expert;
-    } catch (const CArchiveException&) {
-        return std::nullopt;
-    }
+constexpr CDataFileWords kExpertFileWords{"Kan ikke lese ekspertverdier (%1)",
+                                          "Kan ikke lagre ekspertverdier!",
+                                          "ekspertverdiene",
+                                          "ekspertverdifil",
+                                          "ekspertverdifilen",
+                                          false};
+
+// The expert values of a file's bytes; throws CArchiveException when they do not match the layout.
+CExpert ParseExpertFile(std::span<const std::uint8_t> bytes) {
+    const CClassRegistry noClasses;
+    CArchive ar(bytes, noClasses);
+    CExpert expert;
+    expert.Serialize(ar);
+    return expert;
 }
 
 } // namespace
@@ -45,35 +51,35 @@ int CTERVAKApp::SerializeExpertFile(FileAccess access) {
 }
 
 CReplacedFileKeeper CTERVAKApp::MakeExpertFileKeeper() {
-    return CReplacedFileKeeper(kMaxExpertFileBytes, [](std::span<const std::uint8_t> bytes) {
-        return ParseExpertFile(bytes).has_value();
-    });
+    return CReplacedFileKeeper(kMaxExpertFileBytes, ReadsWithoutArchiveError(&ParseExpertFile));
 }
 
-// A file that is missing or holds no expert values leaves the values as they are, silently.
+// A missing file leaves the values as they are, silently; one that does not read is told.
 int CTERVAKApp::LoadExpertFile() {
-    std::string error;
-    int cause = 0;
-    const auto bytes = ReadFileBytes(expertFilePath, kMaxExpertFileBytes, error, nullptr, &cause);
-    replacedExpertFile.NoteRead(expertFilePath, bytes, cause);
-    const std::optional<CExpert> loaded = bytes ? ParseExpertFile(*bytes) : std::nullopt;
-    if (!loaded) {
-        return 0;
+    const CDataFileRead read = ReadDataFile(
+        replacedExpertFile, expertFilePath, {}, nullptr, kExpertFileWords,
+        TakingArchive([this](std::span<const std::uint8_t> bytes) { GetExpert() = ParseExpertFile(bytes); }));
+    if (!read.message.empty()) {
+        ui.ShowMessage(read.message, MessageButtons::Ok, MessageIcon::Warning);
     }
-    GetExpert() = *loaded;
-    return 1;
+    return read.taken ? 1 : 0;
 }
 
 int CTERVAKApp::StoreExpertFile() {
     CArchive ar;
     GetExpert().Serialize(ar);
     const CKeptSave result = SaveKeepingReplaced(replacedExpertFile, expertFilePath, ar.GetBytes(),
-                                                 &SaveFileAtomically, "Kan ikke lagre ekspertverdier!");
+                                                 &SaveFileAtomically, kExpertFileWords);
     if (!result.message.empty()) {
         ui.ShowMessage(result.message, MessageButtons::Ok,
                        result.saved ? std::optional(MessageIcon::Information) : std::nullopt);
     }
     return result.saved ? 1 : 0;
+}
+
+bool CTERVAKApp::HasUnsavedDataFile() const {
+    return (database != nullptr && !database->MaySaveFile()) || !GetClimateList().MaySaveFile() ||
+           !replacedExpertFile.MayBeSaved();
 }
 
 // The climate file is read once, at start-up: from then on the list is the program's. Its
@@ -84,7 +90,8 @@ void CTERVAKApp::LoadClimateDatabase() {
     const std::string name = DataFileName("Climate File", kClimateFileName);
     climateFilePath = context.Paths().ResolveDataFile(name);
     CClimateList& list = GetClimateList();
-    list.Load(context.Paths().FindDataFile(name), context.Clock(), context.MessageBox());
+    list.Load(climateFilePath, context.Clock(), context.MessageBox(),
+              context.Paths().FindInstalledDataFile(name));
     climateDialogs = std::make_unique<CClimateDialogs>(ui, list);
     list.SetQuestions(climateDialogs.get());
     list.SetFileStore([this] { SaveClimateDatabase(); });

@@ -7,6 +7,7 @@
 #include "results/Table.h"
 #include "services/Energy.h"
 #include "simulation/KeyFigures.h"
+#include "simulation/RunHost.h"
 
 #include <cmath>
 
@@ -103,6 +104,13 @@ void CEnergyMark::WriteFollowingFiles(bool resultSaved) {
     CIncludedZoneRun::WriteFollowingFiles(resultSaved);
     if (resultSaved && values.writeCertificate != 0) {
         WriteCertificateXml();
+    }
+}
+
+void CEnergyMark::GetRunOutputs(std::vector<CRunFile>& outputs) const {
+    CIncludedZoneRun::GetRunOutputs(outputs);
+    if (values.writeCertificate != 0) {
+        outputs.push_back({"XML-filen for energimerking", values.certificateFile});
     }
 }
 

@@ -75,7 +75,8 @@ std::optional<std::string> DocumentsEntry(std::string_view text) {
 // other.
 std::filesystem::path EntryFolder(const std::string& entry, const std::filesystem::path& home) {
     constexpr std::string_view kHome = "$HOME";
-    if (entry.starts_with(kHome) && !home.empty() && (entry.size() == kHome.size() || entry[kHome.size()] == '/')) {
+    if (entry.starts_with(kHome) && !home.empty() &&
+        (entry.size() == kHome.size() || entry[kHome.size()] == '/')) {
         const std::filesystem::path below = std::filesystem::path(entry.substr(kHome.size())).relative_path();
         return below.empty() ? home : (home / below).lexically_normal();
     }
@@ -104,12 +105,21 @@ std::filesystem::path CDataPaths::FindDataFile(const std::filesystem::path& name
     if (name.empty() || name.is_absolute() || std::filesystem::exists(own, error)) {
         return own;
     }
+    const std::filesystem::path installed = FindInstalledDataFile(name);
+    return installed.empty() ? own : installed;
+}
+
+std::filesystem::path CDataPaths::FindInstalledDataFile(const std::filesystem::path& name) const {
+    if (name.empty() || name.is_absolute()) {
+        return {};
+    }
+    std::error_code error;
     for (const std::filesystem::path& folder : machineDataFolders) {
         if (std::filesystem::exists(folder / name, error)) {
             return folder / name;
         }
     }
-    return own;
+    return {};
 }
 
 bool CDataPaths::CreateTempFolder(std::string& error) const {

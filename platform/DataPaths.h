@@ -37,6 +37,9 @@ public:
     // Where a data file is read: as ResolveDataFile, except that a relative name missing from
     // the data folder is taken from the first machine-wide data folder that holds it.
     std::filesystem::path FindDataFile(const std::filesystem::path& name) const;
+    // The installed copy of a data file named without a folder: the first machine-wide data folder
+    // that holds it, whatever the data folder holds; empty when none does or `name` has a folder.
+    std::filesystem::path FindInstalledDataFile(const std::filesystem::path& name) const;
 
     // $XDG_STATE_HOME/TERVAK/TERVAKTEMP, the folder of the auto-save backups. Not created until
     // CreateTempFolder is called.

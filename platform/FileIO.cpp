@@ -273,6 +273,11 @@ void LetOversizeWritesFail() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+bool MayMakeFilesIn(const std::filesystem::path& folder) {
+    const std::filesystem::path here = folder.empty() ? std::filesystem::path(".") : folder;
+    return ::faccessat(AT_FDCWD, here.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 bool IsDiskFullError(int errorNumber) {
     return errorNumber == ENOSPC || errorNumber == EDQUOT;
 }

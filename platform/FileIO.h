@@ -75,6 +75,10 @@ bool IsOpenFileAt(int descriptor, const std::filesystem::path& path);
 // that a save can say so and keep the previous file.
 void LetOversizeWritesFail();
 
+// Whether this process may make files in `folder`, as the folder's permissions say to the user
+// whose files it opens (write and search permission).
+bool MayMakeFilesIn(const std::filesystem::path& folder);
+
 // True for the errno values of a full disk or an exhausted quota.
 bool IsDiskFullError(int errorNumber);
 

@@ -32,13 +32,19 @@ std::filesystem::path FreeCopyName(const std::filesystem::path& path) {
 CReplacedFileKeeper::CReplacedFileKeeper(std::size_t maxBytes, ReadsBack readsBack)
     : maxBytes(maxBytes), readsBack(std::move(readsBack)) {}
 
+// A file that is there but was not taken would be replaced by what stands in for it; a missing
+// one beside a backup that reads is the user's file gone astray, which the backup would lose at
+// the next save.
 void CReplacedFileKeeper::NoteRead(const std::filesystem::path& path,
-                                   const std::optional<std::vector<std::uint8_t>>& bytes, int cause) {
-    known = CKnown{path, bytes, !bytes && IsMissingFileError(cause), false};
+                                   const std::optional<std::vector<std::uint8_t>>& bytes, int cause,
+                                   bool taken) {
+    const bool missing = !bytes && IsMissingFileError(cause);
+    known = CKnown{path, bytes, false};
+    notRead = missing ? BackupReads(path) : !(bytes && taken);
 }
 
 void CReplacedFileKeeper::NoteSaved(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    known = CKnown{path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), false, true};
+    known = CKnown{path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), true};
 }
 
 bool CReplacedFileKeeper::IsOwn(const std::filesystem::path& path,
@@ -46,24 +52,24 @@ bool CReplacedFileKeeper::IsOwn(const std::filesystem::path& path,
     return known && known->saved && known->path == path && found && std::ranges::equal(*found, *known->bytes);
 }
 
-// A path the keeper knows nothing of, or knew to be empty, holds another program's file.
+// A path the keeper knows nothing of, or knew to be empty, holds another program's file. Saves
+// go ahead only after a read that took the file, so a file known there is one that was read.
 CReplacedFileKeeper::Found
 CReplacedFileKeeper::Classify(const std::filesystem::path& path,
-                              const std::optional<std::vector<std::uint8_t>>& found, bool readable) const {
-    if (!known || known->path != path || known->missing) {
-        return Found::Changed;
-    }
-    if (!known->bytes) {
-        return Found::Unread; // nothing to compare with: as far as can be told, the file not read
-    }
-    if (!found || !std::ranges::equal(*found, *known->bytes)) {
-        return Found::Changed;
-    }
-    return readable ? Found::Read : Found::Unread;
+                              const std::optional<std::vector<std::uint8_t>>& found) const {
+    const bool asRead =
+        known && known->path == path && known->bytes && found && std::ranges::equal(*found, *known->bytes);
+    return asRead ? Found::Read : Found::Changed;
 }
 
 bool CReplacedFileKeeper::KeepBeforeSave(const std::filesystem::path& path, CKept& kept, std::string& error) {
     kept = CKept{};
+    if (notRead) {
+        kept.notRead = true;
+        error = "the file " + path.string() + " did not read when the program read it";
+        errno = 0;
+        return false;
+    }
     std::string readError;
     int cause = 0;
     const auto found = ReadFileBytes(path, maxBytes, readError, nullptr, &cause);
@@ -74,8 +80,15 @@ bool CReplacedFileKeeper::KeepBeforeSave(const std::filesystem::path& path, CKep
         kept.found = Found::Own;
         return true;
     }
+    kept.found = Classify(path, found);
+    // Only a file too large for the reader is there to copy without being read.
+    if (!found && cause != EFBIG) {
+        kept.readCause = cause;
+        error = "cannot keep the file " + path.string() + ", which cannot be read: " + readError;
+        errno = cause;
+        return false;
+    }
     kept.readable = found && readsBack(*found);
-    kept.found = Classify(path, found, kept.readable);
     if (kept.readable) {
         kept.copy = BackupPath(path);
         return SaveFileInPlaceOfLink(kept.copy, *found, error);

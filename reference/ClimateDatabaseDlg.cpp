@@ -1,8 +1,10 @@
 // reference/ClimateDatabaseDlg.cpp: the climate database dialog.
 #include "reference/ClimateDatabaseDlg.h"
 
+#include "reference/ClimateList.h"
 #include "reference/DatabaseEditorQuestions.h"
 #include "ui/DataExchange.h"
+#include "ui/DataFileText.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/MessageFormat.h"
 #include "ui/UiContext.h"
@@ -27,8 +29,9 @@ constexpr CDialogTemplate kTemplate{382, "Database for klimasteder", {260, 200},
 
 } // namespace
 
-CClimateDatabaseDlg::CClimateDatabaseDlg(CUiContext& ui, Locations& working, CWnd* parentWindow)
-    : CHlpDlg(ui, kTemplate, parentWindow), working(working) {
+CClimateDatabaseDlg::CClimateDatabaseDlg(CUiContext& ui, Locations& working, CWnd* parentWindow,
+                                         const CClimateList* list)
+    : CHlpDlg(ui, kTemplate, parentWindow), working(working), savedList(list) {
     AppendHelpTopic("::/html/climate_database.htm");
     On(kNewLocationId, Notification::Clicked, &CClimateDatabaseDlg::OnNew);
     On(kCopyLocationId, Notification::Clicked, &CClimateDatabaseDlg::OnCopy);
@@ -118,7 +121,10 @@ void CClimateDatabaseDlg::OnDelete() {
 }
 
 void CClimateDatabaseDlg::OnOK() {
-    if (modified != 0) {
+    if (modified != 0 && savedList != nullptr && !savedList->MaySaveFile()) {
+        Ui().ShowMessage(savedList->NotSavedText(kChangesUntilClosedText));
+        saveChoice = 1;
+    } else if (modified != 0) {
         const int answer = AskToSaveChanges(Ui());
         if (answer < 0) {
             return;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CClimateList;
 class CListBox;
 
 constexpr int kClimateListId = 1163;
@@ -18,12 +19,15 @@ constexpr int kDeleteLocationId = 1713;
 
 // Works on `working`, copies that the caller owns and installs only when the dialog ends with
 // OK and the save choice 1. Every accepted change marks the list modified; OK then asks whether
-// to save, Cancel whether to drop the changes.
+// to save, Cancel whether to drop the changes. While `list`, whose copies they are, is not saved
+// (its file did not read), OK says so in place of the question and takes the changes until the
+// program closes.
 class CClimateDatabaseDlg : public CHlpDlg {
 public:
     using Locations = std::vector<std::unique_ptr<CNewClimate>>;
 
-    CClimateDatabaseDlg(CUiContext& ui, Locations& working, CWnd* parentWindow = nullptr);
+    CClimateDatabaseDlg(CUiContext& ui, Locations& working, CWnd* parentWindow = nullptr,
+                        const CClimateList* list = nullptr);
 
     int GetSaveChoice() const { return saveChoice; }
 
@@ -45,6 +49,7 @@ private:
     void AddEntry(CNewClimate& location);
 
     Locations& working;
+    const CClimateList* savedList; // not owned; null: saved as the user answers
     CListBox* list = nullptr;
     int modified = 0;
     int saveChoice = 0;

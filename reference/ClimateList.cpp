@@ -5,13 +5,20 @@
 #include "platform/Archive.h"
 #include "platform/RetryFile.h"
 #include "reference/ClimateMessage.h"
+#include "ui/DataFileRead.h"
 #include "ui/KeptSave.h"
-#include "ui/SaveFailureText.h"
 
 namespace {
 
 // About 350 kB per location: room for some 700 locations.
 constexpr std::size_t kMaxClimateFileBytes = 256u * 1024u * 1024u;
+
+constexpr CDataFileWords kClimateFileWords{"Kan ikke åpne klimafil for lesing (%1)",
+                                           "Kan ikke lagre klimafil",
+                                           "klimadatabasen",
+                                           "klimafil",
+                                           "klimafilen",
+                                           true};
 
 } // namespace
 
@@ -51,34 +58,35 @@ CClimateList::Locations CClimateList::Parse(std::span<const std::uint8_t> bytes)
     return loaded;
 }
 
-bool CClimateList::Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) {
-    std::string error;
-    std::uintmax_t oversize = 0;
-    int cause = 0;
-    const auto bytes = ReadFileWithRetry(path, kMaxClimateFileBytes, clock, error, &oversize, &cause);
-    replacedFile.NoteRead(path, bytes, cause);
-    if (bytes) {
-        try {
-            locations = Parse(*bytes);
-            return true;
-        } catch (const CArchiveException&) {
-            // reported below like a file that cannot be opened
-        }
+bool CClimateList::Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages,
+                        const std::filesystem::path& installed) {
+    filePath = path;
+    const CDataFileRead read = ReadDataFile(
+        replacedFile, path, installed, &clock, kClimateFileWords,
+        TakingArchive([this](std::span<const std::uint8_t> bytes) { locations = Parse(bytes); }));
+    if (!read.message.empty()) {
+        ShowClimateMessage(messages, read.message, MessageIcon::Error);
     }
-    ShowClimateMessage(
-        messages, ReadFailureMessage("Kan ikke åpne klimafil for lesing", oversize, kMaxClimateFileBytes),
-        MessageIcon::Error);
-    locations.insert(locations.begin(), std::make_unique<CNewClimate>());
-    return false;
+    if (!read.taken) {
+        locations.insert(locations.begin(), std::make_unique<CNewClimate>());
+    }
+    return read.taken;
+}
+
+std::string CClimateList::NotSavedText(std::string_view consequence) const {
+    return ::NotSavedText(replacedFile, filePath, kClimateFileWords, consequence);
 }
 
 bool CClimateList::Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages) {
+    if (!MaySaveFile()) {
+        return false;
+    }
     const CKeptSave result = SaveKeepingReplaced(
         replacedFile, path, Store(locations),
         [&clock](const std::filesystem::path& to, std::span<const std::uint8_t> bytes, std::string& error) {
             return SaveFileWithRetry(to, bytes, clock, error);
         },
-        "Kan ikke lagre klimafil");
+        kClimateFileWords);
     if (!result.message.empty()) {
         ShowClimateMessage(messages, result.message,
                            result.saved ? MessageIcon::Information : MessageIcon::Error);

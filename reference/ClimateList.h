@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,18 +40,29 @@ public:
     void SetFileStore(std::function<void()> store) { fileStore = std::move(store); }
     void StoreFile() const;
 
-    // Reads the climate file, waiting while another program holds it, into a new list that
-    // replaces this one only when the whole file was read. When the file is missing, locked
-    // beyond the retries or damaged, shows "Kan ikke åpne klimafil for lesing", keeps the list
-    // and puts one default location at its head. Meant for start-up, before any element points
-    // into the list.
-    bool Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
+    // Reads the climate file at `path`, waiting while another program holds it, into a new list
+    // that replaces this one only when the whole file was read; a file missing or not read there
+    // is read from the installed copy at `installed`, when one is given. When the file is missing,
+    // locked beyond the retries or damaged, shows "Kan ikke åpne klimafil for lesing (%1)" with the
+    // file and why; without an installed copy that reads, keeps the list and puts one default
+    // location at its head. A file that exists but did not
+    // read, or a missing one beside a backup that reads, is then never written while this list
+    // lives (MaySaveFile false): the message says so and names the backup when it reads. Meant for
+    // start-up, before any element points into the list.
+    bool Load(const std::filesystem::path& path, IClock& clock, IMessageBox& messages,
+              const std::filesystem::path& installed = {});
+    // False after a load that did not read the file: the list is not the user's and is not saved.
+    bool MaySaveFile() const { return replacedFile.MayBeSaved(); }
+    // Why the list is not saved, naming the file the last load could not read and the backup to
+    // copy back when it reads: "Klimadatabasen lagres ikke: klimafilen (%1) kunne ikke leses da
+    // TERVAK startet." `consequence` follows the first sentence.
+    std::string NotSavedText(std::string_view consequence = {}) const;
     // Writes the list to a temporary file beside `path` and renames it over the old file; when
     // that fails the old file stays and "Kan ikke lagre klimafil" is shown with the cause. The file
     // it replaces is kept first (CReplacedFileKeeper: a readable one as climate-forrige.dat, one
-    // that does not read aside as climate.dat.bak), and a file that the last load could not read
-    // or that another program changed is named with where it went, so the defaults or this
-    // program's list never replace it unseen.
+    // that does not read aside as climate.dat.bak), and a file that another program changed is
+    // named with where it went. While MaySaveFile is false nothing is written or shown: the
+    // editor and the questions about a project's location have said so.
     bool Save(const std::filesystem::path& path, IClock& clock, IMessageBox& messages);
 
     // The bytes of a climate file holding `locations`, written to `ar` or into a new buffer.
@@ -61,6 +73,7 @@ public:
 
 private:
     Locations locations;
+    std::filesystem::path filePath; // of the last load
     CReplacedFileKeeper replacedFile;
 
     // What the program gives: who answers, who stores

@@ -17,7 +17,7 @@ std::string DatabaseFileName(const CAppContext& context) {
 CDatabase::CDatabase(CAppContext& context) : replacedFile(MakeReplacedFileKeeper()), context(context) {
     const std::string name = DatabaseFileName(context);
     filePath = context.Paths().ResolveDataFile(name);
-    readPath = context.Paths().FindDataFile(name);
+    installedPath = context.Paths().FindInstalledDataFile(name);
     CDatabaseLists& table = context.State<CDatabaseLists>();
     table.SetDatabase(this);
     LoadSaveDatabase(FileAccess::Load);

@@ -84,23 +84,25 @@ public:
     // (items in a list they do not belong to moved to their own, as Parse says, and the user told
     // which); otherwise shows "En feil oppsto ved lesing av databasefilen (%1)" with the reason
     // (which list, which item) and, when there is one that reads, the backup to copy back; then
-    // gives every empty list its default item. A file that exists but could not be read (damaged,
-    // too large, held too long by another program, a folder), or a missing one beside a backup
-    // that reads, is then never written while this database lives: MaySaveFile is false, the
-    // message says so, and a project's items are used without joining the file. Meant for
-    // start-up, before elements use items.
+    // gives every empty list its default item. A file missing from the data folder, or one that
+    // does not read, is read from an installed copy when there is one. A file that exists but
+    // could not be read (damaged, too large, held too long by another program, a folder), or a
+    // missing one beside a backup that reads, is then never written while this database lives,
+    // whatever an installed copy held (the keeper's rule): MaySaveFile is false, the message says
+    // so (and which installed copy stands in), and a project's items are used without joining the
+    // file. Meant for start-up, before elements use items.
     // Storing first checks the lists as loading would: lists it would refuse are not written, and
-    // "En feil oppsto ved skriving til databasefilen (%1)" says which list holds which item. Then it
-    // keeps the file it replaces (CReplacedFileKeeper: a readable one as TERVAK-forrige.dat, and a
-    // file another program changed since this one read or saved it is named with where it went),
-    // writes a temporary file and renames it over the old one; on failure the old file stays and
-    // the same message is shown with the cause. Both wait while another program holds the file.
-    // True on success.
+    // "En feil oppsto ved skriving til databasefilen (%1)" says which list holds which item. A
+    // file not to be written is refused with NotSavedText. Then it keeps the file it replaces
+    // (CReplacedFileKeeper: a readable one as TERVAK-forrige.dat, and a file another program
+    // changed since this one read or saved it is named with where it went), writes a temporary
+    // file and renames it over the old one; on failure the old file stays and the same message is
+    // shown with the cause. Both wait while another program holds the file. True on success.
     bool LoadSaveDatabase(FileAccess access);
     // The message of the last load that failed; empty after one that succeeded.
     const std::string& GetReadFailure() const { return readFailure; }
     // False when the last load could not read the file and the database is not to be written.
-    bool MaySaveFile() const { return maySaveFile; }
+    bool MaySaveFile() const { return replacedFile.MayBeSaved(); }
     // Why the database is not saved, naming the file and, when there is one that reads, the backup
     // to copy back: "Databasen lagres ikke: databasefilen (%1) kunne ikke leses da TERVAK
     // startet." `consequence` follows the first sentence.
@@ -165,9 +167,6 @@ private:
     static CReplacedFileKeeper MakeReplacedFileKeeper();
     bool Load();
     bool Save();
-    // " En lesbar sikkerhetskopi ..." when the backup beside the file reads; else empty.
-    std::string BackupAdvice() const;
-    std::string ReadFailureText(const std::string& reason) const;
     // DatabaseResolve.cpp
     // Throws as ResolveDatabaseItem says for a list index or class that does not fit.
     static void RequireListOf(int listIndex, const CDatabaseItem& projectItem);
@@ -183,11 +182,10 @@ private:
 
     // Stored fields
     DatabaseItemLists lists;
-    std::filesystem::path filePath; // where the database is saved
-    std::filesystem::path readPath; // where it was read: the file path, or an installed copy
-    std::string readFailure;        // the message of the last failed load
-    bool maySaveFile = true;        // false after a load that must leave the file as it is
-    CReplacedFileKeeper replacedFile;
+    std::filesystem::path filePath;      // where the database is saved
+    std::filesystem::path installedPath; // read in place of a file that did not read; empty without one
+    std::string readFailure;             // the message of the last failed load
+    CReplacedFileKeeper replacedFile;    // decides whether the file may be saved
 
     // State of the current project load
     std::vector<CChangedItemRef> changedItems;

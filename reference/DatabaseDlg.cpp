@@ -6,6 +6,7 @@
 #include "reference/DatabaseEditorQuestions.h"
 #include "reference/DatabaseLists.h"
 #include "ui/DataExchange.h"
+#include "ui/DataFileText.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
@@ -186,7 +187,7 @@ void CDatabaseDlg::OnDeleteItem() {
 void CDatabaseDlg::OnOK() {
     const CDatabase* database = context.State<CDatabaseLists>().GetDatabase();
     if (changed != 0 && database != nullptr && !database->MaySaveFile()) {
-        Ui().ShowMessage(database->NotSavedText("Forandringene gjelder bare til TERVAK avsluttes."));
+        Ui().ShowMessage(database->NotSavedText(kChangesUntilClosedText));
         save = 1;
     } else if (changed != 0) {
         const int answer = AskToSaveChanges(Ui());

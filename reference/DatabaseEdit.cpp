@@ -55,7 +55,7 @@ int CDatabase::EditDatabase(IDatabaseEditor& editor) {
         ReplaceItemList(lists[i], working[i], true);
     }
     changedItems.clear();
-    if (maySaveFile) { // otherwise the editor has said that the changes last until the program closes
+    if (MaySaveFile()) { // otherwise the editor has said that the changes last until the program closes
         Save();
     }
     const std::vector<IDatabaseView*> told = views; // a view may leave while it is told

@@ -4,9 +4,9 @@
 
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
-#include "platform/FileIO.h"
 #include "platform/RetryFile.h"
 #include "reference/DatabaseMessage.h"
+#include "ui/DataFileRead.h"
 #include "ui/KeptSave.h"
 #include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
@@ -16,8 +16,12 @@ namespace {
 // A few hundred bytes an item: room for far more items than anyone keeps.
 constexpr std::size_t kMaxDatabaseFileBytes = 64u * 1024u * 1024u;
 
-constexpr const char* kReadMessage = "En feil oppsto ved lesing av databasefilen (%1)";
-constexpr const char* kWriteMessage = "En feil oppsto ved skriving til databasefilen (%1)";
+constexpr CDataFileWords kDatabaseFileWords{"En feil oppsto ved lesing av databasefilen (%1)",
+                                            "En feil oppsto ved skriving til databasefilen (%1)",
+                                            "databasen",
+                                            "databasefil",
+                                            "databasefilen",
+                                            true};
 
 } // namespace
 
@@ -38,36 +42,28 @@ bool CDatabase::LoadSaveDatabase(FileAccess access) {
     return false;
 }
 
-// Defaults stand in for a file that does not read; written over it, they would replace the
-// user's database. So only a missing file, with no readable backup beside it, may be written.
+// Defaults or an installed copy stand in for a file that does not read; written over it, they
+// would replace the user's database. The keeper lets only a file that read, or a missing one with
+// no readable backup beside it, be written.
 bool CDatabase::Load() {
-    std::string error;
-    std::uintmax_t oversize = 0;
-    int cause = 0;
-    const auto bytes =
-        ReadFileWithRetry(readPath, kMaxDatabaseFileBytes, context.Clock(), error, &oversize, &cause);
-    replacedFile.NoteRead(readPath, bytes, cause);
-    std::string reason =
-        oversize != 0 ? FileTooLargeReason(oversize, kMaxDatabaseFileBytes) : ReadFailureReason(cause);
-    if (bytes) {
-        try {
-            CDatabaseRepairs repairs;
-            lists = Parse(*bytes, &repairs);
-            readFailure.clear();
-            maySaveFile = true;
-            if (!repairs.moves.empty()) {
-                ShowDatabaseMessage(context.MessageBox(),
-                                    RepairText(repairs, readPath, CReplacedFileKeeper::BackupPath(filePath)),
-                                    MessageIcon::Information);
-            }
-            return true;
-        } catch (const CArchiveException& refused) {
-            reason = refused.what();
-        }
+    CDatabaseRepairs repairs;
+    const CDataFileRead read = ReadDataFile(
+        replacedFile, filePath, installedPath, &context.Clock(), kDatabaseFileWords,
+        TakingArchive(
+            [this, &repairs](std::span<const std::uint8_t> bytes) { lists = Parse(bytes, &repairs); },
+            [](const CArchiveException& refused) { return std::string(refused.what()); }));
+    readFailure = read.message;
+    if (!readFailure.empty()) {
+        ShowDatabaseMessage(context.MessageBox(), readFailure);
     }
-    maySaveFile = !bytes && IsMissingFileError(cause) && BackupAdvice().empty();
-    readFailure = ReadFailureText(reason);
-    ShowDatabaseMessage(context.MessageBox(), readFailure);
+    if (read.taken && !repairs.moves.empty()) {
+        ShowDatabaseMessage(context.MessageBox(),
+                            RepairText(repairs, read.from, CReplacedFileKeeper::BackupPath(filePath)),
+                            MessageIcon::Information);
+    }
+    if (read.taken) {
+        return true;
+    }
     for (int listIndex = 0; listIndex < kDatabaseListCount; ++listIndex) {
         DatabaseItemList& list = lists[static_cast<std::size_t>(listIndex)];
         if (list.empty()) {
@@ -77,51 +73,13 @@ bool CDatabase::Load() {
     return false;
 }
 
-std::string CDatabase::BackupAdvice() const {
-    if (!replacedFile.BackupReads(filePath)) {
-        return {};
-    }
-    const std::filesystem::path backup = CReplacedFileKeeper::BackupPath(filePath);
-    // Appended piece by piece: g++ 12 at -O3 takes a literal before a temporary string for an
-    // overflow.
-    std::string advice = " ";
-    advice += FormatMessageText("En lesbar sikkerhetskopi av databasen ligger i '%1': avslutt TERVAK og "
-                                "kopier den til '%2' for å ta den i bruk igjen.",
-                                {backup.string(), filePath.string()});
-    return advice;
-}
-
-// The read message with its reason, whether the file will be left as it is, then the backup to
-// copy back when there is one that reads.
-std::string CDatabase::ReadFailureText(const std::string& reason) const {
-    const std::string message = FormatMessageText(kReadMessage, {readPath.string()});
-    std::string text = reason.empty() ? message : MessageWithReason(message, reason);
-    if (!maySaveFile) {
-        text +=
-            " TERVAK lagrer ikke databasen før programmet startes igjen med en databasefil som kan leses.";
-    }
-    text += BackupAdvice();
-    return text;
-}
-
 std::string CDatabase::NotSavedText(std::string_view consequence) const {
-    std::string text = FormatMessageText(
-        "Databasen lagres ikke: databasefilen (%1) kunne ikke leses da TERVAK startet.", {readPath.string()});
-    if (!consequence.empty()) {
-        text += ' ';
-        text += consequence;
-    }
-    text += BackupAdvice();
-    return text;
+    return ::NotSavedText(replacedFile, filePath, kDatabaseFileWords, consequence);
 }
 
 bool CDatabase::Save() {
-    if (!maySaveFile) {
-        ShowDatabaseMessage(context.MessageBox(), NotSavedText());
-        return false;
-    }
-    const std::string failure = FormatMessageText(kWriteMessage, {filePath.string()});
     if (const std::string fault = FindListFault(lists); !fault.empty()) {
+        const std::string failure = FormatMessageText(kDatabaseFileWords.writeMessage, {filePath.string()});
         ShowDatabaseMessage(
             context.MessageBox(),
             MessageWithReason(failure, fault + ". Databasen er ikke lagret, og filen er som før"));
@@ -133,10 +91,7 @@ bool CDatabase::Save() {
         [&clock](const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
             return SaveFileWithRetry(path, bytes, clock, error);
         },
-        failure);
-    if (result.saved) {
-        readPath = filePath; // the saved file now stands before an installed copy
-    }
+        kDatabaseFileWords);
     if (!result.message.empty()) {
         ShowDatabaseMessage(context.MessageBox(), result.message,
                             result.saved ? MessageIcon::Information : MessageIcon::Warning);

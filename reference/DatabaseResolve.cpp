@@ -40,9 +40,9 @@ CDatabaseItem* CDatabase::ResolveReadItem(int listIndex, std::unique_ptr<CDataba
     if (found && !found->IsDifferent(*temporary)) {
         return found;
     }
-    CDatabaseItem* result = !maySaveFile ? UseStoredItem(list, found, *temporary, listIndex)
-                            : found      ? SettleConflict(list, *found, *temporary, listIndex)
-                                         : SettleMissing(list, *temporary, listIndex, elementName);
+    CDatabaseItem* result = !MaySaveFile() ? UseStoredItem(list, found, *temporary, listIndex)
+                            : found        ? SettleConflict(list, *found, *temporary, listIndex)
+                                           : SettleMissing(list, *temporary, listIndex, elementName);
     changedItems.push_back(CChangedItemRef{listIndex, nameRead, result});
     return result;
 }

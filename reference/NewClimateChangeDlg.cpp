@@ -2,6 +2,7 @@
 #include "reference/NewClimateChangeDlg.h"
 
 #include "reference/ClimateList.h"
+#include "reference/ClimateMessage.h"
 #include "ui/UiContext.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr CControlTemplate kControls[] = {
     {kRenameChoiceId, ControlKind::RadioButton, "Forandre navn på klimadata i filen"},
     {IDC_STATIC, ControlKind::Static, "Nytt navn:", kGroup},
     {kNewNameId, ControlKind::Edit},
+    {kRenameNoteId, ControlKind::Static, ""},
     {IDOK, ControlKind::DefPushButton, "OK", kGroup},
     {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
 };
@@ -28,6 +30,12 @@ CNewClimateChangeDlg::CNewClimateChangeDlg(CUiContext& ui, const CClimateList& l
                                parentWindow),
       list(list), projectLocation(projectLocation) {
     AppendHelpTopic("::/html/climatechanged.htm");
+}
+
+bool CNewClimateChangeDlg::OnInitDialog() {
+    const bool result = CReconciliationRenameDlg::OnInitDialog();
+    ShowLocationNote(*GetDlgItem(kRenameNoteId), list);
+    return result;
 }
 
 // The placeholder's name is taken as well: a location stored under it would read back as none.

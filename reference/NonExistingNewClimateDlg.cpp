@@ -2,6 +2,7 @@
 #include "reference/NonExistingNewClimateDlg.h"
 
 #include "reference/ClimateList.h"
+#include "reference/ClimateMessage.h"
 #include "ui/ItemsCtrl.h"
 
 namespace {
@@ -25,6 +26,12 @@ CNonExistingNewClimateDlg::CNonExistingNewClimateDlg(CUiContext& ui, const CClim
                                                      const CNewClimate& projectLocation, CWnd* parentWindow)
     : CReconciliationReplaceDlg(ui, kTemplate, {projectLocation.GetName()}, parentWindow), list(list) {
     AppendHelpTopic("::/html/nonexistingclimate.htm");
+}
+
+bool CNonExistingNewClimateDlg::OnInitDialog() {
+    const bool result = CReconciliationReplaceDlg::OnInitDialog();
+    ShowLocationNote(*GetDlgItem(kAddNoteId), list);
+    return result;
 }
 
 void CNonExistingNewClimateDlg::FillChoices(CComboBox& choices) const {

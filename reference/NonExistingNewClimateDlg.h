@@ -7,7 +7,7 @@ class CClimateList;
 class CNewClimate;
 
 // Choice 0 adds the project's location to the list; choice 1 takes another location of the
-// list, chosen in the combo box.
+// list, chosen in the combo box. While the climate file is not saved, the note of choice 0 says so.
 class CNonExistingNewClimateDlg : public CReconciliationReplaceDlg {
 public:
     CNonExistingNewClimateDlg(CUiContext& ui, const CClimateList& list, const CNewClimate& projectLocation,
@@ -17,6 +17,7 @@ public:
     CNewClimate* GetChosenLocation() const { return static_cast<CNewClimate*>(GetChosen()); }
 
 protected:
+    bool OnInitDialog() override;
     void FillChoices(CComboBox& choices) const override;
 
 private:

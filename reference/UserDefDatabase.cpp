@@ -6,12 +6,12 @@
 #include "platform/FileIO.h"
 #include "reference/SaveUserDefDatabaseDlg.h"
 #include "reference/UserDefDatabaseDlg.h"
+#include "ui/DataFileRead.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/KeptSave.h"
 #include "ui/MessageFormat.h"
 
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -31,23 +31,23 @@ bool IsCategory(int category) {
     return category >= 0 && category < kUserDefCategoryCount;
 }
 
-// The lists in the file at `path`: none when it cannot be opened (`opened` false) or does not
-// hold the layout. `keeper` learns what was read there.
-std::optional<UserDefLists> ReadLists(const std::filesystem::path& path, bool& opened,
+constexpr CDataFileWords kUserDefFileWords{"Kan ikke lese egendefinerte verdier (%1)",
+                                           "Kan ikke lagre egendefinerte verdier (%1)",
+                                           "de egendefinerte verdiene",
+                                           "fil med egendefinerte verdier",
+                                           "filen med egendefinerte verdier",
+                                           false};
+
+// The lists in the file at `path`, read as ReadDataFile says: `read` says whether they were
+// taken and what to tell. `keeper` learns what was read there.
+std::optional<UserDefLists> ReadLists(const std::filesystem::path& path, CDataFileRead& read,
                                       CReplacedFileKeeper& keeper) {
-    std::string error;
-    int cause = 0;
-    const auto bytes = ReadFileBytes(path, kMaxFileBytes, error, nullptr, &cause);
-    keeper.NoteRead(path, bytes, cause);
-    opened = bytes.has_value();
-    if (!bytes) {
-        return std::nullopt;
-    }
-    try {
-        return CUserDefDatabase::Parse(*bytes);
-    } catch (const CArchiveException&) {
-        return std::nullopt;
-    }
+    std::optional<UserDefLists> lists;
+    read = ReadDataFile(keeper, path, {}, nullptr, kUserDefFileWords,
+                        TakingArchive([&lists](std::span<const std::uint8_t> bytes) {
+                            lists = CUserDefDatabase::Parse(bytes);
+                        }));
+    return lists;
 }
 
 void ShowFileMessage(CAppContext& context, const std::string& text, MessageIcon icon = MessageIcon::Warning) {
@@ -120,33 +120,33 @@ bool CUserDefDatabase::LoadSave(FileAccess access) {
     return false;
 }
 
+// A missing file changes nothing; one that does not read is told, and the lists are left empty
+// while the user's values stay in the file, which is not written while this database lives.
 bool CUserDefDatabase::Load() {
     if (filePath.empty()) {
         return false;
     }
-    bool opened = false;
-    std::optional<UserDefLists> read = ReadLists(filePath, opened, replacedFile);
-    if (!opened) {
-        return false;
+    CDataFileRead read;
+    std::optional<UserDefLists> lists = ReadLists(filePath, read, replacedFile);
+    if (!read.message.empty()) {
+        ShowFileMessage(context, read.message);
     }
-    if (read) {
-        categories = std::move(*read);
-    } else {
-        // The user's values stay in the file, which is kept aside before the next save.
+    if (lists) {
+        categories = std::move(*lists);
+    } else if (!replacedFile.MayBeSaved()) {
         for (UserDefList& list : categories) {
             DeleteUserDefList(list);
         }
     }
-    return read.has_value();
+    return lists.has_value();
 }
 
 bool CUserDefDatabase::Save() {
     if (filePath.empty()) {
         return false;
     }
-    const CKeptSave result = SaveKeepingReplaced(
-        replacedFile, filePath, Store(categories), &SaveFileAtomically,
-        FormatMessageText("Kan ikke lagre egendefinerte verdier (%1)", {filePath.string()}));
+    const CKeptSave result = SaveKeepingReplaced(replacedFile, filePath, Store(categories),
+                                                 &SaveFileAtomically, kUserDefFileWords);
     if (!result.message.empty()) {
         ShowFileMessage(context, result.message,
                         result.saved ? MessageIcon::Information : MessageIcon::Warning);
@@ -162,16 +162,14 @@ bool CUserDefDatabase::ChooseFile(CUiContext& ui, CWnd* parentWindow) {
         return false;
     }
     const std::filesystem::path chosen = context.Paths().ResolveDataFile(where.path);
-    bool opened = false;
-    std::optional<UserDefLists> read = ReadLists(chosen, opened, replacedFile);
-    std::error_code ignored;
-    if (!read && std::filesystem::exists(chosen, ignored)) {
-        ShowFileMessage(context,
-                        FormatMessageText("Kan ikke lese egendefinerte verdier (%1)", {chosen.string()}));
+    CDataFileRead read;
+    std::optional<UserDefLists> lists = ReadLists(chosen, read, replacedFile);
+    if (!replacedFile.MayBeSaved()) {
+        ShowFileMessage(context, FormatMessageText(kUserDefFileWords.readMessage, {chosen.string()}));
         return false;
     }
-    if (read) {
-        categories = std::move(*read);
+    if (lists) {
+        categories = std::move(*lists);
     }
     context.Settings().WriteString(kSection, kKey, where.path);
     filePath = chosen;

@@ -49,12 +49,14 @@ public:
     const std::filesystem::path& GetFilePath() const { return filePath; }
 
     enum class FileAccess { Load, Store };
-    // Load: a file that cannot be opened changes nothing; one that opens but does not read whole
-    // leaves the lists empty. Store: keeps the file it replaces (CReplacedFileKeeper: a readable
-    // one as egendefinert-forrige.dat, another aside as .bak, named when it did not read or
-    // another program changed it), writes a temporary file and renames it over the old one; on
-    // failure "Kan ikke lagre egendefinerte verdier (%s)" is shown with the cause and the old file
-    // stays. Without a path nothing happens. True on success.
+    // Load: a missing file changes nothing; one that does not read whole is told ("Kan ikke lese
+    // egendefinerte verdier (%1)" with why) and leaves the lists empty. A file that did not read,
+    // or a missing one beside a backup that reads, is then never written while this database lives
+    // (CReplacedFileKeeper's rule): Store refuses and says so. Store: keeps the file it replaces
+    // (CReplacedFileKeeper: a readable one as egendefinert-forrige.dat, another aside as .bak,
+    // named when another program changed it), writes a temporary file and renames it over the old
+    // one; on failure "Kan ikke lagre egendefinerte verdier (%1)" is shown with the cause and the
+    // old file stays. Without a path nothing happens. True on success.
     bool LoadSave(FileAccess access);
     // The bytes of a file holding `lists`; the lists of a file's bytes (throws CArchiveException
     // when they do not match the layout).

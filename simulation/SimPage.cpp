@@ -28,9 +28,11 @@ void CSimPage::Start(IRunHost& newHost) {
         newHost.ShowMessage(std::string(kRunAlreadyRunningText), MessageIcon::Warning);
         return;
     }
-    if (const std::string refusal = GetStartRefusal(); !refusal.empty()) {
-        newHost.ShowMessage(refusal, MessageIcon::Warning);
-        return;
+    for (const std::string& refusal : {GetStartRefusal(), FindOverwrittenInput(newHost)}) {
+        if (!refusal.empty()) {
+            newHost.ShowMessage(refusal, MessageIcon::Warning);
+            return;
+        }
     }
     if (newHost.IsAutoSaveOn() && !newHost.SaveDocument()) {
         return;

@@ -24,6 +24,7 @@ class CZone;
 struct CKeyFigureBlock;
 class IRunHost;
 class IRunProgress;
+struct CRunFile;
 struct CResultFile;
 
 // What the runs show of their own.
@@ -69,8 +70,9 @@ public:
     CSimPage(IElementDocument* document, CInputPage* parent, int type, int flagCount);
     ~CSimPage() override;
 
-    // Starts the run: refused with kRunAlreadyRunningText while `host` steps another run; with
-    // auto-save on, the project is saved first and a failed or cancelled save starts nothing.
+    // Starts the run: refused with kRunAlreadyRunningText while `host` steps another run, with
+    // GetStartRefusal, and with FindOverwrittenInput; with auto-save on, the project is saved first
+    // and a failed or cancelled save starts nothing.
     // Then the progress display opens and the run registers with `host`, which must outlive it.
     void Start(IRunHost& host);
     // Why the run cannot start, shown by Start in place of starting; empty when it can. The base
@@ -110,6 +112,13 @@ public:
     // The files a run writes after its result file, before the viewer starts; `resultSaved`
     // tells whether the result file was saved. The base writes none.
     virtual void WriteFollowingFiles(bool resultSaved);
+    // The files the run writes, as its settings name them: the result file; a run that writes
+    // more adds its own.
+    virtual void GetRunOutputs(std::vector<CRunFile>& outputs) const;
+    // Why the run may not start on `host`: a file it writes is one it reads (the same file however
+    // its path is spelled: a link, "..", another case where the file system ignores it), which it
+    // would replace. The text names both; empty when no file is.
+    std::string FindOverwrittenInput(const IRunHost& host) const;
     // Where the run writes a file its settings name: a relative `path` in the result folder of
     // the host that started it (the project's folder), an absolute one as it stands. Without a
     // host, `path` as it stands.

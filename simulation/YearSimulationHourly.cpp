@@ -7,6 +7,7 @@
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "reference/Climate.h"
+#include "simulation/RunHost.h"
 #include "ui/SaveFailureText.h"
 
 #include <cerrno>
@@ -30,6 +31,13 @@ std::string WithValue(std::string_view text, const std::string& value) {
 void CYearSimulation::WriteFollowingFiles(bool) {
     if (hourlyExport != 0) {
         WriteHourlyTextFile();
+    }
+}
+
+void CYearSimulation::GetRunOutputs(std::vector<CRunFile>& outputs) const {
+    CSimPage::GetRunOutputs(outputs);
+    if (hourlyExport != 0) {
+        outputs.push_back({"tekstfilen med timeverdier", hourlyTextPath});
     }
 }
 

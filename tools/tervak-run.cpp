@@ -42,9 +42,10 @@ constexpr const char* kUsage =
     "  0  the run finished and wrote its result file (and the certificate asked for), even when\n"
     "     it showed warnings\n"
     "  1  nothing ran: the command line is wrong, the program cannot start (also when its\n"
-    "     component database cannot be read: nothing runs on default items), the project cannot be\n"
-    "     opened or read, has no run named RUN-NAME or has input errors; or the program stopped\n"
-    "     on an error it could not handle (\"tervak-run: stopped: reason\")\n"
+    "     component database, climate file or expert values cannot be read: nothing runs on what\n"
+    "     stands in for them), the project cannot be opened or read, has no run named RUN-NAME or\n"
+    "     has input errors, a file the run would write is the project or a data file it reads; or\n"
+    "     the program stopped on an error it could not handle (\"tervak-run: stopped: reason\")\n"
     "  2  the run stopped or wrote nothing: no result file (or no certificate asked for) was\n"
     "     written (the line gives the run's message: a file its readers would refuse as too\n"
     "     large is not written), or a project XML export failed\n";
@@ -187,6 +188,9 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
         return kNothingRan;
     }
     ApplyOutputs(*run, arguments);
+    if (const std::string refusal = program.FindOverwrittenInput(*run); !refusal.empty()) {
+        return Fail(kNothingRan, refusal);
+    }
     if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {
         return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlBefore);
     }

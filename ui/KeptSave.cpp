@@ -1,6 +1,7 @@
 // ui/KeptSave.cpp: the keeper's rule around a data file's save.
 #include "ui/KeptSave.h"
 
+#include "ui/MessageFormat.h"
 #include "ui/ReplacedFileText.h"
 #include "ui/SaveFailureText.h"
 
@@ -8,14 +9,16 @@
 
 CKeptSave SaveKeepingReplaced(CReplacedFileKeeper& keeper, const std::filesystem::path& path,
                               std::span<const std::uint8_t> bytes, const DataFileSave& save,
-                              std::string_view failureMessage) {
+                              const CDataFileWords& words) {
+    const std::string failure = FormatMessageText(words.writeMessage, {path.string()});
     std::string error;
     CReplacedFileKeeper::CKept kept;
     if (!keeper.KeepBeforeSave(path, kept, error)) {
-        return {false, MessageWithReason(failureMessage, KeepFailureReason(path, kept, errno))};
+        return {false, kept.notRead ? NotSavedText(keeper, path, words)
+                                    : MessageWithReason(failure, KeepFailureReason(path, kept, errno))};
     }
     if (!save(path, bytes, error)) {
-        return {false, SaveFailureMessage(failureMessage, errno)};
+        return {false, SaveFailureMessage(failure, errno)};
     }
     keeper.NoteSaved(path, bytes);
     return {true, KeptFileNote(path, kept)};

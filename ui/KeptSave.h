@@ -2,13 +2,13 @@
 #pragma once
 
 #include "platform/ReplacedFileKeeper.h"
+#include "ui/DataFileText.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
-#include <string_view>
 
 // How a data file is written: SaveFileWithRetry for a file other programs share, else
 // SaveFileAtomically. False with the reason in `error` and the cause in errno.
@@ -21,11 +21,11 @@ struct CKeptSave {
     std::string message;
 };
 
-// Keeps the file at `path` with `keeper`, then writes `bytes` there with `save`; the saved file is
-// then the keeper's own. When the file could not be kept nothing is written. The message of a
-// failure is `failureMessage` with the cause ("Kan ikke lagre klimafil: sikkerhetskopien
-// '/data/climate-forrige.dat' kan ikke lagres (det finnes en mappe med samme navn)."); that of a
-// save is KeptFileNote.
+// Keeps the file at `path` with `keeper`, then writes `bytes` there with `save`; once they are
+// written the saved file is the keeper's own. When the file could not be kept nothing is written.
+// The message of a failure is the words' write message with the cause ("Kan ikke lagre klimafil:
+// sikkerhetskopien '/data/climate-forrige.dat' kan ikke lagres (det finnes en mappe med samme
+// navn)."), or NotSavedText for a file that did not read; that of a save is KeptFileNote.
 CKeptSave SaveKeepingReplaced(CReplacedFileKeeper& keeper, const std::filesystem::path& path,
                               std::span<const std::uint8_t> bytes, const DataFileSave& save,
-                              std::string_view failureMessage);
+                              const CDataFileWords& words);

@@ -83,6 +83,40 @@ TEST_F(DatabaseCommandsTest, WithoutASaveTheListAndTheFileStayAsTheyWere) {
     EXPECT_EQ(ClimateFile(), file);
 }
 
+// The list of a climate file that did not read stands in for the user's: the editor's OK says
+// that it is not saved in place of asking, the edit holds until the program closes, and the file
+// and its backup stay as they were.
+TEST(DatabaseCommands, AnEditOfLocationsWhoseFileDidNotReadHoldsUntilTheProgramCloses) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::filesystem::path file = test.Paths().GetDataFolder() / "climate.dat";
+    const std::filesystem::path backup = test.Paths().GetDataFolder() / "climate-forrige.dat";
+    std::filesystem::copy_file(file, backup);
+    const Bytes whole = ReadAll(file);
+    const Bytes cut(whole.begin(), whole.end() - 3);
+    WriteAll(file, cut);
+    auto app = StartApp(test);
+    const std::size_t shown = test.Messages().size();
+    test.Then([](CUserDriver& user) { user.Click(kNewLocationId); });
+    test.Then([](CUserDriver& user) {
+        user.Type(kLocationNameId, "Tromsø");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    ASSERT_TRUE(app->GetMainWnd()->ExecuteCommand(kCmdClimateDatabase));
+    EXPECT_NE(app->GetClimateList().Find("Tromsø"), nullptr);
+    const std::vector<std::string> messages = test.Messages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back(),
+              "Klimadatabasen lagres ikke: klimafilen (" + file.string() +
+                  ") kunne ikke leses da TERVAK startet. Forandringene gjelder bare til TERVAK "
+                  "avsluttes. En lesbar sikkerhetskopi av klimadatabasen ligger i '" +
+                  backup.string() + "': avslutt TERVAK og kopier den til '" + file.string() +
+                  "' for å ta den i bruk igjen.");
+    EXPECT_EQ(ReadAll(file), cut);
+    EXPECT_EQ(ReadAll(backup), whole);
+}
+
 // A run steps on the locations and items it took at its start: neither editor may replace them.
 TEST_F(DatabaseCommandsTest, BothEditorsAreGreyedWhileARunIsRegistered) {
     class CRun : public IRunningSimulation {

@@ -25,6 +25,7 @@
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
 #include "reference/WindowType.h"
+#include "ui/MessageFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -74,10 +75,11 @@ TEST(Program, AFirstStartWithoutDataFilesSaysSoOnceAndEndsWithAFailure) {
     const CRun run = RunProgram(test.Home(), TERVAK_PROGRAM, {"--exit-after-start"});
     EXPECT_EQ(run.status, 1) << run.errors;
     const std::string database = (test.Home() / ".local/share/TERVAK/TERVAK.dat").string();
+    const std::string climate = (test.Home() / ".local/share/TERVAK/climate.dat").string();
     EXPECT_EQ(MessageLines(run.errors),
               (std::vector<std::string>{"En feil oppsto ved lesing av databasefilen (" + database +
                                             "): filen finnes ikke.",
-                                        "Kan ikke åpne klimafil for lesing"}));
+                                        "Kan ikke åpne klimafil for lesing (" + climate + "): filen finnes ikke."}));
 }
 
 // As `cmake --install` leaves them: the test database and a climate file in the machine-wide data
@@ -231,7 +233,7 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
          [](const CAppTestContext& test, const std::filesystem::path&) {
              std::filesystem::remove(ClimateFile(test));
          },
-         locationMissing, "Kan ikke åpne klimafil for lesing"},
+         locationMissing, "Kan ikke åpne klimafil for lesing (%1): filen finnes ikke."},
         {"no question", [](const CAppTestContext&, const std::filesystem::path&) {}, "", ""},
     };
     struct CFileCase {
@@ -270,7 +272,9 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
             const std::string inUse =
                 "Filen '" + path.string() + "' er i bruk. Den leses slik den sist ble lagret.";
             if (!c.startMessage.empty()) {
-                EXPECT_TRUE(run.output.starts_with("TERVAK: " + c.startMessage + "\n")) << run.output;
+                EXPECT_TRUE(run.output.starts_with(
+                    "TERVAK: " + FormatMessageText(c.startMessage, {ClimateFile(test).string()}) + "\n"))
+                    << run.output;
             }
             if (c.question.empty()) {
                 EXPECT_EQ(run.status, 0) << run.errors;

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -42,6 +45,13 @@ Bytes DatabaseWith(const std::string& facade) {
     return CDatabase::Store(lists);
 }
 
+Bytes ClimateWith(const std::string& location) {
+    CClimateList::Locations locations;
+    locations.push_back(std::make_unique<CNewClimate>());
+    locations.back()->SetName(location);
+    return CClimateList::Store(locations);
+}
+
 Bytes UserDefFile(std::size_t values) {
     UserDefLists lists;
     for (std::size_t i = 0; i < values; ++i) {
@@ -52,37 +62,82 @@ Bytes UserDefFile(std::size_t values) {
 }
 
 // One data file: where it lies, what it holds at the start, how the running program changes and
-// saves it, and a readable file another program could leave in its place.
+// saves it, a readable file another program could leave in its place, and what the start says of
+// it when it does not read: its read message up to the path, and why a file cut short does not
+// read. Only the database and the climate file are installed for every user: `holdsOthers` tells
+// whether the running program took `others` from its installed copy.
 struct CDataFileCase {
     const char* what;
     std::filesystem::path name; // in the data folder
-    Bytes first;
+    Bytes first;                // empty: what CAppTestContext::WriteDataFiles wrote
     std::function<void(CTERVAKApp&)> change;
     std::function<void(CTERVAKApp&)> save;
     Bytes others;
+    std::string readMessage;
+    std::string cutReason;
+    bool installed;
+    std::function<bool(CTERVAKApp&)> holdsOthers;
 };
 
-// The program reads each file, saves it twice, then finds it changed by another program twice:
-// once to a file that reads, once to one that does not.
-TEST(ReplacedDataFiles, EveryDataFileIsKeptByOneRuleWhenASaveReplacesIt) {
-    std::unique_ptr<CUserDefDatabase> userDef;
-    const CDataFileCase cases[] = {
+// Every data file; the user-defined database is `userDef`, which a test makes after the start.
+std::vector<CDataFileCase> DataFileCases(std::unique_ptr<CUserDefDatabase>& userDef) {
+    return {
         {"component database", "TERVAK.dat", DatabaseWith("Tegl"),
          [](CTERVAKApp& app) { app.GetDatabase()->GetList(4).push_back(Facade("Lettbetong")); },
          [](CTERVAKApp& app) { app.GetDatabase()->LoadSaveDatabase(CDatabase::FileAccess::Store); },
-         DatabaseWith("Betong")},
+         DatabaseWith("Betong"), "En feil oppsto ved lesing av databasefilen (",
+         "filen slutter midt i listen 'Uoppvarmet sone'", true,
+         [](CTERVAKApp& app) {
+             return std::ranges::any_of(app.GetDatabase()->GetList(4),
+                                        [](const auto& item) { return item->GetName() == "Betong"; });
+         }},
         {"climate file",
          "climate.dat",
          {},
          [](CTERVAKApp& app) { app.GetClimateList().GetLocations().front()->SetName("Oslo-Blindern"); },
          [](CTERVAKApp& app) { app.SaveClimateDatabase(); },
-         CClimateList::Store(CClimateList::Locations{})},
-        {"expert values", "TERVAK.xp", ExpertFile(ExpertValue::AirVelocity, 0.2f),
+         ClimateWith("Tromsø"),
+         "Kan ikke åpne klimafil for lesing (",
+         "filen slutter for tidlig",
+         true,
+         [](CTERVAKApp& app) { return app.GetClimateList().Find("Tromsø") != nullptr; }},
+        {"expert values",
+         "TERVAK.xp",
+         ExpertFile(ExpertValue::AirVelocity, 0.2f),
          [](CTERVAKApp& app) { app.GetExpert().Set(ExpertValue::WindowDistance, 2.5f); },
-         [](CTERVAKApp& app) { app.SaveExpertValues(); }, ExpertFile(ExpertValue::AirVelocity, 0.3f)},
-        {"user-defined database", "egendefinert.dat", UserDefFile(1), [](CTERVAKApp&) {},
-         [&userDef](CTERVAKApp&) { userDef->LoadSave(CUserDefDatabase::FileAccess::Store); }, UserDefFile(2)},
+         [](CTERVAKApp& app) { app.SaveExpertValues(); },
+         ExpertFile(ExpertValue::AirVelocity, 0.3f),
+         "Kan ikke lese ekspertverdier (",
+         "filen slutter for tidlig",
+         false,
+         {}},
+        {"user-defined database",
+         "egendefinert.dat",
+         UserDefFile(1),
+         [](CTERVAKApp&) {},
+         [&userDef](CTERVAKApp&) { userDef->LoadSave(CUserDefDatabase::FileAccess::Store); },
+         UserDefFile(2),
+         "Kan ikke lese egendefinerte verdier (",
+         "filen slutter for tidlig",
+         false,
+         {}},
     };
+}
+
+// A program on `test` with the user-defined database in `userDef`, as the data folder holds it.
+std::unique_ptr<CTERVAKApp> StartWithUserDef(CAppTestContext& test,
+                                             std::unique_ptr<CUserDefDatabase>& userDef) {
+    test.UserSettings().WriteString("Files", "User Def File", "egendefinert.dat");
+    auto app = StartApp(test);
+    userDef = std::make_unique<CUserDefDatabase>(test.App());
+    return app;
+}
+
+// The program reads each file, saves it twice, then finds it changed by another program twice:
+// once to a file that reads, once to one that does not.
+TEST(ReplacedDataFiles, EveryDataFileIsKeptByOneRuleWhenASaveReplacesIt) {
+    std::unique_ptr<CUserDefDatabase> userDef;
+    const std::vector<CDataFileCase> cases = DataFileCases(userDef);
     for (const CDataFileCase& c : cases) {
         SCOPED_TRACE(c.what);
         CAppTestContext test;
@@ -93,9 +148,7 @@ TEST(ReplacedDataFiles, EveryDataFileIsKeptByOneRuleWhenASaveReplacesIt) {
             WriteAll(path, c.first);
         }
         const Bytes first = ReadAll(path);
-        test.UserSettings().WriteString("Files", "User Def File", "egendefinert.dat");
-        auto app = StartApp(test);
-        userDef = std::make_unique<CUserDefDatabase>(test.App());
+        auto app = StartWithUserDef(test, userDef);
         ASSERT_TRUE(test.Messages().empty());
 
         c.change(*app);
@@ -113,16 +166,87 @@ TEST(ReplacedDataFiles, EveryDataFileIsKeptByOneRuleWhenASaveReplacesIt) {
         WriteAll(path, c.others);
         c.save(*app);
         EXPECT_EQ(ReadAll(backup), c.others);
-        EXPECT_EQ(test.Messages(), std::vector<std::string>{changedNote + " Den er tatt vare på i '" +
-                                                            backup.string() + "'."});
+        EXPECT_EQ(test.Messages(),
+                  std::vector<std::string>{changedNote +
+                                           " Endringene fra det andre programmet finnes nå bare i '" +
+                                           backup.string() + "'."});
         WriteAll(path, unreadable);
         c.save(*app);
         EXPECT_EQ(ReadAll(path.string() + ".bak"), unreadable);
         EXPECT_EQ(ReadAll(backup), c.others);
-        EXPECT_EQ(test.Messages().back(),
-                  changedNote + " Den er tatt vare på i '" + path.string() + ".bak'.");
+        ASSERT_FALSE(test.Messages().empty());
+        EXPECT_EQ(test.Messages().back(), changedNote +
+                                              " Endringene fra det andre programmet finnes nå bare i '" +
+                                              path.string() + ".bak'.");
         EXPECT_EQ(test.MessageBox().GetLog().back().icon, MessageIcon::Information);
         userDef.reset();
+    }
+}
+
+// A file cut short, or one missing while its backup reads, is never written while the program
+// runs: not by a save, not from an installed copy, and so not at the next start either, which says
+// so again. The installed copy stands in for either until the program closes. The start says which
+// file, why, which installed copy stands in, that the file is not written, and which backup to
+// copy back.
+TEST(ReplacedDataFiles, AFileThatDidNotReadIsNeverWrittenWhateverAnInstalledCopyHolds) {
+    std::unique_ptr<CUserDefDatabase> userDef;
+    for (const CDataFileCase& c : DataFileCases(userDef)) {
+        for (const bool cut : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (cut ? ", cut short" : ", missing"));
+            CAppTestContext test;
+            test.WriteDataFiles();
+            const std::filesystem::path path = test.Paths().GetDataFolder() / c.name;
+            const std::filesystem::path backup = CReplacedFileKeeper::BackupPath(path);
+            const std::filesystem::path installed = test.Home() / "share/TERVAK" / c.name;
+            if (!c.first.empty()) {
+                WriteAll(path, c.first);
+            }
+            const Bytes good = ReadAll(path);
+            std::filesystem::rename(path, backup);
+            if (cut) {
+                WriteAll(path, Bytes(good.begin(), good.end() - 3));
+            }
+            if (c.installed) {
+                std::filesystem::create_directories(installed.parent_path());
+                WriteAll(installed, c.others);
+            }
+            const std::optional<Bytes> atPath = cut ? std::optional(ReadAll(path)) : std::nullopt;
+            const bool standsIn = c.installed;
+            const std::string message =
+                c.readMessage + path.string() + "): " + (cut ? c.cutReason : "filen finnes ikke") + "." +
+                (standsIn
+                     ? " Til TERVAK avsluttes brukes den installerte kopien '" + installed.string() + "'."
+                     : "");
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE(start);
+                const std::size_t before = test.Messages().size();
+                auto app = StartWithUserDef(test, userDef);
+                const std::vector<std::string> shown = test.Messages();
+                ASSERT_EQ(shown.size(), before + 1);
+                EXPECT_TRUE(shown.back().starts_with(message + " TERVAK lagrer ikke ")) << shown.back();
+                EXPECT_TRUE(shown.back().ends_with("': avslutt TERVAK og kopier den til '" + path.string() +
+                                                   "' for å ta den i bruk igjen."))
+                    << shown.back();
+                EXPECT_NE(shown.back().find("ligger i '" + backup.string() + "'"), std::string::npos);
+                EXPECT_EQ(app->HasUnsavedDataFile(), c.name != "egendefinert.dat"); // reached by no command
+                if (standsIn) {
+                    EXPECT_TRUE(c.holdsOthers(*app));
+                }
+                c.change(*app);
+                c.save(*app);
+                c.save(*app);
+                EXPECT_EQ(std::filesystem::exists(path), atPath.has_value());
+                if (atPath) {
+                    EXPECT_EQ(ReadAll(path), *atPath);
+                }
+                EXPECT_EQ(ReadAll(backup), good);
+                EXPECT_FALSE(std::filesystem::exists(path.string() + ".bak"));
+                userDef.reset();
+            }
+            if (standsIn) {
+                EXPECT_EQ(ReadAll(installed), c.others);
+            }
+        }
     }
 }
 

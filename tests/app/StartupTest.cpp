@@ -55,6 +55,7 @@ TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
         expected.push_back(std::string("user Recent File List/File").append(std::to_string(i)));
     }
     const std::string database = (test.Paths().GetDataFolder() / "TERVAK.dat").string();
+    const std::string climate = (test.Paths().GetDataFolder() / "climate.dat").string();
     expected.insert(
         expected.end(),
         {"user Settings/AutoSave",
@@ -65,7 +66,7 @@ TEST(Startup, ReadsAndLoadsInItsOrderAndPlacesTheWindowLast) {
          "machine Files/Expert File",
          "user Files/Climate File",
          "machine Files/Climate File",
-         "message Kan ikke åpne klimafil for lesing",
+         "message Kan ikke åpne klimafil for lesing (" + climate + "): filen finnes ikke.",
          "user Files/Municipalities", // the new document reads the municipality lists
          "machine Files/Municipalities",
          "message Vil du gjenopprette siste versjon av filen: NyFil?\n(Denne ble automatisk lagret "
@@ -141,7 +142,9 @@ TEST(Startup, TheExpertFileComesFromTheUsersValueTheMachineWideOneOrTheDefault) 
     }
 }
 
-TEST(Startup, ExpertValuesLoadFromTheirFileAndADamagedFileLeavesTheDefaultsAndIsKeptBeforeASave) {
+// A damaged file is told at the start and never written: the defaults saved over it would replace
+// the user's values. The values set stay in memory.
+TEST(Startup, ExpertValuesLoadFromTheirFileAndADamagedFileLeavesTheDefaultsAndIsNeverWritten) {
     CAppTestContext test;
     test.WriteDataFiles();
     const std::filesystem::path file = test.Paths().GetDataFolder() / "TERVAK.xp";
@@ -154,21 +157,26 @@ TEST(Startup, ExpertValuesLoadFromTheirFileAndADamagedFileLeavesTheDefaultsAndIs
         auto app = StartApp(test);
         EXPECT_EQ(app->GetExpert(), stored);
         EXPECT_EQ(DocumentOf(*app).GetExpert(), stored); // the new project copies them
+        EXPECT_FALSE(app->HasUnsavedDataFile());
     }
 
     const Bytes damaged{1, 2, 3};
     WriteAll(file, damaged);
     auto app = StartApp(test);
     EXPECT_EQ(app->GetExpert(), CExpert());
-    EXPECT_TRUE(test.Messages().empty());
+    EXPECT_EQ(test.Messages(),
+              std::vector<std::string>{"Kan ikke lese ekspertverdier (" + file.string() +
+                                       "): filen slutter for tidlig. TERVAK lagrer ikke ekspertverdiene før "
+                                       "programmet startes igjen med en ekspertverdifil som kan leses."});
+    EXPECT_TRUE(app->HasUnsavedDataFile());
     app->GetExpert().Set(ExpertValue::AirVelocity, 0.2f);
-    EXPECT_EQ(app->SaveExpertValues(), 1);
-    EXPECT_EQ(ReadAll(file.string() + ".bak"), damaged);
-    const Bytes savedBytes = ReadAll(file);
-    CArchive saved(savedBytes, test.App().State<CClassRegistry>());
-    CExpert reread;
-    reread.Serialize(saved);
-    EXPECT_EQ(reread, app->GetExpert());
+    EXPECT_EQ(app->SaveExpertValues(), 0);
+    ASSERT_EQ(test.Messages().size(), 2u);
+    EXPECT_EQ(test.Messages().back(), "Ekspertverdiene lagres ikke: ekspertverdifilen (" + file.string() +
+                                          ") kunne ikke leses da TERVAK startet.");
+    EXPECT_EQ(app->GetExpert().Get(ExpertValue::AirVelocity), 0.2f);
+    EXPECT_EQ(ReadAll(file), damaged);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bak"));
 }
 
 TEST(Startup, ExpertValuesThatCannotBeSavedSayItAndStayInMemory) {

@@ -112,7 +112,8 @@ TEST(DataPaths, TakesTheMachineWideDataFoldersFromTheirVariable) {
 }
 
 // A data file is read from the user's folder, else from the first machine-wide folder that has
-// it; it is always written to the user's folder.
+// it; it is always written to the user's folder. Its installed copy is found whatever the user's
+// folder holds.
 TEST(DataPaths, FindsADataFileTheUserLacksInTheMachineWideFolders) {
     CTemporaryFolder root;
     const std::filesystem::path home = root.GetPath() / "home";
@@ -131,18 +132,21 @@ TEST(DataPaths, FindsADataFileTheUserLacksInTheMachineWideFolders) {
     struct Case {
         std::filesystem::path name;
         std::filesystem::path found;
+        std::filesystem::path installed;
     };
     const Case cases[] = {
-        {"TERVAK.dat", second / "TERVAK" / "TERVAK.dat"},
-        {"climate.dat", first / "TERVAK" / "climate.dat"},
-        {"TERVAK.xp", paths.GetDataFolder() / "TERVAK.xp"},
-        {"kommunenr.xml", paths.GetDataFolder() / "kommunenr.xml"},
-        {second / "TERVAK" / "nowhere.dat", second / "TERVAK" / "nowhere.dat"},
-        {"", ""},
+        {"TERVAK.dat", second / "TERVAK" / "TERVAK.dat", second / "TERVAK" / "TERVAK.dat"},
+        {"climate.dat", first / "TERVAK" / "climate.dat", first / "TERVAK" / "climate.dat"},
+        {"TERVAK.xp", paths.GetDataFolder() / "TERVAK.xp", second / "TERVAK" / "TERVAK.xp"},
+        {"kommunenr.xml", paths.GetDataFolder() / "kommunenr.xml", ""},
+        {second / "TERVAK" / "nowhere.dat", second / "TERVAK" / "nowhere.dat", ""},
+        {second / "TERVAK" / "TERVAK.dat", second / "TERVAK" / "TERVAK.dat", ""},
+        {"", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(paths.FindDataFile(c.name), c.found);
+        EXPECT_EQ(paths.FindInstalledDataFile(c.name), c.installed);
         EXPECT_EQ(paths.ResolveDataFile(c.name),
                   c.name.is_absolute() || c.name.empty() ? c.name : paths.GetDataFolder() / c.name);
     }
@@ -194,7 +198,8 @@ TEST(DataPaths, TakesTheDocumentsFolderTheUserDirsFileNames) {
         {"below the home folder", "# written by the desktop\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenter\"\n",
          home / "Dokumenter"},
         {"the last line counts, indented",
-         "XDG_DOCUMENTS_DIR=\"$HOME/Mangler\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Mine filer\"", home / "Mine filer"},
+         "XDG_DOCUMENTS_DIR=\"$HOME/Mangler\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Mine filer\"",
+         home / "Mine filer"},
         {"absolute, with escaped quotes",
          "XDG_DOCUMENTS_DIR=\"" + root.GetPath().string() + "/arkiv \\\"B\\\"\"\n", elsewhere},
         {"a folder that is not there", "XDG_DOCUMENTS_DIR=\"$HOME/Mangler\"\n", home},
@@ -212,7 +217,8 @@ TEST(DataPaths, TakesTheDocumentsFolderTheUserDirsFileNames) {
         if (c.file) {
             std::ofstream(config / "user-dirs.dirs") << *c.file;
         }
-        const CDataPaths paths{CEnvironment(Variables{{"HOME", home.string()}, {"XDG_CONFIG_HOME", config.string()}})};
+        const CDataPaths paths{
+            CEnvironment(Variables{{"HOME", home.string()}, {"XDG_CONFIG_HOME", config.string()}})};
         EXPECT_EQ(paths.GetDocumentsFolder(), c.expected);
     }
     EXPECT_EQ(CDataPaths(CEnvironment()).GetDocumentsFolder(), "") << "no home folder: the working folder";

@@ -2,31 +2,23 @@
 // aside; the program's own save is not kept again, and a file someone else changed is told apart.
 #include "platform/ReplacedFileKeeper.h"
 
+#include "WholeFiles.h"
 #include "WithoutFilePrivileges.h"
-#include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace TERVAK_TEST_UNIT {
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using whole_files::Bytes;
+using whole_files::Read;
+using whole_files::Write;
 using Found = CReplacedFileKeeper::Found;
-
-void Write(const std::filesystem::path& path, const Bytes& bytes) {
-    std::string error;
-    ASSERT_TRUE(SaveFileAtomically(path, bytes, error)) << error;
-}
-
-// The file's bytes; none for no file.
-Bytes Read(const std::filesystem::path& path) {
-    std::string error;
-    return ReadFileBytes(path, 1000, error).value_or(Bytes{});
-}
 
 // A file reads when it starts with 'G'.
 CReplacedFileKeeper MakeKeeper() {
@@ -59,7 +51,7 @@ TEST_F(ReplacedFileKeeperTest, KeepsTheFileItReadOnceAndWhatOthersLeftEachTime) 
         Bytes saved;       // what the program's save then writes
     };
     Write(file, g1);
-    keeper.NoteRead(file, g1, 0);
+    keeper.NoteRead(file, g1, 0, true);
     const Step steps[] = {
         {"the file the program read", {}, Found::Read, g1, {}, {'G', 'a'}},
         {"the program's own save", {}, Found::Own, g1, {}, {'G', 'b'}},
@@ -81,42 +73,84 @@ TEST_F(ReplacedFileKeeperTest, KeepsTheFileItReadOnceAndWhatOthersLeftEachTime) 
     }
 }
 
-// What the keeper knew of the path at reading decides whether a file found at the save is the one
-// it could not read or another program's.
-TEST_F(ReplacedFileKeeperTest, TellsTheFileItCouldNotReadFromOneAnotherProgramLeft) {
+// Stand-ins written over a file that did not read would replace it; so would a save where the
+// file is missing while its backup reads, and the next save would then replace that backup. The
+// read decides, and a refused save leaves the folder as it was.
+TEST_F(ReplacedFileKeeperTest, OnlyAFileThatWasReadOrIsMissingWithoutABackupThatReadsMayBeSaved) {
     struct Case {
         const char* what;
-        std::optional<Bytes> read; // the bytes read; none: not readable or missing
-        int cause;                 // why none were read
-        bool readElsewhere;        // at another path (an installed copy)
-        Bytes found;               // at the save
-        Found result;              // what the keeper says it found
-        bool readable;
-        std::filesystem::path copy; // where it went, in the folder
+        std::optional<Bytes> atPath; // before the read; none: no file
+        std::optional<Bytes> backup; // beside it; none: no backup
+        std::optional<Bytes> read;   // the bytes read; none: not readable or missing
+        int cause;                   // why none were read
+        bool taken;
+        bool mayBeSaved;
     };
     const Case cases[] = {
-        {"bytes its reader refused", x, 0, false, x, Found::Unread, false, "TERVAK.dat.bak"},
-        {"a file that could not be read at all", std::nullopt, EACCES, false, x, Found::Unread, false,
-         "TERVAK.dat.bak"},
-        {"one that reads now", std::nullopt, EBUSY, false, g1, Found::Unread, true, "TERVAK-forrige.dat"},
-        {"refused bytes replaced by others", x, 0, false, y, Found::Changed, false, "TERVAK.dat.bak"},
-        {"a file made where there was none", std::nullopt, ENOENT, false, g1, Found::Changed, true,
-         "TERVAK-forrige.dat"},
-        {"a file made beside an installed copy", g1, 0, true, g1, Found::Changed, true, "TERVAK-forrige.dat"},
+        {"a file read and taken", g1, std::nullopt, g1, 0, true, true},
+        {"bytes its reader refused", x, g2, x, 0, false, false},
+        {"a file that could not be read", g1, std::nullopt, std::nullopt, EACCES, false, false},
+        {"a file held too long by another program", g1, std::nullopt, std::nullopt, EBUSY, false, false},
+        {"a file too large", x, std::nullopt, std::nullopt, EFBIG, false, false},
+        {"no file and no backup", std::nullopt, std::nullopt, std::nullopt, ENOENT, false, true},
+        {"no file beside a backup that reads", std::nullopt, g2, std::nullopt, ENOENT, false, false},
+        {"no file beside a backup that does not read", std::nullopt, y, std::nullopt, ENOENT, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CTemporaryFolder fresh;
         const std::filesystem::path path = fresh.GetPath() / "TERVAK.dat";
-        Write(path, c.found);
+        if (c.atPath) {
+            Write(path, *c.atPath);
+        }
+        if (c.backup) {
+            Write(CReplacedFileKeeper::BackupPath(path), *c.backup);
+        }
         CReplacedFileKeeper one = MakeKeeper();
-        one.NoteRead(c.readElsewhere ? fresh.GetPath() / "installert" / "TERVAK.dat" : path, c.read, c.cause);
-        ASSERT_TRUE(one.KeepBeforeSave(path, kept, error)) << error;
-        EXPECT_EQ(kept.found, c.result);
-        EXPECT_EQ(kept.readable, c.readable);
-        EXPECT_EQ(kept.copy, fresh.GetPath() / c.copy);
-        EXPECT_EQ(Read(kept.copy), c.found);
+        EXPECT_TRUE(one.MayBeSaved()) << "before any read";
+        one.NoteRead(path, c.read, c.cause, c.taken);
+        EXPECT_EQ(one.MayBeSaved(), c.mayBeSaved);
+        const auto before = std::distance(std::filesystem::directory_iterator(fresh.GetPath()), {});
+        EXPECT_EQ(one.KeepBeforeSave(path, kept, error), c.mayBeSaved) << error;
+        EXPECT_EQ(kept.notRead, !c.mayBeSaved);
+        if (!c.mayBeSaved) {
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fresh.GetPath()), {}), before);
+        }
+        EXPECT_EQ(Read(path), c.atPath.value_or(Bytes{}));
     }
+}
+
+// A file made where the program found none is another program's, and kept as the backup.
+TEST_F(ReplacedFileKeeperTest, AFileMadeWhereThereWasNoneIsKeptAsAnotherProgramsFile) {
+    keeper.NoteRead(file, std::nullopt, ENOENT, false);
+    Write(file, g1);
+    ASSERT_TRUE(keeper.KeepBeforeSave(file, kept, error)) << error;
+    EXPECT_EQ(kept.found, Found::Changed);
+    EXPECT_TRUE(kept.readable);
+    EXPECT_EQ(kept.copy, backup);
+    EXPECT_EQ(Read(backup), g1);
+}
+
+// A file that cannot be read now (another program took the permission to read it) cannot be
+// copied: the save that would replace it is refused, and it stays as it was.
+TEST_F(ReplacedFileKeeperTest, AFileThatCannotBeReadAtTheSaveIsNotReplaced) {
+    using std::filesystem::perms;
+    Write(file, g1);
+    keeper.NoteRead(file, g1, 0, true);
+    std::filesystem::permissions(folder.GetPath(), perms::others_all, std::filesystem::perm_options::add);
+    std::filesystem::permissions(file, perms::owner_write);
+    {
+        const CWithoutFilePrivileges unprivileged;
+        errno = 0;
+        EXPECT_FALSE(keeper.KeepBeforeSave(file, kept, error));
+        EXPECT_EQ(errno, EACCES);
+    }
+    EXPECT_EQ(kept.readCause, EACCES);
+    EXPECT_TRUE(kept.copy.empty());
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+    EXPECT_EQ(Read(file), g1);
 }
 
 // Nothing a save replaces stands there: no file, or something the save itself refuses.
@@ -124,7 +158,7 @@ TEST_F(ReplacedFileKeeperTest, KeepsNothingWhereNoFileStands) {
     std::filesystem::create_directory(folder.GetPath() / "mappe");
     for (const char* name : {"TERVAK.dat", "mappe"}) {
         SCOPED_TRACE(name);
-        keeper.NoteRead(folder.GetPath() / name, g1, 0);
+        keeper.NoteRead(folder.GetPath() / name, g1, 0, true);
         ASSERT_TRUE(keeper.KeepBeforeSave(folder.GetPath() / name, kept, error)) << error;
         EXPECT_EQ(kept.found, Found::Nothing);
         EXPECT_TRUE(kept.copy.empty());
@@ -156,7 +190,7 @@ TEST_F(ReplacedFileKeeperTest, ABackupThatCannotBeWrittenRefusesTheSaveAndIsName
         std::filesystem::remove_all(backup);
         c.prepare();
         Write(file, g1);
-        keeper.NoteRead(file, g1, 0);
+        keeper.NoteRead(file, g1, 0, true);
         const CWithoutFilePrivileges unprivileged;
         errno = 0;
         EXPECT_FALSE(keeper.KeepBeforeSave(file, kept, error));
@@ -174,26 +208,33 @@ TEST_F(ReplacedFileKeeperTest, ALinkAtTheBackupsPathIsReplacedNotFollowed) {
     Write(unrelated, y);
     std::filesystem::create_symlink(unrelated, backup);
     Write(file, g1);
-    keeper.NoteRead(file, g1, 0);
+    keeper.NoteRead(file, g1, 0, true);
     ASSERT_TRUE(keeper.KeepBeforeSave(file, kept, error)) << error;
     EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(backup)));
     EXPECT_EQ(Read(backup), g1);
     EXPECT_EQ(Read(unrelated), y);
 }
 
+// Another program left a file that does not read: it is copied aside under the first free name,
+// up to ".bak100", and never over a copy; with every name used the save is refused.
 TEST_F(ReplacedFileKeeperTest, CopiesAsideUnderTheFirstFreeNameAndNeverOverOne) {
     Write(file, x);
     Write(aside, y);
-    keeper.NoteRead(file, x, 0);
+    keeper.NoteRead(file, g1, 0, true);
     ASSERT_TRUE(keeper.KeepBeforeSave(file, kept, error)) << error;
     EXPECT_EQ(kept.copy, folder.GetPath() / "TERVAK.dat.bak2");
     EXPECT_EQ(Read(kept.copy), x);
     EXPECT_EQ(Read(aside), y);
-    for (int n = 3; n <= 100; ++n) {
+    for (int n = 3; n <= 99; ++n) {
         Write(folder.GetPath() / ("TERVAK.dat.bak" + std::to_string(n)), y);
     }
+    ASSERT_TRUE(keeper.KeepBeforeSave(file, kept, error)) << error;
+    EXPECT_EQ(kept.copy, folder.GetPath() / "TERVAK.dat.bak100");
+    EXPECT_EQ(Read(kept.copy), x);
+    EXPECT_EQ(Read(folder.GetPath() / "TERVAK.dat.bak99"), y);
     EXPECT_FALSE(keeper.KeepBeforeSave(file, kept, error));
     EXPECT_TRUE(kept.copy.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.GetPath() / "TERVAK.dat.bak101"));
 }
 
 TEST(ReplacedFileKeeper, NamesTheBackupBesideTheFileBeforeItsExtension) {

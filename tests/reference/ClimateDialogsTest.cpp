@@ -1,6 +1,7 @@
 // The two questions about a project's stored climate location, answered by a user in their dialogs.
 #include "reference/ClimateDialogs.h"
 #include "reference/Climate.h"
+#include "reference/ClimateMessage.h"
 #include "reference/NewClimateChangeDlg.h"
 #include "reference/NonExistingNewClimateDlg.h"
 
@@ -128,6 +129,39 @@ TEST_F(ClimateDialogsTest, UnknownLocationOffersEveryLocationOfTheList) {
     EXPECT_EQ(dialog.GetChosenLocation(), list.Find("Tromsø"));
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(test.Help().GetTopics(), std::vector<std::string>{"TERVAK.chm::/html/nonexistingclimate.htm"});
+}
+
+// Either answer that keeps the project's location adds it to the list: while the climate file did
+// not read, and so is not saved, the note under that answer says the location holds only until
+// the program closes.
+TEST_F(ClimateDialogsTest, WhileTheClimateFileIsNotSavedTheQuestionsSaySo) {
+    const auto changed = Location("Bergen", 60.4f, 5.3f);
+    const auto missing = Location("Finse", 60.6f, 7.5f);
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "not saved");
+        if (!saved) {
+            const std::filesystem::path file = test.App().Paths().GetDataFolder() / "climate.dat";
+            database_test::WriteAll(file, Bytes{1, 2, 3});
+            EXPECT_FALSE(list.Load(file, test.Clock(), test.MessageBox()));
+        }
+        const std::string note = saved ? "" : kLocationNotSavedNote;
+        CNewClimateChangeDlg change(test.Ui(), list, *changed);
+        test.Then([&note](CUserDriver& user) {
+            EXPECT_EQ(user.Find(1278).GetWindowText(), note);
+            EXPECT_EQ(user.Find(1278).IsWindowVisible(), !note.empty());
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(change.DoModal(), IDOK);
+        CNonExistingNewClimateDlg unknown(test.Ui(), list, *missing);
+        test.Then([&note](CUserDriver& user) {
+            EXPECT_EQ(user.Find(1277).GetWindowText(),
+                      note.empty() ? "Velges når du vil beholde klimastedet." : note);
+            EXPECT_TRUE(user.Find(1277).IsWindowVisible());
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(unknown.DoModal(), IDOK);
+        EXPECT_EQ(test.Script().Pending(), 0u);
+    }
 }
 
 TEST_F(ClimateDialogsTest, ProjectLoadAsksOnlyAboutALocationThatDiffers) {

@@ -195,6 +195,7 @@ TEST_F(DatabaseFileTest, StoringWritesTheListsAndAFailureKeepsTheOldFile) {
         << error;
     database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
     EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+    ASSERT_FALSE(Messages(test.MessageBox()).empty());
     EXPECT_EQ(Messages(test.MessageBox()).back(),
               "En feil oppsto ved skriving til databasefilen (" + DefaultPath().string() +
                   "): filen brukes av et annet program.");
@@ -318,6 +319,7 @@ TEST_F(DatabaseFileTest, AFileThatDoesNotReadIsNeverWrittenAndTheBackupThatReads
         ExpectDefaultDatabase(database);
         database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
         EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+        ASSERT_FALSE(Messages(fresh.MessageBox()).empty());
         EXPECT_EQ(Messages(fresh.MessageBox()).back(), "Databasen lagres ikke: databasefilen (" +
                                                            path.string() +
                                                            ") kunne ikke leses da TERVAK startet." + advice);
@@ -329,6 +331,36 @@ TEST_F(DatabaseFileTest, AFileThatDoesNotReadIsNeverWrittenAndTheBackupThatReads
         if (c.backup) {
             EXPECT_EQ(ReadAll(backup), *c.backup);
         }
+    }
+}
+
+// The user's database gone from the data folder while its backup reads: the installed database
+// stands in for it until the program closes, and neither an edit's save nor a second start writes
+// the file, so that the backup, the user's own items, is never replaced by the installed ones.
+TEST_F(DatabaseFileTest, AnInstalledDatabaseInPlaceOfAMissingFileBesideABackupIsNeverSaved) {
+    const std::filesystem::path installed = test.Paths().GetMachineDataFolders().front() / "TERVAK.dat";
+    const std::filesystem::path backup = test.Paths().GetDataFolder() / "TERVAK-forrige.dat";
+    std::filesystem::create_directories(installed.parent_path());
+    WriteAll(installed, CDatabase::Store(DefaultLists()));
+    const Bytes own = CDatabase::Store(SampleLists());
+    WriteAll(backup, own);
+    const std::string message = "En feil oppsto ved lesing av databasefilen (" + DefaultPath().string() +
+                                "): filen finnes ikke. Til TERVAK avsluttes brukes den installerte kopien '" +
+                                installed.string() + "'." + kNotWritten + BackupAdvice(backup, DefaultPath());
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const auto before = static_cast<std::ptrdiff_t>(test.MessageBox().GetLog().size());
+        CDatabase database(test.Context());
+        const std::vector<std::string> shown = Messages(test.MessageBox());
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + before, shown.end()),
+                  std::vector<std::string>{message});
+        EXPECT_EQ(database.GetReadFailure(), message);
+        EXPECT_FALSE(database.MaySaveFile());
+        ExpectDefaultDatabase(database); // the installed lists
+        database.GetList(4).push_back(NamedConstruction("Betong", 0, 0.9f));
+        EXPECT_FALSE(database.LoadSaveDatabase(CDatabase::FileAccess::Store));
+        EXPECT_FALSE(std::filesystem::exists(DefaultPath()));
+        EXPECT_EQ(ReadAll(backup), own);
     }
 }
 
@@ -363,8 +395,8 @@ TEST_F(DatabaseFileTest, AFileAnotherProgramChangedIsKeptAsTheBackupAndTheSaveSa
     CAppContext otherContext(test.Clock(), otherMessages, test.Launcher(), settings, test.Paths());
     CDatabase other(otherContext);
     const std::string note = "Filen '" + DefaultPath().string() +
-                             "' er endret av et annet program etter at TERVAK leste eller lagret den. Den er "
-                             "tatt vare på i '" +
+                             "' er endret av et annet program etter at TERVAK leste eller lagret den. "
+                             "Endringene fra det andre programmet finnes nå bare i '" +
                              backup.string() + "'.";
     struct Step {
         CDatabase& saving;

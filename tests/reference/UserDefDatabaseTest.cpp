@@ -64,7 +64,9 @@ TEST_F(UserDefDatabaseTest, TheFileHoldsTenObjectListsAndReadsBackBothClasses) {
     EXPECT_EQ(database.FindItem(7, "betong"), nullptr);
 }
 
-TEST_F(UserDefDatabaseTest, AFileThatDoesNotReadIsKeptAsideBeforeTheNextSave) {
+// Empty lists written over a file that did not read would replace the user's values: the file is
+// told and never written while the database lives.
+TEST_F(UserDefDatabaseTest, AFileThatDoesNotReadIsToldAndNeverWritten) {
     UserDefLists lists;
     lists[0].push_back(UValue("Vegg 1", 0.25f));
     UseFile(lists);
@@ -73,9 +75,18 @@ TEST_F(UserDefDatabaseTest, AFileThatDoesNotReadIsKeptAsideBeforeTheNextSave) {
     WriteAll(FilePath(), damaged);
     CUserDefDatabase database(test.App());
     EXPECT_TRUE(database.GetCategories()[0].empty());
-    EXPECT_TRUE(database.LoadSave(CUserDefDatabase::FileAccess::Store));
-    EXPECT_EQ(ReadAll(FilePath()), Bytes(20, 0));
-    EXPECT_EQ(ReadAll(FilePath().string() + ".bak"), damaged);
+    const std::string path = FilePath().string();
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{"Kan ikke lese egendefinerte verdier (" + path +
+                                       "): filen slutter for tidlig. TERVAK lagrer ikke de egendefinerte "
+                                       "verdiene før programmet startes igjen med en fil med egendefinerte "
+                                       "verdier som kan leses."});
+    EXPECT_FALSE(database.LoadSave(CUserDefDatabase::FileAccess::Store));
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown().back(), "De egendefinerte verdiene lagres ikke: filen med egendefinerte verdier (" +
+                                  path + ") kunne ikke leses da TERVAK startet.");
+    EXPECT_EQ(ReadAll(FilePath()), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
 }
 
 TEST_F(UserDefDatabaseTest, WithoutAPathAnEditStartsByAskingWhereAndCancelWritesNothing) {

@@ -64,6 +64,7 @@ public:
         }
     }
     std::filesystem::path GetResultFolder() const override { return resultFolder; }
+    std::vector<CRunFile> GetRunInputs() const override { return inputs; }
 
     // Steps the registered run as the idle processing does until it ends; the number of calls.
     int StepToEnd() {
@@ -86,6 +87,7 @@ public:
     int openProgress = 0;
     CHeaderSource header;
     std::filesystem::path resultFolder; // empty: the working folder
+    std::vector<CRunFile> inputs;       // the files the run reads
     std::vector<std::string> messages;
     std::vector<MessageIcon> icons;
     std::function<void(const std::string&)> onMessage; // called as each message is shown

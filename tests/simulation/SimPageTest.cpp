@@ -6,6 +6,7 @@
 #include "platform/Executable.h"
 #include "platform/FileIO.h"
 #include "platform/SmallDisk.h"
+#include "platform/WholeFiles.h"
 #include "platform/WithoutFilePrivileges.h"
 #include "results/ResultFile.h"
 
@@ -77,6 +78,7 @@ TEST(SimPageTest, ACancelledRunWritesNothingStartsNoViewerAndRestoresItsMeasures
     run.Start(f.host);
     const int calls = f.host.StepToEnd();
     EXPECT_EQ(calls, 1 + 48);
+    ASSERT_FALSE(f.host.shown.empty());
     EXPECT_EQ(f.host.shown.back(), 50);
     EXPECT_FALSE(Exists(run.GetOutputPath()));
     EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
@@ -98,6 +100,74 @@ TEST(SimPageTest, AResultFileThatCannotBeWrittenIsReportedAndTheRunEndsNormally)
     EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
     EXPECT_EQ(measure.restored, 1);
     EXPECT_EQ(f.host.openProgress, 0);
+}
+
+// A file the run writes that is one it reads (however its path is spelled) would replace it: the
+// run does not start, names both, and leaves the file as it was. Only the files the run writes
+// count: the hourly file only with hourly export on.
+TEST(SimPageTest, ARunThatWouldWriteOverAFileItReadsDoesNotStart) {
+    struct CCase {
+        const char* what;
+        std::string outputPath; // in the project's folder
+        int hourlyExport;
+        std::string hourlyPath;
+        const char* clash; // the written file's name in the message; null: the run starts
+        const char* input; // the file it is, in the message
+    };
+    CRunFixture f;
+    const std::filesystem::path folder = f.Output("prosjekt");
+    const std::filesystem::path project = folder / "hus.tvi";
+    const std::filesystem::path climate = f.Output("klima") / "climate.dat";
+    std::filesystem::create_directories(folder / "timer");
+    std::filesystem::create_directories(climate.parent_path());
+    const whole_files::Bytes projectBytes{'P', 'R', 'O'};
+    const whole_files::Bytes climateBytes{'K', 'L', 'I'};
+    whole_files::Write(project, projectBytes);
+    whole_files::Write(climate, climateBytes);
+    std::filesystem::create_symlink(project, folder / "lenke.tvo");
+    f.host.resultFolder = folder;
+    f.host.inputs = {{"prosjektfilen", project}, {"klimafilen", climate}};
+    const CCase cases[] = {
+        {"the project itself", "hus.tvi", 0, "", "resultatfilen", "prosjektfilen"},
+        {"the project through a link", "lenke.tvo", 0, "", "resultatfilen", "prosjektfilen"},
+        {"the project by a way up and down", (folder / "timer" / ".." / "hus.tvi").string(), 0, "",
+         "resultatfilen", "prosjektfilen"},
+        {"the hourly file on the climate file", "aar.tvo", 1, "../klima/./climate.dat",
+         "tekstfilen med timeverdier", "klimafilen"},
+        {"the climate file's path as an hourly file not written", "aar.tvo", 0, climate.string(), nullptr,
+         ""},
+        {"files of their own", "aar.tvo", 1, "timer.txt", nullptr, ""},
+    };
+    f.AddZone("Stue");
+    CShortYearRun& run = f.AddRun<CShortYearRun>();
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        run.SetOutputPath(c.outputPath);
+        run.SetHourlyExport(c.hourlyExport);
+        run.SetHourlyTextPath(c.hourlyPath);
+        f.host.messages.clear();
+        f.host.icons.clear();
+        run.Start(f.host);
+        if (c.clash == nullptr) {
+            EXPECT_NE(f.host.running, nullptr);
+            f.host.StepToEnd();
+            continue;
+        }
+        EXPECT_EQ(f.host.running, nullptr);
+        EXPECT_EQ(f.host.openProgress, 0);
+        const std::filesystem::path written = c.input == std::string("klimafilen") ? climate : project;
+        const std::string writtenPath =
+            ResolveResultPath(c.hourlyExport != 0 ? c.hourlyPath : c.outputPath, folder);
+        EXPECT_EQ(f.host.messages,
+                  std::vector<std::string>{
+                      "Kjøringen startes ikke: " + std::string(c.clash) + " '" + writtenPath +
+                      "' er den samme filen som " + c.input + " '" + written.string() +
+                      "', som ville blitt skrevet over. Velg et annet navn for " + c.clash + "."});
+        EXPECT_EQ(f.host.icons, std::vector<MessageIcon>{MessageIcon::Warning});
+    }
+    EXPECT_EQ(whole_files::Read(project), projectBytes);
+    EXPECT_EQ(whole_files::Read(climate), climateBytes);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "lenke.tvo"));
 }
 
 // A result that its readers would refuse is not written at all, so the run never seems to have
