@@ -196,7 +196,6 @@ int CZoneConnection::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     const int read = CConstrPage::ReadXml(element, context);
-    KeepPendingLayerUser();
     return read != 0 ? ReadXmlValues(element, context) : 0;
 }
 
@@ -267,7 +266,6 @@ int CZoneConnection::ReadXmlWindow(const XmlElem& element, CXmlReadContext& cont
     }
     data.ownConstruction = name == kOwnValueXml ? 1 : 0;
     SetConstructionData(data);
-    KeepPendingLayerUser();
     return 1;
 }
 
@@ -281,7 +279,6 @@ void CZoneConnection::ReadXmlSideLayers(const XmlElem& element) {
     GetConstructionData(data);
     data.layer = SideLayerNamed(own, LayerTypeList(GetLayerKind()), data.layer, comment);
     SetConstructionData(data);
-    KeepPendingLayerUser();
     SetComment(std::move(comment));
     UsePendingLayer(
         SideLayerNamed(other, LayerTypeList(TwinLayerKind(GetLayerKind())), pendingLayer.layer, twinComment));

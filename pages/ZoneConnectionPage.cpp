@@ -637,7 +637,6 @@ int CZoneConnection::TakeFromPage(CInputPropPage& page) {
         typedTransfer.nonOperatingHours != transfer.nonOperatingHours ||
         typedTransfer.offDays != transfer.offDays || typedTransfer.schedule != transfer.schedule;
     SetConstructionData(data);
-    KeepPendingLayerUser();
     SetTwinLayerSide({outerBefore.layer, own->ownOuter, outerCapacity});
     for (CZoneConnection* side : {this, twin}) {
         if (side == nullptr) {
@@ -655,7 +654,6 @@ int CZoneConnection::TakeFromPage(CInputPropPage& page) {
         twinData.uValue = TakenValue(page, kUValue, constructionInForce, own->uValue, twinData.uValue);
         twinData.ownConstruction = own->ownConstruction;
         twin->SetConstructionData(twinData);
-        twin->KeepPendingLayerUser();
         twin->transfer.direction = 1 - typedTransfer.direction;
         if (ISelectInputView* view = GetDocument() != nullptr ? GetDocument()->GetSelectInputView() : nullptr) {
             view->UpdateElementText(*twin);
