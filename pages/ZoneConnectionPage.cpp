@@ -588,8 +588,9 @@ void CZoneConnection::FillPage(CInputPropPage& page) {
     page.SafeUpdateData(false);
 }
 
-// Both twins take the shared values; this side keeps its inner layer values, the twin takes the
-// outer ones and the opposite direction. Without a twin the outer values stay pending.
+// Both twins take the shared values; this side keeps its inner layer values and its comment, the
+// twin takes the outer ones and the opposite direction. Without a twin the outer values stay
+// pending.
 int CZoneConnection::TakeFromPage(CInputPropPage& page) {
     auto* own = dynamic_cast<CZoneConnectionPage*>(&page);
     if (own == nullptr) {
@@ -638,12 +639,12 @@ int CZoneConnection::TakeFromPage(CInputPropPage& page) {
         typedTransfer.offDays != transfer.offDays || typedTransfer.schedule != transfer.schedule;
     SetConstructionData(data);
     SetTwinLayerSide({outerBefore.layer, own->ownOuter, outerCapacity});
+    SetComment(own->comment);
     for (CZoneConnection* side : {this, twin}) {
         if (side == nullptr) {
             continue;
         }
         side->SetName(own->name);
-        side->SetComment(own->comment);
         side->SetArea(own->area);
         side->SetOpening(typedOpening);
         side->SetTransfer(typedTransfer);
