@@ -272,6 +272,8 @@ private:
     // (TakeListItem); a note on the twin's goes to the twin's comment, which the twin takes once
     // it is made.
     void ReadXmlSideLayers(const XmlElem& element);
+    // The other side's comment read for a measure's copy goes into a note on its own comment.
+    void NoteTwinCommentOfCopy();
     // The layer of list `listIndex` that the file names `name`; `current` when it names the user's
     // own layer or none. A note goes to `comment`.
     CAccLayer* SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,

@@ -23,6 +23,9 @@ namespace {
 // The user's own U-value or layer.
 constexpr std::string_view kOwnValueXml = "egendefinert";
 
+constexpr const char* kCopyTwinCommentNote =
+    "<Importmelding: Kommentaren til den andre siden (comment2) hører ikke til en kopi i et tiltak: %s>";
+
 // The words of the types, and the lists a read type selects: the reader takes the
 // intermediate-floor constructions of type 6 for ceilings and floors alike.
 struct CTypeWord {
@@ -222,6 +225,7 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
     }
     facing = ReadXmlString(element, "facing");
     twinComment = ReadXmlString(element, "comment2");
+    NoteTwinCommentOfCopy();
     opening.alwaysOpen = ReadXmlLowerString(element, "always_open") == "true" ? 1 : 0;
     const bool bad =
         ReadNumber(context, element, "opening_area", opening.area, kOpeningAreaRange.maximum) == 0 ||
@@ -283,6 +287,17 @@ void CZoneConnection::ReadXmlSideLayers(const XmlElem& element) {
     UsePendingLayer(
         SideLayerNamed(other, LayerTypeList(TwinLayerKind(GetLayerKind())), pendingLayer.layer, twinComment));
     pendingLayer.ownLayer = other == kOwnValueXml ? 1 : 0;
+}
+
+// A measure's copy makes no twin to give the other side's comment to, and its partner copy
+// stands for itself with its own comment: the copy keeps the text in a note of its own comment.
+void CZoneConnection::NoteTwinCommentOfCopy() {
+    if (!IsMeasureCopy() || twinComment.empty()) {
+        return;
+    }
+    const std::string comment = GetComment();
+    SetComment(comment + (comment.empty() ? "" : "\r\n") +
+               FormatString(kCopyTwinCommentNote, std::exchange(twinComment, {}).c_str()));
 }
 
 CAccLayer* CZoneConnection::SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,
