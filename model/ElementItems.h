@@ -82,7 +82,8 @@ template <class Item> void StoreItem(CArchive& ar, Item* item) {
 
 // Reads the item stored with `user` into `temporary` and answers the installed item of list
 // `listIndex` it stands for; null for the placeholder. A stored item whose type belongs to another
-// list is taken by TakeListItem, without a question: the database has no place for it.
+// list is taken by TakeListItem, without a question: the database has no place for it. A question
+// names `user`, a side of a zone connection as "<name> (<its zone>)".
 CDatabaseItem* ResolveStoredItem(CDatabase& database, CArchive& ar, CInputPage& user, int listIndex,
                                  std::unique_ptr<CDatabaseItem> temporary);
 
