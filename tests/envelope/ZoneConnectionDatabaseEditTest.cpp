@@ -22,9 +22,6 @@ using namespace envelope_test;
 
 namespace {
 
-constexpr int kWallLayers = 1;
-constexpr int kCeilingLayers = 2;
-constexpr int kFloorLayers = 3;
 constexpr int kFacades = 4;
 
 // An item by its place in the database's lists, which an edit that only appends keeps.
@@ -40,23 +37,20 @@ struct CPlace {
 struct CEditedConnections : CConnectionFixture {
     CEditedConnections()
         : measure(project.AddChild(std::make_unique<CTestMeasure>(&document, &project), -1)) {
-        Add(kCeilingLayers, 1, "Gipshimling");
-        Add(kFloorLayers, 2, "Parkett");
+        AddLayer(kCeilingLayers, 1, "Gipshimling");
+        AddLayer(kFloorLayers, 2, "Parkett");
         CZoneConnection& wall = Insert("Vegg");
         wall.SetDatabaseItem(Item(kWallLayers, "Betong"));
         CZoneConnection& floor = Insert("Gulv");
         floor.SetType(CZoneConnection::kFloor);
         floor.SetDatabaseItem(Item(kFloorLayers, "Parkett"));
         floor.GetTwin()->SetDatabaseItem(Item(kCeilingLayers, "Gipshimling"));
-        Insert("Vindu", &b).SetType(CZoneConnection::kWindow);
+        CZoneConnection& window = Insert("Vindu", &b);
+        window.SetType(CZoneConnection::kWindow);
+        window.GetTwin()->SetDatabaseItem(Item(kWallLayers, "Betong"));
         auto* floorCopy = static_cast<CZoneConnection*>(floor.Clone(&measure, 1, 0, 1));
         auto* ceilingCopy = static_cast<CZoneConnection*>(floor.GetTwin()->Clone(&measure, 1, 0, 1));
         floorCopy->SetTwin(ceilingCopy);
-    }
-    void Add(int listIndex, int layerType, const char* name) {
-        auto layer = std::make_unique<CAccLayer>(layerType);
-        layer->SetName(name);
-        database->GetList(listIndex).push_back(std::move(layer));
     }
     std::vector<CZoneConnection*> Sides() const {
         std::vector<CZoneConnection*> sides;
@@ -150,13 +144,7 @@ const CStep kSteps[] = {
     {"saved and reopened",
      [](CEditedConnections& f) {
          CConnectionFixture g;
-         const CClassRegistry registry = ConnectionRegistry();
-         const Bytes bytes = Store(f.project);
-         CArchive ar(bytes, registry);
-         ar.SetContext(&g.test.Context());
-         std::unique_ptr<CObject> loaded = ar.ReadObject(&CInputPage::runtimeClass);
-         g.document.SetProject(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(loaded.release())));
-         g.document.GetProject()->ResolveLinks();
+         LoadProject(f, g);
          EXPECT_TRUE(g.document.GetMessages().empty());
          std::vector<CInputPage*> zones;
          static_cast<CProject*>(g.document.GetProject())->GetZones(zones);

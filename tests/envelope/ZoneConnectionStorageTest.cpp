@@ -57,13 +57,6 @@ std::vector<CInputPage*> Zones(CSimpleDocument& document) {
     return zones;
 }
 
-// The project of `f` stored and loaded as a whole, its links resolved by the document.
-void LoadProject(CConnectionFixture& f, CConnectionFixture& g) {
-    std::unique_ptr<CObject> loaded = Load(g, Store(f.project));
-    g.document.SetProject(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(loaded.release())));
-    g.document.GetProject()->ResolveLinks();
-}
-
 // `source` stored on its own and read into a new connection for `g`; with `selfPartner` its stored
 // partner number is its own pairing number.
 std::unique_ptr<CZoneConnection> Reloaded(CConnectionFixture& g, CZoneConnection& source, bool selfPartner) {
@@ -382,13 +375,7 @@ TEST(ZoneConnectionStorage, MeasureCopiesStandEachForItselfInEveryFormat) {
     EXPECT_EQ(CConnectionFixture::ConnectionsOf(f.b).size(), 1u);
 
     CConnectionFixture g;
-    const CClassRegistry registry = ConnectionRegistry();
-    const Bytes bytes = Store(f.project);
-    CArchive ar(bytes, registry);
-    ar.SetContext(&g.test.Context());
-    std::unique_ptr<CObject> loaded = ar.ReadObject(&CInputPage::runtimeClass);
-    g.document.SetProject(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(loaded.release())));
-    g.document.GetProject()->ResolveLinks();
+    LoadProject(f, g);
     std::vector<CInputPage*> measures;
     static_cast<CProject*>(g.document.GetProject())->GetMeasures(measures);
     ASSERT_EQ(measures.size(), 1u);
