@@ -9,6 +9,7 @@
 #include "reference/Construction.h"
 #include "reference/DatabaseTestSupport.h"
 #include "reference/WindowType.h"
+#include "xml/XmlElem.h"
 
 #include <gtest/gtest.h>
 
