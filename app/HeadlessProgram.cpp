@@ -138,14 +138,6 @@ std::string JoinTexts(const std::vector<std::string>& texts, std::string_view fa
     return joined.empty() ? std::string(fallback) : joined;
 }
 
-// Whether another program holds the file at `path` open and locked, as the program does the
-// project it has open.
-bool IsHeldElsewhere(const std::string& path) {
-    CFileLock lock;
-    std::string error;
-    return lock.TryLock(path, CFileLock::Mode::Shared, error) == CFileLock::Result::Busy;
-}
-
 // The name a new element of `type` takes when it is a run; empty for the other kinds. The element
 // is made in a project of its own, which nothing else sees.
 std::string DefaultRunName(const CElementCreators& creators, int type) {
@@ -300,7 +292,7 @@ bool CHeadlessProgram::Open(const std::string& path) {
     }
     const bool xml = IsXmlPath(inputPath);
     if (questions != nullptr) {
-        questions->SetHeldElsewhere(!xml && IsHeldElsewhere(inputPath));
+        questions->SetHeldElsewhere(!xml && CFileLock::IsHeldElsewhere(inputPath));
     }
     messageBox.Hold();
     if (xml ? Document().ImportXml(inputPath) : Document().OnOpenDocument(inputPath)) {

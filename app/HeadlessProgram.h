@@ -43,8 +43,8 @@ public:
     bool Open(const std::string& path);
     // "cannot open PATH: reason" or "cannot read PATH: reason" after a failed Open; a question of
     // the load adds " (<question> <its answers> Ubesvart: <how to go on>)", for an item the
-    // database lacks with " Brukes i: <element>." before "Ubesvart"; how to go on depends on
-    // whether the program has the project open.
+    // database lacks with " Brukes i: <element>." before "Ubesvart" (a zone connection's side as
+    // "<element> (<zone>)"); how to go on depends on whether the program has the project open.
     const std::string& OpenFailure() const { return openFailure; }
     // The project's first run element named `name`; null when there is none.
     CSimPage* FindRun(const std::string& name) const;

@@ -8,6 +8,7 @@
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "platform/DataPaths.h"
+#include "platform/FileLock.h"
 #include "platform/Numbers.h"
 #include "simulation/OlderRunRecords.h"
 #include "ui/FileDialogs.h"
@@ -92,9 +93,12 @@ bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     const bool readsOnly = app.Context().State<CProgramFlags>().readsOnly != 0;
+    // A file that may not be written may be held by another copy all the same.
+    const bool inUse =
+        opened.IsReadOnly() && (!opened.IsWriteProtected() || CFileLock::IsHeldElsewhere(path));
     if (opened.IsWriteProtected() && !readsOnly) {
         ShowMessage(FormatString(kWriteProtectedOpened, path.c_str()));
-    } else if (opened.IsReadOnly() && !opened.IsWriteProtected()) {
+    } else if (inUse) {
         ShowMessage(FormatString(readsOnly ? kInUseRead : kInUseOpened, path.c_str()));
     }
     return LoadProjectFile(std::move(opened));

@@ -5,12 +5,10 @@
 
 MessageAnswer CUnattendedMessageBox::Show(const std::string& text, const std::string& caption,
                                           MessageButtons buttons, MessageIcon icon) {
-    std::string line = text;
-    std::replace(line.begin(), line.end(), '\n', ' ');
     if (holding) {
-        held.push_back({caption, std::move(line)});
+        held.push_back({caption, text});
     } else {
-        out << caption << ": " << line << '\n' << std::flush;
+        out << caption << ": " << text << '\n' << std::flush;
     }
     if (icon == MessageIcon::Warning || icon == MessageIcon::Error) {
         metError = true;
@@ -30,6 +28,7 @@ void CUnattendedMessageBox::WriteHeld() {
 std::vector<std::string> CUnattendedMessageBox::TakeHeld() {
     std::vector<std::string> texts;
     for (CLine& line : held) {
+        std::replace(line.text.begin(), line.text.end(), '\n', ' ');
         texts.push_back(std::move(line.text));
     }
     held.clear();

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// Writes each box as one line ("TERVAK: <text>", line breaks of the text as spaces) to `out`
+// Writes each box ("TERVAK: <text>", with the text's line breaks: a list stays a list) to `out`
 // and answers with its default button, the first of its set. A box with a warning or error icon
-// counts as an error the run met. While held, the lines are kept instead, so that a caller may
-// still decide whether they are written or become the reason of its own message.
+// counts as an error the run met. While held, the boxes are kept instead, so that a caller may
+// still decide whether they are written or become the reason of its own message, a single line.
 class CUnattendedMessageBox : public IMessageBox {
 public:
     explicit CUnattendedMessageBox(std::ostream& out) : out(out) {}
@@ -23,7 +23,8 @@ public:
     void Hold() { holding = true; }
     // Writes the kept boxes and ends holding.
     void WriteHeld();
-    // The kept boxes' texts (one line each, without the caption); ends holding, writes nothing.
+    // The kept boxes' texts (one line each, line breaks as spaces, without the caption); ends
+    // holding, writes nothing.
     std::vector<std::string> TakeHeld();
 
 private:

@@ -207,6 +207,16 @@ CInputPage* CConstrPage::RebindDatabaseItem(CDatabaseItem* item) {
     return nullptr;
 }
 
+bool CConstrPage::HoldsItem(const CDatabaseItem& item) const {
+    return data.layer == &item || data.construction == &item;
+}
+
+bool CConstrPage::RepointItems(CDatabaseItem& item) {
+    const bool layer = Repoint(data.layer, item);
+    const bool construction = Repoint(data.construction, item);
+    return layer || construction;
+}
+
 int CConstrPage::Validate(CErrorList& errors, int mode) {
     int reported = ReportIf(data.ownConstruction == 0 && data.construction == nullptr, *this, errors,
                             EnvelopeMessage::kNoConstruction);

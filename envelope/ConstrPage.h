@@ -128,6 +128,8 @@ public:
     void SetDatabaseItem(CDatabaseItem* item) override;
     // The same without user lists and without marking; null for an item of another kind.
     CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    // The layer or the construction item.
+    bool HoldsItem(const CDatabaseItem& item) const override;
 
     // A construction and a layer must be chosen unless typed; then the children's checks.
     int Validate(CErrorList& errors, int mode) override;
@@ -325,6 +327,9 @@ protected:
     void SetSurfaceResistance(float value) { surfaceResistance = value; } // [m²K/W]
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);
+    // After a database edit the layer and the construction each take the replacement of the item
+    // they held (Repoint, ElementItems.h): true when either did.
+    bool RepointItems(CDatabaseItem& item);
 
 private:
     // The inputs a measure swaps.

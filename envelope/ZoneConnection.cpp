@@ -86,7 +86,6 @@ CZoneConnection::CZoneConnection(CZoneConnection& partner)
     data.heatCapacity = own.heatCapacity;
     SetConstructionData(data);
     SetPendingLayer(partner.GetLayerSide());
-    KeepPendingLayerUser();
     opening = partner.opening;
     transfer = partner.transfer;
     transfer.direction = 1 - partner.transfer.direction;
@@ -266,7 +265,6 @@ void CZoneConnection::SetTwinLayerSide(const CLayerSide& side) {
     data.ownLayer = side.ownLayer;
     data.heatCapacity = side.heatCapacity;
     twin->SetConstructionData(data);
-    twin->KeepPendingLayerUser();
 }
 
 bool CZoneConnection::IsMeasureCopy() const {
@@ -281,24 +279,8 @@ void CZoneConnection::UseWindowType(CWindowType* item) {
     Relink(*this, windowType, item);
 }
 
-// The pending layer may be the same item as this side's own layer, and an element is on a user
-// list once: it stays on it while either link holds the item.
 void CZoneConnection::UsePendingLayer(CAccLayer* item) {
-    CAccLayer* old = pendingLayer.layer;
-    if (old == item) {
-        return;
-    }
-    pendingLayer.layer = item;
-    if (old != nullptr && old != GetLayerSide().layer) {
-        old->RemoveUser(this);
-    }
-    KeepPendingLayerUser();
-}
-
-void CZoneConnection::KeepPendingLayerUser() {
-    if (pendingLayer.layer != nullptr) {
-        pendingLayer.layer->AddUser(this);
-    }
+    Relink(*this, pendingLayer.layer, item);
 }
 
 void CZoneConnection::SetPendingLayer(const CLayerSide& side) {
@@ -316,13 +298,21 @@ void CZoneConnection::SetDatabaseItem(CDatabaseItem* item) {
         return;
     }
     CConstrPage::SetDatabaseItem(item);
-    KeepPendingLayerUser();
 }
 
+// The own and the pending layer may be items of one list, or one item: each link takes the
+// replacement of the item it held, not of any item of its class.
 CInputPage* CZoneConnection::RebindDatabaseItem(CDatabaseItem* item) {
-    if (auto* glazing = dynamic_cast<CWindowType*>(item)) {
-        windowType = glazing;
-        return this;
+    if (item == nullptr) {
+        return nullptr;
     }
-    return CConstrPage::RebindDatabaseItem(item);
+    const bool own = RepointItems(*item);
+    const bool pending = Repoint(pendingLayer.layer, *item);
+    const bool glazing = Repoint(windowType, *item);
+    return own || pending || glazing ? this : nullptr;
+}
+
+// The pending layer may be the same item as this side's own layer.
+bool CZoneConnection::HoldsItem(const CDatabaseItem& item) const {
+    return pendingLayer.layer == &item || CConstrPage::HoldsItem(item);
 }

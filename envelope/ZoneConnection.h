@@ -132,7 +132,9 @@ public:
     void SetTransfer(const CTransfer& values) { transfer = values; }
 
     void SetDatabaseItem(CDatabaseItem* item) override;
+    // After a database edit each link takes the replacement of the item it held.
     CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    bool HoldsItem(const CDatabaseItem& item) const override;
 
     // Page exchange (pages/ZoneConnectionPage.cpp): the page shows a copy of the values; taking it back
     // fails (0) when the page refuses its values.
@@ -234,8 +236,6 @@ private:
     // else that list's first item takes its place. A reader passes its own context: an element
     // read from an archive has no document yet.
     void KeepPendingLayerInTwinList(CAppContext* context);
-    // Back on the pending layer's user list after the base replaced this side's own layer.
-    void KeepPendingLayerUser();
     void SetPendingLayer(const CLayerSide& side);
     int DrawPairingNumber();
 
@@ -272,6 +272,8 @@ private:
     // (TakeListItem); a note on the twin's goes to the twin's comment, which the twin takes once
     // it is made.
     void ReadXmlSideLayers(const XmlElem& element);
+    // The other side's comment read for a measure's copy goes into a note on its own comment.
+    void NoteTwinCommentOfCopy();
     // The layer of list `listIndex` that the file names `name`; `current` when it names the user's
     // own layer or none. A note goes to `comment`.
     CAccLayer* SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,

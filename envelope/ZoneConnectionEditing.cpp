@@ -72,7 +72,6 @@ CInputPage* CZoneConnection::CloneInto(IElementDocument* newDocument, CInputPage
 // other zone as the source's twin does.
 void CZoneConnection::CopyConnectionTo(CZoneConnection& copy) const {
     CopyConstructionTo(copy);
-    copy.KeepPendingLayerUser();
     copy.type = type;
     copy.UseWindowType(windowType);
     copy.opening = opening;

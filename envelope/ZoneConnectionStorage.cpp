@@ -32,7 +32,6 @@ void CZoneConnection::Serialize(CArchive& ar) {
         return;
     }
     CConstrPage::Serialize(ar);
-    KeepPendingLayerUser();
     SerializeValues(ar, pairingNumber, partnerNumber, type, opening.area, opening.height, opening.percentOpen,
                     transfer.infiltration, transfer.overflow, transfer.direction, transfer.operatingHours,
                     transfer.nonOperatingHours, transfer.offDays, opening.alwaysOpen);
@@ -76,7 +75,6 @@ void CZoneConnection::LoadLegacy(CArchive& ar) {
         data.uValue = windowU;
         SetConstructionData(data);
     }
-    KeepPendingLayerUser();
     KeepPendingLayerInTwinList(ar.GetContext());
     twin = nullptr;
 }
@@ -121,7 +119,6 @@ void CZoneConnection::WriteText(std::string& text) {
 
 bool CZoneConnection::ReadText(std::string_view& text) {
     const bool read = CConstrPage::ReadText(text);
-    KeepPendingLayerUser();
     return read && ReadTextValues(text);
 }
 

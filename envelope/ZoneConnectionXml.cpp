@@ -23,6 +23,9 @@ namespace {
 // The user's own U-value or layer.
 constexpr std::string_view kOwnValueXml = "egendefinert";
 
+constexpr const char* kCopyTwinCommentNote =
+    "<Importmelding: Kommentaren til den andre siden (comment2) hører ikke til en kopi i et tiltak: %s>";
+
 // The words of the types, and the lists a read type selects: the reader takes the
 // intermediate-floor constructions of type 6 for ceilings and floors alike.
 struct CTypeWord {
@@ -196,7 +199,6 @@ int CZoneConnection::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     const int read = CConstrPage::ReadXml(element, context);
-    KeepPendingLayerUser();
     return read != 0 ? ReadXmlValues(element, context) : 0;
 }
 
@@ -223,6 +225,7 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
     }
     facing = ReadXmlString(element, "facing");
     twinComment = ReadXmlString(element, "comment2");
+    NoteTwinCommentOfCopy();
     opening.alwaysOpen = ReadXmlLowerString(element, "always_open") == "true" ? 1 : 0;
     const bool bad =
         ReadNumber(context, element, "opening_area", opening.area, kOpeningAreaRange.maximum) == 0 ||
@@ -267,7 +270,6 @@ int CZoneConnection::ReadXmlWindow(const XmlElem& element, CXmlReadContext& cont
     }
     data.ownConstruction = name == kOwnValueXml ? 1 : 0;
     SetConstructionData(data);
-    KeepPendingLayerUser();
     return 1;
 }
 
@@ -281,11 +283,21 @@ void CZoneConnection::ReadXmlSideLayers(const XmlElem& element) {
     GetConstructionData(data);
     data.layer = SideLayerNamed(own, LayerTypeList(GetLayerKind()), data.layer, comment);
     SetConstructionData(data);
-    KeepPendingLayerUser();
     SetComment(std::move(comment));
     UsePendingLayer(
         SideLayerNamed(other, LayerTypeList(TwinLayerKind(GetLayerKind())), pendingLayer.layer, twinComment));
     pendingLayer.ownLayer = other == kOwnValueXml ? 1 : 0;
+}
+
+// A measure's copy makes no twin to give the other side's comment to, and its partner copy
+// stands for itself with its own comment: the copy keeps the text in a note of its own comment.
+void CZoneConnection::NoteTwinCommentOfCopy() {
+    if (!IsMeasureCopy() || twinComment.empty()) {
+        return;
+    }
+    const std::string comment = GetComment();
+    SetComment(comment + (comment.empty() ? "" : "\r\n") +
+               FormatString(kCopyTwinCommentNote, std::exchange(twinComment, {}).c_str()));
 }
 
 CAccLayer* CZoneConnection::SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,

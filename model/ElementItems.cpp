@@ -1,6 +1,8 @@
 // model/ElementItems.cpp: what readers give an element for a stored item that its list lacks.
 #include "model/ElementItems.h"
 
+#include "model/ElementType.h"
+#include "model/LoadingHolder.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -13,6 +15,18 @@ constexpr const char* kNotInListNote =
 
 // Names come from files: a note quotes at most an item name's length of them.
 constexpr std::size_t kMostQuotedLetters = 255;
+
+// The element a question about its item names: the two sides of a zone connection share one name,
+// so a side read into a zone is named with it.
+std::string QuestionName(const CArchive& ar, const CInputPage& user) {
+    const CInputPage* holder =
+        ar.GetContext() != nullptr ? ar.GetContext()->State<CLoadingHolder>().element : nullptr;
+    if (user.GetType() != ElementType::ZoneConnection || holder == nullptr ||
+        holder->GetType() != ElementType::Zone) {
+        return user.GetNameText();
+    }
+    return user.GetNameText() + " (" + holder->GetNameText() + ")";
+}
 
 } // namespace
 
@@ -53,5 +67,5 @@ CDatabaseItem* ResolveStoredItem(CDatabase& database, CArchive& ar, CInputPage& 
         user.SetComment(std::move(comment));
         return taken;
     }
-    return database.ResolveReadItem(listIndex, std::move(temporary), user.GetNameText());
+    return database.ResolveReadItem(listIndex, std::move(temporary), QuestionName(ar, user));
 }

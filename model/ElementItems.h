@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 // List `listIndex` of the context's database; null without a context or without the list.
 inline const DatabaseItemList* ItemListOf(CAppContext* context, int listIndex) {
@@ -39,18 +40,35 @@ bool IsInList(CAppContext* context, int listIndex, const CDatabaseItem* item);
 // that takes it) gets an import note naming both. Null without the list or with an empty one.
 CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name, std::string& comment);
 
-// `user` leaves the user list of the item it had in `link` and joins that of `item`.
+// How an element holds an item in a link: it is on the item's user list once while any of its
+// links holds the item (CInputPage::HoldsItem), and a database edit re-points each link by the
+// item that link held.
+
+// `link` takes `item`: `user` leaves the user list of the item `link` had unless another of its
+// links still holds that item, and joins that of `item`.
 template <class Item> void Relink(CInputPage& user, Item*& link, Item* item) {
     if (link == item) {
         return;
     }
-    if (link != nullptr) {
-        link->RemoveUser(&user);
+    Item* old = std::exchange(link, item);
+    if (old != nullptr && !user.HoldsItem(*old)) {
+        old->RemoveUser(&user);
     }
-    link = item;
-    if (link != nullptr) {
-        link->AddUser(&user);
+    if (item != nullptr) {
+        item->AddUser(&user);
     }
+}
+
+// After a database edit: `link` takes `item` when it held the item `item` replaced
+// (CDatabaseItem::GetReplacedItem), without user-list changes, for `item` took over the users.
+// True when it did.
+template <class Item> bool Repoint(Item*& link, CDatabaseItem& item) {
+    auto* replacement = dynamic_cast<Item*>(&item);
+    if (replacement == nullptr || item.GetReplacedItem() == nullptr || link != item.GetReplacedItem()) {
+        return false;
+    }
+    link = replacement;
+    return true;
 }
 
 // The item stored by value, or a default item of its class under the placeholder name.
@@ -64,7 +82,8 @@ template <class Item> void StoreItem(CArchive& ar, Item* item) {
 
 // Reads the item stored with `user` into `temporary` and answers the installed item of list
 // `listIndex` it stands for; null for the placeholder. A stored item whose type belongs to another
-// list is taken by TakeListItem, without a question: the database has no place for it.
+// list is taken by TakeListItem, without a question: the database has no place for it. A question
+// names `user`, a side of a zone connection as "<name> (<its zone>)".
 CDatabaseItem* ResolveStoredItem(CDatabase& database, CArchive& ar, CInputPage& user, int listIndex,
                                  std::unique_ptr<CDatabaseItem> temporary);
 

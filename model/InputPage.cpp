@@ -350,6 +350,10 @@ CInputPage* CInputPage::RebindDatabaseItem(CDatabaseItem*) {
     return nullptr;
 }
 
+bool CInputPage::HoldsItem(const CDatabaseItem&) const {
+    return false;
+}
+
 void CInputPage::MarkDocumentModified() {
     if (document != nullptr) {
         document->SetModifiedFlag();

@@ -194,6 +194,11 @@ public:
     virtual CInputPage* FindConnectionPartner(CZoneConnection& connection);
     virtual void SetDatabaseItem(CDatabaseItem* item);
     virtual CInputPage* RebindDatabaseItem(CDatabaseItem* item);
+    // Whether one of the element's links holds `item` now. Relink asks it of the item a link
+    // leaves: an element that may hold one item in more than one link (a zone connection's own
+    // and pending layer) stays on the item's user list while another link holds it. Where each
+    // link holds an item of a list of its own the question does not arise: the base answers false.
+    virtual bool HoldsItem(const CDatabaseItem& item) const;
     virtual void FillPage(CInputPropPage& page);
     virtual int TakeFromPage(CInputPropPage& page);
     // Run hooks: every run hands itself through the interface of what elements read of a run,

@@ -3,6 +3,7 @@
 
 #include "model/ElementDocument.h"
 #include "model/ElementType.h"
+#include "model/LoadingHolder.h"
 #include "platform/Archive.h"
 
 #include <cstdint>
@@ -70,7 +71,10 @@ void CInputPage::LoadBasePart(CArchive& ar) {
         break;
     }
     std::vector<std::unique_ptr<CInputPage>> loaded;
-    SerializeObList(ar, loaded);
+    {
+        const CLoadingHolderScope holding(ar, *this);
+        SerializeObList(ar, loaded);
+    }
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         loaded[i]->parent = this;
         loaded[i]->placeHint = i;

@@ -588,8 +588,9 @@ void CZoneConnection::FillPage(CInputPropPage& page) {
     page.SafeUpdateData(false);
 }
 
-// Both twins take the shared values; this side keeps its inner layer values, the twin takes the
-// outer ones and the opposite direction. Without a twin the outer values stay pending.
+// Both twins take the shared values; this side keeps its inner layer values and its comment, the
+// twin takes the outer ones and the opposite direction. Without a twin the outer values stay
+// pending.
 int CZoneConnection::TakeFromPage(CInputPropPage& page) {
     auto* own = dynamic_cast<CZoneConnectionPage*>(&page);
     if (own == nullptr) {
@@ -637,14 +638,13 @@ int CZoneConnection::TakeFromPage(CInputPropPage& page) {
         typedTransfer.nonOperatingHours != transfer.nonOperatingHours ||
         typedTransfer.offDays != transfer.offDays || typedTransfer.schedule != transfer.schedule;
     SetConstructionData(data);
-    KeepPendingLayerUser();
     SetTwinLayerSide({outerBefore.layer, own->ownOuter, outerCapacity});
+    SetComment(own->comment);
     for (CZoneConnection* side : {this, twin}) {
         if (side == nullptr) {
             continue;
         }
         side->SetName(own->name);
-        side->SetComment(own->comment);
         side->SetArea(own->area);
         side->SetOpening(typedOpening);
         side->SetTransfer(typedTransfer);
@@ -655,7 +655,6 @@ int CZoneConnection::TakeFromPage(CInputPropPage& page) {
         twinData.uValue = TakenValue(page, kUValue, constructionInForce, own->uValue, twinData.uValue);
         twinData.ownConstruction = own->ownConstruction;
         twin->SetConstructionData(twinData);
-        twin->KeepPendingLayerUser();
         twin->transfer.direction = 1 - typedTransfer.direction;
         if (ISelectInputView* view = GetDocument() != nullptr ? GetDocument()->GetSelectInputView() : nullptr) {
             view->UpdateElementText(*twin);

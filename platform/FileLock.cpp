@@ -95,3 +95,9 @@ CFileLock::Result CFileLock::TryLock(const std::filesystem::path& path, Mode mod
     }
     return Result::Locked;
 }
+
+bool CFileLock::IsHeldElsewhere(const std::filesystem::path& path) {
+    CFileLock probe;
+    std::string error;
+    return probe.TryLock(path, Mode::Shared, error) == Result::Busy;
+}

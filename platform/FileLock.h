@@ -30,6 +30,9 @@ public:
     Result TryLock(const std::filesystem::path& path, Mode mode, std::string& error);
     // Releases the lock and closes the file.
     void Unlock();
+    // Whether another opening holds a lock on the file at `path` that keeps out a shared one, as
+    // a program holds the project it has open; also for a file that may not be written.
+    static bool IsHeldElsewhere(const std::filesystem::path& path);
 
     bool IsLocked() const { return descriptor >= 0; }
     // The locked file, positioned at its start after TryLock; -1 when not locked.

@@ -4,6 +4,7 @@
 #include "platform/AppContext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -51,16 +52,19 @@ void CDatabase::CopyItemList(DatabaseItemList& target, const DatabaseItemList& s
     target.clear();
     for (const auto& item : source) {
         target.push_back(item->Clone());
+        target.back()->SetReplacedItem(item.get());
     }
 }
 
 void CDatabase::ReplaceItemList(DatabaseItemList& target, DatabaseItemList& source, bool notify) {
-    target = std::move(source);
+    const DatabaseItemList replaced = std::exchange(target, std::move(source));
     source.clear();
-    if (!notify) {
-        return;
+    if (notify) {
+        for (const auto& item : target) {
+            item->NotifyUsers();
+        }
     }
     for (const auto& item : target) {
-        item->NotifyUsers();
+        item->SetReplacedItem(nullptr);
     }
 }

@@ -72,10 +72,13 @@ public:
     // the questions offer first: the database's item, and adding a missing item (the list's
     // first item for one that does not belong to the list).
     void SetItemQuestions(IDatabaseItemQuestions* questions) { itemQuestions = questions; }
-    // Clears `target`, then appends a clone of every item of `source` (users included).
+    // Clears `target`, then appends a clone of every item of `source` (users included), each
+    // replacing the item it was cloned from (CDatabaseItem::GetReplacedItem).
     static void CopyItemList(DatabaseItemList& target, const DatabaseItemList& source);
     // Clears `target` and moves every item of `source` into it; with `notify`, then offers
-    // each item to its users, head to tail.
+    // each item to its users, head to tail. The items `target` held go only after that, so that
+    // a user finds the links that held the item each new one replaces; the new items then
+    // replace none.
     static void ReplaceItemList(DatabaseItemList& target, DatabaseItemList& source, bool notify);
 
     // The database file (DatabaseFile.cpp)

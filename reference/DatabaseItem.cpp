@@ -74,6 +74,7 @@ std::unique_ptr<CDatabaseItem> CDatabaseItem::Clone() const {
 std::unique_ptr<CDatabaseItem> CDatabaseItem::CopyOrClone() const {
     auto copy = Clone();
     copy->users.Clear();
+    copy->replaced = nullptr;
     return copy;
 }
 

@@ -47,6 +47,11 @@ public:
     virtual int GetUserCount() const;
     // Offers this item to every user (CInputPage::RebindDatabaseItem), in registration order.
     virtual void NotifyUsers();
+    // While a database edit is installed, the item this working copy takes the place of, whose
+    // users it took over: a user re-points the links that hold that item. Null otherwise. Only
+    // compared, never read through.
+    const CDatabaseItem* GetReplacedItem() const { return replaced; }
+    void SetReplacedItem(const CDatabaseItem* item) { replaced = item; }
 
     // True when no other item of the item's own list (as the context's list table shows it
     // now) carries `newName`; the item itself is skipped, so its own name passes. On a clash,
@@ -61,7 +66,7 @@ public:
     virtual bool IsDifferent(const CDatabaseItem& other) const;
     // A new item with the same name, protected flag, users and values.
     virtual std::unique_ptr<CDatabaseItem> Clone() const;
-    // A new item with the same name, protected flag and values, and no users.
+    // A new item with the same name, protected flag and values, and no users: it replaces none.
     virtual std::unique_ptr<CDatabaseItem> CopyOrClone() const;
 
     // Name and protected flag; loading leaves the item without users.
@@ -74,4 +79,5 @@ private:
 
     // Links: elements using the item; not owned, not stored
     CItemUsers users;
+    const CDatabaseItem* replaced = nullptr; // while an edit is installed; not owned
 };

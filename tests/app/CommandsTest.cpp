@@ -317,7 +317,7 @@ TEST(UnattendedMessageBox, WritesEachBoxAnswersItsDefaultAndNotesErrors) {
         std::ostringstream out;
         CUnattendedMessageBox box(out);
         EXPECT_EQ(box.Show("Kan ikke åpne\nklimafil", "TERVAK", c.buttons, c.icon), c.answer);
-        EXPECT_EQ(out.str(), "TERVAK: Kan ikke åpne klimafil\n");
+        EXPECT_EQ(out.str(), "TERVAK: Kan ikke åpne\nklimafil\n");
         EXPECT_EQ(box.MetError(), c.error);
     }
 }
@@ -330,13 +330,14 @@ TEST(UnattendedMessageBox, HeldBoxesAreWrittenLaterOrHandedBackUnwritten) {
     box.Show("Andre\nlinje", "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
     EXPECT_EQ(out.str(), "");
     box.WriteHeld();
-    EXPECT_EQ(out.str(), "TERVAK: Første\nTERVAK: Andre linje\n");
+    EXPECT_EQ(out.str(), "TERVAK: Første\nTERVAK: Andre\nlinje\n");
 
+    // Handed back, each box is one line: it becomes part of a caller's one-line message.
     box.Hold();
-    box.Show("Feil ved lesing", "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
+    box.Show("Feil ved\nlesing", "TERVAK", MessageButtons::Ok, MessageIcon::Warning);
     EXPECT_EQ(box.TakeHeld(), std::vector<std::string>{"Feil ved lesing"});
     box.Show("Etterpå", "TERVAK", MessageButtons::Ok, MessageIcon::None);
-    EXPECT_EQ(out.str(), "TERVAK: Første\nTERVAK: Andre linje\nTERVAK: Etterpå\n");
+    EXPECT_EQ(out.str(), "TERVAK: Første\nTERVAK: Andre\nlinje\nTERVAK: Etterpå\n");
     EXPECT_TRUE(box.MetError());
 }
 

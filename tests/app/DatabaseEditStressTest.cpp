@@ -150,18 +150,6 @@ protected:
         }
     }
 
-    // Compared only: the pointer may be anything.
-    bool IsDatabaseItem(const void* data) {
-        for (const DatabaseItemList& list : app->GetDatabase()->GetLists()) {
-            for (const auto& item : list) {
-                if (item.get() == data) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
     void RunEditor(const CEditorKind& kind) {
         changed = false;
         listIndex = -1;

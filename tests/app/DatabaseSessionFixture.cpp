@@ -3,6 +3,7 @@
 
 #include "reference/ClimateDatabaseDlg.h"
 #include "reference/ClimateList.h"
+#include "reference/Database.h"
 #include "reference/DatabaseDlg.h"
 #include "reference/NewClimate.h"
 #include "reference/SyntheticOslo.h"
@@ -50,6 +51,17 @@ std::vector<CInputPage*> DatabaseSessionTest::Elements() {
     std::vector<CInputPage*> elements{Document().GetClimate()};
     CollectElements(Project(), elements);
     return elements;
+}
+
+bool DatabaseSessionTest::IsDatabaseItem(const void* data) {
+    for (const DatabaseItemList& list : app->GetDatabase()->GetLists()) {
+        for (const auto& item : list) {
+            if (item.get() == data) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void DatabaseSessionTest::WalkEveryPage() {

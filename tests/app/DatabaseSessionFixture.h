@@ -34,6 +34,9 @@ protected:
         }
         return found;
     }
+    // Whether an item of the database's lists is at `data` now (an item an edit replaced is gone);
+    // compared only, so the pointer may be anything.
+    bool IsDatabaseItem(const void* data);
     // In an open editor: selects the entry `name` of the list shown.
     static void SelectEntry(CUserDriver& user, const std::string& name);
 

@@ -202,10 +202,12 @@ TEST(DatabaseStaysReadable, ADatabaseWithAWallLayerAmongTheFloorLayersStartsAndR
     EXPECT_EQ(start.status, 0) << start.errors;
     const std::vector<std::string> shown = MessageLines(start.errors);
     ASSERT_EQ(shown.size(), 1u) << start.errors;
-    EXPECT_NE(shown[0].find("'Gipsplate på stenderverk' er flyttet fra listen 'akkumulerende sjikt gulv' til "
-                            "listen 'akkumulerende sjikt vegg'."),
+    // The box keeps its line breaks: the moved items follow its first line, each on a line.
+    EXPECT_NE(start.errors.find("TERVAK: " + shown[0] +
+                                "\n'Gipsplate på stenderverk' er flyttet fra listen 'akkumulerende sjikt gulv' "
+                                "til listen 'akkumulerende sjikt vegg'.\n"),
               std::string::npos)
-        << shown[0];
+        << start.errors;
 
     const CRun run = RunRoom(test);
     EXPECT_EQ(run.status, 0) << run.errors;

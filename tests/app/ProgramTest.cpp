@@ -7,6 +7,7 @@
 #include "app/TERVAKDoc.h"
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
+#include "envelope/ZoneConnection.h"
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "platform/FileLock.h"
@@ -189,8 +190,9 @@ void WriteLocations(const CAppTestContext& test, bool withBergen) {
 // files', an item the database or a location the climate file lacks): it reads nothing and changes
 // no data file, and says which question stopped it, as its dialog asks it with the answers it
 // offers, and how to go on, which differs where the program has the project open (and holds it
-// locked). Such a project is read as it was last saved, and the runner says so; one that may not
-// be written is not in use and says nothing of it. What the program's start showed is written.
+// locked). Such a project is read as it was last saved, and the runner says so, also when it may
+// not be written; one that only may not be written is not in use and says nothing of it. What the
+// program's start showed is written, each box with its line breaks; the failure is one line.
 TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
     const std::string askOnce =
         "Ubesvart: åpne prosjektet én gang i TERVAK, svar på spørsmålet og lagre det.";
@@ -240,11 +242,17 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
         const char* what;
         bool openInTheProgram;
         bool writeProtected;
+        bool everyQuestion; // else a missing item and no question
     };
-    const CFileCase files[] = {
-        {"", false, false}, {", open in the program", true, false}, {", write-protected", false, true}};
+    const CFileCase files[] = {{"", false, false, true},
+                               {", open in the program", true, false, true},
+                               {", write-protected", false, true, true},
+                               {", open in the program and write-protected", true, true, false}};
     for (const CQuestion& c : questions) {
-        for (const auto& [file, openInTheProgram, writeProtected] : files) {
+        for (const auto& [file, openInTheProgram, writeProtected, everyQuestion] : files) {
+            if (!everyQuestion && &c != &questions[1] && !c.question.empty()) {
+                continue;
+            }
             SCOPED_TRACE(std::string(c.what) + file);
             CAppTestContext test;
             const std::filesystem::path path = WriteProjectWithPane(test, "Bergen");
@@ -269,8 +277,8 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
             const CRun run = RunProgram(test.Home(), TERVAK_RUN,
                                         {path.string(), "Vintersimulering", "--out", result.string()},
                                         std::nullopt, FileAccess::ByPermissionsOnly);
-            const std::string inUse =
-                "Filen '" + path.string() + "' er i bruk. Den leses slik den sist ble lagret.";
+            const std::string inUse = "Filen '" + path.string() + "' er i bruk.";
+            const std::string readAsSaved = "Den leses slik den sist ble lagret.";
             if (!c.startMessage.empty()) {
                 EXPECT_TRUE(run.output.starts_with(
                     "TERVAK: " + FormatMessageText(c.startMessage, {ClimateFile(test).string()}) + "\n"))
@@ -279,7 +287,9 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
             if (c.question.empty()) {
                 EXPECT_EQ(run.status, 0) << run.errors;
                 EXPECT_TRUE(run.errors.empty()) << run.errors;
-                EXPECT_EQ(run.output.find("TERVAK: " + inUse + "\n") != std::string::npos, openInTheProgram)
+                EXPECT_EQ(run.output.find("TERVAK: " + inUse + "\n" + readAsSaved + "\n") !=
+                              std::string::npos,
+                          openInTheProgram)
                     << run.output;
                 EXPECT_EQ(run.output.find("i bruk") != std::string::npos, openInTheProgram) << run.output;
                 EXPECT_TRUE(std::filesystem::exists(result));
@@ -287,9 +297,9 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
             }
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.errors, "tervak-run: cannot read " + path.string() + ": " +
-                                      (openInTheProgram ? inUse + " " : "") + "Kan ikke åpne dokumentet. (" +
-                                      c.question + " " + (openInTheProgram ? askInTheProgram : askOnce) +
-                                      ")\n");
+                                      (openInTheProgram ? inUse + " " + readAsSaved + " " : "") +
+                                      "Kan ikke åpne dokumentet. (" + c.question + " " +
+                                      (openInTheProgram ? askInTheProgram : askOnce) + ")\n");
             EXPECT_FALSE(std::filesystem::exists(result));
             EXPECT_EQ(ReadAll(DatabaseFile(test)), database);
             EXPECT_EQ(std::filesystem::exists(ClimateFile(test)), climateKept);
@@ -298,6 +308,31 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
             }
         }
     }
+}
+
+// Both sides of a zone connection carry one name: the question about an item one side uses names
+// that side's zone too.
+TEST(Program, TheRunnerNamesTheZoneOfTheConnectionSideThatUsesAMissingItem) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    WriteAll(DatabaseFile(test), CDatabase::Store(ListsWithPane(1.2f)));
+    const std::filesystem::path path = test.Home() / "hus.tvi";
+    {
+        auto app = StartApp(test);
+        CTERVAKDoc& document = DocumentOf(*app);
+        CZone& stue = CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+        CZone::Create(&document, *document.GetProject(), "Kjøkken", 20, 50);
+        CZoneConnection& door = CZoneConnection::Insert(&document, stue, -1);
+        door.SetName("Dør");
+        door.GetTwin()->SetName("Dør");
+        EXPECT_TRUE(document.DoSave(path.string()));
+        app->ExitInstance();
+    }
+    RenamePane(path); // the pane of the side in "Stue", the first in the file
+
+    const CRun run = RunProgram(test.Home(), TERVAK_RUN, {path.string(), "Vintersimulering"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find(" Brukes i: Dør (Stue). Ubesvart: "), std::string::npos) << run.errors;
 }
 
 struct CRange {

@@ -2,6 +2,7 @@
 #include "ZoneConnectionFixture.h"
 
 #include "model/ElementType.h"
+#include "reference/AccLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,23 @@ std::vector<CZoneConnection*> CConnectionFixture::ConnectionsOf(const CInputPage
         }
     }
     return list;
+}
+
+void CConnectionFixture::AddLayer(int listIndex, int layerType, const char* name) {
+    auto layer = std::make_unique<CAccLayer>(layerType);
+    layer->SetName(name);
+    database->GetList(listIndex).push_back(std::move(layer));
+}
+
+void LoadProject(CConnectionFixture& f, CConnectionFixture& g) {
+    const CClassRegistry registry = ConnectionRegistry();
+    const Bytes bytes = Store(*f.document.GetProject());
+    CArchive ar(bytes, registry);
+    ar.SetContext(&g.test.Context());
+    std::unique_ptr<CObject> loaded = ar.ReadObject(&CInputPage::runtimeClass);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+    g.document.SetProject(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(loaded.release())));
+    g.document.GetProject()->ResolveLinks();
 }
 
 // The numbers follow the connection's base part in its record.

@@ -13,6 +13,11 @@
 
 namespace envelope_test {
 
+// The lists of the heat-storing layers of walls (and windows), ceilings and floors.
+inline constexpr int kWallLayers = 1;
+inline constexpr int kCeilingLayers = 2;
+inline constexpr int kFloorLayers = 3;
+
 // Records the names of the elements inserted into and deleted from the tree.
 class CRecordingView : public ISelectInputView {
 public:
@@ -32,6 +37,8 @@ struct CConnectionFixture : CEnvelopeFixture {
     CZoneConnection& Insert(const std::string& name, CZone* from = nullptr);
     // The zone connections among the zone's children.
     static std::vector<CZoneConnection*> ConnectionsOf(const CInputPage& zone);
+    // A heat-storing layer of `layerType` named `name` appended to list `listIndex`.
+    void AddLayer(int listIndex, int layerType, const char* name);
 
     CZone& a;
     CZone& b;
@@ -46,6 +53,10 @@ public:
     CTestMeasure() : CTestMeasure(nullptr, nullptr) {}
     CTestMeasure(IElementDocument* document, CInputPage* parent);
 };
+
+// The project `f`'s document holds, measures included, stored and loaded as a whole into `g`'s
+// document, its links resolved by the project.
+void LoadProject(CConnectionFixture& f, CConnectionFixture& g);
 
 // `source` stored on its own and read into a new connection for `g`, the pairing numbers
 // `pairing` and `partner` stored in place of its own.

@@ -1,7 +1,8 @@
 // Zone connections paired again after a load by the numbers both sides stored: the project finds
 // each side's twin through its index of the connections, and the same twin as the walk of the tree
 // finds, among mirrors in the same zone, several mirrors, sides numbered like their twins, a
-// measure's copies and sides without a mirror.
+// measure's copies, sides without a mirror, and a side that a damaged file puts below a wall, which
+// asks after the sides that found no twin are gone.
 #include "ZoneConnectionFixture.h"
 
 #include "model/Project.h"
@@ -18,7 +19,7 @@ using namespace envelope_test;
 
 namespace {
 
-enum Holder { kA, kB, kC, kMeasure };
+enum Holder { kA, kB, kC, kMeasure, kWallInC };
 
 // A side as the file holds it, and the side that is its twin after the load ("" none).
 struct Side {
@@ -45,14 +46,18 @@ const Side kSides[] = {
     {"c1", kC, 2, 1, ""},
     {"c4", kC, 7, 7, "a4"},
     {"m6", kMeasure, 10, 9, ""},
+    // No zone holds it, so it pairs with nothing and stays. It asks after "a3", its only mirror
+    // without a twin, has been removed with its zone's unpaired sides.
+    {"w5", kWallInC, 5, 6, ""},
 };
 
 // The sides of kSides read from the archive of a connection each, in zones A, B and a third zone
-// C and in a measure, none linked yet.
+// C, in a measure and below a wall of C, none linked yet.
 struct CStoredSides : CConnectionFixture {
     CStoredSides()
         : c(CZone::Create(&document, project, "C", 20.0f, 50.0f)),
-          measure(project.AddChild(std::make_unique<CTestMeasure>(&document, &project), -1)) {
+          measure(project.AddChild(std::make_unique<CTestMeasure>(&document, &project), -1)),
+          wall(AddWall("Vegg", &c)) {
         CConnectionFixture other;
         CZoneConnection& source = other.Insert("K");
         for (const Side& side : kSides) {
@@ -61,10 +66,11 @@ struct CStoredSides : CConnectionFixture {
             Holders()[side.holder]->AddChild(std::move(read), -1);
         }
     }
-    std::vector<CInputPage*> Holders() { return {&a, &b, &c, &measure}; }
+    std::vector<CInputPage*> Holders() { return {&a, &b, &c, &measure, &wall}; }
 
     CZone& c;
     CInputPage& measure;
+    CWall& wall;
 };
 
 // Each side left in the tree and the name of its twin ("" none); twins face each other's zone.
@@ -87,7 +93,8 @@ std::map<std::string, std::string> Twins(CStoredSides& f) {
 std::map<std::string, std::string> ExpectedTwins(bool unpairedRemoved) {
     std::map<std::string, std::string> twins;
     for (const Side& side : kSides) {
-        if (!unpairedRemoved || *side.twin != '\0' || side.holder == kMeasure) {
+        const bool inZone = side.holder != kMeasure && side.holder != kWallInC;
+        if (!unpairedRemoved || *side.twin != '\0' || !inZone) {
             twins[side.name] = side.twin;
         }
     }

@@ -20,10 +20,6 @@ using namespace envelope_test;
 
 namespace {
 
-constexpr int kWallLayers = 1;
-constexpr int kCeilingLayers = 2;
-constexpr int kFloorLayers = 3;
-
 // The layer lists of a connection of each type: its own side's, then its twin's.
 struct CSideLists {
     int own;
@@ -44,14 +40,9 @@ constexpr const char* kNoteOnFloorSide = "<Importmelding: Databaseelementet Beto
 
 struct CLayerListsFixture : CConnectionFixture {
     CLayerListsFixture() {
-        Add(kCeilingLayers, 1, "Gipshimling");
-        Add(kFloorLayers, 2, "Parkett");
-        Add(kWallLayers, 0, "Gipshimling");
-    }
-    void Add(int listIndex, int layerType, const char* name) {
-        auto layer = std::make_unique<CAccLayer>(layerType);
-        layer->SetName(name);
-        database->GetList(listIndex).push_back(std::move(layer));
+        AddLayer(kCeilingLayers, 1, "Gipshimling");
+        AddLayer(kFloorLayers, 2, "Parkett");
+        AddLayer(kWallLayers, 0, "Gipshimling");
     }
     // The list of the database that holds `item`; -1 for none.
     int ListHolding(const CDatabaseItem* item) {
@@ -159,14 +150,7 @@ enum class Form { Archive, Xml };
 void ReadStored(CConnectionFixture& f, CConnectionFixture& g, Form form) {
     auto& stored = static_cast<CProject&>(*f.document.GetProject());
     if (form == Form::Archive) {
-        const CClassRegistry registry = ConnectionRegistry();
-        const Bytes bytes = Store(stored);
-        CArchive ar(bytes, registry);
-        ar.SetContext(&g.test.Context());
-        std::unique_ptr<CObject> loaded = ar.ReadObject(&CInputPage::runtimeClass);
-        EXPECT_EQ(ar.BytesLeft(), 0u);
-        g.document.SetProject(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(loaded.release())));
-        g.document.GetProject()->ResolveLinks();
+        LoadProject(f, g);
         return;
     }
     XmlDoc read;

@@ -5,6 +5,7 @@
 
 #include "model/ElementType.h"
 #include "model/OlderProgramImport.h"
+#include "model/XmlFields.h"
 #include "xml/XmlAttr.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlElem.h"
@@ -54,13 +55,6 @@ std::vector<CInputPage*> Zones(CSimpleDocument& document) {
     std::vector<CInputPage*> zones;
     static_cast<CProject*>(document.GetProject())->GetZones(zones);
     return zones;
-}
-
-// The project of `f` stored and loaded as a whole, its links resolved by the document.
-void LoadProject(CConnectionFixture& f, CConnectionFixture& g) {
-    std::unique_ptr<CObject> loaded = Load(g, Store(f.project));
-    g.document.SetProject(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(loaded.release())));
-    g.document.GetProject()->ResolveLinks();
 }
 
 // `source` stored on its own and read into a new connection for `g`; with `selfPartner` its stored
@@ -381,19 +375,42 @@ TEST(ZoneConnectionStorage, MeasureCopiesStandEachForItselfInEveryFormat) {
     EXPECT_EQ(CConnectionFixture::ConnectionsOf(f.b).size(), 1u);
 
     CConnectionFixture g;
-    const CClassRegistry registry = ConnectionRegistry();
-    const Bytes bytes = Store(f.project);
-    CArchive ar(bytes, registry);
-    ar.SetContext(&g.test.Context());
-    std::unique_ptr<CObject> loaded = ar.ReadObject(&CInputPage::runtimeClass);
-    g.document.SetProject(std::unique_ptr<CInputPage>(static_cast<CInputPage*>(loaded.release())));
-    g.document.GetProject()->ResolveLinks();
+    LoadProject(f, g);
     std::vector<CInputPage*> measures;
     static_cast<CProject*>(g.document.GetProject())->GetMeasures(measures);
     ASSERT_EQ(measures.size(), 1u);
     EXPECT_EQ(measures[0]->GetChildren().size(), 5u);
     EXPECT_TRUE(g.document.GetMessages().empty());
     EXPECT_EQ(CConnectionFixture::ConnectionsOf(*Zones(g.document)[0]).size(), 1u);
+}
+
+// A file may give a measure's copy the other side's comment, which the copy has no twin to give
+// to: the copy keeps the text in a note on its own comment, which every format then carries.
+TEST(ZoneConnectionStorage, AMeasureCopyKeepsTheOtherSidesCommentOfAFileInANote) {
+    const std::string note =
+        "<Importmelding: Kommentaren til den andre siden (comment2) hører ikke til en kopi "
+        "i et tiltak: Gangsiden>";
+    struct CCase {
+        const char* comment;
+        std::string expected;
+    };
+    const CCase cases[] = {{"", note}, {"Kontorsiden", "Kontorsiden\r\n" + note}};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.comment);
+        CMeasureCopies f;
+        f.first->SetComment(c.comment);
+        std::unique_ptr<XmlElem> written = f.first->WriteXml();
+        EXPECT_EQ(Attribute(*written, "comment2"), "<absent>");
+        WriteXmlString(*written, "comment2", "Gangsiden");
+        ASSERT_EQ(ReadXmlChildText(f, f.measure, XmlText(std::move(written))), 1);
+        auto& read = static_cast<CZoneConnection&>(*f.measure.GetChildren().back());
+        EXPECT_EQ(read.GetComment(), c.expected);
+        EXPECT_EQ(f.project.FinishXmlRead(), 1);
+        EXPECT_EQ(read.GetComment(), c.expected);
+        const std::unique_ptr<XmlElem> again = read.WriteXml();
+        EXPECT_EQ(Attribute(*again, "comment"), c.expected);
+        EXPECT_EQ(Attribute(*again, "comment2"), "<absent>");
+    }
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include "pages/ZoneConnectionPage.h"
 #include "ui/DecimalComma.h"
 #include "ui/TabCtrl.h"
+#include "xml/XmlAttr.h"
+#include "xml/XmlElem.h"
+
+#include <map>
 
 namespace pages_test {
 namespace TERVAK_TEST_UNIT {
@@ -193,6 +197,43 @@ TEST_F(ZoneConnectionPageTest, LookingLeavesTheTypedValuesBesideTheItemsInForce)
         EXPECT_EQ(Data(*side).heatCapacity, 33.3f);
     }
     EXPECT_FALSE(document.IsModified());
+}
+
+// Each side's comment is its own: looking at both sides' pages and every tab changes neither
+// comment nor marks the project, and typing on one side changes that side alone, also in the
+// pair's XML element, which carries the other side's comment beside its own.
+TEST_F(ZoneConnectionPageTest, APageChangesTheCommentOfItsOwnSideAlone) {
+    const std::string ownNote = "Kontorsiden\r\n<Importmelding: fra kontoret>";
+    const std::string twinNote = "Gangsiden\r\n<Importmelding: fra gangen>";
+    connection.SetComment(ownNote);
+    Twin().SetComment(twinNote);
+    document.SetModifiedFlag(false);
+    for (CZoneConnection* side : {&connection, &Twin(), &connection}) {
+        Show(*side);
+        for (int tab : {1, 2, 3, 4, 5, 0}) {
+            User().SelectTab(kTabs, tab);
+        }
+        ASSERT_TRUE(Leave());
+    }
+    EXPECT_EQ(connection.GetComment(), ownNote);
+    EXPECT_EQ(Twin().GetComment(), twinNote);
+    EXPECT_FALSE(document.IsModified());
+
+    Show(connection);
+    User().SelectTab(kTabs, 5);
+    User().Type(PageControl::kComment, "Spisestue-siden");
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(connection.GetComment(), "Spisestue-siden");
+    EXPECT_EQ(Twin().GetComment(), twinNote);
+    EXPECT_TRUE(document.IsModified());
+    const std::unique_ptr<XmlElem> xml = connection.WriteXml();
+    ASSERT_NE(xml, nullptr);
+    std::map<std::string, std::string> attributes;
+    for (const auto& attribute : xml->GetAttributes()) {
+        attributes[attribute->GetName()] = attribute->GetValue();
+    }
+    EXPECT_EQ(attributes["comment"], "Spisestue-siden");
+    EXPECT_EQ(attributes["comment2"], twinNote);
 }
 
 // Switched off, an own value shows its item's value at once, as on the partition page: that is
