@@ -159,12 +159,14 @@ std::vector<COwnText> OwnTexts(const CGraphicsItem& item) {
 }
 
 // Each of the item's own texts drawn as often as it holds it among `drawn` (whole texts with how
-// often each was drawn): a wrapped one where a text drawn begins it.
+// often each was drawn): a wrapped one where a text drawn begins it with at least its first word.
 void ExpectOwnTextsDrawn(const CGraphicsItem& item, const std::map<std::string, int>& drawn) {
     for (const COwnText& own : OwnTexts(item)) {
+        const std::size_t firstWord = std::min(own.text.find(' '), own.text.size());
         int times = 0;
         for (const auto& [text, count] : drawn) {
-            const bool match = own.wrapped ? !text.empty() && own.text.starts_with(text) : text == own.text;
+            const bool match =
+                own.wrapped ? text.size() >= firstWord && own.text.starts_with(text) : text == own.text;
             times += match ? count : 0;
         }
         EXPECT_GE(times, own.count) << "\"" << own.text << "\" is left out";

@@ -1,9 +1,10 @@
-// The examples' year reports (written by the ExampleBudget tests) with the smallest and the largest
-// sizes the font dialog offers, for the body text and the headings alike and each against the
-// other: no text of an item is cut by its cell or row (the rows are as tall as their text), no
-// text of a table lies over another (the columns are as wide as their headings), no title lies
-// over another text, neither a title nor any text of a chart (its legend and axis titles are cut
-// short) passes its item, and every item stays in its page's band.
+// The examples' year reports (written by the ExampleBudget tests) and the energy label's report
+// (ExampleEnergyLabel's) with the smallest and the largest sizes the font dialog offers, for the
+// body text and the headings alike and each against the other: no text of an item is cut by its
+// cell or row (the rows are as tall as their text), no text of a table lies over another (the
+// columns are as wide as their headings), no title lies over another text, neither a title nor any
+// text of a chart (its legend and axis titles are cut short) passes its item, and every item stays
+// in its page's band.
 #include "ExampleReports.h"
 #include "TextTally.h"
 #include "platform/Object.h"
@@ -11,6 +12,7 @@
 #include "qt/QtImages.h"
 #include "qt/QtMeasuringCanvas.h"
 #include "results/BarChart.h"
+#include "results/EnergyMark2Chart.h"
 #include "results/Graph.h"
 #include "results/PieChart.h"
 #include "results/ResultFile.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,7 +59,8 @@ protected:
             const bool table = dynamic_cast<const CTable*>(&item) != nullptr;
             const bool chart = dynamic_cast<const CGraph*>(&item) != nullptr ||
                                dynamic_cast<const CBarChart*>(&item) != nullptr ||
-                               dynamic_cast<const CPieChart*>(&item) != nullptr;
+                               dynamic_cast<const CPieChart*>(&item) != nullptr ||
+                               dynamic_cast<const CEnergyMark2Chart*>(&item) != nullptr;
             const std::vector<CTextTally::CDrawn>& drawn = tally.GetDrawn();
             for (std::size_t a = 0; a < drawn.size(); ++a) {
                 if (drawn[a].box.IsRectEmpty()) {
@@ -99,11 +103,16 @@ TEST_F(QtReportFonts, AtTheSmallestAndTheLargestSizesNoTextOfAnItemIsCutOrLiesOv
         layout.SetPaper(210, 297);
         layout.SetFonts({CFontSpec{"Arial", size.body * 10}, CFontSpec{"Arial", size.headings * 10},
                          CFontSpec{"Arial", size.headings * 10}});
+        std::vector<std::filesystem::path> reports{ExampleEvaluationReports().front()};
         for (const std::string& example : ExamplesWithAYearRun()) {
-            SCOPED_TRACE(example);
+            reports.push_back(ExampleYearReport(example));
+        }
+        for (const std::filesystem::path& report : reports) {
+            SCOPED_TRACE(report.string());
             std::string error;
-            std::optional<CResultFile> file = LoadResultFile(ExampleYearReport(example), registry, error);
-            ASSERT_TRUE(file.has_value()) << error << " (the ExampleBudget tests write it)";
+            std::optional<CResultFile> file = LoadResultFile(report, registry, error);
+            ASSERT_TRUE(file.has_value())
+                << error << " (the ExampleBudget and ExampleEnergyLabel tests write it)";
             for (CResultSection& section : file->sections) {
                 SCOPED_TRACE(section.name);
                 CheckItems(section, LayOutSection(section, layout, measuring.Canvas()));
