@@ -49,6 +49,9 @@ public:
     void MakeAxisLabels();
     const std::vector<std::string>& GetAxisLabels() const { return axisLabels; }
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    // Made smaller, its plot keeps the width offered: its texts do not shrink below 5 pt, so the
+    // plot has that room first.
+    bool KeepsWidthWhenSmaller() const override { return true; }
     void Draw(CCanvas& canvas, const CRect& visible) override;
     std::string GetText() const override;
     const CRect& GetPlot() const { return plot; }
@@ -75,8 +78,10 @@ private:
 
     // Viewer layout, set by MakeAxisLabels and Layout
     std::vector<std::string> axisLabels;
+    std::string shownTitle;            // the title as drawn, cut short where the page is narrower
+    CFontSpec textFont;                // of every text but the title
     CRect plot;                        // [device units] page space
-    int textHeight = 0;                // [device units] a body line
+    int textHeight = 0;                // [device units] a line of textFont
     int zeroY = 0;                     // [device units] page space, y of value 0
     int gap2Y = 0;                     // [device units] 2 mm down
     int legendDrop = 0;                // [device units] 2 mm down, or half a line where more

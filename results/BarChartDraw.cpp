@@ -34,24 +34,25 @@ int CBarChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     axisPenWidth = view.MmToDeviceX(0.5);
     gap2X = view.MmToDeviceX(2);
     gridPenWidth = std::max(1, view.MmToDeviceX(0.1));
-    canvas.SelectFont(view.GetFonts().body);
+    const int plotBodyHeight = view.MmToDeviceY(BoundedMm(plotHeight));
+    const int series = static_cast<int>(legend.size());
+    // Above the plot two lines, below it the bars' labels, the legend and half a line more.
+    textFont = ChartTextFont(canvas, view, series + 4, plotBodyHeight);
     // The widest label, a negative one with its sign: none reaches left of the item.
     const int labelWidth = std::max(WidestText(canvas, axisLabels), AxisTitleRoom(canvas, axisTitle, width));
     textHeight = canvas.GetTextExtent(axisTitle).cy;
     const int titleLine = canvas.GetTextExtent(title).cy;
     plot.left = topLeft.x + labelWidth + gap2X;
-    canvas.SelectFont(view.GetFonts().heading2);
-    const CChartTitle head =
-        PlaceChartTitle(canvas.GetTextExtent(title), topLeft.x, width, plot.left, titleLine);
+    const CChartTitle head = PlaceChartTitle(canvas, view, title, topLeft.x, width, plot.left, titleLine);
+    shownTitle = head.shown;
     plot.right = topLeft.x + head.width;
     plot.top = topLeft.y + 2 * titleLine + head.drop;
-    plot.bottom = plot.top + view.MmToDeviceY(BoundedMm(plotHeight));
+    plot.bottom = plot.top + plotBodyHeight;
     zeroY = plot.bottom + ScaleOffset(plot.Height(), axisMinimum, axisMinimum, axisMaximum);
-    const int series = static_cast<int>(legend.size());
     // The legend begins below the bars' labels, which hang half a line below the plot.
     legendDrop = std::max(gap2Y, textHeight / 2);
     rect = CRect(topLeft.x, topLeft.y, plot.right, plot.bottom + (series + 2) * textHeight + legendDrop);
-    canvas.SelectFont(view.GetFonts().body);
+    canvas.SelectFont(textFont);
     SpaceLabels(canvas);
     return rect.bottom;
 }
@@ -91,16 +92,15 @@ std::vector<CLabelSpan> CBarChart::CategorySpans(CCanvas& canvas) const {
 }
 
 void CBarChart::Draw(CCanvas& canvas, const CRect& visible) {
-    const CReportFonts& fonts = View().GetFonts();
     const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), fonts, title);
+        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
     if (!shown) {
         return;
     }
     const CRect& box = *shown;
     const CPoint shift = box.TopLeft() - rect.TopLeft();
     const CRect area = plot.Offset(shift);
-    canvas.SelectFont(fonts.body);
+    canvas.SelectFont(textFont);
     const int zero = zeroY + shift.y;
     DrawLegend(canvas, box, area);
     DrawAxes(canvas, box, area, zero);

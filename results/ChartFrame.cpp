@@ -2,6 +2,7 @@
 #include "results/ChartFrame.h"
 
 #include "results/ItemView.h"
+#include "ui/CanvasText.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ constexpr int kMostAxisTitleShare = 4; // an axis title takes at most 1/4 of the
 } // namespace
 
 std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
-                                bool selectedOnScreen, const CReportFonts& fonts, const std::string& title) {
+                                bool selectedOnScreen, const CFontSpec& titleFont, const std::string& title) {
     if (!rect.Meets(visible)) {
         return std::nullopt;
     }
@@ -21,16 +22,51 @@ std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect&
     if (selectedOnScreen) {
         canvas.FillRect(box, kSelection);
     }
-    canvas.SelectFont(fonts.heading2);
+    canvas.SelectFont(titleFont);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
     canvas.DrawText({(box.left + box.right) / 2, box.top}, title);
     return box;
 }
 
-CChartTitle PlaceChartTitle(CSize title, int left, int width, int axisRight, int bodyLine) {
-    const int itemWidth = std::max(width, title.cx);
-    const int titleLeft = left + (itemWidth - title.cx) / 2;
-    return {itemWidth, titleLeft < axisRight ? title.cy : std::max(0, title.cy - 2 * bodyLine)};
+std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
+                                bool selectedOnScreen, const CReportFonts& fonts, const std::string& title) {
+    return BeginChart(canvas, rect, visible, selectedOnScreen, fonts.heading2, title);
+}
+
+CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int left, int width,
+                            int axisRight, int bodyLine) {
+    canvas.SelectFont(view.GetTitleFont());
+    const int itemWidth = std::max(width, std::min(canvas.GetTextExtent(title).cx, view.GetRoomWidth()));
+    std::string shown = ElideText(canvas, title, itemWidth);
+    const CSize size = canvas.GetTextExtent(shown);
+    const int titleLeft = left + (itemWidth - size.cx) / 2;
+    const int drop = titleLeft < axisRight ? size.cy : std::max(0, size.cy - 2 * bodyLine);
+    return {itemWidth, drop, std::move(shown)};
+}
+
+CFontSpec ChartTextFont(CCanvas& canvas, const IItemView& view, int lines, int plotHeight) {
+    const CFontSpec own = view.GetFonts().body;
+    CFontSpec font = own;
+    const auto stacked = [&] {
+        canvas.SelectFont(font);
+        return lines * canvas.GetTextMetrics().height;
+    };
+    if (plotHeight <= 0 || stacked() <= plotHeight) {
+        return font;
+    }
+    // In proportion first; a device's line heights are whole units, so a tenth of a point less
+    // while that is still too tall.
+    const double factor = static_cast<double>(plotHeight) / stacked();
+    font = ReadableFont(own, factor);
+    for (double tenths = font.heightTenthsPt; stacked() > plotHeight;) {
+        const CFontSpec smaller = ReadableFont(own, --tenths / own.heightTenthsPt);
+        if (smaller.heightTenthsPt >= font.heightTenthsPt) {
+            break;
+        }
+        font = smaller;
+    }
+    canvas.SelectFont(font);
+    return font;
 }
 
 CTitleHeights MeasureTitle(CCanvas& canvas, const CReportFonts& fonts, const std::string& title) {

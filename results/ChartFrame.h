@@ -8,24 +8,37 @@
 #include <string>
 
 struct CReportFonts;
+class IItemView;
 
 // The item's rectangle `rect` (page space) moved into `visible`, after filling it pale yellow
-// when `selectedOnScreen` and writing `title` centred at its top in the heading-2 font, which
-// stays selected; nothing when the item lies outside `visible`.
+// when `selectedOnScreen` and writing `title` centred at its top in `titleFont`, which stays
+// selected; nothing when the item lies outside `visible`.
+std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
+                                bool selectedOnScreen, const CFontSpec& titleFont, const std::string& title);
+// The same with the title in the heading-2 font of `fonts`.
 std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
                                 bool selectedOnScreen, const CReportFonts& fonts, const std::string& title);
 
-// A bar chart's or a graph's title measured in the heading-2 font it is drawn in, for an item
-// that begins at `left` [device units]: how much wider than `width` the item must be so that
-// its title fits it, and how far its value axis's title and its plot move down so that the
-// title lies over neither. They move by the title's height where the title, centred, reaches
-// over the axis column that ends at `axisRight`; else only by what the title passes the two body
-// lines (`bodyLine` each) that the plot leaves above it.
+// A bar chart's or a graph's title in the title font of `view`, which it selects, for an item
+// that begins at `left` [device units]: how much wider than `width` the item must be so that its
+// title fits it, though not past the page's room, where the title is cut short with "…" (`shown`),
+// and how far its value axis's title and its plot move down so that the title lies over neither.
+// They move by the title's height where the title, centred, reaches over the axis column that ends
+// at `axisRight`; else only by what the title passes the two body lines (`bodyLine` each) that the
+// plot leaves above it.
 struct CChartTitle {
     int width = 0;
     int drop = 0;
+    std::string shown;
 };
-CChartTitle PlaceChartTitle(CSize title, int left, int width, int axisRight, int bodyLine);
+CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int left, int width,
+                            int axisRight, int bodyLine);
+
+// The font of a chart's texts other than its title, selected: the body font of `view`, made
+// smaller (as far as ReadableFont lets it) where the `lines` lines of it that the chart stacks
+// above and below its plot would be taller than the plot, `plotHeight` [device units]: however
+// large its texts, the plot has that room first.
+CFontSpec ChartTextFont(CCanvas& canvas, const IItemView& view, int lines, int plotHeight);
 
 // The heights of one text in the body, heading-1 and heading-2 fonts [device units].
 struct CTitleHeights {

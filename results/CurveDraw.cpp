@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -23,6 +25,44 @@ std::string ValuesLine(const std::string& axisTitle, const std::vector<float>& v
         line += WithFirstDecimalComma(FormatNumber(format, value));
     }
     return line + "\n";
+}
+
+// Where a curve's number may stand: inside the plot, off the value axis along its left and the x
+// axis along its bottom, each drawn `penWidth` wide on the plot's edge.
+CRect MarkRoom(const CRect& plot, int penWidth) {
+    return {plot.left - penWidth / 2 + penWidth, plot.top, plot.right, plot.bottom - penWidth / 2};
+}
+
+// The top-left corner of `glyphs` moved as little as it takes to lie in `room`; nothing where it is
+// larger than that room.
+std::optional<CPoint> MoveInto(const CRect& room, const CRect& glyphs) {
+    if (glyphs.Width() > room.Width() || glyphs.Height() > room.Height()) {
+        return std::nullopt;
+    }
+    return CPoint{std::clamp(glyphs.left, room.left, room.right - glyphs.Width()),
+                  std::clamp(glyphs.top, room.top, room.bottom - glyphs.Height())};
+}
+
+// The number `mark` over each of `points`, its baseline half the curve's pen above it, moved into
+// `room` where it reaches out of it; left out where it does not fit there or would meet one in
+// `marksTaken`, to which each drawn is added.
+void DrawMarks(CCanvas& canvas, const std::string& mark, std::span<const CPoint> points, const CRect& room,
+               int penWidth, std::vector<CRect>& marksTaken) {
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Baseline);
+    const CSize size = canvas.GetTextExtent(mark);
+    const int ascent = canvas.GetTextMetrics().ascent;
+    for (const CPoint point : points) {
+        const CRect glyphs(CPoint{point.x - size.cx / 2, point.y - penWidth / 2 - ascent}, CSize(size.cx, ascent));
+        const std::optional<CPoint> topLeft = MoveInto(room, glyphs);
+        if (!topLeft) {
+            continue;
+        }
+        const CRect box(*topLeft, size);
+        if (std::none_of(marksTaken.begin(), marksTaken.end(), [&](const CRect& taken) { return taken.Meets(box); })) {
+            canvas.DrawText({topLeft->x + size.cx / 2, topLeft->y + ascent}, mark);
+            marksTaken.push_back(box);
+        }
+    }
 }
 
 // Draws a run of two or more connected points and empties it.
@@ -61,18 +101,7 @@ void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend,
     DrawRun(canvas, run);
     canvas.PopClip();
     const std::string mark = std::to_string(number);
-    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Baseline);
-    const CSize markSize = canvas.GetTextExtent(mark);
-    const int ascent = canvas.GetTextMetrics().ascent;
-    for (const CPoint point : marks) {
-        const CPoint anchor{point.x, point.y - penWidth / 2};
-        const CRect box(CPoint{anchor.x - markSize.cx / 2, anchor.y - ascent}, markSize);
-        if (std::none_of(marksTaken.begin(), marksTaken.end(),
-                         [&](const CRect& taken) { return taken.Meets(box); })) {
-            canvas.DrawText(anchor, mark);
-            marksTaken.push_back(box);
-        }
-    }
+    DrawMarks(canvas, mark, marks, MarkRoom(scale.plot, penWidth), penWidth, marksTaken);
     canvas.DrawLine({legend.left, legend.bottom}, {legend.right, legend.bottom});
     canvas.DrawText({(legend.left + legend.right) / 2, legend.bottom - penWidth / 2}, mark);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);

@@ -56,6 +56,9 @@ public:
     const std::vector<std::string>& GetXLabels() const { return xLabels; }
     const std::vector<std::string>& GetYLabels() const { return yLabels; }
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
+    // Made smaller, its plot keeps the width offered: its texts do not shrink below 5 pt, so the
+    // plot has that room first.
+    bool KeepsWidthWhenSmaller() const override { return true; }
     void Draw(CCanvas& canvas, const CRect& visible) override;
     std::string GetText() const override;
     const CRect& GetPlot() const { return plot; }
@@ -84,15 +87,17 @@ private:
     // Viewer layout, set by MakeAxisLabels and Layout
     std::vector<std::string> xLabels;
     std::vector<std::string> yLabels;
-    CRect plot;           // [device units] page space
-    int textHeight = 0;   // [device units] a body line
-    int titleDrop = 0;    // [device units] the y-axis title and the plot under a title that meets them
-    int gap2Y = 0;        // [device units] 2 mm down
-    int labelDrop = 0;    // [device units] from the x axis down to the x labels' top
-    int gap2X = 0;        // [device units] 2 mm across: tick length
-    int legendLine = 0;   // [device units] 2 mm across, or the widest curve number where wider
-    int axisPenWidth = 0; // [device units] 0.5 mm across, also the curves' pen
-    int gridPenWidth = 1; // [device units] 0.1 mm across, at least 1
+    std::string shownTitle; // the title as drawn, cut short where the page is narrower
+    CFontSpec textFont;     // of every text but the title
+    CRect plot;             // [device units] page space
+    int textHeight = 0;     // [device units] a line of textFont
+    int titleDrop = 0;      // [device units] the y-axis title and the plot under a title that meets them
+    int gap2Y = 0;          // [device units] 2 mm down
+    int labelDrop = 0;      // [device units] from the x axis down to the x labels' top
+    int gap2X = 0;          // [device units] 2 mm across: tick length
+    int legendLine = 0;     // [device units] 2 mm across, or the widest curve number where wider
+    int axisPenWidth = 0;   // [device units] 0.5 mm across, also the curves' pen
+    int gridPenWidth = 1;   // [device units] 0.1 mm across, at least 1
     std::size_t xLabelInterval = 1; // every how many labels an axis shows
     std::size_t yLabelInterval = 1;
 };

@@ -26,7 +26,9 @@ int CGraph::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     gap2X = view.MmToDeviceX(2);
     axisPenWidth = view.MmToDeviceX(0.5);
     gridPenWidth = std::max(1, view.MmToDeviceX(0.1));
-    canvas.SelectFont(view.GetFonts().body);
+    const int plotBodyHeight = view.MmToDeviceY(BoundedMm(plotHeight));
+    // Above the plot two lines, below it the x labels, the legend and a line more.
+    textFont = ChartTextFont(canvas, view, static_cast<int>(curves.size()) + 4, plotBodyHeight);
     const int labelColumn = std::max(WidestText(canvas, yLabels), AxisTitleRoom(canvas, yAxisTitle, width));
     // The first and the last x label are centred on the plot's ends.
     const int xLabelHalf = WidestText(canvas, xLabels) / 2;
@@ -36,14 +38,13 @@ int CGraph::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     labelDrop = std::max(gap2Y, textHeight - textHeight / 2);
     const int titleLine = canvas.GetTextExtent(title).cy;
     plot.left = topLeft.x + std::max(labelColumn + gap2X, xLabelHalf);
-    canvas.SelectFont(view.GetFonts().heading2);
-    const CChartTitle head =
-        PlaceChartTitle(canvas.GetTextExtent(title), topLeft.x, width, plot.left, titleLine);
+    const CChartTitle head = PlaceChartTitle(canvas, view, title, topLeft.x, width, plot.left, titleLine);
+    shownTitle = head.shown;
     titleDrop = head.drop;
     plot.top = topLeft.y + 2 * titleLine + titleDrop;
     plot.right = topLeft.x + head.width - xTitleRoom;
-    plot.bottom = plot.top + view.MmToDeviceY(BoundedMm(plotHeight));
-    canvas.SelectFont(view.GetFonts().body);
+    plot.bottom = plot.top + plotBodyHeight;
+    canvas.SelectFont(textFont);
     SpaceLabels(canvas);
     // The legend's line holds the curve's number, however large the font.
     legendLine = std::max(gap2X, canvas.GetTextExtent(std::to_string(curves.size())).cx);
@@ -69,16 +70,15 @@ void CGraph::SpaceLabels(CCanvas& canvas) {
 }
 
 void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
-    const CReportFonts& fonts = View().GetFonts();
     const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), fonts, title);
+        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
     if (!shown) {
         return;
     }
     const CRect& box = *shown;
     const CPoint shift = box.TopLeft() - rect.TopLeft();
     const CRect area = plot.Offset(shift);
-    canvas.SelectFont(fonts.body);
+    canvas.SelectFont(textFont);
     DrawAxes(canvas, box, area, box.top + titleDrop);
     CRect legend(area.left, area.bottom + textHeight + labelDrop, area.left + legendLine,
                  area.bottom + 2 * textHeight + labelDrop);

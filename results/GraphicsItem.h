@@ -53,9 +53,13 @@ public:
         scaled.SetView(newView);
     }
     // From the next Layout on, the item is laid out and drawn `scale` times its size (its
-    // millimetres and fonts alike): below 1 where it does not fit a page.
-    void SetScale(double scale) { scaled.SetScale(scale); }
+    // millimetres and fonts alike, its texts as `texts` says): below 1 where it does not fit a page.
+    void SetScale(double scale, TextScaling texts = TextScaling::Readable) {
+        scaled.SetScale(scale);
+        scaled.SetTextScaling(texts);
+    }
     double GetScale() const { return scaled.GetScale(); }
+    TextScaling GetTextScaling() const { return scaled.GetTextScaling(); }
     // Made smaller, a chart keeps its proportions and grows narrower; an item that fills the
     // width it is given whatever its text (a table) keeps the page's width and wraps less.
     virtual bool KeepsWidthWhenSmaller() const { return false; }

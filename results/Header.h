@@ -3,11 +3,13 @@
 
 #include "platform/Time.h"
 #include "results/GraphicsItem.h"
+#include "results/ItemView.h"
 #include "ui/Image.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the header shows about the run beyond its three names; the run fills it from the clock,
 // the program, the project and the document.
@@ -24,7 +26,8 @@ struct CHeaderSource {
 // empty title. The viewer lays it out and draws it on every page in HeaderDraw.cpp: the
 // built-in logo, program name and report title, the first eight lines, and at each page's foot
 // the product line and the page number. A text wider than the room it has is cut short, ending
-// in "…", so that nothing of the header passes the side margins.
+// in "…", so that nothing of the header passes the side margins. A page may show it laid out at
+// another scale than the others (smaller, where the chart that begins the page needs the room).
 class CHeader : public CGraphicsItem {
 public:
     static constexpr int kLineCount = 9;
@@ -57,40 +60,57 @@ public:
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
     bool KeepsWidthWhenSmaller() const override { return true; }
     // Where its last line ends, below its rectangle, and the height of the line at each page's
-    // foot [device units].
-    int GetTextBottom() const { return textBottom; }
-    int GetFootHeight() const { return footHeight; }
-    // Draws the header and the foot of every page that `visible` meets.
+    // foot [device units], as the last Layout placed them.
+    int GetTextBottom() const { return laidOut.textBottom; }
+    int GetFootHeight() const { return laidOut.footHeight; }
+    // The layout it has now is the one page `page` (from 0) shows; a page that was given none
+    // shows the last Layout's. Page 0's forgets those kept before: a new pagination begins.
+    void KeepLayoutForPage(int page);
+    // Where the last line ends on page `page` [device units, from the page's top].
+    int GetTextBottom(int page) const { return LayoutOf(page).textBottom; }
+    // Draws the header and the foot of every page that `visible` meets, each as its page's layout.
     void Draw(CCanvas& canvas, const CRect& visible) override;
     // The pages the view laid the section out on, and where their feet begin [device units].
     void SetPages(int count, int height, int bottomMargin);
     // The user's logo at the right; an empty picture (or one of no height) is none.
     void SetUserLogo(CImage logo);
-    const CRect& GetLeftLogoRect() const { return leftLogo; }
-    const CRect& GetRightLogoRect() const { return rightLogo; }
+    const CRect& GetLeftLogoRect() const { return laidOut.leftLogo; }
+    const CRect& GetRightLogoRect() const { return laidOut.rightLogo; }
 
 private:
+    // What it draws on a page, laid out at one scale [device units, relative to page 0].
+    struct CLaidOut {
+        double scale = 1;
+        CReportFonts fonts;
+        CRect rect;
+        std::array<std::string, kLineCount - 1> shownLines; // the lines under the rule, cut to fit
+        std::string shownTitle;                             // the report title, cut to fit
+        int textBottom = 0;
+        int footHeight = 0;
+        std::array<CPoint, kLineCount - 1> textPositions{}; // of the lines under the rule
+        CPoint namePosition;
+        CPoint titlePosition;
+        CRect leftLogo;
+        CRect rightLogo;
+        int secondLineY = 0;
+        int lineWidth = 0;
+        int gapX = 0; // between the product line and the page number
+    };
+
+    const CLaidOut& LayoutOf(int page) const;
     // The product line and the page number at the foot of page `page` (from 0), moved by `shift`.
-    void DrawFoot(CCanvas& canvas, CPoint shift, int page) const;
+    void DrawFoot(CCanvas& canvas, const CLaidOut& shown, CPoint shift, int page) const;
 
     std::array<std::string, kLineCount> lines;
     std::string reportTitle;
 
-    // Viewer layout, relative to page 0 [device units]
-    std::array<std::string, kLineCount - 1> shownLines; // the lines under the rule, cut to fit
-    std::string shownTitle;                             // the report title, cut to fit
-    int textBottom = 0;
-    int footHeight = 0;
-    std::array<CPoint, kLineCount + 1> textPositions{}; // the last one: the page number's right edge
-    CPoint namePosition;
-    CPoint titlePosition;
-    CRect leftLogo;
-    CRect rightLogo;
-    int secondLineY = 0;
-    int lineWidth = 0;
+    // Viewer layout
+    CLaidOut laidOut;                      // by the last Layout
+    std::vector<CLaidOut> pageLayouts;     // the ones kept for pages, each once
+    std::vector<std::size_t> layoutOfPage; // per page, which of those it shows
     int pageCount = 0;
     int pageHeight = 0;
-    CRect footer;
+    int bottomMargin = 0;
     CImage userLogo;
     float logoAspect = 0; // width ÷ height of the user's logo
 };

@@ -28,89 +28,119 @@ void CHeader::SetUserLogo(CImage logo) {
 
 int CHeader::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const IItemView& view = View();
+    CLaidOut& out = laidOut;
+    out.scale = GetScale();
+    out.fonts = view.GetFonts();
     const int rule = view.MmToDeviceY(kRuleMm);
     const int gap = view.MmToDeviceY(kGapMm);
-    const int gapX = view.MmToDeviceX(kGapMm);
-    canvas.SelectFont(view.GetFonts().heading1);
+    out.gapX = view.MmToDeviceX(kGapMm);
+    canvas.SelectFont(out.fonts.heading1);
     const CSize name = canvas.GetTextExtent(kProgramName);
-    canvas.SelectFont(view.GetFonts().heading2);
+    canvas.SelectFont(out.fonts.heading2);
     const int h2 = canvas.GetTextExtent(reportTitle).cy;
-    canvas.SelectFont(view.GetFonts().body);
+    canvas.SelectFont(out.fonts.body);
     const int lineHeight = canvas.GetTextExtent(lines[2]).cy;
 
     const int logoSize = name.cy + h2;
     const int logoWidth = static_cast<int>(static_cast<float>(logoSize) * logoAspect);
-    const int ownWidth = logoSize + gapX + name.cx + (logoWidth > 0 ? gapX + logoWidth : 0);
+    const int ownWidth = logoSize + out.gapX + name.cx + (logoWidth > 0 ? out.gapX + logoWidth : 0);
     const int right = topLeft.x + std::max(width, ownWidth);
-    leftLogo = CRect(CPoint(topLeft.x, topLeft.y + rule + gap), CSize(logoSize, logoSize));
-    rightLogo = CRect(static_cast<int>(static_cast<float>(right) - static_cast<float>(logoSize) * logoAspect),
-                      leftLogo.top, right, leftLogo.bottom);
-    namePosition = CPoint(leftLogo.right + gapX, leftLogo.top);
-    titlePosition = namePosition + CPoint(0, name.cy);
-    secondLineY = leftLogo.bottom + gap;
+    out.leftLogo = CRect(CPoint(topLeft.x, topLeft.y + rule + gap), CSize(logoSize, logoSize));
+    out.rightLogo =
+        CRect(static_cast<int>(static_cast<float>(right) - static_cast<float>(logoSize) * logoAspect),
+              out.leftLogo.top, right, out.leftLogo.bottom);
+    out.namePosition = CPoint(out.leftLogo.right + out.gapX, out.leftLogo.top);
+    out.titlePosition = out.namePosition + CPoint(0, name.cy);
+    out.secondLineY = out.leftLogo.bottom + gap;
     for (int i = 0; i < kHeadLines; ++i) {
-        textPositions[static_cast<std::size_t>(i)] =
-            CPoint(topLeft.x, secondLineY + rule + gap + i * lineHeight);
-        shownLines[static_cast<std::size_t>(i)] =
+        out.textPositions[static_cast<std::size_t>(i)] =
+            CPoint(topLeft.x, out.secondLineY + rule + gap + i * lineHeight);
+        out.shownLines[static_cast<std::size_t>(i)] =
             ElideText(canvas, lines[static_cast<std::size_t>(i)], right - topLeft.x);
     }
-    canvas.SelectFont(view.GetFonts().heading2);
-    shownTitle =
-        ElideText(canvas, reportTitle, (logoWidth > 0 ? rightLogo.left - gapX : right) - titlePosition.x);
-    lineWidth = rule;
-    textBottom = textPositions[kHeadLines - 1].y + lineHeight;
-    footHeight = lineHeight;
-    rect = CRect(topLeft.x, topLeft.y, right, textPositions[kHeadLines - 1].y);
+    canvas.SelectFont(out.fonts.heading2);
+    out.shownTitle = ElideText(canvas, reportTitle,
+                               (logoWidth > 0 ? out.rightLogo.left - out.gapX : right) - out.titlePosition.x);
+    out.lineWidth = rule;
+    out.textBottom = out.textPositions[kHeadLines - 1].y + lineHeight;
+    out.footHeight = lineHeight;
+    out.rect = CRect(topLeft.x, topLeft.y, right, out.textPositions[kHeadLines - 1].y);
+    rect = out.rect;
     return rect.bottom;
 }
 
-void CHeader::SetPages(int count, int height, int bottomMargin) {
-    pageCount = count;
-    pageHeight = height;
-    const int footY = height - bottomMargin;
-    textPositions[kLineCount - 1] = CPoint(rect.left, footY);
-    textPositions[kLineCount] = CPoint(rect.right, footY);
-    footer = CRect(rect.left, footY, rect.right, height);
+void CHeader::KeepLayoutForPage(int page) {
+    if (page < 0) {
+        return;
+    }
+    if (page == 0) {
+        pageLayouts.clear();
+        layoutOfPage.clear();
+    }
+    const auto same = std::find_if(pageLayouts.begin(), pageLayouts.end(), [&](const CLaidOut& kept) {
+        return kept.scale == laidOut.scale && kept.rect == laidOut.rect;
+    });
+    const auto index = static_cast<std::size_t>(same - pageLayouts.begin());
+    if (same == pageLayouts.end()) {
+        pageLayouts.push_back(laidOut);
+    }
+    layoutOfPage.resize(std::max(layoutOfPage.size(), static_cast<std::size_t>(page) + 1), index);
+    layoutOfPage[static_cast<std::size_t>(page)] = index;
 }
 
-// The product line leaves room for the page number beside it.
-void CHeader::DrawFoot(CCanvas& canvas, CPoint shift, int page) const {
+const CHeader::CLaidOut& CHeader::LayoutOf(int page) const {
+    const auto at = static_cast<std::size_t>(page);
+    return page >= 0 && at < layoutOfPage.size() ? pageLayouts[layoutOfPage[at]] : laidOut;
+}
+
+// A page count below the pages kept forgets the layouts of those past it.
+void CHeader::SetPages(int count, int height, int margin) {
+    pageCount = count;
+    pageHeight = height;
+    bottomMargin = margin;
+    layoutOfPage.resize(std::min(layoutOfPage.size(), static_cast<std::size_t>(std::max(0, count))));
+}
+
+// The product line leaves room for the page number beside it; both stand in the bottom margin.
+void CHeader::DrawFoot(CCanvas& canvas, const CLaidOut& shown, CPoint shift, int page) const {
+    const int footY = pageHeight - bottomMargin;
     const std::string number = FormatString("Side %d av %d", page + 1, pageCount);
-    const int room = footer.Width() - canvas.GetTextExtent(number).cx - View().MmToDeviceX(kGapMm);
+    const int room = shown.rect.Width() - canvas.GetTextExtent(number).cx - shown.gapX;
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText(textPositions[kLineCount - 1] + shift, ElideText(canvas, lines[kLineCount - 1], room));
+    canvas.DrawText(CPoint(shown.rect.left, footY) + shift, ElideText(canvas, lines[kLineCount - 1], room));
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
-    canvas.DrawText(textPositions[kLineCount] + shift, number);
+    canvas.DrawText(CPoint(shown.rect.right, footY) + shift, number);
 }
 
 void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
-    const CReportFonts& fonts = View().GetFonts();
     for (int page = 0; page < pageCount; ++page) {
+        const CLaidOut& shown = LayoutOf(page);
         const CPoint pageOffset(0, page * pageHeight);
-        if (!rect.Offset(pageOffset).Meets(visible) && !footer.Offset(pageOffset).Meets(visible)) {
+        const CRect footer(shown.rect.left, pageHeight - bottomMargin, shown.rect.right, pageHeight);
+        if (!shown.rect.Offset(pageOffset).Meets(visible) && !footer.Offset(pageOffset).Meets(visible)) {
             continue;
         }
         const CPoint shift = pageOffset - visible.TopLeft();
-        canvas.SelectPen(CPen{PenStyle::Solid, lineWidth, kBlack});
+        canvas.SelectPen(CPen{PenStyle::Solid, shown.lineWidth, kBlack});
         canvas.SetTextColour(kBlack);
         canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-        canvas.SelectFont(fonts.heading1);
-        canvas.DrawText(namePosition + shift, kProgramName);
-        canvas.SelectFont(fonts.heading2);
-        canvas.DrawText(titlePosition + shift, shownTitle);
-        canvas.SelectFont(fonts.body);
+        canvas.SelectFont(shown.fonts.heading1);
+        canvas.DrawText(shown.namePosition + shift, kProgramName);
+        canvas.SelectFont(shown.fonts.heading2);
+        canvas.DrawText(shown.titlePosition + shift, shown.shownTitle);
+        canvas.SelectFont(shown.fonts.body);
         for (int i = 0; i < kHeadLines; ++i) {
-            canvas.DrawText(textPositions[static_cast<std::size_t>(i)] + shift,
-                            shownLines[static_cast<std::size_t>(i)]);
+            canvas.DrawText(shown.textPositions[static_cast<std::size_t>(i)] + shift,
+                            shown.shownLines[static_cast<std::size_t>(i)]);
         }
-        DrawFoot(canvas, shift, page);
-        canvas.DrawImage(CImage{kBuiltInLogoId, kBuiltInLogoSize, kBuiltInLogoSize}, leftLogo.Offset(shift));
+        DrawFoot(canvas, shown, shift, page);
+        canvas.DrawImage(CImage{kBuiltInLogoId, kBuiltInLogoSize, kBuiltInLogoSize}, shown.leftLogo.Offset(shift));
         if (!userLogo.IsEmpty()) {
-            canvas.DrawImage(userLogo, rightLogo.Offset(shift));
+            canvas.DrawImage(userLogo, shown.rightLogo.Offset(shift));
         }
-        const int top = rect.top + shift.y;
-        const int second = secondLineY + shift.y;
-        canvas.DrawLine({rect.left + shift.x, top}, {rect.right + shift.x, top});
-        canvas.DrawLine({rect.left + shift.x, second}, {rect.right + shift.x, second});
+        const int top = shown.rect.top + shift.y;
+        const int second = shown.secondLineY + shift.y;
+        canvas.DrawLine({shown.rect.left + shift.x, top}, {shown.rect.right + shift.x, top});
+        canvas.DrawLine({shown.rect.left + shift.x, second}, {shown.rect.right + shift.x, second});
     }
 }

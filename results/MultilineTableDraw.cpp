@@ -21,8 +21,9 @@ void CMultilineTable::MeasureCells(CCanvas& canvas) {
             height = std::max(height, size.cy);
         }
     };
-    canvas.SelectFont(fonts.heading2);
+    canvas.SelectFont(View().GetTitleFont());
     rowHeights[0] = MeasureLines(canvas, title).cy;
+    canvas.SelectFont(fonts.heading2);
     if (GetRows() > 0) {
         measureRow(0, false);
     }

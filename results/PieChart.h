@@ -69,13 +69,14 @@ private:
     std::vector<std::string> legendValues; // one per legend text, formatted with a decimal comma
 
     // Viewer layout [device units], set by Layout
-    CRect pieBox;        // relative to the item's top-left corner
-    CSize titleSize;     // in the heading-2 font
-    int labelWidth = 0;  // the widest slice label
-    int lineHeight = 0;  // a slice label's height: a legend row
-    CSize radii;         // the radius across and down
-    int gap2X = 0;       // 2 mm across
-    int gap2Y = 0;       // 2 mm down
-    int titleMargin = 0; // 0.5 mm down, above and below the title
-    int penWidth = 0;    // 0.3 mm down: the outline pen and the gap under each legend row
+    CRect pieBox;           // relative to the item's top-left corner
+    std::string shownTitle; // the title as drawn, cut short where the page is narrower
+    CSize titleSize;        // of that, in the title font
+    int labelWidth = 0;     // the widest slice label
+    int lineHeight = 0;     // a slice label's height: a legend row
+    CSize radii;            // the radius across and down
+    int gap2X = 0;          // 2 mm across
+    int gap2Y = 0;          // 2 mm down
+    int titleMargin = 0;    // 0.5 mm down, above and below the title
+    int penWidth = 0;       // 0.3 mm down: the outline pen and the gap under each legend row
 };

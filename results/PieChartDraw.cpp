@@ -87,16 +87,20 @@ int CPieChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     gap2Y = view.MmToDeviceY(2);
     titleMargin = view.MmToDeviceY(0.5);
     penWidth = view.MmToDeviceY(0.3);
-    canvas.SelectFont(view.GetFonts().heading2);
-    titleSize = canvas.GetTextExtent(title);
     canvas.SelectFont(view.GetFonts().body);
     MeasureLabels(canvas);
     radii = {view.MmToDeviceX(BoundedMm(radius)), view.MmToDeviceY(BoundedMm(radius))};
+    // The title widens the item as far as the page's room, and is cut short beyond.
+    canvas.SelectFont(view.GetTitleFont());
+    const int itemWidth = std::max({2 * (radii.cx + labelWidth + gap2X),
+                                    std::min(canvas.GetTextExtent(title).cx, view.GetRoomWidth()), width});
+    shownTitle = ElideText(canvas, title, itemWidth);
+    titleSize = canvas.GetTextExtent(shownTitle);
+    canvas.SelectFont(view.GetFonts().body);
     // The legend keeps room for every row, also when it has more rows than slices + 1.
     const int rows = static_cast<int>(std::max(slices.size() + 1, legendTexts.size()));
     const int height = 2 * radii.cy + 5 * lineHeight + 2 * gap2Y + titleSize.cy + 2 * titleMargin +
                        (lineHeight + penWidth) * rows;
-    const int itemWidth = std::max({2 * (radii.cx + labelWidth + gap2X), titleSize.cx, width});
     rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth, topLeft.y + height);
     const CPoint centre{itemWidth / 2, titleSize.cy + 2 * titleMargin + gap2Y + 3 * lineHeight + radii.cy};
     pieBox = CRect(centre.x - radii.cx, centre.y - radii.cy, centre.x + radii.cx, centre.y + radii.cy);
@@ -146,9 +150,9 @@ void CPieChart::Draw(CCanvas& canvas, const CRect& visible) {
     const CReportFonts& fonts = View().GetFonts();
     canvas.SelectPen(CPen{PenStyle::Solid, penWidth, kBlack});
     DrawFrame(canvas, box);
-    canvas.SelectFont(fonts.heading2);
+    canvas.SelectFont(View().GetTitleFont());
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText({(box.left + box.right) / 2, box.top + titleMargin}, title);
+    canvas.DrawText({(box.left + box.right) / 2, box.top + titleMargin}, shownTitle);
     canvas.SelectFont(fonts.body);
     const CRect pie = pieBox.Offset(box.TopLeft());
     for (const auto& slice : slices) {

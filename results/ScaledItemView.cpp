@@ -13,8 +13,24 @@ CFontSpec ScaledFont(CFontSpec font, double scale) {
 
 } // namespace
 
+CFontSpec ReadableFont(CFontSpec font, double factor) {
+    const int least = std::min(font.heightTenthsPt, kSmallestReadableTenthsPt);
+    font = ScaledFont(std::move(font), factor);
+    font.heightTenthsPt = std::max(font.heightTenthsPt, least);
+    return font;
+}
+
+CFontSpec CScaledItemView::Scaled(const CFontSpec& font) const {
+    return scaling == TextScaling::Readable ? ReadableFont(font, scale) : ScaledFont(font, scale);
+}
+
 const CReportFonts& CScaledItemView::GetFonts() const {
     const CReportFonts& own = view->GetFonts();
-    fonts = {ScaledFont(own.body, scale), ScaledFont(own.heading2, scale), ScaledFont(own.heading1, scale)};
+    fonts = {Scaled(own.body), Scaled(own.heading2), Scaled(own.heading1)};
     return fonts;
+}
+
+const CFontSpec& CScaledItemView::GetTitleFont() const {
+    titleFont = scaling == TextScaling::Readable ? view->GetTitleFont() : ScaledFont(view->GetTitleFont(), scale);
+    return titleFont;
 }

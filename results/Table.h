@@ -51,10 +51,11 @@ public:
     const std::string& GetCell(std::int32_t row, std::int32_t column) const;
 
     // Viewer: one title band, one band per row, column 0 widened to the width offered; continued
-    // over pages, each page's piece begins with the title and heading rows. The title is cut short
-    // with "…" at the width offered; a table wider than the page may make smaller (down to
-    // kSmallestBodyTextTenthsPt) cuts its widest columns' texts short, so that one long name never
-    // makes its values smaller than that                                          (TableDraw.cpp)
+    // over pages, each page's piece begins with the title and heading rows. The title, in its own
+    // font whatever the page makes the table, is cut short with "…" at the width offered; a table
+    // wider than the page may make smaller (down to kSmallestBodyTextTenthsPt) cuts its widest
+    // columns' texts short, so that one long name never makes its values smaller than that
+    //                                                                             (TableDraw.cpp)
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
     void Draw(CCanvas& canvas, const CRect& visible) override;
     bool KeepsWidthWhenSmaller() const override { return true; }
@@ -84,7 +85,8 @@ protected:
     // Cell margins from millimetres, the horizontal one at least a share of the body text's
     // height: at any font size the columns keep a gap. Then the column widths and the row height
     // from the texts, each measured in the font it is drawn in: the cells, the heading row's too,
-    // in the body font, the title in the heading-2 font. The row height is the tallest of them.
+    // in the body font, the title in the heading-2 font. The row height is the tallest of them; the
+    // title's band is as tall as the title in its own font where that is taller.
     void SetCellMargins(CCanvas& canvas);
     void MeasureColumns(CCanvas& canvas);
     // Sum of the column widths and the margins between and beside them.
@@ -119,6 +121,7 @@ protected:
     std::int32_t padX = 0;              // [device units] horizontal cell margin
     std::int32_t padY = 0;              // [device units] vertical cell margin
     std::int32_t rowHeight = 0;         // [device units] text height of a row
+    std::int32_t titleHeight = 0;       // [device units] of the title in its own font
     std::vector<std::int32_t> widths{}; // [device units] one per column
     std::string shownTitle;             // the title as drawn
 

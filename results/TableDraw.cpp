@@ -67,6 +67,8 @@ void CTable::MeasureColumns(CCanvas& canvas) {
             rowHeight = std::max(rowHeight, size.cy);
         }
     };
+    canvas.SelectFont(View().GetTitleFont());
+    titleHeight = canvas.GetTextExtent(title).cy;
     canvas.SelectFont(fonts.heading2);
     rowHeight = canvas.GetTextExtent(title).cy;
     canvas.SelectFont(fonts.body);
@@ -123,7 +125,7 @@ int CTable::LeastCutWidth(CCanvas& canvas) const {
 }
 
 void CTable::CutTitle(CCanvas& canvas, int width) {
-    canvas.SelectFont(View().GetFonts().heading2);
+    canvas.SelectFont(View().GetTitleFont());
     shownTitle = ElideText(canvas, title, std::max(width, TableWidth()) - 2 * padX);
 }
 
@@ -149,9 +151,8 @@ int CTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     CutWideColumns(canvas, WidthBeforeCutting(width));
     WidenFirstColumn(width);
     CutTitle(canvas, width);
-    const int pitch = rowHeight + padY;
-    return SetLaidOut(
-        CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + (GetRows() + 1) * pitch + padY));
+    const int height = BandHeight(0) + GetRows() * (rowHeight + padY) + padY;
+    return SetLaidOut(CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + height));
 }
 
 int CTable::SetLaidOut(const CRect& laidOut) {
@@ -263,12 +264,11 @@ std::optional<CRect> CTable::DrawBackground(CCanvas& canvas, const CRect& visibl
         return std::nullopt;
     }
     const CRect box = part.Offset(CPoint() - visible.TopLeft());
-    const CReportFonts& fonts = View().GetFonts();
-    canvas.SelectFont(fonts.heading2);
+    canvas.SelectFont(View().GetTitleFont());
     DrawRowShading(canvas, box, piece);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
     canvas.DrawText({(box.left + box.right) / 2, box.top + padY}, shownTitle);
-    canvas.SelectFont(fonts.body);
+    canvas.SelectFont(View().GetFonts().body);
     return box;
 }
 
@@ -304,8 +304,8 @@ void CTable::DrawRows(CCanvas& canvas, const CRect& box, const CPiece& piece) co
     });
 }
 
-int CTable::BandHeight(int) const {
-    return rowHeight + padY;
+int CTable::BandHeight(int band) const {
+    return (band == 0 ? std::max(titleHeight, rowHeight) : rowHeight) + padY;
 }
 
 COLORREF CTable::BandColour(int band, bool selectedOnScreen) const {

@@ -20,8 +20,6 @@ constexpr int kMostShrinkAttempts = 30;
 // The header and the gap under it take at most this share of the room between the top and the
 // bottom margins; the items keep the rest of every page.
 constexpr double kMostHeaderShare = 2.0 / 3.0;
-// The smallest text a page shows where the fonts allow it: read without a magnifier.
-constexpr int kSmallestReadableTenthsPt = 50;
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 // How much smaller an item must be to fit: below 1 where it is larger than `height` x `width`.
@@ -38,6 +36,9 @@ struct CPageLayout::CPlacing {
     CCanvas& canvas;
     int left;
     int width;
+    CGraphicsItem& header;
+    double headerScale = 1;           // of the whole header
+    std::vector<double> headerScales; // per page: that, or smaller with the chart that begins it
 };
 
 void CPageLayout::SetPaper(double widthMm, double heightMm) {
@@ -57,15 +58,12 @@ int CPageLayout::MmToDeviceY(double mm) const {
     return MmToDevice(mm, kScreenMmPerUnit);
 }
 
-double CPageLayout::SmallestScale() const {
-    return ScaleDownTo(kSmallestBodyTextTenthsPt, fonts.body.heightTenthsPt, GetUnitsPerInch());
+int CPageLayout::GetRoomWidth() const {
+    return MmToDeviceX(paperWidth) - MmToDeviceX(kLeftMarginMm) - MmToDeviceX(kRightMarginMm);
 }
 
-double CPageLayout::ReadableScale() const {
-    return ScaleDownTo(
-        kSmallestReadableTenthsPt,
-        std::min({fonts.body.heightTenthsPt, fonts.heading2.heightTenthsPt, fonts.heading1.heightTenthsPt}),
-        GetUnitsPerInch());
+double CPageLayout::SmallestScale() const {
+    return ScaleDownTo(kSmallestBodyTextTenthsPt, fonts.body.heightTenthsPt, GetUnitsPerInch());
 }
 
 double CPageLayout::SmallestScaleOf(const CGraphicsItem& item) const {
@@ -74,86 +72,93 @@ double CPageLayout::SmallestScaleOf(const CGraphicsItem& item) const {
 
 CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsItem>> items,
                                      CCanvas& canvas) const {
-    CPagination pages{MmToDeviceX(paperWidth), MmToDeviceY(paperHeight)};
+    CPagination pages;
+    pages.pageWidth = MmToDeviceX(paperWidth);
+    pages.pageHeight = MmToDeviceY(paperHeight);
     if (items.empty()) {
         return pages;
     }
     const int left = MmToDeviceX(kLeftMarginMm);
-    CPlacing placing{pages, canvas, left, pages.pageWidth - left - MmToDeviceX(kRightMarginMm)};
-    pages.pageCount = 1;
+    CPlacing placing{pages, canvas, left, pages.pageWidth - left - MmToDeviceX(kRightMarginMm), *items.front(), 1, {}};
     pages.bandBottom = pages.pageHeight - MmToDeviceY(kBottomMarginMm);
     pages.bandLeft = left;
     pages.bandRight = left + placing.width;
-    pages.bandTop = PlaceHeader(*items.front(), items.subspan(1), placing);
+    pages.bandTop = PlaceHeader(*items.front(), placing);
+    AddPages(1, placing);
     int top = pages.bandTop;
     for (const auto& item : items.subspan(1)) {
         top = Place(*item, top, placing) + MmToDeviceY(kItemGapMm);
     }
     if (auto* pageHeader = dynamic_cast<CHeader*>(items.front().get())) {
+        KeepHeaderLayouts(*pageHeader, placing);
         pageHeader->SetPages(pages.pageCount, pages.pageHeight, pages.pageHeight - pages.bandBottom);
     }
     return pages;
 }
 
-// The room the tallest item that stays whole, and can be read in `mostRoom`, needs to be read: its
-// height at the readable scale, or at the smaller one the band's width needs.
-int CPageLayout::RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> items, int mostRoom,
-                            const CPlacing& placing) const {
-    int room = 0;
-    for (const auto& item : items) {
-        if (!item->ContinuesOverPages()) {
-            LayOutAt(*item, 0, ReadableScale(), placing);
-            const int needed = Shrink(*item, 0, kNoLimit, kSmallestChartScale, placing);
-            room = needed <= mostRoom ? std::max(room, needed) : room;
+// Each page's header as that page shows it; the header is left whole.
+void CPageLayout::KeepHeaderLayouts(CHeader& header, const CPlacing& placing) const {
+    const int top = MmToDeviceY(kTopMarginMm);
+    for (int page = 0; page < placing.pages.pageCount; ++page) {
+        const double scale = placing.headerScales[static_cast<std::size_t>(page)];
+        if (header.GetScale() != scale) {
+            LayOutAt(header, top, scale, placing);
         }
+        header.KeepLayoutForPage(page);
     }
-    return room;
+    if (header.GetScale() != placing.headerScale) {
+        LayOutAt(header, top, placing.headerScale, placing);
+    }
 }
 
-// The header at the top margin, made smaller where it is wider than the room between the side
-// margins or where the line at each page's foot is taller than the bottom margin; then, as far as
-// it stays readable, where it would leave the items less than their share of the page, or less
-// than the tallest of `items` that it can leave room enough to be read needs. The gap under it
-// shrinks with it. Where the items begin: under that gap, or under the header's last line where
-// that reaches lower.
-int CPageLayout::PlaceHeader(CGraphicsItem& header, std::span<const std::unique_ptr<CGraphicsItem>> items,
-                             const CPlacing& placing) const {
+// Pages up to `count`, each with the whole header.
+void CPageLayout::AddPages(int count, CPlacing& placing) const {
+    CPagination& pages = placing.pages;
+    for (; pages.pageCount < count; ++pages.pageCount) {
+        pages.bandTops.push_back(pages.bandTop);
+        placing.headerScales.push_back(placing.headerScale);
+    }
+}
+
+// Where the items begin under the header as it is laid out: under the gap, which shrinks with it,
+// or under its last line where that reaches lower.
+int CPageLayout::ItemsTop(const CGraphicsItem& header) const {
+    const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
+    return std::max(header.GetRect().bottom + MmToDeviceY(kItemGapMm * header.GetScale()),
+                    pageHeader ? pageHeader->GetTextBottom() : 0);
+}
+
+// The whole header at the top margin: at its own size unless it is wider than the room between the
+// side margins, the line at each page's foot reaches nearer the paper's edge than kFootEdgeMm, or
+// it takes, with the gap under it, more than kMostHeaderShare of the room between the top and
+// bottom margins: then as much smaller as that needs. Where the items begin under it.
+int CPageLayout::PlaceHeader(CGraphicsItem& header, CPlacing& placing) const {
     const CPagination& pages = placing.pages;
     const int top = MmToDeviceY(kTopMarginMm);
-    const int footRoom = pages.pageHeight - pages.bandBottom;
+    const int footRoom = pages.pageHeight - pages.bandBottom - MmToDeviceY(kFootEdgeMm);
+    const int mostRoom = static_cast<int>((pages.bandBottom - top) * kMostHeaderShare);
     const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
-    const auto itemsTop = [&] {
-        return std::max(header.GetRect().bottom + MmToDeviceY(kItemGapMm * header.GetScale()),
-                        pageHeader ? pageHeader->GetTextBottom() : 0);
-    };
-    const auto fitsThePaper = [&] {
+    const auto fits = [&] {
         const int footHeight = pageHeader ? pageHeader->GetFootHeight() : 0;
-        return std::min(Needed(header.GetRect(), kNoLimit, placing.width),
+        return std::min(Needed(CRect(0, top, header.GetRect().Width(), ItemsTop(header)), mostRoom, placing.width),
                         static_cast<double>(footRoom) / std::max(1, footHeight));
     };
+    header.SetScale(1);
     LayOutAt(header, top, 1, placing);
-    ShrinkToFit(header, top, fitsThePaper, kSmallestChartScale, placing);
-    const double fitting = header.GetScale();
-    LayOutAt(header, top, std::min(fitting, ReadableScale()), placing);
-    const int itemsRoom = RoomToRead(items, pages.bandBottom - itemsTop(), placing);
-    const int room = std::min(static_cast<int>((pages.bandBottom - top) * kMostHeaderShare),
-                              pages.bandBottom - top - itemsRoom);
-    const auto leavesTheItemsRoom = [&] {
-        return Needed(CRect(0, top, header.GetRect().Width(), itemsTop()), room, placing.width);
-    };
-    LayOutAt(header, top, fitting, placing);
-    ShrinkToFit(header, top, leavesTheItemsRoom, ReadableScale(), placing);
-    return itemsTop();
+    ShrinkToFit(header, top, fits, kSmallestChartScale, placing);
+    placing.headerScale = header.GetScale();
+    return ItemsTop(header);
 }
 
 // An item is first made as small as the width between the margins needs. Where it then passes the
 // band of the last page, it moves to the next page's band, unless it begins its band already: there
-// it has all the room a page gives. One still taller than that room is made smaller, though not
-// below the readable scale where that fits the band, or where it is a table that even at 6 pt is
-// taller, continues over pages. Its bottom.
+// it has all the room a page gives. One still taller than that room is made smaller, its texts no
+// smaller than 5 pt, or where it is a table that even at 6 pt is taller, continues over pages. Its
+// bottom.
 int CPageLayout::Place(CGraphicsItem& item, int top, CPlacing& placing) const {
     CPagination& pages = placing.pages;
     const CRect band = pages.Band(pages.pageCount - 1);
+    item.SetScale(1);
     LayOutAt(item, top, 1, placing);
     const int bottom = Shrink(item, top, kNoLimit, kSmallestChartScale, placing);
     if (bottom <= band.bottom) {
@@ -166,8 +171,34 @@ int CPageLayout::Place(CGraphicsItem& item, int top, CPlacing& placing) const {
     if (top > band.top) {
         top = NextPage(item, placing);
     }
-    const bool readable = FitsAPage(item, top, room, ReadableScale(), placing);
-    return Shrink(item, top, room, std::max(readable ? ReadableScale() : 0, SmallestScaleOf(item)), placing);
+    // Only the page header can be drawn smaller on one page than on the others.
+    if (item.ContinuesOverPages() || dynamic_cast<const CHeader*>(&placing.header) == nullptr) {
+        return Shrink(item, top, room, SmallestScaleOf(item), placing);
+    }
+    return ShareThePage(item, placing);
+}
+
+// A chart that begins the last page's band and is taller than it: the header of that page is made
+// smaller with it, at the chart's scale where that is below the whole header's, both as large as
+// the chart can be under that header (the header's texts, like the chart's, no smaller than 5 pt).
+// A page so holds its chart and header in one proportion at every font size, and a page with less
+// on it keeps the whole header. Its bottom.
+int CPageLayout::ShareThePage(CGraphicsItem& item, CPlacing& placing) const {
+    CPagination& pages = placing.pages;
+    const auto page = static_cast<std::size_t>(pages.pageCount - 1);
+    const int pageTop = static_cast<int>(page) * pages.pageHeight;
+    const int headerTop = MmToDeviceY(kTopMarginMm);
+    CGraphicsItem& header = placing.header;
+    const auto headerScale = [&] { return std::min(placing.headerScale, item.GetScale()); };
+    const auto needed = [&] {
+        LayOutAt(header, headerTop, headerScale(), placing);
+        return Needed(item.GetRect(), pages.bandBottom - ItemsTop(header), placing.width);
+    };
+    ShrinkToFit(item, pageTop + pages.bandTops[page], needed, kSmallestChartScale, placing);
+    LayOutAt(header, headerTop, headerScale(), placing);
+    placing.headerScales[page] = header.GetScale();
+    pages.bandTops[page] = ItemsTop(header);
+    return LayOutAt(item, pageTop + pages.bandTops[page], item.GetScale(), placing);
 }
 
 // A table as large as its width and its tallest row under its title and heading rows allow,
@@ -184,14 +215,14 @@ int CPageLayout::Continue(CGraphicsItem& item, int top, CPlacing& placing) const
         NextPage(item, placing);
     }
     const int bottom = item.BreakOverPages(pages.Bands());
-    pages.pageCount = std::max(pages.pageCount, pages.PageOf(item.GetParts().back()) + 1);
+    AddPages(pages.PageOf(item.GetParts().back()) + 1, placing);
     return bottom;
 }
 
 // The item laid out at its scale at the top of a new page's band; that top.
 int CPageLayout::NextPage(CGraphicsItem& item, CPlacing& placing) const {
     CPagination& pages = placing.pages;
-    ++pages.pageCount;
+    AddPages(pages.pageCount + 1, placing);
     const int top = pages.Band(pages.pageCount - 1).top;
     LayOutAt(item, top, item.GetScale(), placing);
     return top;
@@ -216,9 +247,23 @@ int CPageLayout::Shrink(CGraphicsItem& item, int top, int room, double smallest,
 }
 
 // The item made smaller until `needed` says it fits, as large as it then can be (within the
-// tolerance) but no smaller than `smallest` (nor than it is), where it is cut if it does not fit.
-// Its bottom.
+// tolerance) but no smaller than `smallest` (nor than it is), first with its texts kept readable;
+// where it fits no way so, with its texts following its scale; where it still does not fit, at
+// `smallest` and cut. Its bottom.
 int CPageLayout::ShrinkToFit(CGraphicsItem& item, int top, const std::function<double()>& needed,
+                             double smallest, const CPlacing& placing) const {
+    const double start = item.GetScale();
+    const int bottom = SearchScale(item, top, needed, smallest, placing);
+    if (item.GetTextScaling() == TextScaling::Proportional || needed() >= 1) {
+        return bottom;
+    }
+    item.SetScale(start, TextScaling::Proportional);
+    LayOutAt(item, top, start, placing);
+    return SearchScale(item, top, needed, smallest, placing);
+}
+
+// The search of ShrinkToFit at the item's text scaling. Its bottom.
+int CPageLayout::SearchScale(CGraphicsItem& item, int top, const std::function<double()>& needed,
                              double smallest, const CPlacing& placing) const {
     double factor = needed();
     if (factor >= 1) {
@@ -257,7 +302,7 @@ int CPageLayout::ShrinkToFit(CGraphicsItem& item, int top, const std::function<d
 int CPageLayout::LayOutAt(CGraphicsItem& item, int top, double scale, const CPlacing& placing) const {
     const int width = item.KeepsWidthWhenSmaller() ? placing.width : static_cast<int>(placing.width * scale);
     const auto leftFor = [&](int taken) { return placing.left + std::max(0, placing.width - taken) / 2; };
-    item.SetScale(scale);
+    item.SetScale(scale, item.GetTextScaling());
     const int bottom = item.Layout({leftFor(width), top}, width, placing.canvas);
     const int left = leftFor(std::max(width, item.GetRect().Width()));
     return left == item.GetRect().left ? bottom : item.Layout({left, top}, width, placing.canvas);

@@ -5,9 +5,12 @@
 #include "results/GraphicsItem.h"
 #include "results/ItemView.h"
 
+class CHeader;
+
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 // The page in millimetres. Items follow one another down the page; an item that would pass
 // the bottom margin moves, whole, to the next page, below that page's copy of the header. An item
@@ -18,16 +21,20 @@
 // by row, at the size its width and its tallest row (under its title and heading rows) allow. So
 // no item reaches the foot of its page, the header of the next or the paper's edge, and none loses
 // a row. An item that does not fit whole under the one before it begins the next page's band: a
-// chart is never made smaller to stay on a page it shares. The header itself, with the gap under
-// it, is made smaller where it would leave the items less than a third of the page, or less than
-// the tallest chart that it can make room for needs to keep its text readable (5 pt); it stays
-// readable itself, unless it is too wide for the paper or its foot line too tall for the bottom
-// margin. A chart too tall to be read under the smallest header keeps the largest scale that fits.
+// chart is never made smaller to stay on a page it shares. Made smaller, an item keeps its title at
+// its own font and no text below kSmallestReadableTenthsPt (5 pt), unless it fits no other way.
+// The header has its own size, whatever the items: only where it would take, with the gap under
+// it, more than two thirds of the room between the top and bottom margins, is wider than the room
+// between the side margins, or its foot line reaches nearer the paper's edge than 5 mm, is it made
+// as much smaller as that needs.
 inline constexpr double kLeftMarginMm = 15;
 inline constexpr double kTopMarginMm = 15;
 inline constexpr double kRightMarginMm = 20;
 inline constexpr double kBottomMarginMm = 15;
 inline constexpr double kItemGapMm = 20; // below the header and below every item
+// The line at each page's foot ends at least this far above the paper's edge, which a printer may
+// not reach.
+inline constexpr double kFootEdgeMm = 5;
 inline constexpr double kDefaultPaperWidthMm = 218;
 inline constexpr double kDefaultPaperHeightMm = 297;
 // The smallest a chart (and the header) is made: a bound on the search, which no report's chart
@@ -43,21 +50,29 @@ struct CPagination {
     int pageWidth = 0;
     int pageHeight = 0;
     int pageCount = 0;
-    // From each page's top: where its first item begins (below the header and the gap), and the
-    // line at its foot that no item passes.
+    // From each page's top: where its first item begins below the whole header and the gap, and
+    // the line at its foot that no item passes.
     int bandTop = 0;
     int bandBottom = 0;
     // From each page's left: the left and the right margin, which no item passes.
     int bandLeft = 0;
     int bandRight = 0;
+    // Per page, from its top, where its first item begins: bandTop, or lower on a page whose header
+    // was made smaller with the chart that begins it. A page past them has bandTop.
+    std::vector<int> bandTops;
 
     int TotalHeight() const { return pageHeight * pageCount; }
+    int BandTop(int page) const {
+        return page >= 0 && static_cast<std::size_t>(page) < bandTops.size() ? bandTops[static_cast<std::size_t>(page)]
+                                                                              : bandTop;
+    }
+    // The bands of the pages an item continued over begins: under the whole header.
     CPageBands Bands() const { return {pageHeight, bandTop, bandBottom}; }
     // The page (from 0) that an item's part of this rectangle lies on: the one its top is on.
     int PageOf(const CRect& rect) const { return pageHeight > 0 ? rect.top / pageHeight : 0; }
     // Page `page`'s band for items, in the strip's coordinates.
     CRect Band(int page) const {
-        return {bandLeft, page * pageHeight + bandTop, bandRight, page * pageHeight + bandBottom};
+        return {bandLeft, page * pageHeight + BandTop(page), bandRight, page * pageHeight + bandBottom};
     }
     // What of an item's part shows: what lies in its own page's band.
     CRect Shown(const CRect& part) const { return part.Intersect(Band(PageOf(part))); }
@@ -85,22 +100,23 @@ public:
     double SmallestScale() const;
     // That of a table, kSmallestChartScale for any other item.
     double SmallestScaleOf(const CGraphicsItem& item) const;
-    // The smallest scale at which every text of an item is readable, 5 pt: items draw only with the
-    // report fonts, so the smallest of them at that scale is the smallest text [1 = its own size].
-    double ReadableScale() const;
+    int GetRoomWidth() const override;
 
 private:
     struct CPlacing;
-    int RoomToRead(std::span<const std::unique_ptr<CGraphicsItem>> items, int mostRoom,
-                   const CPlacing& placing) const;
-    int PlaceHeader(CGraphicsItem& header, std::span<const std::unique_ptr<CGraphicsItem>> items,
-                    const CPlacing& placing) const;
+    int PlaceHeader(CGraphicsItem& header, CPlacing& placing) const;
+    int ItemsTop(const CGraphicsItem& header) const;
     int Place(CGraphicsItem& item, int top, CPlacing& placing) const;
+    int ShareThePage(CGraphicsItem& item, CPlacing& placing) const;
     int Continue(CGraphicsItem& item, int top, CPlacing& placing) const;
     int NextPage(CGraphicsItem& item, CPlacing& placing) const;
+    void AddPages(int count, CPlacing& placing) const;
+    void KeepHeaderLayouts(CHeader& header, const CPlacing& placing) const;
     bool FitsAPage(CGraphicsItem& item, int top, int room, double smallest, const CPlacing& placing) const;
     int Shrink(CGraphicsItem& item, int top, int room, double smallest, const CPlacing& placing) const;
     int ShrinkToFit(CGraphicsItem& item, int top, const std::function<double()>& needed, double smallest,
+                    const CPlacing& placing) const;
+    int SearchScale(CGraphicsItem& item, int top, const std::function<double()>& needed, double smallest,
                     const CPlacing& placing) const;
     int LayOutAt(CGraphicsItem& item, int top, double scale, const CPlacing& placing) const;
 

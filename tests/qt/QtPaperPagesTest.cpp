@@ -7,7 +7,9 @@
 // header draws there, the same header on every page of a section. The office's and the house's
 // year pages and the other runs' pages are read without effort on every paper: no text printed
 // under 5 pt, no word over another. At 72 pt the energy label's chart and the pies keep every word
-// inside the paper's margins and apart.
+// inside the paper's margins and apart. The office's and the house's year pages are read as
+// easily at the smallest size the font dialog offers and with a large body under small headings,
+// on the tallest and the shortest common paper, every table's and chart's title at its own font.
 #include "ExampleReports.h"
 #include "QtUiFixture.h"
 #include "TextTally.h"
@@ -184,6 +186,7 @@ std::vector<fs::path> AllReports() {
 }
 
 constexpr int kReadableTenthsPt = 50;
+constexpr std::string_view kEllipsis = "…";
 
 // A word drawn on a page: the text it is part of, and its box.
 struct CWord {
@@ -213,7 +216,9 @@ protected:
         const auto& header = dynamic_cast<const CHeader&>(*section.items.front());
         EXPECT_GE(header.GetRect().left, pages.bandLeft);
         EXPECT_LE(header.GetRect().right, pages.bandRight);
-        EXPECT_LE(header.GetTextBottom(), pages.bandTop);
+        for (int page = 0; page < pages.pageCount; ++page) {
+            EXPECT_LE(header.GetTextBottom(page), pages.BandTop(page)) << "on page " << page + 1;
+        }
         for (std::size_t i = 1; i < section.items.size(); ++i) {
             const CGraphicsItem& item = *section.items[i];
             SCOPED_TRACE(testing::Message() << "item " << i << " (" << item.GetRuntimeClass()->className
@@ -256,7 +261,8 @@ protected:
                 }
                 EXPECT_GE(drawn.box.left, pages.bandLeft) << "the header's text passes the left margin";
                 EXPECT_LE(drawn.box.right, pages.bandRight) << "the header's text passes the right margin";
-                EXPECT_LE(drawn.box.bottom, pages.pageHeight) << "the header's text passes the paper's foot";
+                EXPECT_LE(drawn.box.bottom, pages.pageHeight - layout.MmToDeviceY(kFootEdgeMm))
+                    << "the header's text reaches the paper's foot";
             }
             Add(shown, tally.WholeTexts(1));
         }
@@ -277,7 +283,7 @@ protected:
 
     // Each page as the pages of the file draw it, against the header alone on that page: alike
     // outside the band (above, below and beside it), and alike in the header band on every page of
-    // a section.
+    // a section whose band begins at the same height (that shows the same header).
     void CheckDrawing(CResultFile& file, const CResultPages& pages, const std::vector<CPagination>& sections,
                       const std::string& name) {
         int first = 1;
@@ -286,14 +292,15 @@ protected:
             const CPagination& section = sections[s];
             CGraphicsItem& header = *file.sections[s].items.front();
             const CSize size(section.pageWidth, section.pageHeight);
-            const CRect band = section.Band(0);
-            QImage firstPage;
+            std::map<int, QImage> firstPages; // by where their bands begin
             for (int page = 0; page < section.pageCount; ++page) {
                 const QImage drawn =
                     Paint(size, [&](CCanvas& canvas) { pages.DrawPage(canvas, first + page); });
                 const CRect visible(0, page * section.pageHeight, section.pageWidth,
                                     (page + 1) * section.pageHeight);
+                const CRect band = section.Band(page).Offset({0, -page * section.pageHeight});
                 const QImage alone = Paint(size, [&](CCanvas& canvas) { header.Draw(canvas, visible); });
+                QImage& firstPage = firstPages[band.top];
                 firstPage = firstPage.isNull() ? drawn : firstPage;
                 const CRect above(0, 0, size.cx, band.top);
                 const bool headerKept = SameIn(drawn, alone, above) && SameIn(drawn, firstPage, above);
@@ -371,6 +378,29 @@ protected:
                 }
             }
             ExpectApart(words);
+        }
+    }
+
+    // Each table and chart drawn alone: the first text it draws is its title, whole or cut short
+    // with "…", in the heading-2 font at its own size.
+    void CheckTitles(CResultSection& section, int headingTenthsPt) {
+        CTextTally tally(measuring.Canvas());
+        for (std::size_t i = 1; i < section.items.size(); ++i) {
+            CGraphicsItem& item = *section.items[i];
+            if (item.GetTitle().empty()) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "item " << i << " (\"" << item.GetTitle() << "\")");
+            tally.Clear();
+            item.Draw(tally, item.GetRect());
+            ASSERT_FALSE(tally.GetDrawn().empty());
+            const CTextTally::CDrawn& first = tally.GetDrawn().front();
+            std::string shown = first.text;
+            if (shown.ends_with(kEllipsis)) {
+                shown.resize(shown.size() - kEllipsis.size());
+            }
+            EXPECT_TRUE(item.GetTitle().starts_with(shown) && !shown.empty()) << "\"" << first.text << "\"";
+            EXPECT_EQ(first.fontTenthsPt, headingTenthsPt) << "\"" << first.text << "\"";
         }
     }
 
@@ -479,6 +509,41 @@ TEST_F(QtPaperPages, AtTheLargestFontTheEnergyLabelAndThePiesKeepEveryWordInside
         }
     });
     EXPECT_GE(checked, 4 * 4) << "on each paper the energy label's chart and the pies";
+}
+
+// At the smallest size the font dialog offers and at a large body under small headings, on A4
+// standing and A5 lying down, the pages are read as easily as at the default fonts: no text under
+// 5 pt, none over another, the header and its foot inside the margins, every item whole in its
+// band, and every title at its own font whatever its item is made.
+TEST_F(QtPaperPages, AtTheSmallestAndAtMixedFontsNoTextIsUnder5PointsOrOverAnother) {
+    const struct {
+        const char* what;
+        int bodyTenthsPt;
+        int headingsTenthsPt;
+    } fontCases[] = {{"6 pt", 60, 60}, {"body 72 pt under 10 pt headings", 720, 100}};
+    const CPaper papers[] = {{"A4 stående", 210, 297}, {"A5 liggende", 210, 148}};
+    for (const auto& fonts : fontCases) {
+        SCOPED_TRACE(fonts.what);
+        const CFontSpec headings{"Arial", fonts.headingsTenthsPt};
+        layout.SetFonts({CFontSpec{"Arial", fonts.bodyTenthsPt}, headings, headings});
+        for (const CPaper& paper : papers) {
+            SCOPED_TRACE(paper.name);
+            layout.SetPaper(paper.widthMm, paper.heightMm);
+            for (const std::string example : {"kontor", "enebolig"}) {
+                SCOPED_TRACE(example);
+                std::optional<CResultFile> file = Load(ExampleYearReport(example));
+                ASSERT_TRUE(file.has_value());
+                for (CResultSection& section : file->sections) {
+                    SCOPED_TRACE(section.name);
+                    const CPagination pages = LayOutSection(section, layout, measuring.Canvas());
+                    CheckLayout(section, pages);
+                    CheckTexts(section, pages);
+                    CheckReadable(section, pages);
+                    CheckTitles(section, fonts.headingsTenthsPt);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -29,8 +29,8 @@ protected:
     CBarChart chart;
 
     void Make(float minimum, float maximum, float step, const Texts& labels, const Floats& values,
-              const Texts& legend = {"a", "b", "c"}, const char* format = "%.0f") {
-        chart.SetBars("Tittel", "[kWh]", labels, legend, kColours, 100, minimum, maximum, values, step,
+              const Texts& legend = {"a", "b", "c"}, const char* format = "%.0f", float plotHeightMm = 100) {
+        chart.SetBars("Tittel", "[kWh]", labels, legend, kColours, plotHeightMm, minimum, maximum, values, step,
                       format);
         chart.SetView(&layout);
     }
@@ -278,29 +278,60 @@ TEST_F(BarChartDraw, SelectionIsShadedOnlyOnTheScreen) {
 }
 
 // The monthly bars across A5 portrait's band (445 units) at 72 pt (a character 48 units, a line
-// 96): the bars are 12 units apart, so every tenth month is labelled, the last moved in from the
-// item's right side; the value axis shows every second label; the legend and the axis title are
-// cut with "…" at the item's side and the plot's left.
+// 96). Over a plot of 180 mm (709 units), taller than the seven lines the chart stacks around it,
+// the texts keep their size: the bars are 12 units apart, so every tenth month is labelled, the
+// last moved in from the item's right side; the legend and the axis title are cut with "…" at the
+// item's side and the plot's left. Over a plot of 100 mm (394 units) the texts would take more
+// room than the plot and are made smaller, to 42,2 pt (a character 28 units): every fifth month is
+// labelled and two legend texts are whole. Either way no text passes the item or lies over another.
 TEST_F(BarChartDraw, TwelveMonthsAtTheLargestFontShowFewerLabelsAllInsideTheItem) {
+    const struct {
+        const char* what;
+        float plotHeightMm;
+        int fontTenthsPt;
+        int plotLeft;
+        Texts shown;
+        int novemberX; // where the last label shown is centred; 0 not asked
+    } cases[] = {
+        {"a plot taller than the texts",
+         180,
+         720,
+         144 + 8,
+         {"Tittel", "Op…", "Va…", "Vi…", "0", "50", "100", "150", "200", "250", "300", "[k…", "Jan", "Nov"},
+         445 - 72},
+        {"texts large against the plot",
+         100,
+         422,
+         111 + 8,
+         {"Tittel", "Oppvarmi…", "Varmtvann", "Vifter", "0", "50", "100", "150", "200", "250", "300", "[kW…", "Jan",
+          "Jun", "Nov"},
+         0},
+    };
     CReportFonts fonts;
     fonts.body.heightTenthsPt = 720;
     fonts.heading2.heightTenthsPt = 720;
     layout.SetFonts(fonts);
     const Texts months{"Jan", "Feb", "Mar", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Des"};
-    Make(0, 300, 50, months, Floats(36, 20), {"Oppvarming", "Varmtvann", "Vifter"});
-    LayOutAndDraw(445);
-    ASSERT_EQ(chart.GetRect().Width(), 445);
-    ASSERT_EQ(chart.GetPlot().left, 144 + 8) << "\"300\" is wider than the axis title's quarter";
-    const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
-    Texts shown;
-    for (const CDrawnText& text : texts) {
-        shown.push_back(text.text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(0, 300, 50, months, Floats(36, 20), {"Oppvarming", "Varmtvann", "Vifter"}, "%.0f", c.plotHeightMm);
+        LayOutAndDraw(445);
+        ASSERT_EQ(chart.GetRect().Width(), 445);
+        EXPECT_EQ(chart.GetPlot().left, c.plotLeft) << "the wider of \"300\" and the axis title's quarter";
+        EXPECT_TRUE(Logged("font Arial " + std::to_string(c.fontTenthsPt)));
+        const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+        Texts shown;
+        for (const CDrawnText& text : texts) {
+            shown.push_back(text.text);
+        }
+        EXPECT_EQ(shown, c.shown);
+        if (c.novemberX > 0) {
+            EXPECT_TRUE(Logged("text " + std::to_string(c.novemberX) + "," +
+                               std::to_string(chart.GetPlot().bottom + 48) + " \"Nov\""));
+        }
+        EXPECT_EQ(OverlappingTexts(texts), Texts{});
+        EXPECT_EQ(TextsPast(texts, 0, 445), Texts{});
     }
-    EXPECT_EQ(shown, (Texts{"Tittel", "Op…", "Va…", "Vi…", "0", "100", "200", "300", "[k…", "Jan", "Nov"}));
-    EXPECT_TRUE(Logged("text " + std::to_string(445 - 72) + "," +
-                       std::to_string(chart.GetPlot().bottom + 48) + " \"Nov\""));
-    EXPECT_EQ(OverlappingTexts(texts), Texts{});
-    EXPECT_EQ(TextsPast(texts, 0, 445), Texts{});
 }
 
 } // namespace

@@ -77,27 +77,33 @@ TEST_F(GraphDraw, LayoutLeavesRoomForTheWidestYLabelAndTheXTitle) {
     EXPECT_EQ(bottom, graph.GetPlot().bottom + (1 + 2) * 13 + 8);
 }
 
-// The title in a large heading font: the graph is at least as wide as the title, and the plot moves
-// down by what the title passes the two body lines above it; where the title reaches over the
-// column of the y labels, the y-axis title moves under the title and the plot one title lower.
-// At 72 pt a heading character is 48 units wide and the line 96 high.
+// The title in a large heading font: the graph is at least as wide as the title, as far as the
+// room between the page's margins (720 units on the default paper, 1437 on one 400 mm wide), where
+// the title is cut short; the plot moves down by what the title passes the two body lines above
+// it; where the title reaches over the column of the y labels, the y-axis title moves under the
+// title and the plot one title lower. At 72 pt a heading character is 48 units wide and the line
+// 96 high.
 TEST_F(GraphDraw, ATitleInALargeHeadingFontLiesOverNeitherTheAxisTitleNorThePlot) {
     struct Case {
         const char* title;
+        double paperMm;
         int width;        // of the item
         int plotTop;      // from the item's top
         int axisTitleTop; // from the item's top
+        const char* shown;
     };
     const Case cases[] = {
-        {"Døgn", 720, 96, 70},
-        {"Varighet effekt", 720, 26 + 96, 96},
-        {"Varighet effekt kjøling", 23 * 48, 26 + 96, 96},
+        {"Døgn", 218, 720, 96, 70, "Døgn"},
+        {"Varighet effekt", 218, 720, 26 + 96, 96, "Varighet effekt"},
+        {"Varighet effekt kjøling", 400, 23 * 48, 26 + 96, 96, "Varighet effekt kjøling"},
+        {"Varighet effekt kjøling", 218, 720, 26 + 96, 96, "Varighet effek…"},
     };
     CReportFonts fonts;
     fonts.heading2.heightTenthsPt = 720;
     layout.SetFonts(fonts);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
+        SCOPED_TRACE(testing::Message() << c.title << " on " << c.paperMm << " mm");
+        layout.SetPaper(c.paperMm, 297);
         graph.SetCurves(c.title, "W", "h", {"Varme"}, kColours, "%.0f", "%.0f", "%.0f", "%.1f", 100, 0, 0, 24,
                         1500, std::vector<std::span<const float>>{Hours(24)},
                         std::vector<std::span<const float>>{Floats(24, 100)}, 1, 250);
@@ -108,15 +114,17 @@ TEST_F(GraphDraw, ATitleInALargeHeadingFontLiesOverNeitherTheAxisTitleNorThePlot
         canvas.ClearLog();
         graph.Draw(canvas, CRect(0, 0, 2000, 2000));
         EXPECT_TRUE(Logged("text 32," + std::to_string(c.axisTitleTop) + " \"W\""));
+        EXPECT_TRUE(Logged("text " + std::to_string(c.width / 2) + ",0 \"" + c.shown + "\""));
     }
 }
 
-// Made smaller to fit a page, a graph keeps its proportions: its millimetres and fonts shrink alike
-// (a body line of 5 pt is 7 units high at 3 a character; 50 mm are 197 units).
+// Made smaller to fit a page where it fits no other way, a graph keeps its proportions: its
+// millimetres and fonts shrink alike (a body line of 5 pt is 7 units high at 3 a character; 50 mm
+// are 197 units).
 TEST_F(GraphDraw, ShrunkItKeepsItsProportionsWithItsFontsShrunkAlike) {
     Make({Hours(24)}, {Floats(24, 100)});
     const int full = graph.Layout({10, 20}, 720, canvas) - 20;
-    graph.SetScale(0.5);
+    graph.SetScale(0.5, TextScaling::Proportional);
     const int half = graph.Layout({10, 20}, 360, canvas) - 20;
     EXPECT_EQ(graph.GetPlot(), CRect(10 + 12 + 4, 20 + 14, 10 + 360 - 3, 20 + 14 + 197));
     EXPECT_NEAR(half, full / 2.0, 3);
@@ -127,6 +135,27 @@ TEST_F(GraphDraw, ShrunkItKeepsItsProportionsWithItsFontsShrunkAlike) {
     EXPECT_FALSE(Logged("font Arial 100"));
     graph.SetScale(1);
     EXPECT_EQ(graph.Layout({10, 20}, 720, canvas) - 20, full) << "back at its own size";
+}
+
+// Made smaller as the page makes it wherever it then fits, a graph keeps its title at its own font
+// and its other texts at 5 pt however small its millimetres become.
+TEST_F(GraphDraw, ShrunkItKeepsItsTitleAtItsOwnFontAndItsTextsAt5Points) {
+    Make({Hours(24)}, {Floats(24, 100)});
+    for (const double scale : {0.5, 0.2}) {
+        SCOPED_TRACE(scale);
+        graph.SetScale(scale);
+        graph.Layout({10, 20}, static_cast<int>(720 * scale), canvas);
+        EXPECT_EQ(graph.GetPlot().Height(), layout.MmToDeviceY(100 * scale));
+        canvas.ClearLog();
+        graph.Draw(canvas, CRect(0, 0, 2000, 2000));
+        EXPECT_TRUE(Logged("font Arial 120")) << "the title";
+        EXPECT_TRUE(Logged("font Arial 50")) << "the labels and legend";
+        EXPECT_EQ(std::count_if(canvas.GetLog().begin(), canvas.GetLog().end(),
+                                [](const std::string& line) { return line.starts_with("font "); }),
+                  std::count(canvas.GetLog().begin(), canvas.GetLog().end(), "font Arial 120") +
+                      std::count(canvas.GetLog().begin(), canvas.GetLog().end(), "font Arial 50"))
+            << "no other size";
+    }
 }
 
 TEST_F(GraphDraw, XGridlinesDivideThePlotWidthDownToTheRightEdge) {
@@ -345,13 +374,17 @@ TEST_F(GraphDraw, DurationGraphLabelsNeverMeetOnAnyPaperAtAnyFontSize) {
                 const std::vector<CDrawnText> texts = TextsAroundThePlot(canvas.GetLog(), graph.GetPlot());
                 EXPECT_EQ(OverlappingTexts(texts), Texts{});
                 EXPECT_EQ(TextsPast(texts, graph.GetRect().left, graph.GetRect().right), Texts{});
-                const int line = (tenths * 96 + 360) / 720;
+                const auto firstYLabel = std::find_if(texts.begin(), texts.end(), [&](const CDrawnText& t) {
+                    return t.text == graph.GetYLabels().front();
+                });
+                ASSERT_NE(firstYLabel, texts.end());
+                // Its line, of the font the texts were drawn in, made smaller where 72 pt would leave
+                // the plot less room than them.
+                const int line = firstYLabel->box.Height();
+                EXPECT_LE(line, (tenths * 96 + 360) / 720);
                 const int labelTop = graph.GetPlot().bottom + std::max(8, line - line / 2);
                 EXPECT_TRUE(Logged("text " + std::to_string(graph.GetPlot().left) + "," +
                                    std::to_string(labelTop) + " \"0\""));
-                EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CDrawnText& t) {
-                    return t.text == graph.GetYLabels().front();
-                }));
             }
         }
     }
@@ -376,17 +409,19 @@ TEST_F(GraphDraw, ATimeAxisTooNarrowForEveryLabelShowsEverySecondOne) {
         << "every gridline and tick stays, and the legend's lines";
 }
 
-// At 72 pt (48 units a character) in an item 1200 wide: the axis titles take a quarter of it
-// each, the y title cut to the 308 units left of the plot and the x title to the 300 right of it.
-// A legend line holds its number (48 wide) and the name begins as far again after it, 404 from
-// the item's left: a name is cut to the 796 units left, 15 characters and "…".
+// At 72 pt (48 units a character) in an item 1200 wide, over a plot of 150 mm (591 units) that is
+// taller than the six lines of 96 units the graph stacks around it, so that they keep their size:
+// the axis titles take a quarter of the item each, the y title cut to the 308 units left of the
+// plot and the x title to the 300 right of it. A legend line holds its number (48 wide) and the
+// name begins as far again after it, 404 from the item's left: a name is cut to the 796 units
+// left, 15 characters and "…".
 TEST_F(GraphDraw, AtTheLargestFontLegendAndAxisTitlesAreCutAtTheItemsSide) {
     CReportFonts fonts;
     fonts.body.heightTenthsPt = 720;
     fonts.heading2.heightTenthsPt = 720;
     layout.SetFonts(fonts);
     graph.SetCurves("Døgn", "Effekt oppvarming [W]", " Tid [h] ", {"Varighetskurve oppvarmingsanlegg", "Sol"},
-                    kColours, "%.0f", "%.0f", "%.0f", "%.1f", 100, 0, 0, 24, 1500,
+                    kColours, "%.0f", "%.0f", "%.0f", "%.1f", 150, 0, 0, 24, 1500,
                     std::vector<std::span<const float>>{Hours(24), Hours(24)},
                     std::vector<std::span<const float>>{Floats(24, 100), Floats(24, 50)}, 1, 250);
     graph.SetView(&layout);
@@ -408,6 +443,105 @@ TEST_F(GraphDraw, AtTheLargestFontLegendAndAxisTitlesAreCutAtTheItemsSide) {
         << "the number in the middle of its line";
     EXPECT_EQ(TextsPast(texts, 0, 1200), Texts{});
     EXPECT_EQ(OverlappingTexts(texts), Texts{});
+}
+
+// Load-duration curves that fall steeply from their peak at the start: their first points crowd
+// at the value axis, where their numbers would stand on it and on one another. At every size each
+// number stands inside the plot, off the axes (drawn 2 units wide) and off every other text; up to
+// 16 pt every curve keeps one at least (at 72 pt all of one curve's may stand where another's do;
+// the legend carries it).
+TEST_F(GraphDraw, NumbersOfCurvesThatFallSteeplyStandOffTheAxesAndOneAnother) {
+    std::vector<Floats> xs;
+    std::vector<Floats> ys;
+    for (const float peak : {4854.0f, 3991.0f, 2061.0f}) {
+        Floats x;
+        Floats y;
+        for (int k = 0; k <= 28; ++k) {
+            const float share = static_cast<float>(k) / 28;
+            x.push_back(5000 * share * share * share);
+            y.push_back(peak * (1 - share));
+        }
+        xs.push_back(x);
+        ys.push_back(y);
+    }
+    const std::vector<std::span<const float>> x(xs.begin(), xs.end());
+    const std::vector<std::span<const float>> y(ys.begin(), ys.end());
+    for (const double bandMm : {113.0, 175.0}) {
+        for (const int tenths : {100, 160, 720}) {
+            SCOPED_TRACE(testing::Message() << bandMm << " mm, " << tenths);
+            CReportFonts fonts;
+            fonts.body.heightTenthsPt = tenths;
+            layout.SetFonts(fonts);
+            graph.SetCurves("Varighet effekt", "[W]", "Tid [h]", {"Oppvarming", "Kjøling", "Varmebatterier"},
+                            std::array<COLORREF, 3>{RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)}, "%.0f", "%.0f",
+                            "%.0f", "%.0f", 100, 0, 0, 9000, 5500, x, y, 1000, 500);
+            graph.SetView(&layout);
+            graph.Layout({0, 0}, layout.MmToDeviceX(bandMm), canvas);
+            canvas.ClearLog();
+            graph.Draw(canvas, CRect(0, 0, 100000, 100000));
+            const CRect plot = graph.GetPlot();
+            const std::vector<CDrawnText> around = TextsAroundThePlot(canvas.GetLog(), plot);
+            std::vector<CDrawnText> marks;
+            for (const CDrawnText& text : DrawnTexts(canvas.GetLog())) {
+                const bool outside = std::any_of(around.begin(), around.end(), [&](const CDrawnText& t) {
+                    return t.text == text.text && t.box == text.box;
+                });
+                if (!outside) {
+                    marks.push_back(text);
+                }
+            }
+            for (const CDrawnText& mark : marks) {
+                SCOPED_TRACE(mark.text);
+                const int baseline = mark.box.bottom - mark.box.Height() / 5;
+                EXPECT_GE(mark.box.left, plot.left + 1) << "on the value axis";
+                EXPECT_LE(baseline, plot.bottom - 1) << "on the x axis";
+                EXPECT_GE(mark.box.top, plot.top);
+                EXPECT_LE(mark.box.right, plot.right);
+            }
+            std::vector<CDrawnText> all = marks;
+            all.insert(all.end(), around.begin(), around.end());
+            EXPECT_EQ(OverlappingTexts(all), Texts{});
+            for (const char* number : {"1", "2", "3"}) {
+                EXPECT_TRUE(tenths > 160 || std::any_of(marks.begin(), marks.end(), [&](const CDrawnText& m) {
+                                return m.text == number;
+                            }))
+                    << "curve " << number << " keeps a number";
+            }
+        }
+    }
+}
+
+// Texts large against the plot give it the room first: where the lines a graph stacks around its
+// plot (two above it, the x labels, a legend line per curve and one more under it: five with one
+// curve) would be taller than the plot, its texts are made smaller until they are not, but not
+// below 5 pt; the title keeps its own font.
+TEST_F(GraphDraw, TextsLargeAgainstThePlotAreMadeSmallerSoThatThePlotHasTheRoomFirst) {
+    const struct {
+        const char* what;
+        int bodyTenthsPt;
+        float plotHeightMm; // 100 mm: 394 units
+        int drawnTenthsPt;
+    } cases[] = {
+        {"the default fonts", 100, 100, 100},
+        {"16 pt", 160, 100, 160},
+        {"72 pt: five lines of at most 78 units", 720, 100, 588},
+        {"72 pt over a plot of 5 mm", 720, 5, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CReportFonts fonts;
+        fonts.body.heightTenthsPt = c.bodyTenthsPt;
+        layout.SetFonts(fonts);
+        graph.SetCurves("Døgn", "W", "h", {"Varme"}, kColours, "%.0f", "%.0f", "%.0f", "%.1f", c.plotHeightMm, 0, 0,
+                        24, 1500, std::vector<std::span<const float>>{Hours(24)},
+                        std::vector<std::span<const float>>{Floats(24, 100)}, 1, 250);
+        graph.SetView(&layout);
+        LayOutAndDraw();
+        EXPECT_TRUE(Logged("font Arial 120")) << "the title";
+        EXPECT_TRUE(Logged("font Arial " + std::to_string(c.drawnTenthsPt)));
+        const int line = (c.drawnTenthsPt * 96 + 360) / 720;
+        EXPECT_TRUE(c.drawnTenthsPt == 50 || 5 * line <= graph.GetPlot().Height()) << line;
+    }
 }
 
 } // namespace

@@ -494,7 +494,8 @@ TEST(PageLayout, ALongNameInATableIsCutShortRatherThanMakeTheValuesSmallerThanSi
 }
 
 // A header that would leave the items less than a third of the room between the top and bottom
-// margins, or whose line at each page's foot is taller than the bottom margin, is made smaller.
+// margins, or whose line at each page's foot would reach within 5 mm of the paper's edge, is made
+// smaller.
 TEST(PageLayout, AHeaderTooLargeForItsPaperIsMadeSmaller) {
     struct Case {
         const char* what;
@@ -528,7 +529,8 @@ TEST(PageLayout, AHeaderTooLargeForItsPaperIsMadeSmaller) {
         const int top = layout.MmToDeviceY(kTopMarginMm);
         EXPECT_LE(pages.bandTop - top, (pages.bandBottom - top) * 2 / 3);
         EXPECT_GE(pages.bandTop, shown.GetTextBottom()) << "the items begin under its last line";
-        EXPECT_LE(shown.GetFootHeight(), pages.pageHeight - pages.bandBottom);
+        EXPECT_LE(shown.GetFootHeight(), pages.pageHeight - pages.bandBottom - layout.MmToDeviceY(kFootEdgeMm))
+            << "its foot line keeps off the paper's edge";
         EXPECT_LE(shown.GetRect().Width(), pages.bandRight - pages.bandLeft);
         EXPECT_EQ(items.back()->GetRect().top, pages.bandTop);
     }
@@ -561,75 +563,114 @@ TEST(PageLayout, TheFirstItemBeginsUnderTheHeadersLastLine) {
     }
 }
 
-// The scale at which the smallest of the three fonts draws at 5 pt, and never above 1: 5 pt is 6,9
-// units, drawn 7 units (5,04 pt) high.
-TEST(PageLayout, TheReadableScaleBringsTheSmallestFontTo5Points) {
+// Made smaller, an item's texts stay at 5 pt or more (one smaller of its own keeps its size) and
+// its title at its own font, whichever font is the smallest; where nothing else fits, they follow
+// the item's scale, the title too.
+TEST(PageLayout, AnItemMadeSmallerKeepsItsTextsReadableAndItsTitleAtItsOwnFont) {
     const struct {
-        int body;
-        int heading2;
-        int heading1;
-        double readable;
-    } cases[] = {{100, 120, 280, 0.5}, {120, 100, 280, 0.5}, {200, 250, 80, 50.0 / 80},
-                 {50, 120, 280, 1},    {40, 120, 280, 1},    {720, 720, 720, 50.0 / 720}};
-    CPageLayout layout;
+        const char* what;
+        int ownTenthsPt; // of all three fonts
+        double scale;
+        TextScaling texts;
+        int shownTenthsPt;
+        int titleTenthsPt;
+    } cases[] = {
+        {"made half as large", 100, 0.5, TextScaling::Readable, 50, 100},
+        {"made smaller than 5 pt", 100, 0.3, TextScaling::Readable, 50, 100},
+        {"6 pt made smaller", 60, 0.5, TextScaling::Readable, 50, 60},
+        {"72 pt made smaller", 720, 0.1, TextScaling::Readable, 72, 720},
+        {"smaller than 5 pt of its own", 40, 0.5, TextScaling::Readable, 40, 40},
+        {"at its own size", 100, 1, TextScaling::Readable, 100, 100},
+        {"fitting no other way", 100, 0.3, TextScaling::Proportional, 30, 30},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.body << " " << c.heading2 << " " << c.heading1);
-        layout.SetFonts(
-            {CFontSpec{"Arial", c.body}, CFontSpec{"Arial", c.heading2}, CFontSpec{"Arial", c.heading1}});
-        EXPECT_DOUBLE_EQ(layout.ReadableScale(), c.readable);
-        const int smallest = std::min({c.body, c.heading2, c.heading1});
-        EXPECT_GE(DrawnTenthsPt(static_cast<int>(std::lround(smallest * c.readable))),
-                  std::min(50, smallest));
+        SCOPED_TRACE(c.what);
+        CPageLayout layout;
+        const CFontSpec font{"Arial", c.ownTenthsPt};
+        layout.SetFonts({font, font, font});
+        CTable table;
+        table.FillTexts("Tittel", {"Post", "Verdi"}, {"Rad"}, {"1 kWh"});
+        table.SetView(&layout);
+        table.SetScale(c.scale, c.texts);
+        table.Layout({0, 0}, 720, canvas);
+        canvas.ClearLog();
+        table.Draw(canvas, CRect(0, 0, 1000, 1000));
+        const std::vector<std::string> log = canvas.GetLog();
+        const auto fontBefore = [&](const std::string& text) {
+            std::string font;
+            for (const std::string& line : log) {
+                if (line.starts_with("font ")) {
+                    font = line;
+                } else if (line.ends_with(" \"" + text + "\"")) {
+                    return font;
+                }
+            }
+            return std::string("not drawn");
+        };
+        EXPECT_EQ(fontBefore("Tittel"), "font Arial " + std::to_string(c.titleTenthsPt));
+        EXPECT_EQ(fontBefore("1 kWh"), "font Arial " + std::to_string(c.shownTenthsPt));
     }
 }
 
-// A5 lying down at the default fonts: the band under the whole header is 214 units of the 465
-// between the margins. The header, with the gap under it, is made as much smaller as the tallest
-// chart needs to be laid out at its readable scale (0,5), but not below that scale itself. A chart
-// that its band lets be read is not made smaller than that scale, though the shrink's search would
-// land just under it for one with parts that do not shrink. A chart too tall to be read even under
-// that smallest header does not make it smaller: it keeps the largest scale that fits.
-TEST(PageLayout, OnAShortPaperTheHeaderShrinksAsFarAsTheTallestChartNeedsToBeRead) {
+// The body font the header draws page `page` (from 0) with, in tenths of a point.
+int HeaderBodyFont(CHeader& header, const CPagination& pages, int page, CRecordingCanvas& canvas) {
+    canvas.ClearLog();
+    header.Draw(canvas, CRect(0, page * pages.pageHeight, pages.pageWidth, page * pages.pageHeight + pages.bandTop));
+    std::string font;
+    for (const std::string& line : canvas.GetLog()) {
+        if (line.starts_with("font ")) {
+            font = line;
+        } else if (line.ends_with("\"Sone: Sone 1\"")) {
+            return std::stoi(font.substr(font.rfind(' ') + 1));
+        }
+    }
+    return 0;
+}
+
+// On A5 lying down, a short table stands under the whole header on page 1; a chart taller than the
+// band under it begins page 2, whose header is made smaller with it, by one rule at every font size:
+// to the chart's scale where that is smaller than the whole header's, its texts no smaller than
+// 5 pt, both as large as the page lets them be. A page with less on it keeps the whole header.
+TEST(PageLayout, APageThatAChartBeginsMakesItsHeaderSmallerWithItAShortPageKeepsItWhole) {
     const struct {
         const char* what;
-        std::vector<double> heightsMm; // of the charts at their own size, one a page
-        bool headerSmaller;
-        std::vector<bool> readable; // each chart's text at least 5 pt
-        int fixed = 0;              // [units] of each chart's height that do not shrink
-    } cases[] = {
-        {"fitting under the whole header", {40}, false, {true}},
-        {"readable under the whole header", {100}, false, {true}},
-        {"readable under a smaller header", {150}, true, {true}},
-        {"just readable under the whole header, with a part that does not shrink", {78.2}, false, {true}, 60},
-        {"too tall to be read under the smallest header", {250}, false, {false}},
-        {"the tallest that can be read rules", {150, 250}, true, {true, false}},
-    };
+        int fontTenthsPt; // of all three fonts; 0 the defaults
+    } fonts[] = {{"the default fonts", 0}, {"6 pt", 60}, {"16 pt", 160}, {"72 pt", 720}};
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
-    CPageLayout layout;
-    layout.SetPaper(210, 148);
-    const double readable = layout.ReadableScale();
-    ASSERT_DOUBLE_EQ(readable, 0.5);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.what);
+        CPageLayout layout;
+        layout.SetPaper(210, 148);
+        if (f.fontTenthsPt > 0) {
+            const CFontSpec font{"Arial", f.fontTenthsPt};
+            layout.SetFonts({font, font, font});
+        }
+        const int body = layout.GetFonts().body.heightTenthsPt;
         Items items;
-        items.push_back(std::make_unique<CHeader>(2));
-        for (double heightMm : c.heightsMm) {
-            items.push_back(std::make_unique<CFigure>(heightMm, false, 0, CSize(0, c.fixed)));
-        }
+        auto header = std::make_unique<CHeader>(2);
+        header->Fill(CHeaderSource{}, "Årssimulering", "Kontor", "Sone 1");
+        CHeader& shown = *header;
+        items.push_back(std::move(header));
+        items.push_back(std::make_unique<CBlock>(30));
+        items.push_back(std::make_unique<CFigure>(200));
         const CPagination pages = LayOut(items, layout, canvas);
-        const double header = items.front()->GetScale();
-        EXPECT_EQ(header < 1, c.headerSmaller) << header;
-        EXPECT_GE(header, readable) << "the header stays readable";
-        for (std::size_t i = 0; i < c.readable.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "chart " << i + 1);
-            const CGraphicsItem& chart = *items[i + 1];
-            const CRect band = pages.Band(static_cast<int>(i));
-            EXPECT_EQ(chart.GetScale() >= readable, c.readable[i]) << chart.GetScale();
-            EXPECT_EQ(chart.GetRect().top, band.top);
-            EXPECT_LE(chart.GetRect().bottom, band.bottom);
-            EXPECT_TRUE(c.readable[i] || chart.GetRect().bottom >= band.bottom - 2)
-                << "as large as the band allows";
-        }
+        const double whole = shown.GetScale();
+        ASSERT_GE(pages.pageCount, 2);
+        EXPECT_EQ(pages.BandTop(0), pages.bandTop) << "the short page's header is whole";
+        EXPECT_EQ(HeaderBodyFont(shown, pages, 0, canvas), ReadableFont(layout.GetFonts().body, whole).heightTenthsPt);
+
+        const CGraphicsItem& chart = *items[2];
+        const CRect band = pages.Band(1);
+        EXPECT_LT(pages.BandTop(1), pages.bandTop) << "the chart's page has a smaller header";
+        EXPECT_EQ(HeaderBodyFont(shown, pages, 1, canvas),
+                  ReadableFont(layout.GetFonts().body, std::min(whole, chart.GetScale())).heightTenthsPt);
+        EXPECT_GE(HeaderBodyFont(shown, pages, 1, canvas), std::min(body, kSmallestReadableTenthsPt));
+        EXPECT_GE(band.top - pages.pageHeight, shown.GetTextBottom(1)) << "the chart begins under the header's last line";
+        EXPECT_EQ(chart.GetRect().top, band.top);
+        EXPECT_LE(chart.GetRect().bottom, band.bottom);
+        EXPECT_GE(chart.GetRect().bottom, band.bottom - pages.pageHeight / 50)
+            << "as large as the page lets it be, within the shrink's tolerance";
     }
 }
 
