@@ -1,7 +1,7 @@
 // bench/ConnectedZonesRunBench.cpp: the year run of the example whose two zones are joined by a zone
 // connection and so may pass a quarter hour several times. Reports the wall time of the run and the
 // mean number of passes per quarter hour. Data files as for YearRunBench:
-//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_ConnectedZonesRunBench
+//   XDG_DATA_HOME=$PWD/build/rel/data XDG_DATA_DIRS=$PWD/build/rel/data build/rel/bench/bench_ConnectedZonesRunBench
 #include "app/HeadlessProgram.h"
 #include "simulation/RunHost.h"
 #include "simulation/RunningSimulation.h"

@@ -1,7 +1,7 @@
 // bench/EnergyMarkBench.cpp: the example house's energy label (two passes of 35 040 quarter hours of the
 // whole building, the grade and the certificate), headless as tervak-run runs it. The data files
 // come from the XDG folders, as for the program:
-//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_EnergyMarkBench
+//   XDG_DATA_HOME=$PWD/build/rel/data XDG_DATA_DIRS=$PWD/build/rel/data build/rel/bench/bench_EnergyMarkBench
 // after scripts/run-main (or make-test-database and make-test-climate) wrote them there. The run's
 // notices and room-temperature warnings go to standard error.
 #include "app/HeadlessProgram.h"

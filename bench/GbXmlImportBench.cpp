@@ -8,7 +8,7 @@
 // polygon or 20 slices. Each reports "ms_per_room" (or per facet) and "peak_MB", the memory the
 // process held at the most, which is its own: run each alone (--benchmark_filter), as the data
 // files come from the XDG folders:
-//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_GbXmlImportBench
+//   XDG_DATA_HOME=$PWD/build/rel/data XDG_DATA_DIRS=$PWD/build/rel/data build/rel/bench/bench_GbXmlImportBench
 // after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
 #include "../tests/import/GbXmlGeneratedBuildings.h"
 #include "app/HeadlessProgram.h"

@@ -5,7 +5,7 @@
 // their zones added to another project, and the main program started on the 2 000-zone document with
 // its window and tree (offscreen). The data files come from the XDG
 // folders, as for the program:
-//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_LargeProjectBench
+//   XDG_DATA_HOME=$PWD/build/rel/data XDG_DATA_DIRS=$PWD/build/rel/data build/rel/bench/bench_LargeProjectBench
 // after scripts/run-main (or make-test-database and make-test-climate) wrote them there.
 #include "OfficeProject.h"
 #include "app/HeadlessProgram.h"

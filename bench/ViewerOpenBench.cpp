@@ -8,7 +8,7 @@
 // first page shown, ended), by tvo-dump and by tvo-render drawing one item, each with the most
 // memory it held (ru_maxrss). The file is made of the zone sections of a real year run of 10
 // office zones, whose data files come from the XDG folders, as for the program:
-//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_ViewerOpenBench
+//   XDG_DATA_HOME=$PWD/build/rel/data XDG_DATA_DIRS=$PWD/build/rel/data build/rel/bench/bench_ViewerOpenBench
 // Until a child starts its program its memory is this process's, and its peak counts this
 // process's peak ("parent_peak_MB"): once the file is made, run those three alone
 // (--benchmark_filter=OnOffices), so that this process holds little.

@@ -5,7 +5,7 @@
 // with the building keeps it level: the instructions per zone-year stay level, the time grows as the
 // zones' run state outgrows the processor's caches). The data files come from the XDG folders, as
 // for the program:
-//   XDG_DATA_HOME=build/rel/data XDG_DATA_DIRS=build/rel/data build/rel/bench/bench_YearRunBench
+//   XDG_DATA_HOME=$PWD/build/rel/data XDG_DATA_DIRS=$PWD/build/rel/data build/rel/bench/bench_YearRunBench
 // after scripts/run-main (or make-test-database and make-test-climate) wrote them there. The
 // 1 000 and 3 000 zones take one run each, some minutes and up to about 1 GB of memory;
 // --benchmark_filter='-/[13]000/' leaves them out.

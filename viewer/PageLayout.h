@@ -5,12 +5,12 @@
 #include "results/GraphicsItem.h"
 #include "results/ItemView.h"
 
-class CHeader;
-
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
+
+class CHeader;
 
 // The page in millimetres. Items follow one another down the page; an item that would pass
 // the bottom margin moves, whole, to the next page, below that page's copy of the header. An item

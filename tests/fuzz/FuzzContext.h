@@ -69,16 +69,23 @@ struct CFuzzContext {
     }
 };
 
-// A program that was never started, with its document, for the readers the document drives.
-struct CProgramFuzzContext : CFuzzContext {
+// The user interface's services for a program that nobody sees: no dialog, clipboard, help or image.
+struct CSilentUi {
+    CSilentUi(IClock& clock, IMessageBox& messages, IProcessLauncher& launcher)
+        : ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances, imageDecoder}, "TERVAK"} {}
+
     CScriptedFileDialogs fileDialogs;
     CMemoryClipboard clipboard;
     CRecordingHelp help;
     CFakeInstanceDetector instances;
     CNoImageDecoder imageDecoder;
-    CUiContext ui{
-        CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances, imageDecoder},
-        "TERVAK"};
+    CUiContext ui;
+};
+
+// A program that was never started, with its document, for the readers the document drives.
+struct CProgramFuzzContext : CFuzzContext {
+    CSilentUi silent{clock, messages, launcher};
+    CUiContext& ui = silent.ui;
     CTERVAKApp program{app, ui};
     CTERVAKDoc document{program};
 

@@ -350,14 +350,8 @@ private:
     CMemorySettings machineSettings;
     CLayeredSettings settings{userSettings, machineSettings};
     CAppContext context{clock, messages, launcher, settings, home.paths};
-    CScriptedFileDialogs fileDialogs;
-    CMemoryClipboard clipboard;
-    CRecordingHelp help;
-    CFakeInstanceDetector instances;
-    CNoImageDecoder imageDecoder;
-    CUiContext ui{
-        CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances, imageDecoder},
-        "TERVAK"};
+    fuzzing::CSilentUi silent{clock, messages, launcher};
+    CUiContext& ui = silent.ui;
     CEscapingUser user{ui};
     CTERVAKApp program{context, ui};
     bool started = false;

@@ -72,7 +72,7 @@ struct CPasteFuzz : fuzzing::CProgramFuzzContext {
     }
     bool Paste(const std::string& bytes) {
         const int before = document.GetCurrentElementId();
-        clipboard.SetData({{document.GetClipboardFormat(), bytes}});
+        silent.clipboard.SetData({{document.GetClipboardFormat(), bytes}});
         document.ExecuteCommand(kCmdPaste);
         return document.GetCurrentElementId() != before;
     }
