@@ -93,12 +93,10 @@ bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     const bool readsOnly = app.Context().State<CProgramFlags>().readsOnly != 0;
-    // A file that may not be written may be held by another copy all the same.
-    const bool inUse =
-        opened.IsReadOnly() && (!opened.IsWriteProtected() || CFileLock::IsHeldElsewhere(path));
     if (opened.IsWriteProtected() && !readsOnly) {
         ShowMessage(FormatString(kWriteProtectedOpened, path.c_str()));
-    } else if (inUse) {
+    } else if (opened.IsReadOnly() && (!opened.IsWriteProtected() || CFileLock::IsHeldElsewhere(path))) {
+        // A file that may not be written may be held by another copy all the same.
         ShowMessage(FormatString(readsOnly ? kInUseRead : kInUseOpened, path.c_str()));
     }
     return LoadProjectFile(std::move(opened));

@@ -314,5 +314,5 @@ CInputPage* CZoneConnection::RebindDatabaseItem(CDatabaseItem* item) {
 
 // The pending layer may be the same item as this side's own layer.
 bool CZoneConnection::HoldsItem(const CDatabaseItem& item) const {
-    return pendingLayer.layer == &item || CConstrPage::HoldsItem(item);
+    return pendingLayer.layer == &item || windowType == &item || CConstrPage::HoldsItem(item);
 }

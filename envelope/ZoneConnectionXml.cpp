@@ -225,7 +225,6 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
     }
     facing = ReadXmlString(element, "facing");
     twinComment = ReadXmlString(element, "comment2");
-    NoteTwinCommentOfCopy();
     opening.alwaysOpen = ReadXmlLowerString(element, "always_open") == "true" ? 1 : 0;
     const bool bad =
         ReadNumber(context, element, "opening_area", opening.area, kOpeningAreaRange.maximum) == 0 ||
@@ -238,6 +237,8 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
         return 0;
     }
     ReadXmlSideLayers(element);
+    // After the layers, whose import notes of the other side join its comment.
+    NoteTwinCommentOfCopy();
     return 1;
 }
 

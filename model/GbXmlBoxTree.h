@@ -45,7 +45,7 @@ private:
 };
 
 // A tree of the boxes of items 0 to n - 1, each node holding the box around its items, split in
-// halves along its longest side until a leaf holds a few: a look that passes a box of a node
+// halves along the longest side of the box round its items' middles until a leaf holds a few: a look that passes a box of a node
 // passes all the items below it.
 class CGbXmlBoxTree {
 public:

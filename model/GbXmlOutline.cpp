@@ -162,8 +162,8 @@ void CGbXmlOutline::TurnRound() {
 
 double CGbXmlOutline::Perimeter() const {
     double perimeter = 0.0;
-    for (const CGbXmlEdge& edge : Edges()) {
-        perimeter += Length(Minus(edge.to, edge.from));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        perimeter += Length(Minus(points[(i + 1) % points.size()], points[i]));
     }
     return perimeter;
 }

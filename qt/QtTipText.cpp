@@ -38,8 +38,9 @@ void WrapLine(const QString& text, const QFontMetrics& metrics, int width, QStri
     lines << line;
 }
 
-} // namespace
-
+// `text` in lines no wider than `width` in `metrics`: broken at its line breaks, and where a line
+// would be wider, after its last space that keeps it narrow enough, or else between two letters
+// (a word wider than the line). Nothing is left out.
 QString WrapTipText(const QString& text, const QFontMetrics& metrics, int width) {
     QStringList lines;
     for (const QString& line : text.split('\n')) {
@@ -47,6 +48,8 @@ QString WrapTipText(const QString& text, const QFontMetrics& metrics, int width)
     }
     return lines.join('\n');
 }
+
+} // namespace
 
 QString TipText(const QString& text, const QFontMetrics& metrics, const QSize& screen) {
     const int half = screen.width() / 2;

@@ -6,11 +6,6 @@
 class QFontMetrics;
 class QSize;
 
-// `text` in lines no wider than `width` in `metrics`: broken at its line breaks, and where a line
-// would be wider, after its last space that keeps it narrow enough, or else between two letters
-// (a word wider than the line). Nothing is left out.
-QString WrapTipText(const QString& text, const QFontMetrics& metrics, int width);
-
 // `text` as a tip shows it on a screen of `screen` (its free area): on one line where that is at
 // most half the screen wide, else wrapped to half the screen's width, or wider where the lines
 // would otherwise be taller than three quarters of the screen, up to the whole width.

@@ -102,7 +102,8 @@ public:
     // file and renames it over the old one; on failure the old file stays and the same message is
     // shown with the cause. Both wait while another program holds the file. True on success.
     bool LoadSaveDatabase(FileAccess access);
-    // The message of the last load that failed; empty after one that succeeded.
+    // The message of the last load that did not read the file, also where an installed copy stands
+    // in for it; empty otherwise.
     const std::string& GetReadFailure() const { return readFailure; }
     // False when the last load could not read the file and the database is not to be written.
     bool MaySaveFile() const { return replacedFile.MayBeSaved(); }

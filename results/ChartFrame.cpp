@@ -33,15 +33,19 @@ std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect&
     return BeginChart(canvas, rect, visible, selectedOnScreen, fonts.heading2, title);
 }
 
-CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int left, int width,
-                            int axisRight, int bodyLine) {
+CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int width) {
     canvas.SelectFont(view.GetTitleFont());
     const int itemWidth = std::max(width, std::min(canvas.GetTextExtent(title).cx, view.GetRoomWidth()));
-    std::string shown = ElideText(canvas, title, itemWidth);
-    const CSize size = canvas.GetTextExtent(shown);
-    const int titleLeft = left + (itemWidth - size.cx) / 2;
-    const int drop = titleLeft < axisRight ? size.cy : std::max(0, size.cy - 2 * bodyLine);
-    return {itemWidth, drop, std::move(shown)};
+    return {itemWidth, 0, ElideText(canvas, title, itemWidth)};
+}
+
+CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int left, int width,
+                            int axisRight, int bodyLine) {
+    CChartTitle fitted = FitTitle(canvas, view, title, width);
+    const CSize size = canvas.GetTextExtent(fitted.shown);
+    const int titleLeft = left + (fitted.width - size.cx) / 2;
+    fitted.drop = titleLeft < axisRight ? size.cy : std::max(0, size.cy - 2 * bodyLine);
+    return fitted;
 }
 
 CFontSpec ChartTextFont(CCanvas& canvas, const IItemView& view, int lines, int plotHeight) {

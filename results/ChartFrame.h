@@ -31,6 +31,10 @@ struct CChartTitle {
     int drop = 0;
     std::string shown;
 };
+// A title at the item's title font in an item `width` wide: the item widened to the title as far
+// as the page's room, and the title cut short beyond that; `drop` is left 0. The title font stays
+// selected.
+CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int width);
 CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int left, int width,
                             int axisRight, int bodyLine);
 

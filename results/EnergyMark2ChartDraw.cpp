@@ -136,7 +136,7 @@ void CEnergyMark2Chart::DrawMarker(CCanvas& canvas, const CRect& area) const {
     const CRect house = marker.Offset(centre);
     const CPoint outline[] = {{house.left, house.bottom},
                               {house.left, house.top},
-                              {centre.x, house.top - static_cast<int>(house.Height() / 1.5)},
+                              {centre.x, house.top - roof},
                               {house.right, house.top},
                               {house.right, house.bottom}};
     canvas.SelectPen(CPen{PenStyle::None, 0, kBlack});

@@ -35,7 +35,8 @@ public:
     void Draw(CCanvas& canvas, const CRect& visible) override;
 
 private:
-    // " <= 50,00 kWh/m²" … " > 175,00 kWh/m²": each row's limit, drawn on its bar.
+    // " <= 50,00 kWh/m²" … " > 175,00 kWh/m²": row `row`'s limit, drawn on its bar; all of them.
+    std::string RowLimit(int row) const;
     std::array<std::string, kGrades> RowLimits() const;
     std::string FigureText() const;
     void DrawRow(CCanvas& canvas, int left, int rowTop, int row, bool building) const;

@@ -46,13 +46,16 @@ int CEnergyMarkChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     return rect.bottom;
 }
 
+std::string CEnergyMarkChart::RowLimit(int row) const {
+    const bool last = row + 1 == kGrades;
+    const float limit = limits[static_cast<std::size_t>(last ? row - 1 : row)];
+    return FormatDecimalComma(last ? " > %.2f kWh/m²" : " <= %.2f kWh/m²", limit);
+}
+
 std::array<std::string, CEnergyMarkChart::kGrades> CEnergyMarkChart::RowLimits() const {
     std::array<std::string, kGrades> texts;
     for (int row = 0; row < kGrades; ++row) {
-        const bool last = row + 1 == kGrades;
-        const float limit = limits[static_cast<std::size_t>(last ? row - 1 : row)];
-        texts[static_cast<std::size_t>(row)] =
-            FormatDecimalComma(last ? " > %.2f kWh/m²" : " <= %.2f kWh/m²", limit);
+        texts[static_cast<std::size_t>(row)] = RowLimit(row);
     }
     return texts;
 }
@@ -105,7 +108,7 @@ void CEnergyMarkChart::DrawRow(CCanvas& canvas, int left, int rowTop, int row, b
     canvas.DrawPolygon(head);
     canvas.SelectFont(fonts.heading2);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText({left, rowTop}, RowLimits()[static_cast<std::size_t>(row)]);
+    canvas.DrawText({left, rowTop}, RowLimit(row));
     canvas.SelectFont(fonts.heading1);
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
     const std::string letter(1, static_cast<char>('A' + row));

@@ -19,6 +19,11 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr int kCells = static_cast<int>(kHeatingMarkBounds.size());
 
 // "< 30,0 %" … "< 82,5 %", and ">= 82,5 %" for the last cell.
+// The building's share, printed under the bar.
+std::string ShareText(float value) {
+    return FormatDecimalComma(kHeatingShareFormat, value);
+}
+
 std::string CellLabel(int cell) {
     if (cell + 1 == kCells) {
         return FormatDecimalComma(">= %.1f %%", kHeatingMarkBounds[1]);
@@ -41,7 +46,7 @@ int CHeatingMarkBar::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     }
     const int cellWidth = WidestText(canvas, labels) + 2 * view.MmToDeviceX(2);
     const int itemWidth = std::max({width, kCells * cellWidth, canvas.GetTextExtent(title).cx,
-                                    canvas.GetTextExtent(FormatDecimalComma(kHeatingShareFormat, value)).cx});
+                                    canvas.GetTextExtent(ShareText(value)).cx});
     cellHeight = std::max(heights.heading1, heights.heading2 + heights.body);
     rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth,
                  topLeft.y + 2 * heights.heading2 + cellHeight +
@@ -79,6 +84,5 @@ void CHeatingMarkBar::Draw(CCanvas& canvas, const CRect& visible) {
     }
     canvas.SetTextColour(kBlack);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText({shown->left, first.bottom + heights.heading2},
-                    FormatDecimalComma(kHeatingShareFormat, value));
+    canvas.DrawText({shown->left, first.bottom + heights.heading2}, ShareText(value));
 }

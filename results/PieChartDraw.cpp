@@ -1,6 +1,7 @@
 // results/PieChartDraw.cpp: how the viewer lays out and draws a pie chart, and its text form.
 #include "results/PieChart.h"
 
+#include "results/ChartFrame.h"
 #include "results/ChartScale.h"
 #include "results/ItemText.h"
 #include "results/ItemView.h"
@@ -91,10 +92,9 @@ int CPieChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     MeasureLabels(canvas);
     radii = {view.MmToDeviceX(BoundedMm(radius)), view.MmToDeviceY(BoundedMm(radius))};
     // The title widens the item as far as the page's room, and is cut short beyond.
-    canvas.SelectFont(view.GetTitleFont());
-    const int itemWidth = std::max({2 * (radii.cx + labelWidth + gap2X),
-                                    std::min(canvas.GetTextExtent(title).cx, view.GetRoomWidth()), width});
-    shownTitle = ElideText(canvas, title, itemWidth);
+    CChartTitle fitted = FitTitle(canvas, view, title, std::max(2 * (radii.cx + labelWidth + gap2X), width));
+    const int itemWidth = fitted.width;
+    shownTitle = std::move(fitted.shown);
     titleSize = canvas.GetTextExtent(shownTitle);
     canvas.SelectFont(view.GetFonts().body);
     // The legend keeps room for every row, also when it has more rows than slices + 1.

@@ -28,11 +28,13 @@ void CSimPage::Start(IRunHost& newHost) {
         newHost.ShowMessage(std::string(kRunAlreadyRunningText), MessageIcon::Warning);
         return;
     }
-    for (const std::string& refusal : {GetStartRefusal(), FindOverwrittenInput(newHost)}) {
-        if (!refusal.empty()) {
-            newHost.ShowMessage(refusal, MessageIcon::Warning);
-            return;
-        }
+    std::string refusal = GetStartRefusal();
+    if (refusal.empty()) {
+        refusal = FindOverwrittenInput(newHost);
+    }
+    if (!refusal.empty()) {
+        newHost.ShowMessage(refusal, MessageIcon::Warning);
+        return;
     }
     if (newHost.IsAutoSaveOn() && !newHost.SaveDocument()) {
         return;

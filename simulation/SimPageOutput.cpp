@@ -54,9 +54,12 @@ std::string CSimPage::FindOverwrittenInput(const IRunHost& host) const {
     const std::vector<CRunFile> inputs = host.GetRunInputs();
     for (const CRunFile& output : outputs) {
         const std::string path = ResolveResultPath(output.path.string(), host.GetResultFolder());
+        if (path.empty()) {
+            continue;
+        }
         for (const CRunFile& input : inputs) {
             std::error_code missing;
-            if (!path.empty() && std::filesystem::equivalent(path, input.path, missing)) {
+            if (std::filesystem::equivalent(path, input.path, missing)) {
                 return FormatMessageText(
                     "Kjøringen startes ikke: %1 '%2' er den samme filen som %3 '%4', som "
                     "ville blitt skrevet over. Velg et annet navn for %1.",

@@ -79,7 +79,7 @@ CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsIt
         return pages;
     }
     const int left = MmToDeviceX(kLeftMarginMm);
-    CPlacing placing{pages, canvas, left, pages.pageWidth - left - MmToDeviceX(kRightMarginMm), *items.front(), 1, {}};
+    CPlacing placing{pages, canvas, left, GetRoomWidth(), *items.front(), 1, {}};
     pages.bandBottom = pages.pageHeight - MmToDeviceY(kBottomMarginMm);
     pages.bandLeft = left;
     pages.bandRight = left + placing.width;

@@ -74,9 +74,12 @@ std::vector<std::filesystem::path> ExampleProjects() {
     std::vector<std::filesystem::path> examples;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples")) {
+        if (entry.path().extension() != ".xml") {
+            continue;
+        }
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), {});
-        if (entry.path().extension() == ".xml" && text.find("<tervak_project") != std::string::npos) {
+        if (text.find("<tervak_project") != std::string::npos) {
             examples.push_back(entry.path());
         }
     }
