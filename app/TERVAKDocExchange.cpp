@@ -28,6 +28,13 @@ constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
 // A model that would make a project larger than one may hold is refused as an unreadable one.
 constexpr const char* kIfcTooLarge = "Feil ved lesing av IFC-filen";
+// The elements of a project read from XML that kept another database item than the file named.
+constexpr const char* kOneElementNoted =
+    "Ett element bruker et annet databaseelement enn XML-filen oppgir, fordi databasen ikke har "
+    "elementet med det navnet. Kommentaren til elementet sier hvilket.";
+constexpr const char* kElementsNoted =
+    "%d elementer bruker et annet databaseelement enn XML-filen oppgir, fordi databasen ikke har "
+    "elementene med de navnene. Kommentaren til hvert av dem sier hvilke.";
 
 // A missing file would load as an empty document: it is no readable XML either.
 bool IsReadableXml(const std::string& path, const XmlDoc& xml) {
@@ -91,6 +98,9 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
     }
     // The page shown before belonged to the project that is gone.
     ConnectViews(false);
+    if (const int noted = context.itemNotes.GetNotedElements(); noted > 0) {
+        ShowMessage(noted == 1 ? std::string(kOneElementNoted) : FormatString(kElementsNoted, noted));
+    }
     return true;
 }
 

@@ -121,12 +121,13 @@ int CCellar::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     CAppContext* app = GetAppContext();
+    CItemNotes& notes = context.itemNotes.Of(*this);
     CConstructionData& wall = inputs.wall;
     ReadXmlChoice(element, "wall_internal_layer", app, LayerTypeList(kWallLayer), *this, wall.layer,
-                  wall.ownLayer);
+                  wall.ownLayer, notes);
     ReadXmlChoice(element, "wall_construction", app, ConstructionTypeList(kCellarWallConstruction), *this,
-                  wall.construction, wall.ownConstruction);
-    ReadGroundXmlItem(element, app, *this, inputs.ground);
+                  wall.construction, wall.ownConstruction, notes);
+    ReadGroundXmlItem(element, app, *this, inputs.ground, notes);
     return 1;
 }
 

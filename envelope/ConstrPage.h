@@ -27,6 +27,7 @@ struct CGbXmlUnits;
 class CIfcMissingValues;
 class IIfcElementView;
 struct CInputRows;
+class CItemNotes;
 class CTextLineReader;
 class CXmlReadContext;
 class CZone;
@@ -344,7 +345,7 @@ private:
 
     // ConstrPageStorage.cpp
     void SerializeKinds(CArchive& ar);
-    int ReadXmlItems(const XmlElem& element);
+    int ReadXmlItems(const XmlElem& element, CItemNotes& notes);
     bool ReadTextValues(CTextLineReader& lines);
 
     // Stored fields

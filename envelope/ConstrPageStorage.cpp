@@ -156,15 +156,16 @@ int CConstrPage::ReadXml(const XmlElem& element, CXmlReadContext& context) {
             kXmlBadValue ||
         ReadXmlFloat(context, element, "thermal_cap", data.heatCapacity, kHeatCapacityRange, XmlUnit::None) ==
             kXmlBadValue;
-    return bad ? 0 : ReadXmlItems(element);
+    return bad ? 0 : ReadXmlItems(element, context.itemNotes.Of(*this));
 }
 
-// A name the database does not know keeps the current item; the flag follows the text alone.
-int CConstrPage::ReadXmlItems(const XmlElem& element) {
+// A name the database does not know keeps the current item, with a note; the flag follows the
+// text alone.
+int CConstrPage::ReadXmlItems(const XmlElem& element, CItemNotes& notes) {
     ReadXmlChoice(element, "internal_layer", GetAppContext(), LayerTypeList(layerKind), *this, data.layer,
-                  data.ownLayer);
+                  data.ownLayer, notes);
     ReadXmlChoice(element, "construction", GetAppContext(), ConstructionTypeList(constructionType), *this,
-                  data.construction, data.ownConstruction);
+                  data.construction, data.ownConstruction, notes);
     return 1;
 }
 

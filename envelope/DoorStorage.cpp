@@ -8,6 +8,7 @@
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
 #include "model/OlderProgramImport.h"
+#include "model/TakeXmlItem.h"
 #include "model/TextLineReader.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
@@ -21,9 +22,6 @@
 namespace {
 
 constexpr int kDoorTypeList = 10;
-
-// The XML value that marks the user's own U-value.
-constexpr std::string_view kOwnValueXml = "egendefinert";
 
 // What the door takes of the older programs' record, after name, id and children. The sizes,
 // the glass, the overhang and the fins are a glazed door's, which the import takes as a window.
@@ -125,7 +123,7 @@ void CDoor::AddXmlAttributes(XmlElem& element) const {
     WriteXmlString(element, "type", data.ownUValue != 0 ? std::string(kOwnValueXml) : GetDoorTypeName());
 }
 
-// A type the database does not know keeps the door's; the flag follows the text alone.
+// A type the database does not know keeps the door's, with a note; the flag follows the text alone.
 int CDoor::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     ReadXmlIdentity(element);
     ReadXmlMeasureId(element);
@@ -135,10 +133,9 @@ int CDoor::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     const std::string typeName = ReadXmlString(element, "type");
-    if (CDoorType* doorType = FindInList<CDoorType>(GetAppContext(), kDoorTypeList, typeName)) {
-        UseDoorType(doorType);
-    }
-    data.ownUValue = typeName == kOwnValueXml ? 1 : 0;
+    UseDoorType(
+        TakeXmlItem(GetAppContext(), kDoorTypeList, typeName, data.doorType, context.itemNotes.Of(*this)));
+    data.ownUValue = IsOwnValueXml(typeName) ? 1 : 0;
     return 1;
 }
 

@@ -162,11 +162,12 @@ int CFloor::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     CAppContext* app = GetAppContext();
-    ReadGroundXmlItem(element, app, *this, inputs.ground);
+    CItemNotes& notes = context.itemNotes.Of(*this);
+    ReadGroundXmlItem(element, app, *this, inputs.ground, notes);
     ReadXmlChoice(element, "edge_insulation_product", app, CEdgeInsulation().GetListIndex(), *this,
-                  inputs.edge.item, inputs.edge.own);
+                  inputs.edge.item, inputs.edge.own, notes);
     ReadXmlChoice(element, "unheated_zone", app, CUnheatedZone().GetListIndex(), *this, inputs.unheated.item,
-                  inputs.unheated.own);
+                  inputs.unheated.own, notes);
     return 1;
 }
 

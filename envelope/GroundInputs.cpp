@@ -69,9 +69,9 @@ bool ReadGroundXmlValues(const CXmlReadContext& context, const XmlElem& element,
                         XmlUnit::None) != kXmlBadValue;
 }
 
-void ReadGroundXmlItem(const XmlElem& element, CAppContext* context, CInputPage& user,
-                       CGroundInputs& ground) {
-    ReadXmlChoice(element, "ground_condition", context, GroundList(), user, ground.item, ground.own);
+void ReadGroundXmlItem(const XmlElem& element, CAppContext* context, CInputPage& user, CGroundInputs& ground,
+                       CItemNotes& notes) {
+    ReadXmlChoice(element, "ground_condition", context, GroundList(), user, ground.item, ground.own, notes);
 }
 
 void WriteGroundText(std::string& text, const CGroundInputs& ground) {

@@ -8,6 +8,7 @@
 
 class CAppContext;
 class CGroundCondition;
+class CItemNotes;
 class CTextLineReader;
 class CXmlReadContext;
 class XmlElem;
@@ -39,7 +40,9 @@ int ValidateGround(CInputPage& element, CErrorList& errors, const CGroundInputs&
 void WriteGroundXml(XmlElem& element, const CGroundInputs& ground);
 // The two numbers: false after a bad one (the message shown).
 bool ReadGroundXmlValues(const CXmlReadContext& context, const XmlElem& element, CGroundInputs& ground);
-void ReadGroundXmlItem(const XmlElem& element, CAppContext* context, CInputPage& user, CGroundInputs& ground);
+// The item by its name, as ReadXmlChoice takes it: an unknown name is noted in `notes`, `user`'s.
+void ReadGroundXmlItem(const XmlElem& element, CAppContext* context, CInputPage& user, CGroundInputs& ground,
+                       CItemNotes& notes);
 
 // Clipboard text: the own flag, the item's name, ρc and λ, a line each.
 void WriteGroundText(std::string& text, const CGroundInputs& ground);

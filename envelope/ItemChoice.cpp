@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::string_view kOwnValueLabel = "Egendefinert";
-constexpr std::string_view kOwnValueXml = "egendefinert";
 
 } // namespace
 
@@ -21,10 +20,6 @@ std::string ChoiceLabel(int own, const CDatabaseItem* item) {
 
 std::string ChoiceXmlText(int own, const CDatabaseItem* item) {
     return own != 0 ? std::string(kOwnValueXml) : ItemName(item);
-}
-
-bool IsOwnValueXml(std::string_view text) {
-    return text == kOwnValueXml;
 }
 
 void TakeLegacyRecord(CArchive& ar, int& own, float& first, float& second) {

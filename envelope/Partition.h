@@ -184,7 +184,7 @@ private:
     void AddPartitionXmlAttributes(XmlElem& element) const;
     void AddConditionXmlAttributes(XmlElem& element) const;
     int ReadXmlValues(const XmlElem& element, CXmlReadContext& context);
-    void ReadXmlItems(const XmlElem& element);
+    void ReadXmlItems(const XmlElem& element, CItemNotes& notes);
     bool ReadTextValues(CTextLineReader& lines);
 
     // PartitionReports.cpp

@@ -7,6 +7,7 @@
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
 #include "model/OlderProgramImport.h"
+#include "model/TakeXmlItem.h"
 #include "model/TextLineReader.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kWindowTypeList = 11;
 constexpr int kUnheatedZoneList = 19;
-
-// The XML value that marks the user's own U-value or heat-loss factor.
-constexpr std::string_view kOwnValueXml = "egendefinert";
 
 // The words of the types and facings, by their numbers.
 constexpr std::array<std::string_view, 4> kTypeWords{"vegg", "vindu", "himling", "gulv"};
@@ -216,7 +214,7 @@ int CPartition::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     if (ReadXmlValues(element, context) == 0) {
         return 0;
     }
-    ReadXmlItems(element);
+    ReadXmlItems(element, context.itemNotes.Of(*this));
     return 1;
 }
 
@@ -241,21 +239,19 @@ int CPartition::ReadXmlValues(const XmlElem& element, CXmlReadContext& context) 
         return 0;
     }
     const std::string typeName = ReadXmlString(element, "window_type");
-    data.ownConstruction = typeName == kOwnValueXml ? 1 : 0;
+    data.ownConstruction = IsOwnValueXml(typeName) ? 1 : 0;
     SetConstructionData(data);
-    if (CWindowType* item = FindInList<CWindowType>(GetAppContext(), kWindowTypeList, typeName)) {
-        UseWindowType(item);
-    }
+    UseWindowType(
+        TakeXmlItem(GetAppContext(), kWindowTypeList, typeName, windowType, context.itemNotes.Of(*this)));
     return 1;
 }
 
-// A name the database does not know keeps the current item; the flag follows the text alone.
-void CPartition::ReadXmlItems(const XmlElem& element) {
+// A name the database does not know keeps the current item, with a note; the flag follows the
+// text alone.
+void CPartition::ReadXmlItems(const XmlElem& element, CItemNotes& notes) {
     const std::string zoneName = ReadXmlString(element, "unheated_zone");
-    if (CUnheatedZone* item = FindInList<CUnheatedZone>(GetAppContext(), kUnheatedZoneList, zoneName)) {
-        UseUnheatedZone(item);
-    }
-    ownHeatLossFactor = zoneName == kOwnValueXml ? 1 : 0;
+    UseUnheatedZone(TakeXmlItem(GetAppContext(), kUnheatedZoneList, zoneName, unheatedZone, notes));
+    ownHeatLossFactor = IsOwnValueXml(zoneName) ? 1 : 0;
 }
 
 void CPartition::WriteText(std::string& text) {

@@ -19,6 +19,7 @@ class CConstShading;
 class CElementMakers;
 class CElementXmlReaders;
 struct CGbXmlUnits;
+class CItemNotes;
 class CVarShading;
 class CWindowFrame;
 class CWindowType;
@@ -357,7 +358,7 @@ private:
 
     // WindowForms.cpp
     int ReadXmlNumbers(const XmlElem& element, const CXmlReadContext& context);
-    void ReadXmlItems(const XmlElem& element);
+    void ReadXmlItems(const XmlElem& element, CItemNotes& notes);
 
     // WindowReports.cpp
     // Of the summer months, May to August, for the key figures.

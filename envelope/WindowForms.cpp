@@ -6,6 +6,7 @@
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
+#include "model/TakeXmlItem.h"
 #include "model/TextLineReader.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
@@ -22,9 +23,6 @@ constexpr int kWindowTypeList = 11;
 constexpr int kFrameList = 12;
 constexpr int kConstShadingList = 13;
 constexpr int kVarShadingList = 14;
-
-// The XML value that marks the user's own values in place of an item's name.
-constexpr std::string_view kOwnValueXml = "egendefinert";
 
 // What the XML reader accepts: at least what the window's page accepts, so that every project
 // the program writes reads back.
@@ -180,7 +178,7 @@ int CWindow::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     if (ReadXmlNumbers(element, context) == 0) {
         return 0;
     }
-    ReadXmlItems(element);
+    ReadXmlItems(element, context.itemNotes.Of(*this));
     return 1;
 }
 
@@ -236,36 +234,28 @@ int CWindow::ReadXmlNumbers(const XmlElem& element, const CXmlReadContext& conte
     return numbers.IsBad() ? 0 : 1;
 }
 
-// A name the database does not know keeps the current item; each flag follows its text alone.
-// The shading starts again from the first items; the name then chooses in the list of the kind
-// in use, and the other kind keeps the flag its numbers set.
-void CWindow::ReadXmlItems(const XmlElem& element) {
+// A name the database does not know keeps the current item, with a note; each flag follows its
+// text alone. The shading starts again from the first items; the name then chooses in the list
+// of the kind in use, and the other kind keeps the flag its numbers set.
+void CWindow::ReadXmlItems(const XmlElem& element, CItemNotes& notes) {
     CAppContext* context = GetAppContext();
     CWindowGlazing& g = inputs.glazing;
     CWindowShading& h = inputs.shading;
     const std::string paneName = ReadXmlString(element, "pane_type");
-    if (auto* item = FindInList<CWindowType>(context, kWindowTypeList, paneName)) {
-        UseWindowType(item);
-    }
-    g.ownWindowType = paneName == kOwnValueXml ? 1 : 0;
+    UseWindowType(TakeXmlItem(context, kWindowTypeList, paneName, g.windowType, notes));
+    g.ownWindowType = IsOwnValueXml(paneName) ? 1 : 0;
     const std::string frameName = ReadXmlString(element, "frame_type");
-    if (auto* item = FindInList<CWindowFrame>(context, kFrameList, frameName)) {
-        UseFrame(item);
-    }
-    g.ownFrame = frameName == kOwnValueXml ? 1 : 0;
+    UseFrame(TakeXmlItem(context, kFrameList, frameName, g.frame, notes));
+    g.ownFrame = IsOwnValueXml(frameName) ? 1 : 0;
     const std::string shadingName = ReadXmlString(element, "sun_shading");
     UseConstShading(FirstInList<CConstShading>(context, kConstShadingList));
     UseVarShading(FirstInList<CVarShading>(context, kVarShadingList));
-    const int own = shadingName == kOwnValueXml ? 1 : 0;
+    const int own = IsOwnValueXml(shadingName) ? 1 : 0;
     if (h.variable == 0) {
-        if (auto* item = FindInList<CConstShading>(context, kConstShadingList, shadingName)) {
-            UseConstShading(item);
-        }
+        UseConstShading(TakeXmlItem(context, kConstShadingList, shadingName, h.constShading, notes));
         h.ownConstShading = own;
     } else {
-        if (auto* item = FindInList<CVarShading>(context, kVarShadingList, shadingName)) {
-            UseVarShading(item);
-        }
+        UseVarShading(TakeXmlItem(context, kVarShadingList, shadingName, h.varShading, notes));
         h.ownVarShading = own;
     }
 }

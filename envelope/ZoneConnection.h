@@ -20,6 +20,7 @@ class CElementXmlReaders;
 struct CGbXmlUnits;
 class CProject;
 class CWindowType;
+class CXmlItemNotes;
 class CXmlReadContext;
 class CZone;
 
@@ -268,16 +269,12 @@ private:
     int ReadXmlValues(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlTransfer(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlWindow(const XmlElem& element, CXmlReadContext& context);
-    // Both sides' layers by the names the file gives them, each looked up in its side's list
-    // (TakeListItem); a note on the twin's goes to the twin's comment, which the twin takes once
-    // it is made.
-    void ReadXmlSideLayers(const XmlElem& element);
+    // The twin's layer by the name the file gives it, looked up in the twin's list (TakeXmlItem,
+    // as CConstrPage reads this side's); a note on it goes to the twin's comment, which the twin
+    // takes once it is made.
+    void ReadXmlTwinLayer(const XmlElem& element, CXmlItemNotes& notes);
     // The other side's comment read for a measure's copy goes into a note on its own comment.
     void NoteTwinCommentOfCopy();
-    // The layer of list `listIndex` that the file names `name`; `current` when it names the user's
-    // own layer or none. A note goes to `comment`.
-    CAccLayer* SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,
-                              std::string& comment) const;
     std::string FacingKey() const;
 
     // Stored fields

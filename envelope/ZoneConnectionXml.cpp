@@ -7,6 +7,7 @@
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Project.h"
+#include "model/TakeXmlItem.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "model/Zone.h"
@@ -19,9 +20,6 @@
 #include <utility>
 
 namespace {
-
-// The user's own U-value or layer.
-constexpr std::string_view kOwnValueXml = "egendefinert";
 
 constexpr const char* kCopyTwinCommentNote =
     "<Importmelding: Kommentaren til den andre siden (comment2) hører ikke til en kopi i et tiltak: %s>";
@@ -236,8 +234,8 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
     if (bad) {
         return 0;
     }
-    ReadXmlSideLayers(element);
-    // After the layers, whose import notes of the other side join its comment.
+    ReadXmlTwinLayer(element, context.itemNotes);
+    // After the layer, whose import note of the other side joins its comment.
     NoteTwinCommentOfCopy();
     return 1;
 }
@@ -258,7 +256,7 @@ int CZoneConnection::ReadXmlTransfer(const XmlElem& element, CXmlReadContext& co
     return read ? 1 : 0;
 }
 
-// A window type the database does not know keeps the current one.
+// A window type the database does not know keeps the current one, with a note.
 int CZoneConnection::ReadXmlWindow(const XmlElem& element, CXmlReadContext& context) {
     CConstructionData data;
     GetConstructionData(data);
@@ -266,28 +264,24 @@ int CZoneConnection::ReadXmlWindow(const XmlElem& element, CXmlReadContext& cont
         return 0;
     }
     const std::string name = ReadXmlString(element, "window_type");
-    if (CWindowType* item = FindInList<CWindowType>(GetAppContext(), kWindowTypeList, name)) {
-        UseWindowType(item);
-    }
-    data.ownConstruction = name == kOwnValueXml ? 1 : 0;
+    UseWindowType(
+        TakeXmlItem(GetAppContext(), kWindowTypeList, name, windowType, context.itemNotes.Of(*this)));
+    data.ownConstruction = IsOwnValueXml(name) ? 1 : 0;
     SetConstructionData(data);
     return 1;
 }
 
-// The type has put both layers in their sides' lists already: what the file names replaces them
-// only by an item of the same list.
-void CZoneConnection::ReadXmlSideLayers(const XmlElem& element) {
-    const std::string own = ReadXmlString(element, "internal_layer");
-    const std::string other = ReadXmlString(element, "internal_layer2");
-    std::string comment = GetComment();
-    CConstructionData data;
-    GetConstructionData(data);
-    data.layer = SideLayerNamed(own, LayerTypeList(GetLayerKind()), data.layer, comment);
-    SetConstructionData(data);
-    SetComment(std::move(comment));
-    UsePendingLayer(
-        SideLayerNamed(other, LayerTypeList(TwinLayerKind(GetLayerKind())), pendingLayer.layer, twinComment));
-    pendingLayer.ownLayer = other == kOwnValueXml ? 1 : 0;
+// The type has put the twin's layer in its list already: what the file names replaces it only by
+// an item of that list. A measure's copy holds the layer itself and takes its note; a side hands
+// the note to its twin with the twin's comment.
+void CZoneConnection::ReadXmlTwinLayer(const XmlElem& element, CXmlItemNotes& notes) {
+    const std::string name = ReadXmlString(element, "internal_layer2");
+    CItemNotes twinNotes;
+    CItemNotes& noted = IsMeasureCopy() ? notes.Of(*this) : twinNotes;
+    UsePendingLayer(TakeXmlItem(GetAppContext(), LayerTypeList(TwinLayerKind(GetLayerKind())), name,
+                                pendingLayer.layer, noted));
+    pendingLayer.ownLayer = IsOwnValueXml(name) ? 1 : 0;
+    notes.Write(twinNotes, twinComment);
 }
 
 // A measure's copy makes no twin to give the other side's comment to, and its partner copy
@@ -299,14 +293,6 @@ void CZoneConnection::NoteTwinCommentOfCopy() {
     const std::string comment = GetComment();
     SetComment(comment + (comment.empty() ? "" : "\r\n") +
                FormatString(kCopyTwinCommentNote, std::exchange(twinComment, {}).c_str()));
-}
-
-CAccLayer* CZoneConnection::SideLayerNamed(const std::string& name, int listIndex, CAccLayer* current,
-                                           std::string& comment) const {
-    if (name.empty() || name == kOwnValueXml) {
-        return current;
-    }
-    return dynamic_cast<CAccLayer*>(TakeListItem(GetAppContext(), listIndex, name, comment));
 }
 
 // The twin comes into being in the zone the file names; a measure's copies are paired by their

@@ -2,19 +2,12 @@
 #include "model/ElementItems.h"
 
 #include "model/ElementType.h"
+#include "model/ItemNotes.h"
 #include "model/LoadingHolder.h"
-#include "platform/Numbers.h"
-#include "platform/Text.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr const char* kNotInListNote =
-    "<Importmelding: Databaseelementet %s finnes ikke i listen %s; bruker %s>";
-
-// Names come from files: a note quotes at most an item name's length of them.
-constexpr std::size_t kMostQuotedLetters = 255;
 
 // The element a question about its item names: the two sides of a zone connection share one name,
 // so a side read into a zone is named with it.
@@ -46,10 +39,9 @@ CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_vie
         return found;
     }
     CDatabaseItem& first = *list->front();
-    // A note on an empty comment starts on its first line, as every import note does.
-    comment += (comment.empty() ? "" : "\r\n") +
-               FormatString(kNotInListNote, Utf8Left(name, kMostQuotedLetters).c_str(),
-                            std::string(GetListCaption(listIndex)).c_str(), first.GetName().c_str());
+    CItemNotes notes;
+    notes.Add(name, listIndex, &first);
+    notes.AppendTo(comment);
     return &first;
 }
 

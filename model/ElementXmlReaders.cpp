@@ -35,6 +35,14 @@ bool ChargeNewChildren(const CInputPage& parent, std::size_t before, CXmlReadCon
     return true;
 }
 
+// The notes of the items the new children's readers did not find join their comments.
+void NoteNewChildren(const CInputPage& parent, std::size_t before, CXmlReadContext& context) {
+    const auto& children = parent.GetChildren();
+    for (std::size_t i = before; i < children.size(); ++i) {
+        context.itemNotes.WriteTo(*children[i]);
+    }
+}
+
 } // namespace
 
 int ReadXmlChild(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
@@ -42,6 +50,7 @@ int ReadXmlChild(CInputPage& parent, const XmlElem& element, CXmlReadContext& co
     if (const CElementXmlReader* reader = context.readers.Find(parent.GetType(), tag)) {
         const std::size_t before = parent.GetChildren().size();
         const int read = (*reader)(parent, element, context);
+        NoteNewChildren(parent, before, context);
         return read != 0 && ChargeNewChildren(parent, before, context) ? read : 0;
     }
     context.ShowMessage(FormatString("Feil ved lesing av xml-fil: Ukjent tag ('%s')", tag.c_str()));

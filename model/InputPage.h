@@ -161,6 +161,8 @@ public:
     void SetName(std::string text) { name = std::move(text); }
     const std::string& GetComment() const { return comment; }
     void SetComment(std::string text) { comment = std::move(text); }
+    // The longest comment a page accepts [characters].
+    static constexpr int kMaxCommentChars = 2048;
     const std::string& GetStoredKey() const { return key; }
     const std::string& GetMeasureId() const { return measureId; }
     int IsIncluded() const { return included; }

@@ -1,6 +1,8 @@
 // model/XmlReadContext.h: what the project-XML readers of the elements need of the program.
 #pragma once
 
+#include "model/XmlItemNotes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,7 +14,8 @@ struct CGbXmlUnits;
 
 // Handed down from the project's reader to every element reader: the program's context, where
 // the readers' messages go, the gbXML unit factors, and the readers of child elements by tag.
-// The last three are the context's program-wide state and its message box.
+// The last three are the context's program-wide state and its message box. The notes of the
+// items not found belong to this read.
 class CXmlReadContext {
 public:
     explicit CXmlReadContext(CAppContext& app);
@@ -30,6 +33,9 @@ public:
     // unless the reader of a file sets one (CProjectFileBounds::XmlBudget of the file's size).
     std::size_t memoryBudget = SIZE_MAX;
     std::size_t memoryUsed = 0;
+
+    // The database items the read did not find, noted on the elements that kept others.
+    CXmlItemNotes itemNotes;
 
     // Set by a reader whose question the user cancelled: nothing was read, and the open project
     // is to stay as it was.

@@ -517,8 +517,8 @@ private:
     void AddXmlAttributes(XmlElem& element, bool version7) const;
     int ReadXmlNumbers(const XmlElem& element, CXmlReadContext& context);
     void ReadXmlChoices(const XmlElem& element);
-    void ReadXmlOperatingDays(const XmlElem& element, CAppContext& context);
-    void ReadXmlFurniture(const XmlElem& element, CAppContext& context);
+    void ReadXmlOperatingDays(const XmlElem& element, CXmlReadContext& context);
+    void ReadXmlFurniture(const XmlElem& element, CXmlReadContext& context);
     int ReadXmlChildren(const XmlElem& element, CXmlReadContext& context);
     // ZoneArchive.cpp
     void StoreItems(CArchive& ar) const;

@@ -4,6 +4,7 @@
 #include "model/ElementType.h"
 #include "model/ElementXmlReaders.h"
 #include "model/Project.h"
+#include "model/TakeXmlItem.h"
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
@@ -17,9 +18,6 @@
 #include <cctype>
 
 namespace {
-
-// The text that marks the user's own furniture capacity or operating days.
-constexpr std::string_view kOwnValue = "egendefinert";
 
 constexpr std::array<std::string_view, 3> kShieldingWords{"ingen", "moderat", "hoy"};
 constexpr std::array<std::string_view, 2> kFacadeWords{"en", "flere"};
@@ -112,14 +110,15 @@ void CZone::AddXmlAttributes(XmlElem& element, bool version7) const {
     WriteXmlFloat(element, "area", values.floorArea, "%.1f");
     WriteXmlFloat(element, "volume", values.volume, "%.1f");
     WriteXmlFloat(element, "n50", values.leakageN50, "%.2f");
-    WriteXmlString(element, "furniture", values.ownFurniture != 0 ? std::string(kOwnValue) : GetFurnitureItemName());
+    WriteXmlString(element, "furniture",
+                   values.ownFurniture != 0 ? std::string(kOwnValueXml) : GetFurnitureItemName());
     WriteXmlFloat(element, "thermal_cap_furniture", values.furnitureCapacity, "%.1f");
     WriteXmlString(element, "shielding", WordOf(kShieldingWords, values.shielding));
     WriteXmlString(element, "facades", WordOf(kFacadeWords, values.facades != 0 ? 1 : 0));
     WriteXmlString(element, "thermal_bridge_type", WordOf(kThermalBridgeWords, values.thermalBridgeKind != 0 ? 1 : 0));
     WriteXmlFloat(element, "norm_thermal_bridge", values.normThermalBridge, version7 ? "%.2f" : "%.3f");
     WriteXmlString(element, "working_days",
-                   values.ownOperatingDays != 0 ? std::string(kOwnValue) : GetOperatingSchemeName());
+                   values.ownOperatingDays != 0 ? std::string(kOwnValueXml) : GetOperatingSchemeName());
     if (values.ownOperatingDays == 0) {
         return;
     }
@@ -135,8 +134,8 @@ int CZone::ReadXml(const XmlElem& element, CXmlReadContext& context) {
         return 0;
     }
     ReadXmlChoices(element);
-    ReadXmlOperatingDays(element, context.app);
-    ReadXmlFurniture(element, context.app);
+    ReadXmlOperatingDays(element, context);
+    ReadXmlFurniture(element, context);
     return ReadXmlChildren(element, context);
 }
 
@@ -156,17 +155,18 @@ void CZone::ReadXmlChoices(const XmlElem& element) {
     ReadWord(element, "thermal_bridge_type", kThermalBridgeWords, values.thermalBridgeKind);
 }
 
-// A scheme of that name in the database replaces the zone's scheme and its masks; own
-// operating days then take the month attributes, an absent one as a month without
-// non-operating days.
-void CZone::ReadXmlOperatingDays(const XmlElem& element, CAppContext& context) {
+// A scheme of that name in the database replaces the zone's scheme and its masks; an unknown
+// name keeps them, with a note. Own operating days then take the month attributes, an absent one
+// as a month without non-operating days.
+void CZone::ReadXmlOperatingDays(const XmlElem& element, CXmlReadContext& context) {
     const std::string name = ReadXmlString(element, "working_days");
-    COperatingScheme* named = FindOperatingScheme(&context, name);
-    if (named != nullptr && named != operatingScheme) {
-        UseOperatingScheme(named);
+    COperatingScheme* taken = TakeXmlItem(&context.app, COperatingScheme().GetListIndex(), name,
+                                          operatingScheme, context.itemNotes.Of(*this));
+    if (taken != operatingScheme) {
+        UseOperatingScheme(taken);
         TakeSchemeMasks();
     }
-    values.ownOperatingDays = name == kOwnValue ? 1 : 0;
+    values.ownOperatingDays = IsOwnValueXml(name) ? 1 : 0;
     if (values.ownOperatingDays == 0) {
         return;
     }
@@ -175,12 +175,11 @@ void CZone::ReadXmlOperatingDays(const XmlElem& element, CAppContext& context) {
     }
 }
 
-void CZone::ReadXmlFurniture(const XmlElem& element, CAppContext& context) {
+void CZone::ReadXmlFurniture(const XmlElem& element, CXmlReadContext& context) {
     const std::string name = ReadXmlString(element, "furniture");
-    if (CThermalCapInterior* named = FindFurnitureItem(&context, name)) {
-        UseFurnitureItem(named);
-    }
-    values.ownFurniture = name == kOwnValue ? 1 : 0;
+    UseFurnitureItem(TakeXmlItem(&context.app, CThermalCapInterior().GetListIndex(), name, furnitureItem,
+                                 context.itemNotes.Of(*this)));
+    values.ownFurniture = IsOwnValueXml(name) ? 1 : 0;
 }
 
 // The thermal bridges are the zone's own; every other child goes to the reader its class

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kMaxNameChars = 256;
-constexpr int kMaxCommentChars = 2048;
 const CCharFormat kTitleFormat{"Arial", 150, true, RGB(102, 114, 135)};
 
 } // namespace
@@ -71,7 +70,7 @@ void CInputPropPage::DoDataExchange(CDataExchange& dx) {
     }
     if (noComment == 0) {
         DDX_Text(dx, PageControl::kComment, comment);
-        DDV_MaxChars(dx, comment, kMaxCommentChars);
+        DDV_MaxChars(dx, comment, CInputPage::kMaxCommentChars);
     }
     DDX_Control(dx, PageControl::kTitle, title);
     if (dx.saveAndValidate) {

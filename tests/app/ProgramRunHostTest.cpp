@@ -47,7 +47,8 @@ private:
 };
 
 // The program with its data files (the climate file's "Oslo" a synthetic year) and the example
-// office imported; the result file goes to the home folder.
+// office imported, which says that the database lacks the items it names; the result file goes to
+// the home folder.
 class ProgramRunHostTest : public ::testing::Test {
 protected:
     ProgramRunHostTest() {
@@ -59,6 +60,7 @@ protected:
         app = StartApp(test);
         const std::filesystem::path example = std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml";
         EXPECT_TRUE(Document().ImportXml(example.string()));
+        imported = test.Messages().size();
         run = FindRun("Årssimulering");
         run->SetOutputPath(ResultPath().string());
     }
@@ -81,6 +83,11 @@ protected:
     }
     // One idle call of the event loop.
     void Idle() { test.Ui().Loop().RunIdle(); }
+    // The messages shown since the import.
+    std::vector<std::string> Shown() const {
+        const std::vector<std::string> all = test.Messages();
+        return {all.begin() + static_cast<std::ptrdiff_t>(imported), all.end()};
+    }
     static int BarOf(const CRunningDlg& dialog) {
         return dynamic_cast<const CProgressCtrl&>(*dialog.GetDlgItem(CRunningDlg::kProgressId)).GetPos();
     }
@@ -89,6 +96,7 @@ protected:
     COpenWindows windows;
     std::unique_ptr<CTERVAKApp> app;
     CSimPage* run = nullptr;
+    std::size_t imported = 0; // messages shown until the import ended
 };
 
 TEST_F(ProgramRunHostTest, TheYearRunShowsItsProgressUntilItHasWrittenItsResult) {
@@ -139,7 +147,7 @@ TEST_F(ProgramRunHostTest, AConfirmedStopEndsTheRunAtItsNextStepWithoutResults) 
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(ResultPath()));
     EXPECT_TRUE(test.Launcher().GetLaunches().empty());
-    EXPECT_EQ(test.Messages(), (std::vector<std::string>{std::string(CRunningDlg::kCancelQuestion),
+    EXPECT_EQ(Shown(), (std::vector<std::string>{std::string(CRunningDlg::kCancelQuestion),
                                                           std::string(CRunningDlg::kCancelQuestion)}));
 }
 
@@ -147,10 +155,10 @@ TEST_F(ProgramRunHostTest, AConfirmedStopEndsTheRunAtItsNextStepWithoutResults) 
 TEST_F(ProgramRunHostTest, EscapeAsksOnlyInTheProgressWindow) {
     Start();
     CUserDriver(test.Ui()).Escape();
-    EXPECT_TRUE(test.Messages().empty());
+    EXPECT_TRUE(Shown().empty());
     test.MessageBox().QueueAnswer(MessageAnswer::No);
     CUserDriver(test.Ui(), *windows.Progress()).Escape();
-    EXPECT_EQ(test.Messages(), std::vector<std::string>{std::string(CRunningDlg::kCancelQuestion)});
+    EXPECT_EQ(Shown(), std::vector<std::string>{std::string(CRunningDlg::kCancelQuestion)});
 }
 
 // "Ny" empties the document: the run goes with its window, and the next idle call steps nothing.

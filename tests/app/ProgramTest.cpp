@@ -335,6 +335,34 @@ TEST(Program, TheRunnerNamesTheZoneOfTheConnectionSideThatUsesAMissingItem) {
     EXPECT_NE(run.errors.find(" Brukes i: Dør (Stue). Ubesvart: "), std::string::npos) << run.errors;
 }
 
+// The office example with its facades' construction renamed to one the test database lacks, as a
+// user's database of other names would read it: the run goes on with the construction each facade
+// holds, and the runner says once how many elements did, as the program's message box would.
+TEST(Program, TheRunnerSaysOnceHowManyElementsOfAProjectXmlKeptAnItemOfAnotherName) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const CRun made = RunProgram(test.Home(), TERVAK_MAKE_TEST_DATABASE, {DatabaseFile(test).string()});
+    ASSERT_EQ(made.status, 0) << made.errors;
+    const Bytes example = ReadAll(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml");
+    std::string text(example.begin(), example.end());
+    const std::string named = "construction=\"Yttervegg 200 mm isolasjon\"";
+    for (std::size_t at = text.find(named); at != std::string::npos; at = text.find(named, at)) {
+        text.replace(at, named.size(), "construction=\"Yttervegg 300 mm isolasjon\"");
+    }
+    const std::filesystem::path path = test.Home() / "kontor.xml";
+    WriteAll(path, Bytes(text.begin(), text.end()));
+
+    const std::filesystem::path result = test.Home() / "v.tvo";
+    const CRun run =
+        RunProgram(test.Home(), TERVAK_RUN, {path.string(), "Vintersimulering", "--out", result.string()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string said = "TERVAK: 3 elementer bruker et annet databaseelement enn XML-filen oppgir";
+    const std::size_t first = run.output.find(said);
+    EXPECT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(said, first + 1), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(result));
+}
+
 struct CRange {
     float low;
     float high;

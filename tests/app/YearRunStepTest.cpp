@@ -73,6 +73,7 @@ protected:
         const std::filesystem::path example =
             std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "sonekobling.xml";
         EXPECT_TRUE(DocumentOf(*app).ImportXml(example.string()));
+        imported = test.Messages().size();
     }
 
     CSimPage& YearRun() {
@@ -86,6 +87,8 @@ protected:
 
     CAppTestContext test;
     std::unique_ptr<CTERVAKApp> app;
+    // Messages shown until the import ended: the database lacks the example's items, and says so.
+    std::size_t imported = 0;
 };
 
 TEST_F(YearRunStepTest, AQuarterHourOfTheYearAllocatesNothing) {
@@ -112,7 +115,7 @@ TEST_F(YearRunStepTest, AQuarterHourOfTheYearAllocatesNothing) {
         ASSERT_EQ(run.Step(1), 1);
         EXPECT_EQ(count.Since(), 0u);
     }
-    EXPECT_TRUE(test.Messages().empty());
+    EXPECT_EQ(test.Messages().size(), imported);
 }
 
 } // namespace

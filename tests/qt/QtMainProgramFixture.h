@@ -110,6 +110,7 @@ protected:
                 (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml").string())) {
             throw std::logic_error("the example did not import");
         }
+        importMessages = test.MessageBox().GetLog().size();
         for (const auto& child : app.GetDocument()->GetProject()->GetChildren()) {
             if (auto* run = dynamic_cast<CSimPage*>(child.get()); run && run->GetNameText() == "Årssimulering") {
                 yearRun = run;
@@ -163,4 +164,7 @@ protected:
     CQtBackend backend{test.Ui()};
     CTERVAKApp app{test.App(), test.Ui()};
     CSimPage* yearRun = nullptr; // of the imported example
+    // Boxes shown until the example was imported: its import says which items the program's
+    // database lacks.
+    std::size_t importMessages = 0;
 };

@@ -204,8 +204,8 @@ TEST_F(QtMainProgram, AStopConfirmedInTheProgressWindowEndsTheRunWithoutResults)
     EXPECT_TRUE(progress.isNull() || !progress->isVisible());
     EXPECT_TRUE(test.Launcher().GetLaunches().empty());
     EXPECT_FALSE(std::filesystem::exists(yearRun->GetOutputPath()));
-    ASSERT_EQ(test.MessageBox().GetLog().size(), 2u);
-    EXPECT_EQ(test.MessageBox().GetLog()[0].text, CRunningDlg::kCancelQuestion);
+    ASSERT_EQ(test.MessageBox().GetLog().size(), importMessages + 2u);
+    EXPECT_EQ(test.MessageBox().GetLog()[importMessages].text, CRunningDlg::kCancelQuestion);
 }
 
 // Closing ends Qt's loop however the user closes, and whether the save question comes or not;

@@ -1,0 +1,65 @@
+// model/ItemNotes.cpp: one note on an element's comment for the items its lists lacked.
+#include "model/ItemNotes.h"
+
+#include "model/InputPage.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "reference/DatabaseItem.h"
+#include "reference/DatabaseLists.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kNoteStart = "<Importmelding: ";
+constexpr std::string_view kNoteEnd = ">";
+constexpr const char* kNotInList = "Databaseelementet %s finnes ikke i listen %s; bruker %s";
+// Between the notes of two links, each a sentence.
+constexpr std::string_view kBetweenNotes = ". ";
+// A cut note ends so, and a note with no more room than it takes is left out.
+constexpr std::string_view kCutEnd = "…>";
+
+// Names come from files: a note quotes at most an item name's length of them.
+constexpr std::size_t kMostQuotedLetters = 255;
+
+// The characters a comment of `commentChars` may still take, with the line break before a note.
+std::size_t RoomAfter(std::size_t commentChars) {
+    const std::size_t lineBreak = commentChars == 0 ? 0 : 2;
+    const auto most = static_cast<std::size_t>(CInputPage::kMaxCommentChars);
+    return commentChars + lineBreak < most ? most - commentChars - lineBreak : 0;
+}
+
+} // namespace
+
+void CItemNotes::Add(std::string_view nameRead, int listIndex, const CDatabaseItem* used) {
+    CNote note{Utf8Left(nameRead, kMostQuotedLetters), std::string(GetListCaption(listIndex)),
+               used != nullptr ? used->GetName() : std::string()};
+    if (std::ranges::find(notes, note) == notes.end()) {
+        notes.push_back(std::move(note));
+    }
+}
+
+void CItemNotes::AppendTo(std::string& comment) {
+    if (notes.empty()) {
+        return;
+    }
+    std::string note(kNoteStart);
+    for (const CNote& each : notes) {
+        if (&each != &notes.front()) {
+            note += kBetweenNotes;
+        }
+        note += FormatString(kNotInList, each.nameRead.c_str(), each.list.c_str(), each.used.c_str());
+    }
+    note += kNoteEnd;
+    notes.clear();
+    const std::size_t room = RoomAfter(Utf8Length(comment));
+    if (Utf8Length(note) > room) {
+        const std::size_t cutEnd = Utf8Length(kCutEnd);
+        if (room <= Utf8Length(kNoteStart) + cutEnd) {
+            return;
+        }
+        note = Utf8Left(note, room - cutEnd) + std::string(kCutEnd);
+    }
+    // A note on an empty comment starts on its first line, as every import note does.
+    comment += (comment.empty() ? "" : "\r\n") + note;
+}
