@@ -351,7 +351,8 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
     EXPECT_EQ(document.GetHeldFile().GetPath(), path);
     EXPECT_TRUE(IsLockedElsewhere(path));
     EXPECT_EQ(ReadAll(path), written);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 3); // no leftovers
+    // No leftovers: the two projects, the data folder and the installed one.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 4);
 }
 
 // A save over a folder, pipe or device would destroy it, and one through links in a ring would
@@ -421,7 +422,7 @@ TEST_F(ProjectDocumentTest, ASavePastTheFileSizeLimitSaysSoAndKeepsThePreviousFi
                              test.Messages() == std::vector<std::string>{"Kan ikke lagre dokumentet: filen blir større "
                                                                          "enn den største tillatte filstørrelsen."} &&
                              document.IsModified() && ReadAll(path) == written &&
-                             std::distance(std::filesystem::directory_iterator(test.Home()), {}) == 2;
+                             std::distance(std::filesystem::directory_iterator(test.Home()), {}) == 3;
         ::_exit(refused ? 0 : 1);
     }
     int status = -1;

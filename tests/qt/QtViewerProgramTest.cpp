@@ -399,6 +399,79 @@ TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
 }
 
 // The open dialog and the print-to-file dialog list every file in the same words, once.
+// A print to a file and tvo-render never write over the result file they draw, a data file of the
+// main program (its backups and the municipality lists too) or one another, however the path
+// reaches it: nothing is written, and the message names both files.
+TEST_F(QtViewerProgram, NoPrintToAFileNorTvoRenderReplacesTheResultOrADataFile) {
+    const std::filesystem::path data = test.App().Paths().GetDataFolder();
+    const std::filesystem::path home = data.parent_path().parent_path().parent_path();
+    const std::filesystem::path file = Saved("tre-soner.tvo", 3, 2);
+    struct CKept {
+        std::filesystem::path path;
+        const char* what;
+    };
+    const CKept kept[] = {
+        {data / "climate.dat", "klimafilen"},
+        {data / "kommunenr2020.xml", "kommunelisten"},
+        {data / "TERVAK-forrige.dat", "en sikkerhetskopi av databasefilen"},
+        {file, "resultatfilen"},
+    };
+    std::string error;
+    for (const CKept& k : kept) {
+        if (k.path != file) {
+            ASSERT_TRUE(SaveFileAtomically(k.path, std::vector<std::uint8_t>{'K'}, error)) << error;
+        }
+    }
+    const auto bytes = [&error](const std::filesystem::path& path) { return ReadFileBytes(path, 1 << 20, error); };
+    const auto before = bytes(file);
+    const auto refusal = [](const std::string& target, const std::filesystem::path& path, const CKept& k) {
+        return "Filen lagres ikke: " + target + " '" + path.string() + "' er den samme filen som " + k.what + " '" +
+               k.path.string() + "', som ville blitt skrevet over. Velg et annet navn for " + target + ".";
+    };
+    ASSERT_NE(Start(file), nullptr);
+    if (printer.PrintsToFile()) {
+        for (const CKept& k : kept) {
+            SCOPED_TRACE(k.path.string());
+            test.FileDialogs().Answer(k.path.string());
+            CUserDriver(test.Ui()).Command(kCmdFilePrint);
+            ASSERT_FALSE(test.MessageBox().GetLog().empty());
+            EXPECT_EQ(test.MessageBox().GetLog().back().text, refusal("PDF-filen", k.path, k));
+        }
+    }
+
+    // tvo-render with the data folders of the same home.
+    std::filesystem::create_hard_link(data / "climate.dat", folder.GetPath() / "side-2.png");
+    std::filesystem::create_directory_symlink(data, folder.GetPath() / "data");
+    const std::vector<std::string> render{"/usr/bin/env", "HOME=" + home.string(),
+                                          "XDG_DATA_HOME=", "XDG_CONFIG_HOME=",
+                                          "XDG_DATA_DIRS=" + (home / "share").string(), TvoRenderPath().string(),
+                                          file.string()};
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--pdf", (folder.GetPath() / "data" / "kommunenr2020.xml").string()}, "PDF-filen"},
+        {{"--png", (folder.GetPath() / "side-%d.png").string()}, "PNG-filen"},
+        {{"--item", "1", "--svg", (data / "TERVAK-forrige.dat").string()}, "SVG-filen"},
+        {{"--pdf", file.string()}, "PDF-filen"},
+    };
+    for (const auto& [options, what] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<std::string> arguments = render;
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        EXPECT_EQ(RunProgram(arguments), 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.GetPath() / "side-1.png")) << "no page before the refusal";
+    EXPECT_EQ(bytes(file), before);
+    for (const CKept& k : kept) {
+        if (k.path != file) {
+            EXPECT_EQ(bytes(k.path), std::vector<std::uint8_t>{'K'}) << k.path;
+        }
+    }
+    const std::filesystem::path same = folder.GetPath() / "samme.pdf";
+    std::vector<std::string> both = render;
+    both.insert(both.end(), {"--pdf", same.string(), "--item", "1", "--svg", same.string()});
+    EXPECT_EQ(RunProgram(both), 1);
+    EXPECT_FALSE(std::filesystem::exists(same)) << "the picture would replace the PDF file";
+}
+
 TEST_F(QtViewerProgram, TheOpenAndPrintToFileDialogsNameEveryFileAlike) {
     if (!printer.PrintsToFile()) {
         GTEST_SKIP() << "this machine has a printer";
