@@ -351,7 +351,8 @@ std::string CHeadlessProgram::GetResultPath(const std::string& path) const {
     return ResolveResultPath(path, CHeadlessRunHost(*app, inputPath).GetResultFolder());
 }
 
-std::string CHeadlessProgram::FindOverwrittenInput(const CSimPage& run, std::span<const CNamedFile> more) const {
+std::string CHeadlessProgram::FindOverwrittenInput(const CSimPage& run,
+                                                   std::span<const CNamedFile> more) const {
     return run.FindOverwrittenInput(CHeadlessRunHost(*app, inputPath), more);
 }
 

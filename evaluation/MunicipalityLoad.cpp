@@ -60,8 +60,9 @@ bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& tabl
         }
         // The table keeps its closing entry; a longer file is cut where it reaches it.
         if (static_cast<int>(read.size()) + 1 >= table.GetCapacity()) {
-            context.ShowMessage(UnreadListText(
-                ListFileName(document), FormatString("filen har flere enn %d kommuner", table.GetCapacity() - 1)));
+            context.ShowMessage(
+                UnreadListText(ListFileName(document),
+                               FormatString("filen har flere enn %d kommuner", table.GetCapacity() - 1)));
             complete = false;
             break;
         }
@@ -124,6 +125,6 @@ void ReadMunicipalityLists(CAppContext& context) {
     const std::string name = GetDataFileName(context.Settings(), kMunicipalitiesSetting);
     CMunicipalities& tables = context.State<CMunicipalities>();
     ReadListFile(context, context.Paths().FindDataFile(name), &LoadMunicipalities, tables.toldUnread[0]);
-    ReadListFile(context, context.Paths().FindDataFile(CurrentMunicipalitiesName(name)), &LoadMunicipalities2020,
-                 tables.toldUnread[1]);
+    ReadListFile(context, context.Paths().FindDataFile(CurrentMunicipalitiesName(name)),
+                 &LoadMunicipalities2020, tables.toldUnread[1]);
 }

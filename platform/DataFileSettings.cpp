@@ -20,7 +20,8 @@ std::string GetDataFileName(const CLayeredSettings& settings, const CDataFileSet
 std::string CurrentMunicipalitiesName(std::string olderName) {
     const std::string_view from = kMunicipalitiesFileName;
     const std::string_view to = kCurrentMunicipalitiesFileName;
-    for (std::size_t at = olderName.find(from); at != std::string::npos; at = olderName.find(from, at + to.size())) {
+    for (std::size_t at = olderName.find(from); at != std::string::npos;
+         at = olderName.find(from, at + to.size())) {
         olderName.replace(at, from.size(), to);
     }
     return olderName;

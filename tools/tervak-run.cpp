@@ -205,7 +205,8 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
         return kNothingRan;
     }
     ApplyOutputs(*run, arguments);
-    if (const std::string refusal = program.FindOverwrittenInput(*run, XmlExports(arguments)); !refusal.empty()) {
+    if (const std::string refusal = program.FindOverwrittenInput(*run, XmlExports(arguments));
+        !refusal.empty()) {
         return Fail(kNothingRan, refusal);
     }
     if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {

@@ -24,12 +24,14 @@ CProtectedFiles ProgramDataFiles(const CLayeredSettings& settings, const CDataPa
     CProtectedFiles files;
     AddInstalledDataFile(files, settings, paths, kDatabaseFileSetting, kDatabaseFileWords);
     AddInstalledDataFile(files, settings, paths, kClimateFileSetting, kClimateFileWords);
-    files.AddDataFile(kExpertFileWords.theKind, paths.ResolveDataFile(GetDataFileName(settings, kExpertFileSetting)));
+    files.AddDataFile(kExpertFileWords.theKind,
+                      paths.ResolveDataFile(GetDataFileName(settings, kExpertFileSetting)));
     files.AddDataFile(kUserDefFileWords.theKind,
                       paths.ResolveDataFile(GetDataFileName(settings, kUserDefFileSetting)));
     const std::string municipalities = GetDataFileName(settings, kMunicipalitiesSetting);
     files.Add(std::string(kMunicipalitiesWhat), paths.FindDataFile(municipalities));
-    files.Add(std::string(kMunicipalitiesWhat), paths.FindDataFile(CurrentMunicipalitiesName(municipalities)));
+    files.Add(std::string(kMunicipalitiesWhat),
+              paths.FindDataFile(CurrentMunicipalitiesName(municipalities)));
     return files;
 }
 

@@ -73,7 +73,8 @@ void CProtectedFiles::AddDataFile(std::string_view theKind, const std::filesyste
 }
 
 // The protected files are looked at only once a target exists: a new file replaces none of them.
-std::string CProtectedFiles::FindReplaced(std::string_view refusal, std::span<const CNamedFile> targets) const {
+std::string CProtectedFiles::FindReplaced(std::string_view refusal,
+                                          std::span<const CNamedFile> targets) const {
     std::vector<std::optional<FileIdentity>> identities;
     std::vector<std::pair<const CNamedFile*, CTargetPlace>> earlier;
     for (const CNamedFile& target : targets) {

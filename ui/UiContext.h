@@ -51,7 +51,9 @@ public:
     // program's data files and what it has open, listed anew at each call of GetProtectedFiles.
     // None while the program has given no list.
     void SetProtectedFiles(std::function<CProtectedFiles()> list) { protectedFiles = std::move(list); }
-    CProtectedFiles GetProtectedFiles() const { return protectedFiles ? protectedFiles() : CProtectedFiles(); }
+    CProtectedFiles GetProtectedFiles() const {
+        return protectedFiles ? protectedFiles() : CProtectedFiles();
+    }
 
     void SetHost(IWindowHost* newHost) { host = newHost ? newHost : &nullHost; }
     IWindowHost& Host() const { return *host; }

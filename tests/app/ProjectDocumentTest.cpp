@@ -418,11 +418,12 @@ TEST_F(ProjectDocumentTest, ASavePastTheFileSizeLimitSaysSoAndKeepsThePreviousFi
     if (child == 0) {
         LetOversizeWritesFail();
         const rlimit limit{100, 100};
-        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !document.DoFileSave() &&
-                             test.Messages() == std::vector<std::string>{"Kan ikke lagre dokumentet: filen blir større "
-                                                                         "enn den største tillatte filstørrelsen."} &&
-                             document.IsModified() && ReadAll(path) == written &&
-                             std::distance(std::filesystem::directory_iterator(test.Home()), {}) == 3;
+        const bool refused =
+            ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !document.DoFileSave() &&
+            test.Messages() == std::vector<std::string>{"Kan ikke lagre dokumentet: filen blir større "
+                                                        "enn den største tillatte filstørrelsen."} &&
+            document.IsModified() && ReadAll(path) == written &&
+            std::distance(std::filesystem::directory_iterator(test.Home()), {}) == 3;
         ::_exit(refused ? 0 : 1);
     }
     int status = -1;

@@ -11,8 +11,8 @@
 #include "model/ElementType.h"
 #include "model/Expert.h"
 #include "pages/SimPropertyPage.h"
-#include "platform/Archive.h"
 #include "platform/AppContext.h"
+#include "platform/Archive.h"
 #include "platform/FileIO.h"
 #include "reference/ClimateDatabaseDlg.h"
 #include "reference/NewClimateDlg.h"
@@ -39,9 +39,9 @@ Bytes Content(const std::filesystem::path& path) {
 
 // "<lead>: <target> '<path>' er den samme filen som <file> '<path>', ..." as the check words it.
 std::string Refusal(std::string_view lead, const CNamedFile& target, const CNamedFile& replaced) {
-    return std::string(lead) + ": " + target.what + " '" + target.path.string() + "' er den samme filen som " +
-           replaced.what + " '" + replaced.path.string() + "', som ville blitt skrevet over. Velg et annet navn for " +
-           target.what + ".";
+    return std::string(lead) + ": " + target.what + " '" + target.path.string() +
+           "' er den samme filen som " + replaced.what + " '" + replaced.path.string() +
+           "', som ville blitt skrevet over. Velg et annet navn for " + target.what + ".";
 }
 
 // The user's files beside the program's own data files, each with its own bytes.
@@ -115,7 +115,8 @@ protected:
         EXPECT_EQ(app->GetRunningSimulation(), nullptr);
     }
     CUserDriver User() {
-        return CUserDriver(test.Ui(), static_cast<CSimPropertyPage&>(View().GetPage(ElementType::EnergyMark)));
+        return CUserDriver(test.Ui(),
+                           static_cast<CSimPropertyPage&>(View().GetPage(ElementType::EnergyMark)));
     }
 
     const std::vector<CNamedFile> files = UserFiles(test);
@@ -208,7 +209,8 @@ TEST_F(UserFilesKeptTest, TheExportsNeverReplaceTheOpenProject) {
     const std::filesystem::path project = test.Home() / "hus.tvi";
     ASSERT_TRUE(Document().DoSave(project.string()));
     const Bytes saved = Content(project);
-    for (const auto& [command, what] : {std::pair{kCmdExportXml, "XML-filen"}, {kCmdExportVersion7, "txi-filen"}}) {
+    for (const auto& [command, what] :
+         {std::pair{kCmdExportXml, "XML-filen"}, {kCmdExportVersion7, "txi-filen"}}) {
         SCOPED_TRACE(what);
         test.FileDialogs().Answer(project.string());
         Run(command);
@@ -242,7 +244,8 @@ TEST_F(UserFilesKeptTest, TheClimateEditorsTextExportReplacesNoUserFileNorThePro
     const std::vector<std::string> messages = test.Messages();
     ASSERT_EQ(messages.size(), shown + spared.size());
     for (std::size_t i = 0; i < spared.size(); ++i) {
-        EXPECT_EQ(messages[shown + i], Refusal(kFileNotSavedText, {"eksportfilen", spared[i].path}, spared[i]));
+        EXPECT_EQ(messages[shown + i],
+                  Refusal(kFileNotSavedText, {"eksportfilen", spared[i].path}, spared[i]));
     }
     ExpectRefused(kFileNotSavedText, {"eksportfilen", project}, {"prosjektfilen", project});
     EXPECT_EQ(Content(project), saved);

@@ -212,7 +212,8 @@ TEST_F(MunicipalityTest, AListThatGivesNoTableIsNamedWithWhyOnce) {
     ReadMunicipalityLists(app);
     ReadMunicipalityLists(app);
     EXPECT_EQ(Numbers(Tables().older), std::vector<int>{101});
-    const std::string unparsed = "Kan ikke lese data fra '" + current.string() + "': filen er ikke en lesbar xml-fil.";
+    const std::string unparsed =
+        "Kan ikke lese data fra '" + current.string() + "': filen er ikke en lesbar xml-fil.";
     EXPECT_EQ(Shown(), std::vector<std::string>{unparsed});
 
     std::filesystem::remove(older);
@@ -220,16 +221,18 @@ TEST_F(MunicipalityTest, AListThatGivesNoTableIsNamedWithWhyOnce) {
     std::filesystem::create_directory(current);
     ReadMunicipalityLists(app);
     ReadMunicipalityLists(app);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{
-                           unparsed, "Kan ikke lese data fra '" + older.string() + "': filen finnes ikke.",
-                           "Kan ikke lese data fra '" + current.string() + "': det er en mappe, ikke en fil."}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{
+                  unparsed, "Kan ikke lese data fra '" + older.string() + "': filen finnes ikke.",
+                  "Kan ikke lese data fra '" + current.string() + "': det er en mappe, ikke en fil."}));
 
     // Another XML file in its place, such as a certificate, is read and refused every time.
     std::filesystem::remove(current);
     std::ofstream(older, std::ios::binary) << ListText(Entry(101, "Halden"));
     std::ofstream(current, std::ios::binary) << ListText("", "Energiattest");
     ReadMunicipalityLists(app);
-    EXPECT_EQ(Shown().back(), "Kan ikke lese data fra '" + current.string() + "': filen er ikke en kommuneliste.");
+    EXPECT_EQ(Shown().back(),
+              "Kan ikke lese data fra '" + current.string() + "': filen er ikke en kommuneliste.");
     EXPECT_EQ(Shown().size(), 4u);
     std::ofstream(current, std::ios::binary) << ListText(Entry(3001, "Halden"));
     ReadMunicipalityLists(app);

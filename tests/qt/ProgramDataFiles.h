@@ -23,7 +23,8 @@ inline void WriteFile(const std::filesystem::path& path, const std::vector<std::
 // municipality lists that come with the program, in the data folder of `paths`.
 inline void WriteProgramDataFiles(const CDataPaths& paths) {
     for (const char* list : {"kommunenr.xml", "kommunenr2020.xml"}) {
-        std::filesystem::copy_file(std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / list, paths.ResolveDataFile(list),
+        std::filesystem::copy_file(std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / list,
+                                   paths.ResolveDataFile(list),
                                    std::filesystem::copy_options::overwrite_existing);
     }
     DatabaseItemLists lists;

@@ -1,8 +1,8 @@
 // The one check of the files a writer is about to write: a file it must not replace is found
 // however the path reaches it, the targets are compared with one another also before they exist,
 // and the program's data files are listed with their backups where its settings place them.
-#include "ui/ProgramDataFiles.h"
 #include "ui/ProtectedFiles.h"
+#include "ui/ProgramDataFiles.h"
 
 #include "platform/FileIO.h"
 #include "platform/LayeredSettings.h"
@@ -26,9 +26,9 @@ using whole_files::Write;
 // "<lead>: <target> '<path>' er den samme filen som <file> '<path>', ..." as the check words it.
 std::string Refusal(const CNamedFile& target, const CNamedFile& replaced,
                     std::string_view lead = kFileNotSavedText) {
-    return std::string(lead) + ": " + target.what + " '" + target.path.string() + "' er den samme filen som " +
-           replaced.what + " '" + replaced.path.string() + "', som ville blitt skrevet over. Velg et annet navn for " +
-           target.what + ".";
+    return std::string(lead) + ": " + target.what + " '" + target.path.string() +
+           "' er den samme filen som " + replaced.what + " '" + replaced.path.string() +
+           "', som ville blitt skrevet over. Velg et annet navn for " + target.what + ".";
 }
 
 class ProtectedFilesTest : public ::testing::Test {
@@ -102,7 +102,8 @@ TEST_F(ProtectedFilesTest, TheFilesOfOneWriterAreComparedWithOneAnother) {
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<CNamedFile> targets{{"resultatfilen", c.first}, {"XML-filen for energimerking", c.second}};
+        const std::vector<CNamedFile> targets{{"resultatfilen", c.first},
+                                              {"XML-filen for energimerking", c.second}};
         EXPECT_EQ(files.FindReplaced(kRunNotStartedText, targets),
                   c.refused ? Refusal(targets[1], targets[0], kRunNotStartedText) : std::string());
     }
@@ -113,8 +114,8 @@ TEST_F(ProtectedFilesTest, ADataFileBringsItsBackupAndEveryCopySetAside) {
     CProtectedFiles dataFiles;
     dataFiles.AddDataFile("databasefilen", data / "TERVAK.dat");
     const std::pair<const char*, bool> names[] = {
-        {"TERVAK.dat", true},       {"TERVAK-forrige.dat", true}, {"TERVAK.dat.bak", true},
-        {"TERVAK.dat.bak2", true},  {"TERVAK.dat.bak100", true},  {"TERVAK.dat.bak101", false},
+        {"TERVAK.dat", true},          {"TERVAK-forrige.dat", true}, {"TERVAK.dat.bak", true},
+        {"TERVAK.dat.bak2", true},     {"TERVAK.dat.bak100", true},  {"TERVAK.dat.bak101", false},
         {"TERVAK-forrige.bak", false},
     };
     for (const auto& [name, refused] : names) {
@@ -122,7 +123,8 @@ TEST_F(ProtectedFilesTest, ADataFileBringsItsBackupAndEveryCopySetAside) {
         const std::filesystem::path kept = data / name;
         Write(kept, {'D'});
         const std::string refusal = dataFiles.FindReplaced(kFileNotSavedText, CNamedFile{"XML-filen", kept});
-        const std::string what = kept.filename() == "TERVAK.dat" ? "databasefilen" : "en sikkerhetskopi av databasefilen";
+        const std::string what =
+            kept.filename() == "TERVAK.dat" ? "databasefilen" : "en sikkerhetskopi av databasefilen";
         EXPECT_EQ(refusal, refused ? Refusal({"XML-filen", kept}, {what, kept}) : std::string());
         std::filesystem::remove(kept);
     }
