@@ -4,9 +4,7 @@
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "platform/AppContext.h"
-#include "platform/DataPaths.h"
 #include "platform/ProgramVersion.h"
-#include "reference/Database.h"
 #include "ui/UiContext.h"
 
 IRunningSimulation* CAppRunHost::GetRunningSimulation() const {
@@ -34,16 +32,14 @@ std::filesystem::path CAppRunHost::GetResultFolder() const {
     return std::filesystem::path(CTERVAKDoc::FullPath(project)).parent_path();
 }
 
-std::vector<CRunFile> CAppRunHost::GetRunInputs() const {
-    std::vector<CRunFile> inputs;
+CProtectedFiles CAppRunHost::GetRunInputs() const {
+    CProtectedFiles inputs = app.GetDataFiles();
     if (const std::string project = GetInputPath(); !project.empty()) {
-        inputs.push_back({"prosjektfilen", CTERVAKDoc::FullPath(project)});
+        inputs.Add(std::string(kProjectFileText), CTERVAKDoc::FullPath(project));
     }
-    inputs.push_back({"klimafilen", app.GetClimateFilePath()});
-    if (const CDatabase* database = app.GetDatabase()) {
-        inputs.push_back({"databasefilen", database->GetFilePath()});
+    if (const CTERVAKDoc* document = app.GetDocument()) {
+        inputs.Add(std::string(kImportedFromText), document->GetImportedFrom());
     }
-    inputs.push_back({"ekspertverdifilen", app.GetExpertFilePath()});
     return inputs;
 }
 

@@ -25,9 +25,9 @@ public:
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     // The folder of the project's path; the user's documents folder without one.
     std::filesystem::path GetResultFolder() const override;
-    // The project's file (when it has one), the climate file, the component database and the
-    // expert values, where the program saves them.
-    std::vector<CRunFile> GetRunInputs() const override;
+    // The project's file (when it has one), the file the document's project was imported from
+    // (when it was), and the program's data files (CTERVAKApp::GetDataFiles).
+    CProtectedFiles GetRunInputs() const override;
 
 protected:
     // The project's path as the page headers show it; empty for a project never saved.

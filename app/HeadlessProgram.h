@@ -4,9 +4,11 @@
 
 #include "app/UnattendedMessageBox.h"
 #include "model/TERVAKError.h"
+#include "ui/ProtectedFiles.h"
 
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 
 class CSimPage;
@@ -60,9 +62,10 @@ public:
     // Where a run of the project opened last writes a file its settings name `path`: a relative
     // path in the folder of the project's file.
     std::string GetResultPath(const std::string& path) const;
-    // Why `run` may not start: a file it writes is the project's or a data file's
-    // (CSimPage::FindOverwrittenInput); empty when none is.
-    std::string FindOverwrittenInput(const CSimPage& run) const;
+    // Why `run` may not start: a file it writes, or one of `more` written beside it, would replace
+    // the project, a data file or another of them (CSimPage::FindOverwrittenInput); empty when
+    // none would.
+    std::string FindOverwrittenInput(const CSimPage& run, std::span<const CNamedFile> more = {}) const;
     // True when a message box with a warning or error icon was shown.
     bool MetError() const { return messageBox.MetError(); }
     CTERVAKDoc& Document() const;

@@ -9,10 +9,11 @@
 #include "app/TERVAKDoc.h"
 #include "evaluation/ConvertDlg.h"
 #include "import/GbXmlDialogQuestions.h"
-#include "model/GbXmlQuestions.h"
 #include "model/Expert.h"
+#include "model/GbXmlQuestions.h"
 #include "pages/SimPropertyPage.h"
 #include "platform/AppContext.h"
+#include "platform/DataFileSettings.h"
 #include "platform/Numbers.h"
 #include "reference/ClimateDialogs.h"
 #include "reference/ClimateList.h"
@@ -39,6 +40,7 @@ CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
     context.State<CMunicipalities>().notice = convertNotice.get();
     context.State<CRunHostLink>().host = runHost.get();
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
+    ui.SetProtectedFiles([this] { return GetExportProtectedFiles(); });
     AddCommands();
     AddExchangeCommands();
     AddGlobalChangeCommand();
@@ -48,6 +50,7 @@ CTERVAKApp::CTERVAKApp(CAppContext& context, CUiContext& ui)
 // Whatever ExitInstance did not reach goes here, the document before what its elements use.
 CTERVAKApp::~CTERVAKApp() {
     ui.Loop().SetIdleHandler({});
+    ui.SetProtectedFiles({});
     CloseAtExit();
     context.State<CMunicipalities>().notice = nullptr;
     context.State<CRunHostLink>().host = nullptr;
@@ -77,7 +80,7 @@ bool CTERVAKApp::InitInstance(const CCommandLineInfo& commandLine) {
         context.Settings().Find("Settings", "AutoSave") == "Yes" ? 1 : 0;
     CreateDatabase();
     GetExpert() = CExpert();
-    expertFilePath = context.Paths().ResolveDataFile(DataFileName("Expert File", kExpertFileName));
+    expertFilePath = context.Paths().ResolveDataFile(GetDataFileName(context.Settings(), kExpertFileSetting));
     SerializeExpertFile(FileAccess::Load);
     tempFolder = context.Paths().GetTempFolder();
     if (unregistered) {

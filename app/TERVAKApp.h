@@ -5,6 +5,7 @@
 #include "platform/ReplacedFileKeeper.h"
 #include "shell/RecentFileList.h"
 #include "ui/CmdTarget.h"
+#include "ui/ProtectedFiles.h"
 #include "ui/WindowPlacement.h"
 
 #include <filesystem>
@@ -114,6 +115,12 @@ public:
     // True when the start could not read one of the data files (the component database, the
     // climate file, the expert values), which the program then does not write while it runs.
     bool HasUnsavedDataFile() const;
+    // The data files, with their backups, and the municipality lists, as the settings place them
+    // now (ProgramDataFiles): no file the program writes at a path the user names replaces them.
+    CProtectedFiles GetDataFiles() const;
+    // What the exports and the dialogs' files must not replace (CUiContext::GetProtectedFiles):
+    // the data files and the open project's file.
+    CProtectedFiles GetExportProtectedFiles() const;
 
     // Document, main window, file commands, recent files (TERVAKAppDocuments.cpp)
     CTERVAKDoc* GetDocument() const { return document; }
@@ -189,8 +196,6 @@ private:
     void CreateDatabase();
     // TERVAKAppFiles.cpp
     static CReplacedFileKeeper MakeExpertFileKeeper();
-    // The name of the data file that "Files"/`key` gives.
-    std::string DataFileName(std::string_view key, std::string_view defaultName) const;
     int LoadExpertFile();
     int StoreExpertFile();
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);

@@ -1,15 +1,20 @@
-// app/TERVAKAppFiles.cpp: the expert-value file and the climate file of the application.
+// app/TERVAKAppFiles.cpp: the expert-value file and the climate file of the application, and the data
+// files no file it writes may replace.
 #include "app/TERVAKApp.h"
 
+#include "app/TERVAKDoc.h"
 #include "model/Expert.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
+#include "platform/DataFileSettings.h"
 #include "platform/FileIO.h"
 #include "reference/ClimateDialogs.h"
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "ui/DataFileRead.h"
+#include "ui/DataFileWords.h"
 #include "ui/KeptSave.h"
+#include "ui/ProgramDataFiles.h"
 #include "ui/UiContext.h"
 
 #include <optional>
@@ -18,13 +23,6 @@ namespace {
 
 // The file holds thirteen floats; anything far larger is not an expert-value file.
 constexpr std::size_t kMaxExpertFileBytes = 4096;
-
-constexpr CDataFileWords kExpertFileWords{"Kan ikke lese ekspertverdier (%1)",
-                                          "Kan ikke lagre ekspertverdier!",
-                                          "ekspertverdiene",
-                                          "ekspertverdifil",
-                                          "ekspertverdifilen",
-                                          false};
 
 // The expert values of a file's bytes; throws CArchiveException when they do not match the layout.
 CExpert ParseExpertFile(std::span<const std::uint8_t> bytes) {
@@ -36,15 +34,6 @@ CExpert ParseExpertFile(std::span<const std::uint8_t> bytes) {
 }
 
 } // namespace
-
-// The user's value, else the machine-wide one, else `defaultName`.
-std::string CTERVAKApp::DataFileName(std::string_view key, std::string_view defaultName) const {
-    std::string name = context.Settings().GetString("Files", key);
-    if (name.empty()) {
-        name = GetInstalledDefault("Files", key, defaultName);
-    }
-    return name.empty() ? std::string(defaultName) : name;
-}
 
 int CTERVAKApp::SerializeExpertFile(FileAccess access) {
     return access == FileAccess::Store ? StoreExpertFile() : LoadExpertFile();
@@ -77,6 +66,19 @@ int CTERVAKApp::StoreExpertFile() {
     return result.saved ? 1 : 0;
 }
 
+CProtectedFiles CTERVAKApp::GetDataFiles() const {
+    return ProgramDataFiles(context.Settings(), context.Paths());
+}
+
+// Writing over the project's own file is the work of "Lagre".
+CProtectedFiles CTERVAKApp::GetExportProtectedFiles() const {
+    CProtectedFiles files = GetDataFiles();
+    if (document != nullptr) {
+        files.Add(std::string(kProjectFileText), document->GetPathName());
+    }
+    return files;
+}
+
 bool CTERVAKApp::HasUnsavedDataFile() const {
     return (database != nullptr && !database->MaySaveFile()) || !GetClimateList().MaySaveFile() ||
            !replacedExpertFile.MayBeSaved();
@@ -87,7 +89,7 @@ bool CTERVAKApp::HasUnsavedDataFile() const {
 // a project adds is saved at once. A file named without a folder may come from the installed
 // data files; it is saved to the user's data folder.
 void CTERVAKApp::LoadClimateDatabase() {
-    const std::string name = DataFileName("Climate File", kClimateFileName);
+    const std::string name = GetDataFileName(context.Settings(), kClimateFileSetting);
     climateFilePath = context.Paths().ResolveDataFile(name);
     CClimateList& list = GetClimateList();
     list.Load(climateFilePath, context.Clock(), context.MessageBox(),

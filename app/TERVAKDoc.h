@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CArchive;
@@ -31,6 +32,11 @@ class IElementTreeView;
 class IIfcBuildingView;
 class IInputView;
 struct CInsertCommand;
+
+// How the messages name the project's file, and the file a project was imported from, which no file
+// the program writes at a path the user names may replace (CProtectedFiles).
+inline constexpr std::string_view kProjectFileText = "prosjektfilen";
+inline constexpr std::string_view kImportedFromText = "filen prosjektet er importert fra";
 
 // The one document of the program, reused for every project from start to end. It owns the
 // climate element and the project with the tree below it, its own copy of the expert values and
@@ -78,6 +84,11 @@ public:
     void SetPathName(const std::string& path, bool addToRecentFiles = true);
     // The file name of the path; "NyFil" for a project that was never saved.
     std::string GetTitle() const;
+    // The file whose project replaced the document's by an import (project XML, gbXML, an older
+    // program's input file), made absolute; empty once another project replaced it, and for a
+    // project that came from no file. A save under a name does not change it: the runs still
+    // never write over that file.
+    const std::string& GetImportedFrom() const { return importedFrom; }
     bool IsModified() const { return modified; }
     // True while the held file could be opened for reading only.
     bool IsReadOnly() const { return heldFile.IsReadOnly(); }
@@ -118,7 +129,9 @@ public:
     // Opens the project file at `path`, read-only when another copy holds it. On failure the
     // message has been shown and the previous project, with its held file, is as it was.
     bool OnOpenDocument(const std::string& path);
-    // Saves the project to `path` and holds that file. The path and title do not change.
+    // Saves the project to `path` and holds that file. The path and title do not change. Refused,
+    // with a message naming both files, where the file at `path` is one of the program's data
+    // files (CTERVAKApp::GetDataFiles): nothing is written.
     bool OnSaveDocument(const std::string& path);
     // Releases the held file and empties the document.
     void OnCloseDocument();
@@ -156,7 +169,9 @@ public:
     bool ImportIfc(const std::string& projectName, const IIfcBuildingView& building, int buildingType,
                    int locationIndex, std::vector<std::string>* missing = nullptr);
     // Write the project as project XML or in the version-7 layout; the project is not changed.
-    // Nothing, silently, while the shown page refuses its values.
+    // Nothing, silently, while the shown page refuses its values; nothing, with a message naming
+    // both files, where the file at `path` is a data file or the open project's file
+    // (CTERVAKApp::GetExportProtectedFiles).
     bool ExportXml(const std::string& path);
     bool ExportVersion7(const std::string& path);
     // Appends the zones of another project file, with new ids; everything else of that file is
@@ -407,7 +422,8 @@ private:
 
     // Document state
     ClipboardFormat clipboardFormat = 0;
-    std::string pathName; // absolute; empty for a project never saved
+    std::string pathName;     // absolute; empty for a project never saved
+    std::string importedFrom; // absolute; empty unless an import from a file made the project
     bool modified = false;
     CProjectFile heldFile;
     CErrorList inputErrors;           // of the last input check

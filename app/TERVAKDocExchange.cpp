@@ -12,6 +12,7 @@
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "ui/ProtectedFiles.h"
 #include "ui/SaveFailureText.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlFile.h"
@@ -96,6 +97,7 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
             &context.cancelled)) {
         return false;
     }
+    importedFrom = FullPath(path);
     // The page shown before belonged to the project that is gone.
     ConnectViews(false);
     if (const int noted = context.itemNotes.GetNotedElements(); noted > 0) {
@@ -163,6 +165,12 @@ bool CTERVAKDoc::ExportVersion7(const std::string& path) {
 // The file is replaced only by a complete new one.
 bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
     if (project == nullptr || !MayWriteProject() || !ShownPageAccepts()) {
+        return false;
+    }
+    if (const std::string refusal = app.GetExportProtectedFiles().FindReplaced(
+            kFileNotSavedText, {version7 ? "txi-filen" : "XML-filen", path});
+        !refusal.empty()) {
+        ShowMessage(refusal);
         return false;
     }
     XmlDoc xml;

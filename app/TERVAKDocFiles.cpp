@@ -55,6 +55,7 @@ void CTERVAKDoc::ClearForNewProject() {
     heldFile.Close();
     DeleteContents();
     pathName.clear();
+    importedFrom.clear();
     modified = false;
     currentElementId = 0;
     nextElementId = 0;
@@ -119,12 +120,19 @@ bool CTERVAKDoc::LoadProjectFile(CProjectFile file) {
     if (file.IsOpen()) {
         heldFile = std::move(file);
     }
+    importedFrom.clear();
     modified = false;
     return true;
 }
 
 bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     if (project == nullptr || !MayWriteProject() || !ShownPageAccepts()) {
+        return false;
+    }
+    if (const std::string refusal =
+            app.GetDataFiles().FindReplaced(kFileNotSavedText, {std::string(kProjectFileText), path});
+        !refusal.empty()) {
+        ShowMessage(refusal);
         return false;
     }
     CBusyScope busyScope(*this);

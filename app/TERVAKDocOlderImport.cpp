@@ -83,7 +83,11 @@ bool CTERVAKDoc::ImportKlarnevikFile(const std::string& path) {
 
 bool CTERVAKDoc::ImportOlderProgramFile(const std::string& path, OlderProgram program) {
     const auto bytes = ReadImportFile(path, kMaxOlderFileBytes);
-    return bytes && ImportOlderProgramBytes(*bytes, program);
+    if (!bytes || !ImportOlderProgramBytes(*bytes, program)) {
+        return false;
+    }
+    importedFrom = FullPath(path);
+    return true;
 }
 
 // The file is judged before the question about the open project.

@@ -35,7 +35,7 @@ public:
     CHeaderSource GetHeaderSource() const override { return {}; }
     void ShowMessage(const std::string&, MessageIcon) override {}
     std::filesystem::path GetResultFolder() const override { return {}; }
-    std::vector<CRunFile> GetRunInputs() const override { return {}; }
+    CProtectedFiles GetRunInputs() const override { return {}; }
 
     IRunningSimulation* running = nullptr;
 };

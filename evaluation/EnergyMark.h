@@ -116,7 +116,7 @@ public:
     // The certificate XML after a saved result file, when asked, before the viewer starts.
     void WriteFollowingFiles(bool resultSaved) override;
     // The year run's files, and the certificate when asked.
-    void GetRunOutputs(std::vector<CRunFile>& outputs) const override;
+    void GetRunOutputs(std::vector<CNamedFile>& outputs) const override;
     // The second pass's results over the included zones: delivered energy, its specific value,
     // carrier groups, CO2, heating-grade share, heat recovery and heat-pump figures.
     void ComputeResults();

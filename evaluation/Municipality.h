@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,16 +86,21 @@ struct CMunicipalities {
     CMunicipalityList older{430};
     CMunicipalityList current{360};
     IMunicipalityNotice* notice = nullptr;
+    std::array<std::string, 2> toldUnread; // of the older and the current list file: the message
+                                           // last shown that it gave no list; empty once it did
 };
 
-// Fill the older or the current table from a parsed list file: false for a wrong root (message
-// 1240), a number out of range or an unknown child (message 63585; what was read before stays),
-// and for a root without children (the table is then as it was).
+// Fill the older or the current table from a parsed list file: false for a wrong root or more
+// municipalities than the table holds ("Kan ikke lese data fra '<file>': <why>.", the file the
+// document was loaded from, else "kommunenr.xml"), a number out of range or an unknown child
+// (message 63585; what was read before stays), and for a root without children (the table is
+// then as it was).
 bool LoadMunicipalities(CAppContext& context, const XmlDoc& document);
 bool LoadMunicipalities2020(CAppContext& context, const XmlDoc& document);
 // Reads both list files: the path of "Files"/"Municipalities" (default "kommunenr.xml"), then the
-// same path with "kommunenr2020.xml" for "kommunenr.xml". A file that does not parse leaves its
-// table as it was, without a message.
+// same path with "kommunenr2020.xml" for "kommunenr.xml". A file that is missing, cannot be read
+// or does not parse leaves its table as it was and is told ("Kan ikke lese data fra '<path>':
+// filen finnes ikke."), once for as long as it stays so.
 void ReadMunicipalityLists(CAppContext& context);
 
 // The current municipality for a number of either numbering, or null. A renumbered value is

@@ -4,16 +4,33 @@
 #include "model/XmlFields.h"
 #include "model/XmlReadContext.h"
 #include "platform/AppContext.h"
+#include "platform/DataFileSettings.h"
+#include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "ui/MessageFormat.h"
+#include "ui/SaveFailureText.h"
 #include "xml/XmlDoc.h"
+#include "xml/XmlFile.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-constexpr std::string_view kUnreadableListText = "Kan ikke lese data fra 'kommunenr.xml'";
-constexpr std::string_view kCurrentListFileName = "kommunenr2020.xml";
+// Whichever list it is: the message names the file and why it gave no list.
+constexpr std::string_view kUnreadableListText = "Kan ikke lese data fra '%1'";
+constexpr std::string_view kNoListReason = "filen er ikke en kommuneliste";
+constexpr std::string_view kNoXmlReason = "filen er ikke en lesbar xml-fil";
+
+std::string UnreadListText(std::string_view file, std::string_view reason) {
+    return MessageWithReason(FormatMessageText(kUnreadableListText, {file}), reason);
+}
+
+// The list's file as the messages name it: the path it was read from; a list read from a text
+// has the default name.
+std::string ListFileName(const XmlDoc& document) {
+    return document.GetFileName().empty() ? std::string(kMunicipalitiesFileName) : document.GetFileName();
+}
 
 // Reads the children of the root into `table` as far as they are sound. The entries read before a
 // fault stay; a root without children leaves the table as it was.
@@ -21,7 +38,7 @@ bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& tabl
     const CXmlReadContext context(app);
     const XmlElem* root = document.GetRoot();
     if (root == nullptr || GetXmlElementName(*root) != "municipalities") {
-        context.ShowMessage(std::string(kUnreadableListText));
+        context.ShowMessage(UnreadListText(ListFileName(document), kNoListReason));
         return false;
     }
     if (root->GetChildCount() == 0) {
@@ -43,7 +60,9 @@ bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& tabl
         }
         // The table keeps its closing entry; a longer file is cut where it reaches it.
         if (static_cast<int>(read.size()) + 1 >= table.GetCapacity()) {
-            context.ShowMessage(std::string(kUnreadableListText));
+            context.ShowMessage(
+                UnreadListText(ListFileName(document),
+                               FormatString("filen har flere enn %d kommuner", table.GetCapacity() - 1)));
             complete = false;
             break;
         }
@@ -53,24 +72,43 @@ bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& tabl
     return complete;
 }
 
-// The file's document when it exists and parses without fault.
-std::unique_ptr<XmlDoc> ParseListFile(const std::filesystem::path& path) {
+// Why the list file at `path` gives no document to read: empty when `document` holds it, parsed
+// without fault. A file that is no regular file is not parsed: a pipe would keep the start waiting.
+std::string ParseListFile(const std::filesystem::path& path, XmlDoc& document) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return nullptr;
+    if (std::filesystem::is_regular_file(path, error)) {
+        document.Load(path.string(), XmlLoadKind::File);
+        if (document.GetParseStatus() == 0 && document.IsValid()) {
+            return {};
+        }
     }
-    auto document = std::make_unique<XmlDoc>(path.string(), XmlLoadKind::File);
-    if (document->GetParseStatus() != 0 || !document->IsValid()) {
-        return nullptr;
+    if (document.GetRefusedFileSize() != 0) {
+        return FileTooLargeReason(document.GetRefusedFileSize(), kMaxXmlFileBytes);
     }
-    return document;
+    std::string failure;
+    int cause = 0;
+    if (!ReadFileBytes(path, kMaxXmlFileBytes, failure, nullptr, &cause)) {
+        return ReadFailureReason(cause);
+    }
+    return std::string(kNoXmlReason);
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+// Fills a table with `load` from the list file at `path`. A file that gives no document is told,
+// naming it with why, once for as long as it stays so: the lists are read again with every new
+// project. `told` keeps what was told of the file last.
+void ReadListFile(CAppContext& context, const std::filesystem::path& path,
+                  bool (*load)(CAppContext&, const XmlDoc&), std::string& told) {
+    XmlDoc document;
+    const std::string reason = ParseListFile(path, document);
+    if (reason.empty()) {
+        told.clear();
+        load(context, document);
+        return;
     }
-    return text;
+    if (std::string text = UnreadListText(path.string(), reason); text != told) {
+        CXmlReadContext(context).ShowMessage(text);
+        told = std::move(text);
+    }
 }
 
 } // namespace
@@ -84,13 +122,9 @@ bool LoadMunicipalities2020(CAppContext& context, const XmlDoc& document) {
 }
 
 void ReadMunicipalityLists(CAppContext& context) {
-    const std::string name =
-        context.Settings().GetStringOrInstalled("Files", "Municipalities", kMunicipalitiesFileName);
-    if (const auto older = ParseListFile(context.Paths().FindDataFile(name))) {
-        LoadMunicipalities(context, *older);
-    }
-    const std::string currentName = ReplaceAll(name, kMunicipalitiesFileName, kCurrentListFileName);
-    if (const auto current = ParseListFile(context.Paths().FindDataFile(currentName))) {
-        LoadMunicipalities2020(context, *current);
-    }
+    const std::string name = GetDataFileName(context.Settings(), kMunicipalitiesSetting);
+    CMunicipalities& tables = context.State<CMunicipalities>();
+    ReadListFile(context, context.Paths().FindDataFile(name), &LoadMunicipalities, tables.toldUnread[0]);
+    ReadListFile(context, context.Paths().FindDataFile(CurrentMunicipalitiesName(name)),
+                 &LoadMunicipalities2020, tables.toldUnread[1]);
 }

@@ -8,17 +8,14 @@
 
 namespace {
 
-constexpr int kMaxCopies = 100;
-
 // Nothing a save replaces stands at the path: the save itself refuses a folder or device.
 bool IsNoFileToKeep(int cause) {
     return cause == ENOENT || cause == ENOTDIR || cause == EISDIR || cause == ENOTSUP;
 }
 
 std::filesystem::path FreeCopyName(const std::filesystem::path& path) {
-    for (int n = 1; n <= kMaxCopies; ++n) {
-        std::filesystem::path candidate = path;
-        candidate += n == 1 ? std::string(".bak") : ".bak" + std::to_string(n);
+    for (int n = 1; n <= kMaxCopiesAside; ++n) {
+        const std::filesystem::path candidate = CopyAsidePath(path, n);
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) {
             return candidate;
@@ -94,6 +91,12 @@ bool CReplacedFileKeeper::KeepBeforeSave(const std::filesystem::path& path, CKep
         return SaveFileInPlaceOfLink(kept.copy, *found, error);
     }
     return CopyAsideUnread(path, kept.copy, error);
+}
+
+std::filesystem::path CopyAsidePath(const std::filesystem::path& path, int n) {
+    std::filesystem::path copy = path;
+    copy += n == 1 ? std::string(".bak") : ".bak" + std::to_string(n);
+    return copy;
 }
 
 std::filesystem::path CReplacedFileKeeper::BackupPath(const std::filesystem::path& path) {

@@ -108,6 +108,10 @@ template <class Reader> CReplacedFileKeeper::ReadsBack ReadsWithoutArchiveError(
     };
 }
 
+// The copies aside of a file that did not read: "<name>.bak" (n 1), "<name>.bak2", ...
+inline constexpr int kMaxCopiesAside = 100;
+std::filesystem::path CopyAsidePath(const std::filesystem::path& path, int n);
+
 // Copies `path` aside as "<name>.bak", or as the first of "<name>.bak2" to "<name>.bak100" that
 // does not exist (a copy is never replaced): true with the copy's path in `copy`. False, with the
 // reason in `error`, the cause in errno and the name tried in `copy` (empty when none was free),

@@ -85,6 +85,12 @@ bool CQtPrinterService::PrintToFile(IPrintable& document, std::string_view title
     if (dialog.DoModal() != IDOK) {
         return false;
     }
+    if (const std::string refusal =
+            ui.GetProtectedFiles().FindReplaced(kFileNotSavedText, {"PDF-filen", dialog.GetPathName()});
+        !refusal.empty()) {
+        ui.ShowMessage(refusal);
+        return false;
+    }
     std::string error;
     if (printing.WritePdf(dialog.GetPathName(), document, printer->pageLayout(), error)) {
         return true;

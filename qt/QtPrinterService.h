@@ -15,7 +15,8 @@ class QPrinter;
 // print setup chooses another size or the landscape, printing asks for the file's name (a save
 // dialog) and writes the pages there, and the preview shows them on that paper with a print
 // button that goes on to the file. A file that cannot be written is told with the framework's
-// message. Dialogs open over the active window.
+// message; one that would replace a file the program protects (CUiContext::GetProtectedFiles) is
+// refused before anything is written, naming both. Dialogs open over the active window.
 class CQtPrinterService : public IPrinterService {
 public:
     CQtPrinterService(CUiContext& ui, const CQtPrinting& printing);

@@ -6,19 +6,13 @@
 #include "platform/RetryFile.h"
 #include "reference/ClimateMessage.h"
 #include "ui/DataFileRead.h"
+#include "ui/DataFileWords.h"
 #include "ui/KeptSave.h"
 
 namespace {
 
 // About 350 kB per location: room for some 700 locations.
 constexpr std::size_t kMaxClimateFileBytes = 256u * 1024u * 1024u;
-
-constexpr CDataFileWords kClimateFileWords{"Kan ikke åpne klimafil for lesing (%1)",
-                                           "Kan ikke lagre klimafil",
-                                           "klimadatabasen",
-                                           "klimafil",
-                                           "klimafilen",
-                                           true};
 
 } // namespace
 

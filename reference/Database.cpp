@@ -2,21 +2,13 @@
 #include "reference/Database.h"
 
 #include "platform/AppContext.h"
+#include "platform/DataFileSettings.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-std::string DatabaseFileName(const CAppContext& context) {
-    std::string name = context.Settings().GetStringOrInstalled("Files", "Database File", kDatabaseFileName);
-    return name.empty() ? std::string(kDatabaseFileName) : name;
-}
-
-} // namespace
-
 CDatabase::CDatabase(CAppContext& context) : replacedFile(MakeReplacedFileKeeper()), context(context) {
-    const std::string name = DatabaseFileName(context);
+    const std::string name = GetDataFileName(context.Settings(), kDatabaseFileSetting);
     filePath = context.Paths().ResolveDataFile(name);
     installedPath = context.Paths().FindInstalledDataFile(name);
     CDatabaseLists& table = context.State<CDatabaseLists>();

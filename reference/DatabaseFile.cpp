@@ -7,6 +7,7 @@
 #include "platform/RetryFile.h"
 #include "reference/DatabaseMessage.h"
 #include "ui/DataFileRead.h"
+#include "ui/DataFileWords.h"
 #include "ui/KeptSave.h"
 #include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
@@ -15,13 +16,6 @@ namespace {
 
 // A few hundred bytes an item: room for far more items than anyone keeps.
 constexpr std::size_t kMaxDatabaseFileBytes = 64u * 1024u * 1024u;
-
-constexpr CDataFileWords kDatabaseFileWords{"En feil oppsto ved lesing av databasefilen (%1)",
-                                            "En feil oppsto ved skriving til databasefilen (%1)",
-                                            "databasen",
-                                            "databasefil",
-                                            "databasefilen",
-                                            true};
 
 } // namespace
 

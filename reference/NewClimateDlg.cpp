@@ -218,8 +218,15 @@ void CNewClimateDlg::OnImportFile() {
     }
 }
 
+// The file is the user's to name, but never one of the program's data files or the open project.
 void CNewClimateDlg::OnExportFile() {
     if (!UpdateData(true)) {
+        return;
+    }
+    if (const std::string refusal =
+            Ui().GetProtectedFiles().FindReplaced(kFileNotSavedText, {"eksportfilen", fileName});
+        !refusal.empty()) {
+        Ui().ShowMessage(refusal, MessageButtons::Ok, MessageIcon::Error);
         return;
     }
     CClimateTextFile(SelectedColumns()).Export(fileName, *year, Ui().Services().messageBox);

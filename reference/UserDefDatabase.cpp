@@ -3,10 +3,12 @@
 
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
+#include "platform/DataFileSettings.h"
 #include "platform/FileIO.h"
 #include "reference/SaveUserDefDatabaseDlg.h"
 #include "reference/UserDefDatabaseDlg.h"
 #include "ui/DataFileRead.h"
+#include "ui/DataFileWords.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/KeptSave.h"
 #include "ui/MessageFormat.h"
@@ -16,8 +18,6 @@
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
-constexpr const char* kSection = "Files";
-constexpr const char* kKey = "User Def File";
 
 // The value class of each category.
 constexpr std::array<const CRuntimeClass*, kUserDefCategoryCount> kCategoryClasses{
@@ -30,13 +30,6 @@ constexpr std::array<const CRuntimeClass*, kUserDefCategoryCount> kCategoryClass
 bool IsCategory(int category) {
     return category >= 0 && category < kUserDefCategoryCount;
 }
-
-constexpr CDataFileWords kUserDefFileWords{"Kan ikke lese egendefinerte verdier (%1)",
-                                           "Kan ikke lagre egendefinerte verdier (%1)",
-                                           "de egendefinerte verdiene",
-                                           "fil med egendefinerte verdier",
-                                           "filen med egendefinerte verdier",
-                                           false};
 
 // The lists in the file at `path`, read as ReadDataFile says: `read` says whether they were
 // taken and what to tell. `keeper` learns what was read there.
@@ -79,7 +72,7 @@ std::unique_ptr<CUserDefItem> MakeUserDefItem(int category) {
 
 CUserDefDatabase::CUserDefDatabase(CAppContext& context)
     : replacedFile(kMaxFileBytes, ReadsWithoutArchiveError(&CUserDefDatabase::Parse)), context(context) {
-    const std::string name = context.Settings().Find(kSection, kKey).value_or("");
+    const std::string name = GetDataFileName(context.Settings(), kUserDefFileSetting);
     if (name.empty()) {
         return;
     }
@@ -171,7 +164,7 @@ bool CUserDefDatabase::ChooseFile(CUiContext& ui, CWnd* parentWindow) {
     if (lists) {
         categories = std::move(*lists);
     }
-    context.Settings().WriteString(kSection, kKey, where.path);
+    context.Settings().WriteString(kDataFilesSection, kUserDefFileSetting.key, where.path);
     filePath = chosen;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/MessageBox.h"
 #include "results/Header.h"
+#include "ui/ProtectedFiles.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,12 +22,6 @@ public:
     // Shows `percent` (0–100) when it is higher than the value shown; 1 once the user has
     // confirmed a cancel, else 0.
     virtual int SetProgress(int percent) = 0;
-};
-
-// A file a run reads or writes, with how the messages name it ("prosjektfilen").
-struct CRunFile {
-    std::string_view what;
-    std::filesystem::path path;
 };
 
 // The program around a run: the application and its document in the main program, the console in
@@ -50,9 +45,9 @@ public:
     // The folder a run's relative result paths are taken in: the project's own folder, or the
     // user's documents folder for a project never saved. Empty: the working folder.
     virtual std::filesystem::path GetResultFolder() const = 0;
-    // The files a run reads, which none of the files it writes may replace: the project's own
-    // file and the program's data files.
-    virtual std::vector<CRunFile> GetRunInputs() const = 0;
+    // The files that none of the files a run writes may replace: the project's own file, the file
+    // a project never saved was imported from, and the program's data files.
+    virtual CProtectedFiles GetRunInputs() const = 0;
 
 protected:
     ~IRunHost() = default;

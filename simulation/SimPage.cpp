@@ -28,15 +28,16 @@ void CSimPage::Start(IRunHost& newHost) {
         newHost.ShowMessage(std::string(kRunAlreadyRunningText), MessageIcon::Warning);
         return;
     }
-    std::string refusal = GetStartRefusal();
-    if (refusal.empty()) {
-        refusal = FindOverwrittenInput(newHost);
-    }
-    if (!refusal.empty()) {
+    if (const std::string refusal = GetStartRefusal(); !refusal.empty()) {
         newHost.ShowMessage(refusal, MessageIcon::Warning);
         return;
     }
     if (newHost.IsAutoSaveOn() && !newHost.SaveDocument()) {
+        return;
+    }
+    // A project never saved has its folder, where the run writes, only once the save gave it one.
+    if (const std::string refusal = FindOverwrittenInput(newHost); !refusal.empty()) {
+        newHost.ShowMessage(refusal, MessageIcon::Warning);
         return;
     }
     initialised = 0;

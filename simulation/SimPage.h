@@ -9,10 +9,12 @@
 #include "platform/MessageBox.h"
 #include "reference/ClimateRun.h"
 #include "simulation/RunningSimulation.h"
+#include "ui/ProtectedFiles.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +26,6 @@ class CZone;
 struct CKeyFigureBlock;
 class IRunHost;
 class IRunProgress;
-struct CRunFile;
 struct CResultFile;
 
 // What the runs show of their own.
@@ -70,9 +71,10 @@ public:
     CSimPage(IElementDocument* document, CInputPage* parent, int type, int flagCount);
     ~CSimPage() override;
 
-    // Starts the run: refused with kRunAlreadyRunningText while `host` steps another run, with
-    // GetStartRefusal, and with FindOverwrittenInput; with auto-save on, the project is saved first
-    // and a failed or cancelled save starts nothing.
+    // Starts the run: refused with kRunAlreadyRunningText while `host` steps another run, and with
+    // GetStartRefusal; with auto-save on, the project is saved then, and a failed or cancelled save
+    // starts nothing; then refused with FindOverwrittenInput, on the paths in the folder the save
+    // may have given the project.
     // Then the progress display opens and the run registers with `host`, which must outlive it.
     void Start(IRunHost& host);
     // Why the run cannot start, shown by Start in place of starting; empty when it can. The base
@@ -114,11 +116,13 @@ public:
     virtual void WriteFollowingFiles(bool resultSaved);
     // The files the run writes, as its settings name them: the result file; a run that writes
     // more adds its own.
-    virtual void GetRunOutputs(std::vector<CRunFile>& outputs) const;
-    // Why the run may not start on `host`: a file it writes is one it reads (the same file however
-    // its path is spelled: a link, "..", another case where the file system ignores it), which it
-    // would replace. The text names both; empty when no file is.
-    std::string FindOverwrittenInput(const IRunHost& host) const;
+    virtual void GetRunOutputs(std::vector<CNamedFile>& outputs) const;
+    // The same where the run writes them when `onHost` starts it (GetResultPath).
+    std::vector<CNamedFile> GetWrittenFiles(const IRunHost& onHost) const;
+    // Why the run may not start on `onHost`: a file it writes, or one of `more` that its caller
+    // writes beside it, would replace a file the host protects (IRunHost::GetRunInputs) or
+    // another of them (CProtectedFiles::FindReplaced). Empty when none would.
+    std::string FindOverwrittenInput(const IRunHost& onHost, std::span<const CNamedFile> more = {}) const;
     // Where the run writes a file its settings name: a relative `path` in the result folder of
     // the host that started it (the project's folder), an absolute one as it stands. Without a
     // host, `path` as it stands.

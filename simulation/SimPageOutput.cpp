@@ -7,11 +7,9 @@
 #include "platform/Executable.h"
 #include "results/ResultFile.h"
 #include "simulation/RunHost.h"
-#include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
 
 #include <cerrno>
-#include <system_error>
 
 // A result that its readers would refuse is not written: the run would seem to succeed, and
 // the viewer could not show what it wrote.
@@ -42,32 +40,23 @@ void CSimPage::WriteOutput(CResultFile&) {}
 
 void CSimPage::WriteFollowingFiles(bool) {}
 
-void CSimPage::GetRunOutputs(std::vector<CRunFile>& outputs) const {
+void CSimPage::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
     outputs.push_back({"resultatfilen", outputPath});
 }
 
-// The files are compared, not their paths: a result written through a link or under another
-// spelling of the project's path would replace the project all the same.
-std::string CSimPage::FindOverwrittenInput(const IRunHost& host) const {
-    std::vector<CRunFile> outputs;
-    GetRunOutputs(outputs);
-    const std::vector<CRunFile> inputs = host.GetRunInputs();
-    for (const CRunFile& output : outputs) {
-        const std::string path = ResolveResultPath(output.path.string(), host.GetResultFolder());
-        if (path.empty()) {
-            continue;
-        }
-        for (const CRunFile& input : inputs) {
-            std::error_code missing;
-            if (std::filesystem::equivalent(path, input.path, missing)) {
-                return FormatMessageText(
-                    "Kjøringen startes ikke: %1 '%2' er den samme filen som %3 '%4', som "
-                    "ville blitt skrevet over. Velg et annet navn for %1.",
-                    {output.what, path, input.what, input.path.string()});
-            }
-        }
+std::vector<CNamedFile> CSimPage::GetWrittenFiles(const IRunHost& onHost) const {
+    std::vector<CNamedFile> written;
+    GetRunOutputs(written);
+    for (CNamedFile& file : written) {
+        file.path = ResolveResultPath(file.path.string(), onHost.GetResultFolder());
     }
-    return {};
+    return written;
+}
+
+std::string CSimPage::FindOverwrittenInput(const IRunHost& onHost, std::span<const CNamedFile> more) const {
+    std::vector<CNamedFile> written = GetWrittenFiles(onHost);
+    written.insert(written.end(), more.begin(), more.end());
+    return onHost.GetRunInputs().FindReplaced(kRunNotStartedText, written);
 }
 
 std::string CSimPage::GetResultPath(const std::string& path) const {

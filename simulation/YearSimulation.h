@@ -118,7 +118,7 @@ public:
     // With hourly export on, the hourly text file follows the result file, saved or not.
     void WriteFollowingFiles(bool resultSaved) override;
     // The result file, and the hourly text file with hourly export on.
-    void GetRunOutputs(std::vector<CRunFile>& outputs) const override;
+    void GetRunOutputs(std::vector<CNamedFile>& outputs) const override;
     // Writes the file at the hourly text path (GetResultPath) and tells whether it was saved.
     void WriteHourlyTextFile();
     // The header, the building's part (two or more zones) and every zone's part.

@@ -34,7 +34,7 @@ void CYearSimulation::WriteFollowingFiles(bool) {
     }
 }
 
-void CYearSimulation::GetRunOutputs(std::vector<CRunFile>& outputs) const {
+void CYearSimulation::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
     CSimPage::GetRunOutputs(outputs);
     if (hourlyExport != 0) {
         outputs.push_back({"tekstfilen med timeverdier", hourlyTextPath});

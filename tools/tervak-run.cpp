@@ -29,23 +29,28 @@ constexpr const char* kUsage =
     "run's output path, or FILE). When the project has no run of that name but RUN-NAME is the name\n"
     "a new run of a kind takes (\"Årssimulering\", \"Vintersimulering\", ...), that run is inserted\n"
     "with its defaults, as the program's insert command does, and run. An energy label also writes\n"
-    "its energy certificate when it is set to, or always to the FILE of --certificate. The paths\n"
-    "the project's runs name (result file, certificate, hourly values) are taken, when relative, in\n"
-    "PROJECT's folder; a FILE given here, in the working folder. --xml-before\n"
-    "and --xml-after export the project as project XML before the start and after the end of the\n"
-    "run, as the program's XML export does. Prints the input check's findings, each as \"Feil: text –\n"
-    "element\" or \"Advarsel: text – element\" naming the element it is about as the run's page does,\n"
-    "and every message the run shows as \"TERVAK: text\" (a warning as \"TERVAK: Advarsel: ...\");\n"
-    "starts no viewer and never writes the project. Each failure is one line \"tervak-run: ...\" on\n"
-    "standard error.\n"
+    "its energy certificate when it is set to, or always to the FILE of --certificate; a year run\n"
+    "its hourly values when it is set to. The paths the project's runs name (result file,\n"
+    "certificate, hourly values) are taken, when relative, in PROJECT's folder; a FILE given here,\n"
+    "in the working folder. --xml-before and --xml-after export the project as project XML before\n"
+    "the start and after the end of the run, as the program's XML export does. None of these files\n"
+    "may be PROJECT, one of the program's data files (component database, climate file, expert\n"
+    "values, user-defined database, each with its backups, and the municipality lists) or another of\n"
+    "them, however its path reaches it: then nothing runs and nothing is written. Prints the input\n"
+    "check's findings, each as \"Feil: text – element\" or \"Advarsel: text – element\" naming the\n"
+    "element it is about as the run's page does, and every message the run shows as \"TERVAK: text\"\n"
+    "(a warning as \"TERVAK: Advarsel: ...\"); starts no viewer and never writes the project or the\n"
+    "program's settings and data files. Each failure is one line \"tervak-run: ...\" on standard\n"
+    "error.\n"
     "Exit status:\n"
     "  0  the run finished and wrote its result file (and the certificate asked for), even when\n"
     "     it showed warnings\n"
     "  1  nothing ran: the command line is wrong, the program cannot start (also when its\n"
     "     component database, climate file or expert values cannot be read: nothing runs on what\n"
     "     stands in for them), the project cannot be opened or read, has no run named RUN-NAME or\n"
-    "     has input errors, a file the run would write is the project or a data file it reads; or\n"
-    "     the program stopped on an error it could not handle (\"tervak-run: stopped: reason\")\n"
+    "     has input errors, a file it would write is the project, a data file or another file it\n"
+    "     writes (\"Kjøringen startes ikke: ...\"); or the program stopped on an error it could not\n"
+    "     handle (\"tervak-run: stopped: reason\")\n"
     "  2  the run stopped or wrote nothing: no result file (or no certificate asked for) was\n"
     "     written (the line gives the run's message: a file its readers would refuse as too\n"
     "     large is not written), or a project XML export failed\n";
@@ -182,13 +187,26 @@ void ApplyOutputs(CSimPage& run, const CArguments& arguments) {
     }
 }
 
+// The project XML exports of the command line, where they are written.
+std::vector<CNamedFile> XmlExports(const CArguments& arguments) {
+    std::vector<CNamedFile> exports;
+    if (arguments.xmlBefore) {
+        exports.push_back({"XML-filen før kjøringen", CTERVAKDoc::FullPath(*arguments.xmlBefore)});
+    }
+    if (arguments.xmlAfter) {
+        exports.push_back({"XML-filen etter kjøringen", CTERVAKDoc::FullPath(*arguments.xmlAfter)});
+    }
+    return exports;
+}
+
 int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     CSimPage* run = PrepareRun(program, arguments);
     if (run == nullptr) {
         return kNothingRan;
     }
     ApplyOutputs(*run, arguments);
-    if (const std::string refusal = program.FindOverwrittenInput(*run); !refusal.empty()) {
+    if (const std::string refusal = program.FindOverwrittenInput(*run, XmlExports(arguments));
+        !refusal.empty()) {
         return Fail(kNothingRan, refusal);
     }
     if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {

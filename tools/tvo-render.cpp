@@ -19,6 +19,7 @@
 #include "results/ResultItemClasses.h"
 #include "ui/Clipboard.h"
 #include "ui/EventLoop.h"
+#include "ui/ProgramDataFiles.h"
 #include "viewer/LogoPicture.h"
 #include "viewer/ResultPages.h"
 
@@ -27,7 +28,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +41,11 @@ constexpr const char* kUsage =
     "standing for the page number (from 1). --item K --svg draws item K alone into an SVG picture\n"
     "as the viewer's copy command does; K counts the items from 0 in the order tvo-dump lists\n"
     "them. The page header's logo is the viewer's (\"Files\"/\"Logo File\" in its settings,\n"
-    "else logo.jpg).\n";
+    "else logo.jpg). No file is written when one of them would replace FILE, one of the main\n"
+    "program's data files (component database, climate file, expert values, user-defined\n"
+    "database, each with its backups, and the municipality lists) or another of them, however its\n"
+    "path reaches it: the line \"tvo-render: Filen lagres ikke: ...\" names both, and the exit\n"
+    "status is 1.\n";
 
 // The pages of a PDF file: A4 without margins [mm].
 constexpr double kA4WidthMm = 210;
@@ -138,6 +145,24 @@ bool WriteItemSvg(CResultFile& file, CPageLayout& layout, CCanvas& measuring, co
     return false;
 }
 
+// Why the files the options name may not be written: one would replace a data file of the main
+// program, the result file drawn, or another of them. `pageCount` pages are drawn to PNG files.
+std::string FindReplacedFile(const COptions& options, int pageCount) {
+    std::vector<CNamedFile> written;
+    if (options.pdf != nullptr) {
+        written.push_back({"PDF-filen", options.pdf});
+    }
+    for (int page = 1; !options.png.empty() && page <= pageCount; ++page) {
+        written.push_back({"PNG-filen", PagePath(options.png, page)});
+    }
+    if (options.svg != nullptr) {
+        written.push_back({"SVG-filen", options.svg});
+    }
+    CProtectedFiles files = ReadProgramDataFiles(CDataPaths(CEnvironment::FromProcess()));
+    files.Add("resultatfilen", options.file);
+    return files.FindReplaced(kFileNotSavedText, written);
+}
+
 CImage ViewerLogo() {
     const CDataPaths paths(CEnvironment::FromProcess());
     CIniSettings user(paths.GetUserSettingsFile(SettingsFile::Viewer));
@@ -179,20 +204,27 @@ int main(int argc, char** argv) {
     CQtMeasuringCanvas measuring(images, kScreenUnitsPerInch);
     CPageLayout layout;
     layout.SetPaper(kA4WidthMm, kA4HeightMm);
+    std::optional<CResultPages> pages;
     if (options->pdf != nullptr || !options->png.empty()) {
-        CResultPages pages(*file, layout, measuring.Canvas());
-        if (options->pdf != nullptr) {
-            CSystemClock clock;
-            CEventLoop loop(clock);
-            if (!CQtPrinting(loop, images).WritePdf(options->pdf, pages, error)) {
-                std::fprintf(stderr, "tvo-render: %s: %s\n", options->pdf, error.c_str());
-                return 1;
-            }
-        }
-        if (!options->png.empty() && !WritePngPages(pages, images, options->png, error)) {
-            std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
+        pages.emplace(*file, layout, measuring.Canvas());
+    }
+    // Nothing is written before every file is known to replace none it may not.
+    if (const std::string refusal = FindReplacedFile(*options, pages ? pages->GetPageCount() : 0);
+        !refusal.empty()) {
+        std::fprintf(stderr, "tvo-render: %s\n", refusal.c_str());
+        return 1;
+    }
+    if (options->pdf != nullptr) {
+        CSystemClock clock;
+        CEventLoop loop(clock);
+        if (!CQtPrinting(loop, images).WritePdf(options->pdf, *pages, error)) {
+            std::fprintf(stderr, "tvo-render: %s: %s\n", options->pdf, error.c_str());
             return 1;
         }
+    }
+    if (!options->png.empty() && !WritePngPages(*pages, images, options->png, error)) {
+        std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
+        return 1;
     }
     if (options->svg != nullptr) {
         if (!WriteItemSvg(*file, layout, measuring.Canvas(), images, *options->item, options->svg, error)) {

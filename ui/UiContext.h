@@ -4,9 +4,11 @@
 #include "platform/MessageBox.h"
 #include "ui/EventLoop.h"
 #include "ui/Geometry.h"
+#include "ui/ProtectedFiles.h"
 #include "ui/UiServices.h"
 #include "ui/WindowHost.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +47,14 @@ public:
     void SetHelpFilePath(std::string path) { helpFilePath = std::move(path); }
     const std::string& GetHelpFilePath() const { return helpFilePath; }
 
+    // The files that a dialog's file, written where the user names it, must not replace: the
+    // program's data files and what it has open, listed anew at each call of GetProtectedFiles.
+    // None while the program has given no list.
+    void SetProtectedFiles(std::function<CProtectedFiles()> list) { protectedFiles = std::move(list); }
+    CProtectedFiles GetProtectedFiles() const {
+        return protectedFiles ? protectedFiles() : CProtectedFiles();
+    }
+
     void SetHost(IWindowHost* newHost) { host = newHost ? newHost : &nullHost; }
     IWindowHost& Host() const { return *host; }
 
@@ -56,6 +66,7 @@ private:
     CUiServices services;
     std::string appTitle;
     std::string helpFilePath;
+    std::function<CProtectedFiles()> protectedFiles;
     CEventLoop loop;
     CNullWindowHost nullHost;
     IWindowHost* host = &nullHost;

@@ -45,6 +45,7 @@ bool CTERVAKOutputDoc::Open(const std::filesystem::path& path) {
     }
     file = std::move(*read);
     loaded = true;
+    pathName = path;
     title = path.filename().string();
     const int last = GetSectionCount() - 1;
     current = std::clamp(current, 0, last);
@@ -73,6 +74,7 @@ void CTERVAKOutputDoc::Announce() {
 void CTERVAKOutputDoc::ClearSections() {
     file = CResultFile{};
     loaded = false;
+    pathName.clear();
     origins.clear();
 }
 

@@ -71,6 +71,8 @@ public:
     bool IsLoaded() const { return loaded; }
     // The name of the file read last; empty before any.
     const std::string& GetTitle() const { return title; }
+    // The path of the file whose sections are held, as it was opened; empty while none are.
+    const std::filesystem::path& GetPathName() const { return pathName; }
     std::int32_t GetZoneCount() const { return loaded ? file.zoneCount : -1; }
     int GetSectionCount() const { return static_cast<int>(file.sections.size()); }
     std::vector<std::string> GetSectionNames() const;
@@ -88,6 +90,7 @@ private:
     CClassRegistry registry;
     CResultFile file;
     bool loaded = false;
+    std::filesystem::path pathName;
     std::string title;
     int current = 0;
     int previous = 0;

@@ -6,6 +6,7 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
 #include "shell/WindowPlacementSettings.h"
+#include "ui/ProgramDataFiles.h"
 #include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
 #include "viewer/FontDlg.h"
@@ -18,12 +19,21 @@ CTERVAKViewerApp::CTERVAKViewerApp(CAppContext& context, CUiContext& ui, const C
     : context(context), ui(ui), services(services), document(ui),
       recentFiles(context.Settings(), kRecentFileCount) {
     ui.Loop().SetIdleHandler([this](long count) { return OnIdle(count); });
+    ui.SetProtectedFiles([this] { return GetProtectedFiles(); });
     AddCommands();
 }
 
 CTERVAKViewerApp::~CTERVAKViewerApp() {
     ui.Loop().SetIdleHandler({});
+    ui.SetProtectedFiles({});
     CloseWindow();
+}
+
+// The main program's data files are read from its settings at each print: it may have moved them.
+CProtectedFiles CTERVAKViewerApp::GetProtectedFiles() const {
+    CProtectedFiles files = ReadProgramDataFiles(context.Paths());
+    files.Add("resultatfilen", document.GetPathName());
+    return files;
 }
 
 int CTERVAKViewerApp::RunProgram(const CCommandLineInfo& commandLine, const std::function<void()>& runLoop) {

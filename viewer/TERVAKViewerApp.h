@@ -4,6 +4,7 @@
 
 #include "shell/RecentFileList.h"
 #include "ui/CmdTarget.h"
+#include "ui/ProtectedFiles.h"
 #include "ui/WindowPlacement.h"
 #include "viewer/FontFile.h"
 #include "viewer/TERVAKOutputDoc.h"
@@ -75,6 +76,9 @@ public:
     const ReportFontRecords& GetFonts() const { return fonts; }
 
     CTERVAKOutputDoc& GetDocument() { return document; }
+    // What a print to a file must not replace (CUiContext::GetProtectedFiles): the main program's
+    // data files (ReadProgramDataFiles) and the result file shown.
+    CProtectedFiles GetProtectedFiles() const;
     COutputChildFrame* GetMainWnd() const { return mainFrame.get(); }
     CRecentFileList& GetRecentFiles() { return recentFiles; }
 

@@ -53,12 +53,24 @@ CAppTestContext::CAppTestContext(const std::optional<std::filesystem::path>& sha
     if (!CreateFolders(paths->GetDataFolder(), error)) {
         throw std::runtime_error(error);
     }
+    InstallMunicipalityLists();
     app = std::make_unique<CAppContext>(clock, loggingMessages, launcher, settings, *paths);
     const CUiServices services{clock, loggingMessages, fileDialogs, *clipboardInUse,
                                help,  launcher,        instances,   imageDecoder};
     ui = std::make_unique<CUiContext>(services, "TERVAK");
     script = std::make_unique<CUserScript>(*ui);
     ui->Loop().SetInputSource(script.get());
+}
+
+// As `cmake --install` puts them, beside the installed data files; another copy on the same home
+// finds them there.
+void CAppTestContext::InstallMunicipalityLists() {
+    const std::filesystem::path installed = Home() / "share" / "TERVAK";
+    std::filesystem::create_directories(installed);
+    for (const char* list : {"kommunenr.xml", "kommunenr2020.xml"}) {
+        std::filesystem::copy_file(std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / list, installed / list,
+                                   std::filesystem::copy_options::skip_existing);
+    }
 }
 
 std::vector<std::string> CAppTestContext::Messages() const {

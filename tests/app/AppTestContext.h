@@ -58,8 +58,9 @@ private:
     std::vector<std::string>& log;
 };
 
-// A home folder of its own (data folder made), a manual clock, scripted message boxes and file
-// dialogs, logged settings, an instance detector as told and a user script as the loop's input.
+// A home folder of its own (data folder made, the municipality lists installed in its machine-wide
+// data folder "share/TERVAK"), a manual clock, scripted message boxes and file dialogs, logged
+// settings, an instance detector as told and a user script as the loop's input.
 // The log holds settings lookups and message boxes in the order they happened.
 class CAppTestContext {
 public:
@@ -98,6 +99,8 @@ public:
     void WriteDataFiles();
 
 private:
+    void InstallMunicipalityLists();
+
     std::optional<CTemporaryFolder> ownHome;
     std::filesystem::path homePath;
     std::vector<std::string> log;

@@ -351,7 +351,8 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
     EXPECT_EQ(document.GetHeldFile().GetPath(), path);
     EXPECT_TRUE(IsLockedElsewhere(path));
     EXPECT_EQ(ReadAll(path), written);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 3); // no leftovers
+    // No leftovers: the two projects, the data folder and the installed one.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.Home()), {}), 4);
 }
 
 // A save over a folder, pipe or device would destroy it, and one through links in a ring would
@@ -417,11 +418,12 @@ TEST_F(ProjectDocumentTest, ASavePastTheFileSizeLimitSaysSoAndKeepsThePreviousFi
     if (child == 0) {
         LetOversizeWritesFail();
         const rlimit limit{100, 100};
-        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !document.DoFileSave() &&
-                             test.Messages() == std::vector<std::string>{"Kan ikke lagre dokumentet: filen blir større "
-                                                                         "enn den største tillatte filstørrelsen."} &&
-                             document.IsModified() && ReadAll(path) == written &&
-                             std::distance(std::filesystem::directory_iterator(test.Home()), {}) == 2;
+        const bool refused =
+            ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !document.DoFileSave() &&
+            test.Messages() == std::vector<std::string>{"Kan ikke lagre dokumentet: filen blir større "
+                                                        "enn den største tillatte filstørrelsen."} &&
+            document.IsModified() && ReadAll(path) == written &&
+            std::distance(std::filesystem::directory_iterator(test.Home()), {}) == 3;
         ::_exit(refused ? 0 : 1);
     }
     int status = -1;

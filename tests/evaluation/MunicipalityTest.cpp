@@ -121,7 +121,9 @@ TEST_F(MunicipalityTest, ALongListStopsAtTheTableAndSaysSo) {
     EXPECT_EQ(Tables().older.GetEntries().back().GetNumber(), 429);
     EXPECT_FALSE(LoadCurrent(ListText(older)));
     EXPECT_EQ(Tables().current.GetEntries().size(), 359u);
-    EXPECT_EQ(Shown(), (std::vector<std::string>(2, "Kan ikke lese data fra 'kommunenr.xml'")));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           "Kan ikke lese data fra 'kommunenr.xml': filen har flere enn 429 kommuner.",
+                           "Kan ikke lese data fra 'kommunenr.xml': filen har flere enn 359 kommuner."}));
     const CMunicipality* chosen = Tables().current.Find(1);
     EXPECT_TRUE(LoadCurrent(ListText(Entry(301, "Oslo")))) << "a shorter list replaces it";
     EXPECT_EQ(Numbers(Tables().current), std::vector<int>{301});
@@ -191,17 +193,51 @@ TEST_F(MunicipalityTest, TheListsAreReadFromTheDataFolderUnlessTheSettingsNameAn
     const std::filesystem::path other = test.GetHome() / "lister";
     std::filesystem::create_directories(other);
     write(other / "kommunenr.xml", ListText(Entry(301, "Oslo")));
-    write(other / "kommunenr2020.xml", "<municipalities><municipality");
+    write(other / "kommunenr2020.xml", ListText(Entry(3048, "Bamble")));
     test.UserSettings().WriteString("Files", "Municipalities", (other / "kommunenr.xml").string());
     ReadMunicipalityLists(app);
     EXPECT_EQ(Numbers(Tables().older), std::vector<int>{301});
-    EXPECT_EQ(Numbers(Tables().current), std::vector<int>{3001})
-        << "a file that does not parse changes nothing";
+    EXPECT_EQ(Numbers(Tables().current), std::vector<int>{3048});
+    EXPECT_TRUE(Shown().empty());
+}
 
-    test.UserSettings().WriteString("Files", "Municipalities", (other / "mangler.xml").string());
+// A list that gives no table is named with why, whichever of the two it is, and only once for as
+// long as it stays so: the lists are read again with every new project.
+TEST_F(MunicipalityTest, AListThatGivesNoTableIsNamedWithWhyOnce) {
+    const std::filesystem::path data = test.Paths().GetDataFolder();
+    const std::filesystem::path older = data / "kommunenr.xml";
+    const std::filesystem::path current = data / "kommunenr2020.xml";
+    std::ofstream(older, std::ios::binary) << ListText(Entry(101, "Halden"));
+    std::ofstream(current, std::ios::binary) << "<municipalities><municipality";
     ReadMunicipalityLists(app);
-    EXPECT_EQ(Numbers(Tables().older), std::vector<int>{301});
-    EXPECT_TRUE(Shown().empty()) << "missing and broken files are passed over in silence";
+    ReadMunicipalityLists(app);
+    EXPECT_EQ(Numbers(Tables().older), std::vector<int>{101});
+    const std::string unparsed =
+        "Kan ikke lese data fra '" + current.string() + "': filen er ikke en lesbar xml-fil.";
+    EXPECT_EQ(Shown(), std::vector<std::string>{unparsed});
+
+    std::filesystem::remove(older);
+    std::filesystem::remove(current);
+    std::filesystem::create_directory(current);
+    ReadMunicipalityLists(app);
+    ReadMunicipalityLists(app);
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{
+                  unparsed, "Kan ikke lese data fra '" + older.string() + "': filen finnes ikke.",
+                  "Kan ikke lese data fra '" + current.string() + "': det er en mappe, ikke en fil."}));
+
+    // Another XML file in its place, such as a certificate, is read and refused every time.
+    std::filesystem::remove(current);
+    std::ofstream(older, std::ios::binary) << ListText(Entry(101, "Halden"));
+    std::ofstream(current, std::ios::binary) << ListText("", "Energiattest");
+    ReadMunicipalityLists(app);
+    EXPECT_EQ(Shown().back(),
+              "Kan ikke lese data fra '" + current.string() + "': filen er ikke en kommuneliste.");
+    EXPECT_EQ(Shown().size(), 4u);
+    std::ofstream(current, std::ios::binary) << ListText(Entry(3001, "Halden"));
+    ReadMunicipalityLists(app);
+    EXPECT_EQ(Shown().size(), 4u);
+    EXPECT_EQ(Numbers(Tables().current), std::vector<int>{3001});
 }
 
 // The lists that come with the program: complete, within the tables, and every value of the

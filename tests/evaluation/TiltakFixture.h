@@ -48,7 +48,7 @@ public:
     CHeaderSource GetHeaderSource() const override { return {}; }
     void ShowMessage(const std::string& text, MessageIcon) override { messages.push_back(text); }
     std::filesystem::path GetResultFolder() const override { return {}; }
-    std::vector<CRunFile> GetRunInputs() const override { return {}; }
+    CProtectedFiles GetRunInputs() const override { return {}; }
 
     IRunningSimulation* running = nullptr;
     int shown = 0;

@@ -19,9 +19,14 @@ inline void WriteFile(const std::filesystem::path& path, const std::vector<std::
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A component database with one default item per list and a climate file with one location, in
-// the data folder of `paths`.
+// A component database with one default item per list, a climate file with one location and the
+// municipality lists that come with the program, in the data folder of `paths`.
 inline void WriteProgramDataFiles(const CDataPaths& paths) {
+    for (const char* list : {"kommunenr.xml", "kommunenr2020.xml"}) {
+        std::filesystem::copy_file(std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / list,
+                                   paths.ResolveDataFile(list),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     DatabaseItemLists lists;
     for (int i = 0; i < kDatabaseListCount; ++i) {
         lists[static_cast<std::size_t>(i)].push_back(MakeDefaultItem(i));

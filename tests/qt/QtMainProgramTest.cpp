@@ -251,11 +251,12 @@ TEST(QtMainProgramClose, RunReturnsOnceTheWindowIsClosed) {
         EXPECT_EQ(app.RunProgram(CCommandLineInfo(), [&backend] { backend.Run(); }), 0);
         EXPECT_FALSE(hung);
         EXPECT_EQ(test.MessageBox().GetAnswersLeft(), 0u);
-        const std::string climate = (test.App().Paths().GetDataFolder() / "climate.dat").string();
+        // A start without data files ends on the missing municipality list.
+        const std::string list = (test.App().Paths().GetDataFolder() / "kommunenr2020.xml").string();
         ASSERT_FALSE(test.MessageBox().GetLog().empty());
         EXPECT_EQ(test.MessageBox().GetLog().back().text,
                   c.modified ? "Lagre forandringer i NyFil?"
-                             : "Kan ikke åpne klimafil for lesing (" + climate + "): filen finnes ikke.");
+                             : "Kan ikke lese data fra '" + list + "': filen finnes ikke.");
         EXPECT_NE(test.App().Settings().GetInt("Window", "right", 0), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -3,6 +3,7 @@
 // pictures.
 #include "QtViewerFixture.h"
 #include "RenderedPages.h"
+#include "platform/DataPaths.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
 #include "qt/ProgramArtwork.h"
@@ -50,6 +51,7 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
+#include <fstream>
 #include <sstream>
 
 namespace TERVAK_TEST_UNIT {
@@ -399,6 +401,109 @@ TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
 }
 
 // The open dialog and the print-to-file dialog list every file in the same words, once.
+// A print to a file and tvo-render never write over the result file they draw, a data file of the
+// main program where its settings put it (its backups, installed copies and the municipality lists
+// too) or one another, however the path reaches it: nothing is written, and the message names both
+// files. tvo-render takes each file in turn as the target of one of its options.
+TEST_F(QtViewerProgram, NoPrintToAFileNorTvoRenderReplacesTheResultOrADataFile) {
+    const std::filesystem::path data = test.App().Paths().GetDataFolder();
+    const std::filesystem::path home = data.parent_path().parent_path().parent_path();
+    const std::filesystem::path installed = home / "share" / "TERVAK";
+    const std::filesystem::path settings = test.App().Paths().GetUserSettingsFile(SettingsFile::Main);
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(settings) << "[Files]\nUser Def File=egne-verdier.dat\n";
+    const std::filesystem::path file = Saved("tre-soner.tvo", 3, 2);
+    struct CKept {
+        std::filesystem::path path;
+        const char* what;
+    };
+    const CKept kept[] = {
+        {data / "TERVAK.dat", "databasefilen"},
+        {data / "climate.dat", "klimafilen"},
+        {data / "TERVAK.xp", "ekspertverdifilen"},
+        {data / "egne-verdier.dat", "filen med egendefinerte verdier"},
+        {data / "kommunenr.xml", "kommunelisten"},
+        {installed / "kommunenr2020.xml", "kommunelisten"},
+        {data / "TERVAK-forrige.dat", "en sikkerhetskopi av databasefilen"},
+        {data / "climate.dat.bak2", "en sikkerhetskopi av klimafilen"},
+        {installed / "climate.dat", "den installerte kopien av klimafilen"},
+        {file, "resultatfilen"},
+    };
+    std::string error;
+    for (const CKept& k : kept) {
+        if (k.path != file) {
+            ASSERT_TRUE(SaveFileAtomically(k.path, std::vector<std::uint8_t>{'K'}, error)) << error;
+        }
+    }
+    const auto bytes = [&error](const std::filesystem::path& path) {
+        return ReadFileBytes(path, 1 << 20, error);
+    };
+    const auto before = bytes(file);
+    const auto refusal = [](const std::string& target, const std::filesystem::path& path, const CKept& k) {
+        return "Filen lagres ikke: " + target + " '" + path.string() + "' er den samme filen som " + k.what +
+               " '" + k.path.string() + "', som ville blitt skrevet over. Velg et annet navn for " + target +
+               ".";
+    };
+    ASSERT_NE(Start(file), nullptr);
+    if (printer.PrintsToFile()) {
+        for (const CKept& k : kept) {
+            SCOPED_TRACE(k.path.string());
+            test.FileDialogs().Answer(k.path.string());
+            CUserDriver(test.Ui()).Command(kCmdFilePrint);
+            ASSERT_FALSE(test.MessageBox().GetLog().empty());
+            EXPECT_EQ(test.MessageBox().GetLog().back().text, refusal("PDF-filen", k.path, k));
+        }
+    }
+
+    // tvo-render on the same home: the PDF file, a page of the PNG pictures (a hard link to the
+    // file as page 2), the SVG picture, through a link to the data folder where the file lies there.
+    std::filesystem::create_directory_symlink(data, folder.GetPath() / "data");
+    const std::vector<std::string> render{"/usr/bin/env",
+                                          "HOME=" + home.string(),
+                                          "XDG_DATA_HOME=",
+                                          "XDG_CONFIG_HOME=",
+                                          "XDG_DATA_DIRS=" + (home / "share").string(),
+                                          TvoRenderPath().string(),
+                                          file.string()};
+    for (std::size_t i = 0; i < std::size(kept); ++i) {
+        const std::filesystem::path& path = kept[i].path;
+        SCOPED_TRACE(path.string());
+        const std::filesystem::path linked =
+            path.parent_path() == data ? folder.GetPath() / "data" / path.filename() : path;
+        std::vector<std::string> arguments = render;
+        switch (i % 3) {
+        case 0:
+            arguments.insert(arguments.end(), {"--pdf", linked.string()});
+            break;
+        case 1:
+            std::filesystem::create_hard_link(path,
+                                              folder.GetPath() / ("side" + std::to_string(i) + "-2.png"));
+            arguments.insert(
+                arguments.end(),
+                {"--png", (folder.GetPath() / ("side" + std::to_string(i) + "-%d.png")).string()});
+            break;
+        default:
+            arguments.insert(arguments.end(), {"--item", "1", "--svg", linked.string()});
+            break;
+        }
+        EXPECT_EQ(RunProgram(arguments), 1);
+        EXPECT_FALSE(std::filesystem::exists(folder.GetPath() / ("side" + std::to_string(i) + "-1.png")))
+            << "no page before the refusal";
+    }
+    EXPECT_EQ(bytes(file), before);
+    for (const CKept& k : kept) {
+        if (k.path != file) {
+            EXPECT_EQ(bytes(k.path), std::vector<std::uint8_t>{'K'}) << k.path;
+        }
+    }
+    const std::filesystem::path same = folder.GetPath() / "samme.pdf";
+    std::vector<std::string> both = render;
+    both.insert(both.end(), {"--pdf", same.string(), "--item", "1", "--svg", same.string()});
+    EXPECT_EQ(RunProgram(both), 1);
+    EXPECT_FALSE(std::filesystem::exists(same)) << "the picture would replace the PDF file";
+}
+
 TEST_F(QtViewerProgram, TheOpenAndPrintToFileDialogsNameEveryFileAlike) {
     if (!printer.PrintsToFile()) {
         GTEST_SKIP() << "this machine has a printer";

@@ -64,7 +64,7 @@ public:
         }
     }
     std::filesystem::path GetResultFolder() const override { return resultFolder; }
-    std::vector<CRunFile> GetRunInputs() const override { return inputs; }
+    CProtectedFiles GetRunInputs() const override { return CProtectedFiles(inputs); }
 
     // Steps the registered run as the idle processing does until it ends; the number of calls.
     int StepToEnd() {
@@ -87,7 +87,7 @@ public:
     int openProgress = 0;
     CHeaderSource header;
     std::filesystem::path resultFolder; // empty: the working folder
-    std::vector<CRunFile> inputs;       // the files the run reads
+    std::vector<CNamedFile> inputs;     // the files the run must not replace
     std::vector<std::string> messages;
     std::vector<MessageIcon> icons;
     std::function<void(const std::string&)> onMessage; // called as each message is shown
