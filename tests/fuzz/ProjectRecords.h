@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,15 +61,15 @@ inline CProjectRecord WithoutItems(CProjectRecord records) {
 // Writes the records of `saved` that `reopened` lacks and those it has in their place.
 inline void ReportDifference(const CProjectRecord& saved, const CProjectRecord& reopened) {
     const auto print = [](const char* what, const CProjectRecord& from, const CProjectRecord& other) {
-        for (const CElementRecord& record : from) {
-            if (!std::binary_search(other.begin(), other.end(), record)) {
-                std::fprintf(stderr, "%s: type %d \"%s\" comment \"%s\" items", what, record.type,
-                             record.name.c_str(), record.comment.c_str());
-                for (const std::string& item : record.items) {
-                    std::fprintf(stderr, " \"%s\"", item.c_str());
-                }
-                std::fprintf(stderr, "\n");
+        CProjectRecord missing;
+        std::set_difference(from.begin(), from.end(), other.begin(), other.end(), std::back_inserter(missing));
+        for (const CElementRecord& record : missing) {
+            std::fprintf(stderr, "%s: type %d \"%s\" comment \"%s\" items", what, record.type, record.name.c_str(),
+                         record.comment.c_str());
+            for (const std::string& item : record.items) {
+                std::fprintf(stderr, " \"%s\"", item.c_str());
             }
+            std::fprintf(stderr, "\n");
         }
     };
     print("saved, not reopened", saved, reopened);
