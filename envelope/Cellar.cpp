@@ -6,6 +6,7 @@
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
+#include "model/ItemUsersUpdate.h"
 #include "model/ValidationMessages.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
@@ -53,15 +54,8 @@ CCellar& CCellar::Create(IElementDocument* document, CInputPage& parent, int aft
     return parent.AddChild(std::make_unique<CCellar>(document, &parent), afterId);
 }
 
-// While a measure is in force the cellar is still a user of its own items.
 CCellar::~CCellar() {
-    UseItems(CInputs{});
-    if (const CInputs* own = measure.GetKept()) {
-        CInputs kept = *own;
-        Relink<CGroundCondition>(*this, kept.ground.item, nullptr);
-        Relink<CConstruction>(*this, kept.wall.construction, nullptr);
-        Relink<CAccLayer>(*this, kept.wall.layer, nullptr);
-    }
+    DropItemLinks();
 }
 
 CInputPage* CCellar::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
@@ -88,14 +82,8 @@ void CCellar::CopyCellarTo(CCellar& copy) const {
     copy.SetInputs(inputs);
 }
 
-void CCellar::UseItems(const CInputs& record) {
-    UseGround(*this, inputs.ground, record.ground.item);
-    Relink(*this, inputs.wall.construction, record.wall.construction);
-    Relink(*this, inputs.wall.layer, record.wall.layer);
-}
-
 void CCellar::SetInputs(const CInputs& record) {
-    UseItems(record);
+    const CItemUsersUpdate update(*this);
     inputs = record;
 }
 
@@ -145,22 +133,19 @@ void CCellar::SetDatabaseItem(CDatabaseItem* item) {
     }
 }
 
-CInputPage* CCellar::RebindDatabaseItem(CDatabaseItem* item) {
-    auto* layer = dynamic_cast<CAccLayer*>(item);
-    auto* construction = dynamic_cast<CConstruction*>(item);
-    if (layer != nullptr && layer->GetLayerType() != kFloorLayer) {
-        inputs.wall.layer = layer;
-        return this;
+// While a measure is in force the cellar is still a user of its own items, which it keeps.
+void CCellar::ListItemLinks(CItemLinks& links) {
+    CConstrPage::ListItemLinks(links);
+    AddInputLinks(inputs, links);
+    if (CInputs* own = measure.GetKept()) {
+        AddInputLinks(*own, links);
     }
-    if (construction != nullptr && construction->GetConstructionType() != kFloorConstruction) {
-        inputs.wall.construction = construction;
-        return this;
-    }
-    if (auto* ground = dynamic_cast<CGroundCondition*>(item)) {
-        inputs.ground.item = ground;
-        return this;
-    }
-    return CConstrPage::RebindDatabaseItem(item);
+}
+
+void CCellar::AddInputLinks(CInputs& record, CItemLinks& links) {
+    links.emplace_back(record.ground.item, GroundList());
+    links.emplace_back(record.wall.construction, ConstructionTypeList(kCellarWallConstruction));
+    links.emplace_back(record.wall.layer, LayerTypeList(kWallLayer));
 }
 
 // Every value the basement's coefficients divide by is checked, so that no run meets a missing

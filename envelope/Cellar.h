@@ -72,7 +72,8 @@ public:
     // construction to the walls, a ground condition to the ground; the document is marked
     // modified in every case.
     void SetDatabaseItem(CDatabaseItem* item) override;
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    // The base's, the ground and the walls' construction and layer, and those a measure keeps.
+    void ListItemLinks(CItemLinks& links) override;
 
     // The base checks; a name; the walls' items; the ground; what the coefficients divide by.
     int Validate(CErrorList& errors, int mode) override;
@@ -124,7 +125,7 @@ public:
 
 private:
     // Cellar.cpp
-    void UseItems(const CInputs& record);
+    static void AddInputLinks(CInputs& record, CItemLinks& links);
     void CopyCellarTo(CCellar& copy) const;
 
     // CellarRun.cpp

@@ -7,6 +7,7 @@
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
+#include "model/ItemUsersUpdate.h"
 #include "model/ValidationMessages.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
@@ -41,16 +42,8 @@ CConstrPage::CConstrPage(IElementDocument* document, CInputPage* parent, int typ
     }
 }
 
-// While a measure is in force the element is still a user of its own items.
 CConstrPage::~CConstrPage() {
-    UseLayer(nullptr);
-    UseConstruction(nullptr);
-    if (const CMeasureValues* own = measure.GetKept()) {
-        CAccLayer* layer = own->data.layer;
-        CConstruction* construction = own->data.construction;
-        Relink<CAccLayer>(*this, layer, nullptr);
-        Relink<CConstruction>(*this, construction, nullptr);
-    }
+    DropItemLinks();
 }
 
 CInputPage* CConstrPage::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
@@ -106,8 +99,7 @@ void CConstrPage::SetSolarExposure(int exposed, float coefficient) {
 }
 
 void CConstrPage::SetConstructionData(const CConstructionData& record) {
-    UseLayer(record.layer);
-    UseConstruction(record.construction);
+    const CItemUsersUpdate update(*this);
     data = record;
 }
 
@@ -195,26 +187,16 @@ void CConstrPage::SetDatabaseItem(CDatabaseItem* item) {
     }
 }
 
-CInputPage* CConstrPage::RebindDatabaseItem(CDatabaseItem* item) {
-    if (auto* layer = dynamic_cast<CAccLayer*>(item)) {
-        data.layer = layer;
-        return this;
+// While a measure is in force the element is still a user of its own items, which it keeps.
+void CConstrPage::ListItemLinks(CItemLinks& links) {
+    const int layerList = LayerTypeList(layerKind);
+    const int constructionList = ConstructionTypeList(constructionType);
+    links.emplace_back(data.layer, layerList);
+    links.emplace_back(data.construction, constructionList);
+    if (CMeasureValues* own = measure.GetKept()) {
+        links.emplace_back(own->data.layer, layerList);
+        links.emplace_back(own->data.construction, constructionList);
     }
-    if (auto* construction = dynamic_cast<CConstruction*>(item)) {
-        data.construction = construction;
-        return this;
-    }
-    return nullptr;
-}
-
-bool CConstrPage::HoldsItem(const CDatabaseItem& item) const {
-    return data.layer == &item || data.construction == &item;
-}
-
-bool CConstrPage::RepointItems(CDatabaseItem& item) {
-    const bool layer = Repoint(data.layer, item);
-    const bool construction = Repoint(data.construction, item);
-    return layer || construction;
 }
 
 int CConstrPage::Validate(CErrorList& errors, int mode) {

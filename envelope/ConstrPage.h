@@ -127,10 +127,8 @@ public:
     // A layer takes the place of the layer item, a construction of the construction item; the
     // document is marked modified in every case.
     void SetDatabaseItem(CDatabaseItem* item) override;
-    // The same without user lists and without marking; null for an item of another kind.
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
-    // The layer or the construction item.
-    bool HoldsItem(const CDatabaseItem& item) const override;
+    // The layer and the construction, and those a measure keeps.
+    void ListItemLinks(CItemLinks& links) override;
 
     // A construction and a layer must be chosen unless typed; then the children's checks.
     int Validate(CErrorList& errors, int mode) override;
@@ -328,9 +326,6 @@ protected:
     void SetSurfaceResistance(float value) { surfaceResistance = value; } // [m²K/W]
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);
-    // After a database edit the layer and the construction each take the replacement of the item
-    // they held (Repoint, ElementItems.h): true when either did.
-    bool RepointItems(CDatabaseItem& item);
 
 private:
     // The inputs a measure swaps.

@@ -4,6 +4,7 @@
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
+#include "model/ItemUsersUpdate.h"
 #include "model/ValidationMessages.h"
 #include "model/Zone.h"
 #include "reference/DoorType.h"
@@ -37,13 +38,8 @@ CDoor& CDoor::Create(IElementDocument* document, CInputPage& parent, std::string
     return parent.AddChild(std::move(door), -1);
 }
 
-// While a measure is in force the door is still a user of its own door type.
 CDoor::~CDoor() {
-    UseDoorType(nullptr);
-    if (const CMeasureValues* own = measure.GetKept()) {
-        CDoorType* doorType = own->data.doorType;
-        Relink<CDoorType>(*this, doorType, nullptr);
-    }
+    DropItemLinks();
 }
 
 CInputPage* CDoor::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
@@ -91,7 +87,7 @@ std::string CDoor::GetDoorTypeName() const {
 }
 
 void CDoor::SetDoorData(const CDoorData& record) {
-    UseDoorType(record.doorType);
+    const CItemUsersUpdate update(*this);
     data = record;
 }
 
@@ -104,13 +100,12 @@ void CDoor::SetDatabaseItem(CDatabaseItem* item) {
     }
 }
 
-CInputPage* CDoor::RebindDatabaseItem(CDatabaseItem* item) {
-    auto* doorType = dynamic_cast<CDoorType*>(item);
-    if (doorType == nullptr) {
-        return nullptr;
+// While a measure is in force the door is still a user of its own door type, which it keeps.
+void CDoor::ListItemLinks(CItemLinks& links) {
+    links.emplace_back(data.doorType, kDoorTypeList);
+    if (CMeasureValues* own = measure.GetKept()) {
+        links.emplace_back(own->data.doorType, kDoorTypeList);
     }
-    data.doorType = doorType;
-    return this;
 }
 
 int CDoor::Validate(CErrorList& errors, int) {

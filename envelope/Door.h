@@ -78,8 +78,8 @@ public:
 
     // A door type becomes the door's; the document is marked modified in every case.
     void SetDatabaseItem(CDatabaseItem* item) override;
-    // The same without the user list and without marking; null for an item of another kind.
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    // The door type, and the one a measure keeps.
+    void ListItemLinks(CItemLinks& links) override;
     int Validate(CErrorList& errors, int mode) override;
 
     // Every run starts the same: U × A and the area into the zone of the door's facade.

@@ -6,6 +6,7 @@
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
+#include "model/ItemUsersUpdate.h"
 #include "model/ValidationMessages.h"
 #include "reference/EdgeInsulation.h"
 #include "reference/GroundCondition.h"
@@ -79,15 +80,8 @@ CFloor& CFloor::Create(IElementDocument* document, CInputPage& parent, std::stri
     return parent.AddChild(std::move(floor), -1);
 }
 
-// While a measure is in force the floor is still a user of its own items.
 CFloor::~CFloor() {
-    UseItems(CInputs{});
-    if (const CInputs* own = measure.GetKept()) {
-        CInputs kept = *own;
-        Relink<CGroundCondition>(*this, kept.ground.item, nullptr);
-        Relink<CEdgeInsulation>(*this, kept.edge.item, nullptr);
-        Relink<CUnheatedZone>(*this, kept.unheated.item, nullptr);
-    }
+    DropItemLinks();
 }
 
 CInputPage* CFloor::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
@@ -114,16 +108,10 @@ void CFloor::CopyFloorTo(CFloor& copy) const {
     copy.SetInputs(inputs);
 }
 
-void CFloor::UseItems(const CInputs& record) {
-    UseGround(*this, inputs.ground, record.ground.item);
-    Relink(*this, inputs.edge.item, record.edge.item);
-    Relink(*this, inputs.unheated.item, record.unheated.item);
-}
-
 // A floor type or edge orientation outside its choices is taken as a floor on the ground and a
 // vertical edge insulation, the defaults.
 void CFloor::SetInputs(const CInputs& record) {
-    UseItems(record);
+    const CItemUsersUpdate update(*this);
     inputs = record;
     if (inputs.floorType < FloorType::kGround || inputs.floorType > FloorType::kUnheatedZone) {
         inputs.floorType = FloorType::kGround;
@@ -180,20 +168,19 @@ void CFloor::SetDatabaseItem(CDatabaseItem* item) {
     CConstrPage::SetDatabaseItem(item);
 }
 
-CInputPage* CFloor::RebindDatabaseItem(CDatabaseItem* item) {
-    if (auto* ground = dynamic_cast<CGroundCondition*>(item)) {
-        inputs.ground.item = ground;
-        return this;
+// While a measure is in force the floor is still a user of its own items, which it keeps.
+void CFloor::ListItemLinks(CItemLinks& links) {
+    CConstrPage::ListItemLinks(links);
+    AddInputLinks(inputs, links);
+    if (CInputs* own = measure.GetKept()) {
+        AddInputLinks(*own, links);
     }
-    if (auto* edge = dynamic_cast<CEdgeInsulation*>(item)) {
-        inputs.edge.item = edge;
-        return this;
-    }
-    if (auto* unheated = dynamic_cast<CUnheatedZone*>(item)) {
-        inputs.unheated.item = unheated;
-        return this;
-    }
-    return CConstrPage::RebindDatabaseItem(item);
+}
+
+void CFloor::AddInputLinks(CInputs& record, CItemLinks& links) {
+    links.emplace_back(record.ground.item, GroundList());
+    links.emplace_back(record.edge.item, EdgeInsulationList());
+    links.emplace_back(record.unheated.item, UnheatedZoneList());
 }
 
 // Every value a run divides by is checked, so that no run meets an item that is missing or a

@@ -107,7 +107,9 @@ public:
     // A ground condition, edge insulation or unheated zone takes the place of its item, a layer
     // or construction the base's; the document is marked modified in every case.
     void SetDatabaseItem(CDatabaseItem* item) override;
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    // The base's, the ground, the edge insulation and the unheated zone, and those a measure
+    // keeps.
+    void ListItemLinks(CItemLinks& links) override;
 
     // The base checks; a name; what the floor's kind needs for its heat loss.
     int Validate(CErrorList& errors, int mode) override;
@@ -178,7 +180,7 @@ public:
 
 private:
     // Floor.cpp
-    void UseItems(const CInputs& record);
+    static void AddInputLinks(CInputs& record, CItemLinks& links);
     void CopyFloorTo(CFloor& copy) const;
     int ValidateGroundFloor(CErrorList& errors);
 

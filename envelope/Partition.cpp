@@ -46,14 +46,8 @@ CPartition& CPartition::Create(IElementDocument* document, CInputPage& parent, i
     return parent.AddChild(std::make_unique<CPartition>(document, &parent), afterId);
 }
 
-// While a measure is in force the partition is still a user of its own unheated zone.
 CPartition::~CPartition() {
-    UseWindowType(nullptr);
-    UseUnheatedZone(nullptr);
-    if (const CMeasureValues* own = measure.GetKept()) {
-        CUnheatedZone* kept = own->unheatedZone;
-        Relink<CUnheatedZone>(*this, kept, nullptr);
-    }
+    DropItemLinks();
 }
 
 CInputPage* CPartition::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
@@ -178,19 +172,15 @@ void CPartition::SetDatabaseItem(CDatabaseItem* item) {
     CConstrPage::SetDatabaseItem(item);
 }
 
-CInputPage* CPartition::RebindDatabaseItem(CDatabaseItem* item) {
-    CInputPage* rebound = this;
-    if (auto* type = dynamic_cast<CWindowType*>(item)) {
-        windowType = type;
-    } else if (auto* zone = dynamic_cast<CUnheatedZone*>(item)) {
-        unheatedZone = zone;
-    } else {
-        rebound = CConstrPage::RebindDatabaseItem(item);
+// While a measure is in force the partition is still a user of its own unheated zone, which it
+// keeps.
+void CPartition::ListItemLinks(CItemLinks& links) {
+    CConstrPage::ListItemLinks(links);
+    links.emplace_back(windowType, kWindowTypeList);
+    links.emplace_back(unheatedZone, kUnheatedZoneList);
+    if (CMeasureValues* own = measure.GetKept()) {
+        links.emplace_back(own->unheatedZone, kUnheatedZoneList);
     }
-    if (rebound != nullptr) {
-        MarkModified();
-    }
-    return rebound;
 }
 
 // The partition makes its own checks, not the base's: the U-value in force must have a source

@@ -106,7 +106,8 @@ public:
     // A window type or an unheated zone, else a layer or construction, takes its item's place;
     // the document is marked modified in every case.
     void SetDatabaseItem(CDatabaseItem* item) override;
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    // The base's, the window type and the unheated zone, and the unheated zone a measure keeps.
+    void ListItemLinks(CItemLinks& links) override;
     int Validate(CErrorList& errors, int mode) override;
     // The construction's inputs, then what lies behind: facing, conditions, unheated zone, its
     // factor and the type. The window type stays the partition's.

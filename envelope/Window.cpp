@@ -4,6 +4,7 @@
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
+#include "model/ItemUsersUpdate.h"
 #include "model/ValidationMessages.h"
 #include "model/ZoneRunState.h"
 #include "reference/ConstShading.h"
@@ -52,17 +53,8 @@ CWindow& CWindow::Create(IElementDocument* document, CInputPage& parent, std::st
     return parent.AddChild(std::move(window), -1);
 }
 
-// While a measure is in force the window is still a user of its own items.
 CWindow::~CWindow() {
-    SetInputs(CWindowInputs{});
-    if (const CWindowInputs* own = measure.GetKept()) {
-        CWindowGlazing glazing = own->glazing;
-        CWindowShading shading = own->shading;
-        Relink<CWindowType>(*this, glazing.windowType, nullptr);
-        Relink<CWindowFrame>(*this, glazing.frame, nullptr);
-        Relink<CConstShading>(*this, shading.constShading, nullptr);
-        Relink<CVarShading>(*this, shading.varShading, nullptr);
-    }
+    DropItemLinks();
 }
 
 CInputPage* CWindow::Clone(CInputPage* newParent, int noDefaultParent, int detached, int) {
@@ -90,10 +82,7 @@ void CWindow::CopyWindowTo(CWindow& copy) const {
 }
 
 void CWindow::SetInputs(const CWindowInputs& values) {
-    UseWindowType(values.glazing.windowType);
-    UseFrame(values.glazing.frame);
-    UseConstShading(values.shading.constShading);
-    UseVarShading(values.shading.varShading);
+    const CItemUsersUpdate update(*this);
     inputs = values;
 }
 
@@ -269,19 +258,19 @@ void CWindow::SetDatabaseItem(CDatabaseItem* item) {
     }
 }
 
-CInputPage* CWindow::RebindDatabaseItem(CDatabaseItem* item) {
-    if (auto* windowType = dynamic_cast<CWindowType*>(item)) {
-        inputs.glazing.windowType = windowType;
-    } else if (auto* frame = dynamic_cast<CWindowFrame*>(item)) {
-        inputs.glazing.frame = frame;
-    } else if (auto* constShading = dynamic_cast<CConstShading*>(item)) {
-        inputs.shading.constShading = constShading;
-    } else if (auto* varShading = dynamic_cast<CVarShading*>(item)) {
-        inputs.shading.varShading = varShading;
-    } else {
-        return nullptr;
+// While a measure is in force the window is still a user of its own items, which it keeps.
+void CWindow::ListItemLinks(CItemLinks& links) {
+    AddInputLinks(inputs, links);
+    if (CWindowInputs* own = measure.GetKept()) {
+        AddInputLinks(*own, links);
     }
-    return this;
+}
+
+void CWindow::AddInputLinks(CWindowInputs& record, CItemLinks& links) {
+    links.emplace_back(record.glazing.windowType, kWindowTypeList);
+    links.emplace_back(record.glazing.frame, kFrameList);
+    links.emplace_back(record.shading.constShading, kConstShadingList);
+    links.emplace_back(record.shading.varShading, kVarShadingList);
 }
 
 // Beyond the items, the size must leave a pane: a run divides by the window's area and a frame

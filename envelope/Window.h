@@ -211,8 +211,8 @@ public:
     // An item of one of the four kinds takes the place of the window's item of that kind; the
     // document is marked modified in every case.
     void SetDatabaseItem(CDatabaseItem* item) override;
-    // The same without the user lists and without marking; null for an item of another kind.
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    // The window type, frame and both shadings, and those a measure keeps.
+    void ListItemLinks(CItemLinks& links) override;
     int Validate(CErrorList& errors, int mode) override;
 
     // List editing (WindowListEdit.cpp)
@@ -321,6 +321,7 @@ private:
     void UseFrame(CWindowFrame* item);
     void UseConstShading(CConstShading* item);
     void UseVarShading(CVarShading* item);
+    static void AddInputLinks(CWindowInputs& record, CItemLinks& links);
 
     // WindowChanges.cpp
     // The rows of the global change: which one a change of `kind` and `selector` meets here.

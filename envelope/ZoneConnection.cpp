@@ -85,7 +85,6 @@ CZoneConnection::CZoneConnection(CZoneConnection& partner)
     data.ownLayer = own.ownLayer;
     data.heatCapacity = own.heatCapacity;
     SetConstructionData(data);
-    SetPendingLayer(partner.GetLayerSide());
     opening = partner.opening;
     transfer = partner.transfer;
     transfer.direction = 1 - partner.transfer.direction;
@@ -93,13 +92,12 @@ CZoneConnection::CZoneConnection(CZoneConnection& partner)
 }
 
 CZoneConnection::~CZoneConnection() {
-    UseWindowType(nullptr);
     if (CZoneConnection* other = twin) {
         twin = nullptr;
         other->ForgetTwin(this);
         DestroyTwin(*other);
     }
-    UsePendingLayer(nullptr);
+    DropItemLinks();
 }
 
 // A twin whose parent is gone is being destroyed by its owner already (both sides in one list).
@@ -138,7 +136,7 @@ void CZoneConnection::MakeTwin() {
     }
     CZoneConnection& made =
         connectedZone->AddChild(std::unique_ptr<CZoneConnection>(new CZoneConnection(*this)), -1);
-    twin = &made;
+    LinkTwin(made);
     partnerNumber = made.pairingNumber;
     if (ISelectInputView* view = ViewOf(GetDocument())) {
         view->InsertElement(made, false);
@@ -179,17 +177,25 @@ CZone* CZoneConnection::ChooseConnectedZone(const CInputPage& parent, CZone* pre
     return first;
 }
 
-void CZoneConnection::SetTwin(CZoneConnection* other) {
-    twin = other;
-    if (other != nullptr) {
-        other->twin = this;
-    }
+void CZoneConnection::SetTwin(CZoneConnection& other) {
+    LinkTwin(other);
+    other.LinkTwin(*this);
 }
 
+// The side's other layer was held by its twin, and the side holds it from now on.
 void CZoneConnection::ForgetTwin(const CZoneConnection* connection) {
-    if (twin == connection) {
-        twin = nullptr;
+    if (twin == nullptr || twin != connection) {
+        return;
     }
+    SetPendingLayer(twin->GetLayerSide());
+    twin = nullptr;
+}
+
+// The twin holds the side's other layer: the pending layer holds nothing while there is a twin,
+// so that no item waits there that no page shows.
+void CZoneConnection::LinkTwin(CZoneConnection& other) {
+    twin = &other;
+    SetPendingLayer({});
 }
 
 void CZoneConnection::SetType(int newType) {
@@ -300,19 +306,9 @@ void CZoneConnection::SetDatabaseItem(CDatabaseItem* item) {
     CConstrPage::SetDatabaseItem(item);
 }
 
-// The own and the pending layer may be items of one list, or one item: each link takes the
-// replacement of the item it held, not of any item of its class.
-CInputPage* CZoneConnection::RebindDatabaseItem(CDatabaseItem* item) {
-    if (item == nullptr) {
-        return nullptr;
-    }
-    const bool own = RepointItems(*item);
-    const bool pending = Repoint(pendingLayer.layer, *item);
-    const bool glazing = Repoint(windowType, *item);
-    return own || pending || glazing ? this : nullptr;
-}
-
-// The pending layer may be the same item as this side's own layer.
-bool CZoneConnection::HoldsItem(const CDatabaseItem& item) const {
-    return pendingLayer.layer == &item || windowType == &item || CConstrPage::HoldsItem(item);
+// Without a twin the own and the pending layer may be items of one list, or one item.
+void CZoneConnection::ListItemLinks(CItemLinks& links) {
+    CConstrPage::ListItemLinks(links);
+    links.emplace_back(windowType, kWindowTypeList);
+    links.emplace_back(pendingLayer.layer, LayerTypeList(TwinLayerKind(GetLayerKind())));
 }

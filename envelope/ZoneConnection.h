@@ -40,7 +40,8 @@ class CZone;
 // brings, from the other zone's published temperatures.
 //
 // Owns: nothing beyond the element base. Points to (not owned): the connected zone and the twin,
-// the window type and the pending twin layer (whose user lists it is on), and the base's items.
+// the window type and, while there is no twin, the pending twin layer (whose user lists it is
+// on), and the base's items.
 //
 // Sources: ZoneConnection.cpp (construction, pairs, database links), ZoneConnectionEditing.cpp
 // (deletion, adoption, copies, re-linking, validation), ZoneConnectionRun.cpp (run),
@@ -78,7 +79,9 @@ public:
     // first other zone of the project, where its twin is made and shown in the tree view.
     static CZoneConnection& Insert(IElementDocument* document, CZone& parent, int afterId);
 
-    void SetTwin(CZoneConnection* other);
+    // Pairs the two sides; neither holds a pending layer then.
+    void SetTwin(CZoneConnection& other);
+    // The side has no twin from now on: its pending layer takes the twin's layer values.
     void ForgetTwin(const CZoneConnection* connection);
     CZoneConnection* GetTwin() const { return twin; }
     CInputPage* GetPartner() override { return twin; }
@@ -133,9 +136,8 @@ public:
     void SetTransfer(const CTransfer& values) { transfer = values; }
 
     void SetDatabaseItem(CDatabaseItem* item) override;
-    // After a database edit each link takes the replacement of the item it held.
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
-    bool HoldsItem(const CDatabaseItem& item) const override;
+    // The base's, the window type and the pending twin layer.
+    void ListItemLinks(CItemLinks& links) override;
 
     // Page exchange (pages/ZoneConnectionPage.cpp): the page shows a copy of the values; taking it back
     // fails (0) when the page refuses its values.
@@ -226,6 +228,7 @@ private:
     // Makes the twin in the connected zone (its own pairing number drawn) and shows it in the
     // tree view; nothing without a connected zone.
     void MakeTwin();
+    void LinkTwin(CZoneConnection& other);
     // The zone the twin lives in, its tree item removed first; destroyed with it.
     void DestroyTwin(CZoneConnection& other);
     CProject* FindProject() const;
@@ -290,7 +293,7 @@ private:
     // Reading and export state
     std::string facing;      // the connected zone's key read from project XML
     int writtenFlag = 0;     // set while the twin has written the pair to XML
-    CLayerSide pendingLayer; // the layer a twin made from this side takes
+    CLayerSide pendingLayer; // the layer a twin made from this side takes; none while there is one
     std::string twinComment; // the twin's comment as read, with its notes, for the twin the XML makes
 
     // Links (not owned)

@@ -92,7 +92,7 @@ void CZoneConnection::ResolveLinks() {
     if (found == nullptr) {
         return;
     }
-    twin = found;
+    LinkTwin(*found);
     if (connectedZone == nullptr) {
         connectedZone = dynamic_cast<CZone*>(found->GetParent());
     }
@@ -113,7 +113,7 @@ CInputPage* CZoneConnection::FindConnectionPartner(CZoneConnection& connection) 
         dynamic_cast<CZone*>(GetParent()) == nullptr) {
         return nullptr;
     }
-    twin = &connection;
+    LinkTwin(connection);
     connectedZone = asker;
     return this;
 }

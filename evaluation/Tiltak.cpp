@@ -109,7 +109,7 @@ CInputPage* CTiltak::AddAffectedObject(CInputPage& target, const std::string& na
     const std::string zoneName = partnerZone != nullptr ? partnerZone->GetNameText() : std::string();
     CInputPage* partnerCopy = AddCopy(partner, partner.GetNameText() + "(" + zoneName + ")");
     if (partnerCopy != nullptr) {
-        static_cast<CZoneConnection*>(copy)->SetTwin(static_cast<CZoneConnection*>(partnerCopy));
+        static_cast<CZoneConnection*>(copy)->SetTwin(*static_cast<CZoneConnection*>(partnerCopy));
     }
     return copy;
 }
@@ -278,7 +278,7 @@ void CTiltak::PairConnectionCopies() {
         }
         auto* partnerCopy = dynamic_cast<CZoneConnection*>(FindAffectedObject(*target->GetTwin()));
         if (partnerCopy != nullptr && partnerCopy != copy) {
-            copy->SetTwin(partnerCopy);
+            copy->SetTwin(*partnerCopy);
         }
     }
 }

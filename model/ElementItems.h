@@ -4,6 +4,7 @@
 
 #include "model/FindItemByName.h"
 #include "model/InputPage.h"
+#include "model/ItemUsersUpdate.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "reference/Database.h"
@@ -41,34 +42,17 @@ bool IsInList(CAppContext* context, int listIndex, const CDatabaseItem* item);
 CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_view name, std::string& comment);
 
 // How an element holds an item in a link: it is on the item's user list once while any of its
-// links holds the item (CInputPage::HoldsItem), and a database edit re-points each link by the
-// item that link held.
+// links holds the item (CItemUsersUpdate), and a database edit re-points each link by the item
+// that link held (CInputPage::RebindDatabaseItem).
 
-// `link` takes `item`: `user` leaves the user list of the item `link` had unless another of its
-// links still holds that item, and joins that of `item`.
+// `link`, one of the links `user` lists, takes `item`, and `user`'s place on the user lists
+// follows.
 template <class Item> void Relink(CInputPage& user, Item*& link, Item* item) {
     if (link == item) {
         return;
     }
-    Item* old = std::exchange(link, item);
-    if (old != nullptr && !user.HoldsItem(*old)) {
-        old->RemoveUser(&user);
-    }
-    if (item != nullptr) {
-        item->AddUser(&user);
-    }
-}
-
-// After a database edit: `link` takes `item` when it held the item `item` replaced
-// (CDatabaseItem::GetReplacedItem), without user-list changes, for `item` took over the users.
-// True when it did.
-template <class Item> bool Repoint(Item*& link, CDatabaseItem& item) {
-    auto* replacement = dynamic_cast<Item*>(&item);
-    if (replacement == nullptr || item.GetReplacedItem() == nullptr || link != item.GetReplacedItem()) {
-        return false;
-    }
-    link = replacement;
-    return true;
+    const CItemUsersUpdate update(user);
+    link = item;
 }
 
 // The item stored by value, or a default item of its class under the placeholder name.

@@ -346,14 +346,6 @@ CInputPage* CInputPage::FindConnectionPartner(CZoneConnection& connection) {
 
 void CInputPage::SetDatabaseItem(CDatabaseItem*) {}
 
-CInputPage* CInputPage::RebindDatabaseItem(CDatabaseItem*) {
-    return nullptr;
-}
-
-bool CInputPage::HoldsItem(const CDatabaseItem&) const {
-    return false;
-}
-
 void CInputPage::MarkDocumentModified() {
     if (document != nullptr) {
         document->SetModifiedFlag();

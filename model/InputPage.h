@@ -1,6 +1,7 @@
 // model/InputPage.h: the base of every input element and every run: one node of the element tree.
 #pragma once
 
+#include "model/ItemLink.h"
 #include "model/Schedule.h"
 #include "model/TERVAKError.h"
 #include "model/TreeControl.h"
@@ -37,7 +38,7 @@ class XmlElem;
 // Sources: InputPage.cpp (tree, lookup, keys, base operations), InputPageIds.cpp (ids and keys
 // of elements from files), InputPageDeletion.cpp (delete, undo, measure copies, destruction),
 // InputPageArchive.cpp (archive part), InputPageXml.cpp (project XML), InputPageText.cpp
-// (clipboard text).
+// (clipboard text), InputPageItems.cpp (links to database items).
 class CInputPage : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -150,6 +151,23 @@ public:
     // Clipboard text may come from anywhere: `text`, with malformed UTF-8 as U+FFFD.
     static std::string ValidUtf8(std::string text);
 
+    // Links to component-database items (InputPageItems.cpp)
+    // Every link of the element to a database item, with its list, the links a measure keeps
+    // while it is in force included: the one list of them. Each kind adds its own to its base's;
+    // the base has none.
+    virtual void ListItemLinks(CItemLinks& links);
+    CItemLinks GetItemLinks();
+    // Whether one of the links holds `item` now. An element is on the user list of each item one
+    // of its links holds (CItemUsersUpdate), once, however many of them hold it.
+    bool HoldsItem(const CDatabaseItem& item);
+    // After a database edit: each link that held the item `item` replaces
+    // (CDatabaseItem::GetReplacedItem) takes `item`, without user-list changes, for `item` took
+    // over the users. The element when a link did; null otherwise.
+    virtual CInputPage* RebindDatabaseItem(CDatabaseItem* item);
+    // The element leaves the user list of every item its links hold, and they hold none. The
+    // destructor of each kind that lists links of its own calls it first, while all are listed.
+    void DropItemLinks();
+
     // Accessors
     int GetType() const { return type; }
     int GetId() const { return id; }
@@ -195,12 +213,6 @@ public:
     virtual void ResolveLinks();
     virtual CInputPage* FindConnectionPartner(CZoneConnection& connection);
     virtual void SetDatabaseItem(CDatabaseItem* item);
-    virtual CInputPage* RebindDatabaseItem(CDatabaseItem* item);
-    // Whether one of the element's links holds `item` now. Relink asks it of the item a link
-    // leaves: an element that may hold one item in more than one link (a zone connection's own
-    // and pending layer) stays on the item's user list while another link holds it. Where each
-    // link holds an item of a list of its own the question does not arise: the base answers false.
-    virtual bool HoldsItem(const CDatabaseItem& item) const;
     virtual void FillPage(CInputPropPage& page);
     virtual int TakeFromPage(CInputPropPage& page);
     // Run hooks: every run hands itself through the interface of what elements read of a run,

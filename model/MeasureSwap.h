@@ -24,6 +24,7 @@ public:
     }
     // The element's own values while a measure is in force; null otherwise.
     const Values* GetKept() const { return kept.get(); }
+    Values* GetKept() { return kept.get(); }
 
 private:
     std::unique_ptr<Values> kept;

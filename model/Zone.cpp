@@ -69,16 +69,8 @@ CZone& CZone::Insert(std::unique_ptr<CZone> zone, CInputPage& parent, int afterI
     return added;
 }
 
-// While a measure is applied the zone is a user of its own items, which it keeps.
 CZone::~CZone() {
-    UseFurnitureItem(nullptr);
-    UseOperatingScheme(nullptr);
-    if (keptFurnitureItem != nullptr) {
-        keptFurnitureItem->RemoveUser(this);
-    }
-    if (keptOperatingScheme != nullptr) {
-        keptOperatingScheme->RemoveUser(this);
-    }
+    DropItemLinks();
 }
 
 CProject* CZone::FindProject() const {
@@ -263,14 +255,12 @@ void CZone::SetDatabaseItem(CDatabaseItem* item) {
     }
 }
 
-CInputPage* CZone::RebindDatabaseItem(CDatabaseItem* item) {
-    if (item != nullptr && item->IsKindOf(&CThermalCapInterior::runtimeClass)) {
-        furnitureItem = static_cast<CThermalCapInterior*>(item);
-        return this;
+// While a measure is applied the zone is a user of its own items, which it keeps.
+void CZone::ListItemLinks(CItemLinks& links) {
+    links.emplace_back(furnitureItem, kFurnitureList);
+    links.emplace_back(operatingScheme, kOperatingSchemeList);
+    if (measureApplied != 0) {
+        links.emplace_back(keptFurnitureItem, kFurnitureList);
+        links.emplace_back(keptOperatingScheme, kOperatingSchemeList);
     }
-    if (item != nullptr && item->IsKindOf(&COperatingScheme::runtimeClass)) {
-        operatingScheme = static_cast<COperatingScheme*>(item);
-        return this;
-    }
-    return nullptr;
 }

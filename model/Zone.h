@@ -183,7 +183,8 @@ public:
     // Database links (Zone.cpp)
     // The page's choice of furniture item or operating scheme; marks the document modified.
     void SetDatabaseItem(CDatabaseItem* item) override;
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    // The furniture item and the operating scheme, and those a measure keeps.
+    void ListItemLinks(CItemLinks& links) override;
 
     // Validation (ZoneValidation.cpp)
     int Validate(CErrorList& errors, int mode) override;

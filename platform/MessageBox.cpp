@@ -1,34 +1,31 @@
 // platform/MessageBox.cpp: the button sets of message boxes.
 #include "platform/MessageBox.h"
 
+#include <algorithm>
+
 IMessageBox::~IMessageBox() = default;
 
-MessageAnswer FirstButton(MessageButtons buttons) {
+std::vector<MessageAnswer> ButtonAnswers(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
+        return {MessageAnswer::Ok};
     case MessageButtons::OkCancel:
-        return MessageAnswer::Ok;
+        return {MessageAnswer::Ok, MessageAnswer::Cancel};
     case MessageButtons::YesNo:
+        return {MessageAnswer::Yes, MessageAnswer::No};
     case MessageButtons::YesNoCancel:
-        return MessageAnswer::Yes;
+        return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
     case MessageButtons::RetryCancel:
-        return MessageAnswer::Retry;
+        return {MessageAnswer::Retry, MessageAnswer::Cancel};
     }
-    return MessageAnswer::Ok;
+    return {MessageAnswer::Ok};
+}
+
+MessageAnswer FirstButton(MessageButtons buttons) {
+    return ButtonAnswers(buttons).front();
 }
 
 bool HasButton(MessageButtons buttons, MessageAnswer answer) {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return answer == MessageAnswer::Ok;
-    case MessageButtons::OkCancel:
-        return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
-    case MessageButtons::YesNo:
-        return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
-    case MessageButtons::YesNoCancel:
-        return answer == MessageAnswer::Yes || answer == MessageAnswer::No || answer == MessageAnswer::Cancel;
-    case MessageButtons::RetryCancel:
-        return answer == MessageAnswer::Retry || answer == MessageAnswer::Cancel;
-    }
-    return false;
+    const std::vector<MessageAnswer> answers = ButtonAnswers(buttons);
+    return std::ranges::find(answers, answer) != answers.end();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
@@ -15,6 +16,8 @@ public:
                                MessageIcon icon) = 0;
 };
 
+// The answers of a set of buttons, in the order they stand.
+std::vector<MessageAnswer> ButtonAnswers(MessageButtons buttons);
 // The answer of the first button of a set: what Enter chooses.
 MessageAnswer FirstButton(MessageButtons buttons);
 // Whether `answer` is one of the buttons of `buttons`.

@@ -25,23 +25,6 @@ constexpr CButtonText kButtonTexts[] = {
     {MessageAnswer::Retry, "Prøv igjen", QMessageBox::AcceptRole},
 };
 
-// The answers of a set of buttons, in the order they stand.
-std::vector<MessageAnswer> Answers(MessageButtons buttons) {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return {MessageAnswer::Ok};
-    case MessageButtons::OkCancel:
-        return {MessageAnswer::Ok, MessageAnswer::Cancel};
-    case MessageButtons::YesNo:
-        return {MessageAnswer::Yes, MessageAnswer::No};
-    case MessageButtons::YesNoCancel:
-        return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
-    case MessageButtons::RetryCancel:
-        return {MessageAnswer::Retry, MessageAnswer::Cancel};
-    }
-    return {MessageAnswer::Ok};
-}
-
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::None:
@@ -84,7 +67,7 @@ MessageAnswer CQtMessageBox::Show(const std::string& text, const std::string& ca
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QPushButton*, MessageAnswer>> answers;
-    for (MessageAnswer answer : Answers(buttons)) {
+    for (MessageAnswer answer : ButtonAnswers(buttons)) {
         const CButtonText& button = TextOf(answer);
         answers.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role), answer);
         if (answer == FirstButton(buttons)) {

@@ -76,7 +76,7 @@ void CPersons::RegisterIfcMaker(CIfcOccupantsMaker& maker) {
 }
 
 CPersons::~CPersons() {
-    UsePersonType(nullptr);
+    DropItemLinks();
 }
 
 std::string CPersons::GetPersonTypeName() const {
@@ -93,12 +93,8 @@ void CPersons::SetDatabaseItem(CDatabaseItem* item) {
     }
 }
 
-CInputPage* CPersons::RebindDatabaseItem(CDatabaseItem* item) {
-    if (item == nullptr || !item->IsKindOf(&CPerson::runtimeClass)) {
-        return nullptr;
-    }
-    personType = static_cast<CPerson*>(item);
-    return this;
+void CPersons::ListItemLinks(CItemLinks& links) {
+    links.emplace_back(personType, kPersonList);
 }
 
 CInputPage* CPersons::CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) {

@@ -60,9 +60,8 @@ public:
     std::string GetPersonTypeName() const;
     // A CPerson becomes the person type; other items are ignored.
     void SetDatabaseItem(CDatabaseItem* item) override;
-    // The database re-points its users after an edit: a CPerson is taken without user-list
-    // bookkeeping and the element answered; other items give null.
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
+    // The person type.
+    void ListItemLinks(CItemLinks& links) override;
     // The copy takes the name (not the comment), the values and the person type.
     CInputPage* CloneInto(IElementDocument* newDocument, CInputPage* newParent, int afterId) override;
     // One table of the numbers and the per-person values.

@@ -8,6 +8,7 @@
 #include "model/ValidationMessages.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
+#include "reference/DatabaseTestSupport.h"
 #include "reference/GroundCondition.h"
 
 #include <gtest/gtest.h>
@@ -96,9 +97,10 @@ TEST(Cellar, ItemsGoToTheFloorOrTheWallsByTheirKind) {
     cellar.SetDatabaseItem(f.Item(4, "Tung vegg"));
     EXPECT_EQ(cellar.GetWallConstructionName(), "Tung vegg");
     EXPECT_EQ(cellar.GetWallUValue(), kHeavyWallU);
-    EXPECT_EQ(cellar.RebindDatabaseItem(FirstItem(f, kGroundList)), &cellar);
+    CDatabaseItem* clay = f.Item(kGroundList, "Leire");
+    EXPECT_EQ(database_test::OfferReplacement(cellar, *FirstItem(f, kGroundList), *clay), &cellar);
     EXPECT_EQ(cellar.GetGroundConditionName(), FirstItem(f, kGroundList)->GetName());
-    EXPECT_EQ(cellar.RebindDatabaseItem(FirstItem(f, 10)), nullptr);
+    EXPECT_EQ(database_test::OfferReplacement(cellar, *FirstItem(f, 10), *concrete), nullptr);
 }
 
 TEST(Cellar, ValidationRefusesWhatTheBasementsCoefficientsWouldDivideBy) {

@@ -6,6 +6,7 @@
 #include "model/ValidationMessages.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
+#include "reference/DatabaseTestSupport.h"
 #include "reference/DoorType.h"
 
 #include "model/ZoneRunDoubles.h"
@@ -124,12 +125,15 @@ TEST(ConstrPage, AnElementIsAUserOfExactlyTheItemsItPointsTo) {
     EXPECT_EQ(standard->GetUserCount(), 1);
     EXPECT_EQ(concrete->GetUserCount(), 1);
 
-    // Re-pointing after a database edit leaves the user lists to the database.
-    EXPECT_EQ(wall.RebindDatabaseItem(heavy), &wall);
+    // Re-pointing after a database edit: the link that held the replaced item takes the
+    // replacement, whatever else is of its class, and the user lists are left to the database.
+    EXPECT_EQ(wall.RebindDatabaseItem(heavy), nullptr);
+    EXPECT_EQ(database_test::OfferReplacement(wall, *heavy, *f.Item(4, "Tung vegg")), nullptr);
+    EXPECT_EQ(database_test::OfferReplacement(wall, *f.database->GetList(10).front(), *standard), nullptr);
+    EXPECT_EQ(database_test::OfferReplacement(wall, *heavy, *standard), &wall);
     EXPECT_EQ(wall.GetConstructionName(), "Tung vegg");
     EXPECT_EQ(heavy->GetUserCount(), 0);
-    EXPECT_EQ(wall.RebindDatabaseItem(f.database->GetList(10).front().get()), nullptr);
-    wall.RebindDatabaseItem(standard);
+    database_test::OfferReplacement(wall, *standard, *heavy);
     f.zone.RemoveChild(&wall);
     EXPECT_EQ(standard->GetUserCount(), 0);
     EXPECT_EQ(concrete->GetUserCount(), 0);

@@ -8,6 +8,7 @@
 #include "model/ElementType.h"
 #include "model/OlderProgramImport.h"
 #include "model/ValidationMessages.h"
+#include "reference/DatabaseTestSupport.h"
 #include "reference/DoorType.h"
 #include "results/MultilineTable.h"
 #include "xml/XmlAttr.h"
@@ -102,10 +103,10 @@ TEST(Door, TheDoorTypesUserListFollowsTheDoor) {
     door.SetDoorData(data);
     EXPECT_EQ(standard->GetUserCount(), 1);
     EXPECT_EQ(tight->GetUserCount(), 0);
-    EXPECT_EQ(door.RebindDatabaseItem(tight), &door);
+    EXPECT_EQ(database_test::OfferReplacement(door, *tight, *standard), &door);
     EXPECT_EQ(door.GetDoorTypeName(), "Tett dør");
-    EXPECT_EQ(door.RebindDatabaseItem(f.Item(4, "Tung vegg")), nullptr);
-    door.RebindDatabaseItem(standard);
+    EXPECT_EQ(database_test::OfferReplacement(door, *f.Item(4, "Tung vegg"), *tight), nullptr);
+    database_test::OfferReplacement(door, *standard, *tight);
     door.GetParent()->RemoveChild(&door);
     EXPECT_EQ(standard->GetUserCount(), 0);
 }

@@ -5,6 +5,7 @@
 #include "envelope/EnvelopeFigures.h"
 #include "model/ElementType.h"
 #include "model/ValidationMessages.h"
+#include "reference/DatabaseTestSupport.h"
 #include "reference/EdgeInsulation.h"
 #include "reference/GroundCondition.h"
 #include "reference/UnheatedZone.h"
@@ -95,9 +96,11 @@ TEST(Floor, ItemsAreTakenUnlessTheValuesAreTheUsersOwn) {
     EXPECT_EQ(floor.GetEdgeThickness(), kStandardEdgeThickness);
     EXPECT_EQ(floor.GetHeatLossFactor(), kStandardUnheatedFactor);
 
-    EXPECT_EQ(floor.RebindDatabaseItem(FirstItem(f, kUnheatedZoneList)), &floor);
+    CDatabaseItem* coldLoft = f.Item(kUnheatedZoneList, "Kaldloft");
+    EXPECT_EQ(database_test::OfferReplacement(floor, *FirstItem(f, kUnheatedZoneList), *coldLoft), &floor);
     EXPECT_EQ(floor.GetUnheatedZoneName(), FirstItem(f, kUnheatedZoneList)->GetName());
-    EXPECT_EQ(floor.RebindDatabaseItem(FirstItem(f, 10)), nullptr);
+    EXPECT_EQ(database_test::OfferReplacement(floor, *FirstItem(f, 10), *FirstItem(f, kUnheatedZoneList)),
+              nullptr);
 }
 
 TEST(Floor, ValidationRefusesWhatTheFloorsHeatLossWouldDivideBy) {

@@ -5,6 +5,7 @@
 #include "envelope/Partition.h"
 #include "model/ElementType.h"
 #include "model/ValidationMessages.h"
+#include "reference/DatabaseTestSupport.h"
 #include "reference/UnheatedZone.h"
 #include "reference/WindowType.h"
 
@@ -147,10 +148,10 @@ TEST(Partition, ItemsKeepTheirUserListsThroughSetCloneAndDestruction) {
     EXPECT_EQ(attic->GetUserCount(), 2);
 
     // Rebinding moves no user list.
-    p.RebindDatabaseItem(standard);
+    database_test::OfferReplacement(p, *standard, *attic);
     EXPECT_EQ(p.GetUnheatedZoneName(), "Standard uoppvarmet sone");
     EXPECT_EQ(attic->GetUserCount(), 2);
-    p.RebindDatabaseItem(attic);
+    database_test::OfferReplacement(p, *attic, *standard);
 
     f.zone.RemoveChild(copy);
     f.zone.RemoveChild(&p);

@@ -5,6 +5,7 @@
 #include "model/ElementType.h"
 #include "model/ValidationMessages.h"
 #include "reference/ConstShading.h"
+#include "reference/DatabaseTestSupport.h"
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
 #include "reference/WindowType.h"
@@ -195,11 +196,11 @@ TEST(Window, TheItemsUserListsFollowTheWindow) {
     EXPECT_EQ(triple->GetUserCount(), 1);
     EXPECT_EQ(window.Clone(nullptr, 1, 0, 0), nullptr);
 
-    EXPECT_EQ(window.RebindDatabaseItem(standardPane), &window);
+    EXPECT_EQ(database_test::OfferReplacement(window, *standardPane, *triple), &window);
     EXPECT_EQ(window.GetWindowTypeName(), "Standard vindusrute");
     EXPECT_EQ(triple->GetUserCount(), 1); // rebinding keeps the lists as they are
-    EXPECT_EQ(window.RebindDatabaseItem(f.Item(10, "Tett dør")), nullptr);
-    window.RebindDatabaseItem(triple);
+    EXPECT_EQ(database_test::OfferReplacement(window, *f.Item(10, "Tett dør"), *standardPane), nullptr);
+    database_test::OfferReplacement(window, *triple, *standardPane);
     window.GetParent()->RemoveChild(&window);
     EXPECT_EQ(triple->GetUserCount(), 0);
     EXPECT_EQ(blind->GetUserCount(), 0);

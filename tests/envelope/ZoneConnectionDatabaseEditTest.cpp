@@ -33,8 +33,8 @@ struct CPlace {
 };
 
 // Pairs of each type in zones A and B, with another layer on each side than its twin's, and a
-// measure holding a copy of each side of the floor, paired as a measure pairs them: a copy waits
-// with its twin's layer as its pending layer, a ceiling's in the floor list and the other way round.
+// measure holding a copy of each side of the floor, paired as a measure pairs them, and one of the
+// wall alone, which waits with its twin's layer as its pending layer.
 struct CEditedConnections : CConnectionFixture {
     CEditedConnections()
         : measure(project.AddChild(std::make_unique<CTestMeasure>(&document, &project), -1)) {
@@ -51,7 +51,8 @@ struct CEditedConnections : CConnectionFixture {
         window.GetTwin()->SetDatabaseItem(Item(kWallLayers, "Betong"));
         auto* floorCopy = static_cast<CZoneConnection*>(floor.Clone(&measure, 1, 0, 1));
         auto* ceilingCopy = static_cast<CZoneConnection*>(floor.GetTwin()->Clone(&measure, 1, 0, 1));
-        floorCopy->SetTwin(ceilingCopy);
+        floorCopy->SetTwin(*ceilingCopy);
+        wall.Clone(&measure, 1, 0, 1);
     }
     std::vector<CZoneConnection*> Sides() const {
         std::vector<CZoneConnection*> sides;
@@ -180,7 +181,7 @@ const CStep kSteps[] = {
              f.project.AddChild(std::make_unique<CTestMeasure>(&f.document, &f.project), -1);
          for (CZoneConnection* side : CConnectionFixture::ConnectionsOf(f.a)) {
              auto* copy = static_cast<CZoneConnection*>(side->Clone(&measure, 1, 0, 1));
-             copy->SetTwin(static_cast<CZoneConnection*>(side->GetTwin()->Clone(&measure, 1, 0, 1)));
+             copy->SetTwin(*static_cast<CZoneConnection*>(side->GetTwin()->Clone(&measure, 1, 0, 1)));
          }
          f.project.RemoveChild(&measure);
      }},
@@ -204,11 +205,12 @@ TEST(ZoneConnectionDatabaseEdit, EachLinkTakesTheReplacementOfTheItemItHeld) {
     }
 }
 
-// The two layers of a side may be one item: it stays on that item's user list while either
-// link holds it, and is offered the replacement once, which both links take.
+// The two layers of a side without twin may be one item: it stays on that item's user list while
+// either link holds it, and is offered the replacement once, which both links take.
 TEST(ZoneConnectionDatabaseEdit, ASideHoldingOneItemInBothLayersTakesItsReplacementInBoth) {
     CEditedConnections f;
-    CZoneConnection& wall = *CConnectionFixture::ConnectionsOf(f.a).front();
+    CZoneConnection& wall = *CConnectionFixture::ConnectionsOf(f.measure).back();
+    ASSERT_EQ(wall.GetTwin(), nullptr);
     wall.SetDatabaseItem(wall.GetPendingTwinLayer().layer);
     ASSERT_EQ(wall.GetLayerSide().layer, wall.GetPendingTwinLayer().layer);
     CDatabaseItem* shared = wall.GetLayerSide().layer;

@@ -348,7 +348,7 @@ struct CMeasureCopies : CConnectionFixture {
           source(Insert("K")) {
         first = static_cast<CZoneConnection*>(source.Clone(&measure, 1, 0, 0));
         second = static_cast<CZoneConnection*>(source.GetTwin()->Clone(&measure, 1, 0, 0));
-        first->SetTwin(second);
+        first->SetTwin(*second);
     }
     CInputPage& measure;
     CZoneConnection& source;

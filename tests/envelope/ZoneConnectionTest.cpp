@@ -41,12 +41,15 @@ TEST(ZoneConnection, EachSideIsOnTheUserListsOfItsItemsWhileItPointsToThem) {
     CConstructionData data;
     a.GetConstructionData(data);
     CDatabaseItem* concrete = f.Item(1, "Betong");
-    // Own layer and pending layer are the same item at first: one entry per side.
+    // The twin takes the side's layer at its making: one entry per side. A side with a twin
+    // holds no pending layer.
     EXPECT_EQ(data.layer->GetUserCount(), 2);
     EXPECT_EQ(data.construction->GetUserCount(), 2);
     EXPECT_EQ(a.GetWindowType()->GetUserCount(), 2);
+    EXPECT_EQ(a.GetPendingTwinLayer().layer, nullptr);
+    EXPECT_EQ(a.GetTwin()->GetPendingTwinLayer().layer, nullptr);
     a.GetTwin()->SetDatabaseItem(concrete);
-    EXPECT_EQ(data.layer->GetUserCount(), 2);
+    EXPECT_EQ(data.layer->GetUserCount(), 1);
     EXPECT_EQ(concrete->GetUserCount(), 1);
     a.Delete();
     f.document.HoldDeleted(a);
@@ -88,9 +91,11 @@ TEST(ZoneConnection, ATwinMadeFromACeilingIsAFloorWithThePendingLayer) {
     EXPECT_EQ(twin.GetParent(), &c);
     EXPECT_EQ(twin.GetConnectionType(), CZoneConnection::kFloor);
     EXPECT_EQ(twin.GetLayerKind(), 2);
-    // The source had no twin: its pending layer (its own at its making) goes to the copy's twin.
+    // The source had no twin: its pending layer (its own at its making) goes to the copy's twin,
+    // which holds none of its own for the copy.
     EXPECT_EQ(twin.GetLayerSide().heatCapacity, a.GetPendingTwinLayer().heatCapacity);
-    EXPECT_EQ(twin.GetPendingTwinLayer().heatCapacity, 33.0f);
+    EXPECT_EQ(twin.GetTwinLayerSide().heatCapacity, 33.0f);
+    EXPECT_EQ(twin.GetPendingTwinLayer().layer, nullptr);
 }
 
 TEST(ZoneConnection, SetConnectedZoneMovesTheTwinAndRefusesItsOwnZone) {

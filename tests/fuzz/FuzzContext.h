@@ -69,10 +69,13 @@ struct CFuzzContext {
     }
 };
 
-// The user interface's services for a program that nobody sees: no dialog, clipboard, help or image.
+// The user interface's services for a program that nobody sees: no file dialog (unless `dialogs`
+// answers them), clipboard, help or image.
 struct CSilentUi {
-    CSilentUi(IClock& clock, IMessageBox& messages, IProcessLauncher& launcher)
-        : ui{CUiServices{clock, messages, fileDialogs, clipboard, help, launcher, instances, imageDecoder}, "TERVAK"} {}
+    CSilentUi(IClock& clock, IMessageBox& messages, IProcessLauncher& launcher, IFileDialogs* dialogs = nullptr)
+        : ui{CUiServices{clock, messages, dialogs != nullptr ? *dialogs : fileDialogs, clipboard, help, launcher,
+                         instances, imageDecoder},
+             "TERVAK"} {}
 
     CScriptedFileDialogs fileDialogs;
     CMemoryClipboard clipboard;

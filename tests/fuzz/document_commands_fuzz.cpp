@@ -1,73 +1,57 @@
-// Runs short sequences of the program's own commands on the example projects, as a user would reach
-// them: an element chosen in the tree, an insert command, delete, undo, copy and paste, a saved
-// edit of the component database (items copied, renamed, changed, and new ones deleted again),
-// values typed and items chosen on the page shown, and save, after which the project must reopen
-// with every element it stored. It is the test of sequences that cross features: each command is
-// tested on its own elsewhere, but an element a command leaves behind meets the next one here.
+// Runs short sequences of the program's own commands on the example projects, as a user reaches
+// them: an element chosen in the tree, an insert command, delete, undo, cut, copy and paste; the
+// database editor with its own buttons, item dialogs, OK and question; a control on any tab of
+// the page shown (fields, lists, check boxes, radio buttons, buttons and the dialogs they open);
+// a zone connection's type; a measure's list of elements; the global change and list editing;
+// save, the minute's backup, File → New, closing the program, the export to project XML and the
+// imports. Every question is answered with one of its buttons, every modal window worked in until
+// it closes. Each command is tested on its own elsewhere; an element a command leaves behind meets
+// the next one here.
 //
-// An input's first byte picks the example; each command then takes a byte, and some a second
-// for what they act on. Every input starts a program of its own on fresh data files and ends it,
-// so that inputs do not depend on each other.
+// Whatever saves the project must give it back: the file reopened, the backup restored, the
+// export imported, and the program started again on its file each hold, element by element, the
+// same names, comments and items in each link as the project when it was saved (after a question
+// answered "Nei" or "Avbryt", the file as it was saved last).
+//
+// An input's first byte picks the example; each command then takes a byte, and its questions,
+// windows and choices take more. Every input starts a program of its own on fresh data files and
+// ends it, so that inputs do not depend on each other.
 #include "FuzzContext.h"
+#include "FuzzUser.h"
+#include "InputBytes.h"
+#include "ProjectRecords.h"
 
 #include "app/ChildFrame.h"
 #include "app/InputView.h"
 #include "app/InsertCommands.h"
 #include "app/SelectInputView.h"
+#include "model/ElementType.h"
 #include "pages/InputPropPage.h"
-#include "reference/AccLayer.h"
-#include "reference/Construction.h"
 #include "reference/Database.h"
-#include "reference/DatabaseEditor.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
-#include "ui/Edit.h"
-#include "ui/ItemsCtrl.h"
 #include "ui/UserDriver.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The bytes of an input, each read once; zero past its end.
-class CInputBytes {
-public:
-    explicit CInputBytes(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
-    bool Empty() const { return next >= bytes.size(); }
-    std::uint8_t Next() { return next < bytes.size() ? bytes[next++] : 0; }
-    // A number below `count`, which must not be 0.
-    std::size_t Below(std::size_t count) { return Next() % count; }
-
-private:
-    std::span<const std::uint8_t> bytes;
-    std::size_t next = 0;
-};
-
-// Presses Escape in every modal window a command opens: no command here waits for an answer.
-class CEscapingUser : public IInputSource {
-public:
-    explicit CEscapingUser(CUiContext& ui) : ui(ui) {}
-    bool WaitForInput(CEventLoop&) override {
-        CUserDriver(ui).Escape();
-        return ++presses < kMostPresses;
-    }
-
-private:
-    static constexpr int kMostPresses = 100;
-    CUiContext& ui;
-    int presses = 0;
-};
+using fuzzing::CInputBytes;
+using fuzzing::CProjectRecord;
 
 // The example projects in project XML, by name.
 std::vector<std::filesystem::path> ExampleProjects() {
@@ -116,13 +100,16 @@ struct CHome {
     Bytes climate = ClimateFile();
     std::vector<std::filesystem::path> examples = ExampleProjects();
     std::filesystem::path project = folder.GetPath() / "prosjekt.tvi";
+    std::filesystem::path exported = folder.GetPath() / "eksport.xml";
 
     void WriteDataFiles() const {
         std::filesystem::remove_all(paths.GetDataFolder());
+        std::filesystem::remove_all(paths.GetTempFolder());
         std::filesystem::create_directories(paths.GetDataFolder());
         WriteFile(paths.ResolveDataFile(std::string(kDatabaseFileName)), database);
         WriteFile(paths.ResolveDataFile(std::string(kClimateFileName)), climate);
         std::filesystem::remove(project);
+        std::filesystem::remove(exported);
     }
     static void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
@@ -130,53 +117,30 @@ struct CHome {
     }
 };
 
-// An edit of the component database as its editor makes it on the working lists: a list and an
-// item of it picked by the input, then a copy under a new name, a new name, a changed value, or
-// the deletion of an item no element uses that an earlier edit added.
-class CFuzzEditor : public IDatabaseEditor {
-public:
-    CFuzzEditor(CInputBytes& input, int& names) : input(input), names(names) {}
-    bool Run(DatabaseItemLists& lists) override {
-        DatabaseItemList& list = lists[input.Below(lists.size())];
-        const std::size_t index = input.Below(list.size());
-        CDatabaseItem& item = *list[index];
-        switch (input.Below(4)) {
-        case 0:
-            list.push_back(item.CopyOrClone());
-            list.back()->SetName("Kopi " + std::to_string(++names));
-            break;
-        case 1:
-            item.SetName("Nytt navn " + std::to_string(++names));
-            break;
-        case 2:
-            ChangeValue(item);
-            break;
-        default:
-            if (index >= 2 && item.GetUserCount() == 0) {
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-            }
-            break;
-        }
-        return true;
+// Which file is at a path now: a save replaces the file by another (the same path, a new inode).
+using CFileStamp = std::tuple<bool, ino_t, std::int64_t, off_t>;
+
+CFileStamp StampOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return {false, 0, 0, 0};
     }
+    const std::int64_t modified =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return {true, status.st_ino, modified, status.st_size};
+}
 
-private:
-    void ChangeValue(CDatabaseItem& item) {
-        const float value = 1.0f + static_cast<float>(input.Next()) / 8.0f;
-        if (auto* layer = dynamic_cast<CAccLayer*>(&item)) {
-            layer->SetHeatCapacity(value);
-        } else if (auto* construction = dynamic_cast<CConstruction*>(&item)) {
-            construction->SetUValue(value / 10.0f);
-        }
+// A difference between a saved project and what came back of it ends the run.
+void ExpectSame(const CProjectRecord& saved, const CProjectRecord& reopened, const char* how) {
+    if (saved != reopened) {
+        std::fprintf(stderr, "The project %s differs from the project saved:\n", how);
+        fuzzing::ReportDifference(saved, reopened);
+        std::abort();
     }
+}
 
-    CInputBytes& input;
-    int& names;
-};
-
-// What a user may type into a field: numbers of the decimal comma, and a little text.
-constexpr const char* kTypedTexts[] = {"0",   "1",     "2,5", "12,25", "100", "-1",  "0,001",
-                                       "1e3", "99999", "abc", "",      "7",   "19,5"};
+// The commands of the clipboard, and the four connection types a page offers as radio buttons.
+constexpr int kClipboardCommands[] = {kCmdCopy, kCmdCut, kCmdPaste};
 
 // One program started on the home's data files, with the example the input picks imported.
 class CSession {
@@ -184,30 +148,25 @@ public:
     CSession(const CHome& home, CInputBytes& input) : home(home), input(input) {
         home.WriteDataFiles();
         ui.Loop().SetInputSource(&user);
-        started = program.InitInstance(CCommandLineInfo{});
+        Start({});
         if (started) {
-            started = Document().ImportXml(home.examples[input.Below(home.examples.size())].string());
+            started = ImportExample();
         }
     }
-    ~CSession() {
-        if (started) {
-            Document().SetModifiedFlag(false);
-        }
-        program.ExitInstance();
-    }
+    ~CSession() { End(); }
     CSession(const CSession&) = delete;
     CSession& operator=(const CSession&) = delete;
 
     bool Started() const { return started; }
 
     void RunCommand() {
-        switch (input.Below(10)) {
+        switch (input.Below(19)) {
         case 0:
         case 1:
             ChooseElement();
             break;
         case 2:
-            Insert();
+            Run(InsertCommands()[input.Below(InsertCommands().size())].command);
             break;
         case 3:
             Run(kCmdDelete);
@@ -216,24 +175,70 @@ public:
             Run(kCmdUndo);
             break;
         case 5:
-            Run(input.Below(2) == 0 ? kCmdCopy : kCmdPaste);
+            Run(kClipboardCommands[input.Below(std::size(kClipboardCommands))]);
             break;
         case 6:
-            EditDatabase();
+            Run(kCmdConstructionDatabase);
             break;
         case 7:
         case 8:
-            TypeOnPage();
+            ActOnPage();
+            break;
+        case 9:
+            SaveAndReopen();
+            break;
+        case 10:
+            BackUpAndRestore();
+            break;
+        case 11:
+            Saving([this] { Run(kCmdFileNew); });
+            break;
+        case 12:
+            ExportAndImport();
+            break;
+        case 13:
+            CloseAndStartAgain();
+            break;
+        case 14:
+            ChangeConnectionType();
+            break;
+        case 15:
+            Run(kCmdGlobalChanges);
+            break;
+        case 16:
+            Run(kCmdListEdit);
+            break;
+        case 17:
+            TickMeasureTarget();
             break;
         default:
-            SaveAndReopen();
+            ImportExample();
             break;
         }
     }
 
 private:
-    CTERVAKDoc& Document() { return *program.GetDocument(); }
-    CChildFrame& Frame() { return static_cast<CChildFrame&>(*program.GetMainWnd()); }
+    CTERVAKDoc& Document() { return *program->GetDocument(); }
+    CChildFrame& Frame() { return static_cast<CChildFrame&>(*program->GetMainWnd()); }
+
+    void Start(const std::string& file) {
+        program = std::make_unique<CTERVAKApp>(context, ui);
+        CCommandLineInfo commandLine;
+        commandLine.fileName = file;
+        const fuzzing::CModalUser::CAccepting accepting(user);
+        started = program->InitInstance(commandLine);
+    }
+    // A changed project is given up unasked.
+    void End() {
+        if (program == nullptr) {
+            return;
+        }
+        if (started && program->GetDocument() != nullptr) {
+            Document().SetModifiedFlag(false);
+        }
+        program->ExitInstance();
+        program.reset();
+    }
 
     void Run(int command) {
         if (Frame().QueryCommandState(command).IsEnabled()) {
@@ -253,111 +258,242 @@ private:
             Collect(*child, elements);
         }
     }
+    std::vector<CInputPage*> ElementsOf(int type) {
+        std::vector<CInputPage*> found = Elements();
+        std::erase_if(found, [type](const CInputPage* element) { return element->GetType() != type; });
+        return found;
+    }
 
+    void Choose(CInputPage& element) {
+        Frame().GetTreeView()->UserSelect(element.GetTreeItem(), SelectionCause::Mouse);
+    }
     void ChooseElement() {
         const std::vector<CInputPage*> elements = Elements();
-        CInputPage& chosen = *elements[input.Below(elements.size())];
-        Frame().GetTreeView()->UserSelect(chosen.GetTreeItem(), SelectionCause::Mouse);
+        Choose(*elements[input.Below(elements.size())]);
+    }
+    // The page of the current element, when it is shown.
+    CInputPropPage* ShownPage(const CInputPage& element) {
+        return Document().FindCurrentElement() == &element ? Frame().GetInputView()->GetCurrentPage() : nullptr;
     }
 
-    void Insert() {
-        const std::span<const CInsertCommand> inserts = InsertCommands();
-        Run(inserts[input.Below(inserts.size())].command);
-    }
-
-    void EditDatabase() {
-        CFuzzEditor editor(input, names);
-        program.GetDatabase()->EditDatabase(editor);
-    }
-
-    // A value typed into an edit field of the page shown, or an item chosen in a combo box of
-    // it, on a tab the input picks; then the page is left for the project's. A page that refuses
-    // its values gets the field's text back and is left then.
-    void TypeOnPage() {
+    // An act on a control of the page shown, on a tab the input picks; then the page is left for
+    // the project's. A page that refuses its values gets a field's text back and is left then.
+    void ActOnPage() {
         CInputPropPage* page = Frame().GetInputView()->GetCurrentPage();
         if (page == nullptr) {
             return;
         }
-        std::vector<CWnd*> fields;
-        CollectFields(*page, fields);
-        if (fields.empty()) {
-            return;
-        }
-        CWnd& field = *fields[input.Below(fields.size())];
-        CUserDriver driver(ui, *page);
-        const std::string before = field.GetWindowText();
-        if (auto* combo = dynamic_cast<CComboBox*>(&field)) {
-            driver.Choose(combo->GetDlgCtrlID(),
-                          static_cast<int>(input.Below(static_cast<std::size_t>(combo->GetCount()))));
-        } else {
-            driver.Type(field.GetDlgCtrlID(), kTypedTexts[input.Below(std::size(kTypedTexts))]);
-        }
-        if (!LeavePage() && dynamic_cast<CComboBox*>(&field) == nullptr) {
-            driver.Type(field.GetDlgCtrlID(), before);
-            LeavePage();
+        std::vector<std::pair<CEdit*, std::string>> texts;
+        KeepTexts(*page, texts);
+        fuzzing::ActOnControls(*page, input);
+        LeavePage(texts);
+    }
+    static void KeepTexts(CWnd& window, std::vector<std::pair<CEdit*, std::string>>& texts) {
+        for (CWnd* child : window.GetChildren()) {
+            if (auto* edit = dynamic_cast<CEdit*>(child)) {
+                texts.emplace_back(edit, edit->GetWindowText());
+            }
+            KeepTexts(*child, texts);
         }
     }
-    // The enabled, visible edit fields and item lists of a combo box below `window`.
-    static void CollectFields(CWnd& window, std::vector<CWnd*>& fields) {
-        for (CWnd* child : window.GetChildren()) {
-            const auto* combo = dynamic_cast<CComboBox*>(child);
-            const bool usable = child->IsWindowEnabled() && child->IsWindowVisible();
-            if (usable &&
-                (dynamic_cast<CEdit*>(child) != nullptr || (combo != nullptr && combo->GetCount() > 0))) {
-                fields.push_back(child);
-            }
-            CollectFields(*child, fields);
+    // A text set back as the user types it, so that the page takes it as typed.
+    void LeavePage(const std::vector<std::pair<CEdit*, std::string>>& texts) {
+        if (LeavePage()) {
+            return;
         }
+        for (const auto& [edit, text] : texts) {
+            if (edit->GetWindowText() != text && edit->CanTakeInput()) {
+                edit->SetSel(0, -1);
+                text.empty() ? edit->UserDelete() : edit->UserType(text);
+            }
+        }
+        LeavePage();
     }
     bool LeavePage() {
         CInputPage& project = *Document().GetProject();
-        Frame().GetTreeView()->UserSelect(project.GetTreeItem(), SelectionCause::Mouse);
+        Choose(project);
         return Document().FindCurrentElement() == &project;
     }
 
-    // A save that the program makes must reopen with every element it stored.
+    // A side of a zone connection chosen, and one of the radio buttons of its type picked on
+    // the first tab of its page.
+    void ChangeConnectionType() {
+        const std::vector<CInputPage*> sides = ElementsOf(ElementType::ZoneConnection);
+        if (sides.empty()) {
+            return;
+        }
+        CInputPage& side = *sides[input.Below(sides.size())];
+        Choose(side);
+        CInputPropPage* page = ShownPage(side);
+        if (page == nullptr) {
+            return;
+        }
+        std::vector<CWnd*> controls;
+        std::vector<CTabCtrl*> tabs;
+        fuzzing::CollectControls(*page, controls, tabs);
+        if (!tabs.empty()) {
+            tabs.front()->UserSelect(0);
+            controls.clear();
+            fuzzing::CollectControls(*page, controls, tabs);
+        }
+        std::erase_if(controls, [](const CWnd* control) {
+            const auto* button = dynamic_cast<const CButton*>(control);
+            return button == nullptr || button->GetButtonKind() != ButtonKind::Radio;
+        });
+        if (!controls.empty()) {
+            static_cast<CButton*>(controls[input.Below(controls.size())])->UserClick();
+        }
+        LeavePage();
+    }
+
+    // A measure shown, one inserted when the project has none, and an element of its list
+    // ticked or unticked: the measure gains or loses its copy.
+    void TickMeasureTarget() {
+        std::vector<CInputPage*> measures = ElementsOf(ElementType::Measure);
+        if (measures.empty()) {
+            Choose(*Document().GetProject());
+            Run(kCmdInsertMeasure);
+            measures = ElementsOf(ElementType::Measure);
+            if (measures.empty()) {
+                return;
+            }
+        }
+        CInputPage& measure = *measures[input.Below(measures.size())];
+        Choose(measure);
+        if (CInputPropPage* page = ShownPage(measure)) {
+            std::vector<CWnd*> controls;
+            std::vector<CTabCtrl*> tabs;
+            fuzzing::CollectControls(*page, controls, tabs);
+            for (CWnd* control : controls) {
+                if (auto* rows = dynamic_cast<CListCtrl*>(control)) {
+                    try {
+                        rows->UserToggleCheck(static_cast<int>(input.Below(static_cast<std::size_t>(rows->GetItemCount()))));
+                    } catch (const CUserInputRefused&) {
+                    }
+                    break;
+                }
+            }
+        }
+        LeavePage();
+    }
+
+    // What the project file holds, as a save made now would write it.
+    CProjectRecord Record() {
+        Document().AcceptCurrentPage();
+        return fuzzing::RecordOf(*Document().GetProject());
+    }
+    // Runs `act`; when it saved the project file, the file holds the project as it was before.
+    template <class Act> void Saving(Act act) {
+        const CProjectRecord before = Record();
+        const CFileStamp stamp = StampOf(home.project);
+        act();
+        if (StampOf(home.project) != stamp) {
+            saved = before;
+        }
+    }
+    // `open` reads a file into the program, its questions answered to keep each item the file
+    // names. The project then holds what `expected` says; only the items when a question was
+    // asked, for a question keeps the item but may bring another one of its name.
+    template <class Open> void ExpectOpened(const CProjectRecord& expected, const char* how, Open open) {
+        const int waits = user.GetWaits();
+        bool opened = false;
+        {
+            const fuzzing::CModalUser::CAccepting accepting(user);
+            opened = open();
+        }
+        if (!opened || program->GetDocument() == nullptr || Document().GetProject() == nullptr) {
+            return;
+        }
+        const CProjectRecord reopened = fuzzing::RecordOf(*Document().GetProject());
+        if (user.GetWaits() == waits) {
+            ExpectSame(expected, reopened, how);
+        } else {
+            ExpectSame(fuzzing::WithoutItems(expected), fuzzing::WithoutItems(reopened), how);
+        }
+    }
+
+    // "Lagre", a name given when the project has none; the file saved is opened again.
     void SaveAndReopen() {
-        const std::string path = home.project.string();
-        if (!Document().DoSave(path)) {
+        Saving([this] { Run(kCmdFileSave); });
+        if (saved && StampOf(home.project) != CFileStamp{}) {
+            ExpectOpened(*saved, "reopened", [this] { return Document().OnOpenDocument(home.project.string()); });
+        }
+    }
+
+    // A minute passes: a changed project gets its backup, which restores to what it holds.
+    void BackUpAndRestore() {
+        const CProjectRecord before = Record();
+        const CFileStamp stamp = StampOf(Document().GetBackupPath());
+        CUserDriver(ui).Wait(std::chrono::minutes(1));
+        const std::filesystem::path backup = Document().GetBackupPath();
+        if (!backup.empty() && StampOf(backup) != stamp && std::filesystem::exists(backup)) {
+            ExpectOpened(before, "restored from its backup", [&] { return Document().RestoreBackup(backup); });
+        }
+    }
+
+    // The project exported to project XML and read back from it, after the question to save
+    // changes.
+    void ExportAndImport() {
+        std::filesystem::remove(home.exported);
+        const CProjectRecord before = Record();
+        files.xml = home.exported.string();
+        Run(kCmdExportXml);
+        if (!std::filesystem::exists(home.exported)) {
             return;
         }
-        const std::map<int, int> saved = CountStored();
-        if (!Document().OnOpenDocument(path) || CountStored() != saved) {
+        Saving([&] {
+            ExpectOpened(before, "imported from its export", [this] { return Document().ImportXml(home.exported.string()); });
+        });
+    }
+
+    // An example read from project XML, after the question to save changes.
+    bool ImportExample() {
+        const std::filesystem::path& example = home.examples[input.Below(home.examples.size())];
+        bool imported = false;
+        Saving([&] { imported = Document().ImportXml(example.string()); });
+        return imported;
+    }
+
+    // The main window closed, its question to save changes answered: unless the user cancelled,
+    // the program ends and starts again on its project file, which gives back the project as it
+    // was saved last.
+    void CloseAndStartAgain() {
+        Saving([this] { Frame().CloseFrame(); });
+        if (Document().GetProject() != nullptr) {
+            return;
+        }
+        End();
+        const bool onFile = saved && std::filesystem::exists(home.project);
+        if (onFile) {
+            ExpectOpened(*saved, "opened at the start", [this] {
+                Start(home.project.string());
+                return started;
+            });
+        } else {
+            Start({});
+        }
+        if (!started || Document().GetProject() == nullptr) {
             std::abort();
-        }
-    }
-    // The elements of each type that a save stores.
-    std::map<int, int> CountStored() {
-        std::map<int, int> counts;
-        CountStored(*Document().GetClimate(), counts);
-        CountStored(*Document().GetProject(), counts);
-        return counts;
-    }
-    static void CountStored(const CInputPage& element, std::map<int, int>& counts) {
-        if (element.IsLeftOutOfFiles()) {
-            return;
-        }
-        ++counts[element.GetType()];
-        for (const auto& child : element.GetChildren()) {
-            CountStored(*child, counts);
         }
     }
 
     const CHome& home;
     CInputBytes& input;
-    int names = 0;
     CManualClock clock;
-    fuzzing::CSilentMessageBox messages;
+    fuzzing::CAnsweringMessageBox messages{input};
+    fuzzing::CFileChooser files{input, home.project.string()};
     CRecordingProcessLauncher launcher;
     CMemorySettings userSettings;
     CMemorySettings machineSettings;
     CLayeredSettings settings{userSettings, machineSettings};
     CAppContext context{clock, messages, launcher, settings, home.paths};
-    fuzzing::CSilentUi silent{clock, messages, launcher};
+    fuzzing::CSilentUi silent{clock, messages, launcher, &files};
     CUiContext& ui = silent.ui;
-    CEscapingUser user{ui};
-    CTERVAKApp program{context, ui};
+    fuzzing::CModalUser user{ui, input};
+    std::unique_ptr<CTERVAKApp> program;
     bool started = false;
+    // What the project file holds since this program last saved it.
+    std::optional<CProjectRecord> saved;
 };
 
 // So many commands at most: longer sequences find little that shorter ones do not, at a high cost.

@@ -4,6 +4,7 @@
 
 #include "model/ValidationMessages.h"
 #include "reference/Construction.h"
+#include "reference/DatabaseTestSupport.h"
 #include "reference/OperatingScheme.h"
 #include "reference/ThermalCapInterior.h"
 
@@ -233,15 +234,16 @@ TEST(Zone, ChosenItemsMoveTheZoneBetweenUserLists) {
     zone.SetDatabaseItem(&construction);
     EXPECT_EQ(zone.GetFurnitureItem(), heavy);
     EXPECT_TRUE(f.document.IsModified());
-    EXPECT_EQ(zone.RebindDatabaseItem(&construction), nullptr);
+    EXPECT_EQ(database_test::OfferReplacement(zone, construction, *heavy), nullptr);
 
     CThermalCapInterior replacement; // as the database offers its users the edited items
     f.document.SetModifiedFlag(false);
-    EXPECT_EQ(zone.RebindDatabaseItem(&replacement), &zone);
+    EXPECT_EQ(zone.RebindDatabaseItem(&replacement), nullptr); // it replaces no item
+    EXPECT_EQ(database_test::OfferReplacement(zone, replacement, *heavy), &zone);
     EXPECT_EQ(zone.GetFurnitureItem(), &replacement);
     EXPECT_EQ(UserCount(&replacement), 0); // the database moved the users already
     EXPECT_FALSE(f.document.IsModified());
-    zone.RebindDatabaseItem(heavy);
+    database_test::OfferReplacement(zone, *heavy, replacement);
 }
 
 TEST(Zone, ADestroyedZoneLeavesItsItems) {

@@ -1,6 +1,7 @@
 // Test doubles and helpers for the component database: files, scripted questions and editors.
 #pragma once
 
+#include "model/InputPage.h"
 #include "platform/Archive.h"
 #include "platform/TestContext.h"
 #include "reference/Database.h"
@@ -27,6 +28,15 @@ inline Bytes ReadAll(const std::filesystem::path& path) {
 inline void WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// What a saved edit in which `replacement` took the place of `held` offers `element`: its answer
+// (CInputPage::RebindDatabaseItem).
+inline CInputPage* OfferReplacement(CInputPage& element, CDatabaseItem& replacement, const CDatabaseItem& held) {
+    replacement.SetReplacedItem(&held);
+    CInputPage* answer = element.RebindDatabaseItem(&replacement);
+    replacement.SetReplacedItem(nullptr);
+    return answer;
 }
 
 // One default item in every list, as a database gets when its file cannot be read.

@@ -3,6 +3,7 @@
 #include "ServicesTestSupport.h"
 
 #include "model/ElementType.h"
+#include "reference/DatabaseTestSupport.h"
 #include "reference/Person.h"
 #include "results/MultilineTable.h"
 #include "services/Persons.h"
@@ -73,11 +74,12 @@ TEST(Persons, PersonTypeKeepsItsUserListRight) {
     EXPECT_EQ(persons.GetPersonType(), &child);
 
     CPerson replacement;
-    EXPECT_EQ(persons.RebindDatabaseItem(&replacement), &persons);
+    EXPECT_EQ(persons.RebindDatabaseItem(&replacement), nullptr); // it replaces no item
+    EXPECT_EQ(database_test::OfferReplacement(persons, replacement, child), &persons);
     EXPECT_EQ(persons.GetPersonType(), &replacement);
     EXPECT_EQ(replacement.GetUserCount(), 0); // the database moves its users itself
-    EXPECT_EQ(persons.RebindDatabaseItem(f.database->GetList(0).front().get()), nullptr);
-    persons.RebindDatabaseItem(&child);
+    EXPECT_EQ(database_test::OfferReplacement(persons, *f.database->GetList(0).front(), replacement), nullptr);
+    database_test::OfferReplacement(persons, child, replacement);
 
     CInputPage* copy = persons.CloneInto(&f.document, &zone, -1);
     EXPECT_EQ(child.GetUserCount(), 2);

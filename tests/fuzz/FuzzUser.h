@@ -1,0 +1,276 @@
+// A user whom a fuzz input steers: acts on the controls of a window, answers each message box with
+// one of its buttons, gives a file dialog the file of its kind or cancels it, and works in each
+// modal window until it closes.
+#pragma once
+
+#include "InputBytes.h"
+
+#include "platform/MessageBox.h"
+#include "ui/Button.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Edit.h"
+#include "ui/EventLoop.h"
+#include "ui/FileDialogs.h"
+#include "ui/ItemsCtrl.h"
+#include "ui/ListCtrl.h"
+#include "ui/Menu.h"
+#include "ui/PopupMenu.h"
+#include "ui/SliderCtrl.h"
+#include "ui/TabCtrl.h"
+#include "ui/UiContext.h"
+#include "ui/UserDriver.h"
+#include "ui/Wnd.h"
+
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fuzzing {
+
+// What a user may type into a field: numbers of the decimal comma, and a little text.
+inline constexpr const char* kTypedTexts[] = {"0",   "1",     "2,5", "12,25", "100", "-1",  "0,001",
+                                              "1e3", "99999", "abc", "",      "7",   "19,5"};
+
+// Whether a user can act on `control` once it is enabled and visible: a field that takes text,
+// a button, or a list with something to pick.
+inline bool TakesAction(const CWnd& control) {
+    if (const auto* edit = dynamic_cast<const CEdit*>(&control)) {
+        return !edit->IsReadOnly();
+    }
+    if (const auto* items = dynamic_cast<const CItemsCtrl*>(&control)) {
+        return items->GetCount() > 0;
+    }
+    if (const auto* rows = dynamic_cast<const CListCtrl*>(&control)) {
+        return rows->GetItemCount() > 0;
+    }
+    const auto* button = dynamic_cast<const CButton*>(&control);
+    return (button != nullptr && button->GetButtonKind() != ButtonKind::GroupBox) ||
+           dynamic_cast<const CSliderCtrl*>(&control) != nullptr;
+}
+
+// The controls below `window` a user can act on now, and its tab controls of more than one tab.
+inline void CollectControls(CWnd& window, std::vector<CWnd*>& controls, std::vector<CTabCtrl*>& tabs) {
+    for (CWnd* child : window.GetChildren()) {
+        if (!child->CanTakeInput()) {
+            continue;
+        }
+        if (auto* tab = dynamic_cast<CTabCtrl*>(child); tab != nullptr && tab->GetItemCount() > 1) {
+            tabs.push_back(tab);
+        } else if (TakesAction(*child)) {
+            controls.push_back(child);
+        }
+        CollectControls(*child, controls, tabs);
+    }
+}
+
+// One act on `control` as the input picks it: text typed over a field's, an item chosen or
+// selected (or opened with a double click), a row clicked or ticked, a button clicked, a slider
+// moved.
+inline void ActOn(CWnd& control, CInputBytes& input) {
+    if (auto* edit = dynamic_cast<CEdit*>(&control)) {
+        const std::string text = kTypedTexts[input.Below(std::size(kTypedTexts))];
+        edit->RequireUserInput();
+        edit->SetSel(0, -1);
+        text.empty() ? edit->UserDelete() : edit->UserType(text);
+    } else if (auto* checks = dynamic_cast<CCheckListBox*>(&control)) {
+        checks->UserToggleCheck(static_cast<int>(input.Below(static_cast<std::size_t>(checks->GetCount()))));
+    } else if (auto* list = dynamic_cast<CListBox*>(&control)) {
+        const int index = static_cast<int>(input.Below(static_cast<std::size_t>(list->GetCount())));
+        input.Below(4) == 0 ? list->UserDoubleClick(index) : list->UserSelect(index);
+    } else if (auto* combo = dynamic_cast<CComboBox*>(&control)) {
+        combo->UserSelect(static_cast<int>(input.Below(static_cast<std::size_t>(combo->GetCount()))));
+    } else if (auto* rows = dynamic_cast<CListCtrl*>(&control)) {
+        const int row = static_cast<int>(input.Below(static_cast<std::size_t>(rows->GetItemCount())));
+        input.Below(2) == 0 ? rows->UserClickItem(row) : rows->UserToggleCheck(row);
+    } else if (auto* button = dynamic_cast<CButton*>(&control)) {
+        button->UserClick();
+    } else if (auto* slider = dynamic_cast<CSliderCtrl*>(&control)) {
+        const auto span = static_cast<std::size_t>(slider->GetRangeMax() - slider->GetRangeMin() + 1);
+        slider->UserMoveTo(slider->GetRangeMin() + static_cast<int>(input.Below(span > 0 ? span : 1)));
+    }
+}
+
+// One act of a user below `root`: where it has tab controls, a tab of one of them first, so that
+// the controls of every tab are reached; then one of the controls shown. False when there was no
+// control to act on. An act the control refuses (a row without a check box) is no act.
+inline bool ActOnControls(CWnd& root, CInputBytes& input) {
+    std::vector<CWnd*> controls;
+    std::vector<CTabCtrl*> tabs;
+    CollectControls(root, controls, tabs);
+    try {
+        if (!tabs.empty()) {
+            CTabCtrl& tab = *tabs[input.Below(tabs.size())];
+            tab.UserSelect(static_cast<int>(input.Below(static_cast<std::size_t>(tab.GetItemCount()))));
+            controls.clear();
+            tabs.clear();
+            CollectControls(root, controls, tabs);
+        }
+        if (controls.empty()) {
+            return false;
+        }
+        ActOn(*controls[input.Below(controls.size())], input);
+    } catch (const CUserInputRefused&) {
+    }
+    return true;
+}
+
+// Answers each box with the button the input picks. A box asked again and again with one text
+// (a retry that cannot succeed) gets its last button, so that no question loops.
+class CAnsweringMessageBox : public IMessageBox {
+public:
+    explicit CAnsweringMessageBox(CInputBytes& input) : input(input) {}
+    MessageAnswer Show(const std::string& text, const std::string&, MessageButtons buttons, MessageIcon) override {
+        repeated = text == lastText ? repeated + 1 : 0;
+        lastText = text;
+        const std::vector<MessageAnswer> answers = ButtonAnswers(buttons);
+        return repeated >= kMostRepeats ? answers.back() : answers[input.Below(answers.size())];
+    }
+
+private:
+    static constexpr int kMostRepeats = 8;
+    CInputBytes& input;
+    std::string lastText;
+    int repeated = 0;
+};
+
+// A file dialog of projects ("tvi") gets the project's file, one of project XML the file `xml`
+// names; any other dialog, and one the input cancels, is cancelled.
+class CFileChooser : public IFileDialogs {
+public:
+    CFileChooser(CInputBytes& input, std::string project) : input(input), project(std::move(project)) {}
+    std::optional<std::string> Show(const CFileDialogRequest& request) override {
+        if (input.Below(8) == 0) {
+            return std::nullopt;
+        }
+        if (request.defaultExtension == "tvi") {
+            return project;
+        }
+        return request.defaultExtension == "xml" ? std::optional(xml) : std::nullopt;
+    }
+
+    std::string xml;
+
+private:
+    CInputBytes& input;
+    std::string project;
+};
+
+// Works in the innermost modal window while it waits: presses Escape, presses OK or acts on a
+// control, as the input says; in an open popup menu it chooses a command or closes the menu. Once the input is used up, or a window has had its share of acts,
+// it closes the window: OK, Escape and Cancel by turns. Accepting, it only presses OK: the
+// questions of a project load then keep each item the file names. A window that none of these
+// closes stalls the loop.
+class CModalUser : public IInputSource {
+public:
+    CModalUser(CUiContext& ui, CInputBytes& input) : ui(ui), input(input) {}
+
+    bool WaitForInput(CEventLoop& loop) override {
+        ++waits;
+        if (CPopupMenu* popup = loop.GetOpenPopup()) {
+            ChooseFromMenu(*popup);
+            return true;
+        }
+        CUserDriver driver(ui);
+        CWnd& window = driver.Root();
+        actsOnWindow = &window == lastWindow ? actsOnWindow + 1 : 0;
+        lastWindow = &window;
+        if (actsOnWindow >= kMostActs) {
+            return false;
+        }
+        if (accepting || input.Empty() || actsOnWindow >= kActsBeforeClosing) {
+            Close(driver, window);
+            return true;
+        }
+        switch (input.Below(4)) {
+        case 0:
+            driver.Escape();
+            break;
+        case 1:
+            PressOk(driver, window);
+            break;
+        default:
+            if (!ActOnControls(window, input)) {
+                driver.Escape();
+            }
+            break;
+        }
+        return true;
+    }
+
+    // While it lives, the user only presses OK.
+    class CAccepting {
+    public:
+        explicit CAccepting(CModalUser& user) : user(user), before(user.accepting) { user.accepting = true; }
+        ~CAccepting() { user.accepting = before; }
+        CAccepting(const CAccepting&) = delete;
+        CAccepting& operator=(const CAccepting&) = delete;
+
+    private:
+        CModalUser& user;
+        bool before;
+    };
+    // How many times a modal window waited for the user so far.
+    int GetWaits() const { return waits; }
+
+private:
+    static constexpr int kActsBeforeClosing = 24;
+
+    // A command of the menu or of a menu in it, one that is not greyed, or none: the menu closes.
+    static void CommandsOf(const CMenu& menu, std::vector<int>& commands) {
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            const CMenu::Item& item = menu.GetItem(i);
+            if (item.popup != nullptr) {
+                CommandsOf(*item.popup, commands);
+            } else if (!item.separator && !item.grayed) {
+                commands.push_back(item.id);
+            }
+        }
+    }
+    void ChooseFromMenu(CPopupMenu& popup) {
+        std::vector<int> commands;
+        CommandsOf(popup.GetMenu(), commands);
+        const std::size_t pick = accepting || input.Empty() ? commands.size() : input.Below(commands.size() + 1);
+        pick < commands.size() ? popup.Choose(commands[pick]) : popup.Dismiss();
+    }
+    static constexpr int kMostActs = 200;
+
+    static CButton* UsableButton(CWnd& window, int id) {
+        auto* button = dynamic_cast<CButton*>(window.FindDescendant(id));
+        return button != nullptr && button->CanTakeInput() ? button : nullptr;
+    }
+    static void PressOk(CUserDriver& driver, CWnd& window) {
+        if (CButton* ok = UsableButton(window, IDOK)) {
+            ok->UserClick();
+            return;
+        }
+        driver.Enter();
+    }
+    void Close(CUserDriver& driver, CWnd& window) {
+        switch (accepting ? 0 : closing++ % 3) {
+        case 0:
+            PressOk(driver, window);
+            break;
+        case 1:
+            driver.Escape();
+            break;
+        default:
+            if (CButton* cancel = UsableButton(window, IDCANCEL)) {
+                cancel->UserClick();
+            } else {
+                driver.Escape();
+            }
+            break;
+        }
+    }
+
+    CUiContext& ui;
+    CInputBytes& input;
+    bool accepting = false;
+    const CWnd* lastWindow = nullptr;
+    int actsOnWindow = 0;
+    int closing = 0;
+    int waits = 0;
+};
+
+} // namespace fuzzing
