@@ -21,6 +21,9 @@ constexpr int kMostShrinkAttempts = 30;
 // bottom margins; the items keep the rest of every page.
 constexpr double kMostHeaderShare = 2.0 / 3.0;
 constexpr int kNoLimit = std::numeric_limits<int>::max();
+// A canvas measures a line a whole number of units high, its ascent and its descent each rounded,
+// and a print draws the font at its exact size: the text may reach this much below the line.
+constexpr int kLineRoundingUnits = 2;
 
 // How much smaller an item must be to fit: below 1 where it is larger than `height` x `width`.
 double Needed(const CRect& rect, int height, int width) {
@@ -129,13 +132,15 @@ int CPageLayout::ItemsTop(const CGraphicsItem& header) const {
 }
 
 // The whole header at the top margin: at its own size unless it is wider than the room between the
-// side margins, the line at each page's foot reaches nearer the paper's edge than kFootEdgeMm, or
-// it takes, with the gap under it, more than kMostHeaderShare of the room between the top and
-// bottom margins: then as much smaller as that needs. Where the items begin under it.
+// side margins, the line at each page's foot reaches nearer the paper's edge (its own, not rounded
+// to units) than kFootEdgeMm, or it takes, with the gap under it, more than kMostHeaderShare of the
+// room between the top and bottom margins: then as much smaller as that needs. Where the items
+// begin under it.
 int CPageLayout::PlaceHeader(CGraphicsItem& header, CPlacing& placing) const {
     const CPagination& pages = placing.pages;
     const int top = MmToDeviceY(kTopMarginMm);
-    const int footRoom = pages.pageHeight - pages.bandBottom - MmToDeviceY(kFootEdgeMm);
+    const auto footLimit = static_cast<int>(std::floor((paperHeight - kFootEdgeMm) / kScreenMmPerUnit));
+    const int footRoom = footLimit - kLineRoundingUnits - pages.bandBottom;
     const int mostRoom = static_cast<int>((pages.bandBottom - top) * kMostHeaderShare);
     const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
     const auto fits = [&] {
