@@ -28,11 +28,6 @@ std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect&
     return box;
 }
 
-std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
-                                bool selectedOnScreen, const CReportFonts& fonts, const std::string& title) {
-    return BeginChart(canvas, rect, visible, selectedOnScreen, fonts.heading2, title);
-}
-
 CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int width) {
     canvas.SelectFont(view.GetTitleFont());
     const int itemWidth = std::max(width, std::min(canvas.GetTextExtent(title).cx, view.GetRoomWidth()));

@@ -15,9 +15,6 @@ class IItemView;
 // selected; nothing when the item lies outside `visible`.
 std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
                                 bool selectedOnScreen, const CFontSpec& titleFont, const std::string& title);
-// The same with the title in the heading-2 font of `fonts`.
-std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
-                                bool selectedOnScreen, const CReportFonts& fonts, const std::string& title);
 
 // A bar chart's or a graph's title in the title font of `view`, which it selects, for an item
 // that begins at `left` [device units]: how much wider than `width` the item must be so that its

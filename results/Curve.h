@@ -36,7 +36,9 @@ public:
     // where it would pass `nameRight`. A number on the line stands over its point, moved into the
     // plot as far as it must to stand off the axes; it is left out where the plot has no room for
     // it or where it would meet one in `marksTaken` (those the graph's curves drew before), to
-    // which each drawn is added.
+    // which each drawn is added. Where none of those every few points has room, the number stands
+    // once at the first point along the line in the plot that has room over it, beside it or
+    // under it.
     void Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int nameRight, int penWidth,
               int number, std::vector<CRect>& marksTaken) const;
     // Three lines: the name; the x-axis title and the x values; the y-axis title and the y values.

@@ -43,24 +43,63 @@ std::optional<CPoint> MoveInto(const CRect& room, const CRect& glyphs) {
                   std::clamp(glyphs.top, room.top, room.bottom - glyphs.Height())};
 }
 
-// The number `mark` over each of `points`, its baseline half the curve's pen above it, moved into
-// `room` where it reaches out of it; left out where it does not fit there or would meet one in
-// `marksTaken`, to which each drawn is added.
-void DrawMarks(CCanvas& canvas, const std::string& mark, std::span<const CPoint> points, const CRect& room,
-               int penWidth, std::vector<CRect>& marksTaken) {
-    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Baseline);
+// Where a number may stand at a point of its curve: over it, and where none of the curve's points
+// has room there, beside it or under it.
+enum class MarkSide { Over, Right, Left, Under };
+constexpr MarkSide kSidesOfAnyPoint[] = {MarkSide::Over, MarkSide::Right, MarkSide::Left, MarkSide::Under};
+
+// The glyphs (`size` wide, `ascent` high) of a number at `side` of `point`, half the curve's pen
+// off it.
+CRect MarkGlyphs(CPoint point, MarkSide side, CSize size, int ascent, int penWidth) {
+    const int off = penWidth / 2;
+    switch (side) {
+    case MarkSide::Over:
+        return {CPoint{point.x - size.cx / 2, point.y - off - ascent}, CSize(size.cx, ascent)};
+    case MarkSide::Right:
+        return {CPoint{point.x + off + 1, point.y - ascent / 2}, CSize(size.cx, ascent)};
+    case MarkSide::Left:
+        return {CPoint{point.x - off - 1 - size.cx, point.y - ascent / 2}, CSize(size.cx, ascent)};
+    case MarkSide::Under:
+        return {CPoint{point.x - size.cx / 2, point.y + off + 1}, CSize(size.cx, ascent)};
+    }
+    return {};
+}
+
+// The number `mark` at `side` of `point`, moved into `room` where it reaches out of it; left out
+// where it does not fit there or would meet one in `marksTaken`, to which it is added when drawn.
+// Whether it was drawn.
+bool DrawMark(CCanvas& canvas, const std::string& mark, CPoint point, MarkSide side, const CRect& room,
+              int penWidth, std::vector<CRect>& marksTaken) {
     const CSize size = canvas.GetTextExtent(mark);
     const int ascent = canvas.GetTextMetrics().ascent;
-    for (const CPoint point : points) {
-        const CRect glyphs(CPoint{point.x - size.cx / 2, point.y - penWidth / 2 - ascent}, CSize(size.cx, ascent));
-        const std::optional<CPoint> topLeft = MoveInto(room, glyphs);
-        if (!topLeft) {
-            continue;
-        }
-        const CRect box(*topLeft, size);
-        if (std::none_of(marksTaken.begin(), marksTaken.end(), [&](const CRect& taken) { return taken.Meets(box); })) {
-            canvas.DrawText({topLeft->x + size.cx / 2, topLeft->y + ascent}, mark);
-            marksTaken.push_back(box);
+    const std::optional<CPoint> topLeft = MoveInto(room, MarkGlyphs(point, side, size, ascent, penWidth));
+    if (!topLeft) {
+        return false;
+    }
+    const CRect box(*topLeft, size);
+    if (std::any_of(marksTaken.begin(), marksTaken.end(),
+                    [&](const CRect& taken) { return taken.Meets(box); })) {
+        return false;
+    }
+    canvas.DrawText({topLeft->x + size.cx / 2, topLeft->y + ascent}, mark);
+    marksTaken.push_back(box);
+    return true;
+}
+
+// The number `mark` over each of `marked` where it fits (DrawMark); where it fits over none, once
+// at the first point of `along` (the whole line) over, beside or under which it fits: a curve the
+// legend numbers shows its number wherever there is room for one along it.
+void DrawMarks(CCanvas& canvas, const std::string& mark, std::span<const CPoint> marked,
+               std::span<const CPoint> along, const CRect& room, int penWidth,
+               std::vector<CRect>& marksTaken) {
+    canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Baseline);
+    bool drawn = false;
+    for (const CPoint point : marked) {
+        drawn = DrawMark(canvas, mark, point, MarkSide::Over, room, penWidth, marksTaken) || drawn;
+    }
+    for (auto point = along.begin(); !drawn && point != along.end(); ++point) {
+        for (auto side = std::begin(kSidesOfAnyPoint); !drawn && side != std::end(kSidesOfAnyPoint); ++side) {
+            drawn = DrawMark(canvas, mark, *point, *side, room, penWidth, marksTaken);
         }
     }
 }
@@ -73,6 +112,52 @@ void DrawRun(CCanvas& canvas, std::vector<CPoint>& run) {
     run.clear();
 }
 
+// The points in the plot that a curve's number may stand over: every few of its points, and where
+// none of those has room, points along its whole line.
+struct CMarkPoints {
+    std::vector<CPoint> marked;
+    std::vector<CPoint> along;
+};
+
+// Adds to `along` the points of the line from `from` to `to` (`to` itself, not `from`) at most
+// `step` apart that lie in `clip`.
+void AddAlong(std::vector<CPoint>& along, CPoint from, CPoint to, int step, const CRect& clip) {
+    const int steps = std::max(1, std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / step);
+    for (int k = 1; k <= steps; ++k) {
+        const CPoint point{from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps};
+        if (clip.PtInRect(point)) {
+            along.push_back(point);
+        }
+    }
+}
+
+// The line through the points of `x` and `y` drawn clipped to `clip`, broken where a point is not
+// finite; the points in `clip` that the number of curve `number` may stand over, those along the
+// line `step` apart.
+CMarkPoints DrawLine(CCanvas& canvas, std::span<const float> x, std::span<const float> y,
+                     const CPlotScale& scale, const CRect& clip, int number, int step) {
+    const std::size_t count = std::min(x.size(), y.size());
+    const std::size_t interval = count >= kMarkedPoints ? count / kMarkedPoints : 1;
+    CMarkPoints points;
+    std::vector<CPoint> run;
+    canvas.PushClip(clip);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
+            DrawRun(canvas, run);
+            continue;
+        }
+        const CPoint point = scale.Map(x[i], y[i]);
+        AddAlong(points.along, run.empty() ? point : run.back(), point, step, clip);
+        run.push_back(point);
+        if (i > 0 && (i + static_cast<std::size_t>(number)) % interval == 0 && clip.PtInRect(point)) {
+            points.marked.push_back(point);
+        }
+    }
+    DrawRun(canvas, run);
+    canvas.PopClip();
+    return points;
+}
+
 } // namespace
 
 // A point that is not finite is absent: the line breaks there and it carries no number. The line
@@ -81,27 +166,11 @@ void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend,
                   int number, std::vector<CRect>& marksTaken) const {
     canvas.SelectPen(CPen{PenStyle::Solid, penWidth, colour});
     canvas.SetTextColour(colour);
-    const CRect clip = PlotClip(scale.plot, penWidth);
-    const std::size_t count = std::min(x.size(), y.size());
-    const std::size_t interval = count >= kMarkedPoints ? count / kMarkedPoints : 1;
-    std::vector<CPoint> run;
-    std::vector<CPoint> marks;
-    canvas.PushClip(clip);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
-            DrawRun(canvas, run);
-            continue;
-        }
-        const CPoint point = scale.Map(x[i], y[i]);
-        run.push_back(point);
-        if (i > 0 && (i + static_cast<std::size_t>(number)) % interval == 0 && clip.PtInRect(point)) {
-            marks.push_back(point);
-        }
-    }
-    DrawRun(canvas, run);
-    canvas.PopClip();
     const std::string mark = std::to_string(number);
-    DrawMarks(canvas, mark, marks, MarkRoom(scale.plot, penWidth), penWidth, marksTaken);
+    const int step = std::max(1, canvas.GetTextExtent(mark).cx / 2);
+    const CMarkPoints points = DrawLine(canvas, x, y, scale, PlotClip(scale.plot, penWidth), number, step);
+    DrawMarks(canvas, mark, points.marked, points.along, MarkRoom(scale.plot, penWidth), penWidth,
+              marksTaken);
     canvas.DrawLine({legend.left, legend.bottom}, {legend.right, legend.bottom});
     canvas.DrawText({(legend.left + legend.right) / 2, legend.bottom - penWidth / 2}, mark);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);

@@ -59,10 +59,11 @@ private:
     std::array<std::string, kRows> rowLabels;
 
     // Viewer layout, set by Layout [device units]
-    int gridPenWidth = 1; // 0.1 mm across, at least 1
-    int textHeight = 0;   // a body line
-    int captionDrop = 0;  // from the item's top to the row-axis caption's
-    CRect grid;           // page space
-    CRect marker;         // the house's walls, 10 mm × 7 mm or as its letter needs, centred on the origin
-    int roof = 0;         // how far the roof's ridge rises above the walls
+    int gridPenWidth = 1;   // 0.1 mm across, at least 1
+    int textHeight = 0;     // a body line
+    int captionDrop = 0;    // from the item's top to the row-axis caption's
+    std::string shownTitle; // the title as drawn, in its own font, cut short where the page is narrower
+    CRect grid;             // page space
+    CRect marker;           // the house's walls, 10 mm × 7 mm or as its letter needs, centred on the origin
+    int roof = 0;           // how far the roof's ridge rises above the walls
 };

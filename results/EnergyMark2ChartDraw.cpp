@@ -46,9 +46,10 @@ void CEnergyMark2Chart::SizeMarker(CSize letter) {
 
 // The item takes the width its texts need where the band is narrower, so that the page makes it
 // smaller as a whole: the row labels beside the grid, each column as wide as its label and the
-// house, the column-axis caption right of the grid, and the title and the figures' lines.
-// The rows are as tall as a label or the house needs, and the row-axis caption stands beside the
-// title where the title leaves it room, else under it.
+// house, the column-axis caption right of the grid, and the figures' lines. The title, at its own
+// font, widens it as far as the page's room and is cut short beyond that. The rows are as tall as a
+// label or the house needs, and the row-axis caption stands beside the title where the title leaves
+// it room, else under it.
 int CEnergyMark2Chart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const IItemView& view = View();
     const CReportFonts& fonts = view.GetFonts();
@@ -57,16 +58,18 @@ int CEnergyMark2Chart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const int gapY = view.MmToDeviceY(2);
     canvas.SelectFont(fonts.heading1);
     SizeMarker(canvas.GetTextExtent(std::string(1, static_cast<char>('A' + FindGrade()))));
-    canvas.SelectFont(fonts.heading2);
-    const CSize titleSize = canvas.GetTextExtent(title);
     canvas.SelectFont(fonts.body);
     const CSize rowCaption = canvas.GetTextExtent(kGradeCaption);
     const int columnCaption = canvas.GetTextExtent(kHeatingShareCaption).cx;
     textHeight = rowCaption.cy;
     const int labelColumn = std::max(rowCaption.cx, WidestText(canvas, rowLabels)) + gapX;
     const int column = std::max(WidestText(canvas, columnLabels), marker.Width()) + gapX;
-    const int itemWidth = std::max({width, labelColumn + kColumns * column + columnCaption, titleSize.cx,
-                                    WidestText(canvas, FigureLines())});
+    CChartTitle fitted = FitTitle(canvas, view, title,
+                                  std::max({width, labelColumn + kColumns * column + columnCaption,
+                                            WidestText(canvas, FigureLines())}));
+    shownTitle = std::move(fitted.shown);
+    const CSize titleSize = canvas.GetTextExtent(shownTitle);
+    const int itemWidth = fitted.width;
     const bool besideTitle = (itemWidth - titleSize.cx) / 2 >= rowCaption.cx + gapX;
     captionDrop = besideTitle ? 0 : titleSize.cy;
     const int headBottom = topLeft.y + std::max(titleSize.cy, captionDrop + textHeight);
@@ -87,7 +90,7 @@ int CEnergyMark2Chart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
 void CEnergyMark2Chart::Draw(CCanvas& canvas, const CRect& visible) {
     const CReportFonts& fonts = View().GetFonts();
     const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), fonts, title);
+        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
     if (!shown) {
         return;
     }

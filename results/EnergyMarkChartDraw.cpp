@@ -21,12 +21,12 @@ constexpr int kArrowEndUnits = 16; // the building's arrow ends 16 m from the le
 
 // The unit m of the bars is the heading-1 line, or more where the first bar would not hold its limit
 // (heading 2) and its letter (heading 1) 2 mm apart; the item is as wide as its arrow and its texts
-// need where the band is narrower, so that the page makes it smaller as a whole.
+// need where the band is narrower, so that the page makes it smaller as a whole. The title, at its
+// own font, widens it as far as the page's room and is cut short beyond that.
 int CEnergyMarkChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const IItemView& view = View();
     const CReportFonts& fonts = view.GetFonts();
     heights = MeasureTitle(canvas, fonts, title);
-    const int titleWidth = canvas.GetTextExtent(title).cx;
     const int limitWidth = WidestText(canvas, RowLimits());
     const int figureWidth = canvas.GetTextExtent(FigureText()).cx;
     canvas.SelectFont(fonts.heading1);
@@ -37,12 +37,15 @@ int CEnergyMarkChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const int firstBar = limitWidth + view.MmToDeviceX(2) + letterWidth;
     rowHeight =
         std::max({heights.heading1, heights.heading2, (firstBar + kFirstBarUnits - 1) / kFirstBarUnits});
-    const int itemWidth =
-        std::max({width, kArrowEndUnits * rowHeight, titleWidth, figureWidth, captionWidth});
+    CChartTitle fitted = FitTitle(canvas, view, title,
+                                  std::max({width, kArrowEndUnits * rowHeight, figureWidth, captionWidth}));
+    shownTitle = std::move(fitted.shown);
+    titleHeight = canvas.GetTextExtent(shownTitle).cy;
     const int rows = kGrades * (rowHeight + rowHeight / 4);
-    const int height = std::max(2 * heights.heading2 + 10 * rowHeight + 2 * heights.body,
-                                3 * heights.heading2 + heights.body / 2 + 3 * heights.body + rows);
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth, topLeft.y + height);
+    const int height =
+        titleHeight + std::max(heights.heading2 + 10 * rowHeight + 2 * heights.body,
+                               2 * heights.heading2 + heights.body / 2 + 3 * heights.body + rows);
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + fitted.width, topLeft.y + height);
     return rect.bottom;
 }
 
@@ -67,12 +70,12 @@ std::string CEnergyMarkChart::FigureText() const {
 void CEnergyMarkChart::Draw(CCanvas& canvas, const CRect& visible) {
     const CReportFonts& fonts = View().GetFonts();
     const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), fonts, title);
+        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
     if (!shown) {
         return;
     }
     const int left = shown->left;
-    int rowTop = shown->top + 2 * heights.heading2;
+    int rowTop = shown->top + titleHeight + heights.heading2;
     canvas.SelectFont(fonts.body);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     canvas.DrawText({left, rowTop}, kEfficientText);

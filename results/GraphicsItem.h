@@ -59,6 +59,11 @@ public:
         scaled.SetTextScaling(texts);
     }
     double GetScale() const { return scaled.GetScale(); }
+    // From the next Layout on, the title is `scale` times its font (1 its own size, as
+    // CScaledItemView::SetTitleScale says): below 1 only for a table that a page has no room
+    // for otherwise.
+    void SetTitleScale(double scale) { scaled.SetTitleScale(scale); }
+    double GetTitleScale() const { return scaled.GetTitleScale(); }
     TextScaling GetTextScaling() const { return scaled.GetTextScaling(); }
     // Made smaller, a chart keeps its proportions and grows narrower; an item that fills the
     // width it is given whatever its text (a table) keeps the page's width and wraps less.

@@ -33,7 +33,7 @@ const IItemView& CGraphicsItem::View() const {
     if (view == nullptr) {
         throw std::logic_error("a result item laid out without a view");
     }
-    return scaled.GetScale() == 1 ? *view : scaled;
+    return scaled.GetScale() == 1 && scaled.GetTitleScale() == 1 ? *view : scaled;
 }
 
 bool CGraphicsItem::ShowsSelection(const CCanvas& canvas) const {

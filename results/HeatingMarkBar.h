@@ -5,6 +5,8 @@
 #include "results/EnergyMarkTexts.h"
 #include "results/GraphicsItem.h"
 
+#include <string>
+
 // The main program never makes it, but files may hold it and the viewer draws it. Its title is
 // fixed; its stream holds the share only.
 class CHeatingMarkBar : public CGraphicsItem {
@@ -28,6 +30,8 @@ private:
     float value = 0; // share of electric and fossil heating in the net heating demand [%]
 
     // Viewer layout, set by Layout
-    CTitleHeights heights; // [device units] of the title in the three fonts
-    int cellHeight = 0;    // [device units]
+    CTitleHeights heights;  // [device units] of the title in the three fonts
+    std::string shownTitle; // the title as drawn, in its own font, cut short where the page is narrower
+    int titleHeight = 0;    // [device units] of the title as drawn
+    int cellHeight = 0;     // [device units]
 };

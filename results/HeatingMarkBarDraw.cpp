@@ -35,8 +35,9 @@ std::string CellLabel(int cell) {
 
 // The cells' labels and the share's line are drawn in the heading-2 font under the title. Where the
 // band is narrower than five cells as wide as their labels, or than the share's line, the item
-// takes the width they need, so that the page makes it smaller as a whole; a cell is as tall as
-// its label with half a body line above and below it.
+// takes the width they need, so that the page makes it smaller as a whole; the title, at its own
+// font, widens it as far as the page's room and is cut short beyond that. A cell is as tall as its
+// label with half a body line above and below it.
 int CHeatingMarkBar::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const IItemView& view = View();
     heights = MeasureTitle(canvas, view.GetFonts(), title);
@@ -45,25 +46,28 @@ int CHeatingMarkBar::Layout(CPoint topLeft, int width, CCanvas& canvas) {
         labels[static_cast<std::size_t>(i)] = CellLabel(i);
     }
     const int cellWidth = WidestText(canvas, labels) + 2 * view.MmToDeviceX(2);
-    const int itemWidth = std::max({width, kCells * cellWidth, canvas.GetTextExtent(title).cx,
-                                    canvas.GetTextExtent(ShareText(value)).cx});
+    CChartTitle fitted =
+        FitTitle(canvas, view, title,
+                 std::max({width, kCells * cellWidth, canvas.GetTextExtent(ShareText(value)).cx}));
+    shownTitle = std::move(fitted.shown);
+    titleHeight = canvas.GetTextExtent(shownTitle).cy;
     cellHeight = std::max(heights.heading1, heights.heading2 + heights.body);
-    rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth,
-                 topLeft.y + 2 * heights.heading2 + cellHeight +
+    rect = CRect(topLeft.x, topLeft.y, topLeft.x + fitted.width,
+                 topLeft.y + titleHeight + heights.heading2 + cellHeight +
                      std::max(heights.heading1, 2 * heights.heading2));
     return rect.bottom;
 }
 
 void CHeatingMarkBar::Draw(CCanvas& canvas, const CRect& visible) {
-    const CReportFonts& fonts = View().GetFonts();
     const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), fonts, title);
+        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
     if (!shown) {
         return;
     }
+    canvas.SelectFont(View().GetFonts().heading2);
     const int width = shown->Width() / kCells;
-    CRect cell(shown->left, shown->top + 2 * heights.heading2, shown->left + width,
-               shown->top + 2 * heights.heading2 + cellHeight);
+    const int cellsTop = shown->top + titleHeight + heights.heading2;
+    CRect cell(shown->left, cellsTop, shown->left + width, cellsTop + cellHeight);
     const CRect first = cell;
     canvas.SetTextColour(kWhite);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);

@@ -31,6 +31,8 @@ const CReportFonts& CScaledItemView::GetFonts() const {
 }
 
 const CFontSpec& CScaledItemView::GetTitleFont() const {
-    titleFont = scaling == TextScaling::Readable ? view->GetTitleFont() : ScaledFont(view->GetTitleFont(), scale);
+    titleFont = scaling == TextScaling::Readable
+                    ? ReadableFont(view->GetTitleFont(), titleScale)
+                    : ScaledFont(view->GetTitleFont(), std::min(scale, titleScale));
     return titleFont;
 }

@@ -6,7 +6,7 @@
 // How the texts of an item made smaller follow its scale.
 enum class TextScaling {
     // None below kSmallestReadableTenthsPt (one smaller of its own keeps its size), and the title
-    // at its own size: what the page does wherever the item then fits.
+    // at its own size (or its title scale's): what the page does wherever the item then fits.
     Readable,
     // Every text, the title too, by the item's scale: for an item that fits the page no other way.
     Proportional,
@@ -22,6 +22,11 @@ public:
     double GetScale() const { return scale; }
     void SetTextScaling(TextScaling newScaling) { scaling = newScaling; }
     TextScaling GetTextScaling() const { return scaling; }
+    // The title's own factor, 1 but where a page has no room for it at its own font: with readable
+    // texts the title is that much smaller (no smaller than kSmallestReadableTenthsPt), whatever the
+    // item's scale; in proportion it follows the smaller of the two.
+    void SetTitleScale(double newScale) { titleScale = newScale; }
+    double GetTitleScale() const { return titleScale; }
 
     int MmToDeviceX(double mm) const override { return view->MmToDeviceX(mm * scale); }
     int MmToDeviceY(double mm) const override { return view->MmToDeviceY(mm * scale); }
@@ -36,6 +41,7 @@ private:
 
     const IItemView* view = nullptr; // link: the page's view, not owned
     double scale = 1;
+    double titleScale = 1;
     TextScaling scaling = TextScaling::Readable;
     mutable CReportFonts fonts; // made anew from the view's at every call: a font dialog may change them
     mutable CFontSpec titleFont;

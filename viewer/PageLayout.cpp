@@ -21,11 +21,52 @@ constexpr int kMostShrinkAttempts = 30;
 // bottom margins; the items keep the rest of every page.
 constexpr double kMostHeaderShare = 2.0 / 3.0;
 constexpr int kNoLimit = std::numeric_limits<int>::max();
+// A canvas measures a line a whole number of units high, its ascent and its descent each rounded,
+// and a print draws the font at its exact size: the text may reach this much below the line.
+constexpr int kLineRoundingUnits = 2;
 
 // How much smaller an item must be to fit: below 1 where it is larger than `height` x `width`.
 double Needed(const CRect& rect, int height, int width) {
     return std::min(static_cast<double>(std::max(0, height)) / std::max(1, rect.Height()),
                     static_cast<double>(width) / std::max(1, rect.Width()));
+}
+
+// The largest value from `smallest` up to `start` at which `neededAt`, which lays out at the value
+// it is given, says the item fits (within the tolerance), `factor` being what it says at `start`;
+// `smallest` where it fits at none. The layout is left at the last value tried.
+double LargestFitting(double start, double smallest, double factor,
+                      const std::function<double(double)>& neededAt) {
+    if (factor >= 1) {
+        return start;
+    }
+    smallest = std::min(smallest, start);
+    double tooLarge = start; // the smallest value found not to fit
+    double fits = 0;         // the largest found to fit, 0 while there is none
+    double value = tooLarge;
+    bool steppedDown = true;
+    for (int attempt = 0;
+         attempt < kMostShrinkAttempts && tooLarge - std::max(fits, smallest) > kScaleTolerance * tooLarge;
+         ++attempt) {
+        if (fits == 0) {
+            // Down by what is missing: exactly enough for an item whose size follows the value;
+            // for one with parts that do not (margins, labels), by its square after the first try.
+            value = std::max(smallest, value * factor * (attempt == 0 ? 1 : factor));
+        } else if (steppedDown) {
+            // Just above a fit found by stepping down: where that is too large, the fit is the one.
+            value = std::min(fits * (1 + kScaleTolerance), (fits + tooLarge) / 2);
+            steppedDown = false;
+        } else {
+            value = (fits + tooLarge) / 2;
+        }
+        factor = neededAt(value);
+        (factor >= 1 ? fits : tooLarge) = value;
+    }
+    return fits > 0 ? fits : smallest;
+}
+
+int LargestFont(const CReportFonts& fonts) {
+    return std::max(
+        {fonts.body.heightTenthsPt, fonts.heading2.heightTenthsPt, fonts.heading1.heightTenthsPt});
 }
 
 } // namespace
@@ -68,6 +109,10 @@ double CPageLayout::SmallestScale() const {
 
 double CPageLayout::SmallestScaleOf(const CGraphicsItem& item) const {
     return item.ContinuesOverPages() ? SmallestScale() : kSmallestChartScale;
+}
+
+double CPageLayout::SmallestReadableScale(int fontTenthsPt) const {
+    return ScaleDownTo(kSmallestReadableTenthsPt, fontTenthsPt, GetUnitsPerInch());
 }
 
 CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsItem>> items,
@@ -129,13 +174,15 @@ int CPageLayout::ItemsTop(const CGraphicsItem& header) const {
 }
 
 // The whole header at the top margin: at its own size unless it is wider than the room between the
-// side margins, the line at each page's foot reaches nearer the paper's edge than kFootEdgeMm, or
-// it takes, with the gap under it, more than kMostHeaderShare of the room between the top and
-// bottom margins: then as much smaller as that needs. Where the items begin under it.
+// side margins, the line at each page's foot reaches nearer the paper's edge (its own, not rounded
+// to units) than kFootEdgeMm, or it takes, with the gap under it, more than kMostHeaderShare of the
+// room between the top and bottom margins: then as much smaller as that needs. Where the items
+// begin under it.
 int CPageLayout::PlaceHeader(CGraphicsItem& header, CPlacing& placing) const {
     const CPagination& pages = placing.pages;
     const int top = MmToDeviceY(kTopMarginMm);
-    const int footRoom = pages.pageHeight - pages.bandBottom - MmToDeviceY(kFootEdgeMm);
+    const auto footLimit = static_cast<int>(std::floor((paperHeight - kFootEdgeMm) / kScreenMmPerUnit));
+    const int footRoom = footLimit - kLineRoundingUnits - pages.bandBottom;
     const int mostRoom = static_cast<int>((pages.bandBottom - top) * kMostHeaderShare);
     const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
     const auto fits = [&] {
@@ -159,6 +206,7 @@ int CPageLayout::Place(CGraphicsItem& item, int top, CPlacing& placing) const {
     CPagination& pages = placing.pages;
     const CRect band = pages.Band(pages.pageCount - 1);
     item.SetScale(1);
+    item.SetTitleScale(1);
     LayOutAt(item, top, 1, placing);
     const int bottom = Shrink(item, top, kNoLimit, kSmallestChartScale, placing);
     if (bottom <= band.bottom) {
@@ -203,20 +251,91 @@ int CPageLayout::ShareThePage(CGraphicsItem& item, CPlacing& placing) const {
 
 // A table as large as its width and its tallest row under its title and heading rows allow,
 // continued over pages from where it begins, or from the next page where that lies below the band.
-// Its bottom.
+// Where even its body text at its smallest leaves no room under those rows for one row, it begins a
+// page whose header is made smaller for it (ContinueUnderASmallerHeader). Its bottom.
 int CPageLayout::Continue(CGraphicsItem& item, int top, CPlacing& placing) const {
     CPagination& pages = placing.pages;
-    const int room = pages.bandBottom - pages.bandTop;
-    const auto needed = [&] {
-        return Needed(CRect(0, 0, item.GetRect().Width(), item.GetTallestPart()), room, placing.width);
-    };
-    ShrinkToFit(item, top, needed, SmallestScaleOf(item), placing);
+    const auto needed = [&] { return TallestPartNeeds(item, pages.bandBottom - pages.bandTop, placing); };
+    SearchScale(item, top, needed, SmallestScaleOf(item), placing);
+    if (needed() < 1) {
+        return ContinueUnderASmallerHeader(item, top, placing);
+    }
     if (top >= pages.Band(pages.pageCount - 1).bottom) {
         NextPage(item, placing);
     }
     const int bottom = item.BreakOverPages(pages.Bands());
     AddPages(pages.PageOf(item.GetParts().back()) + 1, placing);
     return bottom;
+}
+
+// How much smaller the table must be for its tallest part to fit `room` and the band's width.
+double CPageLayout::TallestPartNeeds(const CGraphicsItem& table, int room, const CPlacing& placing) const {
+    return Needed(CRect(0, 0, table.GetRect().Width(), table.GetTallestPart()), room, placing.width);
+}
+
+// A table whose title and heading rows leave no room for one row under the header: from the top of
+// a page of its own (unless it begins one already) it continues over pages each under the header
+// made as small as that room needs (MakeRoomForARow). Its bottom.
+int CPageLayout::ContinueUnderASmallerHeader(CGraphicsItem& item, int top, CPlacing& placing) const {
+    CPagination& pages = placing.pages;
+    if (top > pages.Band(pages.pageCount - 1).top) {
+        top = NextPage(item, placing);
+    }
+    const int first = pages.pageCount - 1;
+    CGraphicsItem& header = placing.header;
+    const double headerScale = MakeRoomForARow(item, top, placing);
+    const int bandTop = ItemsTop(header);
+    LayOutAt(header, MmToDeviceY(kTopMarginMm), placing.headerScale, placing);
+    LayOutAt(item, first * pages.pageHeight + bandTop, item.GetScale(), placing);
+    const int bottom = item.BreakOverPages({pages.pageHeight, bandTop, pages.bandBottom});
+    const int last = pages.PageOf(item.GetParts().back());
+    AddPages(last + 1, placing);
+    for (auto page = static_cast<std::size_t>(first); page <= static_cast<std::size_t>(last); ++page) {
+        pages.bandTops[page] = bandTop;
+        placing.headerScales[page] = headerScale;
+    }
+    return bottom;
+}
+
+// Room for the table's title, heading rows and one row under the header: first the header is made
+// smaller, its texts down to kSmallestReadableTenthsPt, then the table's title, and last the
+// table's rows, their texts down to that size too (and only where nothing else fits, in
+// proportion); the title then takes what room the rows leave it. The header is left laid out at
+// the scale found, which is given back.
+double CPageLayout::MakeRoomForARow(CGraphicsItem& item, int top, const CPlacing& placing) const {
+    CGraphicsItem& header = placing.header;
+    const int headerTop = MmToDeviceY(kTopMarginMm);
+    const auto needed = [&] {
+        return TallestPartNeeds(item, placing.pages.bandBottom - ItemsTop(header), placing);
+    };
+    LayOutAt(header, headerTop, placing.headerScale, placing);
+    if (dynamic_cast<const CHeader*>(&header) != nullptr) {
+        SearchScale(header, headerTop, needed, SmallestReadableScale(LargestFont(fonts)), placing);
+    }
+    if (needed() >= 1) {
+        return header.GetScale();
+    }
+    SizeTitle(item, top, needed, SmallestReadableScale(GetTitleFont().heightTenthsPt), placing);
+    if (needed() < 1) {
+        ShrinkToFit(item, top, needed, kSmallestChartScale, placing);
+        SizeTitle(item, top, needed, item.GetTitleScale(), placing);
+    }
+    return header.GetScale();
+}
+
+// The item's title as large as its font (and no smaller than `smallest` of it) lets `needed` say
+// the item fits, laid out at its scale.
+void CPageLayout::SizeTitle(CGraphicsItem& item, int top, const std::function<double()>& needed,
+                            double smallest, const CPlacing& placing) const {
+    const auto neededAt = [&](double titleScale) {
+        item.SetTitleScale(titleScale);
+        LayOutAt(item, top, item.GetScale(), placing);
+        return needed();
+    };
+    const double chosen = LargestFitting(1, smallest, neededAt(1), neededAt);
+    if (item.GetTitleScale() != chosen) {
+        neededAt(chosen);
+    }
 }
 
 // The item laid out at its scale at the top of a new page's band; that top.
@@ -265,34 +384,10 @@ int CPageLayout::ShrinkToFit(CGraphicsItem& item, int top, const std::function<d
 // The search of ShrinkToFit at the item's text scaling. Its bottom.
 int CPageLayout::SearchScale(CGraphicsItem& item, int top, const std::function<double()>& needed,
                              double smallest, const CPlacing& placing) const {
-    double factor = needed();
-    if (factor >= 1) {
-        return item.GetRect().bottom;
-    }
-    smallest = std::min(smallest, item.GetScale());
-    double tooLarge = item.GetScale(); // the smallest scale found not to fit
-    double fits = 0;                   // the largest found to fit, 0 while there is none
-    double scale = tooLarge;
-    bool steppedDown = true;
-    for (int attempt = 0;
-         attempt < kMostShrinkAttempts && tooLarge - std::max(fits, smallest) > kScaleTolerance * tooLarge;
-         ++attempt) {
-        if (fits == 0) {
-            // Down by what is missing: exactly enough for an item whose size follows its scale;
-            // for one with parts that do not (margins, labels), by its square after the first try.
-            scale = std::max(smallest, scale * factor * (attempt == 0 ? 1 : factor));
-        } else if (steppedDown) {
-            // Just above a fit found by stepping down: where that is too large, the fit is the one.
-            scale = std::min(fits * (1 + kScaleTolerance), (fits + tooLarge) / 2);
-            steppedDown = false;
-        } else {
-            scale = (fits + tooLarge) / 2;
-        }
+    const double chosen = LargestFitting(item.GetScale(), smallest, needed(), [&](double scale) {
         LayOutAt(item, top, scale, placing);
-        factor = needed();
-        (factor >= 1 ? fits : tooLarge) = scale;
-    }
-    const double chosen = fits > 0 ? fits : smallest;
+        return needed();
+    });
     return item.GetScale() == chosen ? item.GetRect().bottom : LayOutAt(item, top, chosen, placing);
 }
 

@@ -18,15 +18,19 @@ class CHeader;
 // proportion, a table at the page's width). One taller than the room under the header is made
 // smaller too: a chart as small as it needs, a table down to the size at which its body text is
 // still kSmallestBodyTextTenthsPt. A table taller than a page even then continues over pages, row
-// by row, at the size its width and its tallest row (under its title and heading rows) allow. So
-// no item reaches the foot of its page, the header of the next or the paper's edge, and none loses
-// a row. An item that does not fit whole under the one before it begins the next page's band: a
-// chart is never made smaller to stay on a page it shares. Made smaller, an item keeps its title at
-// its own font and no text below kSmallestReadableTenthsPt (5 pt), unless it fits no other way.
-// The header has its own size, whatever the items: only where it would take, with the gap under
-// it, more than two thirds of the room between the top and bottom margins, is wider than the room
-// between the side margins, or its foot line reaches nearer the paper's edge than 5 mm, is it made
-// as much smaller as that needs.
+// by row, at the size its width and its tallest row (under its title and heading rows) allow.
+// Where its title and heading rows leave no room under the header for one row even so, it
+// continues from a page of its own, and on each of its pages the header is made smaller, its texts
+// down to kSmallestReadableTenthsPt; then its title, down to that size; then its rows' texts, down
+// to that size too. So no item reaches the foot of its page, the header of the next or the paper's
+// edge, none loses a row, and no page holds a table's heading rows without a row of it. An item
+// that does not fit whole under the one before it begins the next page's band: a chart is never
+// made smaller to stay on a page it shares. Made smaller, an item keeps its title at its own font
+// and no text below kSmallestReadableTenthsPt (5 pt), unless it fits no other way. The header has
+// its own size, whatever the items: only where it would take, with the gap under it, more than two
+// thirds of the room between the top and bottom margins, is wider than the room between the side
+// margins, or its foot line reaches nearer the paper's edge than 5 mm, is it made as much smaller
+// as that needs.
 inline constexpr double kLeftMarginMm = 15;
 inline constexpr double kTopMarginMm = 15;
 inline constexpr double kRightMarginMm = 20;
@@ -100,6 +104,9 @@ public:
     double SmallestScale() const;
     // That of a table, kSmallestChartScale for any other item.
     double SmallestScaleOf(const CGraphicsItem& item) const;
+    // The scale that makes a font of `fontTenthsPt` as small as kSmallestReadableTenthsPt, 1 where it
+    // is no larger [1 = its own size].
+    double SmallestReadableScale(int fontTenthsPt) const;
     int GetRoomWidth() const override;
 
 private:
@@ -109,6 +116,11 @@ private:
     int Place(CGraphicsItem& item, int top, CPlacing& placing) const;
     int ShareThePage(CGraphicsItem& item, CPlacing& placing) const;
     int Continue(CGraphicsItem& item, int top, CPlacing& placing) const;
+    double TallestPartNeeds(const CGraphicsItem& table, int room, const CPlacing& placing) const;
+    int ContinueUnderASmallerHeader(CGraphicsItem& item, int top, CPlacing& placing) const;
+    double MakeRoomForARow(CGraphicsItem& item, int top, const CPlacing& placing) const;
+    void SizeTitle(CGraphicsItem& item, int top, const std::function<double()>& needed, double smallest,
+                   const CPlacing& placing) const;
     int NextPage(CGraphicsItem& item, CPlacing& placing) const;
     void AddPages(int count, CPlacing& placing) const;
     void KeepHeaderLayouts(CHeader& header, const CPlacing& placing) const;

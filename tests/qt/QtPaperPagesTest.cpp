@@ -1,15 +1,19 @@
 // The examples' year reports (written by the ExampleBudget tests) and the reports of their energy
 // label, evaluation and profitability runs on every paper of the print setup, standing and lying:
 // every part of every item lies in the band of its own page, below the header, above the foot and
-// between the side margins, every text an item draws is drawn whole somewhere, every row of every
-// table among them and every label of the energy label, and nothing of the header passes a side
-// margin. On three papers each page is drawn as well: outside its band it shows only what its
-// header draws there, the same header on every page of a section. The office's and the house's
-// year pages and the other runs' pages are read without effort on every paper: no text printed
-// under 5 pt, no word over another. At 72 pt the energy label's chart and the pies keep every word
-// inside the paper's margins and apart. The office's and the house's year pages are read as
-// easily at the smallest size the font dialog offers and with a large body under small headings,
-// on the tallest and the shortest common paper, every table's and chart's title at its own font.
+// between the side margins, every text an item draws is drawn whole somewhere, every cell of every
+// table among them is printed inside the bands and every label of the energy label drawn, and
+// nothing of the header passes a side margin or ends nearer the paper's edge than 5 mm. On three
+// papers each page is drawn as well: outside its band it shows only what its header draws there,
+// the same header on every page of a section. The office's and the house's year pages and the
+// other runs' pages are read without effort on every paper: no text printed under 5 pt, no word
+// over another. At 72 pt the energy label's chart and the pies keep every word inside the paper's
+// margins and apart, and every curve of a graph shows its number. The office's and the house's
+// year pages are read as easily at the smallest size the font dialog offers, and the office's
+// year, the energy label's, the evaluation's and the profitability's reports on every paper with a
+// large body under small headings and a small body under large ones: every table's cells printed
+// in the bands, and every title at its own font but where a table's heading rows leave no room for
+// a row otherwise.
 #include "ExampleReports.h"
 #include "QtUiFixture.h"
 #include "TextTally.h"
@@ -21,6 +25,7 @@
 #include "qt/QtPictures.h"
 #include "qt/QtPrintSetupDialog.h"
 #include "results/EnergyMark2Chart.h"
+#include "results/Graph.h"
 #include "results/Header.h"
 #include "results/MultilineTable.h"
 #include "results/PieChart.h"
@@ -31,6 +36,7 @@
 
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -106,38 +112,44 @@ void Add(std::map<std::string, int>& texts, const std::map<std::string, int>& mo
     }
 }
 
-// A text an item must draw whole somewhere, `count` times; a multi-line table's cell is wrapped in
-// its column, so that only a beginning of its first line is drawn as one text.
+constexpr std::string_view kEllipsis = "…";
+
+// A text an item must draw whole somewhere, `count` times. A table's cell may be cut short with "…"
+// where its column is; a multi-line table's cell is wrapped in its column, so that only a beginning
+// of its first line is drawn as one text.
 struct COwnText {
     std::string text;
     int count = 0;
     bool wrapped = false;
+    bool cut = false;
 };
 
-// What each data row draws at the left: its first cell, or in a multi-line table that cell's first
+// Every cell of the data rows but the empty ones: its text, or in a multi-line table its first
 // line (wrapped).
-void AddRowLabels(const CTable& table, std::vector<COwnText>& texts) {
+void AddCells(const CTable& table, std::vector<COwnText>& texts) {
     const bool lines = dynamic_cast<const CMultilineTable*>(&table) != nullptr;
-    std::map<std::string, int> labels;
-    for (std::int32_t r = 1; r < table.GetRows() && table.GetColumns() > 0; ++r) {
-        const std::string& cell = table.GetCell(r, 0);
-        const std::string_view label = lines ? SplitLines(cell).front() : std::string_view(cell);
-        if (!label.empty()) {
-            ++labels[std::string(label)];
+    std::map<std::string, int> cells;
+    for (std::int32_t r = 1; r < table.GetRows(); ++r) {
+        for (std::int32_t c = 0; c < table.GetColumns(); ++c) {
+            const std::string& cell = table.GetCell(r, c);
+            const std::string_view shown = lines ? SplitLines(cell).front() : std::string_view(cell);
+            if (!shown.empty()) {
+                ++cells[std::string(shown)];
+            }
         }
     }
-    for (const auto& [label, count] : labels) {
-        texts.push_back({label, count, lines});
+    for (const auto& [cell, count] : cells) {
+        texts.push_back({cell, count, lines, true});
     }
 }
 
 // The texts an item must draw whole somewhere, from what it holds rather than from what it draws,
-// so that a text left out never passes for one that fits: a table's row labels, the energy label's
+// so that a text left out never passes for one that fits: a table's cells, the energy label's
 // row and column labels and its grade's letter, a pie's legend values.
 std::vector<COwnText> OwnTexts(const CGraphicsItem& item) {
     std::vector<COwnText> texts;
     if (const auto* table = dynamic_cast<const CTable*>(&item)) {
-        AddRowLabels(*table, texts);
+        AddCells(*table, texts);
     } else if (const auto* label = dynamic_cast<const CEnergyMark2Chart*>(&item)) {
         for (const std::string& text : label->GetRowLabels()) {
             texts.push_back({text, 1});
@@ -158,18 +170,33 @@ std::vector<COwnText> OwnTexts(const CGraphicsItem& item) {
     return texts;
 }
 
-// Each of the item's own texts drawn as often as it holds it among `drawn` (whole texts with how
-// often each was drawn): a wrapped one where a text drawn begins it with at least its first word.
+// Whether `drawn` shows `own`: the text itself; where it may be cut, a beginning of it and "…";
+// where it is wrapped, a beginning of it down to its first word at least.
+bool Shows(std::string_view drawn, const COwnText& own) {
+    if (drawn == own.text) {
+        return true;
+    }
+    if (own.cut && drawn.ends_with(kEllipsis)) {
+        drawn.remove_suffix(kEllipsis.size());
+        return !drawn.empty() && own.text.starts_with(drawn);
+    }
+    const std::size_t firstWord = std::min(own.text.find(' '), own.text.size());
+    return own.wrapped && drawn.size() >= firstWord && own.text.starts_with(drawn);
+}
+
+// How often `drawn` (whole texts with how often each was drawn) shows `own`.
+int TimesShown(const COwnText& own, const std::map<std::string, int>& drawn) {
+    int times = 0;
+    for (const auto& [text, count] : drawn) {
+        times += Shows(text, own) ? count : 0;
+    }
+    return times;
+}
+
+// Each of the item's own texts drawn as often as it holds it among `drawn`.
 void ExpectOwnTextsDrawn(const CGraphicsItem& item, const std::map<std::string, int>& drawn) {
     for (const COwnText& own : OwnTexts(item)) {
-        const std::size_t firstWord = std::min(own.text.find(' '), own.text.size());
-        int times = 0;
-        for (const auto& [text, count] : drawn) {
-            const bool match =
-                own.wrapped ? text.size() >= firstWord && own.text.starts_with(text) : text == own.text;
-            times += match ? count : 0;
-        }
-        EXPECT_GE(times, own.count) << "\"" << own.text << "\" is left out";
+        EXPECT_GE(TimesShown(own, drawn), own.count) << "\"" << own.text << "\" is left out";
     }
 }
 
@@ -186,7 +213,6 @@ std::vector<fs::path> AllReports() {
 }
 
 constexpr int kReadableTenthsPt = 50;
-constexpr std::string_view kEllipsis = "…";
 
 // A word drawn on a page: the text it is part of, and its box.
 struct CWord {
@@ -239,11 +265,41 @@ protected:
         }
     }
 
-    // Each page drawn through a tally: no text of an item is cut by its page's band (nor by a
-    // cell), none of the header passes a side margin or the paper's edge; every text that an item
-    // draws whole when drawn alone is drawn whole on some page, and every table draws there a row
-    // for each of the file's rows.
-    void CheckTexts(CResultSection& section, const CPagination& pages) {
+    // A text of the header drawn on a page (from its top): between the side margins, and ending,
+    // printed at its exact size (as in a PDF file, not a whole number of units high), at least
+    // kFootEdgeMm above the paper's own edge, not the page's rounded to units.
+    void CheckHeaderText(const CTextTally::CDrawn& drawn, const CPagination& pages, int page) const {
+        EXPECT_GE(drawn.box.left, pages.bandLeft)
+            << "the header's \"" << drawn.text << "\" passes the left margin of page " << page + 1;
+        EXPECT_LE(drawn.box.right, pages.bandRight)
+            << "the header's \"" << drawn.text << "\" passes the right margin of page " << page + 1;
+        const double bottom = drawn.box.top + printedLinePerTenthPt * drawn.fontTenthsPt;
+        EXPECT_LE(bottom, (paperHeightMm - kFootEdgeMm) / kScreenMmPerUnit)
+            << "the header's \"" << drawn.text << "\" ends " << (paperHeightMm - bottom * kScreenMmPerUnit)
+            << " mm above the paper's edge on page " << page + 1;
+    }
+
+    // The header drawn alone on each page: its texts as CheckHeaderText wants them.
+    void CheckHeaderTexts(CResultSection& section, const CPagination& pages) {
+        CTextTally tally(measuring.Canvas());
+        for (int page = 0; page < pages.pageCount; ++page) {
+            tally.Clear();
+            section.items.front()->Draw(
+                tally, CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
+            for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
+                if (!drawn.box.IsRectEmpty()) {
+                    CheckHeaderText(drawn, pages, page);
+                }
+            }
+        }
+    }
+
+    // Each page drawn through a tally (and given to `eachPage` with its number from 0): no text of
+    // an item is cut by its page's band (nor by a cell), none of the header passes a side margin or
+    // the paper's edge; every text that an item draws whole when drawn alone is drawn whole on some
+    // page, and every table draws there each cell of its data rows.
+    void CheckTexts(CResultSection& section, const CPagination& pages,
+                    const std::function<void(const CTextTally&, int)>& eachPage = {}) {
         CTextTally tally(measuring.Canvas());
         std::map<std::string, int> shown;
         for (int page = 0; page < pages.pageCount; ++page) {
@@ -254,17 +310,16 @@ protected:
                 if (drawn.box.IsRectEmpty()) {
                     continue;
                 }
-                SCOPED_TRACE(testing::Message() << "\"" << drawn.text << "\" on page " << page + 1);
                 if (drawn.clipDepth > 0) {
-                    EXPECT_TRUE(drawn.whole) << "cut";
+                    EXPECT_TRUE(drawn.whole) << "\"" << drawn.text << "\" is cut on page " << page + 1;
                     continue;
                 }
-                EXPECT_GE(drawn.box.left, pages.bandLeft) << "the header's text passes the left margin";
-                EXPECT_LE(drawn.box.right, pages.bandRight) << "the header's text passes the right margin";
-                EXPECT_LE(drawn.box.bottom, pages.pageHeight - layout.MmToDeviceY(kFootEdgeMm))
-                    << "the header's text reaches the paper's foot";
+                CheckHeaderText(drawn, pages, page);
             }
             Add(shown, tally.WholeTexts(1));
+            if (eachPage) {
+                eachPage(tally, page);
+            }
         }
         std::map<std::string, int> expected;
         for (std::size_t i = 1; i < section.items.size(); ++i) {
@@ -325,7 +380,7 @@ protected:
         ASSERT_GE(reports.size(), 10u);
         for (const CPaper& paper : papers) {
             SCOPED_TRACE(paper.name);
-            layout.SetPaper(paper.widthMm, paper.heightMm);
+            SetPaper(paper);
             for (const fs::path& report : reports) {
                 SCOPED_TRACE(report.string());
                 const std::string example = report.parent_path().filename().string();
@@ -338,6 +393,7 @@ protected:
                     sections.push_back(layout.LayoutPages(section.items, measuring.Canvas()));
                     CheckLayout(section, sections.back());
                     CheckTexts(section, sections.back());
+                    CheckCells(section, sections.back());
                 }
                 if (pictures) {
                     CheckDrawing(*file, pages, sections, example + "-" + paper.name);
@@ -349,41 +405,51 @@ protected:
     // The size text of `tenthsPt` is printed at: the measuring canvas draws it a whole number of the
     // layout's units high, as Qt rounds it.
     int PrintedTenthsPt(int tenthsPt) {
+        const auto known = printedTenthsPt.find(tenthsPt);
+        if (known != printedTenthsPt.end()) {
+            return known->second;
+        }
         QImage image(1, 1, QImage::Format_ARGB32);
         QPainter painter(&image);
         CQtCanvas canvas(painter, CanvasDevice::Screen, images, kScreenUnitsPerInch);
         canvas.SelectFont(CFontSpec{"Arial", tenthsPt});
-        return painter.fontInfo().pixelSize() * 720 / kScreenUnitsPerInch;
+        return printedTenthsPt[tenthsPt] = painter.fontInfo().pixelSize() * 720 / kScreenUnitsPerInch;
     }
 
-    // Each page drawn through a tally: no text on it is printed smaller than 5 pt, and no word on it
-    // lies over another.
+    // The texts of page `page` drawn through `tally`: none printed smaller than 5 pt, and no word of
+    // them over another.
+    void ExpectReadable(const CTextTally& tally, int page) {
+        std::vector<CWord> words;
+        for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
+            if (drawn.box.IsRectEmpty()) {
+                continue;
+            }
+            const int printed = PrintedTenthsPt(drawn.fontTenthsPt);
+            EXPECT_GE(printed, kReadableTenthsPt) << "\"" << drawn.text << "\" at " << printed / 10 << ","
+                                                  << printed % 10 << " pt on page " << page + 1;
+            for (const CRect& box : drawn.words) {
+                words.push_back({&drawn.text, box});
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "page " << page + 1);
+        ExpectApart(words);
+    }
+
+    // Each page drawn through a tally: as ExpectReadable wants it.
     void CheckReadable(CResultSection& section, const CPagination& pages) {
         CTextTally tally(measuring.Canvas());
         for (int page = 0; page < pages.pageCount; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page + 1);
             tally.Clear();
             DrawPages(section.items, pages, tally,
                       CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
-            std::vector<CWord> words;
-            for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
-                if (drawn.box.IsRectEmpty()) {
-                    continue;
-                }
-                const int printed = PrintedTenthsPt(drawn.fontTenthsPt);
-                EXPECT_GE(printed, kReadableTenthsPt)
-                    << "\"" << drawn.text << "\" at " << printed / 10 << "," << printed % 10 << " pt";
-                for (const CRect& box : drawn.words) {
-                    words.push_back({&drawn.text, box});
-                }
-            }
-            ExpectApart(words);
+            ExpectReadable(tally, page);
         }
     }
 
     // Each table and chart drawn alone: the first text it draws is its title, whole or cut short
-    // with "…", in the heading-2 font at its own size.
-    void CheckTitles(CResultSection& section, int headingTenthsPt) {
+    // with "…", in the heading-2 font at its own size; smaller (CheckSmallerTitle) only for a table
+    // that has no room for one of its rows under it otherwise.
+    void CheckTitles(CResultSection& section, const CPagination& pages, const CFontSpec& heading) {
         CTextTally tally(measuring.Canvas());
         for (std::size_t i = 1; i < section.items.size(); ++i) {
             CGraphicsItem& item = *section.items[i];
@@ -400,16 +466,41 @@ protected:
                 shown.resize(shown.size() - kEllipsis.size());
             }
             EXPECT_TRUE(item.GetTitle().starts_with(shown) && !shown.empty()) << "\"" << first.text << "\"";
-            EXPECT_EQ(first.fontTenthsPt, headingTenthsPt) << "\"" << first.text << "\"";
+            EXPECT_EQ(first.fontTenthsPt, ReadableFont(heading, item.GetTitleScale()).heightTenthsPt)
+                << "\"" << first.text << "\"";
+            if (item.GetTitleScale() < 1) {
+                CheckSmallerTitle(section, item, pages);
+            }
         }
     }
 
-    // The item's parts, each drawn alone through a tally inside its page's band as the pages draw
-    // it: every text whole inside the band (so inside the margins), no word over another, and every
-    // text the item holds drawn somewhere.
-    void CheckItemWords(CGraphicsItem& item, const CPagination& pages) {
+    // A table whose title is smaller than its font: on each of its pages the header is as small as
+    // it is made (every text of it under 6 pt), and the title at its own font would leave no room
+    // under that header for the heading rows and one row. The table is laid out again so.
+    void CheckSmallerTitle(CResultSection& section, CGraphicsItem& table, const CPagination& pages) {
+        ASSERT_TRUE(table.ContinuesOverPages()) << "only a table's title is made smaller";
         CTextTally tally(measuring.Canvas());
-        std::map<std::string, int> shown;
+        for (const CRect& part : table.GetParts()) {
+            const int page = pages.PageOf(part);
+            tally.Clear();
+            section.items.front()->Draw(
+                tally, CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
+            for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
+                EXPECT_LT(drawn.fontTenthsPt, kSmallestBodyTextTenthsPt)
+                    << "\"" << drawn.text << "\" of the header on page " << page + 1;
+            }
+        }
+        const int band = pages.Band(pages.PageOf(table.GetParts().front())).Height();
+        table.SetTitleScale(1);
+        table.Layout(table.GetRect().TopLeft(), pages.bandRight - pages.bandLeft, measuring.Canvas());
+        EXPECT_GT(table.GetTallestPart(), band) << "its title at its own font leaves room for a row";
+    }
+
+    // The item's parts, each drawn alone through a tally (keeping the words' boxes where `words`)
+    // inside its page's band as the pages draw it, given to `check` with the page (from 0) it lies on.
+    void DrawPartsInBands(CGraphicsItem& item, const CPagination& pages, bool words,
+                          const std::function<void(const CTextTally&, int)>& check) {
+        CTextTally tally(measuring.Canvas(), words);
         for (const CRect& part : item.GetParts()) {
             const int page = pages.PageOf(part);
             const CRect visible(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight);
@@ -417,6 +508,15 @@ protected:
             tally.PushClip(pages.Band(page).Offset(CPoint() - visible.TopLeft()));
             item.Draw(tally, visible);
             tally.PopClip();
+            check(tally, page);
+        }
+    }
+
+    // The item's parts drawn in their bands: every text whole inside the band (so inside the
+    // margins), no word over another, and every text the item holds drawn somewhere.
+    void CheckItemWords(CGraphicsItem& item, const CPagination& pages) {
+        std::map<std::string, int> shown;
+        DrawPartsInBands(item, pages, true, [&](const CTextTally& tally, int page) {
             std::vector<CWord> words;
             for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
                 if (drawn.box.IsRectEmpty()) {
@@ -430,8 +530,64 @@ protected:
             }
             ExpectApart(words);
             Add(shown, tally.WholeTexts(1));
-        }
+        });
         ExpectOwnTextsDrawn(item, shown);
+    }
+
+    // Each table's parts drawn in their bands: the cells of its data rows printed whole inside
+    // them are as many as it holds (but the empty ones), whatever the fonts and the paper.
+    void CheckCells(CResultSection& section, const CPagination& pages) {
+        for (std::size_t i = 1; i < section.items.size(); ++i) {
+            CGraphicsItem& item = *section.items[i];
+            if (dynamic_cast<const CTable*>(&item) == nullptr) {
+                continue;
+            }
+            std::map<std::string, int> shown;
+            DrawPartsInBands(item, pages, false,
+                             [&](const CTextTally& tally, int) { Add(shown, tally.WholeTexts(1)); });
+            int held = 0;
+            int printed = 0;
+            for (const COwnText& cell : OwnTexts(item)) {
+                held += cell.count;
+                printed += std::min(cell.count, TimesShown(cell, shown));
+            }
+            EXPECT_EQ(printed, held) << "cells of item " << i << " (\"" << item.GetTitle()
+                                     << "\") printed inside the bands";
+        }
+    }
+
+    // The reports at a body font of `bodyTenthsPt` under headings of `headingsTenthsPt` on each of
+    // the papers, read as easily as at the default fonts: no text under 5 pt, none over another,
+    // the header and its foot inside the margins, every item whole in its band, every table's cells
+    // printed there, and every title at its own font (but where CheckSmallerTitle says).
+    void CheckAtFonts(int bodyTenthsPt, int headingsTenthsPt, std::span<const CPaper> papers,
+                      std::span<const fs::path> reports) {
+        const CFontSpec headings{"Arial", headingsTenthsPt};
+        layout.SetFonts({CFontSpec{"Arial", bodyTenthsPt}, headings, headings});
+        ForEachSection(papers, reports, [&](CResultSection& section, const CPagination& pages) {
+            CheckLayout(section, pages);
+            CheckTexts(section, pages,
+                       [&](const CTextTally& tally, int page) { ExpectReadable(tally, page); });
+            CheckCells(section, pages);
+            CheckTitles(section, pages, headings);
+        });
+    }
+
+    // The graph drawn alone: each curve's number, as its legend shows it, stands in the plot too
+    // (its middle there: what it has below its baseline may reach over the x axis).
+    void CheckCurveNumbers(CGraph& graph, const CPagination& pages) {
+        CTextTally tally(measuring.Canvas());
+        graph.Draw(tally, CRect(0, 0, pages.pageWidth, pages.TotalHeight()));
+        const CRect& plot = graph.GetPlot();
+        for (std::size_t number = 1; number <= graph.GetCurves().size(); ++number) {
+            const bool inPlot = std::any_of(
+                tally.GetDrawn().begin(), tally.GetDrawn().end(), [&](const CTextTally::CDrawn& drawn) {
+                    const CPoint middle{(drawn.box.left + drawn.box.right) / 2,
+                                        (drawn.box.top + drawn.box.bottom) / 2};
+                    return drawn.text == std::to_string(number) && plot.PtInRect(middle);
+                });
+            EXPECT_TRUE(inPlot) << "curve " << number << " has no number in the plot";
+        }
     }
 
     // Each section of each of the reports laid out on each of the papers, given to `check`.
@@ -439,7 +595,7 @@ protected:
                         const std::function<void(CResultSection&, const CPagination&)>& check) {
         for (const CPaper& paper : papers) {
             SCOPED_TRACE(paper.name);
-            layout.SetPaper(paper.widthMm, paper.heightMm);
+            SetPaper(paper);
             for (const fs::path& report : reports) {
                 SCOPED_TRACE(report.string());
                 std::optional<CResultFile> file = Load(report);
@@ -456,9 +612,28 @@ protected:
         return PaintImage(size, kScreenUnitsPerInch, CanvasDevice::Screen, images, draw);
     }
 
+    void SetPaper(const CPaper& paper) {
+        layout.SetPaper(paper.widthMm, paper.heightMm);
+        paperHeightMm = paper.heightMm;
+    }
+
+    // How high a line of text is printed at its exact size, per tenth of a point of its font
+    // [units]: a PDF file draws it so, where the layout measures it a whole number of units high.
+    double PrintedLinePerTenthPt() {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        CQtCanvas canvas(painter, CanvasDevice::Screen, images, kScreenUnitsPerInch);
+        constexpr int kLargeTenthsPt = 7200; // 1000 units high: the font's own proportions
+        canvas.SelectFont(CFontSpec{"Arial", kLargeTenthsPt});
+        return QFontMetricsF(painter.font(), painter.device()).height() / kLargeTenthsPt;
+    }
+
     CQtImages images;
     CQtMeasuringCanvas measuring{images, kScreenUnitsPerInch};
     CPageLayout layout;
+    double paperHeightMm = kDefaultPaperHeightMm;
+    double printedLinePerTenthPt = PrintedLinePerTenthPt();
+    std::map<int, int> printedTenthsPt; // PrintedTenthsPt's, by the size asked
     bool saved = false;
 };
 
@@ -491,59 +666,71 @@ TEST_F(QtPaperPages, AtTheDefaultFontsNoTextOfAnyPageIsUnder5PointsOrOverAnother
 // At 72 pt, the largest size the font dialog offers, for the body and the headings: the energy
 // label's chart and the office's and the house's pies on A4 and A5, standing and lying, are each
 // made as small as their band needs, with every word inside the band and apart from every other,
-// and every row and column label, the grade's letter and every legend value still drawn.
+// and every row and column label, the grade's letter and every legend value still drawn. The
+// header's texts, its foot's too, end at least 5 mm above the paper's edge, and every curve of the
+// graphs shows its number in the plot, as the legend names it.
 TEST_F(QtPaperPages, AtTheLargestFontTheEnergyLabelAndThePiesKeepEveryWordInsideTheMarginsApart) {
     layout.SetFonts({CFontSpec{"Arial", 720}, CFontSpec{"Arial", 720}, CFontSpec{"Arial", 720}});
     const fs::path reports[] = {ExampleEvaluationReports().front(), ExampleYearReport("kontor"),
                                 ExampleYearReport("enebolig")};
     const CPaper papers[] = {{"A4 stående", 210, 297}, {"A4 liggende", 297, 210}, kPapers[1], kPapers[2]};
     int checked = 0;
+    int graphs = 0;
     ForEachSection(papers, reports, [&](CResultSection& section, const CPagination& pages) {
+        CheckHeaderTexts(section, pages);
         for (std::size_t i = 1; i < section.items.size(); ++i) {
             CGraphicsItem& item = *section.items[i];
+            SCOPED_TRACE(testing::Message() << "item " << i << " \"" << item.GetTitle() << "\"");
             if (dynamic_cast<const CEnergyMark2Chart*>(&item) || dynamic_cast<const CPieChart*>(&item)) {
-                SCOPED_TRACE(testing::Message() << "item " << i << " \"" << item.GetTitle() << "\"");
                 CheckItemWords(item, pages);
                 ++checked;
+            } else if (auto* graph = dynamic_cast<CGraph*>(&item)) {
+                CheckCurveNumbers(*graph, pages);
+                ++graphs;
             }
         }
     });
     EXPECT_GE(checked, 4 * 4) << "on each paper the energy label's chart and the pies";
+    EXPECT_GE(graphs, 4 * 4);
 }
 
-// At the smallest size the font dialog offers and at a large body under small headings, on A4
-// standing and A5 lying down, the pages are read as easily as at the default fonts: no text under
-// 5 pt, none over another, the header and its foot inside the margins, every item whole in its
-// band, and every title at its own font whatever its item is made.
-TEST_F(QtPaperPages, AtTheSmallestAndAtMixedFontsNoTextIsUnder5PointsOrOverAnother) {
-    const struct {
-        const char* what;
-        int bodyTenthsPt;
-        int headingsTenthsPt;
-    } fontCases[] = {{"6 pt", 60, 60}, {"body 72 pt under 10 pt headings", 720, 100}};
-    const CPaper papers[] = {{"A4 stående", 210, 297}, {"A5 liggende", 210, 148}};
-    for (const auto& fonts : fontCases) {
-        SCOPED_TRACE(fonts.what);
-        const CFontSpec headings{"Arial", fonts.headingsTenthsPt};
-        layout.SetFonts({CFontSpec{"Arial", fonts.bodyTenthsPt}, headings, headings});
-        for (const CPaper& paper : papers) {
-            SCOPED_TRACE(paper.name);
-            layout.SetPaper(paper.widthMm, paper.heightMm);
-            for (const std::string example : {"kontor", "enebolig"}) {
-                SCOPED_TRACE(example);
-                std::optional<CResultFile> file = Load(ExampleYearReport(example));
-                ASSERT_TRUE(file.has_value());
-                for (CResultSection& section : file->sections) {
-                    SCOPED_TRACE(section.name);
-                    const CPagination pages = LayOutSection(section, layout, measuring.Canvas());
-                    CheckLayout(section, pages);
-                    CheckTexts(section, pages);
-                    CheckReadable(section, pages);
-                    CheckTitles(section, fonts.headingsTenthsPt);
-                }
-            }
-        }
+// The office's year report and the energy label's, the evaluation's and the profitability's
+// reports.
+std::vector<fs::path> YearLabelAndEvaluationReports() {
+    std::vector<fs::path> reports = {ExampleYearReport("kontor")};
+    for (const fs::path& report : ExampleEvaluationReports()) {
+        reports.push_back(report);
     }
+    return reports;
+}
+
+// At the smallest size the font dialog offers, the office's and the house's year pages on A4
+// standing and A5 lying down, and at a large body under small headings the year, energy label,
+// evaluation and profitability reports on every paper the print setup offers, are read as easily
+// as at the default fonts (CheckAtFonts), every table's cells printed inside the bands, as many as
+// at the default fonts (CheckReports).
+TEST_F(QtPaperPages, AtTheSmallestAndAtMixedFontsNoTextIsUnder5PointsOrOverAnother) {
+    {
+        SCOPED_TRACE("6 pt");
+        const CPaper papers[] = {{"A4 stående", 210, 297}, {"A5 liggende", 210, 148}};
+        const fs::path reports[] = {ExampleYearReport("kontor"), ExampleYearReport("enebolig")};
+        CheckAtFonts(60, 60, papers, reports);
+    }
+    SCOPED_TRACE("body 72 pt under 10 pt headings");
+    const std::vector<CPaper> papers = OfferedPapers();
+    ASSERT_GE(papers.size(), 12u);
+    CheckAtFonts(720, 100, papers, YearLabelAndEvaluationReports());
+}
+
+// A small body under large headings, 6 pt under 72 pt, on every paper: a table's title and heading
+// rows, as tall as the headings, leave no room for one row under the header on the short papers.
+// There the header is made smaller on the table's pages, then its title, then its rows: every
+// table's cells are printed inside the bands, as at the default fonts, and no page holds only a
+// table's heading; every other title stays at its own font.
+TEST_F(QtPaperPages, UnderLargeHeadingsEveryRowOfEveryTableIsPrintedInsideTheBandsOnEveryPaper) {
+    const std::vector<CPaper> papers = OfferedPapers();
+    ASSERT_GE(papers.size(), 12u);
+    CheckAtFonts(60, 720, papers, YearLabelAndEvaluationReports());
 }
 
 } // namespace

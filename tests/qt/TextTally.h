@@ -21,7 +21,9 @@ public:
         std::vector<CRect> words; // the box of each run between spaces, in order
     };
 
-    explicit CTextTally(CCanvas& inner) : inner(inner) {}
+    // Without `keepWords`, the words' boxes are left empty: measuring them is most of a tally's
+    // work, which a test that only counts texts need not do.
+    explicit CTextTally(CCanvas& inner, bool keepWords = true) : inner(inner), keepWords(keepWords) {}
 
     const std::vector<CDrawn>& GetDrawn() const { return drawn; }
     void Clear() { drawn.clear(); }
@@ -87,8 +89,8 @@ protected:
         }
         const CRect box(topLeft, size);
         const bool whole = clips.empty() || clips.back().Intersect(box) == box;
-        drawn.push_back(
-            {std::string(text), box, whole, static_cast<int>(clips.size()), fontTenthsPt, Words(text, box)});
+        drawn.push_back({std::string(text), box, whole, static_cast<int>(clips.size()), fontTenthsPt,
+                         keepWords ? Words(text, box) : std::vector<CRect>{}});
         inner.DrawText(anchor, text);
     }
 
@@ -108,6 +110,7 @@ private:
     }
 
     CCanvas& inner;
+    bool keepWords;
     int fontTenthsPt = 0;
     TextAlignX alignX = TextAlignX::Left;
     TextAlignY alignY = TextAlignY::Top;

@@ -296,6 +296,61 @@ TEST_F(EnergyMarkDraw, TheBarAndTheOlderScaleHoldTheirTextsAtAnyFontAndWidth) {
     }
 }
 
+// Made smaller by the page, the label's grid, the older scale and the bar keep their title at its
+// own font, as every other chart does: the title widens the item as far as the page's room (113 mm
+// on A5 standing, 445 units) and is cut short with "…" beyond that. At 12 pt the title is whole; at
+// 72 pt "OPPVARMINGSMERKE" (16 letters of 48 units) and "ENERGIMERKE" (11) are wider than that room
+// and than the rest of the item made a tenth as large. Only where an item fits no other way does
+// its title follow its scale with every text.
+TEST_F(EnergyMarkDraw, EachKeepsItsTitleAtItsOwnFontCutShortAtThePagesRoom) {
+    const struct {
+        const char* what;
+        int headings;
+        double scale;
+        TextScaling texts;
+        int titleFont;
+        bool cut;
+    } cases[] = {{"12 pt, at its own size", 120, 1, TextScaling::Readable, 120, false},
+                 {"12 pt, made smaller", 120, 0.4, TextScaling::Readable, 120, false},
+                 {"72 pt, made smaller", 720, 0.1, TextScaling::Readable, 720, true},
+                 {"72 pt, made smaller with every text", 720, 0.1, TextScaling::Proportional, 72, false}};
+    layout.SetPaper(148, 210);
+    const int room = layout.GetRoomWidth();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CReportFonts fonts;
+        fonts.heading2.heightTenthsPt = c.headings;
+        fonts.heading1.heightTenthsPt = c.headings;
+        layout.SetFonts(fonts);
+        CEnergyMark2Chart grid;
+        grid.Set(100, 50, kLimits);
+        CEnergyMarkChart scale;
+        scale.Set(100, kLimits);
+        CHeatingMarkBar bar;
+        bar.SetValue(50);
+        for (CGraphicsItem* item : std::initializer_list<CGraphicsItem*>{&grid, &scale, &bar}) {
+            SCOPED_TRACE(item->GetTitle());
+            item->SetScale(c.scale, c.texts);
+            LayOutAndDraw(*item, static_cast<int>(room * c.scale));
+            const Texts& log = canvas.GetLog();
+            const auto title = std::find_if(
+                log.begin(), log.end(), [](const std::string& line) { return line.starts_with("text "); });
+            ASSERT_NE(title, log.end());
+            const auto font = std::find_if(std::make_reverse_iterator(title), log.rend(),
+                                           [](const std::string& line) { return line.starts_with("font "); });
+            ASSERT_NE(font, log.rend());
+            EXPECT_EQ(*font, "font Arial " + std::to_string(c.titleFont));
+            const std::string shown = title->substr(title->find('"'));
+            EXPECT_EQ(shown == "\"" + item->GetTitle() + "\"", !c.cut) << shown;
+            EXPECT_EQ(shown.ends_with("…\""), c.cut) << shown;
+            if (c.cut) {
+                EXPECT_EQ(item->GetRect().Width(), room)
+                    << "widened by its title to the page's room, no more";
+            }
+        }
+    }
+}
+
 TEST_F(EnergyMarkDraw, NoneHasATextForm) {
     CEnergyMark2Chart chart;
     CEnergyMarkChart scale;

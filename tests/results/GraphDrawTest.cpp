@@ -252,13 +252,14 @@ TEST_F(GraphDraw, AShortCurveIsNumberedAtEveryPointButTheFirst) {
 }
 
 // Two curves along one line, with points so close that the second's numbers would stand on the
-// first's: where they would meet only the first curve's are drawn; apart, both curves keep theirs.
+// first's: those are left out, and the second's number stands once where the first's leave room
+// along the line; apart, both curves keep theirs.
 TEST_F(GraphDraw, NumbersOfCurvesThatRunTogetherNeverMeet) {
     struct Case {
         float secondLevel;
-        bool secondNumbered;
+        bool onTheFirst;
     };
-    for (const Case& c : {Case{750, false}, Case{0, true}}) {
+    for (const Case& c : {Case{750, true}, Case{0, false}}) {
         SCOPED_TRACE(c.secondLevel);
         canvas.ClearLog();
         Make({Hours(200), Hours(200)}, {Floats(200, 750), Floats(200, c.secondLevel)}, 199);
@@ -271,7 +272,9 @@ TEST_F(GraphDraw, NumbersOfCurvesThatRunTogetherNeverMeet) {
         }
         EXPECT_EQ(OverlappingTexts(marks), std::vector<std::string>{});
         EXPECT_EQ(Marks("pen solid 2 rgb(200,0,0)", "1").size(), 8u);
-        EXPECT_EQ(!Marks("pen solid 2 rgb(0,0,200)", "2").empty(), c.secondNumbered);
+        const std::size_t second = Marks("pen solid 2 rgb(0,0,200)", "2").size();
+        EXPECT_GE(second, 1u);
+        EXPECT_EQ(second == 1, c.onTheFirst);
     }
 }
 
@@ -447,9 +450,9 @@ TEST_F(GraphDraw, AtTheLargestFontLegendAndAxisTitlesAreCutAtTheItemsSide) {
 
 // Load-duration curves that fall steeply from their peak at the start: their first points crowd
 // at the value axis, where their numbers would stand on it and on one another. At every size each
-// number stands inside the plot, off the axes (drawn 2 units wide) and off every other text; up to
-// 16 pt every curve keeps one at least (at 72 pt all of one curve's may stand where another's do;
-// the legend carries it).
+// number stands inside the plot, off the axes (drawn 2 units wide) and off every other text, and
+// every curve keeps one at least: where all of its few points' would stand where another's do, one
+// stands where there is room along its line, over, beside or under it.
 TEST_F(GraphDraw, NumbersOfCurvesThatFallSteeplyStandOffTheAxesAndOneAnother) {
     std::vector<Floats> xs;
     std::vector<Floats> ys;
@@ -502,9 +505,8 @@ TEST_F(GraphDraw, NumbersOfCurvesThatFallSteeplyStandOffTheAxesAndOneAnother) {
             all.insert(all.end(), around.begin(), around.end());
             EXPECT_EQ(OverlappingTexts(all), Texts{});
             for (const char* number : {"1", "2", "3"}) {
-                EXPECT_TRUE(tenths > 160 || std::any_of(marks.begin(), marks.end(), [&](const CDrawnText& m) {
-                                return m.text == number;
-                            }))
+                EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                                        [&](const CDrawnText& m) { return m.text == number; }))
                     << "curve " << number << " keeps a number";
             }
         }

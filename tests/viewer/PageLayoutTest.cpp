@@ -564,24 +564,29 @@ TEST(PageLayout, TheFirstItemBeginsUnderTheHeadersLastLine) {
 }
 
 // Made smaller, an item's texts stay at 5 pt or more (one smaller of its own keeps its size) and
-// its title at its own font, whichever font is the smallest; where nothing else fits, they follow
-// the item's scale, the title too.
+// its title at its own font, whichever font is the smallest, but as much smaller as a title scale
+// below 1 says (a table with no room for a row otherwise), down to 5 pt; where nothing else fits,
+// they follow the item's scale, the title too, or its own where that is smaller.
 TEST(PageLayout, AnItemMadeSmallerKeepsItsTextsReadableAndItsTitleAtItsOwnFont) {
     const struct {
         const char* what;
         int ownTenthsPt; // of all three fonts
         double scale;
         TextScaling texts;
+        double titleScale;
         int shownTenthsPt;
         int titleTenthsPt;
     } cases[] = {
-        {"made half as large", 100, 0.5, TextScaling::Readable, 50, 100},
-        {"made smaller than 5 pt", 100, 0.3, TextScaling::Readable, 50, 100},
-        {"6 pt made smaller", 60, 0.5, TextScaling::Readable, 50, 60},
-        {"72 pt made smaller", 720, 0.1, TextScaling::Readable, 72, 720},
-        {"smaller than 5 pt of its own", 40, 0.5, TextScaling::Readable, 40, 40},
-        {"at its own size", 100, 1, TextScaling::Readable, 100, 100},
-        {"fitting no other way", 100, 0.3, TextScaling::Proportional, 30, 30},
+        {"made half as large", 100, 0.5, TextScaling::Readable, 1, 50, 100},
+        {"made smaller than 5 pt", 100, 0.3, TextScaling::Readable, 1, 50, 100},
+        {"6 pt made smaller", 60, 0.5, TextScaling::Readable, 1, 50, 60},
+        {"72 pt made smaller", 720, 0.1, TextScaling::Readable, 1, 72, 720},
+        {"smaller than 5 pt of its own", 40, 0.5, TextScaling::Readable, 1, 40, 40},
+        {"at its own size", 100, 1, TextScaling::Readable, 1, 100, 100},
+        {"its title made smaller", 720, 1, TextScaling::Readable, 0.25, 720, 180},
+        {"its title made smaller than 5 pt", 720, 0.5, TextScaling::Readable, 0.05, 360, 50},
+        {"fitting no other way", 100, 0.3, TextScaling::Proportional, 1, 30, 30},
+        {"fitting no other way, its title smaller still", 100, 0.3, TextScaling::Proportional, 0.2, 30, 20},
     };
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     for (const auto& c : cases) {
@@ -593,6 +598,7 @@ TEST(PageLayout, AnItemMadeSmallerKeepsItsTextsReadableAndItsTitleAtItsOwnFont) 
         table.FillTexts("Tittel", {"Post", "Verdi"}, {"Rad"}, {"1 kWh"});
         table.SetView(&layout);
         table.SetScale(c.scale, c.texts);
+        table.SetTitleScale(c.titleScale);
         table.Layout({0, 0}, 720, canvas);
         canvas.ClearLog();
         table.Draw(canvas, CRect(0, 0, 1000, 1000));
@@ -628,6 +634,17 @@ int HeaderBodyFont(CHeader& header, const CPagination& pages, int page, CRecordi
     return 0;
 }
 
+// A section of a year report's header, a short block of 30 units and `item`.
+Items UnderAHeaderAfterABlock(std::unique_ptr<CGraphicsItem> item) {
+    Items items;
+    auto header = std::make_unique<CHeader>(2);
+    header->Fill(CHeaderSource{}, "Årssimulering", "Kontor", "Sone 1");
+    items.push_back(std::move(header));
+    items.push_back(std::make_unique<CBlock>(30));
+    items.push_back(std::move(item));
+    return items;
+}
+
 // On A5 lying down, a short table stands under the whole header on page 1; a chart taller than the
 // band under it begins page 2, whose header is made smaller with it, by one rule at every font size:
 // to the chart's scale where that is smaller than the whole header's, its texts no smaller than
@@ -647,13 +664,8 @@ TEST(PageLayout, APageThatAChartBeginsMakesItsHeaderSmallerWithItAShortPageKeeps
             layout.SetFonts({font, font, font});
         }
         const int body = layout.GetFonts().body.heightTenthsPt;
-        Items items;
-        auto header = std::make_unique<CHeader>(2);
-        header->Fill(CHeaderSource{}, "Årssimulering", "Kontor", "Sone 1");
-        CHeader& shown = *header;
-        items.push_back(std::move(header));
-        items.push_back(std::make_unique<CBlock>(30));
-        items.push_back(std::make_unique<CFigure>(200));
+        Items items = UnderAHeaderAfterABlock(std::make_unique<CFigure>(200));
+        auto& shown = dynamic_cast<CHeader&>(*items.front());
         const CPagination pages = LayOut(items, layout, canvas);
         const double whole = shown.GetScale();
         ASSERT_GE(pages.pageCount, 2);
@@ -671,6 +683,94 @@ TEST(PageLayout, APageThatAChartBeginsMakesItsHeaderSmallerWithItAShortPageKeeps
         EXPECT_LE(chart.GetRect().bottom, band.bottom);
         EXPECT_GE(chart.GetRect().bottom, band.bottom - pages.pageHeight / 50)
             << "as large as the page lets it be, within the shrink's tolerance";
+    }
+}
+
+// The largest font the header draws page `page` (from 0) with, in tenths of a point.
+int HeaderLargestFont(CHeader& header, const CPagination& pages, int page, CRecordingCanvas& canvas) {
+    canvas.ClearLog();
+    header.Draw(canvas,
+                CRect(0, page * pages.pageHeight, pages.pageWidth, page * pages.pageHeight + pages.bandTop));
+    int largest = 0;
+    for (const std::string& line : canvas.GetLog()) {
+        if (line.starts_with("font ")) {
+            largest = std::max(largest, std::stoi(line.substr(line.rfind(' ') + 1)));
+        }
+    }
+    return largest;
+}
+
+// Under 72 pt headings a table's title is 100 units high and each of its rows as high as the
+// heading font made as small as the table (100 units at its own size, 62 at its smallest under a
+// 10 pt body, 0,62), with a margin. Where even so the band under the header leaves no room for its
+// title, its heading row and one row, the table begins a page of its own (the page before, with a
+// short block, keeps the whole header), and on each of its pages first the header is made smaller,
+// its texts down to 5 pt; then the title, down to 5 pt; then the rows' texts, down to 5 pt too, the
+// title taking what room they then leave it. Every row is drawn once inside a band, and no page
+// holds the title and heading rows without a row.
+TEST(PageLayout, ATableWhoseHeadingLeavesNoRoomForARowMakesTheHeaderThenItsTitleThenItsRowsSmaller) {
+    const struct {
+        const char* what;
+        int bodyTenthsPt;
+        double heightMm;
+        bool headerAtItsSmallest;
+        bool titleSmaller;
+        bool rowsSmaller;
+    } cases[] = {
+        {"a 6 pt body on A5 lying down: the header", 60, 148, false, false, false},
+        {"a 10 pt body on A5 lying down: the header", 100, 148, false, false, false},
+        {"a 10 pt body on a paper 100 mm high: the title too", 100, 100, true, true, false},
+        {"a 10 pt body on a paper 85 mm high: the rows too", 100, 85, true, true, true},
+        {"a 6 pt body on a paper 85 mm high: the rows too", 60, 85, true, true, true},
+    };
+    CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPageLayout layout;
+        layout.SetPaper(210, c.heightMm);
+        const CFontSpec headings{"Arial", 720};
+        layout.SetFonts({CFontSpec{"Arial", c.bodyTenthsPt}, headings, headings});
+        Items items = UnderAHeaderAfterABlock(LongTable(5));
+        auto& shown = dynamic_cast<CHeader&>(*items.front());
+        const CPagination pages = LayOut(items, layout, canvas);
+        const CGraphicsItem& table = *items[2];
+        EXPECT_EQ(pages.BandTop(0), pages.bandTop) << "the page before keeps the whole header";
+        EXPECT_EQ(pages.PageOf(table.GetParts().front()), 1);
+        EXPECT_EQ(table.GetTitleScale() < 1, c.titleSmaller) << table.GetTitleScale();
+        EXPECT_EQ(table.GetScale() < layout.SmallestScale(), c.rowsSmaller) << table.GetScale();
+        std::map<std::string, int> rows; // drawn, with how often
+        for (const CRect& part : table.GetParts()) {
+            const int page = pages.PageOf(part);
+            SCOPED_TRACE(testing::Message() << "page " << page + 1);
+            const CRect band = pages.Band(page);
+            EXPECT_LT(pages.BandTop(page), pages.bandTop) << "under a smaller header";
+            EXPECT_EQ(HeaderLargestFont(shown, pages, page, canvas) == kSmallestReadableTenthsPt,
+                      c.headerAtItsSmallest);
+            EXPECT_GE(part.top, band.top);
+            EXPECT_LE(part.bottom, band.bottom);
+            canvas.ClearLog();
+            DrawPages(items, pages, canvas,
+                      CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
+            int rowsOnPage = 0;
+            std::string font;
+            for (const std::string& line : canvas.GetLog()) {
+                font = line.starts_with("font ") ? line : font;
+                if (line.ends_with(" \"Lang\"")) {
+                    EXPECT_GE(std::stoi(font.substr(font.rfind(' ') + 1)), kSmallestReadableTenthsPt)
+                        << "the title";
+                }
+                const auto quote = line.find("\"Rad ");
+                if (line.starts_with("text ") && quote != std::string::npos) {
+                    ++rows[line.substr(quote)];
+                    ++rowsOnPage;
+                }
+            }
+            EXPECT_GE(rowsOnPage, 1) << "its title and heading rows without a row";
+        }
+        EXPECT_EQ(rows.size(), 5u);
+        for (const auto& [row, times] : rows) {
+            EXPECT_EQ(times, 1) << row;
+        }
     }
 }
 
