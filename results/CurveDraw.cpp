@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -119,12 +120,53 @@ struct CMarkPoints {
     std::vector<CPoint> along;
 };
 
+// The stretch of the line from `from` to `to` that lies in `clip`, as the fractions of the line where
+// it begins and ends; none where the line misses `clip`. A point far outside the plot then costs
+// no more steps than the plot's own size.
+std::optional<std::pair<double, double>> StretchIn(CPoint from, CPoint to, const CRect& clip) {
+    const double dx = static_cast<double>(to.x) - from.x;
+    const double dy = static_cast<double>(to.y) - from.y;
+    const double towards[] = {-dx, dx, -dy, dy};
+    const double room[] = {static_cast<double>(from.x) - clip.left, static_cast<double>(clip.right) - from.x,
+                           static_cast<double>(from.y) - clip.top, static_cast<double>(clip.bottom) - from.y};
+    double begin = 0;
+    double end = 1;
+    for (int side = 0; side < 4; ++side) {
+        if (towards[side] == 0) {
+            if (room[side] < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const double at = room[side] / towards[side];
+        if (towards[side] < 0) {
+            begin = std::max(begin, at);
+        } else {
+            end = std::min(end, at);
+        }
+    }
+    if (begin > end) {
+        return std::nullopt;
+    }
+    return std::pair{begin, end};
+}
+
 // Adds to `along` the points of the line from `from` to `to` (`to` itself, not `from`) at most
 // `step` apart that lie in `clip`.
 void AddAlong(std::vector<CPoint>& along, CPoint from, CPoint to, int step, const CRect& clip) {
-    const int steps = std::max(1, std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / step);
+    const auto stretch = StretchIn(from, to, clip);
+    if (!stretch) {
+        return;
+    }
+    const auto [begin, end] = *stretch;
+    const double dx = static_cast<double>(to.x) - from.x;
+    const double dy = static_cast<double>(to.y) - from.y;
+    const double length = std::max(std::abs(dx), std::abs(dy)) * (end - begin);
+    const int steps = std::max(1, static_cast<int>(length / step));
     for (int k = 1; k <= steps; ++k) {
-        const CPoint point{from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps};
+        const double at = begin + (end - begin) * k / steps;
+        const CPoint point{from.x + static_cast<int>(std::lround(dx * at)),
+                           from.y + static_cast<int>(std::lround(dy * at))};
         if (clip.PtInRect(point)) {
             along.push_back(point);
         }

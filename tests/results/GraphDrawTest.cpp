@@ -245,6 +245,19 @@ TEST_F(GraphDraw, ValuesBeyondTheAxesAreClippedToThePlot) {
     EXPECT_EQ(std::count(clipped.begin(), clipped.end(), legend), 0) << "the legend is not clipped";
 }
 
+// A line between points far beyond the axes (values a file may hold) is walked for its number only
+// where it crosses the plot: the number stands there, found in as few steps as the plot is long.
+TEST_F(GraphDraw, ALineFromFarBeyondTheAxesCarriesItsNumberWhereItCrossesThePlot) {
+    Make({Floats{0, 24}}, {Floats{-3e7f, 3e7f}});
+    LayOutAndDraw();
+    const CRect plot = graph.GetPlot();
+    const std::vector<std::string> marks = Marks("pen solid 2 rgb(200,0,0)", "1");
+    ASSERT_EQ(marks.size(), 1u);
+    const int x = std::stoi(marks.front());
+    const int y = std::stoi(marks.front().substr(marks.front().find(',') + 1));
+    EXPECT_TRUE(x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom) << marks.front();
+}
+
 TEST_F(GraphDraw, AShortCurveIsNumberedAtEveryPointButTheFirst) {
     Make({Hours(5)}, {Floats(5, 0)}, 4, 10, 1, 5);
     LayOutAndDraw();
