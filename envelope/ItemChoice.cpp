@@ -19,7 +19,7 @@ std::string ChoiceLabel(int own, const CDatabaseItem* item) {
 }
 
 std::string ChoiceXmlText(int own, const CDatabaseItem* item) {
-    return own != 0 ? std::string(kOwnValueXml) : ItemName(item);
+    return OwnValueXmlOr(own, ItemName(item));
 }
 
 void TakeLegacyRecord(CArchive& ar, int& own, float& first, float& second) {

@@ -85,10 +85,6 @@ constexpr std::array<CConditionField, 6> kConditionFields{{
 constexpr float kMaxHeatLossCoeff = 1.0f;
 constexpr float kMaxWindowUValue = 20.0f; // [W/(m²K)]
 
-std::string OwnOrName(int own, const std::string& name) {
-    return own != 0 ? std::string(kOwnValueXml) : name;
-}
-
 int ReadPartition(CInputPage& parent, const XmlElem& element, CXmlReadContext& context) {
     return CPartition::Create(parent.GetDocument(), parent, -1).ReadXml(element, context);
 }
@@ -162,13 +158,13 @@ void CPartition::AddPartitionXmlAttributes(XmlElem& element) const {
         CConstructionData data;
         GetConstructionData(data);
         WriteXmlFloat(element, "window_uvalue", data.uValue, "%.2f");
-        WriteXmlString(element, "window_type", OwnOrName(data.ownConstruction, GetWindowTypeName()));
+        WriteXmlString(element, "window_type", OwnValueXmlOr(data.ownConstruction, GetWindowTypeName()));
     }
     if (facing == PartitionFacing::kDefinedHere) {
         AddConditionXmlAttributes(element);
     }
     if (facing == PartitionFacing::kUnheated) {
-        WriteXmlString(element, "unheated_zone", OwnOrName(ownHeatLossFactor, GetUnheatedZoneName()));
+        WriteXmlString(element, "unheated_zone", OwnValueXmlOr(ownHeatLossFactor, GetUnheatedZoneName()));
         WriteXmlFloat(element, "heat_loss_coeff", heatLossCoeff, "%.2f");
     }
 }
@@ -185,7 +181,7 @@ std::unique_ptr<XmlElem> CPartition::WriteXmlV7() {
     WriteXmlString(*element, "type", kTypeWords[static_cast<std::size_t>(partitionType)]);
     WriteXmlString(*element, "facing", kFacingWords[static_cast<std::size_t>(facing)]);
     AddConditionXmlAttributes(*element);
-    WriteXmlString(*element, "unheated_zone", OwnOrName(ownHeatLossFactor, GetUnheatedZoneName()));
+    WriteXmlString(*element, "unheated_zone", OwnValueXmlOr(ownHeatLossFactor, GetUnheatedZoneName()));
     WriteXmlFloat(*element, "heat_loss_coeff", heatLossCoeff, "%.2f");
     return element;
 }

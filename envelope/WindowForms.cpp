@@ -35,10 +35,6 @@ constexpr float kMinFlux = 1.0f;         // [W/m²]
 constexpr float kMaxFlux = 1000.0f;      // [W/m²]
 constexpr float kMaxProjection = 100.0f; // depths and distances [m]
 
-std::string OwnOrName(int own, const std::string& name) {
-    return own != 0 ? std::string(kOwnValueXml) : name;
-}
-
 int Flag(int value) {
     return value != 0 ? 1 : 0;
 }
@@ -104,8 +100,8 @@ std::unique_ptr<XmlElem> CWindow::WriteXml() {
         WriteXmlFloat(e, "uvalue_pane", g.uValuePane, "%.2f");
         WriteXmlFloat(e, "uvalue_frame", g.uValueFrame, "%.2f");
         WriteXmlFloat(e, "thermal_bridge_frame", g.thermalBridgeFrame, "%.2f");
-        WriteXmlString(e, "pane_type", OwnOrName(g.ownWindowType, GetWindowTypeName()));
-        WriteXmlString(e, "frame_type", OwnOrName(g.ownFrame, GetFrameName()));
+        WriteXmlString(e, "pane_type", OwnValueXmlOr(g.ownWindowType, GetWindowTypeName()));
+        WriteXmlString(e, "frame_type", OwnValueXmlOr(g.ownFrame, GetFrameName()));
     }
     if (h.variable != 0) {
         WriteXmlFloat(e, "solar_factor", h.inactiveFactor, "%.2f");
@@ -113,10 +109,10 @@ std::unique_ptr<XmlElem> CWindow::WriteXml() {
         if (h.automatic != 0) {
             WriteXmlFloat(e, "auto_shading_flux", h.autoFlux, "%.0f");
         }
-        WriteXmlString(e, "sun_shading", OwnOrName(h.ownVarShading, GetVarShadingName()));
+        WriteXmlString(e, "sun_shading", OwnValueXmlOr(h.ownVarShading, GetVarShadingName()));
     } else {
         WriteXmlFloat(e, "solar_factor", h.constFactor, "%.2f");
-        WriteXmlString(e, "sun_shading", OwnOrName(h.ownConstShading, GetConstShadingName()));
+        WriteXmlString(e, "sun_shading", OwnValueXmlOr(h.ownConstShading, GetConstShadingName()));
     }
     if (p.overhang != 0) {
         WriteXmlFloat(e, "depth_overhang", p.depthOverhang, "%.2f");
@@ -150,16 +146,16 @@ std::unique_ptr<XmlElem> CWindow::WriteXmlV7() {
     WriteXmlFloat(e, "uvalue_pane", g.uValuePane, "%.2f");
     WriteXmlFloat(e, "uvalue_frame", g.uValueFrame, "%.2f");
     WriteXmlFloat(e, "thermal_bridge_frame", g.thermalBridgeFrame, "%.2f");
-    WriteXmlString(e, "pane_type", OwnOrName(g.ownWindowType, GetWindowTypeName()));
-    WriteXmlString(e, "frame_type", OwnOrName(g.ownFrame, GetFrameName()));
+    WriteXmlString(e, "pane_type", OwnValueXmlOr(g.ownWindowType, GetWindowTypeName()));
+    WriteXmlString(e, "frame_type", OwnValueXmlOr(g.ownFrame, GetFrameName()));
     WriteXmlString(e, "shading_type", h.variable != 0 ? "variabel" : "konstant");
     WriteXmlFloat(e, "const_solar_factor", h.constFactor, "%.2f");
-    WriteXmlString(e, "const_sun_shading", OwnOrName(h.ownConstShading, GetConstShadingName()));
+    WriteXmlString(e, "const_sun_shading", OwnValueXmlOr(h.ownConstShading, GetConstShadingName()));
     WriteXmlFloat(e, "var_solar_factor", h.inactiveFactor, "%.2f");
     WriteXmlFloat(e, "var_solar_factor_shaded", h.activeFactor, "%.2f");
     WriteXmlBool(e, "auto_shading", h.automatic);
     WriteXmlFloat(e, "auto_shading_flux", h.autoFlux, "%.0f");
-    WriteXmlString(e, "var_sun_shading", OwnOrName(h.ownVarShading, GetVarShadingName()));
+    WriteXmlString(e, "var_sun_shading", OwnValueXmlOr(h.ownVarShading, GetVarShadingName()));
     WriteXmlBool(e, "overhang", p.overhang);
     WriteXmlFloat(e, "depth_overhang", p.depthOverhang, "%.2f");
     WriteXmlFloat(e, "distance_overhang", p.distanceOverhang, "%.2f");

@@ -2,6 +2,7 @@
 // version-7 export, and its readers.
 #include "envelope/ZoneConnection.h"
 
+#include "envelope/ItemChoice.h"
 #include "model/ElementDocument.h"
 #include "model/ElementItems.h"
 #include "model/ElementType.h"
@@ -46,13 +47,6 @@ constexpr float kMaxInfiltration = 100000.0f; // [m³/h]
 constexpr float kMaxTransfer = 1000000.0f;    // [m³/h]
 constexpr float kMaxHour = 24.0f;
 constexpr float kMaxWindowU = 20.0f; // [W/(m²K)]
-
-std::string OwnOrName(int own, const CDatabaseItem* item) {
-    if (own != 0) {
-        return std::string(kOwnValueXml);
-    }
-    return item != nullptr ? item->GetName() : std::string();
-}
 
 void WriteXmlPeriod(XmlElem& element, std::string_view start, std::string_view end,
                     const CDaySchedule& schedule) {
@@ -141,7 +135,7 @@ void CZoneConnection::AddKindXmlAttributes(XmlElem& element) {
         CConstructionData data;
         GetConstructionData(data);
         WriteXmlFloat(element, "window_uvalue", data.uValue, "%.2f");
-        WriteXmlString(element, "window_type", OwnOrName(data.ownConstruction, windowType));
+        WriteXmlString(element, "window_type", ChoiceXmlText(data.ownConstruction, windowType));
         return;
     }
     AddTwinLayerAttributes(element);
@@ -165,7 +159,7 @@ void CZoneConnection::AddTransferFlows(XmlElem& element) const {
 void CZoneConnection::AddTwinLayerAttributes(XmlElem& element) const {
     const CLayerSide other = GetTwinLayerSide();
     WriteXmlFloat(element, "thermal_cap2", other.heatCapacity, "%.1f");
-    WriteXmlString(element, "internal_layer2", OwnOrName(other.ownLayer, other.layer));
+    WriteXmlString(element, "internal_layer2", ChoiceXmlText(other.ownLayer, other.layer));
 }
 
 std::unique_ptr<XmlElem> CZoneConnection::MakeXmlV7() {

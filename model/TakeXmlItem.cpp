@@ -1,8 +1,13 @@
-// model/TakeXmlItem.cpp: what a project-XML reader notes of an item name its list lacks.
+// model/TakeXmlItem.cpp: how project XML names a choice, and what its readers note of an item name
+// the list lacks.
 #include "model/TakeXmlItem.h"
 
 bool IsOwnValueXml(std::string_view text) {
     return text == kOwnValueXml;
+}
+
+std::string OwnValueXmlOr(int own, std::string_view name) {
+    return std::string(own != 0 ? kOwnValueXml : name);
 }
 
 void NoteItemNotFound(CAppContext* context, int listIndex, std::string_view nameRead,

@@ -4,6 +4,7 @@
 #include "model/ElementItems.h"
 #include "model/ItemNotes.h"
 
+#include <string>
 #include <string_view>
 
 class CAppContext;
@@ -13,6 +14,8 @@ class CDatabaseItem;
 inline constexpr std::string_view kOwnValueXml = "egendefinert";
 // Whether an XML choice names the user's own value.
 bool IsOwnValueXml(std::string_view text);
+// What XML writes for a choice: "egendefinert" for the user's own value, else the item's name.
+std::string OwnValueXmlOr(int own, std::string_view name);
 
 // Notes in `notes` that list `listIndex` lacks the item named `nameRead` and the element goes on
 // with `kept`. Nothing is noted for an empty name, the user's own value, or a list the database
