@@ -43,5 +43,8 @@ bool ImportIfcFile(CTERVAKDoc& document, CAppContext& app, CUiContext& ui, CWnd*
     CStepReader reader(app, &ui, mainWindow);
     const bool imported = reader.Read(path) != 0 && ChooseAndImport(document, app, ui, mainWindow, reader);
     reader.DeleteAll();
+    if (imported) {
+        document.SetImportedFrom(path);
+    }
     return imported;
 }

@@ -84,11 +84,14 @@ public:
     void SetPathName(const std::string& path, bool addToRecentFiles = true);
     // The file name of the path; "NyFil" for a project that was never saved.
     std::string GetTitle() const;
-    // The file whose project replaced the document's by an import (project XML, gbXML, an older
-    // program's input file), made absolute; empty once another project replaced it, and for a
+    // The file whose project replaced the document's by an import (project XML, gbXML, IFC, an
+    // older program's input file), made absolute; empty once another project replaced it, and for a
     // project that came from no file. A save under a name does not change it: the runs still
     // never write over that file.
     const std::string& GetImportedFrom() const { return importedFrom; }
+    // The project now open came from the file at `path` (an import that reads its file outside
+    // the document, as the IFC import does).
+    void SetImportedFrom(const std::string& path) { importedFrom = FullPath(path); }
     bool IsModified() const { return modified; }
     // True while the held file could be opened for reading only.
     bool IsReadOnly() const { return heldFile.IsReadOnly(); }

@@ -347,6 +347,8 @@ TEST_F(IfcImportTest, AFileIsReadChosenFromAndImported) {
     });
     ASSERT_TRUE(ImportIfcFile(document, test.App(), test.Ui(), nullptr, path.string()));
     EXPECT_EQ(test.PendingSteps(), 0u);
+    // No run of the project writes over the model it came from.
+    EXPECT_EQ(document.GetImportedFrom(), path.string());
     EXPECT_EQ(document.GetProject()->GetNameText(), "Hus (Prosjekt)");
     EXPECT_EQ(document.GetProject()->GetBuildingType(), 3);
     EXPECT_EQ(document.GetClimate()->GetNameText(), "Bergen");
