@@ -1,10 +1,12 @@
 // app/TERVAKDocBackup.cpp: the minute's backup of a changed project, and its recovery after a crash.
 #include "app/TERVAKDoc.h"
 
+#include "app/DocumentViews.h"
 #include "app/TERVAKApp.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "platform/FileIO.h"
+#include "platform/FileNameLength.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "ui/UiContext.h"
@@ -32,6 +34,14 @@ std::string BackupTitle(const std::filesystem::path& backup) {
     const std::string stem = backup.stem().string();
     const bool unique = stem.size() > kUniqueLength && stem[stem.size() - kUniqueLength] == kUniqueMark;
     return unique ? stem.substr(0, stem.size() - kUniqueLength) : stem;
+}
+
+// The title that names the backup in `folder`: the project's, cut where the backup's name would be
+// longer than the folder takes.
+std::string TitleInBackupName(const std::string& title, const std::filesystem::path& folder) {
+    const std::size_t marks = kUniqueLength + std::string_view(kBackupExtension).size();
+    const std::size_t longest = LongestNameIn(folder);
+    return ShortenedName(title, longest > marks ? longest - marks : 1);
 }
 
 bool IsBackupFile(const std::filesystem::directory_entry& entry) {
@@ -101,7 +111,7 @@ void CTERVAKDoc::WriteAutoSaveBackup() {
     if (!ReadsBack(ar)) {
         return;
     }
-    const std::string title = GetTitle();
+    const std::string title = TitleInBackupName(GetTitle(), app.GetTempFolder());
     if (!backupPath.empty() && BackupTitle(backupPath) == title) {
         SaveFileAtomically(backupPath, ar.GetBytes(), error);
         return;

@@ -201,9 +201,7 @@ unsigned ReplacementMode(const std::filesystem::path& file) {
 }
 
 int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& created) {
-    std::string hidden = file.filename().string();
-    hidden.insert(hidden.begin(), '.');
-    std::string pattern = (FolderOf(file) / (hidden + ".XXXXXX")).string();
+    std::string pattern = (FolderOf(file) / ("." + SiblingBaseName(file) + ".XXXXXX")).string();
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor >= 0) {
         created = pattern;
