@@ -194,9 +194,9 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
                                       {FileTitle(path)}));
         return;
     case ProjectSaveFailure::NotWritable:
-        ShowMessage(FormatMessageText(
-            "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).",
-            {FileTitle(path)}));
+        ShowMessage(FormatMessageText("Kan ikke lagre %1 i mappen '%2' (mappen er skrivebeskyttet).\n"
+                                      "Lagre i en annen mappe.",
+                                      {FileTitle(path), std::filesystem::path(path).parent_path().string()}));
         return;
     case ProjectSaveFailure::DiskFull:
         ShowMessage(std::string(kDiskFullText));
