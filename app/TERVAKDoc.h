@@ -134,7 +134,11 @@ public:
     bool OnOpenDocument(const std::string& path);
     // Saves the project to `path` and holds that file. The path and title do not change. Refused,
     // with a message naming both files, where the file at `path` is one of the program's data
-    // files (CTERVAKApp::GetDataFiles): nothing is written.
+    // files (CTERVAKApp::GetDataFiles): nothing is written. Onto the held file's path it asks
+    // first when another program changed that file since it was read or saved; "Nei" writes
+    // nothing. While the older layout is written (IsSavingVersion5012) the file is a copy: it is
+    // let go unless it replaced the held file, and the project is not saved by it: it stays
+    // modified with its backup, and becomes modified when the copy went to its own path.
     bool OnSaveDocument(const std::string& path);
     // Releases the held file and empties the document.
     void OnCloseDocument();
@@ -360,6 +364,9 @@ private:
     // project written then would hold them as the user's own.
     bool MayWriteProject();
     bool LoadProjectFile(CProjectFile file);
+    // A save onto the held file's path asks first when another program replaced the file there or
+    // wrote into it since the project was read or saved: false when the user keeps that file.
+    bool MayReplaceChangedFile(const std::string& path);
     // The message of a failed save; `cause` is the errno value the save left.
     void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path, int cause);
     std::string AskSavePath();
