@@ -205,8 +205,8 @@ public:
     bool IsInsertEnabled(const CInsertCommand& insert) const;
 
     // Delete, undo, the element shown after a removal (TERVAKDocDelete.cpp)
-    // "Slett": asks, without asking the page first, then moves the current element into the undo
-    // slot (destroying the one held there) and shows the element before it.
+    // "Slett": after the shown page accepted its values, asks, then moves the current element
+    // into the undo slot (destroying the one held there) and shows the element before it.
     void OnDelete();
     void OnUpdateDelete(CCmdUI& cmdUi);
     // "Angre": after the shown page accepted its values, puts the held element back at its place,
