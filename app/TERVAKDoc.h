@@ -271,9 +271,11 @@ public:
     static int ReadTabbedFloat(std::string& line, float& value, float lowest, float highest);
 
     // Auto-save backup and recovery (TERVAKDocBackup.cpp)
-    // Writes the backup of a project with unsaved changes into the temporary folder; nothing
-    // while the document is busy or a run is active. Failures are silent: the next tick retries.
-    // The backup's name holds the project's title and a part that makes it this document's alone.
+    // Writes the backup of a project with unsaved changes into the temporary folder, the values
+    // changed on the page shown counted in (taken by its element unseen, none of them when one is
+    // refused); nothing while the document is busy, a run is active or a dialog or message is
+    // open. Failures are silent: the next tick retries. The backup's name holds the project's
+    // title, cut to fit the folder, and a part that makes it this document's alone.
     void WriteAutoSaveBackup();
     // Offers the first backup in the temporary folder, named by its project's title, unless
     // another copy runs or this one could not register; true when the user chose it and it was

@@ -88,16 +88,25 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& backu
 } // namespace
 
 // A run replaces model values by accepted measures for its whole length, and a busy document's
-// tree may be half built: a backup then would store values that are not the user's project.
+// tree may be half built: a backup then would store values that are not the user's project. While
+// a dialog or message is open the user is in the middle of something, perhaps of leaving a page
+// whose values were refused.
 bool CTERVAKDoc::MayWriteBackup() const {
-    return modified && project != nullptr && !IsBusy() && app.GetRunningSimulation() == nullptr &&
-           !app.GetTempFolder().empty();
+    return project != nullptr && !IsBusy() && app.GetRunningSimulation() == nullptr &&
+           !app.GetTempFolder().empty() && !app.Ui().Loop().IsModal();
 }
 
-// The first backup of a title is made under a new name, and the backup of the title before it
-// goes only then; later ones replace it whole.
+// The values typed on the page shown are part of the work the backup keeps: its element takes
+// them unseen, all or (when one is refused) none. The first backup of a title is made under a
+// new name, and the backup of the title before it goes only then; later ones replace it whole.
 void CTERVAKDoc::WriteAutoSaveBackup() {
     if (!MayWriteBackup()) {
+        return;
+    }
+    if (IInputView* input = GetInputView()) {
+        input->TakeShownPageUnseen();
+    }
+    if (!modified) {
         return;
     }
     std::string error;

@@ -241,8 +241,8 @@ void CTERVAKDoc::OnCloseDocument() {
 }
 
 void CTERVAKDoc::CloseAtExit() {
+    WriteAutoSaveBackup();
     if (modified && project != nullptr) {
-        WriteAutoSaveBackup();
         backupPath.clear();
     }
     OnCloseDocument();

@@ -103,6 +103,14 @@ bool CInputPropPage::TakeChanges() {
     return true;
 }
 
+bool CInputPropPage::TakeUnseen() {
+    if (modified != kValueChanged || element == nullptr || element->HoldsMeasureValues()) {
+        return true;
+    }
+    CUiContext::CQuietScope quiet(Ui());
+    return element->TakeFromPage(*this) != 0 && !quiet.WouldHaveSpoken();
+}
+
 int CInputPropPage::Apply() {
     if (!TakeChanges()) {
         return 0;
