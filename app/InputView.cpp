@@ -85,8 +85,10 @@ CInputPage* CInputView::GetShownElement() const {
     return shown != nullptr ? shown->GetElement() : nullptr;
 }
 
-bool CInputView::TakeShownPageUnseen() {
-    return shown == nullptr || shown->TakeUnseen();
+void CInputView::TakeShownPageUnseen() {
+    if (shown != nullptr) {
+        shown->TakeUnseen();
+    }
 }
 
 void CInputView::ForgetShownElement() {

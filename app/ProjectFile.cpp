@@ -62,8 +62,8 @@ CProjectFile::~CProjectFile() {
 
 CProjectFile::CProjectFile(CProjectFile&& other) noexcept
     : lock(std::move(other.lock)), readOnlyDescriptor(std::exchange(other.readOnlyDescriptor, -1)),
-      writeProtected(std::exchange(other.writeProtected, false)), stamp(std::exchange(other.stamp, std::nullopt)),
-      path(std::move(other.path)) {}
+      writeProtected(std::exchange(other.writeProtected, false)),
+      stamp(std::exchange(other.stamp, std::nullopt)), path(std::move(other.path)) {}
 
 CProjectFile& CProjectFile::operator=(CProjectFile&& other) noexcept {
     if (this != &other) {

@@ -103,12 +103,12 @@ bool CInputPropPage::TakeChanges() {
     return true;
 }
 
-bool CInputPropPage::TakeUnseen() {
+void CInputPropPage::TakeUnseen() {
     if (modified != kValueChanged || element == nullptr || element->HoldsMeasureValues()) {
-        return true;
+        return;
     }
-    CUiContext::CQuietScope quiet(Ui());
-    return element->TakeFromPage(*this) != 0 && !quiet.WouldHaveSpoken();
+    const CUiContext::CQuietScope quiet(Ui());
+    element->TakeFromPage(*this);
 }
 
 int CInputPropPage::Apply() {

@@ -1,4 +1,4 @@
-// platform/FileStamp.h: what tells one version of a file from the next: the file itself, its size and its last change.
+// platform/FileStamp.h: what tells one version of a file from the next: the file, its size, its change.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,8 @@
 struct CFileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
-    std::int64_t size = 0;         // [bytes]
-    std::int64_t modifiedNs = 0;   // last change of the contents [ns since 1970]
+    std::int64_t size = 0;       // [bytes]
+    std::int64_t modifiedNs = 0; // last change of the contents [ns since 1970]
 
     bool operator==(const CFileStamp&) const = default;
 };

@@ -61,7 +61,8 @@ int ReplaceWithSibling(int descriptor, const std::filesystem::path& temporary, c
 
 std::string SiblingBaseName(const std::filesystem::path& file) {
     const std::size_t longest = LongestNameIn(file.has_parent_path() ? file.parent_path() : ".");
-    const std::size_t room = longest > kUniqueLength + kSiblingMarks ? longest - kUniqueLength - kSiblingMarks : 1;
+    const std::size_t room =
+        longest > kUniqueLength + kSiblingMarks ? longest - kUniqueLength - kSiblingMarks : 1;
     return ShortenedName(file.filename().string(), room);
 }
 

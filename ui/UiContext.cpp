@@ -25,7 +25,6 @@ MessageAnswer DeclinedAnswer(MessageButtons buttons) {
 MessageAnswer CUiContext::ShowMessage(std::string_view text, MessageButtons buttons,
                                       std::optional<MessageIcon> icon) {
     if (quiet) {
-        ++unsaid;
         return DeclinedAnswer(buttons);
     }
     CEventLoop::CModalScope modal(loop);

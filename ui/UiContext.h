@@ -38,21 +38,18 @@ public:
                               std::optional<MessageIcon> icon = std::nullopt);
 
     // While a quiet scope lives, the program works unseen by its user: a message box is not shown
-    // but answered as declined (Cancel, else No, else OK), and the scope notes it; no window takes
-    // the focus and no edit's selection moves.
+    // but answered as declined (Cancel, else No, else OK), no window takes the focus and no edit's
+    // selection moves.
     class CQuietScope {
     public:
-        explicit CQuietScope(CUiContext& ui) : ui(ui), wasQuiet(std::exchange(ui.quiet, true)), unsaidBefore(ui.unsaid) {}
+        explicit CQuietScope(CUiContext& ui) : ui(ui), wasQuiet(std::exchange(ui.quiet, true)) {}
         ~CQuietScope() { ui.quiet = wasQuiet; }
         CQuietScope(const CQuietScope&) = delete;
         CQuietScope& operator=(const CQuietScope&) = delete;
-        // Whether a message box would have been shown while the scope lived.
-        bool WouldHaveSpoken() const { return ui.unsaid != unsaidBefore; }
 
     private:
         CUiContext& ui;
         bool wasQuiet;
-        unsigned unsaidBefore;
     };
     bool IsQuiet() const { return quiet; }
 
@@ -92,8 +89,7 @@ private:
     IWindowHost* host = &nullHost;
     CSize baseUnits{6, 13};
     bool unattended = false;
-    bool quiet = false;   // while a CQuietScope lives
-    unsigned unsaid = 0;  // message boxes a quiet scope kept from showing
+    bool quiet = false; // while a CQuietScope lives
 };
 
 // The icon a message box takes when the caller names none.

@@ -24,8 +24,9 @@ namespace {
 using namespace app_test;
 using namespace std::chrono_literals;
 
-constexpr const char* kQuestionEnd = "' er endret av et annet program etter at TERVAK leste eller lagret den.\n"
-                                     "Vil du erstatte den likevel? Endringene fra det andre programmet går da tapt.";
+constexpr const char* kQuestionEnd =
+    "' er endret av et annet program etter at TERVAK leste eller lagret den.\n"
+    "Vil du erstatte den likevel? Endringene fra det andre programmet går da tapt.";
 
 // Ways another program leaves a changed file at the project's path.
 void ReplaceByAnotherSave(const std::filesystem::path& path) {

@@ -79,7 +79,8 @@ TEST(LongProjectNames, AreSavedInPlaceBackedUpEveryMinuteAndOfferedAfterACrash) 
             CUserDriver(test.Ui()).Wait(60s);
             EXPECT_EQ(document.GetBackupPath(), backup);
             EXPECT_GT(ReadAll(backup).size(), first.size());
-            EXPECT_EQ(NamesIn(test.Paths().GetTempFolder()), std::vector<std::string>{backup.filename().string()});
+            EXPECT_EQ(NamesIn(test.Paths().GetTempFolder()),
+                      std::vector<std::string>{backup.filename().string()});
             // The program ends without its user asked: the backup stays for the next start.
         }
         const std::size_t fits = 255 - 11; // "~", six characters and ".MBK" follow the title

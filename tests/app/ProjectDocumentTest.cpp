@@ -466,15 +466,18 @@ TEST_F(ProjectDocumentTest, ASaveIntoAFolderThatMayNotBeWrittenNamesTheFolder) {
     auto app = OpenChanged(path.string());
     CTERVAKDoc& document = DocumentOf(*app);
     std::filesystem::permissions(test.Home(), perms::others_exec, std::filesystem::perm_options::add);
-    std::filesystem::permissions(path, perms::owner_read | perms::owner_write | perms::others_read | perms::others_write);
-    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+    std::filesystem::permissions(path, perms::owner_read | perms::owner_write | perms::others_read |
+                                           perms::others_write);
+    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::others_read |
+                                             perms::others_exec);
     for (const char* name : {"inside.tvi", "ny.tvi"}) {
         SCOPED_TRACE(name);
         {
             const CWithoutFilePrivileges unprivileged;
             EXPECT_FALSE(document.DoSave((folder / name).string()));
         }
-        EXPECT_EQ(test.Messages().back(), "Kan ikke lagre " + std::string(name) + " i mappen '" + folder.string() +
+        EXPECT_EQ(test.Messages().back(), "Kan ikke lagre " + std::string(name) + " i mappen '" +
+                                              folder.string() +
                                               "' (mappen er skrivebeskyttet).\nLagre i en annen mappe.");
         EXPECT_TRUE(document.IsModified());
         EXPECT_EQ(ReadAll(path), written);

@@ -91,7 +91,8 @@ protected:
     // restores it after this one was killed.
     CZoneValues StueInTheBackup() {
         const std::filesystem::path copy = test.Home() / "drept.MBK";
-        std::filesystem::copy_file(Document().GetBackupPath(), copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(Document().GetBackupPath(), copy,
+                                   std::filesystem::copy_options::overwrite_existing);
         CAppTestContext other(test.Home());
         other.Instances().SetRunning(true);
         auto restored = StartApp(other);
@@ -187,7 +188,8 @@ TEST_F(ShownPageBackupTest, NoBackupIsWrittenWhileADialogIsOpen) {
 TEST_F(ShownPageBackupTest, EveryPagesTypedNameIsBackedUpWithoutAnythingSeenChanging) {
     CInputPage& wall = Add(zone, kCmdInsertWall, "F");
     Add(Project(), kCmdInsertZone, "Bad");
-    std::vector<CInputPage*> elements{Document().GetClimate(), &Project(), Project().GetEnergySupply(), &zone, &wall};
+    std::vector<CInputPage*> elements{Document().GetClimate(), &Project(), Project().GetEnergySupply(), &zone,
+                                      &wall};
     for (int command : {kCmdInsertRoof, kCmdInsertFloor, kCmdInsertPartition, kCmdInsertZoneConnection,
                         kCmdInsertCellar, kCmdInsertCav, kCmdInsertVav, kCmdInsertWindowAiring,
                         kCmdInsertInternalGains, kCmdInsertHeating, kCmdInsertCooling}) {
@@ -197,8 +199,8 @@ TEST_F(ShownPageBackupTest, EveryPagesTypedNameIsBackedUpWithoutAnythingSeenChan
         elements.push_back(&Add(wall, command, "E" + std::to_string(command)));
     }
     for (int command : {kCmdInsertSolarPanel, kCmdInsertMeasure, kCmdInsertSummerRun, kCmdInsertWinterRun,
-                        kCmdInsertYearRun, kCmdInsertEvaluation, kCmdInsertEnergyLabel, kCmdInsertPassiveHouse,
-                        kCmdInsertProfitability}) {
+                        kCmdInsertYearRun, kCmdInsertEvaluation, kCmdInsertEnergyLabel,
+                        kCmdInsertPassiveHouse, kCmdInsertProfitability}) {
         elements.push_back(&Add(Project(), command, "E" + std::to_string(command)));
     }
     int typed = 0;

@@ -525,8 +525,8 @@ TEST(FileIO, ANameIsCutShortAtTheEndOfACharacterKeepingItsExtension) {
     const Case cases[] = {
         {"hus.tvi", 7, "hus.tvi"},
         {"huset.tvi", 7, "hus.tvi"},
-        {"hæ.tvi", 6, "h.tvi"},     // "æ" takes two bytes: it goes whole
-        {"blåbær", 3, "bl"},        // no extension: the end goes
+        {"hæ.tvi", 6, "h.tvi"},          // "æ" takes two bytes: it goes whole
+        {"blåbær", 3, "bl"},             // no extension: the end goes
         {"a.lang-endelse", 6, "a.lang"}, // the extension would leave no room for the stem
         {".skjult", 4, ".skj"},
     };

@@ -136,8 +136,8 @@ TEST_F(DataExchangeTest, AFailurePutsTheFocusOnTheFieldWithItsTextSelected) {
     EXPECT_EQ(second, 0);
 }
 
-// The program works unseen (a backup takes what a page holds): the same failure shows no message,
-// which counts as one the program would have shown, and leaves focus and selection where they are.
+// The program works unseen (a backup takes what a page holds): the same failure shows no message
+// and leaves focus and selection where they are.
 TEST_F(DataExchangeTest, AnExchangeThatFailsUnseenShowsNothingAndMovesNeitherFocusNorSelection) {
     int first = 0;
     int second = 0;
@@ -151,10 +151,8 @@ TEST_F(DataExchangeTest, AnExchangeThatFailsUnseenShowsNothingAndMovesNeitherFoc
     typing.SetFocus();
     typing.SetSel(1, 2);
     {
-        CUiContext::CQuietScope quiet(test.Ui());
-        EXPECT_FALSE(quiet.WouldHaveSpoken());
+        const CUiContext::CQuietScope quiet(test.Ui());
         EXPECT_FALSE(d.UpdateData(true));
-        EXPECT_TRUE(quiet.WouldHaveSpoken());
     }
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(typing.HasFocus());
@@ -176,13 +174,12 @@ TEST_F(DataExchangeTest, AMessageBoxAskedUnseenIsAnsweredAsDeclined) {
         {MessageButtons::YesNoCancel, MessageAnswer::Cancel},
         {MessageButtons::RetryCancel, MessageAnswer::Cancel},
     };
-    CUiContext::CQuietScope quiet(test.Ui());
+    const CUiContext::CQuietScope quiet(test.Ui());
     for (const auto& [buttons, answer] : cases) {
         SCOPED_TRACE(static_cast<int>(buttons));
         test.MessageBox().QueueAnswer(MessageAnswer::Yes);
         EXPECT_EQ(test.Ui().ShowMessage("Spørsmål", buttons), answer);
     }
-    EXPECT_TRUE(quiet.WouldHaveSpoken());
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(test.MessageBox().GetAnswersLeft(), std::size(cases));
 }
