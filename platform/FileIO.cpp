@@ -201,7 +201,9 @@ unsigned ReplacementMode(const std::filesystem::path& file) {
 }
 
 int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& created) {
-    std::string pattern = (FolderOf(file) / ("." + SiblingBaseName(file) + ".XXXXXX")).string();
+    std::string hidden = SiblingBaseName(file);
+    hidden.insert(hidden.begin(), '.');
+    std::string pattern = (FolderOf(file) / (hidden + ".XXXXXX")).string();
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor >= 0) {
         created = pattern;
