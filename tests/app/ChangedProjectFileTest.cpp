@@ -79,7 +79,9 @@ TEST_F(ChangedProjectFileTest, ASaveOverAFileAnotherProgramChangedAsksAndNoWrite
         c.change(path);
         const Bytes changed = ReadAll(path);
         test.MessageBox().QueueAnswer(MessageAnswer::No);
+        const std::size_t shown = test.Messages().size();
         EXPECT_TRUE(Frame().ExecuteCommand(kCmdFileSave));
+        ASSERT_EQ(test.Messages().size(), shown + 1);
         const CShownMessage& asked = test.MessageBox().GetLog().back();
         EXPECT_EQ(asked.text, Question());
         EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
@@ -124,7 +126,7 @@ TEST_F(ChangedProjectFileTest, NoToTheQuestionCancelsWhatAskedForTheSave) {
         test.MessageBox().QueueAnswer(MessageAnswer::No);
         const std::size_t asked = Asked();
         c.act();
-        EXPECT_EQ(Asked(), asked + 1);
+        ASSERT_EQ(Asked(), asked + 1);
         EXPECT_EQ(test.MessageBox().GetAnswersLeft(), 0u);
         ASSERT_EQ(app->GetMainWnd(), &Frame());
         EXPECT_EQ(Document().GetPathName(), path.string());

@@ -207,6 +207,7 @@ TEST_F(ProgramRunHostTest, NoToTheQuestionAboutAChangedFileStartsNoRun) {
     WriteAll(project, Bytes{'e', 'n', 'd', 'r', 'e', 't'});
     test.MessageBox().QueueAnswer(MessageAnswer::No);
     Start();
+    ASSERT_FALSE(Shown().empty());
     EXPECT_EQ(Shown().back().rfind("Filen '" + project.string() + "' er endret av et annet program", 0), 0u);
     EXPECT_EQ(windows.Progress(), nullptr);
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);

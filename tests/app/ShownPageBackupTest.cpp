@@ -143,8 +143,9 @@ TEST_F(ShownPageBackupTest, AValueThePageRefusesKeepsAllOfItsChangesOutOfTheBack
     Choose(zone);
     const CZoneValues before = zone.GetValues();
     CUserDriver user(test.Ui(), Frame());
-    user.Type(kZoneArea, "87,5");
     user.Type(kZoneN50, "tre");
+    user.Type(kZoneArea, "87,5"); // the focus stays here, away from the field refused
+    ASSERT_EQ(Frame().GetFocusWindow(), &user.Find(kZoneArea));
     const std::size_t messages = test.Messages().size();
 
     AMinutePassesUnseen();
