@@ -2,6 +2,7 @@
 #include "results/Header.h"
 
 #include "platform/Numbers.h"
+#include "results/FittedText.h"
 #include "results/ItemView.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasText.h"
@@ -16,7 +17,7 @@ constexpr double kGapMm = 1;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The lines drawn under the rule; the ninth stands at each page's foot.
-constexpr int kHeadLines = 8;
+constexpr std::size_t kHeadLines = 8;
 
 } // namespace
 
@@ -52,15 +53,14 @@ int CHeader::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     out.namePosition = CPoint(out.leftLogo.right + out.gapX, out.leftLogo.top);
     out.titlePosition = out.namePosition + CPoint(0, name.cy);
     out.secondLineY = out.leftLogo.bottom + gap;
-    for (int i = 0; i < kHeadLines; ++i) {
-        out.textPositions[static_cast<std::size_t>(i)] =
-            CPoint(topLeft.x, out.secondLineY + rule + gap + i * lineHeight);
-        out.shownLines[static_cast<std::size_t>(i)] =
-            ElideText(canvas, lines[static_cast<std::size_t>(i)], right - topLeft.x);
+    const std::vector<std::string_view> headLines(lines.begin(), lines.begin() + kHeadLines);
+    const std::vector<std::size_t> shared = SharedBeginnings(headLines);
+    for (std::size_t i = 0; i < kHeadLines; ++i) {
+        out.textPositions[i] = CPoint(topLeft.x, out.secondLineY + rule + gap + static_cast<int>(i) * lineHeight);
+        out.shownLines[i] = FitText(canvas, out.fonts.body, lines[i], right - topLeft.x, shared[i]);
     }
-    canvas.SelectFont(out.fonts.heading2);
-    out.shownTitle = ElideText(canvas, reportTitle,
-                               (logoWidth > 0 ? out.rightLogo.left - out.gapX : right) - out.titlePosition.x);
+    out.shownTitle = FitText(canvas, out.fonts.heading2, reportTitle,
+                             (logoWidth > 0 ? out.rightLogo.left - out.gapX : right) - out.titlePosition.x);
     out.lineWidth = rule;
     out.textBottom = out.textPositions[kHeadLines - 1].y + lineHeight;
     out.footHeight = lineHeight;
@@ -106,10 +106,11 @@ void CHeader::DrawFoot(CCanvas& canvas, const CLaidOut& shown, CPoint shift, int
     const int footY = pageHeight - bottomMargin;
     const std::string number = FormatString("Side %d av %d", page + 1, pageCount);
     const int room = shown.rect.Width() - canvas.GetTextExtent(number).cx - shown.gapX;
-    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText(CPoint(shown.rect.left, footY) + shift, ElideText(canvas, lines[kLineCount - 1], room));
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
     canvas.DrawText(CPoint(shown.rect.right, footY) + shift, number);
+    const CFittedText product = FitText(canvas, shown.fonts.body, lines[kLineCount - 1], room);
+    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
+    canvas.DrawText(CPoint(shown.rect.left, footY) + shift, product.text);
 }
 
 void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
@@ -126,13 +127,13 @@ void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
         canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
         canvas.SelectFont(shown.fonts.heading1);
         canvas.DrawText(shown.namePosition + shift, kProgramName);
-        canvas.SelectFont(shown.fonts.heading2);
-        canvas.DrawText(shown.titlePosition + shift, shown.shownTitle);
-        canvas.SelectFont(shown.fonts.body);
-        for (int i = 0; i < kHeadLines; ++i) {
-            canvas.DrawText(shown.textPositions[static_cast<std::size_t>(i)] + shift,
-                            shown.shownLines[static_cast<std::size_t>(i)]);
+        canvas.SelectFont(shown.shownTitle.font);
+        canvas.DrawText(shown.titlePosition + shift, shown.shownTitle.text);
+        for (std::size_t i = 0; i < kHeadLines; ++i) {
+            canvas.SelectFont(shown.shownLines[i].font);
+            canvas.DrawText(shown.textPositions[i] + shift, shown.shownLines[i].text);
         }
+        canvas.SelectFont(shown.fonts.body);
         DrawFoot(canvas, shown, shift, page);
         canvas.DrawImage(CImage{kBuiltInLogoId, kBuiltInLogoSize, kBuiltInLogoSize}, shown.leftLogo.Offset(shift));
         if (!userLogo.IsEmpty()) {

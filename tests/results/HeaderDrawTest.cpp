@@ -110,23 +110,37 @@ TEST_F(HeaderDraw, EveryPageInViewGetsItsHeaderAndItsOwnNumber) {
     }
 }
 
-// A line wider than the header, a zone's name of a million letters among them, ends in "…" at the
-// right margin, and the line at the foot leaves room for the page number: at 7 units a character,
-// 700 units hold 100 characters, and 150 units 21 at the foot beside "Side 1 av 1".
-TEST_F(HeaderDraw, ALineWiderThanTheHeaderEndsInAnEllipsisAtItsRightEdge) {
+// A line wider than the header is made smaller, down to 5 pt, and only there cut short with "…" at
+// the right margin: a zone's name of a million letters at 3 units a character, 233 of them in 700
+// units. The line at the foot leaves room for the page number and is made as small as it must be
+// beside it: in 200 - 77 - 4 units, "TERVAK; Resultater årssimulering" (32 characters) at 5,3 pt.
+TEST_F(HeaderDraw, ALineWiderThanTheHeaderIsMadeSmallerAndOnlyAtFivePointsEndsInAnEllipsis) {
+    const auto fontOf = [](const std::vector<std::string>& log, const std::string& line) {
+        std::string font;
+        for (const std::string& logged : log) {
+            font = logged.starts_with("font ") ? logged : font;
+            if (logged == line) {
+                return font;
+            }
+        }
+        return std::string("not drawn");
+    };
     header.Fill(CHeaderSource{}, "Årssimulering", "Kontor", std::string(1'000'000, 'x'));
-    const std::string zone = "text 59,231 \"Sone: " + std::string(93, 'x') + "…\"";
     header.Layout({59, 59}, 700, canvas);
     header.SetPages(1, 1169, 59);
-    EXPECT_TRUE(Has(Drawn(CRect(0, 0, 858, 1169)), zone));
+    const std::string zone = "text 59,231 \"Sone: " + std::string(226, 'x') + "…\"";
+    EXPECT_EQ(fontOf(Drawn(CRect(0, 0, 858, 1169)), zone), "font Arial 50");
+    EXPECT_EQ(fontOf(Drawn(CRect(0, 0, 858, 1169)), "text 59,133 \"Simuleringsnavn: Årssimulering\""),
+              "font Arial 100")
+        << "a line that fits keeps the body font";
     EXPECT_EQ(header.GetTextBottom(), 231 + 14) << "the eighth line's foot";
     EXPECT_EQ(header.GetFootHeight(), 14);
 
     header.Layout({59, 59}, 200, canvas);
     header.SetPages(1, 1169, 59);
     const auto log = Drawn(CRect(0, 0, 858, 1169));
-    EXPECT_TRUE(Has(log, "text 59,1110 \"TERVAK; Resultat…\"")) << "200 - 77 - 4 units: 17 characters";
-    EXPECT_TRUE(Has(log, "text 259,1110 \"Side 1 av 1\""));
+    EXPECT_EQ(fontOf(log, "text 59,1110 \"TERVAK; Resultater årssimulering\""), "font Arial 53");
+    EXPECT_EQ(fontOf(log, "text 259,1110 \"Side 1 av 1\""), "font Arial 100");
 }
 
 // Narrower than its logo and program name need, the header is as wide as they are: the page then
