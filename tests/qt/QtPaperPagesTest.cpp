@@ -525,22 +525,36 @@ protected:
         });
     }
 
+    // The most of a page that the header, with the gap under it, takes: two thirds of the room
+    // between the top and bottom margins [units].
+    int MostHeaderRoom(const CPagination& pages) const {
+        return static_cast<int>((pages.bandBottom - layout.MmToDeviceY(kTopMarginMm)) * (2.0 / 3.0));
+    }
+
     // Each table's parts but its last hold as many rows as fit in the band of their page: the next
-    // part's first row would pass its foot.
+    // part's first row would pass its foot. On the pages after its first, the header and the
+    // table's title and heading rows take together no more of a page than the header alone may,
+    // but where the title is made smaller too (CheckSmallerTitle).
     void CheckFullParts(const CResultSection& section, const CPagination& pages) {
         for (std::size_t i = 1; i < section.items.size(); ++i) {
             const auto* table = dynamic_cast<const CTable*>(section.items[i].get());
             if (table == nullptr) {
                 continue;
             }
+            SCOPED_TRACE(testing::Message() << "item " << i << " (\"" << table->GetTitle() << "\")");
             const std::vector<CRect> parts = table->GetParts();
             const std::vector<std::int32_t> firstRows = table->GetFirstRowOfParts();
             ASSERT_EQ(parts.size(), firstRows.size());
-            for (std::size_t p = 0; p + 1 < parts.size(); ++p) {
+            for (std::size_t p = 0; p < parts.size(); ++p) {
                 const int page = pages.PageOf(parts[p]);
-                EXPECT_GT(parts[p].bottom + table->GetRowBandHeight(firstRows[p + 1]), pages.Band(page).bottom)
-                    << "item " << i << " (\"" << table->GetTitle() << "\") leaves room for row "
-                    << firstRows[p + 1] << " on page " << page + 1;
+                if (p + 1 < parts.size()) {
+                    EXPECT_GT(parts[p].bottom + table->GetRowBandHeight(firstRows[p + 1]), pages.Band(page).bottom)
+                        << "room for row " << firstRows[p + 1] << " on page " << page + 1;
+                }
+                const int headerAndHead =
+                    pages.BandTop(page) - layout.MmToDeviceY(kTopMarginMm) + table->GetHeadHeight();
+                EXPECT_TRUE(p == 0 || headerAndHead <= MostHeaderRoom(pages) || table->GetTitleScale() < 1)
+                    << "the header and the table's head take " << headerAndHead << " of page " << page + 1;
             }
         }
     }
@@ -571,11 +585,10 @@ protected:
         }
         const int band = pages.bandBottom - smallerHeader;
         const int topMargin = layout.MmToDeviceY(kTopMarginMm);
-        const auto mostHeaderRoom = static_cast<int>((pages.bandBottom - topMargin) * 2.0 / 3.0);
         table.SetTitleScale(1);
         table.Layout(table.GetRect().TopLeft(), pages.bandRight - pages.bandLeft, measuring.Canvas());
         EXPECT_TRUE(table.GetTallestPart() > band ||
-                    smallerHeader - topMargin + table.GetHeadHeight() > mostHeaderRoom)
+                    smallerHeader - topMargin + table.GetHeadHeight() > MostHeaderRoom(pages))
             << "its title at its own font leaves room for a row and takes with the header no more than "
                "the header alone may";
     }
