@@ -53,11 +53,9 @@ int CHeader::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     out.namePosition = CPoint(out.leftLogo.right + out.gapX, out.leftLogo.top);
     out.titlePosition = out.namePosition + CPoint(0, name.cy);
     out.secondLineY = out.leftLogo.bottom + gap;
-    const std::vector<std::string_view> headLines(lines.begin(), lines.begin() + kHeadLines);
-    const std::vector<std::size_t> shared = SharedBeginnings(headLines);
+    FitLines(canvas, right - topLeft.x);
     for (std::size_t i = 0; i < kHeadLines; ++i) {
         out.textPositions[i] = CPoint(topLeft.x, out.secondLineY + rule + gap + static_cast<int>(i) * lineHeight);
-        out.shownLines[i] = FitText(canvas, out.fonts.body, lines[i], right - topLeft.x, shared[i]);
     }
     out.shownTitle = FitText(canvas, out.fonts.heading2, reportTitle,
                              (logoWidth > 0 ? out.rightLogo.left - out.gapX : right) - out.titlePosition.x);
@@ -67,6 +65,20 @@ int CHeader::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     out.rect = CRect(topLeft.x, topLeft.y, right, out.textPositions[kHeadLines - 1].y);
     rect = out.rect;
     return rect.bottom;
+}
+
+// The lines at one size, in one look: the largest at which each fits, as FitText finds it.
+void CHeader::FitLines(CCanvas& canvas, int width) {
+    const std::vector<std::string_view> headLines(lines.begin(), lines.begin() + kHeadLines);
+    const std::vector<std::size_t> shared = SharedBeginnings(headLines);
+    CFontSpec& font = laidOut.linesFont;
+    font = laidOut.fonts.body;
+    for (std::size_t i = 0; i < kHeadLines; ++i) {
+        font = FitText(canvas, font, lines[i], width, shared[i]).font;
+    }
+    for (std::size_t i = 0; i < kHeadLines; ++i) {
+        laidOut.shownLines[i] = FitText(canvas, font, lines[i], width, shared[i]).text;
+    }
 }
 
 void CHeader::KeepLayoutForPage(int page) {
@@ -129,9 +141,9 @@ void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
         canvas.DrawText(shown.namePosition + shift, kProgramName);
         canvas.SelectFont(shown.shownTitle.font);
         canvas.DrawText(shown.titlePosition + shift, shown.shownTitle.text);
+        canvas.SelectFont(shown.linesFont);
         for (std::size_t i = 0; i < kHeadLines; ++i) {
-            canvas.SelectFont(shown.shownLines[i].font);
-            canvas.DrawText(shown.textPositions[i] + shift, shown.shownLines[i].text);
+            canvas.DrawText(shown.textPositions[i] + shift, shown.shownLines[i]);
         }
         canvas.SelectFont(shown.fonts.body);
         DrawFoot(canvas, shown, shift, page);
