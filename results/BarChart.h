@@ -79,7 +79,7 @@ private:
 
     // Viewer layout, set by MakeAxisLabels and Layout
     std::vector<std::string> axisLabels;
-    CFittedText shownTitle; // as drawn, and its font: smaller, or cut, where the page is narrower
+    CFittedText shownTitle;            // as drawn, and its font: smaller, or cut, where the page is narrower
     CFontSpec textFont;                // of every text but the title
     CRect plot;                        // [device units] page space
     int textHeight = 0;                // [device units] a line of textFont

@@ -2,7 +2,6 @@
 #include "results/ChartFrame.h"
 
 #include "results/ItemView.h"
-#include "ui/CanvasText.h"
 
 #include <algorithm>
 
@@ -35,8 +34,8 @@ CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& 
     return {itemWidth, 0, FitText(canvas, view.GetTitleFont(), title, itemWidth, shared)};
 }
 
-CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title, std::size_t shared,
-                            int left, int width, int axisRight, int bodyLine) {
+CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title,
+                            std::size_t shared, int left, int width, int axisRight, int bodyLine) {
     CChartTitle fitted = FitTitle(canvas, view, title, shared, width);
     const CSize size = canvas.GetTextExtent(fitted.shown.text);
     const int titleLeft = left + (fitted.width - size.cx) / 2;

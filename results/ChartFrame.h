@@ -35,8 +35,8 @@ struct CChartTitle {
 // it shares its first `shared` bytes with); `drop` is left 0. The title's font stays selected.
 CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& title, std::size_t shared,
                      int width);
-CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title, std::size_t shared,
-                            int left, int width, int axisRight, int bodyLine);
+CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title,
+                            std::size_t shared, int left, int width, int axisRight, int bodyLine);
 
 // The font of a chart's texts other than its title, selected: the body font of `view`, made
 // smaller (as far as ReadableFont lets it) where the `lines` lines of it that the chart stacks

@@ -89,8 +89,7 @@ int CEnergyMark2Chart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
 
 void CEnergyMark2Chart::Draw(CCanvas& canvas, const CRect& visible) {
     const CReportFonts& fonts = View().GetFonts();
-    const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
+    const std::optional<CRect> shown = BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
     if (!shown) {
         return;
     }

@@ -5,7 +5,6 @@
 #include "results/FittedText.h"
 #include "results/ItemView.h"
 #include "ui/Canvas.h"
-#include "ui/CanvasText.h"
 
 #include <algorithm>
 
@@ -55,7 +54,8 @@ int CHeader::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     out.secondLineY = out.leftLogo.bottom + gap;
     FitLines(canvas, right - topLeft.x);
     for (std::size_t i = 0; i < kHeadLines; ++i) {
-        out.textPositions[i] = CPoint(topLeft.x, out.secondLineY + rule + gap + static_cast<int>(i) * lineHeight);
+        out.textPositions[i] =
+            CPoint(topLeft.x, out.secondLineY + rule + gap + static_cast<int>(i) * lineHeight);
     }
     out.shownTitle = FitText(canvas, out.fonts.heading2, reportTitle,
                              (logoWidth > 0 ? out.rightLogo.left - out.gapX : right) - out.titlePosition.x);

@@ -59,8 +59,7 @@ int CHeatingMarkBar::Layout(CPoint topLeft, int width, CCanvas& canvas) {
 }
 
 void CHeatingMarkBar::Draw(CCanvas& canvas, const CRect& visible) {
-    const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
+    const std::optional<CRect> shown = BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
     if (!shown) {
         return;
     }

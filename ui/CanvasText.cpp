@@ -84,7 +84,9 @@ std::string ElideApart(CCanvas& canvas, std::string_view text, int width, std::s
     }
     const std::size_t from = space + 1;
     const std::string_view rest = text.substr(from);
-    const auto withRest = [rest](std::string_view beginning) { return WithEllipsis(beginning) + std::string(rest); };
+    const auto withRest = [rest](std::string_view beginning) {
+        return WithEllipsis(beginning) + std::string(rest);
+    };
     const std::string_view head = text.substr(0, from);
     if (canvas.GetTextExtent(withRest({})).cx <= width) {
         return withRest(head.substr(0, FittingBeginning(canvas, head, width, withRest)));

@@ -203,8 +203,8 @@ int CPageLayout::PlaceHeader(CGraphicsItem& header, CPlacing& placing) const {
     const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
     const auto fits = [&] {
         const int footHeight = pageHeader ? pageHeader->GetFootHeight() : 0;
-        return std::min(Needed(CRect(0, top, header.GetRect().Width(), ItemsTop(header)), placing.mostHeaderRoom,
-                               placing.width),
+        return std::min(Needed(CRect(0, top, header.GetRect().Width(), ItemsTop(header)),
+                               placing.mostHeaderRoom, placing.width),
                         static_cast<double>(footRoom) / std::max(1, footHeight));
     };
     header.SetScale(1);

@@ -516,10 +516,12 @@ protected:
         DrawHeaderPages(section, pages, [&](const CTextTally& tally, int page) {
             std::set<std::string> texts;
             for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
-                EXPECT_TRUE(texts.insert(drawn.text).second) << "\"" << drawn.text << "\" twice on page " << page + 1;
+                EXPECT_TRUE(texts.insert(drawn.text).second)
+                    << "\"" << drawn.text << "\" twice on page " << page + 1;
                 if (drawn.text.find(kEllipsis) != std::string::npos) {
                     EXPECT_LE(drawn.fontTenthsPt, kReadableTenthsPt)
-                        << "\"" << drawn.text << "\" cut before it is as small as it may be, on page " << page + 1;
+                        << "\"" << drawn.text << "\" cut before it is as small as it may be, on page "
+                        << page + 1;
                 }
             }
         });
@@ -548,7 +550,8 @@ protected:
             for (std::size_t p = 0; p < parts.size(); ++p) {
                 const int page = pages.PageOf(parts[p]);
                 if (p + 1 < parts.size()) {
-                    EXPECT_GT(parts[p].bottom + table->GetRowBandHeight(firstRows[p + 1]), pages.Band(page).bottom)
+                    EXPECT_GT(parts[p].bottom + table->GetRowBandHeight(firstRows[p + 1]),
+                              pages.Band(page).bottom)
                         << "room for row " << firstRows[p + 1] << " on page " << page + 1;
                 }
                 const int headerAndHead =

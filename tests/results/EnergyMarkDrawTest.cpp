@@ -238,8 +238,11 @@ TEST_F(EnergyMarkDraw, TheOlderScalesRowsStandUnderItsTitleAtEveryScale) {
         const char* what;
         int headings;
         double scale;
-    } cases[] = {{"12 pt, its own size", 120, 1},   {"12 pt, half", 120, 0.5}, {"72 pt, its own size", 720, 1},
-                 {"72 pt, half", 720, 0.5},         {"72 pt, a fifth", 720, 0.2}};
+    } cases[] = {{"12 pt, its own size", 120, 1},
+                 {"12 pt, half", 120, 0.5},
+                 {"72 pt, its own size", 720, 1},
+                 {"72 pt, half", 720, 0.5},
+                 {"72 pt, a fifth", 720, 0.2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CReportFonts fonts;

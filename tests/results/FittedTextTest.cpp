@@ -43,10 +43,9 @@ TEST(FittedText, ATextTooWideIsMadeSmallerDownToFivePointsBeforeItIsCut) {
 }
 
 TEST(FittedText, EachTextSharesTheBeginningItHasInCommonWithAnotherThatDiffers) {
-    const std::vector<std::string_view> titles = {"Inndata fasader sone 1", "Inndata fasader sone 2",
-                                                  "Inndata vinduer",        "Inndata vinduer",
-                                                  "Månedlige temperaturer", "Månedlige tall",
-                                                  "Møter",                  "Sammendrag"};
+    const std::vector<std::string_view> titles = {
+        "Inndata fasader sone 1", "Inndata fasader sone 2", "Inndata vinduer", "Inndata vinduer",
+        "Månedlige temperaturer", "Månedlige tall",         "Møter",           "Sammendrag"};
     // "Må" and "Mø" share the first byte of their second letter too, but not the letter.
     EXPECT_EQ(SharedBeginnings(titles), (std::vector<std::size_t>{21, 21, 8, 8, 12, 12, 1, 0}));
 }
@@ -56,9 +55,9 @@ TEST(FittedText, EachTextSharesTheBeginningItHasInCommonWithAnotherThatDiffers) 
 // at 5 pt (where three hold no more than "…", a letter and "…", no cut could keep them apart).
 TEST(FittedText, TitlesThatDifferNeverShowTheSameText) {
     const std::vector<std::string_view> titles = {
-        "Inndata fasader sone 1", "Inndata fasader sone 2", "Inndata fasader sone 12", "Inndata fasader",
-        "Inndata vinduer sone 1", "Månedlige temperaturer", "Månedlige tall",          "Dokumentasjon av inndata (1)",
-        "Dokumentasjon av inndata (2)"};
+        "Inndata fasader sone 1", "Inndata fasader sone 2",       "Inndata fasader sone 12",
+        "Inndata fasader",        "Inndata vinduer sone 1",       "Månedlige temperaturer",
+        "Månedlige tall",         "Dokumentasjon av inndata (1)", "Dokumentasjon av inndata (2)"};
     const std::vector<std::size_t> shared = SharedBeginnings(titles);
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     for (int width = 4 * 3; width <= 120; ++width) {

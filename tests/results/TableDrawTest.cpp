@@ -84,7 +84,8 @@ TEST_F(TableDraw, RowsAreAsTallAsTheirBodyTextAndTheTitleBandAsItsTitle) {
             SCOPED_TRACE(table->GetRuntimeClass()->className);
             // Each band has its text and a margin of 2; 2 more under the last row of the plain table.
             const int below = table == &plain ? 2 : 0;
-            EXPECT_EQ(table->Layout({0, 10}, 2000, canvas), 10 + c.titleLine + 2 + 3 * (c.bodyLine + 2) + below);
+            EXPECT_EQ(table->Layout({0, 10}, 2000, canvas),
+                      10 + c.titleLine + 2 + 3 * (c.bodyLine + 2) + below);
             EXPECT_EQ(table->GetHeadHeight(), c.titleLine + 2 + c.bodyLine + 2);
             EXPECT_EQ(table->GetTallestPart(), c.titleLine + 2 + 2 * (c.bodyLine + 2) + below);
         }
@@ -268,7 +269,8 @@ TEST_F(TableDraw, TheWidestColumnsAreCutToOneWidthButNotBelowTwentyFourFigures) 
         EXPECT_EQ(table.GetColumnWidths(), c.widths);
         canvas.ClearLog();
         table.Draw(canvas, CRect(0, 0, 1000, 500));
-        EXPECT_TRUE(Logged("text " + std::to_string(16 + c.widths[0] + c.widths[1]) + ",37 \"" + c.value + "\""));
+        EXPECT_TRUE(
+            Logged("text " + std::to_string(16 + c.widths[0] + c.widths[1]) + ",37 \"" + c.value + "\""));
     }
 }
 
@@ -352,7 +354,10 @@ TEST_F(TableDraw, ATableBrokenOverPagesBeginsEachPageWithItsTitleAndHeadingRows)
          100,
          {CRect(0, 100, 200, 249), CRect(0, 340, 200, 425)},
          {"Rad 1", "Rad 8"}},
-        {"not one row fits under its head: it begins the next band", 230, {CRect(0, 340, 200, 537)}, {"Rad 1"}},
+        {"not one row fits under its head: it begins the next band",
+         230,
+         {CRect(0, 340, 200, 537)},
+         {"Rad 1"}},
         {"whole on a page it stays one part", 40, {CRect(0, 40, 200, 237)}, {"Rad 1"}},
     };
     for (const Case& c : cases) {

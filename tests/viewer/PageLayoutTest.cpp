@@ -753,7 +753,8 @@ TEST(PageLayout, ATableWhoseHeadingLeavesNoRoomForARowMakesTheHeaderThenItsTitle
                 EXPECT_LT(pages.BandTop(page), pages.bandTop) << "under a smaller header";
                 EXPECT_EQ(HeaderLargestFont(shown, pages, page, canvas) == kSmallestReadableTenthsPt,
                           c.headerAtItsSmallest);
-                const int headerAndHead = pages.BandTop(page) - layout.MmToDeviceY(kTopMarginMm) + table.GetHeadHeight();
+                const int headerAndHead =
+                    pages.BandTop(page) - layout.MmToDeviceY(kTopMarginMm) + table.GetHeadHeight();
                 EXPECT_TRUE(headerAndHead <= mostHeaderRoom + 1 || c.titleSmaller)
                     << headerAndHead << " of the most " << mostHeaderRoom << " the header alone may take";
             }
