@@ -5,6 +5,7 @@
 #include "ui/CanvasText.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -42,16 +43,34 @@ CFittedText FitText(CCanvas& canvas, const CFontSpec& font, std::string_view tex
 }
 
 std::vector<std::size_t> SharedBeginnings(std::span<const std::string_view> texts) {
-    std::vector<std::size_t> shared(texts.size(), 0);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[i] == texts[j]) {
-                continue;
-            }
-            const std::size_t common = CommonBeginning(texts[i], texts[j]);
-            shared[i] = std::max(shared[i], common);
-            shared[j] = std::max(shared[j], common);
+    // Only what a canvas shows of a text counts; in sorted order, the text a text shares most with
+    // is the next different one before or after it, so that a section of many long titles costs
+    // no more than sorting them.
+    std::vector<std::string_view> shown(texts.begin(), texts.end());
+    for (std::string_view& text : shown) {
+        text = text.substr(0, ShownLength(text));
+    }
+    std::vector<std::size_t> order(shown.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return shown[a] < shown[b]; });
+    std::vector<std::size_t> shared(shown.size(), 0);
+    std::size_t groupBegin = 0; // the first of the texts alike in `order` that the loop is in
+    for (std::size_t k = 1; k <= order.size(); ++k) {
+        if (k < order.size() && shown[order[k]] == shown[order[groupBegin]]) {
+            continue;
         }
+        // The group [groupBegin, k) against the groups beside it.
+        std::size_t most = 0;
+        if (groupBegin > 0) {
+            most = CommonBeginning(shown[order[groupBegin]], shown[order[groupBegin - 1]]);
+        }
+        if (k < order.size()) {
+            most = std::max(most, CommonBeginning(shown[order[groupBegin]], shown[order[k]]));
+        }
+        for (std::size_t g = groupBegin; g < k; ++g) {
+            shared[order[g]] = most;
+        }
+        groupBegin = k;
     }
     return shared;
 }

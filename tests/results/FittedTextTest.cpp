@@ -50,6 +50,22 @@ TEST(FittedText, EachTextSharesTheBeginningItHasInCommonWithAnotherThatDiffers) 
     EXPECT_EQ(SharedBeginnings(titles), (std::vector<std::size_t>{21, 21, 8, 8, 12, 12, 1, 0}));
 }
 
+// A hostile file's section of thousands of long titles that share most of their letters is told
+// apart in the time of sorting them: each title shares with the next different one beside it.
+TEST(FittedText, ThousandsOfLongTitlesAreToldApartQuickly) {
+    const std::string common(3000, 'x');
+    std::vector<std::string> titles;
+    for (int i = 0; i < 2000; ++i) {
+        titles.push_back(common + std::to_string(100000 + i) + common);
+    }
+    titles.push_back(common);
+    const std::vector<std::string_view> views(titles.begin(), titles.end());
+    const std::vector<std::size_t> shared = SharedBeginnings(views);
+    EXPECT_EQ(shared.front(), 3000u + 5) << "\"…100000…\" and \"…100001…\" differ in their sixth figure";
+    EXPECT_EQ(shared[1999], 3000u + 5);
+    EXPECT_EQ(shared.back(), 3000u) << "a beginning of all the others";
+}
+
 // Titles that differ never show the same text: a report's titles that share long beginnings, each
 // fitted apart from the others as the page does, in rooms from a whole title down to four letters
 // at 5 pt (where three hold no more than "…", a letter and "…", no cut could keep them apart).
