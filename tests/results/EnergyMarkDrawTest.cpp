@@ -96,13 +96,17 @@ constexpr CFontsAndWidth kFontsAndWidths[] = {
     {"A5, body 72 pt, headings 6 pt", 720, 60, 445},
 };
 
-CReportFonts FontsOf(const CFontsAndWidth& c) {
+// The default fonts with both headings at `tenthsPt`.
+CReportFonts UnderHeadings(int tenthsPt) {
     CReportFonts fonts;
+    fonts.heading2.heightTenthsPt = tenthsPt;
+    fonts.heading1.heightTenthsPt = tenthsPt;
+    return fonts;
+}
+
+CReportFonts FontsOf(const CFontsAndWidth& c) {
+    CReportFonts fonts = c.headings > 0 ? UnderHeadings(c.headings) : CReportFonts{};
     fonts.body.heightTenthsPt = c.body;
-    if (c.headings > 0) {
-        fonts.heading2.heightTenthsPt = c.headings;
-        fonts.heading1.heightTenthsPt = c.headings;
-    }
     return fonts;
 }
 
@@ -245,10 +249,7 @@ TEST_F(EnergyMarkDraw, TheOlderScalesRowsStandUnderItsTitleAtEveryScale) {
                  {"72 pt, a fifth", 720, 0.2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CReportFonts fonts;
-        fonts.heading2.heightTenthsPt = c.headings;
-        fonts.heading1.heightTenthsPt = c.headings;
-        layout.SetFonts(fonts);
+        layout.SetFonts(UnderHeadings(c.headings));
         CEnergyMarkChart scale;
         scale.Set(100, kLimits);
         scale.SetScale(c.scale);
@@ -351,10 +352,7 @@ TEST_F(EnergyMarkDraw, EachKeepsItsTitleAtItsOwnFontMadeSmallerAtThePagesRoom) {
     const int room = layout.GetRoomWidth();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CReportFonts fonts;
-        fonts.heading2.heightTenthsPt = c.headings;
-        fonts.heading1.heightTenthsPt = c.headings;
-        layout.SetFonts(fonts);
+        layout.SetFonts(UnderHeadings(c.headings));
         CEnergyMark2Chart grid;
         grid.Set(100, 50, kLimits);
         CEnergyMarkChart scale;
