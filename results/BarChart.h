@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "results/Bar.h"
 #include "results/ChartScale.h"
+#include "results/FittedText.h"
 #include "results/GraphicsItem.h"
 
 #include <memory>
@@ -78,7 +79,7 @@ private:
 
     // Viewer layout, set by MakeAxisLabels and Layout
     std::vector<std::string> axisLabels;
-    std::string shownTitle;            // the title as drawn, cut short where the page is narrower
+    CFittedText shownTitle;            // as drawn, and its font: smaller, or cut, where the page is narrower
     CFontSpec textFont;                // of every text but the title
     CRect plot;                        // [device units] page space
     int textHeight = 0;                // [device units] a line of textFont

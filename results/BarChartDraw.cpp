@@ -43,7 +43,8 @@ int CBarChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     textHeight = canvas.GetTextExtent(axisTitle).cy;
     const int titleLine = canvas.GetTextExtent(title).cy;
     plot.left = topLeft.x + labelWidth + gap2X;
-    const CChartTitle head = PlaceChartTitle(canvas, view, title, topLeft.x, width, plot.left, titleLine);
+    const CChartTitle head = PlaceChartTitle(canvas, view, title, GetSharedTitleBeginning(), topLeft.x, width,
+                                             plot.left, titleLine);
     shownTitle = head.shown;
     plot.right = topLeft.x + head.width;
     plot.top = topLeft.y + 2 * titleLine + head.drop;
@@ -92,8 +93,7 @@ std::vector<CLabelSpan> CBarChart::CategorySpans(CCanvas& canvas) const {
 }
 
 void CBarChart::Draw(CCanvas& canvas, const CRect& visible) {
-    const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
+    const std::optional<CRect> shown = BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
     if (!shown) {
         return;
     }

@@ -2,7 +2,6 @@
 #include "results/ChartFrame.h"
 
 #include "results/ItemView.h"
-#include "ui/CanvasText.h"
 
 #include <algorithm>
 
@@ -14,7 +13,7 @@ constexpr int kMostAxisTitleShare = 4; // an axis title takes at most 1/4 of the
 } // namespace
 
 std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect& visible,
-                                bool selectedOnScreen, const CFontSpec& titleFont, const std::string& title) {
+                                bool selectedOnScreen, const CFittedText& title) {
     if (!rect.Meets(visible)) {
         return std::nullopt;
     }
@@ -22,22 +21,23 @@ std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect&
     if (selectedOnScreen) {
         canvas.FillRect(box, kSelection);
     }
-    canvas.SelectFont(titleFont);
+    canvas.SelectFont(title.font);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText({(box.left + box.right) / 2, box.top}, title);
+    canvas.DrawText({(box.left + box.right) / 2, box.top}, title.text);
     return box;
 }
 
-CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int width) {
+CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& title, std::size_t shared,
+                     int width) {
     canvas.SelectFont(view.GetTitleFont());
     const int itemWidth = std::max(width, std::min(canvas.GetTextExtent(title).cx, view.GetRoomWidth()));
-    return {itemWidth, 0, ElideText(canvas, title, itemWidth)};
+    return {itemWidth, 0, FitText(canvas, view.GetTitleFont(), title, itemWidth, shared)};
 }
 
-CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title, int left, int width,
-                            int axisRight, int bodyLine) {
-    CChartTitle fitted = FitTitle(canvas, view, title, width);
-    const CSize size = canvas.GetTextExtent(fitted.shown);
+CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title,
+                            std::size_t shared, int left, int width, int axisRight, int bodyLine) {
+    CChartTitle fitted = FitTitle(canvas, view, title, shared, width);
+    const CSize size = canvas.GetTextExtent(fitted.shown.text);
     const int titleLeft = left + (fitted.width - size.cx) / 2;
     fitted.drop = titleLeft < axisRight ? size.cy : std::max(0, size.cy - 2 * bodyLine);
     return fitted;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "results/EnergyGrade.h"
+#include "results/FittedText.h"
 #include "results/GraphicsItem.h"
 
 #include <array>
@@ -62,7 +63,7 @@ private:
     int gridPenWidth = 1;   // 0.1 mm across, at least 1
     int textHeight = 0;     // a body line
     int captionDrop = 0;    // from the item's top to the row-axis caption's
-    std::string shownTitle; // the title as drawn, in its own font, cut short where the page is narrower
+    CFittedText shownTitle; // as drawn, and its font: smaller, or cut, where the page is narrower
     CRect grid;             // page space
     CRect marker;           // the house's walls, 10 mm × 7 mm or as its letter needs, centred on the origin
     int roof = 0;           // how far the roof's ridge rises above the walls

@@ -64,11 +64,11 @@ int CEnergyMark2Chart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     textHeight = rowCaption.cy;
     const int labelColumn = std::max(rowCaption.cx, WidestText(canvas, rowLabels)) + gapX;
     const int column = std::max(WidestText(canvas, columnLabels), marker.Width()) + gapX;
-    CChartTitle fitted = FitTitle(canvas, view, title,
+    CChartTitle fitted = FitTitle(canvas, view, title, GetSharedTitleBeginning(),
                                   std::max({width, labelColumn + kColumns * column + columnCaption,
                                             WidestText(canvas, FigureLines())}));
     shownTitle = std::move(fitted.shown);
-    const CSize titleSize = canvas.GetTextExtent(shownTitle);
+    const CSize titleSize = canvas.GetTextExtent(shownTitle.text);
     const int itemWidth = fitted.width;
     const bool besideTitle = (itemWidth - titleSize.cx) / 2 >= rowCaption.cx + gapX;
     captionDrop = besideTitle ? 0 : titleSize.cy;
@@ -89,8 +89,7 @@ int CEnergyMark2Chart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
 
 void CEnergyMark2Chart::Draw(CCanvas& canvas, const CRect& visible) {
     const CReportFonts& fonts = View().GetFonts();
-    const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
+    const std::optional<CRect> shown = BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
     if (!shown) {
         return;
     }

@@ -47,7 +47,7 @@ private:
 
     // Viewer layout, set by Layout
     CTitleHeights heights;  // [device units] of the title in the three fonts
-    std::string shownTitle; // the title as drawn, in its own font, cut short where the page is narrower
+    CFittedText shownTitle; // as drawn, and its font: smaller, or cut, where the page is narrower
     int titleHeight = 0;    // [device units] of the title as drawn
     int rowHeight = 0;      // [device units] the unit m of the bars: a bar's height and length step
 };

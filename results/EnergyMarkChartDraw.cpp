@@ -37,10 +37,10 @@ int CEnergyMarkChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const int firstBar = limitWidth + view.MmToDeviceX(2) + letterWidth;
     rowHeight =
         std::max({heights.heading1, heights.heading2, (firstBar + kFirstBarUnits - 1) / kFirstBarUnits});
-    CChartTitle fitted = FitTitle(canvas, view, title,
+    CChartTitle fitted = FitTitle(canvas, view, title, GetSharedTitleBeginning(),
                                   std::max({width, kArrowEndUnits * rowHeight, figureWidth, captionWidth}));
     shownTitle = std::move(fitted.shown);
-    titleHeight = canvas.GetTextExtent(shownTitle).cy;
+    titleHeight = canvas.GetTextExtent(shownTitle.text).cy;
     const int rows = kGrades * (rowHeight + rowHeight / 4);
     const int height =
         titleHeight + std::max(heights.heading2 + 10 * rowHeight + 2 * heights.body,
@@ -69,8 +69,7 @@ std::string CEnergyMarkChart::FigureText() const {
 
 void CEnergyMarkChart::Draw(CCanvas& canvas, const CRect& visible) {
     const CReportFonts& fonts = View().GetFonts();
-    const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
+    const std::optional<CRect> shown = BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
     if (!shown) {
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "platform/Colour.h"
 #include "results/Curve.h"
+#include "results/FittedText.h"
 #include "results/GraphicsItem.h"
 
 #include <memory>
@@ -87,7 +88,7 @@ private:
     // Viewer layout, set by MakeAxisLabels and Layout
     std::vector<std::string> xLabels;
     std::vector<std::string> yLabels;
-    std::string shownTitle; // the title as drawn, cut short where the page is narrower
+    CFittedText shownTitle; // as drawn, and its font: smaller, or cut, where the page is narrower
     CFontSpec textFont;     // of every text but the title
     CRect plot;             // [device units] page space
     int textHeight = 0;     // [device units] a line of textFont

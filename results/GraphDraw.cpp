@@ -38,7 +38,8 @@ int CGraph::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     labelDrop = std::max(gap2Y, textHeight - textHeight / 2);
     const int titleLine = canvas.GetTextExtent(title).cy;
     plot.left = topLeft.x + std::max(labelColumn + gap2X, xLabelHalf);
-    const CChartTitle head = PlaceChartTitle(canvas, view, title, topLeft.x, width, plot.left, titleLine);
+    const CChartTitle head = PlaceChartTitle(canvas, view, title, GetSharedTitleBeginning(), topLeft.x, width,
+                                             plot.left, titleLine);
     shownTitle = head.shown;
     titleDrop = head.drop;
     plot.top = topLeft.y + 2 * titleLine + titleDrop;
@@ -70,8 +71,7 @@ void CGraph::SpaceLabels(CCanvas& canvas) {
 }
 
 void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
-    const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
+    const std::optional<CRect> shown = BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
     if (!shown) {
         return;
     }

@@ -65,6 +65,11 @@ public:
     void SetTitleScale(double scale) { scaled.SetTitleScale(scale); }
     double GetTitleScale() const { return scaled.GetTitleScale(); }
     TextScaling GetTextScaling() const { return scaled.GetTextScaling(); }
+    // From the next Layout on, where the title must be cut short, it shows what follows its first
+    // `bytes`, the beginning it shares with another item's title: two items whose titles differ
+    // never show the same one. The page sets it for the items of a section.
+    void SetSharedTitleBeginning(std::size_t bytes) { sharedTitleBeginning = bytes; }
+    std::size_t GetSharedTitleBeginning() const { return sharedTitleBeginning; }
     // Made smaller, a chart keeps its proportions and grows narrower; an item that fills the
     // width it is given whatever its text (a table) keeps the page's width and wraps less.
     virtual bool KeepsWidthWhenSmaller() const { return false; }
@@ -80,6 +85,8 @@ public:
     // Laid out, the height of the tallest part it can be broken into: for a table its title and
     // heading rows with its tallest row under them.
     virtual int GetTallestPart() const { return rect.Height(); }
+    // Laid out, what begins each of its parts: for a table its title and heading rows; else none.
+    virtual int GetHeadHeight() const { return 0; }
     // What the item covers, one rectangle per page it lies on (page space): its rectangle, unless
     // it continues over pages.
     virtual std::vector<CRect> GetParts() const { return {rect}; }
@@ -118,4 +125,5 @@ private:
     bool selected = false;
     const IItemView* view = nullptr; // link: the view, not owned
     CScaledItemView scaled;          // the view at the item's scale
+    std::size_t sharedTitleBeginning = 0; // [bytes] of the title, also another item's
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Time.h"
+#include "results/FittedText.h"
 #include "results/GraphicsItem.h"
 #include "results/ItemView.h"
 #include "ui/Image.h"
@@ -25,8 +26,9 @@ struct CHeaderSource {
 // top of every page and never lets it be copied (item kind 0). It stores the base part with an
 // empty title. The viewer lays it out and draws it on every page in HeaderDraw.cpp: the
 // built-in logo, program name and report title, the first eight lines, and at each page's foot
-// the product line and the page number. A text wider than the room it has is cut short, ending
-// in "…", so that nothing of the header passes the side margins. A page may show it laid out at
+// the product line and the page number. A text wider than the room it has is made smaller, down to
+// 5 pt, and below that cut short, ending in "…" (FitText), so that nothing of the header passes the
+// side margins; the lines under the rule all at the size the widest needs. A page may show it laid out at
 // another scale than the others (smaller, where the chart that begins the page needs the room).
 class CHeader : public CGraphicsItem {
 public:
@@ -83,8 +85,9 @@ private:
         double scale = 1;
         CReportFonts fonts;
         CRect rect;
-        std::array<std::string, kLineCount - 1> shownLines; // the lines under the rule, cut to fit
-        std::string shownTitle;                             // the report title, cut to fit
+        std::array<std::string, kLineCount - 1> shownLines; // the lines under the rule, fitted
+        CFontSpec linesFont;                                // theirs
+        CFittedText shownTitle;                             // the report title, fitted
         int textBottom = 0;
         int footHeight = 0;
         std::array<CPoint, kLineCount - 1> textPositions{}; // of the lines under the rule
@@ -98,6 +101,8 @@ private:
     };
 
     const CLaidOut& LayoutOf(int page) const;
+    // The lines under the rule, and their font, fitted to `width`.
+    void FitLines(CCanvas& canvas, int width);
     // The product line and the page number at the foot of page `page` (from 0), moved by `shift`.
     void DrawFoot(CCanvas& canvas, const CLaidOut& shown, CPoint shift, int page) const;
 

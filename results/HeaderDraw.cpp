@@ -2,9 +2,9 @@
 #include "results/Header.h"
 
 #include "platform/Numbers.h"
+#include "results/FittedText.h"
 #include "results/ItemView.h"
 #include "ui/Canvas.h"
-#include "ui/CanvasText.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ constexpr double kGapMm = 1;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The lines drawn under the rule; the ninth stands at each page's foot.
-constexpr int kHeadLines = 8;
+constexpr std::size_t kHeadLines = 8;
 
 } // namespace
 
@@ -52,21 +52,33 @@ int CHeader::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     out.namePosition = CPoint(out.leftLogo.right + out.gapX, out.leftLogo.top);
     out.titlePosition = out.namePosition + CPoint(0, name.cy);
     out.secondLineY = out.leftLogo.bottom + gap;
-    for (int i = 0; i < kHeadLines; ++i) {
-        out.textPositions[static_cast<std::size_t>(i)] =
-            CPoint(topLeft.x, out.secondLineY + rule + gap + i * lineHeight);
-        out.shownLines[static_cast<std::size_t>(i)] =
-            ElideText(canvas, lines[static_cast<std::size_t>(i)], right - topLeft.x);
+    FitLines(canvas, right - topLeft.x);
+    for (std::size_t i = 0; i < kHeadLines; ++i) {
+        out.textPositions[i] =
+            CPoint(topLeft.x, out.secondLineY + rule + gap + static_cast<int>(i) * lineHeight);
     }
-    canvas.SelectFont(out.fonts.heading2);
-    out.shownTitle = ElideText(canvas, reportTitle,
-                               (logoWidth > 0 ? out.rightLogo.left - out.gapX : right) - out.titlePosition.x);
+    out.shownTitle = FitText(canvas, out.fonts.heading2, reportTitle,
+                             (logoWidth > 0 ? out.rightLogo.left - out.gapX : right) - out.titlePosition.x);
     out.lineWidth = rule;
     out.textBottom = out.textPositions[kHeadLines - 1].y + lineHeight;
     out.footHeight = lineHeight;
     out.rect = CRect(topLeft.x, topLeft.y, right, out.textPositions[kHeadLines - 1].y);
     rect = out.rect;
     return rect.bottom;
+}
+
+// The lines at one size, in one look: the largest at which each fits, as FitText finds it.
+void CHeader::FitLines(CCanvas& canvas, int width) {
+    const std::vector<std::string_view> headLines(lines.begin(), lines.begin() + kHeadLines);
+    const std::vector<std::size_t> shared = SharedBeginnings(headLines);
+    CFontSpec& font = laidOut.linesFont;
+    font = laidOut.fonts.body;
+    for (std::size_t i = 0; i < kHeadLines; ++i) {
+        font = FitText(canvas, font, lines[i], width, shared[i]).font;
+    }
+    for (std::size_t i = 0; i < kHeadLines; ++i) {
+        laidOut.shownLines[i] = FitText(canvas, font, lines[i], width, shared[i]).text;
+    }
 }
 
 void CHeader::KeepLayoutForPage(int page) {
@@ -106,10 +118,11 @@ void CHeader::DrawFoot(CCanvas& canvas, const CLaidOut& shown, CPoint shift, int
     const int footY = pageHeight - bottomMargin;
     const std::string number = FormatString("Side %d av %d", page + 1, pageCount);
     const int room = shown.rect.Width() - canvas.GetTextExtent(number).cx - shown.gapX;
-    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText(CPoint(shown.rect.left, footY) + shift, ElideText(canvas, lines[kLineCount - 1], room));
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
     canvas.DrawText(CPoint(shown.rect.right, footY) + shift, number);
+    const CFittedText product = FitText(canvas, shown.fonts.body, lines[kLineCount - 1], room);
+    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
+    canvas.DrawText(CPoint(shown.rect.left, footY) + shift, product.text);
 }
 
 void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
@@ -126,13 +139,13 @@ void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
         canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
         canvas.SelectFont(shown.fonts.heading1);
         canvas.DrawText(shown.namePosition + shift, kProgramName);
-        canvas.SelectFont(shown.fonts.heading2);
-        canvas.DrawText(shown.titlePosition + shift, shown.shownTitle);
-        canvas.SelectFont(shown.fonts.body);
-        for (int i = 0; i < kHeadLines; ++i) {
-            canvas.DrawText(shown.textPositions[static_cast<std::size_t>(i)] + shift,
-                            shown.shownLines[static_cast<std::size_t>(i)]);
+        canvas.SelectFont(shown.shownTitle.font);
+        canvas.DrawText(shown.titlePosition + shift, shown.shownTitle.text);
+        canvas.SelectFont(shown.linesFont);
+        for (std::size_t i = 0; i < kHeadLines; ++i) {
+            canvas.DrawText(shown.textPositions[i] + shift, shown.shownLines[i]);
         }
+        canvas.SelectFont(shown.fonts.body);
         DrawFoot(canvas, shown, shift, page);
         canvas.DrawImage(CImage{kBuiltInLogoId, kBuiltInLogoSize, kBuiltInLogoSize}, shown.leftLogo.Offset(shift));
         if (!userLogo.IsEmpty()) {

@@ -31,7 +31,7 @@ private:
 
     // Viewer layout, set by Layout
     CTitleHeights heights;  // [device units] of the title in the three fonts
-    std::string shownTitle; // the title as drawn, in its own font, cut short where the page is narrower
+    CFittedText shownTitle; // as drawn, and its font: smaller, or cut, where the page is narrower
     int titleHeight = 0;    // [device units] of the title as drawn
     int cellHeight = 0;     // [device units]
 };

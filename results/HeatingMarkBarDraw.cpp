@@ -47,10 +47,10 @@ int CHeatingMarkBar::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     }
     const int cellWidth = WidestText(canvas, labels) + 2 * view.MmToDeviceX(2);
     CChartTitle fitted =
-        FitTitle(canvas, view, title,
+        FitTitle(canvas, view, title, GetSharedTitleBeginning(),
                  std::max({width, kCells * cellWidth, canvas.GetTextExtent(ShareText(value)).cx}));
     shownTitle = std::move(fitted.shown);
-    titleHeight = canvas.GetTextExtent(shownTitle).cy;
+    titleHeight = canvas.GetTextExtent(shownTitle.text).cy;
     cellHeight = std::max(heights.heading1, heights.heading2 + heights.body);
     rect = CRect(topLeft.x, topLeft.y, topLeft.x + fitted.width,
                  topLeft.y + titleHeight + heights.heading2 + cellHeight +
@@ -59,8 +59,7 @@ int CHeatingMarkBar::Layout(CPoint topLeft, int width, CCanvas& canvas) {
 }
 
 void CHeatingMarkBar::Draw(CCanvas& canvas, const CRect& visible) {
-    const std::optional<CRect> shown =
-        BeginChart(canvas, rect, visible, ShowsSelection(canvas), View().GetTitleFont(), shownTitle);
+    const std::optional<CRect> shown = BeginChart(canvas, rect, visible, ShowsSelection(canvas), shownTitle);
     if (!shown) {
         return;
     }

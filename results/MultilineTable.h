@@ -27,8 +27,8 @@ protected:
     void DrawRows(CCanvas& canvas, const CRect& box, const CPiece& piece) const override;
 
 private:
-    // Every cell in the body font it is drawn in; the heading row at least as tall as its cells
-    // in the heading-2 font.
+    // Every cell, the heading row's too, in the body font it is drawn in; the title's entry is
+    // set where the title is fitted.
     void MeasureCells(CCanvas& canvas);
     // Narrows the last column by what the table has beyond `width` and grows the rows whose
     // last cell then wraps; a word wider than the column is cut short where it is drawn.

@@ -9,27 +9,17 @@
 #include <optional>
 
 void CMultilineTable::MeasureCells(CCanvas& canvas) {
-    const CReportFonts& fonts = View().GetFonts();
     widths.assign(static_cast<std::size_t>(GetColumns()), 0);
     rowHeights.assign(static_cast<std::size_t>(GetRows()) + 1, 0);
-    const auto measureRow = [&](std::int32_t r, bool widen) {
+    canvas.SelectFont(View().GetFonts().body);
+    for (std::int32_t r = 0; r < GetRows(); ++r) {
         std::int32_t& height = rowHeights[static_cast<std::size_t>(r) + 1];
         for (std::int32_t c = 0; c < GetColumns(); ++c) {
             const CSize size = MeasureLines(canvas, GetCell(r, c));
             std::int32_t& w = widths[static_cast<std::size_t>(c)];
-            w = widen ? std::max(w, size.cx) : w;
+            w = std::max(w, size.cx);
             height = std::max(height, size.cy);
         }
-    };
-    canvas.SelectFont(View().GetTitleFont());
-    rowHeights[0] = MeasureLines(canvas, title).cy;
-    canvas.SelectFont(fonts.heading2);
-    if (GetRows() > 0) {
-        measureRow(0, false);
-    }
-    canvas.SelectFont(fonts.body);
-    for (std::int32_t r = 0; r < GetRows(); ++r) {
-        measureRow(r, true);
     }
 }
 
@@ -60,7 +50,8 @@ int CMultilineTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     if (!WidenFirstColumn(width)) {
         WrapLastColumn(canvas, width);
     }
-    CutTitle(canvas, width);
+    FitTitle(canvas, width);
+    rowHeights.front() = titleHeight;
     const int height =
         std::accumulate(rowHeights.begin(), rowHeights.end(), 0) + static_cast<int>(rowHeights.size()) * padY;
     return SetLaidOut(CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + height));

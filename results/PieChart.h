@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Colour.h"
+#include "results/FittedText.h"
 #include "results/GraphicsItem.h"
 #include "results/PieSlice.h"
 
@@ -70,7 +71,7 @@ private:
 
     // Viewer layout [device units], set by Layout
     CRect pieBox;           // relative to the item's top-left corner
-    std::string shownTitle; // the title as drawn, cut short where the page is narrower
+    CFittedText shownTitle; // as drawn, and its font: smaller, or cut, where the page is narrower
     CSize titleSize;        // of that, in the title font
     int labelWidth = 0;     // the widest slice label
     int lineHeight = 0;     // a slice label's height: a legend row

@@ -91,11 +91,12 @@ int CPieChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     canvas.SelectFont(view.GetFonts().body);
     MeasureLabels(canvas);
     radii = {view.MmToDeviceX(BoundedMm(radius)), view.MmToDeviceY(BoundedMm(radius))};
-    // The title widens the item as far as the page's room, and is cut short beyond.
-    CChartTitle fitted = FitTitle(canvas, view, title, std::max(2 * (radii.cx + labelWidth + gap2X), width));
+    // The title widens the item as far as the page's room, and is made smaller beyond.
+    CChartTitle fitted = FitTitle(canvas, view, title, GetSharedTitleBeginning(),
+                                  std::max(2 * (radii.cx + labelWidth + gap2X), width));
     const int itemWidth = fitted.width;
     shownTitle = std::move(fitted.shown);
-    titleSize = canvas.GetTextExtent(shownTitle);
+    titleSize = canvas.GetTextExtent(shownTitle.text);
     canvas.SelectFont(view.GetFonts().body);
     // The legend keeps room for every row, also when it has more rows than slices + 1.
     const int rows = static_cast<int>(std::max(slices.size() + 1, legendTexts.size()));
@@ -150,9 +151,9 @@ void CPieChart::Draw(CCanvas& canvas, const CRect& visible) {
     const CReportFonts& fonts = View().GetFonts();
     canvas.SelectPen(CPen{PenStyle::Solid, penWidth, kBlack});
     DrawFrame(canvas, box);
-    canvas.SelectFont(View().GetTitleFont());
+    canvas.SelectFont(shownTitle.font);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText({(box.left + box.right) / 2, box.top + titleMargin}, shownTitle);
+    canvas.DrawText({(box.left + box.right) / 2, box.top + titleMargin}, shownTitle.text);
     canvas.SelectFont(fonts.body);
     const CRect pie = pieBox.Offset(box.TopLeft());
     for (const auto& slice : slices) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Colour.h"
+#include "results/FittedText.h"
 #include "results/GraphicsItem.h"
 #include "results/TableVal.h"
 
@@ -50,20 +51,26 @@ public:
     const std::vector<std::unique_ptr<CTableVal>>& GetCells() const { return cells; }
     const std::string& GetCell(std::int32_t row, std::int32_t column) const;
 
-    // Viewer: one title band, one band per row, column 0 widened to the width offered; continued
-    // over pages, each page's piece begins with the title and heading rows. The title, in its own
-    // font whatever the page makes the table, is cut short with "…" at the width offered; a table
-    // wider than the page may make smaller (down to kSmallestBodyTextTenthsPt) cuts its widest
-    // columns' texts short, so that one long name never makes its values smaller than that
-    //                                                                             (TableDraw.cpp)
+    // Viewer: one title band as tall as the title, one band per row as tall as its text in the
+    // body font, column 0 widened to the width offered; continued over pages, each page's piece
+    // begins with the title and heading rows. The title, in its own font whatever the page makes
+    // the table, is made smaller where it is wider than the width offered (FitText) and cut short
+    // only below 5 pt; a table wider than the page may make smaller (down to
+    // kSmallestBodyTextTenthsPt) cuts its widest columns' texts short, so that one long name never
+    // makes its values smaller than that                                          (TableDraw.cpp)
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
     void Draw(CCanvas& canvas, const CRect& visible) override;
     bool KeepsWidthWhenSmaller() const override { return true; }
     bool ContinuesOverPages() const override { return true; }
     int BreakOverPages(const CPageBands& bands) override;
     int GetTallestPart() const override;
+    int GetHeadHeight() const override;
     std::vector<CRect> GetParts() const override;
     const std::vector<std::int32_t>& GetColumnWidths() const { return widths; }
+    // Laid out, the height of row `row`'s band (row 0 the heading row), and the first row of each
+    // part that GetParts gives [device units].
+    int GetRowBandHeight(std::int32_t row) const { return BandHeight(row + 1); }
+    std::vector<std::int32_t> GetFirstRowOfParts() const;
 
     // Clipboard text: title, then one line per row, columns padded and parted by tabs, the
     // data columns' "1.5 kWh" as "1,5<tab>kWh"                                (TableText.cpp)
@@ -84,18 +91,18 @@ protected:
 
     // Cell margins from millimetres, the horizontal one at least a share of the body text's
     // height: at any font size the columns keep a gap. Then the column widths and the row height
-    // from the texts, each measured in the font it is drawn in: the cells, the heading row's too,
-    // in the body font, the title in the heading-2 font. The row height is the tallest of them; the
-    // title's band is as tall as the title in its own font where that is taller.
+    // from the cells, the heading row's too, each measured in the body font it is drawn in: a row
+    // is as tall as a line of it, whatever the headings' size.
     void SetCellMargins(CCanvas& canvas);
     void MeasureColumns(CCanvas& canvas);
     // Sum of the column widths and the margins between and beside them.
     int TableWidth() const;
     // Gives column 0 whatever `width` has beyond the table; false when it has nothing more.
     bool WidenFirstColumn(int width);
-    // The title as drawn: cut short where it is wider than `width` or the table, whichever is
-    // wider, less the margins beside it; in the heading-2 font.
-    void CutTitle(CCanvas& canvas, int width);
+    // The title as drawn, fitted (FitText) to `width` or the table, whichever is wider, less the
+    // margins beside it, and its band's text height: in the title font, or smaller where it is
+    // wider than that.
+    void FitTitle(CCanvas& canvas, int width);
     // The text of a cell as drawn: cut short where its column was.
     const std::string& ShownCell(std::int32_t row, std::int32_t column) const;
     // The narrowest a column is made for the texts it cuts short: 24 figures of the body font,
@@ -120,10 +127,10 @@ protected:
 
     std::int32_t padX = 0;              // [device units] horizontal cell margin
     std::int32_t padY = 0;              // [device units] vertical cell margin
-    std::int32_t rowHeight = 0;         // [device units] text height of a row
-    std::int32_t titleHeight = 0;       // [device units] of the title in its own font
+    std::int32_t rowHeight = 0;         // [device units] text height of a row, in the body font
+    std::int32_t titleHeight = 0;       // [device units] of the title as drawn
     std::vector<std::int32_t> widths{}; // [device units] one per column
-    std::string shownTitle;             // the title as drawn
+    CFittedText shownTitle;             // the title as drawn, and its font
 
 private:
     // How wide the table may be laid out in `width`: as much wider as the page may make it smaller.
@@ -135,7 +142,6 @@ private:
     void DrawPieces(CCanvas& canvas, const CRect& visible, std::span<const CPiece> shown) const;
     // The title band and the heading row's, which begin every piece (fewer in a table without rows).
     int HeadBands() const;
-    int HeadHeight() const;
     // The rows under the heading row, in one piece [device units].
     int RowsHeight() const;
 

@@ -1,6 +1,7 @@
 // results/TableDraw.cpp: how the viewer measures, lays out, shades and draws a table.
 #include "results/Table.h"
 
+#include "results/FittedText.h"
 #include "results/ItemView.h"
 #include "ui/CanvasText.h"
 
@@ -57,23 +58,16 @@ void CTable::SetCellMargins(CCanvas& canvas) {
 }
 
 void CTable::MeasureColumns(CCanvas& canvas) {
-    const CReportFonts& fonts = View().GetFonts();
     widths.assign(static_cast<std::size_t>(GetColumns()), 0);
-    const auto measureRow = [&](std::int32_t r) {
+    canvas.SelectFont(View().GetFonts().body);
+    rowHeight = canvas.GetTextMetrics().height;
+    for (std::int32_t r = 0; r < GetRows(); ++r) {
         for (std::int32_t c = 0; c < GetColumns(); ++c) {
             const CSize size = canvas.GetTextExtent(GetCell(r, c));
             std::int32_t& w = widths[static_cast<std::size_t>(c)];
             w = std::max(w, size.cx);
             rowHeight = std::max(rowHeight, size.cy);
         }
-    };
-    canvas.SelectFont(View().GetTitleFont());
-    titleHeight = canvas.GetTextExtent(title).cy;
-    canvas.SelectFont(fonts.heading2);
-    rowHeight = canvas.GetTextExtent(title).cy;
-    canvas.SelectFont(fonts.body);
-    for (std::int32_t r = 0; r < GetRows(); ++r) {
-        measureRow(r);
     }
 }
 
@@ -124,9 +118,10 @@ int CTable::LeastCutWidth(CCanvas& canvas) const {
     return canvas.GetTextExtent(std::string(kLeastCutFigures, '0')).cx;
 }
 
-void CTable::CutTitle(CCanvas& canvas, int width) {
-    canvas.SelectFont(View().GetTitleFont());
-    shownTitle = ElideText(canvas, title, std::max(width, TableWidth()) - 2 * padX);
+void CTable::FitTitle(CCanvas& canvas, int width) {
+    shownTitle = FitText(canvas, View().GetTitleFont(), title, std::max(width, TableWidth()) - 2 * padX,
+                         GetSharedTitleBeginning());
+    titleHeight = canvas.GetTextExtent(shownTitle.text).cy;
 }
 
 const std::string& CTable::ShownCell(std::int32_t row, std::int32_t column) const {
@@ -150,7 +145,7 @@ int CTable::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     MeasureColumns(canvas);
     CutWideColumns(canvas, WidthBeforeCutting(width));
     WidenFirstColumn(width);
-    CutTitle(canvas, width);
+    FitTitle(canvas, width);
     const int height = BandHeight(0) + GetRows() * (rowHeight + padY) + padY;
     return SetLaidOut(CRect(topLeft.x, topLeft.y, topLeft.x + TableWidth(), topLeft.y + height));
 }
@@ -166,7 +161,7 @@ int CTable::HeadBands() const {
     return std::clamp(GetRows() + 1, 0, 2);
 }
 
-int CTable::HeadHeight() const {
+int CTable::GetHeadHeight() const {
     int height = 0;
     for (int band = 0; band < HeadBands(); ++band) {
         height += BandHeight(band);
@@ -197,7 +192,7 @@ int CTable::BreakOverPages(const CPageBands& bands) {
     if (bands.pageHeight <= 0) {
         return rect.bottom;
     }
-    const int head = HeadHeight();
+    const int head = GetHeadHeight();
     const auto pageTop = [&bands](int y) { return y / bands.pageHeight * bands.pageHeight; };
     const int below = wholeHeight - head - RowsHeight(); // under the last band
     pieces.clear();
@@ -234,6 +229,14 @@ std::vector<CRect> CTable::GetParts() const {
     return parts;
 }
 
+std::vector<std::int32_t> CTable::GetFirstRowOfParts() const {
+    std::vector<std::int32_t> rows;
+    for (const CPiece& piece : pieces) {
+        rows.push_back(piece.firstBand - 1);
+    }
+    return rows;
+}
+
 CSize CTable::CopySize() const {
     return {rect.Width(), wholeHeight};
 }
@@ -264,10 +267,10 @@ std::optional<CRect> CTable::DrawBackground(CCanvas& canvas, const CRect& visibl
         return std::nullopt;
     }
     const CRect box = part.Offset(CPoint() - visible.TopLeft());
-    canvas.SelectFont(View().GetTitleFont());
+    canvas.SelectFont(shownTitle.font);
     DrawRowShading(canvas, box, piece);
     canvas.SetTextAlign(TextAlignX::Center, TextAlignY::Top);
-    canvas.DrawText({(box.left + box.right) / 2, box.top + padY}, shownTitle);
+    canvas.DrawText({(box.left + box.right) / 2, box.top + padY}, shownTitle.text);
     canvas.SelectFont(View().GetFonts().body);
     return box;
 }
@@ -305,7 +308,7 @@ void CTable::DrawRows(CCanvas& canvas, const CRect& box, const CPiece& piece) co
 }
 
 int CTable::BandHeight(int band) const {
-    return (band == 0 ? std::max(titleHeight, rowHeight) : rowHeight) + padY;
+    return (band == 0 ? titleHeight : rowHeight) + padY;
 }
 
 COLORREF CTable::BandColour(int band, bool selectedOnScreen) const {

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <functional>
 
 double MmPerDeviceUnit(int dpi) {
     return dpi > 0 ? 25.4 / dpi : 25.4 / 96;
@@ -36,24 +37,61 @@ std::string ShownText(std::string_view text, std::size_t mostChars) {
     return end == text.size() ? std::string(text) : std::string(text.substr(0, end)) + "…";
 }
 
-std::string ElideText(CCanvas& canvas, std::string_view text, int width) {
-    if (canvas.GetTextExtent(text).cx <= width) {
-        return ShownText(text);
-    }
-    // Where each beginning of up to the characters a canvas shows ends [bytes].
+namespace {
+
+constexpr std::string_view kEllipsis = "…";
+
+// The bytes of the longest beginning of `text`, in whole characters and up to those a canvas shows,
+// that `shown` makes a text no wider than `width` in the selected font; 0 where none is.
+std::size_t FittingBeginning(CCanvas& canvas, std::string_view text, int width,
+                             const std::function<std::string(std::string_view)>& shown) {
     std::vector<std::size_t> ends{0};
     for (std::size_t pos = 0; pos < text.size() && ends.size() < CCanvas::kMostShownChars;) {
         DecodeUtf8(text, pos);
         ends.push_back(pos);
     }
-    const auto beginning = [&](std::size_t chars) { return std::string(text.substr(0, ends[chars])) + "…"; };
     std::size_t fits = 0;
     std::size_t tooWide = ends.size() - 1;
     while (tooWide - fits > 1) {
         const std::size_t middle = (fits + tooWide) / 2;
-        (canvas.GetTextExtent(beginning(middle)).cx <= width ? fits : tooWide) = middle;
+        (canvas.GetTextExtent(shown(text.substr(0, ends[middle]))).cx <= width ? fits : tooWide) = middle;
     }
-    return beginning(fits);
+    return ends[fits];
+}
+
+std::string WithEllipsis(std::string_view beginning) {
+    return std::string(beginning) + std::string(kEllipsis);
+}
+
+} // namespace
+
+std::string ElideText(CCanvas& canvas, std::string_view text, int width) {
+    if (canvas.GetTextExtent(text).cx <= width) {
+        return ShownText(text);
+    }
+    return WithEllipsis(text.substr(0, FittingBeginning(canvas, text, width, WithEllipsis)));
+}
+
+std::string ElideApart(CCanvas& canvas, std::string_view text, int width, std::size_t shared) {
+    std::string cut = ElideText(canvas, text, width);
+    if (shared == 0 || text.empty() || !cut.ends_with(kEllipsis) || cut.size() - kEllipsis.size() > shared) {
+        return cut;
+    }
+    // From the word in which it differs, or its last word where it ends as another goes on.
+    const std::size_t space = text.rfind(' ', std::min(shared, text.size()) - 1);
+    if (space == std::string_view::npos) {
+        return cut;
+    }
+    const std::size_t from = space + 1;
+    const std::string_view rest = text.substr(from);
+    const auto withRest = [rest](std::string_view beginning) {
+        return WithEllipsis(beginning) + std::string(rest);
+    };
+    const std::string_view head = text.substr(0, from);
+    if (canvas.GetTextExtent(withRest({})).cx <= width) {
+        return withRest(head.substr(0, FittingBeginning(canvas, head, width, withRest)));
+    }
+    return std::string(kEllipsis) + ElideText(canvas, rest, width - canvas.GetTextExtent(kEllipsis).cx);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

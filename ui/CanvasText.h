@@ -23,6 +23,11 @@ std::string ShownText(std::string_view text, std::size_t mostChars = CCanvas::kM
 // The text as it fits `width` in the selected font: whole where it does, else its longest
 // beginning that fits with "…" after it (only "…" where none does).
 std::string ElideText(CCanvas& canvas, std::string_view text, int width);
+// As ElideText, for a text whose first `shared` bytes begin another text too: where the beginning
+// that fits ends within them, it shows as much of its beginning as fits with "…" and then the text
+// from the word in which it differs on (its last word where it ends within them), itself cut short
+// with "…" where it is too long: what tells the two apart stays in view.
+std::string ElideApart(CCanvas& canvas, std::string_view text, int width, std::size_t shared);
 
 // A text cut into lines at every CR or LF; an LF directly after a break is skipped, so CR LF
 // (and also LF LF) is one break. An empty text is one empty line.

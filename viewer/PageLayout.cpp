@@ -1,6 +1,7 @@
 // viewer/PageLayout.cpp: the millimetre scale, the pagination of a section and its drawing.
 #include "viewer/PageLayout.h"
 
+#include "results/FittedText.h"
 #include "results/Header.h"
 #include "ui/CanvasText.h"
 
@@ -79,7 +80,8 @@ struct CPageLayout::CPlacing {
     int width;
     CGraphicsItem& header;
     double headerScale = 1;           // of the whole header
-    std::vector<double> headerScales; // per page: that, or smaller with the chart that begins it
+    std::vector<double> headerScales; // per page: that, or smaller with the chart or table on it
+    int mostHeaderRoom = 0;           // the most the header and the gap under it take of a page
 };
 
 void CPageLayout::SetPaper(double widthMm, double heightMm) {
@@ -124,12 +126,13 @@ CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsIt
         return pages;
     }
     const int left = MmToDeviceX(kLeftMarginMm);
-    CPlacing placing{pages, canvas, left, GetRoomWidth(), *items.front(), 1, {}};
+    CPlacing placing{pages, canvas, left, GetRoomWidth(), *items.front(), 1, {}, 0};
     pages.bandBottom = pages.pageHeight - MmToDeviceY(kBottomMarginMm);
     pages.bandLeft = left;
     pages.bandRight = left + placing.width;
     pages.bandTop = PlaceHeader(*items.front(), placing);
     AddPages(1, placing);
+    KeepTitlesApart(items.subspan(1));
     int top = pages.bandTop;
     for (const auto& item : items.subspan(1)) {
         top = Place(*item, top, placing) + MmToDeviceY(kItemGapMm);
@@ -139,6 +142,19 @@ CPagination CPageLayout::LayoutPages(std::span<const std::unique_ptr<CGraphicsIt
         pageHeader->SetPages(pages.pageCount, pages.pageHeight, pages.pageHeight - pages.bandBottom);
     }
     return pages;
+}
+
+// Where two items' titles must be cut short, what tells them apart stays in view.
+void CPageLayout::KeepTitlesApart(std::span<const std::unique_ptr<CGraphicsItem>> items) {
+    std::vector<std::string_view> titles;
+    titles.reserve(items.size());
+    for (const auto& item : items) {
+        titles.push_back(item->GetTitle());
+    }
+    const std::vector<std::size_t> shared = SharedBeginnings(titles);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->SetSharedTitleBeginning(shared[i]);
+    }
 }
 
 // Each page's header as that page shows it; the header is left whole.
@@ -183,11 +199,12 @@ int CPageLayout::PlaceHeader(CGraphicsItem& header, CPlacing& placing) const {
     const int top = MmToDeviceY(kTopMarginMm);
     const auto footLimit = static_cast<int>(std::floor((paperHeight - kFootEdgeMm) / kScreenMmPerUnit));
     const int footRoom = footLimit - kLineRoundingUnits - pages.bandBottom;
-    const int mostRoom = static_cast<int>((pages.bandBottom - top) * kMostHeaderShare);
+    placing.mostHeaderRoom = static_cast<int>((pages.bandBottom - top) * kMostHeaderShare);
     const auto* pageHeader = dynamic_cast<const CHeader*>(&header);
     const auto fits = [&] {
         const int footHeight = pageHeader ? pageHeader->GetFootHeight() : 0;
-        return std::min(Needed(CRect(0, top, header.GetRect().Width(), ItemsTop(header)), mostRoom, placing.width),
+        return std::min(Needed(CRect(0, top, header.GetRect().Width(), ItemsTop(header)),
+                               placing.mostHeaderRoom, placing.width),
                         static_cast<double>(footRoom) / std::max(1, footHeight));
     };
     header.SetScale(1);
@@ -251,13 +268,16 @@ int CPageLayout::ShareThePage(CGraphicsItem& item, CPlacing& placing) const {
 
 // A table as large as its width and its tallest row under its title and heading rows allow,
 // continued over pages from where it begins, or from the next page where that lies below the band.
-// Where even its body text at its smallest leaves no room under those rows for one row, it begins a
-// page whose header is made smaller for it (ContinueUnderASmallerHeader). Its bottom.
+// Where its title and heading rows leave no room under the header for one row even with its body
+// text at its smallest, or take with the header more of a page than the header alone may, its pages
+// have a smaller header and title (ContinueUnderASmallerHeader). Its bottom.
 int CPageLayout::Continue(CGraphicsItem& item, int top, CPlacing& placing) const {
     CPagination& pages = placing.pages;
+    const double widthScale = item.GetScale();
     const auto needed = [&] { return TallestPartNeeds(item, pages.bandBottom - pages.bandTop, placing); };
     SearchScale(item, top, needed, SmallestScaleOf(item), placing);
-    if (needed() < 1) {
+    if (needed() < 1 || HeadShareNeeds(item, pages.bandTop, placing) < 1) {
+        LayOutAt(item, top, widthScale, placing);
         return ContinueUnderASmallerHeader(item, top, placing);
     }
     if (top >= pages.Band(pages.pageCount - 1).bottom) {
@@ -273,20 +293,30 @@ double CPageLayout::TallestPartNeeds(const CGraphicsItem& table, int room, const
     return Needed(CRect(0, 0, table.GetRect().Width(), table.GetTallestPart()), room, placing.width);
 }
 
-// A table whose title and heading rows leave no room for one row under the header: from the top of
-// a page of its own (unless it begins one already) it continues over pages each under the header
-// made as small as that room needs (MakeRoomForARow). Its bottom.
+// How much smaller a header under which the items begin at `itemsTop` and the table's title and
+// heading rows must be to take together no more of a page than the header alone may: the rest is
+// the table's rows'.
+double CPageLayout::HeadShareNeeds(const CGraphicsItem& table, int itemsTop, const CPlacing& placing) const {
+    const int headerHeight = itemsTop - MmToDeviceY(kTopMarginMm);
+    return static_cast<double>(placing.mostHeaderRoom) / std::max(1, headerHeight + table.GetHeadHeight());
+}
+
+// A table whose pages need a smaller header and title: on each page after the one it begins on,
+// or from that one where it begins that page's band, the header as small as MakeRoomForARow makes
+// it. The page it begins on below other items keeps their header, and holds the rows that fit there
+// under the table's title and heading rows. Its bottom.
 int CPageLayout::ContinueUnderASmallerHeader(CGraphicsItem& item, int top, CPlacing& placing) const {
     CPagination& pages = placing.pages;
-    if (top > pages.Band(pages.pageCount - 1).top) {
+    if (top >= pages.Band(pages.pageCount - 1).bottom) {
         top = NextPage(item, placing);
     }
-    const int first = pages.pageCount - 1;
+    const bool ownPage = top <= pages.Band(pages.pageCount - 1).top;
+    const int first = ownPage ? pages.pageCount - 1 : pages.pageCount;
     CGraphicsItem& header = placing.header;
     const double headerScale = MakeRoomForARow(item, top, placing);
     const int bandTop = ItemsTop(header);
     LayOutAt(header, MmToDeviceY(kTopMarginMm), placing.headerScale, placing);
-    LayOutAt(item, first * pages.pageHeight + bandTop, item.GetScale(), placing);
+    LayOutAt(item, ownPage ? first * pages.pageHeight + bandTop : top, item.GetScale(), placing);
     const int bottom = item.BreakOverPages({pages.pageHeight, bandTop, pages.bandBottom});
     const int last = pages.PageOf(item.GetParts().back());
     AddPages(last + 1, placing);
@@ -297,17 +327,19 @@ int CPageLayout::ContinueUnderASmallerHeader(CGraphicsItem& item, int top, CPlac
     return bottom;
 }
 
-// Room for the table's title, heading rows and one row under the header: first the header is made
-// smaller, its texts down to kSmallestReadableTenthsPt, then the table's title, and last the
-// table's rows, their texts down to that size too (and only where nothing else fits, in
-// proportion); the title then takes what room the rows leave it. The header is left laid out at
-// the scale found, which is given back.
+// Room under the header for the table's title, heading rows and one row, and for its rows the part
+// of the page the header alone leaves the items (HeadShareNeeds): first the header is made smaller,
+// its texts down to kSmallestReadableTenthsPt, then the table's title, down to that size too; last,
+// where one row still has no room, the table's rows, their texts down to that size (and only where
+// nothing else fits, in proportion), and the title then takes what room they leave it. The header is
+// left laid out at the scale found, which is given back.
 double CPageLayout::MakeRoomForARow(CGraphicsItem& item, int top, const CPlacing& placing) const {
     CGraphicsItem& header = placing.header;
     const int headerTop = MmToDeviceY(kTopMarginMm);
-    const auto needed = [&] {
+    const auto rowNeeds = [&] {
         return TallestPartNeeds(item, placing.pages.bandBottom - ItemsTop(header), placing);
     };
+    const auto needed = [&] { return std::min(rowNeeds(), HeadShareNeeds(item, ItemsTop(header), placing)); };
     LayOutAt(header, headerTop, placing.headerScale, placing);
     if (dynamic_cast<const CHeader*>(&header) != nullptr) {
         SearchScale(header, headerTop, needed, SmallestReadableScale(LargestFont(fonts)), placing);
@@ -316,8 +348,8 @@ double CPageLayout::MakeRoomForARow(CGraphicsItem& item, int top, const CPlacing
         return header.GetScale();
     }
     SizeTitle(item, top, needed, SmallestReadableScale(GetTitleFont().heightTenthsPt), placing);
-    if (needed() < 1) {
-        ShrinkToFit(item, top, needed, kSmallestChartScale, placing);
+    if (rowNeeds() < 1) {
+        ShrinkToFit(item, top, rowNeeds, kSmallestChartScale, placing);
         SizeTitle(item, top, needed, item.GetTitleScale(), placing);
     }
     return header.GetScale();

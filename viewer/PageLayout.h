@@ -18,15 +18,19 @@ class CHeader;
 // proportion, a table at the page's width). One taller than the room under the header is made
 // smaller too: a chart as small as it needs, a table down to the size at which its body text is
 // still kSmallestBodyTextTenthsPt. A table taller than a page even then continues over pages, row
-// by row, at the size its width and its tallest row (under its title and heading rows) allow.
-// Where its title and heading rows leave no room under the header for one row even so, it
-// continues from a page of its own, and on each of its pages the header is made smaller, its texts
-// down to kSmallestReadableTenthsPt; then its title, down to that size; then its rows' texts, down
-// to that size too. So no item reaches the foot of its page, the header of the next or the paper's
-// edge, none loses a row, and no page holds a table's heading rows without a row of it. An item
-// that does not fit whole under the one before it begins the next page's band: a chart is never
-// made smaller to stay on a page it shares. Made smaller, an item keeps its title at its own font
-// and no text below kSmallestReadableTenthsPt (5 pt), unless it fits no other way. The header has
+// by row, each page holding as many rows as fit, at the size its width and its tallest row (under
+// its title and heading rows) allow. Where its title and heading rows leave no room under the header
+// for one row even so, or take with the header more of a page than the header alone may, its pages
+// (but the one it begins on below other items) have a smaller header: first the header is made
+// smaller, its texts down to kSmallestReadableTenthsPt, then the table's title, down to that size,
+// until the rows have the rest of the page and room for one of them; then, where one still has
+// none, its rows' texts, down to that size too. So no item reaches the foot of its page, the header
+// of the next or the paper's edge, none loses a row, and no page holds a table's heading rows
+// without a row of it. An item that does not fit whole under the one before it begins the next
+// page's band: a chart is never made smaller to stay on a page it shares. Made smaller, an item
+// keeps its title at its own font and no text below kSmallestReadableTenthsPt (5 pt), unless it fits
+// no other way; a title wider than the band is made smaller, down to 5 pt, and only then cut short,
+// keeping in view what tells it apart from the other titles of the section. The header has
 // its own size, whatever the items: only where it would take, with the gap under it, more than two
 // thirds of the room between the top and bottom margins, is wider than the room between the side
 // margins, or its foot line reaches nearer the paper's edge than 5 mm, is it made as much smaller
@@ -117,6 +121,7 @@ private:
     int ShareThePage(CGraphicsItem& item, CPlacing& placing) const;
     int Continue(CGraphicsItem& item, int top, CPlacing& placing) const;
     double TallestPartNeeds(const CGraphicsItem& table, int room, const CPlacing& placing) const;
+    double HeadShareNeeds(const CGraphicsItem& table, int itemsTop, const CPlacing& placing) const;
     int ContinueUnderASmallerHeader(CGraphicsItem& item, int top, CPlacing& placing) const;
     double MakeRoomForARow(CGraphicsItem& item, int top, const CPlacing& placing) const;
     void SizeTitle(CGraphicsItem& item, int top, const std::function<double()>& needed, double smallest,
@@ -124,6 +129,7 @@ private:
     int NextPage(CGraphicsItem& item, CPlacing& placing) const;
     void AddPages(int count, CPlacing& placing) const;
     void KeepHeaderLayouts(CHeader& header, const CPlacing& placing) const;
+    static void KeepTitlesApart(std::span<const std::unique_ptr<CGraphicsItem>> items);
     bool FitsAPage(CGraphicsItem& item, int top, int room, double smallest, const CPlacing& placing) const;
     int Shrink(CGraphicsItem& item, int top, int room, double smallest, const CPlacing& placing) const;
     int ShrinkToFit(CGraphicsItem& item, int top, const std::function<double()>& needed, double smallest,

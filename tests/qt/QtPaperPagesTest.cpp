@@ -49,6 +49,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -184,6 +185,25 @@ bool Shows(std::string_view drawn, const COwnText& own) {
     return own.wrapped && drawn.size() >= firstWord && own.text.starts_with(drawn);
 }
 
+// Whether `shown` is `text`, or `text` cut short: its pieces around each "…" stand in `text` in
+// that order, the first at its beginning.
+bool ShowsCutShort(std::string_view shown, std::string_view text) {
+    std::size_t from = 0;
+    bool first = true;
+    while (!shown.empty()) {
+        const std::size_t cut = std::min(shown.find(kEllipsis), shown.size());
+        const std::string_view piece = shown.substr(0, cut);
+        const std::size_t at = text.find(piece, from);
+        if (at == std::string_view::npos || (first && at != 0)) {
+            return false;
+        }
+        from = at + piece.size();
+        first = false;
+        shown.remove_prefix(std::min(shown.size(), cut + kEllipsis.size()));
+    }
+    return true;
+}
+
 // How often `drawn` (whole texts with how often each was drawn) shows `own`.
 int TimesShown(const COwnText& own, const std::map<std::string, int>& drawn) {
     int times = 0;
@@ -279,19 +299,27 @@ protected:
             << " mm above the paper's edge on page " << page + 1;
     }
 
-    // The header drawn alone on each page: its texts as CheckHeaderText wants them.
-    void CheckHeaderTexts(CResultSection& section, const CPagination& pages) {
+    // The header drawn alone on each page through a tally, given to `check` with the page (from 0).
+    void DrawHeaderPages(CResultSection& section, const CPagination& pages,
+                         const std::function<void(const CTextTally&, int)>& check) {
         CTextTally tally(measuring.Canvas());
         for (int page = 0; page < pages.pageCount; ++page) {
             tally.Clear();
             section.items.front()->Draw(
                 tally, CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
+            check(tally, page);
+        }
+    }
+
+    // The header drawn alone on each page: its texts as CheckHeaderText wants them.
+    void CheckHeaderTexts(CResultSection& section, const CPagination& pages) {
+        DrawHeaderPages(section, pages, [&](const CTextTally& tally, int page) {
             for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
                 if (!drawn.box.IsRectEmpty()) {
                     CheckHeaderText(drawn, pages, page);
                 }
             }
-        }
+        });
     }
 
     // Each page drawn through a tally (and given to `eachPage` with its number from 0): no text of
@@ -446,11 +474,13 @@ protected:
         }
     }
 
-    // Each table and chart drawn alone: the first text it draws is its title, whole or cut short
-    // with "…", in the heading-2 font at its own size; smaller (CheckSmallerTitle) only for a table
-    // that has no room for one of its rows under it otherwise.
+    // Each table and chart drawn alone: the first text it draws is its title, in the heading-2 font
+    // at its own size (smaller, CheckSmallerTitle, only for a table that has no room for its rows
+    // under it otherwise), or where that is wider than the item, smaller, and only at 5 pt cut short
+    // with "…"; no two titles that differ shown alike.
     void CheckTitles(CResultSection& section, const CPagination& pages, const CFontSpec& heading) {
         CTextTally tally(measuring.Canvas());
+        std::map<std::string, std::set<std::string>> titlesShownAs;
         for (std::size_t i = 1; i < section.items.size(); ++i) {
             CGraphicsItem& item = *section.items[i];
             if (item.GetTitle().empty()) {
@@ -461,27 +491,93 @@ protected:
             item.Draw(tally, item.GetRect());
             ASSERT_FALSE(tally.GetDrawn().empty());
             const CTextTally::CDrawn& first = tally.GetDrawn().front();
-            std::string shown = first.text;
-            if (shown.ends_with(kEllipsis)) {
-                shown.resize(shown.size() - kEllipsis.size());
-            }
-            EXPECT_TRUE(item.GetTitle().starts_with(shown) && !shown.empty()) << "\"" << first.text << "\"";
-            EXPECT_EQ(first.fontTenthsPt, ReadableFont(heading, item.GetTitleScale()).heightTenthsPt)
+            EXPECT_TRUE(ShowsCutShort(first.text, item.GetTitle()) && first.text != kEllipsis)
                 << "\"" << first.text << "\"";
+            titlesShownAs[first.text].insert(item.GetTitle());
+            const int own = ReadableFont(heading, item.GetTitleScale()).heightTenthsPt;
+            EXPECT_LE(first.fontTenthsPt, own) << "\"" << first.text << "\"";
+            EXPECT_GE(first.fontTenthsPt, std::min(own, kReadableTenthsPt)) << "\"" << first.text << "\"";
+            if (first.text != item.GetTitle()) {
+                EXPECT_EQ(first.fontTenthsPt, std::min(own, kReadableTenthsPt))
+                    << "\"" << first.text << "\" cut before it is as small as it may be";
+            }
             if (item.GetTitleScale() < 1) {
                 CheckSmallerTitle(section, item, pages);
             }
         }
+        for (const auto& [shown, titles] : titlesShownAs) {
+            EXPECT_EQ(titles.size(), 1u) << "\"" << shown << "\" shows " << titles.size() << " titles";
+        }
     }
 
-    // A table whose title is smaller than its font: on each of its pages the header is as small as
-    // it is made (every text of it under 6 pt), and the title at its own font would leave no room
-    // under that header for the heading rows and one row. The table is laid out again so.
+    // The header drawn alone on each page: a line cut short only at 5 pt, and no two of its texts
+    // alike.
+    void CheckHeaderLines(CResultSection& section, const CPagination& pages) {
+        DrawHeaderPages(section, pages, [&](const CTextTally& tally, int page) {
+            std::set<std::string> texts;
+            for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
+                EXPECT_TRUE(texts.insert(drawn.text).second)
+                    << "\"" << drawn.text << "\" twice on page " << page + 1;
+                if (drawn.text.find(kEllipsis) != std::string::npos) {
+                    EXPECT_LE(drawn.fontTenthsPt, kReadableTenthsPt)
+                        << "\"" << drawn.text << "\" cut before it is as small as it may be, on page "
+                        << page + 1;
+                }
+            }
+        });
+    }
+
+    // The most of a page that the header, with the gap under it, takes: two thirds of the room
+    // between the top and bottom margins [units].
+    int MostHeaderRoom(const CPagination& pages) const {
+        return static_cast<int>((pages.bandBottom - layout.MmToDeviceY(kTopMarginMm)) * (2.0 / 3.0));
+    }
+
+    // Each table's parts but its last hold as many rows as fit in the band of their page: the next
+    // part's first row would pass its foot. On the pages after its first, the header and the
+    // table's title and heading rows take together no more of a page than the header alone may,
+    // but where the title is made smaller too (CheckSmallerTitle).
+    void CheckFullParts(const CResultSection& section, const CPagination& pages) {
+        for (std::size_t i = 1; i < section.items.size(); ++i) {
+            const auto* table = dynamic_cast<const CTable*>(section.items[i].get());
+            if (table == nullptr) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "item " << i << " (\"" << table->GetTitle() << "\")");
+            const std::vector<CRect> parts = table->GetParts();
+            const std::vector<std::int32_t> firstRows = table->GetFirstRowOfParts();
+            ASSERT_EQ(parts.size(), firstRows.size());
+            for (std::size_t p = 0; p < parts.size(); ++p) {
+                const int page = pages.PageOf(parts[p]);
+                if (p + 1 < parts.size()) {
+                    EXPECT_GT(parts[p].bottom + table->GetRowBandHeight(firstRows[p + 1]),
+                              pages.Band(page).bottom)
+                        << "room for row " << firstRows[p + 1] << " on page " << page + 1;
+                }
+                const int headerAndHead =
+                    pages.BandTop(page) - layout.MmToDeviceY(kTopMarginMm) + table->GetHeadHeight();
+                EXPECT_TRUE(p == 0 || headerAndHead <= MostHeaderRoom(pages) || table->GetTitleScale() < 1)
+                    << "the header and the table's head take " << headerAndHead << " of page " << page + 1;
+            }
+        }
+    }
+
+    // A table whose title is smaller than its font: on each of its pages under a smaller header
+    // (every page after its first) that header is as small as it is made (every text of it under
+    // 6 pt), and the title at its own font would leave no room under that header for the heading
+    // rows and one row, or take with the header more than the two thirds of the room between the
+    // top and bottom margins that the header alone may. The table is laid out again so.
     void CheckSmallerTitle(CResultSection& section, CGraphicsItem& table, const CPagination& pages) {
         ASSERT_TRUE(table.ContinuesOverPages()) << "only a table's title is made smaller";
         CTextTally tally(measuring.Canvas());
-        for (const CRect& part : table.GetParts()) {
+        const std::vector<CRect> parts = table.GetParts();
+        const int smallerHeader = pages.BandTop(pages.PageOf(parts.back()));
+        for (const CRect& part : parts) {
             const int page = pages.PageOf(part);
+            if (pages.BandTop(page) == pages.bandTop && &part == &parts.front()) {
+                continue; // begun below other items, under their header
+            }
+            EXPECT_EQ(pages.BandTop(page), smallerHeader) << "on page " << page + 1;
             tally.Clear();
             section.items.front()->Draw(
                 tally, CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
@@ -490,10 +586,14 @@ protected:
                     << "\"" << drawn.text << "\" of the header on page " << page + 1;
             }
         }
-        const int band = pages.Band(pages.PageOf(table.GetParts().front())).Height();
+        const int band = pages.bandBottom - smallerHeader;
+        const int topMargin = layout.MmToDeviceY(kTopMarginMm);
         table.SetTitleScale(1);
         table.Layout(table.GetRect().TopLeft(), pages.bandRight - pages.bandLeft, measuring.Canvas());
-        EXPECT_GT(table.GetTallestPart(), band) << "its title at its own font leaves room for a row";
+        EXPECT_TRUE(table.GetTallestPart() > band ||
+                    smallerHeader - topMargin + table.GetHeadHeight() > MostHeaderRoom(pages))
+            << "its title at its own font leaves room for a row and takes with the header no more than "
+               "the header alone may";
     }
 
     // The item's parts, each drawn alone through a tally (keeping the words' boxes where `words`)
@@ -569,8 +669,26 @@ protected:
             CheckTexts(section, pages,
                        [&](const CTextTally& tally, int page) { ExpectReadable(tally, page); });
             CheckCells(section, pages);
+            CheckFullParts(section, pages);
             CheckTitles(section, pages, headings);
+            CheckHeaderLines(section, pages);
         });
+    }
+
+    // The pages of the report's sections at a body font of `bodyTenthsPt` under headings of
+    // `headingsTenthsPt`.
+    int PagesAt(int bodyTenthsPt, int headingsTenthsPt, const fs::path& report) {
+        const CFontSpec headings{"Arial", headingsTenthsPt};
+        layout.SetFonts({CFontSpec{"Arial", bodyTenthsPt}, headings, headings});
+        std::optional<CResultFile> file = Load(report);
+        if (!file) {
+            return 0;
+        }
+        int count = 0;
+        for (CResultSection& section : file->sections) {
+            count += LayOutSection(section, layout, measuring.Canvas()).pageCount;
+        }
+        return count;
     }
 
     // The graph drawn alone: each curve's number, as its legend shows it, stands in the plot too
@@ -731,6 +849,15 @@ TEST_F(QtPaperPages, UnderLargeHeadingsEveryRowOfEveryTableIsPrintedInsideTheBan
     const std::vector<CPaper> papers = OfferedPapers();
     ASSERT_GE(papers.size(), 12u);
     CheckAtFonts(60, 720, papers, YearLabelAndEvaluationReports());
+    // The headings give way to the rows: the office's year on no more than three times the pages
+    // it takes under 10 pt headings.
+    for (const CPaper& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        SetPaper(paper);
+        const int small = PagesAt(60, 100, ExampleYearReport("kontor"));
+        EXPECT_GT(small, 0);
+        EXPECT_LE(PagesAt(60, 720, ExampleYearReport("kontor")), 3 * small);
+    }
 }
 
 } // namespace

@@ -96,13 +96,17 @@ constexpr CFontsAndWidth kFontsAndWidths[] = {
     {"A5, body 72 pt, headings 6 pt", 720, 60, 445},
 };
 
-CReportFonts FontsOf(const CFontsAndWidth& c) {
+// The default fonts with both headings at `tenthsPt`.
+CReportFonts UnderHeadings(int tenthsPt) {
     CReportFonts fonts;
+    fonts.heading2.heightTenthsPt = tenthsPt;
+    fonts.heading1.heightTenthsPt = tenthsPt;
+    return fonts;
+}
+
+CReportFonts FontsOf(const CFontsAndWidth& c) {
+    CReportFonts fonts = c.headings > 0 ? UnderHeadings(c.headings) : CReportFonts{};
     fonts.body.heightTenthsPt = c.body;
-    if (c.headings > 0) {
-        fonts.heading2.heightTenthsPt = c.headings;
-        fonts.heading1.heightTenthsPt = c.headings;
-    }
     return fonts;
 }
 
@@ -230,6 +234,36 @@ TEST_F(EnergyMarkDraw, OldScaleRowsStepDownFromBelowItsCaption) {
     EXPECT_TRUE(Logged("text 10," + std::to_string(20 + 51 + 6 * 46) + " \" > 175,00 kWh/m²\""));
 }
 
+// Made smaller by the page, the older scale keeps its title at its own font while its other texts
+// and its bars follow the scale: its caption and first bar still begin under the title, and no text
+// of it lies over another or outside it.
+TEST_F(EnergyMarkDraw, TheOlderScalesRowsStandUnderItsTitleAtEveryScale) {
+    const struct {
+        const char* what;
+        int headings;
+        double scale;
+    } cases[] = {{"12 pt, its own size", 120, 1},
+                 {"12 pt, half", 120, 0.5},
+                 {"72 pt, its own size", 720, 1},
+                 {"72 pt, half", 720, 0.5},
+                 {"72 pt, a fifth", 720, 0.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        layout.SetFonts(UnderHeadings(c.headings));
+        CEnergyMarkChart scale;
+        scale.Set(100, kLimits);
+        scale.SetScale(c.scale);
+        LayOutAndDraw(scale, static_cast<int>(720 * c.scale));
+        const std::vector<CDrawnText> texts = ExpectTextsApartInside(scale);
+        ASSERT_FALSE(texts.empty());
+        const CDrawnText& title = texts.front();
+        ASSERT_EQ(title.text, scale.GetTitle());
+        for (const CRect& bar : Shapes("fill")) {
+            EXPECT_GE(bar.top, title.box.bottom) << "a bar meets the title";
+        }
+    }
+}
+
 TEST_F(EnergyMarkDraw, HeatingMarkBarPointsAtTheShareCell) {
     CHeatingMarkBar bar;
     bar.SetValue(30);
@@ -298,30 +332,27 @@ TEST_F(EnergyMarkDraw, TheBarAndTheOlderScaleHoldTheirTextsAtAnyFontAndWidth) {
 
 // Made smaller by the page, the label's grid, the older scale and the bar keep their title at its
 // own font, as every other chart does: the title widens the item as far as the page's room (113 mm
-// on A5 standing, 445 units) and is cut short with "…" beyond that. At 12 pt the title is whole; at
-// 72 pt "OPPVARMINGSMERKE" (16 letters of 48 units) and "ENERGIMERKE" (11) are wider than that room
-// and than the rest of the item made a tenth as large. Only where an item fits no other way does
-// its title follow its scale with every text.
-TEST_F(EnergyMarkDraw, EachKeepsItsTitleAtItsOwnFontCutShortAtThePagesRoom) {
+// on A5 standing, 445 units) and is made smaller beyond that, whole (down to 5 pt, which these
+// titles never reach). At 12 pt the title is whole at its own font; at 72 pt "OPPVARMINGSMERKE"
+// (16 letters of 48 units) and "ENERGIMERKE" (11) are wider than that room and than the rest of the
+// item made a tenth as large. Only where an item fits no other way does its title follow its scale
+// with every text.
+TEST_F(EnergyMarkDraw, EachKeepsItsTitleAtItsOwnFontMadeSmallerAtThePagesRoom) {
     const struct {
         const char* what;
         int headings;
         double scale;
         TextScaling texts;
-        int titleFont;
-        bool cut;
-    } cases[] = {{"12 pt, at its own size", 120, 1, TextScaling::Readable, 120, false},
-                 {"12 pt, made smaller", 120, 0.4, TextScaling::Readable, 120, false},
-                 {"72 pt, made smaller", 720, 0.1, TextScaling::Readable, 720, true},
-                 {"72 pt, made smaller with every text", 720, 0.1, TextScaling::Proportional, 72, false}};
+        int titleFont; // 0: smaller than its own, to fit the page's room
+    } cases[] = {{"12 pt, at its own size", 120, 1, TextScaling::Readable, 120},
+                 {"12 pt, made smaller", 120, 0.4, TextScaling::Readable, 120},
+                 {"72 pt, made smaller", 720, 0.1, TextScaling::Readable, 0},
+                 {"72 pt, made smaller with every text", 720, 0.1, TextScaling::Proportional, 72}};
     layout.SetPaper(148, 210);
     const int room = layout.GetRoomWidth();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CReportFonts fonts;
-        fonts.heading2.heightTenthsPt = c.headings;
-        fonts.heading1.heightTenthsPt = c.headings;
-        layout.SetFonts(fonts);
+        layout.SetFonts(UnderHeadings(c.headings));
         CEnergyMark2Chart grid;
         grid.Set(100, 50, kLimits);
         CEnergyMarkChart scale;
@@ -339,14 +370,17 @@ TEST_F(EnergyMarkDraw, EachKeepsItsTitleAtItsOwnFontCutShortAtThePagesRoom) {
             const auto font = std::find_if(std::make_reverse_iterator(title), log.rend(),
                                            [](const std::string& line) { return line.starts_with("font "); });
             ASSERT_NE(font, log.rend());
-            EXPECT_EQ(*font, "font Arial " + std::to_string(c.titleFont));
-            const std::string shown = title->substr(title->find('"'));
-            EXPECT_EQ(shown == "\"" + item->GetTitle() + "\"", !c.cut) << shown;
-            EXPECT_EQ(shown.ends_with("…\""), c.cut) << shown;
-            if (c.cut) {
-                EXPECT_EQ(item->GetRect().Width(), room)
-                    << "widened by its title to the page's room, no more";
+            const int tenthsPt = std::stoi(font->substr(font->rfind(' ') + 1));
+            EXPECT_EQ(title->substr(title->find('"')), "\"" + item->GetTitle() + "\"");
+            if (c.titleFont > 0) {
+                EXPECT_EQ(tenthsPt, c.titleFont);
+                continue;
             }
+            EXPECT_LT(tenthsPt, c.headings);
+            EXPECT_GE(tenthsPt, kSmallestReadableTenthsPt);
+            canvas.SelectFont(CFontSpec{"Arial", tenthsPt});
+            EXPECT_LE(canvas.GetTextExtent(item->GetTitle()).cx, room);
+            EXPECT_EQ(item->GetRect().Width(), room) << "widened by its title to the page's room, no more";
         }
     }
 }

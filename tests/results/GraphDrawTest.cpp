@@ -79,10 +79,10 @@ TEST_F(GraphDraw, LayoutLeavesRoomForTheWidestYLabelAndTheXTitle) {
 
 // The title in a large heading font: the graph is at least as wide as the title, as far as the
 // room between the page's margins (720 units on the default paper, 1437 on one 400 mm wide), where
-// the title is cut short; the plot moves down by what the title passes the two body lines above
-// it; where the title reaches over the column of the y labels, the y-axis title moves under the
-// title and the plot one title lower. At 72 pt a heading character is 48 units wide and the line
-// 96 high.
+// the title is made smaller (to 47,6 pt: 31 units a character and a line 63 high); the plot moves
+// down by what the title passes the two body lines above it; where the title reaches over the
+// column of the y labels, the y-axis title moves under the title and the plot one title lower. At
+// 72 pt a heading character is 48 units wide and the line 96 high.
 TEST_F(GraphDraw, ATitleInALargeHeadingFontLiesOverNeitherTheAxisTitleNorThePlot) {
     struct Case {
         const char* title;
@@ -96,7 +96,7 @@ TEST_F(GraphDraw, ATitleInALargeHeadingFontLiesOverNeitherTheAxisTitleNorThePlot
         {"Døgn", 218, 720, 96, 70, "Døgn"},
         {"Varighet effekt", 218, 720, 26 + 96, 96, "Varighet effekt"},
         {"Varighet effekt kjøling", 400, 23 * 48, 26 + 96, 96, "Varighet effekt kjøling"},
-        {"Varighet effekt kjøling", 218, 720, 26 + 96, 96, "Varighet effek…"},
+        {"Varighet effekt kjøling", 218, 720, 26 + 63, 63, "Varighet effekt kjøling"},
     };
     CReportFonts fonts;
     fonts.heading2.heightTenthsPt = 720;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -110,23 +112,66 @@ TEST_F(HeaderDraw, EveryPageInViewGetsItsHeaderAndItsOwnNumber) {
     }
 }
 
-// A line wider than the header, a zone's name of a million letters among them, ends in "…" at the
-// right margin, and the line at the foot leaves room for the page number: at 7 units a character,
-// 700 units hold 100 characters, and 150 units 21 at the foot beside "Side 1 av 1".
-TEST_F(HeaderDraw, ALineWiderThanTheHeaderEndsInAnEllipsisAtItsRightEdge) {
+// A line wider than the header is made smaller, down to 5 pt, and only there cut short with "…" at
+// the right margin: a zone's name of a million letters at 3 units a character, 233 of them in 700
+// units; the other lines under the rule at its size. The line at the foot leaves room for the page
+// number and is made as small as it must be beside it: in 200 - 77 - 4 units, "TERVAK; Resultater
+// årssimulering" (32 characters) at 5,3 pt.
+TEST_F(HeaderDraw, ALineWiderThanTheHeaderIsMadeSmallerAndOnlyAtFivePointsEndsInAnEllipsis) {
+    const auto fontOf = [](const std::vector<std::string>& log, const std::string& line) {
+        std::string font;
+        for (const std::string& logged : log) {
+            font = logged.starts_with("font ") ? logged : font;
+            if (logged == line) {
+                return font;
+            }
+        }
+        return std::string("not drawn");
+    };
     header.Fill(CHeaderSource{}, "Årssimulering", "Kontor", std::string(1'000'000, 'x'));
-    const std::string zone = "text 59,231 \"Sone: " + std::string(93, 'x') + "…\"";
     header.Layout({59, 59}, 700, canvas);
     header.SetPages(1, 1169, 59);
-    EXPECT_TRUE(Has(Drawn(CRect(0, 0, 858, 1169)), zone));
+    const std::string zone = "text 59,231 \"Sone: " + std::string(226, 'x') + "…\"";
+    EXPECT_EQ(fontOf(Drawn(CRect(0, 0, 858, 1169)), zone), "font Arial 50");
+    EXPECT_EQ(fontOf(Drawn(CRect(0, 0, 858, 1169)), "text 59,133 \"Simuleringsnavn: Årssimulering\""),
+              "font Arial 50")
+        << "the lines under the rule at one size";
     EXPECT_EQ(header.GetTextBottom(), 231 + 14) << "the eighth line's foot";
     EXPECT_EQ(header.GetFootHeight(), 14);
 
     header.Layout({59, 59}, 200, canvas);
     header.SetPages(1, 1169, 59);
     const auto log = Drawn(CRect(0, 0, 858, 1169));
-    EXPECT_TRUE(Has(log, "text 59,1110 \"TERVAK; Resultat…\"")) << "200 - 77 - 4 units: 17 characters";
-    EXPECT_TRUE(Has(log, "text 259,1110 \"Side 1 av 1\""));
+    EXPECT_EQ(fontOf(log, "text 59,1110 \"TERVAK; Resultater årssimulering\""), "font Arial 53");
+    EXPECT_EQ(fontOf(log, "text 59,133 \"Simuleringsnavn: Årssimulering\""), "font Arial 50");
+    EXPECT_EQ(fontOf(log, "text 259,1110 \"Side 1 av 1\""), "font Arial 100");
+}
+
+// The input file's path, of up to 80 characters, is the widest line: where it is wider than the
+// header, every line under the rule is made as small as it needs, and every one is drawn whole.
+TEST_F(HeaderDraw, ALongInputPathMakesTheLinesSmallerAndKeepsThemWhole) {
+    CHeaderSource source;
+    source.inputPath = "/home/bruker/prosjekter/" + std::string(43, 'k') + "/kontor.xml"; // 78 characters
+    header.Fill(source, "Årssimulering", "Kontor", "Sone 1");
+    header.Layout({59, 59}, 400, canvas);
+    header.SetPages(1, 1169, 59);
+    std::set<std::string> fonts;
+    std::string font;
+    int lines = 0;
+    for (const std::string& line : Drawn(CRect(0, 0, 858, 1169))) {
+        font = line.starts_with("font ") ? line : font;
+        if (line.starts_with("text 59,") && line.find("\"Side ") == std::string::npos &&
+            line.find("TERVAK;") == std::string::npos) {
+            EXPECT_EQ(line.find("…"), std::string::npos) << line;
+            fonts.insert(font);
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 8);
+    ASSERT_EQ(fonts.size(), 1u) << "the lines at one size";
+    const int tenthsPt = std::stoi(fonts.begin()->substr(fonts.begin()->rfind(' ') + 1));
+    EXPECT_LT(tenthsPt, 100);
+    EXPECT_GE(tenthsPt, 50);
 }
 
 // Narrower than its logo and program name need, the header is as wide as they are: the page then

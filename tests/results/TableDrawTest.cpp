@@ -48,15 +48,49 @@ protected:
 
 TEST_F(TableDraw, ColumnsTakeTheWidestTextAndTheFirstColumnTheSpareWidth) {
     auto table = Made<CTable>({"Post", "Verdi"}, {"Lys"}, {"12,5 kWh"});
-    // Widths 28 ("Post", in the body font it is drawn in) and 56 ("12,5 kWh"), margins 3 × 8; rows
-    // of 17 (the title in the heading-2 font) + 2.
-    EXPECT_EQ(table.Layout({10, 20}, 100, canvas), 20 + 3 * 19 + 2);
+    // Widths 28 ("Post", in the body font it is drawn in) and 56 ("12,5 kWh"), margins 3 × 8; the
+    // title's band 17 (the title in the heading-2 font) + 2, the rows 14 (the body font) + 2.
+    EXPECT_EQ(table.Layout({10, 20}, 100, canvas), 20 + 19 + 2 * 16 + 2);
     EXPECT_EQ(table.GetColumnWidths(), (Widths{28, 56}));
-    EXPECT_EQ(table.GetRect(), CRect(10, 20, 10 + 108, 79));
+    EXPECT_EQ(table.GetRect(), CRect(10, 20, 10 + 108, 73));
 
     table.Layout({10, 20}, 200, canvas);
     EXPECT_EQ(table.GetColumnWidths(), (Widths{120, 56}));
     EXPECT_EQ(table.GetRect().Width(), 200);
+}
+
+// A row, the heading row too, is as tall as its text in the body font it is drawn in, whatever
+// the headings' size; the title's band as tall as the title in its own font. So a small body under
+// large headings keeps its rows small, and a large body under small headings its title band small.
+TEST_F(TableDraw, RowsAreAsTallAsTheirBodyTextAndTheTitleBandAsItsTitle) {
+    const struct {
+        const char* what;
+        int body;
+        int headings;
+        int bodyLine;  // [units] at 100 dpi
+        int titleLine; // [units]
+    } cases[] = {
+        {"the default fonts", 100, 120, 14, 17},
+        {"6 pt under 72 pt headings", 60, 720, 8, 100},
+        {"72 pt under 6 pt headings", 720, 60, 100, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CFontSpec headings{"Arial", c.headings};
+        layout.SetFonts({CFontSpec{"Arial", c.body}, headings, headings});
+        auto plain = Made<CTable>({"Post", "Verdi"}, {"Lys", "Vifter"}, {"12,5 kWh", "3 kWh"});
+        auto lines = Made<CMultilineTable>({"Post", "Verdi"}, {"Lys", "Vifter"}, {"12,5 kWh", "3 kWh"});
+        for (CTable* table : {&plain, static_cast<CTable*>(&lines)}) {
+            SCOPED_TRACE(table->GetRuntimeClass()->className);
+            // Each band has its text and a margin of 2; 2 more under the last row of the plain table.
+            const int below = table == &plain ? 2 : 0;
+            EXPECT_EQ(table->Layout({0, 10}, 2000, canvas),
+                      10 + c.titleLine + 2 + 3 * (c.bodyLine + 2) + below);
+            EXPECT_EQ(table->GetHeadHeight(), c.titleLine + 2 + c.bodyLine + 2);
+            EXPECT_EQ(table->GetTallestPart(), c.titleLine + 2 + 2 * (c.bodyLine + 2) + below);
+        }
+        EXPECT_EQ(lines.GetRowHeights(), (Widths{c.titleLine, c.bodyLine, c.bodyLine, c.bodyLine}));
+    }
 }
 
 TEST_F(TableDraw, TextsSitInTheirColumnsTheFirstLeftTheOthersRight) {
@@ -67,9 +101,9 @@ TEST_F(TableDraw, TextsSitInTheirColumnsTheFirstLeftTheOthersRight) {
     EXPECT_TRUE(Logged("text 64,12 \"Tittel\"")); // centred, top + padY
     EXPECT_TRUE(Logged("text 18,31 \"Post\""));   // left + padX, pitch + padY
     EXPECT_TRUE(Logged("text 110,31 \"Verdi\"")); // right edge of column 1
-    EXPECT_TRUE(Logged("text 110,50 \"12,5 kWh\""));
-    EXPECT_TRUE(Logged("line 10,48 118,48")); // the rule under the heading
-    EXPECT_TRUE(Logged("frame 10,10 118,69 rgb(0,0,0)"));
+    EXPECT_TRUE(Logged("text 110,47 \"12,5 kWh\""));
+    EXPECT_TRUE(Logged("line 10,45 118,45")); // the rule under the heading
+    EXPECT_TRUE(Logged("frame 10,10 118,63 rgb(0,0,0)"));
 
     canvas.ClearLog();
     table.Draw(canvas, CRect(0, 200, 500, 500));
@@ -127,13 +161,13 @@ TEST_F(TableDraw, EvaluationBandsFollowTheirRowsMarksAndTheTitleTheHeadingRows) 
 TEST_F(TableDraw, AMultilineTableTooWideWrapsItsLastColumnAndANarrowOneWidensItsFirst) {
     auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"ett to tre fire"});
     // Widths 28 and 105 (15 body characters), 157 with the margins: 37 too wide for 120. The
-    // heading row is as tall as its cells in the heading-2 font.
-    EXPECT_EQ(table.Layout({0, 0}, 120, canvas), 17 + 17 + 28 + 3 * 2);
+    // heading row is as tall as its cells in the body font they are drawn in.
+    EXPECT_EQ(table.Layout({0, 0}, 120, canvas), 17 + 14 + 28 + 3 * 2);
     EXPECT_EQ(table.GetColumnWidths(), (Widths{28, 68}));
-    EXPECT_EQ(table.GetRowHeights(), (Widths{17, 17, 28})) << "\"ett to\" / \"tre fire\"";
+    EXPECT_EQ(table.GetRowHeights(), (Widths{17, 14, 28})) << "\"ett to\" / \"tre fire\"";
     EXPECT_EQ(table.GetRect().Width(), 120);
 
-    EXPECT_EQ(table.Layout({0, 0}, 300, canvas), 17 + 17 + 14 + 3 * 2);
+    EXPECT_EQ(table.Layout({0, 0}, 300, canvas), 17 + 14 + 14 + 3 * 2);
     EXPECT_EQ(table.GetColumnWidths(), (Widths{28 + 143, 105}));
 
     table.Layout({0, 0}, 10, canvas);
@@ -173,23 +207,35 @@ TEST_F(TableDraw, AMultilineTablesLastColumnKeepsItsWidestWord) {
 // A zone's name too long for the table to fit the width offered even at 6 pt is cut short with "…"
 // in its row label, so that the page need not make the values smaller than that: at 10 pt the table
 // is laid out at most 10/6,2 as wide as offered (6,2 pt is the least size printed 6 pt high). The
-// title is cut short at that width too.
+// title is made smaller to fit that width, and only at 5 pt cut short, its band as tall as it is.
 TEST_F(TableDraw, ALongNameIsCutShortWhereTheTableWouldNotFitAtSixPoints) {
-    for (const std::size_t letters : {74u, 490u, 1'000'000u}) {
-        SCOPED_TRACE(letters);
-        const std::string name(letters, 'x');
+    const struct {
+        std::size_t letters;
+        std::string title; // as drawn
+        int firstRow;      // [units] from the table's top
+    } cases[] = {
+        // 89 characters in the 484 units between the title's margins: 5 a character at 8,2 pt,
+        // a line 11 high.
+        {74, "Sammendrag for " + std::string(74, 'x'), 11 + 2 + 16 + 2},
+        // At 5 pt, 3 a character and a line 7 high: 160 characters and "…".
+        {490, "Sammendrag for " + std::string(145, 'x') + "…", 7 + 2 + 16 + 2},
+        {1'000'000, "Sammendrag for " + std::string(145, 'x') + "…", 7 + 2 + 16 + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letters);
+        const std::string name(c.letters, 'x');
         auto table = Made<CTable>({"Sone", "Verdi"}, {name}, {"12,5 kWh"}, "Sammendrag for " + name);
         table.Layout({0, 0}, 310, canvas);
         // 500 less the value column of 56 and three margins of 8 leaves 420 for the labels: 59
-        // letters and "…" of 7 units each. The title has 484 between its margins: 60 of 8.
+        // letters and "…" of 7 units each.
         EXPECT_EQ(table.GetColumnWidths(), (Widths{420, 56}));
         EXPECT_EQ(table.GetRect().Width(), 500);
         canvas.ClearLog();
         table.Draw(canvas, CRect(0, 0, 600, 500));
-        EXPECT_TRUE(Logged("text 250,2 \"Sammendrag for " + std::string(44, 'x') + "…\""));
-        EXPECT_TRUE(Logged("text 8,40 \"" + std::string(59, 'x') + "…\""));
-        EXPECT_TRUE(Logged("text 492,40 \"12,5 kWh\""));
-        EXPECT_EQ(table.GetText(), "Sammendrag for " + name + "\nSone" + std::string(letters - 4, ' ') +
+        EXPECT_TRUE(Logged("text 250,2 \"" + c.title + "\""));
+        EXPECT_TRUE(Logged("text 8," + std::to_string(c.firstRow) + " \"" + std::string(59, 'x') + "…\""));
+        EXPECT_TRUE(Logged("text 492," + std::to_string(c.firstRow) + " \"12,5 kWh\""));
+        EXPECT_EQ(table.GetText(), "Sammendrag for " + name + "\nSone" + std::string(c.letters - 4, ' ') +
                                        "\tVerdi\n" + name + "\t12,5\tkWh\n")
             << "the clipboard has the whole name";
     }
@@ -223,20 +269,23 @@ TEST_F(TableDraw, TheWidestColumnsAreCutToOneWidthButNotBelowTwentyFourFigures) 
         EXPECT_EQ(table.GetColumnWidths(), c.widths);
         canvas.ClearLog();
         table.Draw(canvas, CRect(0, 0, 1000, 500));
-        EXPECT_TRUE(Logged("text " + std::to_string(16 + c.widths[0] + c.widths[1]) + ",40 \"" + c.value + "\""));
+        EXPECT_TRUE(
+            Logged("text " + std::to_string(16 + c.widths[0] + c.widths[1]) + ",37 \"" + c.value + "\""));
     }
 }
 
-// A multi-line table is as wide as it is offered, also where its title is wider: the title is cut
-// short with "…" (104 units between its margins, 12 heading-2 characters and "…").
+// A multi-line table is as wide as it is offered, also where its title is wider: the title is made
+// smaller and at 5 pt cut short with "…" (104 units between its margins, 33 characters of 3 and
+// "…"), its band as tall as it is then.
 TEST_F(TableDraw, AMultilineTablesTitleWiderThanTheWidthOfferedIsCutShort) {
     auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"ett to"}, "Sammendrag for " + std::string(490, 'x'));
     table.Layout({0, 0}, 120, canvas);
     EXPECT_EQ(table.GetRect().Width(), 120);
     EXPECT_EQ(table.GetColumnWidths(), (Widths{54, 42}));
+    EXPECT_EQ(table.GetRowHeights().front(), 7);
     canvas.ClearLog();
     table.Draw(canvas, CRect(0, 0, 500, 500));
-    EXPECT_TRUE(Logged("text 60,2 \"Sammendrag f…\""));
+    EXPECT_TRUE(Logged("text 60,2 \"Sammendrag for " + std::string(18, 'x') + "…\""));
 }
 
 // A word longer than 24 figures (a name of hundreds of letters) does not keep the last column as
@@ -245,11 +294,11 @@ TEST_F(TableDraw, AMultilineWordLongerThanTwentyFourFiguresIsCutShortInItsColumn
     auto table = Made<CMultilineTable>({"Navn", "Tekst"}, {"a"}, {"Sone: " + std::string(490, 'x')});
     table.Layout({0, 0}, 120, canvas);
     EXPECT_EQ(table.GetColumnWidths(), (Widths{28, 168}));
-    EXPECT_EQ(table.GetRowHeights(), (Widths{17, 17, 28})) << "\"Sone:\" / the name";
+    EXPECT_EQ(table.GetRowHeights(), (Widths{17, 14, 28})) << "\"Sone:\" / the name";
     canvas.ClearLog();
     table.Draw(canvas, CRect(0, 0, 500, 500));
-    EXPECT_TRUE(Logged("text 44,38 \"Sone:\""));
-    EXPECT_TRUE(Logged("text 44,52 \"" + std::string(23, 'x') + "…\""));
+    EXPECT_TRUE(Logged("text 44,35 \"Sone:\""));
+    EXPECT_TRUE(Logged("text 44,49 \"" + std::string(23, 'x') + "…\""));
 }
 
 TEST_F(TableDraw, MultilineCellsBreakAtCrLfAndAtDoubledLineFeedsAlike) {
@@ -266,10 +315,10 @@ TEST_F(TableDraw, MultilineDataCellsDrawWrappedInTheirBoxes) {
     table.Layout({0, 0}, 120, canvas);
     canvas.ClearLog();
     table.Draw(canvas, CRect(0, 0, 500, 500));
-    // Data row at 17 + 2 + 17 + 2; column 1 begins at 8 + 28 + 8.
-    EXPECT_TRUE(Logged("text 44,38 \"ett to\""));
-    EXPECT_TRUE(Logged("text 44,52 \"tre fire\""));
-    EXPECT_TRUE(Logged("line 0,38 120,38")) << "the rule under the heading row";
+    // Data row at 17 + 2 + 14 + 2; column 1 begins at 8 + 28 + 8.
+    EXPECT_TRUE(Logged("text 44,35 \"ett to\""));
+    EXPECT_TRUE(Logged("text 44,49 \"tre fire\""));
+    EXPECT_TRUE(Logged("line 0,35 120,35")) << "the rule under the heading row";
 }
 
 TEST_F(TableDraw, TablesWithoutColumnsOrRowsLayOutAndDrawWithoutTouchingCells) {
@@ -284,7 +333,8 @@ TEST_F(TableDraw, TablesWithoutColumnsOrRowsLayOutAndDrawWithoutTouchingCells) {
 }
 
 // Pages of 300 units whose bands run from 40 to 260. A table of ten rows laid out at 100 is
-// 12 × 19 + 2 high: its title and heading rows take 38, each row 19 and 2 lie under the last.
+// 19 + 11 × 16 + 2 high: its title's band 19, its heading row and each row 16, and 2 lie under the
+// last.
 TEST_F(TableDraw, ATableBrokenOverPagesBeginsEachPageWithItsTitleAndHeadingRows) {
     Texts labels;
     Texts values;
@@ -300,15 +350,15 @@ TEST_F(TableDraw, ATableBrokenOverPagesBeginsEachPageWithItsTitleAndHeadingRows)
         Texts firstRows; // of each part
     };
     const Case cases[] = {
-        {"six rows fit under the head on its first page",
+        {"seven rows fit under the head on its first page",
          100,
-         {CRect(0, 100, 200, 254), CRect(0, 340, 200, 456)},
-         {"Rad 1", "Rad 7"}},
+         {CRect(0, 100, 200, 249), CRect(0, 340, 200, 425)},
+         {"Rad 1", "Rad 8"}},
         {"not one row fits under its head: it begins the next band",
          230,
-         {CRect(0, 340, 200, 551), CRect(0, 640, 200, 699)},
-         {"Rad 1", "Rad 10"}},
-        {"whole on a page it stays one part", 40, {CRect(0, 40, 200, 270)}, {"Rad 1"}},
+         {CRect(0, 340, 200, 537)},
+         {"Rad 1"}},
+        {"whole on a page it stays one part", 40, {CRect(0, 40, 200, 237)}, {"Rad 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,8 +378,8 @@ TEST_F(TableDraw, ATableBrokenOverPagesBeginsEachPageWithItsTitleAndHeadingRows)
                                  "text 100," + std::to_string(top + 2) + " \"Tittel\""),
                       1);
             EXPECT_TRUE(Logged("text 8," + std::to_string(top + 21) + " \"Post\""));
-            EXPECT_TRUE(Logged("text 8," + std::to_string(top + 40) + " \"" + c.firstRows[p] + "\""));
-            EXPECT_TRUE(Logged("line 0," + std::to_string(top + 38) + " 200," + std::to_string(top + 38)));
+            EXPECT_TRUE(Logged("text 8," + std::to_string(top + 37) + " \"" + c.firstRows[p] + "\""));
+            EXPECT_TRUE(Logged("line 0," + std::to_string(top + 35) + " 200," + std::to_string(top + 35)));
             EXPECT_TRUE(Logged("frame 0," + std::to_string(top) + " 200," +
                                std::to_string(c.parts[p].bottom - pageTop) + " rgb(0,0,0)"));
         }
@@ -341,11 +391,12 @@ TEST_F(TableDraw, ATableBrokenOverPagesBeginsEachPageWithItsTitleAndHeadingRows)
 TEST_F(TableDraw, AMultilineRowTallerThanABandBeginsOneAndTheNextRowsGoOn) {
     auto table = Made<CMultilineTable>({"Post", "Verdi"}, {"a", "b", "c"},
                                        {"1", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15", "3"});
-    // Title and heading rows 17 + 2 each; the rows 16, 212 and 16 high with their margins.
+    // The title's band 17 + 2; the heading row and the rows 16, 16, 212 and 16 high with their
+    // margins.
     table.Layout({0, 50}, 200, canvas);
     table.BreakOverPages(CPageBands{300, 40, 200});
     EXPECT_EQ(table.GetParts(),
-              (std::vector<CRect>{CRect(0, 50, 200, 104), CRect(0, 340, 200, 590), CRect(0, 640, 200, 694)}));
+              (std::vector<CRect>{CRect(0, 50, 200, 101), CRect(0, 340, 200, 587), CRect(0, 640, 200, 691)}));
 }
 
 // The copy draws a table continued over pages in one piece, as tall as it is whole.
@@ -370,7 +421,7 @@ TEST_F(TableDraw, ATableContinuedOverPagesIsCopiedWhole) {
     CMemoryClipboard clipboard;
     ASSERT_TRUE(table.CopyAsMetafile(clipboard, CLoggedPicture()));
     const std::string picture = clipboard.GetData(CF_ENHMETAFILE).value_or("");
-    EXPECT_TRUE(picture.starts_with("200x192\n")) << "10 × 19 + 2 high";
+    EXPECT_TRUE(picture.starts_with("200x165\n")) << "19 + 9 × 16 + 2 high";
     const auto count = [&picture](const std::string& text) {
         std::size_t n = 0;
         for (std::size_t at = picture.find(text); at != std::string::npos; at = picture.find(text, at + 1)) {
@@ -380,8 +431,8 @@ TEST_F(TableDraw, ATableContinuedOverPagesIsCopiedWhole) {
     };
     EXPECT_EQ(count("\"Tittel\""), 1u);
     EXPECT_EQ(count("\"Post\""), 1u);
-    EXPECT_NE(picture.find("frame 0,0 200,192"), std::string::npos);
-    EXPECT_NE(picture.find("text 8,173 \"h\""), std::string::npos) << "the last row under the others";
+    EXPECT_NE(picture.find("frame 0,0 200,165"), std::string::npos);
+    EXPECT_NE(picture.find("text 8,149 \"h\""), std::string::npos) << "the last row under the others";
 }
 
 TEST_F(TableDraw, ClipboardTextSplitsValuesFromUnitsWithDecimalCommas) {

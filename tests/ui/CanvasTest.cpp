@@ -156,6 +156,32 @@ TEST(CanvasText, ElidesATextWiderThanItsRoom) {
     }
 }
 
+// Cut short where it shares its beginning with another text, a text keeps in view what follows
+// that beginning: as much of the beginning as fits, "…", and the rest, itself cut where it is long.
+TEST(CanvasText, ElidesATextApartFromTheTextsThatShareItsBeginning) {
+    CRecordingCanvas canvas = BodyCanvas(); // 6 units a character
+    const std::string zone = "Inndata fasader sone 1";
+    struct Case {
+        const char* what;
+        std::string text;
+        int width;
+        std::size_t shared;
+        std::string elided;
+    };
+    const Case cases[] = {
+        {"whole where it fits", zone, 132, 21, zone},
+        {"sharing nothing, as ElideText", zone, 60, 0, "Inndata f…"},
+        {"cut past what it shares", zone, 60, 3, "Inndata f…"},
+        {"cut within what it shares", zone, 60, 21, "Inndata …1"},
+        {"its rest too long as well", zone + "2345678901", 60, 21, "…12345678…"},
+        {"sharing all of itself with a longer one", "Inndata", 30, 7, "Innd…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ElideApart(canvas, c.text, c.width, c.shared), c.elided);
+    }
+}
+
 TEST(CanvasText, CutsLinesAtEveryBreakButCountsCrLfAndLfLfOnce) {
     struct Case {
         const char* text;

@@ -326,9 +326,10 @@ std::unique_ptr<CTable> LongTable(int rows) {
     return table;
 }
 
-// On the recording canvas a row of the table is 19 units at its own size and 11 at 6 pt; its title
-// and heading rows 38 and 22, 2 and 1 under the last row. 60 rows fit the band of 872 units at
-// 6 pt; 150 do not, and continue over pages at their own size, 43 rows a page.
+// On the recording canvas a row of the table, the heading row too, is 16 units at its own size and
+// 9 at 6 pt (the body font and its margin); its title's band 19 and 18 (its own font), 2 and 1 under
+// the last row. 60 rows fit the band of 872 units at 6 pt; 150 do not, and continue over pages at
+// their own size, 52 rows a page.
 TEST(PageLayout, ATableTallerThanAPageEvenAtSixPointsContinuesOverPagesRowByRow) {
     struct Case {
         const char* what;
@@ -340,14 +341,9 @@ TEST(PageLayout, ATableTallerThanAPageEvenAtSixPointsContinuesOverPagesRowByRow)
     };
     const Case cases[] = {
         {"fitting at 6 pt it stays whole", 0, 60, {60}, 0, 2},
-        {"right under the header", 0, 150, {43, 43, 43, 21}, 0, 4},
-        {"after another item it begins under it", 300, 150, {23, 43, 43, 41}, 0, 5},
-        {"where not one row fits under its heading it begins the next page",
-         820,
-         150,
-         {43, 43, 43, 21},
-         1,
-         5},
+        {"right under the header", 0, 150, {52, 52, 46}, 0, 3},
+        {"after another item it begins under it", 300, 150, {28, 52, 52, 18}, 0, 4},
+        {"where not one row fits under its heading it begins the next page", 820, 150, {52, 52, 46}, 1, 4},
     };
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     const CPageLayout layout;
@@ -700,14 +696,15 @@ int HeaderLargestFont(CHeader& header, const CPagination& pages, int page, CReco
     return largest;
 }
 
-// Under 72 pt headings a table's title is 100 units high and each of its rows as high as the
-// heading font made as small as the table (100 units at its own size, 62 at its smallest under a
-// 10 pt body, 0,62), with a margin. Where even so the band under the header leaves no room for its
-// title, its heading row and one row, the table begins a page of its own (the page before, with a
-// short block, keeps the whole header), and on each of its pages first the header is made smaller,
-// its texts down to 5 pt; then the title, down to 5 pt; then the rows' texts, down to 5 pt too, the
-// title taking what room they then leave it. Every row is drawn once inside a band, and no page
-// holds the title and heading rows without a row.
+// Under 72 pt headings a table's title is 100 units high, its heading row and each row as high as
+// the body font (8 and 14 units at 6 and 10 pt), with a margin. Where under the whole header its
+// title and heading rows leave no room for a row, or take with the header more than the two thirds
+// of the room between the top and bottom margins that the header alone may take, the page it
+// begins on below a short block keeps the whole header, and on each of its later pages first the
+// header is made smaller, its texts down to 5 pt; then the title, down to 5 pt, until the rows have
+// the rest of the page and room for one of them; last, where one still has none, the rows' texts,
+// down to 5 pt too, the title taking what room they then leave it. Every row is drawn once inside a
+// band, each page holds as many as fit, and no page holds the title and heading rows without a row.
 TEST(PageLayout, ATableWhoseHeadingLeavesNoRoomForARowMakesTheHeaderThenItsTitleThenItsRowsSmaller) {
     const struct {
         const char* what;
@@ -720,8 +717,8 @@ TEST(PageLayout, ATableWhoseHeadingLeavesNoRoomForARowMakesTheHeaderThenItsTitle
         {"a 6 pt body on A5 lying down: the header", 60, 148, false, false, false},
         {"a 10 pt body on A5 lying down: the header", 100, 148, false, false, false},
         {"a 10 pt body on a paper 100 mm high: the title too", 100, 100, true, true, false},
-        {"a 10 pt body on a paper 85 mm high: the rows too", 100, 85, true, true, true},
-        {"a 6 pt body on a paper 85 mm high: the rows too", 60, 85, true, true, true},
+        {"a 6 pt body on a paper 60 mm high: the title too", 60, 60, true, true, false},
+        {"a 28 pt body on a paper 60 mm high: the rows too", 280, 60, true, true, true},
     };
     CRecordingCanvas canvas(CanvasDevice::Screen, 100, 100);
     for (const auto& c : cases) {
@@ -730,24 +727,37 @@ TEST(PageLayout, ATableWhoseHeadingLeavesNoRoomForARowMakesTheHeaderThenItsTitle
         layout.SetPaper(210, c.heightMm);
         const CFontSpec headings{"Arial", 720};
         layout.SetFonts({CFontSpec{"Arial", c.bodyTenthsPt}, headings, headings});
-        Items items = UnderAHeaderAfterABlock(LongTable(5));
+        Items items = UnderAHeaderAfterABlock(LongTable(40));
         auto& shown = dynamic_cast<CHeader&>(*items.front());
         const CPagination pages = LayOut(items, layout, canvas);
-        const CGraphicsItem& table = *items[2];
-        EXPECT_EQ(pages.BandTop(0), pages.bandTop) << "the page before keeps the whole header";
-        EXPECT_EQ(pages.PageOf(table.GetParts().front()), 1);
+        const auto& table = dynamic_cast<const CTable&>(*items[2]);
+        EXPECT_EQ(pages.BandTop(0), pages.bandTop) << "the page with the block keeps the whole header";
         EXPECT_EQ(table.GetTitleScale() < 1, c.titleSmaller) << table.GetTitleScale();
-        EXPECT_EQ(table.GetScale() < layout.SmallestScale(), c.rowsSmaller) << table.GetScale();
+        EXPECT_EQ(table.GetScale() < 1, c.rowsSmaller) << table.GetScale();
+        const std::vector<CRect> parts = table.GetParts();
+        const std::vector<std::int32_t> firstRows = table.GetFirstRowOfParts();
+        ASSERT_GE(parts.size(), 2u);
+        const int mostHeaderRoom = (pages.bandBottom - layout.MmToDeviceY(kTopMarginMm)) * 2 / 3;
         std::map<std::string, int> rows; // drawn, with how often
-        for (const CRect& part : table.GetParts()) {
-            const int page = pages.PageOf(part);
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const int page = pages.PageOf(parts[p]);
             SCOPED_TRACE(testing::Message() << "page " << page + 1);
             const CRect band = pages.Band(page);
-            EXPECT_LT(pages.BandTop(page), pages.bandTop) << "under a smaller header";
-            EXPECT_EQ(HeaderLargestFont(shown, pages, page, canvas) == kSmallestReadableTenthsPt,
-                      c.headerAtItsSmallest);
-            EXPECT_GE(part.top, band.top);
-            EXPECT_LE(part.bottom, band.bottom);
+            EXPECT_GE(parts[p].top, band.top);
+            EXPECT_LE(parts[p].bottom, band.bottom);
+            if (p + 1 < parts.size()) {
+                EXPECT_GT(parts[p].bottom + table.GetRowBandHeight(firstRows[p + 1]), band.bottom)
+                    << "room left for another row";
+            }
+            if (page > 0) {
+                EXPECT_LT(pages.BandTop(page), pages.bandTop) << "under a smaller header";
+                EXPECT_EQ(HeaderLargestFont(shown, pages, page, canvas) == kSmallestReadableTenthsPt,
+                          c.headerAtItsSmallest);
+                const int headerAndHead =
+                    pages.BandTop(page) - layout.MmToDeviceY(kTopMarginMm) + table.GetHeadHeight();
+                EXPECT_TRUE(headerAndHead <= mostHeaderRoom + 1 || c.titleSmaller)
+                    << headerAndHead << " of the most " << mostHeaderRoom << " the header alone may take";
+            }
             canvas.ClearLog();
             DrawPages(items, pages, canvas,
                       CRect(0, page * pages.pageHeight, pages.pageWidth, (page + 1) * pages.pageHeight));
@@ -767,7 +777,7 @@ TEST(PageLayout, ATableWhoseHeadingLeavesNoRoomForARowMakesTheHeaderThenItsTitle
             }
             EXPECT_GE(rowsOnPage, 1) << "its title and heading rows without a row";
         }
-        EXPECT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows.size(), 40u);
         for (const auto& [row, times] : rows) {
             EXPECT_EQ(times, 1) << row;
         }
