@@ -427,11 +427,12 @@ TEST_F(ImportedItemNotesTest, AProjectOfSeveralSaysSoOnceAndItsNotesStayThroughS
     EXPECT_EQ(test.Messages().size(), before);
 }
 
-// Facades "F01", "F02", ... in zone A, each naming the construction "Ukjent vegg".
-std::string UnknownFacades(int count) {
+// Facades "F01", "F02", ... in zone A, each naming the construction "Ukjent vegg", with `comment`.
+std::string UnknownFacades(int count, const std::string& comment = "") {
     std::string xml;
     for (int i = 1; i <= count; ++i) {
-        xml += FormatString(R"(<facade name="F%02d" area="10.0" construction="Ukjent vegg"/>)", i);
+        xml += FormatString(R"(<facade name="F%02d" area="10.0" construction="Ukjent vegg" comment=")", i) +
+               comment + R"("/>)";
     }
     return xml;
 }
@@ -473,7 +474,8 @@ TEST_F(ImportedItemNotesTest, TheNoticeListsTwentyElementsAndCountsTheRest) {
 
 // A cellar with five links the database lacks and a comment with room for part of its note, and a
 // facade whose comment is full: the notice lists both before the others with every link, however
-// many the others are, and says that their comments do not tell it all.
+// many the others are, and says that their comments do not tell it all; more than twenty such
+// elements are all listed.
 TEST_F(ImportedItemNotesTest, ElementsWhoseCommentLacksRoomForTheNoteAreListedFirstWithEveryLink) {
     const std::string partly(1900, 'k');
     const std::string full(CInputPage::kMaxCommentChars, 'f');
@@ -516,6 +518,10 @@ TEST_F(ImportedItemNotesTest, ElementsWhoseCommentLacksRoomForTheNoteAreListedFi
         EXPECT_EQ(Utf8Length(kept), static_cast<std::size_t>(CInputPage::kMaxCommentChars));
     }
     EXPECT_EQ(FindIn(Document(), "A", "Full")->GetComment(), full);
+
+    EXPECT_EQ(Import(Project(Place::Zone, UnknownFacades(21, full)), true),
+              Joined({{ManyTook(21)}, FacadeLines(1, 21), {FormatString(notAllTold.c_str(), "21 elementer")}}));
+    EXPECT_EQ(FindIn(Document(), "A", "F21")->GetComment(), full);
 }
 
 // The notice is the import's dialog, whose "Hjelp" opens the page on the message and the note.
