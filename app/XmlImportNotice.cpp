@@ -32,7 +32,8 @@ constexpr std::string_view kBetweenLinks = "; ";
 
 // The element whose comment holds the note: the other side of a connection is its twin. Only an
 // element the tree holds is looked at.
-const CInputPage* HolderOf(const CNotedElement& noted, const std::map<const CInputPage*, std::size_t>& order) {
+const CInputPage* HolderOf(const CNotedElement& noted,
+                           const std::map<const CInputPage*, std::size_t>& order) {
     if (!order.contains(noted.element)) {
         return nullptr;
     }
@@ -118,8 +119,8 @@ std::vector<std::string> XmlImportNoticeLines(const std::vector<CElementTookItem
     }
     std::vector<std::string> lines{elements.size() == 1 ? std::string(kOneTook)
                                                         : FormatString(kManyTook, elements.size())};
-    const auto withoutWholeNote = static_cast<std::size_t>(
-        std::ranges::count(elements, false, &CElementTookItems::wholeNote));
+    const auto withoutWholeNote =
+        static_cast<std::size_t>(std::ranges::count(elements, false, &CElementTookItems::wholeNote));
     const std::size_t listed = std::min(elements.size(), std::max(mostListed, withoutWholeNote));
     for (std::size_t i = 0; i < listed; ++i) {
         lines.push_back(LineOf(elements[i]));

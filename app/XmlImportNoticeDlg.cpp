@@ -13,7 +13,7 @@ constexpr CControlTemplate kControls[] = {
     {kHelpButtonId, ControlKind::PushButton, "Hjelp"},
 };
 
-constexpr CDialogTemplate kTemplate{568, "Importering fullført", {320, 220}, kControls};
+constexpr CDialogTemplate kTemplate{568, "Importering fullført", {420, 220}, kControls};
 
 } // namespace
 

@@ -44,7 +44,8 @@ constexpr const char* kOfficeDays = "5-dagers uke; ingen ferie";
 constexpr const char* kOneTook =
     "Ett element bruker et annet databaseelement enn XML-filen oppgir, fordi databasen ikke har "
     "elementet med det navnet:";
-constexpr const char* kCommentsTell = "Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte.";
+constexpr const char* kCommentsTell =
+    "Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte.";
 
 std::string ManyTook(std::size_t count) {
     return std::to_string(count) +
@@ -74,7 +75,8 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 
 // The sentence of one link in a note.
 std::string Noted(const std::string& name, const std::string& list, const std::string& used = kFirst) {
-    return "XML-filen oppga \"" + name + "\", som listen " + list + " ikke har; importen valgte \"" + used + "\"";
+    return "XML-filen oppga \"" + name + "\", som listen " + list + " ikke har; importen valgte \"" + used +
+           "\"";
 }
 
 // One link in the notice's line of an element.
@@ -398,19 +400,18 @@ std::vector<std::string> SeveralNotes() {
 TEST_F(ImportedItemNotesTest, AProjectOfSeveralSaysSoOnceAndItsNotesStayThroughSaveReopenExportAndImport) {
     const std::vector<std::string> notes = SeveralNotes();
     const std::string several = Project({R"(working_days="Ukjent drift")", kSeveral, "", ""});
-    EXPECT_EQ(Import(several, true),
-              (std::vector<std::string>{
-                  ManyTook(5),
-                  "A: " + Listed("Ukjent drift", "driftsdager", kOfficeDays),
-                  "A / F: " + Listed("Ukjent sjikt", "akkumulerende sjikt vegg") + "; " +
-                      Listed("Ukjent vegg", "fasade konstruksjon"),
-                  "A / F / W: " + Listed("Ukjent rute", "vindusrute/solskjerming") + "; " +
-                      Listed("Ukjent karm", "karme/ramme vindu") + "; " +
-                      Listed("Ukjent skjerming", "Konstant (fast) solskjerming"),
-                  "A / K: " + Listed("Ukjent gulv", "akkumulerende sjikt gulv"),
-                  "B / K: " + Listed("Ukjent himling", "akkumulerende lag himling"),
-                  kCommentsTell,
-              }));
+    EXPECT_EQ(Import(several, true), (std::vector<std::string>{
+                                         ManyTook(5),
+                                         "A: " + Listed("Ukjent drift", "driftsdager", kOfficeDays),
+                                         "A / F: " + Listed("Ukjent sjikt", "akkumulerende sjikt vegg") +
+                                             "; " + Listed("Ukjent vegg", "fasade konstruksjon"),
+                                         "A / F / W: " + Listed("Ukjent rute", "vindusrute/solskjerming") +
+                                             "; " + Listed("Ukjent karm", "karme/ramme vindu") + "; " +
+                                             Listed("Ukjent skjerming", "Konstant (fast) solskjerming"),
+                                         "A / K: " + Listed("Ukjent gulv", "akkumulerende sjikt gulv"),
+                                         "B / K: " + Listed("Ukjent himling", "akkumulerende lag himling"),
+                                         kCommentsTell,
+                                     }));
     EXPECT_EQ(NotesOf(Document()), notes);
 
     const std::filesystem::path saved = test.Home() / "prosjekt.tvi";
@@ -479,17 +480,18 @@ TEST_F(ImportedItemNotesTest, TheNoticeListsTwentyElementsAndCountsTheRest) {
 TEST_F(ImportedItemNotesTest, ElementsWhoseCommentLacksRoomForTheNoteAreListedFirstWithEveryLink) {
     const std::string partly(1900, 'k');
     const std::string full(CInputPage::kMaxCommentChars, 'f');
-    const std::string cellar = R"(<cellar name="Kjeller" area="20.0" construction="Ukjent gulv" )"
-                               R"(internal_layer="Ukjent sjikt" wall_construction="Ukjent mur" )"
-                               R"(wall_internal_layer="Ukjent veggsjikt" ground_condition="Ukjent grunn" comment=")" +
-                               partly + R"("/>)";
+    const std::string cellar =
+        R"(<cellar name="Kjeller" area="20.0" construction="Ukjent gulv" )"
+        R"(internal_layer="Ukjent sjikt" wall_construction="Ukjent mur" )"
+        R"(wall_internal_layer="Ukjent veggsjikt" ground_condition="Ukjent grunn" comment=")" +
+        partly + R"("/>)";
     const std::string fullFacade =
         R"(<facade name="Full" area="10.0" construction="Ukjent vegg" comment=")" + full + R"("/>)";
-    const std::string cellarLine =
-        "A / Kjeller: " + Listed("Ukjent sjikt", "akkumulerende sjikt gulv") + "; " +
-        Listed("Ukjent gulv", "konstruksjon gulv på grunn") + "; " +
-        Listed("Ukjent veggsjikt", "akkumulerende sjikt vegg") + "; " +
-        Listed("Ukjent mur", "kjellerveggkonstruksjon") + "; " + Listed("Ukjent grunn", "grunnforhold");
+    const std::string cellarLine = "A / Kjeller: " + Listed("Ukjent sjikt", "akkumulerende sjikt gulv") +
+                                   "; " + Listed("Ukjent gulv", "konstruksjon gulv på grunn") + "; " +
+                                   Listed("Ukjent veggsjikt", "akkumulerende sjikt vegg") + "; " +
+                                   Listed("Ukjent mur", "kjellerveggkonstruksjon") + "; " +
+                                   Listed("Ukjent grunn", "grunnforhold");
     const std::string fullLine = "A / Full: " + Listed("Ukjent vegg", "fasade konstruksjon");
     const std::string notAllTold =
         "Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte, unntatt når den "
@@ -500,11 +502,8 @@ TEST_F(ImportedItemNotesTest, ElementsWhoseCommentLacksRoomForTheNoteAreListedFi
         std::string xml;
         std::vector<std::string> lines;
     } cases[] = {
-        {"the cellar alone",
-         cellar,
-         {kOneTook, cellarLine, FormatString(notAllTold.c_str(), "ett element")}},
-        {"both among twenty-one facades, after them in the tree",
-         UnknownFacades(21) + cellar + fullFacade,
+        {"the cellar alone", cellar, {kOneTook, cellarLine, FormatString(notAllTold.c_str(), "ett element")}},
+        {"both among twenty-one facades, after them in the tree", UnknownFacades(21) + cellar + fullFacade,
          Joined({{ManyTook(23), cellarLine, fullLine},
                  FacadeLines(1, 18),
                  {"og 3 til", FormatString(notAllTold.c_str(), "2 elementer")}})},
@@ -519,8 +518,9 @@ TEST_F(ImportedItemNotesTest, ElementsWhoseCommentLacksRoomForTheNoteAreListedFi
     }
     EXPECT_EQ(FindIn(Document(), "A", "Full")->GetComment(), full);
 
-    EXPECT_EQ(Import(Project(Place::Zone, UnknownFacades(21, full)), true),
-              Joined({{ManyTook(21)}, FacadeLines(1, 21), {FormatString(notAllTold.c_str(), "21 elementer")}}));
+    EXPECT_EQ(
+        Import(Project(Place::Zone, UnknownFacades(21, full)), true),
+        Joined({{ManyTook(21)}, FacadeLines(1, 21), {FormatString(notAllTold.c_str(), "21 elementer")}}));
     EXPECT_EQ(FindIn(Document(), "A", "F21")->GetComment(), full);
 }
 
@@ -538,7 +538,8 @@ TEST_F(ImportedItemNotesTest, TheNoticesHelpButtonOpensThePageOnTheNotes) {
     EXPECT_TRUE(app->GetMainWnd()->ExecuteCommand(kCmdImportXml));
     EXPECT_EQ(test.PendingSteps(), 0u);
     ASSERT_FALSE(test.Help().GetTopics().empty());
-    EXPECT_TRUE(test.Help().GetTopics().back().ends_with("::/html/xmlimport.htm")) << test.Help().GetTopics().back();
+    EXPECT_TRUE(test.Help().GetTopics().back().ends_with("::/html/xmlimport.htm"))
+        << test.Help().GetTopics().back();
 }
 
 } // namespace

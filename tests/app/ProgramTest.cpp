@@ -357,7 +357,8 @@ TEST(Program, TheRunnerNamesEveryElementOfAProjectXmlThatKeptAnItemOfAnotherName
     std::vector<std::string> facades{"Sørvegg", "Nordvegg", "Østvegg"};
     for (int i = 1; i <= 22; ++i) {
         facades.push_back(FormatString("Ekstra %02d", i));
-        more += "    <facade name=\"" + facades.back() + "\" area=\"1.0\" direction=\"90\" " + unknown + "/>\n";
+        more +=
+            "    <facade name=\"" + facades.back() + "\" area=\"1.0\" direction=\"90\" " + unknown + "/>\n";
     }
     text.insert(text.find("    <roof "), more);
     const std::filesystem::path path = test.Home() / "kontor.xml";
@@ -375,13 +376,16 @@ TEST(Program, TheRunnerNamesEveryElementOfAProjectXmlThatKeptAnItemOfAnotherName
         }
     }
     ASSERT_EQ(said.size(), 1u) << run.output;
-    std::vector<std::string> expected{"TERVAK: 25 elementer bruker et annet databaseelement enn XML-filen oppgir, "
-                                      "fordi databasen ikke har elementene med de navnene:"};
+    std::vector<std::string> expected{
+        "TERVAK: 25 elementer bruker et annet databaseelement enn XML-filen oppgir, "
+        "fordi databasen ikke har elementene med de navnene:"};
     for (const std::string& facade : facades) {
-        expected.push_back("TERVAK: Kontor / " + facade +
-                           ": \"Yttervegg 300 mm isolasjon\" til \"Yttervegg 250 mm isolasjon\" (fasade konstruksjon)");
+        expected.push_back(
+            "TERVAK: Kontor / " + facade +
+            ": \"Yttervegg 300 mm isolasjon\" til \"Yttervegg 250 mm isolasjon\" (fasade konstruksjon)");
     }
-    expected.push_back("TERVAK: Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte.");
+    expected.push_back(
+        "TERVAK: Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte.");
     const std::size_t start = run.output.find(expected.front());
     ASSERT_NE(start, std::string::npos) << run.output;
     std::string told;

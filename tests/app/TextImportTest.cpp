@@ -141,33 +141,15 @@ TEST_F(TextImportTest, ANumberFieldHoldsOneNumberAndNothingMore) {
         std::string rest;
     };
     const Case cases[] = {
-        {"2,5\tx", 1, 2.5f, "x"},
-        {"2.5", 1, 2.5f, ""},
-        {"\"2,5\"\tx", 1, 2.5f, "x"},
-        {"\"2.5\"", 1, 2.5f, ""},
-        {" 2,5 \tx", 1, 2.5f, "x"},
-        {" \" 2,5 \" ", 1, 2.5f, ""},
-        {"+2,5", 1, 2.5f, ""},
-        {"1e1", 1, 10.0f, ""},
-        {",5", 1, 0.5f, ""},
-        {"2,5,1\tx", 0, 0, "x"},
-        {"7 m²", 0, 0, ""},
-        {"0x10", 0, 0, ""},
-        {"1 200", 0, 0, ""},
-        {"1.234,5", 0, 0, ""},
-        {"1,234.5", 0, 0, ""},
-        {"0\"5", 0, 0, ""},
-        {"\"2,5", 0, 0, ""},
-        {"2,5\"", 0, 0, ""},
-        {"\"", 0, 0, ""},
-        {"1e", 0, 0, ""},
-        {"10.0001", 0, 0, ""},
-        {"-0.5", 0, 0, ""},
-        {"\tx", 0, 0, "x"},
-        {"abc\tx", 0, 0, "x"},
-        {"inf", 0, 0, ""},
-        {"nan", 0, 0, ""},
-        {"1e40", 0, 0, ""},
+        {"2,5\tx", 1, 2.5f, "x"}, {"2.5", 1, 2.5f, ""},       {"\"2,5\"\tx", 1, 2.5f, "x"},
+        {"\"2.5\"", 1, 2.5f, ""}, {" 2,5 \tx", 1, 2.5f, "x"}, {" \" 2,5 \" ", 1, 2.5f, ""},
+        {"+2,5", 1, 2.5f, ""},    {"1e1", 1, 10.0f, ""},      {",5", 1, 0.5f, ""},
+        {"2,5,1\tx", 0, 0, "x"},  {"7 m²", 0, 0, ""},         {"0x10", 0, 0, ""},
+        {"1 200", 0, 0, ""},      {"1.234,5", 0, 0, ""},      {"1,234.5", 0, 0, ""},
+        {"0\"5", 0, 0, ""},       {"\"2,5", 0, 0, ""},        {"2,5\"", 0, 0, ""},
+        {"\"", 0, 0, ""},         {"1e", 0, 0, ""},           {"10.0001", 0, 0, ""},
+        {"-0.5", 0, 0, ""},       {"\tx", 0, 0, "x"},         {"abc\tx", 0, 0, "x"},
+        {"inf", 0, 0, ""},        {"nan", 0, 0, ""},          {"1e40", 0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -186,8 +168,9 @@ TEST_F(TextImportTest, ANumberWithMoreAfterItStopsTheImportAtItsLine) {
     for (const char* area : {"1 200", "1.234,5", "1,234.5", "50 m²", "2,5,1"}) {
         SCOPED_TRACE(area);
         const std::size_t zonesBefore = Zones().size();
-        EXPECT_EQ(Import(std::string("zone\tFør\t50\t150\nzone\tStor\t") + area + "\t3600\nzone\tEtter\t50\t150\n"),
-                  0);
+        EXPECT_EQ(
+            Import(std::string("zone\tFør\t50\t150\nzone\tStor\t") + area + "\t3600\nzone\tEtter\t50\t150\n"),
+            0);
         EXPECT_EQ(NewMessages(), std::vector<std::string>{kWrongLine2});
         ASSERT_EQ(Zones().size(), zonesBefore + 1);
         EXPECT_EQ(LastZone().GetNameText(), "Før");
@@ -424,7 +407,8 @@ TEST_F(TextImportTest, AFileWithAUtf16MarkIsReadAsUtf16) {
         ASSERT_EQ(Import(Utf16File("zone\tRør 𝄞\t10\t30\r\nwall\tSør\t30,5\t180\r\n", little)), 1);
         EXPECT_EQ(NewMessages(), std::vector<std::string>{"Bygningsdata er importert"});
         EXPECT_EQ(LastZone().GetNameText(), "Rør 𝄞");
-        EXPECT_EQ(ChildrenOf(LastZone()), (std::vector<std::pair<int, std::string>>{{ElementType::Wall, "Sør"}}));
+        EXPECT_EQ(ChildrenOf(LastZone()),
+                  (std::vector<std::pair<int, std::string>>{{ElementType::Wall, "Sør"}}));
         EXPECT_FLOAT_EQ(dynamic_cast<const CWall&>(*LastZone().GetChildren()[0]).GetArea(), 30.5f);
         LastZone().SetName("");
     }
@@ -441,7 +425,8 @@ TEST_F(TextImportTest, AUtf16FileThatCannotBeReadIsRefusedWithWhatToSaveItAs) {
         {"an odd number of bytes", Utf16File(text, true) + "z"},
         {"a high surrogate alone", Utf16File(text, true, [](std::u16string& units) { units[20] = 0xD834; })},
         {"a low surrogate alone", Utf16File(text, false, [](std::u16string& units) { units[3] = 0xDD1E; })},
-        {"a high surrogate at the end", Utf16File(text, false, [](std::u16string& units) { units.back() = 0xD834; })},
+        {"a high surrogate at the end",
+         Utf16File(text, false, [](std::u16string& units) { units.back() = 0xD834; })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -450,10 +435,11 @@ TEST_F(TextImportTest, AUtf16FileThatCannotBeReadIsRefusedWithWhatToSaveItAs) {
         shownBefore = test.Messages().size();
         const std::string path = Write(c.bytes);
         EXPECT_EQ(Document().ImportElementsFromText(path), 0);
-        EXPECT_EQ(NewMessages(), std::vector<std::string>{
-                                     "Tekstfilen " + path +
-                                     " begynner som UTF-16-tekst, men resten kan ikke leses som UTF-16. Lagre "
-                                     "den som «tekst (tabulatorseparert)» og importer den på nytt."});
+        EXPECT_EQ(NewMessages(),
+                  std::vector<std::string>{
+                      "Tekstfilen " + path +
+                      " begynner som UTF-16-tekst, men resten kan ikke leses som UTF-16. Lagre "
+                      "den som «tekst (tabulatorseparert)» og importer den på nytt."});
         EXPECT_EQ(Zones().size(), zonesBefore);
         EXPECT_FALSE(Document().IsModified());
     }

@@ -35,7 +35,8 @@ struct CNoted {
 TEST(ItemNotes, AnElementsLinksMakeOneNoteThatKeepsInsideTheCommentAPageAccepts) {
     CConstruction used(0);
     used.SetName("Tegl");
-    const std::string wall = "XML-filen oppga \"Mur\", som listen fasade konstruksjon ikke har; importen valgte \"Tegl\"";
+    const std::string wall =
+        "XML-filen oppga \"Mur\", som listen fasade konstruksjon ikke har; importen valgte \"Tegl\"";
     const std::string cellar =
         "XML-filen oppga \"Grunnmur\", som listen kjellerveggkonstruksjon ikke har; importen valgte \"Tegl\"";
     const std::size_t most = CInputPage::kMaxCommentChars;
@@ -67,8 +68,8 @@ TEST(ItemNotes, AnElementsLinksMakeOneNoteThatKeepsInsideTheCommentAPageAccepts)
         {"a comment with room for the whole note and no more",
          Repeated("ø", most - 2 - Utf8Length("<Importmelding: " + wall + ">")),
          {{"Mur", kFacadeList}},
-         Repeated("ø", most - 2 - Utf8Length("<Importmelding: " + wall + ">")) + "\r\n<Importmelding: " + wall +
-             ">"},
+         Repeated("ø", most - 2 - Utf8Length("<Importmelding: " + wall + ">")) +
+             "\r\n<Importmelding: " + wall + ">"},
         {"a comment near the limit",
          nearlyFull,
          {{"Mur", kFacadeList}},
