@@ -8,6 +8,7 @@
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "envelope/ZoneConnection.h"
+#include "model/InputPage.h"
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "platform/FileLock.h"
@@ -338,9 +339,10 @@ TEST(Program, TheRunnerNamesTheZoneOfTheConnectionSideThatUsesAMissingItem) {
 }
 
 // The office example with its facades' construction renamed to one the test database lacks, and
-// twenty-two more such facades, as a user's database of other names would read it: the run goes
-// on with the construction each facade holds, and the runner says once how many elements did,
-// then names every one on a line of its own, where the program's notice lists twenty.
+// twenty-two more such facades, the last with a comment that leaves no room for its note, as a
+// user's database of other names would read it: the run goes on with the construction each facade
+// holds, and the runner says once how many elements did, then names every one on a line of its
+// own, where the program's notice lists twenty, the one whose comment cannot tell first.
 TEST(Program, TheRunnerNamesEveryElementOfAProjectXmlThatKeptAnItemOfAnotherName) {
     CAppTestContext test;
     test.WriteDataFiles();
@@ -357,9 +359,11 @@ TEST(Program, TheRunnerNamesEveryElementOfAProjectXmlThatKeptAnItemOfAnotherName
     std::vector<std::string> facades{"Sørvegg", "Nordvegg", "Østvegg"};
     for (int i = 1; i <= 22; ++i) {
         facades.push_back(FormatString("Ekstra %02d", i));
-        more +=
-            "    <facade name=\"" + facades.back() + "\" area=\"1.0\" direction=\"90\" " + unknown + "/>\n";
+        const std::string comment = i == 22 ? std::string(CInputPage::kMaxCommentChars, 'k') : "";
+        more += "    <facade name=\"" + facades.back() + "\" area=\"1.0\" direction=\"90\" " + unknown +
+                " comment=\"" + comment + "\"/>\n";
     }
+    std::rotate(facades.begin(), facades.end() - 1, facades.end());
     text.insert(text.find("    <roof "), more);
     const std::filesystem::path path = test.Home() / "kontor.xml";
     WriteAll(path, Bytes(text.begin(), text.end()));
@@ -385,7 +389,9 @@ TEST(Program, TheRunnerNamesEveryElementOfAProjectXmlThatKeptAnItemOfAnotherName
             ": \"Yttervegg 300 mm isolasjon\" til \"Yttervegg 250 mm isolasjon\" (fasade konstruksjon)");
     }
     expected.push_back(
-        "TERVAK: Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte.");
+        "TERVAK: Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte, unntatt "
+        "når den ikke hadde plass til hele meldingen (en kommentar kan ha 2048 tegn): det gjelder ett "
+        "element, som står først i listen.");
     const std::size_t start = run.output.find(expected.front());
     ASSERT_NE(start, std::string::npos) << run.output;
     std::string told;
