@@ -7,6 +7,7 @@
 #include "app/ProgramFlags.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "app/XmlImportNotice.h"
 #include "evaluation/Municipality.h"
 #include "import/GbXmlAllRooms.h"
 #include "model/ElementCreators.h"
@@ -295,8 +296,13 @@ bool CHeadlessProgram::Open(const std::string& path) {
         questions->SetHeldElsewhere(!xml && CFileLock::IsHeldElsewhere(inputPath));
     }
     messageBox.Hold();
-    if (xml ? Document().ImportXml(inputPath) : Document().OnOpenDocument(inputPath)) {
+    std::vector<CElementTookItems> tookItems;
+    if (xml ? Document().ImportXml(inputPath, &tookItems) : Document().OnOpenDocument(inputPath)) {
         messageBox.WriteHeld();
+        // Every element, each on a line of its own: no comment is read here.
+        for (const std::string& line : XmlImportNoticeLines(tookItems, SIZE_MAX)) {
+            messageBox.Show(line, kProgramTitle, MessageButtons::Ok, MessageIcon::Information);
+        }
         return true;
     }
     openFailure = "cannot read " + path + ": " +

@@ -39,7 +39,8 @@ public:
     // "the program could not start: <the boxes its start showed>" after a failed Start.
     const std::string& StartFailure() const { return startFailure; }
     // Opens a project document, or imports project XML or gbXML when the name ends in ".xml" or
-    // ".gbxml" (any case).
+    // ".gbxml" (any case). An import tells of every element that took another database item than
+    // the file named, one line each after their count (XmlImportNoticeLines).
     // False when the file cannot be opened or its reader refuses it; OpenFailure then says why,
     // and the boxes the reader showed are its reason instead of being written.
     bool Open(const std::string& path);

@@ -4,6 +4,8 @@
 #include "app/ImportNoticeDlg.h"
 #include "app/ProgramFlags.h"
 #include "app/TERVAKDoc.h"
+#include "app/XmlImportNotice.h"
+#include "app/XmlImportNoticeDlg.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
 #include "shell/CommandIds.h"
@@ -58,8 +60,10 @@ std::string CTERVAKApp::AskExchangeFile(bool open, std::string_view extension, u
 }
 
 void CTERVAKApp::OnImportXml() {
-    if (const std::string path = AskExchangeFile(true, "xml", kOpenFlags, kXmlImportFilter); !path.empty()) {
-        document->ImportXml(path);
+    const std::string path = AskExchangeFile(true, "xml", kOpenFlags, kXmlImportFilter);
+    std::vector<CElementTookItems> tookItems;
+    if (!path.empty() && document->ImportXml(path, &tookItems) && !tookItems.empty()) {
+        CXmlImportNoticeDlg(ui, GetMainWnd(), XmlImportNoticeLines(tookItems, kNoticeElements)).DoModal();
     }
 }
 

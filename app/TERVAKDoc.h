@@ -31,6 +31,7 @@ class CZone;
 class IElementTreeView;
 class IIfcBuildingView;
 class IInputView;
+struct CElementTookItems;
 struct CInsertCommand;
 
 // How the messages name the project's file, and the file a project was imported from, which no file
@@ -166,8 +167,10 @@ public:
 
     // Project exchange (TERVAKDocExchange.cpp). Each takes a full path and says whether it
     // succeeded; failures have been shown to the user.
-    // Replaces the project by the one in a project XML file, untitled and modified.
-    bool ImportXml(const std::string& path);
+    // Replaces the project by the one in a project XML file, untitled and modified. The elements
+    // that took another database item than the file named, because the database lacks the name,
+    // go to `tookItems` when it is given: the caller tells the user of them.
+    bool ImportXml(const std::string& path, std::vector<CElementTookItems>* tookItems = nullptr);
     // Replaces the project by a building of a resolved IFC model, untitled and modified: named
     // after the building and `projectName`, a zone for each selected storey, the category and the
     // climate location at `locationIndex` of the climate list. The values the model does not give
@@ -257,7 +260,9 @@ public:
     // line, to the project: 1 when the whole file was read and made elements. The first wrong
     // line stops the import with its message; what the lines before it made stays in the
     // project. A file that makes nothing says so and leaves the project unmodified. A zone
-    // whose name the project has takes a free one, named in the closing message.
+    // whose name the project has takes a free one, named in the closing message. A file that
+    // begins with a UTF-16 byte-order mark is read as UTF-16; one that is no UTF-16 text after
+    // it is refused with what to save it as.
     int ImportElementsFromText(const std::string& path);
     // 1 when `line` made its element or is skipped (empty, or a comment holding "//"); 0 when it
     // is wrong, after the message of an unknown kind, or with the reason for the closing message
@@ -265,8 +270,9 @@ public:
     int ImportTextLine(std::string line);
     // Take the first field, and its tab, off the front of `line`. A text field is empty, and the
     // line unchanged, when the line starts with a tab or holds none; a number field is the whole
-    // rest of a line without tab. A number is read as a decimal (comma or point, quotes dropped,
-    // trailing text ignored) and accepted within [lowest, highest]: 1.
+    // rest of a line without tab. A number field holds one decimal number and nothing more (blanks
+    // and a pair of double quotes around it, a sign, a decimal comma or point, an exponent); it
+    // is accepted within [lowest, highest]: 1.
     static std::string ReadTabbedField(std::string& line);
     static int ReadTabbedFloat(std::string& line, float& value, float lowest, float highest);
 

@@ -5,6 +5,7 @@
 #include "app/ProjectContents.h"
 #include "app/ProjectFile.h"
 #include "app/TERVAKApp.h"
+#include "app/XmlImportNotice.h"
 #include "model/ElementXmlReaders.h"
 #include "model/IfcMissingValues.h"
 #include "model/Project.h"
@@ -29,13 +30,6 @@ constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
 // A model that would make a project larger than one may hold is refused as an unreadable one.
 constexpr const char* kIfcTooLarge = "Feil ved lesing av IFC-filen";
-// The elements of a project read from XML that kept another database item than the file named.
-constexpr const char* kOneElementNoted =
-    "Ett element bruker et annet databaseelement enn XML-filen oppgir, fordi databasen ikke har "
-    "elementet med det navnet. Kommentaren til elementet sier hvilket.";
-constexpr const char* kElementsNoted =
-    "%d elementer bruker et annet databaseelement enn XML-filen oppgir, fordi databasen ikke har "
-    "elementene med de navnene. Kommentaren til hvert av dem sier hvilke.";
 
 // A missing file would load as an empty document: it is no readable XML either.
 bool IsReadableXml(const std::string& path, const XmlDoc& xml) {
@@ -75,7 +69,7 @@ bool XmlReadsBack(XmlDoc& xml, const CProject& project, const CProjectFileBounds
 
 // The file is judged before the question about the open project. Its elements are charged to the
 // budget of its size while they are parsed, and again as the project's elements are made of them.
-bool CTERVAKDoc::ImportXml(const std::string& path) {
+bool CTERVAKDoc::ImportXml(const std::string& path, std::vector<CElementTookItems>* tookItems) {
     std::error_code sizeError;
     const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
     CXmlReadContext context(app.Context());
@@ -100,8 +94,8 @@ bool CTERVAKDoc::ImportXml(const std::string& path) {
     importedFrom = FullPath(path);
     // The page shown before belonged to the project that is gone.
     ConnectViews(false);
-    if (const int noted = context.itemNotes.GetNotedElements(); noted > 0) {
-        ShowMessage(noted == 1 ? std::string(kOneElementNoted) : FormatString(kElementsNoted, noted));
+    if (tookItems != nullptr) {
+        *tookItems = ElementsTookItems(context.itemNotes.GetNotedElements(), *project);
     }
     return true;
 }

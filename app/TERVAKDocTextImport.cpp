@@ -11,6 +11,7 @@
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 #include "ui/NumberText.h"
 #include "ui/UiContext.h"
 #include "xml/XmlFile.h"
@@ -18,10 +19,14 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
 constexpr const char* kCannotOpenText = "Kan ikke åpne tekstfil for lesing (%s)";
+constexpr const char* kNoUtf16Text =
+    "Tekstfilen %s begynner som UTF-16-tekst, men resten kan ikke leses som UTF-16. Lagre den som "
+    "«tekst (tabulatorseparert)» og importer den på nytt.";
 constexpr const char* kUnknownKind = "Ukjent elementtype: %s";
 constexpr const char* kWrongLine =
     "En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er korrekt)";
@@ -35,6 +40,9 @@ constexpr const char* kNothingImported =
 // further by what a project may hold.
 constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// A spreadsheet's "Unicode text" is UTF-16 with its byte-order mark.
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
 // The fields' ranges [m², m³, degrees, m].
 constexpr float kMinArea = 1.0f;
@@ -46,6 +54,67 @@ constexpr float kOtherFloorPerimeter = 40.0f;
 constexpr float kMaxWindowCount = 10000.0f;
 constexpr float kMinOpeningSize = 0.1f;
 constexpr float kMaxOpeningSize = 1000.0f;
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t start = std::min(text.find_first_not_of(kBlanks), text.size());
+    const std::size_t end = text.find_last_not_of(kBlanks);
+    return end == std::string_view::npos ? std::string_view() : text.substr(start, end + 1 - start);
+}
+
+// A number field's text without the blanks and double quotes around it, its decimal comma as a
+// point; nothing for a quote that is not one of a pair around the text.
+std::optional<std::string> NumberTextOf(std::string_view field) {
+    field = TrimBlanks(field);
+    if (field.starts_with('"') || field.ends_with('"')) {
+        if (field.size() < 2 || !field.starts_with('"') || !field.ends_with('"')) {
+            return std::nullopt;
+        }
+        field = TrimBlanks(field.substr(1, field.size() - 2));
+    }
+    std::string text(field);
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) {
+        text[comma] = '.';
+    }
+    return text;
+}
+
+bool IsUtf16(std::string_view bytes) {
+    return bytes.starts_with(kUtf16LittleMark) || bytes.starts_with(kUtf16BigMark);
+}
+
+// The UTF-8 text of the UTF-16 bytes after their byte-order mark; nothing when they are no UTF-16
+// text: an odd count, or a surrogate without its pair.
+std::optional<std::string> DecodeUtf16(std::string_view bytes) {
+    const bool little = bytes.starts_with(kUtf16LittleMark);
+    bytes.remove_prefix(kUtf16LittleMark.size());
+    if (bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        units[i] = static_cast<char16_t>(little ? first | (second << 8) : (first << 8) | second);
+    }
+    if (!IsValidUtf16(units)) {
+        return std::nullopt;
+    }
+    return Utf16ToUtf8(units);
+}
+
+// The file's text as UTF-8: UTF-16 after its mark, else UTF-8 after any mark of its own, its
+// malformed bytes taken as Windows-1252; nothing for UTF-16 that cannot be read.
+std::optional<std::string> TextOfFile(std::string_view bytes) {
+    if (IsUtf16(bytes)) {
+        return DecodeUtf16(bytes);
+    }
+    if (bytes.starts_with(kUtf8Mark)) {
+        bytes.remove_prefix(kUtf8Mark.size());
+    }
+    return RepairUtf8(bytes);
+}
 
 std::string LowerAscii(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -106,6 +175,12 @@ int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
         ShowMessage(FormatString(kCannotOpenText, path.c_str()));
         return 0;
     }
+    const std::optional<std::string> text =
+        TextOfFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!text) {
+        ShowMessage(FormatString(kNoUtf16Text, path.c_str()));
+        return 0;
+    }
     const std::size_t limit = app.Context().State<CProjectFileBounds>().DocumentBudget(0) /
                               CProjectFileBounds::kLargestElementBytes;
     const std::size_t present = CountElements(*project);
@@ -113,11 +188,7 @@ int CTERVAKDoc::ImportElementsFromText(const std::string& path) {
     textImport.elementLimit = limit;
     textImport.elementsLeft = limit > present ? limit - present : 0;
     textImport.zoneNames = CZoneNames(*project);
-    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    if (text.starts_with(kUtf8Mark)) {
-        text.remove_prefix(kUtf8Mark.size());
-    }
-    const int result = ImportTextLines(RepairUtf8(text));
+    const int result = ImportTextLines(*text);
     // Elements of the lines before a wrong one stay: the tree must show them and a close must
     // ask to save them.
     if (textImport.madeElements) {
@@ -296,17 +367,20 @@ std::string CTERVAKDoc::ReadTabbedField(std::string& line) {
     return field;
 }
 
+// The field holds the number and nothing more: a thousands separator, a second comma, a unit or
+// a word after it would make it another number than the one written.
 int CTERVAKDoc::ReadTabbedFloat(std::string& line, float& value, float lowest, float highest) {
     const std::size_t tab = line.find('\t');
-    std::string field = line.substr(0, tab == std::string::npos ? line.size() : tab + 1);
+    const std::string field = line.substr(0, tab == std::string::npos ? line.size() : tab + 1);
     line.erase(0, field.size());
-    std::erase(field, '"');
-    if (const std::size_t comma = field.find(','); comma != std::string::npos) {
-        field[comma] = '.';
+    const std::optional<std::string> text = NumberTextOf(field);
+    if (!text) {
+        return 0;
     }
-    const CLeadingNumber number = ReadLeadingDecimal(field);
+    const CLeadingNumber number = ReadLeadingDecimal(*text);
     const float read = NarrowToFloat(number.value);
-    if (number.length == 0 || !std::isfinite(read) || read < lowest || read > highest) {
+    if (number.length == 0 || number.length != text->size() || !std::isfinite(read) || read < lowest ||
+        read > highest) {
         return 0;
     }
     value = read;

@@ -18,6 +18,8 @@ set(unity_skips
   app/TERVAKDocInsert.cpp
   app/TERVAKDocTextImport.cpp
   app/WindowDlg.cpp
+  app/XmlImportNotice.cpp
+  app/XmlImportNoticeDlg.cpp
   envelope/Cellar.cpp
   envelope/CondensationWarning.cpp
   envelope/ConstrPageGbXml.cpp

@@ -275,7 +275,7 @@ void CZoneConnection::ReadXmlTwinLayer(const XmlElem& element, CXmlItemNotes& no
     UsePendingLayer(TakeXmlItem(GetAppContext(), LayerTypeList(TwinLayerKind(GetLayerKind())), name,
                                 pendingLayer.layer, noted));
     pendingLayer.ownLayer = IsOwnValueXml(name) ? 1 : 0;
-    notes.Write(twinNotes, twinComment);
+    notes.WriteOtherSide(twinNotes, twinComment, *this);
 }
 
 // A measure's copy makes no twin to give the other side's comment to, and its partner copy

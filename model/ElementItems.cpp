@@ -39,7 +39,7 @@ CDatabaseItem* TakeListItem(CAppContext* context, int listIndex, std::string_vie
         return found;
     }
     CDatabaseItem& first = *list->front();
-    CItemNotes notes;
+    CItemNotes notes(NotedFile::ProjectDocument);
     notes.Add(name, listIndex, &first);
     notes.AppendTo(comment);
     return &first;

@@ -13,7 +13,11 @@ namespace {
 
 constexpr std::string_view kNoteStart = "<Importmelding: ";
 constexpr std::string_view kNoteEnd = ">";
-constexpr const char* kNotInList = "Databaseelementet %s finnes ikke i listen %s; bruker %s";
+// What the file gave and what its reader chose, never what the element holds now: the user may
+// change the item afterwards.
+constexpr const char* kXmlGave = "XML-filen oppga \"%s\", som listen %s ikke har; importen valgte \"%s\"";
+constexpr const char* kDocumentGave =
+    "Prosjektfilen oppga \"%s\", som listen %s ikke har; innlesingen valgte \"%s\"";
 // Between the notes of two links, each a sentence.
 constexpr std::string_view kBetweenNotes = ". ";
 // A cut note ends so, and a note with no more room than it takes is left out.
@@ -29,37 +33,49 @@ std::size_t RoomAfter(std::size_t commentChars) {
     return commentChars + lineBreak < most ? most - commentChars - lineBreak : 0;
 }
 
+const char* SentenceOf(NotedFile file) {
+    switch (file) {
+    case NotedFile::ProjectXml:
+        return kXmlGave;
+    case NotedFile::ProjectDocument:
+        return kDocumentGave;
+    }
+    return kXmlGave;
+}
+
 } // namespace
 
 void CItemNotes::Add(std::string_view nameRead, int listIndex, const CDatabaseItem* used) {
-    CNote note{Utf8Left(nameRead, kMostQuotedLetters), std::string(GetListCaption(listIndex)),
-               used != nullptr ? used->GetName() : std::string()};
+    CItemNote note{Utf8Left(nameRead, kMostQuotedLetters), std::string(GetListCaption(listIndex)),
+                   used != nullptr ? used->GetName() : std::string()};
     if (std::ranges::find(notes, note) == notes.end()) {
         notes.push_back(std::move(note));
     }
 }
 
-void CItemNotes::AppendTo(std::string& comment) {
+bool CItemNotes::AppendTo(std::string& comment) {
     if (notes.empty()) {
-        return;
+        return true;
     }
     std::string note(kNoteStart);
-    for (const CNote& each : notes) {
+    for (const CItemNote& each : notes) {
         if (&each != &notes.front()) {
             note += kBetweenNotes;
         }
-        note += FormatString(kNotInList, each.nameRead.c_str(), each.list.c_str(), each.used.c_str());
+        note += FormatString(SentenceOf(file), each.nameRead.c_str(), each.list.c_str(), each.used.c_str());
     }
     note += kNoteEnd;
     notes.clear();
     const std::size_t room = RoomAfter(Utf8Length(comment));
-    if (Utf8Length(note) > room) {
+    const bool whole = Utf8Length(note) <= room;
+    if (!whole) {
         const std::size_t cutEnd = Utf8Length(kCutEnd);
         if (room <= Utf8Length(kNoteStart) + cutEnd) {
-            return;
+            return false;
         }
         note = Utf8Left(note, room - cutEnd) + std::string(kCutEnd);
     }
     // A note on an empty comment starts on its first line, as every import note does.
     comment += (comment.empty() ? "" : "\r\n") + note;
+    return whole;
 }

@@ -3,6 +3,8 @@
 
 #include "model/InputPage.h"
 
+#include <utility>
+
 CItemNotes& CXmlItemNotes::Of(const CInputPage& element) {
     return pending[&element];
 }
@@ -13,15 +15,25 @@ void CXmlItemNotes::WriteTo(CInputPage& element) {
         return;
     }
     std::string comment = element.GetComment();
-    Write(found->second, comment);
+    CNotedElement noted;
+    noted.element = &element;
+    Write(found->second, comment, std::move(noted));
     element.SetComment(std::move(comment));
     pending.erase(found);
 }
 
-void CXmlItemNotes::Write(CItemNotes& notes, std::string& comment) {
+void CXmlItemNotes::WriteOtherSide(CItemNotes& notes, std::string& comment, const CInputPage& connection) {
+    CNotedElement noted;
+    noted.element = &connection;
+    noted.otherSide = true;
+    Write(notes, comment, std::move(noted));
+}
+
+void CXmlItemNotes::Write(CItemNotes& notes, std::string& comment, CNotedElement element) {
     if (notes.IsEmpty()) {
         return;
     }
-    notes.AppendTo(comment);
-    ++notedElements;
+    element.links = notes.GetNotes();
+    element.wholeNote = notes.AppendTo(comment);
+    noted.push_back(std::move(element));
 }

@@ -16,6 +16,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-16 code units of UTF-8 text; malformed sequences become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 
+// Whether every surrogate of the UTF-16 code units is one of a pair.
+bool IsValidUtf16(std::u16string_view utf16);
+
 // UTF-8 text of UTF-16 code units; unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
 

@@ -1,15 +1,23 @@
 // A project read from project XML that names a database item the database lacks: the element keeps
-// the item it holds and its comment says so, in one note an element; the program says once how
-// many elements did. The notes stay through save, reopen, export and a second import, which adds
-// none.
+// the item it holds and its comment says so, in one note an element; the import's notice says how
+// many elements did and lists them, each with what the file gave and what the import chose, those
+// whose comment lacks room for the whole note first. The notes stay through save, reopen, export
+// and a second import, which adds none.
 #include "AppTestContext.h"
 
 #include "app/TERVAKDoc.h"
+#include "app/XmlImportNoticeDlg.h"
 #include "model/InputPage.h"
 #include "model/Project.h"
 #include "model/XmlFields.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
+#include "shell/CommandIds.h"
+#include "ui/FrameWnd.h"
+#include "ui/ItemsCtrl.h"
+#include "ui/UserDriver.h"
 #include "xml/XmlElem.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +41,17 @@ constexpr const char* kUnknown = "Ukjent";
 constexpr int kOperatingDaysList = 18;
 constexpr const char* kOfficeDays = "5-dagers uke; ingen ferie";
 
-constexpr const char* kOneElement =
+constexpr const char* kOneTook =
     "Ett element bruker et annet databaseelement enn XML-filen oppgir, fordi databasen ikke har "
-    "elementet med det navnet. Kommentaren til elementet sier hvilket.";
-constexpr const char* kElements =
-    " elementer bruker et annet databaseelement enn XML-filen oppgir, fordi databasen ikke har "
-    "elementene med de navnene. Kommentaren til hvert av dem sier hvilke.";
+    "elementet med det navnet:";
+constexpr const char* kCommentsTell =
+    "Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte.";
+
+std::string ManyTook(std::size_t count) {
+    return std::to_string(count) +
+           " elementer bruker et annet databaseelement enn XML-filen oppgir, fordi databasen ikke har "
+           "elementene med de navnene:";
+}
 
 void WriteDataFiles(CAppTestContext& test) {
     test.WriteDataFiles();
@@ -62,7 +75,13 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 
 // The sentence of one link in a note.
 std::string Noted(const std::string& name, const std::string& list, const std::string& used = kFirst) {
-    return "Databaseelementet " + name + " finnes ikke i listen " + list + "; bruker " + used;
+    return "XML-filen oppga \"" + name + "\", som listen " + list + " ikke har; importen valgte \"" + used +
+           "\"";
+}
+
+// One link in the notice's line of an element.
+std::string Listed(const std::string& name, const std::string& list, const std::string& used = kFirst) {
+    return "\"" + name + "\" til \"" + used + "\" (" + list + ")";
 }
 
 std::string Replaced(std::string text, std::string_view placeholder, const std::string& value) {
@@ -143,7 +162,7 @@ CInputPage* FindIn(CTERVAKDoc& document, const std::string& container, const std
 
 // The comments of the tree's elements that hold a note of an item not found, as "name: comment".
 void CollectNotes(const CInputPage& element, std::vector<std::string>& notes) {
-    if (element.GetComment().find("<Importmelding: Databaseelementet") != std::string::npos) {
+    if (element.GetComment().find("<Importmelding: XML-filen oppga") != std::string::npos) {
         notes.push_back(element.GetNameText() + ": " + element.GetComment());
     }
     for (const auto& child : element.GetChildren()) {
@@ -253,6 +272,17 @@ const CLink kLinks[] = {
      "akkumulerende sjikt gulv", "Tiltak"},
 };
 
+// The notice's lines as its dialog shows them: the text above the list, the list, the text below.
+std::vector<std::string> NoticeLines(CUserDriver& user) {
+    std::vector<std::string> lines{user.Root().GetDlgItem(CXmlImportNoticeDlg::kHeading)->GetWindowText()};
+    const auto& list = user.Find<CListBox>(CXmlImportNoticeDlg::kElementList);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        lines.push_back(list.GetText(i));
+    }
+    lines.push_back(user.Root().GetDlgItem(CXmlImportNoticeDlg::kCommentsText)->GetWindowText());
+    return lines;
+}
+
 class ImportedItemNotesTest : public ::testing::Test {
 protected:
     ImportedItemNotesTest() {
@@ -261,30 +291,55 @@ protected:
     }
     CTERVAKDoc& Document() { return DocumentOf(*app); }
 
-    // Imports the project `text` in place of the open one: the messages the import showed.
-    std::vector<std::string> Import(const std::string& text) {
+    // Imports the project `text` in place of the open one through "Importer fra XML-fil": the lines
+    // of the notice it showed when `noticed`, which no message box joins.
+    std::vector<std::string> Import(const std::string& text, bool noticed) {
         const std::filesystem::path path = test.Home() / "prosjekt.xml";
         WriteText(path, text);
         Document().SetModifiedFlag(false);
+        test.FileDialogs().Answer(path.string());
+        std::vector<std::string> lines;
+        if (noticed) {
+            test.Then([&lines](CUserDriver& user) {
+                lines = NoticeLines(user);
+                user.Click(IDOK);
+            });
+        }
         const std::size_t before = test.Messages().size();
-        EXPECT_TRUE(Document().ImportXml(path.string()));
-        const std::vector<std::string> all = test.Messages();
-        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+        EXPECT_TRUE(app->GetMainWnd()->ExecuteCommand(kCmdImportXml));
+        EXPECT_EQ(test.PendingSteps(), 0u);
+        EXPECT_EQ(test.Messages().size(), before);
+        return lines;
     }
 
     CAppTestContext test;
     std::unique_ptr<CTERVAKApp> app;
 };
 
+// Where the tree shows the element of a link that took its note.
+std::string PlaceOf(const CLink& link) {
+    switch (link.place) {
+    case Place::ZoneAttributes:
+        return link.element;
+    case Place::Wall:
+        return std::string(link.notedIn) + " / Vegg / " + link.element;
+    case Place::Zone:
+    case Place::Measure:
+        break;
+    }
+    return std::string(link.notedIn) + " / " + link.element;
+}
+
 // A name the list lacks leaves the element on the item it held, a note naming the name, the list
-// and the item, and one message; the name of an item the list has is taken without either.
+// and the item, and a notice that lists the element; the name of an item the list has is taken
+// without either.
 TEST_F(ImportedItemNotesTest, EachLinkKeepsItsItemForAnUnknownNameWithANoteAndTakesAKnownOne) {
     for (const CLink& link : kLinks) {
         for (const bool known : {false, true}) {
             SCOPED_TRACE(std::string(link.what) + (known ? ", known" : ", unknown"));
             const std::string name = known ? kSecond : kUnknown;
             const std::vector<std::string> shown =
-                Import(Project(link.place, Replaced(link.xml, "{}", name)));
+                Import(Project(link.place, Replaced(link.xml, "{}", name)), !known);
             const std::string holder = link.place == Place::Measure ? "Tiltak" : "A";
             CInputPage* element = FindIn(Document(), holder, link.element);
             ASSERT_NE(element, nullptr);
@@ -300,7 +355,9 @@ TEST_F(ImportedItemNotesTest, EachLinkKeepsItsItemForAnUnknownNameWithANoteAndTa
             ASSERT_NE(noted, nullptr);
             EXPECT_EQ(noted->GetComment(), note);
             EXPECT_EQ(notes.size(), 1u);
-            EXPECT_EQ(shown, std::vector<std::string>{kOneElement});
+            EXPECT_EQ(shown, (std::vector<std::string>{
+                                 kOneTook, PlaceOf(link) + ": " + Listed(kUnknown, link.list, link.kept),
+                                 kCommentsTell}));
         }
     }
 }
@@ -336,13 +393,25 @@ std::vector<std::string> SeveralNotes() {
     };
 }
 
-// The program says once how many elements took another item, each of which has one note; saved,
-// opened again, exported and imported once more, the project has the same notes and the second
-// import says nothing, for the file it reads names the items the elements hold.
+// The notice says how many elements took another item and lists them in the tree's order, each
+// with every link it took another item for; each element has one note. Saved, opened again,
+// exported and imported once more, the project has the same notes and the second import says
+// nothing, for the file it reads names the items the elements hold.
 TEST_F(ImportedItemNotesTest, AProjectOfSeveralSaysSoOnceAndItsNotesStayThroughSaveReopenExportAndImport) {
     const std::vector<std::string> notes = SeveralNotes();
     const std::string several = Project({R"(working_days="Ukjent drift")", kSeveral, "", ""});
-    EXPECT_EQ(Import(several), std::vector<std::string>{std::to_string(notes.size()) + kElements});
+    EXPECT_EQ(Import(several, true), (std::vector<std::string>{
+                                         ManyTook(5),
+                                         "A: " + Listed("Ukjent drift", "driftsdager", kOfficeDays),
+                                         "A / F: " + Listed("Ukjent sjikt", "akkumulerende sjikt vegg") +
+                                             "; " + Listed("Ukjent vegg", "fasade konstruksjon"),
+                                         "A / F / W: " + Listed("Ukjent rute", "vindusrute/solskjerming") +
+                                             "; " + Listed("Ukjent karm", "karme/ramme vindu") + "; " +
+                                             Listed("Ukjent skjerming", "Konstant (fast) solskjerming"),
+                                         "A / K: " + Listed("Ukjent gulv", "akkumulerende sjikt gulv"),
+                                         "B / K: " + Listed("Ukjent himling", "akkumulerende lag himling"),
+                                         kCommentsTell,
+                                     }));
     EXPECT_EQ(NotesOf(Document()), notes);
 
     const std::filesystem::path saved = test.Home() / "prosjekt.tvi";
@@ -354,9 +423,123 @@ TEST_F(ImportedItemNotesTest, AProjectOfSeveralSaysSoOnceAndItsNotesStayThroughS
     const std::filesystem::path exported = test.Home() / "eksportert.xml";
     ASSERT_TRUE(Document().ExportXml(exported.string()));
     const Bytes text = ReadAll(exported);
-    EXPECT_EQ(Import(std::string(text.begin(), text.end())), std::vector<std::string>{});
+    EXPECT_EQ(Import(std::string(text.begin(), text.end()), false), std::vector<std::string>{});
     EXPECT_EQ(NotesOf(Document()), notes);
     EXPECT_EQ(test.Messages().size(), before);
+}
+
+// Facades "F01", "F02", ... in zone A, each naming the construction "Ukjent vegg", with `comment`.
+std::string UnknownFacades(int count, const std::string& comment = "") {
+    std::string xml;
+    for (int i = 1; i <= count; ++i) {
+        xml += FormatString(R"(<facade name="F%02d" area="10.0" construction="Ukjent vegg" comment=")", i) +
+               comment + R"("/>)";
+    }
+    return xml;
+}
+
+std::vector<std::string> FacadeLines(int first, int last) {
+    std::vector<std::string> lines;
+    for (int i = first; i <= last; ++i) {
+        lines.push_back(FormatString("A / F%02d: ", i) + Listed("Ukjent vegg", "fasade konstruksjon"));
+    }
+    return lines;
+}
+
+std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (std::vector<std::string>& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// The notice names all of a few elements, the first twenty of more and counts the rest, whose
+// comments tell them; the count is of them all.
+TEST_F(ImportedItemNotesTest, TheNoticeListsTwentyElementsAndCountsTheRest) {
+    const struct {
+        int facades;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {2, Joined({{ManyTook(2)}, FacadeLines(1, 2), {kCommentsTell}})},
+        {20, Joined({{ManyTook(20)}, FacadeLines(1, 20), {kCommentsTell}})},
+        {21, Joined({{ManyTook(21)}, FacadeLines(1, 20), {"og 1 til", kCommentsTell}})},
+        {45, Joined({{ManyTook(45)}, FacadeLines(1, 20), {"og 25 til", kCommentsTell}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.facades);
+        EXPECT_EQ(Import(Project(Place::Zone, UnknownFacades(c.facades)), true), c.lines);
+        EXPECT_EQ(NotesOf(Document()).size(), static_cast<std::size_t>(c.facades));
+    }
+}
+
+// A cellar with five links the database lacks and a comment with room for part of its note, and a
+// facade whose comment is full: the notice lists both before the others with every link, however
+// many the others are, and says that their comments do not tell it all; more than twenty such
+// elements are all listed.
+TEST_F(ImportedItemNotesTest, ElementsWhoseCommentLacksRoomForTheNoteAreListedFirstWithEveryLink) {
+    const std::string partly(1900, 'k');
+    const std::string full(CInputPage::kMaxCommentChars, 'f');
+    const std::string cellar =
+        R"(<cellar name="Kjeller" area="20.0" construction="Ukjent gulv" )"
+        R"(internal_layer="Ukjent sjikt" wall_construction="Ukjent mur" )"
+        R"(wall_internal_layer="Ukjent veggsjikt" ground_condition="Ukjent grunn" comment=")" +
+        partly + R"("/>)";
+    const std::string fullFacade =
+        R"(<facade name="Full" area="10.0" construction="Ukjent vegg" comment=")" + full + R"("/>)";
+    const std::string cellarLine = "A / Kjeller: " + Listed("Ukjent sjikt", "akkumulerende sjikt gulv") +
+                                   "; " + Listed("Ukjent gulv", "konstruksjon gulv på grunn") + "; " +
+                                   Listed("Ukjent veggsjikt", "akkumulerende sjikt vegg") + "; " +
+                                   Listed("Ukjent mur", "kjellerveggkonstruksjon") + "; " +
+                                   Listed("Ukjent grunn", "grunnforhold");
+    const std::string fullLine = "A / Full: " + Listed("Ukjent vegg", "fasade konstruksjon");
+    const std::string notAllTold =
+        "Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte, unntatt når den "
+        "ikke hadde plass til hele meldingen (en kommentar kan ha 2048 tegn): det gjelder %s, som står "
+        "først i listen.";
+    const struct {
+        const char* what;
+        std::string xml;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the cellar alone", cellar, {kOneTook, cellarLine, FormatString(notAllTold.c_str(), "ett element")}},
+        {"both among twenty-one facades, after them in the tree", UnknownFacades(21) + cellar + fullFacade,
+         Joined({{ManyTook(23), cellarLine, fullLine},
+                 FacadeLines(1, 18),
+                 {"og 3 til", FormatString(notAllTold.c_str(), "2 elementer")}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Import(Project(Place::Zone, c.xml), true), c.lines);
+        const std::string kept = FindIn(Document(), "A", "Kjeller")->GetComment();
+        EXPECT_TRUE(kept.starts_with(partly + "\r\n<Importmelding: XML-filen oppga")) << kept;
+        EXPECT_TRUE(kept.ends_with("…>")) << kept;
+        EXPECT_EQ(Utf8Length(kept), static_cast<std::size_t>(CInputPage::kMaxCommentChars));
+    }
+    EXPECT_EQ(FindIn(Document(), "A", "Full")->GetComment(), full);
+
+    EXPECT_EQ(
+        Import(Project(Place::Zone, UnknownFacades(21, full)), true),
+        Joined({{ManyTook(21)}, FacadeLines(1, 21), {FormatString(notAllTold.c_str(), "21 elementer")}}));
+    EXPECT_EQ(FindIn(Document(), "A", "F21")->GetComment(), full);
+}
+
+// The notice is the import's dialog, whose "Hjelp" opens the page on the message and the note.
+TEST_F(ImportedItemNotesTest, TheNoticesHelpButtonOpensThePageOnTheNotes) {
+    const std::filesystem::path path = test.Home() / "prosjekt.xml";
+    WriteText(path, Project(Place::Zone, UnknownFacades(1)));
+    Document().SetModifiedFlag(false);
+    test.FileDialogs().Answer(path.string());
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Root().GetWindowText(), "Importering fullført");
+        user.Click(kHelpButtonId);
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(app->GetMainWnd()->ExecuteCommand(kCmdImportXml));
+    EXPECT_EQ(test.PendingSteps(), 0u);
+    ASSERT_FALSE(test.Help().GetTopics().empty());
+    EXPECT_TRUE(test.Help().GetTopics().back().ends_with("::/html/xmlimport.htm"))
+        << test.Help().GetTopics().back();
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "envelope/Wall.h"
 #include "envelope/Window.h"
 #include "envelope/ZoneConnection.h"
+#include "model/InputPage.h"
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "platform/FileLock.h"
+#include "platform/Numbers.h"
 #include "reference/AccLayer.h"
 #include "reference/ClimateList.h"
 #include "reference/ConstShading.h"
@@ -35,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -335,10 +338,12 @@ TEST(Program, TheRunnerNamesTheZoneOfTheConnectionSideThatUsesAMissingItem) {
     EXPECT_NE(run.errors.find(" Brukes i: Dør (Stue). Ubesvart: "), std::string::npos) << run.errors;
 }
 
-// The office example with its facades' construction renamed to one the test database lacks, as a
+// The office example with its facades' construction renamed to one the test database lacks, and
+// twenty-two more such facades, the last with a comment that leaves no room for its note, as a
 // user's database of other names would read it: the run goes on with the construction each facade
-// holds, and the runner says once how many elements did, as the program's message box would.
-TEST(Program, TheRunnerSaysOnceHowManyElementsOfAProjectXmlKeptAnItemOfAnotherName) {
+// holds, and the runner says once how many elements did, then names every one on a line of its
+// own, where the program's notice lists twenty, the one whose comment cannot tell first.
+TEST(Program, TheRunnerNamesEveryElementOfAProjectXmlThatKeptAnItemOfAnotherName) {
     CAppTestContext test;
     test.WriteDataFiles();
     const CRun made = RunProgram(test.Home(), TERVAK_MAKE_TEST_DATABASE, {DatabaseFile(test).string()});
@@ -346,9 +351,20 @@ TEST(Program, TheRunnerSaysOnceHowManyElementsOfAProjectXmlKeptAnItemOfAnotherNa
     const Bytes example = ReadAll(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml");
     std::string text(example.begin(), example.end());
     const std::string named = "construction=\"Yttervegg 200 mm isolasjon\"";
+    const std::string unknown = "construction=\"Yttervegg 300 mm isolasjon\"";
     for (std::size_t at = text.find(named); at != std::string::npos; at = text.find(named, at)) {
-        text.replace(at, named.size(), "construction=\"Yttervegg 300 mm isolasjon\"");
+        text.replace(at, named.size(), unknown);
     }
+    std::string more;
+    std::vector<std::string> facades{"Sørvegg", "Nordvegg", "Østvegg"};
+    for (int i = 1; i <= 22; ++i) {
+        facades.push_back(FormatString("Ekstra %02d", i));
+        const std::string comment = i == 22 ? std::string(CInputPage::kMaxCommentChars, 'k') : "";
+        more += "    <facade name=\"" + facades.back() + "\" area=\"1.0\" direction=\"90\" " + unknown +
+                " comment=\"" + comment + "\"/>\n";
+    }
+    std::rotate(facades.begin(), facades.end() - 1, facades.end());
+    text.insert(text.find("    <roof "), more);
     const std::filesystem::path path = test.Home() / "kontor.xml";
     WriteAll(path, Bytes(text.begin(), text.end()));
 
@@ -356,10 +372,33 @@ TEST(Program, TheRunnerSaysOnceHowManyElementsOfAProjectXmlKeptAnItemOfAnotherNa
     const CRun run =
         RunProgram(test.Home(), TERVAK_RUN, {path.string(), "Vintersimulering", "--out", result.string()});
     EXPECT_EQ(run.status, 0) << run.errors;
-    const std::string said = "TERVAK: 3 elementer bruker et annet databaseelement enn XML-filen oppgir";
-    const std::size_t first = run.output.find(said);
-    EXPECT_NE(first, std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find(said, first + 1), std::string::npos) << run.output;
+    std::vector<std::string> said;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("TERVAK: ") && line.find("databaseelement") != std::string::npos) {
+            said.push_back(line);
+        }
+    }
+    ASSERT_EQ(said.size(), 1u) << run.output;
+    std::vector<std::string> expected{
+        "TERVAK: 25 elementer bruker et annet databaseelement enn XML-filen oppgir, "
+        "fordi databasen ikke har elementene med de navnene:"};
+    for (const std::string& facade : facades) {
+        expected.push_back(
+            "TERVAK: Kontor / " + facade +
+            ": \"Yttervegg 300 mm isolasjon\" til \"Yttervegg 250 mm isolasjon\" (fasade konstruksjon)");
+    }
+    expected.push_back(
+        "TERVAK: Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte, unntatt "
+        "når den ikke hadde plass til hele meldingen (en kommentar kan ha 2048 tegn): det gjelder ett "
+        "element, som står først i listen.");
+    const std::size_t start = run.output.find(expected.front());
+    ASSERT_NE(start, std::string::npos) << run.output;
+    std::string told;
+    for (const std::string& line : expected) {
+        told += line + "\n";
+    }
+    EXPECT_EQ(run.output.substr(start, told.size()), told) << run.output;
     EXPECT_TRUE(std::filesystem::exists(result));
 }
 

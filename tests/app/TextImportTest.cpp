@@ -9,6 +9,7 @@
 #include "model/TreeControl.h"
 #include "model/Zone.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
 #include "EditingFixture.h"
 
@@ -128,7 +129,11 @@ TEST_F(TextImportTest, EveryWayOfWritingTheKindStartsAZone) {
     }
 }
 
-TEST_F(TextImportTest, NumberFieldsTakeACommaQuotesAndTrailingText) {
+// A number field holds one number and nothing more: blanks and a pair of quotes may stand around
+// it, a comma or a point between its digits, a sign and an exponent in it; anything else after
+// it (a thousands separator, a second comma or point, a unit, a word) would make it another
+// number than the one written and refuses the field.
+TEST_F(TextImportTest, ANumberFieldHoldsOneNumberAndNothingMore) {
     struct Case {
         std::string line;
         int result;
@@ -137,8 +142,12 @@ TEST_F(TextImportTest, NumberFieldsTakeACommaQuotesAndTrailingText) {
     };
     const Case cases[] = {
         {"2,5\tx", 1, 2.5f, "x"}, {"2.5", 1, 2.5f, ""},       {"\"2,5\"\tx", 1, 2.5f, "x"},
-        {"\"2.5\"", 1, 2.5f, ""}, {"2,5,1\tx", 1, 2.5f, "x"}, {"7 m²", 1, 7.0f, ""},
-        {"1e1", 1, 10.0f, ""},    {"0x10", 1, 0.0f, ""},      {"10.0001", 0, 0, ""},
+        {"\"2.5\"", 1, 2.5f, ""}, {" 2,5 \tx", 1, 2.5f, "x"}, {" \" 2,5 \" ", 1, 2.5f, ""},
+        {"+2,5", 1, 2.5f, ""},    {"1e1", 1, 10.0f, ""},      {",5", 1, 0.5f, ""},
+        {"2,5,1\tx", 0, 0, "x"},  {"7 m²", 0, 0, ""},         {"0x10", 0, 0, ""},
+        {"1 200", 0, 0, ""},      {"1.234,5", 0, 0, ""},      {"1,234.5", 0, 0, ""},
+        {"0\"5", 0, 0, ""},       {"\"2,5", 0, 0, ""},        {"2,5\"", 0, 0, ""},
+        {"\"", 0, 0, ""},         {"1e", 0, 0, ""},           {"10.0001", 0, 0, ""},
         {"-0.5", 0, 0, ""},       {"\tx", 0, 0, "x"},         {"abc\tx", 0, 0, "x"},
         {"inf", 0, 0, ""},        {"nan", 0, 0, ""},          {"1e40", 0, 0, ""},
     };
@@ -149,6 +158,23 @@ TEST_F(TextImportTest, NumberFieldsTakeACommaQuotesAndTrailingText) {
         EXPECT_EQ(CTERVAKDoc::ReadTabbedFloat(line, value, 0, 10), c.result);
         EXPECT_FLOAT_EQ(value, c.value);
         EXPECT_EQ(line, c.rest);
+    }
+}
+
+// A zone area written with a thousands separator or a unit stops the import at its line with the
+// line's message, where it became another area and "Bygningsdata er importert"; the lines before
+// it stay.
+TEST_F(TextImportTest, ANumberWithMoreAfterItStopsTheImportAtItsLine) {
+    for (const char* area : {"1 200", "1.234,5", "1,234.5", "50 m²", "2,5,1"}) {
+        SCOPED_TRACE(area);
+        const std::size_t zonesBefore = Zones().size();
+        EXPECT_EQ(
+            Import(std::string("zone\tFør\t50\t150\nzone\tStor\t") + area + "\t3600\nzone\tEtter\t50\t150\n"),
+            0);
+        EXPECT_EQ(NewMessages(), std::vector<std::string>{kWrongLine2});
+        ASSERT_EQ(Zones().size(), zonesBefore + 1);
+        EXPECT_EQ(LastZone().GetNameText(), "Før");
+        LastZone().SetName("");
     }
 }
 
@@ -354,6 +380,69 @@ TEST_F(TextImportTest, TheElementCountIsBoundedByWhatAProjectMayHold) {
               std::vector<std::string>{"Importen stoppet ved linje 3: et prosjekt kan ha høyst " +
                                        std::to_string(limit) + " elementer"});
     EXPECT_EQ(Zones().size(), zonesBefore + 1);
+}
+
+// The bytes of `text` as UTF-16 in either order, with the byte-order mark a spreadsheet's
+// "Unicode text" begins with; `units` change the code units before they are written.
+std::string Utf16File(const std::string& text, bool little,
+                      const std::function<void(std::u16string&)>& units = nullptr) {
+    std::u16string coded = u"\uFEFF" + Utf8ToUtf16(text);
+    if (units) {
+        units(coded);
+    }
+    std::string bytes;
+    for (const char16_t unit : coded) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+// A spreadsheet's "Unicode text" is read as UTF-16 in either byte order, letters beyond the
+// first 65 536 too.
+TEST_F(TextImportTest, AFileWithAUtf16MarkIsReadAsUtf16) {
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "little-endian" : "big-endian");
+        ASSERT_EQ(Import(Utf16File("zone\tRør 𝄞\t10\t30\r\nwall\tSør\t30,5\t180\r\n", little)), 1);
+        EXPECT_EQ(NewMessages(), std::vector<std::string>{"Bygningsdata er importert"});
+        EXPECT_EQ(LastZone().GetNameText(), "Rør 𝄞");
+        EXPECT_EQ(ChildrenOf(LastZone()),
+                  (std::vector<std::pair<int, std::string>>{{ElementType::Wall, "Sør"}}));
+        EXPECT_FLOAT_EQ(dynamic_cast<const CWall&>(*LastZone().GetChildren()[0]).GetArea(), 30.5f);
+        LastZone().SetName("");
+    }
+}
+
+// UTF-16 that breaks off inside a letter, or holds half a pair of surrogates, is refused as a
+// whole, with what to save it as; nothing of it is imported.
+TEST_F(TextImportTest, AUtf16FileThatCannotBeReadIsRefusedWithWhatToSaveItAs) {
+    const std::string text = "zone\tA\t10\t30\r\nzone\tB\t10\t30\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"an odd number of bytes", Utf16File(text, true) + "z"},
+        {"a high surrogate alone", Utf16File(text, true, [](std::u16string& units) { units[20] = 0xD834; })},
+        {"a low surrogate alone", Utf16File(text, false, [](std::u16string& units) { units[3] = 0xDD1E; })},
+        {"a high surrogate at the end",
+         Utf16File(text, false, [](std::u16string& units) { units.back() = 0xD834; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document().SetModifiedFlag(false);
+        const std::size_t zonesBefore = Zones().size();
+        shownBefore = test.Messages().size();
+        const std::string path = Write(c.bytes);
+        EXPECT_EQ(Document().ImportElementsFromText(path), 0);
+        EXPECT_EQ(NewMessages(),
+                  std::vector<std::string>{
+                      "Tekstfilen " + path +
+                      " begynner som UTF-16-tekst, men resten kan ikke leses som UTF-16. Lagre "
+                      "den som «tekst (tabulatorseparert)» og importer den på nytt."});
+        EXPECT_EQ(Zones().size(), zonesBefore);
+        EXPECT_FALSE(Document().IsModified());
+    }
 }
 
 } // namespace

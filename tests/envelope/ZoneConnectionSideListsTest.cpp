@@ -33,10 +33,19 @@ constexpr CSideLists kListsOfType[] = {{kWallLayers, kWallLayers},
 // Each layer list starts with its "Standard akkumulerende sjikt"; "Betong" is a wall layer only,
 // and the wall list holds a "Gipshimling" of its own beside the ceiling layer of that name.
 constexpr const char* kFirst = "Standard akkumulerende sjikt";
-constexpr const char* kNoteOnCeilingSide = "<Importmelding: Databaseelementet Betong finnes ikke i listen "
-                                           "akkumulerende lag himling; bruker Standard akkumulerende sjikt>";
-constexpr const char* kNoteOnFloorSide = "<Importmelding: Databaseelementet Betong finnes ikke i listen "
-                                         "akkumulerende sjikt gulv; bruker Standard akkumulerende sjikt>";
+constexpr const char* kCeilingSide = "akkumulerende lag himling";
+constexpr const char* kFloorSide = "akkumulerende sjikt gulv";
+
+// The note on a side whose file named "Betong", which the side's list `list` lacks: project XML's,
+// or the project document's.
+std::string XmlNote(const std::string& list) {
+    return "<Importmelding: XML-filen oppga \"Betong\", som listen " + list +
+           " ikke har; importen valgte \"Standard akkumulerende sjikt\">";
+}
+std::string DocumentNote(const std::string& list) {
+    return "<Importmelding: Prosjektfilen oppga \"Betong\", som listen " + list +
+           " ikke har; innlesingen valgte \"Standard akkumulerende sjikt\">";
+}
 
 struct CLayerListsFixture : CConnectionFixture {
     CLayerListsFixture() {
@@ -103,13 +112,13 @@ TEST(ZoneConnectionSideLists, TheTwinsLayerFromProjectXmlIsOfItsListOrTheListsFi
         const char* layer2; // the attribute, empty for none
         const char* taken;  // by the twin
         int own;            // the twin's own-layer flag
-        const char* note;   // on the twin
+        std::string note;   // on the twin
     };
     const Case cases[] = {
         {"gulv", R"(internal_layer2="egendefinert" thermal_cap2="33.0")", kFirst, 1, ""},
         {"gulv", "", kFirst, 0, ""},
-        {"gulv", R"(internal_layer2="Betong")", kFirst, 0, kNoteOnCeilingSide},
-        {"himling", R"(internal_layer2="Betong")", kFirst, 0, kNoteOnFloorSide},
+        {"gulv", R"(internal_layer2="Betong")", kFirst, 0, XmlNote(kCeilingSide)},
+        {"himling", R"(internal_layer2="Betong")", kFirst, 0, XmlNote(kFloorSide)},
         {"himling", R"(internal_layer2="egendefinert")", kFirst, 1, ""},
         {"gulv", R"(internal_layer2="Gipshimling")", "Gipshimling", 0, ""},
         {"himling", R"(internal_layer2="Parkett")", "Parkett", 0, ""},
@@ -139,7 +148,7 @@ TEST(ZoneConnectionSideLists, AnOwnLayerFromProjectXmlThatTheListLacksIsTheLists
     ASSERT_NE(read, nullptr);
     f.ExpectLayersOfTheirLists(*read);
     EXPECT_EQ(read->GetLayerSide().layer, f.Item(kCeilingLayers, kFirst));
-    EXPECT_EQ(read->GetComment(), kNoteOnCeilingSide);
+    EXPECT_EQ(read->GetComment(), XmlNote(kCeilingSide));
     EXPECT_EQ(read->GetTwin()->GetComment(), "");
 }
 
@@ -185,19 +194,24 @@ TEST(ZoneConnectionSideLists, AWallsLayerStoredOnAFloorsOrCeilingsSideGivesWayTo
         const char* comment;   // of the side in zone B
         int listOfB;
         const char* taken;
-        std::string noted; // B's comment after reading
+        const char* notedList; // the list B's note names, null for none
     };
     const Case cases[] = {
-        {CZoneConnection::kFloor, "Betong", "", kCeilingLayers, kFirst, kNoteOnCeilingSide},
-        {CZoneConnection::kCeiling, "Betong", "", kFloorLayers, kFirst, kNoteOnFloorSide},
-        {CZoneConnection::kCeiling, "Betong", "Over stua", kFloorLayers, kFirst,
-         std::string("Over stua\r\n") + kNoteOnFloorSide},
-        {CZoneConnection::kFloor, "Gipshimling", "", kCeilingLayers, "Gipshimling", ""},
+        {CZoneConnection::kFloor, "Betong", "", kCeilingLayers, kFirst, kCeilingSide},
+        {CZoneConnection::kCeiling, "Betong", "", kFloorLayers, kFirst, kFloorSide},
+        {CZoneConnection::kCeiling, "Betong", "Over stua", kFloorLayers, kFirst, kFloorSide},
+        {CZoneConnection::kFloor, "Gipshimling", "", kCeilingLayers, "Gipshimling", nullptr},
     };
     for (const Case& c : cases) {
         for (const Form form : {Form::Archive, Form::Xml}) {
             SCOPED_TRACE(std::to_string(c.type) + " " + c.wallLayer + " '" + c.comment + "'" +
                          (form == Form::Xml ? " XML" : " archive"));
+            // B's comment after reading, with the note of the reader of its form.
+            const std::string noted =
+                c.notedList == nullptr
+                    ? std::string(c.comment)
+                    : std::string(c.comment) + (*c.comment != '\0' ? "\r\n" : "") +
+                          (form == Form::Xml ? XmlNote(c.notedList) : DocumentNote(c.notedList));
             CLayerListsFixture f;
             CZoneConnection& a = f.Insert("Dekke");
             a.SetType(c.type);
@@ -217,7 +231,7 @@ TEST(ZoneConnectionSideLists, AWallsLayerStoredOnAFloorsOrCeilingsSideGivesWayTo
             g.ExpectLayersOfTheirLists(*inA);
             g.ExpectLayersOfTheirLists(*inB);
             EXPECT_EQ(inB->GetLayerSide().layer, g.Item(c.listOfB, c.taken));
-            EXPECT_EQ(inB->GetComment(), c.noted);
+            EXPECT_EQ(inB->GetComment(), noted);
             EXPECT_EQ(inA->GetComment(), "Under loftet");
             EXPECT_TRUE(g.Messages().empty());
 
@@ -226,7 +240,7 @@ TEST(ZoneConnectionSideLists, AWallsLayerStoredOnAFloorsOrCeilingsSideGivesWayTo
             const auto [againA, againB] = StoredPair(h);
             ASSERT_NE(againB, nullptr);
             EXPECT_EQ(againB->GetLayerSide().layer, h.Item(c.listOfB, c.taken));
-            EXPECT_EQ(againB->GetComment(), c.noted);
+            EXPECT_EQ(againB->GetComment(), noted);
             EXPECT_EQ(againA->GetComment(), "Under loftet");
         }
     }

@@ -5,6 +5,7 @@
 
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
+#include "app/XmlImportNotice.h"
 #include "model/ElementXmlReaders.h"
 #include "model/InputPage.h"
 #include "model/Project.h"
@@ -196,10 +197,17 @@ struct CProgramFileFuzzContext : CProgramFuzzContext {
 
     // Imports `path` through the document's XML import. A file that cannot be read ends with a
     // message; a project that is read must store to bytes that load (a component-database item a
-    // zone names may be matched anew, so not to the same bytes again), and write its XML.
+    // zone names may be matched anew, so not to the same bytes again), and write its XML. Every
+    // element that took another item than the file named has a line of the notice of its own,
+    // between their count and what the comments tell.
     void ImportXmlFile() {
-        if (!document.ImportXml(path.string())) {
+        std::vector<CElementTookItems> tookItems;
+        if (!document.ImportXml(path.string(), &tookItems)) {
             return;
+        }
+        const std::size_t lines = XmlImportNoticeLines(tookItems, SIZE_MAX).size();
+        if (!tookItems.empty() && lines != tookItems.size() + 2) {
+            std::abort();
         }
         Load(Store(0));
         (void)document.GetProject()->WriteXml();

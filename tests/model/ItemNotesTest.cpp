@@ -1,5 +1,6 @@
 // The note an element takes for the items its lists lacked: one note for all its links, each link
-// once, after the user's text on a line of its own, and never past the comment a page accepts.
+// once, after the user's text on a line of its own, and never past the comment a page accepts; the
+// reader learns whether the comment took the whole note.
 #include "model/ItemNotes.h"
 #include "model/InputPage.h"
 #include "platform/Text.h"
@@ -34,9 +35,10 @@ struct CNoted {
 TEST(ItemNotes, AnElementsLinksMakeOneNoteThatKeepsInsideTheCommentAPageAccepts) {
     CConstruction used(0);
     used.SetName("Tegl");
-    const std::string wall = "Databaseelementet Mur finnes ikke i listen fasade konstruksjon; bruker Tegl";
+    const std::string wall =
+        "XML-filen oppga \"Mur\", som listen fasade konstruksjon ikke har; importen valgte \"Tegl\"";
     const std::string cellar =
-        "Databaseelementet Grunnmur finnes ikke i listen kjellerveggkonstruksjon; bruker Tegl";
+        "XML-filen oppga \"Grunnmur\", som listen kjellerveggkonstruksjon ikke har; importen valgte \"Tegl\"";
     const std::size_t most = CInputPage::kMaxCommentChars;
     const std::string nearlyFull = Repeated("ø", most - 40);
     struct Case {
@@ -44,6 +46,7 @@ TEST(ItemNotes, AnElementsLinksMakeOneNoteThatKeepsInsideTheCommentAPageAccepts)
         std::string comment;
         std::vector<CNoted> noted;
         std::string expected;
+        bool whole = true; // the comment takes the whole note
     };
     const Case cases[] = {
         {"one link", "", {{"Mur", kFacadeList}}, "<Importmelding: " + wall + ">"},
@@ -60,17 +63,24 @@ TEST(ItemNotes, AnElementsLinksMakeOneNoteThatKeepsInsideTheCommentAPageAccepts)
         {"a long name",
          "",
          {{Repeated("å", 300), kFacadeList}},
-         "<Importmelding: Databaseelementet " + Repeated("å", 255) +
-             " finnes ikke i listen fasade konstruksjon; bruker Tegl>"},
+         "<Importmelding: XML-filen oppga \"" + Repeated("å", 255) +
+             "\", som listen fasade konstruksjon ikke har; importen valgte \"Tegl\">"},
+        {"a comment with room for the whole note and no more",
+         Repeated("ø", most - 2 - Utf8Length("<Importmelding: " + wall + ">")),
+         {{"Mur", kFacadeList}},
+         Repeated("ø", most - 2 - Utf8Length("<Importmelding: " + wall + ">")) +
+             "\r\n<Importmelding: " + wall + ">"},
         {"a comment near the limit",
          nearlyFull,
          {{"Mur", kFacadeList}},
-         nearlyFull + "\r\n" + Utf8Left("<Importmelding: " + wall, 36) + "…>"},
-        {"a comment at the limit", Repeated("ø", most), {{"Mur", kFacadeList}}, Repeated("ø", most)},
+         nearlyFull + "\r\n" + Utf8Left("<Importmelding: " + wall, 36) + "…>",
+         false},
+        {"a comment at the limit", Repeated("ø", most), {{"Mur", kFacadeList}}, Repeated("ø", most), false},
         {"a comment without room for the start of a note",
          Repeated("ø", most - 20),
          {{"Mur", kFacadeList}},
-         Repeated("ø", most - 20)},
+         Repeated("ø", most - 20),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,11 +89,11 @@ TEST(ItemNotes, AnElementsLinksMakeOneNoteThatKeepsInsideTheCommentAPageAccepts)
             notes.Add(noted.name, noted.list, &used);
         }
         std::string comment = c.comment;
-        notes.AppendTo(comment);
+        EXPECT_EQ(notes.AppendTo(comment), c.whole);
         EXPECT_EQ(comment, c.expected);
         EXPECT_LE(Utf8Length(comment), std::max(most, Utf8Length(c.comment)));
         EXPECT_TRUE(notes.IsEmpty());
-        notes.AppendTo(comment);
+        EXPECT_TRUE(notes.AppendTo(comment));
         EXPECT_EQ(comment, c.expected);
     }
 }

@@ -1,6 +1,6 @@
 // The year run started from its page in the program on screen: the example imported from the menu,
-// the run chosen in the tree, the result and hourly files chosen with "Sett sti...", the start,
-// the progress window and the files and the viewer at the end.
+// its notice of the items the test database lacks closed, the run chosen in the tree, the result and hourly
+// files chosen with "Sett sti...", the start, the progress window and the files and the viewer at the end.
 #include "QtMainProgramFixture.h"
 
 #include "app/ChildFrame.h"
@@ -15,6 +15,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <filesystem>
@@ -30,7 +31,23 @@ TEST_F(QtMainProgram, TheYearRunStartedFromItsPageWritesItsFilesAndOpensTheViewe
         (std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml").string());
     QAction* import = MenuAction(window, "Importer fra XML-fil");
     ASSERT_NE(import, nullptr);
-    import->trigger();
+    // The test database lacks the example's constructions and windows: the import's notice lists
+    // the elements that kept their own, with "Hjelp" beside "OK", which Enter clicks.
+    WithModalDialog([import] { import->trigger(); },
+                    [](QDialog& notice) {
+                        EXPECT_EQ(notice.windowTitle(), "Importering fullført");
+                        const auto* elements = notice.findChild<QListWidget*>();
+                        ASSERT_NE(elements, nullptr);
+                        ASSERT_GT(elements->count(), 0);
+                        EXPECT_TRUE(elements->item(0)->text().startsWith("Kontor: "))
+                            << elements->item(0)->text().toStdString();
+                        bool help = false;
+                        for (const QPushButton* button : notice.findChildren<QPushButton*>()) {
+                            help = help || button->text() == "Hjelp";
+                        }
+                        EXPECT_TRUE(help);
+                    },
+                    Qt::Key_Return);
     backend.Host().FlushLayouts();
 
     auto& frame = static_cast<CChildFrame&>(*app.GetMainWnd());
