@@ -52,6 +52,10 @@ protected:
         return true;
     }
     std::filesystem::path At(const char* name) const { return test.Home() / name; }
+    std::string LastMessage() const {
+        const std::vector<std::string> shown = test.Messages();
+        return shown.empty() ? std::string() : shown.back();
+    }
     static void Put(const std::filesystem::path& path, const Bytes& bytes) {
         std::filesystem::remove(path);
         WriteAll(path, bytes);
@@ -85,7 +89,7 @@ TEST_F(RunOutputKindsTest, AYearRunsFilesReplaceAnEmptyFileOrOneOfTheirKindAndNo
         EXPECT_EQ(RunToEnd(year), c.written);
         if (!c.written) {
             const bool resultRefused = c.result == kDocument;
-            EXPECT_EQ(test.Messages().back(),
+            EXPECT_EQ(LastMessage(),
                       OtherKind(resultRefused ? CNamedFile{"resultatfilen", At("aar.tvo"), FileKind::Result}
                                               : CNamedFile{"tekstfilen med timeverdier", At("timer.txt"),
                                                            FileKind::HourlyText}));
@@ -112,7 +116,7 @@ TEST_F(RunOutputKindsTest, TheCertificateIsRefusedOverAFileOfAnotherKind) {
     values.certificateFile = At("kollega.xml").string();
     label.SetValues(values);
     EXPECT_FALSE(RunToEnd(label));
-    EXPECT_EQ(test.Messages().back(),
+    EXPECT_EQ(LastMessage(),
               OtherKind({"XML-filen for energimerking", At("kollega.xml"), FileKind::Certificate}));
     EXPECT_EQ(ReadAll(At("kollega.xml")), colleague);
     EXPECT_FALSE(std::filesystem::exists(At("merke.tvo")));
@@ -145,7 +149,7 @@ TEST_F(RunOutputKindsTest, AReopenedImportedProjectsCertificateNeverReplacesTheX
     CUserDriver(test.Ui(), static_cast<CSimPropertyPage&>(View().GetPage(ElementType::EnergyMark)))
         .Click(SimPageControl::kStart);
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);
-    EXPECT_EQ(test.Messages().back(),
+    EXPECT_EQ(LastMessage(),
               OtherKind({"XML-filen for energimerking", At("kollega.xml"), FileKind::Certificate}));
     EXPECT_EQ(ReadAll(At("kollega.xml")), source);
 }
@@ -160,7 +164,7 @@ TEST_F(RunOutputKindsTest, ALinkToNothingYetAmongARunsFilesIsTheFileItNames) {
     year.SetHourlyExport(1);
     year.SetHourlyTextPath(At("lenke").string());
     EXPECT_FALSE(RunToEnd(year));
-    EXPECT_EQ(test.Messages().back(),
+    EXPECT_EQ(LastMessage(),
               "Kjøringen startes ikke: tekstfilen med timeverdier '" + At("lenke").string() +
                   "' er den samme filen som resultatfilen '" + At("aar.tvo").string() +
                   "', som ville blitt skrevet over. Velg et annet navn for tekstfilen med timeverdier.");
