@@ -24,6 +24,10 @@ public:
     // ShowItem has nothing to validate.
     virtual void ForgetShownElement() = 0;
     virtual void SetTreeView(IElementTreeView* tree) = 0;
+    // The shown page's values that changed and were not taken yet, taken by its element unseen
+    // (CInputPropPage::TakeUnseen): none of them when the element refuses one. A view without
+    // pages has nothing to take.
+    virtual void TakeShownPageUnseen() {}
     // A global change and the normative values, offered to the shown page before (the change)
     // or after (the values) the project takes them, so that the page shows what the element
     // holds and does not write an old value back. A view without pages has nothing to tell.

@@ -85,6 +85,12 @@ CInputPage* CInputView::GetShownElement() const {
     return shown != nullptr ? shown->GetElement() : nullptr;
 }
 
+void CInputView::TakeShownPageUnseen() {
+    if (shown != nullptr) {
+        shown->TakeUnseen();
+    }
+}
+
 void CInputView::ForgetShownElement() {
     if (shown != nullptr) {
         shown->Unbind();

@@ -39,6 +39,7 @@ public:
     CInputPage* GetShownElement() const override;
     void ForgetShownElement() override;
     void SetTreeView(IElementTreeView* tree) override;
+    void TakeShownPageUnseen() override;
 
     CInputPropPage* GetCurrentPage() const { return shown; }
     CInputPropPage& GetPage(int type) const { return *pages.at(static_cast<std::size_t>(type)); }

@@ -63,7 +63,8 @@ CProjectFile::~CProjectFile() {
 
 CProjectFile::CProjectFile(CProjectFile&& other) noexcept
     : lock(std::move(other.lock)), readOnlyDescriptor(std::exchange(other.readOnlyDescriptor, -1)),
-      writeProtected(std::exchange(other.writeProtected, false)), path(std::move(other.path)) {}
+      writeProtected(std::exchange(other.writeProtected, false)),
+      stamp(std::exchange(other.stamp, std::nullopt)), path(std::move(other.path)) {}
 
 CProjectFile& CProjectFile::operator=(CProjectFile&& other) noexcept {
     if (this != &other) {
@@ -71,6 +72,7 @@ CProjectFile& CProjectFile::operator=(CProjectFile&& other) noexcept {
         lock = std::move(other.lock);
         readOnlyDescriptor = std::exchange(other.readOnlyDescriptor, -1);
         writeProtected = std::exchange(other.writeProtected, false);
+        stamp = std::exchange(other.stamp, std::nullopt);
         path = std::move(other.path);
     }
     return *this;
@@ -83,6 +85,7 @@ void CProjectFile::Close() {
         readOnlyDescriptor = -1;
     }
     writeProtected = false;
+    stamp.reset();
     path.clear();
 }
 
@@ -92,6 +95,7 @@ CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path) {
     switch (file.lock.TryLock(path, CFileLock::Mode::Exclusive, error)) {
     case CFileLock::Result::Locked:
         file.path = path;
+        file.stamp = StampOfOpenFile(file.lock.GetDescriptor());
         return file;
     case CFileLock::Result::Missing:
         return {};
@@ -114,6 +118,7 @@ CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path) {
     }
     file.readOnlyDescriptor = descriptor;
     file.path = path;
+    file.stamp = StampOfOpenFile(descriptor);
     return file;
 }
 
@@ -162,7 +167,13 @@ CProjectFile CProjectFile::Save(const CCheckedFile& checked, std::span<const std
     RemoveAbandonedSiblings(file, kProjectExtension);
     ::lseek(saved.lock.GetDescriptor(), 0, SEEK_SET);
     saved.path = target;
+    saved.stamp = StampOfOpenFile(saved.lock.GetDescriptor());
     return saved;
+}
+
+bool CProjectFile::IsChangedAtPath() const {
+    const std::optional<CFileStamp> now = StampAt(path);
+    return IsOpen() && now && now != stamp;
 }
 
 std::optional<std::vector<std::uint8_t>> CProjectFile::ReadAll(std::size_t maxBytes, std::string& error,

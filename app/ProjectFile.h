@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileLock.h"
+#include "platform/FileStamp.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -73,6 +74,9 @@ public:
     // opening holds it.
     bool IsWriteProtected() const { return IsReadOnly() && writeProtected; }
     const std::filesystem::path& GetPath() const { return path; }
+    // True when the file at the path is no longer this file as it was read or saved: another
+    // program replaced it or wrote into it since. False while it is, and when no file is there.
+    bool IsChangedAtPath() const;
     // The whole file from its start; nothing when it cannot be read or holds more than `maxBytes`
     // (then told from its size, unread, which goes to `oversize` as ReadFileBytes gives it).
     std::optional<std::vector<std::uint8_t>> ReadAll(std::size_t maxBytes, std::string& error,
@@ -86,5 +90,6 @@ private:
     CFileLock lock;              // the writable file, locked
     int readOnlyDescriptor = -1; // the file open for reading only, not locked
     bool writeProtected = false; // read-only since it may not be written
+    std::optional<CFileStamp> stamp; // the file as it was opened or saved
     std::filesystem::path path;  // as the document names it
 };

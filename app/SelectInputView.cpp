@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "shell/Artwork.h"
 #include "ui/PopupMenu.h"
+#include "ui/UiContext.h"
 
 namespace {
 
@@ -81,7 +82,12 @@ void CSelectInputView::DeleteElement(CInputPage& element) {
     Invalidate();
 }
 
+// What the program does unseen shows nothing here: the page's take renews the text again when
+// the page is left.
 void CSelectInputView::UpdateElementText(CInputPage& element) {
+    if (Ui().IsQuiet()) {
+        return;
+    }
     SetItemText(element.GetTreeItem(), element.GetNameText());
     Invalidate();
 }

@@ -98,7 +98,8 @@ void CTERVAKApp::OnAddZonesFromFile() {
     }
 }
 
-// The document saves as it always does (page, lock, messages); only the elements' layout differs.
+// The document saves as it always does (page, lock, messages, the question about a changed file);
+// the elements' layout differs, and the copy neither becomes the project's file nor saves it.
 void CTERVAKApp::OnSaveAsVersion5() {
     const std::string path = AskExchangeFile(false, "tvi", OFN_OVERWRITEPROMPT, kProjectFilter);
     if (path.empty()) {

@@ -136,7 +136,11 @@ public:
     bool OnOpenDocument(const std::string& path);
     // Saves the project to `path` and holds that file. The path and title do not change. Refused,
     // with a message naming both files, where `path` takes the place of one of the programs' own
-    // files (CTERVAKApp::GetProgramFiles), there or not: nothing is written.
+    // files (CTERVAKApp::GetProgramFiles), there or not: nothing is written. Onto the held file's
+    // path it asks first when another program changed that file since it was read or saved; "Nei"
+    // writes nothing. While the older layout is written (IsSavingVersion5012) the file is a copy: it
+    // is let go unless it replaced the held file, and the project is not saved by it: it stays
+    // modified with its backup, and becomes modified when the copy went to its own path.
     bool OnSaveDocument(const std::string& path);
     // Releases the held file and empties the document.
     void OnCloseDocument();
@@ -205,8 +209,8 @@ public:
     bool IsInsertEnabled(const CInsertCommand& insert) const;
 
     // Delete, undo, the element shown after a removal (TERVAKDocDelete.cpp)
-    // "Slett": asks, without asking the page first, then moves the current element into the undo
-    // slot (destroying the one held there) and shows the element before it.
+    // "Slett": after the shown page accepted its values, asks, then moves the current element
+    // into the undo slot (destroying the one held there) and shows the element before it.
     void OnDelete();
     void OnUpdateDelete(CCmdUI& cmdUi);
     // "Angre": after the shown page accepted its values, puts the held element back at its place,
@@ -271,9 +275,11 @@ public:
     static int ReadTabbedFloat(std::string& line, float& value, float lowest, float highest);
 
     // Auto-save backup and recovery (TERVAKDocBackup.cpp)
-    // Writes the backup of a project with unsaved changes into the temporary folder; nothing
-    // while the document is busy or a run is active. Failures are silent: the next tick retries.
-    // The backup's name holds the project's title and a part that makes it this document's alone.
+    // Writes the backup of a project with unsaved changes into the temporary folder, the values
+    // changed on the page shown counted in (taken by its element unseen, none of them when one is
+    // refused); nothing while the document is busy, a run is active or a dialog or message is
+    // open. Failures are silent: the next tick retries. The backup's name holds the project's
+    // title, cut to fit the folder, and a part that makes it this document's alone.
     void WriteAutoSaveBackup();
     // Offers the first backup in the temporary folder, named by its project's title, unless
     // another copy runs or this one could not register; true when the user chose it and it was
@@ -364,6 +370,9 @@ private:
     // project written then would hold them as the user's own.
     bool MayWriteProject();
     bool LoadProjectFile(CProjectFile file);
+    // A save onto the held file's path asks first when another program replaced the file there or
+    // wrote into it since the project was read or saved: false when the user keeps that file.
+    bool MayReplaceChangedFile(const std::string& path);
     // The message of a failed save; `cause` is the errno value the save left.
     void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path, int cause);
     std::string AskSavePath();

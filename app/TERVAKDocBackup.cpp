@@ -1,10 +1,12 @@
 // app/TERVAKDocBackup.cpp: the minute's backup of a changed project, and its recovery after a crash.
 #include "app/TERVAKDoc.h"
 
+#include "app/DocumentViews.h"
 #include "app/TERVAKApp.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
 #include "platform/FileIO.h"
+#include "platform/FileNameLength.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "ui/UiContext.h"
@@ -32,6 +34,14 @@ std::string BackupTitle(const std::filesystem::path& backup) {
     const std::string stem = backup.stem().string();
     const bool unique = stem.size() > kUniqueLength && stem[stem.size() - kUniqueLength] == kUniqueMark;
     return unique ? stem.substr(0, stem.size() - kUniqueLength) : stem;
+}
+
+// The title that names the backup in `folder`: the project's, cut where the backup's name would be
+// longer than the folder takes.
+std::string TitleInBackupName(const std::string& title, const std::filesystem::path& folder) {
+    const std::size_t marks = kUniqueLength + std::string_view(kBackupExtension).size();
+    const std::size_t longest = LongestNameIn(folder);
+    return ShortenedName(title, longest > marks ? longest - marks : 1);
 }
 
 bool IsBackupFile(const std::filesystem::directory_entry& entry) {
@@ -78,16 +88,25 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& backu
 } // namespace
 
 // A run replaces model values by accepted measures for its whole length, and a busy document's
-// tree may be half built: a backup then would store values that are not the user's project.
+// tree may be half built: a backup then would store values that are not the user's project. While
+// a dialog or message is open the user is in the middle of something, perhaps of leaving a page
+// whose values were refused.
 bool CTERVAKDoc::MayWriteBackup() const {
-    return modified && project != nullptr && !IsBusy() && app.GetRunningSimulation() == nullptr &&
-           !app.GetTempFolder().empty();
+    return project != nullptr && !IsBusy() && app.GetRunningSimulation() == nullptr &&
+           !app.GetTempFolder().empty() && !app.Ui().Loop().IsModal();
 }
 
-// The first backup of a title is made under a new name, and the backup of the title before it
-// goes only then; later ones replace it whole.
+// The values typed on the page shown are part of the work the backup keeps: its element takes
+// them unseen, all or (when one is refused) none. The first backup of a title is made under a
+// new name, and the backup of the title before it goes only then; later ones replace it whole.
 void CTERVAKDoc::WriteAutoSaveBackup() {
     if (!MayWriteBackup()) {
+        return;
+    }
+    if (IInputView* input = GetInputView()) {
+        input->TakeShownPageUnseen();
+    }
+    if (!modified) {
         return;
     }
     std::string error;
@@ -101,7 +120,7 @@ void CTERVAKDoc::WriteAutoSaveBackup() {
     if (!ReadsBack(ar)) {
         return;
     }
-    const std::string title = GetTitle();
+    const std::string title = TitleInBackupName(GetTitle(), app.GetTempFolder());
     if (!backupPath.empty() && BackupTitle(backupPath) == title) {
         SaveFileAtomically(backupPath, ar.GetBytes(), error);
         return;

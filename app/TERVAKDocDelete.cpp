@@ -47,10 +47,14 @@ void CTERVAKDoc::OnUpdateDelete(CCmdUI& cmdUi) {
     cmdUi.Enable(!IsEditingBlocked() && MayRemove(FindCurrentInProject()));
 }
 
-// The page is not asked: what it holds goes with the element.
+// The page accepts first, as for cut: the element goes into the undo slot with what the page
+// shows, so that undo brings that back. A page that refuses keeps its element.
 void CTERVAKDoc::OnDelete() {
+    if (IsEditingBlocked() || !AcceptCurrentPage()) {
+        return;
+    }
     CInputPage* element = FindCurrentInProject();
-    if (IsEditingBlocked() || !MayRemove(element)) {
+    if (!MayRemove(element)) {
         return;
     }
     if (app.Ui().ShowMessage(DeleteQuestion(*element), MessageButtons::YesNo, MessageIcon::None) ==

@@ -35,6 +35,9 @@ constexpr const char* kInUseOpened =
     "Filen '%s' er i bruk.\nDen blir åpnet i skrivebeskyttet modus (bruk 'Lagre som')";
 // A program that never saves the project has no advice to give of saving it elsewhere.
 constexpr const char* kInUseRead = "Filen '%s' er i bruk.\nDen leses slik den sist ble lagret.";
+constexpr const char* kChangedSinceRead =
+    "Filen '%s' er endret av et annet program etter at TERVAK leste eller lagret den.\n"
+    "Vil du erstatte den likevel? Endringene fra det andre programmet går da tapt.";
 
 std::string FileTitle(const std::string& path) {
     return std::filesystem::path(path).filename().string();
@@ -136,6 +139,9 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
         ShowMessage(saving.GetRefusal());
         return false;
     }
+    if (!MayReplaceChangedFile(path)) {
+        return false;
+    }
     CBusyScope busyScope(*this);
     CArchive ar;
     ar.SetContext(&app.Context());
@@ -147,18 +153,34 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     ProjectSaveFailure failure = ProjectSaveFailure::None;
     CProjectFile saved = CProjectFile::Save(saving.GetFiles().front(), ar.GetBytes(), heldFile, failure);
     const int cause = errno;
-    // A file that took the target's place is held even when its folder could not be flushed:
-    // the project stays modified, so that it is saved again.
-    if (saved.IsOpen()) {
+    // An older layout's copy is let go, unless it took the place of the held file: the project
+    // keeps its own file, locked. A file that took the target's place is held even when its
+    // folder could not be flushed: the project stays modified, so that it is saved again.
+    const bool copy = IsSavingVersion5012();
+    if (saved.IsOpen() && (!copy || (heldFile.IsOpen() && heldFile.GetPath() == path))) {
         heldFile = std::move(saved);
     }
     if (failure != ProjectSaveFailure::None) {
         ReportSaveFailure(failure, path, cause);
         return false;
     }
+    if (copy) {
+        // The project's own file now holds less than the project: the year runs and today's
+        // values of what the older layout stores otherwise are only in the program.
+        modified = modified || path == pathName;
+        return true;
+    }
     modified = false;
     DeleteBackup();
     return true;
+}
+
+bool CTERVAKDoc::MayReplaceChangedFile(const std::string& path) {
+    if (!heldFile.IsOpen() || heldFile.GetPath() != path || !heldFile.IsChangedAtPath()) {
+        return true;
+    }
+    return app.Ui().ShowMessage(FormatString(kChangedSinceRead, path.c_str()), MessageButtons::YesNo,
+                                MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
 bool CTERVAKDoc::MayWriteProject() {
@@ -195,9 +217,9 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
                                       {FileTitle(path)}));
         return;
     case ProjectSaveFailure::NotWritable:
-        ShowMessage(FormatMessageText(
-            "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).",
-            {FileTitle(path)}));
+        ShowMessage(FormatMessageText("Kan ikke lagre %1 i mappen '%2' (mappen er skrivebeskyttet).\n"
+                                      "Lagre i en annen mappe.",
+                                      {FileTitle(path), std::filesystem::path(path).parent_path().string()}));
         return;
     case ProjectSaveFailure::DiskFull:
         ShowMessage(std::string(kDiskFullText));
@@ -220,8 +242,8 @@ void CTERVAKDoc::OnCloseDocument() {
 }
 
 void CTERVAKDoc::CloseAtExit() {
+    WriteAutoSaveBackup();
     if (modified && project != nullptr) {
-        WriteAutoSaveBackup();
         backupPath.clear();
     }
     OnCloseDocument();

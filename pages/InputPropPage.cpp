@@ -103,6 +103,14 @@ bool CInputPropPage::TakeChanges() {
     return true;
 }
 
+void CInputPropPage::TakeUnseen() {
+    if (modified != kValueChanged || element == nullptr || element->HoldsMeasureValues()) {
+        return;
+    }
+    const CUiContext::CQuietScope quiet(Ui());
+    element->TakeFromPage(*this);
+}
+
 int CInputPropPage::Apply() {
     if (!TakeChanges()) {
         return 0;

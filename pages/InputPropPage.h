@@ -89,6 +89,12 @@ public:
     // The exchange, once the controls exist; true before that.
     bool SafeUpdateData(bool saveAndValidate);
     bool IsModified() const { return modified != 0; }
+    // The element takes the page's values as leaving the page would, but unseen: no message, the
+    // focus, caret, selection and fields as they are, and the page still counts as changed, so
+    // that leaving it takes and checks them again. Nothing when no value changed since the page
+    // was filled or last taken (a tab switch is no change); none of them when the element refuses
+    // one.
+    void TakeUnseen();
     const std::string& GetHelpPath() const { return helpPath; }
     // The button that opens the page's help topic.
     int GetHelpButtonId() const { return helpButtonId; }

@@ -247,7 +247,7 @@ unsigned ReplacementMode(const std::filesystem::path& file) {
 }
 
 int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& created) {
-    std::string hidden = file.filename().string();
+    std::string hidden = SiblingBaseName(file);
     hidden.insert(hidden.begin(), '.');
     std::string pattern = (FolderOf(file) / (hidden + ".XXXXXX")).string();
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);

@@ -53,8 +53,9 @@ bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error);
 // a link, which is not followed) 0666 less the umask.
 unsigned ReplacementMode(const std::filesystem::path& file);
 
-// Creates a new hidden file (".name.XXXXXX") beside `file`, open for writing, and gives its path
-// in `created`: its descriptor, or -1 with errno set.
+// Creates a new hidden file (".name.XXXXXX", the name cut short where the folder would not take
+// it: SiblingBaseName) beside `file`, open for writing, and gives its path in `created`: its
+// descriptor, or -1 with errno set.
 int CreateSiblingFile(const std::filesystem::path& file, std::filesystem::path& created);
 
 // Creates a file that no other file in `folder` names, `prefix` + six characters that make the

@@ -2,6 +2,7 @@
 #include "platform/SaveSiblings.h"
 
 #include "platform/FileIO.h"
+#include "platform/FileNameLength.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +19,8 @@ namespace {
 constexpr int kSiblingAttempts = 5;
 // The hidden files end in a dot and six letters or digits.
 constexpr std::size_t kUniqueLength = 6;
+// The leading dot, and the dot before the six characters.
+constexpr std::size_t kSiblingMarks = 2;
 
 } // namespace
 
@@ -56,7 +59,14 @@ int ReplaceWithSibling(int descriptor, const std::filesystem::path& temporary, c
     return 0;
 }
 
-bool IsSaveSibling(std::string_view name, const std::filesystem::path& file, std::string_view extension) {
+std::string SiblingBaseName(const std::filesystem::path& file) {
+    const std::size_t longest = LongestNameIn(file.has_parent_path() ? file.parent_path() : ".");
+    const std::size_t room =
+        longest > kUniqueLength + kSiblingMarks ? longest - kUniqueLength - kSiblingMarks : 1;
+    return ShortenedName(file.filename().string(), room);
+}
+
+bool IsSaveSibling(std::string_view name, std::string_view base, std::string_view extension) {
     if (name.size() < kUniqueLength + 3 || name.front() != '.' ||
         name[name.size() - kUniqueLength - 1] != '.') {
         return false;
@@ -66,17 +76,18 @@ bool IsSaveSibling(std::string_view name, const std::filesystem::path& file, std
         return false;
     }
     const std::string_view saved = name.substr(1, name.size() - kUniqueLength - 2);
-    return saved == file.filename().string() || (!extension.empty() && saved.ends_with(extension));
+    return saved == base || (!extension.empty() && saved.ends_with(extension));
 }
 
 void RemoveAbandonedSiblings(const std::filesystem::path& file, std::string_view extension) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string base = SiblingBaseName(file);
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::filesystem::path& sibling = it->path();
         std::error_code typeError;
         if (!it->is_regular_file(typeError) || it->is_symlink(typeError) ||
-            !IsSaveSibling(sibling.filename().string(), file, extension)) {
+            !IsSaveSibling(sibling.filename().string(), base, extension)) {
             continue;
         }
         CFileLock abandoned;

@@ -2,6 +2,7 @@
 #include "ui/Edit.h"
 
 #include "platform/Text.h"
+#include "ui/UiContext.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -56,6 +57,9 @@ void CEdit::LimitText(int maxChars) {
 }
 
 void CEdit::SetSel(int start, int end) {
+    if (const CUiContext* context = GetUi(); context != nullptr && context->IsQuiet()) {
+        return;
+    }
     const int length = static_cast<int>(Utf8Length(text));
     selStart = std::clamp(start < 0 ? length : start, 0, length);
     selEnd = std::clamp(end < 0 ? length : end, 0, length);

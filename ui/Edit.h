@@ -27,7 +27,8 @@ public:
     void LimitText(int maxChars);
     int GetLimitText() const { return limit; }
 
-    // Selection from `start` to `end`; -1 as end means the end of the text.
+    // Selection from `start` to `end`; -1 as end means the end of the text. Nothing moves while
+    // the program works unseen (CUiContext::CQuietScope).
     void SetSel(int start, int end);
     int GetSelStart() const { return selStart; }
     int GetSelEnd() const { return selEnd; }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // One per program (and one per test). Top-level windows are made with it; their controls
 // reach it through them.
@@ -35,6 +36,22 @@ public:
     // Yes/No and Yes/No/Cancel. No idle processing runs while it is open.
     MessageAnswer ShowMessage(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
                               std::optional<MessageIcon> icon = std::nullopt);
+
+    // While a quiet scope lives, the program works unseen by its user: a message box is not shown
+    // but answered as declined (Cancel, else No, else OK), no window takes the focus and no edit's
+    // selection moves.
+    class CQuietScope {
+    public:
+        explicit CQuietScope(CUiContext& ui) : ui(ui), wasQuiet(std::exchange(ui.quiet, true)) {}
+        ~CQuietScope() { ui.quiet = wasQuiet; }
+        CQuietScope(const CQuietScope&) = delete;
+        CQuietScope& operator=(const CQuietScope&) = delete;
+
+    private:
+        CUiContext& ui;
+        bool wasQuiet;
+    };
+    bool IsQuiet() const { return quiet; }
 
     // A program that nobody watches (it ends by itself once it has started): a question that
     // cannot be declined does not wait for an answer but takes the one it offers first, and
@@ -72,6 +89,7 @@ private:
     IWindowHost* host = &nullHost;
     CSize baseUnits{6, 13};
     bool unattended = false;
+    bool quiet = false; // while a CQuietScope lives
 };
 
 // The icon a message box takes when the caller names none.

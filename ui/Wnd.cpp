@@ -255,6 +255,9 @@ void CWnd::RequireUserInput() const {
 }
 
 void CWnd::SetFocus() {
+    if (const CUiContext* context = GetUi(); context != nullptr && context->IsQuiet()) {
+        return;
+    }
     CWnd& top = GetTopLevel();
     CWnd* previous = top.focus;
     if (previous == this) {

@@ -104,6 +104,7 @@ public:
     void RequireUserInput() const;
 
     // Focus, tab order and groups (Wnd.cpp)
+    // The focus stays where it is while the program works unseen (CUiContext::CQuietScope).
     void SetFocus();
     bool HasFocus() const;
     // The descendant of this top-level window that has the focus, or null.

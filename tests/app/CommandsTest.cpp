@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
 namespace TERVAK_TEST_UNIT {
@@ -170,7 +171,7 @@ TEST_F(CommandsTest, SavingAsVersion5012OntoItsOwnPathKeepsTheProjectsNameAndRea
     EXPECT_LT(older.size(), current.size()); // the elements without their measure links
     EXPECT_EQ(document.GetPathName(), path);
     EXPECT_EQ(app->GetMainWnd()->GetWindowText(), "hus.tvi - TERVAK");
-    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(document.IsModified()); // its file holds less than the project now
     EXPECT_EQ(Version5012Flag(), 0);
     EXPECT_TRUE(IsLockedElsewhere(path));
     app->ExitInstance();
@@ -181,7 +182,7 @@ TEST_F(CommandsTest, SavingAsVersion5012OntoItsOwnPathKeepsTheProjectsNameAndRea
     EXPECT_EQ(zones[0]->GetNameText(), "Stue");
 }
 
-TEST_F(CommandsTest, SavingAsVersion5012ElsewhereHoldsThatFileUntilTheNextSave) {
+TEST_F(CommandsTest, SavingAsVersion5012ElsewhereLetsTheCopyGoAndKeepsTheProjectsFile) {
     const std::string path = PathOf("hus.tvi");
     WriteProject(test, path);
     auto app = StartApp(test, path);
@@ -189,13 +190,105 @@ TEST_F(CommandsTest, SavingAsVersion5012ElsewhereHoldsThatFileUntilTheNextSave) 
     const std::string older = PathOf("gammel.tvi");
     test.FileDialogs().Answer(older);
     app->GetMainWnd()->ExecuteCommand(kCmdSaveAsVersion5);
-    EXPECT_EQ(document.GetHeldFile().GetPath(), older);
+    EXPECT_TRUE(std::filesystem::exists(older));
+    EXPECT_FALSE(IsLockedElsewhere(older));
+    EXPECT_EQ(document.GetHeldFile().GetPath(), path);
+    EXPECT_TRUE(IsLockedElsewhere(path));
     EXPECT_EQ(document.GetPathName(), path);
     EXPECT_EQ(app->GetRecentFiles().GetEntries().front(), path);
 
     app->GetMainWnd()->ExecuteCommand(kCmdFileSave);
     EXPECT_EQ(document.GetHeldFile().GetPath(), path);
     EXPECT_FALSE(IsLockedElsewhere(older));
+}
+
+// The copy in the older layout lacks the year runs and holds today's values of the energy supply
+// and the fans in that layout's form: it never counts as the project saved. A project that was
+// changed stays changed, with its backup, and the close box asks; one that was not changes only
+// when the copy went over its own file.
+TEST_F(CommandsTest, TheOlderLayoutsCopyLeavesTheProjectUnsavedWithItsBackup) {
+    const std::string path = PathOf("hus.tvi");
+    const std::string older = PathOf("gammel.tvi");
+    struct Case {
+        const char* name;
+        bool changed;
+        std::string copy;
+        bool modifiedAfter;
+    };
+    const Case cases[] = {
+        {"changed, copy elsewhere", true, older, true},
+        {"changed, copy over its own file", true, path, true},
+        {"unchanged, copy elsewhere", false, older, false},
+        {"unchanged, copy over its own file", false, path, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteProject(test, path, "Stue");
+        std::filesystem::remove(older);
+        auto app = StartApp(test, path);
+        CTERVAKDoc& document = DocumentOf(*app);
+        if (c.changed) {
+            CZone::Create(&document, *document.GetProject(), "Bad", 6, 15);
+            document.SetModifiedFlag();
+            CUserDriver(test.Ui()).Wait(std::chrono::minutes(1));
+            ASSERT_FALSE(document.GetBackupPath().empty());
+        }
+        const std::filesystem::path backup = document.GetBackupPath();
+        test.FileDialogs().Answer(c.copy);
+        app->GetMainWnd()->ExecuteCommand(kCmdSaveAsVersion5);
+        EXPECT_TRUE(std::filesystem::exists(c.copy));
+        EXPECT_EQ(document.IsModified(), c.modifiedAfter);
+        EXPECT_EQ(document.GetBackupPath(), backup);
+        EXPECT_EQ(backup.empty(), !c.changed);
+        EXPECT_TRUE(backup.empty() || std::filesystem::exists(backup));
+        EXPECT_EQ(document.GetHeldFile().GetPath(), path);
+        EXPECT_TRUE(IsLockedElsewhere(path));
+        EXPECT_FALSE(IsLockedElsewhere(older));
+
+        const std::size_t messages = test.Messages().size();
+        if (c.modifiedAfter) {
+            test.MessageBox().QueueAnswer(MessageAnswer::Cancel);
+        }
+        static_cast<CChildFrame&>(*app->GetMainWnd()).CloseFrame();
+        EXPECT_EQ(test.Messages().size(), messages + (c.modifiedAfter ? 1 : 0));
+        if (c.modifiedAfter) {
+            EXPECT_EQ(test.Messages().back(), "Lagre forandringer i hus.tvi?");
+        }
+        app->ExitInstance();
+        app.reset();
+        std::filesystem::remove_all(test.Paths().GetTempFolder());
+    }
+}
+
+// A project another copy holds stays read-only after the copy in the older layout: "Lagre" then
+// still asks for a name.
+TEST_F(CommandsTest, AReadOnlyProjectStaysReadOnlyAfterTheOlderLayoutsCopy) {
+    const std::string path = PathOf("hus.tvi");
+    WriteProject(test, path);
+    CAppTestContext other(test.Home());
+    other.Instances().SetRunning(true);
+    test.Instances().SetRunning(true);
+    auto holder = StartApp(other, path);
+    auto app = StartApp(test, path);
+    CTERVAKDoc& document = DocumentOf(*app);
+    ASSERT_TRUE(document.IsReadOnly());
+    document.SetModifiedFlag();
+
+    test.FileDialogs().Answer(PathOf("gammel.tvi"));
+    app->GetMainWnd()->ExecuteCommand(kCmdSaveAsVersion5);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("gammel.tvi")));
+    EXPECT_FALSE(IsLockedElsewhere(PathOf("gammel.tvi")));
+    EXPECT_TRUE(document.IsReadOnly());
+    EXPECT_EQ(document.GetHeldFile().GetPath(), path);
+    EXPECT_TRUE(document.IsModified());
+
+    const std::size_t asked = test.FileDialogs().GetRequests().size();
+    test.FileDialogs().Cancel();
+    app->GetMainWnd()->ExecuteCommand(kCmdFileSave);
+    EXPECT_EQ(test.FileDialogs().GetRequests().size(), asked + 1);
+    EXPECT_TRUE(document.IsReadOnly());
+    app->ExitInstance();
+    holder->ExitInstance();
 }
 
 // Whatever the save meets, the flag is off afterwards and the next save writes today's layout.

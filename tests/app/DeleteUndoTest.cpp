@@ -1,9 +1,11 @@
 // Delete with its questions, one-level undo with its refusals, and the element shown after a
 // removal, on the real document and views.
+#include "envelope/ConstrPage.h"
 #include "evaluation/EvaluationSim.h"
 #include "evaluation/Tiltak.h"
 #include "model/ElementType.h"
 #include "shell/CommandIds.h"
+#include "ui/Edit.h"
 
 #include "EditingFixture.h"
 
@@ -165,6 +167,33 @@ TEST_F(DeleteUndoTest, UndoKeepsTheElementWhileItsZoneHasANewOneOfAKindAZoneHold
         EXPECT_EQ(AllIds(), before);
         EXPECT_EQ(Current(), &second);
     }
+}
+
+// The roof goes into the undo slot with what its page shows, so that undo brings back the area
+// typed and left in its field. A page that refuses its values keeps its element, and says why.
+TEST_F(DeleteUndoTest, DeleteTakesTheShownPageFirstAndUndoBringsBackWhatWasTyped) {
+    constexpr int kRoofArea = 1064;
+    Choose(roof);
+    CUserDriver user(test.Ui(), Frame());
+    user.Type(kRoofArea, "118,75");
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(Run(kCmdDelete));
+    ASSERT_EQ(Document().GetUndoElement(), &roof);
+    ASSERT_TRUE(Run(kCmdUndo));
+    EXPECT_EQ(Shown(), &roof);
+    EXPECT_FLOAT_EQ(static_cast<CConstrPage&>(roof).GetArea(), 118.75f);
+    EXPECT_EQ(user.Find<CEdit>(kRoofArea).GetWindowText(), "118,8"); // one decimal shown
+
+    user.Type(kRoofArea, "-5");
+    const std::multiset<int> before = AllIds();
+    const std::size_t messages = test.Messages().size();
+    EXPECT_TRUE(Run(kCmdDelete));
+    ASSERT_EQ(test.Messages().size(), messages + 1);
+    EXPECT_EQ(test.Messages().back().find("Vil du slette"), std::string::npos) << test.Messages().back();
+    EXPECT_EQ(AllIds(), before);
+    EXPECT_EQ(Document().GetUndoElement(), nullptr);
+    EXPECT_EQ(Shown(), &roof);
+    EXPECT_FLOAT_EQ(static_cast<CConstrPage&>(roof).GetArea(), 118.75f);
 }
 
 TEST_F(DeleteUndoTest, UndoIsOfferedOnlyWhileTheParentIsInTheTree) {

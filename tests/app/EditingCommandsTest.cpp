@@ -139,8 +139,9 @@ TEST_F(EditingCommandsTest, KeysTypedIntoAPageEditActOnItsTextOnly) {
 }
 
 // The project page holds a wrong value while a zone is current, as when a page was given another
-// element: the commands that ask the page first do nothing but let it say so once.
-TEST_F(EditingCommandsTest, APageThatRefusesItsValuesBlocksEveryCommandButDelete) {
+// element: the commands that ask the page first, delete among them, do nothing but let it say so
+// once.
+TEST_F(EditingCommandsTest, APageThatRefusesItsValuesBlocksEveryEditingCommand) {
     Choose(facade);
     ASSERT_TRUE(Run(kCmdCopy));
     Choose(roof);
@@ -151,7 +152,7 @@ TEST_F(EditingCommandsTest, APageThatRefusesItsValuesBlocksEveryCommandButDelete
     Document().SetModifiedFlag(false);
     const std::multiset<int> before = AllIds();
     const std::optional<std::string> copied = test.Clipboard().GetData(Document().GetClipboardFormat());
-    for (int command : {kCmdInsertWall, kCmdInsertZone, kCmdUndo, kCmdCopy, kCmdCut, kCmdPaste}) {
+    for (int command : {kCmdInsertWall, kCmdInsertZone, kCmdUndo, kCmdCopy, kCmdCut, kCmdPaste, kCmdDelete}) {
         SCOPED_TRACE(command);
         const std::size_t messages = test.Messages().size();
         EXPECT_TRUE(Run(command));
@@ -163,10 +164,6 @@ TEST_F(EditingCommandsTest, APageThatRefusesItsValuesBlocksEveryCommandButDelete
         EXPECT_EQ(Shown(), &Project());
         EXPECT_FALSE(Document().IsModified());
     }
-    test.MessageBox().QueueAnswer(MessageAnswer::No);
-    EXPECT_TRUE(Run(kCmdDelete));
-    EXPECT_EQ(test.Messages().back(), "Vil du slette Z1?\nAdvarsel: underelementer vil også bli slettet.");
-    EXPECT_EQ(AllIds(), before);
 }
 
 // The run steps the elements it took at its start: none may come, go or come back meanwhile.

@@ -197,6 +197,24 @@ TEST_F(ProgramRunHostTest, AutoSaveSavesTheProjectBeforeTheRunStarts) {
     EXPECT_EQ(app->GetRunHost().GetHeaderSource().inputPath, project.string());
 }
 
+// The save before the run asks, as every save does, when another program changed the project's
+// file since: "Nei" keeps that file and starts nothing.
+TEST_F(ProgramRunHostTest, NoToTheQuestionAboutAChangedFileStartsNoRun) {
+    const std::filesystem::path project = test.Home() / "kontor.tvi";
+    ASSERT_TRUE(Document().DoSave(project.string()));
+    test.App().State<CProgramFlags>().autoSave = 1;
+    Document().SetModifiedFlag();
+    WriteAll(project, Bytes{'e', 'n', 'd', 'r', 'e', 't'});
+    test.MessageBox().QueueAnswer(MessageAnswer::No);
+    Start();
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back().rfind("Filen '" + project.string() + "' er endret av et annet program", 0), 0u);
+    EXPECT_EQ(windows.Progress(), nullptr);
+    EXPECT_EQ(app->GetRunningSimulation(), nullptr);
+    EXPECT_EQ(ReadAll(project), (Bytes{'e', 'n', 'd', 'r', 'e', 't'}));
+    EXPECT_TRUE(Document().IsModified());
+}
+
 // A run's relative paths are taken beside the saved project, wherever the program was started;
 // a project never saved (the imported example) has its results in the documents folder.
 TEST_F(ProgramRunHostTest, TheResultsGoBesideTheSavedProjectElseIntoTheDocuments) {

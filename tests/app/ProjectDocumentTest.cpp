@@ -455,6 +455,37 @@ TEST_F(ProjectDocumentTest, ASaveWhoseFolderCannotBeFlushedHoldsTheFileAndLeaves
     EXPECT_EQ(ReadAll(shut / "hus.tvi"), document.StoreArchive());
 }
 
+// A folder in which no file may be made is the cause the message names, not the file, whether
+// the project's own file is there already or a new one was to be made.
+TEST_F(ProjectDocumentTest, ASaveIntoAFolderThatMayNotBeWrittenNamesTheFolder) {
+    using std::filesystem::perms;
+    const std::filesystem::path folder = test.Home() / "inne";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "inside.tvi";
+    const Bytes written = WriteProject(test, path, "Stue");
+    auto app = OpenChanged(path.string());
+    CTERVAKDoc& document = DocumentOf(*app);
+    std::filesystem::permissions(test.Home(), perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(path, perms::owner_read | perms::owner_write | perms::others_read |
+                                           perms::others_write);
+    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::others_read |
+                                             perms::others_exec);
+    for (const char* name : {"inside.tvi", "ny.tvi"}) {
+        SCOPED_TRACE(name);
+        {
+            const CWithoutFilePrivileges unprivileged;
+            EXPECT_FALSE(document.DoSave((folder / name).string()));
+        }
+        EXPECT_EQ(test.Messages().back(), "Kan ikke lagre " + std::string(name) + " i mappen '" +
+                                              folder.string() +
+                                              "' (mappen er skrivebeskyttet).\nLagre i en annen mappe.");
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(ReadAll(path), written);
+        EXPECT_EQ(document.GetHeldFile().GetPath(), path);
+    }
+    std::filesystem::permissions(folder, perms::owner_all);
+}
+
 TEST_F(ProjectDocumentTest, SaveAsHoldsTheNewFileBeforeTheOldOneIsLetGo) {
     const std::string path = PathOf("hus.tvi");
     WriteProject(test, path);

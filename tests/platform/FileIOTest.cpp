@@ -1,8 +1,10 @@
 // Whole-file reads and atomic saves: bounds, odd file types, failures that keep the old file.
 #include "platform/FileIO.h"
 #include "platform/FileLock.h"
+#include "platform/FileNameLength.h"
 #include "platform/ManualClock.h"
 #include "platform/RetryFile.h"
+#include "platform/SaveSiblings.h"
 #include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -23,6 +26,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -486,6 +490,66 @@ TEST(FileIO, ASaveRemovesTheHiddenFilesOfInterruptedSavesOfItsFile) {
                                                                  ".aar.tvo.k3Jd9", ".b.tvo.k3Jd9Q", "aar.tvo",
                                                                  "aar.tvo.k3Jd9Q"}));
     EXPECT_EQ(Read(path), (Bytes{1, 2}));
+}
+
+// A name as long as the folder takes leaves no room for the hidden file's eight more bytes: its
+// name is cut short in the hidden file, which the save still makes, and the next save of the
+// file still recognises and removes when an interrupted save left it; so for another file of a
+// given extension (a project file).
+TEST(FileIO, FilesWithNamesAsLongAsTheFolderTakesAreSavedAndTheirLeftoversRemoved) {
+    CTemporaryFolder folder;
+    ASSERT_EQ(LongestNameIn(folder.GetPath()), 255u);
+    for (const std::size_t bytes : {237u, 240u, 247u, 248u, 250u, 255u}) {
+        SCOPED_TRACE(bytes);
+        std::string name;
+        while (name.size() + 6 <= bytes - 4) {
+            name += "æøå";
+        }
+        name += std::string(bytes - 4 - name.size(), 'x') + ".tvi";
+        ASSERT_EQ(name.size(), bytes);
+        const auto path = folder.GetPath() / name;
+        std::filesystem::path left;
+        const int interrupted = CreateSiblingFile(path, left);
+        ASSERT_GE(interrupted, 0) << std::strerror(errno);
+        ::close(interrupted);
+        EXPECT_LE(left.filename().string().size(), 255u);
+        const auto other = folder.GetPath() / (std::string(bytes - 4, 'y') + ".tvi");
+        std::filesystem::path otherLeft;
+        const int otherInterrupted = CreateSiblingFile(other, otherLeft);
+        ASSERT_GE(otherInterrupted, 0);
+        ::close(otherInterrupted);
+
+        ASSERT_TRUE(Save(path, Bytes{1}));
+        ASSERT_TRUE(Save(path, Bytes{2, 3}));
+        EXPECT_EQ(Read(path), (Bytes{2, 3}));
+        EXPECT_FALSE(std::filesystem::exists(left));
+        EXPECT_TRUE(std::filesystem::exists(otherLeft));
+        RemoveAbandonedSiblings(path, ".tvi");
+        EXPECT_FALSE(std::filesystem::exists(otherLeft));
+        EXPECT_EQ(Names(folder.GetPath()), std::vector<std::string>{name});
+        std::filesystem::remove(path);
+    }
+}
+
+// Cut at the end of a character, the stem first so that the extension stays.
+TEST(FileIO, ANameIsCutShortAtTheEndOfACharacterKeepingItsExtension) {
+    struct Case {
+        const char* name;
+        std::size_t maxBytes;
+        const char* cut;
+    };
+    const Case cases[] = {
+        {"hus.tvi", 7, "hus.tvi"},
+        {"huset.tvi", 7, "hus.tvi"},
+        {"hæ.tvi", 6, "h.tvi"},          // "æ" takes two bytes: it goes whole
+        {"blåbær", 3, "bl"},             // no extension: the end goes
+        {"a.lang-endelse", 6, "a.lang"}, // the extension would leave no room for the stem
+        {".skjult", 4, ".skj"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShortenedName(c.name, c.maxBytes), c.cut);
+    }
 }
 
 // A disk without room for the new file: the save fails with the cause in errno, the old file

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -132,6 +134,54 @@ TEST_F(DataExchangeTest, AFailurePutsTheFocusOnTheFieldWithItsTextSelected) {
     EXPECT_EQ(field.GetSelEnd(), 4);
     EXPECT_EQ(first, 12); // fields before the failing one are taken
     EXPECT_EQ(second, 0);
+}
+
+// The program works unseen (a backup takes what a page holds): the same failure shows no message
+// and leaves focus and selection where they are.
+TEST_F(DataExchangeTest, AnExchangeThatFailsUnseenShowsNothingAndMovesNeitherFocusNorSelection) {
+    int first = 0;
+    int second = 0;
+    CExchangeDialog& d = Open([&](CDataExchange& dx) {
+        DDX_Text(dx, 10, first);
+        DDX_Text(dx, 11, second);
+    });
+    d.SetText(10, "12");
+    d.SetText(11, "tolv");
+    auto& typing = dynamic_cast<CEdit&>(*d.GetDlgItem(10));
+    typing.SetFocus();
+    typing.SetSel(1, 2);
+    {
+        const CUiContext::CQuietScope quiet(test.Ui());
+        EXPECT_FALSE(d.UpdateData(true));
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(typing.HasFocus());
+    EXPECT_EQ(typing.GetSelStart(), 1);
+    EXPECT_EQ(typing.GetSelEnd(), 2);
+    EXPECT_EQ(dynamic_cast<CEdit&>(*d.GetDlgItem(11)).GetSelEnd(), 0);
+
+    EXPECT_FALSE(d.UpdateData(true));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(d.GetDlgItem(11)->HasFocus());
+}
+
+// A question asked unseen is declined: the answer that changes nothing.
+TEST_F(DataExchangeTest, AMessageBoxAskedUnseenIsAnsweredAsDeclined) {
+    const std::pair<MessageButtons, MessageAnswer> cases[] = {
+        {MessageButtons::Ok, MessageAnswer::Ok},
+        {MessageButtons::OkCancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, MessageAnswer::Cancel},
+        {MessageButtons::RetryCancel, MessageAnswer::Cancel},
+    };
+    const CUiContext::CQuietScope quiet(test.Ui());
+    for (const auto& [buttons, answer] : cases) {
+        SCOPED_TRACE(static_cast<int>(buttons));
+        test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+        EXPECT_EQ(test.Ui().ShowMessage("Spørsmål", buttons), answer);
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(test.MessageBox().GetAnswersLeft(), std::size(cases));
 }
 
 TEST_F(DataExchangeTest, TextLengthIsCheckedInCharactersAndLimitsTyping) {
