@@ -33,7 +33,7 @@ std::filesystem::path CAppRunHost::GetResultFolder() const {
 }
 
 CProtectedFiles CAppRunHost::GetRunInputs() const {
-    CProtectedFiles inputs = app.GetDataFiles();
+    CProtectedFiles inputs = app.GetProgramFiles();
     if (const std::string project = GetInputPath(); !project.empty()) {
         inputs.Add(std::string(kProjectFileText), CTERVAKDoc::FullPath(project));
     }

@@ -26,7 +26,7 @@ public:
     // The folder of the project's path; the user's documents folder without one.
     std::filesystem::path GetResultFolder() const override;
     // The project's file (when it has one), the file the document's project was imported from
-    // (when it was), and the program's data files (CTERVAKApp::GetDataFiles).
+    // (when it was), and the programs' own files (CTERVAKApp::GetProgramFiles).
     CProtectedFiles GetRunInputs() const override;
 
 protected:

@@ -357,9 +357,9 @@ std::string CHeadlessProgram::GetResultPath(const std::string& path) const {
     return ResolveResultPath(path, CHeadlessRunHost(*app, inputPath).GetResultFolder());
 }
 
-std::string CHeadlessProgram::FindOverwrittenInput(const CSimPage& run,
-                                                   std::span<const CNamedFile> more) const {
-    return run.FindOverwrittenInput(CHeadlessRunHost(*app, inputPath), more);
+CUserFileWrites CHeadlessProgram::CheckWrittenFiles(const CSimPage& run,
+                                                    std::span<const CNamedFile> more) const {
+    return run.CheckWrittenFiles(CHeadlessRunHost(*app, inputPath), more);
 }
 
 CTERVAKDoc& CHeadlessProgram::Document() const {

@@ -4,7 +4,7 @@
 
 #include "app/UnattendedMessageBox.h"
 #include "model/TERVAKError.h"
-#include "ui/ProtectedFiles.h"
+#include "ui/UserFileWrites.h"
 
 #include <iosfwd>
 #include <memory>
@@ -63,10 +63,10 @@ public:
     // Where a run of the project opened last writes a file its settings name `path`: a relative
     // path in the folder of the project's file.
     std::string GetResultPath(const std::string& path) const;
-    // Why `run` may not start: a file it writes, or one of `more` written beside it, would replace
-    // the project, a data file or another of them (CSimPage::FindOverwrittenInput); empty when
-    // none would.
-    std::string FindOverwrittenInput(const CSimPage& run, std::span<const CNamedFile> more = {}) const;
+    // The files `run` writes, and `more` written beside them, checked at once as the run's start
+    // checks its own (CSimPage::CheckWrittenFiles): refused where one would take the place of the
+    // project, a file of the programs or another of them, or replace a file of another kind.
+    CUserFileWrites CheckWrittenFiles(const CSimPage& run, std::span<const CNamedFile> more = {}) const;
     // True when a message box with a warning or error icon was shown.
     bool MetError() const { return messageBox.MetError(); }
     CTERVAKDoc& Document() const;

@@ -3,6 +3,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/SaveSiblings.h"
+#include "ui/UserFileWrites.h"
 
 #include <cerrno>
 #include <string_view>
@@ -123,15 +124,16 @@ CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path) {
 
 // The held file is replaced only while it is still the file at the target: one that was moved
 // away leaves the target to whoever holds the file now there.
-CProjectFile CProjectFile::Save(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+CProjectFile CProjectFile::Save(const CCheckedFile& checked, std::span<const std::uint8_t> bytes,
                                 const CProjectFile& held, ProjectSaveFailure& failure) {
     failure = ProjectSaveFailure::None;
+    const std::filesystem::path& target = checked.GetPath();
     const bool replacesHeld = held.IsOpen() && held.path == target && IsOpenFileAt(held.Descriptor(), target);
     if (replacesHeld && held.IsReadOnly()) {
         failure = held.writeProtected ? ProjectSaveFailure::WriteProtected : ProjectSaveFailure::InUse;
         return {};
     }
-    const std::filesystem::path file = ResolveSaveTarget(target);
+    const std::filesystem::path& file = checked.GetPlace();
     std::string refusal;
     if (!MayBeReplacedBySave(file, refusal)) {
         failure = ProjectSaveFailure::Other;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+class CCheckedFile;
+
 // What a save says when the disk or the quota is full.
 inline constexpr std::string_view kDiskFullText = "Det er ikke nok plass på disken.";
 // What a save says of a project that the program would not read back from the file it makes.
@@ -55,14 +57,15 @@ public:
     // reading only. Holds nothing when there is no readable regular file at the path.
     static CProjectFile OpenForLoading(const std::filesystem::path& path);
 
-    // Writes `bytes` as the file at `target` and returns it, held and locked. When `held` is the
+    // Writes `bytes` as the file at the checked `target` (its path as the user named it, held by
+    // that path, and its place, where the save lands) and returns it, held and locked. When `held` is the
     // writable file at `target` (the very file, not only its path) the save replaces it; otherwise
     // an existing file at `target` must be free to lock. On failure the file at `target` is as it
     // was, the result holds nothing and `failure` says why; only when the folder could not be
     // flushed after the new file took the target's place does the result hold it, with the
     // failure Unflushed. For Other errno holds the cause; a target that is a folder, device, pipe
     // or socket is refused as Other (EISDIR, ENOTSUP) before anything is opened or written.
-    static CProjectFile Save(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+    static CProjectFile Save(const CCheckedFile& target, std::span<const std::uint8_t> bytes,
                              const CProjectFile& held, ProjectSaveFailure& failure);
 
     bool IsOpen() const { return lock.IsLocked() || readOnlyDescriptor >= 0; }

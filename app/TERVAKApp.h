@@ -115,11 +115,12 @@ public:
     // True when the start could not read one of the data files (the component database, the
     // climate file, the expert values), which the program then does not write while it runs.
     bool HasUnsavedDataFile() const;
-    // The data files, with their backups, and the municipality lists, as the settings place them
-    // now (ProgramDataFiles): no file the program writes at a path the user names replaces them.
-    CProtectedFiles GetDataFiles() const;
+    // The places of the data files, with their backups, the municipality lists, both programs'
+    // settings files and the viewer's font file and logo, as the settings place them now
+    // (ProgramFiles): no file the program writes at a path the user names takes them.
+    CProtectedFiles GetProgramFiles() const;
     // What the exports and the dialogs' files must not replace (CUiContext::GetProtectedFiles):
-    // the data files and the open project's file.
+    // the program's files and the open project's file.
     CProtectedFiles GetExportProtectedFiles() const;
 
     // Document, main window, file commands, recent files (TERVAKAppDocuments.cpp)

@@ -66,13 +66,13 @@ int CTERVAKApp::StoreExpertFile() {
     return result.saved ? 1 : 0;
 }
 
-CProtectedFiles CTERVAKApp::GetDataFiles() const {
-    return ProgramDataFiles(context.Settings(), context.Paths());
+CProtectedFiles CTERVAKApp::GetProgramFiles() const {
+    return ProgramFiles(SettingsFile::Main, context.Settings(), context.Paths());
 }
 
 // Writing over the project's own file is the work of "Lagre".
 CProtectedFiles CTERVAKApp::GetExportProtectedFiles() const {
-    CProtectedFiles files = GetDataFiles();
+    CProtectedFiles files = GetProgramFiles();
     if (document != nullptr) {
         files.Add(std::string(kProjectFileText), document->GetPathName());
     }

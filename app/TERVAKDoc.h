@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+class CCheckedFile;
+
 class CArchive;
 class CProjectContents;
 class CRoof;
@@ -134,11 +136,11 @@ public:
     // message has been shown and the previous project, with its held file, is as it was.
     bool OnOpenDocument(const std::string& path);
     // Saves the project to `path` and holds that file. The path and title do not change. Refused,
-    // with a message naming both files, where the file at `path` is one of the program's data
-    // files (CTERVAKApp::GetDataFiles): nothing is written. Onto the held file's path it asks
-    // first when another program changed that file since it was read or saved; "Nei" writes
-    // nothing. While the older layout is written (IsSavingVersion5012) the file is a copy: it is
-    // let go unless it replaced the held file, and the project is not saved by it: it stays
+    // with a message naming both files, where `path` takes the place of one of the programs' own
+    // files (CTERVAKApp::GetProgramFiles), there or not: nothing is written. Onto the held file's
+    // path it asks first when another program changed that file since it was read or saved; "Nei"
+    // writes nothing. While the older layout is written (IsSavingVersion5012) the file is a copy: it
+    // is let go unless it replaced the held file, and the project is not saved by it: it stays
     // modified with its backup, and becomes modified when the copy went to its own path.
     bool OnSaveDocument(const std::string& path);
     // Releases the held file and empties the document.
@@ -180,10 +182,12 @@ public:
                    int locationIndex, std::vector<std::string>* missing = nullptr);
     // Write the project as project XML or in the version-7 layout; the project is not changed.
     // Nothing, silently, while the shown page refuses its values; nothing, with a message naming
-    // both files, where the file at `path` is a data file or the open project's file
-    // (CTERVAKApp::GetExportProtectedFiles).
+    // both files, where `path` takes the place of a file of the programs or of the open project's
+    // file (CTERVAKApp::GetExportProtectedFiles).
     bool ExportXml(const std::string& path);
     bool ExportVersion7(const std::string& path);
+    // The project XML export to a file its writer checked (tervak-run's exports).
+    bool ExportXml(const CCheckedFile& file);
     // Appends the zones of another project file, with new ids; everything else of that file is
     // left out. A zone whose name the project has takes a free one, and the user is told. On
     // failure the project is as it was.
@@ -399,6 +403,10 @@ private:
     void StoreChangedDatabase();
     // TERVAKDocExchange.cpp
     bool ExportTo(const std::string& path, bool version7);
+    // Whether the project may be exported now: not while a run holds a measure's values, nor
+    // while the shown page refuses its values.
+    bool MayExport();
+    bool WriteExport(const CCheckedFile& file, bool version7);
     // The bytes of a file to import, at most `maxBytes`; none, with the message shown, when it
     // cannot be read.
     std::optional<std::vector<std::uint8_t>> ReadImportFile(const std::string& path, std::size_t maxBytes);

@@ -13,8 +13,8 @@
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
-#include "ui/ProtectedFiles.h"
 #include "ui/SaveFailureText.h"
+#include "ui/UserFileWrites.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlFile.h"
 
@@ -156,17 +156,29 @@ bool CTERVAKDoc::ExportVersion7(const std::string& path) {
     return ExportTo(path, true);
 }
 
-// The file is replaced only by a complete new one.
+bool CTERVAKDoc::ExportXml(const CCheckedFile& file) {
+    return MayExport() && WriteExport(file, false);
+}
+
 bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
-    if (project == nullptr || !MayWriteProject() || !ShownPageAccepts()) {
+    if (!MayExport()) {
         return false;
     }
-    if (const std::string refusal = app.GetExportProtectedFiles().FindReplaced(
-            kFileNotSavedText, {version7 ? "txi-filen" : "XML-filen", path});
-        !refusal.empty()) {
-        ShowMessage(refusal);
+    const CUserFileWrites exporting(kFileNotSavedText, app.GetExportProtectedFiles(),
+                                    CNamedFile{version7 ? "txi-filen" : "XML-filen", path});
+    if (exporting.IsRefused()) {
+        ShowMessage(exporting.GetRefusal());
         return false;
     }
+    return WriteExport(exporting.GetFiles().front(), version7);
+}
+
+bool CTERVAKDoc::MayExport() {
+    return project != nullptr && MayWriteProject() && ShownPageAccepts();
+}
+
+// The file is replaced only by a complete new one.
+bool CTERVAKDoc::WriteExport(const CCheckedFile& file, bool version7) {
     XmlDoc xml;
     xml.SetProlog(std::make_unique<XmlProlog>(kDefaultXmlDeclaration));
     xml.SetRoot(version7 ? project->WriteXmlV7() : project->WriteXml());
@@ -174,7 +186,9 @@ bool CTERVAKDoc::ExportTo(const std::string& path, bool version7) {
         ShowMessage(std::string(kProjectTooLargeText));
         return false;
     }
-    if (!xml.Save(path)) {
+    const std::string bytes = xml.GetFileBytes();
+    std::string error;
+    if (!file.Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error)) {
         ShowMessage(SaveFailureMessage(kCannotCreateXml, errno));
         return false;
     }

@@ -15,6 +15,7 @@
 #include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
+#include "ui/UserFileWrites.h"
 
 #include <cerrno>
 
@@ -132,10 +133,10 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     if (project == nullptr || !MayWriteProject() || !ShownPageAccepts()) {
         return false;
     }
-    if (const std::string refusal =
-            app.GetDataFiles().FindReplaced(kFileNotSavedText, {std::string(kProjectFileText), path});
-        !refusal.empty()) {
-        ShowMessage(refusal);
+    const CUserFileWrites saving(kFileNotSavedText, app.GetProgramFiles(),
+                                 CNamedFile{std::string(kProjectFileText), path});
+    if (saving.IsRefused()) {
+        ShowMessage(saving.GetRefusal());
         return false;
     }
     if (!MayReplaceChangedFile(path)) {
@@ -150,7 +151,7 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
         return false;
     }
     ProjectSaveFailure failure = ProjectSaveFailure::None;
-    CProjectFile saved = CProjectFile::Save(path, ar.GetBytes(), heldFile, failure);
+    CProjectFile saved = CProjectFile::Save(saving.GetFiles().front(), ar.GetBytes(), heldFile, failure);
     const int cause = errno;
     // An older layout's copy is let go, unless it took the place of the held file: the project
     // keeps its own file, locked. A file that took the target's place is held even when its

@@ -32,6 +32,7 @@
 #include "ui/FakePrinterService.h"
 #include "ui/FontChooser.h"
 #include "ui/UiTestContext.h"
+#include "ui/UserFileWrites.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/PageLayout.h"
 #include "viewer/TERVAKViewerApp.h"
@@ -71,6 +72,16 @@ CQtApplication& QtApplication() {
     return application;
 }
 
+// The file at `path`, written as the programs write a result file; empty when it was not.
+std::filesystem::path SaveBenchResult(const std::filesystem::path& path, const CResultFile& file) {
+    const CUserFileWrites checked(kFileNotSavedText, CProtectedFiles(),
+                                  CNamedFile{"resultatfilen", path, FileKind::Result});
+    std::string error;
+    return !checked.IsRefused() && SaveResultFile(checked.GetFiles().front(), file, error)
+               ? path
+               : std::filesystem::path();
+}
+
 std::unique_ptr<CTable> EnergyTable(int number) {
     auto table = std::make_unique<CTable>();
     table->FillTexts("Energibudsjett " + std::to_string(number), {"Post", "Verdi"},
@@ -97,8 +108,7 @@ std::filesystem::path ResultFile(int sections) {
         }
         file.sections.push_back(std::move(section));
     }
-    std::string error;
-    return SaveResultFile(path, file, error) ? path : std::filesystem::path();
+    return SaveBenchResult(path, file);
 }
 
 // The viewer as the program makes it, with its window on the screen and a printer on A4.
@@ -210,7 +220,7 @@ std::filesystem::path ResultOfOffices() {
             file.sections.push_back(std::move(copy->sections[s]));
         }
     }
-    return SaveResultFile(path, file, error) ? path : std::filesystem::path();
+    return SaveBenchResult(path, file);
 }
 
 // What a program run in a process of its own took: whether it ended with 0, its time [s] and the

@@ -2,9 +2,9 @@
 // file's encoding of the energy certificate.
 #include "evaluation/EnergyCertificate.h"
 
-#include "platform/FileIO.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "ui/UserFileWrites.h"
 
 #include <array>
 #include <cmath>
@@ -217,7 +217,7 @@ std::vector<std::uint8_t> EncodeCertificateFile(std::string_view text) {
     return bytes;
 }
 
-bool SaveCertificateFile(const std::filesystem::path& path, std::string_view text, std::string& error) {
+bool SaveCertificateFile(const CCheckedFile& target, std::string_view text, std::string& error) {
     const std::vector<std::uint8_t> bytes = EncodeCertificateFile(text);
-    return SaveFileAtomically(path, bytes, error);
+    return target.Write(bytes, error);
 }

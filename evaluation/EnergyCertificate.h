@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class CCheckedFile;
+
 class CEnergyMark;
 struct CTimeFields;
 
@@ -96,5 +98,5 @@ std::string FormatCertificateXml(const CEnergyMark& label, const CTimeFields& to
 // The file's bytes: byte-order mark and UTF-16LE, every line break as CR LF, every no-break
 // space as a plain space.
 std::vector<std::uint8_t> EncodeCertificateFile(std::string_view text);
-// Writes them over `path` only after a complete write: false, the old file kept, when it failed.
-bool SaveCertificateFile(const std::filesystem::path& path, std::string_view text, std::string& error);
+// Writes them at the checked `target` (CCheckedFile::Write): false, the old file kept, when it failed.
+bool SaveCertificateFile(const CCheckedFile& target, std::string_view text, std::string& error);

@@ -36,6 +36,8 @@ inline constexpr std::string_view kAirFlowNotice = EvaluationPageMessage::kAirFl
 // Energy carrier groups of the label's delivered-energy table and of the certificate: electricity,
 // oil, gas, district heating, biofuel, other, total.
 inline constexpr std::size_t kCarrierGroupCount = 7;
+// How the messages name the certificate among the files a run writes.
+inline constexpr std::string_view kCertificateFileWhat = "XML-filen for energimerking";
 // "%02d.%02d.%d" of day, month and year, as the label's files write dates.
 std::string FormatLabelDate(CTime time);
 
@@ -143,8 +145,8 @@ public:
     // The record from the project's and the elements' figures, balanced and turned into the
     // certificate's quantities.
     void FillCertificateRecord();
-    // The file at the certificate path (GetResultPath); tells the user, by its full path, whether
-    // it was saved.
+    // The file at the certificate path (GetResultPath) where the start checked it; tells the user,
+    // by its full path, whether it was saved.
     void WriteCertificateXml();
     std::span<float, ::kCertificateNumberCount> GetCertificateNumbers() { return certificateNumbers; }
     std::span<std::string, ::kCertificateTextCount> GetCertificateTexts() { return certificateTexts; }

@@ -7,7 +7,6 @@
 #include "model/CertificateRecord.h"
 #include "model/ElementDocument.h"
 #include "platform/AppContext.h"
-#include "platform/FileIO.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramVersion.h"
 #include "ui/SaveFailureText.h"
@@ -253,12 +252,14 @@ std::string FormatCertificateXml(const CEnergyMark& label, const CTimeFields& to
 
 // A file that cannot be written keeps its previous version and says so, and why.
 void CEnergyMark::WriteCertificateXml() {
-    const std::string file = GetResultPath(values.certificateFile);
+    const CCheckedFile* checked = GetCheckedOutput(kCertificateFileWhat);
+    const std::string file =
+        checked != nullptr ? checked->GetPath().string() : GetResultPath(values.certificateFile);
     std::string error;
     const CAppContext* app = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
     const CTimeFields today = (app != nullptr ? app->Clock().Now() : CTime()).GetLocal();
-    if (!SaveCertificateFile(file, FormatCertificateXml(*this, today), error)) {
-        const int cause = errno;
+    if (checked == nullptr || !SaveCertificateFile(*checked, FormatCertificateXml(*this, today), error)) {
+        const int cause = checked != nullptr ? errno : 0;
         ShowRunMessage(SaveFailureMessage(FormatString("Kan ikke opprette XML-filen (%s)", file.c_str()), cause),
                        MessageIcon::Warning);
         return;

@@ -110,7 +110,7 @@ void CEnergyMark::WriteFollowingFiles(bool resultSaved) {
 void CEnergyMark::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
     CIncludedZoneRun::GetRunOutputs(outputs);
     if (values.writeCertificate != 0) {
-        outputs.push_back({"XML-filen for energimerking", values.certificateFile});
+        outputs.push_back({std::string(kCertificateFileWhat), values.certificateFile, FileKind::Certificate});
     }
 }
 

@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kUnreadableListText = "Kan ikke lese data fra '%1'";
 constexpr std::string_view kNoListReason = "filen er ikke en kommuneliste";
 constexpr std::string_view kNoXmlReason = "filen er ikke en lesbar xml-fil";
+constexpr std::string_view kEmptyListReason = "filen har ingen kommuner";
 
 std::string UnreadListText(std::string_view file, std::string_view reason) {
     return MessageWithReason(FormatMessageText(kUnreadableListText, {file}), reason);
@@ -32,12 +33,16 @@ std::string ListFileName(const XmlDoc& document) {
     return document.GetFileName().empty() ? std::string(kMunicipalitiesFileName) : document.GetFileName();
 }
 
+bool IsListRoot(const XmlElem* root) {
+    return root != nullptr && GetXmlElementName(*root) == "municipalities";
+}
+
 // Reads the children of the root into `table` as far as they are sound. The entries read before a
 // fault stay; a root without children leaves the table as it was.
 bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& table) {
     const CXmlReadContext context(app);
     const XmlElem* root = document.GetRoot();
-    if (root == nullptr || GetXmlElementName(*root) != "municipalities") {
+    if (!IsListRoot(root)) {
         context.ShowMessage(UnreadListText(ListFileName(document), kNoListReason));
         return false;
     }
@@ -72,14 +77,17 @@ bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& tabl
     return complete;
 }
 
-// Why the list file at `path` gives no document to read: empty when `document` holds it, parsed
-// without fault. A file that is no regular file is not parsed: a pipe would keep the start waiting.
+// Why the list file at `path` gives no list to read: empty when `document` holds it, parsed without
+// fault; a list without a municipality is one too. A file that is no regular file is not parsed:
+// a pipe would keep the start waiting.
 std::string ParseListFile(const std::filesystem::path& path, XmlDoc& document) {
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
         document.Load(path.string(), XmlLoadKind::File);
         if (document.GetParseStatus() == 0 && document.IsValid()) {
-            return {};
+            const XmlElem* root = document.GetRoot();
+            return IsListRoot(root) && root->GetChildCount() == 0 ? std::string(kEmptyListReason)
+                                                                  : std::string();
         }
     }
     if (document.GetRefusedFileSize() != 0) {

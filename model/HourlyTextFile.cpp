@@ -1,8 +1,8 @@
 // model/HourlyTextFile.cpp: the hourly text file's bytes and its save.
 #include "model/HourlyTextFile.h"
 
-#include "platform/FileIO.h"
 #include "platform/Text.h"
+#include "ui/UserFileWrites.h"
 
 #include <cstdint>
 #include <span>
@@ -16,7 +16,7 @@ void CHourlyTextFile::WriteString(std::string_view text) {
     }
 }
 
-bool CHourlyTextFile::Save(const std::filesystem::path& path, std::string& error) const {
+bool CHourlyTextFile::Save(const CCheckedFile& target, std::string& error) const {
     const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    return SaveFileAtomically(path, view, error);
+    return target.Write(view, error);
 }

@@ -1,9 +1,10 @@
 // model/HourlyTextFile.h: the year run's tab-separated text file of hourly values while it is written.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+class CCheckedFile;
 
 // Collects the file's text in memory, in the 8-bit code page of the program's text files and with
 // every line feed stored as CR LF, and saves it in one piece: the run writes the header and the
@@ -14,9 +15,9 @@ public:
     void WriteString(std::string_view text);
     // The file's bytes so far.
     const std::string& GetBytes() const { return bytes; }
-    // Writes the file beside `path` and renames it into place; false, with the reason in
+    // Writes the file at the checked `target` (CCheckedFile::Write); false, with the reason in
     // `error`, when it could not be written, and then an older file of that name is untouched.
-    bool Save(const std::filesystem::path& path, std::string& error) const;
+    bool Save(const CCheckedFile& target, std::string& error) const;
 
 private:
     std::string bytes;

@@ -21,6 +21,10 @@ inline constexpr CDataFileSetting kExpertFileSetting{"Expert File", kExpertFileN
 inline constexpr CDataFileSetting kMunicipalitiesSetting{"Municipalities", kMunicipalitiesFileName};
 // The user-defined database lies where its user put it; no machine-wide value names it.
 inline constexpr CDataFileSetting kUserDefFileSetting{"User Def File", {}};
+// The viewer's own files, in its settings: the report fonts, placed as a data file, and the logo
+// of the page header, taken in the working folder when relative.
+inline constexpr CDataFileSetting kFontFileSetting{"Font File", kFontFileName};
+inline constexpr CDataFileSetting kLogoFileSetting{"Logo File", kLogoFileName};
 
 // The name of `file`: the user's value; when that is empty, for a file with a default name, the
 // machine-wide value, else the default name.

@@ -33,6 +33,12 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int Get() const { return fd; }
+    // Gives the descriptor up to the caller, who closes it.
+    int Release() {
+        const int released = fd;
+        fd = -1;
+        return released;
+    }
     // Closes now and reports whether the close succeeded (a late write error shows here).
     bool Close() {
         const int result = ::close(fd);
@@ -124,22 +130,36 @@ std::optional<std::vector<std::uint8_t>> ReadDescriptorToEnd(int descriptor, std
     }
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
-                                                       std::size_t maxBytes, std::string& error,
-                                                       std::uintmax_t* oversize, int* cause) {
-    SetIfGiven(oversize, std::uintmax_t{0});
-    SetIfGiven(cause, 0);
-    // Non-blocking, so that opening a pipe without a writer cannot hang before the type check.
+namespace {
+
+// Opens the regular file at `path` for reading; -1, with the reason in `error` and the cause in
+// `cause` (EISDIR for a folder, ENOTSUP for another file that is not regular), when it cannot. Non-
+// blocking, so that opening a pipe without a writer cannot hang before the type check.
+int OpenRegularFile(const std::filesystem::path& path, std::string& error, int* cause) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
     if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
         SetIfGiven(cause, errno);
         error = Reason(file.Get() < 0 ? "cannot open" : "cannot read", path);
-        return std::nullopt;
+        return -1;
     }
     if (!S_ISREG(info.st_mode)) {
         SetIfGiven(cause, S_ISDIR(info.st_mode) ? EISDIR : ENOTSUP);
         error = "not a regular file: " + path.string();
+        return -1;
+    }
+    return file.Release();
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error,
+                                                       std::uintmax_t* oversize, int* cause) {
+    SetIfGiven(oversize, std::uintmax_t{0});
+    SetIfGiven(cause, 0);
+    FileDescriptor file(OpenRegularFile(path, error, cause));
+    if (file.Get() < 0) {
         return std::nullopt;
     }
     std::uintmax_t size = 0;
@@ -148,6 +168,32 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
         SetIfGiven(cause, size != 0 ? EFBIG : errno);
         SetIfGiven(oversize, size);
     }
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error) {
+    FileDescriptor file(OpenRegularFile(path, error, nullptr));
+    if (file.Get() < 0) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(maxBytes);
+    std::size_t used = 0;
+    while (used < bytes.size()) {
+        const ssize_t n = ::read(file.Get(), bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = Reason("cannot read", path);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        used += static_cast<std::size_t>(n);
+    }
+    bytes.resize(used);
     return bytes;
 }
 

@@ -20,6 +20,12 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
                                                        std::uintmax_t* oversize = nullptr,
                                                        int* cause = nullptr);
 
+// Reads at most `maxBytes` from the start of a regular file, opened as ReadFileBytes opens it; a
+// larger file gives its start. Fails, with the reason in `error`, as ReadFileBytes fails for any
+// cause but the size.
+std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error);
+
 // Reads an open file from its current position to its end, with the same bound; `path` only
 // names the file in `error`. A file that grows past the bound while it is read is refused too,
 // with the bytes it had then as its size.

@@ -1,8 +1,8 @@
 // qt/QtPictures.cpp: drawings as SVG, images and PNG files.
 #include "qt/QtPictures.h"
 
-#include "platform/FileIO.h"
 #include "qt/QtCanvas.h"
+#include "ui/UserFileWrites.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -51,14 +51,13 @@ std::string EncodePng(const QImage& image) {
     return buffer.data().toStdString();
 }
 
-bool WritePng(const std::string& path, const QImage& image, std::string& error) {
+bool WritePng(const CCheckedFile& target, const QImage& image, std::string& error) {
     const std::string png = EncodePng(image);
     if (png.empty()) {
         error = "the image could not be encoded as PNG";
         return false;
     }
-    return SaveFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()),
-                              error);
+    return target.Write(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), error);
 }
 
 QImage RenderSvg(const std::string& svg) {

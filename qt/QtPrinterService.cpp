@@ -8,6 +8,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/MessageFormat.h"
 #include "ui/UiContext.h"
+#include "ui/UserFileWrites.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -85,14 +86,14 @@ bool CQtPrinterService::PrintToFile(IPrintable& document, std::string_view title
     if (dialog.DoModal() != IDOK) {
         return false;
     }
-    if (const std::string refusal =
-            ui.GetProtectedFiles().FindReplaced(kFileNotSavedText, {"PDF-filen", dialog.GetPathName()});
-        !refusal.empty()) {
-        ui.ShowMessage(refusal);
+    const CUserFileWrites pdf(kFileNotSavedText, ui.GetProtectedFiles(),
+                              CNamedFile{"PDF-filen", dialog.GetPathName()});
+    if (pdf.IsRefused()) {
+        ui.ShowMessage(pdf.GetRefusal());
         return false;
     }
     std::string error;
-    if (printing.WritePdf(dialog.GetPathName(), document, printer->pageLayout(), error)) {
+    if (printing.WritePdf(pdf.GetFiles().front(), document, printer->pageLayout(), error)) {
         return true;
     }
     if (error != kNothingToPrint) {

@@ -1,13 +1,13 @@
 // qt/QtPrinting.cpp: the paint routine of every print output, and the dialogs around it.
 #include "qt/QtPrinting.h"
 
-#include "platform/FileIO.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtConvert.h"
 #include "qt/QtPrintPreview.h"
 #include "ui/EventLoop.h"
 #include "ui/Printable.h"
 #include "ui/PrinterService.h"
+#include "ui/UserFileWrites.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -138,12 +138,12 @@ bool CQtPrinting::Preview(QWidget* parent, const QPrinter* like, IPrintable& doc
     return preview.exec() == QDialog::Accepted;
 }
 
-bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, std::string& error) const {
-    return WritePdf(path, document, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
-                    error);
+bool CQtPrinting::WritePdf(const CCheckedFile& target, IPrintable& document, std::string& error) const {
+    return WritePdf(target, document,
+                    QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), error);
 }
 
-bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, const QPageLayout& paper,
+bool CQtPrinting::WritePdf(const CCheckedFile& target, IPrintable& document, const QPageLayout& paper,
                            std::string& error) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -158,8 +158,7 @@ bool CQtPrinting::WritePdf(const std::string& path, IPrintable& document, const 
         }
     }
     const QByteArray& pdf = buffer.data();
-    return SaveFileAtomically(path,
-                              std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
-                                        static_cast<std::size_t>(pdf.size())),
-                              error);
+    return target.Write(std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
+                                  static_cast<std::size_t>(pdf.size())),
+                        error);
 }

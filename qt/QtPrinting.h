@@ -7,6 +7,7 @@
 // WritePdf's error for a document without pages.
 inline constexpr std::string_view kNothingToPrint = "nothing to print";
 
+class CCheckedFile;
 class CEventLoop;
 class CQtImages;
 class IPrintable;
@@ -34,10 +35,11 @@ public:
     // The preview window over the pages as the default printer lays them out, or `like` (on its
     // paper); true when the user asked to print them from it ("&Utskrift...").
     bool Preview(QWidget* parent, const QPrinter* like, IPrintable& document) const;
-    // The pages as a PDF file on A4 paper without margins (or on `paper`), saved atomically;
-    // false with `error` (kNothingToPrint when the document has no pages).
-    bool WritePdf(const std::string& path, IPrintable& document, std::string& error) const;
-    bool WritePdf(const std::string& path, IPrintable& document, const QPageLayout& paper,
+    // The pages as a PDF file on A4 paper without margins (or on `paper`), written at the checked
+    // `target` (CCheckedFile::Write); false with `error` (kNothingToPrint when the document has no
+    // pages).
+    bool WritePdf(const CCheckedFile& target, IPrintable& document, std::string& error) const;
+    bool WritePdf(const CCheckedFile& target, IPrintable& document, const QPageLayout& paper,
                   std::string& error) const;
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "reference/ClimateMessage.h"
 #include "reference/TextLines.h"
+#include "ui/UserFileWrites.h"
 
 #include <cctype>
 #include <charconv>
@@ -159,14 +160,15 @@ bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& y
     return true;
 }
 
-bool CClimateTextFile::Export(const std::filesystem::path& path, const CClimateYear& year,
+bool CClimateTextFile::Export(const CCheckedFile& target, const CClimateYear& year,
                               IMessageBox& messages) const {
     const std::string text = ExportLines(year);
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                               text.size());
     std::string error;
-    if (!SaveFileAtomically(path, bytes, error)) {
-        ShowClimateMessage(messages, FormatString("Kan ikke åpne eksportfilen (%s)", path.string().c_str()),
+    if (!target.Write(bytes, error)) {
+        ShowClimateMessage(messages,
+                           FormatString("Kan ikke åpne eksportfilen (%s)", target.GetPath().string().c_str()),
                            MessageIcon::Error);
         return false;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class CCheckedFile;
 class IMessageBox;
 
 // The ten columns a file may hold, in their order in a line.
@@ -57,9 +58,9 @@ public:
     // that fails (the hours before it, and the columns of that line before the failing one, keep
     // their new values), or that the import is done. True only when all lines were read.
     bool Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages) const;
-    // Writes the lines to a temporary file beside `path` and renames it over `path`, then says
-    // that the export is done; "Kan ikke åpne eksportfilen (…)" when it cannot be written.
-    bool Export(const std::filesystem::path& path, const CClimateYear& year, IMessageBox& messages) const;
+    // Writes the lines at the checked `target` (CCheckedFile::Write), then says that the export is
+    // done; "Kan ikke åpne eksportfilen (…)" when it cannot be written.
+    bool Export(const CCheckedFile& target, const CClimateYear& year, IMessageBox& messages) const;
 
 private:
     ClimateTextColumns columns;

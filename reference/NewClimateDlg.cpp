@@ -10,6 +10,7 @@
 #include "ui/ItemsCtrl.h"
 #include "ui/SliderCtrl.h"
 #include "ui/UiContext.h"
+#include "ui/UserFileWrites.h"
 
 #include <cmath>
 #include <string_view>
@@ -223,13 +224,14 @@ void CNewClimateDlg::OnExportFile() {
     if (!UpdateData(true)) {
         return;
     }
-    if (const std::string refusal =
-            Ui().GetProtectedFiles().FindReplaced(kFileNotSavedText, {"eksportfilen", fileName});
-        !refusal.empty()) {
-        Ui().ShowMessage(refusal, MessageButtons::Ok, MessageIcon::Error);
+    const CUserFileWrites exporting(kFileNotSavedText, Ui().GetProtectedFiles(),
+                                    CNamedFile{"eksportfilen", fileName});
+    if (exporting.IsRefused()) {
+        Ui().ShowMessage(exporting.GetRefusal(), MessageButtons::Ok, MessageIcon::Error);
         return;
     }
-    CClimateTextFile(SelectedColumns()).Export(fileName, *year, Ui().Services().messageBox);
+    CClimateTextFile(SelectedColumns())
+        .Export(exporting.GetFiles().front(), *year, Ui().Services().messageBox);
 }
 
 bool CNewClimateDlg::CheckName() {

@@ -4,6 +4,7 @@
 #include "platform/Archive.h"
 #include "platform/FileIO.h"
 #include "results/Header.h"
+#include "ui/UserFileWrites.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -77,7 +78,7 @@ CResultFile ReadResultFile(CArchive& ar) {
     return file;
 }
 
-bool SaveResultFile(const std::filesystem::path& path, const CResultFile& file, std::string& error,
+bool SaveResultFile(const CCheckedFile& target, const CResultFile& file, std::string& error,
                     std::uintmax_t* oversize, std::size_t maxBytes) {
     CArchive ar;
     ar.LimitStoredBytes(maxBytes);
@@ -86,12 +87,12 @@ bool SaveResultFile(const std::filesystem::path& path, const CResultFile& file, 
         *oversize = ar.IsPastLimit() ? ar.GetStoredSize() : 0;
     }
     if (ar.IsPastLimit()) {
-        error = "result too large: " + path.string() + " would hold " + std::to_string(ar.GetStoredSize()) +
-                " bytes, more than " + std::to_string(maxBytes);
+        error = "result too large: " + target.GetPath().string() + " would hold " +
+                std::to_string(ar.GetStoredSize()) + " bytes, more than " + std::to_string(maxBytes);
         errno = EFBIG;
         return false;
     }
-    return SaveFileAtomically(path, ar.GetBytes(), error);
+    return target.Write(ar.GetBytes(), error);
 }
 
 std::optional<CResultFile> LoadResultFile(const std::filesystem::path& path, const CClassRegistry& registry,

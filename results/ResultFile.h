@@ -12,6 +12,7 @@
 #include <vector>
 
 class CArchive;
+class CCheckedFile;
 class CClassRegistry;
 
 // The first string of every result file.
@@ -72,11 +73,11 @@ void WriteResultFile(CArchive& ar, const CResultFile& file);
 // the last section all throw CArchiveException; nothing is returned then.
 CResultFile ReadResultFile(CArchive& ar);
 
-// Writes the file beside `path` and renames it into place; false, with the reason in `error` and
-// the cause in errno, when it could not be written, and then the old file is untouched. A file
+// Writes the file at the checked `target` (CCheckedFile::Write); false, with the reason in `error`
+// and the cause in errno, when it could not be written, and then the old file is untouched. A file
 // that would hold more than `maxBytes` is not begun: its size goes to `oversize` (0 for every
 // other outcome) and errno is EFBIG. Its bytes past the limit are counted, never held.
-bool SaveResultFile(const std::filesystem::path& path, const CResultFile& file, std::string& error,
+bool SaveResultFile(const CCheckedFile& target, const CResultFile& file, std::string& error,
                     std::uintmax_t* oversize = nullptr, std::size_t maxBytes = kMaxResultFileBytes);
 
 // Reads the file at `path`; nothing, with a one-line reason in `error` and why in `failure`, when

@@ -45,8 +45,8 @@ public:
     // The folder a run's relative result paths are taken in: the project's own folder, or the
     // user's documents folder for a project never saved. Empty: the working folder.
     virtual std::filesystem::path GetResultFolder() const = 0;
-    // The files that none of the files a run writes may replace: the project's own file, the file
-    // a project never saved was imported from, and the program's data files.
+    // The places that none of the files a run writes may take: the project's own file, the file
+    // a project never saved was imported from, and the programs' own files.
     virtual CProtectedFiles GetRunInputs() const = 0;
 
 protected:

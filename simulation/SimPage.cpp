@@ -24,6 +24,7 @@ CSimPage::~CSimPage() {
 }
 
 void CSimPage::Start(IRunHost& newHost) {
+    checkedOutputs = CUserFileWrites();
     if (newHost.GetRunningSimulation() != nullptr) {
         newHost.ShowMessage(std::string(kRunAlreadyRunningText), MessageIcon::Warning);
         return;
@@ -36,8 +37,9 @@ void CSimPage::Start(IRunHost& newHost) {
         return;
     }
     // A project never saved has its folder, where the run writes, only once the save gave it one.
-    if (const std::string refusal = FindOverwrittenInput(newHost); !refusal.empty()) {
-        newHost.ShowMessage(refusal, MessageIcon::Warning);
+    checkedOutputs = CheckWrittenFiles(newHost);
+    if (checkedOutputs.IsRefused()) {
+        newHost.ShowMessage(checkedOutputs.GetRefusal(), MessageIcon::Warning);
         return;
     }
     initialised = 0;

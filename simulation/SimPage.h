@@ -9,7 +9,7 @@
 #include "platform/MessageBox.h"
 #include "reference/ClimateRun.h"
 #include "simulation/RunningSimulation.h"
-#include "ui/ProtectedFiles.h"
+#include "ui/UserFileWrites.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +33,8 @@ struct CResultFile;
 // A failed save adds its cause (SaveFailureMessage), a file too large for its readers its size
 // and their limit (OversizeSaveMessage).
 inline constexpr std::string_view kResultFileErrorText = "Kan ikke lagre resultatfilen.";
+// How the messages name the result file among the files a run writes.
+inline constexpr std::string_view kResultFileWhat = "resultatfilen";
 inline constexpr std::string_view kRunAlreadyRunningText = "En simulering kjører allerede.";
 inline constexpr std::string_view kNoClimateLocationText = "Ingen klimasted er valgt.";
 // The viewer program's name beside the main program, when no setting names another.
@@ -73,8 +75,9 @@ public:
 
     // Starts the run: refused with kRunAlreadyRunningText while `host` steps another run, and with
     // GetStartRefusal; with auto-save on, the project is saved then, and a failed or cancelled save
-    // starts nothing; then refused with FindOverwrittenInput, on the paths in the folder the save
-    // may have given the project.
+    // starts nothing; then refused where CheckWrittenFiles refuses the run's files, on the paths in
+    // the folder the save may have given the project. The files checked then are the only ones the
+    // run writes.
     // Then the progress display opens and the run registers with `host`, which must outlive it.
     void Start(IRunHost& host);
     // Why the run cannot start, shown by Start in place of starting; empty when it can. The base
@@ -100,12 +103,13 @@ public:
     virtual bool CountsZone(const CZone& zone) const;
 
     // Result file and viewer (SimPageOutput.cpp)
-    // Lets the run fill the file (WriteOutput) and saves it at the output path (GetResultPath)
-    // beside it and renamed into place; then the files that follow it (WriteFollowingFiles),
-    // and only then the viewer on it, so that what those files report is answered before the
-    // viewer's window opens over the program. A failed save shows kResultFileErrorText with its
+    // Lets the run fill the file (WriteOutput) and saves it where the start checked the output
+    // path (GetResultPath) beside it and renamed into place; then the files that follow it
+    // (WriteFollowingFiles), and only then the viewer on it, so that what those files report is answered
+    // before the viewer's window opens over the program. A failed save shows kResultFileErrorText with its
     // cause, leaves an older file untouched and starts no viewer: false. A file larger than its
-    // readers take (CResultFileBounds) is not begun: the message gives its size and the limit.
+    // readers take (CResultFileBounds) is not begun: the message gives its size and the limit. A
+    // run that was not started writes nothing.
     bool WriteResultFile();
     // The message of the last failed WriteResultFile; empty when the last one wrote its file.
     const std::string& GetResultFileFailure() const { return resultFileFailure; }
@@ -114,15 +118,17 @@ public:
     // The files a run writes after its result file, before the viewer starts; `resultSaved`
     // tells whether the result file was saved. The base writes none.
     virtual void WriteFollowingFiles(bool resultSaved);
-    // The files the run writes, as its settings name them: the result file; a run that writes
-    // more adds its own.
+    // The files the run writes, as its settings name them, each with its kind: the result file; a
+    // run that writes more adds its own.
     virtual void GetRunOutputs(std::vector<CNamedFile>& outputs) const;
     // The same where the run writes them when `onHost` starts it (GetResultPath).
     std::vector<CNamedFile> GetWrittenFiles(const IRunHost& onHost) const;
-    // Why the run may not start on `onHost`: a file it writes, or one of `more` that its caller
-    // writes beside it, would replace a file the host protects (IRunHost::GetRunInputs) or
-    // another of them (CProtectedFiles::FindReplaced). Empty when none would.
-    std::string FindOverwrittenInput(const IRunHost& onHost, std::span<const CNamedFile> more = {}) const;
+    // The files the run writes on `onHost`, and `more` that its caller writes beside them, checked
+    // at once (CUserFileWrites): none may take a place the host protects (IRunHost::GetRunInputs)
+    // or another's place, and each replaces only a file of its own kind.
+    CUserFileWrites CheckWrittenFiles(const IRunHost& onHost, std::span<const CNamedFile> more = {}) const;
+    // The file named `what` as the start checked it; null for a run not started.
+    const CCheckedFile* GetCheckedOutput(std::string_view what) const { return checkedOutputs.Find(what); }
     // Where the run writes a file its settings name: a relative `path` in the result folder of
     // the host that started it (the project's folder), an absolute one as it stands. Without a
     // host, `path` as it stands.
@@ -237,6 +243,7 @@ protected:
     CRunExpertValues expertValues;          // copied from the document at the start of the run
     std::unique_ptr<IRunProgress> progress; // while the run is registered
     std::string resultFileFailure;          // why the last result file was not written
+    CUserFileWrites checkedOutputs;         // the run's files as the last start checked them
 
     // Links (not owned)
     std::vector<CZone*> zones;           // the zones of the run, in project order

@@ -21,17 +21,18 @@ bool CSimPage::WriteResultFile() {
     std::string error;
     std::uintmax_t oversize = 0;
     resultFileFailure.clear();
-    const std::string path = GetResultPath(outputPath);
-    const bool saved = SaveResultFile(path, file, error, &oversize, limit);
+    const CCheckedFile* checked = GetCheckedOutput(kResultFileWhat);
+    const bool saved = checked != nullptr && SaveResultFile(*checked, file, error, &oversize, limit);
     if (!saved) {
+        const int cause = checked != nullptr ? errno : 0;
         resultFileFailure = oversize != 0 ? OversizeSaveMessage(kResultFileErrorText, oversize, limit)
-                                          : SaveFailureMessage(kResultFileErrorText, errno);
+                                          : SaveFailureMessage(kResultFileErrorText, cause);
         ShowRunMessage(resultFileFailure, MessageIcon::Warning);
     }
     WriteFollowingFiles(saved);
     if (saved && context != nullptr) {
         // A viewer that cannot be started is not reported: the result file stands.
-        context->Launcher().Launch(GetViewerPath(), {path});
+        context->Launcher().Launch(GetViewerPath(), {checked->GetPath().string()});
     }
     return saved;
 }
@@ -41,7 +42,7 @@ void CSimPage::WriteOutput(CResultFile&) {}
 void CSimPage::WriteFollowingFiles(bool) {}
 
 void CSimPage::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
-    outputs.push_back({"resultatfilen", outputPath});
+    outputs.push_back({std::string(kResultFileWhat), outputPath, FileKind::Result});
 }
 
 std::vector<CNamedFile> CSimPage::GetWrittenFiles(const IRunHost& onHost) const {
@@ -53,10 +54,10 @@ std::vector<CNamedFile> CSimPage::GetWrittenFiles(const IRunHost& onHost) const 
     return written;
 }
 
-std::string CSimPage::FindOverwrittenInput(const IRunHost& onHost, std::span<const CNamedFile> more) const {
+CUserFileWrites CSimPage::CheckWrittenFiles(const IRunHost& onHost, std::span<const CNamedFile> more) const {
     std::vector<CNamedFile> written = GetWrittenFiles(onHost);
     written.insert(written.end(), more.begin(), more.end());
-    return onHost.GetRunInputs().FindReplaced(kRunNotStartedText, written);
+    return CUserFileWrites(kRunNotStartedText, onHost.GetRunInputs(), written);
 }
 
 std::string CSimPage::GetResultPath(const std::string& path) const {

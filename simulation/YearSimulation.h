@@ -26,6 +26,8 @@ class XmlElem;
 // What the hourly text file shows of its own.
 inline constexpr std::string_view kHourlyFileSavedText = "Timeverdier er lagret i tekstfilen %s";
 inline constexpr std::string_view kHourlyFileErrorText = "Kan ikke lage tekstfilen med timeverdier (%s)";
+// How the messages name the hourly text file among the files a run writes.
+inline constexpr std::string_view kHourlyFileWhat = "tekstfilen med timeverdier";
 
 // The year run ("Årssimulering", type code 21, XML tag "yearsim") and the base of the energy-label,
 // evaluation, profitability and passive-house runs. One step is one quarter hour of the whole

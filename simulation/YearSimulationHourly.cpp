@@ -37,7 +37,7 @@ void CYearSimulation::WriteFollowingFiles(bool) {
 void CYearSimulation::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
     CSimPage::GetRunOutputs(outputs);
     if (hourlyExport != 0) {
-        outputs.push_back({"tekstfilen med timeverdier", hourlyTextPath});
+        outputs.push_back({std::string(kHourlyFileWhat), hourlyTextPath, FileKind::HourlyText});
     }
 }
 
@@ -46,10 +46,11 @@ void CYearSimulation::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
 void CYearSimulation::WriteHourlyTextFile() {
     CHourlyTextFile file;
     WriteHourlyValues(file);
-    const std::string path = GetResultPath(hourlyTextPath);
+    const CCheckedFile* checked = GetCheckedOutput(kHourlyFileWhat);
+    const std::string path = checked != nullptr ? checked->GetPath().string() : GetResultPath(hourlyTextPath);
     std::string error;
-    if (!file.Save(path, error)) {
-        const int cause = errno;
+    if (checked == nullptr || !file.Save(*checked, error)) {
+        const int cause = checked != nullptr ? errno : 0;
         ShowRunMessage(SaveFailureMessage(WithValue(kHourlyFileErrorText, path), cause), MessageIcon::Warning);
         return;
     }

@@ -34,9 +34,13 @@ constexpr const char* kUsage =
     "certificate, hourly values) are taken, when relative, in PROJECT's folder; a FILE given here,\n"
     "in the working folder. --xml-before and --xml-after export the project as project XML before\n"
     "the start and after the end of the run, as the program's XML export does. None of these files\n"
-    "may be PROJECT, one of the program's data files (component database, climate file, expert\n"
-    "values, user-defined database, each with its backups, and the municipality lists) or another of\n"
-    "them, however its path reaches it: then nothing runs and nothing is written. Prints the input\n"
+    "may take the place of PROJECT, of one of the programs' own files (component database, climate\n"
+    "file, expert values, user-defined database, each with its backups, the installed copies, the\n"
+    "municipality lists, both programs' settings files, the viewer's font file and logo), whether a\n"
+    "file is there yet or not, or of another of them, however its path reaches it; and each replaces\n"
+    "only an empty file or an earlier file of its own kind (a result file, a certificate, project\n"
+    "XML, hourly values), told by what the file holds, not by its name, so that no other file of the\n"
+    "user's is lost. Otherwise nothing runs and nothing is written. Prints the input\n"
     "check's findings, each as \"Feil: text – element\" or \"Advarsel: text – element\" naming the\n"
     "element it is about as the run's page does, and every message the run shows as \"TERVAK: text\"\n"
     "(a warning as \"TERVAK: Advarsel: ...\"); starts no viewer and never writes the project or the\n"
@@ -48,9 +52,10 @@ constexpr const char* kUsage =
     "  1  nothing ran: the command line is wrong, the program cannot start (also when its\n"
     "     component database, climate file or expert values cannot be read: nothing runs on what\n"
     "     stands in for them), the project cannot be opened or read, has no run named RUN-NAME or\n"
-    "     has input errors, a file it would write is the project, a data file or another file it\n"
-    "     writes (\"Kjøringen startes ikke: ...\"); or the program stopped on an error it could not\n"
-    "     handle (\"tervak-run: stopped: reason\")\n"
+    "     has input errors, a file it would write would take the place of the project, of a file of\n"
+    "     the programs or of another file it writes, or would replace a file of another kind\n"
+    "     (\"Kjøringen startes ikke: ...\"); or the program stopped on an error it could not handle\n"
+    "     (\"tervak-run: stopped: reason\")\n"
     "  2  the run stopped or wrote nothing: no result file (or no certificate asked for) was\n"
     "     written (the line gives the run's message: a file its readers would refuse as too\n"
     "     large is not written), or a project XML export failed\n";
@@ -187,16 +192,30 @@ void ApplyOutputs(CSimPage& run, const CArguments& arguments) {
     }
 }
 
-// The project XML exports of the command line, where they are written.
+// How the messages name the project XML exports of the command line.
+constexpr std::string_view kXmlBeforeWhat = "XML-filen før kjøringen";
+constexpr std::string_view kXmlAfterWhat = "XML-filen etter kjøringen";
+
+// The project XML exports of the command line, where they are written; each replaces only project
+// XML.
 std::vector<CNamedFile> XmlExports(const CArguments& arguments) {
     std::vector<CNamedFile> exports;
     if (arguments.xmlBefore) {
-        exports.push_back({"XML-filen før kjøringen", CTERVAKDoc::FullPath(*arguments.xmlBefore)});
+        exports.push_back(
+            {std::string(kXmlBeforeWhat), CTERVAKDoc::FullPath(*arguments.xmlBefore), FileKind::ProjectXml});
     }
     if (arguments.xmlAfter) {
-        exports.push_back({"XML-filen etter kjøringen", CTERVAKDoc::FullPath(*arguments.xmlAfter)});
+        exports.push_back(
+            {std::string(kXmlAfterWhat), CTERVAKDoc::FullPath(*arguments.xmlAfter), FileKind::ProjectXml});
     }
     return exports;
+}
+
+// The export named `what` to where the check let it go; true when the command line asks none.
+bool Export(CHeadlessProgram& program, const CUserFileWrites& checked, std::string_view what,
+            const std::optional<std::string>& asked) {
+    const CCheckedFile* file = checked.Find(what);
+    return file != nullptr ? program.Document().ExportXml(*file) : !asked.has_value();
 }
 
 int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
@@ -205,11 +224,11 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
         return kNothingRan;
     }
     ApplyOutputs(*run, arguments);
-    if (const std::string refusal = program.FindOverwrittenInput(*run, XmlExports(arguments));
-        !refusal.empty()) {
-        return Fail(kNothingRan, refusal);
+    const CUserFileWrites checked = program.CheckWrittenFiles(*run, XmlExports(arguments));
+    if (checked.IsRefused()) {
+        return Fail(kNothingRan, checked.GetRefusal());
     }
-    if (arguments.xmlBefore && !program.Document().ExportXml(*arguments.xmlBefore)) {
+    if (!Export(program, checked, kXmlBeforeWhat, arguments.xmlBefore)) {
         return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlBefore);
     }
     const std::string resultPath = program.GetResultPath(run->GetOutputPath());
@@ -220,7 +239,7 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     program.Run(*run);
     std::cout.flush();
     // The project as the run left it is exported even when the run stopped.
-    const bool exported = !arguments.xmlAfter || program.Document().ExportXml(*arguments.xmlAfter);
+    const bool exported = Export(program, checked, kXmlAfterWhat, arguments.xmlAfter);
     if (!result.WasWritten()) {
         const std::string& why = run->GetResultFileFailure();
         return Fail(kNotWritten, "the run wrote no result file \"" + resultPath + "\"" +

@@ -20,6 +20,7 @@
 #include "ui/Clipboard.h"
 #include "ui/EventLoop.h"
 #include "ui/ProgramDataFiles.h"
+#include "ui/UserFileWrites.h"
 #include "viewer/LogoPicture.h"
 #include "viewer/ResultPages.h"
 
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,11 +43,14 @@ constexpr const char* kUsage =
     "standing for the page number (from 1). --item K --svg draws item K alone into an SVG picture\n"
     "as the viewer's copy command does; K counts the items from 0 in the order tvo-dump lists\n"
     "them. The page header's logo is the viewer's (\"Files\"/\"Logo File\" in its settings,\n"
-    "else logo.jpg). No file is written when one of them would replace FILE, one of the main\n"
-    "program's data files (component database, climate file, expert values, user-defined\n"
-    "database, each with its backups, and the municipality lists) or another of them, however its\n"
-    "path reaches it: the line \"tvo-render: Filen lagres ikke: ...\" names both, and the exit\n"
-    "status is 1.\n";
+    "else logo.jpg). No file is written when one of them would take the place of FILE, of one of\n"
+    "the programs' own files (the main program's component database, climate file, expert values\n"
+    "and user-defined database, each with its backups, the installed copies and the municipality\n"
+    "lists; both programs' settings files; the viewer's font file and logo), whether a file is there\n"
+    "yet or not, or of another of them, however its path reaches it; nor when one would replace a\n"
+    "file of another kind: each replaces only an empty file or an earlier PDF file, PNG picture or\n"
+    "SVG picture, told by what the file holds. The line \"tvo-render: Filen lagres ikke: ...\" then\n"
+    "names the file, and the exit status is 1.\n";
 
 // The pages of a PDF file: A4 without margins [mm].
 constexpr double kA4WidthMm = 210;
@@ -111,12 +116,36 @@ std::string PagePath(const std::string& pattern, int page) {
     return path;
 }
 
-bool WritePngPages(const CResultPages& pages, const CQtImages& images, const std::string& pattern,
+// The files the options name, in the order they are written: the PDF file, the PNG picture of each
+// of `pageCount` pages, the SVG picture. Each replaces only a file of its own kind.
+std::vector<CNamedFile> WrittenFiles(const COptions& options, int pageCount) {
+    std::vector<CNamedFile> written;
+    if (options.pdf != nullptr) {
+        written.push_back({"PDF-filen", options.pdf, FileKind::Pdf});
+    }
+    for (int page = 1; !options.png.empty() && page <= pageCount; ++page) {
+        written.push_back({"PNG-filen", PagePath(options.png, page), FileKind::Png});
+    }
+    if (options.svg != nullptr) {
+        written.push_back({"SVG-filen", options.svg, FileKind::Svg});
+    }
+    return written;
+}
+
+// The files checked at once: none may take the place of a file of the programs, of the result
+// file drawn or of another of them, nor replace a file of another kind.
+CUserFileWrites CheckWrittenFiles(const COptions& options, int pageCount) {
+    CProtectedFiles files = ReadProgramFiles(CDataPaths(CEnvironment::FromProcess()));
+    files.Add("resultatfilen", options.file);
+    return CUserFileWrites(kFileNotSavedText, files, WrittenFiles(options, pageCount));
+}
+
+bool WritePngPages(const CResultPages& pages, const CQtImages& images, std::span<const CCheckedFile> files,
                    std::string& error) {
     for (int page = 1; page <= pages.GetPageCount(); ++page) {
         const QImage picture = PaintImage(pages.GetPageSize(), kScreenUnitsPerInch, CanvasDevice::Screen, images,
                                           [&](CCanvas& canvas) { pages.DrawPage(canvas, page); });
-        if (!WritePng(PagePath(pattern, page), picture, error)) {
+        if (!WritePng(files[static_cast<std::size_t>(page - 1)], picture, error)) {
             return false;
         }
     }
@@ -127,7 +156,7 @@ bool WritePngPages(const CResultPages& pages, const CQtImages& images, const std
 // drawn as the copy command draws it. Only its own section is laid out: a file of thousands of
 // zones gives one item in the time of one section.
 bool WriteItemSvg(CResultFile& file, CPageLayout& layout, CCanvas& measuring, const CQtImages& images,
-                  std::size_t index, const char* path, std::string& error) {
+                  std::size_t index, const CCheckedFile& target, std::string& error) {
     std::size_t at = index; // within the section it lies in
     for (CResultSection& section : file.sections) {
         if (at >= section.items.size()) {
@@ -138,29 +167,10 @@ bool WriteItemSvg(CResultFile& file, CPageLayout& layout, CCanvas& measuring, co
         CMemoryClipboard clipboard;
         section.items[at]->CopyAsMetafile(clipboard, CQtVectorPicture(images));
         const std::string svg = clipboard.GetData(CF_ENHMETAFILE).value_or("");
-        return SaveFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()),
-                                  error);
+        return target.Write(std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()), error);
     }
     error = "item " + std::to_string(index) + ": the file has " + std::to_string(index - at) + " items";
     return false;
-}
-
-// Why the files the options name may not be written: one would replace a data file of the main
-// program, the result file drawn, or another of them. `pageCount` pages are drawn to PNG files.
-std::string FindReplacedFile(const COptions& options, int pageCount) {
-    std::vector<CNamedFile> written;
-    if (options.pdf != nullptr) {
-        written.push_back({"PDF-filen", options.pdf});
-    }
-    for (int page = 1; !options.png.empty() && page <= pageCount; ++page) {
-        written.push_back({"PNG-filen", PagePath(options.png, page)});
-    }
-    if (options.svg != nullptr) {
-        written.push_back({"SVG-filen", options.svg});
-    }
-    CProtectedFiles files = ReadProgramDataFiles(CDataPaths(CEnvironment::FromProcess()));
-    files.Add("resultatfilen", options.file);
-    return files.FindReplaced(kFileNotSavedText, written);
 }
 
 CImage ViewerLogo() {
@@ -209,25 +219,27 @@ int main(int argc, char** argv) {
         pages.emplace(*file, layout, measuring.Canvas());
     }
     // Nothing is written before every file is known to replace none it may not.
-    if (const std::string refusal = FindReplacedFile(*options, pages ? pages->GetPageCount() : 0);
-        !refusal.empty()) {
-        std::fprintf(stderr, "tvo-render: %s\n", refusal.c_str());
+    const CUserFileWrites checked = CheckWrittenFiles(*options, pages ? pages->GetPageCount() : 0);
+    if (checked.IsRefused()) {
+        std::fprintf(stderr, "tvo-render: %s\n", checked.GetRefusal().c_str());
         return 1;
     }
+    std::span<const CCheckedFile> files = checked.GetFiles();
     if (options->pdf != nullptr) {
         CSystemClock clock;
         CEventLoop loop(clock);
-        if (!CQtPrinting(loop, images).WritePdf(options->pdf, *pages, error)) {
+        if (!CQtPrinting(loop, images).WritePdf(files.front(), *pages, error)) {
             std::fprintf(stderr, "tvo-render: %s: %s\n", options->pdf, error.c_str());
             return 1;
         }
+        files = files.subspan(1);
     }
-    if (!options->png.empty() && !WritePngPages(*pages, images, options->png, error)) {
+    if (!options->png.empty() && !WritePngPages(*pages, images, files, error)) {
         std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
         return 1;
     }
     if (options->svg != nullptr) {
-        if (!WriteItemSvg(*file, layout, measuring.Canvas(), images, *options->item, options->svg, error)) {
+        if (!WriteItemSvg(*file, layout, measuring.Canvas(), images, *options->item, files.back(), error)) {
             std::fprintf(stderr, "tvo-render: %s: %s\n", options->svg, error.c_str());
             return 1;
         }

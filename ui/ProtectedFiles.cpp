@@ -1,11 +1,12 @@
-// ui/ProtectedFiles.cpp: the check of the files a writer is about to write against the files it must
-// not replace and against one another.
+// ui/ProtectedFiles.cpp: the check of the files a writer is about to write against the places it must
+// not take and against one another.
 #include "ui/ProtectedFiles.h"
 
+#include "platform/FileIO.h"
 #include "platform/ReplacedFileKeeper.h"
 #include "ui/MessageFormat.h"
 
-#include <optional>
+#include <algorithm>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -23,36 +24,42 @@ std::optional<FileIdentity> Identify(const std::filesystem::path& path) {
     return FileIdentity{status.st_dev, status.st_ino};
 }
 
-// Where a target lands: the file that is there, or the path made absolute with its links and
-// ".." resolved, where the file is still to be made.
-struct CTargetPlace {
+// Where a path lands: the file that is there, if any, and the place the save puts it.
+struct CPlace {
     std::optional<FileIdentity> file;
     std::filesystem::path path;
 };
 
-CTargetPlace PlaceOf(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-    return {Identify(path), error ? std::filesystem::absolute(path, error).lexically_normal() : resolved};
+CPlace PlaceOf(const std::filesystem::path& path) {
+    const std::filesystem::path place = WrittenPlace(path);
+    return {Identify(place), place};
 }
 
-bool IsSamePlace(const CTargetPlace& one, const CTargetPlace& other) {
-    if (one.file || other.file) {
-        return one.file == other.file;
-    }
-    return one.path == other.path;
+bool IsSamePlace(const CPlace& one, const CPlace& other) {
+    return (one.file && one.file == other.file) || one.path == other.path;
 }
 
-std::string ReplacedText(std::string_view refusal, const CNamedFile& target, const CNamedFile& replaced) {
-    std::string text(refusal);
-    text += ": ";
-    text += FormatMessageText("%1 '%2' er den samme filen som %3 '%4', som ville blitt skrevet over. Velg et "
-                              "annet navn for %1.",
-                              {target.what, target.path.string(), replaced.what, replaced.path.string()});
-    return text;
+std::string Refusal(std::string_view refusal, std::string_view format, const CNamedFile& target,
+                    const CNamedFile& taken) {
+    return std::string(refusal) + ": " +
+           FormatMessageText(format, {target.what, target.path.string(), taken.what, taken.path.string()});
 }
+
+constexpr std::string_view kReplacedText =
+    "%1 '%2' er den samme filen som %3 '%4', som ville blitt skrevet over. Velg et annet navn for %1.";
+constexpr std::string_view kPlaceTakenText = "%1 '%2' er stedet for %3 '%4'. Velg et annet navn for %1.";
 
 } // namespace
+
+std::filesystem::path WrittenPlace(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::absolute(ResolveSaveTarget(path), error);
+    if (error) {
+        file = ResolveSaveTarget(path);
+    }
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, error);
+    return error ? file.lexically_normal() : canonical;
+}
 
 void CProtectedFiles::Add(std::string what, const std::filesystem::path& path) {
     if (!path.empty()) {
@@ -72,29 +79,32 @@ void CProtectedFiles::AddDataFile(std::string_view theKind, const std::filesyste
     }
 }
 
-// The protected files are looked at only once a target exists: a new file replaces none of them.
+void CProtectedFiles::Remove(std::string_view what) {
+    std::erase_if(files, [what](const CNamedFile& file) { return file.what == what; });
+}
+
+// The places are resolved once, when the first target is met.
 std::string CProtectedFiles::FindReplaced(std::string_view refusal,
                                           std::span<const CNamedFile> targets) const {
-    std::vector<std::optional<FileIdentity>> identities;
-    std::vector<std::pair<const CNamedFile*, CTargetPlace>> earlier;
+    std::vector<CPlace> places;
+    std::vector<std::pair<const CNamedFile*, CPlace>> earlier;
     for (const CNamedFile& target : targets) {
         if (target.path.empty()) {
             continue;
         }
-        const CTargetPlace place = PlaceOf(target.path);
-        if (place.file && identities.empty()) {
-            for (const CNamedFile& file : files) {
-                identities.push_back(Identify(file.path));
-            }
+        if (places.empty()) {
+            std::transform(files.begin(), files.end(), std::back_inserter(places),
+                           [](const CNamedFile& file) { return PlaceOf(file.path); });
         }
-        for (std::size_t i = 0; place.file && i < files.size(); ++i) {
-            if (identities[i] == place.file) {
-                return ReplacedText(refusal, target, files[i]);
+        const CPlace place = PlaceOf(target.path);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (IsSamePlace(places[i], place)) {
+                return Refusal(refusal, places[i].file ? kReplacedText : kPlaceTakenText, target, files[i]);
             }
         }
         for (const auto& [other, otherPlace] : earlier) {
             if (IsSamePlace(otherPlace, place)) {
-                return ReplacedText(refusal, target, *other);
+                return Refusal(refusal, kReplacedText, target, *other);
             }
         }
         earlier.emplace_back(&target, place);

@@ -10,8 +10,9 @@
 namespace {
 
 // The causes a save meets, as the saves of platform/FileIO.h and platform/RetryFile.h leave them
-// in errno; a full disk is told by IsDiskFullError.
-constexpr std::array<std::pair<int, std::string_view>, 11> kReasons{{
+// in errno (EEXIST where a checked file found another kind of file in its place, CCheckedFile);
+// a full disk is told by IsDiskFullError.
+constexpr std::array<std::pair<int, std::string_view>, 12> kReasons{{
     {ENOENT, "mappen finnes ikke"},
     {ENOTDIR, "mappen finnes ikke"},
     {EISDIR, "det finnes en mappe med samme navn"},
@@ -23,6 +24,7 @@ constexpr std::array<std::pair<int, std::string_view>, 11> kReasons{{
     {EBUSY, "filen brukes av et annet program"},
     {EIO, "det oppsto en skrivefeil på disken"},
     {ELOOP, "filnavnet fører gjennom for mange symbolske lenker"},
+    {EEXIST, "det finnes en annen slags fil med samme navn"},
 }};
 
 // The causes a read meets, as ReadFileBytes and ReadFileWithRetry leave them; the others read as

@@ -4,6 +4,7 @@
 #include "platform/FileIO.h"
 #include "platform/Folders.h"
 #include "platform/Text.h"
+#include "ui/UserFileWrites.h"
 
 #include <algorithm>
 #include <span>
@@ -105,15 +106,16 @@ bool ReadFontFile(const std::filesystem::path& path, ReportFontRecords& records)
     return true;
 }
 
-bool WriteFontFile(const std::filesystem::path& path, const ReportFontRecords& records, std::string& error) {
-    if (path.has_parent_path() && !CreateFolders(path.parent_path(), error)) {
+bool WriteFontFile(const CCheckedFile& target, const ReportFontRecords& records, std::string& error) {
+    const std::filesystem::path& place = target.GetPlace();
+    if (place.has_parent_path() && !CreateFolders(place.parent_path(), error)) {
         return false;
     }
     std::vector<std::uint8_t> bytes;
     for (const CLogFont& font : records) {
         EncodeRecord(font, bytes);
     }
-    return SaveFileAtomically(path, bytes, error);
+    return target.Write(bytes, error);
 }
 
 CReportFonts ToReportFonts(const ReportFontRecords& records) {

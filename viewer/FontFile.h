@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class CCheckedFile;
+
 // One font record as the file keeps it: five little-endian 32-bit fields, eight bytes, a
 // 32-byte Windows-1252 face. The height is in tenths of a point.
 struct CLogFont {
@@ -50,8 +52,9 @@ ReportFontRecords DefaultFontRecords();
 ReportFontRecords ParseFontRecords(std::span<const std::uint8_t> bytes);
 // Reads the file (ParseFontRecords); false when it cannot be read.
 bool ReadFontFile(const std::filesystem::path& path, ReportFontRecords& records);
-// Writes the three records whole, creating the folder; the old file stays when it fails.
-bool WriteFontFile(const std::filesystem::path& path, const ReportFontRecords& records, std::string& error);
+// Writes the three records whole at the checked `target` (CCheckedFile::Write), creating its folder;
+// the old file stays when it fails.
+bool WriteFontFile(const CCheckedFile& target, const ReportFontRecords& records, std::string& error);
 
 // What the items draw with.
 CReportFonts ToReportFonts(const ReportFontRecords& records);

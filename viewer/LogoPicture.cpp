@@ -1,7 +1,7 @@
 // viewer/LogoPicture.cpp: reading and decoding the user's logo file.
 #include "viewer/LogoPicture.h"
 
-#include "platform/DataPaths.h"
+#include "platform/DataFileSettings.h"
 #include "platform/FileIO.h"
 #include "platform/LayeredSettings.h"
 #include "results/Header.h"
@@ -9,7 +9,7 @@
 #include "ui/ImageDecoder.h"
 
 CImage LoadLogoPicture(const CLayeredSettings& settings, const IImageDecoder& decoder) {
-    const std::string path = settings.GetStringOrInstalled("Files", "Logo File", kLogoFileName);
+    const std::string path = GetDataFileName(settings, kLogoFileSetting);
     std::string error;
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, kMaxLogoFileBytes, error);
     if (!bytes || bytes->empty()) {

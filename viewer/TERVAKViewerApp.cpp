@@ -2,6 +2,7 @@
 #include "viewer/TERVAKViewerApp.h"
 
 #include "platform/AppContext.h"
+#include "platform/DataFileSettings.h"
 #include "platform/DataPaths.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
@@ -9,6 +10,7 @@
 #include "ui/ProgramDataFiles.h"
 #include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
+#include "ui/UserFileWrites.h"
 #include "viewer/FontDlg.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
@@ -29,9 +31,9 @@ CTERVAKViewerApp::~CTERVAKViewerApp() {
     CloseWindow();
 }
 
-// The main program's data files are read from its settings at each print: it may have moved them.
+// The main program's files are read from its settings at each print: it may have moved them.
 CProtectedFiles CTERVAKViewerApp::GetProtectedFiles() const {
-    CProtectedFiles files = ReadProgramDataFiles(context.Paths());
+    CProtectedFiles files = ProgramFiles(SettingsFile::Viewer, context.Settings(), context.Paths());
     files.Add("resultatfilen", document.GetPathName());
     return files;
 }
@@ -63,8 +65,7 @@ bool CTERVAKViewerApp::InitInstance(const CCommandLineInfo& commandLine) {
 // The user's "Font File", else the machine-wide one, else the default name in the data folder.
 // A missing file is silent: the defaults apply and nothing is written.
 void CTERVAKViewerApp::LoadFonts() {
-    fontFilePath = context.Paths().ResolveDataFile(
-        context.Settings().GetStringOrInstalled("Files", "Font File", kFontFileName));
+    fontFilePath = context.Paths().ResolveDataFile(GetDataFileName(context.Settings(), kFontFileSetting));
     if (!ReadFontFile(fontFilePath, fonts)) {
         fonts = DefaultFontRecords();
     }
@@ -87,11 +88,25 @@ void CTERVAKViewerApp::OnFonts() {
         return;
     }
     fonts = dialog.GetFonts();
+    WriteFonts();
+    ApplyFonts();
+}
+
+// The font file is the viewer's own to replace, wherever the settings put it, unless that is
+// the place of another file the programs keep.
+void CTERVAKViewerApp::WriteFonts() {
+    CProtectedFiles places = GetProtectedFiles();
+    places.Remove(kFontFileWhat);
+    const CUserFileWrites writing(kFileNotSavedText, places,
+                                  CNamedFile{std::string(kFontFileWhat), fontFilePath});
+    if (writing.IsRefused()) {
+        ui.ShowMessage(writing.GetRefusal());
+        return;
+    }
     std::string error;
-    if (!WriteFontFile(fontFilePath, fonts, error)) {
+    if (!WriteFontFile(writing.GetFiles().front(), fonts, error)) {
         ui.ShowMessage(SaveFailureMessage(kFontFileWriteFailedMessage, errno));
     }
-    ApplyFonts();
 }
 
 void CTERVAKViewerApp::ApplyFonts() {

@@ -69,21 +69,23 @@ public:
     void UpdateFrameTitle();
 
     // Fonts (TERVAKViewerApp.cpp)
-    // The font dialog; on OK the file is written (a failure is told, the fonts apply anyway),
-    // the items get the fonts and the pages are laid out again.
+    // The font dialog; on OK the file is written (a failure, or a font file that the settings put
+    // in the place of another file the programs keep, is told; the fonts apply anyway), the items
+    // get the fonts and the pages are laid out again.
     void OnFonts();
     const std::filesystem::path& GetFontFilePath() const { return fontFilePath; }
     const ReportFontRecords& GetFonts() const { return fonts; }
 
     CTERVAKOutputDoc& GetDocument() { return document; }
-    // What a print to a file must not replace (CUiContext::GetProtectedFiles): the main program's
-    // data files (ReadProgramDataFiles) and the result file shown.
+    // What a print to a file must not replace (CUiContext::GetProtectedFiles): both programs' own
+    // files (ProgramFiles) and the result file shown.
     CProtectedFiles GetProtectedFiles() const;
     COutputChildFrame* GetMainWnd() const { return mainFrame.get(); }
     CRecentFileList& GetRecentFiles() { return recentFiles; }
 
 private:
     void LoadFonts();
+    void WriteFonts();
     void ApplyFonts();
     void CreateFrame();
     void ShowMainWindow();

@@ -89,6 +89,8 @@ public:
     // memory output, and when anything could not be written (the old file is then untouched and
     // errno holds the cause).
     bool Save(std::string_view path = {}, bool raw = true, XmlOutputKind kind = XmlOutputKind::Utf8File);
+    // The bytes Save writes for a file of `kind`, its declaration made the standard one first.
+    std::string GetFileBytes(bool raw = true, XmlOutputKind kind = XmlOutputKind::Utf8File);
     // Appends the prolog and the root's tree as UTF-8 text; the declaration is kept as it is.
     void WriteTo(std::string& out, bool raw, XmlOutputKind kind);
     // XmlElem::SetFormat on the root.

@@ -28,12 +28,16 @@ bool XmlDoc::Save(std::string_view path, bool raw, XmlOutputKind kind) {
     if (kind == XmlOutputKind::Memory || target.empty()) {
         return false;
     }
+    return SaveXmlFile(target, GetFileBytes(raw, kind));
+}
+
+std::string XmlDoc::GetFileBytes(bool raw, XmlOutputKind kind) {
     if (prolog) {
         prolog->SetEncoding(kind == XmlOutputKind::Utf16File ? "UTF-16" : "UTF-8");
     }
     std::string text;
     WriteTo(text, raw, kind);
-    return SaveXmlFile(target, FileBytes(text, kind));
+    return FileBytes(text, kind);
 }
 
 void XmlDoc::WriteTo(std::string& out, bool raw, XmlOutputKind kind) {

@@ -254,6 +254,23 @@ TEST_F(OlderProgramImportTest, AFileOfEitherProgramImportsWithItsNotesAndTheNoti
         EXPECT_EQ(input.shown, &climate);
         EXPECT_EQ(tree.log.back(), "select Klimadata#0");
         EXPECT_FALSE(Importing());
+
+        // The file it came from is kept from the project's runs.
+        EXPECT_EQ(document.GetImportedFrom(), path.string());
+        const std::size_t shownBefore = test.Messages().size();
+        CWinterSim* run = nullptr;
+        for (const auto& child : document.GetProject()->GetChildren()) {
+            run = run != nullptr ? run : dynamic_cast<CWinterSim*>(child.get());
+        }
+        ASSERT_NE(run, nullptr);
+        run->SetOutputPath(path.string());
+        run->Start(app->GetRunHost());
+        EXPECT_EQ(app->GetRunningSimulation(), nullptr);
+        ASSERT_EQ(test.Messages().size(), shownBefore + 1);
+        EXPECT_EQ(test.Messages().back(),
+                  "Kjøringen startes ikke: resultatfilen '" + path.string() +
+                      "' er den samme filen som filen prosjektet er importert fra '" + path.string() +
+                      "', som ville blitt skrevet over. Velg et annet navn for resultatfilen.");
     }
     EXPECT_TRUE(std::filesystem::exists(app->GetTempFolder() / "Annet.MBK"));
     document.RemoveView(input);

@@ -7,6 +7,7 @@
 
 #include "AppTestContext.h"
 #include "platform/WithoutFilePrivileges.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(ProjectFileTest, ASaveReplacesTheHeldFileKeepsItsModeAndItsLockAndLeavesN
     // A reader that opened the old file keeps reading it whole.
     CProjectFile reader = CProjectFile::OpenForLoading(PathOf("a.tvi"));
     ProjectSaveFailure failure = ProjectSaveFailure::Other;
-    held = CProjectFile::Save(PathOf("a.tvi"), changed, held, failure);
+    held = CProjectFile::Save(CheckedFixtureFile(PathOf("a.tvi")), changed, held, failure);
     EXPECT_EQ(failure, ProjectSaveFailure::None);
     ASSERT_TRUE(held.IsOpen());
     EXPECT_EQ(ReadAll(PathOf("a.tvi")), changed);
@@ -104,7 +105,8 @@ TEST_F(ProjectFileTest, ASaveThroughASymbolicLinkReplacesTheFileItNamesAndKeepsT
     WriteAll(PathOf("real.tvi"), project);
     std::filesystem::create_symlink(PathOf("real.tvi"), PathOf("link.tvi"));
     ProjectSaveFailure failure = ProjectSaveFailure::None;
-    const CProjectFile saved = CProjectFile::Save(PathOf("link.tvi"), changed, CProjectFile(), failure);
+    const CProjectFile saved =
+        CProjectFile::Save(CheckedFixtureFile(PathOf("link.tvi")), changed, CProjectFile(), failure);
     ASSERT_TRUE(saved.IsOpen());
     EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link.tvi")));
     EXPECT_EQ(ReadAll(PathOf("real.tvi")), changed);
@@ -123,7 +125,8 @@ TEST_F(ProjectFileTest, ASaveThroughALinkToAMissingFileCreatesItWhereTheLinkLead
         SCOPED_TRACE(name);
         std::filesystem::create_symlink(held, PathOf(name));
         ProjectSaveFailure failure = ProjectSaveFailure::Other;
-        const CProjectFile saved = CProjectFile::Save(PathOf(name), changed, CProjectFile(), failure);
+        const CProjectFile saved =
+            CProjectFile::Save(CheckedFixtureFile(PathOf(name)), changed, CProjectFile(), failure);
         EXPECT_EQ(failure, ProjectSaveFailure::None);
         ASSERT_TRUE(saved.IsOpen());
         EXPECT_TRUE(std::filesystem::is_symlink(PathOf(name)));
@@ -171,7 +174,7 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
         if (c.unprivileged) {
             unprivileged.emplace();
         }
-        EXPECT_FALSE(CProjectFile::Save(c.target, changed, *c.held, failure).IsOpen());
+        EXPECT_FALSE(CProjectFile::Save(CheckedFixtureFile(c.target), changed, *c.held, failure).IsOpen());
         EXPECT_EQ(failure, c.failure);
     }
     EXPECT_EQ(ReadAll(PathOf("held.tvi")), project);
@@ -210,13 +213,13 @@ TEST_F(ProjectFileTest, ASaveReplacesTheHeldFileOnlyWhileItIsStillTheFileAtItsPa
     ASSERT_FALSE(other.IsReadOnly());
 
     ProjectSaveFailure failure = ProjectSaveFailure::None;
-    EXPECT_FALSE(CProjectFile::Save(PathOf("a.tvi"), changed, held, failure).IsOpen());
+    EXPECT_FALSE(CProjectFile::Save(CheckedFixtureFile(PathOf("a.tvi")), changed, held, failure).IsOpen());
     EXPECT_EQ(failure, ProjectSaveFailure::InUse);
     EXPECT_EQ(ReadAll(PathOf("a.tvi")), Bytes{9});
     EXPECT_EQ(ReadAll(PathOf("flyttet.tvi")), project);
 
     other.Close();
-    held = CProjectFile::Save(PathOf("a.tvi"), changed, held, failure);
+    held = CProjectFile::Save(CheckedFixtureFile(PathOf("a.tvi")), changed, held, failure);
     EXPECT_EQ(failure, ProjectSaveFailure::None);
     EXPECT_TRUE(held.IsOpen());
     EXPECT_EQ(ReadAll(PathOf("a.tvi")), changed);
@@ -237,7 +240,8 @@ TEST_F(ProjectFileTest, ASaveRemovesTheHiddenFilesOfInterruptedSavesThatNobodyHo
     std::filesystem::create_symlink(PathOf(".notat.txt.k3Jd9Q"), PathOf(".c.tvi.link00"));
 
     ProjectSaveFailure failure = ProjectSaveFailure::None;
-    ASSERT_TRUE(CProjectFile::Save(PathOf("a.tvi"), changed, CProjectFile(), failure).IsOpen());
+    ASSERT_TRUE(
+        CProjectFile::Save(CheckedFixtureFile(PathOf("a.tvi")), changed, CProjectFile(), failure).IsOpen());
     EXPECT_EQ(Names(),
               (std::vector<std::string>{".b.tvi.held00", ".b.tvi.k3-d9Q", ".b.tvi.k3Jd9", ".c.tvi.link00",
                                         ".notat.txt.k3Jd9Q", "a.tvi", "b.tvi.k3Jd9Q"}));
@@ -259,7 +263,7 @@ TEST_F(ProjectFileTest, ASaveWhoseFolderCannotBeFlushedHoldsTheNewFileAndSaysSo)
     CProjectFile saved;
     {
         const CWithoutFilePrivileges unprivileged;
-        saved = CProjectFile::Save(shut / "a.tvi", changed, CProjectFile(), failure);
+        saved = CProjectFile::Save(CheckedFixtureFile(shut / "a.tvi"), changed, CProjectFile(), failure);
     }
     EXPECT_EQ(failure, ProjectSaveFailure::Unflushed);
     EXPECT_TRUE(saved.IsOpen());

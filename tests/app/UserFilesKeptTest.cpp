@@ -5,7 +5,9 @@
 // editor's text export), the open project as the target of the exports, and the file an unsaved
 // project was imported from as the target of the label's certificate through its run page, with
 // and without the auto-save. Each is refused before anything is written, naming both files, and
-// every file stays as it was.
+// every file stays as it was. With the data files only installed and the user's data folder
+// empty, as `cmake --install` leaves a new user, every place where the programs read or save their
+// own files is refused to every writer all the same, whether a file is there or not.
 #include "app/ProgramFlags.h"
 #include "evaluation/EnergyMark.h"
 #include "model/ElementType.h"
@@ -23,6 +25,8 @@
 #include "EditingFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace app_test {
@@ -83,7 +87,8 @@ void WriteUserFiles(CAppTestContext& test) {
 // The program on the example house, which holds an energy label and a year run.
 class UserFilesKeptTest : public EditingTest {
 protected:
-    UserFilesKeptTest() : EditingTest(&WriteUserFiles) {
+    explicit UserFilesKeptTest(void (*writeFiles)(CAppTestContext&) = &WriteUserFiles)
+        : EditingTest(writeFiles) {
         for (const CNamedFile& file : files) {
             before[file.path] = Content(file.path);
         }
@@ -295,6 +300,121 @@ TEST_F(UserFilesKeptTest, TheAutoSavedImportedProjectsCertificateIsCheckedWhereT
                   {"filen prosjektet er importert fra", imported});
     EXPECT_EQ(Content(imported), source);
     EXPECT_FALSE(std::filesystem::exists(folder / "energimerke.tvo"));
+}
+
+std::filesystem::path Installed(const CAppTestContext& test) {
+    return test.Home() / "share" / "TERVAK";
+}
+
+// The program's data files written, then moved to the installed folder beside the municipality
+// lists; the viewer's settings name its font file and logo.
+void InstallDataFiles(CAppTestContext& test) {
+    test.WriteDataFiles();
+    for (const char* name : {"TERVAK.dat", "climate.dat"}) {
+        std::filesystem::rename(test.Paths().GetDataFolder() / name, Installed(test) / name);
+    }
+    const std::filesystem::path viewer = test.Paths().GetUserSettingsFile(SettingsFile::Viewer);
+    std::filesystem::create_directories(viewer.parent_path());
+    std::ofstream(viewer) << "[Files]\nFont File=" << (test.Home() / "skrift.fnt").string()
+                          << "\nLogo File=" << (test.Home() / "firma.png").string() << "\n";
+}
+
+class ProgramPlacesKeptTest : public UserFilesKeptTest {
+protected:
+    ProgramPlacesKeptTest() : UserFilesKeptTest(&InstallDataFiles) {}
+};
+
+TEST_F(ProgramPlacesKeptTest, NoWriterTakesAPlaceOfTheProgramsFilesWhereNoneIsYet) {
+    std::map<std::filesystem::path, Bytes> installed;
+    for (const auto& entry : std::filesystem::directory_iterator(Installed(test))) {
+        installed[entry.path()] = ReadAll(entry.path());
+    }
+    const std::filesystem::path data = test.Paths().GetDataFolder();
+    const std::filesystem::path config = test.Paths().GetUserSettingsFile(SettingsFile::Main).parent_path();
+    struct CPlace {
+        std::filesystem::path path;
+        std::string what;
+        bool fileThere;
+    };
+    const CPlace places[] = {
+        {data / "TERVAK.dat", "databasefilen", false},
+        {data / "TERVAK-forrige.dat", "en sikkerhetskopi av databasefilen", false},
+        {data / "climate.dat", "klimafilen", false},
+        {data / "climate.dat.bak2", "en sikkerhetskopi av klimafilen", false},
+        {data / "TERVAK.xp", "ekspertverdifilen", false},
+        {data / "kommunenr.xml", "kommunelisten", false},
+        {data / "kommunenr2020.xml", "kommunelisten", false},
+        {config / "TERVAK.conf", "innstillingsfilen", false},
+        {config / "TERVAK Viewer.conf", "innstillingsfilen til resultatviseren", true},
+        {test.Home() / "skrift.fnt", "filen med skrifttypevalg", false},
+        {test.Home() / "firma.png", "logofilen", false},
+        {Installed(test) / "TERVAK.dat", "den installerte kopien av databasefilen", true},
+        {Installed(test) / "climate.dat", "den installerte kopien av klimafilen", true},
+        {Installed(test) / "kommunenr2020.xml", "kommunelisten", true},
+    };
+    struct CWriter {
+        const char* what;
+        std::string_view lead;
+        std::function<void(const std::filesystem::path&)> write;
+    };
+    const CWriter writers[] = {
+        {"resultatfilen", kRunNotStartedText,
+         [this](const std::filesystem::path& path) {
+             label->SetOutputPath(path.string());
+             ExpectNoStart(*label);
+         }},
+        {"XML-filen for energimerking", kRunNotStartedText,
+         [this](const std::filesystem::path& path) {
+             label->SetOutputPath((test.Home() / "merke.tvo").string());
+             CEnergyMarkValues values = label->GetValues();
+             values.writeCertificate = 1;
+             values.certificateFile = path.string();
+             label->SetValues(values);
+             ExpectNoStart(*label);
+         }},
+        {"tekstfilen med timeverdier", kRunNotStartedText,
+         [this](const std::filesystem::path& path) {
+             year->SetOutputPath((test.Home() / "aar.tvo").string());
+             year->SetHourlyExport(1);
+             year->SetHourlyTextPath(path.string());
+             ExpectNoStart(*year);
+         }},
+    };
+    const std::pair<int, const char*> commands[] = {{kCmdFileSaveAs, "prosjektfilen"},
+                                                    {kCmdSaveAsVersion5, "prosjektfilen"},
+                                                    {kCmdExportXml, "XML-filen"},
+                                                    {kCmdExportVersion7, "txi-filen"}};
+    const auto expect = [this](std::string_view lead, const std::string& what, const CPlace& place) {
+        const std::string taken = place.fileThere ? "' er den samme filen som " : "' er stedet for ";
+        const std::string after = place.fileThere ? "', som ville blitt skrevet over." : "'.";
+        ASSERT_FALSE(test.Messages().empty());
+        EXPECT_EQ(test.Messages().back(), std::string(lead) + ": " + what + " '" + place.path.string() +
+                                              taken + place.what + " '" + place.path.string() + after +
+                                              " Velg et annet navn for " + what + ".");
+    };
+    for (const CPlace& place : places) {
+        SCOPED_TRACE(place.path.string());
+        for (const CWriter& writer : writers) {
+            SCOPED_TRACE(writer.what);
+            writer.write(place.path);
+            expect(writer.lead, writer.what, place);
+        }
+        for (const auto& [command, what] : commands) {
+            SCOPED_TRACE(what);
+            test.FileDialogs().Answer(place.path.string());
+            Run(command);
+            expect(kFileNotSavedText, what, place);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(data));
+    EXPECT_FALSE(std::filesystem::exists(config / "TERVAK.conf"));
+    for (const char* made : {"skrift.fnt", "firma.png", "merke.tvo", "aar.tvo"}) {
+        EXPECT_FALSE(std::filesystem::exists(test.Home() / made)) << made;
+    }
+    for (const auto& [path, bytes] : installed) {
+        EXPECT_EQ(ReadAll(path), bytes) << path;
+    }
+    EXPECT_TRUE(Document().GetPathName().empty());
 }
 
 } // namespace

@@ -314,7 +314,9 @@ TEST_F(YearRunPageTest, TheResultFileIsChosenInASaveDialog) {
 // size and the limit, and the file the last run wrote stays.
 TEST_F(YearRunPageTest, AResultTooLargeForTheViewerIsRefusedInTheProgramsBox) {
     const std::filesystem::path result = test.Home() / "kontor.tvo";
-    const Bytes older{1, 2, 3};
+    // An older result, cut short: a file of the kind the run replaces.
+    const std::string_view start = "\x17<TERVAK Output File v4>";
+    const Bytes older(start.begin(), start.end());
     WriteAll(result, older);
     test.App().State<CResultFileBounds>().maxBytes = 10000;
     User().Type(kOutputPath, result.string());

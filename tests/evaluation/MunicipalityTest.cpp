@@ -238,6 +238,14 @@ TEST_F(MunicipalityTest, AListThatGivesNoTableIsNamedWithWhyOnce) {
     ReadMunicipalityLists(app);
     EXPECT_EQ(Shown().size(), 4u);
     EXPECT_EQ(Numbers(Tables().current), std::vector<int>{3001});
+
+    // A list without a municipality leaves the table as it was, and is named with why once.
+    std::ofstream(current, std::ios::binary) << ListText("");
+    ReadMunicipalityLists(app);
+    ReadMunicipalityLists(app);
+    EXPECT_EQ(Shown().back(), "Kan ikke lese data fra '" + current.string() + "': filen har ingen kommuner.");
+    EXPECT_EQ(Shown().size(), 5u);
+    EXPECT_EQ(Numbers(Tables().current), std::vector<int>{3001});
 }
 
 // The lists that come with the program: complete, within the tables, and every value of the

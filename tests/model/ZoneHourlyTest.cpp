@@ -3,6 +3,7 @@
 
 #include "model/HourlyTextFile.h"
 #include "platform/TemporaryFolder.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -154,12 +155,12 @@ TEST(ZoneHourlyFile, SavesItsBytesAndLeavesAnOlderFileWhenItCannot) {
     file.WriteString("Måned\n1\t2\n");
     std::string error;
     const std::filesystem::path path = folder.GetPath() / "timeverdier.txt";
-    ASSERT_TRUE(file.Save(path, error)) << error;
+    ASSERT_TRUE(file.Save(CheckedFixtureFile(path), error)) << error;
     std::ifstream in(path, std::ios::binary);
     std::stringstream saved;
     saved << in.rdbuf();
     EXPECT_EQ(saved.str(), "M\xE5ned\r\n1\t2\r\n");
-    EXPECT_FALSE(file.Save(folder.GetPath() / "mangler" / "timeverdier.txt", error));
+    EXPECT_FALSE(file.Save(CheckedFixtureFile(folder.GetPath() / "mangler" / "timeverdier.txt"), error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -65,6 +65,22 @@ TEST(FileIO, RefusesFilesThatAreNoRegularFiles) {
     EXPECT_EQ(Read(folder.GetPath() / "missing"), std::nullopt);
 }
 
+// The start of a file, however large it is; a pipe, a folder and a missing file give none.
+TEST(FileIO, TheStartOfAFileIsReadUpToItsBound) {
+    CTemporaryFolder folder;
+    const auto file = folder.GetPath() / "a.dat";
+    ASSERT_TRUE(Save(file, Bytes{1, 2, 3, 4, 5}));
+    const auto fifo = folder.GetPath() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_EQ(ReadFileStart(file, 3, error), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadFileStart(file, 64, error), (Bytes{1, 2, 3, 4, 5}));
+    for (const std::filesystem::path& none : {fifo, folder.GetPath(), folder.GetPath() / "mangler"}) {
+        SCOPED_TRACE(none.string());
+        EXPECT_EQ(ReadFileStart(none, 64, error), std::nullopt);
+    }
+}
+
 // Why a read failed, as an errno value that a message can name; 0 for a read that succeeded. A
 // pipe is refused without waiting for a writer.
 TEST(FileIO, AReadSaysWhyItFailed) {

@@ -9,6 +9,7 @@
 #include "results/HeatingMarkBar.h"
 #include "results/PieChart.h"
 #include "results/ResultFile.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(QtChartRender, EveryChartShowsItsColoursOnTheRenderedPages) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::string error;
-    ASSERT_TRUE(SaveResultFile(folder / "charts.tvo", ChartsFile(), error)) << error;
+    ASSERT_TRUE(SaveResultFile(CheckedFixtureFile(folder / "charts.tvo"), ChartsFile(), error)) << error;
     ASSERT_EQ(RunProgram({TvoRenderPath().string(), (folder / "charts.tvo").string(), "--png",
                           (folder / "charts-%d.png").string()}),
               0);

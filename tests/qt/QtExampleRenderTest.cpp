@@ -7,6 +7,7 @@
 #include "results/PieChart.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(QtExampleRender, EverySliceColourOfTheExamplesPiesShowsOnTheRenderedPages) 
     for (CResultSection& section : file->sections) {
         std::erase_if(section.items, [](const auto& item) { return AsPie(item) != nullptr; });
     }
-    ASSERT_TRUE(SaveResultFile(folder / "without-pies.tvo", *file, error)) << error;
+    ASSERT_TRUE(SaveResultFile(CheckedFixtureFile(folder / "without-pies.tvo"), *file, error)) << error;
     std::map<COLORREF, long> without = RenderedColours(folder / "without-pies.tvo", folder / "without");
     for (const COLORREF colour : slices) {
         SCOPED_TRACE(testing::Message() << "slice colour " << std::hex << colour);

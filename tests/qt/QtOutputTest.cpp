@@ -11,6 +11,7 @@
 #include "platform/ManualClock.h"
 #include "platform/Numbers.h"
 #include "ui/CanvasText.h"
+#include "ui/CheckedFixtureFile.h"
 #include "ui/EventLoop.h"
 #include "ui/Printable.h"
 #include "ui/RecordingCanvas.h"
@@ -135,7 +136,7 @@ TEST_F(QtOutput, TheRecordedDrawingGivesAPngAndAnSvgThatOpen) {
     std::string error;
     const std::filesystem::path pngPath = OutputPath("report.png");
     ASSERT_TRUE(WritePng(
-        pngPath,
+        CheckedFixtureFile(pngPath),
         PaintImage(size, 96, CanvasDevice::Vector, images, [](CCanvas& c) { DrawReportPage(c, 1, 1); }),
         error))
         << error;
@@ -162,7 +163,7 @@ TEST_F(QtOutput, PdfPagesComeFromThePrintRoutineAndOpen) {
     CReport report(3);
     const std::filesystem::path pdfPath = OutputPath("report.pdf");
     std::string error;
-    ASSERT_TRUE(printing.WritePdf(pdfPath, report, error)) << error;
+    ASSERT_TRUE(printing.WritePdf(CheckedFixtureFile(pdfPath), report, error)) << error;
     EXPECT_EQ(report.printed, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(report.begun, 1);
     EXPECT_EQ(report.ended, 1);

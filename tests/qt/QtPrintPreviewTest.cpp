@@ -11,6 +11,7 @@
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
 #include "shell/CommandIds.h"
+#include "ui/CheckedFixtureFile.h"
 #include "viewer/ViewerMenu.h"
 
 #include <QGraphicsItem>
@@ -133,7 +134,7 @@ fs::path ManyZones(const fs::path& example, const fs::path& path, int zones) {
             many.sections.push_back(std::move(copy->sections[s]));
         }
     }
-    EXPECT_TRUE(SaveResultFile(path, many, error)) << error;
+    EXPECT_TRUE(SaveResultFile(CheckedFixtureFile(path), many, error)) << error;
     return path;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ManualClock.h"
 #include "ui/Canvas.h"
+#include "ui/CheckedFixtureFile.h"
 #include "ui/EventLoop.h"
 #include "ui/Printable.h"
 
@@ -56,7 +57,7 @@ TEST(QtPrintingClip, APageThatDrawsPastItsPrintableAreaLeavesTheMarginsWhite) {
     const QPageLayout paper(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                             QPageLayout::Millimeter);
     std::string error;
-    ASSERT_TRUE(printing.WritePdf(pdf.string(), pages, paper, error)) << error;
+    ASSERT_TRUE(printing.WritePdf(CheckedFixtureFile(pdf), pages, paper, error)) << error;
     // At 20 dots per inch, A4 is 165 × 234 dots and each margin nearly 16; the block's corner lies
     // at the middle, (83, 117).
     const std::filesystem::path folder = OutputPath("utenfor-marg");

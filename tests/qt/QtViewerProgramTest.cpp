@@ -21,6 +21,7 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
 #include "ui/CanvasText.h"
+#include "ui/CheckedFixtureFile.h"
 #include "ui/Clipboard.h"
 #include "ui/FontChooser.h"
 #include "viewer/FontDlg.h"
@@ -52,7 +53,9 @@
 #include <QXmlStreamReader>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -101,6 +104,19 @@ bool ParsesAsXml(const std::string& text) {
     return !reader.hasError();
 }
 
+// The lines of a tool's output that are its own ("tvo-render: ...") and the exit status a shell
+// printed ("status N"), without what the libraries it uses may write beside them.
+std::string OwnLines(const std::string& output) {
+    std::istringstream lines(output);
+    std::string own;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("tvo-render: ") || line.starts_with("status ")) {
+            own += line + "\n";
+        }
+    }
+    return own;
+}
+
 // A picture is blank when every pixel has the first one's colour.
 bool IsBlank(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -118,7 +134,7 @@ protected:
     std::filesystem::path Saved(const std::string& name, std::int32_t zones, int tables) {
         const std::filesystem::path path = folder.GetPath() / name;
         std::string error;
-        EXPECT_TRUE(SaveResultFile(path, MakeFile(zones, tables), error)) << error;
+        EXPECT_TRUE(SaveResultFile(CheckedFixtureFile(path), MakeFile(zones, tables), error)) << error;
         return path;
     }
 
@@ -261,7 +277,7 @@ TEST_F(QtViewerProgram, ALongZoneNamesTipShowsTheWholeNameInLinesThatFitTheScree
     }
     const std::filesystem::path path = folder.GetPath() / "lange-navn.tvo";
     std::string error;
-    ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
+    ASSERT_TRUE(SaveResultFile(CheckedFixtureFile(path), file, error)) << error;
     ASSERT_NE(Start(path), nullptr);
     auto* tabs = qobject_cast<QTabBar*>(WidgetOf(*app.GetMainWnd()->GetZoneTabs()));
     ASSERT_NE(tabs, nullptr);
@@ -321,7 +337,7 @@ TEST_F(QtViewerProgram, PrintedToPdfTheViewGivesTvoRendersPagesAndReturnsToTheSc
 
     const std::filesystem::path viewPdf = folder.GetPath() / "visning.pdf";
     std::string error;
-    ASSERT_TRUE(backend.Printing().WritePdf(viewPdf.string(), View(), error)) << error;
+    ASSERT_TRUE(backend.Printing().WritePdf(CheckedFixtureFile(viewPdf), View(), error)) << error;
     const std::filesystem::path toolPdf = folder.GetPath() / "verktoy.pdf";
     ASSERT_EQ(RunProgram({TvoRenderPath().string(), file.string(), "--pdf", toolPdf.string()}), 0);
     EXPECT_GE(PdfPageCount(viewPdf), 2);
@@ -502,6 +518,89 @@ TEST_F(QtViewerProgram, NoPrintToAFileNorTvoRenderReplacesTheResultOrADataFile) 
     both.insert(both.end(), {"--pdf", same.string(), "--item", "1", "--svg", same.string()});
     EXPECT_EQ(RunProgram(both), 1);
     EXPECT_FALSE(std::filesystem::exists(same)) << "the picture would replace the PDF file";
+}
+
+// tvo-render's files replace only an empty file or an earlier file of their kind (a PDF file, a
+// page's PNG picture, an SVG picture), told by what it holds; over a file of another kind, or where
+// the programs keep a settings file, the font file or the logo, whether a file is there or not,
+// nothing is written, the line names the file and the exit status is 1.
+TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfThePrograms) {
+    const std::filesystem::path file = Saved("to-soner.tvo", 2, 1);
+    const std::filesystem::path out = folder.GetPath() / "ut";
+    const std::filesystem::path home = folder.GetPath() / "hjem";
+    const std::filesystem::path viewerSettings = home / ".config" / "Ulvetrakt" / "TERVAK Viewer.conf";
+    const std::filesystem::path fontFile = home / ".local" / "share" / "TERVAK" / "TERVAK.fnt";
+    std::filesystem::create_directories(out);
+    std::filesystem::create_directories(home / "share");
+    const std::string render = "cd '" + out.string() + "' && env HOME='" + home.string() +
+                               "' XDG_DATA_HOME= XDG_CONFIG_HOME= XDG_DATA_DIRS='" +
+                               (home / "share").string() + "' '" + TvoRenderPath().string() + "' '" +
+                               file.string() + "' ";
+    const auto otherKind = [](const char* what, const std::filesystem::path& path, const char* kind) {
+        return "tvo-render: Filen lagres ikke: " + std::string(what) + " '" + path.string() +
+               "' finnes og er ikke " + kind + "; filen ville blitt skrevet over. Velg et annet navn for " +
+               what + ".\n";
+    };
+    const auto place = [](const char* what, const std::string& path, const char* file,
+                          const std::filesystem::path& at) {
+        return "tvo-render: Filen lagres ikke: " + std::string(what) + " '" + path + "' er stedet for " +
+               file + " '" + at.string() + "'. Velg et annet navn for " + what + ".\n";
+    };
+    const std::string pdf = "%PDF-1.4 gammel";
+    const std::string png = "\x89PNG\r\n\x1A\n gammel";
+    const std::string svg = "<?xml version=\"1.0\"?>\n<svg/>";
+    const std::string document = "PK\x03\x04 tilbud";
+    struct CCase {
+        const char* what;
+        std::string options;
+        std::filesystem::path target;
+        std::optional<std::string> there;
+        std::string refusal; // empty: written
+    };
+    const CCase cases[] = {
+        {"a PDF file over a PDF file", "--pdf a.pdf", out / "a.pdf", pdf, ""},
+        {"a PDF file over an empty file", "--pdf b.pdf", out / "b.pdf", "", ""},
+        {"a PDF file over a document", "--pdf '" + (out / "c.pdf").string() + "'", out / "c.pdf", document,
+         otherKind("PDF-filen", out / "c.pdf", "en PDF-fil")},
+        {"the first page over a PNG picture", "--png '" + (out / "p-%d.png").string() + "'", out / "p-1.png",
+         png, ""},
+        {"the second page over a document", "--png '" + (out / "q-%d.png").string() + "'", out / "q-2.png",
+         document, otherKind("PNG-filen", out / "q-2.png", "en PNG-fil")},
+        {"an SVG picture over an SVG picture", "--item 1 --svg s.svg", out / "s.svg", svg, ""},
+        {"an SVG picture over a web page", "--item 1 --svg '" + (out / "t.svg").string() + "'", out / "t.svg",
+         "<html><body>", otherKind("SVG-filen", out / "t.svg", "en SVG-fil")},
+        {"a PDF file on the viewer's settings", "--pdf '" + viewerSettings.string() + "'", viewerSettings,
+         std::nullopt,
+         place("PDF-filen", viewerSettings.string(), "innstillingsfilen til resultatviseren",
+               viewerSettings)},
+        {"a PDF file on the font file", "--pdf '" + fontFile.string() + "'", fontFile, std::nullopt,
+         place("PDF-filen", fontFile.string(), "filen med skrifttypevalg", fontFile)},
+        {"an SVG picture on the logo", "--item 1 --svg logo.jpg", out / "logo.jpg", std::nullopt,
+         place("SVG-filen", "logo.jpg", "logofilen", out / "logo.jpg")},
+    };
+    std::string error;
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.there) {
+            ASSERT_TRUE(SaveFileAtomically(
+                c.target, std::vector<std::uint8_t>(c.there->begin(), c.there->end()), error))
+                << error;
+        }
+        const std::string said = OwnLines(RunCommand(render + c.options + " 2>&1; echo status $?"));
+        const auto bytes = ReadFileBytes(c.target, 64 << 20, error);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(said, c.refusal + "status 1\n");
+            EXPECT_EQ(bytes, c.there
+                                 ? std::optional(std::vector<std::uint8_t>(c.there->begin(), c.there->end()))
+                                 : std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(said, "status 0\n");
+        ASSERT_TRUE(bytes.has_value()) << error;
+        EXPECT_GT(bytes->size(), 64u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out / "q-1.png")) << "no page before the refusal";
+    EXPECT_FALSE(std::filesystem::exists(home / ".local")) << "nothing made in the user's data folder";
 }
 
 TEST_F(QtViewerProgram, TheOpenAndPrintToFileDialogsNameEveryFileAlike) {

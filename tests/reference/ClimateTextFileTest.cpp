@@ -3,6 +3,7 @@
 
 #include "platform/ScriptedMessageBox.h"
 #include "platform/TemporaryFolder.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,7 @@ TEST(ClimateTextFile, FileExportAndImportSayHowTheyWent) {
     const auto year = SampleYear();
     const CClimateTextFile file(kAllClimateTextColumns);
     CScriptedMessageBox messages;
-    ASSERT_TRUE(file.Export(path, *year, messages));
+    ASSERT_TRUE(file.Export(CheckedFixtureFile(path), *year, messages));
     EXPECT_EQ(ReadText(path), file.ExportLines(*year));
     auto imported = std::make_unique<CClimateYear>();
     ASSERT_TRUE(file.Import(path, *imported, messages));
@@ -203,7 +204,7 @@ TEST(ClimateTextFile, FileFaultsAreReportedWithPathOrLine) {
     EXPECT_FALSE(file.Import(shortFile, *year, messages));
     EXPECT_EQ(year->Day(0).hours[2].temperature, 3.0f);
     const std::filesystem::path noFolder = folder.GetPath() / "ingen" / "ut.txt";
-    EXPECT_FALSE(file.Export(noFolder, *year, messages));
+    EXPECT_FALSE(file.Export(CheckedFixtureFile(noFolder), *year, messages));
 
     ASSERT_EQ(messages.GetLog().size(), 3u);
     EXPECT_EQ(messages.GetLog()[0].text, "Kan ikke importere fra (" + missing.string() + ")");

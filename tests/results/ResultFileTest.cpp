@@ -5,6 +5,7 @@
 #include "platform/FileIO.h"
 #include "platform/Text.h"
 #include "results/Table.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST(ResultFile, SavesAndLoadsThroughAFile) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "Sommer.tvo";
     std::string error;
-    ASSERT_TRUE(SaveResultFile(path, OneZoneFile(), error)) << error;
+    ASSERT_TRUE(SaveResultFile(CheckedFixtureFile(path), OneZoneFile(), error)) << error;
     const CClassRegistry registry = ResultRegistry();
     const auto loaded = LoadResultFile(path, registry, error);
     ASSERT_TRUE(loaded) << error;
@@ -185,7 +186,9 @@ TEST(ResultFile, AFilePastItsLimitIsRefusedBeforeAnythingIsWritten) {
         SCOPED_TRACE(c.what);
         std::uintmax_t oversize = 7;
         errno = 0;
-        EXPECT_EQ(SaveResultFile(path, OneZoneFile(), error, &oversize, c.limit), c.written) << error;
+        EXPECT_EQ(SaveResultFile(CheckedFixtureFile(path), OneZoneFile(), error, &oversize, c.limit),
+                  c.written)
+            << error;
         EXPECT_EQ(oversize, c.written ? 0u : size);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
         if (!c.written) {

@@ -182,7 +182,8 @@ TEST(SimPageTest, AResultLargerThanItsReadersTakeIsRefusedBeforeItIsWritten) {
     std::string error;
     const std::optional<std::vector<std::uint8_t>> whole = ReadFileBytes(run.GetOutputPath(), 1 << 20, error);
     ASSERT_TRUE(whole.has_value()) << error;
-    const std::vector<std::uint8_t> older{1, 2, 3};
+    // An older result, cut short: a file of the kind the run replaces.
+    const std::vector<std::uint8_t> older(whole->begin(), whole->begin() + 40);
     ASSERT_TRUE(SaveFileAtomically(run.GetOutputPath(), older, error));
     const auto entries = [&f] { return std::distance(std::filesystem::directory_iterator(f.folder), {}); };
     const auto files = entries();

@@ -79,6 +79,39 @@ TEST_F(ProtectedFilesTest, AProtectedFileIsFoundWhateverPathReachesIt) {
     EXPECT_EQ(Read(climate), climateBytes);
 }
 
+// A place is protected while no file is there: reached plainly, through "..", through a link to its
+// folder or through a link that leads to it; another name beside it is free.
+TEST_F(ProtectedFilesTest, APlaceIsProtectedWhileNoFileIsThere) {
+    const std::filesystem::path database = data / "TERVAK.dat";
+    files.Add("databasefilen", database);
+    std::filesystem::create_directory_symlink(data, out / "mappe");
+    std::filesystem::create_symlink(database, out / "lenke.pdf");
+    std::filesystem::create_symlink(out / "lenke.pdf", out / "lenke-til-lenke.pdf");
+    struct CCase {
+        const char* what;
+        std::filesystem::path target;
+        bool refused;
+    };
+    const CCase cases[] = {
+        {"the place itself", database, true},
+        {"a way down and up again", data / "under" / ".." / "TERVAK.dat", true},
+        {"a link to its folder", out / "mappe" / "TERVAK.dat", true},
+        {"a link that leads there", out / "lenke.pdf", true},
+        {"a link to that link", out / "lenke-til-lenke.pdf", true},
+        {"another name beside it", data / "TERVAK.pdf", false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CNamedFile target{"PDF-filen", c.target};
+        EXPECT_EQ(files.FindReplaced(kFileNotSavedText, target),
+                  c.refused ? "Filen lagres ikke: PDF-filen '" + c.target.string() +
+                                  "' er stedet for databasefilen '" + database.string() +
+                                  "'. Velg et annet navn for PDF-filen."
+                            : std::string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(database));
+}
+
 // Two files of one writer are one file when their paths lead to the same place, whether it holds a
 // file yet or not; the later one is named as the one that would replace the earlier.
 TEST_F(ProtectedFilesTest, TheFilesOfOneWriterAreComparedWithOneAnother) {
@@ -169,11 +202,71 @@ TEST(ProgramDataFiles, AreWhereTheSettingsAndDataFoldersPutThem) {
         const CNamedFile target{"PDF-filen", c.file};
         EXPECT_EQ(files.FindReplaced(kFileNotSavedText, target), Refusal(target, {c.what, c.file}));
     }
-    for (const char* other : {"TERVAK.xp", "climate.dat", "kommunenr2020.xml"}) {
+    for (const char* other : {"TERVAK.xp", "climate.dat"}) {
         Write(data / other, {'F'});
         EXPECT_EQ(files.FindReplaced(kFileNotSavedText, CNamedFile{"PDF-filen", data / other}), "")
-            << other << " is no data file where the settings name others or the list is read elsewhere";
+            << other << " is no data file where the settings name others";
     }
+    // The user's own list would be read before the installed one: its place is the list's too.
+    const CNamedFile list{"PDF-filen", data / "kommunenr2020.xml"};
+    Write(list.path, {'F'});
+    EXPECT_EQ(files.FindReplaced(kFileNotSavedText, list), Refusal(list, {"kommunelisten", list.path}));
+}
+
+// With the data files only installed and the user's data folder empty, every place where the
+// programs would read or save one of their files is refused: the data files in the user's folder
+// and in every installed folder, their backups, both programs' settings files and the viewer's
+// font file and logo as its settings name them.
+TEST(ProgramFiles, AreTheirPlacesWhetherOrNotAFileIsThere) {
+    CTestContext test;
+    const std::filesystem::path data = test.Paths().GetDataFolder();
+    const std::filesystem::path installed = test.GetHome() / "share" / "TERVAK";
+    std::filesystem::create_directories(installed);
+    for (const char* name : {"TERVAK.dat", "climate.dat", "kommunenr.xml", "kommunenr2020.xml"}) {
+        Write(installed / name, {'I'});
+    }
+    CMemorySettings viewerUser;
+    CMemorySettings viewerMachine;
+    viewerUser.WriteString("Files", "Logo File", (test.GetHome() / "firma.png").string());
+    const CProtectedFiles files =
+        ProgramFiles(test.Context().Settings(), CLayeredSettings(viewerUser, viewerMachine), test.Paths());
+    const std::filesystem::path settings = test.Paths().GetUserSettingsFile(SettingsFile::Main);
+    struct CCase {
+        std::filesystem::path place;
+        const char* what;
+    };
+    const CCase cases[] = {
+        {data / "TERVAK.dat", "databasefilen"},
+        {data / "TERVAK-forrige.dat", "en sikkerhetskopi av databasefilen"},
+        {data / "climate.dat", "klimafilen"},
+        {data / "climate.dat.bak100", "en sikkerhetskopi av klimafilen"},
+        {data / "TERVAK.xp", "ekspertverdifilen"},
+        {data / "kommunenr.xml", "kommunelisten"},
+        {data / "kommunenr2020.xml", "kommunelisten"},
+        {settings, "innstillingsfilen"},
+        {test.Paths().GetUserSettingsFile(SettingsFile::Viewer), "innstillingsfilen til resultatviseren"},
+        {data / "TERVAK.fnt", "filen med skrifttypevalg"},
+        {test.GetHome() / "firma.png", "logofilen"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.place.string());
+        const CNamedFile target{"SVG-filen", c.place, FileKind::Svg};
+        EXPECT_EQ(files.FindReplaced(kFileNotSavedText, target),
+                  "Filen lagres ikke: SVG-filen '" + c.place.string() + "' er stedet for " + c.what + " '" +
+                      c.place.string() + "'. Velg et annet navn for SVG-filen.");
+    }
+    const std::pair<const char*, const char*> installedCopies[] = {
+        {"TERVAK.dat", "den installerte kopien av databasefilen"},
+        {"climate.dat", "den installerte kopien av klimafilen"},
+        {"kommunenr.xml", "kommunelisten"},
+        {"kommunenr2020.xml", "kommunelisten"},
+    };
+    for (const auto& [name, what] : installedCopies) {
+        SCOPED_TRACE(name);
+        const CNamedFile target{"SVG-filen", installed / name, FileKind::Svg};
+        EXPECT_EQ(files.FindReplaced(kFileNotSavedText, target), Refusal(target, {what, target.path}));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(data));
 }
 
 // The viewer and its tool read where the main program's settings put the data files.
@@ -186,7 +279,7 @@ TEST(ProgramDataFiles, AreReadFromTheMainProgramsSettingsFile) {
     std::filesystem::create_directories(settings.parent_path());
     std::ofstream(settings) << "[Files]\nClimate File=" << climate.string() << "\n";
     const CNamedFile target{"SVG-filen", climate};
-    EXPECT_EQ(ReadProgramDataFiles(test.Paths()).FindReplaced(kFileNotSavedText, target),
+    EXPECT_EQ(ReadProgramFiles(test.Paths()).FindReplaced(kFileNotSavedText, target),
               Refusal(target, {"klimafilen", climate}));
 }
 

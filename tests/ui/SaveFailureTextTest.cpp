@@ -39,6 +39,8 @@ TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
         {"Kan ikke lagre klimafil", EIO, "Kan ikke lagre klimafil: det oppsto en skrivefeil på disken."},
         {"Kan ikke lagre dokumentet.", ELOOP,
          "Kan ikke lagre dokumentet: filnavnet fører gjennom for mange symbolske lenker."},
+        {"Kan ikke lagre resultatfilen.", EEXIST,
+         "Kan ikke lagre resultatfilen: det finnes en annen slags fil med samme navn."},
         {"Kan ikke lagre klimafil", EMLINK,
          "Kan ikke lagre klimafil: ukjent feil (feilkode " + std::to_string(EMLINK) + ")."},
         {"Kan ikke lagre dokumentet.", 0, "Kan ikke lagre dokumentet."},

@@ -1,11 +1,13 @@
 // The font dialog and the fonts command: choosing, cancelling, writing the file, help.
 #include "viewer/FontDlg.h"
 
+#include "platform/DataPaths.h"
 #include "platform/FileIO.h"
 #include "platform/TemporaryFolder.h"
 #include "shell/CommandLineInfo.h"
 #include "ui/Help.h"
 #include "ui/UiTestContext.h"
+#include "viewer/FontFile.h"
 #include "viewer/OutputChildFrame.h"
 #include "viewer/TERVAKOutputView.h"
 #include "viewer/TERVAKViewerApp.h"
@@ -14,6 +16,8 @@
 #include "ViewerTestServices.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -106,6 +110,63 @@ TEST_F(FontCommand, AFailedWriteWarnsAndTheFontsStillApply) {
     EXPECT_EQ(ui.MessageBox().GetLog()[0].text, std::string(kFontFileWriteFailedMessage) + ": mappen finnes ikke.");
     EXPECT_EQ(app.GetFonts()[0].height, 140);
     EXPECT_EQ(app.GetMainWnd()->GetView()->GetLayout().GetFonts().body.heightTenthsPt, 140);
+}
+
+// The font file is the viewer's own to replace wherever the settings put it, but never where the
+// programs keep another of their files, there or not: the message names both, nothing is written
+// and the fonts apply all the same.
+TEST(FontFile, IsReplacedOnlyWhereNoOtherFileOfTheProgramsIsKept) {
+    struct CCase {
+        const char* what;
+        std::filesystem::path (*place)(const CDataPaths&);
+        const char* taken; // how the message names the file there; null: written
+        bool fileThere;
+    };
+    const CCase cases[] = {
+        {"its own file", [](const CDataPaths& paths) { return paths.GetDataFolder() / "mine.fnt"; }, nullptr,
+         true},
+        {"the climate file's backup",
+         [](const CDataPaths& paths) { return paths.GetDataFolder() / "climate-forrige.dat"; },
+         "en sikkerhetskopi av klimafilen", true},
+        {"the viewer's settings file",
+         [](const CDataPaths& paths) { return paths.GetUserSettingsFile(SettingsFile::Viewer); },
+         "innstillingsfilen til resultatviseren", false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUiTestContext ui{"TERVAK Viewer"};
+        CViewerTestServices viewer;
+        const std::filesystem::path place = c.place(ui.App().Paths());
+        const std::vector<std::uint8_t> before(kFontFileSize, 1);
+        std::string error;
+        if (c.fileThere) {
+            ASSERT_TRUE(SaveFileAtomically(place, before, error)) << error;
+        }
+        ui.App().Settings().WriteString("Files", "Font File", place.string());
+        CTERVAKViewerApp app{ui.App(), ui.Ui(), viewer.Services()};
+        ASSERT_TRUE(app.InitInstance({}));
+        viewer.fontChooser.Answer({"Arial", 14});
+        ui.Then([](CUserDriver& user) {
+            user.Click(CFontDlg::kBodyTextId);
+            user.Click(IDOK);
+        });
+        app.OnCmdMsg(kCmdFonts, CmdMode::Execute, nullptr);
+        EXPECT_EQ(app.GetFonts()[0].height, 140);
+        const auto bytes = ReadFileBytes(place, 1000, error);
+        if (c.taken == nullptr) {
+            EXPECT_TRUE(ui.MessageBox().GetLog().empty());
+            ASSERT_TRUE(bytes.has_value()) << error;
+            EXPECT_EQ((*bytes)[0], 0x8C);
+            continue;
+        }
+        ASSERT_EQ(ui.MessageBox().GetLog().size(), 1u);
+        EXPECT_EQ(ui.MessageBox().GetLog()[0].text,
+                  "Filen lagres ikke: filen med skrifttypevalg '" + place.string() +
+                      (c.fileThere ? "' er den samme filen som " : "' er stedet for ") + c.taken + " '" +
+                      place.string() + (c.fileThere ? "', som ville blitt skrevet over." : "'.") +
+                      " Velg et annet navn for filen med skrifttypevalg.");
+        EXPECT_EQ(bytes, c.fileThere ? std::optional(before) : std::nullopt);
+    }
 }
 
 TEST_F(FontCommand, HelpOpensTheDialogsTopicOrSaysItCannot) {

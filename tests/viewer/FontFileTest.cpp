@@ -11,6 +11,7 @@
 #include "viewer/TERVAKViewerApp.h"
 
 #include "ViewerTestServices.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(FontFile, ThreeRecordsOfSixtyBytesWithLittleEndianFieldsAndAZeroEndedFace) 
     records[2].face = "Æøå";
     const std::filesystem::path path = folder.GetPath() / "ny" / "TERVAK.fnt";
     std::string error;
-    ASSERT_TRUE(WriteFontFile(path, records, error)) << error;
+    ASSERT_TRUE(WriteFontFile(CheckedFixtureFile(path), records, error)) << error;
     const Bytes bytes = Read(path);
     ASSERT_EQ(bytes.size(), 180U);
     EXPECT_EQ((Bytes{bytes.begin(), bytes.begin() + 4}), (Bytes{0x8C, 0, 0, 0}));
@@ -66,7 +67,7 @@ TEST(FontFile, ARecordThatIsShortHasNoHeightOrNoFaceTakesItsDefaultAlone) {
     written[2] = InitLogFont(200, "");
     const std::filesystem::path path = folder.GetPath() / "TERVAK.fnt";
     std::string error;
-    ASSERT_TRUE(WriteFontFile(path, written, error));
+    ASSERT_TRUE(WriteFontFile(CheckedFixtureFile(path), written, error));
     const Bytes whole = Read(path);
 
     ReportFontRecords read;
@@ -103,7 +104,7 @@ TEST_F(ViewerFonts, TheMachineWideFontFileCountsWhenTheUsersIsEmpty) {
     ReportFontRecords records = DefaultFontRecords();
     records[0] = InitLogFont(140, "Verdana");
     std::string error;
-    ASSERT_TRUE(WriteFontFile(path, records, error));
+    ASSERT_TRUE(WriteFontFile(CheckedFixtureFile(path), records, error));
     CMemorySettings user;
     CMemorySettings machine;
     user.WriteString("Files", "Font File", "");

@@ -5,6 +5,7 @@
 #include "platform/WithoutFilePrivileges.h"
 #include "results/Header.h"
 #include "results/Table.h"
+#include "ui/CheckedFixtureFile.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/PageLayout.h"
@@ -62,7 +63,7 @@ protected:
     std::filesystem::path Saved(const std::string& name, std::int32_t zones) {
         const std::filesystem::path path = folder.GetPath() / name;
         std::string error;
-        EXPECT_TRUE(SaveResultFile(path, MakeFile(zones), error)) << error;
+        EXPECT_TRUE(SaveResultFile(CheckedFixtureFile(path), MakeFile(zones), error)) << error;
         return path;
     }
 

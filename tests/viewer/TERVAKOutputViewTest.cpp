@@ -16,6 +16,7 @@
 #include "ResultFileFixture.h"
 
 #include "ViewerTestServices.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     void Open(std::int32_t zones, int tables = 1) {
         const std::filesystem::path path = folder.GetPath() / ("fil" + std::to_string(++files) + ".tvo");
         std::string error;
-        ASSERT_TRUE(SaveResultFile(path, MakeResultFile(zones, tables), error)) << error;
+        ASSERT_TRUE(SaveResultFile(CheckedFixtureFile(path), MakeResultFile(zones, tables), error)) << error;
         ASSERT_TRUE(app.OpenDocumentFile(path.string()));
         View().OnSize({800, 600});
     }
@@ -80,7 +81,7 @@ TEST_F(OutputView, ATabShowsALongNameCutShortAndTheWholeNameInItsTip) {
     }
     const std::filesystem::path path = folder.GetPath() / "lange.tvo";
     std::string error;
-    ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
+    ASSERT_TRUE(SaveResultFile(CheckedFixtureFile(path), file, error)) << error;
     ASSERT_TRUE(app.OpenDocumentFile(path.string()));
     ASSERT_EQ(Tabs().GetItemCount(), 4);
     EXPECT_EQ(Tabs().GetItemText(0), "Alle soner");
@@ -410,7 +411,7 @@ TEST_F(OutputView, ATableContinuedOverPagesIsHitOnlyWhereEachPageShowsIt) {
     file.sections[0].items.push_back(std::move(made));
     const std::filesystem::path path = folder.GetPath() / "lang.tvo";
     std::string error;
-    ASSERT_TRUE(SaveResultFile(path, file, error)) << error;
+    ASSERT_TRUE(SaveResultFile(CheckedFixtureFile(path), file, error)) << error;
     ASSERT_TRUE(app.OpenDocumentFile(path.string()));
     View().OnSize({800, 600});
     const CGraphicsItem& table = *app.GetDocument().GetSectionList()->back();

@@ -17,6 +17,7 @@
 #include "ResultFileFixture.h"
 
 #include "ViewerTestServices.h"
+#include "ui/CheckedFixtureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     std::filesystem::path Saved(const std::string& name, std::int32_t zones) {
         const std::filesystem::path path = folder.GetPath() / name;
         std::string error;
-        EXPECT_TRUE(SaveResultFile(path, MakeResultFile(zones), error)) << error;
+        EXPECT_TRUE(SaveResultFile(CheckedFixtureFile(path), MakeResultFile(zones), error)) << error;
         return path;
     }
 
