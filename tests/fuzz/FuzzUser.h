@@ -115,8 +115,10 @@ inline bool ActOnControls(CWnd& root, CInputBytes& input) {
     return true;
 }
 
-// Answers each box with the button the input picks. A box asked again and again with one text
-// (a retry that cannot succeed) gets its last button, so that no question loops.
+// Answers each box with the button the input picks; a box of one button takes no input, so that
+// a message added to a path leaves the inputs that pass it doing what they did. A box asked again
+// and again with one text (a retry that cannot succeed) gets its last button, so that no question
+// loops.
 class CAnsweringMessageBox : public IMessageBox {
 public:
     explicit CAnsweringMessageBox(CInputBytes& input) : input(input) {}
@@ -124,7 +126,10 @@ public:
         repeated = text == lastText ? repeated + 1 : 0;
         lastText = text;
         const std::vector<MessageAnswer> answers = ButtonAnswers(buttons);
-        return repeated >= kMostRepeats ? answers.back() : answers[input.Below(answers.size())];
+        if (answers.size() == 1 || repeated >= kMostRepeats) {
+            return answers.back();
+        }
+        return answers[input.Below(answers.size())];
     }
 
 private:
@@ -166,7 +171,6 @@ public:
     CModalUser(CUiContext& ui, CInputBytes& input) : ui(ui), input(input) {}
 
     bool WaitForInput(CEventLoop& loop) override {
-        ++waits;
         if (CPopupMenu* popup = loop.GetOpenPopup()) {
             ChooseFromMenu(*popup);
             return true;
@@ -210,8 +214,6 @@ public:
         CModalUser& user;
         bool before;
     };
-    // How many times a modal window waited for the user so far.
-    int GetWaits() const { return waits; }
 
 private:
     static constexpr int kActsBeforeClosing = 24;
@@ -270,7 +272,6 @@ private:
     const CWnd* lastWindow = nullptr;
     int actsOnWindow = 0;
     int closing = 0;
-    int waits = 0;
 };
 
 } // namespace fuzzing

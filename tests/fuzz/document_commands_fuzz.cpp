@@ -3,34 +3,44 @@
 // database editor with its own buttons, item dialogs, OK and question; a control on any tab of
 // the page shown (fields, lists, check boxes, radio buttons, buttons and the dialogs they open);
 // a zone connection's type; a measure's list of elements; the global change and list editing;
-// save, the minute's backup, File → New, closing the program, the export to project XML and the
-// imports. Every question is answered with one of its buttons, every modal window worked in until
-// it closes. Each command is tested on its own elsewhere; an element a command leaves behind meets
-// the next one here.
+// save, the minute's backup, File → New, closing the program, the export to project XML, the
+// imports and a run started from its page. Every question is answered with one of its buttons,
+// every modal window worked in until it closes. Each command is tested on its own elsewhere; an
+// element a command leaves behind meets the next one here.
 //
 // Whatever saves the project must give it back: the file reopened, the backup restored, the
 // export imported, and the program started again on its file each hold, element by element, the
 // same names, comments and items in each link as the project when it was saved (after a question
-// answered "Nei" or "Avbryt", the file as it was saved last).
+// answered "Nei" or "Avbryt", the file as it was saved last); where the load asked about an item,
+// each link that held it holds what the answer took. A database edit saved with OK and "Ja"
+// leaves each link on the item it held, under the name the editor gave it; one that ends
+// otherwise changes nothing, and so does a run. The items are read through the elements' links
+// and, apart from them, from the project XML the elements write.
 //
 // An input's first byte picks the example; each command then takes a byte, and its questions,
 // windows and choices take more. Every input starts a program of its own on fresh data files and
 // ends it, so that inputs do not depend on each other.
+#include "DatabaseNames.h"
 #include "FuzzContext.h"
 #include "FuzzUser.h"
 #include "InputBytes.h"
+#include "ItemQuestions.h"
 #include "ProjectRecords.h"
 
 #include "app/ChildFrame.h"
 #include "app/InputView.h"
 #include "app/InsertCommands.h"
+#include "app/RunningDlg.h"
 #include "app/SelectInputView.h"
 #include "model/ElementType.h"
 #include "pages/InputPropPage.h"
+#include "pages/SimPropertyPage.h"
 #include "reference/Database.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
+#include "simulation/SimPage.h"
 #include "ui/UserDriver.h"
+#include "ui/WindowHost.h"
 
 #include <sys/stat.h>
 
@@ -51,6 +61,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using fuzzing::CInputBytes;
+using fuzzing::CItemChanges;
 using fuzzing::CProjectRecord;
 
 // The example projects in project XML, by name.
@@ -91,6 +102,10 @@ Bytes ClimateFile() {
     return CClimateList::Store(locations);
 }
 
+// The municipality lists the program reads as it starts, installed beside the climate file as
+// the program ships them: without them each start would show its message.
+constexpr const char* kMunicipalityLists[] = {"kommunenr.xml", "kommunenr2020.xml"};
+
 // The folder that is the programs' home, with the data files as every input starts from them.
 struct CHome {
     CTemporaryFolder folder;
@@ -108,6 +123,10 @@ struct CHome {
         std::filesystem::create_directories(paths.GetDataFolder());
         WriteFile(paths.ResolveDataFile(std::string(kDatabaseFileName)), database);
         WriteFile(paths.ResolveDataFile(std::string(kClimateFileName)), climate);
+        for (const char* list : kMunicipalityLists) {
+            std::filesystem::copy_file(std::filesystem::path(TERVAK_SOURCE_DIR) / "data" / list,
+                                       paths.ResolveDataFile(list));
+        }
         std::filesystem::remove(project);
         std::filesystem::remove(exported);
     }
@@ -130,11 +149,13 @@ CFileStamp StampOf(const std::filesystem::path& path) {
     return {true, status.st_ino, modified, status.st_size};
 }
 
-// A difference between a saved project and what came back of it ends the run.
-void ExpectSame(const CProjectRecord& saved, const CProjectRecord& reopened, const char* how) {
-    if (saved != reopened) {
-        std::fprintf(stderr, "The project %s differs from the project saved:\n", how);
-        fuzzing::ReportDifference(saved, reopened);
+// A project that holds other than it should, its items changed as `changes` say, ends the run.
+void ExpectAgrees(const CProjectRecord& expected, const CProjectRecord& actual, const CItemChanges& changes,
+                  const char* how) {
+    const CProjectRecord changed = fuzzing::Changed(expected, changes);
+    if (!fuzzing::AgreesWhole(changed, actual, changes)) {
+        std::fprintf(stderr, "The project %s differs from the project expected:\n", how);
+        fuzzing::ReportDifference(changed, actual, changes);
         std::abort();
     }
 }
@@ -142,25 +163,37 @@ void ExpectSame(const CProjectRecord& saved, const CProjectRecord& reopened, con
 // The commands of the clipboard, and the four connection types a page offers as radio buttons.
 constexpr int kClipboardCommands[] = {kCmdCopy, kCmdCut, kCmdPaste};
 
-// One program started on the home's data files, with the example the input picks imported.
-class CSession {
+// A run takes a quarter hour, or a zone's step of a design day, per idle step: so many steps make
+// a few days of a year run, and are asked to stop after every so many.
+constexpr int kRunStepsBeforeStop = 1000;
+constexpr int kMostRunSteps = 3 * kRunStepsBeforeStop;
+
+// One program started on the home's data files, with the example the input picks imported. It
+// watches the user: before each act in a modal window it notes the database editor's lists as the
+// editor opens on them, and gives a question about an item its answer; and it follows the
+// top-level windows, among them a run's progress window.
+class CSession : private IInputSource, private IWindowHost {
 public:
     CSession(const CHome& home, CInputBytes& input) : home(home), input(input) {
         home.WriteDataFiles();
-        ui.Loop().SetInputSource(&user);
+        ui.Loop().SetInputSource(this);
+        ui.SetHost(this);
         Start({});
         if (started) {
             started = ImportExample();
         }
     }
-    ~CSession() { End(); }
+    ~CSession() {
+        End();
+        ui.SetHost(nullptr);
+    }
     CSession(const CSession&) = delete;
     CSession& operator=(const CSession&) = delete;
 
     bool Started() const { return started; }
 
     void RunCommand() {
-        switch (input.Below(19)) {
+        switch (input.Below(20)) {
         case 0:
         case 1:
             ChooseElement();
@@ -178,7 +211,7 @@ public:
             Run(kClipboardCommands[input.Below(std::size(kClipboardCommands))]);
             break;
         case 6:
-            Run(kCmdConstructionDatabase);
+            EditDatabase();
             break;
         case 7:
         case 8:
@@ -211,13 +244,32 @@ public:
         case 17:
             TickMeasureTarget();
             break;
-        default:
+        case 18:
             ImportExample();
+            break;
+        default:
+            RunSimulation();
             break;
         }
     }
 
 private:
+    bool WaitForInput(CEventLoop& loop) override {
+        CWnd& window = CUserDriver(ui).Root();
+        if (watchingEditor && !editorOpened) {
+            const CDatabaseLists& table = context.State<CDatabaseLists>();
+            const CDatabase* database = table.GetDatabase();
+            if (database != nullptr && table.GetPointedLists() != &database->GetLists()) {
+                editorOpened = fuzzing::NamesOf(*table.GetPointedLists());
+            }
+        }
+        questions.Answer(window);
+        return user.WaitForInput(loop);
+    }
+    void OnTopLevelCreated(CWnd& window) override { topLevel.push_back(&window); }
+    void OnTopLevelDestroyed(CWnd& window) override { std::erase(topLevel, &window); }
+    void OnPopupMenuOpened(CPopupMenu&) override {}
+
     CTERVAKDoc& Document() { return *program->GetDocument(); }
     CChildFrame& Frame() { return static_cast<CChildFrame&>(*program->GetMainWnd()); }
 
@@ -377,6 +429,77 @@ private:
         LeavePage();
     }
 
+    // The component database's editor, worked in as the input says. After OK and "Ja" the
+    // database holds the editor's items, and each link the item it held, renamed as the editor
+    // renamed it; otherwise the database and every link are as they were.
+    void EditDatabase() {
+        const CDatabase* database = context.State<CDatabaseLists>().GetDatabase();
+        if (database == nullptr || !Frame().QueryCommandState(kCmdConstructionDatabase).IsEnabled()) {
+            return;
+        }
+        const CProjectRecord before = Record();
+        const fuzzing::CListNames installed = fuzzing::NamesOf(database->GetLists());
+        editorOpened.reset();
+        watchingEditor = true;
+        Run(kCmdConstructionDatabase);
+        watchingEditor = false;
+        const fuzzing::CListNames after = fuzzing::NamesOf(database->GetLists());
+        if (after != installed && !editorOpened) {
+            std::fprintf(stderr, "The database changed without its editor.\n");
+            std::abort();
+        }
+        const CItemChanges renames =
+            after != installed ? fuzzing::Renames(*editorOpened, after) : CItemChanges{};
+        ExpectAgrees(before, Record(), renames, "after a database edit");
+    }
+
+    // A run element chosen and started with its page's "Start simulering..." (the save before a
+    // run answered as the input says). The run steps from idle time; one that has not ended after
+    // so many steps is asked to stop from its progress window, the question answered as the input
+    // says. A run that ended gives the project back as it found it.
+    void RunSimulation() {
+        std::vector<CInputPage*> runs = Elements();
+        std::erase_if(runs, [](const CInputPage* element) {
+            return dynamic_cast<const CSimPage*>(element) == nullptr;
+        });
+        if (runs.empty()) {
+            return;
+        }
+        CInputPage& run = *runs[input.Below(runs.size())];
+        Choose(run);
+        CInputPropPage* page = ShownPage(run);
+        auto* start =
+            page != nullptr ? dynamic_cast<CButton*>(page->FindDescendant(SimPageControl::kStart)) : nullptr;
+        if (start == nullptr || !start->CanTakeInput()) {
+            LeavePage();
+            return;
+        }
+        const CProjectRecord before = Record();
+        Saving([start] { start->UserClick(); });
+        StepRun();
+        if (program->GetRunningSimulation() == nullptr) {
+            ExpectAgrees(before, Record(), {}, "after a run");
+        }
+        LeavePage();
+    }
+    void StepRun() {
+        ui.Loop().ResetIdle();
+        for (int step = 0; step < kMostRunSteps && program->GetRunningSimulation() != nullptr; ++step) {
+            if (step % kRunStepsBeforeStop == kRunStepsBeforeStop - 1) {
+                AskToStopRun();
+            }
+            ui.Loop().RunIdle();
+        }
+    }
+    void AskToStopRun() {
+        for (CWnd* window : topLevel) {
+            if (auto* progress = dynamic_cast<CRunningDlg*>(window)) {
+                CUserDriver(ui, *progress).Click(IDCANCEL);
+                return;
+            }
+        }
+    }
+
     // What the project file holds, as a save made now would write it.
     CProjectRecord Record() {
         Document().AcceptCurrentPage();
@@ -391,11 +514,11 @@ private:
             saved = before;
         }
     }
-    // `open` reads a file into the program, its questions answered to keep each item the file
-    // names. The project then holds what `expected` says; only the items when a question was
-    // asked, for a question keeps the item but may bring another one of its name.
+    // `open` reads a file into the program, each question about an item answered as the input
+    // says and every other one with OK. The project then holds what `expected` says, each link
+    // whose item a question named holding the item its answer took.
     template <class Open> void ExpectOpened(const CProjectRecord& expected, const char* how, Open open) {
-        const int waits = user.GetWaits();
+        questions.Clear();
         bool opened = false;
         {
             const fuzzing::CModalUser::CAccepting accepting(user);
@@ -404,12 +527,7 @@ private:
         if (!opened || program->GetDocument() == nullptr || Document().GetProject() == nullptr) {
             return;
         }
-        const CProjectRecord reopened = fuzzing::RecordOf(*Document().GetProject());
-        if (user.GetWaits() == waits) {
-            ExpectSame(expected, reopened, how);
-        } else {
-            ExpectSame(fuzzing::WithoutItems(expected), fuzzing::WithoutItems(reopened), how);
-        }
+        ExpectAgrees(expected, fuzzing::RecordOf(*Document().GetProject()), questions.Changes(), how);
     }
 
     // "Lagre", a name given when the project has none; the file saved is opened again.
@@ -490,6 +608,12 @@ private:
     fuzzing::CSilentUi silent{clock, messages, launcher, &files};
     CUiContext& ui = silent.ui;
     fuzzing::CModalUser user{ui, input};
+    fuzzing::CItemQuestions questions{input};
+    // While the database editor runs: its lists as it opened on them, once it has.
+    bool watchingEditor = false;
+    std::optional<fuzzing::CListNames> editorOpened;
+    // The top-level windows open, in the order they opened.
+    std::vector<CWnd*> topLevel;
     std::unique_ptr<CTERVAKApp> program;
     bool started = false;
     // What the project file holds since this program last saved it.
