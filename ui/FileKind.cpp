@@ -58,8 +58,12 @@ std::string AsciiOfXml(std::span<const std::uint8_t> head) {
     return text;
 }
 
-// Where what opens at `at` with `open` ends past `close`; npos when it does not end in the text.
+// Where what opens at `at` with `open` ends past `close`; npos when it does not end in the text
+// (also when it does not open there: a subset that never closes).
 std::size_t Past(const std::string& text, std::size_t at, std::string_view open, std::string_view close) {
+    if (at == std::string::npos) {
+        return at;
+    }
     const std::size_t end = text.find(close, at + open.size());
     return end == std::string::npos ? end : end + close.size();
 }

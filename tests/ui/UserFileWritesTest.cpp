@@ -69,6 +69,8 @@ TEST(FileKinds, EachKindIsToldByTheMarkItBeginsWithAndAnEmptyFileIsOfEveryKind) 
         {"a spreadsheet", Text("PK\x03\x04\x14\x00"), std::nullopt},
         {"a mark after white space", Text("\n%PDF-1.4"), std::nullopt},
         {"a cut declaration", Text("<?xml version="), std::nullopt},
+        {"a document type cut in its subset", Text("<?xml version=\"1.0\"?><!DOCTYPE svg [ <!ENTITY a"),
+         std::nullopt},
     };
     for (const CSample& sample : samples) {
         for (const FileKind kind : kKinds) {
