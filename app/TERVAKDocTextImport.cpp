@@ -12,6 +12,7 @@
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/TrimText.h"
 #include "ui/NumberText.h"
 #include "ui/UiContext.h"
 #include "xml/XmlFile.h"
@@ -55,25 +56,16 @@ constexpr float kMaxWindowCount = 10000.0f;
 constexpr float kMinOpeningSize = 0.1f;
 constexpr float kMaxOpeningSize = 1000.0f;
 
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t start = std::min(text.find_first_not_of(kBlanks), text.size());
-    const std::size_t end = text.find_last_not_of(kBlanks);
-    return end == std::string_view::npos ? std::string_view() : text.substr(start, end + 1 - start);
-}
-
 // A number field's text without the blanks and double quotes around it, its decimal comma as a
 // point; nothing for a quote that is not one of a pair around the text.
 std::optional<std::string> NumberTextOf(std::string_view field) {
-    field = TrimBlanks(field);
-    if (field.starts_with('"') || field.ends_with('"')) {
-        if (field.size() < 2 || !field.starts_with('"') || !field.ends_with('"')) {
+    std::string text = TrimWhiteSpace(field);
+    if (text.starts_with('"') || text.ends_with('"')) {
+        if (text.size() < 2 || !text.starts_with('"') || !text.ends_with('"')) {
             return std::nullopt;
         }
-        field = TrimBlanks(field.substr(1, field.size() - 2));
+        text = TrimWhiteSpace(std::string_view(text).substr(1, text.size() - 2));
     }
-    std::string text(field);
     if (const std::size_t comma = text.find(','); comma != std::string::npos) {
         text[comma] = '.';
     }
