@@ -64,6 +64,37 @@ TEST(WndObserver, SeesEveryStateChangeWhetherByCodeOrByTheUser) {
     EXPECT_EQ(editLog.destroyed + checkLog.destroyed + listLog.destroyed, 3);
 }
 
+// A read-only page holds its controls disabled while the controls' own rules go on setting the
+// state they will have again once the hold ends.
+TEST(WndObserver, AHoldKeepsAControlDisabledAndGivesBackTheStateItsCodeSetMeanwhile) {
+    CUiTestContext test;
+    CAspectLog editLog; // hears of the edit until the dialog has gone
+    CExchangeDialog dialog(test.Ui(), {});
+    dialog.Create();
+    auto& edit = dynamic_cast<CEdit&>(*dialog.GetDlgItem(10));
+    auto& other = dynamic_cast<CEdit&>(*dialog.GetDlgItem(11));
+    edit.SetObserver(&editLog);
+
+    edit.HoldDisabled(true);
+    EXPECT_FALSE(edit.IsWindowEnabled());
+    EXPECT_FALSE(edit.CanTakeInput());
+    EXPECT_FALSE(edit.HasFocus()); // it had the focus since the dialog opened
+    EXPECT_THROW(edit.UserType("x"), CUserInputRefused);
+    edit.EnableWindow(true); // the control's own rule, as its page fills again
+    EXPECT_FALSE(edit.IsWindowEnabled());
+    edit.HoldDisabled(false);
+    EXPECT_TRUE(edit.IsWindowEnabled());
+
+    other.EnableWindow(false);
+    other.HoldDisabled(true);
+    other.EnableWindow(false);
+    other.HoldDisabled(false);
+    EXPECT_FALSE(other.IsWindowEnabled());
+    // Only a change of what a user sees is told: the rule's call under the hold changed nothing.
+    EXPECT_EQ(editLog.aspects,
+              (std::vector<WndAspect>{WndAspect::Focus, WndAspect::Enabled, WndAspect::Enabled}));
+}
+
 TEST(WndObserver, WithRedrawOffHearsOfEachAspectThatChangedOnceRedrawIsOnAgain) {
     CUiTestContext test;
     CAspectLog listLog; // hears of the list until the dialog has gone
