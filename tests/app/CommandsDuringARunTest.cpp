@@ -38,6 +38,16 @@ enum class DuringRun {
     Harmless,  // leaves the project as it is: offered as always
 };
 
+// Remembers the runs' progress window, and counts every window that opens.
+class CWindowsSeen : public CProgressWindowHost {
+public:
+    void OnTopLevelCreated(CWnd& window) override {
+        ++opened;
+        CProgressWindowHost::OnTopLevelCreated(window);
+    }
+    int opened = 0;
+};
+
 // The example of two zones with its runs, opened over a saved project that the recent files list;
 // a run is started from its page with its result in the home folder.
 class CommandsDuringARun : public EditingTest {
@@ -124,7 +134,7 @@ protected:
         return states;
     }
 
-    CProgressWindowHost windows;
+    CWindowsSeen windows;
 };
 
 // Every command of the menu is in the table, so that a new one has to say what it does during a
@@ -192,9 +202,13 @@ TEST_F(CommandsDuringARun, EveryCommandThatWouldChangeTheProjectIsGreyedOrAsksFi
         EXPECT_NE(ButtonEnabled(c.command), std::optional(c.during == DuringRun::Greyed));
         const std::size_t shown = test.Messages().size();
         if (c.during == DuringRun::Greyed) {
-            // Its handler refuses as well, reached by whatever way.
+            // Its handler refuses as well, reached by whatever way: no box, no dialog, no window.
+            const std::size_t asked = test.FileDialogs().GetRequests().size();
+            const int opened = windows.opened;
             Frame().OnCmdMsg(c.command, CmdMode::Execute, nullptr);
             EXPECT_EQ(test.Messages().size(), shown);
+            EXPECT_EQ(test.FileDialogs().GetRequests().size(), asked);
+            EXPECT_EQ(windows.opened, opened);
         } else if (c.during == DuringRun::AsksFirst) {
             if (!c.chosenFile.empty()) {
                 test.FileDialogs().Answer(c.chosenFile.string());

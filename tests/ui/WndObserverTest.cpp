@@ -74,25 +74,26 @@ TEST(WndObserver, AHoldKeepsAControlDisabledAndGivesBackTheStateItsCodeSetMeanwh
     auto& edit = dynamic_cast<CEdit&>(*dialog.GetDlgItem(10));
     auto& other = dynamic_cast<CEdit&>(*dialog.GetDlgItem(11));
     edit.SetObserver(&editLog);
+    other.EnableWindow(false);
 
-    edit.HoldDisabled(true);
+    for (CEdit* held : {&edit, &other}) {
+        held->HoldDisabled(true);
+    }
     EXPECT_FALSE(edit.IsWindowEnabled());
     EXPECT_FALSE(edit.CanTakeInput());
     EXPECT_FALSE(edit.HasFocus()); // it had the focus since the dialog opened
     EXPECT_THROW(edit.UserType("x"), CUserInputRefused);
-    edit.EnableWindow(true); // the control's own rule, as its page fills again
-    EXPECT_FALSE(edit.IsWindowEnabled());
-    edit.HoldDisabled(false);
-    EXPECT_TRUE(edit.IsWindowEnabled());
-
-    other.EnableWindow(false);
-    other.HoldDisabled(true);
-    other.EnableWindow(false);
-    other.HoldDisabled(false);
+    // The controls' own rules, as their page fills again for another element.
+    edit.EnableWindow(false);
+    other.EnableWindow(true);
     EXPECT_FALSE(other.IsWindowEnabled());
+    for (CEdit* held : {&edit, &other}) {
+        held->HoldDisabled(false);
+    }
+    EXPECT_FALSE(edit.IsWindowEnabled());
+    EXPECT_TRUE(other.IsWindowEnabled());
     // Only a change of what a user sees is told: the rule's call under the hold changed nothing.
-    EXPECT_EQ(editLog.aspects,
-              (std::vector<WndAspect>{WndAspect::Focus, WndAspect::Enabled, WndAspect::Enabled}));
+    EXPECT_EQ(editLog.aspects, (std::vector<WndAspect>{WndAspect::Focus, WndAspect::Enabled}));
 }
 
 TEST(WndObserver, WithRedrawOffHearsOfEachAspectThatChangedOnceRedrawIsOnAgain) {
