@@ -131,9 +131,12 @@ void CChildFrame::OnUpdateViewToolBar(CCmdUI& cmdUi) {
     cmdUi.SetCheck(toolBarShown);
 }
 
-// The placement is taken before the question, so it is kept even when the user cancels.
+// The placement is taken before the questions, so it is kept even when the user cancels.
 void CChildFrame::CloseFrame() {
     app.StoreWindowPlacement(GetWindowPlacement());
+    if (!app.StopRunAfterQuestion()) {
+        return;
+    }
     CTERVAKDoc* document = app.GetDocument();
     if (document != nullptr && !document->SaveModified()) {
         return;

@@ -18,7 +18,8 @@ class CTERVAKApp;
 // rest. A command goes to the active view (which offers it to the document), or straight to the
 // document while there is no view, then to the frame and the application. Every minute the
 // document writes its auto-save backup. Closing hands the window's placement to the application,
-// then asks to save changes, and ends the program unless the user cancelled.
+// then asks to stop a registered run and to save changes, and ends the program unless the user
+// kept the run or cancelled.
 class CChildFrame : public CFrameWnd {
 public:
     CChildFrame(CUiContext& ui, CTERVAKApp& app);

@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr std::string_view kStopRunQuestion = "En simulering pågår. Vil du avbryte den?";
+
 constexpr const char* kUnregistered =
     "TERVAK kan ikke registrere at programmet kjører (%s).\nAutomatisk lagrede filer fra tidligere "
     "sesjoner blir ikke tilbudt.";
@@ -155,6 +157,21 @@ bool CTERVAKApp::OnIdle(long count) {
     runningSimulation = nullptr;
     RefreshAfterRun();
     return more;
+}
+
+// The run's own step ends it, so that it puts back what it applied as its cancel does.
+bool CTERVAKApp::StopRunAfterQuestion() {
+    if (runningSimulation == nullptr) {
+        return true;
+    }
+    if (ui.ShowMessage(kStopRunQuestion, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        return false;
+    }
+    runningSimulation->Cancel();
+    runningSimulation->Step(1);
+    runningSimulation = nullptr;
+    RefreshAfterRun();
+    return true;
 }
 
 // The loop stays idle after the run's last step until the next input, so the commands a run

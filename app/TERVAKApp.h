@@ -69,6 +69,17 @@ public:
     // The run the idle processing steps; null clears it.
     void SetRunningSimulation(IRunningSimulation* run) { runningSimulation = run; }
     IRunningSimulation* GetRunningSimulation() const { return runningSimulation; }
+    // The one rule every command and page asks (IElementDocument::IsEditingBlocked): true while a
+    // run is registered. The run took its zones, their elements, the climate, the expert values
+    // and the database items at its start and steps them until its report is written: a changed
+    // tree would leave it stepping elements that are gone or were never prepared, and a changed
+    // value would be reported as if it had held all along.
+    bool IsEditingBlocked() const { return runningSimulation != nullptr; }
+    // Asked before what replaces or closes the project (New, Open, the replacing imports, the
+    // close box): true when no run is registered, or when the user chose to stop it, which has
+    // then ended as its own cancel ends it (no result file, accepted measures restored, the
+    // progress window closed). False on "Nei": the run goes on and the caller does nothing.
+    bool StopRunAfterQuestion();
     // What the run pages start runs with: auto-save, the progress window, this registration.
     IRunHost& GetRunHost() const;
 
@@ -129,10 +140,12 @@ public:
     void SetDocument(CTERVAKDoc* linked) { document = linked; }
     CFrameWnd* GetMainWnd() const;
     CRecentFileList& GetRecentFiles() { return recentFiles; }
-    // Opens the project at `path` after the question to save changes; the document, or null when
-    // the user cancelled or the file could not be opened (the open project is then as it was).
+    // Opens the project at `path` after the questions to stop a registered run and to save
+    // changes; the document, or null when the user kept the run or cancelled or the file could
+    // not be opened (the open project is then as it was).
     CTERVAKDoc* OpenDocumentFile(const std::string& path);
-    // A new project after the question to save changes: false when the user cancelled.
+    // A new project after the questions to stop a registered run and to save changes: false
+    // when the user kept the run or cancelled.
     bool OnFileNew();
     void OnFileOpen();
     void OnOpenRecentFile(int command);
@@ -141,7 +154,9 @@ public:
     void UpdateFrameTitle();
 
     // Commands of the project exchange (TERVAKAppExchange.cpp): each asks for the file, hands it
-    // to the document and tells of success. Nothing without a document or after a cancel.
+    // to the document and tells of success. Nothing without a document or after a cancel. The
+    // imports that replace the project ask to stop a registered run (ImportReplacing); adding
+    // zones from a file is greyed while one is registered (IsEditingBlocked).
     void OnImportXml();
     void OnExportXml();
     void OnExportVersion7();
@@ -171,7 +186,8 @@ public:
 
     // Global changes (TERVAKAppGlobalChanges.cpp)
     // "&Globale endringer...": once the shown page accepted its values, the dialog. Greyed while
-    // an element holds a measure's values, which the end of its run puts back over any change.
+    // a run is registered (IsEditingBlocked) and while an element holds a measure's values, which
+    // the end of its run puts back over any change.
     void OnGlobalChanges();
     // The number of values in the project tree that match: value kind, field, old and new
     // database item (null for a change by value), the value before and after, a second value

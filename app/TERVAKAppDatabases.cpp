@@ -15,9 +15,9 @@ void CTERVAKApp::AddDatabaseCommands() {
     OnCommand(kCmdClimateDatabase, &CTERVAKApp::OnClimateDatabase);
     OnCommand(kCmdConstructionDatabase, &CTERVAKApp::OnConstructionDatabase);
     AddUpdate(kCmdClimateDatabase, kCmdClimateDatabase,
-              [this](CCmdUI& state) { state.Enable(runningSimulation == nullptr); });
+              [this](CCmdUI& state) { state.Enable(!IsEditingBlocked()); });
     AddUpdate(kCmdConstructionDatabase, kCmdConstructionDatabase,
-              [this](CCmdUI& state) { state.Enable(runningSimulation == nullptr && database != nullptr); });
+              [this](CCmdUI& state) { state.Enable(!IsEditingBlocked() && database != nullptr); });
 }
 
 // The copies replace the list only after a saved edit; the copies of a cancelled edit go with
@@ -32,7 +32,7 @@ void CTERVAKApp::AddDatabaseCommands() {
 // - a run: this command is greyed while one is registered.
 // Nothing else keeps a location.
 void CTERVAKApp::OnClimateDatabase() {
-    if (runningSimulation != nullptr) {
+    if (IsEditingBlocked()) {
         return;
     }
     CClimateList& list = GetClimateList();
@@ -62,7 +62,7 @@ void CTERVAKApp::OnClimateDatabase() {
 }
 
 void CTERVAKApp::OnConstructionDatabase() {
-    if (runningSimulation != nullptr || database == nullptr) {
+    if (IsEditingBlocked() || database == nullptr) {
         return;
     }
     CDatabaseDlg editor(ui, context, GetMainWnd());

@@ -33,7 +33,7 @@ CFrameWnd* CTERVAKApp::GetMainWnd() const {
 }
 
 bool CTERVAKApp::OnFileNew() {
-    if (document == nullptr || !document->SaveModified()) {
+    if (document == nullptr || !StopRunAfterQuestion() || !document->SaveModified()) {
         return false;
     }
     return document->OnNewDocument();
@@ -48,7 +48,7 @@ CTERVAKDoc* CTERVAKApp::OpenDocumentFile(const std::string& path) {
     if (IsOpenProject(fullPath)) {
         return document;
     }
-    if (!document->SaveModified()) {
+    if (!StopRunAfterQuestion() || !document->SaveModified()) {
         return nullptr;
     }
     return OpenAfterQuestion(fullPath) ? document : nullptr;
@@ -81,7 +81,7 @@ void CTERVAKApp::OnOpenRecentFile(int command) {
         return;
     }
     const std::string fullPath = CTERVAKDoc::FullPath(recentFiles.GetEntries()[index]);
-    if (IsOpenProject(fullPath) || !document->SaveModified()) {
+    if (IsOpenProject(fullPath) || !StopRunAfterQuestion() || !document->SaveModified()) {
         return;
     }
     if (!OpenAfterQuestion(fullPath)) {

@@ -47,6 +47,8 @@ void CTERVAKApp::AddExchangeCommands() {
     OnCommand(kCmdImportBrelk, &CTERVAKApp::OnImportBRELK);
     OnCommand(kCmdImportKlarnevik, &CTERVAKApp::OnImportKlarnevik);
     OnCommand(kCmdAddZonesFromFile, &CTERVAKApp::OnAddZonesFromFile);
+    AddUpdate(kCmdAddZonesFromFile, kCmdAddZonesFromFile,
+              [this](CCmdUI& state) { state.Enable(!IsEditingBlocked()); });
     OnCommand(kCmdSaveAsVersion5, &CTERVAKApp::OnSaveAsVersion5);
 }
 
@@ -97,6 +99,9 @@ void CTERVAKApp::OnImportKlarnevik() {
 }
 
 void CTERVAKApp::OnAddZonesFromFile() {
+    if (IsEditingBlocked()) {
+        return;
+    }
     if (const std::string path = AskExchangeFile(true, "tvi", kOpenFlags, kProjectFilter); !path.empty()) {
         document->AddZonesFromFile(path);
     }

@@ -13,12 +13,12 @@ void CTERVAKApp::AddGlobalChangeCommand() {
     OnCommand(kCmdGlobalChanges, &CTERVAKApp::OnGlobalChanges);
     AddUpdate(kCmdGlobalChanges, kCmdGlobalChanges, [this](CCmdUI& state) {
         const CProject* project = document != nullptr ? document->GetProject() : nullptr;
-        state.Enable(project != nullptr && !project->HoldsMeasureValues());
+        state.Enable(project != nullptr && !project->HoldsMeasureValues() && !IsEditingBlocked());
     });
 }
 
 void CTERVAKApp::OnGlobalChanges() {
-    if (document == nullptr || !document->AcceptCurrentPage()) {
+    if (document == nullptr || IsEditingBlocked() || !document->AcceptCurrentPage()) {
         return;
     }
     CGlobalChangeDlg(ui, *this, GetMainWnd()).DoModal();

@@ -29,6 +29,8 @@ CTERVAKDoc::CTERVAKDoc(CTERVAKApp& app) : expert(std::make_unique<CExpert>(app.G
     AddCommand(kCmdFileSave, kCmdFileSave, [this](int) { DoFileSave(); });
     AddCommand(kCmdFileSaveAs, kCmdFileSaveAs, [this](int) { DoSave({}); });
     OnCommand(kCmdExpertValues, &CTERVAKDoc::OnExpertValues);
+    AddUpdate(kCmdExpertValues, kCmdExpertValues,
+              [this](CCmdUI& cmdUi) { cmdUi.Enable(!IsEditingBlocked()); });
     clipboardFormat = app.Ui().Clipboard().RegisterFormat(kClipboardFormatName);
     AddEditingCommands();
 }
@@ -234,6 +236,9 @@ void CTERVAKDoc::SetCurrentElement(const CInputPage* element) {
 
 // The dialog works on a copy; "Bruk som standardverdier" saves the program's expert file.
 void CTERVAKDoc::OnExpertValues() {
+    if (IsEditingBlocked()) {
+        return;
+    }
     const auto saveProgramValues = [this] { return app.SaveExpertValues(); };
     if (expert->Edit(app.Ui(), app.Context(), saveProgramValues, app.GetMainWnd()) == 1) {
         modified = true;
@@ -257,10 +262,8 @@ void CTERVAKDoc::ElementDestroyed(CInputPage& element) {
     undoSlot.ElementDestroyed(element);
 }
 
-// The run took its zones and their elements when it started; a changed tree would leave it
-// stepping elements that are gone or were never prepared.
 bool CTERVAKDoc::IsEditingBlocked() const {
-    return app.GetRunningSimulation() != nullptr;
+    return app.IsEditingBlocked();
 }
 
 std::string CTERVAKDoc::GetUserName() const {

@@ -126,7 +126,7 @@ public:
     void RemoveTreeItem(CInputPage& element);
     CErrorList& CheckInput(int mode) override;
     // "Ekspertverdier..." (Ctrl+E): the project's expert values in their dialog; OK marks the
-    // project modified.
+    // project modified. Greyed while a run is registered (IsEditingBlocked).
     void OnExpertValues();
 
     // New, open, save, close (TERVAKDocFiles.cpp)
@@ -310,6 +310,8 @@ public:
     int GetCurrentElementId() const override { return currentElementId; }
     CErrorList& GetInputErrors() override { return inputErrors; }
     bool IsClosing() const override { return closing; }
+    // The application's rule (CTERVAKApp::IsEditingBlocked).
+    bool IsEditingBlocked() const override;
     bool IsSavingVersion5012() const override;
     ISelectInputView* GetSelectInputView() override;
     void ShowMessage(const std::string& text) override;
@@ -343,8 +345,6 @@ private:
     void UpdateFrameTitle();
     bool ShowAndSelect(CInputPage* element);
     void AddEditingCommands();
-    // True while a run is registered: no editing command may change the tree it steps.
-    bool IsEditingBlocked() const;
     // The current element when it is in the project's tree.
     CInputPage* FindCurrentInProject() const;
     // TERVAKDocInsert.cpp
@@ -410,11 +410,12 @@ private:
     // The bytes of a file to import, at most `maxBytes`; none, with the message shown, when it
     // cannot be read.
     std::optional<std::vector<std::uint8_t>> ReadImportFile(const std::string& path, std::size_t maxBytes);
-    // Replaces the project, after the question about its changes, by the one `read` fills into
-    // a new project's contents; the new project is untitled and modified. False after a cancel,
-    // and when `read` refused the file (its message shown): the document then holds a fresh
-    // project, unless `read` set `*cancelled` (the user cancelled a question of the reader): the
-    // open project then stays as it was.
+    // Replaces the project, after the questions about a registered run (StopRunAfterQuestion)
+    // and about its changes, by the one `read` fills into a new project's contents; the new
+    // project is untitled and modified. False after "Nei" or a cancel, and when `read` refused
+    // the file (its message shown): the document then holds a fresh project, unless `read` set
+    // `*cancelled` (the user cancelled a question of the reader): the open project then stays as
+    // it was.
     bool ImportReplacing(const std::function<bool(CProjectContents&)>& read, const bool* cancelled = nullptr);
     // TERVAKDocOlderImport.cpp
     bool ImportOlderProgramFile(const std::string& path, OlderProgram program);

@@ -125,11 +125,12 @@ bool CTERVAKDoc::ImportIfc(const std::string& projectName, const IIfcBuildingVie
     return true;
 }
 
-// The open project stays until the new one is whole: the user may still cancel at the question,
-// or at a question of the reader, and after them only a project read to its end replaces it. One
-// that stops part-way leaves a fresh project, since the open one was saved or given up by then.
+// The open project stays until the new one is whole: the user may still keep a registered run
+// going, cancel at the question, or at a question of the reader, and after them only a project
+// read to its end replaces it. One that stops part-way leaves a fresh project, since the open one
+// was saved or given up by then.
 bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& read, const bool* cancelled) {
-    if (!SaveModified()) {
+    if (!app.StopRunAfterQuestion() || !SaveModified()) {
         return false;
     }
     CBusyScope busyScope(*this);

@@ -8,7 +8,7 @@
 
 // The shown page accepts its values first; the dialog's changes are in force at once.
 void CTERVAKDoc::OnListEdit() {
-    if (!AcceptCurrentPage()) {
+    if (IsEditingBlocked() || !AcceptCurrentPage()) {
         return;
     }
     auto* view = dynamic_cast<CInputView*>(GetInputView());

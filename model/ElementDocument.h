@@ -44,6 +44,10 @@ public:
 
     // True while the document destroys its trees: elements then do not re-run the input check.
     virtual bool IsClosing() const = 0;
+    // True while nothing may change the project, its elements, the expert values, the databases
+    // or the document: a run is registered and steps the elements it took at its start. Every
+    // command and page asks this one rule. A document that runs nothing never blocks.
+    virtual bool IsEditingBlocked() const { return false; }
     // True while the document is saved in the layout of program version 5.012.
     virtual bool IsSavingVersion5012() const = 0;
 

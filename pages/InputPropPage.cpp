@@ -12,12 +12,23 @@
 #include "ui/RichEditCtrl.h"
 #include "ui/UiContext.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxNameChars = 256;
+// Controls that only show or hold others, and the tabs, which only choose what shows.
+constexpr ControlKind kShowingKinds[] = {
+    ControlKind::Static,   ControlKind::Icon,       ControlKind::Bitmap,     ControlKind::Frame,
+    ControlKind::GroupBox, ControlKind::TabControl, ControlKind::ProgressBar};
 const CCharFormat kTitleFormat{"Arial", 150, true, RGB(102, 114, 135)};
 
 } // namespace
+
+bool IsEditingBlockedFor(const CInputPage* element) {
+    const IElementDocument* document = element != nullptr ? element->GetDocument() : nullptr;
+    return document != nullptr && document->IsEditingBlocked();
+}
 
 CInputPropPage::CInputPropPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,
                                std::string_view helpTopic)
@@ -89,9 +100,14 @@ void CInputPropPage::WriteTitle() {
 }
 
 // An element that holds a measure's values while a run lasts gets its own values back when the
-// run ends: what it took from the page now would be lost then.
+// run ends: what it took from the page now would be lost then. While editing is blocked nothing
+// on the page could be changed: a tab switch is all it can hold.
+bool CInputPropPage::TakesNothing() const {
+    return element == nullptr || element->HoldsMeasureValues() || IsEditingBlocked();
+}
+
 bool CInputPropPage::TakeChanges() {
-    if (modified == 0 || element == nullptr || element->HoldsMeasureValues()) {
+    if (modified == 0 || TakesNothing()) {
         return true;
     }
     if (element->TakeFromPage(*this) == 0) {
@@ -104,7 +120,7 @@ bool CInputPropPage::TakeChanges() {
 }
 
 void CInputPropPage::TakeUnseen() {
-    if (modified != kValueChanged || element == nullptr || element->HoldsMeasureValues()) {
+    if (modified != kValueChanged || TakesNothing()) {
         return;
     }
     const CUiContext::CQuietScope quiet(Ui());
@@ -125,6 +141,29 @@ int CInputPropPage::Apply() {
 
 void CInputPropPage::UpdateReadOnly() {
     EnableWindow(element == nullptr || !element->HoldsMeasureValues());
+    HoldControls(*this, IsEditingBlocked());
+}
+
+bool CInputPropPage::IsEditingBlocked() const {
+    return IsEditingBlockedFor(element);
+}
+
+// A control kept usable may hold others (a group of them): they are held one by one.
+void CInputPropPage::HoldControls(CWnd& window, bool blocked) {
+    for (CWnd* control : window.GetChildren()) {
+        const bool usable = IsUsableWhileBlocked(*control);
+        control->HoldDisabled(blocked && !usable);
+        if (usable) {
+            HoldControls(*control, blocked);
+        }
+    }
+}
+
+bool CInputPropPage::IsUsableWhileBlocked(const CWnd& control) const {
+    const int id = control.GetDlgCtrlID();
+    return std::ranges::find(kShowingKinds, control.GetKind()) != std::end(kShowingKinds) ||
+           id == PageControl::kPrevious || id == PageControl::kNext || id == PageControl::kTitle ||
+           id == helpButtonId;
 }
 
 void CInputPropPage::ReplaceValue(int, int, CDatabaseItem*, CDatabaseItem*, float, float, float, float) {}

@@ -62,6 +62,9 @@ constexpr std::array<T, A + B> Joined(const std::array<T, A>& first, const std::
     return all;
 }
 
+// The one rule (IElementDocument::IsEditingBlocked) of `element`'s document; false without one.
+bool IsEditingBlockedFor(const CInputPage* element);
+
 // One page serves every element of its type: the page view binds it to the element it shows.
 // The element fills the page's members and takes them back (`FillPage`, `TakeFromPage`); a page
 // whose element refuses its values cannot be left. "Neste side >>" and "<< Forrige side" walk
@@ -104,12 +107,17 @@ public:
         modified = tabSwitching != 0 ? std::max(modified, kTabSwitched) : kValueChanged;
     }
     virtual void OnOpHoursChanged() { modified = kValueChanged; }
-    // 1 when the element took the page's values (or nothing was changed, or the element holds a
-    // measure's values and takes nothing), 0 when it refused.
+    // 1 when the element took the page's values (or nothing was changed, or the element takes
+    // nothing now: it holds a measure's values, or editing is blocked), 0 when it refused.
     virtual int Apply();
     // Greys what the page may not give back now: all of it while the element holds a measure's
-    // values (a run has applied them). The page view runs it after a fill and at a run's end.
+    // values (a run has applied them); while editing is blocked (IsEditingBlocked) every control
+    // but those IsUsableWhileBlocked names is held disabled, so that the page shows its values
+    // read-only and keeps its controls' own states for the end of the block. The page view runs
+    // it after a fill and at a run's start and end.
     virtual void UpdateReadOnly();
+    // The document's one rule (IElementDocument::IsEditingBlocked) for the bound element.
+    bool IsEditingBlocked() const;
     virtual void OnDatabaseChanged() {}
     virtual void OnClimateDatabaseChanged() {}
     virtual void ReplaceValue(int kind, int field, CDatabaseItem* oldItem, CDatabaseItem* newItem,
@@ -163,10 +171,19 @@ protected:
     // A tab switch: the page's OnCtrlChanged runs and marks it modified, so that leaving takes
     // it back, but as a look, not as a change of a value.
     void OnTabSwitched();
+    // Whether `control` stays usable while editing is blocked: it only shows, leads elsewhere or
+    // helps (the navigation, the title, help, labels, group boxes, tabs). A page adds controls
+    // that refuse a change themselves.
+    virtual bool IsUsableWhileBlocked(const CWnd& control) const;
 
 private:
     // The element takes the page's values when they changed; false when it refused.
     bool TakeChanges();
+    // Whether the element takes nothing from the page now: it holds a measure's values, which
+    // the end of its run puts back, or editing is blocked.
+    bool TakesNothing() const;
+    // Holds `window`'s controls disabled, or lets them go, as UpdateReadOnly says.
+    void HoldControls(CWnd& window, bool blocked);
     void OnNextPage();
     void OnPreviousPage();
     void PopUpInsertMenu();

@@ -30,17 +30,9 @@ constexpr int kMaxPathChars = 255;
 constexpr unsigned kFocusedAndSelected = LVIS_FOCUSED | LVIS_SELECTED;
 constexpr std::string_view kResultFilter = "Resultatfiler|*.tvo|Alle filer|*.*||";
 
-// What stays usable while a run is registered: walking, help, the tabs, the lists that only
-// lead elsewhere or document, and the start, which then tells that a run is going.
-constexpr int kUsableDuringRun[] = {
-    PageControl::kPrevious, PageControl::kNext, PageControl::kTitle, kErrors, kDocumentation, kStart};
-
-bool UsableDuringRun(const CWnd& control, int helpButtonId) {
-    const int id = control.GetDlgCtrlID();
-    return std::ranges::find(kUsableDuringRun, id) != std::end(kUsableDuringRun) || id == helpButtonId ||
-           control.GetKind() == ControlKind::Static || control.GetKind() == ControlKind::GroupBox ||
-           control.GetKind() == ControlKind::TabControl;
-}
+// What a run page keeps usable while a run is registered besides what every page keeps: the
+// lists that only lead elsewhere or document, and the start, which then tells that a run is going.
+constexpr int kUsableDuringRun[] = {kErrors, kDocumentation, kStart};
 
 } // namespace
 
@@ -88,17 +80,17 @@ IRunHost* RunHostOf(const CInputPage* element) {
     return context != nullptr ? context->State<CRunHostLink>().host : nullptr;
 }
 
-bool IsRunRegisteredFor(const CInputPage* element) {
-    const IRunHost* host = RunHostOf(element);
-    return host != nullptr && host->GetRunningSimulation() != nullptr;
-}
-
 IRunHost* CSimPropertyPage::RunHost() const {
     return RunHostOf(GetElement());
 }
 
 bool CSimPropertyPage::IsRunRegistered() const {
-    return IsRunRegisteredFor(GetElement());
+    return IsEditingBlocked();
+}
+
+bool CSimPropertyPage::IsUsableWhileBlocked(const CWnd& control) const {
+    return CInputPropPage::IsUsableWhileBlocked(control) ||
+           std::ranges::find(kUsableDuringRun, control.GetDlgCtrlID()) != std::end(kUsableDuringRun);
 }
 
 void CSimPropertyPage::SetUpDocumentationList() {
@@ -118,7 +110,7 @@ void CSimPropertyPage::SetUpDocumentationList() {
 void CSimPropertyPage::FillDocumentationList() {
     CSimPage* run = Run();
     if (run != nullptr && !IsRunRegistered()) {
-        run->ComputeKeyFigures(1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+        run->ComputeProjectKeyFigures();
     }
     const CKeyFigureBlock* block = run != nullptr ? run->GetKeyFigureBlock() : nullptr;
     const auto* project =
@@ -188,8 +180,13 @@ void CSimPropertyPage::OnErrorItemChanged(CNotify& notify) {
     }
 }
 
+// The texts go into every report: while a run is registered its report is still to be written.
 void CSimPropertyPage::OnDocItemChanged(CNotify& notify) {
     if (notify.newState != kFocusedAndSelected || Run() == nullptr) {
+        return;
+    }
+    if (IsRunRegistered()) {
+        Ui().ShowMessage(kDocumentationDuringRunText);
         return;
     }
     auto* project = dynamic_cast<CProject*>(Run()->GetDocument()->GetProject());
@@ -277,18 +274,15 @@ void CSimPropertyPage::RefreshControls() {
         return;
     }
     tabs->SetCurSel(currentTab);
-    const bool running = IsRunRegistered();
     for (CWnd* control : GetChildren()) {
         if (const int tab = control->GetLayoutHint().tabIndex; tab >= 0) {
             control->ShowWindow(tab == currentTab && IsShownWithinTab(control->GetDlgCtrlID()));
         }
-        if (!UsableDuringRun(*control, GetHelpButtonId())) {
-            control->EnableWindow(!running);
-        }
     }
-    if (!running) {
+    if (!IsRunRegistered()) {
         UpdateControls();
     }
+    UpdateReadOnly();
 }
 
 void CSimPropertyPage::InsertTabs(std::span<const std::string_view> titles) {

@@ -45,6 +45,9 @@ inline constexpr std::string_view kErrorsNoteText =
     "forbudsskilt før du kan kjøre en simulering.";
 inline constexpr std::string_view kFixErrorsText = "Du må rette alle feil i inndata før du kan simulere.";
 inline constexpr std::string_view kStartRunCaption = "Start simulering...";
+// The documentation list's dialog while a run is registered: the run's report takes the texts.
+inline constexpr std::string_view kDocumentationDuringRunText =
+    "Dokumentasjonen kan ikke endres mens en simulering pågår.";
 
 // A run page's controls from its parts, in order.
 template <std::size_t... N>
@@ -132,9 +135,9 @@ constexpr std::array<CControlTemplate, 2> SimPageFoot(std::string_view startCapt
 // result flags) and its own page's, and takes them back. Each tab shows the controls whose
 // template names it. The start validates the page, refuses while the input check finds errors
 // (warnings do not block), lets the run take the page's values and starts it through the
-// program's run host. While a run is registered the page is read-only: its settings controls
-// are disabled and the run takes nothing from it, so that a run ends with the settings it
-// started with.
+// program's run host. While a run is registered the page is read-only, as every page is: its
+// settings controls are held disabled, the documentation texts refuse a change and the run takes
+// nothing from it, so that a run ends with the settings it started with.
 //
 // Owns: the two lists' pictures. Points to (not owned): its controls.
 class CSimPropertyPage : public CInputPropPage {
@@ -160,10 +163,10 @@ public:
     // Sets a slider's range, line and page size and position.
     static void SetupSlider(CSliderCtrl& slider, int minimum, int maximum, int lineSize, int pageSize,
                             int position);
-    // True while a run is registered with the program's run host.
+    // True while a run is registered: editing is blocked (IsEditingBlocked).
     bool IsRunRegistered() const;
     // Shows the current tab's controls, lets the page enable its own and, while a run is
-    // registered, disables every control that changes the run's settings.
+    // registered, holds every control that changes the run's settings disabled (UpdateReadOnly).
     void RefreshControls();
 
     // Filled and read by the run element.
@@ -175,6 +178,8 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     // The derived page's enabling rules. None in the base.
     virtual void UpdateControls() {}
+    // Also the lists that lead to an element or to a documentation text, and the start.
+    bool IsUsableWhileBlocked(const CWnd& control) const override;
     // Whether control `id` of the current tab shows: a tab control inside a tab hides what
     // belongs to its other tabs. Every control in the base.
     virtual bool IsShownWithinTab(int) const { return true; }
@@ -231,8 +236,6 @@ private:
 
 // The program's run host of `element`'s document; null without one.
 IRunHost* RunHostOf(const CInputPage* element);
-// True while a run is registered with that host.
-bool IsRunRegisteredFor(const CInputPage* element);
 
 // How a run's TakeFromPage begins: the page as `Page` when the run is to take its values. Else
 // null, and `answer` what TakeFromPage gives: 1 for a page of another kind and while a run is

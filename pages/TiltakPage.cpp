@@ -7,7 +7,6 @@
 #include "model/ElementType.h"
 #include "model/Project.h"
 #include "model/ValidationMessages.h"
-#include "pages/SimPropertyPage.h"
 #include "shell/Artwork.h"
 #include "ui/ListCtrl.h"
 #include "ui/UiContext.h"
@@ -100,11 +99,8 @@ void CTiltakPage::DoDataExchange(CDataExchange& dx) {
     ShowTabControls();
 }
 
-void CTiltakPage::UpdateReadOnly() {
-    CElementPage::UpdateReadOnly();
-    const bool editable = !IsRunRegisteredFor(GetElement());
-    EnableAll(kCostsTab, editable);
-    EnableAll({PageControl::kName, PageControl::kComment}, editable);
+bool CTiltakPage::IsUsableWhileBlocked(const CWnd& control) const {
+    return CElementPage::IsUsableWhileBlocked(control) || control.GetDlgCtrlID() == kElements;
 }
 
 void CTiltakPage::SetUpList() {
@@ -154,7 +150,7 @@ void CTiltakPage::OnRowChanged(CNotify& notify) {
     if (ticked == (measure->FindAffectedObject(*target) != nullptr)) {
         return;
     }
-    if (IsRunRegisteredFor(measure)) {
+    if (IsEditingBlockedFor(measure)) {
         Ui().ShowMessage(MeasureMessage::kChangedDuringRun.text);
         elements->SetCheck(notify.item, !ticked);
         return;
@@ -205,7 +201,7 @@ void CTiltak::FillPage(CInputPropPage& page) {
 // every measure's year and again for its report.
 int CTiltak::TakeFromPage(CInputPropPage& page) {
     auto* own = dynamic_cast<CTiltakPage*>(&page);
-    if (own == nullptr || IsRunRegisteredFor(this)) {
+    if (own == nullptr || IsEditingBlockedFor(this)) {
         return 1;
     }
     if (!page.SafeUpdateData(true)) {

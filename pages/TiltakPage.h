@@ -32,10 +32,6 @@ public:
     CTiltakPage(CUiContext& ui, IInputView& view);
     ~CTiltakPage() override;
 
-    // While a run is registered also name, comment and costs: the run reads them until its
-    // report is written.
-    void UpdateReadOnly() override;
-
     // The row of a measure target: its name alone for a zone, the energy supply or a solar
     // panel; a window or a door with its zone and its wall or roof; anything else with its
     // parent.
@@ -48,6 +44,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
+    // Also the list, whose ticks say why they are refused while a run is registered.
+    bool IsUsableWhileBlocked(const CWnd& control) const override;
 
 private:
     void SetUpList();

@@ -10,4 +10,7 @@ public:
     // hour. Non-zero while the run wants more steps; zero once it has ended (finished and
     // written, or cancelled), its progress dialog closed and accepted measures restored.
     virtual int Step(int flag) = 0;
+    // The program stops the run: its next Step ends it as the user's cancel does (no result file,
+    // accepted measures restored, progress display closed) and gives 0.
+    virtual void Cancel() = 0;
 };

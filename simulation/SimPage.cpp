@@ -44,6 +44,7 @@ void CSimPage::Start(IRunHost& newHost) {
     }
     initialised = 0;
     percent = 0;
+    cancelRequested = 0;
     resultFileFailure.clear();
     host = &newHost;
     progress = newHost.OpenProgress(*this);
@@ -59,7 +60,7 @@ bool CSimPage::CountsZone(const CZone&) const {
 }
 
 int CSimPage::Step(int restore) {
-    const int cancelled = progress != nullptr ? progress->SetProgress(percent) : 0;
+    const int cancelled = (progress != nullptr ? progress->SetProgress(percent) : 0) | cancelRequested;
     if (cancelled == 0 && percent != 100) {
         return 1;
     }

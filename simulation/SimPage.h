@@ -30,9 +30,11 @@ struct CResultFile;
 
 // What the runs show of their own.
 // The result file is written after the run's end: a failure loses the file, not the run.
-// A failed save adds its cause (SaveFailureMessage), a file too large for its readers its size
-// and their limit (OversizeSaveMessage).
-inline constexpr std::string_view kResultFileErrorText = "Kan ikke lagre resultatfilen.";
+// "%1" is the file's path. A failed save adds its cause (SaveFailureMessage), a file too large
+// for its readers its size and their limit (OversizeSaveMessage), a result that could not be
+// put together kResultNotBuiltReason.
+inline constexpr std::string_view kResultFileErrorText = "Kan ikke lagre resultatfilen '%1'.";
+inline constexpr std::string_view kResultNotBuiltReason = "resultatene kunne ikke settes sammen";
 // How the messages name the result file among the files a run writes.
 inline constexpr std::string_view kResultFileWhat = "resultatfilen";
 inline constexpr std::string_view kRunAlreadyRunningText = "En simulering kjører allerede.";
@@ -87,6 +89,8 @@ public:
     // the run is neither cancelled nor at 100 % it wants more steps (1). Otherwise it restores the
     // accepted measures when bit 0 of `restore` is set, closes the progress display and gives 0.
     int Step(int restore) override;
+    // The next Step ends the run as a cancel in the progress display does.
+    void Cancel() override { cancelRequested = 1; }
     // Prepares the run; false when it cannot step (the run then ends at once). The base prepares
     // nothing.
     virtual bool Init();
@@ -105,11 +109,13 @@ public:
     // Result file and viewer (SimPageOutput.cpp)
     // Lets the run fill the file (WriteOutput) and saves it where the start checked the output
     // path (GetResultPath) beside it and renamed into place; then the files that follow it
-    // (WriteFollowingFiles), and only then the viewer on it, so that what those files report is answered
-    // before the viewer's window opens over the program. A failed save shows kResultFileErrorText with its
-    // cause, leaves an older file untouched and starts no viewer: false. A file larger than its
-    // readers take (CResultFileBounds) is not begun: the message gives its size and the limit. A
-    // run that was not started writes nothing.
+    // (WriteFollowingFiles), and only then the viewer on it, so that what those files report is
+    // answered before the viewer's window opens over the program. A failed save shows
+    // kResultFileErrorText, naming the file, with its cause, leaves an older file untouched and
+    // starts no viewer: false. So does a result that could not be put together (an exception
+    // while it was built or stored). A file larger than its readers take (CResultFileBounds) is
+    // not begun: the message gives its size and the limit. A run that was not started writes
+    // nothing.
     bool WriteResultFile();
     // The message of the last failed WriteResultFile; empty when the last one wrote its file.
     const std::string& GetResultFileFailure() const { return resultFileFailure; }
@@ -138,11 +144,14 @@ public:
     std::filesystem::path GetViewerPath() const;
 
     // Key figures (SimPageKeyFigures.cpp)
-    // Fills the program's key-figure block from the contributions of the project's zones that the
-    // run counts; all of them become the run's zones. The five yearly net energy needs [kWh] weight the
-    // energy supply's mean heating efficiency and cooling factor (1 each where no year was run).
+    // Fills the program's key-figure block from the contributions of the run's zones (those it
+    // took at its start) that it counts. The five yearly net energy needs [kWh] weight the energy
+    // supply's mean heating efficiency and cooling factor (1 each where no year was run).
     void ComputeKeyFigures(float roomHeating, float roomCooling, float heatingCoil, float coolingCoil,
                            float tapWater);
+    // The figures of the project as it is, outside a run (the run pages' documentation list): the
+    // project's zones become the run's, and no year weights the efficiencies.
+    void ComputeProjectKeyFigures();
     // Appends the three documentation tables of the last computed key figures.
     void BuildKeyFigureTables(CResultList& results) const;
     // The program's block; null for a run whose document has no application context.
@@ -242,6 +251,7 @@ protected:
     CRunClimateBlock climateBlock;          // the current day's climate, filled by the climate provider
     CRunExpertValues expertValues;          // copied from the document at the start of the run
     std::unique_ptr<IRunProgress> progress; // while the run is registered
+    int cancelRequested = 0;                // by the program (Cancel), until the next start
     std::string resultFileFailure;          // why the last result file was not written
     CUserFileWrites checkedOutputs;         // the run's files as the last start checked them
 

@@ -8,6 +8,7 @@
 #include "services/Energy.h"
 #include "simulation/KeyFigures.h"
 
+// The run's zones, not the project's: a report's figures and its sections describe the same zones.
 void CSimPage::ComputeKeyFigures(float roomHeating, float roomCooling, float heatingCoil, float coolingCoil,
                                  float tapWater) {
     CKeyFigureBlock* block = GetKeyFigureBlock();
@@ -18,7 +19,6 @@ void CSimPage::ComputeKeyFigures(float roomHeating, float roomCooling, float hea
     const std::span<float, kKeyFigureCount> figures = block->values;
     COperatingHours schedules{};
     const int standardValues = UsesStandardValues();
-    CollectZones();
     for (CZone* zone : zones) {
         if (CountsZone(*zone)) {
             zone->AddKeyFigures(figures, schedules, standardValues);
@@ -36,6 +36,11 @@ void CSimPage::ComputeKeyFigures(float roomHeating, float roomCooling, float hea
             energy->GetMeanHeatingEfficiency(totals, roomHeating, tapWater, heatingCoil);
         figures[KeyFigures::kCoolingFactor] = energy->GetMeanCoolingFactor(roomCooling, coolingCoil);
     }
+}
+
+void CSimPage::ComputeProjectKeyFigures() {
+    CollectZones();
+    ComputeKeyFigures(1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void CSimPage::BuildKeyFigureTables(CResultList& results) const {

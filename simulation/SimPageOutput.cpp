@@ -4,29 +4,42 @@
 
 #include "model/ElementDocument.h"
 #include "platform/AppContext.h"
+#include "platform/DebugOutput.h"
 #include "platform/Executable.h"
 #include "results/ResultFile.h"
 #include "simulation/RunHost.h"
+#include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
 
 #include <cerrno>
+#include <exception>
 
 // A result that its readers would refuse is not written: the run would seem to succeed, and
-// the viewer could not show what it wrote.
+// the viewer could not show what it wrote. A result that cannot be put together at all is a
+// failure of the run's end like a failed save: it is told, and the program goes on.
 bool CSimPage::WriteResultFile() {
-    CResultFile file;
-    WriteOutput(file);
     CAppContext* context = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
     const std::size_t limit = context != nullptr ? context->State<CResultFileBounds>().maxBytes : kMaxResultFileBytes;
-    std::string error;
+    const CCheckedFile* checked = GetCheckedOutput(kResultFileWhat);
+    const std::string path = checked != nullptr ? checked->GetPath().string() : GetResultPath(outputPath);
+    const std::string failed = FormatMessageText(kResultFileErrorText, {path});
     std::uintmax_t oversize = 0;
     resultFileFailure.clear();
-    const CCheckedFile* checked = GetCheckedOutput(kResultFileWhat);
-    const bool saved = checked != nullptr && SaveResultFile(*checked, file, error, &oversize, limit);
+    try {
+        CResultFile file;
+        WriteOutput(file);
+        std::string error;
+        if (checked == nullptr || !SaveResultFile(*checked, file, error, &oversize, limit)) {
+            const int cause = checked != nullptr ? errno : 0;
+            resultFileFailure = oversize != 0 ? OversizeSaveMessage(failed, oversize, limit)
+                                              : SaveFailureMessage(failed, cause);
+        }
+    } catch (const std::exception& e) {
+        DebugOutput(std::string("result file not built: ") + e.what() + "\n");
+        resultFileFailure = MessageWithReason(failed, kResultNotBuiltReason);
+    }
+    const bool saved = resultFileFailure.empty();
     if (!saved) {
-        const int cause = checked != nullptr ? errno : 0;
-        resultFileFailure = oversize != 0 ? OversizeSaveMessage(kResultFileErrorText, oversize, limit)
-                                          : SaveFailureMessage(kResultFileErrorText, cause);
         ShowRunMessage(resultFileFailure, MessageIcon::Warning);
     }
     WriteFollowingFiles(saved);

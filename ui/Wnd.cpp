@@ -157,6 +157,7 @@ void CWnd::TakeOver(CWnd& placeholder) {
     id = placeholder.id;
     text = placeholder.text;
     enabled = placeholder.enabled;
+    heldDisabled = placeholder.heldDisabled;
     shown = placeholder.shown;
     tabStop = placeholder.tabStop;
     groupStart = placeholder.groupStart;
@@ -210,14 +211,26 @@ void CWnd::SetWindowText(std::string_view newText) {
 
 bool CWnd::EnableWindow(bool enable) {
     const bool wasDisabled = !enabled;
-    if (enabled != enable) {
-        enabled = enable;
-        if (!enable) {
-            LoseFocusWithin(); // a disabled window cannot keep the focus
-        }
-        Changed(WndAspect::Enabled);
-    }
+    const bool wasEnabled = IsWindowEnabled();
+    enabled = enable;
+    AfterEnabledChange(wasEnabled);
     return wasDisabled;
+}
+
+void CWnd::HoldDisabled(bool hold) {
+    const bool wasEnabled = IsWindowEnabled();
+    heldDisabled = hold;
+    AfterEnabledChange(wasEnabled);
+}
+
+void CWnd::AfterEnabledChange(bool wasEnabled) {
+    if (IsWindowEnabled() == wasEnabled) {
+        return;
+    }
+    if (wasEnabled) {
+        LoseFocusWithin(); // a disabled window cannot keep the focus
+    }
+    Changed(WndAspect::Enabled);
 }
 
 void CWnd::ShowWindow(bool show) {
@@ -241,7 +254,7 @@ bool CWnd::IsWindowVisible() const {
 
 bool CWnd::CanTakeInput() const {
     for (const CWnd* w = this; w; w = w->parent) {
-        if (!w->shown || !w->enabled) {
+        if (!w->shown || !w->IsWindowEnabled()) {
             return false;
         }
     }

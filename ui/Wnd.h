@@ -91,9 +91,15 @@ public:
     // Text, enabling, visibility (Wnd.cpp)
     void SetWindowText(std::string_view text);
     const std::string& GetWindowText() const { return text; }
-    // Returns whether the window was disabled before.
+    // Returns whether the window was disabled before (as EnableWindow last set it).
     bool EnableWindow(bool enable = true);
-    bool IsWindowEnabled() const { return enabled; }
+    // Enabled as EnableWindow last set it and not held disabled.
+    bool IsWindowEnabled() const { return enabled && !heldDisabled; }
+    // A hold keeps the window disabled whatever EnableWindow sets meanwhile; once it ends the
+    // window has the state EnableWindow last gave it. A read-only page holds its controls so,
+    // and keeps the states its own rules give them.
+    void HoldDisabled(bool hold);
+    bool IsHeldDisabled() const { return heldDisabled; }
     void ShowWindow(bool show);
     // Shown, and every window above it shown too.
     bool IsWindowVisible() const;
@@ -242,6 +248,9 @@ private:
     void TellFocusLeft(CWnd& holder);
     // The focus leaves this window and its descendants, and its holder hears of it.
     void LoseFocusWithin();
+    // After EnableWindow or a hold: tells of a change of IsWindowEnabled, and a window no
+    // longer enabled loses the focus within it.
+    void AfterEnabledChange(bool wasEnabled);
 
     int id = 0;
     CWnd* parent = nullptr;
@@ -251,6 +260,7 @@ private:
     std::vector<std::unique_ptr<CWnd>> owned;
     bool created = false;
     bool enabled = true;
+    bool heldDisabled = false;
     bool shown = true;
     bool tabStop = false;
     bool groupStart = false;

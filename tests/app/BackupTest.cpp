@@ -111,6 +111,7 @@ TEST_F(BackupTest, ASaveRemovesTheBackupAndTheNextOneTakesTheNewTitle) {
 // A run whose every step takes a second.
 class CSlowRun : public IRunningSimulation {
 public:
+    void Cancel() override {}
     CSlowRun(CAppTestContext& test, int steps) : test(test), left(steps) {}
     int Step(int) override {
         test.Clock().Sleep(1s);

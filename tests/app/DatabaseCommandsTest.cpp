@@ -121,6 +121,7 @@ TEST(DatabaseCommands, AnEditOfLocationsWhoseFileDidNotReadHoldsUntilTheProgramC
 TEST_F(DatabaseCommandsTest, BothEditorsAreGreyedWhileARunIsRegistered) {
     class CRun : public IRunningSimulation {
     public:
+        void Cancel() override {}
         int Step(int) override { return 1; }
     } run;
     app->SetRunningSimulation(&run);

@@ -170,6 +170,7 @@ TEST_F(EditingCommandsTest, APageThatRefusesItsValuesBlocksEveryEditingCommand) 
 TEST_F(EditingCommandsTest, NoEditingCommandIsOfferedOrRunsWhileARunIsRegistered) {
     class CRun : public IRunningSimulation {
     public:
+        void Cancel() override {}
         int Step(int) override { return 1; }
     } run;
     Choose(facade);

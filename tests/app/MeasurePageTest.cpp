@@ -195,6 +195,7 @@ TEST_F(MeasurePageTest, EveryValueReachesTheMeasureAndAnUnchangedPageChangesNoth
 TEST_F(MeasurePageTest, WhileARunIsRegisteredATickIsRefusedAndNothingChanges) {
     class CRun : public IRunningSimulation {
     public:
+        void Cancel() override {}
         int Step(int) override { return 1; }
     } run;
     User().ToggleRowCheck(Page::kElements, RowOf(*wall));
@@ -221,6 +222,7 @@ TEST_F(MeasurePageTest, WhileARunIsRegisteredATickIsRefusedAndNothingChanges) {
 TEST_F(MeasurePageTest, WhileARunIsRegisteredThePageGivesNothingBackAndItsFieldsAreGreyed) {
     class CRun : public IRunningSimulation {
     public:
+        void Cancel() override {}
         int Step(int) override { return more; }
         int more = 1;
     } run;

@@ -139,6 +139,7 @@ TEST_F(ProfitabilityPageTest, WithoutASelectionTheArrowsDoNothing) {
 TEST_F(ProfitabilityPageTest, WhileARunIsRegisteredTheMeasuresStayWhereTheyAre) {
     class CRun : public IRunningSimulation {
     public:
+        void Cancel() override {}
         int Step(int) override { return 1; }
     } other;
     MakeProject();

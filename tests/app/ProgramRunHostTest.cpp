@@ -161,14 +161,16 @@ TEST_F(ProgramRunHostTest, EscapeAsksOnlyInTheProgressWindow) {
     EXPECT_EQ(Shown(), std::vector<std::string>{std::string(CRunningDlg::kCancelQuestion)});
 }
 
-// "Ny" empties the document: the run goes with its window, and the next idle call steps nothing.
+// "Ny" asks to stop the run, and on "Ja" empties the document: the run goes with its window, and
+// the next idle call steps nothing.
 TEST_F(ProgramRunHostTest, ANewProjectDuringARunEndsItAsCancelled) {
     Start();
     for (int i = 0; i < 20; ++i) {
         Idle();
     }
     ASSERT_NE(windows.Progress(), nullptr);
-    test.MessageBox().QueueAnswer(MessageAnswer::No); // do not save the imported project
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes); // stop the run
+    test.MessageBox().QueueAnswer(MessageAnswer::No);  // do not save the imported project
     CUserDriver(test.Ui()).Command(kCmdFileNew);
     EXPECT_EQ(windows.Progress(), nullptr);
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);

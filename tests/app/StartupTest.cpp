@@ -336,6 +336,7 @@ TEST(Startup, ExitAfterStartRunsTheLoopOnceAndEndsNormally) {
 // A run that takes a given number of steps.
 class CCountingRun : public IRunningSimulation {
 public:
+    void Cancel() override {}
     explicit CCountingRun(int steps) : left(steps) {}
     int Step(int flag) override {
         flags.push_back(flag);

@@ -327,7 +327,9 @@ TEST_F(YearRunPageTest, AResultTooLargeForTheViewerIsRefusedInTheProgramsBox) {
         test.Ui().Loop().RunIdle();
     }
     const CShownMessage& shown = test.MessageBox().GetLog().back();
-    EXPECT_TRUE(shown.text.starts_with("Kan ikke lagre resultatfilen: filen blir for stor (")) << shown.text;
+    EXPECT_TRUE(shown.text.starts_with("Kan ikke lagre resultatfilen '" + result.string() +
+                                       "': filen blir for stor ("))
+        << shown.text;
     EXPECT_TRUE(shown.text.ends_with(" byte; grensen er 10 000 byte).")) << shown.text;
     EXPECT_EQ(shown.icon, MessageIcon::Warning);
     EXPECT_EQ(ReadAll(result), older);

@@ -73,7 +73,7 @@ TEST(KeyFigures, TheHeatingSetPointIsTheHeatedFloorAreasMean) {
             heating.SetValues(values);
         }
         CYearSimulation& run = f.AddRun();
-        run.ComputeKeyFigures(1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+        run.ComputeProjectKeyFigures();
 
         EXPECT_FLOAT_EQ(block[KeyFigures::kHeatedFloorArea], 200.0f);
         EXPECT_FLOAT_EQ(block[KeyFigures::kHeatingSetPoint], c.setPoint);
@@ -166,7 +166,7 @@ TEST(KeyFigures, ABuildingsServicesGiveTheirRowsOfTheDocumentation) {
     meetingGains.SetValues(g);
 
     CYearSimulation& run = f.AddRun();
-    run.ComputeKeyFigures(1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+    run.ComputeProjectKeyFigures();
     const CFigures& block = f.test.Context().State<CKeyFigureBlock>().values;
 
     using namespace KeyFigures;

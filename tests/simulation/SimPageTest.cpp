@@ -1,5 +1,6 @@
-// The run base: the start with auto-save and registration, a second start refused, cancelling,
-// a result file that cannot be written, a climate without a location, and the viewer's path.
+// The run base: the start with auto-save and registration, a second start refused, cancelling by
+// the user and by the program, the zones a report holds, a result file that cannot be written or
+// put together, a climate without a location, and the viewer's path.
 #include "RunTestSupport.h"
 
 #include "platform/Archive.h"
@@ -9,6 +10,7 @@
 #include "platform/WholeFiles.h"
 #include "platform/WithoutFilePrivileges.h"
 #include "results/ResultFile.h"
+#include "results/ResultItemClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,84 @@ TEST(SimPageTest, ACancelledRunWritesNothingStartsNoViewerAndRestoresItsMeasures
     EXPECT_TRUE(f.host.messages.empty());
 }
 
+// The program stops a run (for a new project, at the close) through its next step, which ends it
+// as the user's cancel does; the next start runs to its end.
+TEST(SimPageTest, AStopByTheProgramEndsTheRunInItsNextStepAsACancelDoes) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    CTestMeasure& measure = f.AddToProject<CTestMeasure>();
+    CShortYearRun& run = f.AddRun<CShortYearRun>();
+    run.Start(f.host);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(run.Step(1), 1);
+    }
+    run.Cancel();
+    EXPECT_EQ(run.Step(1), 0);
+    EXPECT_FALSE(Exists(run.GetOutputPath()));
+    EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+    EXPECT_EQ(measure.restored, 1);
+    EXPECT_EQ(f.host.openProgress, 0);
+
+    f.host.running = nullptr;
+    run.Start(f.host);
+    EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
+    EXPECT_TRUE(Exists(run.GetOutputPath()));
+}
+
+// Past what the program allows, the project gains a zone after the run took its zones: the report
+// holds the zones the run stepped, its figures and sections agreeing.
+TEST(SimPageTest, TheReportHoldsTheZonesTheRunTookAtItsStart) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    f.AddZone("Kjøkken");
+    CShortYearRun& run = f.AddRun<CShortYearRun>();
+    run.Start(f.host);
+    ASSERT_EQ(run.Step(1), 1); // prepares the run
+    f.AddZone("Bad");
+    f.host.StepToEnd();
+    EXPECT_TRUE(f.host.messages.empty()) << f.host.messages.front();
+    CClassRegistry registry;
+    RegisterResultItemClasses(registry);
+    std::string error;
+    const std::optional<CResultFile> file = LoadResultFile(run.GetOutputPath(), registry, error);
+    ASSERT_TRUE(file.has_value()) << error;
+    EXPECT_EQ(file->zoneCount, 2);
+    std::vector<std::string> sections;
+    for (const CResultSection& section : file->sections) {
+        sections.push_back(section.name);
+    }
+    EXPECT_EQ(sections, (std::vector<std::string>{"Alle soner", "Stue", "Kjøkken"}));
+}
+
+// Its sections do not match its zone count: the file cannot be stored.
+class CMismatchedResultRun : public CShortYearRun {
+public:
+    using CShortYearRun::CShortYearRun;
+    void WriteOutput(CResultFile& file) override {
+        CShortYearRun::WriteOutput(file);
+        ++file.zoneCount;
+    }
+};
+
+// The end of a run never takes the program down: a result that cannot be put together is told,
+// naming the file, and the run ends as any run does.
+TEST(SimPageTest, AResultThatCannotBePutTogetherIsToldWithItsFileAndTheRunEnds) {
+    CRunFixture f;
+    f.AddZone("Stue");
+    CTestMeasure& measure = f.AddToProject<CTestMeasure>();
+    CMismatchedResultRun& run = f.AddRun<CMismatchedResultRun>();
+    run.Start(f.host);
+    EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
+    EXPECT_EQ(f.host.messages,
+              std::vector<std::string>{"Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
+                                       "': resultatene kunne ikke settes sammen."});
+    EXPECT_EQ(run.GetResultFileFailure(), f.host.messages.back());
+    EXPECT_FALSE(Exists(run.GetOutputPath()));
+    EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+    EXPECT_EQ(measure.restored, 1);
+    EXPECT_EQ(f.host.openProgress, 0);
+}
+
 // The old file stays as it was: the new one is written beside it and renamed only when whole.
 TEST(SimPageTest, AResultFileThatCannotBeWrittenIsReportedAndTheRunEndsNormally) {
     CRunFixture f;
@@ -96,7 +176,8 @@ TEST(SimPageTest, AResultFileThatCannotBeWrittenIsReportedAndTheRunEndsNormally)
     run.SetOutputPath((f.Output("mangler") / "aar.tvo").string());
     run.Start(f.host);
     EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
-    EXPECT_EQ(f.host.messages, std::vector<std::string>{"Kan ikke lagre resultatfilen: mappen finnes ikke."});
+    EXPECT_EQ(f.host.messages, std::vector<std::string>{"Kan ikke lagre resultatfilen '" +
+                                                        run.GetOutputPath() + "': mappen finnes ikke."});
     EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
     EXPECT_EQ(measure.restored, 1);
     EXPECT_EQ(f.host.openProgress, 0);
@@ -199,7 +280,8 @@ TEST(SimPageTest, AResultLargerThanItsReadersTakeIsRefusedBeforeItIsWritten) {
     f.host.StepToEnd();
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(withoutBlanks(f.host.messages.back()),
-              withoutBlanks("Kan ikke lagre resultatfilen: filen blir for stor (" + std::to_string(whole->size()) +
+              withoutBlanks("Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
+                            "': filen blir for stor (" + std::to_string(whole->size()) +
                             " byte; grensen er " + std::to_string(whole->size() - 1) + " byte)."));
     EXPECT_EQ(run.GetResultFileFailure(), f.host.messages.back());
     EXPECT_EQ(ReadFileBytes(run.GetOutputPath(), 1 << 20, error), older);
@@ -227,7 +309,8 @@ TEST(SimPageTest, AResultFileOntoAFullDiskSaysTheDiskIsFull) {
         run.Start(f.host);
         f.host.StepToEnd();
         return f.host.messages ==
-                   std::vector<std::string>{"Kan ikke lagre resultatfilen: det er ikke nok plass på disken."} &&
+                   std::vector<std::string>{"Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
+                                            "': det er ikke nok plass på disken."} &&
                std::filesystem::is_empty(disk);
     });
     if (!held) {
@@ -307,7 +390,8 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
             return names;
         };
         const std::vector<std::string> before = listing();
-        const std::vector<std::string> expected{std::string("Kan ikke lagre resultatfilen: ") + c.reason + "."};
+        const std::vector<std::string> expected{"Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
+                                                "': " + c.reason + "."};
         const auto runs = [&] {
             if (c.fileSizeLimit) {
                 const rlimit limit{16, 16};

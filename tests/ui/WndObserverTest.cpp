@@ -64,6 +64,38 @@ TEST(WndObserver, SeesEveryStateChangeWhetherByCodeOrByTheUser) {
     EXPECT_EQ(editLog.destroyed + checkLog.destroyed + listLog.destroyed, 3);
 }
 
+// A read-only page holds its controls disabled while the controls' own rules go on setting the
+// state they will have again once the hold ends.
+TEST(WndObserver, AHoldKeepsAControlDisabledAndGivesBackTheStateItsCodeSetMeanwhile) {
+    CUiTestContext test;
+    CAspectLog editLog; // hears of the edit until the dialog has gone
+    CExchangeDialog dialog(test.Ui(), {});
+    dialog.Create();
+    auto& edit = dynamic_cast<CEdit&>(*dialog.GetDlgItem(10));
+    auto& other = dynamic_cast<CEdit&>(*dialog.GetDlgItem(11));
+    edit.SetObserver(&editLog);
+    other.EnableWindow(false);
+
+    for (CEdit* held : {&edit, &other}) {
+        held->HoldDisabled(true);
+    }
+    EXPECT_FALSE(edit.IsWindowEnabled());
+    EXPECT_FALSE(edit.CanTakeInput());
+    EXPECT_FALSE(edit.HasFocus()); // it had the focus since the dialog opened
+    EXPECT_THROW(edit.UserType("x"), CUserInputRefused);
+    // The controls' own rules, as their page fills again for another element.
+    edit.EnableWindow(false);
+    other.EnableWindow(true);
+    EXPECT_FALSE(other.IsWindowEnabled());
+    for (CEdit* held : {&edit, &other}) {
+        held->HoldDisabled(false);
+    }
+    EXPECT_FALSE(edit.IsWindowEnabled());
+    EXPECT_TRUE(other.IsWindowEnabled());
+    // Only a change of what a user sees is told: the rule's call under the hold changed nothing.
+    EXPECT_EQ(editLog.aspects, (std::vector<WndAspect>{WndAspect::Focus, WndAspect::Enabled}));
+}
+
 TEST(WndObserver, WithRedrawOffHearsOfEachAspectThatChangedOnceRedrawIsOnAgain) {
     CUiTestContext test;
     CAspectLog listLog; // hears of the list until the dialog has gone
