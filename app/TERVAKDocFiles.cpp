@@ -125,7 +125,6 @@ bool CTERVAKDoc::LoadProjectFile(CProjectFile file) {
         heldFile = std::move(file);
     }
     importedFrom.clear();
-    modified = false;
     return true;
 }
 
