@@ -150,11 +150,14 @@ public:
     void CloseAtExit();
     // Destroys both roots and the expert values, and deletes this project's backup file.
     void DeleteContents();
-    // Asks whether changes are to be saved: false when the user cancels or the save failed.
+    // Before the project is left: false when the shown page refuses its values (its message
+    // shown, the page and its typed values kept), when the user cancels the question whether
+    // changes are to be saved, or when the save failed.
     bool SaveModified();
     // "Lagre": to the project's path, or under a new name for a read-only or never-saved project.
     bool DoFileSave();
-    // Saves to `path` and takes it as the project's path; an empty path asks for one first.
+    // Saves to `path` and takes it as the project's path; an empty path asks for one first. A
+    // shown page that refuses its values stops it before anything is asked.
     bool DoSave(const std::string& path);
 
     // The project archive (TERVAKDocArchive.cpp)

@@ -265,9 +265,10 @@ void CTERVAKDoc::DeleteContents() {
     DeleteBackup();
 }
 
+// A page that refuses its values keeps them on the screen: the project is not left.
 bool CTERVAKDoc::SaveModified() {
-    if (IInputView* input = GetInputView()) {
-        input->GetCurrentElement();
+    if (!ShownPageAccepts()) {
+        return false;
     }
     if (!modified) {
         return true;
@@ -293,7 +294,11 @@ bool CTERVAKDoc::DoFileSave() {
     return DoSave(pathName);
 }
 
+// A page that refuses its values stops the save before a name is asked for.
 bool CTERVAKDoc::DoSave(const std::string& path) {
+    if (!ShownPageAccepts()) {
+        return false;
+    }
     const std::string target = path.empty() ? AskSavePath() : path;
     if (target.empty() || !OnSaveDocument(target)) {
         return false;
