@@ -379,8 +379,9 @@ private:
     // project written then would hold them as the user's own.
     bool MayWriteProject();
     bool LoadProjectFile(CProjectFile file);
-    // A save onto the held file's path asks first when another program replaced the file there or
-    // wrote into it since the project was read or saved: false when the user keeps that file.
+    // A save onto the held file asks first when another program replaced the file there or wrote
+    // into it since the project was read or saved ("Nei" the default): false when the user keeps
+    // that file.
     bool MayReplaceChangedFile(const std::string& path);
     // The message of a failed save; `cause` is the errno value the save left.
     void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path, int cause);

@@ -89,7 +89,7 @@ void CTERVAKDoc::StartFreshProject() {
 
 bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
     // The held file is read again, not opened a second time: a second opening would be locked out.
-    if (heldFile.IsOpen() && heldFile.GetPath() == path) {
+    if (heldFile.IsAtPlaceOf(path)) {
         return LoadProjectFile(CProjectFile());
     }
     CProjectFile opened = CProjectFile::OpenForLoading(path);
@@ -156,7 +156,7 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     // keeps its own file, locked. A file that took the target's place is held even when its
     // folder could not be flushed: the project stays modified, so that it is saved again.
     const bool copy = IsSavingVersion5012();
-    if (saved.IsOpen() && (!copy || (heldFile.IsOpen() && heldFile.GetPath() == path))) {
+    if (saved.IsOpen() && (!copy || heldFile.IsAtPlaceOf(path))) {
         heldFile = std::move(saved);
     }
     if (failure != ProjectSaveFailure::None) {
@@ -175,10 +175,10 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
 }
 
 bool CTERVAKDoc::MayReplaceChangedFile(const std::string& path) {
-    if (!heldFile.IsOpen() || heldFile.GetPath() != path || !heldFile.IsChangedAtPath()) {
+    if (!heldFile.IsAtPlaceOf(path) || !heldFile.IsChangedAtPath()) {
         return true;
     }
-    return app.Ui().ShowMessage(FormatString(kChangedSinceRead, path.c_str()), MessageButtons::YesNo,
+    return app.Ui().ShowMessage(FormatString(kChangedSinceRead, path.c_str()), MessageButtons::YesNoDefaultNo,
                                 MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
