@@ -290,7 +290,7 @@ public:
     // open. Failures are silent: the next tick retries. The backup's name holds the project's
     // title, cut to fit the folder, and a part that makes it this document's alone.
     void WriteAutoSaveBackup();
-    // Offers the first backup in the temporary folder, named by its project's title, unless
+    // Offers the first backup in the temporary folder, named by its project's whole title, unless
     // another copy runs or this one could not register; true when the user chose it and it was
     // restored. The offered backup is gone afterwards: deleted, or set aside when it could not be
     // restored.
