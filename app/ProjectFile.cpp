@@ -3,6 +3,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/SaveSiblings.h"
+#include "ui/ProtectedFiles.h"
 #include "ui/UserFileWrites.h"
 
 #include <cerrno>
@@ -128,7 +129,7 @@ CProjectFile CProjectFile::Save(const CCheckedFile& checked, std::span<const std
                                 const CProjectFile& held, ProjectSaveFailure& failure) {
     failure = ProjectSaveFailure::None;
     const std::filesystem::path& target = checked.GetPath();
-    const bool replacesHeld = held.IsOpen() && held.path == target && IsOpenFileAt(held.Descriptor(), target);
+    const bool replacesHeld = held.IsAtPlaceOf(target) && IsOpenFileAt(held.Descriptor(), target);
     if (replacesHeld && held.IsReadOnly()) {
         failure = held.writeProtected ? ProjectSaveFailure::WriteProtected : ProjectSaveFailure::InUse;
         return {};
@@ -169,6 +170,10 @@ CProjectFile CProjectFile::Save(const CCheckedFile& checked, std::span<const std
     saved.path = target;
     saved.stamp = StampOfOpenFile(saved.lock.GetDescriptor());
     return saved;
+}
+
+bool CProjectFile::IsAtPlaceOf(const std::filesystem::path& other) const {
+    return IsOpen() && (other == path || WrittenPlace(other) == WrittenPlace(path));
 }
 
 bool CProjectFile::IsChangedAtPath() const {

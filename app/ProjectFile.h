@@ -74,6 +74,9 @@ public:
     // opening holds it.
     bool IsWriteProtected() const { return IsReadOnly() && writeProtected; }
     const std::filesystem::path& GetPath() const { return path; }
+    // True while a file is held and `other` leads where its path does, through symbolic links and
+    // "..": a link to the held file names the held file. Another (hard) link's name does not.
+    bool IsAtPlaceOf(const std::filesystem::path& other) const;
     // True when the file at the path is no longer this file as it was read or saved: another
     // program replaced it or wrote into it since. False while it is, and when no file is there.
     bool IsChangedAtPath() const;

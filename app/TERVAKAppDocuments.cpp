@@ -54,8 +54,10 @@ CTERVAKDoc* CTERVAKApp::OpenDocumentFile(const std::string& path) {
     return OpenAfterQuestion(fullPath) ? document : nullptr;
 }
 
+// A link to the project's file names the open project too.
 bool CTERVAKApp::IsOpenProject(const std::string& fullPath) const {
-    return document->GetProject() != nullptr && document->GetPathName() == fullPath;
+    return document->GetProject() != nullptr &&
+           (document->GetPathName() == fullPath || document->GetHeldFile().IsAtPlaceOf(fullPath));
 }
 
 bool CTERVAKApp::OpenAfterQuestion(const std::string& fullPath) {

@@ -150,11 +150,14 @@ public:
     void CloseAtExit();
     // Destroys both roots and the expert values, and deletes this project's backup file.
     void DeleteContents();
-    // Asks whether changes are to be saved: false when the user cancels or the save failed.
+    // Before the project is left: false when the shown page refuses its values (its message
+    // shown, the page and its typed values kept), when the user cancels the question whether
+    // changes are to be saved, or when the save failed.
     bool SaveModified();
     // "Lagre": to the project's path, or under a new name for a read-only or never-saved project.
     bool DoFileSave();
-    // Saves to `path` and takes it as the project's path; an empty path asks for one first.
+    // Saves to `path` and takes it as the project's path; an empty path asks for one first. A
+    // shown page that refuses its values stops it before anything is asked.
     bool DoSave(const std::string& path);
 
     // The project archive (TERVAKDocArchive.cpp)
@@ -287,7 +290,7 @@ public:
     // open. Failures are silent: the next tick retries. The backup's name holds the project's
     // title, cut to fit the folder, and a part that makes it this document's alone.
     void WriteAutoSaveBackup();
-    // Offers the first backup in the temporary folder, named by its project's title, unless
+    // Offers the first backup in the temporary folder, named by its project's whole title, unless
     // another copy runs or this one could not register; true when the user chose it and it was
     // restored. The offered backup is gone afterwards: deleted, or set aside when it could not be
     // restored.
@@ -376,8 +379,9 @@ private:
     // project written then would hold them as the user's own.
     bool MayWriteProject();
     bool LoadProjectFile(CProjectFile file);
-    // A save onto the held file's path asks first when another program replaced the file there or
-    // wrote into it since the project was read or saved: false when the user keeps that file.
+    // A save onto the held file asks first when another program replaced the file there or wrote
+    // into it since the project was read or saved ("Nei" the default): false when the user keeps
+    // that file.
     bool MayReplaceChangedFile(const std::string& path);
     // The message of a failed save; `cause` is the errno value the save left.
     void ReportSaveFailure(ProjectSaveFailure failure, const std::string& path, int cause);

@@ -72,9 +72,13 @@ void CTERVAKDoc::LoadRoots(CArchive& ar, CProjectContents& contents) {
     contents.project->Serialize(ar);
 }
 
+// The links are resolved once the elements belong to this document: what they look up in the
+// program's tables then finds them, and a municipality renumbered on the way leaves the project
+// modified, as its notice says.
 void CTERVAKDoc::Install(CProjectContents& contents) {
     DeleteContents();
     TakeContents(contents);
+    modified = false;
     project->ResolveLinks();
     project->ResolveMeasureLink();
     StoreChangedDatabase();

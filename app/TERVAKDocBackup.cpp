@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,24 @@ std::string TitleInBackupName(const std::string& title, const std::filesystem::p
     const std::size_t marks = kUniqueLength + std::string_view(kBackupExtension).size();
     const std::size_t longest = LongestNameIn(folder);
     return ShortenedName(title, longest > marks ? longest - marks : 1);
+}
+
+// The title of the project a backup holds, whole: the file name of the path stored at its start.
+// A backup of a project never saved, or one that cannot be read, is named by its own name.
+std::string OfferedTitle(const std::filesystem::path& backup,
+                         const std::optional<std::vector<std::uint8_t>>& bytes) {
+    if (bytes) {
+        const CClassRegistry noClasses;
+        CArchive ar(*bytes, noClasses);
+        try {
+            const std::filesystem::path stored = ar.ReadString();
+            if (!stored.filename().empty()) {
+                return stored.filename().string();
+            }
+        } catch (const CArchiveException&) {
+        }
+    }
+    return BackupTitle(backup);
 }
 
 bool IsBackupFile(const std::filesystem::directory_entry& entry) {
@@ -151,12 +171,14 @@ bool CTERVAKDoc::OfferBackupRecovery() {
         return false;
     }
     const std::filesystem::path& backup = backups.front();
+    std::string error;
+    const auto bytes = ReadFileBytes(backup, kMaxBackupBytes, error);
     const std::string question = FormatString("Vil du gjenopprette siste versjon av filen: %s?\n(Denne ble "
                                               "automatisk lagret i en tidligere sesjon)",
-                                              BackupTitle(backup).c_str());
+                                              OfferedTitle(backup, bytes).c_str());
     const bool chosen =
         app.Ui().ShowMessage(question, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
-    const bool restored = chosen && RestoreBackup(backup);
+    const bool restored = chosen && bytes && RestoreBackupBytes(*bytes);
     if (restored || !chosen) {
         std::error_code error;
         std::filesystem::remove(backup, error);

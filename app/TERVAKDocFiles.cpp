@@ -89,7 +89,7 @@ void CTERVAKDoc::StartFreshProject() {
 
 bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
     // The held file is read again, not opened a second time: a second opening would be locked out.
-    if (heldFile.IsOpen() && heldFile.GetPath() == path) {
+    if (heldFile.IsAtPlaceOf(path)) {
         return LoadProjectFile(CProjectFile());
     }
     CProjectFile opened = CProjectFile::OpenForLoading(path);
@@ -125,7 +125,6 @@ bool CTERVAKDoc::LoadProjectFile(CProjectFile file) {
         heldFile = std::move(file);
     }
     importedFrom.clear();
-    modified = false;
     return true;
 }
 
@@ -157,7 +156,7 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
     // keeps its own file, locked. A file that took the target's place is held even when its
     // folder could not be flushed: the project stays modified, so that it is saved again.
     const bool copy = IsSavingVersion5012();
-    if (saved.IsOpen() && (!copy || (heldFile.IsOpen() && heldFile.GetPath() == path))) {
+    if (saved.IsOpen() && (!copy || heldFile.IsAtPlaceOf(path))) {
         heldFile = std::move(saved);
     }
     if (failure != ProjectSaveFailure::None) {
@@ -176,10 +175,10 @@ bool CTERVAKDoc::OnSaveDocument(const std::string& path) {
 }
 
 bool CTERVAKDoc::MayReplaceChangedFile(const std::string& path) {
-    if (!heldFile.IsOpen() || heldFile.GetPath() != path || !heldFile.IsChangedAtPath()) {
+    if (!heldFile.IsAtPlaceOf(path) || !heldFile.IsChangedAtPath()) {
         return true;
     }
-    return app.Ui().ShowMessage(FormatString(kChangedSinceRead, path.c_str()), MessageButtons::YesNo,
+    return app.Ui().ShowMessage(FormatString(kChangedSinceRead, path.c_str()), MessageButtons::YesNoDefaultNo,
                                 MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
@@ -266,9 +265,10 @@ void CTERVAKDoc::DeleteContents() {
     DeleteBackup();
 }
 
+// A page that refuses its values keeps them on the screen: the project is not left.
 bool CTERVAKDoc::SaveModified() {
-    if (IInputView* input = GetInputView()) {
-        input->GetCurrentElement();
+    if (!ShownPageAccepts()) {
+        return false;
     }
     if (!modified) {
         return true;
@@ -294,7 +294,11 @@ bool CTERVAKDoc::DoFileSave() {
     return DoSave(pathName);
 }
 
+// A page that refuses its values stops the save before a name is asked for.
 bool CTERVAKDoc::DoSave(const std::string& path) {
+    if (!ShownPageAccepts()) {
+        return false;
+    }
     const std::string target = path.empty() ? AskSavePath() : path;
     if (target.empty() || !OnSaveDocument(target)) {
         return false;

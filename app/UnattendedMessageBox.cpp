@@ -13,7 +13,7 @@ MessageAnswer CUnattendedMessageBox::Show(const std::string& text, const std::st
     if (icon == MessageIcon::Warning || icon == MessageIcon::Error) {
         metError = true;
     }
-    return FirstButton(buttons);
+    return DefaultButton(buttons);
 }
 
 void CUnattendedMessageBox::WriteHeld() {

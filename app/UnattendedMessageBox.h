@@ -8,7 +8,7 @@
 #include <vector>
 
 // Writes each box ("TERVAK: <text>", with the text's line breaks: a list stays a list) to `out`
-// and answers with its default button, the first of its set. A box with a warning or error icon
+// and answers with its default button (DefaultButton). A box with a warning or error icon
 // counts as an error the run met. While held, the boxes are kept instead, so that a caller may
 // still decide whether they are written or become the reason of its own message, a single line.
 class CUnattendedMessageBox : public IMessageBox {

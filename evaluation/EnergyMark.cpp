@@ -146,6 +146,7 @@ void CEnergyMark::SetValues(const CEnergyMarkValues& newValues) {
 }
 
 void CEnergyMark::ChooseMunicipality(int number) {
+    storedChosenNumber.reset();
     values.municipalityNumber = number;
     CAppContext* context = ContextOf(GetDocument());
     values.municipality = context != nullptr ? FindMunicipality(*context, number, GetDocument()) : nullptr;
@@ -154,10 +155,12 @@ void CEnergyMark::ChooseMunicipality(int number) {
     }
 }
 
-// The category may have changed since the subtype was stored.
+// The category may have changed since the subtype was stored, and a label read apart from the
+// document has its municipality still to look up.
 void CEnergyMark::ResolveLinks() {
     CIncludedZoneRun::ResolveLinks();
     SetBuildingSubtype(values.buildingSubtype);
+    TakeStoredMunicipality();
 }
 
 int CEnergyMark::UsesStandardValues() const {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,7 +92,8 @@ public:
 
     // Mode 2 only: the identification, cadastre and measured-use checks. 1 when a message was added.
     int Validate(CErrorList& errors, int mode) override;
-    // The included zones from the stored keys, and the subtype checked against the category.
+    // The included zones from the stored keys, the subtype checked against the category, and
+    // the municipality of a loaded record looked up.
     void ResolveLinks() override;
     // Zones and components take the category's standard schedules and loads: 1.
     int UsesStandardValues() const override;
@@ -210,11 +212,15 @@ private:
     // The record of any layout, told apart by its first int.
     void LoadLabel(CArchive& ar);
     // The municipality chosen when stored, when the table knows it; else the stored number's.
-    void TakeStoredMunicipality(int chosenNumber);
+    // Looked up once the label belongs to a document of the program, at once or when its links
+    // are resolved.
+    void TakeStoredMunicipality();
 
     CEnergyMarkValues values;
     CEnergyMarkResults results;
     std::array<float, ::kCertificateNumberCount> certificateNumbers{};
     std::array<std::string, ::kCertificateTextCount> certificateTexts{};
     std::string gradeLetter; // of the last run
+    // The chosen municipality's number a loaded record held (0: none), until it is looked up.
+    std::optional<int> storedChosenNumber;
 };

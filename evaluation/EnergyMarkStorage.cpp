@@ -10,6 +10,7 @@
 #include "reference/EmbeddedRecords.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -214,15 +215,20 @@ void CEnergyMark::LoadLabel(CArchive& ar) {
     SetValues(v);
     keysLoaded = marker >= kLayout59 && marker <= kLayout61 ? 1 : 0;
     includedZones.GetKeys() = std::move(keys);
-    TakeStoredMunicipality(chosenNumber);
+    storedChosenNumber = chosenNumber;
+    TakeStoredMunicipality();
 }
 
-// The chosen municipality when the table knows it; else the stored number.
-void CEnergyMark::TakeStoredMunicipality(int chosenNumber) {
+// The chosen municipality when the table knows it; else the stored number. A label read into no
+// document yet has no table to look in: it keeps the numbers until its links are resolved.
+void CEnergyMark::TakeStoredMunicipality() {
     CAppContext* context = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
-    const CMunicipality* chosen = context != nullptr && chosenNumber != 0
-                                      ? FindMunicipality(*context, chosenNumber, GetDocument())
-                                      : nullptr;
+    if (!storedChosenNumber || context == nullptr) {
+        return;
+    }
+    const int chosenNumber = *std::exchange(storedChosenNumber, std::nullopt);
+    const CMunicipality* chosen =
+        chosenNumber != 0 ? FindMunicipality(*context, chosenNumber, GetDocument()) : nullptr;
     if (chosen != nullptr) {
         values.municipality = chosen;
         values.municipalityNumber = chosen->GetNumber();

@@ -12,6 +12,7 @@ std::vector<MessageAnswer> ButtonAnswers(MessageButtons buttons) {
     case MessageButtons::OkCancel:
         return {MessageAnswer::Ok, MessageAnswer::Cancel};
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return {MessageAnswer::Yes, MessageAnswer::No};
     case MessageButtons::YesNoCancel:
         return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
@@ -23,6 +24,10 @@ std::vector<MessageAnswer> ButtonAnswers(MessageButtons buttons) {
 
 MessageAnswer FirstButton(MessageButtons buttons) {
     return ButtonAnswers(buttons).front();
+}
+
+MessageAnswer DefaultButton(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNoDefaultNo ? MessageAnswer::No : FirstButton(buttons);
 }
 
 bool HasButton(MessageButtons buttons, MessageAnswer answer) {

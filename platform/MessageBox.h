@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo: "Ja" and "Nei" as YesNo, with "Nei" the default, for a question whose "Ja"
+// gives up someone's work.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel, RetryCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 
@@ -18,7 +20,10 @@ public:
 
 // The answers of a set of buttons, in the order they stand.
 std::vector<MessageAnswer> ButtonAnswers(MessageButtons buttons);
-// The answer of the first button of a set: what Enter chooses.
+// The answer of the first button of a set.
 MessageAnswer FirstButton(MessageButtons buttons);
+// The answer of the default button of a set: what Enter chooses. The first button, except "Nei"
+// of YesNoDefaultNo.
+MessageAnswer DefaultButton(MessageButtons buttons);
 // Whether `answer` is one of the buttons of `buttons`.
 bool HasButton(MessageButtons buttons, MessageAnswer answer);

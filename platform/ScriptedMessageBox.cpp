@@ -5,7 +5,7 @@
 
 MessageAnswer CScriptedMessageBox::Show(const std::string& text, const std::string& caption,
                                         MessageButtons buttons, MessageIcon icon) {
-    MessageAnswer answer = FirstButton(buttons);
+    MessageAnswer answer = DefaultButton(buttons);
     if (!answers.empty()) {
         answer = answers.front();
         if (!HasButton(buttons, answer)) {

@@ -14,7 +14,7 @@ struct CShownMessage {
     MessageAnswer answer;
 };
 
-// Answers each box with the next queued answer; with none queued, with the box's first button.
+// Answers each box with the next queued answer; with none queued, with the box's default button.
 // A queued answer that is not a button of the box throws std::logic_error: the code under test
 // showed another box than the test expected.
 class CScriptedMessageBox : public IMessageBox {

@@ -41,6 +41,27 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A word longer than this many characters, such as a long file name, may break anywhere after
+// them: a box shows the whole text within its width.
+constexpr qsizetype kLongestUnbrokenRun = 40;
+constexpr char16_t kZeroWidthSpace = u'\u200B';
+
+QString WithBreaksInLongWords(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        const bool breaks = c.isSpace() || c == kZeroWidthSpace;
+        if (!breaks && run >= kLongestUnbrokenRun && !c.isLowSurrogate()) {
+            shown += kZeroWidthSpace;
+            run = 0;
+        }
+        shown += c;
+        run = breaks ? 0 : run + 1;
+    }
+    return shown;
+}
+
 const CButtonText& TextOf(MessageAnswer answer) {
     for (const CButtonText& button : kButtonTexts) {
         if (button.answer == answer) {
@@ -63,14 +84,14 @@ MessageAnswer EscapeAnswer(MessageButtons buttons) {
 
 MessageAnswer CQtMessageBox::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
                                   MessageIcon icon) {
-    QMessageBox box(ToQtIcon(icon), ToQString(caption), ToQString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(ToQtIcon(icon), ToQString(caption), WithBreaksInLongWords(ToQString(text)),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QPushButton*, MessageAnswer>> answers;
     for (MessageAnswer answer : ButtonAnswers(buttons)) {
         const CButtonText& button = TextOf(answer);
         answers.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role), answer);
-        if (answer == FirstButton(buttons)) {
+        if (answer == DefaultButton(buttons)) {
             box.setDefaultButton(answers.back().first);
         }
         if (answer == EscapeAnswer(buttons)) {

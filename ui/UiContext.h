@@ -100,6 +100,7 @@ constexpr MessageIcon DefaultMessageIcon(MessageButtons buttons) {
     case MessageButtons::RetryCancel:
         return MessageIcon::Warning;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
     case MessageButtons::YesNoCancel:
         return MessageIcon::Question;
     }

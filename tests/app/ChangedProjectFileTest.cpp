@@ -1,6 +1,6 @@
 // A save onto the project's own file asks first when another program changed that file since the
-// project was read or saved: "Nei" writes nothing, keeps the work and cancels what asked for the
-// save. A file that is gone, and a project restored from its backup, are saved without asking.
+// project was read or saved: "Nei", the default, writes nothing, keeps the work and cancels what
+// asked for the save. A file that is gone, and a project restored from its backup, are saved without asking.
 #include "app/ChildFrame.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
@@ -64,7 +64,7 @@ protected:
     std::unique_ptr<CTERVAKApp> app;
 };
 
-TEST_F(ChangedProjectFileTest, ASaveOverAFileAnotherProgramChangedAsksAndNoWritesNothing) {
+TEST_F(ChangedProjectFileTest, ASaveOverAFileAnotherProgramChangedAsksAndNoTheDefaultWritesNothing) {
     struct Case {
         const char* name;
         void (*change)(const std::filesystem::path&);
@@ -78,13 +78,13 @@ TEST_F(ChangedProjectFileTest, ASaveOverAFileAnotherProgramChangedAsksAndNoWrite
         SCOPED_TRACE(c.name);
         c.change(path);
         const Bytes changed = ReadAll(path);
-        test.MessageBox().QueueAnswer(MessageAnswer::No);
         const std::size_t shown = test.Messages().size();
-        EXPECT_TRUE(Frame().ExecuteCommand(kCmdFileSave));
+        EXPECT_TRUE(Frame().ExecuteCommand(kCmdFileSave)); // Enter: the default answer
         ASSERT_EQ(test.Messages().size(), shown + 1);
         const CShownMessage& asked = test.MessageBox().GetLog().back();
         EXPECT_EQ(asked.text, Question());
-        EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(asked.buttons, MessageButtons::YesNoDefaultNo);
+        EXPECT_EQ(asked.answer, MessageAnswer::No);
         EXPECT_EQ(asked.icon, MessageIcon::Warning);
         EXPECT_EQ(ReadAll(path), changed);
         EXPECT_TRUE(Document().IsModified());
@@ -168,6 +168,39 @@ TEST_F(ChangedProjectFileTest, AProjectRestoredFromItsBackupIsSavedWithoutAQuest
     EXPECT_EQ(test.Messages().size(), messages);
     EXPECT_EQ(ZonesOf(Document()).size(), 2u);
     EXPECT_EQ(ReadAll(path), Document().StoreArchive());
+}
+
+// A path that leads to the held file, through a link to it or a link to its folder, names the
+// held file: "Lagre som" there saves the project in place, asking only when another program
+// changed the file, and opening it opens nothing new.
+TEST_F(ChangedProjectFileTest, APathThatLeadsToTheHeldFileIsTheHeldFile) {
+    std::filesystem::create_symlink(path, test.Home() / "lenke.tvi");
+    std::filesystem::create_directory_symlink(test.Home(), test.Home() / "mappe");
+    for (const std::filesystem::path& link : {test.Home() / "lenke.tvi", test.Home() / "mappe" / "hus.tvi"}) {
+        SCOPED_TRACE(link.string());
+        const std::size_t messages = test.Messages().size();
+        test.FileDialogs().Answer(link.string());
+        ASSERT_TRUE(Frame().ExecuteCommand(kCmdFileSaveAs));
+        EXPECT_EQ(test.Messages().size(), messages);
+        EXPECT_EQ(ReadAll(path), Document().StoreArchive());
+        EXPECT_FALSE(Document().IsModified());
+        EXPECT_EQ(Document().GetPathName(), link.string());
+        EXPECT_TRUE(IsLockedElsewhere(path));
+        EXPECT_TRUE(std::filesystem::is_symlink(test.Home() / "lenke.tvi"));
+        EXPECT_EQ(app->OpenDocumentFile(path.string()), &Document());
+        EXPECT_EQ(test.Messages().size(), messages);
+
+        WriteInto(path);
+        const Bytes changed = ReadAll(path);
+        Document().SetModifiedFlag();
+        test.FileDialogs().Answer(link.string());
+        Frame().ExecuteCommand(kCmdFileSaveAs);
+        EXPECT_EQ(test.Messages().back(), "Filen '" + link.string() + kQuestionEnd);
+        EXPECT_EQ(ReadAll(path), changed);
+        test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+        ASSERT_TRUE(Document().DoFileSave());
+        EXPECT_EQ(ReadAll(path), Document().StoreArchive());
+    }
 }
 
 // Copy L opened the project read-only while copy K held it; K saved and ended. L's "Lagre" asks

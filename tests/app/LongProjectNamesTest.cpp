@@ -1,6 +1,7 @@
 // A project file may have any name its folder takes: it is saved in place again and again, its
 // backup is renewed every minute under a name cut to fit the temporary folder, and after a crash
-// that backup is offered, named by the title as far as it fits, and restored with the full path.
+// that backup is offered, named by the whole title its project had, and restored with the full
+// path.
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
 #include "model/Zone.h"
@@ -31,6 +32,11 @@ std::string NameOf(std::size_t bytes) {
         name += "æøå";
     }
     return name + std::string(bytes - 4 - name.size(), 'x') + ".tvi";
+}
+
+std::string Question(const std::string& title) {
+    return "Vil du gjenopprette siste versjon av filen: " + title +
+           "?\n(Denne ble automatisk lagret i en tidligere sesjon)";
 }
 
 std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
@@ -83,19 +89,55 @@ TEST(LongProjectNames, AreSavedInPlaceBackedUpEveryMinuteAndOfferedAfterACrash) 
                       std::vector<std::string>{backup.filename().string()});
             // The program ends without its user asked: the backup stays for the next start.
         }
-        const std::size_t fits = 255 - 11; // "~", six characters and ".MBK" follow the title
-        const std::string title = name.size() <= fits ? name : name.substr(0, fits - 4) + ".tvi";
         test.MessageBox().QueueAnswer(MessageAnswer::Yes);
         auto app = StartApp(test);
         ASSERT_EQ(test.Messages().size(), 1u);
-        EXPECT_EQ(test.Messages()[0], "Vil du gjenopprette siste versjon av filen: " + title +
-                                          "?\n(Denne ble automatisk lagret i en tidligere sesjon)");
+        EXPECT_EQ(test.Messages()[0], Question(name));
         CTERVAKDoc& document = DocumentOf(*app);
         EXPECT_EQ(document.GetPathName(), path);
         EXPECT_EQ(ZonesOf(document).size(), 4u);
         ASSERT_TRUE(document.DoFileSave());
         EXPECT_EQ(ReadAll(path), document.StoreArchive());
     }
+}
+
+// Two copies, each with a project whose long name differs from the other's only at its end, end
+// without their users asked: both backups carry the same cut title, yet each question names its
+// project whole.
+TEST(LongProjectNames, TwoBackupsWhoseNamesAreCutAlikeAreOfferedEachByItsProjectsWholeName) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::string first = NameOf(249);
+    const std::string second = first.substr(0, first.size() - 5) + "y.tvi";
+    {
+        CAppTestContext other(test.Home());
+        test.Instances().SetRunning(true);
+        other.Instances().SetRunning(true);
+        auto firstApp = StartApp(test);
+        auto secondApp = StartApp(other);
+        for (auto [app, name] : {std::pair{firstApp.get(), first}, std::pair{secondApp.get(), second}}) {
+            CTERVAKDoc& document = DocumentOf(*app);
+            ASSERT_TRUE(document.DoSave((test.Home() / name).string()));
+            CZone::Create(&document, *document.GetProject(), "Stue", 50, 125);
+            document.SetModifiedFlag();
+        }
+        for (CAppTestContext* copy : {&test, &other}) {
+            copy->Then([](CUserDriver& user) { user.Wait(60s); });
+            copy->Ui().Loop().Run();
+        }
+    }
+    const std::vector<std::string> backups = NamesIn(test.Paths().GetTempFolder());
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].substr(0, backups[0].size() - 10), backups[1].substr(0, backups[1].size() - 10));
+    test.Instances().SetRunning(false);
+
+    test.MessageBox().QueueAnswer(MessageAnswer::No);
+    auto app = StartApp(test);
+    test.MessageBox().QueueAnswer(MessageAnswer::No);
+    ASSERT_TRUE(app->OnFileNew());
+    std::vector<std::string> asked = test.Messages();
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{Question(first), Question(second)}));
 }
 
 } // namespace

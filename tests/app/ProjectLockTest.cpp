@@ -109,6 +109,7 @@ TEST(ProjectLock, ASaveDoesNotGoOverAFileAnotherCopyMadeWhereTheHeldOneWas) {
     WriteAll(path, Bytes{'n', 'y'});
     CProjectHeldByAnotherProcess other(path);
 
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes); // replace what another program wrote there
     EXPECT_FALSE(document.DoFileSave());
     EXPECT_EQ(test.Messages().back(), "Filen '" + path + "' er i bruk.\nLagre under et annet navn.");
     EXPECT_EQ(ReadAll(path), (Bytes{'n', 'y'}));

@@ -1,4 +1,4 @@
-// The scripted message box: queued answers, the first button by default, and a log of every box.
+// The scripted message box: queued answers, the default button without one, and a log of every box.
 #include "platform/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace TERVAK_TEST_UNIT {
 
 namespace {
 
-TEST(ScriptedMessageBox, AnswersTheFirstButtonWhenNothingIsQueued) {
+TEST(ScriptedMessageBox, AnswersTheDefaultButtonWhenNothingIsQueued) {
     struct Case {
         MessageButtons buttons;
         MessageAnswer answer;
@@ -18,6 +18,7 @@ TEST(ScriptedMessageBox, AnswersTheFirstButtonWhenNothingIsQueued) {
         {MessageButtons::Ok, MessageAnswer::Ok},
         {MessageButtons::OkCancel, MessageAnswer::Ok},
         {MessageButtons::YesNo, MessageAnswer::Yes},
+        {MessageButtons::YesNoDefaultNo, MessageAnswer::No},
         {MessageButtons::YesNoCancel, MessageAnswer::Yes},
         {MessageButtons::RetryCancel, MessageAnswer::Retry},
     };

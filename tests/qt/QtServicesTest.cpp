@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -79,6 +80,7 @@ TEST(QtMessageBox, ShowsTheIconAndNorwegianButtonsAndEscapeAnswersAsTheBoxAllows
         {MessageButtons::Ok, {"OK"}, "OK", MessageAnswer::Ok},
         {MessageButtons::OkCancel, {"Avbryt", "OK"}, "OK", MessageAnswer::Cancel},
         {MessageButtons::YesNo, {"Ja", "Nei"}, "Ja", MessageAnswer::No},
+        {MessageButtons::YesNoDefaultNo, {"Ja", "Nei"}, "Nei", MessageAnswer::No},
         {MessageButtons::YesNoCancel, {"Avbryt", "Ja", "Nei"}, "Ja", MessageAnswer::Cancel},
         {MessageButtons::RetryCancel, {"Avbryt", "Prøv igjen"}, "Prøv igjen", MessageAnswer::Cancel},
     };
@@ -121,6 +123,39 @@ TEST(QtMessageBox, ShowsTheIconAndNorwegianButtonsAndEscapeAnswersAsTheBoxAllows
     });
     EXPECT_EQ(messageBox.Show("Feil ved lesing av fil.", "TERVAK", MessageButtons::YesNo, MessageIcon::Error),
               MessageAnswer::Yes);
+    WhenOpen<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    EXPECT_EQ(messageBox.Show("Filen er endret av et annet program.", "TERVAK",
+                              MessageButtons::YesNoDefaultNo, MessageIcon::Warning),
+              MessageAnswer::No);
+}
+
+// A file name of some 240 characters without a space, in a question: the box stays within the
+// screen, and its text within the box, broken inside the name where it must be.
+TEST(QtMessageBox, AWordLongerThanALineBreaksAndTheWholeTextShowsWithinTheBox) {
+    const std::string name =
+        std::string(60, 'a') + std::string(60, 'b') + std::string(60, 'c') + std::string(56, 'd') + ".tvi";
+    const std::string text = "Vil du gjenopprette siste versjon av filen: " + name +
+                             "?\n(Denne ble automatisk lagret i en tidligere sesjon)";
+    int boxWidth = 0;
+    int screenWidth = 0;
+    int labelWidth = 0;
+    int textWidth = 0;
+    QString shown;
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_TRUE(label);
+        boxWidth = box.frameGeometry().width();
+        screenWidth = box.screen()->availableGeometry().width();
+        labelWidth = label->width();
+        textWidth = label->minimumSizeHint().width();
+        shown = box.text();
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    CQtMessageBox().Show(text, "TERVAK", MessageButtons::YesNo, MessageIcon::Question);
+    EXPECT_LE(boxWidth, screenWidth);
+    EXPECT_LE(textWidth, labelWidth);
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown.toStdString(), text);
 }
 
 // The types the dialog lists, each as the program writes it, and the patterns the dialog matches
