@@ -164,7 +164,7 @@ bool CTERVAKApp::StopRunAfterQuestion() {
     if (runningSimulation == nullptr) {
         return true;
     }
-    if (ui.ShowMessage(kStopRunQuestion, MessageButtons::YesNo) != MessageAnswer::Yes) {
+    if (ui.ShowMessage(kStopRunQuestion, MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes) {
         return false;
     }
     runningSimulation->Cancel();

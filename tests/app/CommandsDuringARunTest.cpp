@@ -213,10 +213,12 @@ TEST_F(CommandsDuringARun, EveryCommandThatWouldChangeTheProjectIsGreyedOrAsksFi
             if (!c.chosenFile.empty()) {
                 test.FileDialogs().Answer(c.chosenFile.string());
             }
-            test.MessageBox().QueueAnswer(MessageAnswer::No);
-            EXPECT_TRUE(Run(c.command));
-            EXPECT_EQ(test.Messages().size(), shown + 1) << LastMessage();
-            EXPECT_EQ(LastMessage(), kStopRunQuestion);
+            EXPECT_TRUE(Run(c.command)); // Enter: the default answer keeps the run
+            ASSERT_EQ(test.Messages().size(), shown + 1) << LastMessage();
+            const CShownMessage& asked = test.MessageBox().GetLog().back();
+            EXPECT_EQ(asked.text, kStopRunQuestion);
+            EXPECT_EQ(asked.buttons, MessageButtons::YesNoDefaultNo);
+            EXPECT_EQ(asked.answer, MessageAnswer::No);
         }
         EXPECT_EQ(app->GetRunningSimulation(), &run);
         EXPECT_NE(windows.progress, nullptr);
