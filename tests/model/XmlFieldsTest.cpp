@@ -80,6 +80,7 @@ TEST_F(XmlFields, FloatRefusesSeveralNumbersAndQuotesThem) {
         EXPECT_EQ(ReadXmlFloat(context, *ElementWith(c.text), "v", out, -10, 1000000, XmlUnit::None),
                   kXmlBadValue);
         EXPECT_EQ(out, 99.0f);
+        ASSERT_FALSE(Shown().empty());
         EXPECT_EQ(Shown().back().text, "Feil ved lesing av xml-fil: Verdien '" + c.quoted +
                                            "' for variabelen 'v' (zone) er ikke ett tall");
     }
