@@ -26,6 +26,8 @@ constexpr const char* kXmlOpenFailed = "Feil ved åpning av xml-fil";
 constexpr const char* kUnreadableXml = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
 constexpr const char* kXmlTooDeep =
     "Feil ved åpning av xml-fil: Elementene er nestet for dypt (mer enn %d nivåer)";
+constexpr const char* kUnreadableTag =
+    "Feil ved åpning av xml-fil: Attributtene i taggen %s kan ikke leses (en verdi må stå i anførselstegn)";
 constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
 // A model that would make a project larger than one may hold is refused as an unreadable one.
@@ -48,6 +50,9 @@ std::string RefusalOf(const std::string& path, const XmlDoc& xml) {
     }
     if (xml.IsTooDeep()) {
         return FormatString(kXmlTooDeep, kMaxXmlDepth);
+    }
+    if (!xml.GetUnreadableTag().empty()) {
+        return FormatString(kUnreadableTag, xml.GetUnreadableTag().c_str());
     }
     return IsReadableXml(path, xml) ? std::string() : kUnreadableXml;
 }

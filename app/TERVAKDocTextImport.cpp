@@ -52,12 +52,12 @@ constexpr float kMaxDirection = 360.0f;
 constexpr float kMaxTilt = 90.0f;
 constexpr float kMaxPerimeter = 10000.0f;
 constexpr float kOtherFloorPerimeter = 40.0f;
-constexpr float kMaxWindowCount = 10000.0f;
+constexpr int kMaxWindowCount = 10000;
 constexpr float kMinOpeningSize = 0.1f;
 constexpr float kMaxOpeningSize = 1000.0f;
 
-// A number field's text without the blanks and double quotes around it, its decimal comma as a
-// point; nothing for a quote that is not one of a pair around the text.
+// A number field's text without the blanks and double quotes around it; nothing for a quote
+// that is not one of a pair around the text.
 std::optional<std::string> NumberTextOf(std::string_view field) {
     std::string text = TrimWhiteSpace(field);
     if (text.starts_with('"') || text.ends_with('"')) {
@@ -66,10 +66,33 @@ std::optional<std::string> NumberTextOf(std::string_view field) {
         }
         text = TrimWhiteSpace(std::string_view(text).substr(1, text.size() - 2));
     }
-    if (const std::size_t comma = text.find(','); comma != std::string::npos) {
-        text[comma] = '.';
-    }
     return text;
+}
+
+// Takes the first field, and its tab, off the front of `line` and reads it as a number field:
+// the one number it holds (ReadNumberText) and nothing after it, for a thousands separator, a
+// second comma, a unit or a word after it would make it another number than the one written.
+std::optional<double> TakeNumberField(std::string& line) {
+    const std::size_t tab = line.find('\t');
+    const std::string field = line.substr(0, tab == std::string::npos ? line.size() : tab + 1);
+    line.erase(0, field.size());
+    const std::optional<std::string> text = NumberTextOf(field);
+    const CNumberText number = text ? ReadNumberText(*text) : CNumberText{};
+    if (number.kind != NumberTextKind::One || number.followedByText) {
+        return std::nullopt;
+    }
+    return number.value;
+}
+
+// A count field: a whole number within [lowest, highest]; "2,0" is whole, "2,5" is refused
+// rather than cut to 2.
+bool ReadTabbedCount(std::string& line, int& count, int lowest, int highest) {
+    const std::optional<double> number = TakeNumberField(line);
+    if (!number || std::trunc(*number) != *number || *number < lowest || *number > highest) {
+        return false;
+    }
+    count = static_cast<int>(*number);
+    return true;
 }
 
 bool IsUtf16(std::string_view bytes) {
@@ -314,18 +337,18 @@ int CTERVAKDoc::ImportFloorLine(std::string& line) {
 // The group goes into the facade whose line came last, else the roof.
 int CTERVAKDoc::ImportWindowLine(std::string& line) {
     std::string name = ReadTabbedField(line);
-    float number = 0;
+    int count = 0;
     float width = 0;
     float height = 0;
-    if (!ReadNumbers(line, {{number, 1, kMaxWindowCount},
-                            {width, kMinOpeningSize, kMaxOpeningSize},
-                            {height, kMinOpeningSize, kMaxOpeningSize}}) ||
+    if (!ReadTabbedCount(line, count, 1, kMaxWindowCount) ||
+        !ReadNumbers(
+            line, {{width, kMinOpeningSize, kMaxOpeningSize}, {height, kMinOpeningSize, kMaxOpeningSize}}) ||
         !TakeImportedElement()) {
         return 0;
     }
     CInputPage& parent = textImport.facade != nullptr ? static_cast<CInputPage&>(*textImport.facade)
                                                       : static_cast<CInputPage&>(*textImport.roof);
-    CWindow::Create(this, parent, std::move(name), static_cast<int>(number), width, height);
+    CWindow::Create(this, parent, std::move(name), count, width, height);
     return 1;
 }
 
@@ -359,20 +382,10 @@ std::string CTERVAKDoc::ReadTabbedField(std::string& line) {
     return field;
 }
 
-// The field holds the number and nothing more: a thousands separator, a second comma, a unit or
-// a word after it would make it another number than the one written.
 int CTERVAKDoc::ReadTabbedFloat(std::string& line, float& value, float lowest, float highest) {
-    const std::size_t tab = line.find('\t');
-    const std::string field = line.substr(0, tab == std::string::npos ? line.size() : tab + 1);
-    line.erase(0, field.size());
-    const std::optional<std::string> text = NumberTextOf(field);
-    if (!text) {
-        return 0;
-    }
-    const CLeadingNumber number = ReadLeadingDecimal(*text);
-    const float read = NarrowToFloat(number.value);
-    if (number.length == 0 || number.length != text->size() || !std::isfinite(read) || read < lowest ||
-        read > highest) {
+    const std::optional<double> number = TakeNumberField(line);
+    const float read = number ? NarrowToFloat(*number) : 0.0f;
+    if (!number || !std::isfinite(read) || read < lowest || read > highest) {
         return 0;
     }
     value = read;

@@ -63,6 +63,18 @@ std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+// The text with each line break (CR LF, CR or LF) as a blank: names from a file may hold them,
+// and each element stays one line of the list and of the headless program's output.
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool lineBreak = text[i] == '\r' || text[i] == '\n';
+        line += lineBreak ? ' ' : text[i];
+        i += text.substr(i).starts_with("\r\n") ? 1 : 0;
+    }
+    return line;
+}
+
 std::string LineOf(const CElementTookItems& element) {
     std::string line = element.place + ":";
     for (const CItemNote& link : element.links) {
@@ -72,7 +84,7 @@ std::string LineOf(const CElementTookItems& element) {
             .append(Quoted(link.used))
             .append(" (" + link.list + ")");
     }
-    return line;
+    return OnOneLine(line);
 }
 
 std::string WhatCommentsTell(std::size_t withoutWholeNote) {

@@ -74,7 +74,9 @@ bool ReadCadastralData(const CXmlReadContext& context, const XmlElem& root, cons
         !ReadOptional(context, root, "f_number", 0.0f, data.fNumber)) {
         return false;
     }
-    data.buildingNumber = ReadXmlInt64(root, "building_number");
+    if (ReadXmlInt64(context, root, "building_number", data.buildingNumber) == kXmlBadValue) {
+        return false;
+    }
     data.unitNumber = ReadXmlString(root, "unit_number");
     data.address = ReadXmlString(root, "address");
     data.postPlace = ReadXmlString(root, "zip_address");
@@ -82,7 +84,10 @@ bool ReadCadastralData(const CXmlReadContext& context, const XmlElem& root, cons
         return false;
     }
     for (std::size_t k = 0; k < kCadastreIdCount; ++k) {
-        data.ids[k] = ReadXmlInt64(root, kIdentities[k].first);
+        data.ids[k] = 0;
+        if (ReadXmlInt64(context, root, kIdentities[k].first, data.ids[k]) == kXmlBadValue) {
+            return false;
+        }
         if (data.ids[k] <= 0) {
             context.ShowMessage(kIdentities[k].second);
             return false;

@@ -46,10 +46,10 @@ void ReadPresentText(const XmlElem& element, std::string_view name, std::string&
     }
 }
 
-void ReadInt64(const XmlElem& element, std::string_view name, std::int64_t& out) {
-    if (Has(element, name)) {
-        out = ReadXmlInt64(element, name);
-    }
+// A whole number that is there; an absent one keeps `out`. False at a bad one (the message shown).
+bool ReadInt64(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
+               std::int64_t& out) {
+    return ReadXmlInt64(context, element, name, out) != kXmlBadValue;
 }
 
 // Reads the numbers of `fields` in order; false at the first bad one (the message shown).
@@ -265,7 +265,9 @@ bool CEnergyMark::ReadXmlIdentification(const XmlElem& element, CXmlReadContext&
                      {"f_number", &v.fNumber, kMaxCadastralNumber}})) {
         return false;
     }
-    ReadInt64(element, "building_number", v.buildingNumber);
+    if (!ReadInt64(context, element, "building_number", v.buildingNumber)) {
+        return false;
+    }
     ReadPresentText(element, "unit_number", v.unitNumber);
     ReadPresentText(element, "address", v.address);
     ReadPresentText(element, "zip_address", v.postPlace);
@@ -274,7 +276,9 @@ bool CEnergyMark::ReadXmlIdentification(const XmlElem& element, CXmlReadContext&
     }
     ReadPresentText(element, "section_description", v.sectionDescription);
     for (std::size_t k = 0; k < kCadastreIdCount; ++k) {
-        ReadInt64(element, kCadastreNames[k], v.cadastreIds[k]);
+        if (!ReadInt64(context, element, kCadastreNames[k], v.cadastreIds[k])) {
+            return false;
+        }
     }
     return true;
 }

@@ -37,7 +37,7 @@ CgbXMLBuilding::CgbXMLBuilding(const XmlElem& element)
             description = ReadXmlContentText(*child, 0);
         } else if (tag == "infiltrationflow") {
             if (const XmlElem* value = FindGbXmlChild(*child, "blowerdoorvalue")) {
-                airTightness = ReadXmlContentFloat(CGbXmlUnits{}, *value, 0, XmlUnit::None);
+                airTightness = ReadXmlContentFloat(CGbXmlUnits{}, *value, 0, XmlUnit::None).value_or(-1.0f);
             }
         } else if (tag == "space") {
             spaces.push_back(std::make_unique<CgbXMLSpace>(*child));

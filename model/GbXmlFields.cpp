@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kUnknownUnit = "Ukjent enhet '%s' for %s i importfilen; verdien er tatt som den står";
 constexpr const char* kOutOfRange =
     "Verdien '%s' for %s i importfilen er utenfor gyldig område; beholder standardverdien";
+constexpr const char* kNotOneNumber =
+    "Verdien '%s' for %s i importfilen er ikke ett tall; beholder standardverdien";
 constexpr const char* kAreaOutOfRange =
     "Arealet %s m² (%s) i importfilen er utenfor gyldig område; beholder standardverdien";
 constexpr std::string_view kFromRectangle = "høyde × bredde";
@@ -52,11 +54,16 @@ std::string Quoted(std::string_view text, std::size_t length) {
 
 } // namespace
 
-// A number too large for a float is none: it is not read as the 0 that text without a number gives.
+// A number too large for a float is none: it is not read as the 0 that text without a number
+// gives. Nor is a text of several numbers.
 std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& element, XmlUnit unit,
                                     CXmlRange range, CInputPage* noteTo) {
     const XmlTextItem* text = element.GetTextItem(0);
-    const float written = text != nullptr ? NarrowToFloat(ReadLeadingDecimal(text->GetText()).value) : 0.0f;
+    const CNumberText number = text != nullptr ? ReadNumberText(text->GetText()) : CNumberText{};
+    if (number.kind == NumberTextKind::Several) {
+        return std::nullopt;
+    }
+    const float written = NarrowToFloat(number.value);
     const std::string word = unit == XmlUnit::None ? std::string() : ReadXmlString(element, "unit");
     const std::optional<CGbXmlUnitWord> own = word.empty() ? std::nullopt : FindGbXmlUnitWord(unit, word);
     float value = written;
@@ -80,6 +87,11 @@ void NoteGbXmlDefault(CInputPage& element, const XmlElem* given, std::string_vie
         if (!missing.empty()) {
             AddImportNote(element, missing);
         }
+        return;
+    }
+    if (ReadNumberText(text).kind == NumberTextKind::Several) {
+        AddImportNote(element, FormatString(kNotOneNumber, QuoteGbXmlNumber(text).c_str(),
+                                            GetXmlLocalName(*given).c_str()));
         return;
     }
     NoteGbXmlOutOfRange(element, text, GetXmlLocalName(*given));

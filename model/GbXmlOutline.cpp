@@ -44,13 +44,13 @@ double HorizontalLength(const CGbXmlPoint& normal) {
     return std::hypot(normal[0], normal[1]);
 }
 
-// A "Coordinate" as a length in metres: the number its text begins with, in the file's unit.
-// Nothing, and why in `outline`, when it has none or one out of range.
+// A "Coordinate" as a length in metres: the one number its text holds, in the file's unit.
+// Nothing, and why in `outline`, when it holds none or several, or one out of range.
 std::optional<double> ReadCoordinate(const XmlElem& coordinate, const CGbXmlUnits& units,
                                      CGbXmlOutline& outline) {
     const XmlTextItem* text = coordinate.GetTextItem(0);
-    const CLeadingNumber number = text != nullptr ? ReadLeadingDecimal(text->GetText()) : CLeadingNumber{};
-    if (number.length == 0) {
+    const CNumberText number = text != nullptr ? ReadNumberText(text->GetText()) : CNumberText{};
+    if (number.kind != NumberTextKind::One) {
         outline.fault = GbXmlOutlineFault::kBadCoordinate;
         return std::nullopt;
     }
@@ -58,7 +58,7 @@ std::optional<double> ReadCoordinate(const XmlElem& coordinate, const CGbXmlUnit
     if (!std::isfinite(metres) || std::fabs(metres) > kFarthestCoordinate) {
         outline.fault = GbXmlOutlineFault::kCoordinateOutOfRange;
         outline.outOfRange =
-            QuoteGbXmlNumber(TrimWhiteSpace(std::string_view(text->GetText()).substr(0, number.length)));
+            QuoteGbXmlNumber(TrimWhiteSpace(std::string_view(text->GetText()).substr(0, number.end)));
         return std::nullopt;
     }
     return metres;

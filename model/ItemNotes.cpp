@@ -20,8 +20,6 @@ constexpr const char* kDocumentGave =
     "Prosjektfilen oppga \"%s\", som listen %s ikke har; innlesingen valgte \"%s\"";
 // Between the notes of two links, each a sentence.
 constexpr std::string_view kBetweenNotes = ". ";
-// A cut note ends so, and a note with no more room than it takes is left out.
-constexpr std::string_view kCutEnd = "…>";
 
 // Names come from files: a note quotes at most an item name's length of them.
 constexpr std::size_t kMostQuotedLetters = 255;
@@ -66,16 +64,11 @@ bool CItemNotes::AppendTo(std::string& comment) {
     }
     note += kNoteEnd;
     notes.clear();
-    const std::size_t room = RoomAfter(Utf8Length(comment));
-    const bool whole = Utf8Length(note) <= room;
-    if (!whole) {
-        const std::size_t cutEnd = Utf8Length(kCutEnd);
-        if (room <= Utf8Length(kNoteStart) + cutEnd) {
-            return false;
-        }
-        note = Utf8Left(note, room - cutEnd) + std::string(kCutEnd);
+    // A note cut short would name neither list nor item: one without room is left out whole.
+    if (Utf8Length(note) > RoomAfter(Utf8Length(comment))) {
+        return false;
     }
     // A note on an empty comment starts on its first line, as every import note does.
     comment += (comment.empty() ? "" : "\r\n") + note;
-    return whole;
+    return true;
 }

@@ -33,9 +33,9 @@ public:
     const std::vector<CItemNote>& GetNotes() const { return notes; }
 
     // Appends the notes to `comment` as one note, on a line of its own after any text, and
-    // forgets them. The note is cut to the room CInputPage::kMaxCommentChars leaves, or left out
-    // where too little is left: a page accepts no longer comment. False when the comment did
-    // not take the whole note.
+    // forgets them. A note longer than the room CInputPage::kMaxCommentChars leaves is left out
+    // (a page accepts no longer comment, and a note cut short names neither list nor item).
+    // False when the comment did not take the note.
     bool AppendTo(std::string& comment);
 
 private:

@@ -4,6 +4,7 @@
 #include "model/Calendar.h"
 #include "model/XmlReadContext.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "ui/NumberText.h"
 #include "xml/XmlElem.h"
@@ -84,6 +85,22 @@ std::string FormatReadingBack(const char* format, float value) {
     return text;
 }
 
+// At most this many letters of a value are quoted in a message: the value comes from the file.
+constexpr std::size_t kMostQuotedLetters = 40;
+
+// A value that a number field cannot take as the one number written: several numbers, or a
+// fraction where a whole number belongs.
+void ShowNotOneNumber(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
+                      std::string_view value, const char* whatItIsNot) {
+    std::string quoted = Utf8Left(value, kMostQuotedLetters);
+    if (quoted.size() < value.size()) {
+        quoted += "...";
+    }
+    context.ShowMessage(
+        FormatString("Feil ved lesing av xml-fil: Verdien '%s' for variabelen '%s' (%s) er ikke %s",
+                     quoted.c_str(), std::string(name).c_str(), element.GetName().c_str(), whatItIsNot));
+}
+
 void ShowRangeMessage(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
                       float minimum, float maximum) {
     context.ShowMessage(FormatString(
@@ -108,12 +125,13 @@ int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::st
     if (!value) {
         return kXmlAbsent;
     }
-    const std::string text = WithDecimalPoint(std::string(SkipBlanks(*value)));
-    const std::optional<float> number = LeadingFloat(text);
-    const bool noNumber =
-        number == 0.0f && (text.empty() || std::string_view("0-.").find(text[0]) == std::string_view::npos);
+    if (ReadNumberText(*value).kind == NumberTextKind::Several) {
+        ShowNotOneNumber(context, element, name, *value, "ett tall");
+        return kXmlBadValue;
+    }
+    const std::optional<float> number = ReadOneFloat(*value);
     const float converted = number ? context.units.Convert(*number, unit) : 0.0f;
-    if (!number || noNumber || !(converted >= minimum && converted <= maximum)) {
+    if (!number || !(converted >= minimum && converted <= maximum)) {
         ShowRangeMessage(context, element, name, minimum, maximum);
         return kXmlBadValue;
     }
@@ -138,9 +156,24 @@ int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::str
     return kXmlBadValue;
 }
 
-std::int64_t ReadXmlInt64(const XmlElem& element, std::string_view name) {
+int ReadXmlInt64(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
+                 std::int64_t& out) {
     const std::optional<std::string> value = FindValue(element, name);
-    return value ? ReadLeadingInteger(SkipBlanks(*value)).value : 0;
+    if (!value) {
+        return kXmlAbsent;
+    }
+    const CNumberText number = ReadNumberText(*value);
+    if (number.kind == NumberTextKind::None) {
+        out = 0;
+        return kXmlRead;
+    }
+    const std::optional<std::int64_t> whole = ReadOneInteger(*value);
+    if (!whole) {
+        ShowNotOneNumber(context, element, name, *value, "ett heltall");
+        return kXmlBadValue;
+    }
+    out = *whole;
+    return kXmlRead;
 }
 
 int ReadXmlDate(const CXmlReadContext& context, const XmlElem& element, std::string_view name, CTime& out) {
@@ -164,12 +197,11 @@ std::string ReadXmlContentText(const XmlElem& element, int index) {
     return item == nullptr ? std::string() : item->GetText();
 }
 
-float ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int index, XmlUnit unit) {
+std::optional<float> ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int index,
+                                         XmlUnit unit) {
     const XmlTextItem* item = element.GetTextItem(index);
-    if (item == nullptr) {
-        return 0.0f;
-    }
-    return units.Convert(LeadingFloat(item->GetText()).value_or(0.0f), unit);
+    const std::optional<float> value = item != nullptr ? ReadOneFloat(item->GetText()) : std::nullopt;
+    return value ? std::optional<float>(units.Convert(*value, unit)) : std::nullopt;
 }
 
 std::string GetXmlLocalName(const XmlElem& element) {

@@ -5,6 +5,7 @@
 #include "model/XmlRange.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,12 @@ std::string ReadXmlString(const XmlElem& element, std::string_view name);
 // The same with the letters A to Z in lower case, for the words of choices and flags.
 std::string ReadXmlLowerString(const XmlElem& element, std::string_view name);
 
-// A number with a decimal point or comma, leading blanks and tabs skipped, anything after the
-// number ignored. A value that reads as 0 from a text not starting with '0', '-' or '.' (a word,
-// an empty value, "+0") is bad, and so is one outside [minimum, maximum] once it is converted to
-// the program's unit: the limits are in the program's unit. A bad value shows the range
-// message and leaves `out` unchanged; a good one sets `out` to the converted value.
+// A number read by the one rule of typed numbers (ReadOneFloat: a decimal point or comma, a
+// unit after it ignored). A value that holds no number (a word, an empty value) is bad, and so
+// is one outside [minimum, maximum] once it is converted to the program's unit: the limits are
+// in the program's unit; both show the range message. A value that holds several numbers ("1
+// 200", "2,5,1") is bad with a message that quotes it. A bad value leaves `out` unchanged; a
+// good one sets `out` to the converted value.
 int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name, float& out,
                  float minimum, float maximum, XmlUnit unit);
 inline int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
@@ -43,9 +45,11 @@ inline int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, 
 // any other text is bad: the message is shown and `out` stays.
 int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::string_view name, int& out);
 
-// The leading decimal integer of the attribute (a comma read as a point), saturated at the
-// 64-bit limits; 0 when absent or not a number.
-std::int64_t ReadXmlInt64(const XmlElem& element, std::string_view name);
+// A whole number read by the one rule of typed numbers (ReadOneInteger); a value without a
+// number (a word, empty) reads as 0. A value that holds several numbers, a fraction or one beyond
+// 64 bits is bad: a message quotes it and `out` stays.
+int ReadXmlInt64(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
+                 std::int64_t& out);
 
 // "dd.mm" (anything after the month's digits ignored) of a valid day of a 365-day year gives
 // midnight of that day in 2012; no '.' or an invalid day or month is bad.
@@ -53,9 +57,11 @@ int ReadXmlDate(const CXmlReadContext& context, const XmlElem& element, std::str
 
 // The element's text item `index`; empty when it has none.
 std::string ReadXmlContentText(const XmlElem& element, int index);
-// The leading number of the element's text item `index` (no comma, no range test) in the
-// program's unit; 0 when it has no such text or no number there.
-float ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int index, XmlUnit unit);
+// The number of the element's text item `index` (ReadOneFloat: a comma or a point, a unit after
+// it; no range test) in the program's unit; nothing when it has no such text, or one that holds
+// no number or several.
+std::optional<float> ReadXmlContentFloat(const CGbXmlUnits& units, const XmlElem& element, int index,
+                                         XmlUnit unit);
 
 // The element's name without line feeds, carriage returns and blanks at its ends and without a
 // namespace prefix ("ns0:Campus" gives "Campus"), as written.

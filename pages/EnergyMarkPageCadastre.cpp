@@ -116,9 +116,9 @@ void CEnergyMarkPage::OnCadastreSource(int source) {
 // Every keystroke looks the number up; a partial number simply finds nothing yet.
 void CEnergyMarkPage::OnMunicipalityNumberTyped() {
     const std::string text = GetDlgItem(kMunicipalityNumber)->GetWindowText();
-    const CLeadingInteger read = ReadLeadingInteger(text);
-    if (!read.overflow && read.value > 0 && read.value <= INT_MAX) {
-        SelectMunicipality(static_cast<int>(read.value));
+    const std::optional<std::int64_t> read = ReadOneInteger(text);
+    if (read && *read > 0 && *read <= INT_MAX) {
+        SelectMunicipality(static_cast<int>(*read));
     }
     OnCtrlChanged();
 }

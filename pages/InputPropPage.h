@@ -133,8 +133,10 @@ public:
     bool OnKillActive() override { return true; }
 
     // Number routines (InputPropPageNumbers.cpp). The Validate routines return 1 and store the
-    // value when it is a number within [minimum, maximum]; else 0, the focus on the field and a
-    // message naming `fieldName` and the bounds. A float field that still shows what the page's
+    // value when the field holds one number (ReadOneFloat, ReadOneInteger: a unit after it is
+    // ignored; several numbers, and a fraction in a whole-number field, are none) within
+    // [minimum, maximum]; else 0, the focus on the field and a message naming `fieldName` and the
+    // bounds. A float field that still shows what the page's
     // fill wrote gives back the value it was written from, unrounded: the element holds it
     // already. It is checked only once a value of the page changed, so that a page only looked
     // at (its tabs switched) refuses nothing.

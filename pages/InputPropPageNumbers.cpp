@@ -7,6 +7,7 @@
 #include "ui/UiContext.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,20 +15,6 @@ namespace {
 
 // Message 1345.
 constexpr const char* kIntRangeMessage = "Feil ved inntasting. Verdien \"%s\" må ligge i området %lld - %lld";
-
-struct CTypedInteger {
-    std::int64_t value = 0;
-    bool valid = false; // a number that fits 64 bits
-};
-
-// The integer at the start of the field after its blanks and tabs; text after it is ignored. A
-// value that reads as 0 counts only when the text begins with '0' or '-'.
-CTypedInteger ReadIntegerField(const CWnd& field) {
-    const std::string_view text = SkipBlanks(field.GetWindowText());
-    const CLeadingInteger read = ReadLeadingInteger(text);
-    const bool isNumber = read.value != 0 || (!text.empty() && (text[0] == '0' || text[0] == '-'));
-    return {read.value, isNumber && !read.overflow};
-}
 
 CWnd& Field(const CWnd& page, int id) {
     CWnd* control = page.GetDlgItem(id);
@@ -94,13 +81,14 @@ int CInputPropPage::ValidateInt(int& value, int id, int minimum, int maximum, st
     return 1;
 }
 
-// A value beyond the integer type is no number, rather than one wrapped into the range.
+// A value beyond the integer type is no number, rather than one wrapped into the range; nor is a
+// fraction.
 int CInputPropPage::ValidateInt64(std::int64_t& value, int id, std::int64_t minimum, std::int64_t maximum,
                                   std::string_view fieldName) {
     CWnd& field = Field(*this, id);
-    const CTypedInteger read = ReadIntegerField(field);
-    if (read.valid && read.value >= minimum && read.value <= maximum) {
-        value = read.value;
+    const std::optional<std::int64_t> read = ReadOneInteger(field.GetWindowText());
+    if (read && *read >= minimum && *read <= maximum) {
+        value = *read;
         return 1;
     }
     field.SetFocus();

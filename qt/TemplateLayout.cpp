@@ -183,15 +183,20 @@ std::vector<QPointer<QWidget>> CTemplateLayout::Build(const std::vector<CItem>& 
     root->setContentsMargins(0, 0, 0, 0);
     const int margin =
         placed.empty() ? area.style()->pixelMetric(QStyle::PM_LayoutLeftMargin) : PlaceByRect(placed, *root);
+    // A list or another large control takes the height the dialog gains; without one the
+    // controls stay at the top.
+    bool stretched = false;
     if (!flowing.empty()) {
         auto* holder = Helper(area);
         auto* grid = new QGridLayout(holder);
         grid->setContentsMargins(margin, placed.empty() ? margin : 0, margin, margin);
         grid->setColumnStretch(1, 1);
-        Flow(Members(flowing, 0, -1), flowing, *grid);
-        root->addWidget(holder);
+        stretched = Flow(Members(flowing, 0, -1), flowing, *grid);
+        root->addWidget(holder, stretched ? 1 : 0);
     }
-    root->addStretch(1);
+    if (!stretched) {
+        root->addStretch(1);
+    }
     if (!buttons.empty()) {
         auto* row = new QHBoxLayout;
         row->setContentsMargins(margin, 0, margin, margin);

@@ -5,10 +5,10 @@
 #include "platform/Numbers.h"
 #include "reference/ClimateMessage.h"
 #include "reference/TextLines.h"
+#include "ui/NumberText.h"
 #include "ui/UserFileWrites.h"
 
-#include <cctype>
-#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -36,39 +36,9 @@ constexpr int kLines = kDaysPerYear * kHoursPerDay;
 // 8760 lines of ten values leave much room below this.
 constexpr std::size_t kMaxImportBytes = 64u * 1024u * 1024u;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The number at the start of `field` as the C library's strtod reads it (blanks first, a sign,
-// digits with a point, an exponent; the rest of the field ignored), but decimal only: no
-// hexadecimal forms, no "inf" or "nan".
-std::optional<double> LeadingNumber(std::string_view field) {
-    std::size_t pos = 0;
-    while (pos < field.size() && std::isspace(static_cast<unsigned char>(field[pos])) != 0) {
-        ++pos;
-    }
-    const bool negative = pos < field.size() && field[pos] == '-';
-    if (pos < field.size() && (field[pos] == '-' || field[pos] == '+')) {
-        ++pos;
-    }
-    const std::string_view digits = field.substr(pos);
-    const bool startsNumber =
-        !digits.empty() &&
-        (IsDigit(digits[0]) || (digits[0] == '.' && digits.size() > 1 && IsDigit(digits[1])));
-    if (!startsNumber) {
-        return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc()) {
-        return std::nullopt; // out of range
-    }
-    return negative ? -value : value;
-}
-
 // Takes the text up to and including the first tab off the front of `line` and reads it as a
-// value within [minimum, maximum].
+// value within [minimum, maximum], by the one rule of typed numbers (ReadOneNumber): a comma or
+// a point, text after the number ignored unless it begins another number.
 std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, double maximum) {
     const std::size_t tab = line.find('\t');
     const std::string_view raw = tab == std::string_view::npos ? line : line.substr(0, tab + 1);
@@ -80,11 +50,7 @@ std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, do
             field += c;
         }
     }
-    const std::size_t comma = field.find(',');
-    if (comma != std::string::npos) {
-        field[comma] = '.';
-    }
-    const std::optional<double> value = LeadingNumber(field);
+    const std::optional<double> value = ReadOneNumber(field);
     if (!value || !(*value >= minimum && *value <= maximum)) {
         return std::nullopt;
     }

@@ -35,13 +35,14 @@ constexpr ClimateTextColumns kAllClimateTextColumns{true, true, true, true, true
 
 // 8760 lines, day 0 to 364 and hour 0 to 23. Each selected value is followed by a tab, the
 // decimal separator is a comma; import takes a point or a comma, ignores double quotes and
-// checks each value against the range of its column.
+// checks each value against the range of its column. A value of several numbers ("1 200",
+// "2,5,1") is none.
 class CClimateTextFile {
 public:
     explicit CClimateTextFile(const ClimateTextColumns& columns) : columns(columns) {}
 
     // Reads the selected columns of one line into `hour`, each value as soon as it is read;
-    // false at the first column that is missing, not a number or out of range.
+    // false at the first column that is missing, not one number or out of range.
     bool ParseLine(std::string_view line, CClimateHour& hour) const;
     // The selected values, "%.1f" (temperature, wind speed) or "%.0f" (the others), each followed
     // by a tab; no line break.

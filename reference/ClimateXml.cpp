@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -22,6 +23,14 @@ namespace {
 constexpr float kNearestLimit = 100.0f;
 
 constexpr std::string_view kLineBreak = "\r\n";
+
+// A gbXML position's latitude or longitude [degrees] into `out`; false, and 0, when its text
+// holds no number or several: the location is then as good as not given.
+bool ReadDegrees(const XmlElem& element, const CXmlReadContext& context, float& out) {
+    const std::optional<float> degrees = ReadXmlContentFloat(context.units, element, 0, XmlUnit::None);
+    out = degrees.value_or(0.0f);
+    return degrees.has_value();
+}
 
 constexpr std::array<std::string_view, 12> kAlbedoAttributes{
     "albedo_jan", "albedo_feb", "albedo_mar", "albedo_apr", "albedo_may", "albedo_jun",
@@ -112,11 +121,9 @@ void CClimate::ReadGbXmlLocation(const XmlElem& element, const CXmlReadContext& 
             return;
         }
         if (tag == "latitude") {
-            latitude = ReadXmlContentFloat(context.units, *child, 0, XmlUnit::None);
-            hasLatitude = true;
+            hasLatitude = ReadDegrees(*child, context, latitude);
         } else if (tag == "longitude") {
-            longitude = ReadXmlContentFloat(context.units, *child, 0, XmlUnit::None);
-            hasLongitude = true;
+            hasLongitude = ReadDegrees(*child, context, longitude);
         }
     }
     if (hasLatitude && hasLongitude) {

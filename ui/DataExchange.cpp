@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 CWnd& CDataExchange::PrepareCtrl(int id) {
     CWnd* control = window.GetDlgItem(id);
@@ -52,16 +53,6 @@ namespace {
     dx.Fail();
 }
 
-// The framework's reading of a typed number: the whole text but blanks and tabs must be the
-// number, and a number that reads as 0 must be written with a leading '0'.
-template <class Reading> bool IsWholeNumber(std::string_view trimmed, const Reading& reading) {
-    const char first = trimmed.empty() ? '\0' : trimmed.front();
-    if (reading.value == 0 && first != '0') {
-        return false;
-    }
-    return SkipBlanks(trimmed.substr(reading.length)).empty();
-}
-
 } // namespace
 
 void DDX_Text(CDataExchange& dx, int id, std::string& value) {
@@ -79,14 +70,11 @@ void DDX_Text(CDataExchange& dx, int id, int& value) {
         control.SetWindowText(FormatString("%d", value));
         return;
     }
-    const std::string_view text = SkipBlanks(control.GetWindowText());
-    const CLeadingInteger reading = ReadLeadingInteger(text);
-    const bool fits = !reading.overflow && reading.value >= std::numeric_limits<int>::min() &&
-                      reading.value <= std::numeric_limits<int>::max();
-    if (!IsWholeNumber(text, reading) || !fits) {
+    const std::optional<std::int64_t> read = ReadOneInteger(control.GetWindowText());
+    if (!read || *read < std::numeric_limits<int>::min() || *read > std::numeric_limits<int>::max()) {
         FailWith(dx, kParseIntMessage);
     }
-    value = static_cast<int>(reading.value);
+    value = static_cast<int>(*read);
 }
 
 void DDX_Text(CDataExchange& dx, int id, float& value) {
@@ -95,13 +83,11 @@ void DDX_Text(CDataExchange& dx, int id, float& value) {
         control.SetWindowText(FormatString("%.*g", FLT_DIG, static_cast<double>(value)));
         return;
     }
-    const std::string_view text = SkipBlanks(control.GetWindowText());
-    const CLeadingNumber reading = ReadLeadingDecimal(text);
-    const float read = NarrowToFloat(reading.value);
-    if (!IsWholeNumber(text, reading) || !std::isfinite(read)) {
+    const std::optional<float> read = ReadOneFloat(control.GetWindowText());
+    if (!read) {
         FailWith(dx, kParseRealMessage);
     }
-    value = read;
+    value = *read;
 }
 
 void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxChars) {

@@ -50,11 +50,13 @@ private:
 
 // Text with an edit or any control's caption.
 void DDX_Text(CDataExchange& dx, int id, std::string& value);
-// Integers: shown with "%d"; read with blanks and tabs around, a sign, digits and nothing
-// else (a text that reads as 0 must begin with '0'); a value beyond 32 bits is no integer.
+// Integers: shown with "%d"; read by the one rule of typed numbers (ReadOneInteger: a unit
+// after the number is ignored; several numbers, a fraction or a value beyond 32 bits is no
+// integer).
 void DDX_Text(CDataExchange& dx, int id, int& value);
-// Floats: shown with six significant digits ("%.*g"); read like integers, as a decimal
-// number with a point. A value that is not finite as a float is no number.
+// Floats: shown with six significant digits ("%.*g"); read by the one rule of typed numbers
+// (ReadOneNumber: a comma or a point, a unit after it). A value that is not finite as a float
+// is no number.
 void DDX_Text(CDataExchange& dx, int id, float& value);
 
 // Save: refuses a text of more than `maxChars` characters. Load: limits the last edit's typing.

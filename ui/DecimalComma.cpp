@@ -6,6 +6,7 @@
 #include "ui/UiContext.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -32,20 +33,17 @@ void SetFloatField(CWnd& dialog, int id, float value, int decimals) {
 }
 
 float GetFloatField(const CWnd& dialog, int id, float minimum, float maximum, float fallback) {
-    const float value =
-        NarrowToFloat(ReadLeadingDecimal(WithDecimalPoint(Field(dialog, id).GetWindowText())).value);
-    return InRange(value, minimum, maximum) ? value : fallback;
+    const CNumberText number = ReadNumberText(Field(dialog, id).GetWindowText());
+    const float value = NarrowToFloat(number.value);
+    return number.kind != NumberTextKind::Several && InRange(value, minimum, maximum) ? value : fallback;
 }
 
 bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float maximum,
                         std::string_view fieldName) {
     CWnd& control = Field(dialog, id);
-    const std::string text = WithDecimalPoint(std::string(SkipBlanks(control.GetWindowText())));
-    const float read = NarrowToFloat(ReadLeadingDecimal(text).value);
-    const bool isNumber =
-        read != 0 || (!text.empty() && (text[0] == '0' || text[0] == '-' || text[0] == '.'));
-    if (isNumber && InRange(read, minimum, maximum)) {
-        value = read;
+    const std::optional<float> read = ReadOneFloat(control.GetWindowText());
+    if (read && InRange(*read, minimum, maximum)) {
+        value = *read;
         return true;
     }
     control.SetFocus();

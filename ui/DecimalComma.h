@@ -17,15 +17,14 @@ std::string FormatFloatComma(float value, int decimals);
 // Writes the value into the control `id` of `dialog` (a code change: an edit notifies).
 void SetFloatField(CWnd& dialog, int id, float value, int decimals);
 
-// The control's number (commas read as points; leading white space skipped; the number ends
-// where the text stops looking like one; no number reads as 0), or `fallback` when it lies
-// outside [minimum, maximum] or is not finite. Silent.
+// The control's number, read by the one rule of typed numbers (ReadNumberText: a comma or a
+// point, a unit after it; a text without a number reads as 0), or `fallback` when the text holds
+// several numbers, or one that lies outside [minimum, maximum] or is not finite. Silent.
 float GetFloatField(const CWnd& dialog, int id, float minimum, float maximum, float fallback);
 
-// Checks the control's number: leading blanks and tabs skipped, commas read as points, text
-// after the number ignored; a value that reads as 0 must begin with '0', '-' or '.'; the value
-// must be finite and lie in [minimum, maximum]. Valid: stores it, returns true. Invalid: the
-// focus goes to the control, message 609 names the field and the bounds, `value` is kept,
-// returns false.
+// Checks the control's number, read by the one rule of typed numbers (ReadOneNumber): a text
+// that holds no number or several is refused; the value must be finite and lie in [minimum,
+// maximum]. Valid: stores it, returns true. Invalid: the focus goes to the control, message 609
+// names the field and the bounds, `value` is kept, returns false.
 bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float maximum,
                         std::string_view fieldName);

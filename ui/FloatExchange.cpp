@@ -1,24 +1,11 @@
-// ui/FloatExchange.cpp: DDX_Float and its parser.
+// ui/FloatExchange.cpp: DDX_Float.
 #include "ui/FloatExchange.h"
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "ui/NumberText.h"
 
-#include <cmath>
-
-bool ParseFloatText(std::string_view text, double& value) {
-    std::string copy(text);
-    if (const std::size_t comma = copy.find(','); comma != std::string::npos) {
-        copy[comma] = '.';
-    }
-    const std::string_view start = SkipBlanks(copy);
-    value = ReadLeadingDecimal(start).value;
-    if (value == 0 && (start.empty() || start.front() != '0')) {
-        return false;
-    }
-    return std::isfinite(value);
-}
+#include <optional>
 
 void DDX_Float(CDataExchange& dx, int id, float& value) {
     CWnd& control = dx.PrepareCtrl(id);
@@ -26,11 +13,10 @@ void DDX_Float(CDataExchange& dx, int id, float& value) {
         control.SetWindowText(WithDecimalComma(FormatString("%.*g", 6, static_cast<double>(value))));
         return;
     }
-    double read = 0;
-    if (!ParseFloatText(Utf8Left(control.GetWindowText(), 62), read) ||
-        !std::isfinite(static_cast<float>(read))) {
+    const std::optional<float> read = ReadOneFloat(Utf8Left(control.GetWindowText(), 62));
+    if (!read) {
         dx.ShowMessage(kParseRealMessage);
         dx.Fail();
     }
-    value = static_cast<float>(read);
+    value = *read;
 }

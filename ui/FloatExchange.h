@@ -1,16 +1,10 @@
-// ui/FloatExchange.h: the float exchange of the persons page and the person dialog, with its parser.
+// ui/FloatExchange.h: the float exchange of the persons page and the person dialog.
 #pragma once
 
 #include "ui/DataExchange.h"
 
-#include <string_view>
-
-// Reads a typed number: the first ',' becomes '.', leading blanks and tabs are skipped, the
-// number there is read (text after it is ignored) and stored in `value`. False when it reads
-// as 0 but the text does not begin with '0' (empty, letters, "-0", ".0"), or is not finite.
-bool ParseFloatText(std::string_view text, double& value);
-
-// Save: the edit's text (its first 62 characters) through `ParseFloatText`; a text that is no
-// number shows "Inndatafeil: Du må legge inn et tall." and fails, keeping `value`. Load: the
-// value with six significant digits and a decimal comma.
+// Save: the edit's text (its first 62 characters) read by the one rule of typed numbers
+// (ReadOneNumber: a comma or a point, a unit after it); a text that holds no number or
+// several, or one beyond a float, shows "Inndatafeil: Du må legge inn et tall." and fails,
+// keeping `value`. Load: the value with six significant digits and a decimal comma.
 void DDX_Float(CDataExchange& dx, int id, float& value);

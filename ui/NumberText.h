@@ -1,9 +1,11 @@
-// ui/NumberText.h: reading the number at the start of a typed text, as the C library's
-// conversions read it, but decimal only.
+// ui/NumberText.h: reading numbers from typed texts and from the texts of files: the number at
+// the start of a text, as the C library's conversions read it but decimal only, and the one rule
+// by which a field or a file's value is taken as a number.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The number at the start of `text` after any white space: optional sign, digits with one
@@ -27,3 +29,30 @@ CLeadingInteger ReadLeadingInteger(std::string_view text);
 
 // `text` without its leading blanks and tabs.
 std::string_view SkipBlanks(std::string_view text);
+
+// The one rule for a number that a user types or a file gives as text. The text holds one
+// number when, after blanks (also no-break and thin spaces), it begins with a sign, digits with
+// a decimal comma or point and an exponent, and what follows is nothing but blanks, or text that
+// begins with no digit: a unit ("12,5 m²", "0,18 W/m2K"). When another number follows the first,
+// after blanks or joined to it by a comma, a point, a slash, a sign or a times sign ("1 200",
+// "1.200,5", "2,5,1", "1/2", "5-7", "2x3", "0x10"), the text holds several: any one value read
+// from it would be another number than the one written.
+enum class NumberTextKind { None, One, Several };
+
+struct CNumberText {
+    NumberTextKind kind = NumberTextKind::None;
+    double value = 0;            // One: the number (±infinity or 0 beyond what a double holds)
+    bool followedByText = false; // One: text other than blanks follows it
+    std::size_t end = 0;         // One: where the number ends in the text [bytes]
+};
+CNumberText ReadNumberText(std::string_view text);
+
+// A text that holds one number, a unit after it or not: its value when a double holds it.
+std::optional<double> ReadOneNumber(std::string_view text);
+
+// The same narrowed to a float, when a float holds it (a value too small for one reads as 0).
+std::optional<float> ReadOneFloat(std::string_view text);
+
+// The same for a whole-number field: nothing also for a value with a fraction or beyond 64 bits.
+// A fraction of zeros ("2,0") and an exponent ("1e3") are whole; digits are read exactly.
+std::optional<std::int64_t> ReadOneInteger(std::string_view text);

@@ -36,6 +36,7 @@ void XmlDoc::ForgetParse() {
     errorPosition = 0;
     tooLarge = false;
     tooDeep = false;
+    unreadableTag.clear();
     refusedFileSize = 0;
 }
 

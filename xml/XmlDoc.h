@@ -77,6 +77,9 @@ public:
     bool IsTooLarge() const { return tooLarge; }
     // Whether the last load stopped (status 2) at an element nested deeper than kMaxXmlDepth.
     bool IsTooDeep() const { return tooDeep; }
+    // The start tag whose attributes the last load could not read (status 2), as
+    // XmlParseResult::unreadableTag quotes it; empty when there was none.
+    const std::string& GetUnreadableTag() const { return unreadableTag; }
     // The size [bytes] of the file that the last load refused unread since it is larger than
     // kMaxXmlFileBytes (status 1, as a file that cannot be read); 0 otherwise.
     std::uintmax_t GetRefusedFileSize() const { return refusedFileSize; }
@@ -123,6 +126,7 @@ private:
     std::size_t errorPosition = 0; // byte offset in the UTF-8 text where status 2 was found
     bool tooLarge = false;
     bool tooDeep = false;
+    std::string unreadableTag;
     std::uintmax_t refusedFileSize = 0; // [bytes]
     std::optional<XmlElementBudget> elementBudget;
     std::string fileName;          // empty: built in memory or read from text

@@ -73,6 +73,7 @@ void XmlDoc::ParseText(std::string_view text) {
     root = std::move(parsed.root);
     tooLarge = parsed.tooLarge;
     tooDeep = parsed.tooDeep;
+    unreadableTag = std::move(parsed.unreadableTag);
     if (parsed.status != 0) {
         parseStatus = parsed.status;
         errorPosition = pos + parsed.errorPosition;

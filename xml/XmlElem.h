@@ -118,9 +118,11 @@ public:
     // Start-tag parsing (XmlParser.cpp)
 
     // Replaces name, attributes, children and comments from start-tag text (see the constructor).
-    // Attribute values must be in double quotes; an attribute without its closing quote is
-    // dropped and ends the list.
-    void ParseStartTag(std::string_view text, bool literal);
+    // An attribute is a name, '=' (white space around it allowed) and a value in double or single
+    // quotes; a double quote in a single-quoted value is kept as "&quot;". False when the text
+    // after the name is not such attributes up to the tag's end ("/", ">"): the attributes
+    // before the fault are kept, the rest dropped.
+    bool ParseStartTag(std::string_view text, bool literal);
 
     // Writer and format (XmlElemWrite.cpp)
 

@@ -1,12 +1,14 @@
 // xml/XmlParser.cpp: the one-pass tree builder, start-tag parsing and trimmed text items.
 #include "xml/XmlParser.h"
 
+#include "platform/Text.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlElem.h"
 #include "xml/XmlEscape.h"
 #include "xml/XmlFile.h"
 #include "xml/XmlProlog.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,8 +29,25 @@ Tag EndOfTag(std::string_view text, TagKind kind, std::size_t begin, std::size_t
     return {kind, begin, found == npos ? npos : found + closing.size() - 1};
 }
 
-// A comment ends at "-->", CDATA at "]]>", a processing instruction at "?>", any other tag at
-// its first '>'.
+// A start tag ends at the first '>' outside the quotes of its attribute values, which may hold
+// '>'. Where a quote is left open, at its first '>': the tag is then refused as unreadable.
+Tag ScanStartTag(std::string_view text, std::size_t begin) {
+    char quote = 0;
+    for (std::size_t i = begin + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return {TagKind::Start, begin, i};
+        }
+    }
+    return EndOfTag(text, TagKind::Start, begin, 1, ">");
+}
+
+// A comment ends at "-->", CDATA at "]]>", a processing instruction at "?>", an end tag at its
+// first '>', a start tag as ScanStartTag says.
 Tag ScanTag(std::string_view text, std::size_t begin) {
     const std::string_view rest = text.substr(begin);
     if (rest.starts_with("<!--")) {
@@ -40,8 +59,14 @@ Tag ScanTag(std::string_view text, std::size_t begin) {
     if (rest.starts_with("<?")) {
         return EndOfTag(text, TagKind::Instruction, begin, 2, "?>");
     }
-    return EndOfTag(text, rest.starts_with("</") ? TagKind::End : TagKind::Start, begin, 1, ">");
+    if (rest.starts_with("</")) {
+        return EndOfTag(text, TagKind::End, begin, 1, ">");
+    }
+    return ScanStartTag(text, begin);
 }
+
+// At most this many letters of a start tag that cannot be read are kept to be quoted.
+constexpr std::size_t kMostQuotedTagLetters = 80;
 
 // The tag's text without `front` characters after the '<' and `back` characters before the '>'.
 std::string_view Body(std::string_view text, const Tag& tag, std::size_t front, std::size_t back) {
@@ -68,6 +93,7 @@ private:
     void AddCData(std::string_view body);
     XmlElem* Current() const { return open.empty() ? nullptr : open.back(); }
     void Fail(std::size_t position);
+    void FailUnreadable(std::string_view tagText, std::size_t position);
     bool Spend(std::size_t items, std::size_t position);
     bool Charge(const XmlElem& element, std::size_t position);
     void TakeRoot(std::unique_ptr<XmlElem> element, std::size_t begin, const Tag& last);
@@ -134,7 +160,12 @@ bool TreeBuilder::OpenElement(const Tag& tag) {
     }
     const bool selfClosing = tag.end > tag.begin + 1 && text[tag.end - 1] == '/';
     const std::size_t length = selfClosing ? tag.end - 1 - tag.begin : tag.end + 1 - tag.begin;
-    auto element = std::make_unique<XmlElem>(text.substr(tag.begin, length), Current());
+    auto element = std::make_unique<XmlElem>();
+    element->SetParent(Current());
+    if (!element->ParseStartTag(text.substr(tag.begin, length), false)) {
+        FailUnreadable(text.substr(tag.begin, tag.end + 1 - tag.begin), tag.begin);
+        return false;
+    }
     if (!Spend(element->GetAttributes().size(), tag.begin) || !Charge(*element, tag.begin)) {
         return false;
     }
@@ -201,6 +232,14 @@ void TreeBuilder::Fail(std::size_t position) {
     result.errorPosition = position;
 }
 
+void TreeBuilder::FailUnreadable(std::string_view tagText, std::size_t position) {
+    Fail(position);
+    result.unreadableTag = Utf8Left(tagText, kMostQuotedTagLetters);
+    if (result.unreadableTag.size() < tagText.size()) {
+        result.unreadableTag += "...";
+    }
+}
+
 bool TreeBuilder::Spend(std::size_t items, std::size_t position) {
     if (items > itemsLeft) {
         Fail(position);
@@ -240,32 +279,82 @@ void AddTrimmedText(XmlElem* element, std::string_view text, int position) {
     element->AddTextItemText(text.substr(first, last + 1 - first), position, true);
 }
 
-void XmlElem::ParseStartTag(std::string_view text, bool literal) {
+namespace {
+
+// What ends an attribute's name.
+constexpr std::string_view kNameEnds = " \t\r\n/>\"'=";
+
+// One attribute of a start tag as written: its name, its value between its quotes, the quote,
+// and where it ends.
+struct CAttributeText {
+    std::string_view name;
+    std::string_view value;
+    char quote;
+    std::size_t end;
+};
+
+// The attribute at `pos`: a name, '=' with white space allowed around it, and a value in double
+// or single quotes; nothing when the text there is no such attribute.
+std::optional<CAttributeText> ReadAttributeText(std::string_view text, std::size_t pos) {
+    const std::size_t nameEnd = std::min(text.find_first_of(kNameEnds, pos), text.size());
+    const std::size_t equals = std::min(text.find_first_not_of(kWhiteSpace, nameEnd), text.size());
+    if (nameEnd == pos || equals == text.size() || text[equals] != '=') {
+        return std::nullopt;
+    }
+    const std::size_t open = std::min(text.find_first_not_of(kWhiteSpace, equals + 1), text.size());
+    const char quote = open < text.size() ? text[open] : '\0';
+    const std::size_t close = quote == '"' || quote == '\'' ? text.find(quote, open + 1) : npos;
+    if (close == npos) {
+        return std::nullopt;
+    }
+    return CAttributeText{text.substr(pos, nameEnd - pos), text.substr(open + 1, close - open - 1), quote,
+                          close + 1};
+}
+
+// The value as it is kept: escaped, so a double quote in a value written in single quotes
+// becomes a reference that the writer's double quotes can hold.
+std::string KeptValue(const CAttributeText& attribute) {
+    if (attribute.quote == '"') {
+        return std::string(attribute.value);
+    }
+    std::string kept;
+    for (const char c : attribute.value) {
+        kept += c == '"' ? std::string_view("&quot;") : std::string_view(&c, 1);
+    }
+    return kept;
+}
+
+// Whether what is left of a start tag at `pos` ends it: nothing, a '>', or a '/' before it.
+bool EndsTag(std::string_view text, std::size_t pos) {
+    const std::string_view rest = text.substr(pos);
+    return rest.empty() || rest == ">" || rest == "/" || rest == "/>";
+}
+
+} // namespace
+
+bool XmlElem::ParseStartTag(std::string_view text, bool literal) {
     attributes.clear();
     DeleteChildren();
     comments.clear();
     literalName = literal;
     if (literal) {
         name = text;
-        return;
+        return true;
     }
     const std::size_t nameBegin = std::min(text.find_first_not_of('<'), text.size());
     const std::size_t nameEnd = std::min(text.find_first_of(" \t\r\n/>\"", nameBegin), text.size());
     name = EscapeXmlText(text.substr(nameBegin, nameEnd - nameBegin));
     for (std::size_t pos = nameEnd;;) {
-        pos = text.find_first_not_of(kWhiteSpace, pos);
-        if (pos == npos || text[pos] == '>' || text[pos] == '/') {
-            return;
+        pos = std::min(text.find_first_not_of(kWhiteSpace, pos), text.size());
+        if (EndsTag(text, pos)) {
+            return true;
         }
-        const std::size_t equals = text.find('=', pos);
-        const std::size_t open = equals == npos ? npos : text.find('"', equals + 1);
-        const std::size_t close = open == npos ? npos : text.find('"', open + 1);
-        if (close == npos) {
-            return;
+        const std::optional<CAttributeText> attribute = ReadAttributeText(text, pos);
+        if (!attribute) {
+            return false;
         }
-        AddAttribute(std::make_unique<XmlAttr>(text.substr(pos, equals - pos),
-                                               text.substr(open + 1, close - open - 1), true));
-        pos = close + 1;
+        AddAttribute(std::make_unique<XmlAttr>(attribute->name, KeptValue(*attribute), true));
+        pos = attribute->end;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class XmlElem;
@@ -46,14 +47,19 @@ struct XmlParseResult {
     bool tooLarge = false;
     // Status 2 came from an element nested deeper than kMaxXmlDepth.
     bool tooDeep = false;
+    // Status 2 came from a start tag whose attributes cannot be read: its text, at most 80
+    // letters of it (with "..." after a text cut there); empty otherwise.
+    std::string unreadableTag;
     // Where the root stands in the text: its '<', and just past the '>' that ends it.
     std::size_t rootBegin = 0;
     std::size_t rootEnd = 0;
 };
 
 // Parses the text from a '<' on. The parser is lenient: end tags close the innermost open
-// element whatever their name; a tag ends at its first '>' (not aware of quotes); text between
-// tags is trimmed; text and CDATA outside the root are dropped; comments and processing
+// element whatever their name; a start tag ends at its first '>' outside the quotes of its
+// values (an end tag, at its first '>'); a start tag whose attributes cannot be read (a value
+// without quotes or without its closing quote, a name without '=') ends the parse with status 2;
+// text between tags is trimmed; text and CDATA outside the root are dropped; comments and processing
 // instructions outside the root go to the prolog (position 0 before the first element, 1 after),
 // inside an element to the element at its current child count.
 // A budget, when given, bounds the elements as XmlElementBudget says.

@@ -511,10 +511,8 @@ TEST_F(ImportedItemNotesTest, ElementsWhoseCommentLacksRoomForTheNoteAreListedFi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Import(Project(Place::Zone, c.xml), true), c.lines);
-        const std::string kept = FindIn(Document(), "A", "Kjeller")->GetComment();
-        EXPECT_TRUE(kept.starts_with(partly + "\r\n<Importmelding: XML-filen oppga")) << kept;
-        EXPECT_TRUE(kept.ends_with("…>")) << kept;
-        EXPECT_EQ(Utf8Length(kept), static_cast<std::size_t>(CInputPage::kMaxCommentChars));
+        // The note is left out whole: a part of it would name neither list nor item.
+        EXPECT_EQ(FindIn(Document(), "A", "Kjeller")->GetComment(), partly);
     }
     EXPECT_EQ(FindIn(Document(), "A", "Full")->GetComment(), full);
 
@@ -522,6 +520,17 @@ TEST_F(ImportedItemNotesTest, ElementsWhoseCommentLacksRoomForTheNoteAreListedFi
         Import(Project(Place::Zone, UnknownFacades(21, full)), true),
         Joined({{ManyTook(21)}, FacadeLines(1, 21), {FormatString(notAllTold.c_str(), "21 elementer")}}));
     EXPECT_EQ(FindIn(Document(), "A", "F21")->GetComment(), full);
+}
+
+// Names from a file may hold line breaks: each element stays one line of the notice, and of what
+// the headless program prints.
+TEST_F(ImportedItemNotesTest, ALineBreakInANameIsABlankInTheNotice) {
+    const std::string facade =
+        R"(<facade name="Vegg&#13;&#10;nord" area="20.0" construction="Ukjent&#10;mur&#13;vest"/>)";
+    EXPECT_EQ(Import(Project(Place::Zone, facade), true),
+              (std::vector<std::string>{kOneTook,
+                                        "A / Vegg nord: " + Listed("Ukjent mur vest", "fasade konstruksjon"),
+                                        kCommentsTell}));
 }
 
 // The notice is the import's dialog, whose "Hjelp" opens the page on the message and the note.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace TERVAK_TEST_UNIT {
@@ -144,6 +145,38 @@ TEST_F(ProjectExchangeTest, AProjectOfEveryElementKindComesBackFromItsXmlEqual) 
     std::vector<CInputPage*> supplies;
     document.GetProject()->CollectByType(ElementType::Energy, supplies);
     EXPECT_EQ(supplies.size(), 1u);
+}
+
+// XML allows single quotes around values, as other tools write them: the project reads as the one
+// written with double quotes. A start tag whose values cannot be read is refused, and says which,
+// rather than read as an element without them.
+TEST_F(ProjectExchangeTest, ValuesInSingleQuotesReadAsWrittenAndAnUnreadableTagIsRefused) {
+    CTERVAKDoc& document = Start();
+    BuildProject(document);
+    ASSERT_TRUE(document.ExportXml(PathOf("ut.xml").string()));
+    const std::string exported = TextOf(PathOf("ut.xml"));
+    std::string singleQuoted = exported;
+    std::replace(singleQuoted.begin(), singleQuoted.end(), '"', '\'');
+    ASSERT_NE(singleQuoted, exported);
+    WriteText(PathOf("enkle.xml"), singleQuoted);
+    test.MessageBox().QueueAnswer(MessageAnswer::No); // "Lagre forandringer i NyFil?"
+    ASSERT_TRUE(document.ImportXml(PathOf("enkle.xml").string()));
+    ASSERT_TRUE(document.ExportXml(PathOf("igjen.xml").string()));
+    EXPECT_EQ(TextOf(PathOf("igjen.xml")), exported);
+
+    const std::size_t zone = exported.find("<zone ");
+    ASSERT_NE(zone, std::string::npos);
+    std::string unquoted = exported;
+    unquoted.replace(unquoted.find("name=\"Stue\"", zone), 11, "name=Stue");
+    WriteText(PathOf("feil.xml"), unquoted);
+    const std::size_t before = test.Messages().size();
+    EXPECT_FALSE(document.ImportXml(PathOf("feil.xml").string()));
+    ASSERT_EQ(test.Messages().size(), before + 1);
+    EXPECT_TRUE(test.Messages().back().starts_with(
+        "Feil ved åpning av xml-fil: Attributtene i taggen <zone id=\"sone#"))
+        << test.Messages().back();
+    EXPECT_TRUE(test.Messages().back().ends_with("kan ikke leses (en verdi må stå i anførselstegn)"));
+    EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Soverom"}));
 }
 
 TEST_F(ProjectExchangeTest, AnImportedProjectIsUntitledModifiedAndHoldsNoFile) {

@@ -57,13 +57,15 @@ protected:
 
 constexpr const char* kWrongLine2 =
     "En feil oppsto ved lesing av linje 2 i importfilen (sjekk at formatet er korrekt)";
+constexpr const char* kWrongLine3 =
+    "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)";
 
 TEST_F(TextImportTest, AWholeFileAddsItsElementsToTheTreeAndMarksTheProject) {
     Document().SetModifiedFlag(false);
     const std::size_t zonesBefore = Zones().size();
     ASSERT_EQ(Import("\xEF\xBB\xBFZone\tKontor\t50\t150\r\n"
                      "wall\tSør\t30,5\t180\r\n"
-                     "window\tV1\t2.9\t1.2\t1.5\r\n"
+                     "window\tV1\t2.0\t1.2\t1.5\r\n"
                      "door\tD1\t2.1\r\n"
                      "roof\tTak\t50\t0\t20\r\n"
                      "window\tTaklys\t1\t1\t1\r\n"
@@ -158,6 +160,31 @@ TEST_F(TextImportTest, ANumberFieldHoldsOneNumberAndNothingMore) {
         EXPECT_EQ(CTERVAKDoc::ReadTabbedFloat(line, value, 0, 10), c.result);
         EXPECT_FLOAT_EQ(value, c.value);
         EXPECT_EQ(line, c.rest);
+    }
+}
+
+// A window count is a whole number: a fraction stops the import at its line, where it was cut to
+// the whole number below it.
+TEST_F(TextImportTest, AWindowCountIsAWholeNumber) {
+    struct Case {
+        const char* count;
+        int windows; // 0: the line is refused
+    };
+    const Case cases[] = {{"2", 2},   {"2,0", 2}, {"2.0", 2}, {"\"3\"", 3}, {"1e1", 10},  {"10000", 10000},
+                          {"2,5", 0}, {"1,9", 0}, {"2.9", 0}, {"0", 0},     {"10001", 0}, {"1 2", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        const int result = Import("zone\tZ" + std::to_string(&c - cases) +
+                                  "\t10\t30\nwall\tW\t10\t0\nwindow\tV\t" + c.count + "\t1\t1\n");
+        EXPECT_EQ(result, c.windows > 0 ? 1 : 0);
+        const auto& wall = *LastZone().GetChildren().at(0);
+        if (c.windows == 0) {
+            EXPECT_EQ(NewMessages(), std::vector<std::string>{kWrongLine3});
+            EXPECT_TRUE(wall.GetChildren().empty());
+            continue;
+        }
+        ASSERT_EQ(wall.GetChildren().size(), 1u);
+        EXPECT_EQ(dynamic_cast<const CWindow&>(*wall.GetChildren()[0]).GetInputs().size.number, c.windows);
     }
 }
 

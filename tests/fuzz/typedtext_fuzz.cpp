@@ -4,7 +4,6 @@
 #include "ui/CanvasText.h"
 #include "ui/Collate.h"
 #include "ui/FileDialogs.h"
-#include "ui/FloatExchange.h"
 #include "ui/MessageFormat.h"
 #include "ui/NumberText.h"
 #include "ui/RecordingCanvas.h"
@@ -12,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -30,8 +30,11 @@ void CheckNumbers(std::string_view text) {
     }
     const CLeadingInteger integer = ReadLeadingInteger(text);
     Require(integer.length <= text.size());
-    double value = 0;
-    Require(!ParseFloatText(text, value) || std::isfinite(value));
+    const CNumberText one = ReadNumberText(text);
+    Require(one.kind == NumberTextKind::One || one.value == 0);
+    Require(!ReadOneNumber(text) || std::isfinite(*ReadOneNumber(text)));
+    const std::optional<std::int64_t> whole = ReadOneInteger(text);
+    Require(!whole || (one.kind == NumberTextKind::One && std::trunc(one.value) == one.value));
 }
 
 void CheckLines(std::string_view text) {

@@ -547,6 +547,8 @@ TEST(GbXmlOutlineArea, AnOutlineThatCannotBeMeasuredLeavesTheRectangle) {
          "koordinaten '1e9' er utenfor gyldig område"},
         {"a long coordinate", loop(point("-" + std::string(60, '9')) + threeGood),
          "koordinaten '-" + std::string(39, '9') + "...' er utenfor gyldig område"},
+        {"a coordinate of two numbers", loop(point("1 200") + threeGood),
+         "et punkt mangler en koordinat eller har en som ikke kan leses"},
         {"a point of one coordinate",
          loop("<CartesianPoint><Coordinate>0</Coordinate></CartesianPoint>" + threeGood),
          "et punkt mangler en koordinat eller har en som ikke kan leses"},

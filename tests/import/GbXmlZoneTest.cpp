@@ -230,6 +230,24 @@ TEST(GbXmlZone, ARoomWithoutANameIsNamedByItsId) {
     }
 }
 
+// "1 200" read as far as it looks like a number was an area of 1: a value of several numbers is
+// refused with a note that quotes it, and a decimal comma is read as one.
+TEST(GbXmlZone, AValueOfSeveralNumbersIsRefusedAndADecimalCommaRead) {
+    CGbXmlFixture f;
+    const CZone& zone = ImportRoom(f,
+                                   "<Area>1 200</Area><Volume>2,5</Volume><InfiltrationFlow>"
+                                   "<BlowerDoorValue>1,5,0</BlowerDoorValue></InfiltrationFlow>",
+                                   R"(conditionType="NaturallyVentedOnly")");
+    const CZoneValues defaults = CZone(&f.document, &f.project).GetValues();
+    EXPECT_FLOAT_EQ(zone.GetValues().floorArea, defaults.floorArea);
+    EXPECT_FLOAT_EQ(zone.GetValues().volume, 2.5f);
+    EXPECT_FLOAT_EQ(zone.GetValues().leakageN50, defaults.leakageN50);
+    EXPECT_EQ(zone.GetComment(),
+              "<IMPORTMELDING: Verdien '1 200' for Area i importfilen er ikke ett tall; beholder "
+              "standardverdien>\r\n<IMPORTMELDING: Verdien '1,5,0' for BlowerDoorValue i importfilen er ikke "
+              "ett tall; beholder standardverdien>");
+}
+
 // Each refused size is noted as out of range.
 TEST(GbXmlZone, SizesTheZoneWouldRefuseLeaveItsOwn) {
     CGbXmlFixture f;

@@ -70,10 +70,12 @@ TEST(ItemNotes, AnElementsLinksMakeOneNoteThatKeepsInsideTheCommentAPageAccepts)
          {{"Mur", kFacadeList}},
          Repeated("ø", most - 2 - Utf8Length("<Importmelding: " + wall + ">")) +
              "\r\n<Importmelding: " + wall + ">"},
-        {"a comment near the limit",
-         nearlyFull,
+        // A note cut short would name neither the list nor the item taken.
+        {"a comment near the limit", nearlyFull, {{"Mur", kFacadeList}}, nearlyFull, false},
+        {"a comment one letter short of the note",
+         Repeated("ø", most - 1 - Utf8Length("<Importmelding: " + wall + ">")),
          {{"Mur", kFacadeList}},
-         nearlyFull + "\r\n" + Utf8Left("<Importmelding: " + wall, 36) + "…>",
+         Repeated("ø", most - 1 - Utf8Length("<Importmelding: " + wall + ">")),
          false},
         {"a comment at the limit", Repeated("ø", most), {{"Mur", kFacadeList}}, Repeated("ø", most), false},
         {"a comment without room for the start of a note",

@@ -38,7 +38,7 @@ TEST_F(XmlFields, FloatAcceptsPointCommaAndLeadingBlanks) {
     };
     const Case cases[] = {{"12.5", 12.5f}, {"12,5", 12.5f}, {" \t12,5", 12.5f}, {"0", 0.0f},
                           {"-0", 0.0f},    {".0", 0.0f},    {"7 m2", 7.0f},     {"1e1", 10.0f},
-                          {"2.5e", 2.5f},  {"-3", -3.0f}};
+                          {"2.5e", 2.5f},  {"-3", -3.0f},   {"+0", 0.0f},       {"0x", 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         float out = 99.0f;
@@ -48,18 +48,43 @@ TEST_F(XmlFields, FloatAcceptsPointCommaAndLeadingBlanks) {
     EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(XmlFields, FloatRefusesWordsEmptyTextsPlusZeroAndValuesOutsideTheRange) {
-    for (const char* text : {"abc", "", "+0", "0x", "101", "-10.5", "1e39", "inf", "nan"}) {
+TEST_F(XmlFields, FloatRefusesWordsEmptyTextsAndValuesOutsideTheRange) {
+    for (const char* text : {"abc", "", "-", "101", "-10.5", "1e39", "inf", "nan"}) {
         SCOPED_TRACE(text);
         float out = 99.0f;
-        EXPECT_EQ(ReadXmlFloat(context, *ElementWith(text), "v", out, -10, 100, XmlUnit::None),
-                  std::string_view(text) == "0x" ? kXmlRead : kXmlBadValue);
+        EXPECT_EQ(ReadXmlFloat(context, *ElementWith(text), "v", out, -10, 100, XmlUnit::None), kXmlBadValue);
+        EXPECT_EQ(out, 99.0f);
     }
     const auto shown = Shown();
     ASSERT_EQ(shown.size(), 8u);
     EXPECT_EQ(shown[0].text,
               "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: -10,00 - 100,00");
     EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
+}
+
+// "1 200" read as far as it looks like a number would import an area of 1.
+TEST_F(XmlFields, FloatRefusesSeveralNumbersAndQuotesThem) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    const std::string longValue = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20";
+    const Case cases[] = {{"1 200", "1 200"},
+                          {"2,5,1", "2,5,1"},
+                          {"12,5,0", "12,5,0"},
+                          {"1.200,5", "1.200,5"},
+                          {longValue, longValue.substr(0, 40) + "..."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        float out = 99.0f;
+        EXPECT_EQ(ReadXmlFloat(context, *ElementWith(c.text), "v", out, -10, 1000000, XmlUnit::None),
+                  kXmlBadValue);
+        EXPECT_EQ(out, 99.0f);
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().back().text, "Feil ved lesing av xml-fil: Verdien '" + c.quoted +
+                                           "' for variabelen 'v' (zone) er ikke ett tall");
+    }
+    EXPECT_EQ(Shown().size(), std::size(cases));
 }
 
 TEST_F(XmlFields, FloatAcceptsBothLimitsAndLeavesTheOutputWhenAbsentOrBad) {
@@ -128,19 +153,42 @@ TEST_F(XmlFields, WrittenDatesReadBack) {
     EXPECT_EQ(out, CTime::FromLocal(2012, 7, 4, 0, 0, 0));
 }
 
-TEST(XmlFieldsInt64, IdentifiersBeyond32BitsSurviveAndOverflowSaturates) {
+// A whole number with a fraction or several numbers is refused rather than cut; a word or an
+// empty value still reads as none given (0).
+TEST_F(XmlFields, WholeNumbersBeyond32BitsSurviveAndFractionsAreRefused) {
     XmlElem element("building");
     WriteXmlInt64(element, "id", 80000000123LL);
     WriteXmlInt64(element, "negative", -5);
-    EXPECT_EQ(ReadXmlInt64(element, "id"), 80000000123LL);
-    EXPECT_EQ(ReadXmlInt64(element, "negative"), -5);
-    EXPECT_EQ(ReadXmlInt64(element, "absent"), 0);
-    element.AddAttributeNamed("huge", "99999999999999999999999");
-    element.AddAttributeNamed("word", "abc");
-    element.AddAttributeNamed("decimal", " 12,7");
-    EXPECT_EQ(ReadXmlInt64(element, "huge"), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(ReadXmlInt64(element, "word"), 0);
-    EXPECT_EQ(ReadXmlInt64(element, "decimal"), 12);
+    struct Case {
+        const char* name;
+        const char* text; // null: written above, or absent
+        int result;
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {"id", nullptr, kXmlRead, 80000000123LL},
+        {"negative", nullptr, kXmlRead, -5},
+        {"absent", nullptr, kXmlAbsent, 77},
+        {"word", "abc", kXmlRead, 0},
+        {"empty", "", kXmlRead, 0},
+        {"whole", " 12,0", kXmlRead, 12},
+        {"decimal", " 12,7", kXmlBadValue, 77},
+        {"thousands", "1 200", kXmlBadValue, 77},
+        {"huge", "99999999999999999999999", kXmlBadValue, 77},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.text != nullptr) {
+            element.AddAttributeNamed(c.name, c.text);
+        }
+        std::int64_t out = 77;
+        EXPECT_EQ(ReadXmlInt64(context, element, c.name, out), c.result);
+        EXPECT_EQ(out, c.value);
+    }
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, "Feil ved lesing av xml-fil: Verdien ' 12,7' for variabelen 'decimal' "
+                             "(building) er ikke ett heltall");
 }
 
 TEST(XmlFieldsText, TextsKeepEveryCharacterThroughAFile) {
@@ -214,10 +262,14 @@ TEST(XmlFieldsContent, ContentTextNumbersAndElementNames) {
     CGbXmlUnits fahrenheit;
     fahrenheit.temperatureFactor = 0.556f;
     fahrenheit.temperatureOffset = -17.78f;
-    EXPECT_FLOAT_EQ(ReadXmlContentFloat(CGbXmlUnits(), heat, 0, XmlUnit::Temperature), 20.5f);
-    EXPECT_FLOAT_EQ(ReadXmlContentFloat(fahrenheit, heat, 0, XmlUnit::Temperature), 20.5f * 0.556f - 17.78f);
-    EXPECT_FLOAT_EQ(ReadXmlContentFloat(fahrenheit, heat, 0, XmlUnit::None), 20.5f);
-    EXPECT_EQ(ReadXmlContentFloat(fahrenheit, empty, 0, XmlUnit::Temperature), 0.0f);
+    EXPECT_FLOAT_EQ(ReadXmlContentFloat(CGbXmlUnits(), heat, 0, XmlUnit::Temperature).value(), 20.5f);
+    EXPECT_FLOAT_EQ(ReadXmlContentFloat(fahrenheit, heat, 0, XmlUnit::Temperature).value(),
+                    20.5f * 0.556f - 17.78f);
+    EXPECT_FLOAT_EQ(ReadXmlContentFloat(fahrenheit, heat, 0, XmlUnit::None).value(), 20.5f);
+    EXPECT_EQ(ReadXmlContentFloat(fahrenheit, empty, 0, XmlUnit::Temperature), std::nullopt);
+    XmlElem twoNumbers("DesignHeatT");
+    twoNumbers.AddTextItemText("20 5", 0);
+    EXPECT_EQ(ReadXmlContentFloat(fahrenheit, twoNumbers, 0, XmlUnit::None), std::nullopt);
 
     XmlElem padded(" \r\nTERVAK_Project \n", nullptr, true);
     EXPECT_EQ(GetXmlElementName(padded), "tervak_project");

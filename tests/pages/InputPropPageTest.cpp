@@ -18,16 +18,18 @@ protected:
     }
 };
 
+// A fraction, and a number followed by another, are refused rather than cut to the first digits.
 TEST_F(InputPropPageTest, IntegerFieldsTakeNumbersWithinTheirBoundsAndRefuseTheRest) {
     struct Case {
         const char* text;
         int expected; // -1: refused
     };
     const Case cases[] = {
-        {"12", 12},  {" \t12", 12}, {"12 stk", 12},     {"1.5", 1},
-        {"-", 0},    {"0", 0},      {"-0", 0},          {"100", 100},
+        {"12", 12},  {" \t12", 12}, {"12 stk", 12},     {"1.5", -1},
+        {"-", -1},   {"0", 0},      {"-0", 0},          {"100", 100},
         {"101", -1}, {"-1", -1},    {"abc", -1},        {"", -1},
         {".5", -1},  {"+7", 7},     {"3000000000", -1}, {"99999999999999999999", -1},
+        {"1 2", -1}, {"12,0", 12},  {"1e1", 10},        {"12 34", -1},
     };
     CInputPropPage& page = ProjectPage();
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // a modeless window without caption that takes the keyboard.
 #include "QtUiFixture.h"
 
+#include "app/XmlImportNoticeDlg.h"
 #include "ui/Dialog.h"
 #include "ui/InfoNormThermalBridgeDlg.h"
 #include "ui/ProgressCtrl.h"
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -102,6 +104,35 @@ TEST_F(QtLayout, ControlsWithoutRectanglesFlowBelowThoseWithOne) {
     EXPECT_LE(ok->mapTo(window, QPoint(ok->width(), 0)).x(), window->width());
 
     EXPECT_TRUE(SaveScreenshot(*window, "thermal-bridge-dialog.png"));
+}
+
+// A flowing dialog's list takes the height the dialog gains, so that a larger window shows more of
+// it; the buttons stay at the foot.
+TEST_F(QtLayout, AListTakesTheHeightTheDialogGains) {
+    std::vector<std::string> lines{"Overskrift"};
+    for (int i = 1; i <= 60; ++i) {
+        lines.push_back("A / Vegg " + std::to_string(i) +
+                        ": \"Ukjent\" til \"Første\" (fasade konstruksjon)");
+    }
+    lines.push_back("Kommentaren til hvert element sier hva XML-filen oppga og hva importen valgte.");
+    CXmlImportNoticeDlg dialog(test.Ui(), nullptr, lines);
+    dialog.Create();
+    host.FlushLayouts();
+    QWidget* window = WidgetOf(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* list = WidgetAs<QListWidget>(dialog.GetDlgItem(CXmlImportNoticeDlg::kElementList));
+    auto* ok = WidgetAs<QPushButton>(dialog.GetDlgItem(IDOK));
+    ASSERT_EQ(list->count(), 60);
+    const auto gapBelowOk = [&] { return window->height() - ok->mapTo(window, QPoint(0, ok->height())).y(); };
+    const int listHeight = list->height();
+    const int okGap = gapBelowOk();
+    window->resize(window->width(), window->height() + 300);
+    QApplication::processEvents();
+    EXPECT_EQ(list->height(), listHeight + 300);
+    EXPECT_EQ(gapBelowOk(), okGap);
+    EXPECT_GT(ok->mapTo(window, QPoint()).y(), list->mapTo(window, QPoint(0, list->height())).y());
+
+    EXPECT_TRUE(SaveScreenshot(*window, "xml-import-notice-tall.png"));
 }
 
 } // namespace

@@ -41,6 +41,7 @@ TEST(ClimateTextFile, FormatsWithCommaAndATabAfterEveryValue) {
     EXPECT_EQ(CClimateTextFile(ClimateTextColumns{}).FormatLine(hour), "");
 }
 
+// A value of several numbers fails its line rather than giving the first of them.
 TEST(ClimateTextFile, ReadsNumbersTheWayTheFilesWriteThem) {
     struct Case {
         const char* field;
@@ -48,11 +49,12 @@ TEST(ClimateTextFile, ReadsNumbersTheWayTheFilesWriteThem) {
         float value;
     };
     const Case cases[] = {
-        {"12,5", true, 12.5f},   {"\"12,5\"", true, 12.5f}, {"12.5", true, 12.5f}, {"12,5,3", true, 12.5f},
-        {"  -7\t", true, -7.0f}, {"+4", true, 4.0f},        {".5", true, 0.5f},    {"80", true, 80.0f},
-        {"1e1", true, 10.0f},    {"7 kg", true, 7.0f},      {"", false, 0},        {"abc", false, 0},
-        {"80,1", false, 0},      {"-80.5", false, 0},       {"0x10", true, 0.0f},  {"inf", false, 0},
-        {"nan", false, 0},       {"1e999", false, 0},       {"-", false, 0},       {".", false, 0},
+        {"12,5", true, 12.5f},   {"\"12,5\"", true, 12.5f}, {"12.5", true, 12.5f},    {"12,5,3", false, 0},
+        {"  -7\t", true, -7.0f}, {"+4", true, 4.0f},        {".5", true, 0.5f},       {"80", true, 80.0f},
+        {"1e1", true, 10.0f},    {"7 kg", true, 7.0f},      {"", false, 0},           {"abc", false, 0},
+        {"80,1", false, 0},      {"-80.5", false, 0},       {"0x10", false, 0},       {"inf", false, 0},
+        {"nan", false, 0},       {"1e999", false, 0},       {"-", false, 0},          {".", false, 0},
+        {"1 2", false, 0},       {"1.2,5", false, 0},       {"12,5 °C", true, 12.5f},
     };
     const CClimateTextFile file(Only(ClimateTextColumn::Temperature));
     for (const Case& c : cases) {

@@ -124,9 +124,10 @@ TEST_F(ClimateXmlTest, GbXmlLocationByNameOrByTheNearestPosition) {
          "Oslo.>\r\n"},
         {"unknown name only", "<Name>Langnes</Name>", "Oslo", unknown},
         {"latitude only", "<Latitude>69.65</Latitude>", "Oslo", unknown},
-        {"no number", "<Latitude>nord</Latitude><Longitude>øst</Longitude>", "Oslo",
-         "<IMPORTMELDING: Avstanden fra nærmeste klimasted til gitt posisjon er mer enn 100 km; Beholder "
-         "Oslo.>\r\n"},
+        {"no number", "<Latitude>nord</Latitude><Longitude>øst</Longitude>", "Oslo", unknown},
+        {"two numbers", "<Latitude>69 65</Latitude><Longitude>18.96</Longitude>", "Oslo", unknown},
+        {"a decimal comma", "<Latitude>69,2</Latitude><Longitude>18,96</Longitude>", "Tromsø",
+         byPosition + "50 km>\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

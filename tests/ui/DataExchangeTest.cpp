@@ -34,6 +34,8 @@ protected:
     std::unique_ptr<CExchangeDialog> dialog;
 };
 
+// Integers and floats are read by the one rule of typed numbers: a unit after the number is
+// ignored, a second number refuses the field.
 TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
     struct Case {
         const char* text;
@@ -47,9 +49,11 @@ TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
         {"00", 0},
         {"", {}},
         {"-", {}},
-        {"-0", {}},
+        {"-0", 0},
         {"1.5", {}},
-        {"12 m", {}},
+        {"2,0", 2},
+        {"12 m", 12},
+        {"1 200", {}},
         {"abc", {}},
         {"2147483647", 2147483647},
         {"-2147483648", std::numeric_limits<int>::min()},
@@ -65,19 +69,19 @@ TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
         EXPECT_EQ(d.UpdateData(true), c.value.has_value());
         EXPECT_EQ(value, c.value.value_or(555));
     }
-    EXPECT_EQ(test.MessageBox().GetLog().size(), 8u);
+    EXPECT_EQ(test.MessageBox().GetLog().size(), 7u);
     EXPECT_EQ(Messages().front(), "Inndatafeil : Du må legge inn et heltall.");
 }
 
-TEST_F(DataExchangeTest, FloatsReadADecimalPointNumberAndShowSixDigits) {
+TEST_F(DataExchangeTest, FloatsReadADecimalCommaOrPointNumberAndShowSixDigits) {
     struct Case {
         const char* text;
         std::optional<float> value;
     };
     const Case cases[] = {
-        {"0.5", 0.5f}, {" .5 ", 0.5f}, {"-2.25", -2.25f}, {"1e3", 1000.0f}, {"0", 0.0f},
-        {"0,5", {}},   {"-0", {}},     {"", {}},          {"inf", {}},      {"nan", {}},
-        {"1e39", {}},  {"1e999", {}},  {"0x10", {}},      {"5 kW", {}},
+        {"0.5", 0.5f}, {" .5 ", 0.5f}, {"-2.25", -2.25f}, {"1e3", 1000.0f}, {"0", 0.0f},   {"0,5", 0.5f},
+        {"-0", 0.0f},  {"", {}},       {"inf", {}},       {"nan", {}},      {"1e39", {}},  {"1e999", {}},
+        {"0x10", {}},  {"5 kW", 5.0f}, {"1 200", {}},     {"1.200,5", {}},  {"2,5,1", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,4 +1,4 @@
-// Decimal-comma number fields of the dialogs with help, and the float exchange with its parser.
+// Decimal-comma number fields of the dialogs with help, and the float exchange.
 #include "ExchangeDialog.h"
 
 #include "ui/DecimalComma.h"
@@ -6,6 +6,8 @@
 #include "ui/HlpDlg.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -40,10 +42,11 @@ TEST_F(DecimalCommaTest, ValidatesWithACommaOrAPointAndInclusiveBounds) {
         std::optional<float> value; // with the bounds 0 to 100
     };
     const Case cases[] = {
-        {"12,5", 12.5f}, {"12.5", 12.5f}, {" \t12,5", 12.5f}, {"12,5 kW", 12.5f}, {"0", 0.0f},
-        {"-0", 0.0f},    {".0", 0.0f},    {"-", 0.0f},        {"100", 100.0f},    {"0,0", 0.0f},
-        {"abc", {}},     {"", {}},        {"100,001", {}},    {"-0,001", {}},     {"1e999", {}},
-        {"inf", {}},     {"nan", {}},     {"\n5", 5.0f},      {"x5", {}},      {"1e39", {}},
+        {"12,5", 12.5f},    {"12.5", 12.5f}, {" \t12,5", 12.5f}, {"12,5 kW", 12.5f}, {"0", 0.0f},
+        {"-0", 0.0f},       {".0", 0.0f},    {"-", {}},          {"100", 100.0f},    {"0,0", 0.0f},
+        {"abc", {}},        {"", {}},        {"100,001", {}},    {"-0,001", {}},     {"1e999", {}},
+        {"inf", {}},        {"nan", {}},     {"\n5", 5.0f},      {"x5", {}},         {"1e39", {}},
+        {"12,5 m2", 12.5f}, {"1 2", {}},     {"12,5,0", {}},     {"1.2,5", {}},      {"1e1 m", 10.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -75,9 +78,11 @@ TEST_F(DecimalCommaTest, GetFloatFallsBackSilentlyOutsideTheBounds) {
         const char* text;
         float value; // bounds 0 to 5, fallback 2
     };
-    const Case cases[] = {{"7,5", 2.0f}, {"4,5", 4.5f}, {"  3.25x", 3.25f}, {"abc", 0.0f},
-                          {"-1", 2.0f},  {"5", 5.0f},   {"1e999", 2.0f},    {"inf", 0.0f},
-                          {"-1e39", 2.0f}};
+    // A text without a number reads as 0; one of several numbers gives the fallback, as one out
+    // of bounds does.
+    const Case cases[] = {{"7,5", 2.0f},   {"4,5", 4.5f},   {"  3.25x", 3.25f}, {"abc", 0.0f},
+                          {"-1", 2.0f},    {"5", 5.0f},     {"1e999", 2.0f},    {"inf", 0.0f},
+                          {"-1e39", 2.0f}, {"1 200", 2.0f}, {"4,5,1", 2.0f},    {"", 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         dialog.SetText(c.text);
@@ -86,24 +91,24 @@ TEST_F(DecimalCommaTest, GetFloatFallsBackSilentlyOutsideTheBounds) {
     EXPECT_TRUE(test.MessageBox().GetLog().empty());
 }
 
-TEST(FloatExchange, ParseFloatTextReadsTheFirstCommaAsAPoint) {
+TEST(FloatExchange, ReadsOneNumberWithACommaOrAPoint) {
     struct Case {
         const char* text;
-        bool number;
-        double value;
+        std::optional<float> value;
     };
     const Case cases[] = {
-        {"0,5", true, 0.5},   {"0.5", true, 0.5}, {"  \t0,5", true, 0.5}, {"1,5 kW", true, 1.5},
-        {"1,2,3", true, 1.2}, {"0", true, 0.0},   {"0,0", true, 0.0},     {"", false, 0.0},
-        {"abc", false, 0.0},  {"-0", false, 0.0}, {".0", false, 0.0},     {"1e999", false, 0.0},
+        {"0,5", 0.5f}, {"0.5", 0.5f}, {"  \t0,5", 0.5f}, {"1,5 kW", 1.5f}, {"0", 0.0f}, {"-0", 0.0f},
+        {".0", 0.0f},  {"1,2,3", {}}, {"1 200", {}},     {"", {}},         {"abc", {}}, {"1e999", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        double value = -1;
-        EXPECT_EQ(ParseFloatText(c.text, value), c.number);
-        if (c.number) {
-            EXPECT_DOUBLE_EQ(value, c.value);
-        }
+        CUiTestContext test;
+        float heat = 7.0f;
+        CExchangeDialog dialog(test.Ui(), [&heat](CDataExchange& dx) { DDX_Float(dx, 10, heat); });
+        dialog.Create();
+        dialog.SetText(10, c.text);
+        EXPECT_EQ(dialog.UpdateData(true), c.value.has_value());
+        EXPECT_EQ(heat, c.value.value_or(7.0f));
     }
 }
 

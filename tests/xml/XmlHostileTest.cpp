@@ -49,7 +49,7 @@ TEST(XmlHostile, MalformedTextGivesACleanStatus) {
         {"<?xml?><a", 0},
         {"<?xml?><a><b>", 2},
         {"<?xml?><a x=\"", 0},
-        {"<?xml?><a x=\"1><b/></a>", 0},
+        {"<?xml?><a x=\"1><b/></a>", 2}, // a value whose quote never closes
         {"<?xml?><a><!--", 2},
         {"<?xml?><a><![CDATA[", 2},
         {"<?xml?><a><?pi", 2},

@@ -17,13 +17,14 @@ TEST(XmlModel, ElementBuiltWithoutArgumentsHasEmptyNameAndNothingElse) {
 }
 
 TEST(XmlModel, ElementFromStartTagTextTakesNameAndAttributes) {
-    XmlElem element("<<zone id=\"Z&amp;1\" \r\n\tname  =\"Kontor\" bad='x'>");
+    XmlElem element("<<zone id=\"Z&amp;1\" \r\n\tname  =\"Kontor\" single='x'>");
     EXPECT_EQ(element.GetName(), "zone");
-    ASSERT_EQ(element.GetAttributeCount(), 2);
+    ASSERT_EQ(element.GetAttributeCount(), 3);
     EXPECT_EQ(element.GetAttributes()[0]->GetName(), "id");
     EXPECT_EQ(element.GetAttributes()[0]->GetValue(true), "Z&amp;1");
     EXPECT_EQ(element.GetAttributes()[0]->GetValue(), "Z&1");
     EXPECT_EQ(element.GetAttributes()[1]->GetName(), "name");
+    EXPECT_EQ(element.GetAttributes()[2]->GetValue(), "x");
     EXPECT_EQ(element.GetAttributes()[0]->GetParent(), &element);
 
     XmlElem literal("a <b>", nullptr, true);

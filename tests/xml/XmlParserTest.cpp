@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 namespace TERVAK_TEST_UNIT {
 
 namespace {
@@ -90,7 +94,8 @@ TEST(XmlParser, ClosesByDepthTakesTheLastCompleteTopLevelElementAndFailsOnOneLef
         {"last top-level element with an end wins", "<a></a><b><c/></b>", 0, "b", "c"},
         {"a self-closing one only when first", "<a/><b/>", 0, "a", ""},
         {"stray end tags at the top are ignored", "</x><a><b/></a></y>", 0, "a", "b"},
-        {"'>' in a value ends the start tag early", "<a x=\"1>2\"><b/></a>", 0, "a", "b"},
+        {"'>' in a value stays in the value", "<a x=\"1>2\"><b/></a>", 0, "a", "b"},
+        {"'>' in a single-quoted value too", "<a x='1>2'><b y='/>'/></a>", 0, "a", "b"},
         {"element without its end", "<a><b></b>", 2, "", ""},
         {"complete element survives a later open one", "<a/><b>", 2, "a", ""},
         {"tag without '>' stops silently", "<a></a><b", 0, "a", ""},
@@ -109,6 +114,67 @@ TEST(XmlParser, ClosesByDepthTakesTheLastCompleteTopLevelElementAndFailsOnOneLef
         EXPECT_EQ(root ? root->GetName() : "", c.root);
         EXPECT_EQ(root ? ChildNames(*root) : "", c.children);
     }
+}
+
+// XML allows either quote around a value; the other one may stand in it. Values are kept escaped,
+// so that a double quote read between single quotes is written back inside double quotes.
+TEST(XmlParser, ReadsValuesInSingleAndDoubleQuotes) {
+    XmlDoc document;
+    document.LoadText(
+        std::string(kDeclaration) +
+        "<facade name='Vegg \"A\"' area=\"10\" note=\"Bob's\" construction = 'Yttervegg 200 mm isolasjon'"
+        "\n\tunit='m&amp;2' cut='a>b' empty=''/>");
+    ASSERT_EQ(document.GetParseStatus(), 0);
+    const XmlElem* facade = document.GetRoot();
+    ASSERT_NE(facade, nullptr);
+    const std::pair<const char*, const char*> expected[] = {
+        {"name", "Vegg \"A\""}, {"area", "10"},
+        {"note", "Bob's"},      {"construction", "Yttervegg 200 mm isolasjon"},
+        {"unit", "m&2"},        {"cut", "a>b"},
+        {"empty", ""},
+    };
+    ASSERT_EQ(facade->GetAttributeCount(), static_cast<int>(std::size(expected)));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_EQ(facade->GetAttributes()[i]->GetName(), expected[i].first);
+        EXPECT_EQ(facade->GetAttributes()[i]->GetValue(), expected[i].second);
+    }
+    std::string written;
+    document.WriteTo(written, true, XmlOutputKind::Memory);
+    XmlDoc again;
+    again.LoadText(written);
+    ASSERT_EQ(again.GetParseStatus(), 0) << written;
+    EXPECT_EQ(again.GetRoot()->FindAttribute("name")->GetValue(), "Vegg \"A\"");
+    EXPECT_EQ(again.GetRoot()->FindAttribute("note")->GetValue(), "Bob's");
+}
+
+// A start tag whose attributes cannot be read stops the parse where it stands, and the document
+// tells which tag it was, rather than giving an element without those attributes.
+TEST(XmlParser, RefusesAStartTagWhoseAttributesCannotBeRead) {
+    struct Case {
+        const char* body;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"<a><b x=1/></a>", "<b x=1/>"},         {"<a><b x/></a>", "<b x/>"},
+        {"<a><b =\"1\"/></a>", "<b =\"1\"/>"},   {"<a><b x=\"1'/></a>", "<b x=\"1'/>"},
+        {"<a><b x='1\"></b></a>", "<b x='1\">"}, {"<a><b x=\"1\" / ></b></a>", "<b x=\"1\" / >"},
+        {"<a y=\"2\" z></a>", "<a y=\"2\" z>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        XmlDoc document;
+        document.LoadText(std::string(kDeclaration) + c.body);
+        std::size_t position = 0;
+        EXPECT_EQ(document.GetParseStatus(&position), 2);
+        EXPECT_EQ(position, std::string(kDeclaration).size() + std::string_view(c.body).find(c.tag));
+        EXPECT_EQ(document.GetUnreadableTag(), c.tag);
+    }
+    XmlDoc document;
+    document.LoadText(std::string(kDeclaration) + "<a x=" + std::string(100, 'v') + "></a>");
+    EXPECT_EQ(document.GetUnreadableTag(), "<a x=" + std::string(75, 'v') + "...");
+    document.LoadText(std::string(kDeclaration) + "<a x='1'></a>");
+    EXPECT_EQ(document.GetUnreadableTag(), "");
 }
 
 TEST(XmlParser, KeepsTheSlicedBodyOfInstructionsAndDropsItemsOutsideTheRoot) {
