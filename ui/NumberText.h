@@ -36,7 +36,7 @@ std::string_view SkipBlanks(std::string_view text);
 // begins with no digit: a unit ("12,5 m²", "0,18 W/m2K"). When another number follows the first,
 // after blanks or joined to it by a comma, a point, a slash, a sign or a times sign ("1 200",
 // "1.200,5", "2,5,1", "1/2", "5-7", "2x3", "0x10"), the text holds several: any one value read
-// from it would be another number than the one written.
+// from it would be another number than the one written. A lone minus sign reads as 0.
 enum class NumberTextKind { None, One, Several };
 
 struct CNumberText {

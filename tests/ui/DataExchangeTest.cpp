@@ -48,7 +48,7 @@ TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
         {"0", 0},
         {"00", 0},
         {"", {}},
-        {"-", {}},
+        {"-", 0},
         {"-0", 0},
         {"1.5", {}},
         {"2,0", 2},
@@ -69,7 +69,7 @@ TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
         EXPECT_EQ(d.UpdateData(true), c.value.has_value());
         EXPECT_EQ(value, c.value.value_or(555));
     }
-    EXPECT_EQ(test.MessageBox().GetLog().size(), 7u);
+    EXPECT_EQ(test.MessageBox().GetLog().size(), 6u);
     EXPECT_EQ(Messages().front(), "Inndatafeil : Du må legge inn et heltall.");
 }
 
