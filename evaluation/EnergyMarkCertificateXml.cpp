@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"Unicode\"?>";
-constexpr std::string_view kRootStart = "<Enheter xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+constexpr std::string_view kRootAttributes = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
 constexpr std::string_view kBuildingCodes[] = {"ENERGIREGLER 1997", "ENERGIREGLER 2007", "ENERGIREGLER 2010",
                                                "ENERGIREGLER 2016"};
 constexpr const char* kDateFormat = "%02d.%02d.%d";
@@ -43,7 +43,7 @@ public:
 
     std::string Write() {
         out.Line(0, kDeclaration);
-        out.Line(0, kRootStart);
+        out.Line(0, "<" + std::string(kCertificateRoot) + std::string(kRootAttributes));
         out.Start(2, "Enhet");
         if (v.idInputGiven != 0) {
             WriteAddresses();
@@ -56,7 +56,7 @@ public:
         WriteResults();
         out.End(4, "Beregningsresultat");
         out.End(2, "Enhet");
-        out.End(0, "Enheter");
+        out.End(0, kCertificateRoot);
         return out.Text();
     }
 
@@ -252,7 +252,7 @@ std::string FormatCertificateXml(const CEnergyMark& label, const CTimeFields& to
 
 // A file that cannot be written keeps its previous version and says so, and why.
 void CEnergyMark::WriteCertificateXml() {
-    const CCheckedFile* checked = GetCheckedOutput(kCertificateFileWhat);
+    const CCheckedFile* checked = GetCheckedOutput(kCertificateFileKind);
     const std::string file =
         checked != nullptr ? checked->GetPath().string() : GetResultPath(values.certificateFile);
     std::string error;

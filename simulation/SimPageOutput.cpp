@@ -21,7 +21,7 @@ bool CSimPage::WriteResultFile() {
     std::string error;
     std::uintmax_t oversize = 0;
     resultFileFailure.clear();
-    const CCheckedFile* checked = GetCheckedOutput(kResultFileWhat);
+    const CCheckedFile* checked = GetCheckedOutput(kResultFileKind);
     const bool saved = checked != nullptr && SaveResultFile(*checked, file, error, &oversize, limit);
     if (!saved) {
         const int cause = checked != nullptr ? errno : 0;
@@ -42,7 +42,7 @@ void CSimPage::WriteOutput(CResultFile&) {}
 void CSimPage::WriteFollowingFiles(bool) {}
 
 void CSimPage::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
-    outputs.push_back({std::string(kResultFileWhat), outputPath, FileKind::Result});
+    outputs.push_back({std::string(kResultFileWhat), outputPath, &kResultFileKind});
 }
 
 std::vector<CNamedFile> CSimPage::GetWrittenFiles(const IRunHost& onHost) const {
@@ -57,7 +57,7 @@ std::vector<CNamedFile> CSimPage::GetWrittenFiles(const IRunHost& onHost) const 
 CUserFileWrites CSimPage::CheckWrittenFiles(const IRunHost& onHost, std::span<const CNamedFile> more) const {
     std::vector<CNamedFile> written = GetWrittenFiles(onHost);
     written.insert(written.end(), more.begin(), more.end());
-    return CUserFileWrites(kRunNotStartedText, onHost.GetRunInputs(), written);
+    return CUserFileWrites(kRunNotStartedText, onHost.GetRunInputs(), written, WriteTime::AfterARun);
 }
 
 std::string CSimPage::GetResultPath(const std::string& path) const {

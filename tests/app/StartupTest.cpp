@@ -179,9 +179,11 @@ TEST(Startup, ExpertValuesLoadFromTheirFileAndADamagedFileLeavesTheDefaultsAndIs
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".bak"));
 }
 
+// Where the folder cannot be made: a file of its name is there.
 TEST(Startup, ExpertValuesThatCannotBeSavedSayItAndStayInMemory) {
     CAppTestContext test;
     test.WriteDataFiles();
+    WriteAll(test.Home() / "no-folder", Bytes{'F'});
     test.UserSettings().WriteString("Files", "Expert File", (test.Home() / "no-folder" / "x.xp").string());
     auto app = StartApp(test);
     app->GetExpert().Set(ExpertValue::WindowDistance, 2.5f);
