@@ -81,6 +81,7 @@ TEST(ProjectLock, AProjectAnotherProcessHoldsOpensReadOnlyAndIsSavedOnlyUnderAno
     test.FileDialogs().Answer(path);
     app->GetMainWnd()->ExecuteCommand(kFileSave);
     EXPECT_EQ(test.FileDialogs().GetRequests().size(), 1u);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Filen '" + path + "' er i bruk.\nLagre under et annet navn.");
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(ReadAll(path), written);
@@ -110,6 +111,7 @@ TEST(ProjectLock, ASaveDoesNotGoOverAFileAnotherCopyMadeWhereTheHeldOneWas) {
     CProjectHeldByAnotherProcess other(path);
 
     EXPECT_FALSE(document.DoFileSave());
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Filen '" + path + "' er i bruk.\nLagre under et annet navn.");
     EXPECT_EQ(ReadAll(path), (Bytes{'n', 'y'}));
     EXPECT_EQ(ReadAll(moved), written);
@@ -142,6 +144,7 @@ TEST(ProjectLock, AWriteProtectedProjectOpensReadOnlyWithoutTheInUseMessage) {
     test.FileDialogs().Answer(path);
     app->GetMainWnd()->ExecuteCommand(kFileSave);
     EXPECT_EQ(test.FileDialogs().GetRequests().size(), 1u);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(),
               "Filen '" + path + "' er skrivebeskyttet og kan ikke skrives til.\nLagre under et annet navn.");
     EXPECT_TRUE(document.IsModified());

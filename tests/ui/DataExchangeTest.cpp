@@ -65,7 +65,7 @@ TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
         EXPECT_EQ(d.UpdateData(true), c.value.has_value());
         EXPECT_EQ(value, c.value.value_or(555));
     }
-    EXPECT_EQ(test.MessageBox().GetLog().size(), 8u);
+    ASSERT_EQ(test.MessageBox().GetLog().size(), 8u);
     EXPECT_EQ(Messages().front(), "Inndatafeil : Du må legge inn et heltall.");
 }
 
@@ -90,6 +90,7 @@ TEST_F(DataExchangeTest, FloatsReadADecimalPointNumberAndShowSixDigits) {
             EXPECT_EQ(value, *c.value);
         }
     }
+    ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back(), "Inndatafeil: Du må legge inn et tall.");
 }
 
