@@ -30,6 +30,15 @@ std::string FormatDate(const CTime& time) {
     return FormatString(kDateFormat, t.day, t.month, t.year);
 }
 
+// The root element's start tag, built by appending: g++ 12 at -O3 takes a literal before a
+// temporary string for an overflow.
+std::string RootStart() {
+    std::string start = "<";
+    start += kCertificateRoot;
+    start += kRootAttributes;
+    return start;
+}
+
 float PerArea(float value, float area) {
     return area > 0.0f ? value / area : 0.0f;
 }
@@ -43,7 +52,7 @@ public:
 
     std::string Write() {
         out.Line(0, kDeclaration);
-        out.Line(0, "<" + std::string(kCertificateRoot) + std::string(kRootAttributes));
+        out.Line(0, RootStart());
         out.Start(2, "Enhet");
         if (v.idInputGiven != 0) {
             WriteAddresses();
