@@ -64,8 +64,9 @@ public:
     // path in the folder of the project's file.
     std::string GetResultPath(const std::string& path) const;
     // The files `run` writes, and `more` written beside them, checked at once as the run's start
-    // checks its own (CSimPage::CheckWrittenFiles): refused where one would take the place of the
-    // project, a file of the programs or another of them, or replace a file of another kind.
+    // checks its own (CSimPage::CheckWrittenFiles), in that order: refused where one would take the
+    // place of the project, a file of the programs or another of them, replace a file of another
+    // kind, or could not be written now.
     CUserFileWrites CheckWrittenFiles(const CSimPage& run, std::span<const CNamedFile> more = {}) const;
     // True when a message box with a warning or error icon was shown.
     bool MetError() const { return messageBox.MetError(); }

@@ -1,6 +1,7 @@
 // app/InstanceLock.cpp: holding the program's lock file and asking whether others hold it.
 #include "app/InstanceLock.h"
 
+#include "platform/DataPaths.h"
 #include "platform/Folders.h"
 
 #include <fcntl.h>
@@ -21,7 +22,7 @@ bool LockedByOthers(int descriptor) {
 } // namespace
 
 std::filesystem::path CInstanceLock::LockFile(std::string_view program) const {
-    return folder / (std::string(program) + ".lock");
+    return folder / LockFileName(program);
 }
 
 bool CInstanceLock::Hold(std::string_view program, std::string& error) {

@@ -19,7 +19,10 @@ namespace {
 // Project files carry this extension: a save removes what interrupted saves of any of them left.
 constexpr std::string_view kProjectExtension = ".tvi";
 
-ProjectSaveFailure FailureOf(int error) {
+// Why a save failed, from the errno value it left; `replacing` tells a refusal of the rename over
+// the file (a file that may not be replaced, as in a folder with the sticky bit) from one of the
+// new file's making in the folder.
+ProjectSaveFailure FailureOf(int error, bool replacing) {
     if (IsDiskFullError(error)) {
         return ProjectSaveFailure::DiskFull;
     }
@@ -27,7 +30,7 @@ ProjectSaveFailure FailureOf(int error) {
     case EACCES:
     case EPERM:
     case EROFS:
-        return ProjectSaveFailure::NotWritable;
+        return replacing ? ProjectSaveFailure::WriteProtected : ProjectSaveFailure::NotWritable;
     case ENOENT:
     case ENOTDIR:
         return ProjectSaveFailure::NotFound;
@@ -136,7 +139,7 @@ CProjectFile CProjectFile::Save(const CCheckedFile& checked, std::span<const std
     }
     const std::filesystem::path& file = checked.GetPlace();
     std::string refusal;
-    if (!MayBeReplacedBySave(file, refusal)) {
+    if (!checked.IsAsChecked(refusal) || !MayBeReplacedBySave(file, refusal)) {
         failure = ProjectSaveFailure::Other;
         return {};
     }
@@ -150,7 +153,8 @@ CProjectFile CProjectFile::Save(const CCheckedFile& checked, std::span<const std
     CProjectFile saved;
     std::filesystem::path temporary;
     int error = CreateLockedSibling(file, bytes, saved.lock, temporary);
-    if (error == 0) {
+    const bool replacing = error == 0;
+    if (replacing) {
         error = ReplaceWithSibling(saved.lock.GetDescriptor(), temporary, file);
     }
     if (error != 0) {
@@ -158,7 +162,7 @@ CProjectFile CProjectFile::Save(const CCheckedFile& checked, std::span<const std
         if (!temporary.empty()) {
             ::unlink(temporary.c_str());
         }
-        failure = FailureOf(error);
+        failure = FailureOf(error, replacing);
         errno = error;
         return {};
     }

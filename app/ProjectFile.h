@@ -26,9 +26,10 @@ inline constexpr std::string_view kDamagedProjectFileText = "Kan ikke lese prosj
 enum class ProjectSaveFailure {
     None,
     InUse,          // another opening holds the file
-    WriteProtected, // the file may not be written: no write permission, or a read-only file system
+    WriteProtected, // the file may not be written or replaced: no write permission, a read-only file
+                    // system, a folder with the sticky bit that keeps it for its owner
     NotFound,       // the folder does not exist
-    NotWritable,    // the folder may not be written
+    NotWritable,    // the folder takes no new files
     DiskFull,
     Unflushed, // the new file took the target's place, but its folder could not be flushed
     Other,
@@ -64,7 +65,8 @@ public:
     // was, the result holds nothing and `failure` says why; only when the folder could not be
     // flushed after the new file took the target's place does the result hold it, with the
     // failure Unflushed. For Other errno holds the cause; a target that is a folder, device, pipe
-    // or socket is refused as Other (EISDIR, ENOTSUP) before anything is opened or written.
+    // or socket, or whose path no longer leads where the check found it (CCheckedFile::IsAsChecked),
+    // is refused as Other (EISDIR, ENOTSUP, ESTALE) before anything is opened or written.
     static CProjectFile Save(const CCheckedFile& target, std::span<const std::uint8_t> bytes,
                              const CProjectFile& held, ProjectSaveFailure& failure);
 

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     CLayeredSettings settings(userSettings, machineSettings);
     CSystemClock clock;
     CSpawnProcessLauncher launcher;
-    CInstanceLock instances(paths.GetTempFolder().parent_path());
+    CInstanceLock instances(paths.GetLockFolder());
 
     CQtServices services(clock, launcher, instances);
     services.FileDialogs().RememberFoldersIn(settings);

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     CLayeredSettings settings(userSettings, machineSettings);
     CSystemClock clock;
     CSpawnProcessLauncher launcher;
-    CInstanceLock instances(paths.GetTempFolder().parent_path());
+    CInstanceLock instances(paths.GetLockFolder());
     std::string error;
     const bool registered = instances.Hold(kProgramTitle, error);
 

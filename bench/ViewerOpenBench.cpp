@@ -75,7 +75,7 @@ CQtApplication& QtApplication() {
 // The file at `path`, written as the programs write a result file; empty when it was not.
 std::filesystem::path SaveBenchResult(const std::filesystem::path& path, const CResultFile& file) {
     const CUserFileWrites checked(kFileNotSavedText, CProtectedFiles(),
-                                  CNamedFile{"resultatfilen", path, FileKind::Result});
+                                  CNamedFile{"resultatfilen", path, &kResultFileKind});
     std::string error;
     return !checked.IsRefused() && SaveResultFile(checked.GetFiles().front(), file, error)
                ? path

@@ -3,6 +3,8 @@
 // and the file's encoding.
 #pragma once
 
+#include "ui/FileKind.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -94,6 +96,11 @@ private:
 
 // The whole document of `label`'s certificate, made `today`.
 std::string FormatCertificateXml(const CEnergyMark& label, const CTimeFields& today);
+
+// The root element of the certificate's document, which tells a certificate file.
+inline constexpr std::string_view kCertificateRoot = "Enheter";
+inline constexpr CFileKind kCertificateFileKind =
+    FileKindOfXmlRoot("en XML-fil for energimerking", kCertificateRoot);
 
 // The file's bytes: byte-order mark and UTF-16LE, every line break as CR LF, every no-break
 // space as a plain space.

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"Unicode\"?>";
-constexpr std::string_view kRootStart = "<Enheter xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+constexpr std::string_view kRootAttributes = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
 constexpr std::string_view kBuildingCodes[] = {"ENERGIREGLER 1997", "ENERGIREGLER 2007", "ENERGIREGLER 2010",
                                                "ENERGIREGLER 2016"};
 constexpr const char* kDateFormat = "%02d.%02d.%d";
@@ -28,6 +28,15 @@ std::string_view TrueFalse(bool value) {
 std::string FormatDate(const CTime& time) {
     const CTimeFields t = time.GetLocal();
     return FormatString(kDateFormat, t.day, t.month, t.year);
+}
+
+// The root element's start tag, built by appending: g++ 12 at -O3 takes a literal before a
+// temporary string for an overflow.
+std::string RootStart() {
+    std::string start = "<";
+    start += kCertificateRoot;
+    start += kRootAttributes;
+    return start;
 }
 
 float PerArea(float value, float area) {
@@ -43,7 +52,7 @@ public:
 
     std::string Write() {
         out.Line(0, kDeclaration);
-        out.Line(0, kRootStart);
+        out.Line(0, RootStart());
         out.Start(2, "Enhet");
         if (v.idInputGiven != 0) {
             WriteAddresses();
@@ -56,7 +65,7 @@ public:
         WriteResults();
         out.End(4, "Beregningsresultat");
         out.End(2, "Enhet");
-        out.End(0, "Enheter");
+        out.End(0, kCertificateRoot);
         return out.Text();
     }
 
@@ -252,7 +261,7 @@ std::string FormatCertificateXml(const CEnergyMark& label, const CTimeFields& to
 
 // A file that cannot be written keeps its previous version and says so, and why.
 void CEnergyMark::WriteCertificateXml() {
-    const CCheckedFile* checked = GetCheckedOutput(kCertificateFileWhat);
+    const CCheckedFile* checked = GetCheckedOutput(kCertificateFileKind);
     const std::string file =
         checked != nullptr ? checked->GetPath().string() : GetResultPath(values.certificateFile);
     std::string error;

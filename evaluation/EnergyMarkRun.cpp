@@ -2,6 +2,7 @@
 // under the local and the normalised climate, the key figures, and its result file.
 #include "evaluation/EnergyMark.h"
 
+#include "evaluation/EnergyCertificate.h"
 #include "model/Zone.h"
 #include "results/ResultFile.h"
 #include "results/Table.h"
@@ -110,7 +111,7 @@ void CEnergyMark::WriteFollowingFiles(bool resultSaved) {
 void CEnergyMark::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
     CIncludedZoneRun::GetRunOutputs(outputs);
     if (values.writeCertificate != 0) {
-        outputs.push_back({std::string(kCertificateFileWhat), values.certificateFile, FileKind::Certificate});
+        outputs.push_back({std::string(kCertificateFileWhat), values.certificateFile, &kCertificateFileKind});
     }
 }
 

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "model/BuildingCategories.h"
+#include "model/ElementType.h"
 #include "model/IncludedZone.h"
 #include "model/InputPage.h"
 #include "model/KeyFigureRecord.h"
 #include "model/NormValues.h"
+#include "ui/FileKind.h"
 
 #include <array>
 #include <cstddef>
@@ -29,6 +31,10 @@ class CMultilineTable;
 class CXmlReadContext;
 class XmlDoc;
 class XmlElem;
+
+// Project XML, told by its root element: the project's tag.
+inline constexpr CFileKind kProjectXmlKind =
+    FileKindOfXmlRoot("en prosjektfil i XML", kElementTypes[ElementType::Project].xmlTag);
 
 // Texts documenting the rows of the key-figure tables: all are kept, the archive stores the
 // first 48 and the project XML the first 45.

@@ -61,7 +61,7 @@ constexpr std::array<std::string_view, kXmlDocumentationTexts> kDocumentationNam
     "frame_factor",
     "horizon_factor"};
 
-constexpr std::string_view kProjectTag = "tervak_project";
+constexpr std::string_view kProjectTag = kProjectXmlKind.root;
 constexpr float kMinUnits = 1.0f;
 constexpr float kMaxUnits = 1000.0f;
 

@@ -122,6 +122,10 @@ std::filesystem::path CDataPaths::FindInstalledDataFile(const std::filesystem::p
     return {};
 }
 
+std::string LockFileName(std::string_view program) {
+    return std::string(program) + ".lock";
+}
+
 bool CDataPaths::CreateTempFolder(std::string& error) const {
     return CreateFolders(tempFolder, error);
 }

@@ -19,6 +19,12 @@ inline constexpr std::string_view kLogoFileName = "logo.jpg";
 // Which program's settings file.
 enum class SettingsFile { Main, Viewer };
 
+// The main program's title, which names the lock file each running copy of it holds.
+inline constexpr std::string_view kMainProgramTitle = "TERVAK";
+// The name of the lock file each running copy of the program titled `program` holds
+// (app/InstanceLock.h): "TERVAK.lock".
+std::string LockFileName(std::string_view program);
+
 // The folders of the XDG base-folder rules: a variable that holds an absolute path names the
 // folder; otherwise it lies below the home folder (~/.local/share, ~/.local/state, ~/.config).
 // Without an absolute home folder they are taken relative to the working folder.
@@ -41,6 +47,8 @@ public:
     // that holds it, whatever the data folder holds; empty when none does or `name` has a folder.
     std::filesystem::path FindInstalledDataFile(const std::filesystem::path& name) const;
 
+    // $XDG_STATE_HOME/TERVAK, where each running copy holds its lock file (LockFileName).
+    std::filesystem::path GetLockFolder() const { return tempFolder.parent_path(); }
     // $XDG_STATE_HOME/TERVAK/TERVAKTEMP, the folder of the auto-save backups. Not created until
     // CreateTempFolder is called.
     const std::filesystem::path& GetTempFolder() const { return tempFolder; }

@@ -172,8 +172,9 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::path& path,
-                                                       std::size_t maxBytes, std::string& error) {
-    FileDescriptor file(OpenRegularFile(path, error, nullptr));
+                                                       std::size_t maxBytes, std::string& error, int* cause) {
+    SetIfGiven(cause, 0);
+    FileDescriptor file(OpenRegularFile(path, error, cause));
     if (file.Get() < 0) {
         return std::nullopt;
     }
@@ -185,6 +186,7 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::pa
             continue;
         }
         if (n < 0) {
+            SetIfGiven(cause, errno);
             error = Reason("cannot read", path);
             return std::nullopt;
         }

@@ -21,10 +21,11 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
                                                        int* cause = nullptr);
 
 // Reads at most `maxBytes` from the start of a regular file, opened as ReadFileBytes opens it; a
-// larger file gives its start. Fails, with the reason in `error`, as ReadFileBytes fails for any
-// cause but the size.
+// larger file gives its start. Fails, with the reason in `error` and `cause`, as ReadFileBytes
+// fails for any cause but the size.
 std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::path& path,
-                                                       std::size_t maxBytes, std::string& error);
+                                                       std::size_t maxBytes, std::string& error,
+                                                       int* cause = nullptr);
 
 // Reads an open file from its current position to its end, with the same bound; `path` only
 // names the file in `error`. A file that grows past the bound while it is read is refused too,
@@ -83,7 +84,7 @@ bool IsOpenFileAt(int descriptor, const std::filesystem::path& path);
 void LetOversizeWritesFail();
 
 // Whether this process may make files in `folder`, as the folder's permissions say to the user
-// whose files it opens (write and search permission).
+// whose files it opens (write and search permission); false with the cause in errno.
 bool MayMakeFilesIn(const std::filesystem::path& folder);
 
 // True for the errno values of a full disk or an exhausted quota.

@@ -16,6 +16,11 @@ struct CFileStamp {
     bool operator==(const CFileStamp&) const = default;
 };
 
+// Whether two stamps are of one file (the same device and inode), in whatever version.
+inline bool IsSameFile(const CFileStamp& one, const CFileStamp& other) {
+    return one.device == other.device && one.inode == other.inode;
+}
+
 // The stamp of the file open at `descriptor`; nothing when it cannot be told.
 std::optional<CFileStamp> StampOfOpenFile(int descriptor);
 // The stamp of the file at `path`, a symbolic link followed; nothing when no file is there.

@@ -2,6 +2,7 @@
 // the PDF file that stands in for a missing printer.
 #include "qt/QtPrinterService.h"
 
+#include "qt/QtFileKinds.h"
 #include "qt/QtPrintSetupDialog.h"
 #include "qt/QtPrinting.h"
 #include "ui/EventLoop.h"
@@ -24,8 +25,16 @@ constexpr std::string_view kNotWritten =
     "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).";
 
 // "to-soner.tvo" offers "to-soner.pdf".
-std::string PdfFileName(std::string_view title) {
-    return std::filesystem::path(std::string(title)).replace_extension(".pdf").string();
+std::string PdfFileName(const std::filesystem::path& file) {
+    return file.filename().replace_extension(".pdf").string();
+}
+
+// The folder of the file shown, where a print to a file is offered while PDF files have no folder
+// of their own yet.
+std::string FolderOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    return error ? std::string() : absolute.parent_path().string();
 }
 
 } // namespace
@@ -68,26 +77,28 @@ bool CQtPrinterService::PrintSetup() {
     return true;
 }
 
-bool CQtPrinterService::Print(IPrintable& document, std::string_view title) {
+bool CQtPrinterService::Print(IPrintable& document, const std::filesystem::path& file) {
     if (!hasPrinter) {
-        return PrintToFile(document, title);
+        return PrintToFile(document, file);
     }
-    return printing.Print(QApplication::activeWindow(), *printer, document, title);
+    return printing.Print(QApplication::activeWindow(), *printer, document, file.filename().string());
 }
 
-void CQtPrinterService::Preview(IPrintable& document, std::string_view title) {
+void CQtPrinterService::Preview(IPrintable& document, const std::filesystem::path& file) {
     if (printing.Preview(QApplication::activeWindow(), printer.get(), document)) {
-        Print(document, title);
+        Print(document, file);
     }
 }
 
-bool CQtPrinterService::PrintToFile(IPrintable& document, std::string_view title) {
-    CFileDialog dialog(ui, false, "pdf", PdfFileName(title), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kPdfFilter);
+bool CQtPrinterService::PrintToFile(IPrintable& document, const std::filesystem::path& file) {
+    CFileDialog dialog(ui, false, "pdf", PdfFileName(file), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                       kPdfFilter);
+    dialog.SetDefaultFolder(FolderOf(file));
     if (dialog.DoModal() != IDOK) {
         return false;
     }
     const CUserFileWrites pdf(kFileNotSavedText, ui.GetProtectedFiles(),
-                              CNamedFile{"PDF-filen", dialog.GetPathName()});
+                              CNamedFile{"PDF-filen", dialog.GetPathName(), &kPdfFileKind});
     if (pdf.IsRefused()) {
         ui.ShowMessage(pdf.GetRefusal());
         return false;

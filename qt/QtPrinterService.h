@@ -13,10 +13,11 @@ class QPrinter;
 // paper, which printing and the preview then use. A machine without any printer prints to a PDF
 // file instead, the stand-in for the default printer: its paper is A4 without margins until the
 // print setup chooses another size or the landscape, printing asks for the file's name (a save
-// dialog) and writes the pages there, and the preview shows them on that paper with a print
-// button that goes on to the file. A file that cannot be written is told with the framework's
-// message; one that would replace a file the program protects (CUiContext::GetProtectedFiles) is
-// refused before anything is written, naming both. Dialogs open over the active window.
+// dialog, first beside the file shown) and writes the pages there, and the preview shows them on
+// that paper with a print button that goes on to the file. A file that cannot be written is told
+// with the framework's message; one that would replace a file the program protects
+// (CUiContext::GetProtectedFiles), or any existing file but an empty one or a PDF file, is refused
+// before anything is written, naming it. Dialogs open over the active window.
 class CQtPrinterService : public IPrinterService {
 public:
     CQtPrinterService(CUiContext& ui, const CQtPrinting& printing);
@@ -28,14 +29,14 @@ public:
     bool HasPrinter() const override { return true; }
     std::optional<CPaperSize> GetPrintableArea() const override;
     bool PrintSetup() override;
-    bool Print(IPrintable& document, std::string_view title) override;
-    void Preview(IPrintable& document, std::string_view title) override;
+    bool Print(IPrintable& document, const std::filesystem::path& file) override;
+    void Preview(IPrintable& document, const std::filesystem::path& file) override;
 
     // True while the pages go to a PDF file for want of a printer.
     bool PrintsToFile() const { return !hasPrinter; }
 
 private:
-    bool PrintToFile(IPrintable& document, std::string_view title);
+    bool PrintToFile(IPrintable& document, const std::filesystem::path& file);
 
     CUiContext& ui;
     const CQtPrinting& printing;

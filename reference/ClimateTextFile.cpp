@@ -8,6 +8,9 @@
 #include "ui/NumberText.h"
 #include "ui/UserFileWrites.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -57,7 +60,50 @@ std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, do
     return value;
 }
 
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// A value as FormatLine writes it: "-3,5", "180".
+bool IsExportedNumber(std::string_view field) {
+    if (field.starts_with('-')) {
+        field.remove_prefix(1);
+    }
+    const std::size_t comma = field.find(',');
+    return IsDigits(field.substr(0, comma)) &&
+           (comma == std::string_view::npos || IsDigits(field.substr(comma + 1)));
+}
+
+// The values of a line as FormatLine writes it, each followed by a tab; none when it is not one.
+std::optional<std::size_t> CountExportedValues(std::string_view line) {
+    std::size_t count = 0;
+    for (; !line.empty(); ++count) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || !IsExportedNumber(line.substr(0, tab))) {
+            return std::nullopt;
+        }
+        line.remove_prefix(tab + 1);
+    }
+    return count;
+}
+
 } // namespace
+
+bool HasClimateExportShape(std::string_view text) {
+    std::optional<std::size_t> values;
+    std::size_t pos = 0;
+    for (int line = 0; line < kLines; ++line) {
+        const std::size_t end = text.find("\r\n", pos);
+        const std::optional<std::size_t> count =
+            end == std::string_view::npos ? std::nullopt : CountExportedValues(text.substr(pos, end - pos));
+        if (!count || (values && *count != *values)) {
+            return false;
+        }
+        values = count;
+        pos = end + 2;
+    }
+    return pos == text.size();
+}
 
 bool CClimateTextFile::ParseLine(std::string_view line, CClimateHour& hour) const {
     for (int c = 0; c < kClimateTextColumns; ++c) {

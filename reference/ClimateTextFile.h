@@ -3,6 +3,7 @@
 #pragma once
 
 #include "reference/ClimateYear.h"
+#include "ui/FileKind.h"
 
 #include <array>
 #include <filesystem>
@@ -32,6 +33,17 @@ constexpr int kClimateTextColumns = 10;
 using ClimateTextColumns = std::array<bool, kClimateTextColumns>;
 constexpr ClimateTextColumns kAllClimateTextColumns{true, true, true, true, true,
                                                     true, true, true, true, true};
+
+// Whether `text` has the shape of an export, which has no mark of its own: 8760 lines, each ended
+// by CR LF and holding as many values as the others, each value a number as the export writes it
+// (a minus, digits, a decimal comma and a digit) followed by a tab. Any choice of columns has it.
+bool HasClimateExportShape(std::string_view text);
+// The most an export holds: ten values of the longest a float prints in, and the line ends [bytes].
+inline constexpr std::size_t kMaxClimateExportBytes =
+    std::size_t{kDaysPerYear * kHoursPerDay} * (kClimateTextColumns * 48 + 2);
+// An export, which replaces only an earlier one, whatever its columns, or an empty file.
+inline constexpr CFileKind kClimateExportKind =
+    FileKindOfShape("en eksportfil med klimadata", &HasClimateExportShape, kMaxClimateExportBytes);
 
 // 8760 lines, day 0 to 364 and hour 0 to 23. Each selected value is followed by a tab, the
 // decimal separator is a comma; import takes a point or a comma, ignores double quotes and

@@ -225,7 +225,7 @@ void CNewClimateDlg::OnExportFile() {
         return;
     }
     const CUserFileWrites exporting(kFileNotSavedText, Ui().GetProtectedFiles(),
-                                    CNamedFile{"eksportfilen", fileName});
+                                    CNamedFile{"eksportfilen", fileName, &kClimateExportKind});
     if (exporting.IsRefused()) {
         Ui().ShowMessage(exporting.GetRefusal(), MessageButtons::Ok, MessageIcon::Error);
         return;

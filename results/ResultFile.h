@@ -2,6 +2,7 @@
 #pragma once
 
 #include "results/GraphicsItem.h"
+#include "ui/FileKind.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,10 @@ class CClassRegistry;
 
 // The first string of every result file.
 inline constexpr std::string_view kResultFileHeader = "<TERVAK Output File v4>";
+// A result file of any version: the header text up to its version, after the string's one-byte
+// length.
+inline constexpr CFileKind kResultFileKind =
+    FileKindStartingWith("en resultatfil", kResultFileHeader.substr(0, kResultFileHeader.rfind('v') + 1), 1);
 // The message for a file that does not begin with it.
 inline constexpr std::string_view kWrongFileTypeMessage = "Feil filtype (ikke TERVAK resultatfil)";
 // Largest result file read, and so the largest a run writes [bytes]. A year run writes some

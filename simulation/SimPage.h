@@ -130,11 +130,12 @@ public:
     // The same where the run writes them when `onHost` starts it (GetResultPath).
     std::vector<CNamedFile> GetWrittenFiles(const IRunHost& onHost) const;
     // The files the run writes on `onHost`, and `more` that its caller writes beside them, checked
-    // at once (CUserFileWrites): none may take a place the host protects (IRunHost::GetRunInputs)
-    // or another's place, and each replaces only a file of its own kind.
+    // at once (CUserFileWrites), in that order, as files written after a run: none may take a
+    // place the host protects (IRunHost::GetRunInputs) or another's place, each replaces only a
+    // file of its own kind, and each must be writable now.
     CUserFileWrites CheckWrittenFiles(const IRunHost& onHost, std::span<const CNamedFile> more = {}) const;
-    // The file named `what` as the start checked it; null for a run not started.
-    const CCheckedFile* GetCheckedOutput(std::string_view what) const { return checkedOutputs.Find(what); }
+    // The run's file of `kind` as the start checked it; null for a run not started.
+    const CCheckedFile* GetCheckedOutput(const CFileKind& kind) const { return checkedOutputs.Find(kind); }
     // Where the run writes a file its settings name: a relative `path` in the result folder of
     // the host that started it (the project's folder), an absolute one as it stands. Without a
     // host, `path` as it stands.

@@ -20,7 +20,7 @@
 bool CSimPage::WriteResultFile() {
     CAppContext* context = GetDocument() != nullptr ? GetDocument()->GetAppContext() : nullptr;
     const std::size_t limit = context != nullptr ? context->State<CResultFileBounds>().maxBytes : kMaxResultFileBytes;
-    const CCheckedFile* checked = GetCheckedOutput(kResultFileWhat);
+    const CCheckedFile* checked = GetCheckedOutput(kResultFileKind);
     const std::string path = checked != nullptr ? checked->GetPath().string() : GetResultPath(outputPath);
     const std::string failed = FormatMessageText(kResultFileErrorText, {path});
     std::uintmax_t oversize = 0;
@@ -55,7 +55,7 @@ void CSimPage::WriteOutput(CResultFile&) {}
 void CSimPage::WriteFollowingFiles(bool) {}
 
 void CSimPage::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
-    outputs.push_back({std::string(kResultFileWhat), outputPath, FileKind::Result});
+    outputs.push_back({std::string(kResultFileWhat), outputPath, &kResultFileKind});
 }
 
 std::vector<CNamedFile> CSimPage::GetWrittenFiles(const IRunHost& onHost) const {
@@ -70,7 +70,7 @@ std::vector<CNamedFile> CSimPage::GetWrittenFiles(const IRunHost& onHost) const 
 CUserFileWrites CSimPage::CheckWrittenFiles(const IRunHost& onHost, std::span<const CNamedFile> more) const {
     std::vector<CNamedFile> written = GetWrittenFiles(onHost);
     written.insert(written.end(), more.begin(), more.end());
-    return CUserFileWrites(kRunNotStartedText, onHost.GetRunInputs(), written);
+    return CUserFileWrites(kRunNotStartedText, onHost.GetRunInputs(), written, WriteTime::AfterARun);
 }
 
 std::string CSimPage::GetResultPath(const std::string& path) const {

@@ -37,7 +37,7 @@ void CYearSimulation::WriteFollowingFiles(bool) {
 void CYearSimulation::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
     CSimPage::GetRunOutputs(outputs);
     if (hourlyExport != 0) {
-        outputs.push_back({std::string(kHourlyFileWhat), hourlyTextPath, FileKind::HourlyText});
+        outputs.push_back({std::string(kHourlyFileWhat), hourlyTextPath, &kHourlyTextKind});
     }
 }
 
@@ -46,7 +46,7 @@ void CYearSimulation::GetRunOutputs(std::vector<CNamedFile>& outputs) const {
 void CYearSimulation::WriteHourlyTextFile() {
     CHourlyTextFile file;
     WriteHourlyValues(file);
-    const CCheckedFile* checked = GetCheckedOutput(kHourlyFileWhat);
+    const CCheckedFile* checked = GetCheckedOutput(kHourlyTextKind);
     const std::string path = checked != nullptr ? checked->GetPath().string() : GetResultPath(hourlyTextPath);
     std::string error;
     if (checked == nullptr || !file.Save(*checked, error)) {
@@ -60,7 +60,8 @@ void CYearSimulation::WriteHourlyTextFile() {
 void CYearSimulation::WriteHourlyValues(CHourlyTextFile& file) const {
     const CProject* project = GetProject();
     const CTimeFields now = GetHeaderSource().now.GetLocal();
-    file.WriteString(FormatString("Tekstfil generert av TERVAK\nSimuleringsnavn:\t%s\nProsjektnavn:\t%s\n"
+    file.WriteMark();
+    file.WriteString(FormatString("Simuleringsnavn:\t%s\nProsjektnavn:\t%s\n"
                                   "Tid/dato:\t%d:%02d\t%d/%d-%d\n\n",
                                   GetNameText().c_str(),
                                   project != nullptr ? project->GetNameText().c_str() : "", now.hour,

@@ -4,6 +4,7 @@
 #include "app/InputErrorText.h"
 #include "app/TERVAKDoc.h"
 #include "evaluation/EnergyMark.h"
+#include "model/Project.h"
 #include "platform/FileIO.h"
 #include "simulation/SimPage.h"
 
@@ -192,30 +193,41 @@ void ApplyOutputs(CSimPage& run, const CArguments& arguments) {
     }
 }
 
-// How the messages name the project XML exports of the command line.
-constexpr std::string_view kXmlBeforeWhat = "XML-filen før kjøringen";
-constexpr std::string_view kXmlAfterWhat = "XML-filen etter kjøringen";
-
 // The project XML exports of the command line, where they are written; each replaces only project
 // XML.
 std::vector<CNamedFile> XmlExports(const CArguments& arguments) {
     std::vector<CNamedFile> exports;
     if (arguments.xmlBefore) {
         exports.push_back(
-            {std::string(kXmlBeforeWhat), CTERVAKDoc::FullPath(*arguments.xmlBefore), FileKind::ProjectXml});
+            {"XML-filen før kjøringen", CTERVAKDoc::FullPath(*arguments.xmlBefore), &kProjectXmlKind});
     }
     if (arguments.xmlAfter) {
         exports.push_back(
-            {std::string(kXmlAfterWhat), CTERVAKDoc::FullPath(*arguments.xmlAfter), FileKind::ProjectXml});
+            {"XML-filen etter kjøringen", CTERVAKDoc::FullPath(*arguments.xmlAfter), &kProjectXmlKind});
     }
     return exports;
 }
 
-// The export named `what` to where the check let it go; true when the command line asks none.
-bool Export(CHeadlessProgram& program, const CUserFileWrites& checked, std::string_view what,
-            const std::optional<std::string>& asked) {
-    const CCheckedFile* file = checked.Find(what);
-    return file != nullptr ? program.Document().ExportXml(*file) : !asked.has_value();
+// The exports as checked with the run's files, which they follow: the one before the run, and the
+// one after it; null for one the command line does not ask.
+struct CCheckedExports {
+    const CCheckedFile* before = nullptr;
+    const CCheckedFile* after = nullptr;
+};
+
+CCheckedExports FindExports(const CUserFileWrites& checked, const CArguments& arguments) {
+    const std::vector<CCheckedFile>& files = checked.GetFiles();
+    const std::size_t count = (arguments.xmlBefore ? 1 : 0) + (arguments.xmlAfter ? 1 : 0);
+    if (checked.IsRefused() || files.size() < count) {
+        return {};
+    }
+    const CCheckedFile* first = &files[files.size() - count];
+    return {arguments.xmlBefore ? first : nullptr, arguments.xmlAfter ? &files.back() : nullptr};
+}
+
+// The export to where the check let it go; true when the command line asks none.
+bool Export(CHeadlessProgram& program, const CCheckedFile* file) {
+    return file == nullptr || program.Document().ExportXml(*file);
 }
 
 int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
@@ -228,7 +240,8 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (checked.IsRefused()) {
         return Fail(kNothingRan, checked.GetRefusal());
     }
-    if (!Export(program, checked, kXmlBeforeWhat, arguments.xmlBefore)) {
+    const CCheckedExports exports = FindExports(checked, arguments);
+    if (!Export(program, exports.before)) {
         return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlBefore);
     }
     const std::string resultPath = program.GetResultPath(run->GetOutputPath());
@@ -239,7 +252,7 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     program.Run(*run);
     std::cout.flush();
     // The project as the run left it is exported even when the run stopped.
-    const bool exported = Export(program, checked, kXmlAfterWhat, arguments.xmlAfter);
+    const bool exported = Export(program, exports.after);
     if (!result.WasWritten()) {
         const std::string& why = run->GetResultFileFailure();
         return Fail(kNotWritten, "the run wrote no result file \"" + resultPath + "\"" +

@@ -9,6 +9,7 @@
 #include "platform/SystemClock.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtApplication.h"
+#include "qt/QtFileKinds.h"
 #include "qt/QtImageDecoder.h"
 #include "qt/QtImages.h"
 #include "qt/QtMeasuringCanvas.h"
@@ -19,13 +20,16 @@
 #include "results/ResultItemClasses.h"
 #include "ui/Clipboard.h"
 #include "ui/EventLoop.h"
+#include "ui/MessageFormat.h"
 #include "ui/ProgramDataFiles.h"
+#include "ui/SaveFailureText.h"
 #include "ui/UserFileWrites.h"
 #include "viewer/LogoPicture.h"
 #include "viewer/ResultPages.h"
 
 #include <QtGlobal>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -49,8 +53,10 @@ constexpr const char* kUsage =
     "lists; both programs' settings files; the viewer's font file and logo), whether a file is there\n"
     "yet or not, or of another of them, however its path reaches it; nor when one would replace a\n"
     "file of another kind: each replaces only an empty file or an earlier PDF file, PNG picture or\n"
-    "SVG picture, told by what the file holds. The line \"tvo-render: Filen lagres ikke: ...\" then\n"
-    "names the file, and the exit status is 1.\n";
+    "SVG picture, told by what the file holds; nor where no file can be written: a folder, a device\n"
+    "or pipe, a link loop, or a file that cannot be read. The line \"tvo-render: Filen lagres ikke:\n"
+    "...\" then names the file, and the exit status is 1. A file that fails as it is written is\n"
+    "told by \"tvo-render: Kan ikke lagre ...\" with the cause, also with the exit status 1.\n";
 
 // The pages of a PDF file: A4 without margins [mm].
 constexpr double kA4WidthMm = 210;
@@ -121,13 +127,13 @@ std::string PagePath(const std::string& pattern, int page) {
 std::vector<CNamedFile> WrittenFiles(const COptions& options, int pageCount) {
     std::vector<CNamedFile> written;
     if (options.pdf != nullptr) {
-        written.push_back({"PDF-filen", options.pdf, FileKind::Pdf});
+        written.push_back({"PDF-filen", options.pdf, &kPdfFileKind});
     }
     for (int page = 1; !options.png.empty() && page <= pageCount; ++page) {
-        written.push_back({"PNG-filen", PagePath(options.png, page), FileKind::Png});
+        written.push_back({"PNG-filen", PagePath(options.png, page), &kPngFileKind});
     }
     if (options.svg != nullptr) {
-        written.push_back({"SVG-filen", options.svg, FileKind::Svg});
+        written.push_back({"SVG-filen", options.svg, &kSvgFileKind});
     }
     return written;
 }
@@ -140,23 +146,36 @@ CUserFileWrites CheckWrittenFiles(const COptions& options, int pageCount) {
     return CUserFileWrites(kFileNotSavedText, files, WrittenFiles(options, pageCount));
 }
 
-bool WritePngPages(const CResultPages& pages, const CQtImages& images, std::span<const CCheckedFile> files,
-                   std::string& error) {
+// A file that failed as it was written, said as the programs say it, with the cause the write
+// left in errno: "tvo-render: Kan ikke lagre PDF-filen 'ut.pdf': mappen finnes ikke.". The exit
+// status.
+int NotSaved(const CCheckedFile& file) {
+    const int cause = errno;
+    const std::string message = SaveFailureMessage(
+        FormatMessageText("Kan ikke lagre %1 '%2'.", {file.GetWhat(), file.GetPath().string()}), cause);
+    std::fprintf(stderr, "tvo-render: %s\n", message.c_str());
+    return 1;
+}
+
+// The exit status of the pages as PNG pictures, one checked file each.
+int WritePngPages(const CResultPages& pages, const CQtImages& images, std::span<const CCheckedFile> files) {
+    std::string error;
     for (int page = 1; page <= pages.GetPageCount(); ++page) {
         const QImage picture = PaintImage(pages.GetPageSize(), kScreenUnitsPerInch, CanvasDevice::Screen, images,
                                           [&](CCanvas& canvas) { pages.DrawPage(canvas, page); });
         if (!WritePng(files[static_cast<std::size_t>(page - 1)], picture, error)) {
-            return false;
+            return NotSaved(files[static_cast<std::size_t>(page - 1)]);
         }
     }
-    return true;
+    return 0;
 }
 
 // The item laid out with its section on the screen's pages, as the viewer shows that section, and
-// drawn as the copy command draws it. Only its own section is laid out: a file of thousands of
-// zones gives one item in the time of one section.
-bool WriteItemSvg(CResultFile& file, CPageLayout& layout, CCanvas& measuring, const CQtImages& images,
-                  std::size_t index, const CCheckedFile& target, std::string& error) {
+// drawn as the copy command draws it, as an SVG document; nothing, with the reason in `error`,
+// past the last item. Only its own section is laid out: a file of thousands of zones gives one
+// item in the time of one section.
+std::optional<std::string> DrawItemSvg(CResultFile& file, CPageLayout& layout, CCanvas& measuring,
+                                       const CQtImages& images, std::size_t index, std::string& error) {
     std::size_t at = index; // within the section it lies in
     for (CResultSection& section : file.sections) {
         if (at >= section.items.size()) {
@@ -166,11 +185,16 @@ bool WriteItemSvg(CResultFile& file, CPageLayout& layout, CCanvas& measuring, co
         LayOutSection(section, layout, measuring);
         CMemoryClipboard clipboard;
         section.items[at]->CopyAsMetafile(clipboard, CQtVectorPicture(images));
-        const std::string svg = clipboard.GetData(CF_ENHMETAFILE).value_or("");
-        return target.Write(std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()), error);
+        return clipboard.GetData(CF_ENHMETAFILE).value_or("");
     }
     error = "item " + std::to_string(index) + ": the file has " + std::to_string(index - at) + " items";
-    return false;
+    return std::nullopt;
+}
+
+// What went wrong with `what` other than a save: "tvo-render: FILE: reason". The exit status.
+int Fail(const char* what, const std::string& error) {
+    std::fprintf(stderr, "tvo-render: %s: %s\n", what, error.c_str());
+    return 1;
 }
 
 CImage ViewerLogo() {
@@ -205,8 +229,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<CResultFile> file = LoadResultFile(options->file, registry, error);
     if (!file) {
-        std::fprintf(stderr, "tvo-render: %s: %s\n", options->file, error.c_str());
-        return 1;
+        return Fail(options->file, error);
     }
     GiveLogoToHeaders(*file, ViewerLogo());
     CQtImages images;
@@ -229,20 +252,24 @@ int main(int argc, char** argv) {
         CSystemClock clock;
         CEventLoop loop(clock);
         if (!CQtPrinting(loop, images).WritePdf(files.front(), *pages, error)) {
-            std::fprintf(stderr, "tvo-render: %s: %s\n", options->pdf, error.c_str());
-            return 1;
+            return error == kNothingToPrint ? Fail(options->pdf, error) : NotSaved(files.front());
         }
         files = files.subspan(1);
     }
-    if (!options->png.empty() && !WritePngPages(*pages, images, files, error)) {
-        std::fprintf(stderr, "tvo-render: %s\n", error.c_str());
-        return 1;
-    }
-    if (options->svg != nullptr) {
-        if (!WriteItemSvg(*file, layout, measuring.Canvas(), images, *options->item, files.back(), error)) {
-            std::fprintf(stderr, "tvo-render: %s: %s\n", options->svg, error.c_str());
-            return 1;
+    if (!options->png.empty()) {
+        if (const int status = WritePngPages(*pages, images, files); status != 0) {
+            return status;
         }
     }
-    return 0;
+    if (options->svg == nullptr) {
+        return 0;
+    }
+    const std::optional<std::string> svg =
+        DrawItemSvg(*file, layout, measuring.Canvas(), images, *options->item, error);
+    if (!svg) {
+        return Fail(options->svg, error);
+    }
+    const bool saved =
+        files.back().Write(std::span(reinterpret_cast<const std::uint8_t*>(svg->data()), svg->size()), error);
+    return saved ? 0 : NotSaved(files.back());
 }

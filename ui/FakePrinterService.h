@@ -45,11 +45,11 @@ public:
         SetPrinter(answer);
         return true;
     }
-    bool Print(IPrintable& document, std::string_view title) override {
-        printedTitles.emplace_back(title);
+    bool Print(IPrintable& document, const std::filesystem::path& file) override {
+        printedTitles.push_back(file.filename().string());
         return Run(document, false) > 0;
     }
-    void Preview(IPrintable& document, std::string_view) override {
+    void Preview(IPrintable& document, const std::filesystem::path&) override {
         ++previews;
         Run(document, true);
         if (previewStep) {

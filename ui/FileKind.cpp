@@ -1,5 +1,5 @@
-// ui/FileKind.cpp: the marks of the kinds of file the programs write, and the look at a file's start
-// that finds them.
+// ui/FileKind.cpp: the look at a file that tells whether it is of a kind: its start for a mark or an
+// XML root element, the whole file for a shape.
 #include "ui/FileKind.h"
 
 #include "platform/FileIO.h"
@@ -7,35 +7,9 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
-
-// A kind told by the bytes it begins with, `offset` bytes in (the result file's header text
-// follows its one-byte length), or by the name of its XML root element.
-struct CKindMark {
-    FileKind kind;
-    std::string_view name;
-    std::size_t offset;
-    std::string_view start;
-    std::string_view root;
-};
-
-constexpr CKindMark kMarks[] = {
-    {FileKind::Result, "en resultatfil", 1, "<TERVAK Output File v", {}},
-    {FileKind::Certificate, "en XML-fil for energimerking", 0, {}, "enheter"},
-    {FileKind::ProjectXml, "en prosjektfil i XML", 0, {}, "tervak_project"},
-    {FileKind::HourlyText, "en tekstfil med timeverdier", 0, "Tekstfil generert av TERVAK\r\n", {}},
-    {FileKind::Pdf, "en PDF-fil", 0, "%PDF-", {}},
-    {FileKind::Png, "en PNG-fil", 0, "\x89PNG\r\n\x1A\n", {}},
-    {FileKind::Svg, "en SVG-fil", 0, {}, "svg"},
-};
-
-const CKindMark& MarkOf(FileKind kind) {
-    return *std::find_if(std::begin(kMarks), std::end(kMarks),
-                         [kind](const CKindMark& m) { return m.kind == kind; });
-}
 
 // The start of an XML file as text in which only ASCII counts: UTF-16 in either order taken unit
 // by unit, a UTF-8 byte-order mark dropped; every other character is '?'.
@@ -78,6 +52,14 @@ std::size_t PastDoctype(const std::string& text, std::size_t at) {
     return close == std::string::npos ? close : close + 1;
 }
 
+// The text with its ASCII capitals made small, as the names of XML root elements are compared.
+std::string InSmallLetters(std::string_view text) {
+    std::string small(text);
+    std::transform(small.begin(), small.end(), small.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return small;
+}
+
 // The local name of the root element, in small letters, past the declaration, processing
 // instructions, comments, a document type and white space; empty when the text holds none.
 std::string RootName(const std::string& text) {
@@ -97,10 +79,7 @@ std::string RootName(const std::string& text) {
             const std::size_t end = text.find_first_of(" \t\r\n/>", at + 1);
             std::string name = text.substr(at + 1, end == std::string::npos ? end : end - at - 1);
             name.erase(0, name.find(':') == std::string::npos ? 0 : name.find(':') + 1);
-            std::transform(name.begin(), name.end(), name.begin(), [](char c) {
-                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            });
-            return name;
+            return InSmallLetters(name);
         }
     }
     return {};
@@ -108,29 +87,27 @@ std::string RootName(const std::string& text) {
 
 } // namespace
 
-std::string_view FileKindName(FileKind kind) {
-    return MarkOf(kind).name;
-}
-
-bool IsOfKind(std::span<const std::uint8_t> head, FileKind kind) {
-    if (head.empty()) {
+bool IsOfKind(std::span<const std::uint8_t> bytes, const CFileKind& kind) {
+    if (bytes.empty()) {
         return true;
     }
-    const CKindMark& mark = MarkOf(kind);
-    if (!mark.root.empty()) {
-        return RootName(AsciiOfXml(head)) == mark.root;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (kind.hasShape != nullptr) {
+        return text.size() <= kind.maxBytes && kind.hasShape(text);
     }
-    const std::string_view text(reinterpret_cast<const char*>(head.data()), head.size());
-    return text.size() >= mark.offset && text.substr(mark.offset).starts_with(mark.start);
+    if (!kind.root.empty()) {
+        return RootName(AsciiOfXml(bytes)) == InSmallLetters(kind.root);
+    }
+    return text.size() >= kind.offset && text.substr(kind.offset).starts_with(kind.start);
 }
 
-// What cannot be looked at is left to the save, which cannot reach it either.
-bool MayReplaceAsKind(const std::filesystem::path& file, FileKind kind) {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return true;
-    }
+// One byte past a shaped kind's bound tells a file too large to be of it.
+std::optional<bool> IsFileOfKind(const std::filesystem::path& file, const CFileKind& kind, int& cause) {
     std::string error;
-    const std::optional<std::vector<std::uint8_t>> head = ReadFileStart(file, kFileKindHeadBytes, error);
-    return head.has_value() && IsOfKind(*head, kind);
+    const std::size_t bytes = kind.hasShape != nullptr ? kind.maxBytes + 1 : kFileKindHeadBytes;
+    const std::optional<std::vector<std::uint8_t>> read = ReadFileStart(file, bytes, error, &cause);
+    if (!read) {
+        return std::nullopt;
+    }
+    return IsOfKind(*read, kind);
 }

@@ -1,6 +1,7 @@
 // ui/KeptSave.cpp: the keeper's rule around a data file's save.
 #include "ui/KeptSave.h"
 
+#include "platform/Folders.h"
 #include "ui/MessageFormat.h"
 #include "ui/ReplacedFileText.h"
 #include "ui/SaveFailureText.h"
@@ -12,6 +13,10 @@ CKeptSave SaveKeepingReplaced(CReplacedFileKeeper& keeper, const std::filesystem
                               const CDataFileWords& words) {
     const std::string failure = FormatMessageText(words.writeMessage, {path.string()});
     std::string error;
+    // A new user's data folder is made by the first save, as the settings make theirs.
+    if (path.has_parent_path() && !CreateFolders(path.parent_path(), error)) {
+        return {false, SaveFailureMessage(failure, errno)};
+    }
     CReplacedFileKeeper::CKept kept;
     if (!keeper.KeepBeforeSave(path, kept, error)) {
         return {false, kept.notRead ? NotSavedText(keeper, path, words)

@@ -21,8 +21,9 @@ struct CKeptSave {
     std::string message;
 };
 
-// Keeps the file at `path` with `keeper`, then writes `bytes` there with `save`; once they are
-// written the saved file is the keeper's own. When the file could not be kept nothing is written.
+// Makes the folder of `path` where it is missing (CreateFolders), keeps the file at `path` with
+// `keeper`, then writes `bytes` there with `save`; once they are written the saved file is the
+// keeper's own. When the file could not be kept nothing is written.
 // The message of a failure is the words' write message with the cause ("Kan ikke lagre klimafil:
 // sikkerhetskopien '/data/climate-forrige.dat' kan ikke lagres (det finnes en mappe med samme
 // navn)."), or NotSavedText for a file that did not read; that of a save is KeptFileNote.

@@ -2,6 +2,7 @@
 // and the preview.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +26,12 @@ public:
     // The print-setup dialog; true on OK, after which its printer is the current one.
     virtual bool PrintSetup() = 0;
     // The print dialog, then the chosen pages on the printer while the printing notice shows;
-    // false when cancelled or nothing was printed.
-    virtual bool Print(IPrintable& document, std::string_view title) = 0;
+    // false when cancelled or nothing was printed. `file` is the one the document shows: its name
+    // is the print's title, and a print to a file is first offered beside it.
+    virtual bool Print(IPrintable& document, const std::filesystem::path& file) = 0;
     // The preview of the current printer's pages, until the user closes it; its print button
     // goes on as `Print` does.
-    virtual void Preview(IPrintable& document, std::string_view title) = 0;
+    virtual void Preview(IPrintable& document, const std::filesystem::path& file) = 0;
 };
 
 // The notice shown while pages go to a printer: "Skriver ut", the document, "på", the printer.

@@ -75,6 +75,7 @@ CProtectedFiles ProgramFiles(const CLayeredSettings& main, const CLayeredSetting
     files.Add("innstillingsfilen", paths.GetUserSettingsFile(SettingsFile::Main));
     files.Add("innstillingsfilen til resultatviseren", paths.GetUserSettingsFile(SettingsFile::Viewer));
     files.Add("innstillingsfilen for alle brukere", CDataPaths::GetMachineSettingsFile());
+    files.Add("låsefilen til TERVAK", paths.GetLockFolder() / LockFileName(kMainProgramTitle));
     files.Add(std::string(kFontFileWhat), paths.ResolveDataFile(GetDataFileName(viewer, kFontFileSetting)));
     std::error_code error;
     const std::filesystem::path logo = GetDataFileName(viewer, kLogoFileSetting);

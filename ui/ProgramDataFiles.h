@@ -20,9 +20,9 @@ inline constexpr std::string_view kFontFileWhat = "filen med skrifttypevalg";
 inline constexpr std::string_view kLogoFileWhat = "logofilen";
 
 // Both programs' own files: the main program's data files as `main` names them, both programs'
-// settings files (the user's and the machine-wide one), and the viewer's font file and logo as
-// `viewer` names them (a logo named without a folder in the working folder, where the viewer
-// reads it).
+// settings files (the user's and the machine-wide one), the main program's lock file, and the
+// viewer's font file and logo as `viewer` names them (a logo named without a folder in the working
+// folder, where the viewer reads it).
 CProtectedFiles ProgramFiles(const CLayeredSettings& main, const CLayeredSettings& viewer,
                              const CDataPaths& paths);
 

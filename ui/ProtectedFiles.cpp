@@ -3,40 +3,28 @@
 #include "ui/ProtectedFiles.h"
 
 #include "platform/FileIO.h"
+#include "platform/FileStamp.h"
 #include "platform/ReplacedFileKeeper.h"
 #include "ui/MessageFormat.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 #include <system_error>
 
 namespace {
 
-// A file as the file system knows it: device and inode.
-using FileIdentity = std::pair<dev_t, ino_t>;
-
-// The file a path leads to, through its links; none when there is none.
-std::optional<FileIdentity> Identify(const std::filesystem::path& path) {
-    struct stat status {};
-    if (path.empty() || ::stat(path.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return FileIdentity{status.st_dev, status.st_ino};
-}
-
 // Where a path lands: the file that is there, if any, and the place the save puts it.
 struct CPlace {
-    std::optional<FileIdentity> file;
+    std::optional<CFileStamp> file;
     std::filesystem::path path;
 };
 
 CPlace PlaceOf(const std::filesystem::path& path) {
     const std::filesystem::path place = WrittenPlace(path);
-    return {Identify(place), place};
+    return {StampAt(place), place};
 }
 
 bool IsSamePlace(const CPlace& one, const CPlace& other) {
-    return (one.file && one.file == other.file) || one.path == other.path;
+    return (one.file && other.file && IsSameFile(*one.file, *other.file)) || one.path == other.path;
 }
 
 std::string Refusal(std::string_view refusal, std::string_view format, const CNamedFile& target,

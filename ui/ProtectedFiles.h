@@ -5,7 +5,6 @@
 #include "ui/FileKind.h"
 
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +17,7 @@
 struct CNamedFile {
     std::string what;
     std::filesystem::path path;
-    std::optional<FileKind> kind = std::nullopt;
+    const CFileKind* kind = nullptr;
 };
 
 // How a refusal begins: a run that would replace a file does not start; a save, an export or a

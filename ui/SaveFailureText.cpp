@@ -10,9 +10,10 @@
 namespace {
 
 // The causes a save meets, as the saves of platform/FileIO.h and platform/RetryFile.h leave them
-// in errno (EEXIST where a checked file found another kind of file in its place, CCheckedFile);
-// a full disk is told by IsDiskFullError.
-constexpr std::array<std::pair<int, std::string_view>, 12> kReasons{{
+// in errno (EEXIST where a checked file found another kind of file in its place, ESTALE where its
+// path leads elsewhere than when it was checked, CCheckedFile); a full disk is told by
+// IsDiskFullError.
+constexpr std::array<std::pair<int, std::string_view>, 13> kReasons{{
     {ENOENT, "mappen finnes ikke"},
     {ENOTDIR, "mappen finnes ikke"},
     {EISDIR, "det finnes en mappe med samme navn"},
@@ -25,6 +26,7 @@ constexpr std::array<std::pair<int, std::string_view>, 12> kReasons{{
     {EIO, "det oppsto en skrivefeil på disken"},
     {ELOOP, "filnavnet fører gjennom for mange symbolske lenker"},
     {EEXIST, "det finnes en annen slags fil med samme navn"},
+    {ESTALE, "filnavnet fører nå til en annen fil eller et annet sted enn da det ble kontrollert"},
 }};
 
 // The causes a read meets, as ReadFileBytes and ReadFileWithRetry leave them; the others read as

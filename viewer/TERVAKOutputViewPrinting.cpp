@@ -26,7 +26,7 @@ void CTERVAKOutputView::OnUpdateFilePrint(CCmdUI& cmdUi) {
 void CTERVAKOutputView::OnFilePrint() {
     UpdatePaperSize();
     LayoutPages();
-    services.printer.Print(*this, document.GetTitle());
+    services.printer.Print(*this, document.GetPathName());
 }
 
 // The tab bar stays hidden for as long as the preview is open, however often it repaints.
@@ -34,7 +34,7 @@ void CTERVAKOutputView::OnFilePrintPreview() {
     UpdatePaperSize();
     LayoutPages();
     ShowZoneTabs(false);
-    services.printer.Preview(*this, document.GetTitle());
+    services.printer.Preview(*this, document.GetPathName());
     ShowZoneTabs(document.GetSectionCount() >= 2);
 }
 

@@ -102,6 +102,7 @@ TEST(AppClasses, AProjectFileHoldingAClassThatIsNotRegisteredIsRefused) {
     WriteAll(path, bytes);
     auto app = StartApp(test);
     EXPECT_EQ(app->OpenDocumentFile(path.string()), nullptr);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), kDamagedProjectFileText);
 }
 

@@ -183,7 +183,7 @@ TEST_F(BackupTest, ABackupThatOutlivedItsProgramIsOfferedAndRestoredWithItsPath)
     test.MessageBox().QueueAnswer(MessageAnswer::Yes);
     auto app = StartApp(test);
     CTERVAKDoc& document = DocumentOf(*app);
-    EXPECT_EQ(test.Messages(), std::vector<std::string>{Question("hus.tvi")});
+    ASSERT_EQ(test.Messages(), std::vector<std::string>{Question("hus.tvi")});
     EXPECT_EQ(test.MessageBox().GetLog().back().icon, MessageIcon::Question);
     std::vector<CInputPage*> zones;
     EXPECT_EQ(document.GetProject()->GetZones(zones), 2);
@@ -212,6 +212,7 @@ TEST_F(BackupTest, AnsweringNoDeletesTheOfferedBackupAndTheNextNewProjectOffersT
 
     test.MessageBox().QueueAnswer(MessageAnswer::No);
     app->OnFileNew();
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), Question("b.tvi"));
     EXPECT_EQ(TempFiles(), std::vector<std::string>{"notat.txt"});
     app->OnFileNew();

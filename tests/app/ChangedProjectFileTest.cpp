@@ -40,6 +40,33 @@ void WriteInto(const std::filesystem::path& path) {
 void Touch(const std::filesystem::path& path) {
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + 1h);
 }
+// Changes that leave one part of the stamp alone as it was: the time of change set back, so that
+// only the file (a copy of the same size renamed over it) or its size (written onto) tells; or the
+// contents rewritten in place within the second, so that only the part of the time below a second
+// tells.
+void ReplaceWithTheTimeSetBack(const std::filesystem::path& path) {
+    const auto time = std::filesystem::last_write_time(path);
+    Bytes copy = ReadAll(path);
+    copy.front() ^= 1;
+    const std::filesystem::path written = path.string() + ".ny";
+    WriteAll(written, copy);
+    std::filesystem::last_write_time(written, time);
+    std::filesystem::rename(written, path);
+}
+void WriteIntoWithTheTimeSetBack(const std::filesystem::path& path) {
+    const auto time = std::filesystem::last_write_time(path);
+    WriteInto(path);
+    std::filesystem::last_write_time(path, time);
+}
+void RewriteWithinTheSecond(const std::filesystem::path& path) {
+    const auto time = std::filesystem::last_write_time(path);
+    const auto second = std::chrono::floor<std::chrono::seconds>(time);
+    Bytes bytes = ReadAll(path);
+    bytes.front() ^= 1;
+    std::fstream(path, std::ios::binary | std::ios::in | std::ios::out)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::filesystem::last_write_time(path, second + (time - second + 500ms) % 1s);
+}
 
 class ChangedProjectFileTest : public ::testing::Test {
 protected:
@@ -73,6 +100,9 @@ TEST_F(ChangedProjectFileTest, ASaveOverAFileAnotherProgramChangedAsksAndNoTheDe
         {"replaced by another program's save", &ReplaceByAnotherSave},
         {"written into", &WriteInto},
         {"its time of change moved", &Touch},
+        {"replaced, its time set back", &ReplaceWithTheTimeSetBack},
+        {"written into, its time set back", &WriteIntoWithTheTimeSetBack},
+        {"rewritten within the second", &RewriteWithinTheSecond},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +257,7 @@ TEST_F(ChangedProjectFileTest, AReadOnlyCopyAsksBeforeItsSaveUnderTheSameNameRep
     readOnly.MessageBox().QueueAnswer(MessageAnswer::No);
     reader->GetMainWnd()->ExecuteCommand(kCmdFileSave);
     EXPECT_EQ(readOnly.FileDialogs().GetRequests().size(), 1u);
+    ASSERT_FALSE(readOnly.Messages().empty());
     EXPECT_EQ(readOnly.Messages().back(), Question());
     EXPECT_EQ(ReadAll(path), saved);
     EXPECT_TRUE(document.IsModified());

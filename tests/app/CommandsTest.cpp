@@ -250,7 +250,7 @@ TEST_F(CommandsTest, TheOlderLayoutsCopyLeavesTheProjectUnsavedWithItsBackup) {
             test.MessageBox().QueueAnswer(MessageAnswer::Cancel);
         }
         static_cast<CChildFrame&>(*app->GetMainWnd()).CloseFrame();
-        EXPECT_EQ(test.Messages().size(), messages + (c.modifiedAfter ? 1 : 0));
+        ASSERT_EQ(test.Messages().size(), messages + (c.modifiedAfter ? 1 : 0));
         if (c.modifiedAfter) {
             EXPECT_EQ(test.Messages().back(), "Lagre forandringer i hus.tvi?");
         }

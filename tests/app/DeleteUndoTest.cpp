@@ -66,6 +66,7 @@ TEST_F(DeleteUndoTest, TheQuestionWarnsOfChildrenFirstThenOfMeasures) {
         const std::multiset<int> before = AllIds();
         test.MessageBox().QueueAnswer(MessageAnswer::No);
         EXPECT_TRUE(Run(kCmdDelete));
+        ASSERT_FALSE(test.MessageBox().GetLog().empty());
         const CShownMessage& shown = test.MessageBox().GetLog().back();
         EXPECT_EQ(shown.text, c.question);
         EXPECT_EQ(shown.buttons, MessageButtons::YesNo);
@@ -162,6 +163,7 @@ TEST_F(DeleteUndoTest, UndoKeepsTheElementWhileItsZoneHasANewOneOfAKindAZoneHold
         const std::multiset<int> before = AllIds();
         EXPECT_TRUE(IsEnabled(kCmdUndo));
         EXPECT_TRUE(Run(kCmdUndo));
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), c.refusal);
         EXPECT_EQ(Document().GetUndoElement(), &first);
         EXPECT_EQ(AllIds(), before);

@@ -104,6 +104,7 @@ TEST_F(EditingCommandsTest, KeysInTheTreeRunTheCommandsOnTheCurrentElement) {
     ASSERT_NE(pasted, &roof);
     EXPECT_EQ(pasted->GetType(), ElementType::Roof);
     PressInTree(CKeyEvent{Key::Delete});
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Vil du slette T1?");
     EXPECT_EQ(Document().GetUndoElement(), pasted);
     PressInTree(CKeyEvent{LetterKey('Z'), true});

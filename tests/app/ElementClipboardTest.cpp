@@ -124,6 +124,7 @@ TEST_F(ElementClipboardTest, AZonePastedUnderANameInUseTakesTheFirstFreeOne) {
         std::vector<std::string> expected;
         if (!c.renamed.empty()) {
             expected.push_back("Sonenavn som allerede var i bruk, er endret:\n" + c.renamed);
+            ASSERT_FALSE(test.MessageBox().GetLog().empty());
             EXPECT_EQ(test.MessageBox().GetLog().back().icon, MessageIcon::Information);
         }
         EXPECT_EQ(

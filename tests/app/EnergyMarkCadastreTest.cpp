@@ -376,6 +376,7 @@ TEST_F(EnergyMarkCadastreTest, ABuildingNumberBeyondThirtyTwoBitsShowsWholeAndIs
                     .empty());
     EXPECT_EQ(Text(kBuildingNumber), "5000000000");
     EXPECT_FALSE(Leave());
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_NE(test.Messages().back().find("\"bygningsnummer\""), std::string::npos);
 }
 

@@ -309,6 +309,7 @@ TEST_F(EnergyMarkPageTest, RemovingAllZonesThenStartingShowsTheZoneTab) {
     EXPECT_EQ(User().Find<CCheckListBox>(kZones).GetCheck(0), 0);
     User().SelectTab(kTabs, 6);
     User().Click(kStart);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Feil: Minst en sone må være med i energimerkingen");
     EXPECT_EQ(User().Find<CTabCtrl>(kTabs).GetCurSel(), kZoneTab);
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);

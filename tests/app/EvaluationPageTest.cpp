@@ -136,6 +136,7 @@ TEST_F(EvaluationPageTest, GreyedNumbersAreValidatedWhenThePageIsLeft) {
     User().Click(Page::kReducedLighting);
     Tree().UserSelect(Project().GetTreeItem(), SelectionCause::Mouse);
     EXPECT_EQ(Current(), run);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(),
               "Feil ved inntasting, Verdien \"antall boenheter\" må ligge i området 1,000 - 1000,000");
     EXPECT_FLOAT_EQ(run->GetUnits(), 0.5f);
@@ -161,6 +162,7 @@ TEST_F(EvaluationPageTest, AStartWithoutZonesShowsTheZoneTabAndStartsNothing) {
     User().ToggleCheckListItem(kZones, 1);
     User().SelectTab(kTabs, 2);
     User().Click(kStart);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Feil: Minst en sone må være med i evalueringen");
     EXPECT_EQ(CurrentTab(), 0);
     EXPECT_TRUE(User().Find(kZones).IsWindowVisible());

@@ -222,6 +222,7 @@ TEST_F(GlobalChangeDlgTest, TheLeakageChangeAsksWithTheCountChangesAllZonesAndMa
         user.Click(kTabs[0].executeId);
         status = user.Find(kTabs[0].statusId).GetWindowText();
     });
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     const CShownMessage& question = test.MessageBox().GetLog().back();
     EXPECT_EQ(question.text, "Er du sikker på at du ønsker å endre alle forekomster av lekkasjetall (N50) fra "
                              "\"1,50\" til \"1,00\"?\nDet vil bli utført 3 endringer.");
@@ -289,6 +290,7 @@ TEST_F(GlobalChangeDlgTest, QuestionsShowTheirValuesWithADecimalComma) {
             }
             user.Click(kTabs[static_cast<std::size_t>(c.tab)].executeId);
         });
+        ASSERT_FALSE(test.MessageBox().GetLog().empty());
         const std::string shown = test.MessageBox().GetLog().back().text;
         EXPECT_EQ(shown.substr(0, shown.find('\n')), c.question);
     }
@@ -370,6 +372,7 @@ TEST_F(GlobalChangeDlgTest, TheGainsOperatingTimeChangesOnlyTheTickedSchedules) 
         user.Click(kTabs[5].executeId);
     });
     EXPECT_EQ(status, "1 endring ble utført.");
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Finner ingen forekomster av verdien som skal endres.");
     const CIntGainValues& after = dynamic_cast<CIntGain&>(*gains).GetValues();
     CDaySchedule expected{};
@@ -392,6 +395,7 @@ TEST_F(GlobalChangeDlgTest, AHotWaterChangeReportsTheNumberReplaced) {
         user.Click(kTabs[5].executeId);
         status = user.Find(kTabs[5].statusId).GetWindowText();
     });
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     EXPECT_NE(test.MessageBox().GetLog().back().text.find("\nDet vil bli utført 2 endringer."), std::string::npos);
     EXPECT_EQ(status, "2 endringer ble utført.");
     EXPECT_FLOAT_EQ(g.GetValues().tapWaterOn[0], 3);
@@ -408,6 +412,7 @@ TEST_F(GlobalChangeDlgTest, AnEfficiencyTypedAsAPercentageFallsBackToAFraction) 
         user.Type(kRecoveryAfter, "80");
         user.Click(kTabs[4].executeId);
     });
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     const std::string question = test.MessageBox().GetLog().back().text;
     EXPECT_NE(question.find("fra \"0,70\" til \"0,70\"?"), std::string::npos) << question;
     EXPECT_FLOAT_EQ(dynamic_cast<CCAV&>(*cav).GetValues().efficiencyHeatExchanger, 0.7f);
@@ -609,6 +614,7 @@ TEST_F(GlobalChangeDlgTest, NormativeValuesMoveTheClimateToOsloAndTheZonesToThei
         user.Click(kNormativeButton);
         status = user.Find(kTabs[6].statusId).GetWindowText();
     });
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     EXPECT_EQ(test.MessageBox().GetLog().back().text, "Vil du sette normerte verdier fra NS3031?");
     EXPECT_EQ(status, "Normerte verdier er satt.");
     EXPECT_EQ(Document().GetClimate()->GetNameText(), "Oslo");

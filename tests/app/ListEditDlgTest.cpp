@@ -412,6 +412,7 @@ TEST_F(ListEditDlgTest, DeletingTheShownElementShowsTheOneBeforeIt) {
         user.Click(kDeleteButton);
         rows = Cells(user, {0});
     });
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     EXPECT_EQ(test.MessageBox().GetLog().back().text, "Vil du slette merkede elementer?");
     EXPECT_EQ(rows, (Rows{{"F1"}}));
     EXPECT_EQ(Shown(), &first);
@@ -424,6 +425,7 @@ TEST_F(ListEditDlgTest, CopyingAnEmptyTablePutsTheHeadingLineAlone) {
     EXPECT_EQ(test.Clipboard().GetData(CF_TEXT),
               "Navn\tSone/tiltak\tAreal [m²]\tKonstruksjon\tU-verdi [W/m²K]\t"
               "Spesifikt varmetap [W/K]\tVarmekapasitet [Wh/m²K]\t\n");
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Data er kopiert til utklippstavlen");
 }
 

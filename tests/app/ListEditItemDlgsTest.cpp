@@ -181,6 +181,7 @@ TEST_F(ListEditItemDlgsTest, OkRefusesSolarFactorsOutsideZeroToOneAndNoActivatio
             user.Escape();
         });
         EXPECT_EQ(result, IDCANCEL);
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), c.message);
     }
 }

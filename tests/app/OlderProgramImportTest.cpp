@@ -351,6 +351,7 @@ TEST_F(OlderProgramImportTest, ADamagedFileLeavesAFreshProject) {
         test.MessageBox().QueueAnswer(MessageAnswer::No);
         tree.log.clear();
         EXPECT_FALSE(document.ImportOlderProgramBytes(c.bytes, c.program));
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), "Ukjent filformat.");
         EXPECT_EQ(document.GetProject()->GetNameText(), "");
         EXPECT_TRUE(ZonesOf(document).empty());

@@ -149,6 +149,7 @@ TEST_F(PassiveHousePageTest, AStartWithoutZonesShowsTheZoneTabAndStartsNothing) 
     User().ToggleCheckListItem(kZones, 0);
     User().SelectTab(kTabs, 2);
     User().Click(kStart);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Feil: Minst en sone må være med i evalueringen");
     EXPECT_EQ(User().Find<CTabCtrl>(kTabs).GetCurSel(), 0);
     EXPECT_TRUE(User().Find(kZones).IsWindowVisible());

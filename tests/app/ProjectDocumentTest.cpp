@@ -321,6 +321,7 @@ TEST_F(ProjectDocumentTest, AFileOfMoreElementsThanItsSizeMayHoldIsRefused) {
         const bool opened = app->OpenDocumentFile(path) != nullptr;
         EXPECT_EQ(opened, !tight);
         if (!opened) {
+            ASSERT_FALSE(test.Messages().empty());
             EXPECT_EQ(test.Messages().back(), kDamagedProjectFileText);
         }
     }
@@ -334,6 +335,7 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
 
     const std::string inMissingFolder = PathOf("borte/nytt.tvi");
     EXPECT_FALSE(document.DoSave(inMissingFolder));
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(),
               "nytt.tvi\nKan ikke finne filen.\nSjekk at katalog og filnavn er riktig.");
 
@@ -343,6 +345,7 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndLeavesThePreviousFileHeldAndInt
     std::string error;
     ASSERT_EQ(other.TryLock(heldElsewhere, CFileLock::Mode::Exclusive, error), CFileLock::Result::Locked);
     EXPECT_FALSE(document.DoSave(heldElsewhere));
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Filen '" + heldElsewhere + "' er i bruk.\nLagre under et annet navn.");
     EXPECT_EQ(ReadAll(heldElsewhere), Bytes{'x'});
 
@@ -394,6 +397,7 @@ TEST_F(ProjectDocumentTest, ASaveOverAFolderPipeOrDeviceIsRefusedAndTouchesNothi
         struct stat before {};
         ASSERT_EQ(::lstat(PathOf(name.c_str()).c_str(), &before), 0);
         EXPECT_FALSE(document.DoSave(PathOf(name.c_str())));
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), "Kan ikke lagre dokumentet: " + reason + ".");
         struct stat after {};
         ASSERT_EQ(::lstat(PathOf(name.c_str()).c_str(), &after), 0);
@@ -448,6 +452,7 @@ TEST_F(ProjectDocumentTest, ASaveWhoseFolderCannotBeFlushedHoldsTheFileAndLeaves
         const CWithoutFilePrivileges unprivileged;
         EXPECT_FALSE(document.DoSave((shut / "hus.tvi").string()));
     }
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Kan ikke lagre dokumentet.");
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(document.GetHeldFile().GetPath(), shut / "hus.tvi");
@@ -476,6 +481,7 @@ TEST_F(ProjectDocumentTest, ASaveIntoAFolderThatMayNotBeWrittenNamesTheFolder) {
             const CWithoutFilePrivileges unprivileged;
             EXPECT_FALSE(document.DoSave((folder / name).string()));
         }
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), "Kan ikke lagre " + std::string(name) + " i mappen '" +
                                               folder.string() +
                                               "' (mappen er skrivebeskyttet).\nLagre i en annen mappe.");
@@ -484,6 +490,43 @@ TEST_F(ProjectDocumentTest, ASaveIntoAFolderThatMayNotBeWrittenNamesTheFolder) {
         EXPECT_EQ(document.GetHeldFile().GetPath(), path);
     }
     std::filesystem::permissions(folder, perms::owner_all);
+}
+
+// In a folder every user may write in, but whose sticky bit keeps each file for its owner, another
+// user's file may be written but not replaced (EPERM from the rename): the message names the file,
+// not the folder, which takes new files.
+TEST_F(ProjectDocumentTest, ASaveThatMayNotReplaceAnotherUsersFileNamesTheFile) {
+    using std::filesystem::perms;
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "the other user's file is made as the superuser";
+    }
+    const std::filesystem::path shared = test.Home() / "felles";
+    std::filesystem::create_directories(shared);
+    const std::filesystem::path theirs = shared / "deres.tvi";
+    const Bytes written = WriteProject(test, theirs, "Stue");
+    std::filesystem::permissions(test.Home(), perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(shared, perms::all | perms::sticky_bit);
+    std::filesystem::permissions(theirs, perms::owner_read | perms::owner_write | perms::others_read |
+                                             perms::others_write);
+    WriteProject(test, test.Home() / "hus.tvi", "Bad");
+    auto app = OpenChanged((test.Home() / "hus.tvi").string());
+    CTERVAKDoc& document = DocumentOf(*app);
+    {
+        const CWithoutFilePrivileges unprivileged;
+        EXPECT_FALSE(document.DoSave(theirs.string()));
+    }
+    ASSERT_FALSE(test.Messages().empty());
+    EXPECT_EQ(test.Messages().back(),
+              "Filen '" + theirs.string() +
+                  "' er skrivebeskyttet og kan ikke skrives til.\nLagre under et annet navn.");
+    EXPECT_EQ(ReadAll(theirs), written);
+    EXPECT_EQ(std::vector<std::string>{"deres.tvi"}, [&shared] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(shared)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }()) << "no file left beside it";
 }
 
 TEST_F(ProjectDocumentTest, SaveAsHoldsTheNewFileBeforeTheOldOneIsLetGo) {
@@ -545,6 +588,7 @@ TEST_F(ProjectDocumentTest, TheQuestionBeforeAChangedProjectIsLeft) {
         document.SetModifiedFlag();
         test.MessageBox().QueueAnswer(c.answer);
         EXPECT_EQ(document.SaveModified(), c.leaves);
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), "Lagre forandringer i hus.tvi?");
         EXPECT_EQ(test.MessageBox().GetLog().back().buttons, MessageButtons::YesNoCancel);
         EXPECT_EQ(ReadAll(path) != written, c.saved);
@@ -615,6 +659,7 @@ TEST_F(ProjectDocumentTest, TheFileMenuOpensRecentProjectsAndDropsOnesThatCannot
 
     std::filesystem::remove(first);
     frame.ExecuteCommand(kFirstRecentFile + 1);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Feil ved åpning av filen '" + first + "'");
     EXPECT_EQ(app->GetRecentFiles().GetEntries(), std::vector<std::string>{second});
     EXPECT_EQ(Zones(document), std::vector<std::string>{"B"});

@@ -198,8 +198,10 @@ TEST_F(ProjectExchangeTest, AnImportedProjectIsUntitledModifiedAndHoldsNoFile) {
     EXPECT_FALSE(document.GetHeldFile().IsOpen());
     EXPECT_FALSE(IsLockedElsewhere(held));
     EXPECT_EQ(ZoneNames(document), std::vector<std::string>{"Stue"});
+    ASSERT_FALSE(input.log.empty());
     EXPECT_EQ(input.log.back(), "show unchecked Klimadata#0");
     EXPECT_EQ(input.shown, document.GetClimate());
+    ASSERT_FALSE(tree.log.empty());
     EXPECT_EQ(tree.log.back(), "select Klimadata#0");
     document.RemoveView(input);
     document.RemoveView(tree);
@@ -230,6 +232,7 @@ TEST_F(ProjectExchangeTest, AFileThatIsNoReadableXmlLeavesTheOpenProject) {
             WriteText(path, *c.text);
         }
         EXPECT_FALSE(document.ImportXml(path.string()));
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil");
         EXPECT_EQ(document.GetProject(), project);
         EXPECT_TRUE(document.IsModified());
@@ -275,7 +278,7 @@ TEST_F(ProjectExchangeTest, AFileOfMoreElementsThanItsSizeMayHoldIsRefusedWhileI
         if (zones) {
             EXPECT_LE(memory.Rise(), std::size_t{64} << 20);
         }
-        EXPECT_EQ(test.Messages().size(), messages + 1);
+        ASSERT_EQ(test.Messages().size(), messages + 1);
         EXPECT_EQ(test.Messages().back(), kXmlTooLargeText);
         EXPECT_EQ(document.GetProject(), project);
         EXPECT_EQ(ZoneNames(document).size(), 2u);
@@ -333,7 +336,7 @@ TEST_F(ProjectExchangeTest, AFileTooLargeOrNestedTooDeeplyIsToldSoAndLeavesTheOp
         const CPeakMemoryScope memory;
         EXPECT_FALSE(document.ImportXml(path.string()));
         EXPECT_LE(memory.Rise(), std::size_t{1} << 20);
-        EXPECT_EQ(test.Messages().size(), messages + 1);
+        ASSERT_EQ(test.Messages().size(), messages + 1);
         EXPECT_EQ(test.Messages().back(), message);
         EXPECT_EQ(document.GetProject(), project);
         EXPECT_EQ(ZoneNames(document).size(), 2u);
@@ -386,6 +389,7 @@ TEST_F(ProjectExchangeTest, ContentTheReaderRefusesLeavesAFreshProject) {
         WriteText(PathOf("inn.xml"), c.xml);
         tree.log.clear();
         EXPECT_FALSE(document.ImportXml(PathOf("inn.xml").string()));
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), c.message);
         EXPECT_TRUE(ZoneNames(document).empty());
         EXPECT_EQ(document.GetProject()->GetNameText(), "");
@@ -613,6 +617,7 @@ TEST_F(ProjectExchangeTest, AFileWhoseZonesCannotBeReadLeavesTheProjectAsItWas) 
         }
         tree.log.clear();
         EXPECT_FALSE(document.AddZonesFromFile(path.string()));
+        ASSERT_FALSE(test.Messages().empty());
         EXPECT_EQ(test.Messages().back(), c.message);
         EXPECT_EQ(ZoneNames(document), (std::vector<std::string>{"Stue", "Soverom"}));
         EXPECT_FALSE(document.IsModified());
@@ -669,7 +674,7 @@ TEST_F(ProjectExchangeTest, TheCommandsAskForTheirFilesAndTellOfExports) {
         EXPECT_EQ(request.defaultExtension, c.extension);
         EXPECT_EQ(request.filter, c.filter);
         EXPECT_EQ(request.flags, c.flags);
-        EXPECT_EQ(test.Messages().size(), messages + (c.message.empty() ? 0 : 1));
+        ASSERT_EQ(test.Messages().size(), messages + (c.message.empty() ? 0 : 1));
         if (!c.message.empty()) {
             EXPECT_EQ(test.Messages().back(), c.message);
         }

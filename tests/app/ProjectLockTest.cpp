@@ -81,6 +81,7 @@ TEST(ProjectLock, AProjectAnotherProcessHoldsOpensReadOnlyAndIsSavedOnlyUnderAno
     test.FileDialogs().Answer(path);
     app->GetMainWnd()->ExecuteCommand(kFileSave);
     EXPECT_EQ(test.FileDialogs().GetRequests().size(), 1u);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Filen '" + path + "' er i bruk.\nLagre under et annet navn.");
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(ReadAll(path), written);
@@ -111,6 +112,7 @@ TEST(ProjectLock, ASaveDoesNotGoOverAFileAnotherCopyMadeWhereTheHeldOneWas) {
 
     test.MessageBox().QueueAnswer(MessageAnswer::Yes); // replace what another program wrote there
     EXPECT_FALSE(document.DoFileSave());
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Filen '" + path + "' er i bruk.\nLagre under et annet navn.");
     EXPECT_EQ(ReadAll(path), (Bytes{'n', 'y'}));
     EXPECT_EQ(ReadAll(moved), written);
@@ -143,6 +145,7 @@ TEST(ProjectLock, AWriteProtectedProjectOpensReadOnlyWithoutTheInUseMessage) {
     test.FileDialogs().Answer(path);
     app->GetMainWnd()->ExecuteCommand(kFileSave);
     EXPECT_EQ(test.FileDialogs().GetRequests().size(), 1u);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(),
               "Filen '" + path + "' er skrivebeskyttet og kan ikke skrives til.\nLagre under et annet navn.");
     EXPECT_TRUE(document.IsModified());

@@ -4,16 +4,24 @@
 // stays as it was. A project imported from XML, saved, closed and opened again runs its label with
 // the certificate named as the XML it came from: refused, the XML kept. A link to nothing yet
 // among a run's files is the file it names.
+#include "evaluation/EnergyCertificate.h"
 #include "evaluation/EnergyMark.h"
 #include "model/ElementType.h"
+#include "model/HourlyTextFile.h"
 #include "pages/SimPropertyPage.h"
+#include "platform/WithoutFilePrivileges.h"
+#include "results/ResultFile.h"
 #include "shell/CommandIds.h"
 #include "simulation/YearSimulation.h"
+#include "ui/SaveFailureText.h"
 #include "ui/UserFileWrites.h"
 
 #include "DatabaseSessionFixture.h"
 
+#include <cerrno>
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace app_test {
 namespace TERVAK_TEST_UNIT {
@@ -32,8 +40,8 @@ const Bytes kDocument = Text("PK\x03\x04 tilbud.docx");
 
 std::string OtherKind(const CNamedFile& target) {
     return "Kjøringen startes ikke: " + target.what + " '" + target.path.string() + "' finnes og er ikke " +
-           std::string(FileKindName(*target.kind)) +
-           "; filen ville blitt skrevet over. Velg et annet navn for " + target.what + ".";
+           std::string(target.kind->name) + "; filen ville blitt skrevet over. Velg et annet navn for " +
+           target.what + ".";
 }
 
 class RunOutputKindsTest : public DatabaseSessionTest {
@@ -90,17 +98,17 @@ TEST_F(RunOutputKindsTest, AYearRunsFilesReplaceAnEmptyFileOrOneOfTheirKindAndNo
         if (!c.written) {
             const bool resultRefused = c.result == kDocument;
             EXPECT_EQ(LastMessage(),
-                      OtherKind(resultRefused ? CNamedFile{"resultatfilen", At("aar.tvo"), FileKind::Result}
+                      OtherKind(resultRefused ? CNamedFile{"resultatfilen", At("aar.tvo"), &kResultFileKind}
                                               : CNamedFile{"tekstfilen med timeverdier", At("timer.txt"),
-                                                           FileKind::HourlyText}));
+                                                           &kHourlyTextKind}));
             EXPECT_EQ(ReadAll(At("aar.tvo")), c.result);
             EXPECT_EQ(ReadAll(At("timer.txt")), c.hourly);
             continue;
         }
         const Bytes result = ReadAll(At("aar.tvo"));
         const Bytes hourly = ReadAll(At("timer.txt"));
-        EXPECT_TRUE(IsOfKind(result, FileKind::Result) && result.size() > kResultStart.size());
-        EXPECT_TRUE(IsOfKind(hourly, FileKind::HourlyText) && hourly.size() > kHourlyStart.size());
+        EXPECT_TRUE(IsOfKind(result, kResultFileKind) && result.size() > kResultStart.size());
+        EXPECT_TRUE(IsOfKind(hourly, kHourlyTextKind) && hourly.size() > kHourlyStart.size());
     }
 }
 
@@ -117,7 +125,7 @@ TEST_F(RunOutputKindsTest, TheCertificateIsRefusedOverAFileOfAnotherKind) {
     label.SetValues(values);
     EXPECT_FALSE(RunToEnd(label));
     EXPECT_EQ(LastMessage(),
-              OtherKind({"XML-filen for energimerking", At("kollega.xml"), FileKind::Certificate}));
+              OtherKind({"XML-filen for energimerking", At("kollega.xml"), &kCertificateFileKind}));
     EXPECT_EQ(ReadAll(At("kollega.xml")), colleague);
     EXPECT_FALSE(std::filesystem::exists(At("merke.tvo")));
 }
@@ -150,8 +158,83 @@ TEST_F(RunOutputKindsTest, AReopenedImportedProjectsCertificateNeverReplacesTheX
         .Click(SimPageControl::kStart);
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);
     EXPECT_EQ(LastMessage(),
-              OtherKind({"XML-filen for energimerking", At("kollega.xml"), FileKind::Certificate}));
+              OtherKind({"XML-filen for energimerking", At("kollega.xml"), &kCertificateFileKind}));
     EXPECT_EQ(ReadAll(At("kollega.xml")), source);
+}
+
+// A result file no save could put in place, or that could not be written, stops the run before it
+// starts, with the reason: a folder, a pipe, a link loop, a result file that may not be read (its
+// kind unknown) or written, a folder that takes no new files. Tried as a user without file
+// privileges, as the superuser may read and write all.
+TEST_F(RunOutputKindsTest, AResultThatCouldNotBeWrittenStopsTheRunBeforeItStarts) {
+    using std::filesystem::perms;
+    ImportExample("to-soner.xml");
+    auto& year = *ElementsOf<CYearSimulation>(ElementType::YearSim).front();
+    const std::filesystem::path out = At("ut");
+    std::filesystem::create_directories(out);
+    for (std::filesystem::path level = out; level != test.Home().parent_path(); level = level.parent_path()) {
+        std::filesystem::permissions(level, perms::others_exec, std::filesystem::perm_options::add);
+    }
+    std::filesystem::permissions(out, perms::others_all, std::filesystem::perm_options::add);
+    std::filesystem::create_directory(out / "mappe.tvo");
+    ::mkfifo((out / "ror.tvo").c_str(), 0666);
+    std::filesystem::create_symlink("b.tvo", out / "a.tvo");
+    std::filesystem::create_symlink("a.tvo", out / "b.tvo");
+    for (const char* name : {"lukket.tvo", "skrivebeskyttet.tvo"}) {
+        WriteAll(out / name, kResultStart);
+    }
+    std::filesystem::permissions(out / "lukket.tvo", perms::owner_write | perms::others_write);
+    std::filesystem::permissions(out / "skrivebeskyttet.tvo", perms::owner_read | perms::others_read);
+    std::filesystem::create_directory(out / "stengt");
+    std::filesystem::permissions(out / "stengt", perms::owner_read | perms::owner_exec | perms::others_read |
+                                                     perms::others_exec);
+    struct CCase {
+        std::filesystem::path path;
+        std::string why; // after the path
+    };
+    const CCase cases[] = {
+        {out / "mappe.tvo", "kan ikke skrives (det finnes en mappe med samme navn)"},
+        {out / "ror.tvo", "kan ikke skrives (det finnes en enhet eller annen spesialfil med samme navn)"},
+        {out / "a.tvo", "kan ikke skrives (filnavnet fører gjennom for mange symbolske lenker)"},
+        {out / "lukket.tvo", "finnes, men kan ikke leses (du har ikke lesetillatelse), så det kan ikke sees "
+                             "om den er en resultatfil"},
+        {out / "skrivebeskyttet.tvo", "kan ikke skrives (du har ikke skrivetillatelse)"},
+        {out / "stengt" / "aar.tvo", "kan ikke skrives (mappen er skrivebeskyttet)"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        year.SetOutputPath(c.path.string());
+        {
+            const CWithoutFilePrivileges unprivileged;
+            EXPECT_FALSE(RunToEnd(year));
+        }
+        EXPECT_EQ(LastMessage(), "Kjøringen startes ikke: resultatfilen '" + c.path.string() + "' " + c.why +
+                                     ". Velg et annet navn for resultatfilen.");
+    }
+    EXPECT_EQ(ReadAll(out / "skrivebeskyttet.tvo"), kResultStart);
+    EXPECT_TRUE(std::filesystem::is_empty(out / "stengt"));
+    EXPECT_TRUE(std::filesystem::is_empty(out / "mappe.tvo"));
+}
+
+// The place is checked again when the result is written: a link to where the expert values would
+// be saved, put at the result's path while the run goes, is not followed. The run says why, and
+// nothing lands there.
+TEST_F(RunOutputKindsTest, ALinkPutAtTheResultWhileTheRunGoesIsNotFollowed) {
+    ImportExample("to-soner.xml");
+    auto& year = *ElementsOf<CYearSimulation>(ElementType::YearSim).front();
+    const std::filesystem::path expert = test.Paths().GetDataFolder() / "TERVAK.xp";
+    ASSERT_FALSE(std::filesystem::exists(expert));
+    year.SetOutputPath(At("aar.tvo").string());
+    year.Start(app->GetRunHost());
+    ASSERT_EQ(app->GetRunningSimulation(), &year);
+    std::filesystem::create_symlink(expert, At("aar.tvo"));
+    test.Ui().Loop().ResetIdle();
+    while (app->GetRunningSimulation() != nullptr) {
+        test.Ui().Loop().RunIdle();
+    }
+    EXPECT_FALSE(std::filesystem::exists(expert));
+    EXPECT_TRUE(std::filesystem::is_symlink(At("aar.tvo")));
+    EXPECT_NE(LastMessage().find(SaveFailureReason(ESTALE)), std::string::npos) << LastMessage();
 }
 
 // `ln -s aar.tvo lenke`: the hourly text file named "lenke" is the result file the link names, as

@@ -4,7 +4,10 @@
 #include "app/TERVAKDoc.h"
 #include "model/Expert.h"
 #include "platform/Archive.h"
+#include "reference/Climate.h"
+#include "reference/ClimateDatabaseDlg.h"
 #include "reference/ClimateList.h"
+#include "reference/Database.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
 #include "simulation/RunningSimulation.h"
@@ -179,9 +182,11 @@ TEST(Startup, ExpertValuesLoadFromTheirFileAndADamagedFileLeavesTheDefaultsAndIs
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".bak"));
 }
 
+// Where the folder cannot be made: a file of its name is there.
 TEST(Startup, ExpertValuesThatCannotBeSavedSayItAndStayInMemory) {
     CAppTestContext test;
     test.WriteDataFiles();
+    WriteAll(test.Home() / "no-folder", Bytes{'F'});
     test.UserSettings().WriteString("Files", "Expert File", (test.Home() / "no-folder" / "x.xp").string());
     auto app = StartApp(test);
     app->GetExpert().Set(ExpertValue::WindowDistance, 2.5f);
@@ -224,6 +229,50 @@ TEST(Startup, AnInstalledClimateFileIsReadAndSavedToTheUsersDataFolder) {
     EXPECT_EQ(CClimateList::Parse(ReadAll(test.Paths().GetDataFolder() / "climate.dat")).front()->GetName(),
               "Oslo-Blindern");
     EXPECT_EQ(ReadAll(installed), before);
+}
+
+// A new user, with the data files only installed and no data folder of the user's yet: a location
+// deleted in the climate editor and saved ("Ja") stays deleted after a restart, and the component
+// database and the expert values are saved there as well: the first save makes the folder.
+TEST(Startup, WithTheDataFilesOnlyInstalledTheFirstSavesMakeTheUsersDataFolder) {
+    CAppTestContext test;
+    test.WriteDataFiles();
+    const std::filesystem::path data = test.Paths().GetDataFolder();
+    const std::filesystem::path installed = test.Home() / "share" / "TERVAK";
+    for (const char* name : {"TERVAK.dat", "climate.dat"}) {
+        std::filesystem::rename(data / name, installed / name);
+    }
+    std::filesystem::remove_all(data);
+    {
+        auto app = StartApp(test);
+        ASSERT_EQ(test.Messages(), std::vector<std::string>{});
+        const CClimateList::Locations& locations = app->GetClimateList().GetLocations();
+        ASSERT_EQ(locations.size(), 2u);
+        const CNewClimate* used = DocumentOf(*app).GetClimate()->GetClimateData();
+        const int unused = locations[0].get() == used ? 1 : 0;
+        const std::string deleted = locations[static_cast<std::size_t>(unused)]->GetName();
+        test.Then([unused](CUserDriver& user) {
+            user.SelectListItem(kClimateListId, unused);
+            user.Click(kDeleteLocationId);
+            user.Click(IDOK);
+        });
+        test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+        ASSERT_TRUE(app->GetMainWnd()->ExecuteCommand(kCmdClimateDatabase));
+        EXPECT_EQ(app->GetClimateList().Find(deleted), nullptr);
+        app->GetExpert().Set(ExpertValue::WindowDistance, 2.5f);
+        EXPECT_EQ(app->SaveExpertValues(), 1);
+        EXPECT_TRUE(app->GetDatabase()->LoadSaveDatabase(CDatabase::FileAccess::Store));
+        for (const std::string& shown : test.Messages()) {
+            EXPECT_EQ(shown.find("Kan ikke"), std::string::npos) << shown;
+        }
+        for (const char* name : {"climate.dat", "TERVAK.dat", "TERVAK.xp"}) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(data / name)) << name;
+        }
+    }
+    CAppTestContext again(test.Home());
+    auto app = StartApp(again);
+    EXPECT_EQ(app->GetClimateList().GetLocations().size(), 1u);
+    EXPECT_EQ(app->GetExpert().Get(ExpertValue::WindowDistance), 2.5f);
 }
 
 TEST(Startup, AStoredPlacementPlacesTheWindowAndAClosingWindowsPlacementIsWrittenAtExit) {

@@ -77,6 +77,7 @@ TEST_F(TextImportTest, AWholeFileAddsItsElementsToTheTreeAndMarksTheProject) {
                      "FLOOR\tG3\tunheated_zone\t30"),
               1);
     EXPECT_EQ(NewMessages(), std::vector<std::string>{"Bygningsdata er importert"});
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     EXPECT_EQ(test.MessageBox().GetLog().back().icon, MessageIcon::Information);
     ASSERT_EQ(Zones().size(), zonesBefore + 1);
     CZone& zone = dynamic_cast<CZone&>(LastZone());
@@ -378,6 +379,7 @@ TEST_F(TextImportTest, AZoneWhoseNameIsTakenGetsTheFirstFreeOne) {
 TEST_F(TextImportTest, AFileThatCannotBeReadIsNamed) {
     const std::string path = (test.Home() / "mangler.txt").string();
     EXPECT_EQ(Document().ImportElementsFromText(path), 0);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Kan ikke åpne tekstfil for lesing (" + path + ")");
 }
 

@@ -190,6 +190,7 @@ TEST_F(YearRunPageTest, AnErrorShowsTheErrorTabAndStartsNothing) {
     EXPECT_EQ(app->GetRunningSimulation(), nullptr);
     EXPECT_EQ(User().Find<CTabCtrl>(kTabs).GetCurSel(), CYearSimPage::kErrorTab);
     EXPECT_TRUE(User().Find(kErrors).IsWindowVisible());
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "Du må rette alle feil i inndata før du kan simulere.");
     EXPECT_EQ(RunText(), before);
     const int row = ErrorRow("Sone 1 (Rom/sone)");
@@ -326,6 +327,7 @@ TEST_F(YearRunPageTest, AResultTooLargeForTheViewerIsRefusedInTheProgramsBox) {
     while (app->GetRunningSimulation() != nullptr) {
         test.Ui().Loop().RunIdle();
     }
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     const CShownMessage& shown = test.MessageBox().GetLog().back();
     EXPECT_TRUE(shown.text.starts_with("Kan ikke lagre resultatfilen '" + result.string() +
                                        "': filen blir for stor ("))
@@ -346,6 +348,7 @@ TEST_F(YearRunPageTest, ThePageIsReadOnlyWhileARunIsRegistered) {
     }
     EXPECT_TRUE(User().Find(kStart).IsWindowEnabled());
     User().Click(kStart);
+    ASSERT_FALSE(test.Messages().empty());
     EXPECT_EQ(test.Messages().back(), "En simulering kjører allerede.");
 
     ASSERT_NE(windows.progress, nullptr);

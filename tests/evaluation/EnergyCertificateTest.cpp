@@ -299,6 +299,7 @@ TEST(EnergyCertificateTest, TheFileIsUtf16WithCrLfAndReadsAsTheCertificate) {
     z.label.FillCertificateRecord();
     z.label.Start(z.f.host);
     z.label.WriteCertificateXml();
+    ASSERT_FALSE(z.f.host.messages.empty());
     EXPECT_EQ(z.f.host.messages.back(), "Data for energimerking er lagret i " + v.certificateFile);
 
     std::string error;
@@ -364,16 +365,19 @@ TEST(EnergyCertificateTest, OptionalPartsTakeTheirNilAndEmptyForms) {
     EXPECT_NE(nil.find("<BoligNr  xsi:nil=\"true\"></BoligNr>"), std::string::npos);
 }
 
+// A folder of the certificate's name, made while the run went.
 TEST(EnergyCertificateTest, AFailedWriteSaysSoAndLeavesWhatIsThere) {
     CLabelledZone z;
     const std::filesystem::path target = z.f.Output("attest");
-    std::filesystem::create_directories(target / "inne");
+    std::filesystem::create_directories(target.parent_path());
     CEnergyMarkValues v = z.label.GetValues();
     v.certificateFile = target.string();
     z.label.SetValues(v);
     z.label.FillCertificateRecord();
     z.label.Start(z.f.host);
+    std::filesystem::create_directories(target / "inne");
     z.label.WriteCertificateXml();
+    ASSERT_FALSE(z.f.host.messages.empty());
     EXPECT_EQ(z.f.host.messages.back(),
               "Kan ikke opprette XML-filen (" + target.string() + "): det finnes en mappe med samme navn.");
     EXPECT_TRUE(std::filesystem::is_directory(target / "inne"));
@@ -392,8 +396,9 @@ TEST(EnergyCertificateTest, ACertificateOntoAFullDiskSaysTheDiskIsFull) {
     z.label.Start(z.f.host);
     const std::optional<bool> held = RunOnSmallDisk(disk, 4096, [&] {
         z.label.WriteCertificateXml();
-        return z.f.host.messages.back() ==
-                   "Kan ikke opprette XML-filen (" + target.string() + "): det er ikke nok plass på disken." &&
+        return !z.f.host.messages.empty() &&
+               z.f.host.messages.back() == "Kan ikke opprette XML-filen (" + target.string() +
+                                               "): det er ikke nok plass på disken." &&
                std::filesystem::is_empty(disk);
     });
     if (!held) {

@@ -111,6 +111,7 @@ TEST_F(HorizonCtrlTest, PaintsSetCellsBlackAndAPressedButtonWhilePressed) {
         SCOPED_TRACE(enabled ? "enabled" : "disabled");
         page.horizon.EnableWindow(enabled);
         const std::vector<std::string> log = Paint(page.horizon);
+        ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.front(), "image 227 246x175 0,0 246,175");
         EXPECT_TRUE(Contains(log, "image 255 19x14 225,129 244,143"));
         EXPECT_TRUE(Contains(log, "brush rgb(0,0,0)"));

@@ -26,6 +26,7 @@ TEST(ScriptedMessageBox, AnswersTheDefaultButtonWhenNothingIsQueued) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.buttons));
         EXPECT_EQ(box.Show("text", "TERVAK", c.buttons, MessageIcon::None), c.answer);
+        ASSERT_FALSE(box.GetLog().empty());
         EXPECT_EQ(box.GetLog().back().answer, c.answer);
     }
     EXPECT_EQ(box.GetLog().size(), std::size(cases));

@@ -90,6 +90,7 @@ TEST_F(QtElementEditing, KeysInTheTreeCopyPasteDeleteAndUndoThroughTheDesktopsCl
 
     PressInTree(*tree, Qt::Key_Delete);
     EXPECT_EQ(Zones(), 1u);
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     EXPECT_EQ(test.MessageBox().GetLog().back().text, "Vil du slette Stue (2)?");
     EXPECT_EQ(tree->topLevelItem(1)->childCount(), 2);
     PressInTree(*tree, Qt::Key_Z, Qt::ControlModifier);

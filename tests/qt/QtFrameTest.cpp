@@ -229,7 +229,7 @@ TEST_F(QtFrame, MenusAndToolbarRunCommandsAsTheUpdateHandlersAllow) {
     EXPECT_FALSE(bar->actions()[3]->isEnabled());
     EXPECT_TRUE(MenuAction("&Knapperad")->isChecked());
     MenuAction("Slett\tDel")->trigger();
-    EXPECT_EQ(log.size(), 2u);
+    ASSERT_EQ(log.size(), 2u);
     document.canDelete = true;
     frame.UpdateCommandUI();
     EXPECT_TRUE(bar->actions()[3]->isEnabled());
@@ -302,6 +302,7 @@ TEST_F(QtFrame, TheTreesPopupMenuAndTheAcceleratorsReachTheCommands) {
 
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "document 32799");
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(frame.tree->GetItemText(frame.tree->GetSelectedItem()), "Sone 2");

@@ -674,6 +674,7 @@ TEST_F(QtMainProgramPages, ARightClickSelectsTheItemUnderTheMouseForItsMenu) {
     EXPECT_EQ(menus.size(), 1) << "no menu after the refusal";
     EXPECT_EQ(PageView().GetShownElement()->GetNameText(), "Sørvegg");
     EXPECT_EQ(tree->currentItem()->text(0), "Sørvegg");
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     EXPECT_EQ(test.MessageBox().GetLog().back().text.rfind("Feil ved inntasting, Verdien \"Areal\"", 0), 0u);
     EXPECT_NE(Item("Nordvegg"), nullptr);
 }

@@ -57,6 +57,8 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace TERVAK_TEST_UNIT {
 
 namespace {
@@ -390,6 +392,8 @@ TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
     ASSERT_EQ(test.FileDialogs().GetRequests().size(), 1u);
     EXPECT_FALSE(test.FileDialogs().GetRequests()[0].open);
     EXPECT_EQ(test.FileDialogs().GetRequests()[0].initialFileName, "tre-soner.pdf");
+    EXPECT_EQ(test.FileDialogs().GetRequests()[0].defaultFolder, folder.GetPath().string())
+        << "first offered beside the result shown";
     EXPECT_GE(PdfPageCount(printed), 2);
     const std::filesystem::path toolPdf = folder.GetPath() / "verktoy.pdf";
     ASSERT_EQ(RunProgram({TvoRenderPath().string(), file.string(), "--pdf", toolPdf.string()}), 0);
@@ -414,6 +418,58 @@ TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
     test.FileDialogs().Cancel();
     CUserDriver(test.Ui()).Command(kCmdFilePrint);
     EXPECT_EQ(test.MessageBox().GetLog().size(), 1u);
+}
+
+// A print to a file replaces only an earlier PDF file or an empty file; over a note or another
+// result file nothing is written, and the message is the one every writer of a kind gives.
+TEST_F(QtViewerProgram, APrintToAFileReplacesOnlyAPdfFileOrAnEmptyFile) {
+    if (!printer.PrintsToFile()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    const std::filesystem::path file = Saved("to-soner.tvo", 2, 1);
+    const std::filesystem::path other = Saved("annen.tvo", 1, 1);
+    ASSERT_NE(Start(file), nullptr);
+    const auto bytes = [](const std::filesystem::path& path) {
+        std::string error;
+        return ReadFileBytes(path, 64 << 20, error).value_or(std::vector<std::uint8_t>{});
+    };
+    struct CCase {
+        std::filesystem::path target;
+        std::optional<std::string> there; // none: as it is
+        bool written;
+    };
+    const CCase cases[] = {
+        {folder.GetPath() / "ny.pdf", std::nullopt, true},
+        {folder.GetPath() / "gammel.pdf", "%PDF-1.4 gammel", true},
+        {folder.GetPath() / "tom.pdf", "", true},
+        {folder.GetPath() / "notater.txt", "Husk: bytt filter.\n", false},
+        {other, std::nullopt, false},
+    };
+    std::string error;
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        if (c.there) {
+            ASSERT_TRUE(SaveFileAtomically(
+                c.target, std::vector<std::uint8_t>(c.there->begin(), c.there->end()), error))
+                << error;
+        }
+        const std::vector<std::uint8_t> before = bytes(c.target);
+        const std::size_t shown = test.MessageBox().GetLog().size();
+        test.FileDialogs().Answer(c.target.string());
+        CUserDriver(test.Ui()).Command(kCmdFilePrint);
+        if (c.written) {
+            EXPECT_EQ(test.MessageBox().GetLog().size(), shown);
+            EXPECT_GE(PdfPageCount(c.target), 1);
+            continue;
+        }
+        ASSERT_EQ(test.MessageBox().GetLog().size(), shown + 1);
+        EXPECT_EQ(
+            test.MessageBox().GetLog().back().text,
+            "Filen lagres ikke: PDF-filen '" + c.target.string() +
+                "' finnes og er ikke en PDF-fil; filen ville blitt skrevet over. Velg et annet navn for "
+                "PDF-filen.");
+        EXPECT_EQ(bytes(c.target), before);
+    }
 }
 
 // The open dialog and the print-to-file dialog list every file in the same words, once.
@@ -521,9 +577,10 @@ TEST_F(QtViewerProgram, NoPrintToAFileNorTvoRenderReplacesTheResultOrADataFile) 
 }
 
 // tvo-render's files replace only an empty file or an earlier file of their kind (a PDF file, a
-// page's PNG picture, an SVG picture), told by what it holds; over a file of another kind, or where
-// the programs keep a settings file, the font file or the logo, whether a file is there or not,
-// nothing is written, the line names the file and the exit status is 1.
+// page's PNG picture, an SVG picture), told by what it holds; over a file of another kind, where
+// no file can be written (a folder, a pipe, a link loop), or where the programs keep a settings
+// file, the font file or the logo, whether a file is there or not, nothing is written, the line
+// names the file and the exit status is 1. A save that fails is told in the programs' words.
 TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfThePrograms) {
     const std::filesystem::path file = Saved("to-soner.tvo", 2, 1);
     const std::filesystem::path out = folder.GetPath() / "ut";
@@ -546,6 +603,14 @@ TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfTheP
         return "tvo-render: Filen lagres ikke: " + std::string(what) + " '" + path + "' er stedet for " +
                file + " '" + at.string() + "'. Velg et annet navn for " + what + ".\n";
     };
+    const auto notWritable = [](const char* what, const std::filesystem::path& path, const char* reason) {
+        return "tvo-render: Filen lagres ikke: " + std::string(what) + " '" + path.string() +
+               "' kan ikke skrives (" + reason + "). Velg et annet navn for " + what + ".\n";
+    };
+    std::filesystem::create_directory(out / "mappe.pdf");
+    ::mkfifo((out / "ror-1.png").c_str(), 0666);
+    std::filesystem::create_symlink("sloyfe-b.svg", out / "sloyfe-a.svg");
+    std::filesystem::create_symlink("sloyfe-a.svg", out / "sloyfe-b.svg");
     const std::string pdf = "%PDF-1.4 gammel";
     const std::string png = "\x89PNG\r\n\x1A\n gammel";
     const std::string svg = "<?xml version=\"1.0\"?>\n<svg/>";
@@ -577,6 +642,20 @@ TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfTheP
          place("PDF-filen", fontFile.string(), "filen med skrifttypevalg", fontFile)},
         {"an SVG picture on the logo", "--item 1 --svg logo.jpg", out / "logo.jpg", std::nullopt,
          place("SVG-filen", "logo.jpg", "logofilen", out / "logo.jpg")},
+        {"a PDF file on a folder", "--pdf '" + (out / "mappe.pdf").string() + "'", out / "mappe.pdf",
+         std::nullopt, notWritable("PDF-filen", out / "mappe.pdf", "det finnes en mappe med samme navn")},
+        {"the first page on a pipe", "--png '" + (out / "ror-%d.png").string() + "'", out / "ror-1.png",
+         std::nullopt,
+         notWritable("PNG-filen", out / "ror-1.png",
+                     "det finnes en enhet eller annen spesialfil med samme navn")},
+        {"an SVG picture on a link loop", "--item 1 --svg '" + (out / "sloyfe-a.svg").string() + "'",
+         out / "sloyfe-a.svg", std::nullopt,
+         notWritable("SVG-filen", out / "sloyfe-a.svg",
+                     "filnavnet fører gjennom for mange symbolske lenker")},
+        {"a PDF file in a missing folder", "--pdf '" + (out / "mangler" / "x.pdf").string() + "'",
+         out / "mangler" / "x.pdf", std::nullopt,
+         "tvo-render: Kan ikke lagre PDF-filen '" + (out / "mangler" / "x.pdf").string() +
+             "': mappen finnes ikke.\n"},
     };
     std::string error;
     for (const CCase& c : cases) {

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace TERVAK_TEST_UNIT {
@@ -191,6 +192,51 @@ TEST_F(ClimateDatabaseDlgTest, TheEditorImportsAndExportsTheColumnsChosen) {
                   "Eksportering av klimadata er utført.",
                   "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)",
                   "Importering av klimadata er utført."}));
+}
+
+// The export has no mark of its own: it replaces an earlier export, whatever columns that held, or
+// an empty file; a note or a result file of that name is refused before anything is written.
+TEST_F(ClimateDatabaseDlgTest, TheExportReplacesOnlyAnEarlierExportOrAnEmptyFile) {
+    const std::string note = "Husk: bytt filter i aggregatet.\n";
+    const std::string result = "\x17<TERVAK Output File v4>";
+    std::ofstream(DataFile("notat.txt")) << note;
+    std::ofstream(DataFile("aar.tvo")) << result;
+    std::ofstream(DataFile("tom.txt")).flush();
+    const auto exportTo = [this](CUserDriver& user, const char* name) {
+        user.Type(kTextFileNameId, DataFile(name).string());
+        user.Click(kTextExportId);
+    };
+    test.Then([&](CUserDriver& user) {
+        exportTo(user, "notat.txt");
+        exportTo(user, "aar.tvo");
+        exportTo(user, "tom.txt");
+        exportTo(user, "forrige.txt"); // every column
+        user.Click(kTextColumnIds[1]);
+        exportTo(user, "forrige.txt"); // over the earlier export, one column fewer
+        user.Click(IDCANCEL);
+    });
+    working[0]->Edit(test.Ui(), working, nullptr);
+    const auto refusal = [this](const char* name) {
+        return "Filen lagres ikke: eksportfilen '" + DataFile(name).string() +
+               "' finnes og er ikke en eksportfil med klimadata; filen ville blitt skrevet over. Velg et "
+               "annet "
+               "navn for eksportfilen.";
+    };
+    const std::string done = "Eksportering av klimadata er utført.";
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{refusal("notat.txt"), refusal("aar.tvo"), done, done, done}));
+    const auto read = [this](const char* name) {
+        std::ifstream in(DataFile(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read("notat.txt"), note);
+    EXPECT_EQ(read("aar.tvo"), result);
+    const std::string exported = read("forrige.txt");
+    const std::string wasEmpty = read("tom.txt");
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 8760);
+    EXPECT_EQ(std::count(exported.begin(), exported.begin() + exported.find('\n'), '\t'), 9)
+        << "the second export's nine columns";
+    EXPECT_EQ(std::count(wasEmpty.begin(), wasEmpty.end(), '\n'), 8760);
 }
 
 TEST_F(ClimateDatabaseDlgTest, DayAndMonthDialogsCheckTheShownEntryBeforeLeavingIt) {

@@ -188,12 +188,21 @@ TEST_F(ClimateListTest, FileHeldByAnotherProgramIsWaitedForThenReported) {
                   "programmet startes igjen med en klimafil som kan leses.");
 }
 
-TEST_F(ClimateListTest, SaveIntoAMissingFolderIsReported) {
-    path = test.GetHome() / "finnes-ikke" / "climate.dat";
+// A new user's data folder is made by the first save, as the settings make theirs; a folder that
+// cannot be made, where a file of its name is, is reported.
+TEST_F(ClimateListTest, SaveMakesAMissingFolderAndReportsOneThatCannotBeMade) {
+    path = test.GetHome() / "ny" / "data" / "climate.dat";
     List().GetLocations().push_back(Named("Oslo", 1.0f));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    ASSERT_TRUE(Load());
+    ASSERT_EQ(List().GetLocations().size(), 1u);
+    EXPECT_EQ(List().GetLocations()[0]->GetName(), "Oslo");
+
+    WriteAll(test.GetHome() / "en-fil", {'F'});
+    path = test.GetHome() / "en-fil" / "climate.dat";
     EXPECT_FALSE(Save());
     EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil: mappen finnes ikke."});
-    EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
 }
 
 } // namespace

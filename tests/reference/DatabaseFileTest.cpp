@@ -502,6 +502,7 @@ TEST_F(DatabaseFileTest, ItemsInAnotherTypesListMoveToTheirOwnOnReadingAndTheUse
             "konstruksjon'.\nDatabasen "
             "lagres slik neste gang den lagres, og filen slik den er nå tas da vare på i '" +
             backup.string() + "'."});
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     EXPECT_EQ(test.MessageBox().GetLog().front().icon, MessageIcon::Information);
     EXPECT_TRUE(database.MaySaveFile());
     EXPECT_TRUE(database.GetReadFailure().empty());

@@ -167,14 +167,17 @@ TEST(SimPageTest, AResultThatCannotBePutTogetherIsToldWithItsFileAndTheRunEnds) 
     EXPECT_EQ(f.host.openProgress, 0);
 }
 
-// The old file stays as it was: the new one is written beside it and renamed only when whole.
+// The old file stays as it was: the new one is written beside it and renamed only when whole. The
+// folder, there at the start, is removed while the run goes.
 TEST(SimPageTest, AResultFileThatCannotBeWrittenIsReportedAndTheRunEndsNormally) {
     CRunFixture f;
     f.AddZone("Stue");
     CTestMeasure& measure = f.AddToProject<CTestMeasure>();
     CShortYearRun& run = f.AddRun<CShortYearRun>();
-    run.SetOutputPath((f.Output("mangler") / "aar.tvo").string());
+    std::filesystem::create_directories(f.Output("forsvinner"));
+    run.SetOutputPath((f.Output("forsvinner") / "aar.tvo").string());
     run.Start(f.host);
+    std::filesystem::remove(f.Output("forsvinner"));
     EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
     EXPECT_EQ(f.host.messages, std::vector<std::string>{"Kan ikke lagre resultatfilen '" +
                                                         run.GetOutputPath() + "': mappen finnes ikke."});
@@ -330,44 +333,37 @@ bool HoldsInAChild(const std::function<bool()>& check) {
 }
 
 // The message names why the file could not be saved, and nothing is left at the path or beside
-// it. The file-size limit is set in a child process, so that it stays there; write permission is
-// tried as a user without privileges, so that it counts for the superuser too.
+// it. What keeps the file from being saved comes while the run goes, after the start found the
+// place fit (a place unfit at the start stops the run there). The file-size limit is set in a
+// child process, so that it stays there; write permission is tried as a user without privileges,
+// so that it counts for the superuser too.
 TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
+    using std::filesystem::perms;
     struct CCase {
         const char* name;
-        std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
+        const char* output; // in the case's folder
+        std::function<void(const std::filesystem::path& folder)> change;
         const char* reason;
         bool fileSizeLimit = false;
         bool unprivileged = false;
     };
     const CCase cases[] = {
-        {"folder missing", [](const auto& folder) { return folder / "mangler" / "aar.tvo"; }, "mappen finnes ikke"},
-        {"a folder of the name",
-         [](const auto& folder) {
-             std::filesystem::create_directory(folder / "aar.tvo");
-             return folder / "aar.tvo";
-         },
+        {"folder removed", "mangler/aar.tvo",
+         [](const auto& folder) { std::filesystem::remove(folder / "mangler"); }, "mappen finnes ikke"},
+        {"a folder of the name", "aar.tvo",
+         [](const auto& folder) { std::filesystem::create_directory(folder / "aar.tvo"); },
          "det finnes en mappe med samme navn"},
-        {"a pipe of the name",
-         [](const auto& folder) {
-             ::mkfifo((folder / "aar.tvo").c_str(), 0666);
-             return folder / "aar.tvo";
-         },
+        {"a pipe of the name", "aar.tvo",
+         [](const auto& folder) { ::mkfifo((folder / "aar.tvo").c_str(), 0666); },
          "det finnes en enhet eller annen spesialfil med samme navn"},
-        {"no write permission",
+        {"write permission taken", "lukket/aar.tvo",
          [](const auto& folder) {
-             std::filesystem::create_directory(folder / "lukket");
-             std::filesystem::permissions(folder / "lukket", std::filesystem::perms::others_read |
-                                                                 std::filesystem::perms::others_exec,
-                                          std::filesystem::perm_options::add);
-             std::filesystem::permissions(folder / "lukket", std::filesystem::perms::owner_write |
-                                                                 std::filesystem::perms::group_write |
-                                                                 std::filesystem::perms::others_write,
+             std::filesystem::permissions(folder / "lukket",
+                                          perms::owner_write | perms::group_write | perms::others_write,
                                           std::filesystem::perm_options::remove);
-             return folder / "lukket" / "aar.tvo";
          },
          "du har ikke skrivetillatelse", false, true},
-        {"past the file-size limit", [](const auto& folder) { return folder / "aar.tvo"; },
+        {"past the file-size limit", "aar.tvo", [](const auto&) {},
          "filen blir større enn den største tillatte filstørrelsen", true},
     };
     for (const CCase& c : cases) {
@@ -381,7 +377,12 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
              above = above.parent_path()) {
             std::filesystem::permissions(above, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
         }
-        run.SetOutputPath(c.prepare(folder).string());
+        for (const char* made : {"mangler", "lukket"}) {
+            std::filesystem::create_directory(folder / made);
+            std::filesystem::permissions(folder / made, perms::others_all,
+                                         std::filesystem::perm_options::add);
+        }
+        run.SetOutputPath((folder / c.output).string());
         const auto listing = [&folder] {
             std::vector<std::string> names;
             for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -389,7 +390,8 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
             }
             return names;
         };
-        const std::vector<std::string> before = listing();
+        // What the folder holds once the change is made (in the child too: none there changes it).
+        std::vector<std::string> before = listing();
         const std::vector<std::string> expected{"Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
                                                 "': " + c.reason + "."};
         const auto runs = [&] {
@@ -398,11 +400,13 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
                 LetOversizeWritesFail();
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
+            run.Start(f.host);
+            c.change(folder);
+            before = listing();
             std::optional<CWithoutFilePrivileges> unprivileged;
             if (c.unprivileged) {
                 unprivileged.emplace();
             }
-            run.Start(f.host);
             f.host.StepToEnd();
             return f.host.messages == expected;
         };

@@ -126,14 +126,17 @@ TEST(YearSimulationHourlyTest, TheSolarPanelColumnsAreTheHoursKilowattHoursInWat
     EXPECT_EQ(fields.back(), "\n");
 }
 
+// Its folder, there at the start, is removed while the run goes.
 TEST(YearSimulationHourlyTest, AFileThatCannotBeWrittenIsReportedAndTheResultFileStands) {
     CRunFixture f;
     f.AddZone("Stue");
     CShortYearRun& run = f.AddRun<CShortYearRun>();
+    std::filesystem::create_directories(f.Output("mangler"));
     const std::string path = (f.Output("mangler") / "timer.txt").string();
     run.SetHourlyExport(1);
     run.SetHourlyTextPath(path);
     run.Start(f.host);
+    std::filesystem::remove(f.Output("mangler"));
     f.host.StepToEnd();
     EXPECT_EQ(f.host.messages,
               std::vector<std::string>{"Kan ikke lage tekstfilen med timeverdier (" + path + "): mappen finnes ikke."});

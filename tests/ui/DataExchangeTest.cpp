@@ -69,7 +69,7 @@ TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
         EXPECT_EQ(d.UpdateData(true), c.value.has_value());
         EXPECT_EQ(value, c.value.value_or(555));
     }
-    EXPECT_EQ(test.MessageBox().GetLog().size(), 6u);
+    ASSERT_EQ(test.MessageBox().GetLog().size(), 6u);
     EXPECT_EQ(Messages().front(), "Inndatafeil : Du må legge inn et heltall.");
 }
 
@@ -94,6 +94,7 @@ TEST_F(DataExchangeTest, FloatsReadADecimalCommaOrPointNumberAndShowSixDigits) {
             EXPECT_EQ(value, *c.value);
         }
     }
+    ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back(), "Inndatafeil: Du må legge inn et tall.");
 }
 

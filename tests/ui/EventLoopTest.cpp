@@ -78,6 +78,7 @@ TEST(EventLoop, NoIdleProcessingWhileAModalWindowOrMessageBoxIsOpen) {
     });
     dialog.DoModal();
     EXPECT_EQ(idleCalls, 0);
+    ASSERT_FALSE(test.MessageBox().GetLog().empty());
     EXPECT_EQ(test.MessageBox().GetLog()[0].icon, MessageIcon::Question);
     EXPECT_TRUE(loop.RunIdle());
     EXPECT_EQ(idleCalls, 1);

@@ -10,6 +10,7 @@
 #include "platform/TemporaryFolder.h"
 #include "platform/TestContext.h"
 #include "platform/WholeFiles.h"
+#include "qt/QtFileKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -215,8 +216,9 @@ TEST(ProgramDataFiles, AreWhereTheSettingsAndDataFoldersPutThem) {
 
 // With the data files only installed and the user's data folder empty, every place where the
 // programs would read or save one of their files is refused: the data files in the user's folder
-// and in every installed folder, their backups, both programs' settings files and the viewer's
-// font file and logo as its settings name them.
+// and in every installed folder, their backups, both programs' settings files and the settings
+// for all users, the main program's lock file, and the viewer's font file and logo as its
+// settings name them.
 TEST(ProgramFiles, AreTheirPlacesWhetherOrNotAFileIsThere) {
     CTestContext test;
     const std::filesystem::path data = test.Paths().GetDataFolder();
@@ -245,15 +247,20 @@ TEST(ProgramFiles, AreTheirPlacesWhetherOrNotAFileIsThere) {
         {data / "kommunenr2020.xml", "kommunelisten"},
         {settings, "innstillingsfilen"},
         {test.Paths().GetUserSettingsFile(SettingsFile::Viewer), "innstillingsfilen til resultatviseren"},
+        {CDataPaths::GetMachineSettingsFile(), "innstillingsfilen for alle brukere"},
+        {test.Paths().GetLockFolder() / "TERVAK.lock", "låsefilen til TERVAK"},
         {data / "TERVAK.fnt", "filen med skrifttypevalg"},
         {test.GetHome() / "firma.png", "logofilen"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.place.string());
-        const CNamedFile target{"SVG-filen", c.place, FileKind::Svg};
+        const CNamedFile target{"SVG-filen", c.place, &kSvgFileKind};
+        // The machine's own settings for all users may be there.
         EXPECT_EQ(files.FindReplaced(kFileNotSavedText, target),
-                  "Filen lagres ikke: SVG-filen '" + c.place.string() + "' er stedet for " + c.what + " '" +
-                      c.place.string() + "'. Velg et annet navn for SVG-filen.");
+                  std::filesystem::exists(c.place)
+                      ? Refusal(target, {c.what, c.place})
+                      : "Filen lagres ikke: SVG-filen '" + c.place.string() + "' er stedet for " + c.what +
+                            " '" + c.place.string() + "'. Velg et annet navn for SVG-filen.");
     }
     const std::pair<const char*, const char*> installedCopies[] = {
         {"TERVAK.dat", "den installerte kopien av databasefilen"},
@@ -263,7 +270,7 @@ TEST(ProgramFiles, AreTheirPlacesWhetherOrNotAFileIsThere) {
     };
     for (const auto& [name, what] : installedCopies) {
         SCOPED_TRACE(name);
-        const CNamedFile target{"SVG-filen", installed / name, FileKind::Svg};
+        const CNamedFile target{"SVG-filen", installed / name, &kSvgFileKind};
         EXPECT_EQ(files.FindReplaced(kFileNotSavedText, target), Refusal(target, {what, target.path}));
     }
     EXPECT_TRUE(std::filesystem::is_empty(data));
