@@ -9,8 +9,6 @@
 #include "ui/UserFileWrites.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -61,7 +59,7 @@ std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, do
 }
 
 bool IsDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A value as FormatLine writes it: "-3,5", "180".
