@@ -54,7 +54,8 @@ void DDX_Text(CDataExchange& dx, int id, std::string& value);
 // else (a text that reads as 0 must begin with '0'); a value beyond 32 bits is no integer.
 void DDX_Text(CDataExchange& dx, int id, int& value);
 // Floats: shown with six significant digits ("%.*g"); read like integers, as a decimal
-// number with a point. A value that is not finite as a float is no number.
+// number with a point. A value that is not finite as a float is no number. A field that still
+// shows what the load wrote gives back the value it was written from, unrounded.
 void DDX_Text(CDataExchange& dx, int id, float& value);
 
 // Save: refuses a text of more than `maxChars` characters. Load: limits the last edit's typing.

@@ -4,8 +4,10 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "ui/NumberText.h"
+#include "ui/ShownNumbers.h"
 
 #include <cmath>
+#include <optional>
 
 bool ParseFloatText(std::string_view text, double& value) {
     std::string copy(text);
@@ -23,7 +25,13 @@ bool ParseFloatText(std::string_view text, double& value) {
 void DDX_Float(CDataExchange& dx, int id, float& value) {
     CWnd& control = dx.PrepareCtrl(id);
     if (!dx.saveAndValidate) {
-        control.SetWindowText(WithDecimalComma(FormatString("%.*g", 6, static_cast<double>(value))));
+        const std::string text = WithDecimalComma(FormatString("%.*g", 6, static_cast<double>(value)));
+        RememberShownNumber(dx.window, id, text, value);
+        control.SetWindowText(text);
+        return;
+    }
+    if (const std::optional<float> kept = KeptNumber(dx.window, id)) {
+        value = *kept;
         return;
     }
     double read = 0;

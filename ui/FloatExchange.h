@@ -11,6 +11,7 @@
 bool ParseFloatText(std::string_view text, double& value);
 
 // Save: the edit's text (its first 62 characters) through `ParseFloatText`; a text that is no
-// number shows "Inndatafeil: Du må legge inn et tall." and fails, keeping `value`. Load: the
+// number shows "Inndatafeil: Du må legge inn et tall." and fails, keeping `value`. A field that
+// still shows what the load wrote gives back the value it was written from, unrounded. Load: the
 // value with six significant digits and a decimal comma.
 void DDX_Float(CDataExchange& dx, int id, float& value);
