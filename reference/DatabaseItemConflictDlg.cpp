@@ -6,6 +6,7 @@
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
 #include "reference/DatabaseMessage.h"
+#include "reference/ItemDifferences.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr CControlTemplate kControls[] = {
      "Databaseelementet %s (%s) er forandret etter at denne filen ble lagret, dette problemet kan løses på "
      "to "
      "måter:"},
+    {kItemDifferencesId, ControlKind::Static, ""},
     {kUseInstalledChoiceId, ControlKind::RadioButton, "Bruk elementet i databasen", kGroup},
     {IDC_STATIC, ControlKind::Static, "Elementet i den leste filen vil bli tapt neste gang du lagrer."},
     {kRenameChoiceId, ControlKind::RadioButton, "Legg inn et nytt navn på elementet"},
@@ -29,12 +31,28 @@ constexpr CDialogTemplate kTemplate{173, "Databasekonflikt", {280, 150}, kContro
 } // namespace
 
 CDatabaseItemConflictDlg::CDatabaseItemConflictDlg(CUiContext& ui, CAppContext& context,
-                                                   CDatabaseItem& projectItem, std::string_view listCaption,
-                                                   int listIndex, CWnd* parentWindow)
+                                                   CDatabaseItem& projectItem,
+                                                   const CDatabaseItem& databaseItem,
+                                                   std::string_view listCaption, int listIndex,
+                                                   CWnd* parentWindow)
     : CReconciliationRenameDlg(ui, kTemplate, {projectItem.GetName(), std::string(listCaption)},
                                projectItem.GetName(), parentWindow),
-      context(context), projectItem(projectItem), listIndex(listIndex) {
+      context(context), projectItem(projectItem), listIndex(listIndex),
+      differences(DescribeDifferences(projectItem, databaseItem)) {
     AppendHelpTopic("::/html/databaseconflict.htm");
+}
+
+bool CDatabaseItemConflictDlg::OnInitDialog() {
+    const bool result = CReconciliationRenameDlg::OnInitDialog();
+    std::string text;
+    for (std::size_t i = 0; i < differences.size() && i < kItemDifferencesShown; ++i) {
+        text += (i == 0 ? "" : "\n") + differences[i];
+    }
+    if (differences.size() > kItemDifferencesShown) {
+        text += "\nog " + std::to_string(differences.size() - kItemDifferencesShown) + " til";
+    }
+    GetDlgItem(kItemDifferencesId)->SetWindowText(text);
+    return result;
 }
 
 bool CDatabaseItemConflictDlg::Offers(int id) const {
