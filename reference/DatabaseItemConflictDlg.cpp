@@ -3,6 +3,7 @@
 #include "reference/DatabaseItemConflictDlg.h"
 
 #include "platform/AppContext.h"
+#include "platform/TrimText.h"
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
 #include "reference/DatabaseMessage.h"
@@ -15,7 +16,6 @@ constexpr CControlTemplate kControls[] = {
      "Databaseelementet %s (%s) er forandret etter at denne filen ble lagret, dette problemet kan løses på "
      "to "
      "måter:"},
-    {kItemDifferencesId, ControlKind::Static, ""},
     {kUseInstalledChoiceId, ControlKind::RadioButton, "Bruk elementet i databasen", kGroup},
     {IDC_STATIC, ControlKind::Static, "Elementet i den leste filen vil bli tapt neste gang du lagrer."},
     {kRenameChoiceId, ControlKind::RadioButton, "Legg inn et nytt navn på elementet"},
@@ -44,14 +44,15 @@ CDatabaseItemConflictDlg::CDatabaseItemConflictDlg(CUiContext& ui, CAppContext& 
 
 bool CDatabaseItemConflictDlg::OnInitDialog() {
     const bool result = CReconciliationRenameDlg::OnInitDialog();
-    std::string text;
+    CWnd* question = GetDlgItem(kReconciliationTextId);
+    std::string text = question->GetWindowText();
     for (std::size_t i = 0; i < differences.size() && i < kItemDifferencesShown; ++i) {
-        text += (i == 0 ? "" : "\n") + differences[i];
+        text += "\n" + differences[i];
     }
     if (differences.size() > kItemDifferencesShown) {
         text += "\nog " + std::to_string(differences.size() - kItemDifferencesShown) + " til";
     }
-    GetDlgItem(kItemDifferencesId)->SetWindowText(text);
+    question->SetWindowText(text);
     return result;
 }
 
@@ -66,11 +67,17 @@ std::string CDatabaseItemConflictDlg::WhyNotOffered(int id) const {
                : std::string();
 }
 
-// The check shows "Dette navnet er allerede brukt." itself.
-bool CDatabaseItemConflictDlg::AcceptNewName(const std::string& name) {
+// The name without the blanks around it, as the item dialogs take it; the check shows "Dette
+// navnet er allerede brukt." itself.
+bool CDatabaseItemConflictDlg::AcceptNewName(const std::string& typed) {
+    std::string name = TrimWhiteSpace(typed);
+    if (name.empty()) {
+        ShowDatabaseMessage(context.MessageBox(), "Du må legge inn et navn på elementet");
+        return false;
+    }
     if (!projectItem.IsNameUnique(name, context)) {
         return false;
     }
-    projectItem.SetName(name);
+    projectItem.SetName(std::move(name));
     return true;
 }

@@ -10,17 +10,16 @@
 class CAppContext;
 class CDatabaseItem;
 
-// The static under the question that names the values in which the two items differ.
-constexpr int kItemDifferencesId = 1186;
-// How many differing values it names; "og N til" counts the rest.
+// How many of the values that differ the question names; "og N til" counts the rest.
 constexpr std::size_t kItemDifferencesShown = 6;
 
-// Choice 0 uses the database's item; choice 1 adds the project's item under a new name, which
-// OK checks against the item's list (a clash keeps the dialog open) and then gives to the item.
+// Choice 0 uses the database's item; choice 1 adds the project's item under a new name, which OK
+// trims and checks against the item's list (a name of blanks or a clash keeps the dialog open) and
+// then gives to the item.
 // An item that does not belong to list `listIndex` (BelongsToList) cannot be added, nor any item
 // while the database's file is not written (CDatabase::MaySaveFile, and the note under choice 1
-// says so): only choice 0 is offered. Under the question the values that differ are named, the
-// project's against the database's item's (`databaseItem`, of the same name).
+// says so): only choice 0 is offered. Below the question, in its text, a line names each value
+// that differs, the project's against the database's item's (`databaseItem`, of the same name).
 class CDatabaseItemConflictDlg : public CReconciliationRenameDlg {
 public:
     CDatabaseItemConflictDlg(CUiContext& ui, CAppContext& context, CDatabaseItem& projectItem,

@@ -55,8 +55,7 @@ TEST_F(DatabaseItemDialogsTest, ConflictNamesTheItemAndEndsOnlyWithOk) {
         EXPECT_EQ(
             user.Find(1182).GetWindowText(),
             "Databaseelementet Tegl (fasade konstruksjon) er forandret etter at denne filen ble lagret, "
-            "dette problemet kan løses på to måter:");
-        EXPECT_EQ(user.Find(kItemDifferencesId).GetWindowText(), "U-verdi: 0,35 i filen, 0,3 i databasen");
+            "dette problemet kan løses på to måter:\nU-verdi: 0,35 i filen, 0,3 i databasen");
         EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
         EXPECT_EQ(user.Find<CButton>(1180).GetCheck(), 0);
         EXPECT_EQ(user.Find(1181).GetWindowText(), "Tegl");
@@ -89,16 +88,16 @@ TEST_F(DatabaseItemDialogsTest, ConflictNamesSixDifferencesAndCountsTheRest) {
     ASSERT_EQ(dialog.GetDifferences().size(), 8u);
     std::string shown;
     test.Then([&shown](CUserDriver& user) {
-        shown = user.Find(kItemDifferencesId).GetWindowText();
+        shown = user.Find(kReconciliationTextId).GetWindowText();
         user.Click(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    std::string expected;
+    std::string expected = dialog.GetQuestion();
     for (const char* month : {"januar", "februar", "mars", "april", "mai", "juni"}) {
         expected +=
-            "Total solfaktor (maks. skjerming), " + std::string(month) + ": 0,25 i filen, 0,3 i databasen\n";
+            "\nTotal solfaktor (maks. skjerming), " + std::string(month) + ": 0,25 i filen, 0,3 i databasen";
     }
-    EXPECT_EQ(shown, expected + "og 2 til");
+    EXPECT_EQ(shown, expected + "\nog 2 til");
 }
 
 TEST_F(DatabaseItemDialogsTest, ConflictKeepsAskingUntilTheNewNameIsFree) {
@@ -108,7 +107,7 @@ TEST_F(DatabaseItemDialogsTest, ConflictKeepsAskingUntilTheNewNameIsFree) {
         user.Click(1180);
         user.Click(IDOK); // the preset name is the database item's
     });
-    for (const char* taken : {"Bindingsverk", "Standard_database_element"}) {
+    for (const char* taken : {"Bindingsverk", "Bindingsverk ", "Standard_database_element", " \t"}) {
         test.Then([&dialog, taken](CUserDriver& user) {
             SCOPED_TRACE(taken);
             EXPECT_TRUE(dialog.IsWindow());
@@ -117,13 +116,14 @@ TEST_F(DatabaseItemDialogsTest, ConflictKeepsAskingUntilTheNewNameIsFree) {
         });
     }
     test.Then([](CUserDriver& user) {
-        user.Type(1181, "Tegl 2009");
+        user.Type(1181, " Tegl 2009 ");
         user.Click(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetChoice(), 1);
     EXPECT_EQ(changed->GetName(), "Tegl 2009");
-    EXPECT_EQ(Shown(), std::vector<std::string>(3, kNameTaken));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{kNameTaken, kNameTaken, kNameTaken, kNameTaken,
+                                                 "Du må legge inn et navn på elementet"}));
 }
 
 TEST_F(DatabaseItemDialogsTest, RemovedOffersTheOtherItemsOfTheListOnlyWhenChosen) {
