@@ -182,9 +182,15 @@ public:
     // Whether the project being read is open in another program, which holds it.
     void SetHeldElsewhere(bool held) { heldElsewhere = held; }
 
-    bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption, int listIndex) override {
-        Refuse(CDatabaseItemConflictDlg(ui, context, projectItem, listCaption, listIndex)
-                   .GetQuestionWithChoices());
+    bool AskForNewName(CDatabaseItem& projectItem, const CDatabaseItem& databaseItem,
+                       std::string_view listCaption, int listIndex) override {
+        const CDatabaseItemConflictDlg question(ui, context, projectItem, databaseItem, listCaption,
+                                                listIndex);
+        std::string differences;
+        for (const std::string& line : question.GetDifferences()) {
+            differences += (differences.empty() ? " Forskjeller: " : "; ") + line;
+        }
+        Refuse(question.GetQuestionWithChoices() + (differences.empty() ? "" : differences + "."));
     }
     CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view listCaption,
                                      int listIndex, std::string_view elementName) override {

@@ -60,8 +60,10 @@ private:
     void EditDoors(const std::vector<CInputPage*>& elements);
     void EditWindows(const std::vector<CInputPage*>& elements);
     void EditShading(const std::vector<CInputPage*>& elements);
-    // After an edit: the shown page shows the new values of its element, and the table.
-    void AfterEdit(const std::vector<CInputPage*>& elements);
+    // After an edit that changed one of `elements`: the shown page shows the new values of its
+    // element, the table too, and the dialog counts as changed. An OK that changed none changes
+    // nothing.
+    void AfterEdit(const std::vector<CInputPage*>& elements, bool changedOne);
     void OnDelete();
     void OnImport();
     void ShowHint(int buttonId);

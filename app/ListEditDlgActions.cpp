@@ -41,6 +41,22 @@ template <class T> std::vector<T*> OfClass(const std::vector<CInputPage*>& eleme
     return found;
 }
 
+// Gives every element the dialog's record: true when one of them holds another record after it.
+template <class T, class Record>
+bool SetEach(const std::vector<T*>& elements, const Record& record, void (T::*get)(Record&) const,
+             void (T::*set)(const Record&)) {
+    bool changed = false;
+    for (T* element : elements) {
+        Record before;
+        (element->*get)(before);
+        (element->*set)(record);
+        Record after;
+        (element->*get)(after);
+        changed = changed || !(after == before);
+    }
+    return changed;
+}
+
 } // namespace
 
 void CListEditDlg::OnEdit() {
@@ -74,10 +90,8 @@ void CListEditDlg::EditConstructions(const std::vector<CInputPage*>& elements) {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    for (CConstrPage* element : constructions) {
-        element->SetConstructionData(dialog.Data());
-    }
-    AfterEdit(elements);
+    AfterEdit(elements, SetEach(constructions, dialog.Data(), &CConstrPage::GetConstructionData,
+                                &CConstrPage::SetConstructionData));
 }
 
 // Windows and doors take different dialogs: the first selected row decides which.
@@ -96,10 +110,7 @@ void CListEditDlg::EditDoors(const std::vector<CInputPage*>& elements) {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    for (CDoor* door : doors) {
-        door->SetDoorData(dialog.Data());
-    }
-    AfterEdit(elements);
+    AfterEdit(elements, SetEach(doors, dialog.Data(), &CDoor::GetDoorData, &CDoor::SetDoorData));
     if (doors.size() < elements.size()) {
         Ui().ShowMessage(kWindowsLeft);
     }
@@ -112,10 +123,7 @@ void CListEditDlg::EditWindows(const std::vector<CInputPage*>& elements) {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    for (CWindow* window : windows) {
-        window->SetGlazingData(dialog.Data());
-    }
-    AfterEdit(elements);
+    AfterEdit(elements, SetEach(windows, dialog.Data(), &CWindow::GetGlazingData, &CWindow::SetGlazingData));
     if (windows.size() < elements.size()) {
         Ui().ShowMessage(kDoorsLeft);
     }
@@ -128,13 +136,13 @@ void CListEditDlg::EditShading(const std::vector<CInputPage*>& elements) {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    for (CWindow* window : windows) {
-        window->SetShadingData(dialog.Data());
-    }
-    AfterEdit(elements);
+    AfterEdit(elements, SetEach(windows, dialog.Data(), &CWindow::GetShadingData, &CWindow::SetShadingData));
 }
 
-void CListEditDlg::AfterEdit(const std::vector<CInputPage*>& elements) {
+void CListEditDlg::AfterEdit(const std::vector<CInputPage*>& elements, bool changedOne) {
+    if (!changedOne) {
+        return;
+    }
     if (shownPage != nullptr && std::ranges::find(elements, shownPage->GetElement()) != elements.end()) {
         shownPage->SetElement(shownPage->GetElement());
     }

@@ -234,13 +234,16 @@ void CTERVAKDoc::SetCurrentElement(const CInputPage* element) {
     }
 }
 
-// The dialog works on a copy; "Bruk som standardverdier" saves the program's expert file.
+// The dialog works on a copy; "Bruk som standardverdier" saves the program's expert file. An OK
+// that left the values as they were changes nothing.
 void CTERVAKDoc::OnExpertValues() {
     if (IsEditingBlocked()) {
         return;
     }
     const auto saveProgramValues = [this] { return app.SaveExpertValues(); };
-    if (expert->Edit(app.Ui(), app.Context(), saveProgramValues, app.GetMainWnd()) == 1) {
+    const CExpert before = *expert;
+    if (expert->Edit(app.Ui(), app.Context(), saveProgramValues, app.GetMainWnd()) == 1 &&
+        !(*expert == before)) {
         modified = true;
     }
 }

@@ -359,6 +359,8 @@ private:
     static bool MayRemove(const CInputPage* element);
     // Moves `element` into the undo slot and shows the element before it.
     void RemoveIntoUndoSlot(CInputPage& element);
+    // Renames a zone brought back by undo when another zone has its name now, and says so.
+    void GiveFreeZoneName(CInputPage& element);
     // TERVAKDocClipboard.cpp
     CInputPage* FindPasteZoneFor(int type, const char* refusal);
     // Puts the current element's subtree on the clipboard: false when it could not.

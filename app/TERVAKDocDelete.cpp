@@ -4,6 +4,7 @@
 #include "app/DocumentViews.h"
 #include "app/TERVAKApp.h"
 #include "app/TreePlaces.h"
+#include "app/ZoneNames.h"
 #include "ui/MessageFormat.h"
 #include "ui/UiContext.h"
 
@@ -98,9 +99,21 @@ void CTERVAKDoc::OnUndo() {
         }
     }
     undoSlot.Take();
+    GiveFreeZoneName(element);
     element.Undelete();
     ShowAndSelect(&element);
     modified = true;
+}
+
+// A zone brought back under a name another zone took since gets a free one, as a pasted zone
+// does: two zones of one name would make every run refuse to start.
+void CTERVAKDoc::GiveFreeZoneName(CInputPage& element) {
+    if (element.GetType() != ElementType::Zone) {
+        return;
+    }
+    CZoneNames names(*project, &element);
+    names.Rename(element);
+    ShowRenamedZones(names);
 }
 
 void CTERVAKDoc::ShowAfterRemoval() {

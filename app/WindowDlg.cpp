@@ -81,8 +81,12 @@ void CWindowDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Check(dx, kOwnTotal, data.totalUValueGiven);
     ExchangeFloats(dx, {{data.uValueFrame, kFrameU, 2, 0.01f, 10.0f, "Uverdi karm/ramme"},
                         {data.thermalBridgeFrame, kEdgePsi, 2, 0.01f, 10.0f, "Kuldebroverdi randsone"},
-                        {data.uValuePane, kGlazingU, 2, 0.01f, 20.0f, "Uverdi vindusrute"},
-                        {data.uValue, kTotalU, 2, 0.1f, 20.0f, "Total Uverdi vindu"}});
+                        {data.uValuePane, kGlazingU, 2, 0.01f, 20.0f, "Uverdi vindusrute"}});
+    // A total worked out from the fields is only shown: the record keeps its own, which the
+    // windows do not use, until the user makes the total hers.
+    if (!dx.saveAndValidate || data.totalUValueGiven != 0) {
+        ExchangeFloats(dx, {{data.uValue, kTotalU, 2, 0.1f, 20.0f, "Total Uverdi vindu"}});
+    }
 }
 
 void CWindowDlg::OnGlazingChosen() {
@@ -133,8 +137,7 @@ void CWindowDlg::UpdateTotal() {
     if (!(area > 0.0f)) {
         return;
     }
-    data.uValue = (glazingArea * glazingU + frameArea * frameU + psi * edge) / area;
-    SetFloat(kTotalU, data.uValue, 2);
+    SetFloat(kTotalU, (glazingArea * glazingU + frameArea * frameU + psi * edge) / area, 2);
 }
 
 void CWindowDlg::EnableControls() {

@@ -6,7 +6,9 @@
 #include "envelope/Window.h"
 
 // Pane and frame come from their lists or are typed; the total U-value is worked out from them
-// and the first window's geometry while the user changes them, or typed as the user's own.
+// and the first window's geometry while the user changes them, or typed as the user's own. Only
+// the user's own total goes back into the record: one worked out is shown, as the window's page
+// shows it, and the windows use their pane and frame.
 class CWindowDlg : public CListEditItemDlg {
 public:
     // `window` is the first chosen window, whose geometry the total uses (not owned).
@@ -23,8 +25,8 @@ private:
     void OnGlazingChosen();
     void OnFrameChosen();
     void OnCheck();
-    // The total from the fields as they read now, shown and kept; nothing while the total is the
-    // user's own, or for a window without area.
+    // The total from the fields as they read now, shown; nothing while the total is the user's
+    // own, or for a window without area.
     void UpdateTotal();
     void EnableControls();
 

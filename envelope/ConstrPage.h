@@ -42,6 +42,8 @@ struct CConstructionData {
     float heatCapacity = 10.0f;            // typed heat capacity of the layer [Wh/(m²K)]
     int ownLayer = 0;                      // 1: heatCapacity is in force, not the item's
     CAccLayer* layer = nullptr;            // link: component database, not owned
+
+    bool operator==(const CConstructionData&) const = default;
 };
 
 // Reads the layer and construction records the older programs embedded, one after the other: their

@@ -28,6 +28,8 @@ struct CDoorData {
     int ownUValue = 0;             // 1: uValue is in force, not the door type's
     CDoorType* doorType = nullptr; // link: component database, not owned
     float uValue = 1.2f;           // typed U-value [W/(m²K)]
+
+    bool operator==(const CDoorData&) const = default;
 };
 
 // An exterior door (type code 17), always a child of a facade, which takes its area off its own.

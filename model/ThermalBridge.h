@@ -26,6 +26,10 @@ public:
     CThermalBridge(std::string name, float length, float value);
     CThermalBridge(const CThermalBridge&) = default;
     CThermalBridge& operator=(const CThermalBridge&) = default;
+    // Same name, length and psi value, exactly.
+    bool operator==(const CThermalBridge& other) const {
+        return name == other.name && length == other.length && value == other.value;
+    }
 
     const std::string& GetName() const { return name; }
     float GetLength() const { return length; }

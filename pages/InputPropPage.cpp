@@ -10,6 +10,7 @@
 #include "ui/Help.h"
 #include "ui/PopupMenu.h"
 #include "ui/RichEditCtrl.h"
+#include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ CInputPropPage::CInputPropPage(CUiContext& ui, const CDialogTemplate& dialogTemp
 void CInputPropPage::SetElement(CInputPage* newElement) {
     element = newElement;
     modified = 0;
-    filledFloats.clear();
+    ShownNumbers().Clear();
     if (element == nullptr) {
         return;
     }
@@ -67,7 +68,7 @@ CAppContext* CInputPropPage::GetAppContext() const {
 void CInputPropPage::Unbind() {
     element = nullptr;
     modified = 0;
-    filledFloats.clear();
+    ShownNumbers().Clear();
 }
 
 bool CInputPropPage::SafeUpdateData(bool saveAndValidate) {

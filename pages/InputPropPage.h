@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -137,7 +136,7 @@ public:
     // ignored; several numbers, and a fraction in a whole-number field, are none) within
     // [minimum, maximum]; else 0, the focus on the field and a message naming `fieldName` and the
     // bounds. A float field that still shows what the page's
-    // fill wrote gives back the value it was written from, unrounded: the element holds it
+    // fill wrote gives back the value it was written from, unrounded (ui/ShownNumbers.h): the element holds it
     // already. It is checked only once a value of the page changed, so that a page only looked
     // at (its tabs switched) refuses nothing.
     void SetFloat(int id, float value, int decimals);
@@ -192,17 +191,10 @@ private:
     void OnHelp();
     void WriteTitle();
 
-    // A float field's text as the fill wrote it, and the value it was written from.
-    struct CFilledFloat {
-        std::string text;
-        float value = 0;
-    };
-
     static constexpr int kTabSwitched = 1;
     static constexpr int kValueChanged = 2;
 
     CRichEditCtrl* title = nullptr;
-    std::map<int, CFilledFloat> filledFloats; // by control id
     int modified = 0;                         // 0, kTabSwitched or kValueChanged
     int tabSwitching = 0;
     int noName = 0;

@@ -4,12 +4,12 @@
 #include "platform/Numbers.h"
 #include "ui/DecimalComma.h"
 #include "ui/NumberText.h"
+#include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -26,26 +26,12 @@ CWnd& Field(const CWnd& page, int id) {
 
 } // namespace
 
-// Only the exchange fills; a handler's write is a change the page gives back. A fill that writes
-// a field's filled text again keeps the value it was first written from: a page that reads its
-// fields between two fills of one element (to compute what it shows) holds them rounded to their
-// text, and the element holds them unrounded.
 void CInputPropPage::SetFloat(int id, float value, int decimals) {
     SetFloatField(*this, id, value, decimals);
-    if (!IsExchangingData()) {
-        filledFloats.erase(id);
-        return;
-    }
-    std::string text = Field(*this, id).GetWindowText();
-    if (const auto filled = filledFloats.find(id); filled != filledFloats.end() && filled->second.text == text) {
-        return;
-    }
-    filledFloats[id] = {std::move(text), value};
 }
 
 bool CInputPropPage::ShowsAsFilled(int id) const {
-    const auto filled = filledFloats.find(id);
-    return filled != filledFloats.end() && Field(*this, id).GetWindowText() == filled->second.text;
+    return KeptNumber(*this, id).has_value();
 }
 
 float CInputPropPage::GetFloat(int id, float minimum, float maximum, float fallback) const {
@@ -54,12 +40,10 @@ float CInputPropPage::GetFloat(int id, float minimum, float maximum, float fallb
 
 int CInputPropPage::ValidateFloat(float& value, int id, float minimum, float maximum,
                                   std::string_view fieldName) {
-    if (ShowsAsFilled(id)) {
-        const float filled = filledFloats.at(id).value;
-        if (modified != kValueChanged || (std::isfinite(filled) && filled >= minimum && filled <= maximum)) {
-            value = filled;
-            return 1;
-        }
+    // A page only looked at refuses nothing it was filled with.
+    if (const std::optional<float> kept = KeptNumber(*this, id); kept && modified != kValueChanged) {
+        value = *kept;
+        return 1;
     }
     return ValidateFloatField(*this, value, id, minimum, maximum, fieldName) ? 1 : 0;
 }

@@ -425,7 +425,8 @@ void CZonePage::OnEditBridge() {
         return;
     }
     CThermalBridge& bridge = *(*bridges)[static_cast<std::size_t>(selected)];
-    if (bridge.Edit(Ui(), this) == 0) {
+    const CThermalBridge before = bridge;
+    if (bridge.Edit(Ui(), this) == 0 || bridge == before) {
         return;
     }
     bridgeList->DeleteString(selected);

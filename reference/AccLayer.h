@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <tuple>
+#include <vector>
 
 // The layer type chooses the list: 0 wall (list 1), 1 ceiling (list 2), 2 floor (list 3).
 class CAccLayer : public CDatabaseItemOf<CAccLayer> {
@@ -21,8 +22,9 @@ public:
     std::int32_t GetLayerType() const { return layerType; }
 
     int GetListIndex() const override;
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(layerType, heatCapacity); }
     // Loading refuses a layer type that has no list.
     void Serialize(CArchive& ar) override;

@@ -10,6 +10,7 @@
 #include "ui/UiContext.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -90,7 +91,11 @@ void CClimateDatabaseDlg::OnCopy() {
 
 void CClimateDatabaseDlg::OnEdit() {
     CNewClimate* selected = SelectedOrTell();
-    if (selected == nullptr || selected->Edit(Ui(), working, this) != 1) {
+    if (selected == nullptr) {
+        return;
+    }
+    const auto before = std::make_unique<CNewClimate>(*selected);
+    if (selected->Edit(Ui(), working, this) != 1 || selected->IsEditedAlike(*before)) {
         return;
     }
     list->DeleteString(list->GetCurSel());

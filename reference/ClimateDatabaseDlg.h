@@ -18,7 +18,8 @@ constexpr int kEditLocationId = 1712;
 constexpr int kDeleteLocationId = 1713;
 
 // Works on `working`, copies that the caller owns and installs only when the dialog ends with
-// OK and the save choice 1. Every accepted change marks the list modified; OK then asks whether
+// OK and the save choice 1. Every accepted change marks the list modified (an edit whose OK left
+// the location as it was is none); OK then asks whether
 // to save, Cancel whether to drop the changes. While `list`, whose copies they are, is not saved
 // (its file did not read), OK says so in place of the question and takes the changes until the
 // program closes.

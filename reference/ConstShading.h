@@ -5,6 +5,7 @@
 
 #include <array>
 #include <tuple>
+#include <vector>
 
 // Chosen by windows for shading that is always in place (overhangs, fixed screens).
 class CConstShading : public CDatabaseItemOf<CConstShading> {
@@ -20,8 +21,9 @@ public:
     void SetSolarFactor(int month, float value) { solarFactors[month] = value; }
 
     int GetListIndex() const override { return 13; }
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(solarFactors); }
     void Serialize(CArchive& ar) override;
 

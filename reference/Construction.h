@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <tuple>
+#include <vector>
 
 // The construction type chooses the list: 0 facade (4), 1 cellar wall (5), 2 partition (6),
 // 3 and 6 the two sides of a floor divider (both 9), 4 roof (7), 5 floor on the ground (8).
@@ -22,8 +23,9 @@ public:
     std::int32_t GetConstructionType() const { return constructionType; }
 
     int GetListIndex() const override;
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     // The type is not compared: the two sides of a floor divider are one construction.
     auto ComparedValues() const { return std::tie(uValue); }
     // Loading refuses a construction type that has no list.

@@ -149,7 +149,8 @@ void CDatabaseDlg::OnEditItem() {
         Ui().ShowMessage(kChooseListEntry);
         return;
     }
-    if (item->Edit(context, Ui(), this) != 1) {
+    const std::unique_ptr<CDatabaseItem> before = item->CopyOrClone();
+    if (item->Edit(context, Ui(), this) != 1 || item->IsEditedAlike(*before)) {
         return;
     }
     listBox->DeleteString(listBox->GetCurSel());

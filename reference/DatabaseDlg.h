@@ -28,8 +28,9 @@ inline constexpr std::array<CDatabaseListButton, 19> kDatabaseListButtons{{
 
 // The editor CDatabase::EditDatabase runs on its working lists. No list shows until a radio
 // button is clicked. New, Copy, Edit and Delete work on the shown list; each accepted change
-// marks the lists changed, and OK then asks whether to save them, or, when the database's file
-// could not be read, says that they are not saved and hold until the program closes.
+// marks the lists changed (an edit whose OK left the item as it was is none), and OK then asks
+// whether to save them, or, when the database's file could not be read, says that they are not
+// saved and hold until the program closes.
 class CDatabaseDlg : public CHlpDlg, public IDatabaseEditor {
 public:
     CDatabaseDlg(CUiContext& ui, CAppContext& context, CWnd* parentWindow = nullptr);

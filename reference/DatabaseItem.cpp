@@ -67,6 +67,10 @@ bool CDatabaseItem::IsDifferent(const CDatabaseItem& other) const {
     return GetRuntimeClass() != other.GetRuntimeClass() || name != other.name;
 }
 
+std::vector<CNamedValue> CDatabaseItem::GetNamedValues() const {
+    return {};
+}
+
 std::unique_ptr<CDatabaseItem> CDatabaseItem::Clone() const {
     return std::make_unique<CDatabaseItem>(*this);
 }

@@ -19,6 +19,12 @@ class CWnd;
 // would read back as no item, so no item may take it.
 inline constexpr std::string_view kPlaceholderItemName = "Standard_database_element";
 
+// One value of an item: its name as the item's dialog gives it, and the value as a user reads it.
+struct CNamedValue {
+    std::string name;
+    std::string text;
+};
+
 // An entry of a component-database list. Its list owns it (or the database editor's working
 // list, or a project reader as a temporary); input elements that chose it register as users and
 // hold plain pointers, so that the database can re-point them after an edit and refuse to delete
@@ -64,6 +70,14 @@ public:
     // True for another class or another name (case-sensitive); the classes add their values.
     // The protected flag and the users are never compared.
     virtual bool IsDifferent(const CDatabaseItem& other) const;
+    // What an edit can change: true when neither the name, the values nor the protected flag
+    // differ.
+    bool IsEditedAlike(const CDatabaseItem& other) const {
+        return !IsDifferent(other) && isProtected == other.isProtected;
+    }
+    // The values in the order of the item's dialog, each named (ItemValueText writes them): what
+    // the conflict question shows of two items of one name. The base has none.
+    virtual std::vector<CNamedValue> GetNamedValues() const;
     // A new item with the same name, protected flag, users and values.
     virtual std::unique_ptr<CDatabaseItem> Clone() const;
     // A new item with the same name, protected flag and values, and no users: it replaces none.

@@ -3,9 +3,11 @@
 #include "reference/DatabaseItemConflictDlg.h"
 
 #include "platform/AppContext.h"
+#include "platform/TrimText.h"
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
 #include "reference/DatabaseMessage.h"
+#include "reference/ItemDifferences.h"
 
 namespace {
 
@@ -29,12 +31,29 @@ constexpr CDialogTemplate kTemplate{173, "Databasekonflikt", {280, 150}, kContro
 } // namespace
 
 CDatabaseItemConflictDlg::CDatabaseItemConflictDlg(CUiContext& ui, CAppContext& context,
-                                                   CDatabaseItem& projectItem, std::string_view listCaption,
-                                                   int listIndex, CWnd* parentWindow)
+                                                   CDatabaseItem& projectItem,
+                                                   const CDatabaseItem& databaseItem,
+                                                   std::string_view listCaption, int listIndex,
+                                                   CWnd* parentWindow)
     : CReconciliationRenameDlg(ui, kTemplate, {projectItem.GetName(), std::string(listCaption)},
                                projectItem.GetName(), parentWindow),
-      context(context), projectItem(projectItem), listIndex(listIndex) {
+      context(context), projectItem(projectItem), listIndex(listIndex),
+      differences(DescribeDifferences(projectItem, databaseItem)) {
     AppendHelpTopic("::/html/databaseconflict.htm");
+}
+
+bool CDatabaseItemConflictDlg::OnInitDialog() {
+    const bool result = CReconciliationRenameDlg::OnInitDialog();
+    CWnd* question = GetDlgItem(kReconciliationTextId);
+    std::string text = question->GetWindowText();
+    for (std::size_t i = 0; i < differences.size() && i < kItemDifferencesShown; ++i) {
+        text += "\n" + differences[i];
+    }
+    if (differences.size() > kItemDifferencesShown) {
+        text += "\nog " + std::to_string(differences.size() - kItemDifferencesShown) + " til";
+    }
+    question->SetWindowText(text);
+    return result;
 }
 
 bool CDatabaseItemConflictDlg::Offers(int id) const {
@@ -48,11 +67,17 @@ std::string CDatabaseItemConflictDlg::WhyNotOffered(int id) const {
                : std::string();
 }
 
-// The check shows "Dette navnet er allerede brukt." itself.
-bool CDatabaseItemConflictDlg::AcceptNewName(const std::string& name) {
+// The name without the blanks around it, as the item dialogs take it; the check shows "Dette
+// navnet er allerede brukt." itself.
+bool CDatabaseItemConflictDlg::AcceptNewName(const std::string& typed) {
+    std::string name = TrimWhiteSpace(typed);
+    if (name.empty()) {
+        ShowDatabaseMessage(context.MessageBox(), "Du må legge inn et navn på elementet");
+        return false;
+    }
     if (!projectItem.IsNameUnique(name, context)) {
         return false;
     }
-    projectItem.SetName(name);
+    projectItem.SetName(std::move(name));
     return true;
 }

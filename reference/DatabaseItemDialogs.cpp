@@ -4,9 +4,10 @@
 #include "reference/DatabaseItemConflictDlg.h"
 #include "reference/DatabaseItemRemovedDlg.h"
 
-bool CDatabaseItemDialogs::AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption,
-                                         int listIndex) {
-    CDatabaseItemConflictDlg dialog(ui, context, projectItem, listCaption, listIndex, parentWindow);
+bool CDatabaseItemDialogs::AskForNewName(CDatabaseItem& projectItem, const CDatabaseItem& databaseItem,
+                                         std::string_view listCaption, int listIndex) {
+    CDatabaseItemConflictDlg dialog(ui, context, projectItem, databaseItem, listCaption, listIndex,
+                                    parentWindow);
     dialog.DoModal();
     return dialog.GetChoice() == 1;
 }

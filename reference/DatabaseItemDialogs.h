@@ -16,7 +16,8 @@ public:
                          CWnd* parentWindow = nullptr)
         : ui(ui), context(context), database(database), parentWindow(parentWindow) {}
 
-    bool AskForNewName(CDatabaseItem& projectItem, std::string_view listCaption, int listIndex) override;
+    bool AskForNewName(CDatabaseItem& projectItem, const CDatabaseItem& databaseItem,
+                       std::string_view listCaption, int listIndex) override;
     CDatabaseItem* AskForReplacement(const CDatabaseItem& projectItem, std::string_view listCaption,
                                      int listIndex, std::string_view elementName) override;
 

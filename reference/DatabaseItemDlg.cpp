@@ -27,7 +27,8 @@ void CDatabaseItemDlg::OnOK() {
     if (!UpdateData(true)) {
         return;
     }
-    if (TrimWhiteSpace(name).empty()) {
+    name = TrimWhiteSpace(name);
+    if (name.empty()) {
         Ui().ShowMessage("Du må legge inn et navn på elementet");
         GetDlgItem(kItemNameId)->SetFocus();
         return;

@@ -17,9 +17,11 @@ constexpr int kItemNameId = 1111;
 constexpr int kItemProtectedId = 2115;
 constexpr int kCopyJanuaryId = 2073;
 
-// The base of the item dialogs. OK reads the fields, refuses a name of blanks only ("Du må legge
-// inn et navn på elementet": an item without a name would read back from clipboard text as no
-// item) and a name that the item's list already holds (CDatabaseItem::IsNameUnique).
+// The base of the item dialogs. OK reads the fields and trims the name of the blanks around it
+// (no list or question shows them, so two names apart only by them could not be told apart), then
+// refuses a name of blanks only ("Du må legge inn et navn på elementet": an item without a name
+// would read back from clipboard text as no item) and a name that the item's list already holds
+// (CDatabaseItem::IsNameUnique).
 class CDatabaseItemDlg : public CHlpDlg {
 public:
     std::string name;

@@ -1,4 +1,6 @@
-// reference/DatabaseItemDlgs.cpp: the item dialogs of number fields as data, and the items' Edit.
+// reference/DatabaseItemDlgs.cpp: the item dialogs of number fields as data, the items' Edit, and their
+// values as those dialogs name them.
+#include "model/Calendar.h"
 #include "reference/AccLayer.h"
 #include "reference/ConstShading.h"
 #include "reference/Construction.h"
@@ -6,6 +8,7 @@
 #include "reference/DoorType.h"
 #include "reference/EdgeInsulation.h"
 #include "reference/GroundCondition.h"
+#include "reference/ItemDifferences.h"
 #include "reference/ThermalCapInterior.h"
 #include "reference/UnheatedZone.h"
 #include "reference/VarShading.h"
@@ -13,8 +16,9 @@
 #include "reference/WindowType.h"
 
 #include <array>
-#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -164,106 +168,199 @@ const CItemDialogForm kConstShadingDlg{kConstShadingTemplate, "::/html/const_sha
                                        kConstShadingFields, 1};
 const CItemDialogForm kVarShadingDlg{kVarShadingTemplate, "::/html/var_shading.htm", kVarShadingFields, 2};
 
-// Edits `item` in the dialog of `form`, showing `values`; after OK the name, the protected flag
-// and (through `take`) the values go back into the item: 1.
+// Each item's values in its dialog's fields' order, and taking them back.
+std::vector<float> ValuesOf(const CThermalCapInterior& item) {
+    return {item.GetHeatCapacity()};
+}
+void TakeValues(CThermalCapInterior& item, const std::vector<float>& v) {
+    item.SetHeatCapacity(v[0]);
+}
+std::vector<float> ValuesOf(const CAccLayer& item) {
+    return {item.GetHeatCapacity()};
+}
+void TakeValues(CAccLayer& item, const std::vector<float>& v) {
+    item.SetHeatCapacity(v[0]);
+}
+// The items whose one value is a U-value: constructions, door types and panes (the overloads
+// above and below are the better match for every other class).
+template <class Item> std::vector<float> ValuesOf(const Item& item) {
+    return {item.GetUValue()};
+}
+template <class Item> void TakeValues(Item& item, const std::vector<float>& v) {
+    item.SetUValue(v[0]);
+}
+std::vector<float> ValuesOf(const CWindowFrame& item) {
+    return {item.GetUValue(), item.GetEdgePsi()};
+}
+void TakeValues(CWindowFrame& item, const std::vector<float>& v) {
+    item.SetUValue(v[0]);
+    item.SetEdgePsi(v[1]);
+}
+std::vector<float> ValuesOf(const CUnheatedZone& item) {
+    return {item.GetHeatLossFactor()};
+}
+void TakeValues(CUnheatedZone& item, const std::vector<float>& v) {
+    item.SetHeatLossFactor(v[0]);
+}
+std::vector<float> ValuesOf(const CGroundCondition& item) {
+    return {item.GetHeatCapacity(), item.GetConductivity()};
+}
+void TakeValues(CGroundCondition& item, const std::vector<float>& v) {
+    item.SetHeatCapacity(v[0]);
+    item.SetConductivity(v[1]);
+}
+std::vector<float> ValuesOf(const CEdgeInsulation& item) {
+    return {item.GetConductivity(), item.GetThickness()};
+}
+void TakeValues(CEdgeInsulation& item, const std::vector<float>& v) {
+    item.SetConductivity(v[0]);
+    item.SetThickness(v[1]);
+}
+std::vector<float> ValuesOf(const CConstShading& item) {
+    std::vector<float> values;
+    for (int month = 0; month < 12; ++month) {
+        values.push_back(item.GetSolarFactor(month));
+    }
+    return values;
+}
+void TakeValues(CConstShading& item, const std::vector<float>& v) {
+    for (int month = 0; month < 12; ++month) {
+        item.SetSolarFactor(month, v[static_cast<std::size_t>(month)]);
+    }
+}
+std::vector<float> ValuesOf(const CVarShading& item) {
+    std::vector<float> values;
+    for (int month = 0; month < 12; ++month) {
+        values.push_back(item.GetSolarFactorInactive(month));
+        values.push_back(item.GetSolarFactorActive(month));
+    }
+    return values;
+}
+void TakeValues(CVarShading& item, const std::vector<float>& v) {
+    for (std::size_t month = 0; month < 12; ++month) {
+        item.SetSolarFactorInactive(static_cast<int>(month), v[2 * month]);
+        item.SetSolarFactorActive(static_cast<int>(month), v[2 * month + 1]);
+    }
+}
+
+// Edits `item` in the dialog of `form`; after OK the name, the protected flag and the values go
+// back into the item: 1.
 template <class Item>
 int EditItem(Item& item, const CItemDialogForm& form, CAppContext& context, CUiContext& ui,
-             CWnd* parentWindow, std::vector<float> values,
-             const std::function<void(Item&, const std::vector<float>&)>& take) {
+             CWnd* parentWindow) {
     CDatabaseItemValuesDlg dialog(ui, context, item, form, parentWindow);
     dialog.name = item.GetName();
     dialog.isProtected = item.GetProtected();
-    dialog.values = std::move(values);
+    dialog.values = ValuesOf(item);
     if (dialog.DoModal() != IDOK) {
         return 0;
     }
     item.SetName(dialog.name);
     item.SetProtected(dialog.isProtected);
-    take(item, dialog.values);
+    TakeValues(item, dialog.values);
     return 1;
+}
+
+// The item's values named by its dialog's fields; a month's field by its label and the month.
+template <class Item> std::vector<CNamedValue> NamedValues(const Item& item, const CItemDialogForm& form) {
+    const std::vector<float> values = ValuesOf(item);
+    std::vector<CNamedValue> named;
+    for (std::size_t i = 0; i < values.size() && i < form.fields.size(); ++i) {
+        std::string name(form.fields[i].label);
+        if (form.perMonth > 0) {
+            name += ", " + LowerCaseMonthName(static_cast<int>(i) / form.perMonth);
+        }
+        named.push_back({std::move(name), ItemValueText(values[i])});
+    }
+    return named;
 }
 
 } // namespace
 
 int CThermalCapInterior::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CThermalCapInterior>(*this, kThermalCapInteriorDlg, context, ui, parentWindow,
-                                         {GetHeatCapacity()},
-                                         [](auto& item, const auto& v) { item.SetHeatCapacity(v[0]); });
+    return EditItem(*this, kThermalCapInteriorDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CThermalCapInterior::GetNamedValues() const {
+    return NamedValues(*this, kThermalCapInteriorDlg);
 }
 
 int CAccLayer::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CAccLayer>(*this, kAccLayerDlg, context, ui, parentWindow, {GetHeatCapacity()},
-                               [](auto& item, const auto& v) { item.SetHeatCapacity(v[0]); });
+    return EditItem(*this, kAccLayerDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CAccLayer::GetNamedValues() const {
+    return NamedValues(*this, kAccLayerDlg);
 }
 
 int CConstruction::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CConstruction>(*this, kConstructionDlg, context, ui, parentWindow, {GetUValue()},
-                                   [](auto& item, const auto& v) { item.SetUValue(v[0]); });
+    return EditItem(*this, kConstructionDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CConstruction::GetNamedValues() const {
+    return NamedValues(*this, kConstructionDlg);
 }
 
 int CDoorType::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CDoorType>(*this, kDoorTypeDlg, context, ui, parentWindow, {GetUValue()},
-                               [](auto& item, const auto& v) { item.SetUValue(v[0]); });
+    return EditItem(*this, kDoorTypeDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CDoorType::GetNamedValues() const {
+    return NamedValues(*this, kDoorTypeDlg);
 }
 
 int CWindowType::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CWindowType>(*this, kWindowTypeDlg, context, ui, parentWindow, {GetUValue()},
-                                 [](auto& item, const auto& v) { item.SetUValue(v[0]); });
+    return EditItem(*this, kWindowTypeDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CWindowType::GetNamedValues() const {
+    return NamedValues(*this, kWindowTypeDlg);
 }
 
 int CWindowFrame::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CWindowFrame>(*this, kWindowFrameDlg, context, ui, parentWindow,
-                                  {GetUValue(), GetEdgePsi()}, [](auto& item, const auto& v) {
-                                      item.SetUValue(v[0]);
-                                      item.SetEdgePsi(v[1]);
-                                  });
+    return EditItem(*this, kWindowFrameDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CWindowFrame::GetNamedValues() const {
+    return NamedValues(*this, kWindowFrameDlg);
 }
 
 int CUnheatedZone::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CUnheatedZone>(*this, kUnheatedZoneDlg, context, ui, parentWindow, {GetHeatLossFactor()},
-                                   [](auto& item, const auto& v) { item.SetHeatLossFactor(v[0]); });
+    return EditItem(*this, kUnheatedZoneDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CUnheatedZone::GetNamedValues() const {
+    return NamedValues(*this, kUnheatedZoneDlg);
 }
 
 int CGroundCondition::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CGroundCondition>(*this, kGroundConditionDlg, context, ui, parentWindow,
-                                      {GetHeatCapacity(), GetConductivity()}, [](auto& item, const auto& v) {
-                                          item.SetHeatCapacity(v[0]);
-                                          item.SetConductivity(v[1]);
-                                      });
+    return EditItem(*this, kGroundConditionDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CGroundCondition::GetNamedValues() const {
+    return NamedValues(*this, kGroundConditionDlg);
 }
 
 int CEdgeInsulation::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    return EditItem<CEdgeInsulation>(*this, kEdgeInsulationDlg, context, ui, parentWindow,
-                                     {GetConductivity(), GetThickness()}, [](auto& item, const auto& v) {
-                                         item.SetConductivity(v[0]);
-                                         item.SetThickness(v[1]);
-                                     });
+    return EditItem(*this, kEdgeInsulationDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CEdgeInsulation::GetNamedValues() const {
+    return NamedValues(*this, kEdgeInsulationDlg);
 }
 
 int CConstShading::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    std::vector<float> values;
-    for (int month = 0; month < 12; ++month) {
-        values.push_back(GetSolarFactor(month));
-    }
-    return EditItem<CConstShading>(*this, kConstShadingDlg, context, ui, parentWindow, std::move(values),
-                                   [](auto& item, const auto& v) {
-                                       for (int month = 0; month < 12; ++month) {
-                                           item.SetSolarFactor(month, v[static_cast<std::size_t>(month)]);
-                                       }
-                                   });
+    return EditItem(*this, kConstShadingDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CConstShading::GetNamedValues() const {
+    return NamedValues(*this, kConstShadingDlg);
 }
 
 int CVarShading::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
-    std::vector<float> values;
-    for (int month = 0; month < 12; ++month) {
-        values.push_back(GetSolarFactorInactive(month));
-        values.push_back(GetSolarFactorActive(month));
-    }
-    return EditItem<CVarShading>(*this, kVarShadingDlg, context, ui, parentWindow, std::move(values),
-                                 [](auto& item, const auto& v) {
-                                     for (std::size_t month = 0; month < 12; ++month) {
-                                         item.SetSolarFactorInactive(static_cast<int>(month), v[2 * month]);
-                                         item.SetSolarFactorActive(static_cast<int>(month), v[2 * month + 1]);
-                                     }
-                                 });
+    return EditItem(*this, kVarShadingDlg, context, ui, parentWindow);
+}
+
+std::vector<CNamedValue> CVarShading::GetNamedValues() const {
+    return NamedValues(*this, kVarShadingDlg);
 }

@@ -70,8 +70,8 @@ CDatabaseItem* CDatabase::FindDecision(int listIndex, const std::string& name) c
 // layer read for a floor's side) would make the database file one that its reader refuses.
 CDatabaseItem* CDatabase::SettleConflict(DatabaseItemList& list, CDatabaseItem& found,
                                          CDatabaseItem& projectItem, int listIndex) {
-    const bool newName =
-        itemQuestions && itemQuestions->AskForNewName(projectItem, GetListCaption(listIndex), listIndex);
+    const bool newName = itemQuestions && itemQuestions->AskForNewName(projectItem, found,
+                                                                       GetListCaption(listIndex), listIndex);
     return newName && BelongsToList(projectItem, listIndex) ? &AddToList(list, projectItem) : &found;
 }
 

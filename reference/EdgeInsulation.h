@@ -4,6 +4,7 @@
 #include "reference/DatabaseItemOf.h"
 
 #include <tuple>
+#include <vector>
 
 // Chosen by floors on the ground for the insulation along their perimeter.
 class CEdgeInsulation : public CDatabaseItemOf<CEdgeInsulation> {
@@ -20,8 +21,9 @@ public:
     void SetThickness(float value) { thickness = value; }
 
     int GetListIndex() const override { return 16; }
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(conductivity, thickness); }
     // The thickness is stored before the conductivity.
     void Serialize(CArchive& ar) override;

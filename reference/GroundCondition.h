@@ -4,6 +4,7 @@
 #include "reference/DatabaseItemOf.h"
 
 #include <tuple>
+#include <vector>
 
 // Chosen by floors on the ground and cellars for their ground heat flow.
 class CGroundCondition : public CDatabaseItemOf<CGroundCondition> {
@@ -20,8 +21,9 @@ public:
     void SetConductivity(float value) { conductivity = value; }
 
     int GetListIndex() const override { return 17; }
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(heatCapacity, conductivity); }
     void Serialize(CArchive& ar) override;
 

@@ -88,6 +88,11 @@ public:
     // True when position, time zone, a design day or the year differ; name and protected flag
     // are not compared.
     bool IsDifferent(const CNewClimate& other) const;
+    // What an edit can change: true when neither the name, the protected flag nor the values
+    // differ.
+    bool IsEditedAlike(const CNewClimate& other) const {
+        return name == other.name && isProtected == other.isProtected && !IsDifferent(other);
+    }
 
     // Statistics (NewClimate.cpp)
     ClimateKeyFigures GetKeyFigures() const;

@@ -68,11 +68,30 @@ constexpr CControlTemplate kControls[] = {
 
 constexpr CDialogTemplate kTemplate{380, "Klimasted", {320, 330}, kControls};
 
+// The position its fields give; `position` itself while they still show it, so that a position
+// between whole minutes keeps its value when its fields are left as they were.
+float TakePosition(float position, CDegreesMinutes typed) {
+    const CDegreesMinutes shown = SplitPosition(position);
+    const bool untouched = typed.degrees == shown.degrees && typed.minutes == shown.minutes;
+    return untouched ? position : JoinPosition(typed.degrees, typed.minutes);
+}
+
+// Edits `part` in its dialog: true when OK left it otherwise than it was.
+template <class Part> bool EditedOtherwise(Part& part, CUiContext& ui, CWnd* parentWindow) {
+    Part before;
+    before.CopyFrom(part);
+    return part.Edit(ui, parentWindow) == 1 && part.IsDifferent(before);
+}
+
 } // namespace
 
 CDegreesMinutes SplitPosition(float position) {
     const float degrees = std::floor(position);
-    return {static_cast<int>(degrees), static_cast<int>((position - degrees) * 60.0f)};
+    const int minutes = static_cast<int>(std::lround((position - degrees) * 60.0f));
+    if (minutes == 60) {
+        return {static_cast<int>(degrees) + 1, 0};
+    }
+    return {static_cast<int>(degrees), minutes};
 }
 
 float JoinPosition(int degrees, int minutes) {
@@ -145,9 +164,11 @@ void CNewClimateDlg::DoDataExchange(CDataExchange& dx) {
         DDX_Check(dx, kTextColumnIds[i], columns[i]);
     }
     if (dx.saveAndValidate) {
-        latitude = JoinPosition(latitudeParts.degrees, latitudeParts.minutes);
-        longitude = JoinPosition(longitudeParts.degrees, longitudeParts.minutes);
-        timeZone = static_cast<float>(slider->GetPos() - kTimeZoneOffset);
+        latitude = TakePosition(latitude, latitudeParts);
+        longitude = TakePosition(longitude, longitudeParts);
+        if (const int hours = slider->GetPos() - kTimeZoneOffset; hours != static_cast<int>(timeZone)) {
+            timeZone = static_cast<float>(hours);
+        }
     }
 }
 
@@ -173,8 +194,8 @@ void CNewClimateDlg::OnMonthChanged() {
     days->SetCurSel(0);
 }
 
-void CNewClimateDlg::EditPart(int accepted) {
-    if (accepted == 1) {
+void CNewClimateDlg::EditPart(bool changed) {
+    if (changed) {
         modified = 1;
     }
 }
@@ -182,19 +203,19 @@ void CNewClimateDlg::EditPart(int accepted) {
 void CNewClimateDlg::OnSelectedDay() {
     const int month = std::max(months->GetCurSel(), 0);
     const int day = MonthStartDay[static_cast<std::size_t>(month)] + std::max(days->GetCurSel(), 0);
-    EditPart(year->Day(day).Edit(Ui(), this));
+    EditPart(EditedOtherwise(year->Day(day), Ui(), this));
 }
 
 void CNewClimateDlg::OnMonths() {
-    EditPart(year->Months().Edit(Ui(), this));
+    EditPart(EditedOtherwise(year->Months(), Ui(), this));
 }
 
 void CNewClimateDlg::OnSummerDay() {
-    EditPart(summerDay.Edit(Ui(), this));
+    EditPart(EditedOtherwise(summerDay, Ui(), this));
 }
 
 void CNewClimateDlg::OnWinterDay() {
-    EditPart(winterDay.Edit(Ui(), this));
+    EditPart(EditedOtherwise(winterDay, Ui(), this));
 }
 
 void CNewClimateDlg::OnBrowse() {

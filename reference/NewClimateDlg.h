@@ -39,9 +39,10 @@ constexpr int kTextExportId = 1693;
 constexpr std::array<int, kClimateTextColumns> kTextColumnIds{1694, 1144, 1143, 1703, 1145,
                                                               1146, 1704, 1705, 1805, 1150};
 
-// Whole degrees and minutes of a position: degrees rounded down, the remainder in minutes
-// (0-59) truncated, so that degrees + minutes / 60 gives the position back to the minute, west
-// and south of whole degrees as well.
+// Whole degrees and minutes of a position: degrees rounded down, the remainder in minutes (0-59)
+// rounded to the nearest (60 carries into the degrees), so that degrees + minutes / 60 gives the
+// position back to the minute, west and south of whole degrees as well, also where the float sum
+// lies just below the minute typed.
 struct CDegreesMinutes {
     int degrees = 0;
     int minutes = 0;
@@ -52,7 +53,8 @@ float JoinPosition(int degrees, int minutes);
 std::string FormatTimeZone(int hours);
 
 // Works on copies of a location's values; `others` is the list the name must not clash with
-// (`edited` is skipped in it). OK checks the fields and the name; Cancel after changes asks.
+// (`edited` is skipped in it). OK checks the fields and the name; Cancel after changes asks. A
+// position or time zone whose fields were left as they were keeps its value to the bit.
 class CNewClimateDlg : public CHlpDlg {
 public:
     CNewClimateDlg(CUiContext& ui, const std::vector<std::unique_ptr<CNewClimate>>& others,
@@ -89,8 +91,8 @@ private:
     void OnImportFile();
     void OnExportFile();
     void ShowTimeZone();
-    // Runs an editor of a part of the location; its OK marks the location changed.
-    void EditPart(int accepted);
+    // After an editor of a part of the location: marks the location changed when it changed it.
+    void EditPart(bool changed);
     ClimateTextColumns SelectedColumns() const;
     bool CheckName();
 

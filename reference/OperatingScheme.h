@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <tuple>
+#include <vector>
 
 // Chosen by the zone. Bit d of a month's mask set: day d + 1 of the month is no operating day
 // (weekend or holiday). Bits past the month's last day mean nothing.
@@ -24,6 +25,8 @@ public:
     int GetListIndex() const override { return 18; }
     // The item's dialog with its calendar (pages/OperatingSchemeDlg.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    // Each month's days that are no operating days, "ingen" for none.
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(monthMasks); }
     void Serialize(CArchive& ar) override;
 

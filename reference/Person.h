@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <tuple>
+#include <vector>
 
 // What one person gives off and wears in one season.
 struct CPersonValues {
@@ -39,8 +40,9 @@ public:
     float GetActivity(int month) const;
 
     int GetListIndex() const override { return 15; }
-    // The item's dialog (PersonDlg.cpp).
+    // The item's dialog, and its values as the dialog names them (PersonDlg.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(summer, winter); }
     // Summer's four values, then winter's.
     void Serialize(CArchive& ar) override;

@@ -1,7 +1,14 @@
-// reference/PersonDlg.cpp: the person dialog, and editing a person with it.
+// reference/PersonDlg.cpp: the person dialog, editing a person with it, and a person's values as it
+// names them.
 #include "reference/PersonDlg.h"
 
+#include "reference/ItemDifferences.h"
 #include "ui/FloatExchange.h"
+
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -55,6 +62,18 @@ void ExchangeSeason(CDataExchange& dx, const CSeasonIds& ids, CPersonValues& val
     DDV_MinMaxFloat(dx, values.activity, 0.0f, 10.0f);
 }
 
+// A season's values as the dialog labels them, in its order.
+constexpr std::string_view kSeasonValueNames[] = {"Varmeavgivelse [W]", "Vanndampavgivelse [g/h]",
+                                                  "Bekledning [clo]", "Aktivitet [met]"};
+
+void NameSeason(std::string_view season, const CPersonValues& values, std::vector<CNamedValue>& named) {
+    const float inOrder[] = {values.heatGain, values.vapour, values.clothing, values.activity};
+    for (std::size_t i = 0; i < std::size(inOrder); ++i) {
+        named.push_back(
+            {std::string(season) + ", " + std::string(kSeasonValueNames[i]), ItemValueText(inOrder[i])});
+    }
+}
+
 } // namespace
 
 // The dialog sets no help topic of its own: its help opens the help file's start page.
@@ -81,4 +100,11 @@ int CPerson::Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) {
     SetSummer(dialog.summer);
     SetWinter(dialog.winter);
     return 1;
+}
+
+std::vector<CNamedValue> CPerson::GetNamedValues() const {
+    std::vector<CNamedValue> named;
+    NameSeason("Sommer", summer, named);
+    NameSeason("Vinter", winter, named);
+    return named;
 }

@@ -4,6 +4,7 @@
 #include "reference/DatabaseItemOf.h"
 
 #include <tuple>
+#include <vector>
 
 // Chosen by the zone for the heat stored in its furniture and interior.
 class CThermalCapInterior : public CDatabaseItemOf<CThermalCapInterior> {
@@ -18,8 +19,9 @@ public:
     void SetHeatCapacity(float value) { heatCapacity = value; }
 
     int GetListIndex() const override { return 0; }
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(heatCapacity); }
     void Serialize(CArchive& ar) override;
 

@@ -4,6 +4,7 @@
 #include "reference/DatabaseItemOf.h"
 
 #include <tuple>
+#include <vector>
 
 // Chosen by floors and partitions that border an unheated space.
 class CUnheatedZone : public CDatabaseItemOf<CUnheatedZone> {
@@ -18,8 +19,9 @@ public:
     void SetHeatLossFactor(float value) { heatLossFactor = value; }
 
     int GetListIndex() const override { return 19; }
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(heatLossFactor); }
     void Serialize(CArchive& ar) override;
 

@@ -101,9 +101,10 @@ void CUserDefDatabaseDlg::OnEditItem() {
         return;
     }
     editing = item;
+    const std::unique_ptr<CUserDefItem> before = item->Clone();
     const int accepted = item->Edit(Ui(), *this);
     editing = nullptr;
-    if (accepted != 1) {
+    if (accepted != 1 || !item->IsDifferent(*before)) {
         return;
     }
     list->DeleteString(list->GetCurSel());

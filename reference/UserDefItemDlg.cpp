@@ -1,6 +1,7 @@
 // reference/UserDefItemDlg.cpp: the value dialogs, and editing a value with them.
 #include "reference/UserDefItemDlg.h"
 
+#include "platform/TrimText.h"
 #include "reference/UserDefDatabaseDlg.h"
 #include "reference/UserDefItem.h"
 #include "ui/DataExchange.h"
@@ -59,7 +60,11 @@ void CUserDefItemDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 void CUserDefItemDlg::OnOK() {
-    if (!UpdateData(true) || !owner.CheckName(name)) {
+    if (!UpdateData(true)) {
+        return;
+    }
+    name = TrimWhiteSpace(name);
+    if (!owner.CheckName(name)) {
         return;
     }
     EndDialog(IDOK);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <tuple>
+#include <vector>
 
 // Chosen by windows for shading that is drawn when the sun is strong (blinds, awnings).
 class CVarShading : public CDatabaseItemOf<CVarShading> {
@@ -22,8 +23,9 @@ public:
     void SetSolarFactorInactive(int month, float value) { inactiveFactors[month] = value; }
 
     int GetListIndex() const override { return 14; }
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(activeFactors, inactiveFactors); }
     // Stored month by month: the factor in use, then the one not in use.
     void Serialize(CArchive& ar) override;

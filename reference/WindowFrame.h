@@ -4,6 +4,7 @@
 #include "reference/DatabaseItemOf.h"
 
 #include <tuple>
+#include <vector>
 
 // Chosen by windows for the frame's U-value and the thermal bridge along the pane's edge.
 class CWindowFrame : public CDatabaseItemOf<CWindowFrame> {
@@ -20,8 +21,9 @@ public:
     void SetEdgePsi(float value) { edgePsi = value; }
 
     int GetListIndex() const override { return 12; }
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(uValue, edgePsi); }
     void Serialize(CArchive& ar) override;
 

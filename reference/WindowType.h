@@ -4,6 +4,7 @@
 #include "reference/DatabaseItemOf.h"
 
 #include <tuple>
+#include <vector>
 
 // Chosen by windows, and by partitions and zone connections for their glazed part.
 class CWindowType : public CDatabaseItemOf<CWindowType> {
@@ -18,8 +19,9 @@ public:
     void SetUValue(float value) { uValue = value; }
 
     int GetListIndex() const override { return 11; }
-    // The item's dialog (DatabaseItemDlgs.cpp).
+    // The item's dialog, and its values as the dialog names them (DatabaseItemDlgs.cpp).
     int Edit(CAppContext& context, CUiContext& ui, CWnd* parentWindow) override;
+    std::vector<CNamedValue> GetNamedValues() const override;
     auto ComparedValues() const { return std::tie(uValue); }
     void Serialize(CArchive& ar) override;
 

@@ -1,6 +1,7 @@
 // services/CalcEfficiencyDlg.cpp: the efficiency calculators' dialogs, and editing a calculator with them.
 #include "services/CalcEfficiencyDlg.h"
 
+#include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"
 
 namespace {
@@ -129,15 +130,24 @@ CCalcEfficiencyDlg::CCalcEfficiencyDlg(CUiContext& ui, const CCalcDialogLayout& 
 bool CCalcEfficiencyDlg::OnInitDialog() {
     const bool focus = CHlpDlg::OnInitDialog();
     for (std::size_t f = 0; f < layout.fields.size(); ++f) {
-        if (layout.fields[f].editId == 0) {
-            continue;
+        if (layout.fields[f].editId != 0) {
+            FillList(f);
         }
-        FillList(f);
-        SetFloat(layout.fields[f].editId, factors.*kValues[f], kShownDecimals);
     }
     ready = true;
     Recompute();
     return focus;
+}
+
+void CCalcEfficiencyDlg::DoDataExchange(CDataExchange& dx) {
+    if (dx.saveAndValidate) {
+        return;
+    }
+    for (std::size_t f = 0; f < layout.fields.size(); ++f) {
+        if (layout.fields[f].editId != 0) {
+            SetFloat(layout.fields[f].editId, factors.*kValues[f], kShownDecimals);
+        }
+    }
 }
 
 // The options of the dialog's carrier (or of every carrier); each item keeps its option's

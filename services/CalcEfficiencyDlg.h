@@ -40,6 +40,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    // Shows the factors: a factor left as shown keeps its value unrounded (ui/ShownNumbers.h).
+    void DoDataExchange(CDataExchange& dx) override;
 
 private:
     void FillList(std::size_t field);

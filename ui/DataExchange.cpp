@@ -7,6 +7,7 @@
 #include "ui/Edit.h"
 #include "ui/MessageFormat.h"
 #include "ui/NumberText.h"
+#include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
 
 #include <cfloat>
@@ -80,7 +81,13 @@ void DDX_Text(CDataExchange& dx, int id, int& value) {
 void DDX_Text(CDataExchange& dx, int id, float& value) {
     CWnd& control = dx.PrepareCtrl(id);
     if (!dx.saveAndValidate) {
-        control.SetWindowText(FormatString("%.*g", FLT_DIG, static_cast<double>(value)));
+        const std::string text = FormatString("%.*g", FLT_DIG, static_cast<double>(value));
+        RememberShownNumber(dx.window, id, text, value);
+        control.SetWindowText(text);
+        return;
+    }
+    if (const std::optional<float> kept = KeptNumber(dx.window, id)) {
+        value = *kept;
         return;
     }
     const std::optional<float> read = ReadOneFloat(control.GetWindowText());

@@ -56,7 +56,8 @@ void DDX_Text(CDataExchange& dx, int id, std::string& value);
 void DDX_Text(CDataExchange& dx, int id, int& value);
 // Floats: shown with six significant digits ("%.*g"); read by the one rule of typed numbers
 // (ReadOneNumber: a comma or a point, a unit after it). A value that is not finite as a float
-// is no number.
+// is no number. A field that still shows what the
+// load wrote gives back the value it was written from, unrounded.
 void DDX_Text(CDataExchange& dx, int id, float& value);
 
 // Save: refuses a text of more than `maxChars` characters. Load: limits the last edit's typing.

@@ -3,6 +3,7 @@
 
 #include "platform/Numbers.h"
 #include "ui/NumberText.h"
+#include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
 
 #include <cmath>
@@ -22,6 +23,13 @@ bool InRange(float value, float minimum, float maximum) {
     return std::isfinite(value) && value >= minimum && value <= maximum;
 }
 
+// The number a fill wrote into a field that still shows it, when it lies in the range: the field's
+// value unrounded. One outside the range is read from the text, as typed.
+std::optional<float> KeptInRange(const CWnd& dialog, int id, float minimum, float maximum) {
+    const std::optional<float> kept = KeptNumber(dialog, id);
+    return kept && InRange(*kept, minimum, maximum) ? kept : std::nullopt;
+}
+
 } // namespace
 
 std::string FormatFloatComma(float value, int decimals) {
@@ -29,10 +37,16 @@ std::string FormatFloatComma(float value, int decimals) {
 }
 
 void SetFloatField(CWnd& dialog, int id, float value, int decimals) {
-    Field(dialog, id).SetWindowText(FormatFloatComma(value, decimals));
+    CWnd& field = Field(dialog, id);
+    const std::string text = FormatFloatComma(value, decimals);
+    RememberShownNumber(dialog, id, text, value);
+    field.SetWindowText(text);
 }
 
 float GetFloatField(const CWnd& dialog, int id, float minimum, float maximum, float fallback) {
+    if (const std::optional<float> kept = KeptInRange(dialog, id, minimum, maximum)) {
+        return *kept;
+    }
     const CNumberText number = ReadNumberText(Field(dialog, id).GetWindowText());
     const float value = NarrowToFloat(number.value);
     return number.kind != NumberTextKind::Several && InRange(value, minimum, maximum) ? value : fallback;
@@ -40,6 +54,10 @@ float GetFloatField(const CWnd& dialog, int id, float minimum, float maximum, fl
 
 bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float maximum,
                         std::string_view fieldName) {
+    if (const std::optional<float> kept = KeptInRange(dialog, id, minimum, maximum)) {
+        value = *kept;
+        return true;
+    }
     CWnd& control = Field(dialog, id);
     const std::optional<float> read = ReadOneFloat(control.GetWindowText());
     if (read && InRange(*read, minimum, maximum)) {

@@ -14,8 +14,12 @@ inline constexpr const char* kFloatRangeMessage =
 // "%.*f" with `decimals`, every '.' replaced by ','.
 std::string FormatFloatComma(float value, int decimals);
 
-// Writes the value into the control `id` of `dialog` (a code change: an edit notifies).
+// Writes the value into the control `id` of `dialog` (a code change: an edit notifies). Written
+// by the dialog's data exchange, the value is kept with its text (ui/ShownNumbers.h).
 void SetFloatField(CWnd& dialog, int id, float value, int decimals);
+
+// The reading routines below give the value the data exchange wrote, unrounded, while the control
+// still shows its text and the value lies in [minimum, maximum]; otherwise they read the text.
 
 // The control's number, read by the one rule of typed numbers (ReadNumberText: a comma or a
 // point, a unit after it; a text without a number reads as 0), or `fallback` when the text holds

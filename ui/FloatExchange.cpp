@@ -4,13 +4,20 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "ui/NumberText.h"
+#include "ui/ShownNumbers.h"
 
 #include <optional>
 
 void DDX_Float(CDataExchange& dx, int id, float& value) {
     CWnd& control = dx.PrepareCtrl(id);
     if (!dx.saveAndValidate) {
-        control.SetWindowText(WithDecimalComma(FormatString("%.*g", 6, static_cast<double>(value))));
+        const std::string text = WithDecimalComma(FormatString("%.*g", 6, static_cast<double>(value)));
+        RememberShownNumber(dx.window, id, text, value);
+        control.SetWindowText(text);
+        return;
+    }
+    if (const std::optional<float> kept = KeptNumber(dx.window, id)) {
+        value = *kept;
         return;
     }
     const std::optional<float> read = ReadOneFloat(Utf8Left(control.GetWindowText(), 62));

@@ -12,7 +12,8 @@ constexpr int kHelpButtonId = 1767;
 // Keeps the dialog's help path: the program's help file, to which each derived dialog's
 // constructor appends its topic ("::/html/" + topic + ".htm"). The "Hjelp" button and F1 open
 // it; when help cannot open the user is told "Kan ikke åpne hjelpevindu.". The number routines
-// show floats with a decimal comma and read them with a comma or a point.
+// show floats with a decimal comma and read them with a comma or a point; a field still showing
+// what the data exchange wrote reads as the value written, unrounded (ui/DecimalComma.h).
 class CHlpDlg : public CDialog {
 public:
     CHlpDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate, CWnd* parentWindow = nullptr);

@@ -4,6 +4,7 @@
 #include "ui/CursorShape.h"
 
 #include "ui/EventLoop.h"
+#include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
 
 #include <algorithm>
@@ -193,6 +194,7 @@ void CWnd::DestroyWindow() {
     }
     ReleaseChildren();
     created = false;
+    shownNumbers.reset();
     NotifyDestroyed();
 }
 

@@ -21,6 +21,7 @@
 class CCanvas;
 class CDataExchange;
 class CEventLoop;
+class CShownNumbers;
 class CUiContext;
 
 // A user action on a control that a user could not perform: the control (or a window above
@@ -180,6 +181,10 @@ public:
     bool UpdateData(bool saveAndValidate = true);
     virtual void DoDataExchange(CDataExchange& dx);
     bool IsExchangingData() const { return exchangeDepth > 0; }
+    // The numbers the exchange wrote into this window's fields (ui/ShownNumbers.h), kept until the
+    // window is destroyed; `FindShownNumbers` is null while none was written.
+    CShownNumbers& ShownNumbers();
+    const CShownNumbers* FindShownNumbers() const { return shownNumbers.get(); }
 
     // Notifications (WndNotify.cpp): a child reports to this window.
     void ReceiveNotify(CNotify& notify);
@@ -269,6 +274,7 @@ private:
     CLayoutHint layout;
     CWnd* focus = nullptr; // top-level windows only
     int exchangeDepth = 0;
+    std::unique_ptr<CShownNumbers> shownNumbers;
     std::vector<Handler> handlers;
     IWndObserver* observer = nullptr;
     bool redrawOff = false;

@@ -1,5 +1,6 @@
 // ui/WndNotify.cpp: notifications from controls to their parent, and data exchange.
 #include "ui/DataExchange.h"
+#include "ui/ShownNumbers.h"
 #include "ui/Wnd.h"
 
 void CWnd::OnNotification(int first, int last, Notification code, std::function<void(CNotify&)> handler) {
@@ -78,3 +79,10 @@ bool CWnd::UpdateData(bool saveAndValidate) {
 }
 
 void CWnd::DoDataExchange(CDataExchange&) {}
+
+CShownNumbers& CWnd::ShownNumbers() {
+    if (!shownNumbers) {
+        shownNumbers = std::make_unique<CShownNumbers>();
+    }
+    return *shownNumbers;
+}

@@ -345,6 +345,22 @@ TEST_F(CommandsTest, ExpertValuesEditTheProjectsCopyAndMarkItModifiedOnOk) {
     EXPECT_EQ(app->GetExpert(), CExpert()); // the program's own values stay
 }
 
+// A value with more decimals than its field shows, and OK without an edit: the project's values
+// stay to the bit and the project is not marked changed.
+TEST_F(CommandsTest, ExpertValuesLeftAsTheyWereMarkNothing) {
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    document.GetExpert().Set(ExpertValue::BypassFactor, 0.1234f);
+    const CExpert before = document.GetExpert();
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find(1089).GetWindowText(), "0,12");
+        user.Click(IDOK);
+    });
+    app->GetMainWnd()->ExecuteCommand(kCmdExpertValues);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.GetExpert(), before);
+}
+
 TEST_F(CommandsTest, TheContentsOpenTheHelpsStartPageOrSayTheyCannot) {
     auto app = StartApp(test);
     test.Ui().SetHelpFilePath("/opt/tervak/TERVAK.chm");

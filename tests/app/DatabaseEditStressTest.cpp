@@ -45,9 +45,18 @@ struct CEditorKind {
     int deleteId;
     // True when the entry's object may not be deleted: an element uses it.
     bool (*inUse)(void* entry);
-    // Types a value into the entry's dialog, for list `listIndex` of the editor (-1: none).
-    void (*typeValue)(CUserDriver& user, int listIndex, int value);
+    // Types a value into the entry's dialog, for list `listIndex` of the editor (-1: none); true
+    // when the field showed another text before.
+    bool (*typeValue)(CUserDriver& user, int listIndex, int value);
 };
+
+// Types `text` into field `id`; true when the field showed another text: only then does the
+// dialog take a value from it.
+bool TypeOver(CUserDriver& user, int id, const std::string& text) {
+    const bool other = user.Find(id).GetWindowText() != text;
+    user.Type(id, text);
+    return other;
+}
 
 // The lists whose items have a U-value field: constructions, doors and panes.
 bool HasUValue(int listIndex) {
@@ -62,9 +71,7 @@ const CEditorKind kComponentEditor{
     kDeleteItemId,
     [](void* entry) { return static_cast<CDatabaseItem*>(entry)->GetUserCount() != 0; },
     [](CUserDriver& user, int listIndex, int value) {
-        if (HasUValue(listIndex)) {
-            user.Type(kUValueField, "0," + std::to_string(10 + value));
-        }
+        return HasUValue(listIndex) && TypeOver(user, kUValueField, "0," + std::to_string(10 + value));
     }};
 
 const CEditorKind kClimateEditor{
@@ -74,7 +81,9 @@ const CEditorKind kClimateEditor{
     kEditLocationId,
     kDeleteLocationId,
     [](void* entry) { return static_cast<CNewClimate*>(entry)->IsPreselected(); },
-    [](CUserDriver& user, int, int value) { user.Type(kLatitudeMinutesId, std::to_string(value % 60)); }};
+    [](CUserDriver& user, int, int value) {
+        return TypeOver(user, kLatitudeMinutesId, std::to_string(value % 60));
+    }};
 
 class DatabaseEditStressTest : public DatabaseSessionTest {
 protected:
@@ -205,14 +214,15 @@ protected:
             const std::string name = FreshName();
             const int value = Pick(90);
             const int typedList = listIndex;
-            test.Then([&kind, accept, rename, name, value, typedList](CUserDriver& dialog) {
+            // OK changes the lists when it adds an entry, or when a name or value was typed over.
+            test.Then([this, &kind, accept, rename, newEntry, name, value, typedList](CUserDriver& dialog) {
                 if (rename) {
                     dialog.Type(kItemNameId, name);
                 }
-                kind.typeValue(dialog, typedList, value);
+                const bool typedOver = kind.typeValue(dialog, typedList, value);
+                changed = changed || (accept && (newEntry || rename || typedOver));
                 dialog.Click(accept ? IDOK : IDCANCEL);
             });
-            changed = changed || accept;
         }
         test.Then(next);
         user.Click(buttonId);

@@ -215,6 +215,31 @@ TEST_F(ElementClipboardTest, CutThenUndoRestoresAndALaterPasteAddsAnIndependentC
     EXPECT_EQ(IndexOf(f2), index);
 }
 
+// A zone cut, pasted back (its name is free by then) and the cut undone: the zone that comes back
+// takes a free name, with the notice a paste gives, so that no two zones share one.
+TEST_F(ElementClipboardTest, UndoOfACutZoneWhoseNameWasTakenSinceGivesItAFreeName) {
+    Choose(z2);
+    ASSERT_TRUE(Run(kCmdCut));
+    CInputPage* pasted = PasteAt(z1);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->GetNameText(), "Z2");
+    const std::size_t shown = test.Messages().size();
+    ASSERT_TRUE(Run(kCmdUndo));
+    EXPECT_EQ(z2.GetParent(), &Project());
+    EXPECT_EQ(z2.GetNameText(), "Z2 (2)");
+    EXPECT_EQ(Tree().GetItemText(z2.GetTreeItem()), "Z2 (2)");
+    EXPECT_EQ(pasted->GetNameText(), "Z2");
+    ASSERT_EQ(test.Messages().size(), shown + 1);
+    EXPECT_EQ(test.Messages().back(), "Sonenavn som allerede var i bruk, er endret:\n\"Z2\" til \"Z2 (2)\"");
+
+    // A zone whose name nobody took comes back under it.
+    Choose(z1);
+    ASSERT_TRUE(Run(kCmdCut));
+    ASSERT_TRUE(Run(kCmdUndo));
+    EXPECT_EQ(z1.GetNameText(), "Z1");
+    EXPECT_EQ(test.Messages().size(), shown + 1);
+}
+
 TEST_F(ElementClipboardTest, ACommentOfSeveralLinesSurvives) {
     f1.SetComment("linje 1\nlinje 2");
     Copy(f1);

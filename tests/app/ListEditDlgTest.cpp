@@ -322,6 +322,65 @@ TEST_F(ListEditDlgTest, EditingGivesEverySelectedElementTheFirstOnesConstruction
     EXPECT_TRUE(Document().IsModified());
 }
 
+// One element of each kind whose values have more decimals than the item dialog shows, edited
+// alone and the dialog closed with OK: the element keeps every value to the bit, and neither the
+// list dialog nor the project counts as changed.
+TEST_F(ListEditDlgTest, OkWithoutAnEditLeavesTheElementAsItWas) {
+    CWall& facade = AddFacade("F", 20, 0.137f, 63.33f);
+    CWindow& window = AddWindow(facade, "V", 1, 1.23f, 1.37f);
+    CWindowInputs inputs = window.GetInputs();
+    inputs.glazing.ownWindowType = 1;
+    inputs.glazing.uValuePane = 1.234f;
+    inputs.glazing.ownFrame = 1;
+    inputs.glazing.uValueFrame = 1.456f;
+    inputs.glazing.thermalBridgeFrame = 0.0555f;
+    inputs.glazing.uValue = 0.987f; // not the window's own total, and so not used
+    inputs.shading.ownConstShading = 1;
+    inputs.shading.constFactor = 0.555f;
+    window.SetInputs(inputs);
+    auto& door = dynamic_cast<CDoor&>(Add(facade, kCmdInsertDoor, "D"));
+    Choose(*zone);
+    CDoorData doorData;
+    door.GetDoorData(doorData);
+    doorData.ownUValue = 1;
+    doorData.uValue = 1.234f;
+    door.SetDoorData(doorData);
+    struct Case {
+        const char* what;
+        int radio;
+        int row; // before sorting
+    };
+    const Case cases[] = {
+        {"a facade", kFacadesRadio, 0},
+        {"a window", kOpeningsRadio, 0},
+        {"a door", kOpeningsRadio, 1},
+        {"a window's shading", kShadingRadio, 0},
+    };
+    CConstructionData facadeBefore;
+    facade.GetConstructionData(facadeBefore);
+    const CWindowInputs windowBefore = window.GetInputs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document().SetModifiedFlag(false);
+        test.Then([&c](CUserDriver& user) {
+            user.Click(c.radio);
+            user.ClickRow(kTable, c.row);
+            user.Click(kEditButton);
+            user.Click(IDOK);
+        });
+        test.Then([](CUserDriver& user) { user.Click(IDOK); });
+        ASSERT_TRUE(Run(kCmdListEdit));
+        CConstructionData facadeAfter;
+        facade.GetConstructionData(facadeAfter);
+        CDoorData doorAfter;
+        door.GetDoorData(doorAfter);
+        EXPECT_TRUE(facadeAfter == facadeBefore);
+        EXPECT_TRUE(window.GetInputs() == windowBefore);
+        EXPECT_TRUE(doorAfter == doorData);
+        EXPECT_FALSE(Document().IsModified());
+    }
+}
+
 // Windows and doors take different dialogs: the first selected row's kind is changed alone.
 TEST_F(ListEditDlgTest, AWindowAndADoorTogetherChangeOnlyTheFirstRowsKind) {
     CInputPage& facade = AddFacade("F", 20, 0.2f, 63);

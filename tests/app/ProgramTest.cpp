@@ -217,7 +217,7 @@ TEST(Program, TheRunnerSaysWhichQuestionStoppedItsLoadAndHowToGoOn) {
          },
          "Databaseelementet Rute 1A (vindusrute/solskjerming) er forandret etter at denne filen ble lagret, "
          "dette problemet kan løses på to måter: 'Bruk elementet i databasen' eller 'Legg inn et nytt navn "
-         "på elementet'.",
+         "på elementet'. Forskjeller: U-verdi: 1,2 i filen, 2,5 i databasen.",
          ""},
         {"an item the database lacks",
          [](const CAppTestContext&, const std::filesystem::path& path) { RenamePane(path); },

@@ -168,6 +168,25 @@ TEST_F(ZonePageTest, ThermalBridgesChangeInTheZoneAtOnce) {
     EXPECT_TRUE(document.IsModified());
 }
 
+// A bridge whose length and psi value have more decimals than their fields show, opened and
+// closed with OK: the bridge keeps both to the bit and the project is not marked changed.
+TEST_F(ZonePageTest, ABridgeOpenedAndClosedWithOkStaysAsItWas) {
+    CZoneValues values = zone.GetValues();
+    values.thermalBridgeKind = 1;
+    zone.SetValues(values);
+    zone.GetThermalBridges().push_back(std::make_unique<CThermalBridge>("Balkong", 12.34f, 0.03755f));
+    document.SetModifiedFlag(false);
+    Show(zone);
+    User().SelectTab(kTabs, 3);
+    User().SelectListItem(kBridgeList, 0);
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    User().Click(kEditBridge);
+    const CThermalBridge& bridge = *zone.GetThermalBridges()[0];
+    EXPECT_EQ(bridge.GetLength(), 12.34f);
+    EXPECT_EQ(bridge.GetValue(), 0.03755f);
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST_F(ZonePageTest, TypicalValuesWriteTheChosenValueWithTwoDecimals) {
     Show(zone);
     User().SelectTab(kTabs, 3);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -155,6 +156,52 @@ TEST_F(ClimateDatabaseDlgTest, PositionsAndTimeZoneAreShownAndReadBack) {
     EXPECT_FLOAT_EQ(location.GetLatitude(), 60.5f);
     EXPECT_NEAR(location.GetLongitude(), -104.98f, 1.0f / 60.0f);
     EXPECT_EQ(location.GetTimeZone(), 1.0f);
+}
+
+// A position typed to the minute is shown as typed when it opens again, though the float it
+// becomes may lie just below that minute.
+TEST(NewClimateDlgPositions, EveryWholeMinuteSplitsBackAsTyped) {
+    for (const int degrees : {59, 10, 0, -4, -105}) {
+        for (int minutes = 0; minutes < 60; ++minutes) {
+            SCOPED_TRACE(std::to_string(degrees) + " " + std::to_string(minutes));
+            const CDegreesMinutes split = SplitPosition(JoinPosition(degrees, minutes));
+            EXPECT_EQ(split.degrees, degrees);
+            EXPECT_EQ(split.minutes, minutes);
+        }
+    }
+    EXPECT_EQ(SplitPosition(59.9999f).degrees, 60);
+    EXPECT_EQ(SplitPosition(59.9999f).minutes, 0);
+}
+
+// A location between whole minutes in a time zone of half hours, opened and closed with OK, and
+// opened again with its winter day opened and closed with OK and the location dialog then
+// cancelled: nothing asks, and every value stays to the bit.
+TEST_F(ClimateDatabaseDlgTest, OkWithoutAnEditKeepsEveryValueAndAsksNothing) {
+    CNewClimate& bergen = *working[1];
+    bergen.SetPosition(60.3913f, 5.3221f);
+    bergen.SetTimeZone(5.5f);
+    bergen.GetDesignWinterDay().amplitude = 3.25f;
+    const CNewClimate before(bergen);
+    test.Then([](CUserDriver& user) {
+        user.SelectListItem(kClimateListId, 1); // Bergen
+        user.Click(kEditLocationId);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    test.Then([](CUserDriver& user) { user.Click(kEditLocationId); });
+    test.Then([](CUserDriver& user) { user.Click(kWinterDayButtonId); });
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find(1214).GetWindowText(), "3,2");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDCANCEL); });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    EXPECT_EQ(RunDatabase(), IDOK);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(bergen.IsEditedAlike(before));
+    EXPECT_EQ(bergen.GetLatitude(), 60.3913f);
+    EXPECT_EQ(bergen.GetLongitude(), 5.3221f);
+    EXPECT_EQ(bergen.GetTimeZone(), 5.5f);
+    EXPECT_EQ(bergen.GetDesignWinterDay().amplitude, 3.25f);
 }
 
 TEST_F(ClimateDatabaseDlgTest, TheEditorImportsAndExportsTheColumnsChosen) {

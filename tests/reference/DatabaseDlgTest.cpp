@@ -109,6 +109,51 @@ TEST_F(DatabaseDlgTest, NewCopiesTheFirstSortedEntryUnderANameThatMustChange) {
     EXPECT_EQ(CDatabase::Parse(ReadAll(FilePath()))[4].size(), 3u);
 }
 
+// An item whose U-value has more decimals than its field shows, opened and closed with OK: the
+// editor asks nothing, saves nothing, and the item keeps its value to the bit.
+TEST_F(DatabaseDlgTest, OkWithoutAnEditChangesNothingAndAsksNothing) {
+    static_cast<CConstruction&>(*Facades()[0]).SetUValue(0.137f); // Tegl
+    WriteAll(FilePath(), CDatabase::Store(database->GetLists()));
+    const Bytes file = ReadAll(FilePath());
+    test.Then([](CUserDriver& user) {
+        user.Click(kFacadeButton);
+        user.DoubleClickListItem(kDatabaseListBoxId, 1);
+    });
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find(kUValueId).GetWindowText(), "0,14");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    EXPECT_EQ(Edit(), 0);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(static_cast<const CConstruction&>(*Facades()[0]).GetUValue(), 0.137f);
+    EXPECT_EQ(ReadAll(FilePath()), file);
+}
+
+// The blanks around a typed name are no part of it: "Tegl " is Tegl's name, which the list holds,
+// and "  Tegl 2\t" is stored as "Tegl 2".
+TEST_F(DatabaseDlgTest, ANameIsTrimmedBeforeItIsComparedAndStored) {
+    test.Then([](CUserDriver& user) {
+        user.Click(kFacadeButton);
+        user.SelectListItem(kDatabaseListBoxId, 0); // Bindingsverk
+        user.Click(kCopyItemId);
+    });
+    test.Then([](CUserDriver& user) {
+        user.Type(kItemNameId, "Tegl ");
+        user.Click(IDOK);
+        user.Type(kItemNameId, "  Tegl 2\t");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    test.MessageBox().QueueAnswer(MessageAnswer::Ok);
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(Edit(), 1);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Dette navnet er allerede brukt.",
+                                                 "Vil du lagre forandringene i databasen?"}));
+    ASSERT_EQ(Facades().size(), 3u);
+    EXPECT_EQ(Facades()[2]->GetName(), "Tegl 2");
+}
+
 TEST_F(DatabaseDlgTest, ACopyOfAnItemInUseLeavesItsUsersAndCanBeDeletedAtOnce) {
     CItemUser wall(4);
     wall.Choose(Facades()[0].get());

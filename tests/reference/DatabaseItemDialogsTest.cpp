@@ -5,6 +5,7 @@
 #include "reference/Database.h"
 #include "reference/DatabaseItemConflictDlg.h"
 #include "reference/DatabaseItemRemovedDlg.h"
+#include "reference/VarShading.h"
 
 #include "ui/Button.h"
 #include "ui/ItemsCtrl.h"
@@ -13,6 +14,8 @@
 #include "DatabaseTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -47,12 +50,12 @@ protected:
 
 TEST_F(DatabaseItemDialogsTest, ConflictNamesTheItemAndEndsOnlyWithOk) {
     const auto changed = Construction("Tegl", 0.35f);
-    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), *changed, "fasade konstruksjon", 4);
+    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), *changed, Brick(), "fasade konstruksjon", 4);
     test.Then([&dialog](CUserDriver& user) {
         EXPECT_EQ(
             user.Find(1182).GetWindowText(),
             "Databaseelementet Tegl (fasade konstruksjon) er forandret etter at denne filen ble lagret, "
-            "dette problemet kan løses på to måter:");
+            "dette problemet kan løses på to måter:\nU-verdi: 0,35 i filen, 0,3 i databasen");
         EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
         EXPECT_EQ(user.Find<CButton>(1180).GetCheck(), 0);
         EXPECT_EQ(user.Find(1181).GetWindowText(), "Tegl");
@@ -70,14 +73,41 @@ TEST_F(DatabaseItemDialogsTest, ConflictNamesTheItemAndEndsOnlyWithOk) {
     EXPECT_TRUE(Shown().empty());
 }
 
+// Of many values that differ the question names six, and how many more there are.
+TEST_F(DatabaseItemDialogsTest, ConflictNamesSixDifferencesAndCountsTheRest) {
+    CVarShading project;
+    project.SetName("Persienne");
+    CVarShading installed;
+    installed.SetName("Persienne");
+    for (int month = 0; month < 8; ++month) {
+        project.SetSolarFactorActive(month, 0.25f);
+        installed.SetSolarFactorActive(month, 0.3f);
+    }
+    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), project, installed,
+                                    "Variabel (regulerbar) solskjerming", 14);
+    ASSERT_EQ(dialog.GetDifferences().size(), 8u);
+    std::string shown;
+    test.Then([&shown](CUserDriver& user) {
+        shown = user.Find(kReconciliationTextId).GetWindowText();
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    std::string expected = dialog.GetQuestion();
+    for (const char* month : {"januar", "februar", "mars", "april", "mai", "juni"}) {
+        expected +=
+            "\nTotal solfaktor (maks. skjerming), " + std::string(month) + ": 0,25 i filen, 0,3 i databasen";
+    }
+    EXPECT_EQ(shown, expected + "\nog 2 til");
+}
+
 TEST_F(DatabaseItemDialogsTest, ConflictKeepsAskingUntilTheNewNameIsFree) {
     const auto changed = Construction("Tegl", 0.35f);
-    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), *changed, "fasade konstruksjon", 4);
+    CDatabaseItemConflictDlg dialog(test.Ui(), test.App(), *changed, Brick(), "fasade konstruksjon", 4);
     test.Then([](CUserDriver& user) {
         user.Click(1180);
         user.Click(IDOK); // the preset name is the database item's
     });
-    for (const char* taken : {"Bindingsverk", "Standard_database_element"}) {
+    for (const char* taken : {"Bindingsverk", "Bindingsverk ", "Standard_database_element", " \t"}) {
         test.Then([&dialog, taken](CUserDriver& user) {
             SCOPED_TRACE(taken);
             EXPECT_TRUE(dialog.IsWindow());
@@ -86,13 +116,14 @@ TEST_F(DatabaseItemDialogsTest, ConflictKeepsAskingUntilTheNewNameIsFree) {
         });
     }
     test.Then([](CUserDriver& user) {
-        user.Type(1181, "Tegl 2009");
+        user.Type(1181, " Tegl 2009 ");
         user.Click(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetChoice(), 1);
     EXPECT_EQ(changed->GetName(), "Tegl 2009");
-    EXPECT_EQ(Shown(), std::vector<std::string>(3, kNameTaken));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{kNameTaken, kNameTaken, kNameTaken, kNameTaken,
+                                                 "Du må legge inn et navn på elementet"}));
 }
 
 TEST_F(DatabaseItemDialogsTest, RemovedOffersTheOtherItemsOfTheListOnlyWhenChosen) {
@@ -150,7 +181,8 @@ TEST_F(DatabaseItemDialogsTest, RemovedAddsTheItemWithTheFirstChoice) {
 TEST_F(DatabaseItemDialogsTest, AnItemOfAnotherListsTypeIsNotOfferedForAdding) {
     CAccLayer wallLayer(0);
     wallLayer.SetName("Standard akkumulerende sjikt"); // as the floor layers' default is named
-    CDatabaseItemConflictDlg conflict(test.Ui(), test.App(), wallLayer, "akkumulerende sjikt gulv", 3);
+    CDatabaseItemConflictDlg conflict(test.Ui(), test.App(), wallLayer, *database->GetList(3).front(),
+                                      "akkumulerende sjikt gulv", 3);
     test.Then([](CUserDriver& user) {
         EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
         EXPECT_TRUE(user.Find(1179).IsWindowEnabled());
@@ -193,7 +225,8 @@ TEST_F(DatabaseItemDialogsTest, WhileTheFileDoesNotReadNoQuestionOffersToAdd) {
         "Kan ikke legges inn: databasefilen kunne ikke leses da TERVAK startet, og databasen lagres ikke.";
 
     const auto changed = Construction("Standard konstruksjon", 0.35f);
-    CDatabaseItemConflictDlg conflict(test.Ui(), test.App(), *changed, "fasade konstruksjon", 4);
+    CDatabaseItemConflictDlg conflict(test.Ui(), test.App(), *changed, *database->GetList(4).front(),
+                                      "fasade konstruksjon", 4);
     test.Then([&why](CUserDriver& user) {
         EXPECT_EQ(user.Find<CButton>(1179).GetCheck(), 1);
         EXPECT_FALSE(user.Find(1180).IsWindowEnabled());

@@ -64,7 +64,8 @@ public:
     std::vector<std::string> conflicts;
     std::vector<std::string> missing;
 
-    bool AskForNewName(CDatabaseItem& projectItem, std::string_view caption, int) override {
+    bool AskForNewName(CDatabaseItem& projectItem, const CDatabaseItem&, std::string_view caption,
+                       int) override {
         conflicts.push_back(projectItem.GetName() + " (" + std::string(caption) + ")");
         if (newNames.empty() || newNames.front().empty()) {
             Pop(newNames);

@@ -44,7 +44,8 @@ TEST(ReconciliationUnattended, EveryQuestionTakesItsFirstChoiceAndSaysSo) {
         std::string shown;
     };
     const Case cases[] = {
-        {"an item that differs", [&] { return !items.AskForNewName(wall, "fasade konstruksjon", 4); },
+        {"an item that differs",
+         [&] { return !items.AskForNewName(wall, *database.GetList(4).front(), "fasade konstruksjon", 4); },
          "Databaseelementet Tegl (fasade konstruksjon) er forandret etter at denne filen ble lagret, dette "
          "problemet kan løses på to måter: Valgt: Bruk elementet i databasen"},
         {"an item the database lacks",

@@ -241,6 +241,35 @@ TEST_F(UserDefDatabaseTest, NamesAndUValuesAreCheckedBeforeTheItemChanges) {
     EXPECT_FLOAT_EQ(edited->GetValue(), 0.001f);
 }
 
+// A value with more decimals than its field shows, opened and closed with OK, is no change: nothing
+// is saved. A name with a blank after it is the name without, which the list holds.
+TEST_F(UserDefDatabaseTest, AnEditThatChangesNothingSavesNothingAndNamesAreTrimmed) {
+    UserDefLists lists;
+    lists[1].push_back(UValue("Vegg 1", 0.137f));
+    lists[1].push_back(UValue("Vegg 2", 0.18f));
+    UseFile(lists);
+    const Bytes file = ReadAll(FilePath());
+    CUserDefDatabase database(test.App());
+    test.Then([](CUserDriver& user) {
+        user.SelectListItem(kUserDefListId, 0);
+        user.Click(kUserDefEditId);
+    });
+    test.Then([](CUserDriver& user) {
+        EXPECT_EQ(user.Find(kUserDefValueId).GetWindowText(), "0,14");
+        user.Type(kUserDefNameId, "Vegg 2 ");
+        user.Click(IDOK);
+        user.Type(kUserDefNameId, "Vegg 1");
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    EXPECT_EQ(database.EditCategory(1, test.Ui()), 0);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Dette navnet er allerede brukt."});
+    EXPECT_EQ(ReadAll(FilePath()), file);
+    const auto* kept = static_cast<const CUvalue*>(database.FindItem(1, "Vegg 1"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetValue(), 0.137f);
+}
+
 TEST_F(UserDefDatabaseTest, CopiesKeepTheirClassAndTheListOperationsOwnTheirItems) {
     UserDefList source;
     source.push_back(UValue("Tak", 0.13f));

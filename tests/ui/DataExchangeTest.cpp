@@ -98,6 +98,18 @@ TEST_F(DataExchangeTest, FloatsReadADecimalCommaOrPointNumberAndShowSixDigits) {
     EXPECT_EQ(Messages().back(), "Inndatafeil: Du må legge inn et tall.");
 }
 
+// Six digits hold less than a float: a field left as the load wrote it gives back the value.
+TEST_F(DataExchangeTest, AFloatFieldLeftAsLoadedKeepsItsValue) {
+    float value = 1.0f / 3.0f;
+    CExchangeDialog& d = Open([&value](CDataExchange& dx) { DDX_Text(dx, 10, value); });
+    ASSERT_NE(0.333333f, 1.0f / 3.0f);
+    EXPECT_TRUE(d.UpdateData(true));
+    EXPECT_EQ(value, 1.0f / 3.0f);
+    d.SetText(10, "0.25");
+    EXPECT_TRUE(d.UpdateData(true));
+    EXPECT_EQ(value, 0.25f);
+}
+
 TEST_F(DataExchangeTest, RangeChecksNameTheirBoundsAndRefuseNonFiniteValues) {
     int count = 0;
     float share = 0;

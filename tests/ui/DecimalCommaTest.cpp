@@ -2,11 +2,13 @@
 #include "ExchangeDialog.h"
 
 #include "ui/DecimalComma.h"
+#include "ui/Edit.h"
 #include "ui/FloatExchange.h"
 #include "ui/HlpDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace TERVAK_TEST_UNIT {
@@ -91,6 +93,78 @@ TEST_F(DecimalCommaTest, GetFloatFallsBackSilentlyOutsideTheBounds) {
     EXPECT_TRUE(test.MessageBox().GetLog().empty());
 }
 
+// A dialog whose exchange shows `value` in field 10 with two decimals.
+class CFilledDialog : public CHlpDlg {
+public:
+    explicit CFilledDialog(CUiContext& ui) : CHlpDlg(ui, kExchangeTemplate) {}
+    void Fill(float shown) {
+        value = shown;
+        UpdateData(false);
+    }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override {
+        if (!dx.saveAndValidate) {
+            SetFloat(10, value, 2);
+        }
+    }
+
+private:
+    float value = 0;
+};
+
+// A field that still shows what the exchange wrote into it gives back the value written, to the
+// bit; once its text is another, or a handler wrote it, it reads as its text does.
+TEST(ShownNumbers, AFieldLeftAsFilledGivesBackItsValueUnrounded) {
+    struct Case {
+        const char* what;
+        std::function<void(CFilledDialog&)> steps;
+        float read; // by ValidateFloat and GetFloat, with the bounds 0 to 20
+    };
+    const Case cases[] = {
+        {"left as filled", [](CFilledDialog& d) { d.Fill(0.137f); }, 0.137f},
+        {"typed over",
+         [](CFilledDialog& d) {
+             d.Fill(0.137f);
+             auto& field = static_cast<CEdit&>(*d.GetDlgItem(10));
+             field.SetSel(0, -1);
+             field.UserType("0,15");
+         },
+         0.15f},
+        {"written by a handler",
+         [](CFilledDialog& d) {
+             d.Fill(0.5f);
+             d.SetFloat(10, 0.137f, 2);
+         },
+         0.14f},
+        {"filled again with another value of the same text",
+         [](CFilledDialog& d) {
+             d.Fill(0.1400001f);
+             d.Fill(0.137f);
+         },
+         0.137f},
+        {"another field written",
+         [](CFilledDialog& d) {
+             d.Fill(0.137f);
+             d.SetFloat(11, 5.5f, 0);
+         },
+         0.137f},
+        {"a value outside the bounds, read from its text", [](CFilledDialog& d) { d.Fill(20.004f); }, 20.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUiTestContext test;
+        CFilledDialog dialog(test.Ui());
+        dialog.Create();
+        c.steps(dialog);
+        float value = -1.0f;
+        EXPECT_EQ(dialog.ValidateFloat(value, 10, 0.0f, 20.0f, "U-verdi"), 1);
+        EXPECT_EQ(value, c.read);
+        EXPECT_EQ(dialog.GetFloat(10, 0.0f, 20.0f, -1.0f), c.read);
+        EXPECT_TRUE(test.MessageBox().GetLog().empty());
+    }
+}
+
 TEST(FloatExchange, ReadsOneNumberWithACommaOrAPoint) {
     struct Case {
         const char* text;
@@ -121,9 +195,9 @@ TEST(FloatExchange, ShowsSixSignificantDigitsAndRefusesTextThatIsNoNumber) {
     heat = 1234.5678f;
     dialog.UpdateData(false);
     EXPECT_EQ(dialog.Text(10), "1234,57");
-    // What the field shows reads back as the value it shows.
+    // A field left as the load wrote it gives back the value, not the six digits it shows.
     EXPECT_TRUE(dialog.UpdateData(true));
-    EXPECT_EQ(heat, 1234.57f);
+    EXPECT_EQ(heat, 1234.5678f);
 
     dialog.SetText(10, "1,5 kW");
     EXPECT_TRUE(dialog.UpdateData(true));
