@@ -70,7 +70,7 @@ int CInputPropPage::ValidateInt(int& value, int id, int minimum, int maximum, st
 int CInputPropPage::ValidateInt64(std::int64_t& value, int id, std::int64_t minimum, std::int64_t maximum,
                                   std::string_view fieldName) {
     CWnd& field = Field(*this, id);
-    const std::optional<std::int64_t> read = ReadOneInteger(field.GetWindowText());
+    const std::optional<std::int64_t> read = ReadOneInteger(TypedNumberText(field.GetWindowText()));
     if (read && *read >= minimum && *read <= maximum) {
         value = *read;
         return 1;

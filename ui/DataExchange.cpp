@@ -71,7 +71,7 @@ void DDX_Text(CDataExchange& dx, int id, int& value) {
         control.SetWindowText(FormatString("%d", value));
         return;
     }
-    const std::optional<std::int64_t> read = ReadOneInteger(control.GetWindowText());
+    const std::optional<std::int64_t> read = ReadOneInteger(TypedNumberText(control.GetWindowText()));
     if (!read || *read < std::numeric_limits<int>::min() || *read > std::numeric_limits<int>::max()) {
         FailWith(dx, kParseIntMessage);
     }
@@ -90,7 +90,7 @@ void DDX_Text(CDataExchange& dx, int id, float& value) {
         value = *kept;
         return;
     }
-    const std::optional<float> read = ReadOneFloat(control.GetWindowText());
+    const std::optional<float> read = ReadOneFloat(TypedNumberText(control.GetWindowText()));
     if (!read) {
         FailWith(dx, kParseRealMessage);
     }

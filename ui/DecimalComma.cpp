@@ -59,7 +59,7 @@ bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float
         return true;
     }
     CWnd& control = Field(dialog, id);
-    const std::optional<float> read = ReadOneFloat(control.GetWindowText());
+    const std::optional<float> read = ReadOneFloat(TypedNumberText(control.GetWindowText()));
     if (read && InRange(*read, minimum, maximum)) {
         value = *read;
         return true;

@@ -20,7 +20,7 @@ void DDX_Float(CDataExchange& dx, int id, float& value) {
         value = *kept;
         return;
     }
-    const std::optional<float> read = ReadOneFloat(Utf8Left(control.GetWindowText(), 62));
+    const std::optional<float> read = ReadOneFloat(TypedNumberText(Utf8Left(control.GetWindowText(), 62)));
     if (!read) {
         dx.ShowMessage(kParseRealMessage);
         dx.Fail();

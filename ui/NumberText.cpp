@@ -157,13 +157,13 @@ bool AnotherNumberAt(std::string_view s, std::size_t i) {
     return i < s.size() && IsDigit(s[i]);
 }
 
-// A minus sign with nothing but blanks around it: a field begun as a negative number, which the
-// pages have always read as 0.
-bool IsLoneMinus(std::string_view s, std::size_t i) {
-    return i < s.size() && s[i] == '-' && SkipBlankRun(s, i + 1) == s.size();
-}
-
 } // namespace
+
+std::string_view TypedNumberText(std::string_view text) {
+    const std::size_t sign = SkipBlankRun(text, 0);
+    const bool loneMinus = sign < text.size() && text[sign] == '-' && SkipBlankRun(text, sign + 1) == text.size();
+    return loneMinus ? std::string_view("0") : text;
+}
 
 CLeadingNumber ReadLeadingDecimal(std::string_view text) {
     const std::optional<CScannedNumber> number = ScanDecimal(text, SkipSpace(text), ".");
@@ -202,10 +202,9 @@ std::string_view SkipBlanks(std::string_view text) {
 }
 
 CNumberText ReadNumberText(std::string_view text) {
-    const std::size_t start = SkipBlankRun(text, 0);
-    const std::optional<CScannedNumber> number = ScanDecimal(text, start, ".,");
+    const std::optional<CScannedNumber> number = ScanDecimal(text, SkipBlankRun(text, 0), ".,");
     if (!number) {
-        return IsLoneMinus(text, start) ? CNumberText{NumberTextKind::One, 0, false, start + 1} : CNumberText{};
+        return {};
     }
     const std::size_t rest = SkipBlankRun(text, number->end);
     if (AnotherNumberAt(text, rest)) {

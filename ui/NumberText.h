@@ -36,7 +36,7 @@ std::string_view SkipBlanks(std::string_view text);
 // begins with no digit: a unit ("12,5 m²", "0,18 W/m2K"). When another number follows the first,
 // after blanks or joined to it by a comma, a point, a slash, a sign or a times sign ("1 200",
 // "1.200,5", "2,5,1", "1/2", "5-7", "2x3", "0x10"), the text holds several: any one value read
-// from it would be another number than the one written. A lone minus sign reads as 0.
+// from it would be another number than the one written.
 enum class NumberTextKind { None, One, Several };
 
 struct CNumberText {
@@ -46,6 +46,11 @@ struct CNumberText {
     std::size_t end = 0;         // One: where the number ends in the text [bytes]
 };
 CNumberText ReadNumberText(std::string_view text);
+
+// What a field the user types into holds as a number: its text, but "0" for a lone minus sign (a
+// negative number begun and left), which the fields have always taken as 0. A file's "-" is no
+// number.
+std::string_view TypedNumberText(std::string_view text);
 
 // A text that holds one number, a unit after it or not: its value when a double holds it.
 std::optional<double> ReadOneNumber(std::string_view text);
