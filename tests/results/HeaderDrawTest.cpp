@@ -153,22 +153,28 @@ TEST_F(HeaderDraw, ALineWiderThanTheHeaderIsMadeSmallerAndOnlyAtFivePointsEndsIn
 
 // However wide the header and however many its pages, its lines stand at the pitch of the size
 // they are drawn at, and at each page's foot the product line and the page number share one size
-// and keep at least a blank of it between them, the number never past the header's side.
+// and keep at least a blank of it between them, the number never past the header's side: also
+// where the header is made so small that the product line is cut even at 5 pt.
 TEST_F(HeaderDraw, TheLinesStandAtThePitchOfTheirSizeAndTheFootsPartsApart) {
     CHeaderSource source;
     source.inputPath = "/home/bruker/prosjekter/" + std::string(43, 'k') + "/kontor.xml";
     header.Fill(source, "Årssimulering", "Kontor", "Sone 1");
-    for (const int width : {700, 400, 250, 180}) {
+    const struct {
+        double scale;
+        int width;
+    } sizes[] = {{1, 700}, {1, 400}, {1, 250}, {1, 180}, {0.1, 100}};
+    for (const auto& size : sizes) {
         for (const int pages : {1, 10, 100}) {
-            SCOPED_TRACE(testing::Message() << width << " wide, " << pages << " pages");
-            header.Layout({59, 59}, width, canvas);
+            SCOPED_TRACE(testing::Message()
+                         << size.width << " wide at " << size.scale << ", " << pages << " pages");
+            header.SetScale(size.scale);
+            header.Layout({59, 59}, size.width, canvas);
             header.SetPages(pages, 1169, 59);
             const std::vector<CDrawnText> texts =
                 DrawnTexts(Drawn(CRect(0, (pages - 1) * 1169, 858, pages * 1169)), 100);
             std::vector<CDrawnText> lines;
-            std::copy_if(texts.begin(), texts.end(), std::back_inserter(lines), [](const CDrawnText& t) {
-                return t.box.left == 59 && t.box.top > 120 && t.box.top < 1000;
-            });
+            std::copy_if(texts.begin(), texts.end(), std::back_inserter(lines),
+                         [](const CDrawnText& t) { return t.box.left == 59 && t.box.top < 1000; });
             ASSERT_EQ(lines.size(), 8u);
             for (std::size_t i = 1; i < lines.size(); ++i) {
                 EXPECT_EQ(lines[i].box.top - lines[i - 1].box.top, lines[0].box.Height()) << lines[i].text;
@@ -179,7 +185,7 @@ TEST_F(HeaderDraw, TheLinesStandAtThePitchOfTheirSizeAndTheFootsPartsApart) {
             ASSERT_EQ(number.text, "Side " + std::to_string(pages) + " av " + std::to_string(pages));
             EXPECT_EQ(product.box.Height(), number.box.Height()) << "one size";
             EXPECT_GE(number.box.left - product.box.right, std::max(1, product.box.Height() / 2))
-                << "a blank apart";
+                << "a blank apart: \"" << product.text << "\"";
             EXPECT_LE(number.box.right, 59 + header.GetRect().Width());
         }
     }

@@ -296,6 +296,8 @@ TEST_F(PieChartDraw, AtTheLargestFontALongLegendTextIsMadeSmallerBeforeItIsCutBe
                   c.font);
         EXPECT_EQ(OverlappingTexts(texts), Texts{});
         EXPECT_EQ(TextsPast(texts, 1, 1292 - 1), Texts{}) << "inside the frame";
+        EXPECT_EQ(TextsPast({texts.front()}, 38, 1292 - 38), Texts{})
+            << "the title as far from it as a table's";
         EXPECT_EQ(TextsOnRules(texts, DrawnRules(canvas.GetLog()), kLineRoundingUnits), Texts{});
     }
 }
