@@ -64,8 +64,11 @@ private:
     std::vector<CLabelSpan> CategorySpans(CCanvas& canvas) const;
     void SpaceLabels(CCanvas& canvas);
     void DrawBars(CCanvas& canvas, const CRect& area, int zero) const;
-    void DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const;
-    void DrawLegend(CCanvas& canvas, const CRect& box, const CRect& area) const;
+    void FitTexts(CCanvas& canvas);
+    std::size_t LegendRows() const;
+    int LegendTextLeft(const CRect& area) const;
+    void DrawAxes(CCanvas& canvas, const CRect& area, int zero) const;
+    void DrawLegend(CCanvas& canvas, const CRect& area) const;
 
     std::vector<std::unique_ptr<CBar>> bars;
     std::vector<std::string> legend; // one per series
@@ -81,6 +84,8 @@ private:
     std::vector<std::string> axisLabels;
     CFittedText shownTitle;            // as drawn, and its font: smaller, or cut, where the page is narrower
     CFontSpec textFont;                // of every text but the title
+    CFittedText shownAxisTitle;        // as drawn left of the plot, and its font
+    CFittedLines shownLegend;          // the legend's texts as drawn, and their font
     CRect plot;                        // [device units] page space
     int textHeight = 0;                // [device units] a line of textFont
     int zeroY = 0;                     // [device units] page space, y of value 0

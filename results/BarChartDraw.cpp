@@ -6,7 +6,6 @@
 #include "results/ChartScale.h"
 #include "results/ItemText.h"
 #include "results/ItemView.h"
-#include "ui/CanvasText.h"
 
 #include <algorithm>
 
@@ -55,7 +54,29 @@ int CBarChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     rect = CRect(topLeft.x, topLeft.y, plot.right, plot.bottom + (series + 2) * textHeight + legendDrop);
     canvas.SelectFont(textFont);
     SpaceLabels(canvas);
+    FitTexts(canvas);
     return rect.bottom;
+}
+
+// The axis title in the room left of the plot and the legend's texts right of their swatches,
+// each made smaller where it is too wide for its room, and only at 5 pt cut. The legend's texts
+// stand at one size.
+void CBarChart::FitTexts(CCanvas& canvas) {
+    shownAxisTitle = FitAxisTitle(canvas, textFont, axisTitle, plot.left - rect.left);
+    const std::vector<std::string_view> texts(legend.begin(),
+                                              legend.begin() + static_cast<long>(LegendRows()));
+    const std::vector<int> rooms(texts.size(), rect.right - LegendTextLeft(plot));
+    shownLegend = FitLines(canvas, textFont, texts, rooms);
+    canvas.SelectFont(textFont);
+}
+
+std::size_t CBarChart::LegendRows() const {
+    return std::min(legend.size(), seriesColours.size());
+}
+
+// A swatch 2 mm wide at the plot's left, and a line's height of room after it.
+int CBarChart::LegendTextLeft(const CRect& area) const {
+    return area.left + gap2X + textHeight;
 }
 
 // Where labels would run together, the value axis or the row of bars shows only every few of
@@ -102,8 +123,8 @@ void CBarChart::Draw(CCanvas& canvas, const CRect& visible) {
     const CRect area = plot.Offset(shift);
     canvas.SelectFont(textFont);
     const int zero = zeroY + shift.y;
-    DrawLegend(canvas, box, area);
-    DrawAxes(canvas, box, area, zero);
+    DrawLegend(canvas, area);
+    DrawAxes(canvas, area, zero);
     DrawBars(canvas, area, zero);
 }
 
@@ -128,20 +149,21 @@ void CBarChart::DrawBars(CCanvas& canvas, const CRect& area, int zero) const {
     }
 }
 
-// The legend texts are cut with "…" where they would pass the item's right side.
-void CBarChart::DrawLegend(CCanvas& canvas, const CRect& box, const CRect& area) const {
+// The legend texts stand as they were fitted to the room up to the item's right side.
+void CBarChart::DrawLegend(CCanvas& canvas, const CRect& area) const {
+    canvas.SelectFont(shownLegend.font);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
     CRect swatch(area.left, area.bottom + textHeight + legendDrop, area.left + gap2X,
                  area.bottom + 2 * textHeight + legendDrop);
-    const int textLeft = swatch.right + textHeight;
-    for (std::size_t i = 0; i < legend.size() && i < seriesColours.size(); ++i) {
+    for (std::size_t i = 0; i < shownLegend.texts.size(); ++i) {
         canvas.FillRect(swatch, seriesColours[i]);
-        canvas.DrawText({textLeft, swatch.top}, ElideText(canvas, legend[i], box.right - textLeft));
+        canvas.DrawText({LegendTextLeft(area), swatch.top}, shownLegend.texts[i]);
         swatch = swatch.Offset({0, textHeight});
     }
+    canvas.SelectFont(textFont);
 }
 
-void CBarChart::DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int zero) const {
+void CBarChart::DrawAxes(CCanvas& canvas, const CRect& area, int zero) const {
     const CPen axisPen{PenStyle::Solid, axisPenWidth, kAxisColour};
     const CPen gridPen{PenStyle::Dot, gridPenWidth, kAxisColour};
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Baseline);
@@ -158,7 +180,9 @@ void CBarChart::DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, i
             canvas.DrawText({area.left - tick, y}, axisLabels[j]);
         }
     }
-    canvas.DrawText({area.left, area.top - textHeight}, ElideText(canvas, axisTitle, area.left - box.left));
+    canvas.SelectFont(shownAxisTitle.font);
+    canvas.DrawText({area.left, area.top - textHeight}, shownAxisTitle.text);
+    canvas.SelectFont(textFont);
     canvas.SelectPen(axisPen);
     canvas.DrawLine({area.left, area.top}, {area.left, area.bottom});
     canvas.DrawLine({area.left, zero}, {area.right, zero});

@@ -28,10 +28,11 @@ std::optional<CRect> BeginChart(CCanvas& canvas, const CRect& rect, const CRect&
 }
 
 CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& title, std::size_t shared,
-                     int width) {
+                     int width, int margin) {
     canvas.SelectFont(view.GetTitleFont());
-    const int itemWidth = std::max(width, std::min(canvas.GetTextExtent(title).cx, view.GetRoomWidth()));
-    return {itemWidth, 0, FitText(canvas, view.GetTitleFont(), title, itemWidth, shared)};
+    const int itemWidth =
+        std::max(width, std::min(canvas.GetTextExtent(title).cx + 2 * margin, view.GetRoomWidth()));
+    return {itemWidth, 0, FitText(canvas, view.GetTitleFont(), title, itemWidth - 2 * margin, shared)};
 }
 
 CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title,

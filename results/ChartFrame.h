@@ -30,11 +30,12 @@ struct CChartTitle {
     int drop = 0;
     CFittedText shown;
 };
-// A title at the item's title font in an item `width` wide: the item widened to the title as far
-// as the page's room, and the title fitted to the item beyond that (FitText, apart from the titles
-// it shares its first `shared` bytes with); `drop` is left 0. The title's font stays selected.
+// A title at the item's title font in an item `width` wide that keeps `margin` free on either side
+// of it: the item widened to the title as far as the page's room, and the title fitted to the item
+// less its margins beyond that (FitText, apart from the titles it shares its first `shared` bytes
+// with); `drop` is left 0. The title's font stays selected.
 CChartTitle FitTitle(CCanvas& canvas, const IItemView& view, const std::string& title, std::size_t shared,
-                     int width);
+                     int width, int margin = 0);
 CChartTitle PlaceChartTitle(CCanvas& canvas, const IItemView& view, const std::string& title,
                             std::size_t shared, int left, int width, int axisRight, int bodyLine);
 
@@ -57,5 +58,5 @@ int WidestText(CCanvas& canvas, std::span<const std::string> texts);
 
 // How much of an item `width` wide an axis title takes, in the selected font: its own width, but
 // at most a quarter of the item, so that a long title or a large font leaves the plot its room;
-// a longer title is cut with "…" where it is drawn.
+// a longer title is made smaller and cut to it (FitAxisTitle).
 int AxisTitleRoom(CCanvas& canvas, const std::string& axisTitle, int width);

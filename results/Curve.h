@@ -32,15 +32,15 @@ public:
 
     // Viewer (CurveDraw.cpp)
     // The curve as a line numbered `number` every few points, and its legend entry: a line
-    // along the bottom of `legend` with the number on it, and the name to its right, cut with "…"
-    // where it would pass `nameRight`. A number on the line stands over its point, moved into the
+    // along the bottom of `legend` with the number on it (the graph writes the name to its right).
+    // A number on the line stands over its point, moved into the
     // plot as far as it must to stand off the axes; it is left out where the plot has no room for
     // it or where it would meet one in `marksTaken` (those the graph's curves drew before), to
     // which each drawn is added. Where none of those every few points has room, the number stands
     // once at the first point along the line in the plot that has room over it, beside it or
     // under it.
-    void Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int nameRight, int penWidth,
-              int number, std::vector<CRect>& marksTaken) const;
+    void Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int penWidth, int number,
+              std::vector<CRect>& marksTaken) const;
     // Three lines: the name; the x-axis title and the x values; the y-axis title and the y values.
     void GetText(std::string& text, const std::string& yAxisTitle, const std::string& xAxisTitle,
                  const std::string& yFormat, const std::string& xFormat) const;

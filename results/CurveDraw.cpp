@@ -5,7 +5,6 @@
 #include "results/ChartScale.h"
 #include "results/ItemText.h"
 #include "ui/Canvas.h"
-#include "ui/CanvasText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,8 +203,8 @@ CMarkPoints DrawLine(CCanvas& canvas, std::span<const float> x, std::span<const 
 
 // A point that is not finite is absent: the line breaks there and it carries no number. The line
 // is clipped to the plot; a point outside it carries no number either.
-void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int nameRight, int penWidth,
-                  int number, std::vector<CRect>& marksTaken) const {
+void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend, int penWidth, int number,
+                  std::vector<CRect>& marksTaken) const {
     canvas.SelectPen(CPen{PenStyle::Solid, penWidth, colour});
     canvas.SetTextColour(colour);
     const std::string mark = std::to_string(number);
@@ -215,10 +214,7 @@ void CCurve::Draw(CCanvas& canvas, const CPlotScale& scale, const CRect& legend,
               marksTaken);
     canvas.DrawLine({legend.left, legend.bottom}, {legend.right, legend.bottom});
     canvas.DrawText({(legend.left + legend.right) / 2, legend.bottom - penWidth / 2}, mark);
-    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);
     canvas.SetTextColour(kTextColour);
-    const int nameLeft = legend.right + legend.Width();
-    canvas.DrawText({nameLeft, legend.bottom}, ElideText(canvas, name, nameRight - nameLeft));
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
 }
 

@@ -66,7 +66,9 @@ public:
 
 private:
     void SpaceLabels(CCanvas& canvas);
-    void DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int axisTitleTop) const;
+    void FitTexts(CCanvas& canvas);
+    void DrawAxes(CCanvas& canvas, const CRect& area, int axisTitleTop) const;
+    void DrawNames(CCanvas& canvas, const CRect& area) const;
     void DrawYScale(CCanvas& canvas, const CRect& area) const;
     void DrawXScale(CCanvas& canvas, const CRect& area) const;
 
@@ -90,6 +92,9 @@ private:
     std::vector<std::string> yLabels;
     CFittedText shownTitle; // as drawn, and its font: smaller, or cut, where the page is narrower
     CFontSpec textFont;     // of every text but the title
+    CFittedText shownYAxisTitle; // as drawn beside the plot, and its font
+    CFittedText shownXAxisTitle;
+    CFittedLines shownNames; // the curves' names in the legend, and their font
     CRect plot;             // [device units] page space
     int textHeight = 0;     // [device units] a line of textFont
     int titleDrop = 0;      // [device units] the y-axis title and the plot under a title that meets them

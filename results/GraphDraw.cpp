@@ -4,7 +4,6 @@
 #include "results/ChartFrame.h"
 #include "results/ChartScale.h"
 #include "results/ItemView.h"
-#include "ui/CanvasText.h"
 
 #include <algorithm>
 #include <string>
@@ -12,6 +11,7 @@
 namespace {
 
 constexpr COLORREF kAxisColour = RGB(0, 0, 0);
+constexpr COLORREF kTextColour = RGB(0, 0, 0);
 
 } // namespace
 
@@ -52,7 +52,23 @@ int CGraph::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const int curveCount = static_cast<int>(curves.size());
     rect = CRect(topLeft.x, topLeft.y, topLeft.x + head.width,
                  plot.bottom + (curveCount + 2) * textHeight + labelDrop);
+    FitTexts(canvas);
     return rect.bottom;
+}
+
+// The axis titles in the room beside the plot, the y title left of it and the x title right of
+// it, and the curves' names right of their legend lines, each made smaller where it is too wide
+// for its room, and only at 5 pt cut. The names stand at one size, as the legend's lines.
+void CGraph::FitTexts(CCanvas& canvas) {
+    shownYAxisTitle = FitAxisTitle(canvas, textFont, yAxisTitle, plot.left - rect.left);
+    shownXAxisTitle = FitAxisTitle(canvas, textFont, xAxisTitle, rect.right - plot.right);
+    std::vector<std::string_view> names;
+    for (const auto& curve : curves) {
+        names.push_back(curve->GetName());
+    }
+    const std::vector<int> rooms(names.size(), rect.right - (plot.left + 2 * legendLine));
+    shownNames = FitLines(canvas, textFont, names, rooms);
+    canvas.SelectFont(textFont);
 }
 
 // Where labels would run together, an axis shows only every few of them; its gridlines stay.
@@ -79,7 +95,7 @@ void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
     const CPoint shift = box.TopLeft() - rect.TopLeft();
     const CRect area = plot.Offset(shift);
     canvas.SelectFont(textFont);
-    DrawAxes(canvas, box, area, box.top + titleDrop);
+    DrawAxes(canvas, area, box.top + titleDrop);
     CRect legend(area.left, area.bottom + textHeight + labelDrop, area.left + legendLine,
                  area.bottom + 2 * textHeight + labelDrop);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
@@ -88,8 +104,21 @@ void CGraph::Draw(CCanvas& canvas, const CRect& visible) {
     // Where curves run together their numbers would be drawn over one another: the first stands.
     std::vector<CRect> marksTaken;
     for (const auto& curve : curves) {
-        curve->Draw(canvas, scale, legend, box.right, axisPenWidth, number++, marksTaken);
+        curve->Draw(canvas, scale, legend, axisPenWidth, number++, marksTaken);
         legend = legend.Offset({0, textHeight});
+    }
+    DrawNames(canvas, area);
+}
+
+// Each curve's name right of its legend line, as far again from it as the line is long.
+void CGraph::DrawNames(CCanvas& canvas, const CRect& area) const {
+    canvas.SelectFont(shownNames.font);
+    canvas.SetTextColour(kTextColour);
+    canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);
+    int baseline = area.bottom + 2 * textHeight + labelDrop;
+    for (const std::string& name : shownNames.texts) {
+        canvas.DrawText({area.left + 2 * legendLine, baseline}, name);
+        baseline += textHeight;
     }
 }
 
@@ -127,15 +156,18 @@ void CGraph::DrawXScale(CCanvas& canvas, const CRect& area) const {
     }
 }
 
-// The axis titles are cut to the room beside the plot: the y title to the left of it, the x
-// title to its right.
-void CGraph::DrawAxes(CCanvas& canvas, const CRect& box, const CRect& area, int axisTitleTop) const {
+// The axis titles stand in the room beside the plot that they were fitted to: the y title to the
+// left of it, the x title to its right.
+void CGraph::DrawAxes(CCanvas& canvas, const CRect& area, int axisTitleTop) const {
     DrawYScale(canvas, area);
     DrawXScale(canvas, area);
+    canvas.SelectFont(shownYAxisTitle.font);
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
-    canvas.DrawText({area.left, axisTitleTop}, ElideText(canvas, yAxisTitle, area.left - box.left));
+    canvas.DrawText({area.left, axisTitleTop}, shownYAxisTitle.text);
+    canvas.SelectFont(shownXAxisTitle.font);
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Baseline);
-    canvas.DrawText({area.right, area.bottom}, ElideText(canvas, xAxisTitle, box.right - area.right));
+    canvas.DrawText({area.right, area.bottom}, shownXAxisTitle.text);
+    canvas.SelectFont(textFont);
     canvas.SelectPen(CPen{PenStyle::Solid, axisPenWidth, kAxisColour});
     const CPoint axes[] = {{area.left, area.top}, {area.left, area.bottom}, {area.right, area.bottom}};
     canvas.DrawPolyline(axes);

@@ -28,8 +28,10 @@ struct CHeaderSource {
 // built-in logo, program name and report title, the first eight lines, and at each page's foot
 // the product line and the page number. A text wider than the room it has is made smaller, down to
 // 5 pt, and below that cut short, ending in "…" (FitText), so that nothing of the header passes the
-// side margins; the lines under the rule all at the size the widest needs. A page may show it laid out at
-// another scale than the others (smaller, where the chart that begins the page needs the room).
+// side margins; the lines under the rule all at the size the widest needs, at the pitch of that
+// size; the product line and the page number at one size with at least a blank between them. A
+// page may show it laid out at another scale than the others (smaller, where the chart that begins
+// the page needs the room).
 class CHeader : public CGraphicsItem {
 public:
     static constexpr int kLineCount = 9;
@@ -61,8 +63,8 @@ public:
     // As wide as it is offered, or as its logos and program name need where that is more.
     int Layout(CPoint topLeft, int width, CCanvas& canvas) override;
     bool KeepsWidthWhenSmaller() const override { return true; }
-    // Where its last line ends, below its rectangle, and the height of the line at each page's
-    // foot [device units], as the last Layout placed them.
+    // Where its last line ends, below its rectangle, and the most the line at each page's foot
+    // takes in height [device units], as the last Layout placed them.
     int GetTextBottom() const { return laidOut.textBottom; }
     int GetFootHeight() const { return laidOut.footHeight; }
     // The layout it has now is the one page `page` (from 0) shows; a page that was given none
@@ -97,12 +99,11 @@ private:
         CRect rightLogo;
         int secondLineY = 0;
         int lineWidth = 0;
-        int gapX = 0; // between the product line and the page number
     };
 
     const CLaidOut& LayoutOf(int page) const;
-    // The lines under the rule, and their font, fitted to `width`.
-    void FitLines(CCanvas& canvas, int width);
+    // The lines under the rule, and their font, fitted to `width`; the font is left selected.
+    void FitHeadLines(CCanvas& canvas, int width);
     // The product line and the page number at the foot of page `page` (from 0), moved by `shift`.
     void DrawFoot(CCanvas& canvas, const CLaidOut& shown, CPoint shift, int page) const;
 

@@ -5,18 +5,24 @@
 #include "results/FittedText.h"
 #include "results/ItemView.h"
 #include "ui/Canvas.h"
+#include "ui/CanvasText.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr std::string_view kProgramName = "TERVAK";
+constexpr char kBlank[] = " ";
 constexpr double kRuleMm = 0.8;
 constexpr double kGapMm = 1;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The lines drawn under the rule; the ninth stands at each page's foot.
 constexpr std::size_t kHeadLines = 8;
+
+std::string PageNumber(int page, int count) {
+    return FormatString("Side %d av %d", page, count);
+}
 
 } // namespace
 
@@ -26,59 +32,57 @@ void CHeader::SetUserLogo(CImage logo) {
         userLogo.IsEmpty() ? 0.0f : static_cast<float>(userLogo.width) / static_cast<float>(userLogo.height);
 }
 
+// However small the header, a rule is a unit wide at least, and the gap beside it keeps the
+// text off it where a print draws the text below its measured line (a rule is drawn centred).
 int CHeader::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const IItemView& view = View();
     CLaidOut& out = laidOut;
     out.scale = GetScale();
     out.fonts = view.GetFonts();
-    const int rule = view.MmToDeviceY(kRuleMm);
-    const int gap = view.MmToDeviceY(kGapMm);
-    out.gapX = view.MmToDeviceX(kGapMm);
+    const int rule = std::max(1, view.MmToDeviceY(kRuleMm));
+    const int gap = std::max(view.MmToDeviceY(kGapMm), kLineRoundingUnits + (rule + 1) / 2);
+    const int gapX = view.MmToDeviceX(kGapMm);
     canvas.SelectFont(out.fonts.heading1);
     const CSize name = canvas.GetTextExtent(kProgramName);
     canvas.SelectFont(out.fonts.heading2);
     const int h2 = canvas.GetTextExtent(reportTitle).cy;
     canvas.SelectFont(out.fonts.body);
-    const int lineHeight = canvas.GetTextExtent(lines[2]).cy;
+    out.footHeight = canvas.GetTextExtent(lines[2]).cy;
 
     const int logoSize = name.cy + h2;
     const int logoWidth = static_cast<int>(static_cast<float>(logoSize) * logoAspect);
-    const int ownWidth = logoSize + out.gapX + name.cx + (logoWidth > 0 ? out.gapX + logoWidth : 0);
+    const int ownWidth = logoSize + gapX + name.cx + (logoWidth > 0 ? gapX + logoWidth : 0);
     const int right = topLeft.x + std::max(width, ownWidth);
     out.leftLogo = CRect(CPoint(topLeft.x, topLeft.y + rule + gap), CSize(logoSize, logoSize));
     out.rightLogo =
         CRect(static_cast<int>(static_cast<float>(right) - static_cast<float>(logoSize) * logoAspect),
               out.leftLogo.top, right, out.leftLogo.bottom);
-    out.namePosition = CPoint(out.leftLogo.right + out.gapX, out.leftLogo.top);
+    out.namePosition = CPoint(out.leftLogo.right + gapX, out.leftLogo.top);
     out.titlePosition = out.namePosition + CPoint(0, name.cy);
     out.secondLineY = out.leftLogo.bottom + gap;
-    FitLines(canvas, right - topLeft.x);
+    // The lines stand at the pitch of the size they are drawn at.
+    FitHeadLines(canvas, right - topLeft.x);
+    const int lineHeight = canvas.GetTextExtent(lines[2]).cy;
     for (std::size_t i = 0; i < kHeadLines; ++i) {
         out.textPositions[i] =
             CPoint(topLeft.x, out.secondLineY + rule + gap + static_cast<int>(i) * lineHeight);
     }
     out.shownTitle = FitText(canvas, out.fonts.heading2, reportTitle,
-                             (logoWidth > 0 ? out.rightLogo.left - out.gapX : right) - out.titlePosition.x);
+                             (logoWidth > 0 ? out.rightLogo.left - gapX : right) - out.titlePosition.x);
     out.lineWidth = rule;
     out.textBottom = out.textPositions[kHeadLines - 1].y + lineHeight;
-    out.footHeight = lineHeight;
     out.rect = CRect(topLeft.x, topLeft.y, right, out.textPositions[kHeadLines - 1].y);
     rect = out.rect;
     return rect.bottom;
 }
 
-// The lines at one size, in one look: the largest at which each fits, as FitText finds it.
-void CHeader::FitLines(CCanvas& canvas, int width) {
+// The lines at one size: the largest at which each fits, each cut apart from the others below 5 pt.
+void CHeader::FitHeadLines(CCanvas& canvas, int width) {
     const std::vector<std::string_view> headLines(lines.begin(), lines.begin() + kHeadLines);
-    const std::vector<std::size_t> shared = SharedBeginnings(headLines);
-    CFontSpec& font = laidOut.linesFont;
-    font = laidOut.fonts.body;
-    for (std::size_t i = 0; i < kHeadLines; ++i) {
-        font = FitText(canvas, font, lines[i], width, shared[i]).font;
-    }
-    for (std::size_t i = 0; i < kHeadLines; ++i) {
-        laidOut.shownLines[i] = FitText(canvas, font, lines[i], width, shared[i]).text;
-    }
+    const std::vector<int> widths(kHeadLines, width);
+    CFittedLines fitted = FitLines(canvas, laidOut.fonts.body, headLines, widths);
+    laidOut.linesFont = fitted.font;
+    std::move(fitted.texts.begin(), fitted.texts.end(), laidOut.shownLines.begin());
 }
 
 void CHeader::KeepLayoutForPage(int page) {
@@ -113,16 +117,19 @@ void CHeader::SetPages(int count, int height, int margin) {
     layoutOfPage.resize(std::min(layoutOfPage.size(), static_cast<std::size_t>(std::max(0, count))));
 }
 
-// The product line leaves room for the page number beside it; both stand in the bottom margin.
+// The product line and the page number at one size, the largest at which both fit with a blank
+// between them beside the widest page number; the product line is cut short where it does not fit
+// even at 5 pt, so that the two never meet. Both stand in the bottom margin.
 void CHeader::DrawFoot(CCanvas& canvas, const CLaidOut& shown, CPoint shift, int page) const {
     const int footY = pageHeight - bottomMargin;
-    const std::string number = FormatString("Side %d av %d", page + 1, pageCount);
-    const int room = shown.rect.Width() - canvas.GetTextExtent(number).cx - shown.gapX;
+    const std::string widest = PageNumber(pageCount, pageCount);
+    const std::string product = ShownText(lines[kLineCount - 1]);
+    FitFont(canvas, shown.fonts.body, product + kBlank + widest, shown.rect.Width());
+    const int room = shown.rect.Width() - canvas.GetTextExtent(widest).cx - canvas.GetTextExtent(kBlank).cx;
     canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
-    canvas.DrawText(CPoint(shown.rect.right, footY) + shift, number);
-    const CFittedText product = FitText(canvas, shown.fonts.body, lines[kLineCount - 1], room);
+    canvas.DrawText(CPoint(shown.rect.right, footY) + shift, PageNumber(page + 1, pageCount));
     canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-    canvas.DrawText(CPoint(shown.rect.left, footY) + shift, product.text);
+    canvas.DrawText(CPoint(shown.rect.left, footY) + shift, ElideText(canvas, product, room));
 }
 
 void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
@@ -145,7 +152,6 @@ void CHeader::Draw(CCanvas& canvas, const CRect& visible) {
         for (std::size_t i = 0; i < kHeadLines; ++i) {
             canvas.DrawText(shown.textPositions[i] + shift, shown.shownLines[i]);
         }
-        canvas.SelectFont(shown.fonts.body);
         DrawFoot(canvas, shown, shift, page);
         canvas.DrawImage(CImage{kBuiltInLogoId, kBuiltInLogoSize, kBuiltInLogoSize}, shown.leftLogo.Offset(shift));
         if (!userLogo.IsEmpty()) {

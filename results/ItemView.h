@@ -9,6 +9,11 @@ inline constexpr int kSmallestBodyTextTenthsPt = 60; // 6 pt: print still read w
 // The smallest the page makes any text where it makes an item smaller: read without a magnifier.
 inline constexpr int kSmallestReadableTenthsPt = 50; // 5 pt
 
+// A canvas measures a line a whole number of units high, its ascent and its descent each rounded,
+// and a print draws the font at its exact size: the text may reach this much below the line
+// [device units]. A rule or a frame under a text keeps off that much more.
+inline constexpr int kLineRoundingUnits = 2;
+
 // The three fonts every item draws with; the viewer's font dialog may change them.
 struct CReportFonts {
     CFontSpec body{"Arial", 100};

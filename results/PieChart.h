@@ -54,6 +54,7 @@ public:
 
 private:
     void MeasureLabels(CCanvas& canvas);
+    void FitLegend(CCanvas& canvas, int itemWidth);
     void LayoutSlices();
     void PlaceLabels(CCanvas& canvas, const CRect& room);
     void DrawFrame(CCanvas& canvas, const CRect& box) const;
@@ -72,12 +73,15 @@ private:
     // Viewer layout [device units], set by Layout
     CRect pieBox;           // relative to the item's top-left corner
     CFittedText shownTitle; // as drawn, and its font: smaller, or cut, where the page is narrower
-    CSize titleSize;        // of that, in the title font
+    int titleBand = 0;      // the title's band down from the item's top, its frame inside it
+    CFittedLines shownLegend; // the legend's texts as drawn, each beside its value
     int labelWidth = 0;     // the widest slice label
     int lineHeight = 0;     // a slice label's height: a legend row
     CSize radii;            // the radius across and down
     int gap2X = 0;          // 2 mm across
+    int textMarginX = 0;    // a title's and the legend's texts from the frame (TextMarginX)
     int gap2Y = 0;          // 2 mm down
-    int titleMargin = 0;    // 0.5 mm down, above and below the title
+    int titleMargin = 0;    // 0.5 mm down, at least a unit, above the title (and below it, or more)
     int penWidth = 0;       // 0.3 mm down: the outline pen and the gap under each legend row
+    int legendFoot = 0;     // under the last legend row: that gap, or where more, room for the frame
 };

@@ -5,7 +5,6 @@
 #include "results/ChartScale.h"
 #include "results/ItemText.h"
 #include "results/ItemView.h"
-#include "ui/CanvasText.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,6 +18,7 @@ constexpr COLORREF kDark = RGB(208, 208, 208);
 constexpr COLORREF kSelectedLight = RGB(238, 238, 0);
 constexpr COLORREF kSelectedDark = RGB(221, 221, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr int kFrameWidth = 1; // [device units] a frame drawn inside its rectangle
 
 struct CShades {
     COLORREF light;
@@ -86,29 +86,55 @@ int CPieChart::Layout(CPoint topLeft, int width, CCanvas& canvas) {
     const IItemView& view = View();
     gap2X = view.MmToDeviceX(2);
     gap2Y = view.MmToDeviceY(2);
-    titleMargin = view.MmToDeviceY(0.5);
+    // However small the item, its title keeps off the band's frame, as a table's does.
+    titleMargin = std::max(1, view.MmToDeviceY(0.5));
     penWidth = view.MmToDeviceY(0.3);
+    textMarginX = TextMarginX(canvas, view);
     canvas.SelectFont(view.GetFonts().body);
     MeasureLabels(canvas);
     radii = {view.MmToDeviceX(BoundedMm(radius)), view.MmToDeviceY(BoundedMm(radius))};
-    // The title widens the item as far as the page's room, and is made smaller beyond.
-    CChartTitle fitted = FitTitle(canvas, view, title, GetSharedTitleBeginning(),
-                                  std::max(2 * (radii.cx + labelWidth + gap2X), width));
+    // The labels beside the circle stand inside the frame; the title widens the item as far as
+    // the page's room, and is made smaller beyond.
+    CChartTitle fitted =
+        FitTitle(canvas, view, title, GetSharedTitleBeginning(),
+                 std::max(2 * (radii.cx + labelWidth + gap2X + kFrameWidth), width), textMarginX);
     const int itemWidth = fitted.width;
     shownTitle = std::move(fitted.shown);
-    titleSize = canvas.GetTextExtent(shownTitle.text);
-    canvas.SelectFont(view.GetFonts().body);
+    // Below the title its band leaves room for what a print draws under the measured line.
+    titleBand = titleMargin + canvas.GetTextExtent(shownTitle.text).cy +
+                std::max(titleMargin, kLineRoundingUnits + kFrameWidth);
+    FitLegend(canvas, itemWidth);
     // The legend keeps room for every row, also when it has more rows than slices + 1.
     const int rows = static_cast<int>(std::max(slices.size() + 1, legendTexts.size()));
-    const int height = 2 * radii.cy + 5 * lineHeight + 2 * gap2Y + titleSize.cy + 2 * titleMargin +
-                       (lineHeight + penWidth) * rows;
+    // Under the last row the frame keeps off what a print draws below the measured line.
+    legendFoot = std::max(penWidth, kLineRoundingUnits + kFrameWidth);
+    const int legendHeight = (lineHeight + penWidth) * rows - penWidth + legendFoot;
+    const int height = 2 * radii.cy + 5 * lineHeight + 2 * gap2Y + titleBand + legendHeight;
     rect = CRect(topLeft.x, topLeft.y, topLeft.x + itemWidth, topLeft.y + height);
-    const CPoint centre{itemWidth / 2, titleSize.cy + 2 * titleMargin + gap2Y + 3 * lineHeight + radii.cy};
+    const CPoint centre{itemWidth / 2, titleBand + gap2Y + 3 * lineHeight + radii.cy};
     pieBox = CRect(centre.x - radii.cx, centre.y - radii.cy, centre.x + radii.cx, centre.y + radii.cy);
     LayoutSlices();
-    const CRect room(0, titleSize.cy + 2 * titleMargin, itemWidth, height - (lineHeight + penWidth) * rows);
+    const CRect room(kFrameWidth, titleBand, itemWidth - kFrameWidth, height - legendHeight);
     PlaceLabels(canvas, room.Offset(CPoint() - pieBox.TopLeft()));
     return rect.bottom;
+}
+
+// Each row's text stands a text margin (TextMarginX) in from the frame and keeps two from its
+// value, which stands one in from the other side; made smaller where it has no room so, all at
+// one size, and cut with "…" where it is too wide even at 5 pt. Measured in the body font, which
+// it leaves selected.
+void CPieChart::FitLegend(CCanvas& canvas, int itemWidth) {
+    const CFontSpec body = View().GetFonts().body;
+    canvas.SelectFont(body);
+    const std::size_t rows = std::min(legendTexts.size(), legendValues.size());
+    std::vector<int> rooms;
+    for (std::size_t i = 0; i < rows; ++i) {
+        rooms.push_back(itemWidth - 4 * textMarginX - canvas.GetTextExtent(legendValues[i]).cx);
+    }
+    const std::vector<std::string_view> texts(legendTexts.begin(),
+                                              legendTexts.begin() + static_cast<long>(rows));
+    shownLegend = FitLines(canvas, body, texts, rooms);
+    canvas.SelectFont(body);
 }
 
 // Each label where its slice puts it, or moved off the labels before it along its side of the
@@ -164,27 +190,27 @@ void CPieChart::Draw(CCanvas& canvas, const CRect& visible) {
 
 void CPieChart::DrawFrame(CCanvas& canvas, const CRect& box) const {
     const CShades shades = Shades(ShowsSelection(canvas));
-    const CRect band(box.left, box.top, box.right, box.top + titleSize.cy + 2 * titleMargin);
+    const CRect band(box.left, box.top, box.right, box.top + titleBand);
     canvas.FillRect(box, shades.light);
     canvas.FillRect(band, shades.dark);
     canvas.FrameRect(box, kBlack);
     canvas.FrameRect(band, kBlack);
 }
 
-// Rows are built upwards from the last, which ends just above the item's bottom. A text cut with
-// "…" keeps 2 mm from its value.
+// Rows are built upwards from the last, which ends just above the item's bottom.
 void CPieChart::DrawLegend(CCanvas& canvas, const CRect& box) const {
     const CShades shades = Shades(ShowsSelection(canvas));
-    const std::size_t rows = std::min(legendTexts.size(), legendValues.size());
-    int bottom = box.bottom - penWidth;
-    for (std::size_t i = rows; i-- > 0;) {
+    const CFontSpec valueFont = View().GetFonts().body;
+    int bottom = box.bottom - legendFoot;
+    for (std::size_t i = shownLegend.texts.size(); i-- > 0;) {
         const CRect band(box.left + 1, bottom - lineHeight, box.right - 1, bottom);
         canvas.FillRect(band, i % 2 == 1 ? shades.light : shades.dark);
-        const int textRoom = box.Width() - 4 * gap2X - canvas.GetTextExtent(legendValues[i]).cx;
+        canvas.SelectFont(shownLegend.font);
         canvas.SetTextAlign(TextAlignX::Left, TextAlignY::Top);
-        canvas.DrawText({box.left + gap2X, band.top}, ElideText(canvas, legendTexts[i], textRoom));
+        canvas.DrawText({box.left + textMarginX, band.top}, shownLegend.texts[i]);
+        canvas.SelectFont(valueFont);
         canvas.SetTextAlign(TextAlignX::Right, TextAlignY::Top);
-        canvas.DrawText({box.right - gap2X, band.top}, legendValues[i]);
+        canvas.DrawText({box.right - textMarginX, band.top}, legendValues[i]);
         bottom -= lineHeight + penWidth;
     }
 }

@@ -6,7 +6,6 @@
 #include "ui/CanvasText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -14,11 +13,7 @@
 
 namespace {
 
-constexpr double kCellMarginXMm = 2;
 constexpr double kCellMarginYMm = 0.5;
-// The least horizontal cell margin, as a share of the body text's height: 2 mm is a gap at the
-// usual sizes, but hardly one between texts of 72 pt.
-constexpr double kLeastCellMarginOfTextHeight = 0.4;
 // A cut column still shows as much of its text as this many figures take.
 constexpr int kLeastCutFigures = 24;
 
@@ -50,10 +45,7 @@ int WidthToCutTo(const std::vector<std::int32_t>& widths, int excess, int least)
 } // namespace
 
 void CTable::SetCellMargins(CCanvas& canvas) {
-    canvas.SelectFont(View().GetFonts().body);
-    const double textHeight = canvas.GetTextExtent("0").cy;
-    padX = std::max(View().MmToDeviceX(kCellMarginXMm),
-                    static_cast<int>(std::lround(textHeight * kLeastCellMarginOfTextHeight)));
+    padX = TextMarginX(canvas, View());
     padY = View().MmToDeviceY(kCellMarginYMm);
 }
 

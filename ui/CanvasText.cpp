@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 double MmPerDeviceUnit(int dpi) {
     return dpi > 0 ? 25.4 / dpi : 25.4 / 96;
@@ -63,6 +64,76 @@ std::string WithEllipsis(std::string_view beginning) {
     return std::string(beginning) + std::string(kEllipsis);
 }
 
+// How far back from where a text differs the beginning of its word is looked for [bytes]: a word
+// longer than a canvas shows is never shown from its beginning.
+constexpr std::size_t kWordSearch = 4 * CCanvas::kMostShownChars;
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where the character that ends at byte `end` of `text` begins.
+std::size_t LetterBefore(std::string_view text, std::size_t end) {
+    std::size_t at = end;
+    while (at > 0 && IsContinuationByte(text[--at])) {
+    }
+    return at;
+}
+
+// Where the word that holds byte `at` begins (the last word where `at` is the text's end): after
+// the last blank before it; none where no blank lies within kWordSearch bytes before it.
+std::optional<std::size_t> WordStart(std::string_view text, std::size_t at) {
+    const std::size_t from = at > kWordSearch ? at - kWordSearch : 0;
+    const std::size_t blank = text.substr(from, at - from).rfind(' ');
+    if (blank == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return from + blank + 1;
+}
+
+// `text`, too wide for `width`, cut so that it shows its rest from byte `from` on: the longest
+// beginning before `from` that fits with "…" and the whole rest after it; where "…" and the rest
+// are too wide already, "…" and the rest cut short as ElideText cuts it. None where that shows the
+// text no further than byte `through`. Only what a page can show of the text is read.
+std::optional<std::string> CutBefore(CCanvas& canvas, std::string_view text, std::size_t from,
+                                     std::size_t through, int width) {
+    const std::string_view rest = text.substr(from);
+    if (ShownLength(rest) == rest.size()) {
+        const auto withRest = [rest](std::string_view beginning) {
+            return WithEllipsis(beginning) + std::string(rest);
+        };
+        if (canvas.GetTextExtent(withRest({})).cx <= width) {
+            const std::string_view head = text.substr(0, from);
+            return withRest(head.substr(0, FittingBeginning(canvas, head, width, withRest)));
+        }
+    }
+    const std::string cut = ElideText(canvas, rest, width - canvas.GetTextExtent(kEllipsis).cx);
+    const std::size_t kept = cut.ends_with(kEllipsis) ? cut.size() - kEllipsis.size() : cut.size();
+    if (from + kept <= through) {
+        return std::nullopt;
+    }
+    return std::string(kEllipsis) + cut;
+}
+
+// Where the unit in brackets that ends `text` begins, with the blanks before it; none where the
+// text ends otherwise or is only the unit.
+std::optional<std::size_t> UnitStart(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos || text[end] != ']') {
+        return std::nullopt;
+    }
+    const std::size_t from = end > kWordSearch ? end - kWordSearch : 0;
+    std::size_t open = text.substr(from, end - from).rfind('[');
+    if (open == std::string_view::npos) {
+        return std::nullopt;
+    }
+    open += from;
+    while (open > 0 && text[open - 1] == ' ') {
+        --open;
+    }
+    return open > 0 ? std::optional(open) : std::nullopt;
+}
+
 } // namespace
 
 std::string ElideText(CCanvas& canvas, std::string_view text, int width) {
@@ -74,24 +145,37 @@ std::string ElideText(CCanvas& canvas, std::string_view text, int width) {
 
 std::string ElideApart(CCanvas& canvas, std::string_view text, int width, std::size_t shared) {
     std::string cut = ElideText(canvas, text, width);
-    if (shared == 0 || text.empty() || !cut.ends_with(kEllipsis) || cut.size() - kEllipsis.size() > shared) {
+    const std::size_t differ = std::min(shared, text.size());
+    if (differ == 0 || canvas.GetTextExtent(text).cx <= width || cut.size() - kEllipsis.size() > differ) {
         return cut;
     }
-    // From the word in which it differs, or its last word where it ends as another goes on.
-    const std::size_t space = text.rfind(' ', std::min(shared, text.size()) - 1);
-    if (space == std::string_view::npos) {
-        return cut;
+    // What tells it apart: the letter in which it differs, or where it ends within what it
+    // shares, its end. It is shown from the beginning of its word, else from the letter before.
+    const std::size_t through = differ < text.size() ? differ : text.size() - 1;
+    std::vector<std::size_t> froms;
+    if (const std::optional<std::size_t> word = WordStart(text, differ); word && *word <= through) {
+        froms.push_back(*word);
     }
-    const std::size_t from = space + 1;
-    const std::string_view rest = text.substr(from);
-    const auto withRest = [rest](std::string_view beginning) {
-        return WithEllipsis(beginning) + std::string(rest);
-    };
-    const std::string_view head = text.substr(0, from);
-    if (canvas.GetTextExtent(withRest({})).cx <= width) {
-        return withRest(head.substr(0, FittingBeginning(canvas, head, width, withRest)));
+    froms.push_back(LetterBefore(text, differ));
+    for (const std::size_t from : froms) {
+        if (std::optional<std::string> apart = CutBefore(canvas, text, from, through, width)) {
+            return *std::move(apart);
+        }
     }
-    return std::string(kEllipsis) + ElideText(canvas, rest, width - canvas.GetTextExtent(kEllipsis).cx);
+    return cut;
+}
+
+std::string ElideKeepingUnit(CCanvas& canvas, std::string_view text, int width) {
+    if (canvas.GetTextExtent(text).cx <= width) {
+        return ShownText(text);
+    }
+    const std::optional<std::size_t> unit = UnitStart(text);
+    if (unit) {
+        if (std::optional<std::string> kept = CutBefore(canvas, text, *unit, text.size() - 1, width)) {
+            return *std::move(kept);
+        }
+    }
+    return ElideText(canvas, text, width);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

@@ -26,8 +26,14 @@ std::string ElideText(CCanvas& canvas, std::string_view text, int width);
 // As ElideText, for a text whose first `shared` bytes begin another text too: where the beginning
 // that fits ends within them, it shows as much of its beginning as fits with "…" and then the text
 // from the word in which it differs on (its last word where it ends within them), itself cut short
-// with "…" where it is too long: what tells the two apart stays in view.
+// with "…" where it is too long; where that would not reach the letter in which it differs (or its
+// end), from the letter before that one: what tells the two apart stays in view, also inside a word.
+// However long the text, no more of it is read than a page can show, before its beginning and
+// around where it differs.
 std::string ElideApart(CCanvas& canvas, std::string_view text, int width, std::size_t shared);
+// As ElideText, for a text that ends in a unit in brackets ("Temp. [°C]"): where it is cut, the
+// unit stays whole after the "…" where it fits so ("Te… [°C]").
+std::string ElideKeepingUnit(CCanvas& canvas, std::string_view text, int width);
 
 // A text cut into lines at every CR or LF; an LF directly after a break is skipped, so CR LF
 // (and also LF LF) is one break. An empty text is one empty line.

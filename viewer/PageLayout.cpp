@@ -22,9 +22,6 @@ constexpr int kMostShrinkAttempts = 30;
 // bottom margins; the items keep the rest of every page.
 constexpr double kMostHeaderShare = 2.0 / 3.0;
 constexpr int kNoLimit = std::numeric_limits<int>::max();
-// A canvas measures a line a whole number of units high, its ascent and its descent each rounded,
-// and a print draws the font at its exact size: the text may reach this much below the line.
-constexpr int kLineRoundingUnits = 2;
 
 // How much smaller an item must be to fit: below 1 where it is larger than `height` x `width`.
 double Needed(const CRect& rect, int height, int width) {

@@ -24,6 +24,7 @@
 #include "qt/QtMeasuringCanvas.h"
 #include "qt/QtPictures.h"
 #include "qt/QtPrintSetupDialog.h"
+#include "results/BarChart.h"
 #include "results/EnergyMark2Chart.h"
 #include "results/Graph.h"
 #include "results/Header.h"
@@ -45,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -659,11 +661,14 @@ protected:
     // The reports at a body font of `bodyTenthsPt` under headings of `headingsTenthsPt` on each of
     // the papers, read as easily as at the default fonts: no text under 5 pt, none over another,
     // the header and its foot inside the margins, every item whole in its band, every table's cells
-    // printed there, and every title at its own font (but where CheckSmallerTitle says).
+    // printed there, and every title at its own font (but where CheckSmallerTitle says); the
+    // header's lines and foot spaced as drawn and the header's and the pies' texts off their rules
+    // and frames (CheckHeaderSpacing, CheckChartTexts), of which each report has some.
     void CheckAtFonts(int bodyTenthsPt, int headingsTenthsPt, std::span<const CPaper> papers,
                       std::span<const fs::path> reports) {
         const CFontSpec headings{"Arial", headingsTenthsPt};
         layout.SetFonts({CFontSpec{"Arial", bodyTenthsPt}, headings, headings});
+        CChartCounts counts;
         ForEachSection(papers, reports, [&](CResultSection& section, const CPagination& pages) {
             CheckLayout(section, pages);
             CheckTexts(section, pages,
@@ -672,7 +677,82 @@ protected:
             CheckFullParts(section, pages);
             CheckTitles(section, pages, headings);
             CheckHeaderLines(section, pages);
+            CheckHeaderSpacing(section, pages);
+            CheckChartTexts(section, pages, counts);
         });
+        EXPECT_GT(counts.pies + counts.charts, 0);
+    }
+
+    // A text drawn through a tally printed at its exact size (not a whole number of units high): it
+    // meets none of the rules and frames drawn through the tally.
+    void ExpectOffRules(const CTextTally& tally, int page) const {
+        for (const CTextTally::CDrawn& drawn : tally.GetDrawn()) {
+            if (drawn.box.IsRectEmpty()) {
+                continue;
+            }
+            const auto printedBottom =
+                drawn.box.top + static_cast<int>(std::ceil(printedLinePerTenthPt * drawn.fontTenthsPt));
+            const CRect printed(drawn.box.left, drawn.box.top, drawn.box.right,
+                                std::max(drawn.box.bottom, printedBottom));
+            EXPECT_TRUE(std::none_of(tally.GetRules().begin(), tally.GetRules().end(),
+                                     [&](const CRect& rule) { return rule.Meets(printed); }))
+                << "\"" << drawn.text << "\" on a rule or a frame of page " << page + 1;
+        }
+    }
+
+    // The header drawn alone on each page: its eight lines at the pitch of the size they are drawn
+    // at, the product line and the page number at its foot at one size and at least a blank of it
+    // apart, and none of its texts on one of its rules (ExpectOffRules).
+    void CheckHeaderSpacing(CResultSection& section, const CPagination& pages) {
+        DrawHeaderPages(section, pages, [&](const CTextTally& tally, int page) {
+            SCOPED_TRACE(testing::Message() << "the header of page " << page + 1);
+            const std::vector<CTextTally::CDrawn>& drawn = tally.GetDrawn();
+            ASSERT_EQ(drawn.size(), 12u)
+                << "program name, report title, eight lines, page number, product line";
+            for (std::size_t line = 3; line < 10; ++line) {
+                EXPECT_EQ(drawn[line].box.top - drawn[line - 1].box.top, drawn[line - 1].box.Height())
+                    << "\"" << drawn[line].text << "\"";
+            }
+            const CTextTally::CDrawn& number = drawn[10];
+            const CTextTally::CDrawn& product = drawn[11];
+            EXPECT_EQ(number.fontTenthsPt, product.fontTenthsPt) << "\"" << product.text << "\"";
+            measuring.Canvas().SelectFont(CFontSpec{"Arial", product.fontTenthsPt});
+            EXPECT_GE(number.box.left - product.box.right, measuring.Canvas().GetTextExtent(" ").cx)
+                << "\"" << product.text << "\" and \"" << number.text << "\"";
+            ExpectOffRules(tally, page);
+        });
+    }
+
+    struct CChartCounts {
+        int pies = 0;
+        int charts = 0;
+    };
+
+    // Each pie drawn alone in its band: none of its texts on its frames (ExpectOffRules). Each
+    // graph and bar chart drawn alone: a text of it other than its title (a legend's, an axis
+    // title) cut short with "…" only at 5 pt, as small as it may be. Each counted.
+    void CheckChartTexts(CResultSection& section, const CPagination& pages, CChartCounts& counts) {
+        for (std::size_t i = 1; i < section.items.size(); ++i) {
+            CGraphicsItem& item = *section.items[i];
+            SCOPED_TRACE(testing::Message() << "item " << i << " (\"" << item.GetTitle() << "\")");
+            if (dynamic_cast<const CPieChart*>(&item) != nullptr) {
+                DrawPartsInBands(item, pages, false,
+                                 [&](const CTextTally& tally, int page) { ExpectOffRules(tally, page); });
+                ++counts.pies;
+            } else if (dynamic_cast<const CGraph*>(&item) != nullptr ||
+                       dynamic_cast<const CBarChart*>(&item) != nullptr) {
+                CTextTally tally(measuring.Canvas(), false);
+                item.Draw(tally, CRect(0, 0, pages.pageWidth, pages.TotalHeight()));
+                for (std::size_t t = 1; t < tally.GetDrawn().size(); ++t) {
+                    const CTextTally::CDrawn& drawn = tally.GetDrawn()[t];
+                    if (drawn.text.find(kEllipsis) != std::string::npos) {
+                        EXPECT_LE(drawn.fontTenthsPt, kReadableTenthsPt)
+                            << "\"" << drawn.text << "\" cut before it is as small as it may be";
+                    }
+                }
+                ++counts.charts;
+            }
+        }
     }
 
     // The pages of the report's sections at a body font of `bodyTenthsPt` under headings of
@@ -838,6 +918,18 @@ TEST_F(QtPaperPages, AtTheSmallestAndAtMixedFontsNoTextIsUnder5PointsOrOverAnoth
     const std::vector<CPaper> papers = OfferedPapers();
     ASSERT_GE(papers.size(), 12u);
     CheckAtFonts(720, 100, papers, YearLabelAndEvaluationReports());
+}
+
+// At 72 pt, the largest size the font dialog offers, for the body and the headings, the office's and
+// the house's year reports on every paper are read as easily as at the default fonts
+// (CheckAtFonts): the header's lines and its foot spaced as drawn, no text on a rule or a frame of
+// the header or a pie, a legend or an axis title cut only at 5 pt, no text under 5 pt or over
+// another, every table's cells printed and every title at its own font.
+TEST_F(QtPaperPages, AtTheLargestFontTheYearReportsAreReadAsEasilyOnEveryPaper) {
+    const std::vector<CPaper> papers = OfferedPapers();
+    ASSERT_GE(papers.size(), 12u);
+    const fs::path reports[] = {ExampleYearReport("kontor"), ExampleYearReport("enebolig")};
+    CheckAtFonts(720, 720, papers, reports);
 }
 
 // A small body under large headings, 6 pt under 72 pt, on every paper: a table's title and heading

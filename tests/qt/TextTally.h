@@ -1,8 +1,10 @@
 // tests/qt/TextTally.h: a canvas that draws through another and keeps each text it drew with the
-// box the text covers (and each of its words), and its size, for the tests that look for texts lost
-// at a page's margins, drawn over one another or too small to read.
+// box the text covers (and each of its words), and its size, and each rule and frame it drew, for
+// the tests that look for texts lost at a page's margins, drawn over one another or over a rule, or
+// too small to read.
 #pragma once
 
+#include "results/DrawnTexts.h"
 #include "ui/Canvas.h"
 
 #include <algorithm>
@@ -26,7 +28,12 @@ public:
     explicit CTextTally(CCanvas& inner, bool keepWords = true) : inner(inner), keepWords(keepWords) {}
 
     const std::vector<CDrawn>& GetDrawn() const { return drawn; }
-    void Clear() { drawn.clear(); }
+    // The boxes of the straight lines and of the frames' sides drawn (AddRule, AddFrame).
+    const std::vector<CRect>& GetRules() const { return rules; }
+    void Clear() {
+        drawn.clear();
+        rules.clear();
+    }
     // How often each non-empty text was drawn whole, under at least `depth` clips.
     std::map<std::string, int> WholeTexts(int depth) const {
         std::map<std::string, int> texts;
@@ -52,15 +59,24 @@ public:
         inner.SetTextAlign(x, y);
     }
     void SetTextColour(COLORREF colour) override { inner.SetTextColour(colour); }
-    void SelectPen(const CPen& pen) override { inner.SelectPen(pen); }
+    void SelectPen(const CPen& pen) override {
+        penWidth = pen.width;
+        inner.SelectPen(pen);
+    }
     void SelectBrush(const CBrush& brush) override { inner.SelectBrush(brush); }
-    void DrawLine(CPoint from, CPoint to) override { inner.DrawLine(from, to); }
+    void DrawLine(CPoint from, CPoint to) override {
+        AddRule(rules, from, to, penWidth);
+        inner.DrawLine(from, to);
+    }
     void DrawPolyline(std::span<const CPoint> points) override { inner.DrawPolyline(points); }
     void DrawRectangle(const CRect& rect) override { inner.DrawRectangle(rect); }
     void DrawPolygon(std::span<const CPoint> points) override { inner.DrawPolygon(points); }
     void DrawPie(const CRect& box, CPoint start, CPoint end) override { inner.DrawPie(box, start, end); }
     void FillRect(const CRect& rect, COLORREF colour) override { inner.FillRect(rect, colour); }
-    void FrameRect(const CRect& rect, COLORREF colour) override { inner.FrameRect(rect, colour); }
+    void FrameRect(const CRect& rect, COLORREF colour) override {
+        AddFrame(rules, rect);
+        inner.FrameRect(rect, colour);
+    }
     void InvertPolygon(std::span<const CPoint> points) override { inner.InvertPolygon(points); }
     void DrawImage(const CImage& image, const CRect& dest) override { inner.DrawImage(image, dest); }
     void PushClip(const CRect& rect) override {
@@ -112,8 +128,10 @@ private:
     CCanvas& inner;
     bool keepWords;
     int fontTenthsPt = 0;
+    int penWidth = 0;
     TextAlignX alignX = TextAlignX::Left;
     TextAlignY alignY = TextAlignY::Top;
     std::vector<CRect> clips; // each the intersection of those pushed so far
     std::vector<CDrawn> drawn;
+    std::vector<CRect> rules;
 };

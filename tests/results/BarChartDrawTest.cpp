@@ -280,10 +280,13 @@ TEST_F(BarChartDraw, SelectionIsShadedOnlyOnTheScreen) {
 // The monthly bars across A5 portrait's band (445 units) at 72 pt (a character 48 units, a line
 // 96). Over a plot of 180 mm (709 units), taller than the seven lines the chart stacks around it,
 // the texts keep their size: the bars are 12 units apart, so every tenth month is labelled, the
-// last moved in from the item's right side; the legend and the axis title are cut with "…" at the
-// item's side and the plot's left. Over a plot of 100 mm (394 units) the texts would take more
-// room than the plot and are made smaller, to 42,2 pt (a character 28 units): every fifth month is
-// labelled and two legend texts are whole. Either way no text passes the item or lies over another.
+// last moved in from the item's right side; the legend (from a line's height after its 8 units'
+// swatch to the item's side) and the axis title (left of the plot) are made smaller to fit: the
+// legend at 28,1 pt (10 characters of 18 in 189 units), the title at 46,1 pt (5 of 30 in 152). Over
+// a plot of 100 mm (394 units) the texts would take more room than the plot and are made smaller,
+// to 42,2 pt (a character 28 units): every fifth month is labelled, the legend at 40,1 pt (of 26 in
+// 262), the title at 35,6 pt (of 23 in 119). Either way no text passes the item or lies over
+// another.
 TEST_F(BarChartDraw, TwelveMonthsAtTheLargestFontShowFewerLabelsAllInsideTheItem) {
     const struct {
         const char* what;
@@ -291,21 +294,28 @@ TEST_F(BarChartDraw, TwelveMonthsAtTheLargestFontShowFewerLabelsAllInsideTheItem
         int fontTenthsPt;
         int plotLeft;
         Texts shown;
-        int novemberX; // where the last label shown is centred; 0 not asked
+        int novemberX;      // where the last label shown is centred; 0 not asked
+        int legendTenthsPt; // of the legend's texts and of the axis title
+        int titleTenthsPt;
     } cases[] = {
         {"a plot taller than the texts",
          180,
          720,
          144 + 8,
-         {"Tittel", "Op…", "Va…", "Vi…", "0", "50", "100", "150", "200", "250", "300", "[k…", "Jan", "Nov"},
-         445 - 72},
+         {"Tittel", "Oppvarming", "Varmtvann", "Vifter", "0", "50", "100", "150", "200", "250", "300",
+          "[kWh]", "Jan", "Nov"},
+         445 - 72,
+         281,
+         461},
         {"texts large against the plot",
          100,
          422,
          111 + 8,
-         {"Tittel", "Oppvarmi…", "Varmtvann", "Vifter", "0", "50", "100", "150", "200", "250", "300", "[kW…", "Jan",
-          "Jun", "Nov"},
-         0},
+         {"Tittel", "Oppvarming", "Varmtvann", "Vifter", "0", "50", "100", "150", "200", "250", "300",
+          "[kWh]", "Jan", "Jun", "Nov"},
+         0,
+         401,
+         356},
     };
     CReportFonts fonts;
     fonts.body.heightTenthsPt = 720;
@@ -325,6 +335,11 @@ TEST_F(BarChartDraw, TwelveMonthsAtTheLargestFontShowFewerLabelsAllInsideTheItem
             shown.push_back(text.text);
         }
         EXPECT_EQ(shown, c.shown);
+        const int legendHeight = (c.legendTenthsPt * 96 + 360) / 720;
+        const int titleHeight = (c.titleTenthsPt * 96 + 360) / 720;
+        EXPECT_EQ(texts[1].box.Height(), legendHeight) << texts[1].text;
+        EXPECT_EQ(texts[3].box.Height(), legendHeight) << texts[3].text;
+        EXPECT_EQ(texts[11].box.Height(), titleHeight) << texts[11].text;
         if (c.novemberX > 0) {
             EXPECT_TRUE(Logged("text " + std::to_string(c.novemberX) + "," +
                                std::to_string(chart.GetPlot().bottom + 48) + " \"Nov\""));

@@ -65,6 +65,67 @@ inline std::vector<std::string> OverlappingTexts(const std::vector<CDrawnText>& 
     return pairs;
 }
 
+// Adds to `rules` the box a straight line from `from` to `to` covers, drawn with a pen `width` wide
+// (at least a unit) centred on the line as a print draws it, taken half a unit wider on either
+// side; nothing for a slanted line.
+inline void AddRule(std::vector<CRect>& rules, CPoint from, CPoint to, int width) {
+    const int half = (std::max(1, width) + 1) / 2;
+    if (from.y == to.y) {
+        rules.emplace_back(std::min(from.x, to.x), from.y - half, std::max(from.x, to.x), from.y + half);
+    } else if (from.x == to.x) {
+        rules.emplace_back(from.x - half, std::min(from.y, to.y), from.x + half, std::max(from.y, to.y));
+    }
+}
+
+// Adds to `rules` the four sides of a frame drawn a unit wide inside `r`.
+inline void AddFrame(std::vector<CRect>& rules, const CRect& r) {
+    rules.insert(rules.end(),
+                 {CRect(r.left, r.top, r.right, r.top + 1), CRect(r.left, r.bottom - 1, r.right, r.bottom),
+                  CRect(r.left, r.top, r.left + 1, r.bottom), CRect(r.right - 1, r.top, r.right, r.bottom)});
+}
+
+// Each straight rule of `log` (a "line" across or down, in the width of the pen selected before it)
+// and each side of each "frame", as AddRule and AddFrame take them.
+inline std::vector<CRect> DrawnRules(std::span<const std::string> log) {
+    std::vector<CRect> rules;
+    int width = 1;
+    for (const std::string& line : log) {
+        std::istringstream in(line);
+        std::string verb;
+        in >> verb;
+        char comma = 0;
+        if (verb == "pen") {
+            std::string style;
+            in >> style >> width;
+        } else if (verb == "line") {
+            CPoint from;
+            CPoint to;
+            in >> from.x >> comma >> from.y >> to.x >> comma >> to.y;
+            AddRule(rules, from, to, width);
+        } else if (verb == "frame") {
+            CRect r;
+            in >> r.left >> comma >> r.top >> r.right >> comma >> r.bottom;
+            AddFrame(rules, r);
+        }
+    }
+    return rules;
+}
+
+// The texts of `texts` that meet one of `rules`, each taken to reach `below` units under its box,
+// as a print may draw it.
+inline std::vector<std::string> TextsOnRules(const std::vector<CDrawnText>& texts,
+                                             const std::vector<CRect>& rules, int below) {
+    std::vector<std::string> on;
+    for (const CDrawnText& text : texts) {
+        const CRect reach(text.box.left, text.box.top, text.box.right, text.box.bottom + below);
+        if (!text.text.empty() &&
+            std::any_of(rules.begin(), rules.end(), [&](const CRect& rule) { return rule.Meets(reach); })) {
+            on.push_back(text.text);
+        }
+    }
+    return on;
+}
+
 // The texts of `texts` that reach past `left` or `right`.
 inline std::vector<std::string> TextsPast(const std::vector<CDrawnText>& texts, int left, int right) {
     std::vector<std::string> past;

@@ -425,40 +425,69 @@ TEST_F(GraphDraw, ATimeAxisTooNarrowForEveryLabelShowsEverySecondOne) {
         << "every gridline and tick stays, and the legend's lines";
 }
 
-// At 72 pt (48 units a character) in an item 1200 wide, over a plot of 150 mm (591 units) that is
-// taller than the six lines of 96 units the graph stacks around it, so that they keep their size:
-// the axis titles take a quarter of the item each, the y title cut to the 308 units left of the
-// plot and the x title to the 300 right of it. A legend line holds its number (48 wide) and the
-// name begins as far again after it, 404 from the item's left: a name is cut to the 796 units
-// left, 15 characters and "…".
-TEST_F(GraphDraw, AtTheLargestFontLegendAndAxisTitlesAreCutAtTheItemsSide) {
+// At 72 pt (48 units a character, a line 96 high) in an item 1200 wide, over a plot of 150 mm (591
+// units) that is taller than the six lines the graph stacks around it, so that they keep their
+// size: the axis titles take a quarter of the item each, the y title the 308 units left of the plot
+// and the x title the 300 right of it. A legend line holds its number (48 wide) and the name begins
+// as far again after it, 404 from the item's left: the names have the 796 units left. A text wider
+// than its room is made smaller (a size's character H / 2 wide, H = round(tenths / 7,5)), the
+// legend's names at one size, and only at 5 pt (3 units a character) cut with "…", the y title
+// keeping its unit.
+TEST_F(GraphDraw, AtTheLargestFontLegendAndAxisTitlesAreMadeSmallerBeforeTheyAreCut) {
     CReportFonts fonts;
     fonts.body.heightTenthsPt = 720;
     fonts.heading2.heightTenthsPt = 720;
     layout.SetFonts(fonts);
-    graph.SetCurves("Døgn", "Effekt oppvarming [W]", " Tid [h] ", {"Varighetskurve oppvarmingsanlegg", "Sol"},
-                    kColours, "%.0f", "%.0f", "%.0f", "%.1f", 150, 0, 0, 24, 1500,
-                    std::vector<std::span<const float>>{Hours(24), Hours(24)},
-                    std::vector<std::span<const float>>{Floats(24, 100), Floats(24, 50)}, 1, 250);
-    graph.SetView(&layout);
-    graph.Layout({0, 0}, 1200, canvas);
-    ASSERT_EQ(graph.GetRect().Width(), 1200);
-    ASSERT_EQ(graph.GetPlot().left, 300 + 8) << "the y title's quarter, wider than \"1500\"";
-    canvas.ClearLog();
-    graph.Draw(canvas, CRect(0, 0, 2000, 2000));
-    const std::vector<CDrawnText> texts = TextsAroundThePlot(canvas.GetLog(), graph.GetPlot());
-    const auto drawn = [&](const std::string& text) {
-        return std::any_of(texts.begin(), texts.end(), [&](const CDrawnText& t) { return t.text == text; });
+    const std::string longTitle = "Effekt " + std::string(200, 'x') + " [W]";
+    const std::string longName = "Varighetskurve " + std::string(300, 'x');
+    struct Case {
+        const char* what;
+        std::string yTitle;
+        std::string name;
+        std::vector<std::pair<std::string, int>> shown; // text and tenths of a point
     };
-    EXPECT_TRUE(drawn("Varighetskurve …"));
-    EXPECT_TRUE(drawn("Sol"));
-    EXPECT_TRUE(drawn("Effek…"));
-    EXPECT_TRUE(drawn(" Tid …"));
-    EXPECT_TRUE(Logged("text " + std::to_string(308 + 24) + "," +
-                       std::to_string(graph.GetPlot().bottom + 48 + 2 * 96 - 1) + " \"1\""))
-        << "the number in the middle of its line";
-    EXPECT_EQ(TextsPast(texts, 0, 1200), Texts{});
-    EXPECT_EQ(OverlappingTexts(texts), Texts{});
+    const Case cases[] = {
+        {"made smaller",
+         "Effekt oppvarming [W]",
+         "Varighetskurve oppvarmingsanlegg",
+         {{"Effekt oppvarming [W]", 221},            // 21 characters of 14 in 308
+          {" Tid [h] ", 506},                        // 9 of 33 in 300
+          {"Varighetskurve oppvarmingsanlegg", 371}, // 32 of 24 in 796
+          {"Sol", 371}}},
+        {"cut at 5 pt",
+         longTitle,
+         longName,
+         {{"Effekt " + std::string(90, 'x') + "… [W]", 50}, // 102 characters in 308
+          {longName.substr(0, 264) + "…", 50},              // 265 in 796
+          {"Sol", 50}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        graph.SetCurves("Døgn", c.yTitle, " Tid [h] ", {c.name, "Sol"}, kColours, "%.0f", "%.0f", "%.0f",
+                        "%.1f", 150, 0, 0, 24, 1500,
+                        std::vector<std::span<const float>>{Hours(24), Hours(24)},
+                        std::vector<std::span<const float>>{Floats(24, 100), Floats(24, 50)}, 1, 250);
+        graph.SetView(&layout);
+        graph.Layout({0, 0}, 1200, canvas);
+        ASSERT_EQ(graph.GetRect().Width(), 1200);
+        ASSERT_EQ(graph.GetPlot().left, 300 + 8) << "the y title's quarter, wider than \"1500\"";
+        canvas.ClearLog();
+        graph.Draw(canvas, CRect(0, 0, 2000, 2000));
+        const std::vector<CDrawnText> texts = TextsAroundThePlot(canvas.GetLog(), graph.GetPlot());
+        for (const auto& shown : c.shown) {
+            SCOPED_TRACE(shown.first.substr(0, 30));
+            const auto drawn = std::find_if(texts.begin(), texts.end(),
+                                            [&](const CDrawnText& t) { return t.text == shown.first; });
+            ASSERT_NE(drawn, texts.end());
+            EXPECT_EQ(drawn->box.Height(), (shown.second * 96 + 360) / 720)
+                << "at " << shown.second << " tenths";
+        }
+        EXPECT_TRUE(Logged("text " + std::to_string(308 + 24) + "," +
+                           std::to_string(graph.GetPlot().bottom + 48 + 2 * 96 - 1) + " \"1\""))
+            << "the number in the middle of its line";
+        EXPECT_EQ(TextsPast(texts, 0, 1200), Texts{});
+        EXPECT_EQ(OverlappingTexts(texts), Texts{});
+    }
 }
 
 // Load-duration curves that fall steeply from their peak at the start: their first points crowd

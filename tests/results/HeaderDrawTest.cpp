@@ -1,11 +1,14 @@
 // The page header laid out and drawn on every page, with its logos, rules and page numbers.
+#include "DrawnTexts.h"
 #include "results/Header.h"
+#include "results/ItemView.h"
 #include "ui/RecordingCanvas.h"
 #include "viewer/PageLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -114,9 +117,10 @@ TEST_F(HeaderDraw, EveryPageInViewGetsItsHeaderAndItsOwnNumber) {
 
 // A line wider than the header is made smaller, down to 5 pt, and only there cut short with "…" at
 // the right margin: a zone's name of a million letters at 3 units a character, 233 of them in 700
-// units; the other lines under the rule at its size. The line at the foot leaves room for the page
-// number and is made as small as it must be beside it: in 200 - 77 - 4 units, "TERVAK; Resultater
-// årssimulering" (32 characters) at 5,3 pt.
+// units; the other lines under the rule at its size, and at its pitch, 7 units. The line at the
+// foot and the page number stand at one size, the largest at which both fit with a blank between
+// them: in 200 units, "TERVAK; Resultater årssimulering", a blank and "Side 1 av 1" (44
+// characters) at 6,8 pt, 4 units a character.
 TEST_F(HeaderDraw, ALineWiderThanTheHeaderIsMadeSmallerAndOnlyAtFivePointsEndsInAnEllipsis) {
     const auto fontOf = [](const std::vector<std::string>& log, const std::string& line) {
         std::string font;
@@ -131,20 +135,76 @@ TEST_F(HeaderDraw, ALineWiderThanTheHeaderIsMadeSmallerAndOnlyAtFivePointsEndsIn
     header.Fill(CHeaderSource{}, "Årssimulering", "Kontor", std::string(1'000'000, 'x'));
     header.Layout({59, 59}, 700, canvas);
     header.SetPages(1, 1169, 59);
-    const std::string zone = "text 59,231 \"Sone: " + std::string(226, 'x') + "…\"";
+    const std::string zone = "text 59,182 \"Sone: " + std::string(226, 'x') + "…\"";
     EXPECT_EQ(fontOf(Drawn(CRect(0, 0, 858, 1169)), zone), "font Arial 50");
     EXPECT_EQ(fontOf(Drawn(CRect(0, 0, 858, 1169)), "text 59,133 \"Simuleringsnavn: Årssimulering\""),
               "font Arial 50")
         << "the lines under the rule at one size";
-    EXPECT_EQ(header.GetTextBottom(), 231 + 14) << "the eighth line's foot";
-    EXPECT_EQ(header.GetFootHeight(), 14);
+    EXPECT_EQ(header.GetTextBottom(), 182 + 7) << "the eighth line's foot";
+    EXPECT_EQ(header.GetFootHeight(), 14) << "a body line: the most the foot takes";
 
     header.Layout({59, 59}, 200, canvas);
     header.SetPages(1, 1169, 59);
     const auto log = Drawn(CRect(0, 0, 858, 1169));
-    EXPECT_EQ(fontOf(log, "text 59,1110 \"TERVAK; Resultater årssimulering\""), "font Arial 53");
+    EXPECT_EQ(fontOf(log, "text 59,1110 \"TERVAK; Resultater årssimulering\""), "font Arial 68");
     EXPECT_EQ(fontOf(log, "text 59,133 \"Simuleringsnavn: Årssimulering\""), "font Arial 50");
-    EXPECT_EQ(fontOf(log, "text 259,1110 \"Side 1 av 1\""), "font Arial 100");
+    EXPECT_EQ(fontOf(log, "text 259,1110 \"Side 1 av 1\""), "font Arial 68");
+}
+
+// However wide the header and however many its pages, its lines stand at the pitch of the size
+// they are drawn at, and at each page's foot the product line and the page number share one size
+// and keep at least a blank of it between them, the number never past the header's side: also
+// where the header is made so small that the product line is cut even at 5 pt.
+TEST_F(HeaderDraw, TheLinesStandAtThePitchOfTheirSizeAndTheFootsPartsApart) {
+    CHeaderSource source;
+    source.inputPath = "/home/bruker/prosjekter/" + std::string(43, 'k') + "/kontor.xml";
+    header.Fill(source, "Årssimulering", "Kontor", "Sone 1");
+    const struct {
+        double scale;
+        int width;
+    } sizes[] = {{1, 700}, {1, 400}, {1, 250}, {1, 180}, {0.1, 100}};
+    for (const auto& size : sizes) {
+        for (const int pages : {1, 10, 100}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width << " wide at " << size.scale << ", " << pages << " pages");
+            header.SetScale(size.scale);
+            header.Layout({59, 59}, size.width, canvas);
+            header.SetPages(pages, 1169, 59);
+            const std::vector<CDrawnText> texts =
+                DrawnTexts(Drawn(CRect(0, (pages - 1) * 1169, 858, pages * 1169)), 100);
+            std::vector<CDrawnText> lines;
+            std::copy_if(texts.begin(), texts.end(), std::back_inserter(lines),
+                         [](const CDrawnText& t) { return t.box.left == 59 && t.box.top < 1000; });
+            ASSERT_EQ(lines.size(), 8u);
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                EXPECT_EQ(lines[i].box.top - lines[i - 1].box.top, lines[0].box.Height()) << lines[i].text;
+            }
+            EXPECT_EQ(header.GetTextBottom(), lines.back().box.bottom);
+            const CDrawnText& product = texts[texts.size() - 1];
+            const CDrawnText& number = texts[texts.size() - 2];
+            ASSERT_EQ(number.text, "Side " + std::to_string(pages) + " av " + std::to_string(pages));
+            EXPECT_EQ(product.box.Height(), number.box.Height()) << "one size";
+            EXPECT_GE(number.box.left - product.box.right, std::max(1, product.box.Height() / 2))
+                << "a blank apart: \"" << product.text << "\"";
+            EXPECT_LE(number.box.right, 59 + header.GetRect().Width());
+        }
+    }
+}
+
+// Made as small as a page makes it, the header keeps its texts off its rules: a rule is a unit wide
+// at least, and each text stands clear of it by what a print may draw below the line it was
+// measured in.
+TEST_F(HeaderDraw, AtEveryScaleItsTextsStandClearOfItsRules) {
+    for (const double scale : {1.0, 0.5, 0.25, 0.1, 0.05}) {
+        SCOPED_TRACE(scale);
+        header.SetScale(scale);
+        header.Layout({59, 59}, 700, canvas);
+        header.SetPages(1, 1169, 59);
+        const std::vector<std::string> log = Drawn(CRect(0, 0, 858, 1169));
+        const std::vector<CRect> rules = DrawnRules(log);
+        ASSERT_EQ(rules.size(), 2u);
+        EXPECT_EQ(TextsOnRules(DrawnTexts(log, 100), rules, kLineRoundingUnits), std::vector<std::string>{});
+    }
 }
 
 // The input file's path, of up to 80 characters, is the widest line: where it is wider than the

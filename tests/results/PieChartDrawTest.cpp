@@ -1,5 +1,6 @@
 // Pie charts laid out, drawn and given as text on the recording canvas at the screen scale.
 #include "DrawnTexts.h"
+#include "results/ItemView.h"
 #include "results/PieChart.h"
 #include "ui/RecordingCanvas.h"
 #include "viewer/PageLayout.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -19,7 +21,8 @@ using Floats = std::vector<float>;
 constexpr std::array<COLORREF, 4> kColours{RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200), RGB(9, 9, 9)};
 
 // At 96 dpi the body line is 13 units high at 6 a character, heading 2 16; a radius of 40 mm
-// is 157 units, 2 mm 8, 0.5 mm 2 and 0.3 mm 1.
+// is 157 units, 2 mm 8, 0.5 mm 2 and 0.3 mm 1. Under the title, and under the last legend row,
+// the frame keeps 3 units off: the 2 a print may draw below a line, and its own.
 class PieChartDraw : public testing::Test {
 protected:
     CRecordingCanvas canvas;
@@ -58,12 +61,12 @@ protected:
 
 TEST_F(PieChartDraw, LayoutCentresTheCircleBelowTheTitleBand) {
     Make({0.125f, 0.5f, 0.375f});
-    EXPECT_EQ(chart.Layout({0, 0}, 720, canvas), 471);
-    EXPECT_EQ(chart.GetRect(), CRect(0, 0, 720, 471));
-    EXPECT_EQ(chart.GetPieBox(), CRect(360 - 157, 224 - 157, 360 + 157, 224 + 157));
+    EXPECT_EQ(chart.Layout({0, 0}, 720, canvas), 474);
+    EXPECT_EQ(chart.GetRect(), CRect(0, 0, 720, 474));
+    EXPECT_EQ(chart.GetPieBox(), CRect(360 - 157, 225 - 157, 360 + 157, 225 + 157));
     canvas.ClearLog();
     chart.Draw(canvas, CRect(0, 0, 2000, 2000));
-    EXPECT_TRUE(Logged("fill 0,0 720,20 rgb(208,208,208)")) << "a title band of 16 + 2 × 2";
+    EXPECT_TRUE(Logged("fill 0,0 720,21 rgb(208,208,208)")) << "a title band of 2 + 16 + 3";
 }
 
 TEST_F(PieChartDraw, SlicesRunCounterClockwiseFromThreeOClock) {
@@ -106,8 +109,8 @@ TEST_F(PieChartDraw, AFullSliceLeavesAGapAndATinyOneNothing) {
 }
 
 // A label of n characters is 6n wide; the item is as wide as the column (560) unless the circle
-// (2 × 157) with a drawn label and 2 mm on each side needs more. A slice of no share is never
-// drawn, so its label, the longest, widens nothing.
+// (2 × 157) with a drawn label, 2 mm and the frame on each side needs more. A slice of no share is
+// never drawn, so its label, the longest, widens nothing.
 TEST_F(PieChartDraw, OnlyDrawnSlicesWidenTheItem) {
     struct Case {
         const char* what;
@@ -116,7 +119,9 @@ TEST_F(PieChartDraw, OnlyDrawnSlicesWidenTheItem) {
     };
     const Case cases[] = {
         {"no share, the longest label", {0.5f, 0.5f, 0.0f}, 560},
-        {"the same label drawn", {0.4f, 0.4f, 0.2f}, 2 * (157 + 6 * 27 + 8)}, // "Solstrøm til eksport 20,0 %"
+        {"the same label drawn",
+         {0.4f, 0.4f, 0.2f},
+         2 * (157 + 6 * 27 + 8 + 1)}, // "Solstrøm til eksport 20,0 %"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,7 +234,7 @@ TEST_F(PieChartDraw, LegendRowsAlternateUpFromTheBottom) {
     LayOutAndDraw();
     const int bottom = chart.GetRect().bottom;
     const auto band = [&](int fromBottom, const char* colour) {
-        const int end = bottom - 1 - fromBottom * 14;
+        const int end = bottom - 3 - fromBottom * 14;
         return "fill 1," + std::to_string(end - 13) + " 719," + std::to_string(end) + " " + colour;
     };
     const Texts fills = Lines("fill 1,");
@@ -245,8 +250,8 @@ TEST_F(PieChartDraw, TextFormPutsEachUnitInItsOwnColumn) {
 TEST_F(PieChartDraw, WithoutSlicesTheLegendStillHasItsRows) {
     chart.SetSlices("Tom", {"a", "b", "Sum"}, {}, {}, Floats{1, 2, 3}, Texts(3, "%.0f"), 40);
     chart.SetView(&layout);
-    // One body line per legend row, the three rows all kept.
-    EXPECT_EQ(chart.Layout({0, 0}, 720, canvas), 314 + 5 * 13 + 16 + 16 + 4 + 3 * 14);
+    // One body line per legend row, the three rows all kept, 1 apart and 3 over the frame.
+    EXPECT_EQ(chart.Layout({0, 0}, 720, canvas), 314 + 5 * 13 + 16 + (2 + 16 + 3) + 3 * 13 + 2 + 3);
     canvas.ClearLog();
     chart.Draw(canvas, CRect(0, 0, 2000, 2000));
     EXPECT_TRUE(Lines("pie").empty());
@@ -254,23 +259,61 @@ TEST_F(PieChartDraw, WithoutSlicesTheLegendStillHasItsRows) {
 }
 
 // At 72 pt (48 units a character) the one slice's label "Rom 99,9 %" makes the item
-// 2 × (157 + 480 + 8) = 1290 wide. A legend text longer than its row leaves its value room: it is
-// cut with "…" 2 mm before the value "1,0 kWh" (336 wide): 1290 − 4 × 8 − 336 = 922 units hold
-// 18 characters and "…".
-TEST_F(PieChartDraw, AtTheLargestFontALongLegendTextIsCutBeforeItsValue) {
+// 2 × (157 + 480 + 8 + 1) = 1292 wide. A legend text keeps 0.4 of its line (38) from the frame at
+// either side and twice that from its value, "1,0 kWh" (336 wide): 1292 − 4 × 38 − 336 = 804 units.
+// A text longer than that is made smaller, down to 5 pt (3 units a character), and only then cut
+// with "…"; 34 characters fit at 35,6 pt (23 units a character), 400 do not even at 5 pt.
+TEST_F(PieChartDraw, AtTheLargestFontALongLegendTextIsMadeSmallerBeforeItIsCutBeforeItsValue) {
     CReportFonts fonts;
     fonts.body.heightTenthsPt = 720;
+    fonts.heading2.heightTenthsPt = 720;
     layout.SetFonts(fonts);
-    chart.SetSlices("Fordeling", {"Romoppvarming og ventilasjonsvarme", "Sum"}, {"Rom"}, kColours,
-                    Floats{0.999f, 1}, Texts(2, "%.1f kWh"), 40);
-    chart.SetView(&layout);
-    LayOutAndDraw();
-    ASSERT_EQ(chart.GetRect().Width(), 1290);
-    const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [](const CDrawnText& t) { return t.text == "Romoppvarming og v…"; }));
-    EXPECT_EQ(OverlappingTexts(texts), Texts{});
-    EXPECT_EQ(TextsPast(texts, 0, 1290), Texts{});
+    const std::string longest(400, 'x');
+    const struct {
+        std::string text;
+        std::string shown;
+        std::string font;
+    } cases[] = {
+        {"Romoppvarming og ventilasjonsvarme", "Romoppvarming og ventilasjonsvarme", "font Arial 356"},
+        {longest, std::string(267, 'x') + "…", "font Arial 50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        chart.SetSlices("Fordeling av energibehovet", {c.text, "Sum"}, {"Rom"}, kColours, Floats{0.999f, 1},
+                        Texts(2, "%.1f kWh"), 40);
+        chart.SetView(&layout);
+        LayOutAndDraw();
+        ASSERT_EQ(chart.GetRect().Width(), 1292);
+        const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+        const auto shown =
+            std::find_if(texts.begin(), texts.end(), [&](const CDrawnText& t) { return t.text == c.shown; });
+        ASSERT_NE(shown, texts.end());
+        EXPECT_EQ(shown->box.left, 38);
+        const auto font = std::find(canvas.GetLog().begin(), canvas.GetLog().end(),
+                                    "text 38," + std::to_string(shown->box.top) + " \"" + c.shown + "\"");
+        EXPECT_EQ(*std::find_if(std::make_reverse_iterator(font), canvas.GetLog().rend(),
+                                [](const std::string& l) { return l.starts_with("font "); }),
+                  c.font);
+        EXPECT_EQ(OverlappingTexts(texts), Texts{});
+        EXPECT_EQ(TextsPast(texts, 1, 1292 - 1), Texts{}) << "inside the frame";
+        EXPECT_EQ(TextsPast({texts.front()}, 38, 1292 - 38), Texts{})
+            << "the title as far from it as a table's";
+        EXPECT_EQ(TextsOnRules(texts, DrawnRules(canvas.GetLog()), kLineRoundingUnits), Texts{});
+    }
+}
+
+// However small the page makes the pie, its title and legend keep off its frame and off the
+// title band's frame, by what a print may draw below a line.
+TEST_F(PieChartDraw, AtEveryScaleItsTextsStandClearOfItsFrames) {
+    Make({0.125f, 0.5f, 0.375f}, {"Romoppvarming", "Tappevann", "Teknisk utstyr"});
+    for (const double scale : {1.0, 0.5, 0.25, 0.1, 0.05}) {
+        SCOPED_TRACE(scale);
+        chart.SetScale(scale);
+        LayOutAndDraw();
+        const std::vector<CDrawnText> texts = DrawnTexts(canvas.GetLog());
+        EXPECT_EQ(TextsOnRules(texts, DrawnRules(canvas.GetLog()), kLineRoundingUnits), Texts{});
+        EXPECT_EQ(TextsPast(texts, chart.GetRect().left + 1, chart.GetRect().right - 1), Texts{});
+    }
 }
 
 } // namespace

@@ -132,27 +132,39 @@ TEST(CanvasText, CutsATextToAtMostTheCharactersAsked) {
     }
 }
 
-// A text wider than its room keeps its longest beginning that fits with "…" after it.
+// A text wider than its room keeps its longest beginning that fits with "…" after it. Cut so that
+// it keeps its unit, a text that ends in a unit in brackets keeps it after the "…" where "…" and
+// the unit fit (`keepingUnit`, where that is not `elided`).
 TEST(CanvasText, ElidesATextWiderThanItsRoom) {
     CRecordingCanvas canvas = BodyCanvas(); // 6 units a character
     struct Case {
         std::string text;
         int width;
         std::string elided;
+        std::string keepingUnit;
     };
     const Case cases[] = {
-        {"Sone: Kontor", 72, "Sone: Kontor"},
-        {"Sone: Kontor", 71, "Sone: Kont…"},
-        {"Sone: Kontor", 66, "Sone: Kont…"},
-        {"Sone: Kontor", 65, "Sone: Kon…"},
-        {"Sone: Kontor", 12, "S…"},
-        {"Sone: Kontor", 5, "…"},
-        {"Sone: ÅÅÅÅÅÅ", 36, "Sone:…"},
-        {"Sone: " + std::string(1'000'000, 'x'), 600, "Sone: " + std::string(93, 'x') + "…"},
+        {"Sone: Kontor", 72, "Sone: Kontor", ""},
+        {"Sone: Kontor", 71, "Sone: Kont…", ""},
+        {"Sone: Kontor", 66, "Sone: Kont…", ""},
+        {"Sone: Kontor", 65, "Sone: Kon…", ""},
+        {"Sone: Kontor", 12, "S…", ""},
+        {"Sone: Kontor", 5, "…", ""},
+        {"Sone: ÅÅÅÅÅÅ", 36, "Sone:…", ""},
+        {"Sone: " + std::string(1'000'000, 'x'), 600, "Sone: " + std::string(93, 'x') + "…", ""},
+        {"Temp. [°C]", 60, "Temp. [°C]", ""},
+        {"Temp. [°C]", 48, "Temp. […", "Te… [°C]"},
+        {"Temp. [°C]", 36, "Temp.…", "… [°C]"},
+        {"Temp. [°C]", 35, "Temp…", ""},
+        {"Effekt [W]   ", 54, "Effekt […", "E… [W]   "},
+        {"[kWh]", 24, "[kW…", ""},
+        {"Effekt " + std::string(1'000'000, 'x') + " [kW]", 60, "Effekt xx…", "Effe… [kW]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text.substr(0, 20) << " in " << c.width);
         EXPECT_EQ(ElideText(canvas, c.text, c.width), c.elided);
+        EXPECT_EQ(ElideKeepingUnit(canvas, c.text, c.width),
+                  c.keepingUnit.empty() ? c.elided : c.keepingUnit);
     }
 }
 
@@ -174,7 +186,12 @@ TEST(CanvasText, ElidesATextApartFromTheTextsThatShareItsBeginning) {
         {"cut past what it shares", zone, 60, 3, "Inndata f…"},
         {"cut within what it shares", zone, 60, 21, "Inndata …1"},
         {"its rest too long as well", zone + "2345678901", 60, 21, "…12345678…"},
-        {"sharing all of itself with a longer one", "Inndata", 30, 7, "Innd…"},
+        {"sharing all of itself with a longer one: its end", "Inndata", 30, 7, "Inn…a"},
+        {"differing inside a word: from the letter before", "Kontor-1-temperaturer-2", 60, 21, "Kontor…r-2"},
+        {"ending inside that word", "Kontor-1-temperaturer", 60, 21, "Kontor-1…r"},
+        {"a word too long to show from its beginning", "Sone " + std::string(30, 'x') + "-2", 60, 35,
+         "Sone x…x-2"},
+        {"ending in a blank that the other goes on from", "Inndata ", 30, 8, "Inn… "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
