@@ -4,7 +4,7 @@
 #include "ui/UiContext.h"
 
 int AskToSaveChanges(CUiContext& ui) {
-    switch (ui.ShowMessage("Vil du lagre forandringene i databasen?", MessageButtons::YesNoCancel)) {
+    switch (ui.ShowMessage(kSaveChangesQuestion, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         return 1;
     case MessageAnswer::No:

@@ -3,8 +3,9 @@
 
 class CUiContext;
 
-// "Vil du lagre forandringene i databasen?" (Yes, No, Cancel): 1 save, 0 close without saving,
-// -1 stay in the editor.
+inline constexpr const char* kSaveChangesQuestion = "Vil du lagre forandringene i databasen?";
+
+// kSaveChangesQuestion (Yes, No, Cancel): 1 save, 0 close without saving, -1 stay in the editor.
 int AskToSaveChanges(CUiContext& ui);
 // "Forandringene i databasen vil gå tapt, ønsker du å fortsette?" (Yes, No): true on Yes.
 bool AskToDropChanges(CUiContext& ui);

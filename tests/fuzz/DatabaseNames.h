@@ -7,6 +7,7 @@
 
 #include "reference/DatabaseLists.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -24,6 +25,13 @@ inline CListNames NamesOf(const DatabaseItemLists& lists) {
         }
     }
     return names;
+}
+
+// Whether `item` is one of the items `names` lists.
+inline bool Holds(const CListNames& names, const CDatabaseItem* item) {
+    return std::ranges::any_of(names, [item](const auto& list) {
+        return std::ranges::any_of(list, [item](const auto& named) { return named.first == item; });
+    });
 }
 
 // The items of `after` that bore another name in `opened`. One of `opened` that `after` lacks

@@ -22,8 +22,10 @@
 #include "ui/Wnd.h"
 
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fuzzing {
@@ -118,25 +120,39 @@ inline bool ActOnControls(CWnd& root, CInputBytes& input) {
 // Answers each box with the button the input picks; a box of one button takes no input, so that
 // a message added to a path leaves the inputs that pass it doing what they did. A box asked again
 // and again with one text (a retry that cannot succeed) gets its last button, so that no question
-// loops.
+// loops. It keeps the last answer to each text, so that a caller learns how a window it opened
+// was closed.
 class CAnsweringMessageBox : public IMessageBox {
 public:
     explicit CAnsweringMessageBox(CInputBytes& input) : input(input) {}
     MessageAnswer Show(const std::string& text, const std::string&, MessageButtons buttons, MessageIcon) override {
         repeated = text == lastText ? repeated + 1 : 0;
         lastText = text;
-        const std::vector<MessageAnswer> answers = ButtonAnswers(buttons);
+        const MessageAnswer answer = Choose(ButtonAnswers(buttons));
+        given[text] = answer;
+        return answer;
+    }
+
+    // The last answer to a box of `text` since Forget; none when no such box showed.
+    std::optional<MessageAnswer> AnswerTo(std::string_view text) const {
+        const auto answer = given.find(text);
+        return answer != given.end() ? std::optional(answer->second) : std::nullopt;
+    }
+    void Forget() { given.clear(); }
+
+private:
+    MessageAnswer Choose(const std::vector<MessageAnswer>& answers) {
         if (answers.size() == 1 || repeated >= kMostRepeats) {
             return answers.back();
         }
         return answers[input.Below(answers.size())];
     }
 
-private:
     static constexpr int kMostRepeats = 8;
     CInputBytes& input;
     std::string lastText;
     int repeated = 0;
+    std::map<std::string, MessageAnswer, std::less<>> given;
 };
 
 // A file dialog of projects ("tvi") gets the project's file, one of project XML the file `xml`

@@ -1,6 +1,7 @@
 // What a saved project must give back of each element when it is opened again, and what a database
 // edit or a load's answer may change of it: kind, name, comment and the item each of its links
-// holds, read twice, through the element's links and from the project XML it writes.
+// holds, read twice, through the element's links and from the project XML it writes (in the form
+// the program exports and in the version-7 form, which writes every choice, in use or not).
 #pragma once
 
 #include "model/ElementType.h"
@@ -20,19 +21,25 @@
 
 namespace fuzzing {
 
-// An item a link holds: the list it comes from and its name (empty for a link without item).
+// An item a link holds: the list it comes from and its name (empty for a link without item). In
+// a record expected of a file that does not name the item, `any` lets the link hold any item of
+// its list.
 struct CItemRecord {
     int list = -1;
     std::string name;
+    bool any = false;
     auto operator<=>(const CItemRecord&) const = default;
 };
 
 // An attribute of project XML that names an item, with its value ("egendefinert" for the user's
 // own value): each writer of an element's choices, listed here apart from the links the elements
-// list themselves, so that a link an element leaves out of its list is still seen.
+// list themselves, so that a link an element leaves out of its list is still seen. In a record
+// expected after a change, `alternatives` are the other values the attribute may hold where the
+// element's links cannot tell which list its value names; a written record has none.
 struct CXmlItemRecord {
     std::string attribute;
     std::string value;
+    std::vector<std::string> alternatives;
     auto operator<=>(const CXmlItemRecord&) const = default;
 };
 
@@ -41,7 +48,7 @@ struct CElementRecord {
     std::string name;
     std::string comment;
     std::vector<CItemRecord> items;       // through the element's links, in their order
-    std::vector<CXmlItemRecord> xmlItems; // as its own element of project XML names them
+    std::vector<CXmlItemRecord> xmlItems; // as its own element of project XML names them, both forms
     auto operator<=>(const CElementRecord&) const = default;
 };
 
@@ -49,7 +56,8 @@ struct CElementRecord {
 // otherwise (project XML makes a connection's twin last in its zone).
 using CProjectRecord = std::vector<CElementRecord>;
 
-// The attributes that name items, by element tag ("" for any element).
+// The attributes that name items, by element tag ("" for any element). The version-7 form writes
+// a window's two shadings apart, and every choice whether it is in use or not.
 struct CXmlItemAttribute {
     std::string_view tag;
     std::string_view attribute;
@@ -67,10 +75,15 @@ inline constexpr CXmlItemAttribute kXmlItemAttributes[] = {
     {"", "pane_type"},
     {"", "frame_type"},
     {"", "sun_shading"},
+    {"", "const_sun_shading"},
+    {"", "var_sun_shading"},
     {"", "furniture"},
     {"", "working_days"},
     {"door", "type"},
 };
+
+// The prefix of the attributes read from the version-7 form.
+inline constexpr std::string_view kVersion7 = "v7 ";
 
 inline const XmlAttr* FindXmlAttribute(const XmlElem& element, std::string_view name) {
     for (const auto& attribute : element.GetAttributes()) {
@@ -95,24 +108,32 @@ inline void IndexByKey(const XmlElem& element, CXmlByKey& index) {
     }
 }
 
-inline std::vector<CXmlItemRecord> XmlItemsOf(const XmlElem* element) {
-    std::vector<CXmlItemRecord> items;
-    if (element == nullptr) {
-        return items;
+// The item attributes of the element of `index` that `key` wrote, each named with `prefix`.
+inline void AddXmlItems(const CXmlByKey& index, const std::string& key, std::string_view prefix,
+                        std::vector<CXmlItemRecord>& items) {
+    const auto written = index.find(key);
+    if (written == index.end()) {
+        return;
     }
-    const std::string tag = element->GetName();
+    const XmlElem& element = *written->second;
+    const std::string tag = element.GetName();
     for (const CXmlItemAttribute& named : kXmlItemAttributes) {
         if (!named.tag.empty() && named.tag != tag) {
             continue;
         }
-        if (const XmlAttr* attribute = FindXmlAttribute(*element, named.attribute)) {
-            items.push_back({std::string(named.attribute), attribute->GetValue()});
+        if (const XmlAttr* attribute = FindXmlAttribute(element, named.attribute)) {
+            items.push_back({std::string(prefix) + std::string(named.attribute), attribute->GetValue(), {}});
         }
     }
-    return items;
 }
 
-inline void AddRecords(CInputPage& element, const CXmlByKey& xml, CProjectRecord& records) {
+// The project's XML in both forms, each indexed by key.
+struct CWrittenXml {
+    CXmlByKey current;
+    CXmlByKey version7;
+};
+
+inline void AddRecords(CInputPage& element, const CWrittenXml& xml, CProjectRecord& records) {
     if (element.IsLeftOutOfFiles()) {
         return;
     }
@@ -125,8 +146,8 @@ inline void AddRecords(CInputPage& element, const CXmlByKey& xml, CProjectRecord
         const CDatabaseItem* item = link.GetItem();
         record.items.push_back({link.GetListIndex(), item != nullptr ? item->GetName() : std::string()});
     }
-    const auto written = xml.find(element.GetKey());
-    record.xmlItems = XmlItemsOf(written != xml.end() ? written->second : nullptr);
+    AddXmlItems(xml.current, element.GetKey(), {}, record.xmlItems);
+    AddXmlItems(xml.version7, element.GetKey(), kVersion7, record.xmlItems);
     records.push_back(std::move(record));
     for (const auto& child : element.GetChildren()) {
         AddRecords(*child, xml, records);
@@ -134,11 +155,13 @@ inline void AddRecords(CInputPage& element, const CXmlByKey& xml, CProjectRecord
 }
 
 inline CProjectRecord RecordOf(CInputPage& project) {
-    const std::unique_ptr<XmlElem> xml = project.WriteXml();
-    CXmlByKey index;
-    IndexByKey(*xml, index);
+    const std::unique_ptr<XmlElem> current = project.WriteXml();
+    const std::unique_ptr<XmlElem> version7 = project.WriteXmlV7();
+    CWrittenXml xml;
+    IndexByKey(*current, xml.current);
+    IndexByKey(*version7, xml.version7);
     CProjectRecord records;
-    AddRecords(project, index, records);
+    AddRecords(project, xml, records);
     std::sort(records.begin(), records.end());
     return records;
 }
@@ -152,55 +175,100 @@ struct CItemChange {
 };
 using CItemChanges = std::vector<CItemChange>;
 
-// `record` with each link that held a changed item holding its new name.
+// The name that an item of list `list` named `name` bears after `changes`.
+inline std::string ChangedName(int list, const std::string& name, const CItemChanges& changes) {
+    for (const CItemChange& change : changes) {
+        if (change.list == list && change.from == name) {
+            return change.to;
+        }
+    }
+    return name;
+}
+
+// What an attribute naming `xml.value` must name after `changes`. The element's links tell which
+// list the value names: where a link of a list that renamed it holds it, only the new name will
+// do. Where links of several lists hold items of that name, each list's name is taken; where none
+// does, the value may stay or take any change's new name of it.
+inline void ExpectChanged(CXmlItemRecord& xml, const std::vector<CItemRecord>& links,
+                          const CItemChanges& changes) {
+    std::vector<std::string> names;
+    for (const CItemRecord& link : links) {
+        if (link.name == xml.value) {
+            names.push_back(ChangedName(link.list, link.name, changes));
+        }
+    }
+    if (names.empty()) {
+        names.push_back(xml.value);
+        for (const CItemChange& change : changes) {
+            if (change.from == xml.value) {
+                names.push_back(change.to);
+            }
+        }
+    }
+    xml.value = names.front();
+    std::erase(names, xml.value);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    xml.alternatives = std::move(names);
+}
+
+// `record` with each link that held a changed item holding its new name, and each attribute of
+// its XML that named it naming the new name.
 inline CProjectRecord Changed(CProjectRecord record, const CItemChanges& changes) {
     for (CElementRecord& element : record) {
+        for (CXmlItemRecord& xml : element.xmlItems) {
+            ExpectChanged(xml, element.items, changes);
+        }
         for (CItemRecord& item : element.items) {
-            for (const CItemChange& change : changes) {
-                if (change.list == item.list && change.from == item.name) {
-                    item.name = change.to;
-                    break;
-                }
-            }
+            item.name = ChangedName(item.list, item.name, changes);
         }
     }
     std::sort(record.begin(), record.end());
     return record;
 }
 
-// Whether `actual` holds what `expected` (made by Changed) says. The XML does not say which list
-// an attribute's item is of: its value may stay, or be a change's new name for it in any list (a
-// list holds each name once, so a link whose item took another name cannot hold the old one).
-inline bool XmlItemAgrees(const CXmlItemRecord& expected, const CXmlItemRecord& actual,
-                          const CItemChanges& changes) {
-    if (expected.attribute != actual.attribute) {
-        return false;
+// What an import gives back of the project XML exported from the project `record` holds: the
+// export is of the current form alone, and it names only the choices in use (not a window's
+// shading of the kind it does not use, a floor's edge insulation it does not have, a door's type
+// beside its own U-value), so that the import leaves every link it does not name on the reader's
+// item of choice.
+inline CProjectRecord AsExported(CProjectRecord record) {
+    for (CElementRecord& element : record) {
+        std::erase_if(element.xmlItems,
+                      [](const CXmlItemRecord& xml) { return xml.attribute.starts_with(kVersion7); });
+        for (CItemRecord& item : element.items) {
+            item.any = std::ranges::none_of(
+                element.xmlItems, [&item](const CXmlItemRecord& xml) { return xml.value == item.name; });
+        }
     }
-    return expected.value == actual.value || std::ranges::any_of(changes, [&](const CItemChange& change) {
-               return change.from == expected.value && change.to == actual.value;
-           });
+    return record;
 }
 
-inline bool Agrees(const CElementRecord& expected, const CElementRecord& actual,
-                   const CItemChanges& changes) {
+inline bool ItemAgrees(const CItemRecord& expected, const CItemRecord& actual) {
+    return expected.list == actual.list && (expected.any || expected.name == actual.name);
+}
+
+inline bool XmlItemAgrees(const CXmlItemRecord& expected, const CXmlItemRecord& actual) {
+    return expected.attribute == actual.attribute &&
+           (expected.value == actual.value || std::ranges::count(expected.alternatives, actual.value) != 0);
+}
+
+// Whether `actual` is what `expected` (made by Changed) says.
+inline bool Agrees(const CElementRecord& expected, const CElementRecord& actual) {
     return expected.type == actual.type && expected.name == actual.name &&
-           expected.comment == actual.comment && expected.items == actual.items &&
-           std::ranges::equal(expected.xmlItems, actual.xmlItems,
-                              [&](const CXmlItemRecord& a, const CXmlItemRecord& b) {
-                                  return XmlItemAgrees(a, b, changes);
-                              });
+           expected.comment == actual.comment &&
+           std::ranges::equal(expected.items, actual.items, ItemAgrees) &&
+           std::ranges::equal(expected.xmlItems, actual.xmlItems, XmlItemAgrees);
 }
 
 // The records of `from` that agree with none of `other`'s.
-inline CProjectRecord Unmatched(const CProjectRecord& from, const CProjectRecord& other,
-                                const CItemChanges& changes, bool fromExpected) {
+inline CProjectRecord Unmatched(const CProjectRecord& from, const CProjectRecord& other, bool fromExpected) {
     CProjectRecord unmatched;
     std::vector<bool> taken(other.size(), false);
     for (const CElementRecord& record : from) {
         bool found = false;
         for (std::size_t i = 0; i < other.size() && !found; ++i) {
-            found = !taken[i] &&
-                    (fromExpected ? Agrees(record, other[i], changes) : Agrees(other[i], record, changes));
+            found = !taken[i] && (fromExpected ? Agrees(record, other[i]) : Agrees(other[i], record));
             if (found) {
                 taken[i] = true;
             }
@@ -212,7 +280,7 @@ inline CProjectRecord Unmatched(const CProjectRecord& from, const CProjectRecord
     return unmatched;
 }
 
-// Writes the records of `expected` that `actual` lacks and those it has in their place.
+// Writes the changes, the records of `expected` that `actual` lacks and those it has in their place.
 inline void ReportDifference(const CProjectRecord& expected, const CProjectRecord& actual,
                              const CItemChanges& changes) {
     const auto print = [](const char* what, const CProjectRecord& records) {
@@ -220,11 +288,15 @@ inline void ReportDifference(const CProjectRecord& expected, const CProjectRecor
             std::fprintf(stderr, "%s: type %d \"%s\" comment \"%s\" items", what, record.type, record.name.c_str(),
                          record.comment.c_str());
             for (const CItemRecord& item : record.items) {
-                std::fprintf(stderr, " %d:\"%s\"", item.list, item.name.c_str());
+                std::fprintf(stderr, " %d:\"%s\"%s", item.list, item.name.c_str(),
+                             item.any ? " (or any)" : "");
             }
             std::fprintf(stderr, " xml");
             for (const CXmlItemRecord& item : record.xmlItems) {
                 std::fprintf(stderr, " %s=\"%s\"", item.attribute.c_str(), item.value.c_str());
+                for (const std::string& alternative : item.alternatives) {
+                    std::fprintf(stderr, "|\"%s\"", alternative.c_str());
+                }
             }
             std::fprintf(stderr, "\n");
         }
@@ -233,15 +305,14 @@ inline void ReportDifference(const CProjectRecord& expected, const CProjectRecor
         std::fprintf(stderr, "changed in list %d: \"%s\" to \"%s\"\n", change.list, change.from.c_str(),
                      change.to.c_str());
     }
-    print("expected, not found", Unmatched(expected, actual, changes, true));
-    print("found, not expected", Unmatched(actual, expected, changes, false));
+    print("expected, not found", Unmatched(expected, actual, true));
+    print("found, not expected", Unmatched(actual, expected, false));
 }
 
-// Whether `actual` holds what `expected` holds, each element's items changed as `changes` say.
-inline bool AgreesWhole(const CProjectRecord& expected, const CProjectRecord& actual,
-                        const CItemChanges& changes) {
-    return expected.size() == actual.size() && Unmatched(expected, actual, changes, true).empty() &&
-           Unmatched(actual, expected, changes, false).empty();
+// Whether `actual` holds what `expected` (made by Changed) says.
+inline bool AgreesWhole(const CProjectRecord& expected, const CProjectRecord& actual) {
+    return expected.size() == actual.size() && Unmatched(expected, actual, true).empty() &&
+           Unmatched(actual, expected, false).empty();
 }
 
 } // namespace fuzzing

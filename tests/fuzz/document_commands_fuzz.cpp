@@ -13,14 +13,19 @@
 // same names, comments and items in each link as the project when it was saved (after a question
 // answered "Nei" or "Avbryt", the file as it was saved last); where the load asked about an item,
 // each link that held it holds what the answer took. A database edit saved with OK and "Ja"
-// leaves each link on the item it held, under the name the editor gave it; one that ends
-// otherwise changes nothing, and so does a run. The items are read through the elements' links
-// and, apart from them, from the project XML the elements write.
+// leaves each link on the item it held, under the name the editor gave it, and none on an item
+// it deleted; one that ends otherwise (OK and "Nei", OK with nothing changed, "Avbryt") changes
+// neither the database nor any link, and a run changes nothing. The items are read through the
+// elements' links and, apart from them, from the project XML the elements write in both its
+// forms, where an attribute that named a renamed item must give its new name. The database
+// holds the items the examples name behind each list's first, so that the examples' elements
+// hold other items than their lists' first.
 //
 // An input's first byte picks the example; each command then takes a byte, and its questions,
 // windows and choices take more. Every input starts a program of its own on fresh data files and
 // ends it, so that inputs do not depend on each other.
 #include "DatabaseNames.h"
+#include "ExampleData.h"
 #include "FuzzContext.h"
 #include "FuzzUser.h"
 #include "InputBytes.h"
@@ -36,9 +41,12 @@
 #include "pages/InputPropPage.h"
 #include "pages/SimPropertyPage.h"
 #include "reference/Database.h"
+#include "reference/DatabaseDlg.h"
+#include "reference/DatabaseEditorQuestions.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
 #include "simulation/SimPage.h"
+#include "ui/DataFileText.h"
 #include "ui/UserDriver.h"
 #include "ui/WindowHost.h"
 
@@ -47,10 +55,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,45 +70,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using fuzzing::CInputBytes;
 using fuzzing::CItemChanges;
+using fuzzing::ClimateFile;
 using fuzzing::CProjectRecord;
-
-// The example projects in project XML, by name.
-std::vector<std::filesystem::path> ExampleProjects() {
-    std::vector<std::filesystem::path> examples;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples")) {
-        if (entry.path().extension() != ".xml") {
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        if (text.find("<tervak_project") != std::string::npos) {
-            examples.push_back(entry.path());
-        }
-    }
-    std::sort(examples.begin(), examples.end());
-    return examples;
-}
-
-// A database of every list's default item and a second item of its kind, so that an element may
-// hold another item than the first; and a climate file with the examples' location.
-Bytes DatabaseFile() {
-    DatabaseItemLists lists;
-    for (int i = 0; i < kDatabaseListCount; ++i) {
-        DatabaseItemList& list = lists[static_cast<std::size_t>(i)];
-        list.push_back(MakeDefaultItem(i));
-        list.push_back(list.front()->CopyOrClone());
-        list.back()->SetName("Andre " + std::to_string(i));
-    }
-    return CDatabase::Store(lists);
-}
-
-Bytes ClimateFile() {
-    CClimateList::Locations locations;
-    locations.push_back(std::make_unique<CNewClimate>());
-    locations.back()->SetName("Oslo");
-    return CClimateList::Store(locations);
-}
+using fuzzing::DatabaseFile;
+using fuzzing::ExampleProjects;
 
 // The municipality lists the program reads as it starts, installed beside the climate file as
 // the program ships them: without them each start would show its message.
@@ -111,9 +84,9 @@ struct CHome {
     CTemporaryFolder folder;
     CDataPaths paths{CEnvironment(CEnvironment::Variables{
         {"HOME", folder.GetPath().string()}, {"XDG_DATA_DIRS", (folder.GetPath() / "share").string()}})};
-    Bytes database = DatabaseFile();
-    Bytes climate = ClimateFile();
     std::vector<std::filesystem::path> examples = ExampleProjects();
+    Bytes database = DatabaseFile(examples);
+    Bytes climate = ClimateFile();
     std::filesystem::path project = folder.GetPath() / "prosjekt.tvi";
     std::filesystem::path exported = folder.GetPath() / "eksport.xml";
 
@@ -153,7 +126,7 @@ CFileStamp StampOf(const std::filesystem::path& path) {
 void ExpectAgrees(const CProjectRecord& expected, const CProjectRecord& actual, const CItemChanges& changes,
                   const char* how) {
     const CProjectRecord changed = fuzzing::Changed(expected, changes);
-    if (!fuzzing::AgreesWhole(changed, actual, changes)) {
+    if (!fuzzing::AgreesWhole(changed, actual)) {
         std::fprintf(stderr, "The project %s differs from the project expected:\n", how);
         fuzzing::ReportDifference(changed, actual, changes);
         std::abort();
@@ -267,7 +240,12 @@ private:
         return user.WaitForInput(loop);
     }
     void OnTopLevelCreated(CWnd& window) override { topLevel.push_back(&window); }
-    void OnTopLevelDestroyed(CWnd& window) override { std::erase(topLevel, &window); }
+    void OnTopLevelDestroyed(CWnd& window) override {
+        std::erase(topLevel, &window);
+        if (const auto* editor = dynamic_cast<const CDatabaseDlg*>(&window)) {
+            editorResult = editor->GetResult();
+        }
+    }
     void OnPopupMenuOpened(CPopupMenu&) override {}
 
     CTERVAKDoc& Document() { return *program->GetDocument(); }
@@ -429,9 +407,11 @@ private:
         LeavePage();
     }
 
-    // The component database's editor, worked in as the input says. After OK and "Ja" the
-    // database holds the editor's items, and each link the item it held, renamed as the editor
-    // renamed it; otherwise the database and every link are as they were.
+    // The component database's editor, worked in as the input says. Only OK after "Ja" to the
+    // question to save, or after the message that the changes hold until the program closes,
+    // installs the editor's items: each link then holds the item it held, renamed as the editor
+    // renamed it, and none an item the editor deleted. Ended otherwise (OK after "Nei", OK without
+    // a change, "Avbryt"), the database keeps its items and every link what it held.
     void EditDatabase() {
         const CDatabase* database = context.State<CDatabaseLists>().GetDatabase();
         if (database == nullptr || !Frame().QueryCommandState(kCmdConstructionDatabase).IsEnabled()) {
@@ -440,17 +420,53 @@ private:
         const CProjectRecord before = Record();
         const fuzzing::CListNames installed = fuzzing::NamesOf(database->GetLists());
         editorOpened.reset();
+        editorResult.reset();
+        messages.Forget();
         watchingEditor = true;
         Run(kCmdConstructionDatabase);
         watchingEditor = false;
+        const bool saved = EditSaved(*database);
         const fuzzing::CListNames after = fuzzing::NamesOf(database->GetLists());
-        if (after != installed && !editorOpened) {
-            std::fprintf(stderr, "The database changed without its editor.\n");
+        if (saved == (after == installed) || (saved && !editorOpened)) {
+            std::fprintf(stderr, "The database editor ended %s, and the database %s.\n",
+                         EditorEnding(*database), after == installed ? "kept its items" : "took others");
             std::abort();
         }
-        const CItemChanges renames =
-            after != installed ? fuzzing::Renames(*editorOpened, after) : CItemChanges{};
-        ExpectAgrees(before, Record(), renames, "after a database edit");
+        if (!saved) {
+            ExpectAgrees(before, Record(), {}, "after a database edit that was not saved");
+            return;
+        }
+        ExpectHoldsNoDeletedItem(after);
+        ExpectAgrees(before, Record(), fuzzing::Renames(*editorOpened, after), "after a saved database edit");
+    }
+    bool EditSaved(const CDatabase& database) const {
+        return editorResult == IDOK && (messages.AnswerTo(kSaveChangesQuestion) == MessageAnswer::Yes ||
+                                        messages.AnswerTo(database.NotSavedText(kChangesUntilClosedText)));
+    }
+    const char* EditorEnding(const CDatabase& database) const {
+        if (!editorResult) {
+            return "without closing";
+        }
+        if (editorResult != IDOK) {
+            return "with \"Avbryt\"";
+        }
+        if (const std::optional<MessageAnswer> answer = messages.AnswerTo(kSaveChangesQuestion)) {
+            return answer == MessageAnswer::Yes ? "with OK and \"Ja\"" : "with OK and \"Nei\"";
+        }
+        return EditSaved(database) ? "with OK, its changes held until the program closes" : "with OK unasked";
+    }
+    // An item the database lacks, which a link holds, was deleted under it: the link is named before
+    // anything reads the item.
+    void ExpectHoldsNoDeletedItem(const fuzzing::CListNames& names) {
+        for (CInputPage* element : Elements()) {
+            for (const CItemLink& link : element->GetItemLinks()) {
+                if (link.GetItem() != nullptr && !fuzzing::Holds(names, link.GetItem())) {
+                    std::fprintf(stderr, "A link of \"%s\" (type %d) holds an item of list %d, deleted.\n",
+                                 element->GetNameText().c_str(), element->GetType(), link.GetListIndex());
+                    std::abort();
+                }
+            }
+        }
     }
 
     // A run element chosen and started with its page's "Start simulering..." (the save before a
@@ -514,10 +530,15 @@ private:
             saved = before;
         }
     }
+    // What a file gives back: a project file or a backup every link; project XML the links its
+    // attributes name (fuzzing::AsExported).
+    enum class FileForm { Saved, Exported };
+
     // `open` reads a file into the program, each question about an item answered as the input
     // says and every other one with OK. The project then holds what `expected` says, each link
     // whose item a question named holding the item its answer took.
-    template <class Open> void ExpectOpened(const CProjectRecord& expected, const char* how, Open open) {
+    template <class Open>
+    void ExpectOpened(const CProjectRecord& expected, const char* how, FileForm form, Open open) {
         questions.Clear();
         bool opened = false;
         {
@@ -527,14 +548,21 @@ private:
         if (!opened || program->GetDocument() == nullptr || Document().GetProject() == nullptr) {
             return;
         }
-        ExpectAgrees(expected, fuzzing::RecordOf(*Document().GetProject()), questions.Changes(), how);
+        const CProjectRecord actual = fuzzing::RecordOf(*Document().GetProject());
+        if (form == FileForm::Exported) {
+            ExpectAgrees(fuzzing::AsExported(expected), fuzzing::AsExported(actual), questions.Changes(),
+                         how);
+        } else {
+            ExpectAgrees(expected, actual, questions.Changes(), how);
+        }
     }
 
     // "Lagre", a name given when the project has none; the file saved is opened again.
     void SaveAndReopen() {
         Saving([this] { Run(kCmdFileSave); });
         if (saved && StampOf(home.project) != CFileStamp{}) {
-            ExpectOpened(*saved, "reopened", [this] { return Document().OnOpenDocument(home.project.string()); });
+            ExpectOpened(*saved, "reopened", FileForm::Saved,
+                         [this] { return Document().OnOpenDocument(home.project.string()); });
         }
     }
 
@@ -545,7 +573,8 @@ private:
         CUserDriver(ui).Wait(std::chrono::minutes(1));
         const std::filesystem::path backup = Document().GetBackupPath();
         if (!backup.empty() && StampOf(backup) != stamp && std::filesystem::exists(backup)) {
-            ExpectOpened(before, "restored from its backup", [&] { return Document().RestoreBackup(backup); });
+            ExpectOpened(before, "restored from its backup", FileForm::Saved,
+                         [&] { return Document().RestoreBackup(backup); });
         }
     }
 
@@ -560,7 +589,8 @@ private:
             return;
         }
         Saving([&] {
-            ExpectOpened(before, "imported from its export", [this] { return Document().ImportXml(home.exported.string()); });
+            ExpectOpened(before, "imported from its export", FileForm::Exported,
+                         [this] { return Document().ImportXml(home.exported.string()); });
         });
     }
 
@@ -583,7 +613,7 @@ private:
         End();
         const bool onFile = saved && std::filesystem::exists(home.project);
         if (onFile) {
-            ExpectOpened(*saved, "opened at the start", [this] {
+            ExpectOpened(*saved, "opened at the start", FileForm::Saved, [this] {
                 Start(home.project.string());
                 return started;
             });
@@ -609,9 +639,10 @@ private:
     CUiContext& ui = silent.ui;
     fuzzing::CModalUser user{ui, input};
     fuzzing::CItemQuestions questions{input};
-    // While the database editor runs: its lists as it opened on them, once it has.
+    // While the database editor runs: its lists as it opened on them, once it has; and how it ended.
     bool watchingEditor = false;
     std::optional<fuzzing::CListNames> editorOpened;
+    std::optional<int> editorResult;
     // The top-level windows open, in the order they opened.
     std::vector<CWnd*> topLevel;
     std::unique_ptr<CTERVAKApp> program;

@@ -1,0 +1,113 @@
+// The example projects the command-sequence target imports, and the data files its program
+// starts from: a component database that holds the items the examples name, and a climate file.
+#pragma once
+
+#include "FuzzContext.h"
+
+#include "app/AppClasses.h"
+#include "model/XmlReadContext.h"
+#include "reference/ClimateList.h"
+#include "reference/Database.h"
+#include "reference/DatabaseLists.h"
+#include "reference/NewClimate.h"
+#include "xml/XmlDoc.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fuzzing {
+
+inline std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The example projects in project XML, by name.
+inline std::vector<std::filesystem::path> ExampleProjects() {
+    std::vector<std::filesystem::path> examples;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples")) {
+        if (entry.path().extension() == ".xml" &&
+            FileText(entry.path()).find("<tervak_project") != std::string::npos) {
+            examples.push_back(entry.path());
+        }
+    }
+    std::sort(examples.begin(), examples.end());
+    return examples;
+}
+
+// The names of items, list by list.
+using CItemNames = std::array<std::set<std::string>, kDatabaseListCount>;
+
+inline std::size_t ListOfCaption(std::string_view caption) {
+    for (int list = 0; list < kDatabaseListCount; ++list) {
+        if (GetListCaption(list) == caption) {
+            return static_cast<std::size_t>(list);
+        }
+    }
+    std::fprintf(stderr, "No list has the caption \"%s\".\n", std::string(caption).c_str());
+    std::abort();
+}
+
+// The items the examples name: each is read with a database of the lists' default items alone,
+// which notes every name it lacks with its list.
+inline CItemNames ExampleItemNames(const std::vector<std::filesystem::path>& examples) {
+    CFuzzContext fuzz;
+    RegisterProgramObjects(fuzz.app);
+    CItemNames names;
+    for (const std::filesystem::path& example : examples) {
+        XmlDoc xml;
+        xml.LoadText(FileText(example));
+        CSimpleDocument document;
+        document.SetAppContext(&fuzz.app);
+        auto& project = static_cast<CProject&>(document.SetProject(std::make_unique<CProject>(&document)));
+        CXmlReadContext context(fuzz.app);
+        project.ReadXml(xml, context);
+        for (const CNotedElement& element : context.itemNotes.GetNotedElements()) {
+            for (const CItemNote& note : element.links) {
+                names[ListOfCaption(note.list)].insert(note.nameRead);
+            }
+        }
+    }
+    return names;
+}
+
+// A database whose lists hold their default item first, then the items the examples name, then
+// one more of the default's kind: the examples' elements hold items other than their lists'
+// first, and every list offers an item besides its first.
+inline std::vector<std::uint8_t> DatabaseFile(const std::vector<std::filesystem::path>& examples) {
+    const CItemNames named = ExampleItemNames(examples);
+    DatabaseItemLists lists;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        DatabaseItemList& list = lists[i];
+        list.push_back(MakeDefaultItem(static_cast<int>(i)));
+        for (const std::string& name : named[i]) {
+            list.push_back(list.front()->CopyOrClone());
+            list.back()->SetName(name);
+        }
+        list.push_back(list.front()->CopyOrClone());
+        list.back()->SetName("Andre " + std::to_string(i));
+    }
+    return CDatabase::Store(lists);
+}
+
+// A climate file with the examples' location.
+inline std::vector<std::uint8_t> ClimateFile() {
+    CClimateList::Locations locations;
+    locations.push_back(std::make_unique<CNewClimate>());
+    locations.back()->SetName("Oslo");
+    return CClimateList::Store(locations);
+}
+
+} // namespace fuzzing
