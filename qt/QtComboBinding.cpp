@@ -29,14 +29,33 @@ bool CQtComboBinding::IsNativeKey(const QKeyEvent& event) const {
 
 void CQtComboBinding::Sync(WndAspect aspect) {
     if (aspect == WndAspect::Items) {
-        box.clear();
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            box.addItem(ToQString(combo.GetLBText(i)));
-        }
-        box.setCurrentIndex(combo.GetCurSel());
+        SyncItems();
     } else if (aspect == WndAspect::Selection) {
         box.setCurrentIndex(combo.GetCurSel());
     } else {
         CQtBinding::Sync(aspect);
     }
+}
+
+void CQtComboBinding::SyncItems() {
+    box.clear();
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        box.addItem(ToQString(combo.GetLBText(i)));
+    }
+    box.setCurrentIndex(combo.GetCurSel());
+}
+
+// The box makes its first item current by itself: the model's choice is shown again after each.
+void CQtComboBinding::SyncRow(const CRowChange& change) {
+    const int items = combo.GetCount();
+    if (change.edit == RowEdit::Inserted && box.count() == items - 1 && change.row >= 0 && change.row < items) {
+        box.insertItem(change.row, ToQString(combo.GetLBText(change.row)));
+    } else if (change.edit == RowEdit::Removed && box.count() == items + 1 && change.row >= 0 &&
+               change.row <= items) {
+        box.removeItem(change.row);
+    } else {
+        Sync(change.aspect);
+        return;
+    }
+    box.setCurrentIndex(combo.GetCurSel());
 }

@@ -21,10 +21,28 @@ enum class WndAspect {
     PaintNow, // the window asks to be repainted before the call returns
 };
 
+// What became of one row of a list view, list box or combo box: inserted or removed (aspect
+// Items), or changed (Items: its texts or image; Check, Selection: its states). The row's index
+// is the one it has (had, when removed) in the list as it now stands; a change of one cell's
+// text names its column.
+enum class RowEdit { Inserted, Removed, Changed };
+struct CRowChange {
+    WndAspect aspect = WndAspect::Items;
+    RowEdit edit = RowEdit::Changed;
+    int row = 0;
+    int column = -1; // -1: the whole row
+};
+
 class IWndObserver {
 public:
     virtual ~IWndObserver() = default;
     virtual void OnWndChanged(CWnd& window, WndAspect aspect) = 0;
+    // A change of one row, so that a list is shown row by row: a fill of N rows costs N row
+    // changes, not N changes of the whole list. An observer that shows the rows only together
+    // hears of the aspect.
+    virtual void OnWndRowChanged(CWnd& window, const CRowChange& change) {
+        OnWndChanged(window, change.aspect);
+    }
     // The window is destroyed or deleted; the observer is released and hears no more of it.
     virtual void OnWndDestroyed(CWnd& window) = 0;
 };
