@@ -285,17 +285,18 @@ bool CQtListViewBinding::OnViewportMouse(QEvent& event) {
     if (type == QEvent::MouseButtonRelease) {
         return true;
     }
+    // The view changed nothing itself: the rows the model changed are all it shows again.
     if (IsOnCheckBox(*item, point)) {
         if (type == QEvent::MouseButtonPress) {
-            UserInput([this, row] { list.UserToggleCheck(row); }, {WndAspect::Check});
+            UserInput([this, row] { list.UserToggleCheck(row); });
         }
         return true;
     }
     const unsigned flags = (mouse.modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0u;
     if (type == QEvent::MouseButtonDblClick) {
-        UserInput([this, row] { list.UserDoubleClickItem(row); }, {WndAspect::Selection});
+        UserInput([this, row] { list.UserDoubleClickItem(row); });
     } else {
-        UserInput([this, row, flags] { list.UserClickItem(row, flags); }, {WndAspect::Selection});
+        UserInput([this, row, flags] { list.UserClickItem(row, flags); });
     }
     return true;
 }
