@@ -7,11 +7,11 @@
 // sort cost the view work in proportion to their cells; a return of the square shows as a time per
 // row that grows with the rows:
 //   build/rel/bench/bench_ListEditBench
+#include "OffscreenQt.h"
 #include "app/ListEditDlg.h"
 #include "app/ListEditTables.h"
 #include "app/TERVAKApp.h"
 #include "app/TERVAKDoc.h"
-#include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
 #include "shell/CommandLineInfo.h"
 #include "ui/Button.h"
@@ -30,16 +30,6 @@
 namespace {
 
 const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "tervak-list-edit-bench";
-
-// One Qt application for the whole program, offscreen.
-CQtApplication& QtApplication() {
-    static int argc = 1;
-    static char name[] = "bench_ListEditBench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static CQtApplication application(argc, argv);
-    return application;
-}
 
 // `elements` lines of the tab-separated import: each tenth a zone, the others its facades.
 std::filesystem::path ImportText(int elements) {
@@ -69,7 +59,7 @@ struct CProgram {
         QApplication::processEvents();
     }
 
-    CQtApplication& application = QtApplication(); // before the first widget
+    CQtApplication& application = OffscreenQtApplication(); // before the first widget
     CUiTestContext test;
     CQtBackend backend{test.Ui()};
     CTERVAKApp app{test.App(), test.Ui()};
@@ -142,6 +132,12 @@ void ImportFromTheDialog(benchmark::State& state) {
     }
     ReportPerRow(state, rows);
 }
-BENCHMARK(ImportFromTheDialog)->Arg(1000)->Arg(4000)->Arg(9830)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(ImportFromTheDialog)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(9830)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace

@@ -131,9 +131,8 @@ void CQtBinding::FinishInput() {
 }
 
 void CQtBinding::FoldWaitingRows(std::set<WndAspect>& whole) {
-    const bool moved = std::ranges::any_of(waitingRows, [](const CRowChange& change) {
-        return change.edit != RowEdit::Changed;
-    });
+    const bool moved = std::ranges::any_of(
+        waitingRows, [](const CRowChange& change) { return change.edit != RowEdit::Changed; });
     if (!moved && waitingRows.size() <= kRowsShownAlone) {
         return;
     }

@@ -47,15 +47,14 @@ void CQtComboBinding::SyncItems() {
 
 // The box makes its first item current by itself: the model's choice is shown again after each.
 void CQtComboBinding::SyncRow(const CRowChange& change) {
-    const int items = combo.GetCount();
-    if (change.edit == RowEdit::Inserted && box.count() == items - 1 && change.row >= 0 && change.row < items) {
-        box.insertItem(change.row, ToQString(combo.GetLBText(change.row)));
-    } else if (change.edit == RowEdit::Removed && box.count() == items + 1 && change.row >= 0 &&
-               change.row <= items) {
-        box.removeItem(change.row);
-    } else {
+    if (change.edit == RowEdit::Changed || !IsRowChangeInStep(change, box.count(), combo.GetCount())) {
         Sync(change.aspect);
         return;
+    }
+    if (change.edit == RowEdit::Inserted) {
+        box.insertItem(change.row, ToQString(combo.GetLBText(change.row)));
+    } else {
+        box.removeItem(change.row);
     }
     box.setCurrentIndex(combo.GetCurSel());
 }

@@ -31,7 +31,8 @@ CQtListBoxBinding::CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidge
 
 bool CQtListBoxBinding::eventFilter(QObject* watched, QEvent* event) {
     // The model's list may be gone while the widget still sees events.
-    if (watched == viewport && Window() != nullptr && list.HasExtendedSelection() && OnExtendedClick(*event)) {
+    if (watched == viewport && Window() != nullptr && list.HasExtendedSelection() &&
+        OnExtendedClick(*event)) {
         return true;
     }
     if (watched == viewport && event->type() == QEvent::MouseButtonDblClick) {
@@ -90,7 +91,7 @@ void CQtListBoxBinding::SyncItems() {
 // A new item is neither checked nor selected; the view's selection moves with the items, as the
 // model's does, and only the current item is shown again.
 void CQtListBoxBinding::SyncRow(const CRowChange& change) {
-    if (!IsInStep(change)) {
+    if (!IsRowChangeInStep(change, view.count(), list.GetCount())) {
         SyncItems();
         return;
     }
@@ -117,19 +118,6 @@ void CQtListBoxBinding::SyncRow(const CRowChange& change) {
     }
 }
 
-bool CQtListBoxBinding::IsInStep(const CRowChange& change) const {
-    const int items = list.GetCount();
-    switch (change.edit) {
-    case RowEdit::Inserted:
-        return view.count() == items - 1 && change.row >= 0 && change.row < items;
-    case RowEdit::Removed:
-        return view.count() == items + 1 && change.row >= 0 && change.row <= items;
-    case RowEdit::Changed:
-        return view.count() == items && change.row >= 0 && change.row < items;
-    }
-    return false;
-}
-
 void CQtListBoxBinding::InsertRow(int row) {
     view.insertItem(row, ToQString(list.GetText(row)));
     ShowCheck(row);
@@ -140,8 +128,9 @@ void CQtListBoxBinding::SyncSelection() {
         SyncCurrentRow();
         return;
     }
-    view.selectionModel()->select(SelectedRuns(*view.model(), view.count(), [this](int row) { return list.GetSel(row) > 0; }),
-                                  QItemSelectionModel::ClearAndSelect);
+    view.selectionModel()->select(
+        SelectedRuns(*view.model(), view.count(), [this](int row) { return list.GetSel(row) > 0; }),
+        QItemSelectionModel::ClearAndSelect);
     SyncCurrentRow();
 }
 

@@ -22,8 +22,6 @@ protected:
 private:
     bool OnExtendedClick(QEvent& event);
     void SyncItems();
-    // True when the view holds the items the model held before `change`.
-    bool IsInStep(const CRowChange& change) const;
     void InsertRow(int row);
     void SyncSelection();
     // The item the model's current selection names, without selecting anything more.

@@ -63,7 +63,7 @@ void CQtListViewBinding::Sync(WndAspect aspect) {
 }
 
 void CQtListViewBinding::SyncRow(const CRowChange& change) {
-    if (!IsInStep(change)) {
+    if (!IsRowChangeInStep(change, view.topLevelItemCount(), list.GetItemCount())) {
         SyncRows();
         return;
     }
@@ -89,19 +89,6 @@ void CQtListViewBinding::SyncRow(const CRowChange& change) {
         }
         return;
     }
-}
-
-bool CQtListViewBinding::IsInStep(const CRowChange& change) const {
-    const int rows = list.GetItemCount();
-    switch (change.edit) {
-    case RowEdit::Inserted:
-        return view.topLevelItemCount() == rows - 1 && change.row >= 0 && change.row < rows;
-    case RowEdit::Removed:
-        return view.topLevelItemCount() == rows + 1 && change.row >= 0 && change.row <= rows;
-    case RowEdit::Changed:
-        return view.topLevelItemCount() == rows && change.row >= 0 && change.row < rows;
-    }
-    return false;
 }
 
 void CQtListViewBinding::SyncColumns() {
@@ -210,7 +197,8 @@ void CQtListViewBinding::ShowCell(int row, int column) {
 void CQtListViewBinding::SyncStates() {
     const int count = std::min(view.topLevelItemCount(), list.GetItemCount());
     view.selectionModel()->select(
-        SelectedRuns(*view.model(), count, [this](int row) { return list.GetItemState(row, LVIS_SELECTED) != 0; }),
+        SelectedRuns(*view.model(), count,
+                     [this](int row) { return list.GetItemState(row, LVIS_SELECTED) != 0; }),
         QItemSelectionModel::ClearAndSelect);
     if (list.GetExtendedStyle() & LVS_EX_CHECKBOXES) {
         for (int row = 0; row < count; ++row) {

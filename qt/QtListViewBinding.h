@@ -30,8 +30,6 @@ private:
     void SyncColumns();
     void SyncRows();
     QTreeWidgetItem* MakeRow(int row) const;
-    // True when the view holds the rows the model held before `change`.
-    bool IsInStep(const CRowChange& change) const;
     void ShowCell(int row, int column);
     void SyncStates();
     void ShowState(int row);

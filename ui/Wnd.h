@@ -280,7 +280,7 @@ private:
     bool redrawOff = false;
     int wholeChanges = 0;               // CWholeChange objects alive
     std::vector<WndAspect> heldChanges; // while redraw is off or a whole change lasts
-    CEventLoop* timerLoop = nullptr; // where this window's timers are, once it set one
+    CEventLoop* timerLoop = nullptr;    // where this window's timers are, once it set one
 
     friend class CControlFactory;
 };

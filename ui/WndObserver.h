@@ -33,6 +33,20 @@ struct CRowChange {
     int column = -1; // -1: the whole row
 };
 
+// True when a view that shows `shown` rows showed the list as it stood before `change`, the list
+// now holding `rows`; one that does not must show the list whole again.
+constexpr bool IsRowChangeInStep(const CRowChange& change, int shown, int rows) {
+    switch (change.edit) {
+    case RowEdit::Inserted:
+        return shown == rows - 1 && change.row >= 0 && change.row < rows;
+    case RowEdit::Removed:
+        return shown == rows + 1 && change.row >= 0 && change.row <= rows;
+    case RowEdit::Changed:
+        return shown == rows && change.row >= 0 && change.row < rows;
+    }
+    return false;
+}
+
 class IWndObserver {
 public:
     virtual ~IWndObserver() = default;

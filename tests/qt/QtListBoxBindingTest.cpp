@@ -39,8 +39,9 @@ struct CItemWork {
 // Counts into `work` while `context` lives.
 void Count(const QAbstractItemModel& model, CItemWork& work, const QObject& context) {
     QObject::connect(&model, &QAbstractItemModel::modelReset, &context, [&work] { ++work.resets; });
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &context,
-                     [&work](const QModelIndex&, int first, int last) { work.rowsInserted += last - first + 1; });
+    QObject::connect(
+        &model, &QAbstractItemModel::rowsInserted, &context,
+        [&work](const QModelIndex&, int first, int last) { work.rowsInserted += last - first + 1; });
     QObject::connect(&model, &QAbstractItemModel::dataChanged, &context,
                      [&work](const QModelIndex& from, const QModelIndex& to) {
                          for (int row = from.row(); row <= to.row(); ++row) {

@@ -85,8 +85,9 @@ protected:
         view->setItemDelegate(new CCountingDelegate(work, view));
         const QAbstractItemModel* model = view->model();
         QObject::connect(model, &QAbstractItemModel::modelReset, &counting, [this] { ++work->resets; });
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, &counting,
-                         [this](const QModelIndex&, int first, int last) { work->rowsInserted += last - first + 1; });
+        QObject::connect(
+            model, &QAbstractItemModel::rowsInserted, &counting,
+            [this](const QModelIndex&, int first, int last) { work->rowsInserted += last - first + 1; });
         QObject::connect(model, &QAbstractItemModel::dataChanged, &counting,
                          [this](const QModelIndex& from, const QModelIndex& to) {
                              for (int row = from.row(); row <= to.row(); ++row) {
@@ -127,7 +128,8 @@ protected:
     }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
         const QRect cell = view->visualItemRect(view->topLevelItem(row));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, QPoint(cell.center().x(), cell.center().y()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          QPoint(cell.center().x(), cell.center().y()));
     }
     // Every row's cells, check and selection as the model holds them, and the focused row current.
     void ExpectViewShowsTheModel() const {
@@ -179,7 +181,8 @@ TEST_F(QtListView, AFillAndASortCostTheViewWorkInProportionToTheCells) {
         EXPECT_EQ(dialog.table.GetSortedColumn(), column);
         EXPECT_EQ(work->resets, 1);
         EXPECT_EQ(work->rowsInserted, kRows);
-        EXPECT_LE(work->measures, kRows * kColumns + 2 * kColumns) << "each cell once, and a row for its height";
+        EXPECT_LE(work->measures, kRows * kColumns + 2 * kColumns)
+            << "each cell once, and a row for its height";
         ExpectViewShowsTheModel();
     }
 }
@@ -206,7 +209,8 @@ TEST_F(QtListView, AChangeOfOneRowTouchesThatRowAlone) {
         {"a check box clicked",
          [&] {
              const QRect cell = view->visualItemRect(view->topLevelItem(6));
-             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 8, cell.center().y()));
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                               QPoint(cell.left() + 8, cell.center().y()));
          },
          {6}},
     };
@@ -241,20 +245,23 @@ TEST_F(QtListView, TheViewShowsTheModelsRowsThroughAnySequenceOfChanges) {
         {"inserted first", [&] { table.SetItemText(table.InsertItem(0, "Først"), 3, "0,99"); }},
         {"inserted in the middle", [&] { table.InsertItem(20, "Midt i"); }},
         {"appended past the end", [&] { table.InsertItem(1000, "Sist"); }},
-        {"a checked row removed", [&] {
+        {"a checked row removed",
+         [&] {
              table.SetCheck(2);
              table.DeleteItem(2);
          }},
         {"the last removed", [&] { table.DeleteItem(table.GetItemCount() - 1); }},
         {"a wide cell", [&] { table.SetItemText(10, 1, "123456789012345678901234567890,5"); }},
-        {"selected and focused", [&] { table.SetItemState(12, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED); }},
+        {"selected and focused",
+         [&] { table.SetItemState(12, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED); }},
         {"the selected row removed", [&] { table.DeleteItem(12); }},
         {"clicked", [&] { ClickRow(8); }},
         {"Ctrl clicked", [&] { ClickRow(15, Qt::ControlModifier); }},
         {"every row checked", [&] { table.SetCheck(-1); }},
         {"one unchecked", [&] { table.SetCheck(3, false); }},
         {"sorted by a column of numbers", [&] { table.SortRows(1, 0, table.GetItemCount() - 1); }},
-        {"refilled with redraw off", [&] {
+        {"refilled with redraw off",
+         [&] {
              table.SetRedraw(false);
              Fill(30);
              table.SetItemState(4, LVIS_SELECTED, LVIS_SELECTED);
