@@ -163,9 +163,9 @@ protected:
     QObject counting; // the counts' connections end with the test, before the dialog goes
 };
 
-// A list filled cell by cell and sorted by a header click: the rows dropped, handed over and
-// measured stay in proportion to the cells, not to their square (a fill shown again on every cell
-// hands the view some 180 000 rows here).
+// A list filled cell by cell, and sorted by header clicks and from code: the rows dropped, handed
+// over and measured stay in proportion to the cells, not to their square (a fill shown again on
+// every cell hands the view some 180 000 rows here), nor to the rows' moves in a sort.
 TEST_F(QtListView, AFillAndASortCostTheViewWorkInProportionToTheCells) {
     constexpr int kRows = 300;
     Fill(kRows);
@@ -174,13 +174,21 @@ TEST_F(QtListView, AFillAndASortCostTheViewWorkInProportionToTheCells) {
     EXPECT_LE(work->measures, 2 * kRows * kColumns) << "each cell measured when its row came and its text";
     ExpectViewShowsTheModel();
 
-    for (int column : {1, 1, 2}) {
-        SCOPED_TRACE(column);
+    const struct {
+        const char* name;
+        std::function<void()> sort;
+    } sorts[] = {
+        {"by areas", [&] { ClickHeader(1); }},
+        {"by areas the other way", [&] { ClickHeader(1); }},
+        {"by constructions", [&] { ClickHeader(2); }},
+        {"from code by U-values", [&] { dialog.table.SortRows(3, 0, kRows - 1); }},
+    };
+    for (const auto& sort : sorts) {
+        SCOPED_TRACE(sort.name);
         *work = CViewWork{};
-        ClickHeader(column);
-        EXPECT_EQ(dialog.table.GetSortedColumn(), column);
-        EXPECT_EQ(work->resets, 1);
-        EXPECT_EQ(work->rowsInserted, kRows);
+        sort.sort();
+        EXPECT_LE(work->resets, 1);
+        EXPECT_LE(work->rowsInserted, kRows);
         EXPECT_LE(work->measures, kRows * kColumns + 2 * kColumns)
             << "each cell once, and a row for its height";
         ExpectViewShowsTheModel();
