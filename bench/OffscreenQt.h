@@ -5,12 +5,14 @@
 
 #include <QByteArray>
 
-// One for the whole program, made before the first widget.
+// One for the whole program, made before the first widget and never destroyed: Qt makes statics
+// of its own while the program runs (its input devices' list), which the program's end destroys
+// before a static application object, whose destructor would then use them.
 inline CQtApplication& OffscreenQtApplication() {
     static int argc = 1;
     static char name[] = "tervak-bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static CQtApplication application(argc, argv);
-    return application;
+    static CQtApplication* const application = new CQtApplication(argc, argv);
+    return *application;
 }
