@@ -232,7 +232,10 @@ void CListEditDlg::OnScopeChosen(CNotify& notify) {
     FillTable();
 }
 
+// The table is shown once it is whole: shown row by row it would cost the view some four times as
+// much at thousands of rows.
 void CListEditDlg::FillTable() {
+    table.SetRedraw(false);
     table.DeleteAllItems();
     while (table.GetColumnCount() > 0) {
         table.DeleteColumn(0);
@@ -251,6 +254,7 @@ void CListEditDlg::FillTable() {
     if (elements.size() > 1) {
         AddSumRow(static_cast<int>(elements.size()));
     }
+    table.SetRedraw(true);
 }
 
 std::vector<CInputPage*> CListEditDlg::CollectElements() const {

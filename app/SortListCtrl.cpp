@@ -5,12 +5,11 @@
 #include "ui/Notification.h"
 #include "ui/NumberText.h"
 
+#include <numeric>
 #include <optional>
+#include <vector>
 
 namespace {
-
-// The states that move with a row: selection, focus and the state image.
-constexpr unsigned kRowStates = 0xff0f;
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -26,6 +25,71 @@ std::optional<float> LeadingFloat(const std::string& text) {
     const CLeadingNumber number = ReadLeadingDecimal(WithDecimalPoint(text));
     return number.length > 0 ? std::optional<float>(static_cast<float>(number.value)) : std::nullopt;
 }
+
+// One row's cell of the sorted column, as the sort compares it.
+struct CSortKey {
+    std::string shown;
+    std::string trimmed;
+    std::optional<float> number; // numeric columns only
+};
+
+// Negative, zero or positive as `cell` orders against `pivot`. In a numeric column a cell without
+// a number comes after every number, and by its text among its like.
+int Compare(const CSortKey& cell, const CSortKey& pivot) {
+    if (cell.number && pivot.number) {
+        return *cell.number < *pivot.number ? -1 : (*cell.number > *pivot.number ? 1 : 0);
+    }
+    if (cell.number || pivot.number) {
+        return cell.number ? -1 : 1;
+    }
+    return cell.trimmed.compare(pivot.trimmed);
+}
+
+// Quicksort of the places `low` to `high` of `order`, each place holding the row whose key it
+// shows; rows whose cells read alike stay where they are.
+class CRowOrder {
+public:
+    CRowOrder(std::vector<CSortKey> keys, bool ascending)
+        : keys(std::move(keys)), order(this->keys.size()), sign(ascending ? 1 : -1) {
+        std::iota(order.begin(), order.end(), 0);
+    }
+
+    void Sort(int low, int high) {
+        if (low >= high) {
+            return;
+        }
+        const CSortKey& pivot = At((low + high) / 2);
+        int left = low;
+        int right = high;
+        while (left <= right) {
+            while (left < high && sign * Compare(At(left), pivot) < 0) {
+                ++left;
+            }
+            while (right > low && sign * Compare(At(right), pivot) > 0) {
+                --right;
+            }
+            if (left <= right) {
+                if (At(left).shown != At(right).shown) {
+                    std::swap(order[static_cast<std::size_t>(left)], order[static_cast<std::size_t>(right)]);
+                }
+                ++left;
+                --right;
+            }
+        }
+        Sort(low, right);
+        Sort(left, high);
+    }
+    const std::vector<int>& Order() const { return order; }
+
+private:
+    const CSortKey& At(int place) const {
+        return keys[static_cast<std::size_t>(order[static_cast<std::size_t>(place)])];
+    }
+
+    std::vector<CSortKey> keys; // by row as it stood
+    std::vector<int> order;     // place → row as it stood
+    int sign;
+};
 
 } // namespace
 
@@ -47,67 +111,19 @@ bool CSortListCtrl::IsNumeric(int column) const {
            numericColumns[static_cast<std::size_t>(column)];
 }
 
-int CSortListCtrl::Compare(int row, int column, const std::string& pivot) const {
-    const std::string cell = Trimmed(GetItemText(row, column));
-    if (IsNumeric(column)) {
-        // A cell without a number comes after every number, and by its text among its like.
-        const std::optional<float> a = LeadingFloat(cell);
-        const std::optional<float> b = LeadingFloat(pivot);
-        if (a && b) {
-            return *a < *b ? -1 : (*a > *b ? 1 : 0);
-        }
-        if (a || b) {
-            return a ? -1 : 1;
-        }
-    }
-    return cell.compare(pivot);
-}
-
-// Quicksort on the texts of `column`, as the rows stand.
 void CSortListCtrl::SortRows(int column, int low, int high) {
-    if (low >= high) {
+    if (low < 0 || high >= GetItemCount() || low >= high) {
         return;
     }
-    const int sign = ascending ? 1 : -1;
-    const std::string pivot = Trimmed(GetItemText((low + high) / 2, column));
-    int left = low;
-    int right = high;
-    while (left <= right) {
-        while (left < high && sign * Compare(left, column, pivot) < 0) {
-            ++left;
-        }
-        while (right > low && sign * Compare(right, column, pivot) > 0) {
-            --right;
-        }
-        if (left <= right) {
-            if (GetItemText(left, column) != GetItemText(right, column)) {
-                SwapRows(left, right);
-            }
-            ++left;
-            --right;
-        }
+    std::vector<CSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(GetItemCount()));
+    for (int row = 0; row < GetItemCount(); ++row) {
+        CSortKey key{GetItemText(row, column), {}, {}};
+        key.trimmed = Trimmed(key.shown);
+        key.number = IsNumeric(column) ? LeadingFloat(key.trimmed) : std::nullopt;
+        keys.push_back(std::move(key));
     }
-    if (low < right) {
-        SortRows(column, low, right);
-    }
-    if (left < high) {
-        SortRows(column, left, high);
-    }
-}
-
-void CSortListCtrl::SwapRows(int first, int second) {
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        const std::string text = GetItemText(first, column);
-        SetItemText(first, column, GetItemText(second, column));
-        SetItemText(second, column, text);
-    }
-    const int image = GetItemImage(first);
-    SetItemImage(first, GetItemImage(second));
-    SetItemImage(second, image);
-    const std::uintptr_t data = GetItemData(first);
-    SetItemData(first, GetItemData(second));
-    SetItemData(second, data);
-    const unsigned state = GetItemState(first, kRowStates);
-    SetItemState(first, GetItemState(second, kRowStates), kRowStates);
-    SetItemState(second, state, kRowStates);
+    CRowOrder rows(std::move(keys), ascending);
+    rows.Sort(low, high);
+    ReorderItems(rows.Order());
 }

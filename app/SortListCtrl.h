@@ -10,7 +10,8 @@
 // was the sorted column already. The last row stays last (the list-editing table's sum row), and
 // a list of one row does not sort. Columns marked numeric compare by their leading numbers, a
 // cell without one after them; others by their bytes. Column and direction outlive a refill of
-// the rows, which does not sort.
+// the rows, which does not sort. The order is worked out on the cells' keys and the rows take it
+// in one move, so a sort costs N log N comparisons and one showing of the rows.
 class CSortListCtrl : public CListCtrl {
 public:
     // One flag per column (non-zero: numeric), kept by the caller.
@@ -24,11 +25,7 @@ protected:
     bool OnReflectedNotify(CNotify& notify) override;
 
 private:
-    // Negative, zero or positive as the cell of row `row` orders against `pivot`.
-    int Compare(int row, int column, const std::string& pivot) const;
     bool IsNumeric(int column) const;
-    // Every column's text, the image, the data and the states of the two rows change places.
-    void SwapRows(int first, int second);
 
     std::span<const bool> numericColumns; // not owned
     int sortedColumn = -1;

@@ -17,9 +17,9 @@
 // window up to its first page and drawn one item by tvo-render, as the two above: the time to lay
 // out a page stays that of a name the page can show (--benchmark_filter=LongName).
 #include "OfficeProject.h"
+#include "OffscreenQt.h"
 #include "app/HeadlessProgram.h"
 #include "qt/ProgramArtwork.h"
-#include "qt/QtApplication.h"
 #include "qt/QtBackend.h"
 #include "qt/QtMeasuringCanvas.h"
 #include "qt/QtVectorPicture.h"
@@ -61,16 +61,6 @@ extern char** environ;
 namespace {
 
 const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "tervak-viewer-open-bench";
-
-// One Qt application for the whole program, offscreen.
-CQtApplication& QtApplication() {
-    static int argc = 1;
-    static char name[] = "bench_ViewerOpenBench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static CQtApplication application(argc, argv);
-    return application;
-}
 
 // The file at `path`, written as the programs write a result file; empty when it was not.
 std::filesystem::path SaveBenchResult(const std::filesystem::path& path, const CResultFile& file) {
@@ -130,7 +120,7 @@ struct CViewer {
 
 // Each iteration opens the file in the window and lets Qt lay the window out and paint it.
 void OpenResultFile(benchmark::State& state) {
-    QtApplication();
+    OffscreenQtApplication();
     const int sections = static_cast<int>(state.range(0));
     const std::filesystem::path path = ResultFile(sections);
     CViewer viewer;
@@ -275,7 +265,7 @@ void ReportFile(benchmark::State& state, const std::filesystem::path& path, int 
 
 // In the window: the file read, its first section laid out and its first page painted.
 void OpenToTheFirstPage(benchmark::State& state, const std::filesystem::path& path, int zones) {
-    QtApplication();
+    OffscreenQtApplication();
     if (path.empty()) {
         state.SkipWithError("the result file could not be made (are the data files in the XDG folders?)");
         return;

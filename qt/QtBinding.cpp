@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 // The order in which a whole window reaches its widget: what a later aspect refers to
@@ -22,6 +24,9 @@ constexpr WndAspect kAllAspects[] = {
     WndAspect::Text,    WndAspect::Check,    WndAspect::Value,   WndAspect::Selection,
     WndAspect::Enabled, WndAspect::Geometry, WndAspect::Visible, WndAspect::Focus,
 };
+
+// Past this many rows changed during one user input, showing the whole aspect costs no more.
+constexpr std::size_t kRowsShownAlone = 64;
 
 } // namespace
 
@@ -57,6 +62,22 @@ void CQtBinding::SyncBlocked(WndAspect aspect) {
     Sync(aspect);
 }
 
+void CQtBinding::SyncRowBlocked(const CRowChange& change) {
+    if (!window || !widget) {
+        return;
+    }
+    const QSignalBlocker blocker(widget.data());
+    SyncRow(change);
+}
+
+void CQtBinding::OnWndRowChanged(CWnd&, const CRowChange& change) {
+    if (inputDepth > 0) {
+        waitingRows.push_back(change);
+        return;
+    }
+    SyncRowBlocked(change);
+}
+
 void CQtBinding::OnWndChanged(CWnd&, WndAspect aspect) {
     if (inputDepth > 0) {
         waiting.insert(aspect);
@@ -75,6 +96,7 @@ void CQtBinding::OnWndChanged(CWnd&, WndAspect aspect) {
 void CQtBinding::OnWndDestroyed(CWnd&) {
     window = nullptr;
     waiting.clear();
+    waitingRows.clear();
     host.Release(*this);
 }
 
@@ -84,6 +106,9 @@ void CQtBinding::FinishInput() {
     }
     std::set<WndAspect> changed;
     changed.swap(waiting);
+    FoldWaitingRows(changed);
+    std::vector<CRowChange> rows;
+    rows.swap(waitingRows);
     if (changed.erase(WndAspect::Children) > 0) {
         host.AdoptChildren(*this);
     }
@@ -92,11 +117,29 @@ void CQtBinding::FinishInput() {
             SyncBlocked(aspect);
         }
     }
+    // No row came or went: each index still names the row that changed.
+    for (const CRowChange& row : rows) {
+        if (changed.count(row.aspect) == 0) {
+            SyncRowBlocked(row);
+        }
+    }
     for (WndAspect aspect : {WndAspect::Invalidated, WndAspect::PaintNow}) {
         if (changed.count(aspect) != 0) {
             SyncBlocked(aspect);
         }
     }
+}
+
+void CQtBinding::FoldWaitingRows(std::set<WndAspect>& whole) {
+    const bool moved = std::ranges::any_of(
+        waitingRows, [](const CRowChange& change) { return change.edit != RowEdit::Changed; });
+    if (!moved && waitingRows.size() <= kRowsShownAlone) {
+        return;
+    }
+    for (const CRowChange& change : waitingRows) {
+        whole.insert(change.aspect);
+    }
+    waitingRows.clear();
 }
 
 void CQtBinding::Sync(WndAspect aspect) {

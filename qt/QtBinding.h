@@ -11,15 +11,18 @@
 
 #include <initializer_list>
 #include <set>
+#include <vector>
 
 class CQtWindowHost;
 class QKeyEvent;
 
 // The binding observes its window. Every change of the model's state reaches the widget with
-// the widget's signals blocked, so that the backend's own changes never come back as input.
+// the widget's signals blocked, so that the backend's own changes never come back as input; a
+// list shows a change of one row in that row alone.
 // Genuine user input goes to the window's user entry points inside `UserInput`: while it runs,
 // the changes the model makes to this window wait, and afterwards the widget shows what the
-// model kept (a refused change, a clamped value, a text cut at its limit). When the window is
+// model kept (a refused change, a clamped value, a text cut at its limit): the rows that changed,
+// or the whole of an aspect when rows came or went meanwhile. When the window is
 // destroyed the binding lets go of it at once and the host deletes binding and widget later,
 // as the input that destroyed it may still be running in them.
 class CQtBinding : public QObject, public IWndObserver {
@@ -57,12 +60,16 @@ public:
     void MirrorGeometry();
 
     void OnWndChanged(CWnd& window, WndAspect aspect) override;
+    void OnWndRowChanged(CWnd& window, const CRowChange& change) override;
     void OnWndDestroyed(CWnd& window) override;
 
 protected:
     // One aspect to the widget; called with the widget's signals blocked. Overrides handle
     // their kind's aspects and pass the others on.
     virtual void Sync(WndAspect aspect);
+    // One row to the widget, likewise. Kinds that show their rows one by one override it; the
+    // others show the whole aspect.
+    virtual void SyncRow(const CRowChange& change) { Sync(change.aspect); }
     // Runs a user action on the model (see above). The aspects in `shown` reach the widget
     // afterwards even when the model changed nothing (it refused a character past the limit, or
     // a click on the checked radio button).
@@ -83,12 +90,16 @@ private:
     template <class F> void RunInput(F&& action);
     void FinishInput();
     void SyncBlocked(WndAspect aspect);
+    void SyncRowBlocked(const CRowChange& change);
+    // The rows that waited, shown whole by aspect when rows came or went among them, or many changed.
+    void FoldWaitingRows(std::set<WndAspect>& whole);
     void SyncGeometry();
 
     CWnd* window;
     QPointer<QWidget> widget;
     int inputDepth = 0;
     std::set<WndAspect> waiting;
+    std::vector<CRowChange> waitingRows;
     bool placedByRect = false;
     bool mirroring = false;
 };

@@ -29,14 +29,32 @@ bool CQtComboBinding::IsNativeKey(const QKeyEvent& event) const {
 
 void CQtComboBinding::Sync(WndAspect aspect) {
     if (aspect == WndAspect::Items) {
-        box.clear();
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            box.addItem(ToQString(combo.GetLBText(i)));
-        }
-        box.setCurrentIndex(combo.GetCurSel());
+        SyncItems();
     } else if (aspect == WndAspect::Selection) {
         box.setCurrentIndex(combo.GetCurSel());
     } else {
         CQtBinding::Sync(aspect);
     }
+}
+
+void CQtComboBinding::SyncItems() {
+    box.clear();
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        box.addItem(ToQString(combo.GetLBText(i)));
+    }
+    box.setCurrentIndex(combo.GetCurSel());
+}
+
+// The box makes its first item current by itself: the model's choice is shown again after each.
+void CQtComboBinding::SyncRow(const CRowChange& change) {
+    if (change.edit == RowEdit::Changed || !IsRowChangeInStep(change, box.count(), combo.GetCount())) {
+        Sync(change.aspect);
+        return;
+    }
+    if (change.edit == RowEdit::Inserted) {
+        box.insertItem(change.row, ToQString(combo.GetLBText(change.row)));
+    } else {
+        box.removeItem(change.row);
+    }
+    box.setCurrentIndex(combo.GetCurSel());
 }

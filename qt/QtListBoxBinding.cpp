@@ -2,9 +2,9 @@
 #include "qt/QtListBoxBinding.h"
 
 #include "qt/QtConvert.h"
+#include "qt/QtSelectedRuns.h"
 #include "ui/ItemsCtrl.h"
 
-#include <QItemSelection>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -31,7 +31,8 @@ CQtListBoxBinding::CQtListBoxBinding(CQtWindowHost& host, CListBox& list, QWidge
 
 bool CQtListBoxBinding::eventFilter(QObject* watched, QEvent* event) {
     // The model's list may be gone while the widget still sees events.
-    if (watched == viewport && Window() != nullptr && list.HasExtendedSelection() && OnExtendedClick(*event)) {
+    if (watched == viewport && Window() != nullptr && list.HasExtendedSelection() &&
+        OnExtendedClick(*event)) {
         return true;
     }
     if (watched == viewport && event->type() == QEvent::MouseButtonDblClick) {
@@ -65,15 +66,7 @@ bool CQtListBoxBinding::OnExtendedClick(QEvent& event) {
 
 void CQtListBoxBinding::Sync(WndAspect aspect) {
     if (aspect == WndAspect::Items) {
-        QStringList texts;
-        texts.reserve(list.GetCount());
-        for (int i = 0; i < list.GetCount(); ++i) {
-            texts.append(ToQString(list.GetText(i)));
-        }
-        view.clear();
-        view.addItems(texts);
-        SyncChecks();
-        SyncSelection();
+        SyncItems();
     } else if (aspect == WndAspect::Check) {
         SyncChecks();
     } else if (aspect == WndAspect::Selection) {
@@ -83,45 +76,89 @@ void CQtListBoxBinding::Sync(WndAspect aspect) {
     }
 }
 
-void CQtListBoxBinding::SyncSelection() {
-    if (!list.HasExtendedSelection()) {
-        view.setCurrentRow(list.GetCurSel());
-        if (list.GetCurSel() < 0) {
-            view.clearSelection();
+void CQtListBoxBinding::SyncItems() {
+    QStringList texts;
+    texts.reserve(list.GetCount());
+    for (int i = 0; i < list.GetCount(); ++i) {
+        texts.append(ToQString(list.GetText(i)));
+    }
+    view.clear();
+    view.addItems(texts);
+    SyncChecks();
+    SyncSelection();
+}
+
+// A new item is neither checked nor selected; the view's selection moves with the items, as the
+// model's does, and only the current item is shown again.
+void CQtListBoxBinding::SyncRow(const CRowChange& change) {
+    if (!IsRowChangeInStep(change, view.count(), list.GetCount())) {
+        SyncItems();
+        return;
+    }
+    switch (change.edit) {
+    case RowEdit::Inserted:
+        InsertRow(change.row);
+        SyncCurrentRow();
+        return;
+    case RowEdit::Removed:
+        delete view.takeItem(change.row);
+        SyncCurrentRow();
+        return;
+    case RowEdit::Changed:
+        if (change.aspect == WndAspect::Check) {
+            ShowCheck(change.row);
+        } else if (change.aspect == WndAspect::Selection && list.HasExtendedSelection()) {
+            view.selectionModel()->select(view.model()->index(change.row, 0),
+                                          list.GetSel(change.row) > 0 ? QItemSelectionModel::Select
+                                                                      : QItemSelectionModel::Deselect);
+        } else {
+            Sync(change.aspect);
         }
         return;
     }
-    view.selectionModel()->select(SelectedRows(), QItemSelectionModel::ClearAndSelect);
-    if (list.GetCurSel() >= 0 && list.GetCurSel() < view.count()) {
-        view.setCurrentRow(list.GetCurSel(), QItemSelectionModel::NoUpdate);
-    }
 }
 
-// The model's selected items as runs of rows: selecting thousands of items one by one would take
-// the view a time that grows with the square of their number.
-QItemSelection CQtListBoxBinding::SelectedRows() const {
-    QItemSelection rows;
-    int first = -1;
-    for (int i = 0; i <= view.count(); ++i) {
-        const bool selected = i < view.count() && list.GetSel(i) > 0;
-        if (selected && first < 0) {
-            first = i;
-        } else if (!selected && first >= 0) {
-            rows.select(view.model()->index(first, 0), view.model()->index(i - 1, 0));
-            first = -1;
-        }
+void CQtListBoxBinding::InsertRow(int row) {
+    view.insertItem(row, ToQString(list.GetText(row)));
+    ShowCheck(row);
+}
+
+void CQtListBoxBinding::SyncSelection() {
+    if (!list.HasExtendedSelection()) {
+        SyncCurrentRow();
+        return;
     }
-    return rows;
+    view.selectionModel()->select(
+        SelectedRuns(*view.model(), view.count(), [this](int row) { return list.GetSel(row) > 0; }),
+        QItemSelectionModel::ClearAndSelect);
+    SyncCurrentRow();
+}
+
+void CQtListBoxBinding::SyncCurrentRow() {
+    if (list.HasExtendedSelection()) {
+        if (list.GetCurSel() >= 0 && list.GetCurSel() < view.count()) {
+            view.setCurrentRow(list.GetCurSel(), QItemSelectionModel::NoUpdate);
+        }
+        return;
+    }
+    view.setCurrentRow(list.GetCurSel());
+    if (list.GetCurSel() < 0) {
+        view.clearSelection();
+    }
 }
 
 void CQtListBoxBinding::SyncChecks() {
+    for (int i = 0; i < view.count(); ++i) {
+        ShowCheck(i);
+    }
+}
+
+void CQtListBoxBinding::ShowCheck(int row) {
     auto* checks = dynamic_cast<CCheckListBox*>(&list);
     if (!checks) {
         return;
     }
-    for (int i = 0; i < view.count(); ++i) {
-        QListWidgetItem* item = view.item(i);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(checks->GetCheck(i) ? Qt::Checked : Qt::Unchecked);
-    }
+    QListWidgetItem* item = view.item(row);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(checks->GetCheck(row) ? Qt::Checked : Qt::Unchecked);
 }

@@ -3,6 +3,7 @@
 
 #include "qt/QtConvert.h"
 #include "qt/QtImages.h"
+#include "qt/QtSelectedRuns.h"
 #include "qt/QtWindowHost.h"
 #include "ui/ImageList.h"
 #include "ui/ListCtrl.h"
@@ -61,6 +62,35 @@ void CQtListViewBinding::Sync(WndAspect aspect) {
     }
 }
 
+void CQtListViewBinding::SyncRow(const CRowChange& change) {
+    if (!IsRowChangeInStep(change, view.topLevelItemCount(), list.GetItemCount())) {
+        SyncRows();
+        return;
+    }
+    switch (change.edit) {
+    case RowEdit::Inserted:
+        view.insertTopLevelItem(change.row, MakeRow(change.row));
+        for (int column = 0; column < list.GetColumnCount(); ++column) {
+            FitCell(change.row, column);
+        }
+        return;
+    case RowEdit::Removed:
+        delete view.takeTopLevelItem(change.row);
+        return;
+    case RowEdit::Changed:
+        if (change.aspect != WndAspect::Items) {
+            ShowState(change.row);
+            return;
+        }
+        for (int column = 0; column < list.GetColumnCount(); ++column) {
+            if (change.column < 0 || change.column == column) {
+                ShowCell(change.row, column);
+            }
+        }
+        return;
+    }
+}
+
 void CQtListViewBinding::SyncColumns() {
     const int count = list.GetColumnCount();
     view.setColumnCount(std::max(1, count));
@@ -92,6 +122,25 @@ void CQtListViewBinding::FitColumns() {
     StretchLastColumn();
 }
 
+// The cell is measured as the column's hint measures each of its cells.
+void CQtListViewBinding::FitCell(int row, int column) {
+    if (fittedColumns != list.GetColumnCount()) {
+        FitColumns();
+        return;
+    }
+    view.ensurePolished();
+    const int needed = view.sizeHintForIndex(view.model()->index(row, column)).width();
+    if (column + 1 == fittedColumns) {
+        if (needed > lastFittedWidth) {
+            lastFittedWidth = needed;
+            StretchLastColumn();
+        }
+    } else if (needed > view.columnWidth(column)) {
+        view.setColumnWidth(column, needed);
+        StretchLastColumn();
+    }
+}
+
 void CQtListViewBinding::StretchLastColumn() {
     if (fittedColumns == 0) {
         return;
@@ -104,45 +153,86 @@ void CQtListViewBinding::StretchLastColumn() {
     view.setColumnWidth(last, std::max(lastFittedWidth, viewport->width() - others));
 }
 
+QTreeWidgetItem* CQtListViewBinding::MakeRow(int row) const {
+    auto* item = new QTreeWidgetItem;
+    for (int column = 0; column < list.GetColumnCount(); ++column) {
+        item->setText(column, ToQString(list.GetItemText(row, column)));
+        item->setTextAlignment(column, ToQtAlignment(list.GetColumn(column).align));
+    }
+    if (const CImageList* images = list.GetImageList()) {
+        item->setIcon(0, host.Images().ToQIcon(*images, list.GetItemImage(row)));
+    }
+    if (list.GetExtendedStyle() & LVS_EX_CHECKBOXES) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, list.GetCheck(row) ? Qt::Checked : Qt::Unchecked);
+    }
+    return item;
+}
+
 void CQtListViewBinding::SyncRows() {
     view.clear();
-    const CImageList* images = list.GetImageList();
-    const bool checks = list.GetExtendedStyle() & LVS_EX_CHECKBOXES;
     QList<QTreeWidgetItem*> rows;
+    rows.reserve(list.GetItemCount());
     for (int row = 0; row < list.GetItemCount(); ++row) {
-        auto* item = new QTreeWidgetItem;
-        for (int column = 0; column < list.GetColumnCount(); ++column) {
-            item->setText(column, ToQString(list.GetItemText(row, column)));
-            item->setTextAlignment(column, ToQtAlignment(list.GetColumn(column).align));
-        }
-        if (images) {
-            item->setIcon(0, host.Images().ToQIcon(*images, list.GetItemImage(row)));
-        }
-        if (checks) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        }
-        rows.append(item);
+        rows.append(MakeRow(row));
     }
     view.addTopLevelItems(rows);
     SyncStates();
     FitColumns(); // after the checks: their boxes take room in the first column
 }
 
+// Only a text that differs is set, and only then measured.
+void CQtListViewBinding::ShowCell(int row, int column) {
+    QTreeWidgetItem* item = view.topLevelItem(row);
+    const QString text = ToQString(list.GetItemText(row, column));
+    if (item->text(column) != text) {
+        item->setText(column, text);
+        FitCell(row, column);
+    }
+    if (column == 0 && list.GetImageList() != nullptr) {
+        item->setIcon(0, host.Images().ToQIcon(*list.GetImageList(), list.GetItemImage(row)));
+    }
+}
+
 void CQtListViewBinding::SyncStates() {
-    const bool checks = list.GetExtendedStyle() & LVS_EX_CHECKBOXES;
-    for (int row = 0; row < view.topLevelItemCount() && row < list.GetItemCount(); ++row) {
-        QTreeWidgetItem* item = view.topLevelItem(row);
-        item->setSelected(list.GetItemState(row, LVIS_SELECTED) != 0);
-        if (checks) {
-            item->setCheckState(0, list.GetCheck(row) ? Qt::Checked : Qt::Unchecked);
+    const int count = std::min(view.topLevelItemCount(), list.GetItemCount());
+    view.selectionModel()->select(
+        SelectedRuns(*view.model(), count,
+                     [this](int row) { return list.GetItemState(row, LVIS_SELECTED) != 0; }),
+        QItemSelectionModel::ClearAndSelect);
+    if (list.GetExtendedStyle() & LVS_EX_CHECKBOXES) {
+        for (int row = 0; row < count; ++row) {
+            const Qt::CheckState check = list.GetCheck(row) ? Qt::Checked : Qt::Unchecked;
+            if (view.topLevelItem(row)->checkState(0) != check) {
+                view.topLevelItem(row)->setCheckState(0, check);
+            }
         }
     }
     const int focused = list.GetNextItem(-1, LVNI_FOCUSED);
-    if (focused >= 0 && focused < view.topLevelItemCount()) {
+    if (focused >= 0 && focused < count) {
         view.setCurrentItem(view.topLevelItem(focused), 0, QItemSelectionModel::NoUpdate);
     }
-    if (list.GetLastEnsuredVisible() >= 0 && list.GetLastEnsuredVisible() < view.topLevelItemCount()) {
+    if (list.GetLastEnsuredVisible() >= 0 && list.GetLastEnsuredVisible() < count) {
         view.scrollToItem(view.topLevelItem(list.GetLastEnsuredVisible()));
+    }
+}
+
+// One row's selection, check and focus, and the scroll to it when it is the row last made visible.
+void CQtListViewBinding::ShowState(int row) {
+    QTreeWidgetItem* item = view.topLevelItem(row);
+    const bool selected = list.GetItemState(row, LVIS_SELECTED) != 0;
+    if (item->isSelected() != selected) {
+        item->setSelected(selected);
+    }
+    const Qt::CheckState check = list.GetCheck(row) ? Qt::Checked : Qt::Unchecked;
+    if ((list.GetExtendedStyle() & LVS_EX_CHECKBOXES) && item->checkState(0) != check) {
+        item->setCheckState(0, check);
+    }
+    if (list.GetItemState(row, LVIS_FOCUSED) != 0) {
+        view.setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+    }
+    if (list.GetLastEnsuredVisible() == row) {
+        view.scrollToItem(item);
     }
 }
 
@@ -183,17 +273,18 @@ bool CQtListViewBinding::OnViewportMouse(QEvent& event) {
     if (type == QEvent::MouseButtonRelease) {
         return true;
     }
+    // The view changed nothing itself: the rows the model changed are all it shows again.
     if (IsOnCheckBox(*item, point)) {
         if (type == QEvent::MouseButtonPress) {
-            UserInput([this, row] { list.UserToggleCheck(row); }, {WndAspect::Check});
+            UserInput([this, row] { list.UserToggleCheck(row); });
         }
         return true;
     }
     const unsigned flags = (mouse.modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0u;
     if (type == QEvent::MouseButtonDblClick) {
-        UserInput([this, row] { list.UserDoubleClickItem(row); }, {WndAspect::Selection});
+        UserInput([this, row] { list.UserDoubleClickItem(row); });
     } else {
-        UserInput([this, row, flags] { list.UserClickItem(row, flags); }, {WndAspect::Selection});
+        UserInput([this, row, flags] { list.UserClickItem(row, flags); });
     }
     return true;
 }

@@ -26,7 +26,7 @@ int CItemsCtrl::InsertString(int index, std::string_view itemText) {
     }
     items.insert(items.begin() + index, Item{std::string(itemText)});
     selection = IndexAfterInsert(selection, index);
-    Changed(WndAspect::Items);
+    RowChanged(WndAspect::Items, RowEdit::Inserted, index);
     return index;
 }
 
@@ -36,7 +36,7 @@ int CItemsCtrl::DeleteString(int index) {
     }
     items.erase(items.begin() + index);
     selection = IndexAfterDelete(selection, index);
-    Changed(WndAspect::Items);
+    RowChanged(WndAspect::Items, RowEdit::Removed, index);
     return GetCount();
 }
 
@@ -140,7 +140,12 @@ int CListBox::SetSel(int index, bool select) {
     if (!extended || index < -1 || index >= GetCount()) {
         return -1;
     }
-    return index < 0 ? SetRange(select, 0, GetCount() - 1) : SetRange(select, index, index);
+    if (index >= 0) {
+        ItemAt(index).selected = select;
+        RowChanged(WndAspect::Selection, RowEdit::Changed, index);
+        return 0;
+    }
+    return SetRange(select, 0, GetCount() - 1);
 }
 
 int CListBox::SelItemRange(bool select, int first, int last) {
@@ -230,7 +235,7 @@ int CCheckListBox::SetCheck(int index, int check) {
     }
     if (ItemAt(index).check != check) {
         ItemAt(index).check = check;
-        Changed(WndAspect::Check);
+        RowChanged(WndAspect::Check, RowEdit::Changed, index);
         RaiseChange(StateChange::CheckListCheck, Origin::Code, CNotify{.item = index});
     }
     return 0;
@@ -248,7 +253,7 @@ void CCheckListBox::UserToggleCheck(int index) {
     }
     SetFocus();
     ItemAt(index).check = ItemAt(index).check ? 0 : 1;
-    Changed(WndAspect::Check);
+    RowChanged(WndAspect::Check, RowEdit::Changed, index);
     RaiseChange(StateChange::CheckListCheck, Origin::User, CNotify{.item = index});
 }
 

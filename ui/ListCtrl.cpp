@@ -65,7 +65,7 @@ int CListCtrl::InsertItem(int index, std::string_view itemText, int image) {
     rows.insert(rows.begin() + index, std::move(row));
     selectionMark = IndexAfterInsert(selectionMark, index);
     ensuredVisible = IndexAfterInsert(ensuredVisible, index);
-    Changed(WndAspect::Items);
+    RowChanged(WndAspect::Items, RowEdit::Inserted, index);
     return index;
 }
 
@@ -76,7 +76,7 @@ bool CListCtrl::DeleteItem(int index) {
     rows.erase(rows.begin() + index);
     selectionMark = IndexAfterDelete(selectionMark, index);
     ensuredVisible = IndexAfterDelete(ensuredVisible, index);
-    Changed(WndAspect::Items);
+    RowChanged(WndAspect::Items, RowEdit::Removed, index);
     return true;
 }
 
@@ -88,12 +88,33 @@ bool CListCtrl::DeleteAllItems() {
     return true;
 }
 
+bool CListCtrl::ReorderItems(std::span<const int> order) {
+    if (order.size() != rows.size()) {
+        return false;
+    }
+    std::vector<bool> taken(rows.size());
+    for (int from : order) {
+        if (!IsValid(from) || taken[static_cast<std::size_t>(from)]) {
+            return false;
+        }
+        taken[static_cast<std::size_t>(from)] = true;
+    }
+    std::vector<Row> arranged;
+    arranged.reserve(rows.size());
+    for (int from : order) {
+        arranged.push_back(std::move(RowAt(from)));
+    }
+    rows = std::move(arranged);
+    Changed(WndAspect::Items);
+    return true;
+}
+
 bool CListCtrl::SetItemText(int index, int subItem, std::string_view cellText) {
     if (!IsValid(index) || subItem < 0 || subItem >= static_cast<int>(RowAt(index).cells.size())) {
         return false;
     }
     RowAt(index).cells[static_cast<std::size_t>(subItem)] = cellText;
-    Changed(WndAspect::Items);
+    RowChanged(WndAspect::Items, RowEdit::Changed, index, subItem);
     return true;
 }
 
@@ -109,7 +130,7 @@ bool CListCtrl::SetItemImage(int index, int image) {
         return false;
     }
     RowAt(index).image = image;
-    Changed(WndAspect::Items);
+    RowChanged(WndAspect::Items, RowEdit::Changed, index, 0); // the image stands in the first cell
     return true;
 }
 
@@ -135,7 +156,8 @@ void CListCtrl::StoreState(int index, unsigned newState, Origin origin) {
     }
     const unsigned oldState = RowAt(index).state;
     RowAt(index).state = newState;
-    Changed((oldState ^ newState) & LVIS_STATEIMAGEMASK ? WndAspect::Check : WndAspect::Selection);
+    RowChanged((oldState ^ newState) & LVIS_STATEIMAGEMASK ? WndAspect::Check : WndAspect::Selection,
+               RowEdit::Changed, index);
     RaiseChange(
         StateChange::ListViewItemState, origin,
         CNotify{
@@ -162,6 +184,7 @@ void CListCtrl::ApplyState(int index, unsigned state, unsigned mask, Origin orig
 
 bool CListCtrl::SetItemState(int index, unsigned state, unsigned mask) {
     if (index == -1) {
+        const CWholeChange whole(*this);
         for (int i = 0; i < GetItemCount(); ++i) {
             StoreState(i, (RowAt(i).state & ~mask) | (state & mask), Origin::Code);
         }
@@ -211,7 +234,7 @@ bool CListCtrl::EnsureVisible(int index) {
         return false;
     }
     ensuredVisible = index;
-    Changed(WndAspect::Selection);
+    RowChanged(WndAspect::Selection, RowEdit::Changed, index);
     return true;
 }
 

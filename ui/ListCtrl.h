@@ -4,6 +4,7 @@
 #include "ui/Wnd.h"
 
 #include <cstdint>
+#include <span>
 
 class CImageList;
 
@@ -61,6 +62,10 @@ public:
     bool DeleteItem(int index);
     bool DeleteAllItems();
     int GetItemCount() const { return static_cast<int>(rows.size()); }
+    // The rows take a new order: row i becomes what row `order[i]` was, with its cells, image,
+    // data and states; false (and nothing moves) unless `order` names every row once. The
+    // selection mark and the row last made visible keep their indices.
+    bool ReorderItems(std::span<const int> order);
     bool SetItemText(int index, int subItem, std::string_view cellText);
     std::string GetItemText(int index, int subItem) const;
     bool SetItemImage(int index, int image);

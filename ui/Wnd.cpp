@@ -406,7 +406,7 @@ void CWnd::KillAllTimers() {
 void CWnd::OnTimer(unsigned) {}
 
 void CWnd::Changed(WndAspect aspect) {
-    if (redrawOff) {
+    if (IsHoldingChanges()) {
         if (std::ranges::find(heldChanges, aspect) == heldChanges.end()) {
             heldChanges.push_back(aspect);
         }
@@ -417,11 +417,31 @@ void CWnd::Changed(WndAspect aspect) {
     }
 }
 
+void CWnd::RowChanged(WndAspect aspect, RowEdit edit, int row, int column) {
+    if (IsHoldingChanges()) {
+        Changed(aspect);
+        return;
+    }
+    if (observer) {
+        observer->OnWndRowChanged(*this, CRowChange{aspect, edit, row, column});
+    }
+}
+
 void CWnd::SetRedraw(bool redraw) {
     redrawOff = !redraw;
-    if (redraw) {
-        for (WndAspect aspect : std::exchange(heldChanges, {})) {
-            Changed(aspect);
-        }
+    ReleaseHeldChanges();
+}
+
+void CWnd::ReleaseHeldChanges() {
+    if (IsHoldingChanges()) {
+        return;
     }
+    for (WndAspect aspect : std::exchange(heldChanges, {})) {
+        Changed(aspect);
+    }
+}
+
+CWnd::CWholeChange::~CWholeChange() {
+    --window.wholeChanges;
+    window.ReleaseHeldChanges();
 }

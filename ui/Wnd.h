@@ -206,6 +206,20 @@ protected:
     // A notification that only user actions raise (clicks, double clicks, header clicks).
     void RaiseUser(Notification code, CNotify notify = {});
     void Changed(WndAspect aspect);
+    // One row's change (see CRowChange); while changes are held, it counts as its aspect's.
+    void RowChanged(WndAspect aspect, RowEdit edit, int row, int column = -1);
+    // While one lives the observer hears of no change; when the last goes (and redraw is on), of
+    // each aspect that changed meanwhile, once: a change of every row at once is shown as one.
+    class CWholeChange {
+    public:
+        explicit CWholeChange(CWnd& window) : window(window) { ++window.wholeChanges; }
+        ~CWholeChange();
+        CWholeChange(const CWholeChange&) = delete;
+        CWholeChange& operator=(const CWholeChange&) = delete;
+
+    private:
+        CWnd& window;
+    };
     void MarkCreated() { created = true; }
 
     // Handlers for children's notifications; a later entry for the same id and code wins.
@@ -244,6 +258,8 @@ private:
         std::function<void(CNotify&)> handler;
     };
 
+    bool IsHoldingChanges() const { return redrawOff || wholeChanges > 0; }
+    void ReleaseHeldChanges();
     void DetachFromParent();
     void ReleaseChildren();
     void NotifyDestroyed();
@@ -278,8 +294,9 @@ private:
     std::vector<Handler> handlers;
     IWndObserver* observer = nullptr;
     bool redrawOff = false;
-    std::vector<WndAspect> heldChanges; // while redraw is off
-    CEventLoop* timerLoop = nullptr; // where this window's timers are, once it set one
+    int wholeChanges = 0;               // CWholeChange objects alive
+    std::vector<WndAspect> heldChanges; // while redraw is off or a whole change lasts
+    CEventLoop* timerLoop = nullptr;    // where this window's timers are, once it set one
 
     friend class CControlFactory;
 };

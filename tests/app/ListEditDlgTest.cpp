@@ -20,6 +20,9 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -477,6 +480,29 @@ TEST_F(ListEditDlgTest, DeletingTheShownElementShowsTheOneBeforeIt) {
     EXPECT_EQ(Shown(), &first);
     ASSERT_EQ(zone->GetChildren().size(), 1u);
     EXPECT_TRUE(Document().IsModified());
+}
+
+// A sorted row still stands for its element: the rows selected after a sort are the elements deleted.
+TEST_F(ListEditDlgTest, AfterASortTheSelectedRowsAreTheElementsDeleted) {
+    for (const auto& [name, area] :
+         std::vector<std::pair<std::string, float>>{{"A", 30}, {"B", 10}, {"C", 20}}) {
+        AddFacade(name, area, 0.2f, 10);
+    }
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    Rows sorted;
+    Rows left;
+    InDialog([&](CUserDriver& user) {
+        user.ClickHeader(kTable, 2); // by area: B, C, A
+        sorted = Cells(user, {0});
+        user.ClickRow(kTable, 0);
+        user.ClickRow(kTable, 2, MK_CONTROL);
+        user.Click(kDeleteButton);
+        left = Cells(user, {0});
+    });
+    EXPECT_EQ(sorted, (Rows{{"B"}, {"C"}, {"A"}, {"Sum/snitt"}}));
+    EXPECT_EQ(left, (Rows{{"C"}}));
+    ASSERT_EQ(zone->GetChildren().size(), 1u);
+    EXPECT_EQ(zone->GetChildren().front()->GetNameText(), "C");
 }
 
 TEST_F(ListEditDlgTest, CopyingAnEmptyTablePutsTheHeadingLineAlone) {

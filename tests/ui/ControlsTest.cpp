@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace TERVAK_TEST_UNIT {
 
 namespace {
@@ -240,6 +242,39 @@ TEST_F(ListCtrlTest, RowsKeepCellsDataAndChecksAndTheMarkFollowsDeletes) {
     list.InsertItem(5, "appended");
     EXPECT_EQ(list.GetItemCount(), 3);
     EXPECT_EQ(list.GetItemState(2, LVIS_STATEIMAGEMASK), kUncheckedState);
+}
+
+// A new order carries each row whole: cells, image, data, check, selection and focus.
+TEST_F(ListCtrlTest, ReorderedRowsTakeEverythingOfTheirsAlongAndABadOrderMovesNothing) {
+    list.SetExtendedStyle(LVS_EX_CHECKBOXES);
+    for (int row = 0; row < 4; ++row) {
+        list.SetItemText(row, 1, std::to_string(row * 10));
+        list.SetItemImage(row, row + 1);
+        list.SetItemData(row, static_cast<std::uintptr_t>(100 + row));
+    }
+    list.SetCheck(1);
+    list.UserClickItem(3);
+    ASSERT_TRUE(list.ReorderItems(std::vector<int>{3, 1, 0, 2}));
+    const std::vector<int> wasRow{3, 1, 0, 2};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        const int from = wasRow[static_cast<std::size_t>(row)];
+        EXPECT_EQ(list.GetItemText(row, 0), "rad " + std::to_string(from));
+        EXPECT_EQ(list.GetItemText(row, 1), std::to_string(from * 10));
+        EXPECT_EQ(list.GetItemImage(row), from + 1);
+        EXPECT_EQ(list.GetItemData(row), static_cast<std::uintptr_t>(100 + from));
+        EXPECT_EQ(list.GetCheck(row), from == 1);
+    }
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 0);
+
+    const std::vector<std::vector<int>> refused{{0, 1, 2}, {0, 1, 2, 2}, {0, 1, 2, 4}, {-1, 0, 1, 2}};
+    for (const std::vector<int>& order : refused) {
+        SCOPED_TRACE(order.size());
+        EXPECT_FALSE(list.ReorderItems(order));
+        EXPECT_EQ(list.GetItemText(0, 0), "rad 3");
+        EXPECT_EQ(list.GetItemText(3, 0), "rad 2");
+    }
 }
 
 TEST(TabCtrl, FirstTabIsSelectedAndArrowsMoveTheUsersChoice) {
