@@ -94,15 +94,23 @@ CEnergyMark::CEnergyMark(IElementDocument* document, CInputPage* parent)
     }
     if (CAppContext* context = ContextOf(document)) {
         const CTime now = context->Clock().Now();
-        const int year = now.GetLocal().year;
-        for (std::size_t i = 0; i < kMeasuredYears; ++i) {
-            values.measuredYears[i] = static_cast<float>(year - 3 + static_cast<int>(i));
-        }
         values.airtightnessDate = now;
-        values.assessmentDates.fill(now);
+        TakeClockDefaults(now);
         const auto& current = context->State<CMunicipalities>().current.GetEntries();
         values.municipality = current.empty() ? nullptr : &current.front();
+    } else {
+        clockDefaultsPending = true;
     }
+}
+
+// The three years before this one, and today for every assessment.
+void CEnergyMark::TakeClockDefaults(const CTime& now) {
+    const int year = now.GetLocal().year;
+    for (std::size_t i = 0; i < kMeasuredYears; ++i) {
+        values.measuredYears[i] = static_cast<float>(year - 3 + static_cast<int>(i));
+    }
+    values.assessmentDates.fill(now);
+    clockDefaultsPending = false;
 }
 
 CEnergyMark& CEnergyMark::Create(IElementDocument* document, CInputPage& parent) {
@@ -161,6 +169,9 @@ void CEnergyMark::ResolveLinks() {
     CIncludedZoneRun::ResolveLinks();
     SetBuildingSubtype(values.buildingSubtype);
     TakeStoredMunicipality();
+    if (CAppContext* context = ContextOf(GetDocument()); context != nullptr && clockDefaultsPending) {
+        TakeClockDefaults(context->Clock().Now());
+    }
 }
 
 int CEnergyMark::UsesStandardValues() const {

@@ -215,6 +215,9 @@ private:
     // Looked up once the label belongs to a document of the program, at once or when its links
     // are resolved.
     void TakeStoredMunicipality();
+    // EnergyMark.cpp: the measured years and assessment dates a new label starts with, from the
+    // program's clock.
+    void TakeClockDefaults(const CTime& now);
 
     CEnergyMarkValues values;
     CEnergyMarkResults results;
@@ -223,4 +226,7 @@ private:
     std::string gradeLetter; // of the last run
     // The chosen municipality's number a loaded record held (0: none), until it is looked up.
     std::optional<int> storedChosenNumber;
+    // Made without the program's clock (read into no document yet), and no record gave the measured
+    // years and assessment dates: they are taken once the label belongs to a document.
+    bool clockDefaultsPending = false;
 };

@@ -213,6 +213,9 @@ void CEnergyMark::LoadLabel(CArchive& ar) {
         --v.buildingSubtype;
     }
     SetValues(v);
+    if (marker >= kLayout59 && marker <= kLayout62) {
+        clockDefaultsPending = false; // these layouts hold the measured years and assessment dates
+    }
     keysLoaded = marker >= kLayout59 && marker <= kLayout61 ? 1 : 0;
     includedZones.GetKeys() = std::move(keys);
     storedChosenNumber = chosenNumber;

@@ -354,9 +354,20 @@ TEST(EnergyMarkStorageTest, OlderLayoutsLoadWithWhatTheyLack) {
         SerializeTime(rest, date);
         record.insert(record.end(), rest.GetBytes().begin(), rest.GetBytes().end());
 
-        CEnergyMark loaded(&g.f.document, &g.f.project);
-        Load(loaded, record);
+        // As a project document reads it: into no document, which it joins before its links are
+        // resolved; the years and dates a layout lacks are those a new label takes.
+        g.f.test.Clock().SetNow(CTime::FromLocal(2027, 5, 3, 10, 0, 0));
+        CEnergyMark loaded(nullptr, &g.f.project);
+        CClassRegistry registry;
+        CArchive ar(record, registry);
+        loaded.Serialize(ar);
+        loaded.SetDocument(&g.f.document);
+        loaded.ResolveLinks();
         const CEnergyMarkValues& v = loaded.GetValues();
+        EXPECT_EQ(v.measuredYears, (c.measuredYears ? std::array<float, kMeasuredYears>{2016, 2017, 2018}
+                                                    : std::array<float, kMeasuredYears>{2024, 2025, 2026}));
+        EXPECT_EQ(v.assessmentDates[0],
+                  c.assessments ? CTime::FromLocal(2020, 1, 1, 0, 0, 0) : g.f.test.Clock().Now());
         EXPECT_EQ(v.lightingGiven, 1);
         EXPECT_FLOAT_EQ(v.lightingPower, 4.5f);
         EXPECT_EQ(v.buildingSubtype, 7) << "subtype 8 is now 7";
