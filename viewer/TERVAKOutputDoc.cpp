@@ -2,6 +2,7 @@
 #include "viewer/TERVAKOutputDoc.h"
 
 #include "results/ResultItemClasses.h"
+#include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
 #include "ui/UiContext.h"
 #include "viewer/LogoPicture.h"
@@ -10,9 +11,18 @@
 
 namespace {
 
-// A file that could not be read is told as this, with why: it does not exist, is a folder or a
-// device, is too large (with its size and the limit), ...
-constexpr std::string_view kUnreadResultFileMessage = "Kan ikke lese resultatfilen";
+// A file that could not be read is told as this, naming it, with why: it does not exist, is a
+// folder or a device, is too large (with its size and the limit), is damaged, ...
+constexpr std::string_view kUnreadResultFileMessage = "Kan ikke lese resultatfilen '%1'";
+constexpr std::string_view kDamagedReason = "filen er skadet";
+
+// The file as the message names it: in full, as a name given on the command line or a recent file
+// may say nothing of its folder.
+std::string ShownPath(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? path : absolute).string();
+}
 
 } // namespace
 
@@ -25,14 +35,16 @@ void CTERVAKOutputDoc::Attach(IZoneTabs* newTabs, IOutputView* newView) {
     view = newView;
 }
 
-std::string CTERVAKOutputDoc::MessageFor(const CResultLoadFailure& failure, const std::string& error) {
+std::string CTERVAKOutputDoc::MessageFor(const std::filesystem::path& path, const CResultLoadFailure& failure,
+                                         const std::string& error) {
+    if (error == kWrongFileTypeMessage) {
+        return error;
+    }
+    const std::string unread = FormatMessageText(kUnreadResultFileMessage, {ShownPath(path)});
     if (failure.size != 0) {
-        return ReadFailureMessage(kUnreadResultFileMessage, failure.size, kMaxResultFileBytes);
+        return ReadFailureMessage(unread, failure.size, kMaxResultFileBytes);
     }
-    if (failure.cause != 0) {
-        return MessageWithReason(kUnreadResultFileMessage, ReadFailureReason(failure.cause));
-    }
-    return std::string(error == kWrongFileTypeMessage ? kWrongFileTypeMessage : kDamagedResultFileMessage);
+    return MessageWithReason(unread, failure.cause != 0 ? ReadFailureReason(failure.cause) : kDamagedReason);
 }
 
 bool CTERVAKOutputDoc::Open(const std::filesystem::path& path) {
@@ -40,7 +52,7 @@ bool CTERVAKOutputDoc::Open(const std::filesystem::path& path) {
     CResultLoadFailure failure;
     std::optional<CResultFile> read = LoadResultFile(path, registry, error, &failure);
     if (!read) {
-        ui.ShowMessage(MessageFor(failure, error));
+        ui.ShowMessage(MessageFor(path, failure, error));
         return false;
     }
     file = std::move(*read);

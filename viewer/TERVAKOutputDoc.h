@@ -10,14 +10,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class CUiContext;
 class IItemView;
 
-// The message for a result file whose items cannot be read.
-inline constexpr std::string_view kDamagedResultFileMessage = "Kan ikke lese resultatfilen (filen er skadet)";
 // The update hint that tells the view the current section changed.
 inline constexpr std::uint32_t kSectionChangedHint = 0xF0F0F0F0;
 
@@ -80,9 +77,10 @@ public:
     int GetPreviousSection() const { return previous; }
 
 private:
-    // What the user is told when LoadResultFile read nothing: why the file could not be read, or
-    // that it is of another kind or damaged.
-    static std::string MessageFor(const CResultLoadFailure& failure, const std::string& error);
+    // What the user is told when LoadResultFile read nothing from `path`: that it is of another
+    // kind, else the file and why it could not be read (damaged where nothing else is known).
+    static std::string MessageFor(const std::filesystem::path& path, const CResultLoadFailure& failure,
+                                  const std::string& error);
     // Tells frame, items and view about the sections just taken.
     void Announce();
 

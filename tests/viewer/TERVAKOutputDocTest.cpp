@@ -6,6 +6,7 @@
 #include "results/Header.h"
 #include "results/Table.h"
 #include "ui/CheckedFixtureFile.h"
+#include "ui/MessageFormat.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/UiTestContext.h"
 #include "viewer/PageLayout.h"
@@ -121,7 +122,7 @@ TEST_F(OutputDoc, AFailedOpenShowsWhyAndKeepsTheDocumentAsItWas) {
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
-        const char* message;
+        const char* message; // %1: the file in full
         std::uintmax_t size = 0; // when not 0, the file is made this large past its bytes, sparse
         // When given, what is opened in place of a file of the bytes.
         std::function<std::filesystem::path()> place{};
@@ -129,24 +130,27 @@ TEST_F(OutputDoc, AFailedOpenShowsWhyAndKeepsTheDocumentAsItWas) {
     };
     const Case cases[] = {
         {"a gigabyte", truncated,
-         "Kan ikke lese resultatfilen: filen er for stor (1 073 741 824 byte; grensen er 536 870 912 byte).",
+         "Kan ikke lese resultatfilen '%1': filen er for stor (1 073 741 824 byte; grensen er 536 870 912 byte).",
          std::uintmax_t{1} << 30},
-        {"missing", {}, "Kan ikke lese resultatfilen: filen finnes ikke.", 0,
+        {"missing", {}, "Kan ikke lese resultatfilen '%1': filen finnes ikke.", 0,
          [this] { return folder.GetPath() / "borte.tvo"; }},
-        {"a folder", {}, "Kan ikke lese resultatfilen: det er en mappe, ikke en fil.", 0,
+        // As a name typed on the command line: the message names the folder too.
+        {"missing, named from the working folder", {}, "Kan ikke lese resultatfilen '%1': filen finnes ikke.", 0,
+         [this] { return std::filesystem::relative(folder.GetPath() / "borte.tvo"); }},
+        {"a folder", {}, "Kan ikke lese resultatfilen '%1': det er en mappe, ikke en fil.", 0,
          [this] {
              std::filesystem::create_directory(folder.GetPath() / "mappe.tvo");
              return folder.GetPath() / "mappe.tvo";
          }},
         // Never read: a pipe without a writer would keep the viewer waiting.
-        {"a pipe", {}, "Kan ikke lese resultatfilen: det er en enhet eller annen spesialfil, ikke en vanlig fil.", 0,
+        {"a pipe", {}, "Kan ikke lese resultatfilen '%1': det er en enhet eller annen spesialfil, ikke en vanlig fil.", 0,
          [this] {
              ::mkfifo((folder.GetPath() / "rør.tvo").c_str(), 0666);
              return folder.GetPath() / "rør.tvo";
          }},
-        {"a device", {}, "Kan ikke lese resultatfilen: det er en enhet eller annen spesialfil, ikke en vanlig fil.",
+        {"a device", {}, "Kan ikke lese resultatfilen '%1': det er en enhet eller annen spesialfil, ikke en vanlig fil.",
          0, [] { return std::filesystem::path("/dev/zero"); }},
-        {"not readable", {}, "Kan ikke lese resultatfilen: du har ikke lesetillatelse.", 0,
+        {"not readable", {}, "Kan ikke lese resultatfilen '%1': du har ikke lesetillatelse.", 0,
          [this] {
              const std::filesystem::path closed = Written("lukket.tvo", {1, 2, 3});
              std::filesystem::permissions(closed, std::filesystem::perms::none);
@@ -155,13 +159,13 @@ TEST_F(OutputDoc, AFailedOpenShowsWhyAndKeepsTheDocumentAsItWas) {
              return closed;
          },
          true},
-        {"truncated", truncated, "Kan ikke lese resultatfilen (filen er skadet)"},
+        {"truncated", truncated, "Kan ikke lese resultatfilen '%1': filen er skadet."},
         {"header in another case", otherCase, "Feil filtype (ikke TERVAK resultatfil)"},
         {"empty", {}, "Feil filtype (ikke TERVAK resultatfil)"},
         {"huge section count",
          {23,  '<', 'T', 'E', 'R', 'V', 'A', 'K', ' ', 'O', 'u',  't',  'p',  'u',
           't', ' ', 'F', 'i', 'l', 'e', ' ', 'v', '4', '>', 0xFF, 0xFF, 0xFF, 0x7F},
-         "Kan ikke lese resultatfilen (filen er skadet)"},
+         "Kan ikke lese resultatfilen '%1': filen er skadet."},
     };
     ASSERT_TRUE(doc.Open(Saved("two.tvo", 2)));
     doc.SetCurrentSection(2);
@@ -180,7 +184,7 @@ TEST_F(OutputDoc, AFailedOpenShowsWhyAndKeepsTheDocumentAsItWas) {
         EXPECT_FALSE(doc.Open(bad));
         unprivileged.reset();
         ASSERT_EQ(Messages().size(), messagesBefore + 1);
-        EXPECT_EQ(Messages().back(), c.message);
+        EXPECT_EQ(Messages().back(), FormatMessageText(c.message, {std::filesystem::absolute(bad).string()}));
         EXPECT_EQ(doc.GetSectionList(), shown);
         EXPECT_EQ(shown->at(1)->GetTitle(), "Sone 2") << "the items in use are still there";
         EXPECT_EQ(doc.GetSectionCount(), 3);
