@@ -24,17 +24,16 @@ constexpr std::string_view kPdfFilter = "PDF-filer (*.pdf)|*.pdf|Alle filer (*.*
 constexpr std::string_view kNotWritten =
     "Kan ikke skrive til %1 (filen er skrivebeskyttet eller brukes av et annet program).";
 
-// "to-soner.tvo" offers "to-soner.pdf".
-std::string PdfFileName(const std::filesystem::path& file) {
-    return file.filename().replace_extension(".pdf").string();
-}
-
-// The folder of the file shown, where a print to a file is offered while PDF files have no folder
-// of their own yet.
-std::string FolderOf(const std::filesystem::path& file) {
+// ".../prosjekt/to-soner.tvo" offers ".../prosjekt/to-soner.pdf": beside the file shown, on every
+// print, whatever folder the last PDF file went to, so that a result's pages go with it. A
+// name with its folder opens the dialog there rather than in the folder last used for its kind.
+std::string PdfBeside(const std::filesystem::path& file) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-    return error ? std::string() : absolute.parent_path().string();
+    std::filesystem::path pdf = std::filesystem::absolute(file, error);
+    if (error) {
+        pdf = file.filename();
+    }
+    return pdf.replace_extension(".pdf").string();
 }
 
 } // namespace
@@ -91,9 +90,7 @@ void CQtPrinterService::Preview(IPrintable& document, const std::filesystem::pat
 }
 
 bool CQtPrinterService::PrintToFile(IPrintable& document, const std::filesystem::path& file) {
-    CFileDialog dialog(ui, false, "pdf", PdfFileName(file), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
-                       kPdfFilter);
-    dialog.SetDefaultFolder(FolderOf(file));
+    CFileDialog dialog(ui, false, "pdf", PdfBeside(file), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kPdfFilter);
     if (dialog.DoModal() != IDOK) {
         return false;
     }

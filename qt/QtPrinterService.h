@@ -13,7 +13,7 @@ class QPrinter;
 // paper, which printing and the preview then use. A machine without any printer prints to a PDF
 // file instead, the stand-in for the default printer: its paper is A4 without margins until the
 // print setup chooses another size or the landscape, printing asks for the file's name (a save
-// dialog, first beside the file shown) and writes the pages there, and the preview shows them on
+// dialog beside the file shown, on every print) and writes the pages there, and the preview shows them on
 // that paper with a print button that goes on to the file. A file that cannot be written is told
 // with the framework's message; one that would replace a file the program protects
 // (CUiContext::GetProtectedFiles), or any existing file but an empty one or a PDF file, is refused

@@ -5,6 +5,7 @@
 #include "RenderedPages.h"
 #include "platform/DataPaths.h"
 #include "platform/FileIO.h"
+#include "platform/MemorySettings.h"
 #include "platform/TemporaryFolder.h"
 #include "qt/ProgramArtwork.h"
 #include "qt/QtBackend.h"
@@ -23,6 +24,7 @@
 #include "ui/CanvasText.h"
 #include "ui/CheckedFixtureFile.h"
 #include "ui/Clipboard.h"
+#include "ui/FileDialogFolders.h"
 #include "ui/FontChooser.h"
 #include "viewer/FontDlg.h"
 #include "viewer/OutputChildFrame.h"
@@ -391,9 +393,8 @@ TEST_F(QtViewerProgram, WithoutAPrinterPagesArePrintedToAPdfFileTheUserNames) {
     CUserDriver(test.Ui()).Command(kCmdFilePrint);
     ASSERT_EQ(test.FileDialogs().GetRequests().size(), 1u);
     EXPECT_FALSE(test.FileDialogs().GetRequests()[0].open);
-    EXPECT_EQ(test.FileDialogs().GetRequests()[0].initialFileName, "tre-soner.pdf");
-    EXPECT_EQ(test.FileDialogs().GetRequests()[0].defaultFolder, folder.GetPath().string())
-        << "first offered beside the result shown";
+    EXPECT_EQ(test.FileDialogs().GetRequests()[0].initialFileName, (folder.GetPath() / "tre-soner.pdf").string())
+        << "offered beside the result shown";
     EXPECT_GE(PdfPageCount(printed), 2);
     const std::filesystem::path toolPdf = folder.GetPath() / "verktoy.pdf";
     ASSERT_EQ(RunProgram({TvoRenderPath().string(), file.string(), "--pdf", toolPdf.string()}), 0);
@@ -680,6 +681,49 @@ TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfTheP
     }
     EXPECT_FALSE(std::filesystem::exists(out / "q-1.png")) << "no page before the refusal";
     EXPECT_FALSE(std::filesystem::exists(home / ".local")) << "nothing made in the user's data folder";
+}
+
+// The pages of a result go with it: each print to a file is offered beside the result shown, in
+// that folder whatever folder the last PDF file went to, also for a file opened later from
+// another folder or named from the working folder.
+TEST_F(QtViewerProgram, EachPrintToAFileIsOfferedBesideTheResultShown) {
+    if (!printer.PrintsToFile()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    std::filesystem::create_directories(folder.GetPath() / "utskrifter");
+    std::filesystem::create_directories(folder.GetPath() / "prosjekt-b");
+    const std::filesystem::path first = Saved("a.tvo", 1, 2);
+    const std::filesystem::path second = Saved("prosjekt-b/b.tvo", 1, 2);
+    ASSERT_NE(Start(std::filesystem::relative(first)), nullptr);
+    CMemorySettings settings;
+    CFileDialogFolders folders(settings); // as the program's dialogs remember the folder of each kind
+    const auto printTo = [&](const std::filesystem::path& pdf) {
+        test.FileDialogs().Answer(pdf.string());
+        CUserDriver(test.Ui()).Command(kCmdFilePrint);
+        folders.Remember(test.FileDialogs().GetRequests().back(), pdf.string());
+        return test.FileDialogs().GetRequests().back();
+    };
+    const std::filesystem::path elsewhere = folder.GetPath() / "utskrifter" / "a.pdf";
+    struct Case {
+        std::filesystem::path shown;
+        std::filesystem::path offered;
+    };
+    const Case cases[] = {
+        {first, folder.GetPath() / "a.pdf"},
+        {first, folder.GetPath() / "a.pdf"},
+        {second, folder.GetPath() / "prosjekt-b" / "b.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered.string());
+        if (c.shown != first) {
+            test.FileDialogs().Answer(c.shown.string());
+            CUserDriver(test.Ui()).Command(kCmdFileOpen);
+        }
+        const CFileDialogRequest request = printTo(elsewhere);
+        EXPECT_EQ(request.initialFileName, c.offered.string());
+        EXPECT_EQ(folders.StartFolder(request), "") << "the folder of the name, not the last PDF file's";
+        EXPECT_GE(PdfPageCount(elsewhere), 1);
+    }
 }
 
 TEST_F(QtViewerProgram, TheOpenAndPrintToFileDialogsNameEveryFileAlike) {
