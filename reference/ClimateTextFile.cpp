@@ -9,7 +9,6 @@
 #include "ui/UserFileWrites.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -157,8 +156,7 @@ bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& y
         return false;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    auto read = std::make_unique<CClimateYear>(year); // the unselected columns stay as they are
-    const int failedLine = ImportLines(text, *read);
+    const int failedLine = ImportLines(text, year);
     if (failedLine != 0) {
         ShowClimateMessage(
             messages,
@@ -168,7 +166,6 @@ bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& y
             MessageIcon::Error);
         return false;
     }
-    year.CopyFrom(*read);
     ShowClimateMessage(messages, "Importering av klimadata er utført.", MessageIcon::Information);
     return true;
 }

@@ -68,8 +68,8 @@ public:
 
     // Imports the file at `path` into `year` (the editor's working copy) and says how it went:
     // "Kan ikke importere fra (…)" when the file cannot be read, the number of the first line
-    // that fails, or that the import is done. True only when all lines were read; else `year` is
-    // as it was, as a year taken in part would mix two years' hours unseen.
+    // that fails (the hours before it, and the columns of that line before the failing one, keep
+    // their new values), or that the import is done. True only when all lines were read.
     bool Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages) const;
     // Writes the lines at the checked `target` (CCheckedFile::Write), then says that the export is
     // done; "Kan ikke åpne eksportfilen (…)" when it cannot be written.

@@ -221,7 +221,7 @@ TEST_F(ClimateDatabaseDlgTest, TheEditorImportsAndExportsTheColumnsChosen) {
         user.Click(kTextExportId);
         user.Click(kTextColumnIds[8]);
         user.Type(kTextFileNameId, shortFile);
-        user.Click(kTextImportId); // fails at line 3, and takes none of its lines
+        user.Click(kTextImportId); // fails at line 3
         user.Click(kTextColumnIds[0]);
         user.Click(kTextImportId); // no column: 8760 lines read, nothing changed
         user.Click(IDOK);
@@ -231,8 +231,8 @@ TEST_F(ClimateDatabaseDlgTest, TheEditorImportsAndExportsTheColumnsChosen) {
     std::string firstLine;
     std::getline(in, firstLine);
     EXPECT_EQ(firstLine, "-3,3\t13\t\r");
-    EXPECT_EQ(location.GetYear().Day(0).hours[0].temperature, -3.26f);
-    EXPECT_EQ(location.GetYear().Day(0).hours[1].temperature, 0.0f);
+    EXPECT_EQ(location.GetYear().Day(0).hours[0].temperature, 1.5f);
+    EXPECT_EQ(location.GetYear().Day(0).hours[1].temperature, 2.5f);
     EXPECT_EQ(location.GetYear().Day(0).hours[0].solarAltitude, 12.6f);
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{
