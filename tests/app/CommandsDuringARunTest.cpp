@@ -1,8 +1,9 @@
 // While a run goes, what it runs stays as it was: every command of the menus and the toolbar that
 // would change the project is greyed, or asks to stop the run first and does nothing on "Nei"; the
 // pages show their values read-only, every page kind with every control on it, the drawn ones too,
-// and get their own states back at the run's end; a run whose project gained a zone all the same
-// reports the zones it took at its start.
+// and get their own states back at the run's end, also when a stop is answered and the command
+// that asked is then cancelled; a run whose project gained a zone all the same reports the zones
+// it took at its start.
 #include "app/InsertCommands.h"
 #include "model/ElementType.h"
 #include "model/Zone.h"
@@ -450,6 +451,35 @@ TEST_F(CommandsDuringARun, NoControlThatChangesAValueTakesInputOnAnyPageKind) {
     Choose(run);
     EXPECT_FALSE(Document().IsModified());
     EXPECT_TRUE(Document().StoreArchive() == archive) << "the project's archive changed";
+}
+
+// "Ja" to stopping the run, then "Avbryt" at the question whether to save: the project stays, and
+// the page shown is usable at once, as before the run, with no other element chosen first.
+TEST_F(CommandsDuringARun, AfterYesToStoppingAndCancelAtTheSaveQuestionThePageIsUsableAtOnce) {
+    CZone& zone = *ZonesOf(Document()).at(0);
+    Choose(zone);
+    const std::map<int, bool> before = ControlStates();
+    CUserDriver(test.Ui(), *View().GetCurrentPage()).Type(PageControl::kName, "Stue");
+    StartFromPage(ElementType::YearSim);
+    ASSERT_TRUE(Document().IsModified()) << "the question to save follows";
+    Choose(zone);
+    ASSERT_NE(ControlStates(), before) << "held during the run";
+    const CProject* project = &Project();
+
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    test.MessageBox().QueueAnswer(MessageAnswer::Cancel);
+    Run(kCmdFileNew);
+    const std::vector<CShownMessage>& asked = test.MessageBox().GetLog();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[asked.size() - 2].text, kStopRunQuestion);
+    EXPECT_EQ(asked.back().answer, MessageAnswer::Cancel);
+    EXPECT_EQ(app->GetRunningSimulation(), nullptr);
+    EXPECT_EQ(&Project(), project);
+    EXPECT_EQ(Shown(), &zone);
+    EXPECT_EQ(ControlStates(), before);
+    ASSERT_NO_THROW(CUserDriver(test.Ui(), *View().GetCurrentPage()).Type(PageControl::kName, "Kjøkken"));
+    Choose(Project());
+    EXPECT_EQ(zone.GetNameText(), "Kjøkken");
 }
 
 // Forced past the rule, as nothing in the program can: the design day's report and the year's
