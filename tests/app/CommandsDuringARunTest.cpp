@@ -392,8 +392,9 @@ TEST_F(CommandsDuringARun, ThePagesShowTheirValuesReadOnlyAndGetTheirStatesBack)
 // Every page kind, on each of its tabs, with a run registered: a user reaches no control that
 // changes a value, whatever it is made of. The native controls a user can reach only show (labels,
 // frames, group boxes, tabs); a drawn one only when it only shows (a picture): the dials with
-// their adjust button, the horizon grids and the calendars are held. At the
-// run's end every control of every page has its state back, and nothing entered the project.
+// their adjust button, the horizon grids and the calendars are held. What only shows is not
+// held. At the run's end every control of every page has its state back, and nothing entered
+// the project.
 TEST_F(CommandsDuringARun, NoControlThatChangesAValueTakesInputOnAnyPageKind) {
     const std::map<int, CInputPage*> kinds = OneOfEachKind();
     ASSERT_EQ(kinds.size(), static_cast<std::size_t>(ElementType::Count));
@@ -420,15 +421,18 @@ TEST_F(CommandsDuringARun, NoControlThatChangesAValueTakesInputOnAnyPageKind) {
         CInputPropPage& page = *View().GetCurrentPage();
         const std::set<int> kept = KeptUsable(page);
         const auto checkShown = [&] {
-            for (CWnd* control : PageControls()) {
-                const bool onlyShows = control->HasCustomPaint()
-                                           ? dynamic_cast<const CPictureCtrl*>(control) != nullptr
-                                           : std::ranges::find(kShowingKinds, control->GetKind()) != std::end(kShowingKinds);
-                if (control->CanTakeInput()) {
-                    EXPECT_TRUE(onlyShows || kept.contains(control->GetDlgCtrlID()))
-                        << "control " << control->GetDlgCtrlID() << " takes input";
-                } else if (control->HasCustomPaint() && control->IsWindowVisible()) {
-                    drawnHeld.insert(typeid(*control));
+            for (CWnd* shown : PageControls()) {
+                CWnd& control = *shown;
+                const bool onlyShows = control.HasCustomPaint()
+                                           ? dynamic_cast<const CPictureCtrl*>(&control) != nullptr
+                                           : std::ranges::find(kShowingKinds, control.GetKind()) != std::end(kShowingKinds);
+                const bool usable = onlyShows || kept.contains(control.GetDlgCtrlID());
+                if (usable) {
+                    EXPECT_FALSE(control.IsHeldDisabled()) << "control " << control.GetDlgCtrlID();
+                } else if (control.CanTakeInput()) {
+                    ADD_FAILURE() << "control " << control.GetDlgCtrlID() << " takes input";
+                } else if (control.HasCustomPaint() && control.IsWindowVisible()) {
+                    drawnHeld.insert(typeid(control));
                 }
             }
         };
