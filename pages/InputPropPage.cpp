@@ -156,8 +156,8 @@ void CInputPropPage::HoldControls(CWnd& window, bool blocked) {
 
 bool CInputPropPage::IsUsableWhileBlocked(const CWnd& control) const {
     const int id = control.GetDlgCtrlID();
-    return !control.MayChangeValue() || id == PageControl::kPrevious || id == PageControl::kNext || id == PageControl::kTitle ||
-           id == helpButtonId;
+    return !control.MayChangeValue() || id == PageControl::kPrevious || id == PageControl::kNext ||
+           id == PageControl::kTitle || id == helpButtonId;
 }
 
 void CInputPropPage::ReplaceValue(int, int, CDatabaseItem*, CDatabaseItem*, float, float, float, float) {}

@@ -197,7 +197,8 @@ protected:
     // documentation, which only lead elsewhere or ask, its start, which says that a run goes,
     // and a measure's elements).
     std::set<int> KeptUsable(const CInputPropPage& page) const {
-        std::set<int> ids{PageControl::kPrevious, PageControl::kNext, PageControl::kTitle, page.GetHelpButtonId()};
+        std::set<int> ids{PageControl::kPrevious, PageControl::kNext, PageControl::kTitle,
+                          page.GetHelpButtonId()};
         if (dynamic_cast<const CSimPropertyPage*>(&page) != nullptr) {
             ids.insert({SimPageControl::kErrors, SimPageControl::kDocumentation, SimPageControl::kStart});
         }
@@ -411,9 +412,9 @@ TEST_F(CommandsDuringARun, NoControlThatChangesAValueTakesInputOnAnyPageKind) {
     const std::vector<std::uint8_t> archive = Document().StoreArchive();
     StartFromPage(ElementType::YearSim);
 
-    constexpr ControlKind kShowingKinds[] = {ControlKind::Static,   ControlKind::Icon,       ControlKind::Bitmap,
-                                             ControlKind::Frame,    ControlKind::GroupBox,   ControlKind::TabControl,
-                                             ControlKind::ProgressBar};
+    constexpr ControlKind kShowingKinds[] = {
+        ControlKind::Static,   ControlKind::Icon,       ControlKind::Bitmap,     ControlKind::Frame,
+        ControlKind::GroupBox, ControlKind::TabControl, ControlKind::ProgressBar};
     std::set<std::type_index> drawnHeld;
     for (const auto& [type, element] : kinds) {
         SCOPED_TRACE(std::string(kElementTypes.at(type).title));
@@ -421,18 +422,18 @@ TEST_F(CommandsDuringARun, NoControlThatChangesAValueTakesInputOnAnyPageKind) {
         CInputPropPage& page = *View().GetCurrentPage();
         const std::set<int> kept = KeptUsable(page);
         const auto checkShown = [&] {
-            for (CWnd* shown : PageControls()) {
-                CWnd& control = *shown;
-                const bool onlyShows = control.HasCustomPaint()
-                                           ? dynamic_cast<const CPictureCtrl*>(&control) != nullptr
-                                           : std::ranges::find(kShowingKinds, control.GetKind()) != std::end(kShowingKinds);
-                const bool usable = onlyShows || kept.contains(control.GetDlgCtrlID());
-                if (usable) {
-                    EXPECT_FALSE(control.IsHeldDisabled()) << "control " << control.GetDlgCtrlID();
-                } else if (control.CanTakeInput()) {
-                    ADD_FAILURE() << "control " << control.GetDlgCtrlID() << " takes input";
-                } else if (control.HasCustomPaint() && control.IsWindowVisible()) {
-                    drawnHeld.insert(typeid(control));
+            for (const CWnd* control : PageControls()) {
+                const int id = control->GetDlgCtrlID();
+                const bool onlyShows =
+                    control->HasCustomPaint()
+                        ? dynamic_cast<const CPictureCtrl*>(control) != nullptr
+                        : std::ranges::find(kShowingKinds, control->GetKind()) != std::end(kShowingKinds);
+                if (onlyShows || kept.contains(id)) {
+                    EXPECT_FALSE(control->IsHeldDisabled()) << "control " << id << " held";
+                } else if (control->CanTakeInput()) {
+                    ADD_FAILURE() << "control " << id << " takes input";
+                } else if (control->HasCustomPaint() && control->IsWindowVisible()) {
+                    drawnHeld.insert(typeid(*control));
                 }
             }
         };
@@ -441,7 +442,8 @@ TEST_F(CommandsDuringARun, NoControlThatChangesAValueTakesInputOnAnyPageKind) {
         ClickEveryTab(page, clicked, checkShown);
         EXPECT_TRUE(page.GetDlgItem(PageControl::kNext)->CanTakeInput());
     }
-    EXPECT_EQ(drawnHeld, (std::set<std::type_index>{typeid(COpHoursCtrl), typeid(CHorizonCtrl), typeid(CCalendarCtrl)}));
+    EXPECT_EQ(drawnHeld,
+              (std::set<std::type_index>{typeid(COpHoursCtrl), typeid(CHorizonCtrl), typeid(CCalendarCtrl)}));
 
     test.MessageBox().QueueAnswer(MessageAnswer::Yes);
     ASSERT_NE(windows.progress, nullptr);

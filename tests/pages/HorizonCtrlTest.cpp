@@ -113,7 +113,8 @@ TEST_F(HorizonCtrlTest, PaintsSetCellsBlackAndAPressedButtonWhilePressedGreyWhen
         std::string brush;
         bool pressedButton;
     };
-    for (const Case& c : {Case{true, "brush rgb(0,0,0)", true}, Case{false, "brush rgb(128,128,128)", false}}) {
+    for (const Case& c :
+         {Case{true, "brush rgb(0,0,0)", true}, Case{false, "brush rgb(128,128,128)", false}}) {
         SCOPED_TRACE(c.enabled ? "enabled" : "disabled");
         page.horizon.EnableWindow(c.enabled);
         const std::vector<std::string> log = Paint(page.horizon);
