@@ -114,15 +114,17 @@ void CHorizonCtrl::OnMouseMove(CPoint point, unsigned flags) {
     Changed();
 }
 
+// Disabled, the set cells still show what the facade holds, in grey, and no button shows pressed.
 void CHorizonCtrl::OnPaint(CCanvas& canvas) {
     CStatic::OnPaint(canvas);
+    const bool enabled = IsWindowEnabled();
     for (std::size_t i = 0; i < kButtonRects.size(); ++i) {
-        if (pressed[i] != 0) {
+        if (enabled && pressed[i] != 0) {
             CopyBitmap(canvas, CImage{kPressedButtonIds[i], kButtonSize.cx, kButtonSize.cy}, kButtonRects[i]);
         }
     }
     canvas.SelectPen(CPen{PenStyle::None});
-    canvas.SelectBrush(CBrush{BrushStyle::Solid, RGB(0, 0, 0)});
+    canvas.SelectBrush(CBrush{BrushStyle::Solid, enabled ? kSetColour : kDisabledSetColour});
     for (int k = 0; k < kCells; ++k) {
         if (cells[static_cast<std::size_t>(k)] != 0) {
             canvas.DrawPolygon(CellCorners(k));

@@ -1,6 +1,7 @@
 // pages/HorizonCtrl.h: the sky in front of a building element as 200 cells the user marks as obstructed.
 #pragma once
 
+#include "platform/Colour.h"
 #include "ui/CustomCtrl.h"
 
 #include <array>
@@ -12,7 +13,7 @@ class CInputPropPage;
 // row with a button at one of its ends. A click toggles a cell, dragging with the button held
 // toggles each cell the pointer enters, and a row's button, released where it was pressed,
 // toggles the whole row. The control edits its own copy of the cells, which the owner reads back;
-// the owner hears of every change (`OnCtrlChanged`). Set cells are filled black, also while the
+// the owner hears of every change (`OnCtrlChanged`). Set cells are filled black, grey while the
 // control is disabled.
 //
 // Points to (not owned): the owner page.
@@ -26,6 +27,8 @@ public:
     // The pressed look of the row buttons, rows 0 to 9.
     static constexpr std::array<int, kRows> kPressedButtonIds{248, 249, 250, 255, 254, 253, 252, 251, 256, 257};
     static constexpr CSize kButtonSize{19, 14}; // [px]
+    static constexpr COLORREF kSetColour = RGB(0, 0, 0);
+    static constexpr COLORREF kDisabledSetColour = RGB(128, 128, 128);
     // Row buttons in client pixels, alternating left and right of the grid from row 0.
     static constexpr std::array<CRect, kRows> kButtonRects{{{3, 154, 21, 167},
                                                             {225, 149, 243, 160},

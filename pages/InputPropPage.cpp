@@ -13,15 +13,9 @@
 #include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kMaxNameChars = 256;
-// Controls that only show or hold others, and the tabs, which only choose what shows.
-constexpr ControlKind kShowingKinds[] = {
-    ControlKind::Static,   ControlKind::Icon,       ControlKind::Bitmap,     ControlKind::Frame,
-    ControlKind::GroupBox, ControlKind::TabControl, ControlKind::ProgressBar};
 const CCharFormat kTitleFormat{"Arial", 150, true, RGB(102, 114, 135)};
 
 } // namespace
@@ -162,9 +156,8 @@ void CInputPropPage::HoldControls(CWnd& window, bool blocked) {
 
 bool CInputPropPage::IsUsableWhileBlocked(const CWnd& control) const {
     const int id = control.GetDlgCtrlID();
-    return std::ranges::find(kShowingKinds, control.GetKind()) != std::end(kShowingKinds) ||
-           id == PageControl::kPrevious || id == PageControl::kNext || id == PageControl::kTitle ||
-           id == helpButtonId;
+    return !control.MayChangeValue() || id == PageControl::kPrevious || id == PageControl::kNext ||
+           id == PageControl::kTitle || id == helpButtonId;
 }
 
 void CInputPropPage::ReplaceValue(int, int, CDatabaseItem*, CDatabaseItem*, float, float, float, float) {}

@@ -172,9 +172,9 @@ protected:
     // A tab switch: the page's OnCtrlChanged runs and marks it modified, so that leaving takes
     // it back, but as a look, not as a change of a value.
     void OnTabSwitched();
-    // Whether `control` stays usable while editing is blocked: it only shows, leads elsewhere or
-    // helps (the navigation, the title, help, labels, group boxes, tabs). A page adds controls
-    // that refuse a change themselves.
+    // Whether `control` stays usable while editing is blocked: acting on it changes no value
+    // (CWnd::MayChangeValue: labels, group boxes, tabs, pictures), or it leads elsewhere or helps
+    // (the navigation, the title, help). A page adds controls that refuse a change themselves.
     virtual bool IsUsableWhileBlocked(const CWnd& control) const;
 
 private:

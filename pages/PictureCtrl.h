@@ -31,6 +31,8 @@ public:
     // The bitmap whole, at its own size, with its top-left corner at (x, y).
     static void DrawBitmap(CCanvas& canvas, const CImage& bitmap, int x, int y);
     void OnPaint(CCanvas& canvas) override;
+    // It only shows the page's state.
+    bool MayChangeValue() const override { return false; }
 
 private:
     CImage base;

@@ -14,6 +14,8 @@ public:
     explicit CCustomCtrl(StaticKind kind = StaticKind::Bitmap) : CStatic(kind) {}
 
     bool HasCustomPaint() const override { return true; }
+    // It takes the mouse to change what it shows; one that only draws says so.
+    bool MayChangeValue() const override { return true; }
     // The control's client size [px], for controls whose template gives no bitmap.
     void SetClientSize(CSize size);
 };

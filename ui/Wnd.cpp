@@ -219,6 +219,13 @@ bool CWnd::EnableWindow(bool enable) {
     return wasDisabled;
 }
 
+bool CWnd::MayChangeValue() const {
+    constexpr ControlKind kShowingKinds[] = {
+        ControlKind::Static,   ControlKind::Icon,       ControlKind::Bitmap,     ControlKind::Frame,
+        ControlKind::GroupBox, ControlKind::TabControl, ControlKind::ProgressBar};
+    return std::ranges::find(kShowingKinds, GetKind()) == std::end(kShowingKinds);
+}
+
 void CWnd::HoldDisabled(bool hold) {
     const bool wasEnabled = IsWindowEnabled();
     heldDisabled = hold;

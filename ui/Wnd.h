@@ -101,6 +101,10 @@ public:
     // and keeps the states its own rules give them.
     void HoldDisabled(bool hold);
     bool IsHeldDisabled() const { return heldDisabled; }
+    // Whether a user acting on the window may change a value: every kind that takes input does;
+    // labels, pictures, frames, group boxes, tabs (they only choose what shows) and progress bars
+    // do not. A control that draws itself says what it does, whatever kind of static it stands in for.
+    virtual bool MayChangeValue() const;
     void ShowWindow(bool show);
     // Shown, and every window above it shown too.
     bool IsWindowVisible() const;

@@ -1,20 +1,29 @@
 // While a run goes, what it runs stays as it was: every command of the menus and the toolbar that
 // would change the project is greyed, or asks to stop the run first and does nothing on "Nei"; the
-// pages show their values read-only and get their own states back at the run's end; a run whose
-// project gained a zone all the same reports the zones it took at its start.
+// pages show their values read-only, every page kind with every control on it, the drawn ones too,
+// and get their own states back at the run's end, also when a stop is answered and the command
+// that asked is then cancelled; a run whose project gained a zone all the same reports the zones
+// it took at its start.
 #include "app/InsertCommands.h"
 #include "model/ElementType.h"
 #include "model/Zone.h"
+#include "pages/CalendarCtrl.h"
+#include "pages/HorizonCtrl.h"
+#include "pages/OpHoursCtrl.h"
+#include "pages/PictureCtrl.h"
 #include "pages/SimPropertyPage.h"
+#include "pages/TiltakPage.h"
 #include "platform/Archive.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
+#include "services/Persons.h"
 #include "shell/CommandIds.h"
 #include "simulation/SimPage.h"
 #include "ui/Menu.h"
 #include "ui/ToolBar.h"
 
 #include "EditingFixture.h"
+#include "PageTabs.h"
 #include "ProgressWindowHost.h"
 
 #include <algorithm>
@@ -22,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <typeindex>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -132,6 +142,70 @@ protected:
             states[control->GetDlgCtrlID()] = control->IsWindowEnabled();
         }
         return states;
+    }
+    // Every window below `window`, in tab order, those inside others too.
+    static void CollectControls(CWnd& window, std::vector<CWnd*>& all) {
+        for (CWnd* child : window.GetChildren()) {
+            all.push_back(child);
+            CollectControls(*child, all);
+        }
+    }
+    std::vector<CWnd*> PageControls() {
+        std::vector<CWnd*> all;
+        CollectControls(*View().GetCurrentPage(), all);
+        return all;
+    }
+    // The enabled state of every control of the page shown, in tab order.
+    std::vector<bool> AllControlStates() {
+        std::vector<bool> states;
+        for (const CWnd* control : PageControls()) {
+            states.push_back(control->IsWindowEnabled());
+        }
+        return states;
+    }
+    // One element of each kind: the example's first of each, one made by the insert command of
+    // each kind it lacks, and occupants, which no command makes.
+    std::map<int, CInputPage*> OneOfEachKind() {
+        std::map<int, CInputPage*> kinds;
+        CollectKinds(*Document().GetClimate(), kinds);
+        CollectKinds(Project(), kinds);
+        CZone& zone = *ZonesOf(Document()).at(0);
+        CInputPage& facade = *kinds.at(ElementType::Wall);
+        for (const CInsertCommand& insert : InsertCommands()) {
+            if (kinds.contains(insert.type)) {
+                continue;
+            }
+            CInputPage& at = insert.parent == InsertParent::Project ? Project()
+                             : insert.parent == InsertParent::Zone  ? static_cast<CInputPage&>(zone)
+                                                                    : facade;
+            kinds[insert.type] = &Add(at, insert.command, std::string(kElementTypes.at(insert.type).title));
+        }
+        if (!kinds.contains(ElementType::Persons)) {
+            kinds[ElementType::Persons] = &zone.AddChild(std::make_unique<CPersons>(&Document(), &zone), -1);
+            Document().RebuildTree();
+        }
+        return kinds;
+    }
+    static void CollectKinds(CInputPage& element, std::map<int, CInputPage*>& kinds) {
+        kinds.try_emplace(element.GetType(), &element);
+        for (const auto& child : element.GetChildren()) {
+            CollectKinds(*child, kinds);
+        }
+    }
+    // What a page keeps usable during a run besides what only shows: the navigation, the title
+    // and help, and the lists that refuse a change themselves (a run page's errors and
+    // documentation, which only lead elsewhere or ask, its start, which says that a run goes,
+    // and a measure's elements).
+    std::set<int> KeptUsable(const CInputPropPage& page) const {
+        std::set<int> ids{PageControl::kPrevious, PageControl::kNext, PageControl::kTitle,
+                          page.GetHelpButtonId()};
+        if (dynamic_cast<const CSimPropertyPage*>(&page) != nullptr) {
+            ids.insert({SimPageControl::kErrors, SimPageControl::kDocumentation, SimPageControl::kStart});
+        }
+        if (dynamic_cast<const CTiltakPage*>(&page) != nullptr) {
+            ids.insert(CTiltakPage::kElements);
+        }
+        return ids;
     }
 
     CWindowsSeen windows;
@@ -314,6 +388,104 @@ TEST_F(CommandsDuringARun, ThePagesShowTheirValuesReadOnlyAndGetTheirStatesBack)
     }
     EXPECT_EQ(zone.GetNameText(), name);
     EXPECT_FALSE(Document().IsModified());
+}
+
+// Every page kind, on each of its tabs, with a run registered: a user reaches no control that
+// changes a value, whatever it is made of. The native controls a user can reach only show (labels,
+// frames, group boxes, tabs); a drawn one only when it only shows (a picture): the dials with
+// their adjust button, the horizon grids and the calendars are held. What only shows is not
+// held. At the run's end every control of every page has its state back, and nothing entered
+// the project.
+TEST_F(CommandsDuringARun, NoControlThatChangesAValueTakesInputOnAnyPageKind) {
+    const std::map<int, CInputPage*> kinds = OneOfEachKind();
+    ASSERT_EQ(kinds.size(), static_cast<std::size_t>(ElementType::Count));
+    std::map<int, std::vector<bool>> before;
+    for (const auto& [type, element] : kinds) {
+        Choose(*element);
+        before[type] = AllControlStates();
+    }
+    // The archive holds the current element: it is the run's before and after.
+    CSimPage& run = RunOfType(ElementType::YearSim);
+    run.SetOutputPath(Result().string());
+    Choose(run);
+    Document().SetModifiedFlag(false);
+    const std::vector<std::uint8_t> archive = Document().StoreArchive();
+    StartFromPage(ElementType::YearSim);
+
+    constexpr ControlKind kShowingKinds[] = {
+        ControlKind::Static,   ControlKind::Icon,       ControlKind::Bitmap,     ControlKind::Frame,
+        ControlKind::GroupBox, ControlKind::TabControl, ControlKind::ProgressBar};
+    std::set<std::type_index> drawnHeld;
+    for (const auto& [type, element] : kinds) {
+        SCOPED_TRACE(std::string(kElementTypes.at(type).title));
+        Choose(*element);
+        CInputPropPage& page = *View().GetCurrentPage();
+        const std::set<int> kept = KeptUsable(page);
+        const auto checkShown = [&] {
+            for (const CWnd* control : PageControls()) {
+                const int id = control->GetDlgCtrlID();
+                const bool onlyShows =
+                    control->HasCustomPaint()
+                        ? dynamic_cast<const CPictureCtrl*>(control) != nullptr
+                        : std::ranges::find(kShowingKinds, control->GetKind()) != std::end(kShowingKinds);
+                if (onlyShows || kept.contains(id)) {
+                    EXPECT_FALSE(control->IsHeldDisabled()) << "control " << id << " held";
+                } else if (control->CanTakeInput()) {
+                    ADD_FAILURE() << "control " << id << " takes input";
+                } else if (control->HasCustomPaint() && control->IsWindowVisible()) {
+                    drawnHeld.insert(typeid(*control));
+                }
+            }
+        };
+        checkShown();
+        std::set<CTabCtrl*> clicked;
+        ClickEveryTab(page, clicked, checkShown);
+        EXPECT_TRUE(page.GetDlgItem(PageControl::kNext)->CanTakeInput());
+    }
+    EXPECT_EQ(drawnHeld,
+              (std::set<std::type_index>{typeid(COpHoursCtrl), typeid(CHorizonCtrl), typeid(CCalendarCtrl)}));
+
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    ASSERT_NE(windows.progress, nullptr);
+    CUserDriver(test.Ui(), *windows.progress).Click(IDCANCEL);
+    StepToEnd();
+    for (const auto& [type, element] : kinds) {
+        SCOPED_TRACE(std::string(kElementTypes.at(type).title));
+        Choose(*element);
+        EXPECT_EQ(AllControlStates(), before[type]);
+    }
+    Choose(run);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_TRUE(Document().StoreArchive() == archive) << "the project's archive changed";
+}
+
+// "Ja" to stopping the run, then "Avbryt" at the question whether to save: the project stays, and
+// the page shown is usable at once, as before the run, with no other element chosen first.
+TEST_F(CommandsDuringARun, AfterYesToStoppingAndCancelAtTheSaveQuestionThePageIsUsableAtOnce) {
+    CZone& zone = *ZonesOf(Document()).at(0);
+    Choose(zone);
+    const std::map<int, bool> before = ControlStates();
+    CUserDriver(test.Ui(), *View().GetCurrentPage()).Type(PageControl::kName, "Stue");
+    StartFromPage(ElementType::YearSim);
+    ASSERT_TRUE(Document().IsModified()) << "the question to save follows";
+    Choose(zone);
+    ASSERT_NE(ControlStates(), before) << "held during the run";
+    const CProject* project = &Project();
+
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    test.MessageBox().QueueAnswer(MessageAnswer::Cancel);
+    Run(kCmdFileNew);
+    const std::vector<CShownMessage>& asked = test.MessageBox().GetLog();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[asked.size() - 2].text, kStopRunQuestion);
+    EXPECT_EQ(asked.back().answer, MessageAnswer::Cancel);
+    EXPECT_EQ(app->GetRunningSimulation(), nullptr);
+    EXPECT_EQ(&Project(), project);
+    EXPECT_EQ(Shown(), &zone);
+    EXPECT_EQ(ControlStates(), before);
+    ASSERT_NO_THROW(CUserDriver(test.Ui(), *View().GetCurrentPage()).Type(PageControl::kName, "Kjøkken"));
+    Choose(Project());
+    EXPECT_EQ(zone.GetNameText(), "Kjøkken");
 }
 
 // Forced past the rule, as nothing in the program can: the design day's report and the year's

@@ -6,9 +6,9 @@
 #include "envelope/Window.h"
 #include "model/ElementType.h"
 #include "pages/InputPropPage.h"
-#include "ui/TabCtrl.h"
 
 #include "EditingFixture.h"
+#include "PageTabs.h"
 
 #include <filesystem>
 #include <fstream>
@@ -54,32 +54,6 @@ protected:
         inputs.projections.depthOverhang = 0;
         window.SetInputs(inputs);
         Document().RebuildTree();
-    }
-    // Every tab control below `window`, in tab order.
-    static void CollectTabs(CWnd& window, std::vector<CTabCtrl*>& all) {
-        for (CWnd* child : window.GetChildren()) {
-            if (auto* tabs = dynamic_cast<CTabCtrl*>(child)) {
-                all.push_back(tabs);
-            }
-            CollectTabs(*child, all);
-        }
-    }
-    // Clicks, as a user does, each tab of every tab control a user can reach, also those that
-    // another tab reveals, and ends each control on the tab it started on.
-    static void ClickEveryTab(CWnd& page, std::set<CTabCtrl*>& clicked) {
-        std::vector<CTabCtrl*> all;
-        CollectTabs(page, all);
-        for (CTabCtrl* tabs : all) {
-            if (clicked.contains(tabs) || !tabs->CanTakeInput() || tabs->GetItemCount() < 2) {
-                continue;
-            }
-            clicked.insert(tabs);
-            const int start = tabs->GetCurSel() >= 0 ? tabs->GetCurSel() : 0;
-            for (int step = 1; step <= tabs->GetItemCount(); ++step) {
-                tabs->UserSelect((start + step) % tabs->GetItemCount());
-                ClickEveryTab(page, clicked);
-            }
-        }
     }
     std::string LastMessage() const {
         const std::vector<std::string> messages = test.Messages();

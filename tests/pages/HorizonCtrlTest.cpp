@@ -103,18 +103,25 @@ TEST_F(HorizonCtrlTest, TheOwnersCellsStayAsTheyWere) {
     EXPECT_EQ(SetCells(), std::vector<int>{101});
 }
 
-TEST_F(HorizonCtrlTest, PaintsSetCellsBlackAndAPressedButtonWhilePressed) {
+// Disabled (a run holds the page), the set cells still show, in grey, and no button pressed.
+TEST_F(HorizonCtrlTest, PaintsSetCellsBlackAndAPressedButtonWhilePressedGreyWhenDisabled) {
     Click(kHorizonId, CellCentre(0));
     Click(kHorizonId, CellCentre(199));
     Press(kHorizonId, Centre(CHorizonCtrl::kButtonRects[3]));
-    for (const bool enabled : {true, false}) {
-        SCOPED_TRACE(enabled ? "enabled" : "disabled");
-        page.horizon.EnableWindow(enabled);
+    struct Case {
+        bool enabled;
+        std::string brush;
+        bool pressedButton;
+    };
+    for (const Case& c :
+         {Case{true, "brush rgb(0,0,0)", true}, Case{false, "brush rgb(128,128,128)", false}}) {
+        SCOPED_TRACE(c.enabled ? "enabled" : "disabled");
+        page.horizon.EnableWindow(c.enabled);
         const std::vector<std::string> log = Paint(page.horizon);
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.front(), "image 227 246x175 0,0 246,175");
-        EXPECT_TRUE(Contains(log, "image 255 19x14 225,129 244,143"));
-        EXPECT_TRUE(Contains(log, "brush rgb(0,0,0)"));
+        EXPECT_EQ(Contains(log, "image 255 19x14 225,129 244,143"), c.pressedButton);
+        EXPECT_TRUE(Contains(log, c.brush));
         EXPECT_EQ(Lines(log, "polygon"),
                   (std::vector<std::string>{"polygon 24,154 24,162 32,157 32,149", "polygon 214,61 214,69 222,76 222,68"}));
     }
