@@ -78,3 +78,31 @@ void CErrorList::RemoveRecordsOf(const CInputPage* element) {
     }
     byElement.erase(held);
 }
+
+void CErrorList::RemoveRecordsOfRemoved() {
+    std::vector<const CInputPage*> removed;
+    for (const auto& [element, records] : byElement) {
+        if (element != nullptr && element->IsDeleted() != 0) {
+            removed.push_back(element);
+        }
+    }
+    for (const CInputPage* element : removed) {
+        RemoveRecordsOf(element);
+    }
+}
+
+bool CErrorList::ReleaseChecks() {
+    if (holds > 0) {
+        --holds;
+    }
+    if (holds > 0 || !checkOwed) {
+        return false;
+    }
+    checkOwed = false;
+    return true;
+}
+
+bool CErrorList::OweCheck() {
+    checkOwed = checkOwed || holds > 0;
+    return holds > 0;
+}

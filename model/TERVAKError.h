@@ -73,6 +73,16 @@ public:
     unsigned GetCheckCount() const { return checks; }
     // Removes the records of `element`.
     void RemoveRecordsOf(const CInputPage* element);
+    // Removes the records of the elements that have left the tree (CInputPage::IsDeleted). Only
+    // right after a check, when every record's element is one the check reached.
+    void RemoveRecordsOfRemoved();
+
+    // The check that a removal asks for, held back by batches (CInputCheckBatch).
+    void HoldChecks() { ++holds; }
+    // Ends a batch: true when it was the last open one and a removal within them asked for a check.
+    bool ReleaseChecks();
+    // A removal asks for a check: true when a batch holds it back for its end.
+    bool OweCheck();
 
 private:
     struct CKey {
@@ -96,4 +106,6 @@ private:
     // The records of each element, so that an element without any leaves at no cost.
     std::unordered_map<const CInputPage*, std::vector<CTERVAKError*>> byElement;
     unsigned checks = 0;
+    int holds = 0;          // batches open
+    bool checkOwed = false; // a removal within them asked for a check
 };
