@@ -11,7 +11,7 @@ CInputCheckBatch::CInputCheckBatch(IElementDocument* document) : document(docume
 
 CInputCheckBatch::~CInputCheckBatch() {
     if (document != nullptr && document->GetInputErrors().ReleaseChecks() && !document->IsClosing()) {
-        Recheck(*document);
+        document->CheckInput(0);
     }
 }
 
@@ -21,10 +21,5 @@ void CInputCheckBatch::AfterRemoval(IElementDocument& document, const CInputPage
     if (errors.OweCheck()) {
         return;
     }
-    Recheck(document);
-    document.GetInputErrors().RemoveRecordsOf(&element);
-}
-
-void CInputCheckBatch::Recheck(IElementDocument& document) {
-    document.CheckInput(0).RemoveRecordsOfRemoved();
+    document.CheckInput(0).RemoveRecordsOf(&element);
 }

@@ -5,10 +5,11 @@ class CInputPage;
 class IElementDocument;
 
 // An element that leaves the live tree takes its records out of the document's error list, and
-// the project is checked again, so that the list never points at an element that is not in it.
-// A batch holds that check back while it lives: a command that removes many elements (a zone with
-// its children, the rows of list editing) checks the project once, when its outermost batch ends,
-// rather than once for every element. A batch that saw no removal checks nothing.
+// the project is checked again (mode 0, as a run page checks it), so that the list never points at
+// an element that is not in it. A batch holds that check back while it lives: a command that
+// removes many elements (a zone with its children, the rows of list editing) checks the project
+// once, when its outermost batch ends, rather than once for every element. A batch that saw no
+// removal checks nothing.
 class CInputCheckBatch {
 public:
     // A null `document` holds nothing back: an element without one checks nothing.
@@ -22,8 +23,5 @@ public:
     static void AfterRemoval(IElementDocument& document, const CInputPage& element);
 
 private:
-    // Checks the project as a run page does (mode 0), without the records of removed elements.
-    static void Recheck(IElementDocument& document);
-
     IElementDocument* document;
 };

@@ -79,18 +79,6 @@ void CErrorList::RemoveRecordsOf(const CInputPage* element) {
     byElement.erase(held);
 }
 
-void CErrorList::RemoveRecordsOfRemoved() {
-    std::vector<const CInputPage*> removed;
-    for (const auto& [element, records] : byElement) {
-        if (element != nullptr && element->IsDeleted() != 0) {
-            removed.push_back(element);
-        }
-    }
-    for (const CInputPage* element : removed) {
-        RemoveRecordsOf(element);
-    }
-}
-
 bool CErrorList::ReleaseChecks() {
     if (holds > 0) {
         --holds;

@@ -73,9 +73,6 @@ public:
     unsigned GetCheckCount() const { return checks; }
     // Removes the records of `element`.
     void RemoveRecordsOf(const CInputPage* element);
-    // Removes the records of the elements that have left the tree (CInputPage::IsDeleted). Only
-    // right after a check, when every record's element is one the check reached.
-    void RemoveRecordsOfRemoved();
 
     // The check that a removal asks for, held back by batches (CInputCheckBatch).
     void HoldChecks() { ++holds; }
