@@ -45,8 +45,9 @@ std::filesystem::path FacadesXml(int facades, int perZone) {
             xml << (facade > 0 ? "  </zone>\n" : "") << "  <zone name=\"Sone " << facade / perZone + 1
                 << "\" area=\"100\" volume=\"300\" n50=\"1.50\">\n";
         }
-        xml << "    <facade name=\"Fasade " << facade + 1 << "\" area=\"" << 5 + facade % 37 << "\" direction=\""
-            << (facade * 45) % 360 << "\" construction=\"" << kOldConstruction << "\"/>\n";
+        xml << "    <facade name=\"Fasade " << facade + 1 << "\" area=\"" << 5 + facade % 37
+            << "\" direction=\"" << (facade * 45) % 360 << "\" construction=\"" << kOldConstruction
+            << "\"/>\n";
     }
     xml << (facades > 0 ? "  </zone>\n" : "") << "</tervak_project>\n";
     return path;
@@ -150,7 +151,12 @@ void DeleteAZoneAndUndo(benchmark::State& state) {
     }
     state.counters["delete_ms"] = 1000 * deleteSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(DeleteAZoneAndUndo)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(DeleteAZoneAndUndo)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // A global change as its dialog makes it: counted, then applied (the facades' construction, kind 1
 // field 0, or the zones' leakage number, kind 0 field 0, over 1 facade per zone).
@@ -201,7 +207,12 @@ void CopyAndPasteAZone(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(CopyAndPasteAZone)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(CopyAndPasteAZone)
+    ->Arg(400)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The input check a run's start makes.
 void CheckInput(benchmark::State& state) {
