@@ -5,7 +5,6 @@
 #include "app/TERVAKApp.h"
 #include "app/TreePlaces.h"
 #include "model/ElementMakers.h"
-#include "model/InputCheckBatch.h"
 #include "model/ZoneChildren.h"
 #include "platform/AppContext.h"
 #include "platform/Numbers.h"
@@ -211,7 +210,6 @@ CInputPage* CTERVAKDoc::PasteElement(std::string_view data) {
 // beside it (a connection's twin) leaves with it.
 void CTERVAKDoc::DropUnread(CInputPage& element) {
     CInputPage* parent = element.GetParent();
-    const CInputCheckBatch batch(element.GetDocument());
     element.Delete();
     parent->RemoveChild(&element);
 }

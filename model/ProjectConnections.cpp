@@ -6,7 +6,6 @@
 #include "model/ConnectionPartnerIndex.h"
 #include "model/ElementDocument.h"
 #include "model/ElementType.h"
-#include "model/InputCheckBatch.h"
 #include "model/ZoneChildren.h"
 #include "platform/Numbers.h"
 
@@ -59,8 +58,6 @@ void CProject::ResolveLinks() {
 
 void CProject::ResolveZoneLinks(IElementDocument* shownTo) {
     std::string removed;
-    // However many sides go, the project is checked once.
-    const CInputCheckBatch batch(GetDocument());
     IndexConnectionsWhile([this, &removed] {
         ForEachChild(GetChildren(), [this, &removed](CInputPage& child) {
             if (child.GetType() != ElementType::Zone) {
