@@ -1,10 +1,10 @@
 // bench/BatchEditBench.cpp: the commands that change many elements at once, on large projects shown by
 // the Qt backend offscreen as the main program shows them: list editing's delete of every facade
-// (9 830 and 30 000), the tree's delete of a zone of 10 000 facades (beside another as large) and
-// its undo, a global change of the facades' construction and of the zones' leakage number over
-// 10 000 elements, copy and paste of a zone of 2 000 facades, and the input check of a project of
-// 30 000 facades. Each reports its time; the sizes given side by side show whether it grows with
-// the elements or with their square:
+// (9 830 and 30 000, ten to a zone, and 30 000 in one zone), the tree's delete of a zone of 10 000
+// facades (beside another as large) and its undo, a global change of the facades' construction and
+// of the zones' leakage number over 10 000 elements, copy and paste of a zone of 2 000 facades, and
+// the input check of a project of 30 000 facades. Each reports its time; the sizes given side by
+// side show whether it grows with the elements or with their square:
 //   build/rel/bench/bench_BatchEditBench
 #include "OffscreenProgram.h"
 #include "app/ChildFrame.h"
@@ -99,12 +99,14 @@ void RunOn(COffscreenProgram& program, CInputPage& element, int command, bool as
     program.Show();
 }
 
-// "Velg alle elementer", "Slett valgte elementer", "Ja", until the empty table shows.
+// "Velg alle elementer", "Slett valgte elementer", "Ja", until the empty table shows; the facades
+// `perZone` in each zone (all in one: each leaves a list of thousands).
 void DeleteEveryFacadeFromListEditing(benchmark::State& state) {
     const int facades = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<COffscreenProgram> program = OpenFacades(state, facades, 10);
+        std::unique_ptr<COffscreenProgram> program =
+            OpenFacades(state, facades, static_cast<int>(state.range(1)));
         CListEditDlg dialog(program->test.Ui(), program->Document(), nullptr, program->app.GetMainWnd());
         dialog.Create();
         dynamic_cast<CButton&>(*dialog.GetDlgItem(ListEdit::kSelectAllButton)).UserClick();
@@ -123,8 +125,9 @@ void DeleteEveryFacadeFromListEditing(benchmark::State& state) {
     }
 }
 BENCHMARK(DeleteEveryFacadeFromListEditing)
-    ->Arg(9830)
-    ->Arg(30000)
+    ->Args({9830, 10})
+    ->Args({30000, 10})
+    ->Args({30000, 30000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -121,12 +122,22 @@ void CQtListViewBinding::FitColumns() {
 }
 
 // Every row's cell, as FitCell measures one: the tree view's own hint for a column looks at some
-// thousand rows around those shown, which leaves a long text further down cut after a sort.
+// thousand rows around those shown, which leaves a long text further down cut after a sort. Past the
+// first column (which holds the icon and the check box) a cell is its text alone, so each text is
+// measured once: a table's columns repeat their constructions and values row after row.
 int CQtListViewBinding::WidestCell(int column) const {
     view.ensurePolished();
     const QAbstractItemModel& model = *view.model();
+    QSet<QString> measured;
     int widest = 0;
     for (int row = 0; row < view.topLevelItemCount(); ++row) {
+        if (column > 0) {
+            const qsizetype before = measured.size();
+            measured.insert(view.topLevelItem(row)->text(column));
+            if (measured.size() == before) {
+                continue;
+            }
+        }
         widest = std::max(widest, view.sizeHintForIndex(model.index(row, column)).width());
     }
     return widest;
