@@ -9,6 +9,7 @@
 #include "app/TERVAKDoc.h"
 #include "app/WindowDlg.h"
 #include "model/ElementType.h"
+#include "model/InputCheckBatch.h"
 #include "pages/InputPropPage.h"
 #include "platform/AppContext.h"
 #include "reference/DatabaseLists.h"
@@ -151,7 +152,8 @@ void CListEditDlg::AfterEdit(const std::vector<CInputPage*>& elements, bool chan
 }
 
 // An element shown on the page gives way to the one before it first. The page view is asked
-// for every element, since a removal may have shown another kind of page.
+// for every element, since a removal may have shown another kind of page. The project is checked
+// once, after the last element went.
 void CListEditDlg::OnDelete() {
     if (table.GetNextItem(-1, LVNI_SELECTED) < 0) {
         Ui().ShowMessage(kNoRowSelected);
@@ -162,13 +164,16 @@ void CListEditDlg::OnDelete() {
         return;
     }
     const std::vector<CInputPage*> elements = SelectedElements();
-    for (CInputPage* element : elements) {
-        const IInputView* view = document.GetInputView();
-        if (view != nullptr && view->GetShownElement() == element) {
-            document.ShowAfterRemoval();
+    {
+        const CInputCheckBatch batch(&document);
+        for (CInputPage* element : elements) {
+            const IInputView* view = document.GetInputView();
+            if (view != nullptr && view->GetShownElement() == element) {
+                document.ShowAfterRemoval();
+            }
+            element->Delete();
+            changed = true;
         }
-        element->Delete();
-        changed = true;
     }
     if (!elements.empty()) {
         FillTable();

@@ -5,6 +5,7 @@
 #include "app/TERVAKApp.h"
 #include "app/TreePlaces.h"
 #include "app/ZoneNames.h"
+#include "model/InputCheckBatch.h"
 #include "ui/MessageFormat.h"
 #include "ui/UiContext.h"
 
@@ -70,7 +71,11 @@ void CTERVAKDoc::RemoveIntoUndoSlot(CInputPage& element) {
         input->ForgetShownElement();
     }
     CInputPage* next = element.GetPrevious();
-    element.Delete();
+    {
+        // A connection's twin in another zone goes under the same check.
+        const CInputCheckBatch batch(this);
+        element.Delete();
+    }
     undoSlot.Hold(element);
     ShowAndSelect(next);
     modified = true;

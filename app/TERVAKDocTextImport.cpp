@@ -32,7 +32,10 @@ constexpr const char* kUnknownKind = "Ukjent elementtype: %s";
 constexpr const char* kWrongLine =
     "En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er korrekt)";
 constexpr const char* kWithoutParent = "En feil oppsto ved lesing av linje %d i importfilen: %s";
-constexpr const char* kElementLimit = "Importen stoppet ved linje %d: et prosjekt kan ha høyst %zu elementer";
+// The bound is the import's own, for a project typed in a spreadsheet: a project read from project
+// XML may be larger.
+constexpr const char* kElementLimit =
+    "Importen stoppet ved linje %d: import fra tekstfil fyller prosjektet opp til høyst %zu elementer";
 constexpr const char* kImported = "Bygningsdata er importert";
 constexpr const char* kNothingImported =
     "Ingen bygningsdata er importert: filen har ingen linjer med elementer";

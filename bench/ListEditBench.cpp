@@ -7,18 +7,11 @@
 // sort cost the view work in proportion to their cells; a return of the square shows as a time per
 // row that grows with the rows:
 //   build/rel/bench/bench_ListEditBench
-#include "OffscreenQt.h"
+#include "OffscreenProgram.h"
 #include "app/ListEditDlg.h"
 #include "app/ListEditTables.h"
-#include "app/TERVAKApp.h"
-#include "app/TERVAKDoc.h"
-#include "qt/QtBackend.h"
-#include "shell/CommandLineInfo.h"
 #include "ui/Button.h"
 #include "ui/FrameWnd.h"
-#include "ui/UiTestContext.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -46,24 +39,7 @@ std::filesystem::path ImportText(int elements) {
     return path;
 }
 
-// The main program on test doubles for its services, its window shown by Qt offscreen.
-struct CProgram {
-    CProgram() {
-        app.InitInstance(CCommandLineInfo());
-        backend.Host().FlushLayouts();
-    }
-    CTERVAKDoc& Document() { return *app.GetDocument(); }
-    // Lets Qt lay out and paint what changed.
-    void Show() {
-        backend.Host().FlushLayouts();
-        QApplication::processEvents();
-    }
-
-    CQtApplication& application = OffscreenQtApplication(); // before the first widget
-    CUiTestContext test;
-    CQtBackend backend{test.Ui()};
-    CTERVAKApp app{test.App(), test.Ui()};
-};
+using CProgram = COffscreenProgram;
 
 std::unique_ptr<CListEditDlg> OpenListEditing(CProgram& program) {
     auto dialog = std::make_unique<CListEditDlg>(program.test.Ui(), program.Document(), nullptr,

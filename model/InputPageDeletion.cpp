@@ -3,6 +3,7 @@
 
 #include "model/ChildIteration.h"
 #include "model/ElementDocument.h"
+#include "model/InputCheckBatch.h"
 #include "model/SelectInputView.h"
 #include "platform/Numbers.h"
 
@@ -63,8 +64,11 @@ void CInputPage::DropErrorRecords(bool recheck) {
     if (document == nullptr) {
         return;
     }
-    CErrorList& errors = recheck && !document->IsClosing() ? document->CheckInput(0) : document->GetInputErrors();
-    errors.RemoveRecordsOf(this);
+    if (recheck && !document->IsClosing()) {
+        CInputCheckBatch::AfterRemoval(*document, *this);
+        return;
+    }
+    document->GetInputErrors().RemoveRecordsOf(this);
 }
 
 // Moves this element from its parent's children to those waiting for undo.
@@ -104,7 +108,9 @@ void CInputPage::ReenterParentList() {
     }
 }
 
+// The subtree and the copies leave under one check of the project, not one each.
 void CInputPage::Delete() {
+    const CInputCheckBatch batch(document);
     if (parent != nullptr && parent->deleted == 0) {
         LeaveParentList();
     }
@@ -130,6 +136,7 @@ void CInputPage::Undelete() {
 }
 
 void CInputPage::DetachFromParent() {
+    const CInputCheckBatch batch(document);
     LeaveParentList();
     deleted = 1;
     DropErrorRecords(true);

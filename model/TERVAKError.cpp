@@ -78,3 +78,19 @@ void CErrorList::RemoveRecordsOf(const CInputPage* element) {
     }
     byElement.erase(held);
 }
+
+bool CErrorList::ReleaseChecks() {
+    if (holds > 0) {
+        --holds;
+    }
+    if (holds > 0 || !checkOwed) {
+        return false;
+    }
+    checkOwed = false;
+    return true;
+}
+
+bool CErrorList::OweCheck() {
+    checkOwed = checkOwed || holds > 0;
+    return holds > 0;
+}

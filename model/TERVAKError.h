@@ -74,6 +74,13 @@ public:
     // Removes the records of `element`.
     void RemoveRecordsOf(const CInputPage* element);
 
+    // The check that a removal asks for, held back by batches (CInputCheckBatch).
+    void HoldChecks() { ++holds; }
+    // Ends a batch: true when it was the last open one and a removal within them asked for a check.
+    bool ReleaseChecks();
+    // A removal asks for a check: true when a batch holds it back for its end.
+    bool OweCheck();
+
 private:
     struct CKey {
         const CInputPage* element;
@@ -96,4 +103,6 @@ private:
     // The records of each element, so that an element without any leaves at no cost.
     std::unordered_map<const CInputPage*, std::vector<CTERVAKError*>> byElement;
     unsigned checks = 0;
+    int holds = 0;          // batches open
+    bool checkOwed = false; // a removal within them asked for a check
 };

@@ -3,6 +3,7 @@
 
 #include "model/ElementMakers.h"
 #include "model/ElementType.h"
+#include "model/InputCheckBatch.h"
 #include "model/TextLineReader.h"
 #include "model/ZoneChildren.h"
 #include "platform/AppContext.h"
@@ -109,6 +110,7 @@ bool CZone::ReadTextChildren(std::string_view& text) {
         }
         return child;
     });
+    const CInputCheckBatch batch(GetDocument());
     for (CInputPage* connection : connections) {
         auto* link = dynamic_cast<IZoneConnectionPartner*>(connection);
         if (link == nullptr || link->GetPartner() == nullptr) {

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -109,20 +110,40 @@ void CQtListViewBinding::FitColumns() {
     const double scale = host.Ui().GetDialogBaseUnits().cx / 6.0;
     const QFontMetrics metrics(view.header()->font());
     const int count = list.GetColumnCount();
-    // The tree view's hint, reached through the public base, measures the cells as they are drawn.
-    const QAbstractItemView& cells = view;
     fittedColumns = count;
     for (int column = 0; column < count; ++column) {
         const CListColumn& c = list.GetColumn(column);
         const int heading = metrics.horizontalAdvance(ToQString(c.heading)) + 16;
         const int given = column + 1 < count ? static_cast<int>(c.width * scale) : 0;
-        lastFittedWidth = std::max({given, heading, cells.sizeHintForColumn(column)});
+        lastFittedWidth = std::max({given, heading, WidestCell(column)});
         view.setColumnWidth(column, lastFittedWidth);
     }
     StretchLastColumn();
 }
 
-// The cell is measured as the column's hint measures each of its cells.
+// Every row's cell, as FitCell measures one: the tree view's own hint for a column looks at some
+// thousand rows around those shown, which leaves a long text further down cut after a sort. Past the
+// first column (which holds the icon and the check box) a cell is its text alone, so each text is
+// measured once: a table's columns repeat their constructions and values row after row.
+int CQtListViewBinding::WidestCell(int column) const {
+    view.ensurePolished();
+    const QAbstractItemModel& model = *view.model();
+    QSet<QString> measured;
+    int widest = 0;
+    for (int row = 0; row < view.topLevelItemCount(); ++row) {
+        if (column > 0) {
+            const qsizetype before = measured.size();
+            measured.insert(view.topLevelItem(row)->text(column));
+            if (measured.size() == before) {
+                continue;
+            }
+        }
+        widest = std::max(widest, view.sizeHintForIndex(model.index(row, column)).width());
+    }
+    return widest;
+}
+
+// The cell is measured as WidestCell measures each of its column's cells.
 void CQtListViewBinding::FitCell(int row, int column) {
     if (fittedColumns != list.GetColumnCount()) {
         FitColumns();
@@ -179,6 +200,13 @@ void CQtListViewBinding::SyncRows() {
     view.addTopLevelItems(rows);
     SyncStates();
     FitColumns(); // after the checks: their boxes take room in the first column
+    TellRowsPerPage();
+}
+
+// The rows are of one height; before the first one the font's line stands for it.
+void CQtListViewBinding::TellRowsPerPage() {
+    const int rowHeight = view.topLevelItemCount() > 0 ? view.sizeHintForRow(0) : view.fontMetrics().height();
+    list.SetRowsPerPage(rowHeight > 0 ? viewport->height() / rowHeight : 1);
 }
 
 // Only a text that differs is set, and only then measured.
@@ -240,6 +268,7 @@ bool CQtListViewBinding::eventFilter(QObject* watched, QEvent* event) {
     // Only the pointer is compared: the view may be half destroyed when its viewport goes.
     if (watched == viewport && event->type() == QEvent::Resize) {
         StretchLastColumn();
+        TellRowsPerPage();
     }
     if (watched == viewport && OnViewportMouse(*event)) {
         return true;

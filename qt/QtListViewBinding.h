@@ -16,7 +16,8 @@ class QTreeWidgetItem;
 // the whole list (columns, styles, images, a sort, every row cleared) shows every row again and
 // fits every column to them. A click goes to the model (which selects as the list view does, Ctrl
 // toggling in a multi-selection list) and the view then shows the model's selection; a click on a
-// row's check box toggles its check. The keys go to the model's list.
+// row's check box toggles its check. The keys go to the model's list, which learns from the view
+// how many rows a page holds.
 class CQtListViewBinding : public CQtBinding {
 public:
     CQtListViewBinding(CQtWindowHost& host, CListCtrl& list, QWidget* parentArea);
@@ -34,9 +35,12 @@ private:
     void SyncStates();
     void ShowState(int row);
     void FitColumns();
+    int WidestCell(int column) const;
     // Widens a column to a cell that needs more room than it has.
     void FitCell(int row, int column);
     void StretchLastColumn();
+    // Tells the list how many rows the viewport shows, for Page Up and Page Down.
+    void TellRowsPerPage();
     bool IsOnCheckBox(const QTreeWidgetItem& item, const QPoint& point) const;
     bool OnViewportMouse(QEvent& event);
 

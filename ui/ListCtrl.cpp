@@ -285,6 +285,27 @@ void CListCtrl::UserClickHeader(int column) {
     RaiseUser(Notification::ColumnClick, CNotify{.item = column});
 }
 
+int CListCtrl::KeyTarget(Key key, int focused) const {
+    const int last = GetItemCount() - 1;
+    const struct {
+        Key key;
+        int target;
+    } moves[] = {
+        {Key::Down, std::min(focused + 1, last)},
+        {Key::Up, std::max(focused - 1, 0)},
+        {Key::PageDown, std::min(focused + rowsPerPage, last)},
+        {Key::PageUp, std::max(focused - rowsPerPage, 0)},
+        {Key::Home, 0},
+        {Key::End, last},
+    };
+    for (const auto& move : moves) {
+        if (move.key == key) {
+            return move.target;
+        }
+    }
+    return -1;
+}
+
 void CListCtrl::OnKeyDown(const CKeyEvent& key) {
     if (!key.IsPlain() || GetItemCount() == 0) {
         return;
@@ -292,10 +313,12 @@ void CListCtrl::OnKeyDown(const CKeyEvent& key) {
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
     if (key.key == Key::Space && focused >= 0 && (extendedStyle & LVS_EX_CHECKBOXES)) {
         UserToggleCheck(focused);
-    } else if (key.key == Key::Down) {
-        UserClickItem(std::min(focused + 1, GetItemCount() - 1));
-    } else if (key.key == Key::Up) {
-        UserClickItem(std::max(focused - 1, 0));
+        return;
+    }
+    const int target = KeyTarget(key.key, focused);
+    if (target >= 0) {
+        UserClickItem(target);
+        EnsureVisible(target);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/Wnd.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -89,10 +90,15 @@ public:
     int SetSelectionMark(int index);
     bool EnsureVisible(int index);
     int GetLastEnsuredVisible() const { return ensuredVisible; }
+    // How many rows the view shows at once: what Page Up and Page Down move by. The backend tells
+    // it as the view's height changes; at least 1.
+    void SetRowsPerPage(int rows) { rowsPerPage = std::max(rows, 1); }
+    int GetRowsPerPage() const { return rowsPerPage; }
 
     // User input. A click selects the item and gives it the focus and the selection mark;
     // without Ctrl every other item loses its selection, with Ctrl (in a multi-selection list)
-    // the item's selection toggles.
+    // the item's selection toggles. Up, Down, Page Up, Page Down, Home and End move the current
+    // row as a click on the row they reach would, and make it visible; Space toggles its check.
     void UserClickItem(int index, unsigned flags = 0);
     void UserDoubleClickItem(int index);
     void UserToggleCheck(int index);
@@ -115,6 +121,8 @@ private:
     void ApplyState(int index, unsigned state, unsigned mask, Origin origin);
     void StoreState(int index, unsigned newState, Origin origin);
     void RequireItem(int index) const;
+    // The row a moving key takes the current row `focused` (-1: none) to, or -1 for another key.
+    int KeyTarget(Key key, int focused) const;
 
     std::vector<CListColumn> columns;
     std::vector<Row> rows;
@@ -123,4 +131,5 @@ private:
     const CImageList* imageList = nullptr;
     int selectionMark = -1;
     int ensuredVisible = -1;
+    int rowsPerPage = 1;
 };

@@ -119,6 +119,35 @@ TEST_F(DeleteUndoTest, TheRootsAndTheEnergySupplyCannotBeRemoved) {
 }
 
 // The first deleted zone is destroyed by the second delete: no list may still hold it.
+// A delete or cut checks the project once, however many elements leave with the one chosen: a
+// zone's children, or a connection's twin in the other zone.
+TEST_F(DeleteUndoTest, ADeleteOrCutChecksTheProjectOnce) {
+    CInputPage& connection = Add(z1, kCmdInsertZoneConnection, "K1");
+    ASSERT_EQ(z2.GetChildren().size(), 1u) << "the connection's twin";
+    const struct {
+        const char* name;
+        CInputPage& element;
+        int command;
+        std::size_t zonesLeft;
+        std::size_t z2ChildrenLeft;
+    } cases[] = {
+        {"a connection deleted with its twin", connection, kCmdDelete, 2, 0},
+        {"a zone cut with its children", z1, kCmdCut, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose(c.element);
+        const unsigned checks = Document().GetInputErrors().GetCheckCount();
+        if (c.command == kCmdDelete) {
+            test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+        }
+        ASSERT_TRUE(Run(c.command));
+        EXPECT_EQ(Document().GetInputErrors().GetCheckCount(), checks + 1);
+        EXPECT_EQ(ZonesOf(Document()).size(), c.zonesLeft);
+        EXPECT_EQ(z2.GetChildren().size(), c.z2ChildrenLeft);
+    }
+}
+
 TEST_F(DeleteUndoTest, OnlyTheLastDeleteIsUndoneAtItsPlace) {
     CInputPage& run = Add(z2, kCmdInsertEvaluation, "Evaluering");
     CInputPage& z3 = Add(z2, kCmdInsertZone, "Z3");

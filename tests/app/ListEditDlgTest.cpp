@@ -505,6 +505,24 @@ TEST_F(ListEditDlgTest, AfterASortTheSelectedRowsAreTheElementsDeleted) {
     EXPECT_EQ(zone->GetChildren().front()->GetNameText(), "C");
 }
 
+// However many rows go, the project is checked once, after the last; and the shown facade gave way
+// first, so no page holds a removed element.
+TEST_F(ListEditDlgTest, DeletingEveryRowChecksTheProjectOnce) {
+    for (int facade = 0; facade < 6; ++facade) {
+        AddFacade("F" + std::to_string(facade), 10, 0.2f, 10);
+    }
+    Choose(*zone->GetChildren().back());
+    const unsigned checks = Document().GetInputErrors().GetCheckCount();
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    InDialog([](CUserDriver& user) {
+        user.Click(kSelectAllButton);
+        user.Click(kDeleteButton);
+    });
+    EXPECT_EQ(Document().GetInputErrors().GetCheckCount(), checks + 1);
+    EXPECT_TRUE(zone->GetChildren().empty());
+    EXPECT_EQ(Shown(), zone);
+}
+
 TEST_F(ListEditDlgTest, CopyingAnEmptyTablePutsTheHeadingLineAlone) {
     InDialog([](CUserDriver& user) { user.Click(kCopyButton); });
     EXPECT_EQ(test.Clipboard().GetData(CF_TEXT),

@@ -391,9 +391,9 @@ TEST_F(TextImportTest, NamesInLatinTextBecomeUtf8) {
     EXPECT_EQ(LastZone().GetNameText(), "Rør (2)");
 }
 
-// A file cannot make a project larger than a project may be; the message names the bound, not
-// the well-formed line.
-TEST_F(TextImportTest, TheElementCountIsBoundedByWhatAProjectMayHold) {
+// A file cannot take a project past the import's bound; the message names that bound as the
+// text import's own (a project read from project XML may hold more), not the well-formed line.
+TEST_F(TextImportTest, TheElementCountIsBoundedByTheImportsOwnBudget) {
     const std::function<std::size_t(const CInputPage&)> count = [&count](const CInputPage& element) {
         std::size_t elements = 1;
         for (const auto& child : element.GetChildren()) {
@@ -406,8 +406,9 @@ TEST_F(TextImportTest, TheElementCountIsBoundedByWhatAProjectMayHold) {
     const std::size_t zonesBefore = Zones().size();
     EXPECT_EQ(Import("zone\tA\t10\t30\nwall\tW\t10\t0\nwindow\tV\t1\t1\t1\n"), 0);
     EXPECT_EQ(NewMessages(),
-              std::vector<std::string>{"Importen stoppet ved linje 3: et prosjekt kan ha høyst " +
-                                       std::to_string(limit) + " elementer"});
+              std::vector<std::string>{
+                  "Importen stoppet ved linje 3: import fra tekstfil fyller prosjektet opp til høyst " +
+                  std::to_string(limit) + " elementer"});
     EXPECT_EQ(Zones().size(), zonesBefore + 1);
 }
 

@@ -1,11 +1,16 @@
-// Deletion and undo, measure copies and their model elements, and destruction of elements.
+// Deletion and undo, measure copies and their model elements, destruction of elements, and the
+// input check that removals run once per batch.
 #include "TestElements.h"
 
 #include "model/ElementType.h"
+#include "model/InputCheckBatch.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -242,6 +247,82 @@ TEST(InputPageDeletion, DeletionDropsTheInputErrorsOfTheDeletedElement) {
     EXPECT_EQ(errors[0]->GetElement(), p.walls[3]);
     p.zone.RemoveChild(p.walls[3]);
     EXPECT_TRUE(p.document.GetInputErrors().empty());
+}
+
+// The elements of the document's input-error records, in order.
+std::vector<const CInputPage*> RecordElements(CLoggingDocument& document) {
+    std::vector<const CInputPage*> elements;
+    for (const auto& record : document.GetInputErrors()) {
+        elements.push_back(record->GetElement());
+    }
+    return elements;
+}
+
+// Every way elements leave the tree, alone or many at once, checks the project once; an open
+// batch checks nothing until its outermost one ends.
+TEST(InputPageDeletion, RemovalsCheckTheProjectOnceWhenTheOutermostBatchEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(CProjectWithMeasures&)> remove;
+        int checks;
+    };
+    const Case cases[] = {
+        {"one wall deleted", [](CProjectWithMeasures& p) { p.walls[0]->Delete(); }, 1},
+        {"a zone deleted with its walls and window", [](CProjectWithMeasures& p) { p.zone.Delete(); }, 1},
+        {"a wall deleted with its copies in two measures",
+         [](CProjectWithMeasures& p) {
+             p.CopyOf(*p.walls[1], p.measure1);
+             p.CopyOf(*p.walls[1], p.measure2);
+             p.walls[1]->Delete();
+         },
+         1},
+        {"a copy detached alone",
+         [](CProjectWithMeasures& p) { p.CopyOf(*p.walls[1], p.measure1).DetachFromParent(); }, 1},
+        {"a live wall destroyed", [](CProjectWithMeasures& p) { p.zone.RemoveChild(p.walls[4]); }, 1},
+        {"every wall deleted in nested batches",
+         [](CProjectWithMeasures& p) {
+             const CInputCheckBatch outer(&p.document);
+             for (CInputPage* wall : p.walls) {
+                 const CInputCheckBatch inner(&p.document);
+                 wall->Delete();
+             }
+             EXPECT_EQ(p.document.checks, 0) << "checked while the outer batch was open";
+         },
+         1},
+        {"a batch without a removal",
+         [](CProjectWithMeasures& p) { const CInputCheckBatch batch(&p.document); }, 0},
+        {"a batch on no document",
+         [](CProjectWithMeasures& p) {
+             const CInputCheckBatch batch(nullptr);
+             p.walls[0]->Delete();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProjectWithMeasures p;
+        c.remove(p);
+        EXPECT_EQ(p.document.checks, c.checks);
+    }
+}
+
+// The one check at the end leaves the findings of the elements still in the tree and none of those
+// that left, whether they left first or last.
+TEST(InputPageDeletion, AfterTheBatchOnlyTheElementsInTheTreeHaveRecords) {
+    CProjectWithMeasures p;
+    for (CInputPage* wall : {p.walls[0], p.walls[2], p.walls[4]}) {
+        wall->SetName("!" + wall->GetNameText());
+    }
+    p.walls[2]->GetChildren().front()->SetName("!Vindu");
+    ASSERT_EQ(p.document.CheckInput(0).size(), 4u);
+    {
+        const CInputCheckBatch batch(&p.document);
+        p.walls[2]->Delete();
+        EXPECT_EQ(RecordElements(p.document), (std::vector<const CInputPage*>{p.walls[0], p.walls[4]}))
+            << "the wall's and its window's records go at once";
+        p.walls[4]->Delete();
+    }
+    EXPECT_EQ(RecordElements(p.document), std::vector<const CInputPage*>{p.walls[0]});
 }
 
 // A document that still reaches its project while it destroys it, as a document that frees its

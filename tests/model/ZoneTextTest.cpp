@@ -83,20 +83,24 @@ TEST(ZoneText, ItemNamesTheDatabaseDoesNotHoldLeaveTheZoneWithoutItems) {
     EXPECT_EQ(errors[1]->GetMessageId(), ZoneMessage::kNoOperatingDays.id);
 }
 
+// The connections without a partner go under one check of the project.
 TEST(ZoneText, APastedZoneConnectionIsKeptOnlyWithAPartner) {
     CZoneFixture f;
     CZone& zone = f.AddZone("Kontor");
     AddChild(zone, ElementType::ZoneConnection, "Mot gang");
     AddChild(zone, ElementType::ZoneConnection, "Mot lager");
+    AddChild(zone, ElementType::ZoneConnection, "Mot loft");
     AddChild(zone, ElementType::Floor, "Gulv");
     CZone& hall = f.AddZone("Gang");
     AddChild(hall, ElementType::ZoneConnection, "Mot gang"); // the partner of the first only
     const std::string text = zone.GetClipboardText();
     f.project.RemoveChild(&zone);
 
+    const unsigned checks = f.document.GetInputErrors().GetCheckCount();
     CZone* pasted = Paste(f, text);
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(ChildNames(*pasted), (std::vector<std::string>{"Mot gang", "Gulv"}));
+    EXPECT_EQ(f.document.GetInputErrors().GetCheckCount(), checks + 1);
 }
 
 TEST(ZoneText, MalformedTextIsRefusedAndClassesAreKeptToTheirRanges) {

@@ -195,6 +195,57 @@ TEST_F(QtListView, AFillAndASortCostTheViewWorkInProportionToTheCells) {
     }
 }
 
+// A long text far down a long list shows whole after a sort as before it: the columns are fitted
+// to every row, not to those around the ones in view.
+TEST_F(QtListView, AfterASortALongTextFarDownStillShowsWhole) {
+    constexpr int kRows = 1500;
+    constexpr int kLongRow = 700;
+    Fill(kRows);
+    CSortListCtrl& table = dialog.table;
+    table.SetItemText(kLongRow, 1, "999,5"); // the largest area: the sort takes it to the bottom
+    table.SetItemText(kLongRow, 2,
+                      "Yttervegg 100 mm isolasjon (1970-tallet), etterisolert utvendig med 50 mm");
+    const auto longCellWidth = [this] {
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            if (view->topLevelItem(row)->text(1) == "999,5") {
+                return view->sizeHintForIndex(view->model()->index(row, 2)).width();
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(view->columnWidth(2), longCellWidth());
+    ClickHeader(1);
+    ASSERT_EQ(table.GetItemText(kRows - 2, 1), "999,5");
+    EXPECT_GE(view->columnWidth(2), longCellWidth());
+}
+
+// Home, End, Page Down and Page Up pressed on the view move the table's current row; a page is as
+// many rows as the view shows, and the row reached is in view.
+TEST_F(QtListView, TheMovingKeysOnTheViewMoveTheCurrentRowByThePageItShows) {
+    constexpr int kRows = 400;
+    Fill(kRows);
+    CListCtrl& table = dialog.table;
+    view->setFocus();
+    Pump(); // the scroll bars settle, and with them the viewport's height
+    const int page = table.GetRowsPerPage();
+    EXPECT_EQ(page, view->viewport()->height() / view->sizeHintForRow(0));
+    ASSERT_GT(page, 1);
+    const struct {
+        Qt::Key key;
+        int row;
+    } presses[] = {{Qt::Key_End, kRows - 1},     {Qt::Key_Home, 0},      {Qt::Key_PageDown, page},
+                   {Qt::Key_PageDown, 2 * page}, {Qt::Key_PageUp, page}, {Qt::Key_Down, page + 1}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.row);
+        QTest::keyClick(view, press.key);
+        Pump();
+        EXPECT_EQ(table.GetNextItem(-1, LVNI_FOCUSED), press.row);
+        ExpectViewShowsTheModel();
+        const QRect shown = view->visualItemRect(view->topLevelItem(press.row));
+        EXPECT_TRUE(view->viewport()->rect().intersects(shown));
+    }
+}
+
 // A row's text, check or selection changed, from code or by the user, touches that row (and the
 // row that loses the selection) and measures no more than its cells; "select all" is one change.
 TEST_F(QtListView, AChangeOfOneRowTouchesThatRowAlone) {

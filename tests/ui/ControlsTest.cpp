@@ -207,6 +207,39 @@ TEST_F(ListCtrlTest, ClicksSelectOneRowAndCtrlClicksAddRows) {
     EXPECT_EQ(list.GetSelectedCount(), 1);
 }
 
+// The moving keys take the current row as in any list, stop at the ends, select that row alone and
+// make it visible; a page is the rows the view shows at once.
+TEST_F(ListCtrlTest, MovingKeysTakeTheCurrentRowByRowPageOrToAnEnd) {
+    for (int i = 4; i < 25; ++i) {
+        list.InsertItem(i, "rad " + std::to_string(i));
+    }
+    list.SetRowsPerPage(10);
+    struct Case {
+        Key key;
+        int from; // -1: no current row
+        int to;
+    };
+    const Case cases[] = {
+        {Key::Down, 3, 4},      {Key::Up, 3, 2},         {Key::Down, 24, 24},    {Key::Up, 0, 0},
+        {Key::PageDown, 3, 13}, {Key::PageDown, 20, 24}, {Key::PageDown, -1, 9}, {Key::PageUp, 13, 3},
+        {Key::PageUp, 5, 0},    {Key::Home, 17, 0},      {Key::End, 2, 24},      {Key::End, -1, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(static_cast<int>(c.key)) + " from " + std::to_string(c.from));
+        list.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        if (c.from >= 0) {
+            list.UserClickItem(c.from);
+        }
+        list.OnKeyDown(CKeyEvent{c.key});
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), c.to);
+        EXPECT_EQ(Selected(), std::vector<int>{c.to});
+        EXPECT_EQ(list.GetLastEnsuredVisible(), c.to);
+    }
+    list.UserClickItem(3);
+    list.OnKeyDown(CKeyEvent{Key::End, false, true});
+    EXPECT_EQ(Selected(), std::vector<int>{3}) << "a key with a modifier moves nothing";
+}
+
 TEST_F(ListCtrlTest, SingleSelectionAndFocusStayWithOneRowAlsoFromCode) {
     list.SetSingleSelection(true);
     list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
