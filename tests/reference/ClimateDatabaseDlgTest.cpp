@@ -237,7 +237,8 @@ TEST_F(ClimateDatabaseDlgTest, TheEditorImportsAndExportsTheColumnsChosen) {
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{
                   "Eksportering av klimadata er utført.",
-                  "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)",
+                  "En feil oppsto ved lesing av linje 3 i importfilen: Verdien '' for \"Temperatur [°C]\" er ikke ett "
+                  "tall i området -80 - 80",
                   "Importering av klimadata er utført."}));
 }
 
