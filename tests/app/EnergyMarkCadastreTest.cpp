@@ -274,11 +274,16 @@ TEST_F(EnergyMarkCadastreTest, ACadastralNumberRefusesATypedFraction) {
         double (*value)(const CEnergyMarkValues&);
     };
     const Case cases[] = {
-        {kGNumber, kDataTab, "2,5", "gårdsnummer", [](const CEnergyMarkValues& v) { return double{v.gNumber}; }},
-        {kBNumber, kDataTab, "3,7", "bruksnummer", [](const CEnergyMarkValues& v) { return double{v.bNumber}; }},
-        {kSNumber, kDataTab, "0.5", "seksjonsnummer", [](const CEnergyMarkValues& v) { return double{v.sNumber}; }},
-        {kFNumber, kDataTab, "1e-1", "festenummer", [](const CEnergyMarkValues& v) { return double{v.fNumber}; }},
-        {kZip, kAddressTab, "2609,5", "postnummer", [](const CEnergyMarkValues& v) { return double{v.zipNumber}; }},
+        {kGNumber, kDataTab, "2,5", "gårdsnummer",
+         [](const CEnergyMarkValues& v) { return double{v.gNumber}; }},
+        {kBNumber, kDataTab, "3,7", "bruksnummer",
+         [](const CEnergyMarkValues& v) { return double{v.bNumber}; }},
+        {kSNumber, kDataTab, "0.5", "seksjonsnummer",
+         [](const CEnergyMarkValues& v) { return double{v.sNumber}; }},
+        {kFNumber, kDataTab, "1e-1", "festenummer",
+         [](const CEnergyMarkValues& v) { return double{v.fNumber}; }},
+        {kZip, kAddressTab, "2609,5", "postnummer",
+         [](const CEnergyMarkValues& v) { return double{v.zipNumber}; }},
         {kBuildingNumber, kDataTab, "12,5", "bygningsnummer",
          [](const CEnergyMarkValues& v) { return static_cast<double>(v.buildingNumber); }},
     };
@@ -291,8 +296,8 @@ TEST_F(EnergyMarkCadastreTest, ACadastralNumberRefusesATypedFraction) {
         const std::size_t shown = test.Messages().size();
         EXPECT_FALSE(Leave());
         ASSERT_EQ(test.Messages().size(), shown + 1);
-        EXPECT_EQ(test.Messages().back(), std::string("Feil ved inntasting. Verdien '") + c.text + "' for \"" +
-                                              c.label + "\" er ikke et helt tall");
+        EXPECT_EQ(test.Messages().back(), std::string("Feil ved inntasting. Verdien '") + c.text +
+                                              "' for \"" + c.label + "\" er ikke et helt tall");
         EXPECT_EQ(c.value(label->GetValues()), before);
         User().Type(c.id, "2,0");
         ASSERT_TRUE(Leave());

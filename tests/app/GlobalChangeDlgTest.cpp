@@ -420,7 +420,8 @@ TEST_F(GlobalChangeDlgTest, ANumberThatIsNotOneNumberInItsRangeIsRefusedAndNothi
         {0, 0, kLeakageAfter, "", "Feil ved inntasting. Verdien '' for " + leakage},
         {0, 0, kLeakageBefore, "1 200", "Feil ved inntasting. Verdien '1 200' for " + leakage},
         {0, 0, kLeakageBefore, "1'5", "Feil ved inntasting. Verdien '1'5' for " + leakage},
-        {0, 0, kLeakageAfter, "60", "Feil ved inntasting, Verdien \"Lekkasjetall (N50)\" må ligge i området 0,000 - 50,000"},
+        {0, 0, kLeakageAfter, "60",
+         "Feil ved inntasting, Verdien \"Lekkasjetall (N50)\" må ligge i området 0,000 - 50,000"},
         {4, 2266, kRecoveryAfter, "80",
          "Feil ved inntasting, Verdien \"Systemvirkningsgrad oppvarming\" må ligge i området 0,000 - 1,000"},
     };

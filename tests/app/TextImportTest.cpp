@@ -61,9 +61,10 @@ constexpr const char* kWrongLine2 =
 // The stop at a field of a line: its name, what it held and its range.
 std::string WrongField(int line, const std::string& text, const char* field, const char* range,
                        const char* number = "ett tall") {
-    return FormatString("En feil oppsto ved lesing av linje %d i importfilen: Verdien '%s' for \"%s\" er ikke %s i "
-                        "området %s",
-                        line, text.c_str(), field, number, range);
+    return FormatString(
+        "En feil oppsto ved lesing av linje %d i importfilen: Verdien '%s' for \"%s\" er ikke %s i "
+        "området %s",
+        line, text.c_str(), field, number, range);
 }
 
 TEST_F(TextImportTest, AWholeFileAddsItsElementsToTheTreeAndMarksTheProject) {
@@ -186,8 +187,8 @@ TEST_F(TextImportTest, AWindowCountIsAWholeNumber) {
         EXPECT_EQ(result, c.windows > 0 ? 1 : 0);
         const auto& wall = *LastZone().GetChildren().at(0);
         if (c.windows == 0) {
-            EXPECT_EQ(NewMessages(), std::vector<std::string>{WrongField(3, c.count, "Antall vinduer", "1 - 10000",
-                                                                         "et helt tall")});
+            EXPECT_EQ(NewMessages(), std::vector<std::string>{WrongField(3, c.count, "Antall vinduer",
+                                                                         "1 - 10000", "et helt tall")});
             EXPECT_TRUE(wall.GetChildren().empty());
             continue;
         }
@@ -206,7 +207,8 @@ TEST_F(TextImportTest, ANumberWithMoreAfterItStopsTheImportAtItsLine) {
         EXPECT_EQ(
             Import(std::string("zone\tFør\t50\t150\nzone\tStor\t") + area + "\t3600\nzone\tEtter\t50\t150\n"),
             0);
-        EXPECT_EQ(NewMessages(), std::vector<std::string>{WrongField(2, area, "Oppvarmet gulvareal", "1 - 100000")});
+        EXPECT_EQ(NewMessages(),
+                  std::vector<std::string>{WrongField(2, area, "Oppvarmet gulvareal", "1 - 100000")});
         ASSERT_EQ(Zones().size(), zonesBefore + 1);
         EXPECT_EQ(LastZone().GetNameText(), "Før");
         LastZone().SetName("");
@@ -279,7 +281,8 @@ TEST_F(TextImportTest, AWrongLineStopsTheImportAndKeepsWhatCameBefore) {
     Document().SetModifiedFlag(false);
     const std::size_t zonesBefore = Zones().size();
     EXPECT_EQ(Import("zone\tA\t10\t30\nzone\tB\t0\t30\nzone\tC\t10\t30\n"), 0);
-    EXPECT_EQ(NewMessages(), std::vector<std::string>{WrongField(2, "0", "Oppvarmet gulvareal", "1 - 100000")});
+    EXPECT_EQ(NewMessages(),
+              std::vector<std::string>{WrongField(2, "0", "Oppvarmet gulvareal", "1 - 100000")});
     ASSERT_EQ(Zones().size(), zonesBefore + 1);
     EXPECT_EQ(LastZone().GetNameText(), "A");
     EXPECT_NE(LastZone().GetTreeItem(), kNoTreeItem);
@@ -313,7 +316,8 @@ TEST_F(TextImportTest, ALineThatEndsBeforeItsLastNumberIsWrong) {
         EXPECT_EQ(
             Import(std::string("zone\tA\t10\t30\n") + (opening ? "wall\tF\t20\t0\n" : "") + c.line + "\n"),
             0);
-        EXPECT_EQ(NewMessages(), std::vector<std::string>{WrongField(opening ? 3 : 2, c.text, c.field, c.range)});
+        EXPECT_EQ(NewMessages(),
+                  std::vector<std::string>{WrongField(opening ? 3 : 2, c.text, c.field, c.range)});
         std::vector<CInputPage*> after;
         Project().CollectByType(c.type, after);
         EXPECT_EQ(after.size(), before.size() + (c.type == ElementType::Zone ? 1 : 0));
@@ -363,7 +367,8 @@ TEST_F(TextImportTest, AZoneWhoseNameIsTakenGetsTheFirstFreeOne) {
          "zone\tA\t10\t30\nzone\tA\t10\t30\nzone\tA\t10\t30\nzone\tB\t10\t30\nzone\tB\t10\t30\n"
          "zone\tB\t10\t30\nzone\tB\t0\t30\n",
          {"A (6)", "A (7)", "A (8)", "B (3)", "B (4)", "B (5)"},
-         "En feil oppsto ved lesing av linje 7 i importfilen: Verdien '0' for \"Oppvarmet gulvareal\" er ikke ett tall i "
+         "En feil oppsto ved lesing av linje 7 i importfilen: Verdien '0' for \"Oppvarmet gulvareal\" er "
+         "ikke ett tall i "
          "området 1 - 100000\n\n"
          "Sonenavn som allerede var i bruk, er endret:\n\"A\" til \"A (6)\"\n\"A\" til \"A (7)\"\n"
          "\"A\" til \"A (8)\"\n\"B\" til \"B (3)\"\n\"B\" til \"B (4)\"\nog 1 til"},

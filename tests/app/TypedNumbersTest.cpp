@@ -27,26 +27,10 @@ struct CTypedText {
 };
 
 constexpr CTypedText kTexts[] = {
-    {"12,5 m2", 12.5},
-    {"0,18 W/m2K", 0.18},
-    {"12.5", 12.5},
-    {"-0,5", -0.5},
-    {"1e3", 1000},
-    {" 7 ", 7},
-    {"2,0", 2},
-    {"1 200", {}},
-    {"1.200,5", {}},
-    {"2,5,1", {}},
-    {"12,5,0", {}},
-    {"1\u00A0200", {}},
-    {"1'200", {}},
-    {"1_5", {}},
-    {"1\u2007200", {}},
-    {"1\u3000200", {}},
-    {"100 x 2", {}},
-    {"20 °C", 20},
-    {"abc", {}},
-    {"", {}},
+    {"12,5 m2", 12.5},  {"0,18 W/m2K", 0.18}, {"12.5", 12.5}, {"-0,5", -0.5},  {"1e3", 1000},
+    {" 7 ", 7},         {"2,0", 2},           {"1 200", {}},  {"1.200,5", {}}, {"2,5,1", {}},
+    {"12,5,0", {}},     {"1\u00A0200", {}},   {"1'200", {}},  {"1_5", {}},     {"1\u2007200", {}},
+    {"1\u3000200", {}}, {"100 x 2", {}},      {"20 °C", 20},  {"abc", {}},     {"", {}},
 };
 
 // What became of a typed text: the value its element or dialog holds afterwards, the messages
@@ -152,7 +136,8 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
                  [this] { Run(kCmdExpertValues); }, 1090, text,
                  [this] { return Document().GetExpert().Get(ExpertValue::AccLayerConductance); });
          }},
-        {"list-editing cell", 0.01, 20, false, "Feil ved inntasting. Verdien '{}' for \"Uverdi vindusrute\" er ikke ett tall",
+        {"list-editing cell", 0.01, 20, false,
+         "Feil ved inntasting. Verdien '{}' for \"Uverdi vindusrute\" er ikke ett tall",
          "Feil ved inntasting, Verdien \"Uverdi vindusrute\" må ligge i området 0,010 - 20,000",
          [this, &glazingU](const std::string& text) {
              CWindowDlg dialog(test.Ui(), app->GetDatabase(), *window);

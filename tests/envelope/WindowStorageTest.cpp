@@ -400,8 +400,9 @@ TEST(WindowStorage, TheXmlReaderSetsTheFlagsOfWhatItReads) {
         CEnvelopeFixture f;
         CWall& wall = f.AddWall("Vegg");
         EXPECT_EQ(ReadXmlChildText(f, wall, std::string("<window number=\"") + number + "\"/>"), 0);
-        EXPECT_EQ(f.Messages(), std::vector<std::string>{"Feil ved lesing av xml-fil: Verdien '" + std::string(number) +
-                                                         "' for variabelen 'number' (window) er ikke ett heltall"});
+        EXPECT_EQ(f.Messages(),
+                  std::vector<std::string>{"Feil ved lesing av xml-fil: Verdien '" + std::string(number) +
+                                           "' for variabelen 'number' (window) er ikke ett heltall"});
     }
     // A bad value stops the reader; what it read before keeps its new value.
     CEnvelopeFixture f;

@@ -207,10 +207,10 @@ TEST_F(XmlFields, ACountRefusesAFractionAndAValueOutsideItsRange) {
         int value;
     };
     const Case cases[] = {
-        {"2", kXmlRead, 2},         {"2,0", kXmlRead, 2},         {"1e1", kXmlRead, 10},
-        {"10000", kXmlRead, 10000}, {"2,5", kXmlBadValue, 7},     {"1,9", kXmlBadValue, 7},
-        {"0", kXmlBadValue, 7},     {"10001", kXmlBadValue, 7},   {"", kXmlBadValue, 7},
-        {"abc", kXmlBadValue, 7},   {"1 2", kXmlBadValue, 7},     {"1e30", kXmlBadValue, 7},
+        {"2", kXmlRead, 2},         {"2,0", kXmlRead, 2},       {"1e1", kXmlRead, 10},
+        {"10000", kXmlRead, 10000}, {"2,5", kXmlBadValue, 7},   {"1,9", kXmlBadValue, 7},
+        {"0", kXmlBadValue, 7},     {"10001", kXmlBadValue, 7}, {"", kXmlBadValue, 7},
+        {"abc", kXmlBadValue, 7},   {"1 2", kXmlBadValue, 7},   {"1e30", kXmlBadValue, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -223,16 +223,21 @@ TEST(ClimateTextFile, AStopNamesTheLineTheColumnItsTextAndItsRange) {
         const char* message;
     };
     const Case cases[] = {
-        {"5\t8'2\t3\t", "linje 2 i importfilen: Verdien '8'2' for \"Relativ luftfuktighet [%]\" er ikke ett tall i "
-                          "området 0 - 100"},
-        {"5\t60\t3_5\t", "linje 2 i importfilen: Verdien '3_5' for \"Vindhastighet [m/s]\" er ikke ett tall i "
-                           "området 0 - 50"},
-        {"5\t101\t3\t", "linje 2 i importfilen: Verdien '101' for \"Relativ luftfuktighet [%]\" er ikke ett tall i "
-                          "området 0 - 100"},
-        {"\"1 200\"\t60\t3\t", "linje 2 i importfilen: Verdien '1 200' for \"Temperatur [°C]\" er ikke ett tall i "
-                                 "området -80 - 80"},
-        {"5\t\xE6\xF8\t3\t", "linje 2 i importfilen: Verdien 'æø' for \"Relativ luftfuktighet [%]\" er ikke ett tall "
-                               "i området 0 - 100"},
+        {"5\t8'2\t3\t",
+         "linje 2 i importfilen: Verdien '8'2' for \"Relativ luftfuktighet [%]\" er ikke ett tall i "
+         "området 0 - 100"},
+        {"5\t60\t3_5\t",
+         "linje 2 i importfilen: Verdien '3_5' for \"Vindhastighet [m/s]\" er ikke ett tall i "
+         "området 0 - 50"},
+        {"5\t101\t3\t",
+         "linje 2 i importfilen: Verdien '101' for \"Relativ luftfuktighet [%]\" er ikke ett tall i "
+         "området 0 - 100"},
+        {"\"1 200\"\t60\t3\t",
+         "linje 2 i importfilen: Verdien '1 200' for \"Temperatur [°C]\" er ikke ett tall i "
+         "området -80 - 80"},
+        {"5\t\xE6\xF8\t3\t",
+         "linje 2 i importfilen: Verdien 'æø' for \"Relativ luftfuktighet [%]\" er ikke ett tall "
+         "i området 0 - 100"},
     };
     CTemporaryFolder folder;
     ClimateTextColumns columns{};

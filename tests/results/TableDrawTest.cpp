@@ -470,8 +470,8 @@ TEST_F(TableDraw, ClipboardTextSplitsValuesFromUnitsWithDecimalCommas) {
          {"Post", "Krav", "Kilde"},
          {"U-verdi", "Vegg"},
          {"0.18 W/m2K", "ihht. §14-2", "Yttervegg 250 mm isolasjon", "(tabell A.6)"},
-         "Tittel\nPost   \tKrav" + std::string(22, ' ') + "\t\tKilde\nU-verdi\t0,18\tW/m2K" + std::string(16, ' ') +
-             "\tihht. §14-2\nVegg   \tYttervegg 250 mm isolasjon\t\t(tabell A.6)\n"},
+         "Tittel\nPost   \tKrav" + std::string(22, ' ') + "\t\tKilde\nU-verdi\t0,18\tW/m2K" +
+             std::string(16, ' ') + "\tihht. §14-2\nVegg   \tYttervegg 250 mm isolasjon\t\t(tabell A.6)\n"},
         {"numbers without units take one cell",
          {"Post", "Verdi"},
          {"Lys", "Sum"},

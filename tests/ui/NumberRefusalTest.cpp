@@ -44,15 +44,18 @@ TEST(NumberRefusal, CutsALongQuoteAtACharacter) {
 }
 
 TEST(NumberRefusal, AnImportNamesTheLineTheFieldItsTextAndItsRange) {
-    EXPECT_EQ(ImportFieldMessage(151, "8'2", "Relativ luftfuktighet [%]", 0, 100, false),
-              "En feil oppsto ved lesing av linje 151 i importfilen: Verdien '8'2' for \"Relativ luftfuktighet "
-              "[%]\" er ikke ett tall i området 0 - 100");
-    EXPECT_EQ(ImportFieldMessage(3, "2,5", "Antall vinduer", 1, 10000, true),
-              "En feil oppsto ved lesing av linje 3 i importfilen: Verdien '2,5' for \"Antall vinduer\" er ikke et "
-              "helt tall i området 1 - 10000");
-    EXPECT_EQ(ImportFieldMessage(2, "", "Temperatur [°C]", -80, 0.1, false),
-              "En feil oppsto ved lesing av linje 2 i importfilen: Verdien '' for \"Temperatur [°C]\" er ikke ett "
-              "tall i området -80 - 0,1");
+    EXPECT_EQ(
+        ImportFieldMessage(151, "8'2", "Relativ luftfuktighet [%]", 0, 100, false),
+        "En feil oppsto ved lesing av linje 151 i importfilen: Verdien '8'2' for \"Relativ luftfuktighet "
+        "[%]\" er ikke ett tall i området 0 - 100");
+    EXPECT_EQ(
+        ImportFieldMessage(3, "2,5", "Antall vinduer", 1, 10000, true),
+        "En feil oppsto ved lesing av linje 3 i importfilen: Verdien '2,5' for \"Antall vinduer\" er ikke et "
+        "helt tall i området 1 - 10000");
+    EXPECT_EQ(
+        ImportFieldMessage(2, "", "Temperatur [°C]", -80, 0.1, false),
+        "En feil oppsto ved lesing av linje 2 i importfilen: Verdien '' for \"Temperatur [°C]\" er ikke ett "
+        "tall i området -80 - 0,1");
 }
 
 } // namespace

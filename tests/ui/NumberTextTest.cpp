@@ -149,9 +149,12 @@ TEST(NumberText, AFractionIsSeenInTheDigitsAsWritten) {
         bool fraction;
     };
     const Case cases[] = {
-        {"2,5", true},   {"9007199254740993,5", true}, {"25e-1", true},  {"1e-400", true},
-        {"2,0", false},  {"2,5e1", false},             {"1e999", false}, {"99999999999999999999", false},
-        {"abc", false},  {"1 200,5", false},           {"-0,0", false},  {"0,5 m", true},
+        {"2,5", true},    {"9007199254740993,5", true},
+        {"25e-1", true},  {"1e-400", true},
+        {"2,0", false},   {"2,5e1", false},
+        {"1e999", false}, {"99999999999999999999", false},
+        {"abc", false},   {"1 200,5", false},
+        {"-0,0", false},  {"0,5 m", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -214,9 +214,9 @@ TEST(XmlParser, ReadsTabsAndLineBreaksInAValueAsBlanks) {
         const char* read;
     };
     const Case cases[] = {
-        {"Vegg\nnord", "Vegg nord"},     {"Vegg\r\nnord", "Vegg nord"}, {"Vegg\rnord", "Vegg nord"},
-        {"Vegg\tnord", "Vegg nord"},     {"\n150\n", " 150 "},         {"a&#10;b", "a\nb"},
-        {"a&#x9;b&#13;", "a\tb\r"},     {"a \t\n b", "a    b"},
+        {"Vegg\nnord", "Vegg nord"}, {"Vegg\r\nnord", "Vegg nord"}, {"Vegg\rnord", "Vegg nord"},
+        {"Vegg\tnord", "Vegg nord"}, {"\n150\n", " 150 "},          {"a&#10;b", "a\nb"},
+        {"a&#x9;b&#13;", "a\tb\r"},  {"a \t\n b", "a    b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
