@@ -254,11 +254,12 @@ TEST(GbXmlZone, DigitsAfterAnApostropheOrUnderscoreMakeASecondNumber) {
     for (const char* area : {"1'320", "1_320"}) {
         SCOPED_TRACE(area);
         CGbXmlFixture f;
-        const CZone& zone = ImportRoom(f, std::string("<Area>") + area + "</Area>",
-                                       R"(conditionType="NaturallyVentedOnly")");
+        const CZone& zone =
+            ImportRoom(f, std::string("<Area>") + area + "</Area>", R"(conditionType="NaturallyVentedOnly")");
         EXPECT_FLOAT_EQ(zone.GetValues().floorArea, CZone(&f.document, &f.project).GetValues().floorArea);
-        EXPECT_EQ(zone.GetComment(), std::string("<IMPORTMELDING: Verdien '") + area +
-                                         "' for Area i importfilen er ikke ett tall; beholder standardverdien>");
+        EXPECT_EQ(zone.GetComment(),
+                  std::string("<IMPORTMELDING: Verdien '") + area +
+                      "' for Area i importfilen er ikke ett tall; beholder standardverdien>");
     }
 }
 
