@@ -79,7 +79,9 @@ private:
     // The arguments of the changes that the tab's choices select; false after a message when
     // the database choices do not allow a change.
     bool ReadArguments(int tab, std::vector<CArguments>& changes);
-    float ReadNumber(int id) const;
+    // The typed number of field `id` within the range a change takes; false after the field's
+    // message when the text is not one number or lies outside it.
+    bool ReadNumber(int id, float& value);
     CDatabaseItem* SelectedItem(int comboId) const;
     std::string FormatQuestion(const CArguments& change) const;
     void ShowReplaced(int tab, int replaced);

@@ -73,10 +73,10 @@ bool CGlobalChangeDlg::ReadArguments(int tab, std::vector<CArguments>& changes) 
         CArguments c{&row, row.fieldChoice >= 0 ? choices[static_cast<std::size_t>(row.fieldChoice)] : row.field};
         switch (row.source) {
         case Source::Numbers:
-            c.before = ReadNumber(row.before);
-            c.after = ReadNumber(row.after);
-            c.before2 = row.before2 != 0 ? ReadNumber(row.before2) : 0.0f;
-            c.after2 = row.after2 != 0 ? ReadNumber(row.after2) : 0.0f;
+            if (!ReadNumber(row.before, c.before) || !ReadNumber(row.after, c.after) ||
+                !ReadNumber(row.before2, c.before2) || !ReadNumber(row.after2, c.after2)) {
+                return false;
+            }
             break;
         case Source::Items:
             c.oldItem = SelectedItem(row.before);
@@ -100,14 +100,16 @@ bool CGlobalChangeDlg::ReadArguments(int tab, std::vector<CArguments>& changes) 
     return true;
 }
 
-// A typed value outside the range that a change accepts, or no number, gives the fallback.
-float CGlobalChangeDlg::ReadNumber(int id) const {
-    for (const CNumberField& field : kNumberFields) {
-        if (field.id == id) {
-            return GetFloat(id, field.runMinimum, field.runMaximum, field.fallback);
-        }
+// A typed value is taken as written or refused with the field's message: a change carried out
+// with another value than the one typed would change the whole project wrongly. A row without
+// the field (id 0) passes 0.
+bool CGlobalChangeDlg::ReadNumber(int id, float& value) {
+    const auto* field = std::ranges::find(kNumberFields, id, &CNumberField::id);
+    if (field == std::ranges::end(kNumberFields)) {
+        value = 0.0f;
+        return true;
     }
-    return 0.0f;
+    return ValidateFloat(value, id, field->runMinimum, field->runMaximum, field->name) != 0;
 }
 
 CDatabaseItem* CGlobalChangeDlg::SelectedItem(int comboId) const {

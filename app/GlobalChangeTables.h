@@ -64,7 +64,8 @@ inline constexpr CTab kTabs[] = {
 };
 
 // A number field: its default and the decimals it shows; the range and value name that
-// "Avslutt" checks; the range within which "Utfør endring" takes the typed value, else the fallback.
+// "Avslutt" checks; the range within which "Utfør endring" takes the typed value and outside which it
+// refuses it.
 struct CNumberField {
     int id;
     float defaultValue;
@@ -74,7 +75,6 @@ struct CNumberField {
     std::string_view name;
     float runMinimum;
     float runMaximum;
-    float fallback;
 };
 
 inline constexpr std::string_view kUValueName = "U-verdi";
@@ -83,40 +83,40 @@ inline constexpr std::string_view kShadingName = "solskjermingsfaktor";
 // In the order "Avslutt" checks them. The heat-recovery efficiency is a fraction, as the
 // ventilation stores it, also when a change is carried out.
 inline constexpr CNumberField kNumberFields[] = {
-    {kUValueBefore, 0.2f, 2, 0, 20, kUValueName, 0.01f, 20, 0.2f},
-    {kUValueAfter, 0.15f, 2, 0, 20, kUValueName, 0.01f, 20, 0.2f},
-    {kTotalUBefore, 1.4f, 2, 0, 20, kUValueName, 0.01f, 20, 1.2f},
-    {kTotalUAfter, 1.2f, 2, 0, 20, kUValueName, 0.01f, 20, 1.2f},
-    {kPaneUBefore, 1.0f, 2, 0, 20, kUValueName, 0.01f, 20, 1.2f},
-    {kPaneUAfter, 0.8f, 2, 0, 20, kUValueName, 0.01f, 20, 1.2f},
-    {kInactiveBefore, 0.4f, 2, 0, 1, kShadingName, 0, 1, 0.5f},
-    {kInactiveAfter, 0.35f, 2, 0, 1, kShadingName, 0, 1, 0.5f},
-    {kActiveBefore, 0.1f, 2, 0, 1, kShadingName, 0, 1, 0.5f},
-    {kActiveAfter, 0.07f, 2, 0, 1, kShadingName, 0, 1, 0.5f},
-    {kFlowBefore, 10, 2, 0, 100, "luftmengde ventilasjon", 0, 100, 10},
-    {kFlowAfter, 8, 2, 0, 100, "luftmengde ventilasjon", 0, 100, 10},
-    {kRecoveryBefore, 0.7f, 2, 0, 1, "Systemvirkningsgrad oppvarming", 0, 1, 0.7f},
-    {kRecoveryAfter, 0.8f, 2, 0, 1, "Systemvirkningsgrad oppvarming", 0, 1, 0.7f},
-    {kSupplyBefore, 19, 1, 0, 40, "Normal tilluftstemperatur", 10, 30, 18},
-    {kSupplyAfter, 18, 1, 0, 40, "Normal tilluftstemperatur", 10, 30, 18},
-    {kSfpAfter, 1.5f, 2, 0.1f, 10, "SFP-faktor vifter", 0.1f, 10, 2.5f},
-    {kSfpBefore, 2.5f, 2, 0.1f, 10, "SFP-faktor vifter", 0.1f, 10, 2.5f},
-    {kLightingBefore, 8, 1, 0, 100, "Midlere effekt i driftstiden (belysning)", 0, 100, 10},
-    {kLightingAfter, 6, 1, 0, 100, "Midlere effekt i driftstiden (belysning)", 0, 100, 10},
-    {kEquipmentBefore, 6, 1, 0, 100, "effekt teknisk utstyr", 0, 100, 10},
-    {kEquipmentAfter, 4, 1, 0, 100, "effekt teknisk utstyr", 0, 100, 10},
-    {kHotWaterBefore, 4, 1, 0, 100, "effekt vannoppvarming", 0, 100, 10},
-    {kHotWaterAfter, 3, 1, 0, 100, "effekt vannoppvarming", 0, 100, 10},
-    {kPersonsBefore, 4, 1, 0, 100, "varmetilskudd personer", 0, 100, 5},
-    {kPersonsAfter, 3, 1, 0, 100, "varmetilskudd personer", 0, 100, 5},
-    {kLeakageBefore, 1.5f, 2, 0, 100, "Lekkasjetall (N50)", 0, 50, 1.5f},
-    {kLeakageAfter, 1.0f, 2, 0, 100, "Lekkasjetall (N50)", 0, 50, 1.5f},
-    {kBridgeAfter, 0.03f, 2, 0, 50, "Normalisert kuldebroverdi [W/m²K]", 0, 10, 0.09f},
-    {kBridgeBefore, 0.06f, 2, 0, 50, "Normalisert kuldebroverdi [W/m²K]", 0, 10, 0.09f},
-    {kSetPointBefore, 21, 1, 0, 50, "Settpunkttemperatur i driftstiden", 0, 50, 21},
-    {kSetPointAfter, 22, 1, 0, 50, "Settpunkttemperatur i driftstiden", 0, 50, 21},
-    {kCapacityBefore, 50, 0, 0, 1000, "Maksimal avgitt effekt", 0, 1000, 50},
-    {kCapacityAfter, 40, 0, 0, 1000, "Maksimal avgitt effekt", 0, 1000, 50},
+    {kUValueBefore, 0.2f, 2, 0, 20, kUValueName, 0.01f, 20},
+    {kUValueAfter, 0.15f, 2, 0, 20, kUValueName, 0.01f, 20},
+    {kTotalUBefore, 1.4f, 2, 0, 20, kUValueName, 0.01f, 20},
+    {kTotalUAfter, 1.2f, 2, 0, 20, kUValueName, 0.01f, 20},
+    {kPaneUBefore, 1.0f, 2, 0, 20, kUValueName, 0.01f, 20},
+    {kPaneUAfter, 0.8f, 2, 0, 20, kUValueName, 0.01f, 20},
+    {kInactiveBefore, 0.4f, 2, 0, 1, kShadingName, 0, 1},
+    {kInactiveAfter, 0.35f, 2, 0, 1, kShadingName, 0, 1},
+    {kActiveBefore, 0.1f, 2, 0, 1, kShadingName, 0, 1},
+    {kActiveAfter, 0.07f, 2, 0, 1, kShadingName, 0, 1},
+    {kFlowBefore, 10, 2, 0, 100, "luftmengde ventilasjon", 0, 100},
+    {kFlowAfter, 8, 2, 0, 100, "luftmengde ventilasjon", 0, 100},
+    {kRecoveryBefore, 0.7f, 2, 0, 1, "Systemvirkningsgrad oppvarming", 0, 1},
+    {kRecoveryAfter, 0.8f, 2, 0, 1, "Systemvirkningsgrad oppvarming", 0, 1},
+    {kSupplyBefore, 19, 1, 0, 40, "Normal tilluftstemperatur", 10, 30},
+    {kSupplyAfter, 18, 1, 0, 40, "Normal tilluftstemperatur", 10, 30},
+    {kSfpAfter, 1.5f, 2, 0.1f, 10, "SFP-faktor vifter", 0.1f, 10},
+    {kSfpBefore, 2.5f, 2, 0.1f, 10, "SFP-faktor vifter", 0.1f, 10},
+    {kLightingBefore, 8, 1, 0, 100, "Midlere effekt i driftstiden (belysning)", 0, 100},
+    {kLightingAfter, 6, 1, 0, 100, "Midlere effekt i driftstiden (belysning)", 0, 100},
+    {kEquipmentBefore, 6, 1, 0, 100, "effekt teknisk utstyr", 0, 100},
+    {kEquipmentAfter, 4, 1, 0, 100, "effekt teknisk utstyr", 0, 100},
+    {kHotWaterBefore, 4, 1, 0, 100, "effekt vannoppvarming", 0, 100},
+    {kHotWaterAfter, 3, 1, 0, 100, "effekt vannoppvarming", 0, 100},
+    {kPersonsBefore, 4, 1, 0, 100, "varmetilskudd personer", 0, 100},
+    {kPersonsAfter, 3, 1, 0, 100, "varmetilskudd personer", 0, 100},
+    {kLeakageBefore, 1.5f, 2, 0, 100, "Lekkasjetall (N50)", 0, 50},
+    {kLeakageAfter, 1.0f, 2, 0, 100, "Lekkasjetall (N50)", 0, 50},
+    {kBridgeAfter, 0.03f, 2, 0, 50, "Normalisert kuldebroverdi [W/m²K]", 0, 10},
+    {kBridgeBefore, 0.06f, 2, 0, 50, "Normalisert kuldebroverdi [W/m²K]", 0, 10},
+    {kSetPointBefore, 21, 1, 0, 50, "Settpunkttemperatur i driftstiden", 0, 50},
+    {kSetPointAfter, 22, 1, 0, 50, "Settpunkttemperatur i driftstiden", 0, 50},
+    {kCapacityBefore, 50, 0, 0, 1000, "Maksimal avgitt effekt", 0, 1000},
+    {kCapacityAfter, 40, 0, 0, 1000, "Maksimal avgitt effekt", 0, 1000},
 };
 static_assert(std::size(kNumberFields) == CGlobalChangeDlg::kNumberCount);
 

@@ -28,6 +28,8 @@ constexpr const char* kXmlTooDeep =
     "Feil ved åpning av xml-fil: Elementene er nestet for dypt (mer enn %d nivåer)";
 constexpr const char* kUnreadableTag =
     "Feil ved åpning av xml-fil: Attributtene i taggen %s kan ikke leses (en verdi må stå i anførselstegn)";
+constexpr const char* kRepeatedAttribute =
+    "Feil ved åpning av xml-fil: Taggen %s har attributtet '%s' mer enn én gang";
 constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
 // A model that would make a project larger than one may hold is refused as an unreadable one.
@@ -50,6 +52,10 @@ std::string RefusalOf(const std::string& path, const XmlDoc& xml) {
     }
     if (xml.IsTooDeep()) {
         return FormatString(kXmlTooDeep, kMaxXmlDepth);
+    }
+    if (!xml.GetRepeatedAttribute().empty()) {
+        return FormatString(kRepeatedAttribute, xml.GetUnreadableTag().c_str(),
+                            xml.GetRepeatedAttribute().c_str());
     }
     if (!xml.GetUnreadableTag().empty()) {
         return FormatString(kUnreadableTag, xml.GetUnreadableTag().c_str());

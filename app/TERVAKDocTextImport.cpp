@@ -13,6 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/TrimText.h"
+#include "ui/NumberRefusal.h"
 #include "ui/NumberText.h"
 #include "ui/UiContext.h"
 #include "xml/XmlFile.h"
@@ -59,6 +60,17 @@ constexpr int kMaxWindowCount = 10000;
 constexpr float kMinOpeningSize = 0.1f;
 constexpr float kMaxOpeningSize = 1000.0f;
 
+// The fields' names in messages.
+constexpr std::string_view kZoneAreaName = "Oppvarmet gulvareal";
+constexpr std::string_view kVolumeName = "Oppvarmet luftvolum";
+constexpr std::string_view kAreaName = "Areal";
+constexpr std::string_view kDirectionName = "Retning";
+constexpr std::string_view kTiltName = "Helningsvinkel";
+constexpr std::string_view kPerimeterName = "Omkrets";
+constexpr std::string_view kCountName = "Antall vinduer";
+constexpr std::string_view kWidthName = "Bredde vindu";
+constexpr std::string_view kHeightName = "Høyde vindu";
+
 // A number field's text without the blanks and double quotes around it; nothing for a quote
 // that is not one of a pair around the text.
 std::optional<std::string> NumberTextOf(std::string_view field) {
@@ -87,11 +99,18 @@ std::optional<double> TakeNumberField(std::string& line) {
     return number.value;
 }
 
-// A count field: a whole number within [lowest, highest]; "2,0" is whole, "2,5" is refused
-// rather than cut to 2.
-bool ReadTabbedCount(std::string& line, int& count, int lowest, int highest) {
+// The text of the first field of `line`, as a message quotes it.
+std::string_view FirstField(std::string_view line) {
+    return line.substr(0, line.find('\t'));
+}
+
+// The window count: a whole number within [1, kMaxWindowCount]; "2,0" is whole, "2,5" is refused
+// rather than cut to 2, and `stop` says so.
+bool ReadCount(std::string& line, int& count, int lineNumber, std::string& stop) {
+    const std::string text(FirstField(line));
     const std::optional<double> number = TakeNumberField(line);
-    if (!number || std::trunc(*number) != *number || *number < lowest || *number > highest) {
+    if (!number || std::trunc(*number) != *number || *number < 1 || *number > kMaxWindowCount) {
+        stop = ImportFieldMessage(lineNumber, text, kCountName, 1, kMaxWindowCount, true);
         return false;
     }
     count = static_cast<int>(*number);
@@ -157,18 +176,26 @@ struct CChildLine {
     int (CTERVAKDoc::*import)(std::string& line);
 };
 
-// A number field of a line and where its value goes.
+// A number field of a line, where its value goes and the name a message gives it.
 struct CNumberField {
     float& value;
     float lowest;
     float highest;
+    std::string_view name;
 };
 
-// The fields in their order: false at the first refused one.
-bool ReadNumbers(std::string& line, std::initializer_list<CNumberField> fields) {
-    return std::all_of(fields.begin(), fields.end(), [&line](const CNumberField& field) {
-        return CTERVAKDoc::ReadTabbedFloat(line, field.value, field.lowest, field.highest) != 0;
-    });
+// The fields in their order: at the first refused one, false and `stop` names the field, what
+// it held and what it takes.
+bool ReadNumbers(std::string& line, std::initializer_list<CNumberField> fields, int lineNumber,
+                 std::string& stop) {
+    for (const CNumberField& field : fields) {
+        const std::string text(FirstField(line));
+        if (CTERVAKDoc::ReadTabbedFloat(line, field.value, field.lowest, field.highest) == 0) {
+            stop = ImportFieldMessage(lineNumber, text, field.name, field.lowest, field.highest, false);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The closing message with the line about renamed zones below it.
@@ -286,7 +313,9 @@ int CTERVAKDoc::ImportZoneLine(std::string& line) {
     const std::string name = ReadTabbedField(line);
     float area = 0;
     float volume = 0;
-    if (!ReadNumbers(line, {{area, kMinArea, kMaxArea}, {volume, kMinArea, kMaxArea}}) ||
+    if (!ReadNumbers(line,
+                     {{area, kMinArea, kMaxArea, kZoneAreaName}, {volume, kMinArea, kMaxArea, kVolumeName}},
+                     textImport.lineNumber, textImport.stopMessage) ||
         !TakeImportedElement()) {
         return 0;
     }
@@ -298,7 +327,9 @@ int CTERVAKDoc::ImportWallLine(std::string& line) {
     std::string name = ReadTabbedField(line);
     float area = 0;
     float direction = 0;
-    if (!ReadNumbers(line, {{area, kMinArea, kMaxArea}, {direction, 0, kMaxDirection}}) ||
+    if (!ReadNumbers(line,
+                     {{area, kMinArea, kMaxArea, kAreaName}, {direction, 0, kMaxDirection, kDirectionName}},
+                     textImport.lineNumber, textImport.stopMessage) ||
         !TakeImportedElement()) {
         return 0;
     }
@@ -313,7 +344,10 @@ int CTERVAKDoc::ImportRoofLine(std::string& line) {
     float direction = 0;
     float tilt = 0;
     if (!ReadNumbers(line,
-                     {{area, kMinArea, kMaxArea}, {direction, 0, kMaxDirection}, {tilt, 0, kMaxTilt}}) ||
+                     {{area, kMinArea, kMaxArea, kAreaName},
+                      {direction, 0, kMaxDirection, kDirectionName},
+                      {tilt, 0, kMaxTilt, kTiltName}},
+                     textImport.lineNumber, textImport.stopMessage) ||
         !TakeImportedElement()) {
         return 0;
     }
@@ -328,8 +362,11 @@ int CTERVAKDoc::ImportFloorLine(std::string& line) {
     const int floorType = FloorTypeOf(ReadTabbedField(line));
     float area = 0;
     float perimeter = kOtherFloorPerimeter;
-    if (!ReadTabbedFloat(line, area, kMinArea, kMaxArea) ||
-        (floorType == FloorType::kGround && !ReadTabbedFloat(line, perimeter, 0, kMaxPerimeter)) ||
+    if (!ReadNumbers(line, {{area, kMinArea, kMaxArea, kAreaName}}, textImport.lineNumber,
+                     textImport.stopMessage) ||
+        (floorType == FloorType::kGround &&
+         !ReadNumbers(line, {{perimeter, 0, kMaxPerimeter, kPerimeterName}}, textImport.lineNumber,
+                      textImport.stopMessage)) ||
         !TakeImportedElement()) {
         return 0;
     }
@@ -343,9 +380,11 @@ int CTERVAKDoc::ImportWindowLine(std::string& line) {
     int count = 0;
     float width = 0;
     float height = 0;
-    if (!ReadTabbedCount(line, count, 1, kMaxWindowCount) ||
-        !ReadNumbers(
-            line, {{width, kMinOpeningSize, kMaxOpeningSize}, {height, kMinOpeningSize, kMaxOpeningSize}}) ||
+    if (!ReadCount(line, count, textImport.lineNumber, textImport.stopMessage) ||
+        !ReadNumbers(line,
+                     {{width, kMinOpeningSize, kMaxOpeningSize, kWidthName},
+                      {height, kMinOpeningSize, kMaxOpeningSize, kHeightName}},
+                     textImport.lineNumber, textImport.stopMessage) ||
         !TakeImportedElement()) {
         return 0;
     }
@@ -358,7 +397,9 @@ int CTERVAKDoc::ImportWindowLine(std::string& line) {
 int CTERVAKDoc::ImportDoorLine(std::string& line) {
     std::string name = ReadTabbedField(line);
     float area = 0;
-    if (!ReadTabbedFloat(line, area, kMinOpeningSize, kMaxOpeningSize) || !TakeImportedElement()) {
+    if (!ReadNumbers(line, {{area, kMinOpeningSize, kMaxOpeningSize, kAreaName}}, textImport.lineNumber,
+                     textImport.stopMessage) ||
+        !TakeImportedElement()) {
         return 0;
     }
     CDoor::Create(this, *textImport.facade, std::move(name), area);

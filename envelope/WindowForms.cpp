@@ -26,7 +26,7 @@ constexpr int kVarShadingList = 14;
 
 // What the XML reader accepts: at least what the window's page accepts, so that every project
 // the program writes reads back.
-constexpr float kMaxNumber = 10000.0f;
+constexpr int kMaxNumber = 10000;
 constexpr float kMinTotalUValue = 0.1f;  // [W/(m²K)]
 constexpr float kMaxUValue = 20.0f;      // [W/(m²K)]
 constexpr float kMinEdgePsi = 0.01f;     // [W/(mK)]
@@ -50,13 +50,20 @@ public:
         if (bad) {
             return false;
         }
-        const int result = ReadXmlFloat(context, element, name, value, minimum, maximum, XmlUnit::None);
-        bad = result == kXmlBadValue;
-        return result == kXmlRead;
+        return Took(ReadXmlFloat(context, element, name, value, minimum, maximum, XmlUnit::None));
+    }
+    // A count is whole: a fraction is refused rather than cut.
+    bool ReadCount(std::string_view name, int& value, int minimum, int maximum) {
+        return !bad && Took(ReadXmlCount(context, element, name, value, minimum, maximum));
     }
     bool IsBad() const { return bad; }
 
 private:
+    bool Took(int result) {
+        bad = result == kXmlBadValue;
+        return result == kXmlRead;
+    }
+
     const CXmlReadContext& context;
     const XmlElem& element;
     bool bad = false;
@@ -187,9 +194,7 @@ int CWindow::ReadXmlNumbers(const XmlElem& element, const CXmlReadContext& conte
     CWindowShading& h = inputs.shading;
     CWindowProjections& p = inputs.projections;
     CXmlNumbers numbers(context, element);
-    if (float number = 0.0f; numbers.Read("number", number, 1.0f, kMaxNumber)) {
-        s.number = static_cast<int>(number);
-    }
+    numbers.ReadCount("number", s.number, 1, kMaxNumber);
     numbers.Read("height", s.height, kSizeRange.minimum, kSizeRange.maximum);
     numbers.Read("width", s.width, kSizeRange.minimum, kSizeRange.maximum);
     if (numbers.Read("frame_factor", s.frameFactor, 0.0f, 1.0f)) {

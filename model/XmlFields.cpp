@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/TrimText.h"
 #include "ui/NumberText.h"
 #include "xml/XmlElem.h"
 #include "xml/XmlFile.h"
@@ -162,8 +163,8 @@ int ReadXmlInt64(const CXmlReadContext& context, const XmlElem& element, std::st
     if (!value) {
         return kXmlAbsent;
     }
-    const CNumberText number = ReadNumberText(*value);
-    if (number.kind == NumberTextKind::None) {
+    // Older files write an identity they do not know as an empty value.
+    if (TrimWhiteSpace(*value).empty()) {
         out = 0;
         return kXmlRead;
     }
@@ -173,6 +174,21 @@ int ReadXmlInt64(const CXmlReadContext& context, const XmlElem& element, std::st
         return kXmlBadValue;
     }
     out = *whole;
+    return kXmlRead;
+}
+
+int ReadXmlCount(const CXmlReadContext& context, const XmlElem& element, std::string_view name, int& out,
+                 int minimum, int maximum) {
+    std::int64_t whole = 0;
+    const int result = ReadXmlInt64(context, element, name, whole);
+    if (result != kXmlRead) {
+        return result;
+    }
+    if (whole < minimum || whole > maximum) {
+        ShowRangeMessage(context, element, name, static_cast<float>(minimum), static_cast<float>(maximum));
+        return kXmlBadValue;
+    }
+    out = static_cast<int>(whole);
     return kXmlRead;
 }
 

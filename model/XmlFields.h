@@ -45,11 +45,16 @@ inline int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, 
 // any other text is bad: the message is shown and `out` stays.
 int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::string_view name, int& out);
 
-// A whole number read by the one rule of typed numbers (ReadOneInteger); a value without a
-// number (a word, empty) reads as 0. A value that holds several numbers, a fraction or one beyond
-// 64 bits is bad: a message quotes it and `out` stays.
+// A whole number read by the one rule of typed numbers (ReadOneInteger); an empty or blank value
+// reads as 0. A value that holds no number ("abc", "-"), several numbers, a fraction or one
+// beyond 64 bits is bad: a message quotes it and `out` stays.
 int ReadXmlInt64(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
                  std::int64_t& out);
+
+// A count: a whole number as ReadXmlInt64 reads it that must lie in [minimum, maximum], else
+// the range message; a fraction is refused rather than cut.
+int ReadXmlCount(const CXmlReadContext& context, const XmlElem& element, std::string_view name, int& out,
+                 int minimum, int maximum);
 
 // "dd.mm" (anything after the month's digits ignored) of a valid day of a 365-day year gives
 // midnight of that day in 2012; no '.' or an invalid day or month is bad.

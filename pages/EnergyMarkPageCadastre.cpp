@@ -32,13 +32,14 @@ int CountyOf(const CMunicipality* municipality) {
 
 } // namespace
 
-// The four cadastral numbers, then the post code: the building number between them is an integer.
+// The four cadastral numbers, then the post code: whole numbers held as floats, as the label
+// stores them; the building number between them is an integer.
 std::vector<CSimPropertyPage::CNumberField> CEnergyMarkPage::CadastreFields() {
-    return {{kGNumber, &values.gNumber, 0.0f, kMaxCadastreNumber, 0, "gårdsnummer"},
-            {kBNumber, &values.bNumber, 0.0f, kMaxCadastreNumber, 0, "bruksnummer"},
-            {kSNumber, &values.sNumber, 0.0f, kMaxCadastreNumber, 0, "seksjonsnummer"},
-            {kFNumber, &values.fNumber, 0.0f, kMaxCadastreNumber, 0, "festenummer"},
-            {kZip, &values.zipNumber, 0.0f, kMaxCadastreNumber, 0, "postnummer"}};
+    return {{kGNumber, &values.gNumber, 0.0f, kMaxCadastreNumber, 0, "gårdsnummer", true},
+            {kBNumber, &values.bNumber, 0.0f, kMaxCadastreNumber, 0, "bruksnummer", true},
+            {kSNumber, &values.sNumber, 0.0f, kMaxCadastreNumber, 0, "seksjonsnummer", true},
+            {kFNumber, &values.fNumber, 0.0f, kMaxCadastreNumber, 0, "festenummer", true},
+            {kZip, &values.zipNumber, 0.0f, kMaxCadastreNumber, 0, "postnummer", true}};
 }
 
 // Texts are taken as typed; the numbers are checked in the label's order, greyed ones too.

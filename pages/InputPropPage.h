@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -134,11 +135,11 @@ public:
     // Number routines (InputPropPageNumbers.cpp). The Validate routines return 1 and store the
     // value when the field holds one number (ReadOneFloat, ReadOneInteger: a unit after it is
     // ignored; several numbers, and a fraction in a whole-number field, are none) within
-    // [minimum, maximum]; else 0, the focus on the field and a message naming `fieldName` and the
-    // bounds. A float field that still shows what the page's
-    // fill wrote gives back the value it was written from, unrounded (ui/ShownNumbers.h): the element holds it
-    // already. It is checked only once a value of the page changed, so that a page only looked
-    // at (its tabs switched) refuses nothing.
+    // [minimum, maximum]; else 0, the focus on the field and a message naming `fieldName` that
+    // quotes a text that is not one number (ui/NumberRefusal.h) or gives the bounds. A float field that still
+    // shows what the page's fill wrote gives back the value it was written from, unrounded
+    // (ui/ShownNumbers.h): the element holds it already. It is checked only once a value of the page changed,
+    // so that a page only looked at (its tabs switched) refuses nothing.
     void SetFloat(int id, float value, int decimals);
     void SetFloatValue(float value, int id, int decimals) { SetFloat(id, value, decimals); }
     float GetFloat(int id, float minimum, float maximum, float fallback) const;
@@ -151,6 +152,10 @@ public:
     }
     int ValidateInt64(std::int64_t& value, int id, std::int64_t minimum, std::int64_t maximum,
                       std::string_view fieldName);
+    // A whole-number field stored as a float: the typed value must be whole; one that still shows
+    // what the fill wrote keeps the value it was written from.
+    int ValidateWholeFloat(float& value, int id, std::int64_t minimum, std::int64_t maximum,
+                           std::string_view fieldName);
     // Whether float field `id` shows what the page's fill (its exchange into the controls) wrote
     // into it: neither the user nor the page's handlers have changed it since.
     bool ShowsAsFilled(int id) const;
@@ -190,6 +195,10 @@ private:
     void PopUpInsertMenu();
     void OnHelp();
     void WriteTitle();
+    // The whole number field `id` holds within [minimum, maximum]; nothing once the focus went
+    // to it and a message quoted a text that is no whole number or named the bounds.
+    std::optional<std::int64_t> ReadWholeField(int id, std::int64_t minimum, std::int64_t maximum,
+                                               std::string_view fieldName);
 
     static constexpr int kTabSwitched = 1;
     static constexpr int kValueChanged = 2;

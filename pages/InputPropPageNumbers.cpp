@@ -3,6 +3,7 @@
 
 #include "platform/Numbers.h"
 #include "ui/DecimalComma.h"
+#include "ui/NumberRefusal.h"
 #include "ui/NumberText.h"
 #include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
@@ -69,15 +70,45 @@ int CInputPropPage::ValidateInt(int& value, int id, int minimum, int maximum, st
 // fraction.
 int CInputPropPage::ValidateInt64(std::int64_t& value, int id, std::int64_t minimum, std::int64_t maximum,
                                   std::string_view fieldName) {
-    CWnd& field = Field(*this, id);
-    const std::optional<std::int64_t> read = ReadOneInteger(TypedNumberText(field.GetWindowText()));
-    if (read && *read >= minimum && *read <= maximum) {
-        value = *read;
+    const std::optional<std::int64_t> read = ReadWholeField(id, minimum, maximum, fieldName);
+    if (!read) {
+        return 0;
+    }
+    value = *read;
+    return 1;
+}
+
+// A value that a file gave with a fraction stays while the field still shows what the fill wrote:
+// only a typed value must be whole. Its range is checked as a float field's is.
+int CInputPropPage::ValidateWholeFloat(float& value, int id, std::int64_t minimum, std::int64_t maximum,
+                                       std::string_view fieldName) {
+    const std::optional<float> kept = KeptNumber(*this, id);
+    if (kept && (modified != kValueChanged ||
+                 (*kept >= static_cast<float>(minimum) && *kept <= static_cast<float>(maximum)))) {
+        value = *kept;
         return 1;
     }
+    const std::optional<std::int64_t> read = ReadWholeField(id, minimum, maximum, fieldName);
+    if (!read) {
+        return 0;
+    }
+    value = static_cast<float>(*read);
+    return 1;
+}
+
+std::optional<std::int64_t> CInputPropPage::ReadWholeField(int id, std::int64_t minimum, std::int64_t maximum,
+                                                           std::string_view fieldName) {
+    CWnd& field = Field(*this, id);
+    const std::string_view typed = TypedNumberText(field.GetWindowText());
+    const std::optional<std::int64_t> read = ReadOneInteger(typed);
+    if (read && *read >= minimum && *read <= maximum) {
+        return read;
+    }
     field.SetFocus();
-    Ui().ShowMessage(FormatString(kIntRangeMessage, std::string(fieldName).c_str(),
-                                  static_cast<long long>(minimum), static_cast<long long>(maximum)),
-                     MessageButtons::Ok, MessageIcon::Warning);
-    return 0;
+    Ui().ShowMessage(
+        NotANumberMessage(typed, fieldName, true)
+            .value_or(FormatString(kIntRangeMessage, std::string(fieldName).c_str(),
+                                   static_cast<long long>(minimum), static_cast<long long>(maximum))),
+        MessageButtons::Ok, MessageIcon::Warning);
+    return std::nullopt;
 }

@@ -21,6 +21,7 @@
 #include "ui/UiContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -333,7 +334,11 @@ void CSimPropertyPage::WriteNumbers(std::span<const CNumberField> fields) {
 void CSimPropertyPage::ValidateNumbers(CDataExchange& dx, std::span<const CNumberField> fields) {
     for (const CNumberField& field : fields) {
         dx.PrepareEditCtrl(field.id);
-        if (ValidateFloat(*field.value, field.id, field.minimum, field.maximum, field.label) == 0) {
+        const int valid =
+            field.whole ? ValidateWholeFloat(*field.value, field.id, std::llround(field.minimum),
+                                             std::llround(field.maximum), field.label)
+                        : ValidateFloat(*field.value, field.id, field.minimum, field.maximum, field.label);
+        if (valid == 0) {
             dx.Fail();
         }
     }

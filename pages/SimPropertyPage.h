@@ -142,7 +142,8 @@ constexpr std::array<CControlTemplate, 2> SimPageFoot(std::string_view startCapt
 // Owns: the two lists' pictures. Points to (not owned): its controls.
 class CSimPropertyPage : public CInputPropPage {
 public:
-    // A number field: its edit, member, range, decimals shown and the label its message names.
+    // A number field: its edit, member, range, decimals shown and the label its message names;
+    // a whole-number field refuses a typed fraction.
     struct CNumberField {
         int id;
         float* value;
@@ -150,6 +151,7 @@ public:
         float maximum;
         int decimals;
         std::string_view label;
+        bool whole = false;
     };
 
     CSimPropertyPage(CUiContext& ui, const CDialogTemplate& dialogTemplate, IInputView& view,

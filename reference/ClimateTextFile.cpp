@@ -5,8 +5,10 @@
 #include "platform/Numbers.h"
 #include "reference/ClimateMessage.h"
 #include "reference/TextLines.h"
+#include "ui/NumberRefusal.h"
 #include "ui/NumberText.h"
 #include "ui/UserFileWrites.h"
+#include "xml/XmlFile.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,18 +21,19 @@ struct CColumn {
     double minimum;
     double maximum;
     const char* format;
+    std::string_view name; // as the editor's check box names the column
 };
 constexpr std::array<CColumn, kClimateTextColumns> kColumns{{
-    {&CClimateHour::temperature, -80, 80, "%.1f\t"},
-    {&CClimateHour::relativeHumidity, 0, 100, "%.0f\t"},
-    {&CClimateHour::windSpeed, 0, 50, "%.1f\t"},
-    {&CClimateHour::windDirection, 0, 360, "%.0f\t"},
-    {&CClimateHour::globalIlluminance, 0, 200000, "%.0f\t"},
-    {&CClimateHour::diffuseIlluminance, 0, 200000, "%.0f\t"},
-    {&CClimateHour::directNormal, 0, 200000, "%.0f\t"},
-    {&CClimateHour::diffuseHorizontal, 0, 200000, "%.0f\t"},
-    {&CClimateHour::solarAltitude, -90, 90, "%.0f\t"},
-    {&CClimateHour::solarAzimuth, -180, 180, "%.0f\t"},
+    {&CClimateHour::temperature, -80, 80, "%.1f\t", "Temperatur [°C]"},
+    {&CClimateHour::relativeHumidity, 0, 100, "%.0f\t", "Relativ luftfuktighet [%]"},
+    {&CClimateHour::windSpeed, 0, 50, "%.1f\t", "Vindhastighet [m/s]"},
+    {&CClimateHour::windDirection, 0, 360, "%.0f\t", "Vindretning [0-360°]"},
+    {&CClimateHour::globalIlluminance, 0, 200000, "%.0f\t", "Global sol illuminans [Lux]"},
+    {&CClimateHour::diffuseIlluminance, 0, 200000, "%.0f\t", "Diffus sol illuminans [Lux]"},
+    {&CClimateHour::directNormal, 0, 200000, "%.0f\t", "Direkte solflux [W/m²]"},
+    {&CClimateHour::diffuseHorizontal, 0, 200000, "%.0f\t", "Diffus horisontal solflux [W/m²]"},
+    {&CClimateHour::solarAltitude, -90, 90, "%.0f\t", "Solhøyde [°]"},
+    {&CClimateHour::solarAzimuth, -180, 180, "%.0f\t", "Azimuthvinkel sol [°]"},
 }};
 
 constexpr int kLines = kDaysPerYear * kHoursPerDay;
@@ -39,13 +42,15 @@ constexpr std::size_t kMaxImportBytes = 64u * 1024u * 1024u;
 
 // Takes the text up to and including the first tab off the front of `line` and reads it as a
 // value within [minimum, maximum], by the one rule of typed numbers (ReadOneNumber): a comma or
-// a point, text after the number ignored unless it begins another number.
-std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, double maximum) {
+// a point, text after the number ignored unless it begins another number. `field` is the text
+// read, without its double quotes.
+std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, double maximum,
+                                      std::string& field) {
     const std::size_t tab = line.find('\t');
     const std::string_view raw = tab == std::string_view::npos ? line : line.substr(0, tab + 1);
     line = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
 
-    std::string field;
+    field.clear();
     for (const char c : raw) {
         if (c != '"') {
             field += c;
@@ -104,17 +109,24 @@ bool HasClimateExportShape(std::string_view text) {
 }
 
 bool CClimateTextFile::ParseLine(std::string_view line, CClimateHour& hour) const {
+    return !ParseLineFault(line, hour);
+}
+
+std::optional<CClimateLineFault> CClimateTextFile::ParseLineFault(std::string_view line,
+                                                                  CClimateHour& hour) const {
+    std::string field;
     for (int c = 0; c < kClimateTextColumns; ++c) {
         if (!columns[c]) {
             continue;
         }
-        const std::optional<double> value = ReadTabbedValue(line, kColumns[c].minimum, kColumns[c].maximum);
+        const std::optional<double> value =
+            ReadTabbedValue(line, kColumns[c].minimum, kColumns[c].maximum, field);
         if (!value) {
-            return false;
+            return CClimateLineFault{0, c, field};
         }
         hour.*kColumns[c].value = static_cast<float>(*value);
     }
-    return true;
+    return std::nullopt;
 }
 
 std::string CClimateTextFile::FormatLine(const CClimateHour& hour) const {
@@ -128,13 +140,22 @@ std::string CClimateTextFile::FormatLine(const CClimateHour& hour) const {
 }
 
 int CClimateTextFile::ImportLines(std::string_view text, CClimateYear& year) const {
+    const std::optional<CClimateLineFault> fault = ImportLinesFault(text, year);
+    return fault ? fault->line : 0;
+}
+
+std::optional<CClimateLineFault> CClimateTextFile::ImportLinesFault(std::string_view text,
+                                                                    CClimateYear& year) const {
     std::size_t pos = 0;
     for (int line = 0; line < kLines; ++line) {
-        if (!ParseLine(NextLine(text, pos), year.Day(line / kHoursPerDay).hours[line % kHoursPerDay])) {
-            return line + 1;
+        std::optional<CClimateLineFault> fault =
+            ParseLineFault(NextLine(text, pos), year.Day(line / kHoursPerDay).hours[line % kHoursPerDay]);
+        if (fault) {
+            fault->line = line + 1;
+            return fault;
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::string CClimateTextFile::ExportLines(const CClimateYear& year) const {
@@ -156,14 +177,12 @@ bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& y
         return false;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    const int failedLine = ImportLines(text, year);
-    if (failedLine != 0) {
-        ShowClimateMessage(
-            messages,
-            FormatString("En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er "
-                         "korrekt)",
-                         failedLine),
-            MessageIcon::Error);
+    if (const std::optional<CClimateLineFault> fault = ImportLinesFault(text, year)) {
+        const CColumn& column = kColumns[static_cast<std::size_t>(fault->column)];
+        ShowClimateMessage(messages,
+                           ImportFieldMessage(fault->line, RepairUtf8(fault->text), column.name,
+                                              column.minimum, column.maximum, false),
+                           MessageIcon::Error);
         return false;
     }
     ShowClimateMessage(messages, "Importering av klimadata er utført.", MessageIcon::Information);

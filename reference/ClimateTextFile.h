@@ -7,11 +7,19 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class CCheckedFile;
 class IMessageBox;
+
+// Where an import stopped: the line (from 1), the column and the text it held there.
+struct CClimateLineFault {
+    int line = 0;
+    int column = 0;
+    std::string text;
+};
 
 // The ten columns a file may hold, in their order in a line.
 enum class ClimateTextColumn {
@@ -56,6 +64,8 @@ public:
     // Reads the selected columns of one line into `hour`, each value as soon as it is read;
     // false at the first column that is missing, not one number or out of range.
     bool ParseLine(std::string_view line, CClimateHour& hour) const;
+    // The same, with the column that failed and its text (line 0); nothing when all were read.
+    std::optional<CClimateLineFault> ParseLineFault(std::string_view line, CClimateHour& hour) const;
     // The selected values, "%.1f" (temperature, wind speed) or "%.0f" (the others), each followed
     // by a tab; no line break.
     std::string FormatLine(const CClimateHour& hour) const;
@@ -63,13 +73,16 @@ public:
     // Parses the 8760 lines of `text` into `year`; lines past the end of the text are empty.
     // Stops at the first line that fails and returns its number (from 1); 0 when all were read.
     int ImportLines(std::string_view text, CClimateYear& year) const;
+    // The same, with where it stopped; nothing when all were read.
+    std::optional<CClimateLineFault> ImportLinesFault(std::string_view text, CClimateYear& year) const;
     // The 8760 lines, each ended by CR LF as the files have always been written.
     std::string ExportLines(const CClimateYear& year) const;
 
     // Imports the file at `path` into `year` (the editor's working copy) and says how it went:
-    // "Kan ikke importere fra (…)" when the file cannot be read, the number of the first line
-    // that fails (the hours before it, and the columns of that line before the failing one, keep
-    // their new values), or that the import is done. True only when all lines were read.
+    // "Kan ikke importere fra (…)" when the file cannot be read, the first line that fails with
+    // the column's name, the text it held and its range (the hours before it, and the columns of
+    // that line before the failing one, keep their new values), or that the import is done. True only when
+    // all lines were read.
     bool Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages) const;
     // Writes the lines at the checked `target` (CCheckedFile::Write), then says that the export is
     // done; "Kan ikke åpne eksportfilen (…)" when it cannot be written.

@@ -2,6 +2,7 @@
 #include "ui/DecimalComma.h"
 
 #include "platform/Numbers.h"
+#include "ui/NumberRefusal.h"
 #include "ui/NumberText.h"
 #include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
@@ -59,14 +60,18 @@ bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float
         return true;
     }
     CWnd& control = Field(dialog, id);
-    const std::optional<float> read = ReadOneFloat(TypedNumberText(control.GetWindowText()));
+    const std::string_view typed = TypedNumberText(control.GetWindowText());
+    const std::optional<float> read = ReadOneFloat(typed);
     if (read && InRange(*read, minimum, maximum)) {
         value = *read;
         return true;
     }
     control.SetFocus();
-    const std::string message = FormatString(kFloatRangeMessage, std::string(fieldName).c_str(),
-                                             static_cast<double>(minimum), static_cast<double>(maximum));
-    dialog.Ui().ShowMessage(WithDecimalComma(message), MessageButtons::Ok, MessageIcon::Warning);
+    const std::string message =
+        NotANumberMessage(typed, fieldName, false)
+            .value_or(
+                WithDecimalComma(FormatString(kFloatRangeMessage, std::string(fieldName).c_str(),
+                                              static_cast<double>(minimum), static_cast<double>(maximum))));
+    dialog.Ui().ShowMessage(message, MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }

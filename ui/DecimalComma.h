@@ -28,7 +28,8 @@ float GetFloatField(const CWnd& dialog, int id, float minimum, float maximum, fl
 
 // Checks the control's number, read by the one rule of typed numbers (ReadOneNumber): a text
 // that holds no number or several is refused; the value must be finite and lie in [minimum,
-// maximum]. Valid: stores it, returns true. Invalid: the focus goes to the control, message 609
-// names the field and the bounds, `value` is kept, returns false.
+// maximum]. Valid: stores it, returns true. Invalid: the focus goes to the control, a message
+// quotes a text that is not one number (NotANumberMessage), else message 609 names the field and
+// the bounds; `value` is kept, returns false.
 bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float maximum,
                         std::string_view fieldName);

@@ -3,7 +3,9 @@
 #include "ui/NumberText.h"
 
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -107,24 +109,18 @@ std::optional<CScannedNumber> ScanDecimal(std::string_view text, std::size_t sta
                           end};
 }
 
-// The UTF-8 spaces that write thousands apart as a blank would: no-break, thin and narrow
-// no-break space.
-constexpr std::string_view kWideBlanks[] = {"\u00A0", "\u2009", "\u202F"};
+// Unicode's white space, and the zero-width spaces that a copied text may carry: each is a
+// blank between or around numbers.
+bool IsUnicodeBlank(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || c == 0x180E ||
+           (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000 || c == 0xFEFF;
+}
 
-// The bytes of the blank at `i`: ASCII white space or a wide blank; 0 for none.
+// The bytes of the blank at `i`; 0 for none.
 std::size_t BlankLength(std::string_view s, std::size_t i) {
-    if (i >= s.size()) {
-        return 0;
-    }
-    if (std::isspace(static_cast<unsigned char>(s[i]))) {
-        return 1;
-    }
-    for (const std::string_view blank : kWideBlanks) {
-        if (s.substr(i).starts_with(blank)) {
-            return blank.size();
-        }
-    }
-    return 0;
+    std::size_t next = i;
+    return i < s.size() && IsUnicodeBlank(DecodeUtf8(s, next)) ? next - i : 0;
 }
 
 std::size_t SkipBlankRun(std::string_view s, std::size_t i) {
@@ -134,27 +130,92 @@ std::size_t SkipBlankRun(std::string_view s, std::size_t i) {
     return i;
 }
 
-// What may stand between two numbers that a reader could take for one: separators of
-// decimals or thousands, a fraction's slash, a sign or a range's dash, a product's or a
-// hexadecimal number's x.
-constexpr std::string_view kJoiners[] = {",", ".", "/", "+", "-", "x", "X", "*", "\u00D7"};
-
-// The bytes of the joiner or blank at `i`; 0 for none.
-std::size_t JoinerLength(std::string_view s, std::size_t i) {
-    for (const std::string_view joiner : kJoiners) {
-        if (s.substr(i).starts_with(joiner)) {
-            return joiner.size();
-        }
-    }
-    return BlankLength(s, i);
+// Digits of any width and height: a superscript or full-width digit written after a number is
+// as much a second number as an ASCII one.
+bool IsAnyDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || c == 0xB2 || c == 0xB3 || c == 0xB9 || c == 0x2070 ||
+           (c >= 0x2074 && c <= 0x2079) || (c >= 0x2080 && c <= 0x2089) || (c >= 0xFF10 && c <= 0xFF19);
 }
 
-// Whether a digit comes at `i` after nothing but joiners and blanks.
-bool AnotherNumberAt(std::string_view s, std::size_t i) {
-    for (std::size_t length = JoinerLength(s, i); length > 0; length = JoinerLength(s, i)) {
-        i += length;
+// Where a unit or a word may begin: a letter of any script. The x of a product or a
+// hexadecimal number joins two numbers instead ("2x3", "0x10"); signs, punctuation, symbols
+// and blanks do not begin a word.
+bool IsWordLetter(char32_t c) {
+    if (c < 0x80) {
+        return std::isalpha(static_cast<int>(c)) && c != U'x' && c != U'X';
     }
-    return i < s.size() && IsDigit(s[i]);
+    const bool signOrSymbol = c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x20FF) ||
+                              (c >= 0x2150 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) ||
+                              (c >= 0xFF00 && c <= 0xFF20) || c == 0xFFFD;
+    return (c == 0xAA || c == 0xB5 || c == 0xBA || c >= 0xC0) && !signOrSymbol;
+}
+
+// Whether a digit comes at `i` or after it before any letter: whatever stands between, the
+// text then holds a second number.
+bool AnotherNumberAt(std::string_view s, std::size_t i) {
+    while (i < s.size()) {
+        const char32_t c = DecodeUtf8(s, i);
+        if (IsAnyDigit(c)) {
+            return true;
+        }
+        if (IsWordLetter(c)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// A number's digits as they are written and the whole number they make, decided on the text
+// rather than on a rounded double, so that a fraction of any size is seen.
+struct CWholeDigits {
+    bool fraction = false;
+    std::optional<std::int64_t> value; // nothing for a fraction or beyond 64 bits
+};
+
+CWholeDigits WholeNumberOfDigits(std::string_view number) {
+    const bool negative = !number.empty() && number.front() == '-';
+    std::size_t i = number.empty() || (number.front() != '-' && number.front() != '+') ? 0 : 1;
+    std::string digits;
+    std::size_t pointAt = std::string::npos;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (IsDigit(number[i])) {
+            digits += number[i];
+        } else {
+            pointAt = digits.size();
+        }
+    }
+    const std::size_t firstNonZero = digits.find_first_not_of('0');
+    if (firstNonZero == std::string::npos) {
+        return {false, 0};
+    }
+    // Where the point stands once the exponent has moved it.
+    constexpr std::int64_t kFarOut = 1'000'000'000'000;
+    const std::int64_t exponent = i < number.size() ? ReadLeadingInteger(number.substr(i + 1)).value : 0;
+    const auto point = static_cast<std::int64_t>(pointAt == std::string::npos ? digits.size() : pointAt);
+    const std::int64_t shifted = point + std::clamp(exponent, -kFarOut, kFarOut);
+    if (static_cast<std::int64_t>(digits.find_last_not_of('0')) >= shifted) {
+        return {true, std::nullopt};
+    }
+    if (shifted - static_cast<std::int64_t>(firstNonZero) > std::numeric_limits<std::int64_t>::digits10 + 1) {
+        return {};
+    }
+    const auto end = static_cast<std::size_t>(shifted);
+    std::string whole = negative ? "-" : "";
+    whole.append(digits, firstNonZero, std::min(end, digits.size()) - firstNonZero);
+    whole.append(end > digits.size() ? end - digits.size() : 0, '0');
+    std::int64_t value = 0;
+    const auto [ptr, error] = std::from_chars(whole.data(), whole.data() + whole.size(), value);
+    return {false, error == std::errc() ? std::optional<std::int64_t>(value) : std::nullopt};
+}
+
+// The whole-number reading of a text that holds one number; nothing for any other text.
+std::optional<CWholeDigits> WholeNumberOfText(std::string_view text) {
+    const CNumberText number = ReadNumberText(text);
+    if (number.kind != NumberTextKind::One) {
+        return std::nullopt;
+    }
+    const std::size_t start = SkipBlankRun(text, 0);
+    return WholeNumberOfDigits(text.substr(start, number.end - start));
 }
 
 } // namespace
@@ -227,20 +288,12 @@ std::optional<float> ReadOneFloat(std::string_view text) {
     return value && std::isfinite(narrowed) ? std::optional<float>(narrowed) : std::nullopt;
 }
 
-// The digits before any separator are read exactly where they give the whole value; a value
-// that an exponent makes whole is read from the double.
 std::optional<std::int64_t> ReadOneInteger(std::string_view text) {
-    const std::optional<double> value = ReadOneNumber(text);
-    if (!value || std::trunc(*value) != *value) {
-        return std::nullopt;
-    }
-    const CLeadingInteger digits = ReadLeadingInteger(text.substr(SkipBlankRun(text, 0)));
-    if (!digits.overflow && static_cast<double>(digits.value) == *value) {
-        return digits.value;
-    }
-    constexpr double kBeyond = 9223372036854775808.0; // 2^63
-    if (*value >= -kBeyond && *value < kBeyond) {
-        return static_cast<std::int64_t>(*value);
-    }
-    return std::nullopt;
+    const std::optional<CWholeDigits> whole = WholeNumberOfText(text);
+    return whole ? whole->value : std::nullopt;
+}
+
+bool HoldsFraction(std::string_view text) {
+    const std::optional<CWholeDigits> whole = WholeNumberOfText(text);
+    return whole && whole->fraction;
 }

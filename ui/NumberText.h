@@ -31,10 +31,10 @@ CLeadingInteger ReadLeadingInteger(std::string_view text);
 std::string_view SkipBlanks(std::string_view text);
 
 // The one rule for a number that a user types or a file gives as text. The text holds one
-// number when, after blanks (also no-break and thin spaces), it begins with a sign, digits with
-// a decimal comma or point and an exponent, and what follows is nothing but blanks, or text that
-// begins with no digit: a unit ("12,5 m²", "0,18 W/m2K"). When another number follows the first,
-// after blanks or joined to it by a comma, a point, a slash, a sign or a times sign ("1 200",
+// number when, after blanks (every Unicode space), it begins with a sign, digits with a decimal
+// comma or point and an exponent, and what follows is nothing but blanks and signs, or text in
+// which a letter comes before any digit: a unit ("12,5 m²", "0,18 W/m2K", "20 °C"). When a digit
+// follows the first number before any letter, whatever stands between ("1 200", "1'200", "1_5",
 // "1.200,5", "2,5,1", "1/2", "5-7", "2x3", "0x10"), the text holds several: any one value read
 // from it would be another number than the one written.
 enum class NumberTextKind { None, One, Several };
@@ -59,5 +59,10 @@ std::optional<double> ReadOneNumber(std::string_view text);
 std::optional<float> ReadOneFloat(std::string_view text);
 
 // The same for a whole-number field: nothing also for a value with a fraction or beyond 64 bits.
-// A fraction of zeros ("2,0") and an exponent ("1e3") are whole; digits are read exactly.
+// Whole is decided on the digits as written, never on a rounded value: a fraction of zeros
+// ("2,0") and an exponent that leaves no fraction ("1e3", "2,5e1") are whole.
 std::optional<std::int64_t> ReadOneInteger(std::string_view text);
+
+// Whether `text` holds one number whose digits leave a fraction ("2,5", "25e-1"), which a
+// whole-number field refuses as such.
+bool HoldsFraction(std::string_view text);

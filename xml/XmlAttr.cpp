@@ -15,7 +15,9 @@ void XmlAttr::SetName(std::string_view text, bool raw) {
     name.erase(last == std::string::npos ? 0 : last + 1);
 }
 
-void XmlAttr::SetValue(std::string_view text, bool raw) { value = raw ? std::string(text) : EscapeXmlText(text); }
+void XmlAttr::SetValue(std::string_view text, bool raw) {
+    value = raw ? std::string(text) : EscapeXmlAttributeValue(text);
+}
 
 std::string XmlAttr::GetName(bool raw) const { return raw ? name : UnescapeXmlText(name); }
 

@@ -37,6 +37,7 @@ void XmlDoc::ForgetParse() {
     tooLarge = false;
     tooDeep = false;
     unreadableTag.clear();
+    repeatedAttribute.clear();
     refusedFileSize = 0;
 }
 

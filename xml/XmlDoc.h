@@ -80,6 +80,8 @@ public:
     // The start tag whose attributes the last load could not read (status 2), as
     // XmlParseResult::unreadableTag quotes it; empty when there was none.
     const std::string& GetUnreadableTag() const { return unreadableTag; }
+    // The attribute that tag gave twice (XmlParseResult::repeatedAttribute); empty otherwise.
+    const std::string& GetRepeatedAttribute() const { return repeatedAttribute; }
     // The size [bytes] of the file that the last load refused unread since it is larger than
     // kMaxXmlFileBytes (status 1, as a file that cannot be read); 0 otherwise.
     std::uintmax_t GetRefusedFileSize() const { return refusedFileSize; }
@@ -127,6 +129,7 @@ private:
     bool tooLarge = false;
     bool tooDeep = false;
     std::string unreadableTag;
+    std::string repeatedAttribute;
     std::uintmax_t refusedFileSize = 0; // [bytes]
     std::optional<XmlElementBudget> elementBudget;
     std::string fileName;          // empty: built in memory or read from text

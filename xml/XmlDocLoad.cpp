@@ -74,6 +74,7 @@ void XmlDoc::ParseText(std::string_view text) {
     tooLarge = parsed.tooLarge;
     tooDeep = parsed.tooDeep;
     unreadableTag = std::move(parsed.unreadableTag);
+    repeatedAttribute = std::move(parsed.repeatedAttribute);
     if (parsed.status != 0) {
         parseStatus = parsed.status;
         errorPosition = pos + parsed.errorPosition;

@@ -95,6 +95,20 @@ std::string EscapeXmlText(std::string_view text) {
     return out;
 }
 
+std::string EscapeXmlAttributeValue(std::string_view text) {
+    const std::string escaped = EscapeXmlText(text);
+    std::string out;
+    out.reserve(escaped.size());
+    for (const char c : escaped) {
+        if (c == '\t' || c == '\n' || c == '\r') {
+            out += "&#" + std::to_string(static_cast<int>(c)) + ';';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string UnescapeXmlText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -9,6 +9,10 @@
 // turn a name such as "A&#66;" into "AB" when it is read back.
 std::string EscapeXmlText(std::string_view text);
 
+// The same for an attribute's value, with tabs and line breaks also as numeric references: a
+// reader takes one written as it stands for a blank, as XML normalizes values.
+std::string EscapeXmlAttributeValue(std::string_view text);
+
 // The text with the five named references and the numeric references ("&#233;", "&#x41;")
 // replaced by their characters. A reference must end with ';'. A numeric reference to 0 yields
 // nothing; one beyond U+10FFFF, to a surrogate, or without ';' stays as it stands, and so does

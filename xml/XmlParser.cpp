@@ -8,6 +8,7 @@
 #include "xml/XmlFile.h"
 #include "xml/XmlProlog.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,19 @@ std::string_view Body(std::string_view text, const Tag& tag, std::size_t front, 
     const std::size_t first = tag.begin + front;
     const std::size_t last = tag.end - back;
     return first < last ? text.substr(first, last - first) : std::string_view{};
+}
+
+// The name of an attribute that the element has twice, if any; sorted, so that a tag of many
+// attributes costs no more than its sorting.
+std::optional<std::string> RepeatedAttribute(const XmlElem& element) {
+    std::vector<std::string> names;
+    names.reserve(element.GetAttributes().size());
+    for (const auto& attribute : element.GetAttributes()) {
+        names.push_back(attribute->GetName());
+    }
+    std::sort(names.begin(), names.end());
+    const auto repeated = std::adjacent_find(names.begin(), names.end());
+    return repeated == names.end() ? std::nullopt : std::optional<std::string>(*repeated);
 }
 
 // Builds the tree while it walks the tags. Elements join their parent when their start tag is
@@ -164,6 +178,11 @@ bool TreeBuilder::OpenElement(const Tag& tag) {
     element->SetParent(Current());
     if (!element->ParseStartTag(text.substr(tag.begin, length), false)) {
         FailUnreadable(text.substr(tag.begin, tag.end + 1 - tag.begin), tag.begin);
+        return false;
+    }
+    if (std::optional<std::string> repeated = RepeatedAttribute(*element)) {
+        FailUnreadable(text.substr(tag.begin, tag.end + 1 - tag.begin), tag.begin);
+        result.repeatedAttribute = std::move(*repeated);
         return false;
     }
     if (!Spend(element->GetAttributes().size(), tag.begin) || !Charge(*element, tag.begin)) {
@@ -312,14 +331,25 @@ std::optional<CAttributeText> ReadAttributeText(std::string_view text, std::size
 }
 
 // The value as it is kept: escaped, so a double quote in a value written in single quotes
-// becomes a reference that the writer's double quotes can hold.
+// becomes a reference that the writer's double quotes can hold. A line break (CR LF as one), tab
+// or carriage return written in the value is a blank, as XML normalizes a value; one written as
+// a character reference is kept, since the reference stays escaped here.
 std::string KeptValue(const CAttributeText& attribute) {
-    if (attribute.quote == '"') {
-        return std::string(attribute.value);
-    }
     std::string kept;
-    for (const char c : attribute.value) {
-        kept += c == '"' ? std::string_view("&quot;") : std::string_view(&c, 1);
+    kept.reserve(attribute.value.size());
+    const std::string_view value = attribute.value;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') {
+            continue;
+        }
+        if (c == '\t' || c == '\r' || c == '\n') {
+            kept += ' ';
+        } else if (c == '"' && attribute.quote != '"') {
+            kept += "&quot;";
+        } else {
+            kept += c;
+        }
     }
     return kept;
 }

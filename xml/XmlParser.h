@@ -50,6 +50,9 @@ struct XmlParseResult {
     // Status 2 came from a start tag whose attributes cannot be read: its text, at most 80
     // letters of it (with "..." after a text cut there); empty otherwise.
     std::string unreadableTag;
+    // Status 2 came from a start tag that gives an attribute twice, which XML forbids: the
+    // attribute's name (unreadableTag quotes the tag); empty otherwise.
+    std::string repeatedAttribute;
     // Where the root stands in the text: its '<', and just past the '>' that ends it.
     std::size_t rootBegin = 0;
     std::size_t rootEnd = 0;
@@ -58,7 +61,9 @@ struct XmlParseResult {
 // Parses the text from a '<' on. The parser is lenient: end tags close the innermost open
 // element whatever their name; a start tag ends at its first '>' outside the quotes of its
 // values (an end tag, at its first '>'); a start tag whose attributes cannot be read (a value
-// without quotes or without its closing quote, a name without '=') ends the parse with status 2;
+// without quotes or without its closing quote, a name without '=', an attribute given twice) ends
+// the parse with status 2; a tab, line feed or carriage return written in a value reads as a
+// blank, as XML reads it (a character reference to one stays that character);
 // text between tags is trimmed; text and CDATA outside the root are dropped; comments and processing
 // instructions outside the root go to the prolog (position 0 before the first element, 1 after),
 // inside an element to the element at its current child count.

@@ -263,6 +263,74 @@ TEST_F(EnergyMarkCadastreTest, NumbersOutOfTheirRangeAreRefusedAlsoWhileTheCadas
     }
 }
 
+// The cadastral numbers are whole numbers, as the building number is: a typed fraction is
+// refused with what is wrong rather than kept and shown rounded.
+TEST_F(EnergyMarkCadastreTest, ACadastralNumberRefusesATypedFraction) {
+    struct Case {
+        int id;
+        int tab;
+        const char* text;
+        const char* label;
+        double (*value)(const CEnergyMarkValues&);
+    };
+    const Case cases[] = {
+        {kGNumber, kDataTab, "2,5", "gårdsnummer",
+         [](const CEnergyMarkValues& v) { return double{v.gNumber}; }},
+        {kBNumber, kDataTab, "3,7", "bruksnummer",
+         [](const CEnergyMarkValues& v) { return double{v.bNumber}; }},
+        {kSNumber, kDataTab, "0.5", "seksjonsnummer",
+         [](const CEnergyMarkValues& v) { return double{v.sNumber}; }},
+        {kFNumber, kDataTab, "1e-1", "festenummer",
+         [](const CEnergyMarkValues& v) { return double{v.fNumber}; }},
+        {kZip, kAddressTab, "2609,5", "postnummer",
+         [](const CEnergyMarkValues& v) { return double{v.zipNumber}; }},
+        {kBuildingNumber, kDataTab, "12,5", "bygningsnummer",
+         [](const CEnergyMarkValues& v) { return static_cast<double>(v.buildingNumber); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetCadastre(true, 0, true);
+        const double before = c.value(label->GetValues());
+        User().SelectTab(kCadastreTabs, c.tab);
+        User().Type(c.id, c.text);
+        const std::size_t shown = test.Messages().size();
+        EXPECT_FALSE(Leave());
+        ASSERT_EQ(test.Messages().size(), shown + 1);
+        EXPECT_EQ(test.Messages().back(), std::string("Feil ved inntasting. Verdien '") + c.text +
+                                              "' for \"" + c.label + "\" er ikke et helt tall");
+        EXPECT_EQ(c.value(label->GetValues()), before);
+        User().Type(c.id, "2,0");
+        ASSERT_TRUE(Leave());
+        EXPECT_EQ(c.value(label->GetValues()), 2.0);
+        Choose(*label);
+    }
+}
+
+// A label read from a file that holds fractions there keeps them while their fields show what
+// the page wrote, also when another field changes.
+TEST_F(EnergyMarkCadastreTest, AFractionALabelHoldsIsKeptUntilItsFieldIsTyped) {
+    CEnergyMarkValues values = label->GetValues();
+    values.gNumber = 2.5f;
+    values.bNumber = 3.7f;
+    label->SetValues(values);
+    SetCadastre(true, 0, true);
+    User().SelectTab(kCadastreTabs, kDataTab);
+    EXPECT_EQ(Text(kGNumber), "2");
+    EXPECT_EQ(Text(kBNumber), "4");
+    User().Type(kSNumber, "6");
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(label->GetValues().gNumber, 2.5f);
+    EXPECT_EQ(label->GetValues().bNumber, 3.7f);
+    EXPECT_EQ(label->GetValues().sNumber, 6.0f);
+    Choose(*label);
+    User().SelectTab(kTabs, kCadastreTab);
+    User().SelectTab(kCadastreTabs, kDataTab);
+    User().Type(kBNumber, "5");
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(label->GetValues().gNumber, 2.5f);
+    EXPECT_EQ(label->GetValues().bNumber, 5.0f);
+}
+
 TEST_F(EnergyMarkCadastreTest, TheHelpButtonOpensTheCadastreTopic) {
     SetCadastre(true, 0, false);
     User().Click(kCadastreHelp);

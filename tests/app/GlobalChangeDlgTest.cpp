@@ -402,21 +402,52 @@ TEST_F(GlobalChangeDlgTest, AHotWaterChangeReportsTheNumberReplaced) {
     EXPECT_FLOAT_EQ(g.GetValues().tapWaterOff[0], 3);
 }
 
-// The ventilation stores the efficiency as a fraction: a percentage typed by mistake falls back
-// to 0.7 instead of reaching the elements.
-TEST_F(GlobalChangeDlgTest, AnEfficiencyTypedAsAPercentageFallsBackToAFraction) {
-    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
-    InDialog([](CUserDriver& user) {
-        user.SelectTab(kTabControl, 4);
-        user.Click(2266);
-        user.Type(kRecoveryAfter, "80");
-        user.Click(kTabs[4].executeId);
-    });
-    ASSERT_FALSE(test.MessageBox().GetLog().empty());
-    const std::string question = test.MessageBox().GetLog().back().text;
-    EXPECT_NE(question.find("fra \"0,70\" til \"0,70\"?"), std::string::npos) << question;
-    EXPECT_FLOAT_EQ(dynamic_cast<CCAV&>(*cav).GetValues().efficiencyHeatExchanger, 0.7f);
-    EXPECT_FLOAT_EQ(dynamic_cast<CVAV&>(*vav).GetValues().efficiencyHeatExchanger, 0.7f);
+// A change is carried out with the value typed or not at all: a text that is not one number,
+// or one outside what the change takes (a percentage where the ventilation stores a fraction),
+// is refused with the field's message; nothing is asked, no element changes and the field keeps
+// the text to be corrected.
+TEST_F(GlobalChangeDlgTest, ANumberThatIsNotOneNumberInItsRangeIsRefusedAndNothingChanges) {
+    struct Case {
+        int tab;
+        int choice; // a radio button to click first; 0: the tab's first choice
+        int field;
+        const char* typed;
+        std::string message;
+    };
+    const std::string leakage = "\"Lekkasjetall (N50)\" er ikke ett tall";
+    const Case cases[] = {
+        {0, 0, kLeakageAfter, "2,5,1", "Feil ved inntasting. Verdien '2,5,1' for " + leakage},
+        {0, 0, kLeakageAfter, "", "Feil ved inntasting. Verdien '' for " + leakage},
+        {0, 0, kLeakageBefore, "1 200", "Feil ved inntasting. Verdien '1 200' for " + leakage},
+        {0, 0, kLeakageBefore, "1'5", "Feil ved inntasting. Verdien '1'5' for " + leakage},
+        {0, 0, kLeakageAfter, "60",
+         "Feil ved inntasting, Verdien \"Lekkasjetall (N50)\" må ligge i området 0,000 - 50,000"},
+        {4, 2266, kRecoveryAfter, "80",
+         "Feil ved inntasting, Verdien \"Systemvirkningsgrad oppvarming\" må ligge i området 0,000 - 1,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Document().SetModifiedFlag(false);
+        const auto before = Snapshot();
+        const std::size_t shown = test.Messages().size();
+        std::string kept;
+        bool focused = false;
+        InDialog([&](CUserDriver& user) {
+            user.SelectTab(kTabControl, c.tab);
+            if (c.choice != 0) {
+                user.Click(c.choice);
+            }
+            user.Type(c.field, c.typed);
+            user.Click(kTabs[static_cast<std::size_t>(c.tab)].executeId);
+            kept = user.Find(c.field).GetWindowText();
+            focused = user.Root().GetFocusWindow() == &user.Find(c.field);
+        });
+        EXPECT_EQ(MessagesSince(shown), std::vector<std::string>{c.message});
+        EXPECT_EQ(kept, c.typed);
+        EXPECT_TRUE(focused);
+        EXPECT_TRUE(ChangedSince(before).empty());
+        EXPECT_FALSE(Document().IsModified());
+    }
 }
 
 TEST_F(GlobalChangeDlgTest, DatabaseChangesNeedTwoDifferentItems) {

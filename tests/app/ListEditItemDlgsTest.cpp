@@ -67,8 +67,7 @@ TEST_F(ListEditItemDlgsTest, TheWindowsTotalFollowsTheTypedValues) {
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(totals, (std::vector<std::string>{"1,08", "1,28"}));
-    EXPECT_EQ(refusal,
-              "Feil ved inntasting, Verdien \"Uverdi vindusrute\" må ligge i området 0,010 - 20,000");
+    EXPECT_EQ(refusal, "Feil ved inntasting. Verdien 'x' for \"Uverdi vindusrute\" er ikke ett tall");
 }
 
 TEST_F(ListEditItemDlgsTest, AUserDefinedTotalDisablesGlazingAndFrameAndStaysAsTyped) {

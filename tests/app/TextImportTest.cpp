@@ -57,8 +57,15 @@ protected:
 
 constexpr const char* kWrongLine2 =
     "En feil oppsto ved lesing av linje 2 i importfilen (sjekk at formatet er korrekt)";
-constexpr const char* kWrongLine3 =
-    "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)";
+
+// The stop at a field of a line: its name, what it held and its range.
+std::string WrongField(int line, const std::string& text, const char* field, const char* range,
+                       const char* number = "ett tall") {
+    return FormatString(
+        "En feil oppsto ved lesing av linje %d i importfilen: Verdien '%s' for \"%s\" er ikke %s i "
+        "området %s",
+        line, text.c_str(), field, number, range);
+}
 
 TEST_F(TextImportTest, AWholeFileAddsItsElementsToTheTreeAndMarksTheProject) {
     Document().SetModifiedFlag(false);
@@ -180,7 +187,8 @@ TEST_F(TextImportTest, AWindowCountIsAWholeNumber) {
         EXPECT_EQ(result, c.windows > 0 ? 1 : 0);
         const auto& wall = *LastZone().GetChildren().at(0);
         if (c.windows == 0) {
-            EXPECT_EQ(NewMessages(), std::vector<std::string>{kWrongLine3});
+            EXPECT_EQ(NewMessages(), std::vector<std::string>{WrongField(3, c.count, "Antall vinduer",
+                                                                         "1 - 10000", "et helt tall")});
             EXPECT_TRUE(wall.GetChildren().empty());
             continue;
         }
@@ -199,7 +207,8 @@ TEST_F(TextImportTest, ANumberWithMoreAfterItStopsTheImportAtItsLine) {
         EXPECT_EQ(
             Import(std::string("zone\tFør\t50\t150\nzone\tStor\t") + area + "\t3600\nzone\tEtter\t50\t150\n"),
             0);
-        EXPECT_EQ(NewMessages(), std::vector<std::string>{kWrongLine2});
+        EXPECT_EQ(NewMessages(),
+                  std::vector<std::string>{WrongField(2, area, "Oppvarmet gulvareal", "1 - 100000")});
         ASSERT_EQ(Zones().size(), zonesBefore + 1);
         EXPECT_EQ(LastZone().GetNameText(), "Før");
         LastZone().SetName("");
@@ -272,7 +281,8 @@ TEST_F(TextImportTest, AWrongLineStopsTheImportAndKeepsWhatCameBefore) {
     Document().SetModifiedFlag(false);
     const std::size_t zonesBefore = Zones().size();
     EXPECT_EQ(Import("zone\tA\t10\t30\nzone\tB\t0\t30\nzone\tC\t10\t30\n"), 0);
-    EXPECT_EQ(NewMessages(), std::vector<std::string>{kWrongLine2});
+    EXPECT_EQ(NewMessages(),
+              std::vector<std::string>{WrongField(2, "0", "Oppvarmet gulvareal", "1 - 100000")});
     ASSERT_EQ(Zones().size(), zonesBefore + 1);
     EXPECT_EQ(LastZone().GetNameText(), "A");
     EXPECT_NE(LastZone().GetTreeItem(), kNoTreeItem);
@@ -280,20 +290,23 @@ TEST_F(TextImportTest, AWrongLineStopsTheImportAndKeepsWhatCameBefore) {
 }
 
 // A line whose last number field is missing builds nothing: the field is not taken as 0 or as
-// the default.
+// the default, and the message names it.
 TEST_F(TextImportTest, ALineThatEndsBeforeItsLastNumberIsWrong) {
     struct Case {
         const char* line;
         int type;
+        const char* text;
+        const char* field;
+        const char* range;
     };
     const Case cases[] = {
-        {"zone\tB\t10", ElementType::Zone},
-        {"wall\tW\t100", ElementType::Wall},
-        {"wall\tW\t100\t", ElementType::Wall},
-        {"roof\tR\t100\t180", ElementType::Roof},
-        {"floor\tG\tground\t50", ElementType::Floor},
-        {"window\tV\t2\t1.2", ElementType::Window},
-        {"door\tD", ElementType::Door},
+        {"zone\tB\t10", ElementType::Zone, "", "Oppvarmet luftvolum", "1 - 100000"},
+        {"wall\tW\t100", ElementType::Wall, "", "Retning", "0 - 360"},
+        {"wall\tW\t100\t", ElementType::Wall, "", "Retning", "0 - 360"},
+        {"roof\tR\t100\t180", ElementType::Roof, "", "Helningsvinkel", "0 - 90"},
+        {"floor\tG\tground\t50", ElementType::Floor, "", "Omkrets", "0 - 10000"},
+        {"window\tV\t2\t1.2", ElementType::Window, "", "Høyde vindu", "0,1 - 1000"},
+        {"door\tD", ElementType::Door, "D", "Areal", "0,1 - 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -304,9 +317,7 @@ TEST_F(TextImportTest, ALineThatEndsBeforeItsLastNumberIsWrong) {
             Import(std::string("zone\tA\t10\t30\n") + (opening ? "wall\tF\t20\t0\n" : "") + c.line + "\n"),
             0);
         EXPECT_EQ(NewMessages(),
-                  std::vector<std::string>{FormatString(
-                      "En feil oppsto ved lesing av linje %d i importfilen (sjekk at formatet er korrekt)",
-                      opening ? 3 : 2)});
+                  std::vector<std::string>{WrongField(opening ? 3 : 2, c.text, c.field, c.range)});
         std::vector<CInputPage*> after;
         Project().CollectByType(c.type, after);
         EXPECT_EQ(after.size(), before.size() + (c.type == ElementType::Zone ? 1 : 0));
@@ -356,7 +367,9 @@ TEST_F(TextImportTest, AZoneWhoseNameIsTakenGetsTheFirstFreeOne) {
          "zone\tA\t10\t30\nzone\tA\t10\t30\nzone\tA\t10\t30\nzone\tB\t10\t30\nzone\tB\t10\t30\n"
          "zone\tB\t10\t30\nzone\tB\t0\t30\n",
          {"A (6)", "A (7)", "A (8)", "B (3)", "B (4)", "B (5)"},
-         "En feil oppsto ved lesing av linje 7 i importfilen (sjekk at formatet er korrekt)\n\n"
+         "En feil oppsto ved lesing av linje 7 i importfilen: Verdien '0' for \"Oppvarmet gulvareal\" er "
+         "ikke ett tall i "
+         "området 1 - 100000\n\n"
          "Sonenavn som allerede var i bruk, er endret:\n\"A\" til \"A (6)\"\n\"A\" til \"A (7)\"\n"
          "\"A\" til \"A (8)\"\n\"B\" til \"B (3)\"\n\"B\" til \"B (4)\"\nog 1 til"},
     };

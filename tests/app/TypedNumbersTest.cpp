@@ -27,20 +27,10 @@ struct CTypedText {
 };
 
 constexpr CTypedText kTexts[] = {
-    {"12,5 m2", 12.5},
-    {"0,18 W/m2K", 0.18},
-    {"12.5", 12.5},
-    {"-0,5", -0.5},
-    {"1e3", 1000},
-    {" 7 ", 7},
-    {"2,0", 2},
-    {"1 200", {}},
-    {"1.200,5", {}},
-    {"2,5,1", {}},
-    {"12,5,0", {}},
-    {"1\u00A0200", {}},
-    {"abc", {}},
-    {"", {}},
+    {"12,5 m2", 12.5},  {"0,18 W/m2K", 0.18}, {"12.5", 12.5}, {"-0,5", -0.5},  {"1e3", 1000},
+    {" 7 ", 7},         {"2,0", 2},           {"1 200", {}},  {"1.200,5", {}}, {"2,5,1", {}},
+    {"12,5,0", {}},     {"1\u00A0200", {}},   {"1'200", {}},  {"1_5", {}},     {"1\u2007200", {}},
+    {"1\u3000200", {}}, {"100 x 2", {}},      {"20 °C", 20},  {"abc", {}},     {"", {}},
 };
 
 // What became of a typed text: the value its element or dialog holds afterwards, the messages
@@ -52,7 +42,8 @@ struct CTyped {
 };
 
 // A kind of field: the range it takes, whether only whole numbers, its message for a text that
-// is no number it takes and for one outside its range, and how a user types into it.
+// is no number it takes ("{}" stands for the text quoted) and for one outside its range, and how
+// a user types into it.
 struct CFieldKind {
     const char* name;
     double minimum;
@@ -126,7 +117,7 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
     float glazingU = 0;
     const CFieldKind kinds[] = {
         {"page number with a unit", 0, 500000, false,
-         "Feil ved inntasting, Verdien \"Oppvarmet gulvareal\" må ligge i området 0,000 - 500000,000",
+         "Feil ved inntasting. Verdien '{}' for \"Oppvarmet gulvareal\" er ikke ett tall",
          "Feil ved inntasting, Verdien \"Oppvarmet gulvareal\" må ligge i området 0,000 - 500000,000",
          [this](const std::string& text) {
              return TypeOnPage(*zone, 1091, text, [this] { return zone->GetValues().floorArea; });
@@ -137,8 +128,7 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
              return TypeOnPage(*window, 1067, text, [this] { return window->GetInputs().size.number; });
          }},
         {"dialog number", 0.01, 100, false,
-         "Feil ved inntasting, Verdien \"Varmeledningsevne varmelagrende lag\" må ligge i området 0,010 - "
-         "100,000",
+         "Feil ved inntasting. Verdien '{}' for \"Varmeledningsevne varmelagrende lag\" er ikke ett tall",
          "Feil ved inntasting, Verdien \"Varmeledningsevne varmelagrende lag\" må ligge i området 0,010 - "
          "100,000",
          [this](const std::string& text) {
@@ -147,7 +137,7 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
                  [this] { return Document().GetExpert().Get(ExpertValue::AccLayerConductance); });
          }},
         {"list-editing cell", 0.01, 20, false,
-         "Feil ved inntasting, Verdien \"Uverdi vindusrute\" må ligge i området 0,010 - 20,000",
+         "Feil ved inntasting. Verdien '{}' for \"Uverdi vindusrute\" er ikke ett tall",
          "Feil ved inntasting, Verdien \"Uverdi vindusrute\" må ligge i området 0,010 - 20,000",
          [this, &glazingU](const std::string& text) {
              CWindowDlg dialog(test.Ui(), app->GetDatabase(), *window);
@@ -174,7 +164,11 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
                 EXPECT_FLOAT_EQ(static_cast<float>(after.held), static_cast<float>(*typed.number));
                 continue;
             }
-            EXPECT_EQ(after.messages, std::vector<std::string>{number ? kind.outOfRange : kind.notANumber});
+            std::string notANumber = kind.notANumber;
+            if (const std::size_t at = notANumber.find("{}"); at != std::string::npos) {
+                notANumber.replace(at, 2, typed.text);
+            }
+            EXPECT_EQ(after.messages, std::vector<std::string>{number ? kind.outOfRange : notANumber});
             EXPECT_TRUE(after.keptTextAndFocus);
             EXPECT_EQ(after.held, before);
         }

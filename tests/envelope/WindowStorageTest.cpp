@@ -362,7 +362,7 @@ TEST(WindowStorage, TheXmlReaderSetsTheFlagsOfWhatItReads) {
              EXPECT_EQ(w.GetInputs().glazing.ownFrame, 0);
              EXPECT_EQ(w.GetFrameName(), "Standard karm/ramme vindu");
          }},
-        {R"(<window number="3.9" frame_factor="0.3" frame_width="0.1" uvalue="1.1"/>)",
+        {R"(<window number="3.0" frame_factor="0.3" frame_width="0.1" uvalue="1.1"/>)",
          [](const CWindow& w) {
              EXPECT_EQ(w.GetInputs().size.number, 3);
              EXPECT_EQ(w.GetInputs().size.frameWidthGiven, 1);
@@ -393,6 +393,16 @@ TEST(WindowStorage, TheXmlReaderSetsTheFlagsOfWhatItReads) {
         ASSERT_EQ(ReadXmlChildText(f, wall, c.text), 1);
         c.check(dynamic_cast<const CWindow&>(*wall.GetChildren().front()));
         EXPECT_TRUE(f.Messages().empty());
+    }
+    // A count with a fraction is refused as the tab import and the page refuse it, not cut.
+    for (const char* number : {"3.9", "2,5", "1.0001"}) {
+        SCOPED_TRACE(number);
+        CEnvelopeFixture f;
+        CWall& wall = f.AddWall("Vegg");
+        EXPECT_EQ(ReadXmlChildText(f, wall, std::string("<window number=\"") + number + "\"/>"), 0);
+        EXPECT_EQ(f.Messages(),
+                  std::vector<std::string>{"Feil ved lesing av xml-fil: Verdien '" + std::string(number) +
+                                           "' for variabelen 'number' (window) er ikke ett heltall"});
     }
     // A bad value stops the reader; what it read before keeps its new value.
     CEnvelopeFixture f;

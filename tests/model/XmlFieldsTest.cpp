@@ -153,8 +153,9 @@ TEST_F(XmlFields, WrittenDatesReadBack) {
     EXPECT_EQ(out, CTime::FromLocal(2012, 7, 4, 0, 0, 0));
 }
 
-// A whole number with a fraction or several numbers is refused rather than cut; a word or an
-// empty value still reads as none given (0).
+// A whole number with a fraction of any size, several numbers or no number is refused rather than
+// cut or taken as 0; only an empty value, which older files write for an identity they lack,
+// reads as 0.
 TEST_F(XmlFields, WholeNumbersBeyond32BitsSurviveAndFractionsAreRefused) {
     XmlElem element("building");
     WriteXmlInt64(element, "id", 80000000123LL);
@@ -169,12 +170,16 @@ TEST_F(XmlFields, WholeNumbersBeyond32BitsSurviveAndFractionsAreRefused) {
         {"id", nullptr, kXmlRead, 80000000123LL},
         {"negative", nullptr, kXmlRead, -5},
         {"absent", nullptr, kXmlAbsent, 77},
-        {"word", "abc", kXmlRead, 0},
         {"empty", "", kXmlRead, 0},
+        {"blank", "  ", kXmlRead, 0},
         {"whole", " 12,0", kXmlRead, 12},
         {"decimal", " 12,7", kXmlBadValue, 77},
+        {"word", "abc", kXmlBadValue, 77},
+        {"minus", "-", kXmlBadValue, 77},
         {"thousands", "1 200", kXmlBadValue, 77},
+        {"apostrophe", "1'200", kXmlBadValue, 77},
         {"huge", "99999999999999999999999", kXmlBadValue, 77},
+        {"rounded away", "9007199254740993,5", kXmlBadValue, 77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,9 +191,39 @@ TEST_F(XmlFields, WholeNumbersBeyond32BitsSurviveAndFractionsAreRefused) {
         EXPECT_EQ(out, c.value);
     }
     const auto shown = Shown();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 7u);
     EXPECT_EQ(shown[0].text, "Feil ved lesing av xml-fil: Verdien ' 12,7' for variabelen 'decimal' "
                              "(building) er ikke ett heltall");
+    EXPECT_EQ(shown[1].text, "Feil ved lesing av xml-fil: Verdien 'abc' for variabelen 'word' "
+                             "(building) er ikke ett heltall");
+}
+
+// A count is whole and lies in its range: a fraction is refused rather than cut to the count
+// below it.
+TEST_F(XmlFields, ACountRefusesAFractionAndAValueOutsideItsRange) {
+    struct Case {
+        const char* text;
+        int result;
+        int value;
+    };
+    const Case cases[] = {
+        {"2", kXmlRead, 2},         {"2,0", kXmlRead, 2},       {"1e1", kXmlRead, 10},
+        {"10000", kXmlRead, 10000}, {"2,5", kXmlBadValue, 7},   {"1,9", kXmlBadValue, 7},
+        {"0", kXmlBadValue, 7},     {"10001", kXmlBadValue, 7}, {"", kXmlBadValue, 7},
+        {"abc", kXmlBadValue, 7},   {"1 2", kXmlBadValue, 7},   {"1e30", kXmlBadValue, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int out = 7;
+        EXPECT_EQ(ReadXmlCount(context, *ElementWith(c.text), "v", out, 1, 10000), c.result);
+        EXPECT_EQ(out, c.value);
+    }
+    const auto shown = Shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().text,
+              "Feil ved lesing av xml-fil: Verdien '2,5' for variabelen 'v' (zone) er ikke ett heltall");
+    EXPECT_EQ(shown[2].text,
+              "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: 1,00 - 10000,00");
 }
 
 TEST(XmlFieldsText, TextsKeepEveryCharacterThroughAFile) {

@@ -88,7 +88,7 @@ TEST_F(SolarPanelPageTest, OneHorizonEditReReadsAllEightAndAnEmptyOneIsRefused) 
     User().Type(kHorizonIds[2], "");
     EXPECT_EQ(Page().horizon[2], 0.0f);
     EXPECT_FALSE(view.ShowItem(project, true));
-    EXPECT_EQ(TakeMessage(), "Feil ved inntasting, Verdien \"horisonthøyde\" må ligge i området 0,000 - 90,000");
+    EXPECT_EQ(TakeMessage(), "Feil ved inntasting. Verdien '' for \"horisonthøyde\" er ikke ett tall");
 }
 
 TEST_F(SolarPanelPageTest, ThePickersAndTheExportPriceFollowTheirFlags) {

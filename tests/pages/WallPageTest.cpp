@@ -176,14 +176,19 @@ TEST_F(WallPageTest, AValueOutsideItsRangeIsRefusedByNameWhenThePageIsLeft) {
         std::string message; // empty: accepted
     };
     const Case cases[] = {
-        {kArea, 0, 0, "150000", "Feil ved inntasting, Verdien \"Areal\" må ligge i området 0,000 - 100000,000"},
+        {kArea, 0, 0, "150000",
+         "Feil ved inntasting, Verdien \"Areal\" må ligge i området 0,000 - 100000,000"},
         {kArea, 0, 0, "50000", ""},
         {kUValue, 0, kOwnConstruction, "0,005",
          "Feil ved inntasting, Verdien \"U-verdi\" må ligge i området 0,010 - 20,000"},
-        // The message shows every point as a comma, the value name's too.
+        // The range message shows every point as a comma, the value name's too; the message for a
+        // text that is no number quotes the text and the name as they are.
         {kCapacity, 0, kOwnLayer, "abc",
+         "Feil ved inntasting. Verdien 'abc' for \"Varmekapasitet innv. sjikt\" er ikke ett tall"},
+        {kCapacity, 0, kOwnLayer, "250",
          "Feil ved inntasting, Verdien \"Varmekapasitet innv, sjikt\" må ligge i området 0,100 - 200,000"},
-        {kDirection, 1, 0, "361", "Feil ved inntasting, Verdien \"Himmelretning\" må ligge i området 0,000 - 360,000"},
+        {kDirection, 1, 0, "361",
+         "Feil ved inntasting, Verdien \"Himmelretning\" må ligge i området 0,000 - 360,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

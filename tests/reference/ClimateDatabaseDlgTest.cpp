@@ -234,11 +234,11 @@ TEST_F(ClimateDatabaseDlgTest, TheEditorImportsAndExportsTheColumnsChosen) {
     EXPECT_EQ(location.GetYear().Day(0).hours[0].temperature, 1.5f);
     EXPECT_EQ(location.GetYear().Day(0).hours[1].temperature, 2.5f);
     EXPECT_EQ(location.GetYear().Day(0).hours[0].solarAltitude, 12.6f);
-    EXPECT_EQ(Shown(),
-              (std::vector<std::string>{
-                  "Eksportering av klimadata er utført.",
-                  "En feil oppsto ved lesing av linje 3 i importfilen (sjekk at formatet er korrekt)",
-                  "Importering av klimadata er utført."}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Eksportering av klimadata er utført.",
+                                                 "En feil oppsto ved lesing av linje 3 i importfilen: "
+                                                 "Verdien '' for \"Temperatur [°C]\" er ikke ett "
+                                                 "tall i området -80 - 80",
+                                                 "Importering av klimadata er utført."}));
 }
 
 // The export has no mark of its own: it replaces an earlier export, whatever columns that held, or

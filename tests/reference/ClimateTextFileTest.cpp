@@ -210,9 +210,50 @@ TEST(ClimateTextFile, FileFaultsAreReportedWithPathOrLine) {
 
     ASSERT_EQ(messages.GetLog().size(), 3u);
     EXPECT_EQ(messages.GetLog()[0].text, "Kan ikke importere fra (" + missing.string() + ")");
-    EXPECT_EQ(messages.GetLog()[1].text,
-              "En feil oppsto ved lesing av linje 4 i importfilen (sjekk at formatet er korrekt)");
+    EXPECT_EQ(messages.GetLog()[1].text, "En feil oppsto ved lesing av linje 4 i importfilen: Verdien '' for "
+                                         "\"Temperatur [°C]\" er ikke ett tall i området -80 - 80");
     EXPECT_EQ(messages.GetLog()[2].text, "Kan ikke åpne eksportfilen (" + noFolder.string() + ")");
+}
+
+// The stop names the line, the column, the text it held and its range, so that a user finds the
+// value to correct; the hours before it are read.
+TEST(ClimateTextFile, AStopNamesTheLineTheColumnItsTextAndItsRange) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"5\t8'2\t3\t",
+         "linje 2 i importfilen: Verdien '8'2' for \"Relativ luftfuktighet [%]\" er ikke ett tall i "
+         "området 0 - 100"},
+        {"5\t60\t3_5\t",
+         "linje 2 i importfilen: Verdien '3_5' for \"Vindhastighet [m/s]\" er ikke ett tall i "
+         "området 0 - 50"},
+        {"5\t101\t3\t",
+         "linje 2 i importfilen: Verdien '101' for \"Relativ luftfuktighet [%]\" er ikke ett tall i "
+         "området 0 - 100"},
+        {"\"1 200\"\t60\t3\t",
+         "linje 2 i importfilen: Verdien '1 200' for \"Temperatur [°C]\" er ikke ett tall i "
+         "området -80 - 80"},
+        {"5\t\xE6\xF8\t3\t",
+         "linje 2 i importfilen: Verdien 'æø' for \"Relativ luftfuktighet [%]\" er ikke ett tall "
+         "i området 0 - 100"},
+    };
+    CTemporaryFolder folder;
+    ClimateTextColumns columns{};
+    columns[0] = columns[1] = columns[2] = true;
+    const CClimateTextFile file(columns);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::filesystem::path path = folder.GetPath() / "klima.txt";
+        std::ofstream(path, std::ios::binary) << "1\t50\t2\t\r\n" << c.line << "\r\n";
+        auto year = std::make_unique<CClimateYear>();
+        CScriptedMessageBox messages;
+        EXPECT_FALSE(file.Import(path, *year, messages));
+        ASSERT_EQ(messages.GetLog().size(), 1u);
+        EXPECT_EQ(messages.GetLog()[0].text, std::string("En feil oppsto ved lesing av ") + c.message);
+        EXPECT_EQ(year->Day(0).hours[0].relativeHumidity, 50.0f);
+    }
 }
 
 } // namespace

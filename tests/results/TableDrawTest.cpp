@@ -435,6 +435,8 @@ TEST_F(TableDraw, ATableContinuedOverPagesIsCopiedWhole) {
     EXPECT_NE(picture.find("text 8,149 \"h\""), std::string::npos) << "the last row under the others";
 }
 
+// Only a cell that is one number, with or without a unit, turns its point and splits off its unit:
+// a text such as "ihht. §14-2" or "(tabell A.6)" is copied as it is shown.
 TEST_F(TableDraw, ClipboardTextSplitsValuesFromUnitsWithDecimalCommas) {
     struct Case {
         const char* what;
@@ -459,11 +461,22 @@ TEST_F(TableDraw, ClipboardTextSplitsValuesFromUnitsWithDecimalCommas) {
          {"Lys"},
          {"12.5"},
          "Tittel\nPost\tVerdi\nLys \t12,5\n"},
-        {"only the first point and space turn",
+        {"a cell that is not one number is copied as shown",
          {"a", "b"},
          {"x.y z"},
          {"1.2.3 a b"},
-         "Tittel\na    \tb\nx.y z\t1,2.3\ta b\n"},
+         "Tittel\na    \tb\nx.y z\t1.2.3 a b\n"},
+        {"text cells keep their points and blanks; a unit column keeps its cells in line",
+         {"Post", "Krav", "Kilde"},
+         {"U-verdi", "Vegg"},
+         {"0.18 W/m2K", "ihht. §14-2", "Yttervegg 250 mm isolasjon", "(tabell A.6)"},
+         "Tittel\nPost   \tKrav" + std::string(22, ' ') + "\t\tKilde\nU-verdi\t0,18\tW/m2K" +
+             std::string(16, ' ') + "\tihht. §14-2\nVegg   \tYttervegg 250 mm isolasjon\t\t(tabell A.6)\n"},
+        {"numbers without units take one cell",
+         {"Post", "Verdi"},
+         {"Lys", "Sum"},
+         {"12.5", "ca. 13"},
+         "Tittel\nPost\tVerdi\nLys \t12,5\nSum \tca. 13\n"},
         {"widths count characters", {"Rom", "b"}, {"Kjøkken"}, {"1"}, "Tittel\nRom    \tb\nKjøkken\t1\n"},
     };
     for (const Case& c : cases) {

@@ -60,6 +60,26 @@ TEST(NumberText, TakesOneNumberWithAUnitAndRefusesOneFollowedByAnother) {
         {"12,5 xyz", One, 12.5, true},
         {"inf", None},
         {"nan", None},
+        // Any digit before a letter is a second number, whatever stands between.
+        {"1'200", Several},
+        {"1_5", Several},
+        {"8'2", Several},
+        {"1\u2007200", Several}, // figure space
+        {"1\u2009200", Several}, // thin space
+        {"1\u3000200", Several}, // ideographic space
+        {"1\u200B200", Several}, // zero-width space
+        {"5 # 3", Several},
+        {"5 ° 3", Several},
+        {"100 x 2", Several},
+        {"5 \xFF 3", Several}, // a byte that is no character hides no digit either
+        {"2\uFF13", Several},  // a full-width digit
+        {"20 °C", One, 20, true},
+        {"12,5 m2", One, 12.5, true},
+        {"3 Ω2", One, 3, true},
+        {"4 æ1", One, 4, true},
+        {"2 xyz 3", One, 2, true},
+        {"\u30007\u3000", One, 7},
+        {"\u20077", One, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -104,10 +124,41 @@ TEST(NumberText, AWholeNumberHoldsNoFraction) {
         {"1 200", std::nullopt},
         {"12 34", std::nullopt},
         {"x", std::nullopt},
+        {"9007199254740993,5", std::nullopt}, // a fraction a double would round away
+        {"4503599627370495,5", std::nullopt},
+        {"1,0000000000000000001", std::nullopt},
+        {"2,5e1", 25},
+        {"25e-1", std::nullopt},
+        {"250e-1", 25},
+        {"0,0e5", 0},
+        {"1e-400", std::nullopt},
+        {"0000000000000000000000042", 42},
+        {"1e999999999999999999999", std::nullopt},
+        {"1'200", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReadOneInteger(c.text), c.value);
+    }
+}
+
+// A whole-number field tells a fraction from a value too large, by the digits as written.
+TEST(NumberText, AFractionIsSeenInTheDigitsAsWritten) {
+    struct Case {
+        const char* text;
+        bool fraction;
+    };
+    const Case cases[] = {
+        {"2,5", true},    {"9007199254740993,5", true},
+        {"25e-1", true},  {"1e-400", true},
+        {"2,0", false},   {"2,5e1", false},
+        {"1e999", false}, {"99999999999999999999", false},
+        {"abc", false},   {"1 200,5", false},
+        {"-0,0", false},  {"0,5 m", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HoldsFraction(c.text), c.fraction);
     }
 }
 

@@ -173,8 +173,75 @@ TEST(XmlParser, RefusesAStartTagWhoseAttributesCannotBeRead) {
     XmlDoc document;
     document.LoadText(std::string(kDeclaration) + "<a x=" + std::string(100, 'v') + "></a>");
     EXPECT_EQ(document.GetUnreadableTag(), "<a x=" + std::string(75, 'v') + "...");
+    document.LoadText(std::string(kDeclaration) + "<a x=" + std::string(74, 'v') + "æøå></a>");
+    EXPECT_EQ(document.GetUnreadableTag(), "<a x=" + std::string(74, 'v') + "æ...") << "cut at a letter";
     document.LoadText(std::string(kDeclaration) + "<a x='1'></a>");
     EXPECT_EQ(document.GetUnreadableTag(), "");
+}
+
+// XML forbids an attribute given twice: the tag is refused, named with the attribute, rather
+// than read with one of the two values.
+TEST(XmlParser, RefusesATagThatGivesAnAttributeTwice) {
+    struct Case {
+        const char* body;
+        const char* tag;
+        const char* attribute;
+    };
+    const Case cases[] = {
+        {"<zone area=\"150\" area=\"160\"/>", "<zone area=\"150\" area=\"160\"/>", "area"},
+        {"<a><b x='1' y='2' x='1'></b></a>", "<b x='1' y='2' x='1'>", "x"},
+        {"<a c='1' b='2' a='3' b='4'></a>", "<a c='1' b='2' a='3' b='4'>", "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        XmlDoc document;
+        document.LoadText(std::string(kDeclaration) + c.body);
+        EXPECT_EQ(document.GetParseStatus(), 2);
+        EXPECT_EQ(document.GetUnreadableTag(), c.tag);
+        EXPECT_EQ(document.GetRepeatedAttribute(), c.attribute);
+    }
+    XmlDoc document;
+    document.LoadText(std::string(kDeclaration) + "<a x='1' X='2' ns:x='3'/>");
+    EXPECT_EQ(document.GetParseStatus(), 0) << "names differ in case or prefix";
+    EXPECT_EQ(document.GetRepeatedAttribute(), "");
+}
+
+// A tab or line break written in a value is a blank, as XML normalizes attribute values; one
+// written as a character reference is that character, and writing keeps it one.
+TEST(XmlParser, ReadsTabsAndLineBreaksInAValueAsBlanks) {
+    struct Case {
+        const char* value;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"Vegg\nnord", "Vegg nord"}, {"Vegg\r\nnord", "Vegg nord"}, {"Vegg\rnord", "Vegg nord"},
+        {"Vegg\tnord", "Vegg nord"}, {"\n150\n", " 150 "},          {"a&#10;b", "a\nb"},
+        {"a&#x9;b&#13;", "a\tb\r"},  {"a \t\n b", "a    b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        for (const char* quote : {"\"", "'"}) {
+            XmlDoc document;
+            document.LoadText(std::string(kDeclaration) + "<a v=" + quote + c.value + quote + "/>");
+            ASSERT_EQ(document.GetParseStatus(), 0);
+            EXPECT_EQ(document.GetRoot()->FindAttribute("v")->GetValue(), c.read);
+            std::string written;
+            document.WriteTo(written, true, XmlOutputKind::Memory);
+            XmlDoc again;
+            again.LoadText(written);
+            ASSERT_EQ(again.GetParseStatus(), 0) << written;
+            EXPECT_EQ(again.GetRoot()->FindAttribute("v")->GetValue(), c.read) << written;
+        }
+    }
+    // A value the program sets, such as a comment of several lines, keeps its breaks in a file.
+    XmlDoc document;
+    document.LoadText(std::string(kDeclaration) + "<a/>");
+    document.GetRoot()->AddAttributeNamed("comment", "Linje 1\r\nLinje 2\tslutt");
+    std::string written;
+    document.WriteTo(written, true, XmlOutputKind::Memory);
+    XmlDoc again;
+    again.LoadText(written);
+    EXPECT_EQ(again.GetRoot()->FindAttribute("comment")->GetValue(), "Linje 1\r\nLinje 2\tslutt") << written;
 }
 
 TEST(XmlParser, KeepsTheSlicedBodyOfInstructionsAndDropsItemsOutsideTheRoot) {
