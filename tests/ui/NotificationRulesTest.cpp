@@ -150,6 +150,18 @@ TEST(NotificationRules, UserActionsNotifyAsTheUsersActionDoes) {
          [noon](CAllControls& d) { d.Get<CDateTimeCtrl>(22).UserSetTime(noon); },
          {N::DateTimeChange}},
         {"push button", [](CAllControls& d) { d.Get<CButton>(24).UserClick(); }, {N::Clicked}},
+        {"typing, then a click elsewhere",
+         [](CAllControls& d) {
+             d.Get<CEdit>(10).UserType("a");
+             d.Get<CButton>(24).UserClick();
+         },
+         {N::EditChange, N::KillFocus, N::Clicked}},
+        {"a click, then typing",
+         [](CAllControls& d) {
+             d.Get<CButton>(24).UserClick();
+             d.Get<CEdit>(10).UserType("a");
+         },
+         {N::Clicked, N::EditChange}},
     };
     ExpectNotifications(cases);
 }
