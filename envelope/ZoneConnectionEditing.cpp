@@ -17,11 +17,12 @@ bool IsWaitingWithItsZone(const CInputPage& element) {
 
 } // namespace
 
-// A connection deleted with its zone leaves its twin in place: the twin then faces a deleted zone
-// until the zone comes back or is destroyed.
+// The twin goes too, also when this side goes with its zone: a side facing a deleted zone would
+// stop every run and be left out of the saved file. Undo of either side, or of the zone, brings
+// both back (Undelete).
 void CZoneConnection::Delete() {
     CConstrPage::Delete();
-    if (twin != nullptr && twin->IsDeleted() == 0 && !IsWaitingWithItsZone(*this)) {
+    if (twin != nullptr && twin->IsDeleted() == 0) {
         twin->Delete();
     }
 }
