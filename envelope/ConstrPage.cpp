@@ -33,13 +33,7 @@ CConstrPage::CConstrPage(IElementDocument* document, CInputPage* parent, int typ
     : CInputPage(document, parent, type), layerKind(layerKind), constructionType(constructionType),
       surfaceResistance(type == ElementType::Floor ? kFloorSurfaceResistance : kSurfaceResistance) {
     UseLayer(FirstInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind)));
-    if (data.layer != nullptr) {
-        data.heatCapacity = data.layer->GetHeatCapacity();
-    }
     UseConstruction(FirstInList<CConstruction>(GetAppContext(), ConstructionTypeList(constructionType)));
-    if (data.construction != nullptr) {
-        data.uValue = data.construction->GetUValue();
-    }
 }
 
 CConstrPage::~CConstrPage() {
@@ -87,10 +81,29 @@ void CConstrPage::SetKinds(int newLayerKind, int newConstructionType) {
 
 void CConstrPage::UseLayer(CAccLayer* item) {
     Relink(*this, data.layer, item);
+    TakeItemValues();
 }
 
 void CConstrPage::UseConstruction(CConstruction* item) {
     Relink(*this, data.construction, item);
+    TakeItemValues();
+}
+
+CInputPage* CConstrPage::RebindDatabaseItem(CDatabaseItem* item) {
+    CInputPage* rebound = CInputPage::RebindDatabaseItem(item);
+    TakeItemValues();
+    return rebound;
+}
+
+// A stale copy would be written to the files, compared by the list editing's dialogs and be the
+// start of a value the user types.
+void CConstrPage::TakeItemValues() {
+    if (data.ownConstruction == 0 && data.construction != nullptr) {
+        data.uValue = data.construction->GetUValue();
+    }
+    if (data.ownLayer == 0 && data.layer != nullptr) {
+        data.heatCapacity = data.layer->GetHeatCapacity();
+    }
 }
 
 void CConstrPage::SetSolarExposure(int exposed, float coefficient) {
@@ -99,8 +112,11 @@ void CConstrPage::SetSolarExposure(int exposed, float coefficient) {
 }
 
 void CConstrPage::SetConstructionData(const CConstructionData& record) {
-    const CItemUsersUpdate update(*this);
-    data = record;
+    {
+        const CItemUsersUpdate update(*this);
+        data = record;
+    }
+    TakeItemValues();
 }
 
 float UValueInForce(const CConstructionData& record) {
