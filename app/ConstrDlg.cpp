@@ -49,9 +49,15 @@ CConstrDlg::CConstrDlg(CUiContext& ui, const CDatabase* database, int constructi
     On(kCapacity, Notification::EditChange, &CConstrDlg::SetChanged);
 }
 
-// The element stores its items' values while it takes them from its items: the fields show the
-// values in force.
+// The fields show the values in force: a record without its own value shows its item's, as an
+// element stores it.
 bool CConstrDlg::OnInitDialog() {
+    if (data.ownConstruction == 0 && data.construction != nullptr) {
+        data.uValue = data.construction->GetUValue();
+    }
+    if (data.ownLayer == 0 && data.layer != nullptr) {
+        data.heatCapacity = data.layer->GetHeatCapacity();
+    }
     const bool result = CListEditItemDlg::OnInitDialog();
     FillItems(kConstructions, constructionList, data.construction);
     FillItems(kLayers, layerList, data.layer);

@@ -23,13 +23,22 @@ constexpr COnePerZone kOnePerZone[] = {
     {ElementType::Heating, "Kan ikke utføre angre-kommando: Oppvarming er allerede lagt inn i sonen."},
 };
 
+bool IsWithin(const CInputPage& element, const CInputPage& top) {
+    for (const CInputPage* at = &element; at != nullptr; at = at->GetParent()) {
+        if (at == &top) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The other sides of the zone connections at or below `element` that lie outside it, as
 // "name i zone": they go with it.
 void CollectPartnersElsewhere(const CInputPage& element, const CInputPage& top,
                               std::vector<std::string>& names) {
     const auto* connection = dynamic_cast<const CZoneConnection*>(&element);
     const CZoneConnection* twin = connection != nullptr ? connection->GetTwin() : nullptr;
-    if (twin != nullptr && twin->GetParent() != nullptr && twin != &top && !top.IsAncestorOf(*twin)) {
+    if (twin != nullptr && twin->GetParent() != nullptr && !IsWithin(*twin, top)) {
         names.push_back(twin->GetShownName() + " i " + twin->GetParent()->GetShownName());
     }
     for (const auto& child : element.GetChildren()) {

@@ -3,6 +3,7 @@
 #include "pages/EnergyMarkPage.h"
 
 #include "evaluation/Municipality.h"
+#include "model/InputPage.h"
 #include "platform/AppContext.h"
 #include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"

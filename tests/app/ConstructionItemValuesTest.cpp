@@ -55,7 +55,7 @@ protected:
     static int RowOf(CUserDriver& user, const std::string& name) {
         auto& table = dynamic_cast<CListCtrl&>(user.Find(kTable));
         for (int row = 0; row < table.GetItemCount(); ++row) {
-            if (table.GetItemText(row, 0) == name) {
+            if (table.GetItemText(row, 0).starts_with(name)) { // openings add their kind
                 return row;
             }
         }
