@@ -108,6 +108,8 @@ public:
     // Takes the record; for each item that differs the element leaves the old item's user list
     // and joins the new one's. A value taken from an item is stored as the item holds it.
     void SetConstructionData(const CConstructionData& record);
+    // A database edit re-points the links and brings the stored values to the new items'.
+    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
     // In force: the typed value when it is the user's own, else the item's; 0 without item.
     float GetUValue() const;                 // [W/(m²K)]
     float GetHeatCapacity() const;           // per area [Wh/(m²K)]
@@ -329,11 +331,11 @@ protected:
     // The items in force; while the element takes its values from them, it stores the items'.
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);
-    // A database edit re-points the links and brings the stored values to the new items'.
-    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
 
 private:
     // The U-value and heat capacity stored as the items hold them, where they are not the user's.
+    void TakeConstructionValue();
+    void TakeLayerValue();
     void TakeItemValues();
     // The inputs a measure swaps.
     struct CMeasureValues {

@@ -7,6 +7,8 @@
 #include "model/ValidationMessages.h"
 #include "model/Zone.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWarning = 1;
@@ -27,8 +29,29 @@ void CZoneConnection::Delete() {
     }
 }
 
+// A zone that comes back brings back the partners its connections took along, the last one taken
+// first, so that each takes its old place among the children of its zone.
 void CZoneConnection::Undelete() {
     CConstrPage::Undelete();
+    if (!IsWaitingWithItsZone(*this)) {
+        RestoreTwin();
+        return;
+    }
+    const auto& siblings = GetParent()->GetChildren();
+    const auto first = std::ranges::find_if(siblings, [](const auto& child) {
+        return dynamic_cast<const CZoneConnection*>(child.get()) != nullptr;
+    });
+    if (first == siblings.end() || first->get() != this) {
+        return;
+    }
+    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+        if (auto* connection = dynamic_cast<CZoneConnection*>(sibling->get())) {
+            connection->RestoreTwin();
+        }
+    }
+}
+
+void CZoneConnection::RestoreTwin() {
     if (twin != nullptr && twin->IsDeleted() != 0 && !IsWaitingWithItsZone(*twin)) {
         twin->Undelete();
     }

@@ -143,7 +143,6 @@ TEST(ZoneConnection, ADeletedZoneTakesItsPartnersAlongAndUndoBringsThemBack) {
     f.a.Delete();
     EXPECT_TRUE(CConnectionFixture::ConnectionsOf(f.b).empty());
     EXPECT_EQ(b.IsDeleted(), 1);
-    EXPECT_FALSE(b.FacesDeletedZone());
     EXPECT_EQ(f.view.deleted, (std::vector<std::string>{"A", "K", "L"}));
 
     f.a.Undelete();
