@@ -147,8 +147,9 @@ TEST_F(DatabaseDlgTest, AValueOneFloatStepAwayIsAnEditThatIsSaved) {
     std::size_t asked = 0;
     for (const float toward : {1.0f, 0.0f}) {
         const float stepped = std::nextafter(tegl(), toward);
-        SCOPED_TRACE(TypedFloat(stepped));
-        ScriptUValueEdit(1, TypedFloat(stepped).c_str()); // Tegl
+        const std::string typed = TypedFloat(stepped); // read when the script runs
+        SCOPED_TRACE(typed);
+        ScriptUValueEdit(1, typed.c_str()); // Tegl
         test.MessageBox().QueueAnswer(MessageAnswer::Yes);
         EXPECT_EQ(Edit(), 1);
         EXPECT_EQ(Shown().size(), ++asked) << "the question to save";
