@@ -4,10 +4,13 @@
 // and closed with OK without an edit, leave the project unchanged and its saved file byte for byte.
 #include "app/ListEditTables.h"
 #include "envelope/ConstrPage.h"
+#include "envelope/Door.h"
 #include "envelope/Wall.h"
 #include "model/ElementType.h"
+#include "model/FindItemByName.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
+#include "reference/DoorType.h"
 #include "shell/CommandIds.h"
 #include "ui/ListCtrl.h"
 
@@ -129,6 +132,52 @@ TEST_F(ConstructionItemValuesTest, ListEditingsDialogsClosedWithOkWithoutAnEditC
         EXPECT_FALSE(Document().IsModified());
         EXPECT_EQ(Saved(), before);
     }
+}
+
+// Items whose values have more decimals than the dialogs show, chosen in list editing's
+// construction and door dialogs: the elements store the items' values, not the rounded texts.
+TEST_F(ConstructionItemValuesTest, AnItemChosenInListEditingIsStoredAsTheItemHoldsIt) {
+    ImportExample("enebolig.xml");
+    auto& wall = dynamic_cast<CConstruction&>(
+        *FindItemByName("Murvegg uten isolasjon", app->GetDatabase()->GetList(4)));
+    auto& layer = dynamic_cast<CAccLayer&>(*FindItemByName("Tegl 108 mm", app->GetDatabase()->GetList(1)));
+    auto& doorType =
+        dynamic_cast<CDoorType&>(*FindItemByName("Ytterdør eldre", app->GetDatabase()->GetList(10)));
+    wall.SetUValue(1.537f);
+    layer.SetHeatCapacity(35.27f);
+    doorType.SetUValue(2.345f);
+    test.Then([](CUserDriver& user) {
+        user.Click(kFacadesRadio);
+        user.ClickRow(kTable, RowOf(user, "Sørvegg"));
+        user.Click(kEditButton);
+    });
+    test.Then([](CUserDriver& item) {
+        item.Choose(1038, "Murvegg uten isolasjon");
+        item.Choose(1052, "Tegl 108 mm");
+        item.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) {
+        user.Click(kOpeningsRadio);
+        user.ClickRow(kTable, RowOf(user, "Inngangsdør"));
+        user.Click(kEditButton);
+    });
+    test.Then([](CUserDriver& item) {
+        item.Choose(2651, "Ytterdør eldre");
+        item.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    ASSERT_TRUE(Run(kCmdListEdit));
+    EXPECT_EQ(test.PendingSteps(), 0u);
+    CConstructionData data;
+    Facade("Sørvegg").GetConstructionData(data);
+    EXPECT_EQ(data.construction, &wall);
+    EXPECT_EQ(data.uValue, 1.537f);
+    EXPECT_EQ(data.layer, &layer);
+    EXPECT_EQ(data.heatCapacity, 35.27f);
+    CDoorData door;
+    ElementsOf<CDoor>(ElementType::Door).at(0)->GetDoorData(door);
+    EXPECT_EQ(door.doorType, &doorType);
+    EXPECT_EQ(door.uValue, 2.345f);
 }
 
 } // namespace
