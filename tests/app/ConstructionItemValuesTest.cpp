@@ -6,9 +6,11 @@
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
 #include "envelope/Wall.h"
+#include "envelope/Window.h"
 #include "model/ElementType.h"
 #include "model/FindItemByName.h"
 #include "reference/AccLayer.h"
+#include "reference/ConstShading.h"
 #include "reference/Construction.h"
 #include "reference/DoorType.h"
 #include "shell/CommandIds.h"
@@ -27,6 +29,7 @@ using namespace ListEdit;
 
 constexpr int kFacadeList = 1370;
 constexpr int kUValueField = 1166;
+constexpr const char* kNoShading = "Ingen fast solskjerming, 2-lags glass, lavemisjon";
 
 class ConstructionItemValuesTest : public DatabaseSessionTest {
 protected:
@@ -135,7 +138,8 @@ TEST_F(ConstructionItemValuesTest, ListEditingsDialogsClosedWithOkWithoutAnEditC
 }
 
 // Items whose values have more decimals than the dialogs show, chosen in list editing's
-// construction and door dialogs: the elements store the items' values, not the rounded texts.
+// construction, door and shading dialogs: the elements store the items' values, not the rounded
+// texts.
 TEST_F(ConstructionItemValuesTest, AnItemChosenInListEditingIsStoredAsTheItemHoldsIt) {
     ImportExample("enebolig.xml");
     auto& wall = dynamic_cast<CConstruction&>(
@@ -146,6 +150,9 @@ TEST_F(ConstructionItemValuesTest, AnItemChosenInListEditingIsStoredAsTheItemHol
     wall.SetUValue(1.537f);
     layer.SetHeatCapacity(35.27f);
     doorType.SetUValue(2.345f);
+    auto& shading =
+        dynamic_cast<CConstShading&>(*FindItemByName(kNoShading, app->GetDatabase()->GetList(13)));
+    shading.SetSolarFactor(0, 0.437f); // January's, which the dialog takes
     test.Then([](CUserDriver& user) {
         user.Click(kFacadesRadio);
         user.ClickRow(kTable, RowOf(user, "Sørvegg"));
@@ -165,6 +172,15 @@ TEST_F(ConstructionItemValuesTest, AnItemChosenInListEditingIsStoredAsTheItemHol
         item.Choose(2651, "Ytterdør eldre");
         item.Click(IDOK);
     });
+    test.Then([](CUserDriver& user) {
+        user.Click(kShadingRadio);
+        user.ClickRow(kTable, RowOf(user, "Sørvinduer"));
+        user.Click(kEditButton);
+    });
+    test.Then([](CUserDriver& item) {
+        item.Choose(2024, kNoShading);
+        item.Click(IDOK);
+    });
     test.Then([](CUserDriver& user) { user.Click(IDOK); });
     ASSERT_TRUE(Run(kCmdListEdit));
     EXPECT_EQ(test.PendingSteps(), 0u);
@@ -178,6 +194,10 @@ TEST_F(ConstructionItemValuesTest, AnItemChosenInListEditingIsStoredAsTheItemHol
     ElementsOf<CDoor>(ElementType::Door).at(0)->GetDoorData(door);
     EXPECT_EQ(door.doorType, &doorType);
     EXPECT_EQ(door.uValue, 2.345f);
+    CWindowShading windowShading;
+    ElementsOf<CWindow>(ElementType::Window).at(0)->GetShadingData(windowShading);
+    EXPECT_EQ(windowShading.constShading, &shading);
+    EXPECT_EQ(windowShading.constFactor, 0.437f);
 }
 
 } // namespace
