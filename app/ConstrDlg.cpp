@@ -49,8 +49,8 @@ CConstrDlg::CConstrDlg(CUiContext& ui, const CDatabase* database, int constructi
     On(kCapacity, Notification::EditChange, &CConstrDlg::SetChanged);
 }
 
-// The fields show the values in force: an element without its own value may still hold a typed
-// value from before it took its item, which the item's own value overrides.
+// The fields show the values in force: a record without its own value shows its item's, as an
+// element stores it.
 bool CConstrDlg::OnInitDialog() {
     if (data.ownConstruction == 0 && data.construction != nullptr) {
         data.uValue = data.construction->GetUValue();
@@ -79,7 +79,8 @@ void CConstrDlg::OnConstructionChosen() {
         return;
     }
     data.construction = item;
-    SetFloat(kUValue, item->GetUValue(), 2);
+    data.uValue = item->GetUValue();
+    ShowItemValue(kUValue, data.uValue, 2);
     SetChanged();
 }
 
@@ -90,7 +91,7 @@ void CConstrDlg::OnLayerChosen() {
     }
     data.layer = item;
     data.heatCapacity = item->GetHeatCapacity();
-    SetFloat(kCapacity, data.heatCapacity, 1);
+    ShowItemValue(kCapacity, data.heatCapacity, 1);
     SetChanged();
 }
 
@@ -106,7 +107,7 @@ void CConstrDlg::OnOwnLayer() {
     data.ownLayer = IsTicked(kOwnLayer) ? 1 : 0;
     if (data.ownLayer == 0 && data.layer != nullptr) {
         data.heatCapacity = data.layer->GetHeatCapacity();
-        SetFloat(kCapacity, data.heatCapacity, 1);
+        ShowItemValue(kCapacity, data.heatCapacity, 1);
     }
     SetChanged();
     EnableControls();

@@ -54,7 +54,8 @@ void CDoorDlg::OnDoorTypeChosen() {
         return;
     }
     data.doorType = item;
-    SetFloat(kUValue, item->GetUValue(), 2);
+    data.uValue = item->GetUValue();
+    ShowItemValue(kUValue, data.uValue, 2);
     SetChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/Button.h"
 #include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"
+#include "ui/ShownNumbers.h"
 
 CListEditItemDlg::CListEditItemDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate,
                                    const CDatabase* database, CWnd* parentWindow)
@@ -21,6 +22,11 @@ void CListEditItemDlg::ExchangeFloats(CDataExchange& dx, std::initializer_list<C
             dx.Fail();
         }
     }
+}
+
+void CListEditItemDlg::ShowItemValue(int id, float value, int decimals) {
+    SetFloat(id, value, decimals);
+    ShownNumbers().Remember(id, GetDlgItem(id)->GetWindowText(), value);
 }
 
 void CListEditItemDlg::FillItems(int comboId, int listIndex, const CDatabaseItem* current) {

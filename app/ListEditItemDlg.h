@@ -36,6 +36,9 @@ protected:
     void FillItems(int comboId, int listIndex, const CDatabaseItem* current);
     // The item of the combo's selection; null when none is selected.
     CDatabaseItem* ChosenItem(int comboId) const;
+    // Shows a chosen item's value in field `id`: while the field shows it, OK takes the item's
+    // value to the bit, not the rounded text.
+    void ShowItemValue(int id, float value, int decimals);
     void Enable(int id, bool enable);
     bool IsTicked(int id) const;
     void SetChanged() { changed = true; }

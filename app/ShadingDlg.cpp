@@ -100,7 +100,7 @@ void CShadingDlg::OnFixedChosen() {
         return;
     }
     data.constShading = item;
-    SetFloat(kFixedFactor, item->GetSolarFactor(kJanuary), 2);
+    ShowItemValue(kFixedFactor, item->GetSolarFactor(kJanuary), 2);
     SetChanged();
 }
 
@@ -110,8 +110,8 @@ void CShadingDlg::OnMovableChosen() {
         return;
     }
     data.varShading = item;
-    SetFloat(kActiveFactor, item->GetSolarFactorActive(kJanuary), 2);
-    SetFloat(kInactiveFactor, item->GetSolarFactorInactive(kJanuary), 2);
+    ShowItemValue(kActiveFactor, item->GetSolarFactorActive(kJanuary), 2);
+    ShowItemValue(kInactiveFactor, item->GetSolarFactorInactive(kJanuary), 2);
     SetChanged();
 }
 

@@ -203,8 +203,10 @@ public:
     // Replace the project by the one in an older program's input file, untitled and modified.
     bool ImportBRELKFile(const std::string& path);
     bool ImportKlarnevikFile(const std::string& path);
-    // The same for the bytes of such a file.
-    bool ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program);
+    // The same for the bytes of such a file, named `fileName` in messages. A file that cannot be
+    // read whole leaves the open project as it was.
+    bool ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program,
+                                 std::string_view fileName);
 
     // The insert commands (TERVAKDocInsert.cpp)
     // After the shown page accepted its values: the element of the command's row below the parent
@@ -403,8 +405,11 @@ private:
     // `storedPath` is given. False, with the reason shown, when they cannot be read.
     bool LoadBytes(std::span<const std::uint8_t> bytes, std::string* storedPath);
     // Runs `read` over the archive `bytes`, with the program's classes and context. False, with
-    // the reason shown, when the bytes do not hold what `read` reads.
-    bool ReadArchive(std::span<const std::uint8_t> bytes, const std::function<void(CArchive&)>& read);
+    // the reason shown, when the bytes do not hold what `read` reads. For an imported file the
+    // reason names it (`importedFile`) and the byte where reading stopped, counted from its start
+    // (`fileOffset`: where `bytes` begin in it).
+    bool ReadArchive(std::span<const std::uint8_t> bytes, const std::function<void(CArchive&)>& read,
+                     std::string_view importedFile = {}, std::size_t fileOffset = 0);
     // Stores the component database when reading a project added items to it.
     void StoreChangedDatabase();
     // TERVAKDocExchange.cpp
@@ -419,10 +424,11 @@ private:
     // Replaces the project, after the questions about a registered run (StopRunAfterQuestion)
     // and about its changes, by the one `read` fills into a new project's contents; the new
     // project is untitled and modified. False after "Nei" or a cancel, and when `read` refused
-    // the file (its message shown): the document then holds a fresh project, unless `read` set
-    // `*cancelled` (the user cancelled a question of the reader): the open project then stays as
-    // it was.
-    bool ImportReplacing(const std::function<bool(CProjectContents&)>& read, const bool* cancelled = nullptr);
+    // the file (its message shown): the document then holds a fresh project, unless
+    // `*keepOpenProject` is true by then (the user cancelled a question of the reader, or the
+    // import keeps the open project whatever stops it): the open project then stays as it was.
+    bool ImportReplacing(const std::function<bool(CProjectContents&)>& read,
+                         const bool* keepOpenProject = nullptr);
     // TERVAKDocOlderImport.cpp
     bool ImportOlderProgramFile(const std::string& path, OlderProgram program);
     // TERVAKDocTextImport.cpp

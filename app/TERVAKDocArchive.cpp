@@ -7,7 +7,24 @@
 #include "model/Project.h"
 #include "platform/AppContext.h"
 #include "platform/Archive.h"
+#include "platform/Numbers.h"
 #include "reference/Database.h"
+
+#include <string_view>
+
+namespace {
+
+// Why an imported file stopped being read, naming it and the byte where reading stopped.
+std::string ImportStopText(std::string_view file, CArchiveException::Cause cause, std::size_t offset) {
+    const std::string name(file);
+    if (cause == CArchiveException::Cause::EndOfFile) {
+        return FormatString("Kan ikke importere '%s': filen slutter før alt er lest (ved byte %zu).",
+                            name.c_str(), offset);
+    }
+    return FormatString("Kan ikke importere '%s': filen er skadet ved byte %zu.", name.c_str(), offset);
+}
+
+} // namespace
 
 void CTERVAKDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
@@ -112,18 +129,24 @@ bool CTERVAKDoc::LoadBytes(std::span<const std::uint8_t> bytes, std::string* sto
     });
 }
 
-bool CTERVAKDoc::ReadArchive(std::span<const std::uint8_t> bytes,
-                             const std::function<void(CArchive&)>& read) {
+bool CTERVAKDoc::ReadArchive(std::span<const std::uint8_t> bytes, const std::function<void(CArchive&)>& read,
+                             std::string_view importedFile, std::size_t fileOffset) {
     CArchive ar(bytes, app.Context().State<CClassRegistry>());
     ar.SetContext(&app.Context());
     ar.SetObjectMemoryBudget(app.Context().State<CProjectFileBounds>().DocumentBudget(bytes.size()));
     try {
         read(ar);
         return true;
-    } catch (const CArchiveException&) {
-        ShowMessage(ar.IsKindRecognised() ? std::string(kDamagedProjectFileText) : "Ukjent filformat.");
+    } catch (const CArchiveException& error) {
+        if (!importedFile.empty()) {
+            ShowMessage(ImportStopText(importedFile, error.GetCause(), fileOffset + ar.GetPosition()));
+        } else {
+            ShowMessage(ar.IsKindRecognised() ? std::string(kDamagedProjectFileText) : "Ukjent filformat.");
+        }
     } catch (const std::exception&) {
-        ShowMessage("Kan ikke åpne dokumentet.");
+        ShowMessage(importedFile.empty()
+                        ? std::string("Kan ikke åpne dokumentet.")
+                        : FormatString("Kan ikke importere '%s'.", std::string(importedFile).c_str()));
     }
     return false;
 }

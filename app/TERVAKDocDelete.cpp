@@ -5,6 +5,7 @@
 #include "app/TERVAKApp.h"
 #include "app/TreePlaces.h"
 #include "app/ZoneNames.h"
+#include "envelope/ZoneConnection.h"
 #include "model/InputCheckBatch.h"
 #include "ui/MessageFormat.h"
 #include "ui/UiContext.h"
@@ -23,8 +24,32 @@ constexpr COnePerZone kOnePerZone[] = {
     {ElementType::Heating, "Kan ikke utføre angre-kommando: Oppvarming er allerede lagt inn i sonen."},
 };
 
+bool IsWithin(const CInputPage& element, const CInputPage& top) {
+    for (const CInputPage* at = &element; at != nullptr; at = at->GetParent()) {
+        if (at == &top) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The other sides of the zone connections at or below `element` that lie outside it, as
+// "name i zone": they go with it.
+void CollectPartnersElsewhere(const CInputPage& element, const CInputPage& top,
+                              std::vector<std::string>& names) {
+    const auto* connection = dynamic_cast<const CZoneConnection*>(&element);
+    const CZoneConnection* twin = connection != nullptr ? connection->GetTwin() : nullptr;
+    if (twin != nullptr && twin->GetParent() != nullptr && !IsWithin(*twin, top)) {
+        names.push_back(twin->GetShownName() + " i " + twin->GetParent()->GetShownName());
+    }
+    for (const auto& child : element.GetChildren()) {
+        CollectPartnersElsewhere(*child, top, names);
+    }
+}
+
 // Children come first: they go too. Then the measures that refer to the element or below it. An
-// element without a name is asked about by its kind.
+// element without a name is asked about by its kind. The zone connections in other zones that go
+// with it are named.
 std::string DeleteQuestion(const CInputPage& element) {
     const char* question = "Vil du slette %1?";
     if (element.HasChildren()) {
@@ -32,7 +57,16 @@ std::string DeleteQuestion(const CInputPage& element) {
     } else if (element.HasReferencesInSubtree()) {
         question = "Vil du slette %1?\nAdvarsel: tiltak vil også bli påvirket av dette.";
     }
-    return FormatMessageText(question, {element.GetShownName()});
+    std::string text = FormatMessageText(question, {element.GetShownName()});
+    std::vector<std::string> partners;
+    CollectPartnersElsewhere(element, element, partners);
+    if (!partners.empty()) {
+        text += "\nSonekoblinger i andre soner som også blir slettet: ";
+        for (std::size_t i = 0; i < partners.size(); ++i) {
+            text += (i > 0 ? ", " : "") + partners[i];
+        }
+    }
+    return text;
 }
 
 } // namespace

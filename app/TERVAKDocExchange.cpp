@@ -139,8 +139,9 @@ bool CTERVAKDoc::ImportIfc(const std::string& projectName, const IIfcBuildingVie
 // The open project stays until the new one is whole: the user may still keep a registered run
 // going, cancel at the question, or at a question of the reader, and after them only a project
 // read to its end replaces it. One that stops part-way leaves a fresh project, since the open one
-// was saved or given up by then.
-bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& read, const bool* cancelled) {
+// was saved or given up by then, unless the import keeps it.
+bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& read,
+                                 const bool* keepOpenProject) {
     if (!app.StopRunAfterQuestion() || !SaveModified()) {
         return false;
     }
@@ -148,7 +149,7 @@ bool CTERVAKDoc::ImportReplacing(const std::function<bool(CProjectContents&)>& r
     CProjectContents contents(app);
     contents.StartNewProject();
     if (!read(contents)) {
-        if (cancelled == nullptr || !*cancelled) {
+        if (keepOpenProject == nullptr || !*keepOpenProject) {
             StartFreshProject();
         }
         return false;

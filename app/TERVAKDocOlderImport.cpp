@@ -83,28 +83,32 @@ bool CTERVAKDoc::ImportKlarnevikFile(const std::string& path) {
 
 bool CTERVAKDoc::ImportOlderProgramFile(const std::string& path, OlderProgram program) {
     const auto bytes = ReadImportFile(path, kMaxOlderFileBytes);
-    if (!bytes || !ImportOlderProgramBytes(*bytes, program)) {
+    if (!bytes || !ImportOlderProgramBytes(*bytes, program, FullPath(path))) {
         return false;
     }
     importedFrom = FullPath(path);
     return true;
 }
 
-// The file is judged before the question about the open project.
-bool CTERVAKDoc::ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program) {
+// The file is judged before the question about the open project, and read into a project of its
+// own: one that stops part-way leaves the open project as it was.
+bool CTERVAKDoc::ImportOlderProgramBytes(std::span<const std::uint8_t> bytes, OlderProgram program,
+                                         std::string_view fileName) {
     std::size_t contentStart = 0;
     if (program == OlderProgram::Brelk && !FindBrelkContents(bytes, contentStart)) {
         ShowMessage(kNotBrelkFile);
         return false;
     }
     COlderRunRecords records;
-    const auto read = [this, bytes = bytes.subspan(contentStart), program,
-                       &records](CProjectContents& contents) {
+    const auto read = [this, bytes = bytes.subspan(contentStart), program, &records, fileName,
+                       contentStart](CProjectContents& contents) {
         const COlderImportScope importing(app.Context().State<COlderProgramImport>(), program);
-        return ReadArchive(bytes,
-                           [&contents, &records](CArchive& ar) { ReadContents(ar, contents, records); });
+        return ReadArchive(
+            bytes, [&contents, &records](CArchive& ar) { ReadContents(ar, contents, records); }, fileName,
+            contentStart);
     };
-    if (!ImportReplacing(read)) {
+    constexpr bool kKeepOpenProject = true;
+    if (!ImportReplacing(read, &kKeepOpenProject)) {
         return false;
     }
     project->ResolveLinks();

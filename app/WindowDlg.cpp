@@ -95,7 +95,7 @@ void CWindowDlg::OnGlazingChosen() {
         return;
     }
     data.windowType = item;
-    SetFloat(kGlazingU, item->GetUValue(), 2);
+    ShowItemValue(kGlazingU, item->GetUValue(), 2);
     UpdateTotal();
     SetChanged();
 }
@@ -106,8 +106,8 @@ void CWindowDlg::OnFrameChosen() {
         return;
     }
     data.frame = item;
-    SetFloat(kFrameU, item->GetUValue(), 2);
-    SetFloat(kEdgePsi, item->GetEdgePsi(), 2);
+    ShowItemValue(kFrameU, item->GetUValue(), 2);
+    ShowItemValue(kEdgePsi, item->GetEdgePsi(), 2);
     UpdateTotal();
     SetChanged();
 }

@@ -33,13 +33,7 @@ CConstrPage::CConstrPage(IElementDocument* document, CInputPage* parent, int typ
     : CInputPage(document, parent, type), layerKind(layerKind), constructionType(constructionType),
       surfaceResistance(type == ElementType::Floor ? kFloorSurfaceResistance : kSurfaceResistance) {
     UseLayer(FirstInList<CAccLayer>(GetAppContext(), LayerTypeList(layerKind)));
-    if (data.layer != nullptr) {
-        data.heatCapacity = data.layer->GetHeatCapacity();
-    }
     UseConstruction(FirstInList<CConstruction>(GetAppContext(), ConstructionTypeList(constructionType)));
-    if (data.construction != nullptr) {
-        data.uValue = data.construction->GetUValue();
-    }
 }
 
 CConstrPage::~CConstrPage() {
@@ -87,10 +81,48 @@ void CConstrPage::SetKinds(int newLayerKind, int newConstructionType) {
 
 void CConstrPage::UseLayer(CAccLayer* item) {
     Relink(*this, data.layer, item);
+    TakeLayerValue();
 }
 
 void CConstrPage::UseConstruction(CConstruction* item) {
     Relink(*this, data.construction, item);
+    TakeConstructionValue();
+}
+
+// While the edit is installed, the links that held other items may still point at ones on their
+// way out: only the link that took `item` is read.
+CInputPage* CConstrPage::RebindDatabaseItem(CDatabaseItem* item) {
+    CInputPage* rebound = CInputPage::RebindDatabaseItem(item);
+    if (rebound == nullptr) {
+        return nullptr;
+    }
+    if (const auto* construction = dynamic_cast<const CConstruction*>(item);
+        construction == data.construction) {
+        TakeConstructionValue();
+    }
+    if (const auto* layer = dynamic_cast<const CAccLayer*>(item); layer == data.layer) {
+        TakeLayerValue();
+    }
+    return rebound;
+}
+
+// A stale copy would be written to the files, compared by the list editing's dialogs and be the
+// start of a value the user types.
+void CConstrPage::TakeConstructionValue() {
+    if (data.ownConstruction == 0 && data.construction != nullptr) {
+        data.uValue = data.construction->GetUValue();
+    }
+}
+
+void CConstrPage::TakeLayerValue() {
+    if (data.ownLayer == 0 && data.layer != nullptr) {
+        data.heatCapacity = data.layer->GetHeatCapacity();
+    }
+}
+
+void CConstrPage::TakeItemValues() {
+    TakeConstructionValue();
+    TakeLayerValue();
 }
 
 void CConstrPage::SetSolarExposure(int exposed, float coefficient) {
@@ -99,8 +131,11 @@ void CConstrPage::SetSolarExposure(int exposed, float coefficient) {
 }
 
 void CConstrPage::SetConstructionData(const CConstructionData& record) {
-    const CItemUsersUpdate update(*this);
-    data = record;
+    {
+        const CItemUsersUpdate update(*this);
+        data = record;
+    }
+    TakeItemValues();
 }
 
 float UValueInForce(const CConstructionData& record) {
@@ -229,11 +264,13 @@ int CConstrPage::ReplaceConstructionValue(int ownSelector, int kind, int selecto
                                           newValue2);
 }
 
+// A U-value taken from an item is the item's: only a typed one is changed by its value, as a
+// window's typed values are.
 int CConstrPage::CountConstruction(const CDatabaseItem* oldItem, float oldValue) const {
     if (oldItem != nullptr) {
         return data.construction != nullptr && data.construction->GetName() == oldItem->GetName() ? 1 : 0;
     }
-    return data.uValue == oldValue ? 1 : 0;
+    return data.ownConstruction != 0 && data.uValue == oldValue ? 1 : 0;
 }
 
 // A new item that is no construction replaces nothing.

@@ -106,8 +106,10 @@ public:
     // The typed values, the flags and the items.
     void GetConstructionData(CConstructionData& record) const { record = data; }
     // Takes the record; for each item that differs the element leaves the old item's user list
-    // and joins the new one's.
+    // and joins the new one's. A value taken from an item is stored as the item holds it.
     void SetConstructionData(const CConstructionData& record);
+    // A database edit re-points the links and brings the stored values to the new items'.
+    CInputPage* RebindDatabaseItem(CDatabaseItem* item) override;
     // In force: the typed value when it is the user's own, else the item's; 0 without item.
     float GetUValue() const;                 // [W/(m²K)]
     float GetHeatCapacity() const;           // per area [Wh/(m²K)]
@@ -326,10 +328,15 @@ protected:
     // a list the new kinds do not name gives way to the first item of theirs.
     void SetKinds(int newLayerKind, int newConstructionType);
     void SetSurfaceResistance(float value) { surfaceResistance = value; } // [m²K/W]
+    // The items in force; while the element takes its values from them, it stores the items'.
     void UseLayer(CAccLayer* item);
     void UseConstruction(CConstruction* item);
 
 private:
+    // The U-value and heat capacity stored as the items hold them, where they are not the user's.
+    void TakeConstructionValue();
+    void TakeLayerValue();
+    void TakeItemValues();
     // The inputs a measure swaps.
     struct CMeasureValues {
         float area = 0;

@@ -166,6 +166,7 @@ int CConstrPage::ReadXmlItems(const XmlElem& element, CItemNotes& notes) {
                   data.ownLayer, notes);
     ReadXmlChoice(element, "construction", GetAppContext(), ConstructionTypeList(constructionType), *this,
                   data.construction, data.ownConstruction, notes);
+    TakeItemValues();
     return 1;
 }
 

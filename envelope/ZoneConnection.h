@@ -229,6 +229,8 @@ private:
     // tree view; nothing without a connected zone.
     void MakeTwin();
     void LinkTwin(CZoneConnection& other);
+    // ZoneConnectionEditing.cpp: the twin deleted with this side's zone comes back.
+    void RestoreTwin();
     // The zone the twin lives in, its tree item removed first; destroyed with it.
     void DestroyTwin(CZoneConnection& other);
     CProject* FindProject() const;

@@ -7,6 +7,8 @@
 #include "model/ValidationMessages.h"
 #include "model/Zone.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWarning = 1;
@@ -17,17 +19,39 @@ bool IsWaitingWithItsZone(const CInputPage& element) {
 
 } // namespace
 
-// A connection deleted with its zone leaves its twin in place: the twin then faces a deleted zone
-// until the zone comes back or is destroyed.
+// The twin goes too, also when this side goes with its zone: a side facing a deleted zone would
+// stop every run and be left out of the saved file. Undo of either side, or of the zone, brings
+// both back (Undelete).
 void CZoneConnection::Delete() {
     CConstrPage::Delete();
-    if (twin != nullptr && twin->IsDeleted() == 0 && !IsWaitingWithItsZone(*this)) {
+    if (twin != nullptr && twin->IsDeleted() == 0) {
         twin->Delete();
     }
 }
 
+// A zone that comes back brings back the partners its connections took along, the last one taken
+// first, so that each takes its old place among the children of its zone.
 void CZoneConnection::Undelete() {
     CConstrPage::Undelete();
+    if (!IsWaitingWithItsZone(*this)) {
+        RestoreTwin();
+        return;
+    }
+    const auto& siblings = GetParent()->GetChildren();
+    const auto first = std::ranges::find_if(siblings, [](const auto& child) {
+        return dynamic_cast<const CZoneConnection*>(child.get()) != nullptr;
+    });
+    if (first == siblings.end() || first->get() != this) {
+        return;
+    }
+    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+        if (auto* connection = dynamic_cast<CZoneConnection*>(sibling->get())) {
+            connection->RestoreTwin();
+        }
+    }
+}
+
+void CZoneConnection::RestoreTwin() {
     if (twin != nullptr && twin->IsDeleted() != 0 && !IsWaitingWithItsZone(*twin)) {
         twin->Undelete();
     }

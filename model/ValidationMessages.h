@@ -133,7 +133,8 @@ inline constexpr CValidationMessage kNoName{90600, "Solcellepanel uten navn."};
 namespace ZoneConnectionMessage {
 inline constexpr CValidationMessage kNoName{62170, "Sonekobling uten navn. %s"};
 inline constexpr CValidationMessage kNoWindowType{62167, "Velg en vindustype i:  %s"};
-inline constexpr CValidationMessage kZoneDeleted{90800, "Koblet sone er slettet i: %s"};
+inline constexpr CValidationMessage kZoneDeleted{
+    90800, "Koblet sone er slettet (slett koblingen, eller angre slettingen av sonen) i: %s"};
 } // namespace ZoneConnectionMessage
 
 // The measures' and the profitability run's messages.

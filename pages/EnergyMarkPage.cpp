@@ -80,6 +80,7 @@ CEnergyMarkPage::CEnergyMarkPage(CUiContext& ui, IInputView& view)
         On(id, Notification::EditChange, &CEnergyMarkPage::OnCtrlChanged);
     }
     On(kMunicipalityNumber, Notification::EditChange, &CEnergyMarkPage::OnMunicipalityNumberTyped);
+    On(kMunicipalityNumber, Notification::KillFocus, &CEnergyMarkPage::LookUpTypedMunicipality);
     On(kCounty, Notification::SelChange, &CEnergyMarkPage::OnCountyChosen);
     On(kMunicipality, Notification::SelChange, &CEnergyMarkPage::OnMunicipalityChosen);
     On(kImportCadastre, Notification::Clicked, &CEnergyMarkPage::OnImportCadastre);

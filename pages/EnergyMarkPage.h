@@ -6,6 +6,7 @@
 #include "pages/IncludedZonePage.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,12 @@ private:
     void FillMunicipalityCombo();
     const CMunicipalityList* GetMunicipalityList() const;
     void OnCadastreSource(int source);
+    // The chosen municipality, its county and itself selected in the combos (none: both empty).
+    void ShowMunicipality(const CMunicipality* municipality);
+    // The number in the municipality field, when it holds one.
+    std::optional<int> TypedMunicipalityNumber() const;
     void OnMunicipalityNumberTyped();
+    void LookUpTypedMunicipality();
     void OnCountyChosen();
     void OnMunicipalityChosen();
     void OnImportCadastre();
@@ -207,6 +213,7 @@ private:
     int innerTabsSetUp = 0;
     int countiesFilled = 0;
     bool airflowLow = false;
+    bool typedNumberPending = false; // a number typed that is still to be looked up
 };
 
 // The controls and tabs of the page (EnergyMarkPageTemplate.cpp).

@@ -3,6 +3,7 @@
 #include "pages/EnergyMarkPage.h"
 
 #include "evaluation/Municipality.h"
+#include "model/InputPage.h"
 #include "platform/AppContext.h"
 #include "ui/DataExchange.h"
 #include "ui/ItemsCtrl.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -24,10 +26,12 @@ const CMunicipality* MunicipalityOf(const CComboBox& combo, int index) {
     return reinterpret_cast<const CMunicipality*>(combo.GetItemData(index));
 }
 
-// The county combo's index of `municipality`: its county, else the first.
+// The county combo's index of `municipality`: its county, else the first; none without one.
 int CountyOf(const CMunicipality* municipality) {
-    const int county = municipality != nullptr ? municipality->GetCountyIndex() : -1;
-    return county < 0 ? 0 : county;
+    if (municipality == nullptr) {
+        return -1;
+    }
+    return std::max(municipality->GetCountyIndex(), 0);
 }
 
 } // namespace
@@ -49,6 +53,7 @@ void CEnergyMarkPage::SaveCadastre(CDataExchange& dx) {
                     kMaxMunicipalityNumber, "kommunenummer") == 0) {
         dx.Fail();
     }
+    LookUpTypedMunicipality();
     const std::vector<CNumberField> fields = CadastreFields();
     ValidateNumbers(dx, std::span(fields).first(4));
     dx.PrepareEditCtrl(kBuildingNumber);
@@ -59,6 +64,7 @@ void CEnergyMarkPage::SaveCadastre(CDataExchange& dx) {
 }
 
 void CEnergyMarkPage::ShowCadastre() {
+    typedNumberPending = false;
     SetIntText(values.municipalityNumber, kMunicipalityNumber);
     WriteNumbers(CadastreFields());
     SetDlgItemInt64(values.buildingNumber, kBuildingNumber);
@@ -84,6 +90,9 @@ void CEnergyMarkPage::FillMunicipalityCombo() {
         return;
     }
     const int county = countyCombo->GetCurSel();
+    if (county < 0) {
+        return;
+    }
     for (const CMunicipality& municipality : list->GetEntries()) {
         if (municipality.GetCountyIndex() != county) {
             continue;
@@ -102,10 +111,22 @@ bool CEnergyMarkPage::SelectMunicipality(int number) {
     if (found == nullptr) {
         return false;
     }
-    values.municipality = found;
-    countyCombo->SetCurSel(CountyOf(found));
-    FillMunicipalityCombo();
+    ShowMunicipality(found);
     return true;
+}
+
+void CEnergyMarkPage::ShowMunicipality(const CMunicipality* municipality) {
+    values.municipality = municipality;
+    countyCombo->SetCurSel(CountyOf(municipality));
+    FillMunicipalityCombo();
+}
+
+std::optional<int> CEnergyMarkPage::TypedMunicipalityNumber() const {
+    const std::optional<std::int64_t> read = ReadOneInteger(GetDlgItem(kMunicipalityNumber)->GetWindowText());
+    if (!read || *read <= 0 || *read > INT_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*read);
 }
 
 void CEnergyMarkPage::OnCadastreSource(int source) {
@@ -114,14 +135,35 @@ void CEnergyMarkPage::OnCadastreSource(int source) {
     RefreshControls();
 }
 
-// Every keystroke looks the number up; a partial number simply finds nothing yet.
+// While a number is typed, it chooses the current municipality of exactly that number and
+// otherwise none: a partial number never chooses, nor keeps the municipality chosen before. A
+// number of an older numbering is looked up once it is finished, so that its partial forms show
+// no renumbering notice.
 void CEnergyMarkPage::OnMunicipalityNumberTyped() {
-    const std::string text = GetDlgItem(kMunicipalityNumber)->GetWindowText();
-    const std::optional<std::int64_t> read = ReadOneInteger(text);
-    if (read && *read > 0 && *read <= INT_MAX) {
-        SelectMunicipality(static_cast<int>(*read));
-    }
+    const std::optional<int> number = TypedMunicipalityNumber();
+    const CMunicipalityList* list = GetMunicipalityList();
+    const CMunicipality* found = number && list != nullptr ? list->Find(*number) : nullptr;
+    ShowMunicipality(found);
+    typedNumberPending = found == nullptr;
     OnCtrlChanged();
+}
+
+// The finished number goes through the lookup a loaded label uses: an older number is brought to
+// the current numbering, with its notice; a number that finds no municipality chooses none.
+void CEnergyMarkPage::LookUpTypedMunicipality() {
+    if (!std::exchange(typedNumberPending, false)) {
+        return;
+    }
+    const std::optional<int> number = TypedMunicipalityNumber();
+    CAppContext* context = GetAppContext();
+    IElementDocument* document = GetElement() != nullptr ? GetElement()->GetDocument() : nullptr;
+    const CMunicipality* found =
+        number && context != nullptr ? FindMunicipality(*context, *number, document) : nullptr;
+    ShowMunicipality(found);
+    if (found != nullptr && found->GetNumber() != *number) {
+        values.municipalityNumber = found->GetNumber();
+        SetIntText(values.municipalityNumber, kMunicipalityNumber);
+    }
 }
 
 // A county without municipalities in the list chooses none and leaves the number as it is.

@@ -74,6 +74,10 @@ void CEdit::OnTextSetByCode() {
     RaiseChange(StateChange::EditText, Origin::Code);
 }
 
+void CEdit::OnKillFocus(CWnd*) {
+    RaiseUser(Notification::KillFocus, CNotify{});
+}
+
 void CEdit::ReplaceSelection(std::u32string_view with) {
     std::u32string chars = Decode(text);
     const int length = static_cast<int>(chars.size());

@@ -41,6 +41,8 @@ public:
 
 protected:
     void OnTextSetByCode() override;
+    // Tells the parent, which may take a typed value as finished only then.
+    void OnKillFocus(CWnd* next) override;
     void TakeOver(CWnd& placeholder) override;
 
 private:

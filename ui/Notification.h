@@ -23,6 +23,7 @@ enum class Notification {
     Scroll,         // slider: its position moved (a WM_HSCROLL / WM_VSCROLL)
     DateTimeChange, // date/time picker: the user changed the time
     MouseMove,      // button: the mouse moved over it
+    KillFocus,      // edit: the focus left it, for whatever reason
 };
 
 // How a selection came about: tree handlers tell user changes from code changes.

@@ -291,6 +291,7 @@ void CWnd::SetFocus() {
     }
     Changed(WndAspect::Focus);
     if (previous) {
+        previous->OnKillFocus(this);
         TellFocusLeft(*previous);
     }
     OnSetFocus(previous);

@@ -120,10 +120,12 @@ public:
     bool HasFocus() const;
     // The descendant of this top-level window that has the focus, or null.
     CWnd* GetFocusWindow() const { return focus; }
-    // Focus notices, after the focus moved: the window that got it hears from where (null: from
-    // nowhere); each window whose descendants held it, and hold it no longer, hears which one had it.
-    virtual void OnSetFocus(CWnd*) {}
+    // Focus notices, after the focus moved: the window that had it hears where it went first,
+    // then each window whose descendants held it, and hold it no longer, hears which one had it,
+    // then the window that got it hears from where (null: from nowhere).
+    virtual void OnKillFocus(CWnd*) {}
     virtual void OnFocusLeft(CWnd&) {}
+    virtual void OnSetFocus(CWnd*) {}
     bool IsTabStop() const { return tabStop; }
     void SetTabStop(bool on) { tabStop = on; }
     bool IsGroupStart() const { return groupStart; }

@@ -95,7 +95,8 @@ TEST_F(EnergyMarkCadastreTest, TypingANumberSelectsItsCountyAndMunicipality) {
     EXPECT_EQ(Selected(kCounty), "Vestland");
     EXPECT_EQ(Selected(kMunicipality), "Askøy");
     User().Type(kMunicipalityNumber, "1001");
-    EXPECT_EQ(Selected(kMunicipality), "Askøy") << "a number of no municipality changes nothing";
+    EXPECT_EQ(Selected(kCounty), "") << "a number of no municipality chooses none";
+    EXPECT_EQ(Selected(kMunicipality), "");
     User().Type(kMunicipalityNumber, "4601");
     ASSERT_TRUE(Leave());
     EXPECT_EQ(label->GetValues().municipalityNumber, 4601);

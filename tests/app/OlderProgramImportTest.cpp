@@ -316,11 +316,11 @@ TEST_F(OlderProgramImportTest, AFileThatIsNotOfTheProgramChangesNothing) {
     }
 }
 
-// The archive's message after the question, then a fresh project; the import's state goes with it.
-TEST_F(OlderProgramImportTest, ADamagedFileLeavesAFreshProject) {
+// A file whose header is right and whose body is cut or damaged, imported through the command
+// over an open project with a zone: after the question, a message that names the file and where
+// reading stopped, and the open project as it was; the import's state goes with it.
+TEST_F(OlderProgramImportTest, ADamagedFileLeavesTheOpenProjectAsItWas) {
     CTERVAKDoc& document = Document();
-    CFakeTreeView tree;
-    document.AddView(tree);
     const Bytes whole = COlderFile{}.Write();
     const std::string_view zoneName = "\x04Stue";
     const auto inZone = std::search(whole.begin(), whole.end(), zoneName.begin(), zoneName.end()) + 20;
@@ -330,41 +330,48 @@ TEST_F(OlderProgramImportTest, ADamagedFileLeavesAFreshProject) {
     lastId.zones = {{"Stue", std::numeric_limits<std::int32_t>::max()}};
     COlderFile pastLastId;
     pastLastId.zones = {{"Stue", std::numeric_limits<std::int32_t>::max() - 1}};
+    Bytes garbage(whole.begin(), whole.begin() + 40);
+    garbage.resize(whole.size(), 0xFF);
     const std::string text = "Dette er ingen inndatafil";
+    constexpr const char* kCut = "filen slutter før alt er lest (ved byte ";
+    constexpr const char* kDamaged = "filen er skadet ved byte ";
     struct Case {
         const char* name;
-        CTERVAKDoc::OlderProgram program;
+        int command;
         Bytes bytes;
+        const char* why;
     };
     const Case cases[] = {
-        {"cut in the zone", CTERVAKDoc::OlderProgram::Brelk, Bytes(whole.begin(), inZone)},
-        {"cut in the counters", CTERVAKDoc::OlderProgram::Brelk, Bytes(whole.begin(), whole.end() - 1)},
-        {"a day record", CTERVAKDoc::OlderProgram::Brelk, withDayRecord.Write()},
-        {"an id that cannot be increased", CTERVAKDoc::OlderProgram::Brelk, lastId.Write()},
-        {"no id left for the counter", CTERVAKDoc::OlderProgram::Brelk, pastLastId.Write()},
-        {"text", CTERVAKDoc::OlderProgram::Klarnevik, Bytes(text.begin(), text.end())},
+        {"cut in the zone", kImportBrelk, Bytes(whole.begin(), inZone), kCut},
+        {"cut in the counters", kImportBrelk, Bytes(whole.begin(), whole.end() - 1), kCut},
+        {"garbage after the header", kImportBrelk, garbage, kDamaged},
+        {"a day record", kImportBrelk, withDayRecord.Write(), kDamaged},
+        {"an id that cannot be increased", kImportBrelk, lastId.Write(), kDamaged},
+        {"no id left for the counter", kImportBrelk, pastLastId.Write(), kDamaged},
+        {"text", kImportKlarnevik, Bytes(text.begin(), text.end()), kCut},
     };
+    ASSERT_TRUE(document.ImportOlderProgramBytes(whole, CTERVAKDoc::OlderProgram::Brelk, "hus.bri"));
+    document.GetProject()->SetName("Åpent prosjekt");
+    const CProject* project = document.GetProject();
+    CZone* zone = ZonesOf(document).at(0);
+    const std::filesystem::path path = PathOf("skadet.bri");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        document.GetProject()->SetName("Åpent prosjekt");
         document.SetModifiedFlag();
+        WriteAll(path, c.bytes);
+        test.FileDialogs().Answer(path.string());
         test.MessageBox().QueueAnswer(MessageAnswer::No);
-        tree.log.clear();
-        EXPECT_FALSE(document.ImportOlderProgramBytes(c.bytes, c.program));
+        app->OnCmdMsg(c.command, CmdMode::Execute, nullptr);
         ASSERT_FALSE(test.Messages().empty());
-        EXPECT_EQ(test.Messages().back(), "Ukjent filformat.");
-        EXPECT_EQ(document.GetProject()->GetNameText(), "");
-        EXPECT_TRUE(ZonesOf(document).empty());
-        EXPECT_EQ(document.GetClimate()->GetNameText(), "Oslo");
-        EXPECT_FALSE(document.IsModified());
-        EXPECT_EQ(FirstChildOfType(*document.GetProject(), ElementType::SummerSim), nullptr);
-        // The fresh project's energy supply is brought into view after the selection.
-        EXPECT_EQ(std::vector<std::string>(tree.log.end() - 2, tree.log.end()),
-                  (std::vector<std::string>{"select Klimadata#0", "visible Energiforsyning#2"}));
+        const std::string expected = "Kan ikke importere '" + path.string() + "': " + c.why;
+        EXPECT_TRUE(test.Messages().back().starts_with(expected)) << test.Messages().back();
+        EXPECT_EQ(document.GetProject(), project);
+        EXPECT_EQ(document.GetProject()->GetNameText(), "Åpent prosjekt");
+        EXPECT_EQ(ZonesOf(document), std::vector<CZone*>{zone});
+        EXPECT_TRUE(document.IsModified());
         EXPECT_FALSE(Importing());
         EXPECT_TRUE(test.App().State<COlderProgramImport>().replacements.empty());
     }
-    document.RemoveView(tree);
 }
 
 // The new project holds ids 0 and 1; the file's ids, one higher, meet them and each other, and
@@ -375,7 +382,8 @@ TEST_F(OlderProgramImportTest, IdsThatMeetTakeNewOnesPastEveryId) {
     file.zones = {{"Stue", 0}, {"Bad", 5}, {"Gang", 5}};
     file.nextId = 3;
     file.brelkHeader = false;
-    ASSERT_TRUE(document.ImportOlderProgramBytes(file.Write(), CTERVAKDoc::OlderProgram::Klarnevik));
+    ASSERT_TRUE(
+        document.ImportOlderProgramBytes(file.Write(), CTERVAKDoc::OlderProgram::Klarnevik, "inn.kli"));
     const std::vector<CZone*> zones = ZonesOf(document);
     ASSERT_EQ(zones.size(), 3u);
     EXPECT_EQ(zones[0]->GetId(), 7);

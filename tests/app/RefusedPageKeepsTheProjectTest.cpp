@@ -1,6 +1,7 @@
 // A page that refuses a typed value keeps the project where it is: the close box, a new project,
-// opening or importing another and "Lagre som" each stop with the page's message, and the program,
-// the project and the page with every value typed on it stay as the user left them, to be mended.
+// opening another (also from the Fil menu's recent files) or importing one, and "Lagre som" each
+// stop with the page's message, and the program, the project and the page with every value typed
+// on it stay as the user left them, to be mended.
 #include "app/ChildFrame.h"
 #include "app/InputView.h"
 #include "app/SelectInputView.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -69,6 +71,12 @@ TEST_F(RefusedPageTest, EveryWayOutOfTheProjectStopsAtThePageAndNothingTypedIsLo
              Frame().ExecuteCommand(kCmdFileOpen);
          }},
         {"opening a recent file", [this] { EXPECT_EQ(app->OpenDocumentFile(other.string()), nullptr); }},
+        {"Åpne nylig from the Fil menu", [this] {
+             const std::vector<std::string>& recent = app->GetRecentFiles().GetEntries();
+             const auto entry = std::ranges::find(recent, other.string());
+             ASSERT_NE(entry, recent.end());
+             user->Command(kCmdFirstRecentFile + static_cast<int>(entry - recent.begin()));
+         }},
         {"Importer fra XML-fil", [this] {
              test.FileDialogs().Answer((std::filesystem::path(TERVAK_SOURCE_DIR) / "examples" / "kontor.xml").string());
              Frame().ExecuteCommand(kCmdImportXml);

@@ -51,9 +51,10 @@ TEST(ConstrPageStorage, TheArchiveHoldsTheValuesTheKindsAndTheItemsByValue) {
     CArchive ar;
     element.Serialize(ar);
 
+    // The stored heat capacity is the layer's, which the element takes.
     CArchive expected;
     element.CInputPage::Serialize(expected);
-    expected << 12.5f << kStandardCapacity << kStandardWallU;
+    expected << 12.5f << kConcreteCapacity << kStandardWallU;
     expected << std::int32_t{0} << std::int32_t{0} << std::int32_t{0} << std::int32_t{0};
     f.Item(1, "Betong")->Serialize(expected);
     f.database->GetList(4).front()->Serialize(expected);
@@ -164,7 +165,7 @@ TEST(ConstrPageStorage, XmlWritesTheFiveAttributesAndReadsThemBack) {
     ASSERT_EQ(attributes.size(), 9u);
     EXPECT_EQ(Attributes(attributes.begin() + 4, attributes.end()),
               (Attributes{{"area", "12.25"},
-                          {"uvalue", "0.25"},
+                          {"uvalue", "0.30"}, // Tung vegg's
                           {"thermal_cap", "150.0"},
                           {"construction", "Tung vegg"},
                           {"internal_layer", "egendefinert"}}));
@@ -233,7 +234,7 @@ TEST(ConstrPageStorage, ClipboardTextHasElevenLinesAndReadsBackWithTheItems) {
     element.SetSolarExposure(1, 0.65f);
     std::string text;
     element.WriteText(text);
-    EXPECT_EQ(text, "12.2\n0\n0\nStandard konstruksjon\n0.25\n0\n0\nBetong\n18.0\n1\n0.65\n");
+    EXPECT_EQ(text, "12.2\n0\n0\nStandard konstruksjon\n0.25\n0\n0\nBetong\n60.0\n1\n0.65\n"); // Betong's
 
     CEnvelopeFixture g;
     CConstrPage& read = AddConstruction(g);

@@ -124,8 +124,9 @@ TEST(RoofStorage, XmlCarriesTheSkyAsEightSteppedSectorsAndTheSkylights) {
     roof.GetSky().SetHorizonFromSectors({9.0f, 18.0f, 27.0f, 36.0f, 45.0f, 54.0f, 63.0f, 90.0f});
     std::unique_ptr<XmlElem> element = roof.WriteXml();
     EXPECT_EQ(element->GetName(), "roof");
+    // The U-value is the item's, which the roof takes.
     EXPECT_EQ(OwnXmlAttributes(*element), (XmlAttributes{{"area", "30.0"},
-                                                         {"uvalue", "0.25"},
+                                                         {"uvalue", "0.13"},
                                                          {"thermal_cap", "18.0"},
                                                          {"construction", "Kompakt tak"},
                                                          {"internal_layer", roof.GetLayerName()},

@@ -111,8 +111,9 @@ TEST(WallStorage, XmlCarriesTheHorizonAsFourSteppedSectors) {
     wall.GetHorizon().SetHorizonFromSectors({10.0f, 20.0f, 45.0f, 90.0f});
     std::unique_ptr<XmlElem> element = wall.WriteXml();
     EXPECT_EQ(element->GetName(), "facade");
+    // The U-value is the item's, which the wall takes.
     EXPECT_EQ(OwnXmlAttributes(*element), (XmlAttributes{{"area", "20.0"},
-                                                         {"uvalue", "0.25"},
+                                                         {"uvalue", "0.30"},
                                                          {"thermal_cap", "18.0"},
                                                          {"construction", "Tung vegg"},
                                                          {"internal_layer", "Standard akkumulerende sjikt"},

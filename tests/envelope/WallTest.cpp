@@ -154,11 +154,14 @@ TEST(Wall, AGlobalChangeOfFacadesReplacesTheItemOrTheTypedUValue) {
     EXPECT_EQ(oldItem->GetUserCount(), 0);
     EXPECT_EQ(newItem->GetUserCount(), 3);
 
-    EXPECT_EQ(f.project.ReplaceValue(1, 0, nullptr, nullptr, 0.25f, 0.18f, 0, 0), 2);
+    // A U-value taken from an item is the item's: a change by value passes it by.
+    EXPECT_EQ(f.project.ReplaceValue(1, 0, nullptr, nullptr, kStandardWallU, 0.18f, 0, 0), 0);
     standard.GetConstructionData(data);
-    EXPECT_EQ(data.uValue, 0.18f);
+    EXPECT_EQ(data.uValue, kStandardWallU);
+    EXPECT_EQ(f.project.ReplaceValue(1, 0, nullptr, nullptr, 0.3f, 0.18f, 0, 0), 1);
     own.GetConstructionData(data);
-    EXPECT_EQ(data.uValue, 0.3f);
+    EXPECT_EQ(data.uValue, 0.18f);
+    SetOwnUValue(own, 0.3f);
     // A construction of its own keeps its typed U-value when only its item is replaced.
     own.SetDatabaseItem(oldItem);
     EXPECT_EQ(own.ReplaceValue(1, 0, oldItem, newItem, 0, 0, 0, 0), 1);

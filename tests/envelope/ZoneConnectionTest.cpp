@@ -133,25 +133,31 @@ TEST(ZoneConnection, DeletingOneSideDeletesBothAndUndoRestoresBoth) {
     EXPECT_TRUE(f.b.GetChildren().empty());
 }
 
-TEST(ZoneConnection, ADeletedZoneLeavesItsPartnersUntilItIsDestroyed) {
+// What stays on screen is what a file keeps: no side is left facing a deleted zone, and undo of
+// the zone brings its partners back in their places.
+TEST(ZoneConnection, ADeletedZoneTakesItsPartnersAlongAndUndoBringsThemBack) {
     CConnectionFixture f;
     CZoneConnection& b = *f.Insert("K").GetTwin();
+    CZoneConnection& other = *f.Insert("L").GetTwin();
+    f.view.deleted.clear();
     f.a.Delete();
-    ASSERT_EQ(CConnectionFixture::ConnectionsOf(f.b).size(), 1u);
-    EXPECT_TRUE(b.FacesDeletedZone());
-    CErrorList errors;
-    b.Validate(errors, 0);
-    EXPECT_EQ(MessageIds(errors), std::vector<int>{ZoneConnectionMessage::kZoneDeleted.id});
-    EXPECT_EQ(b.WriteXml(), nullptr);
+    EXPECT_TRUE(CConnectionFixture::ConnectionsOf(f.b).empty());
+    EXPECT_EQ(b.IsDeleted(), 1);
+    EXPECT_EQ(f.view.deleted, (std::vector<std::string>{"A", "K", "L"}));
 
     f.a.Undelete();
-    EXPECT_FALSE(b.FacesDeletedZone());
+    ASSERT_EQ(CConnectionFixture::ConnectionsOf(f.b), (std::vector<CZoneConnection*>{&b, &other}));
+    ExpectPair(*CConnectionFixture::ConnectionsOf(f.a)[0], b);
+    CErrorList errors;
+    b.Validate(errors, 0);
+    EXPECT_TRUE(MessageIds(errors).empty());
+
+    // Destroyed with the zone, the partners leave no element behind.
     f.a.Delete();
-    f.view.deleted.clear();
     f.document.HoldDeleted(f.a);
     f.document.DiscardDeleted();
     EXPECT_TRUE(CConnectionFixture::ConnectionsOf(f.b).empty());
-    EXPECT_EQ(f.view.deleted, std::vector<std::string>{"K"});
+    EXPECT_TRUE(f.b.GetChildren().empty());
 }
 
 TEST(ZoneConnection, CloneHasNoTwinAndTakesTheTwinsLayerAsItsPendingLayer) {

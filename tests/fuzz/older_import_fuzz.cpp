@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     for (const auto program : {CTERVAKDoc::OlderProgram::Brelk, CTERVAKDoc::OlderProgram::Klarnevik}) {
         fuzz.document.SetModifiedFlag(false); // no question about the project of the last input
-        fuzz.document.ImportOlderProgramBytes(bytes, program);
+        fuzz.document.ImportOlderProgramBytes(bytes, program, "fuzz.bri");
         CheckDocument(fuzz);
     }
     return 0;

@@ -178,8 +178,8 @@ TEST_F(ZoneConnectionPageTest, TheZoneListHoldsTheOtherZonesAndAChoiceMovesTheTw
     EXPECT_EQ(Chosen(kZones), "A");
 }
 
-// Typed values stored beside the items in force (an older file, an edited database): the greyed
-// fields show the items' values, and a look at every tab leaves both twins' typed values alone.
+// Values given beside the items in force are stored as the items hold them: the greyed fields
+// show the items' values, and a look at every tab leaves both twins and the project alone.
 TEST_F(ZoneConnectionPageTest, LookingLeavesTheTypedValuesBesideTheItemsInForce) {
     GiveItemsAndTypedValues(0);
     document.SetModifiedFlag(false);
@@ -193,8 +193,8 @@ TEST_F(ZoneConnectionPageTest, LookingLeavesTheTypedValuesBesideTheItemsInForce)
     ASSERT_TRUE(Leave());
     for (CZoneConnection* side : {&connection, &Twin()}) {
         SCOPED_TRACE(side == &connection ? "this side" : "twin");
-        EXPECT_EQ(Data(*side).uValue, 0.77f);
-        EXPECT_EQ(Data(*side).heatCapacity, 33.3f);
+        EXPECT_EQ(Data(*side).uValue, 0.4f);
+        EXPECT_EQ(Data(*side).heatCapacity, 60.0f);
     }
     EXPECT_FALSE(document.IsModified());
 }

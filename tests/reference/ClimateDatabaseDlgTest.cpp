@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -349,6 +350,30 @@ TEST_F(ClimateDatabaseDlgTest, DesignDaysTakeTheirFieldsAndPickers) {
     });
     EXPECT_EQ(winter.Edit(test.Ui(), nullptr), 0);
     EXPECT_EQ(winter.meanTemperature, before);
+}
+
+// The winter day's amplitude one float step away is an edit of the location: the question to
+// save comes, and the location holds the step.
+TEST_F(ClimateDatabaseDlgTest, AValueOneFloatStepAwayIsAnEdit) {
+    CNewClimate& bergen = *working[1];
+    bergen.GetDesignWinterDay().amplitude = 3.25f;
+    const float stepped = std::nextafter(3.25f, 4.0f);
+    test.Then([](CUserDriver& user) {
+        user.SelectListItem(kClimateListId, 1); // Bergen
+        user.Click(kEditLocationId);
+    });
+    test.Then([](CUserDriver& user) { user.Click(kWinterDayButtonId); });
+    test.Then([](CUserDriver& user) {
+        user.Type(1214, "3,25000024"); // the float after 3.25
+        user.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(RunDatabase(), IDOK);
+    EXPECT_EQ(saveChoice, 1);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Vil du lagre forandringene i databasen?"});
+    EXPECT_EQ(working[1]->GetDesignWinterDay().amplitude, stepped);
 }
 
 TEST_F(ClimateDatabaseDlgTest, OkAsksToSaveOnlyAfterChanges) {

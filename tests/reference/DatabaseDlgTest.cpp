@@ -9,6 +9,7 @@
 #include "reference/VarShading.h"
 #include "reference/WindowFrame.h"
 
+#include "platform/Numbers.h"
 #include "ui/Button.h"
 #include "ui/ItemsCtrl.h"
 #include "ui/UiTestContext.h"
@@ -17,6 +18,9 @@
 #include "DatabaseTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -128,6 +132,31 @@ TEST_F(DatabaseDlgTest, OkWithoutAnEditChangesNothingAndAsksNothing) {
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(static_cast<const CConstruction&>(*Facades()[0]).GetUValue(), 0.137f);
     EXPECT_EQ(ReadAll(FilePath()), file);
+}
+
+// A float as typed with the fewest digits that give it back, with a decimal comma.
+std::string TypedFloat(float value) {
+    std::string text = FormatString("%.9g", static_cast<double>(value));
+    std::ranges::replace(text, '.', ',');
+    return text;
+}
+
+// The smallest edit a user can make, one float step either way, is an edit: asked about and saved.
+TEST_F(DatabaseDlgTest, AValueOneFloatStepAwayIsAnEditThatIsSaved) {
+    const auto tegl = [this] { return static_cast<const CConstruction&>(*Facades()[0]).GetUValue(); };
+    std::size_t asked = 0;
+    for (const float toward : {1.0f, 0.0f}) {
+        const float stepped = std::nextafter(tegl(), toward);
+        const std::string typed = TypedFloat(stepped); // read when the script runs
+        SCOPED_TRACE(typed);
+        ScriptUValueEdit(1, typed.c_str()); // Tegl
+        test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+        EXPECT_EQ(Edit(), 1);
+        EXPECT_EQ(Shown().size(), ++asked) << "the question to save";
+        EXPECT_EQ(tegl(), stepped);
+        const auto stored = CDatabase::Parse(ReadAll(FilePath()));
+        EXPECT_EQ(static_cast<const CConstruction&>(*stored[4][0]).GetUValue(), stepped);
+    }
 }
 
 // The blanks around a typed name are no part of it: "Tegl " is Tegl's name, which the list holds,

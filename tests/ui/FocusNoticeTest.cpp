@@ -19,6 +19,9 @@ public:
     void OnSetFocus(CWnd* previous) override {
         log.push_back(name + " got it from " + (previous ? static_cast<CNamedWnd*>(previous)->name : "none"));
     }
+    void OnKillFocus(CWnd* next) override {
+        log.push_back(name + " gave it to " + static_cast<CNamedWnd*>(next)->name);
+    }
     void OnFocusLeft(CWnd& holder) override {
         log.push_back(name + " lost it from " + static_cast<CNamedWnd&>(holder).name);
     }
@@ -36,11 +39,12 @@ TEST(FocusNotice, GoesToTheNewHolderAndToEachWindowTheFocusLeft) {
     };
     const Case cases[] = {
         {"", "a1", {"a1 got it from none"}},
-        {"a1", "a2", {"a2 got it from a1"}},
-        {"a1", "b", {"a lost it from a1", "b got it from a1"}},
-        {"a1", "a", {"a lost it from a1", "a got it from a1"}},
-        {"a", "a1", {"a1 got it from a"}},
-        {"b", "a1", {"a1 got it from b"}},
+        {"a1", "a2", {"a1 gave it to a2", "a2 got it from a1"}},
+        {"a1", "b", {"a1 gave it to b", "a lost it from a1", "b got it from a1"}},
+        {"a1", "a", {"a1 gave it to a", "a lost it from a1", "a got it from a1"}},
+        {"a", "a1", {"a gave it to a1", "a1 got it from a"}},
+        {"b", "a1", {"b gave it to a1", "a1 got it from b"}},
+        {"a1", "a1", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);

@@ -154,6 +154,34 @@ TEST(NotificationRules, UserActionsNotifyAsTheUsersActionDoes) {
     ExpectNotifications(cases);
 }
 
+// The controls that told the dialog the focus left them.
+class CLeftControls : public CAllControls {
+public:
+    explicit CLeftControls(CUiContext& ui) : CAllControls(ui) {
+        OnNotification(10, 24, N::KillFocus, [this](CNotify& n) { left.push_back(n.id); });
+    }
+
+    std::vector<int> left;
+};
+
+// A page takes a typed value as finished when the focus leaves its field, however it goes.
+TEST(NotificationRules, AnEditTellsItsParentWhenTheFocusLeavesIt) {
+    CUiTestContext test;
+    CLeftControls dialog(test.Ui());
+    dialog.Create();
+    std::vector<int>& left = dialog.left;
+    left.clear();
+    dialog.Get<CEdit>(10).UserType("a");
+    dialog.Get<CButton>(24).UserClick();
+    EXPECT_EQ(left, std::vector<int>{10});
+    dialog.Get<CEdit>(10).UserType("b");
+    dialog.Get<CEdit>(10).UserType("c");
+    EXPECT_EQ(left, std::vector<int>{10}) << "the focus stayed";
+    dialog.Get<CEdit>(10).SetWindowText("d");
+    dialog.Get<CButton>(12).SetFocus();
+    EXPECT_EQ(left, (std::vector<int>{10, 10})) << "moved by the program";
+}
+
 TEST(NotificationRules, TreeTellsTheCauseOfEverySelectionChange) {
     CUiTestContext test;
     CAllControls dialog(test.Ui());
