@@ -32,13 +32,16 @@ public:
     ~CTestProgress() override { --open; }
     int SetProgress(int percent) override {
         shown.push_back(percent);
-        return cancelAt >= 0 && percent >= cancelAt ? 1 : 0;
+        confirmed = confirmed || (cancelAt >= 0 && percent >= cancelAt);
+        return IsCancelRequested();
     }
+    int IsCancelRequested() const override { return confirmed ? 1 : 0; }
 
 private:
     std::vector<int>& shown;
     int cancelAt;
     int& open;
+    bool confirmed = false;
 };
 
 // The program around a run, as told: auto-save and the save's outcome, the registration, the

@@ -1,8 +1,10 @@
 // The run base: the start with auto-save and registration, a second start refused, cancelling by
 // the user and by the program, the zones a report holds, a result file that cannot be written or
 // put together, a climate without a location, and the viewer's path.
+#include "DesignDayTestSupport.h"
 #include "RunTestSupport.h"
 
+#include "model/HourlyTextFile.h"
 #include "platform/Archive.h"
 #include "platform/Executable.h"
 #include "platform/FileIO.h"
@@ -111,6 +113,44 @@ TEST(SimPageTest, AStopByTheProgramEndsTheRunInItsNextStepAsACancelDoes) {
     run.Start(f.host);
     EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
     EXPECT_TRUE(Exists(run.GetOutputPath()));
+}
+
+// The program's stop just before the step that would end the run, for each kind of step (the
+// year's quarter hour, the design day's zone, one zone here): that step is not taken, and no result
+// file is written nor viewer started. The same run started again writes its file.
+TEST(SimPageTest, AStopBeforeTheLastStepTakesNoStepAndWritesNothing) {
+    const struct {
+        const char* kind;
+        CSimPage& (*add)(CRunFixture&);
+    } kinds[] = {
+        {"year run", [](CRunFixture& f) -> CSimPage& { return f.AddRun<CShortYearRun>(); }},
+        {"design winter day",
+         [](CRunFixture& f) -> CSimPage& { return design_test::AddDesignRun<CWinterSim>(f); }},
+        {"design summer day",
+         [](CRunFixture& f) -> CSimPage& { return design_test::AddDesignRun<CSummerSim>(f); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        CRunFixture f;
+        f.AddZone("Stue");
+        CSimPage& run = kind.add(f);
+        run.Start(f.host);
+        ASSERT_EQ(run.Step(1), 1);
+        while (run.GetDoneSteps() < run.GetTotalSteps() - 1) {
+            ASSERT_EQ(run.Step(1), 1);
+        }
+        run.Cancel();
+        EXPECT_EQ(run.Step(1), 0);
+        EXPECT_EQ(run.GetDoneSteps(), run.GetTotalSteps() - 1);
+        EXPECT_FALSE(Exists(run.GetResultPath(run.GetOutputPath())));
+        EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+        EXPECT_EQ(f.host.openProgress, 0);
+
+        f.host.running = nullptr;
+        run.Start(f.host);
+        f.host.StepToEnd();
+        EXPECT_TRUE(Exists(run.GetResultPath(run.GetOutputPath())));
+    }
 }
 
 // Past what the program allows, the project gains a zone after the run took its zones: the report
