@@ -13,10 +13,13 @@
 #include "platform/WithoutFilePrivileges.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
+#include "ui/MessageFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -383,13 +386,19 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
         const char* name;
         const char* output; // in the case's folder
         std::function<void(const std::filesystem::path& folder)> change;
-        const char* reason;
+        const char* reason; // "%1": the case's folder
         bool fileSizeLimit = false;
         bool unprivileged = false;
     };
     const CCase cases[] = {
         {"folder removed", "mangler/aar.tvo",
          [](const auto& folder) { std::filesystem::remove(folder / "mangler"); }, "mappen finnes ikke"},
+        {"folder replaced by a file", "mangler/aar.tvo",
+         [](const auto& folder) {
+             std::filesystem::remove(folder / "mangler");
+             std::ofstream{folder / "mangler"} << "notat";
+         },
+         "'%1/mangler' er ikke en mappe"},
         {"a folder of the name", "aar.tvo",
          [](const auto& folder) { std::filesystem::create_directory(folder / "aar.tvo"); },
          "det finnes en mappe med samme navn"},
@@ -433,7 +442,7 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
         // What the folder holds once the change is made (in the child too: none there changes it).
         std::vector<std::string> before = listing();
         const std::vector<std::string> expected{"Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
-                                                "': " + c.reason + "."};
+                                                "': " + FormatMessageText(c.reason, {folder.string()}) + "."};
         const auto runs = [&] {
             if (c.fileSizeLimit) {
                 const rlimit limit{16, 16};
