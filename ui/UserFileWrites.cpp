@@ -140,6 +140,7 @@ bool CCheckedFile::Write(std::span<const std::uint8_t> bytes, std::string& error
         return false;
     }
     file = StampAt(place);
+    written = true;
     return true;
 }
 
