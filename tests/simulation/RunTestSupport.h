@@ -172,6 +172,12 @@ public:
 // A document with a project of category 3 and the climate element on the synthetic "Oslo" (or
 // on no location), a host, and runs and zones added on demand. Output files go to a folder of
 // their own.
+// Lets a user without privileges make and replace files in `folder`, below `home`.
+void OpenToOthers(const std::filesystem::path& folder, const std::filesystem::path& home);
+
+// The file's bytes as text; empty when it cannot be read.
+std::string ReadWholeText(const std::filesystem::path& path);
+
 class CRunFixture {
 public:
     explicit CRunFixture(bool withLocation = true);

@@ -465,6 +465,79 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
     }
 }
 
+// What a run's writers find at their place when they write, changed since the start checked it:
+// a file of another kind, a file of their own kind that may no longer be written, a link to a
+// file elsewhere. Each is refused with its reason and left as it is, the run's other file is
+// written all the same, and the write reports the file as not written.
+TEST(SimPageTest, AFileChangedWhileTheRunGoesIsRefusedAtItsWriteAndLeftAsItIs) {
+    using std::filesystem::perms;
+    const std::string document = "PK\x03\x04 tilbud";
+    const std::string own[] = {"\x17<TERVAK Output File v4>",
+                               std::string(kHourlyTextMark) + "Simuleringsnavn:\tÅr\r\n"};
+    struct CWriter {
+        const char* name;
+        const CFileKind* kind;
+        const char* message; // "%1": the file's path
+    };
+    const CWriter writers[] = {
+        {"aar.tvo", &kResultFileKind, "Kan ikke lagre resultatfilen '%1': %2."},
+        {"timer.txt", &kHourlyTextKind, "Kan ikke lage tekstfilen med timeverdier (%1): %2."},
+    };
+    enum class Change { OtherKind, WriteProtected, Link };
+    const std::pair<Change, std::string> changes[] = {
+        {Change::OtherKind, "det finnes en annen slags fil med samme navn"},
+        {Change::WriteProtected, "du har ikke skrivetillatelse"},
+        {Change::Link, "filnavnet fører nå til en annen fil eller et annet sted enn da det ble kontrollert"},
+    };
+    for (std::size_t w = 0; w < std::size(writers); ++w) {
+        const CWriter& writer = writers[w];
+        for (const auto& [change, reason] : changes) {
+            SCOPED_TRACE(std::string(writer.name) + " " + reason);
+            CRunFixture f;
+            f.AddZone("Stue");
+            CShortYearRun& run = f.AddRun<CShortYearRun>();
+            const std::filesystem::path folder = f.Output("endret");
+            std::filesystem::create_directories(folder);
+            OpenToOthers(folder, f.test.GetHome());
+            run.SetOutputPath((folder / "aar.tvo").string());
+            run.SetHourlyExport(1);
+            run.SetHourlyTextPath((folder / "timer.txt").string());
+            const std::filesystem::path target = folder / writer.name;
+            const std::filesystem::path elsewhere = folder / "eget.txt";
+            std::ofstream{elsewhere} << "eget";
+            run.Start(f.host);
+            ASSERT_EQ(f.host.running, &run);
+            const std::string there = change == Change::OtherKind ? document : own[w];
+            if (change == Change::Link) {
+                std::filesystem::create_symlink(elsewhere, target);
+            } else {
+                std::ofstream{target} << there;
+                std::filesystem::permissions(target, change == Change::WriteProtected
+                                                         ? perms::owner_read | perms::others_read
+                                                         : perms::owner_all | perms::others_all);
+            }
+            {
+                const CWithoutFilePrivileges unprivileged;
+                f.host.StepToEnd();
+            }
+            const std::string path = target.string();
+            EXPECT_EQ(std::count(f.host.messages.begin(), f.host.messages.end(),
+                                 FormatMessageText(writer.message, {path, reason})),
+                      1)
+                << ::testing::PrintToString(f.host.messages);
+            EXPECT_EQ(ReadWholeText(elsewhere), "eget");
+            if (change == Change::Link) {
+                EXPECT_TRUE(std::filesystem::is_symlink(target));
+            } else {
+                EXPECT_EQ(ReadWholeText(target), there);
+            }
+            for (const CWriter& other : writers) {
+                EXPECT_EQ(run.GetCheckedOutput(*other.kind)->WasWritten(), &other != &writer) << other.name;
+            }
+        }
+    }
+}
+
 TEST(SimPageTest, AClimateWithoutALocationEndsTheRunAtOnce) {
     CRunFixture f(false);
     f.AddZone("Stue");
