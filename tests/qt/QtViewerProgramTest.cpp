@@ -661,7 +661,7 @@ TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfTheP
         {"a PDF file under a file", "--pdf prosjekt.tvi/x.pdf", out / "prosjekt.tvi" / "x.pdf", std::nullopt,
          notWritable("PDF-filen", "prosjekt.tvi/x.pdf", "'prosjekt.tvi' er ikke en mappe")},
         {"a PDF file of a name too long", "--pdf " + longName, out / longName, std::nullopt,
-         notWritable("PDF-filen", out / longName, "filnavnet er for langt for filsystemet")},
+         notWritable("PDF-filen", longName, "filnavnet er for langt for filsystemet")},
     };
     std::string error;
     for (const CCase& c : cases) {
