@@ -187,7 +187,8 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
 
 // The place changed after the save's check (while the user answered the question about a file
 // changed by another program): a link to a file elsewhere put where there was no file or in place
-// of the held file, or the held file write-protected. The save is refused and leaves all as it is.
+// of the held file, another file put in place of the one checked, or the held file
+// write-protected. The save is refused and leaves all as it is.
 TEST_F(ProjectFileTest, ASaveRefusesAPlaceChangedSinceItsCheckAndLeavesItAsItIs) {
     WriteAll(PathOf("eget.txt"), project);
     AllowOthersIn(folder.GetPath());
@@ -196,7 +197,8 @@ TEST_F(ProjectFileTest, ASaveRefusesAPlaceChangedSinceItsCheckAndLeavesItAsItIs)
     struct Case {
         const char* name;
         const char* target;
-        bool held;
+        bool there; // a project file at the target when it is checked
+        bool held;  // and held by the saver
         std::function<void(const std::filesystem::path&)> change;
         ProjectSaveFailure failure;
     };
@@ -204,10 +206,18 @@ TEST_F(ProjectFileTest, ASaveRefusesAPlaceChangedSinceItsCheckAndLeavesItAsItIs)
         std::filesystem::remove(target);
         std::filesystem::create_symlink(PathOf("eget.txt"), target);
     };
+    const auto anotherFile = [this](const std::filesystem::path& target) {
+        WriteAll(PathOf("annen.tvi"), Bytes{9});
+        std::filesystem::permissions(PathOf("annen.tvi"), std::filesystem::perms::others_all,
+                                     std::filesystem::perm_options::add);
+        std::filesystem::rename(PathOf("annen.tvi"), target);
+    };
     const Case cases[] = {
-        {"a link where no file was", "ny.tvi", false, linkElsewhere, ProjectSaveFailure::Other},
-        {"a link in place of the held file", "a.tvi", true, linkElsewhere, ProjectSaveFailure::Other},
-        {"the held file write-protected", "b.tvi", true,
+        {"a link where no file was", "ny.tvi", false, false, linkElsewhere, ProjectSaveFailure::Other},
+        {"a link in place of the held file", "a.tvi", true, true, linkElsewhere, ProjectSaveFailure::Other},
+        {"another file in place of the one checked", "c.tvi", true, false, anotherFile,
+         ProjectSaveFailure::Other},
+        {"the held file write-protected", "b.tvi", true, true,
          [](const std::filesystem::path& target) { std::filesystem::permissions(target, kReadOnly); },
          ProjectSaveFailure::WriteProtected},
     };
@@ -215,10 +225,12 @@ TEST_F(ProjectFileTest, ASaveRefusesAPlaceChangedSinceItsCheckAndLeavesItAsItIs)
         SCOPED_TRACE(c.name);
         const std::filesystem::path target = PathOf(c.target);
         CProjectFile held;
-        if (c.held) {
+        if (c.there) {
             WriteAll(target, project);
             std::filesystem::permissions(target, std::filesystem::perms::others_all,
                                          std::filesystem::perm_options::add);
+        }
+        if (c.held) {
             held = CProjectFile::OpenForLoading(target);
             ASSERT_FALSE(held.IsReadOnly());
         }
