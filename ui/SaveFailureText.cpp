@@ -137,7 +137,11 @@ std::string SaveFailureReason(int cause, const std::filesystem::path& target) {
     }
     if (cause == ENOTDIR) {
         if (const std::filesystem::path part = FindFilePart(target); !part.empty()) {
-            return "'" + part.string() + "' er ikke en mappe";
+            // Appended, not a literal before a temporary: see WithSizeAndLimit.
+            std::string reason = "'";
+            reason += part.string();
+            reason += "' er ikke en mappe";
+            return reason;
         }
     }
     return ReasonIn(kReasons, cause);
