@@ -92,6 +92,7 @@ public:
 class CSilentProgress : public IRunProgress {
 public:
     int SetProgress(int) override { return 0; }
+    int IsCancelRequested() const override { return 0; }
 };
 
 // The application steps the run; nothing is saved before it starts. The headers show the path

@@ -137,6 +137,11 @@ CProjectFile CProjectFile::Save(const CCheckedFile& checked, std::span<const std
         failure = held.writeProtected ? ProjectSaveFailure::WriteProtected : ProjectSaveFailure::InUse;
         return {};
     }
+    // A held file write-protected since it was opened is kept as any file that may not be written.
+    if (replacesHeld && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        failure = ProjectSaveFailure::WriteProtected;
+        return {};
+    }
     const std::filesystem::path& file = checked.GetPlace();
     std::string refusal;
     if (!checked.IsAsChecked(refusal) || !MayBeReplacedBySave(file, refusal)) {

@@ -46,7 +46,7 @@ bool CRunningDlg::OnInitDialog() {
 
 int CRunningDlg::SetProgress(int percent) {
     if (percent > shownPercent) {
-        GetDlgItem(kPercentId)->SetWindowText(std::to_string(percent));
+        GetDlgItem(kPercentId)->SetWindowText(std::to_string(percent) + "%");
         progressBar->SetPos(percent);
         shownPercent = percent;
     }

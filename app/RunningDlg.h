@@ -26,6 +26,7 @@ public:
 
     // Only a value above the one shown changes text and bar; the cancel flag every time.
     int SetProgress(int percent) override;
+    int IsCancelRequested() const override { return cancelRequested; }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -202,7 +202,7 @@ bool CTERVAKDoc::WriteExport(const CCheckedFile& file, bool version7) {
     const std::string bytes = xml.GetFileBytes();
     std::string error;
     if (!file.Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error)) {
-        ShowMessage(SaveFailureMessage(kCannotCreateXml, errno));
+        ShowMessage(SaveFailureMessage(kCannotCreateXml, errno, file.GetPath()));
         return false;
     }
     return true;

@@ -224,7 +224,7 @@ void CTERVAKDoc::ReportSaveFailure(ProjectSaveFailure failure, const std::string
         ShowMessage(std::string(kDiskFullText));
         return;
     case ProjectSaveFailure::Other:
-        ShowMessage(SaveFailureMessage(kCannotSaveDocument, cause));
+        ShowMessage(SaveFailureMessage(kCannotSaveDocument, cause, path));
         return;
     case ProjectSaveFailure::None:
     case ProjectSaveFailure::Unflushed:

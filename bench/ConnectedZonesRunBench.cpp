@@ -20,6 +20,7 @@ constexpr int kMaxPasses = 30; // of the year run
 class CSilentProgress : public IRunProgress {
 public:
     int SetProgress(int) override { return 0; }
+    int IsCancelRequested() const override { return 0; }
 };
 
 // Steps the run itself, so that the passes of every quarter hour can be counted.

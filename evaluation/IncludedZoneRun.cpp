@@ -62,7 +62,7 @@ bool CIncludedZoneRun::Init() {
 }
 
 int CIncludedZoneRun::Step(int restore) {
-    if (initialised == 0 || !RunsTwoPasses()) {
+    if (IsStopAsked() || initialised == 0 || !RunsTwoPasses()) {
         return CYearSimulation::Step(restore);
     }
     StepQuarterHour();

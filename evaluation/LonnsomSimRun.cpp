@@ -71,6 +71,9 @@ bool CLonnsomSim::StartYear() {
 }
 
 int CLonnsomSim::Step(int) {
+    if (IsStopAsked()) {
+        return EndRun(0);
+    }
     if (initialised == 0) {
         return Init() ? CSimPage::Step(0) : EndRun(0);
     }

@@ -1,18 +1,34 @@
-// platform/SpawnProcessLauncher.cpp: posix_spawn with an argument vector, and reaping of ended children.
+// platform/SpawnProcessLauncher.cpp: posix_spawn with an argument vector, and a waiter that collects
+// each child as it ends.
 #include "platform/SpawnProcessLauncher.h"
 
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 
 extern char** environ;
 
-CSpawnProcessLauncher::~CSpawnProcessLauncher() {
-    CollectEnded();
+namespace {
+
+// Waits for `child` to end and collects it. The waiter is detached: nobody waits for the viewer.
+void CollectWhenEnded(pid_t child) {
+    try {
+        std::thread([child] {
+            int status = 0;
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the child, once ended, waits to be collected until the program ends.
+    }
 }
+
+} // namespace
 
 bool CSpawnProcessLauncher::Launch(const std::filesystem::path& program,
                                    const std::vector<std::string>& arguments) {
-    CollectEnded();
     std::string name = program.string();
     std::vector<std::string> words = arguments;
     std::vector<char*> argv;
@@ -26,13 +42,6 @@ bool CSpawnProcessLauncher::Launch(const std::filesystem::path& program,
     if (::posix_spawnp(&child, name.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
         return false;
     }
-    children.push_back(child);
+    CollectWhenEnded(child);
     return true;
-}
-
-void CSpawnProcessLauncher::CollectEnded() {
-    std::erase_if(children, [](pid_t child) {
-        int status = 0;
-        return ::waitpid(child, &status, WNOHANG) != 0;
-    });
 }

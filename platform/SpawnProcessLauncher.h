@@ -3,21 +3,10 @@
 
 #include "platform/ProcessLauncher.h"
 
-#include <sys/types.h>
-
-// Started programs are children of this process. Each launch, and the destructor, collects those
-// that have ended, so that none is left behind as a zombie while the program runs on.
+// Started programs are children of this process. Each is collected as soon as it ends, by a
+// thread of its own that waits for it, so that none is left behind as a zombie while the program
+// runs on, however long it stays idle.
 class CSpawnProcessLauncher : public IProcessLauncher {
 public:
-    CSpawnProcessLauncher() = default;
-    ~CSpawnProcessLauncher() override;
-    CSpawnProcessLauncher(const CSpawnProcessLauncher&) = delete;
-    CSpawnProcessLauncher& operator=(const CSpawnProcessLauncher&) = delete;
-
     bool Launch(const std::filesystem::path& program, const std::vector<std::string>& arguments) override;
-
-private:
-    void CollectEnded();
-
-    std::vector<pid_t> children;
 };

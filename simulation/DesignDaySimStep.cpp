@@ -63,6 +63,9 @@ void CDesignDaySim::PrepareElements() {
 }
 
 int CDesignDaySim::Step(int restore) {
+    if (IsStopAsked()) {
+        return EndRun(restore);
+    }
     if (initialised == 0) {
         if (!Init()) {
             ShowRunMessage(std::string(kNoClimateLocationText), MessageIcon::Warning);

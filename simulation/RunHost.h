@@ -22,6 +22,8 @@ public:
     // Shows `percent` (0–100) when it is higher than the value shown; 1 once the user has
     // confirmed a cancel, else 0.
     virtual int SetProgress(int percent) = 0;
+    // 1 once the user has confirmed a cancel, else 0; shows nothing.
+    virtual int IsCancelRequested() const = 0;
 };
 
 // The program around a run: the application and its document in the main program, the console in

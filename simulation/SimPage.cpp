@@ -51,6 +51,10 @@ void CSimPage::Start(IRunHost& newHost) {
     newHost.SetRunningSimulation(this);
 }
 
+bool CSimPage::IsStopAsked() const {
+    return cancelRequested != 0 || (progress != nullptr && progress->IsCancelRequested() != 0);
+}
+
 std::string CSimPage::GetStartRefusal() const {
     return {};
 }

@@ -91,6 +91,10 @@ public:
     int Step(int restore) override;
     // The next Step ends the run as a cancel in the progress display does.
     void Cancel() override { cancelRequested = 1; }
+    // Whether a stop was asked since the start, by the program (Cancel) or in the progress
+    // display. Each run's Step asks it first: a run asked to stop takes no further step, so that
+    // it writes no result file and starts no viewer, whichever step was to be its last.
+    bool IsStopAsked() const;
     // Prepares the run; false when it cannot step (the run then ends at once). The base prepares
     // nothing.
     virtual bool Init();

@@ -32,7 +32,7 @@ bool CSimPage::WriteResultFile() {
         if (checked == nullptr || !SaveResultFile(*checked, file, error, &oversize, limit)) {
             const int cause = checked != nullptr ? errno : 0;
             resultFileFailure = oversize != 0 ? OversizeSaveMessage(failed, oversize, limit)
-                                              : SaveFailureMessage(failed, cause);
+                                              : SaveFailureMessage(failed, cause, path);
         }
     } catch (const std::exception& e) {
         DebugOutput(std::string("result file not built: ") + e.what() + "\n");

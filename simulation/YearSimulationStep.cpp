@@ -97,6 +97,9 @@ void CYearSimulation::TakePresenceFlags() {
 }
 
 int CYearSimulation::Step(int restore) {
+    if (IsStopAsked()) {
+        return EndRun(restore);
+    }
     if (initialised == 0) {
         if (!Init()) {
             ShowRunMessage(std::string(kNoClimateLocationText), MessageIcon::Warning);

@@ -3,9 +3,12 @@
 #include "app/HeadlessProgram.h"
 #include "app/InputErrorText.h"
 #include "app/TERVAKDoc.h"
+#include "evaluation/EnergyCertificate.h"
 #include "evaluation/EnergyMark.h"
+#include "model/HourlyTextFile.h"
 #include "model/Project.h"
 #include "platform/FileIO.h"
+#include "results/ResultFile.h"
 #include "simulation/SimPage.h"
 
 #include <algorithm>
@@ -15,7 +18,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -48,8 +50,8 @@ constexpr const char* kUsage =
     "program's settings and data files. Each failure is one line \"tervak-run: ...\" on standard\n"
     "error.\n"
     "Exit status:\n"
-    "  0  the run finished and wrote its result file (and the certificate asked for), even when\n"
-    "     it showed warnings\n"
+    "  0  the run finished and wrote its result file (and the certificate and hourly values it\n"
+    "     was asked for), even when it showed warnings\n"
     "  1  nothing ran: the command line is wrong, the program cannot start (also when its\n"
     "     component database, climate file or expert values cannot be read: nothing runs on what\n"
     "     stands in for them), the project cannot be opened or read, has no run named RUN-NAME or\n"
@@ -57,9 +59,10 @@ constexpr const char* kUsage =
     "     the programs or of another file it writes, or would replace a file of another kind\n"
     "     (\"Kjøringen startes ikke: ...\"); or the program stopped on an error it could not handle\n"
     "     (\"tervak-run: stopped: reason\")\n"
-    "  2  the run stopped or wrote nothing: no result file (or no certificate asked for) was\n"
-    "     written (the line gives the run's message: a file its readers would refuse as too\n"
-    "     large is not written), or a project XML export failed\n";
+    "  2  the run stopped or did not write a file it was asked to: its result file, certificate\n"
+    "     or hourly values, as the run's own write reported it, whatever lies at the path\n"
+    "     afterwards (the line gives the run's message for a result file: a file its readers\n"
+    "     would refuse as too large is not written), or a project XML export failed\n";
 
 // The exit statuses that --help lists.
 enum ExitStatus { kFinished = 0, kNothingRan = 1, kNotWritten = 2 };
@@ -115,29 +118,37 @@ int Fail(ExitStatus status, const std::string& reason) {
     return status;
 }
 
-// The file at a path as it is before a run. Every save renames a complete new file into place,
-// so a file the run wrote is another file (device and inode) than the one there before.
-class CFileBefore {
-public:
-    explicit CFileBefore(std::string path) : path(std::move(path)), before(Identify(this->path)) {}
-    bool WasWritten() const {
-        const std::optional<CIdentity> now = Identify(path);
-        return now.has_value() && now != before;
-    }
-
-private:
-    using CIdentity = std::pair<dev_t, ino_t>;
-    static std::optional<CIdentity> Identify(const std::string& file) {
-        struct stat status {};
-        if (::stat(file.c_str(), &status) != 0) {
-            return std::nullopt;
-        }
-        return CIdentity{status.st_dev, status.st_ino};
-    }
-
-    std::string path;
-    std::optional<CIdentity> before;
+// How the tool's lines name a file the run writes, by its kind.
+constexpr std::pair<const CFileKind*, std::string_view> kOutputNames[] = {
+    {&kResultFileKind, "result file"},
+    {&kCertificateFileKind, "certificate"},
+    {&kHourlyTextKind, "hourly text file"},
 };
+
+std::string_view OutputName(const CNamedFile& output) {
+    const auto* found = std::find_if(std::begin(kOutputNames), std::end(kOutputNames),
+                                     [&output](const auto& named) { return named.first == output.kind; });
+    return found != std::end(kOutputNames) ? found->second : std::string_view(output.what);
+}
+
+// Why the run's files were not all written, as its writes reported them (a run that did not
+// start wrote none): the first one not written, with the run's message for a result file; empty
+// when each was written. What lies at a path afterwards says nothing: a link put there while the
+// run went leads to a file the run refused to write.
+std::string FindUnwritten(const CHeadlessProgram& program, const CSimPage& run) {
+    std::vector<CNamedFile> outputs;
+    run.GetRunOutputs(outputs);
+    for (const CNamedFile& output : outputs) {
+        const CCheckedFile* file = output.kind != nullptr ? run.GetCheckedOutput(*output.kind) : nullptr;
+        if (file != nullptr && file->WasWritten()) {
+            continue;
+        }
+        const std::string why = output.kind == &kResultFileKind ? run.GetResultFileFailure() : std::string();
+        return "the run wrote no " + std::string(OutputName(output)) + " \"" +
+               program.GetResultPath(output.path.string()) + "\"" + (why.empty() ? "" : ": " + why);
+    }
+    return {};
+}
 
 // The findings as the run pages list them; false when one of them is an error.
 bool PrintInputCheck(CErrorList& findings) {
@@ -244,26 +255,17 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     if (!Export(program, exports.before)) {
         return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlBefore);
     }
-    const std::string resultPath = program.GetResultPath(run->GetOutputPath());
-    const CFileBefore result(resultPath);
-    const std::optional<CFileBefore> certificate =
-        arguments.certificate ? std::make_optional<CFileBefore>(CTERVAKDoc::FullPath(*arguments.certificate))
-                              : std::nullopt;
     program.Run(*run);
     std::cout.flush();
     // The project as the run left it is exported even when the run stopped.
     const bool exported = Export(program, exports.after);
-    if (!result.WasWritten()) {
-        const std::string& why = run->GetResultFileFailure();
-        return Fail(kNotWritten, "the run wrote no result file \"" + resultPath + "\"" +
-                                     (why.empty() ? "" : ": " + why));
-    }
-    if (certificate && !certificate->WasWritten()) {
-        return Fail(kNotWritten, "the run wrote no certificate \"" + *arguments.certificate + "\"");
+    if (const std::string unwritten = FindUnwritten(program, *run); !unwritten.empty()) {
+        return Fail(kNotWritten, unwritten);
     }
     if (!exported) {
         return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlAfter);
     }
+    const std::string resultPath = program.GetResultPath(run->GetOutputPath());
     std::printf("result file: %s\n", CTERVAKDoc::FullPath(resultPath).c_str());
     return kFinished;
 }

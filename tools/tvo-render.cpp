@@ -139,11 +139,13 @@ std::vector<CNamedFile> WrittenFiles(const COptions& options, int pageCount) {
 }
 
 // The files checked at once: none may take the place of a file of the programs, of the result
-// file drawn or of another of them, nor replace a file of another kind.
+// file drawn or of another of them, nor replace a file of another kind. They are written once
+// drawn, long after the check as a run's files are: each must be writable now, in a folder that
+// takes it, so that a wrong name is told before the pages are drawn.
 CUserFileWrites CheckWrittenFiles(const COptions& options, int pageCount) {
     CProtectedFiles files = ReadProgramFiles(CDataPaths(CEnvironment::FromProcess()));
     files.Add("resultatfilen", options.file);
-    return CUserFileWrites(kFileNotSavedText, files, WrittenFiles(options, pageCount));
+    return CUserFileWrites(kFileNotSavedText, files, WrittenFiles(options, pageCount), WriteTime::AfterARun);
 }
 
 // A file that failed as it was written, said as the programs say it, with the cause the write
@@ -152,7 +154,8 @@ CUserFileWrites CheckWrittenFiles(const COptions& options, int pageCount) {
 int NotSaved(const CCheckedFile& file) {
     const int cause = errno;
     const std::string message = SaveFailureMessage(
-        FormatMessageText("Kan ikke lagre %1 '%2'.", {file.GetWhat(), file.GetPath().string()}), cause);
+        FormatMessageText("Kan ikke lagre %1 '%2'.", {file.GetWhat(), file.GetPath().string()}), cause,
+        file.GetPath());
     std::fprintf(stderr, "tvo-render: %s\n", message.c_str());
     return 1;
 }

@@ -15,7 +15,7 @@ CKeptSave SaveKeepingReplaced(CReplacedFileKeeper& keeper, const std::filesystem
     std::string error;
     // A new user's data folder is made by the first save, as the settings make theirs.
     if (path.has_parent_path() && !CreateFolders(path.parent_path(), error)) {
-        return {false, SaveFailureMessage(failure, errno)};
+        return {false, SaveFailureMessage(failure, errno, path)};
     }
     CReplacedFileKeeper::CKept kept;
     if (!keeper.KeepBeforeSave(path, kept, error)) {
@@ -23,7 +23,7 @@ CKeptSave SaveKeepingReplaced(CReplacedFileKeeper& keeper, const std::filesystem
                                     : MessageWithReason(failure, KeepFailureReason(path, kept, errno))};
     }
     if (!save(path, bytes, error)) {
-        return {false, SaveFailureMessage(failure, errno)};
+        return {false, SaveFailureMessage(failure, errno, path)};
     }
     keeper.NoteSaved(path, bytes);
     return {true, KeptFileNote(path, kept)};

@@ -18,7 +18,7 @@ std::string WhyNotSaved(const std::filesystem::path& copy, int cause) {
     const bool folderRefuses = (cause == EACCES || cause == EPERM) && !MayMakeFilesIn(folder);
     const std::string reason =
         folderRefuses ? FormatMessageText("du har ikke skrivetillatelse i mappen '%1'", {folder.string()})
-                      : SaveFailureReason(cause);
+                      : SaveFailureReason(cause, copy);
     return reason.empty() ? std::string() : " (" + reason + ")";
 }
 

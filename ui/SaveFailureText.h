@@ -3,16 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 // Why a save or write failed, in the words the messages use, from the errno value it left: "det
-// er ikke nok plass på disken", "mappen finnes ikke", ... Empty for 0 (no cause known).
-std::string SaveFailureReason(int cause);
+// er ikke nok plass på disken", "mappen finnes ikke", ... Empty for 0 (no cause known). For a
+// part of the path to `target` that is a file, not a folder (ENOTDIR), that part as the path
+// names it: "'prosjekt.tvi' er ikke en mappe".
+std::string SaveFailureReason(int cause, const std::filesystem::path& target = {});
 
 // `message` (a trailing "." or "!" dropped) with the cause after a colon: "Kan ikke lagre
 // resultatfilen: mappen finnes ikke."; `message` as it stands when no cause is known.
-std::string SaveFailureMessage(std::string_view message, int cause);
+std::string SaveFailureMessage(std::string_view message, int cause, const std::filesystem::path& target = {});
 
 // Why a file was not read: "filen er for stor (1 073 741 824 byte; grensen er 536 870 912 byte)",
 // its size and the most its reader takes [bytes], in groups of three digits.

@@ -20,6 +20,7 @@ constexpr std::string_view kUnreadableText =
     "%1 '%2' finnes, men kan ikke leses (%3), så det kan ikke sees om den er %4. Velg et annet navn for %1.";
 constexpr std::string_view kNotWritableText = "%1 '%2' kan ikke skrives (%3). Velg et annet navn for %1.";
 constexpr std::string_view kFolderRefusesText = "mappen er skrivebeskyttet";
+constexpr std::string_view kFolderOutOfReachText = "du har ikke tilgang til mappen";
 
 std::string Refusal(std::string_view lead, std::string_view format, const CNamedFile& target,
                     std::string_view reason = {}) {
@@ -58,7 +59,7 @@ int FindOtherKind(const std::filesystem::path& place, const CFileKind& kind) {
 std::string FindUnfitPlace(std::string_view lead, const CNamedFile& target,
                            const std::filesystem::path& place) {
     if (const int cause = FindUntakable(place); cause != 0) {
-        return Refusal(lead, kNotWritableText, target, SaveFailureReason(cause));
+        return Refusal(lead, kNotWritableText, target, SaveFailureReason(cause, target.path));
     }
     const int cause = FindOtherKind(place, *target.kind);
     if (cause == 0) {
@@ -74,17 +75,33 @@ int FindWriteProtection(const std::filesystem::path& place) {
                                                                                                     : errno;
 }
 
-// Why a save to `place` would fail as things stand now: a file there that may not be written, or
-// a folder that is missing or takes no new files; empty when none.
-std::string FindUnwritable(const std::filesystem::path& place) {
-    if (const int cause = FindWriteProtection(place); cause != 0) {
-        return SaveFailureReason(cause);
+// Why no file can be made in `folder` (where `path` leads) now: a folder missing, out of reach,
+// a file in its place, or one that takes no new files; empty where one can.
+std::string FindFolderUnfit(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    const std::filesystem::path here = folder.empty() ? std::filesystem::path(".") : folder;
+    struct stat status {};
+    if (::stat(here.c_str(), &status) != 0) {
+        const int cause = errno;
+        return cause == EACCES ? std::string(kFolderOutOfReachText) : SaveFailureReason(cause, path);
     }
-    if (MayMakeFilesIn(place.parent_path())) {
+    if (!S_ISDIR(status.st_mode)) {
+        return SaveFailureReason(ENOTDIR, path);
+    }
+    if (MayMakeFilesIn(here)) {
         return {};
     }
     const int cause = errno;
-    return cause == EACCES || cause == EPERM ? std::string(kFolderRefusesText) : SaveFailureReason(cause);
+    return cause == EACCES || cause == EPERM ? std::string(kFolderRefusesText)
+                                             : SaveFailureReason(cause, path);
+}
+
+// Why a save to `place` (where `path` leads) would fail as things stand now: a file there that
+// may not be written, or a folder where no file can be made; empty when none.
+std::string FindUnwritable(const std::filesystem::path& place, const std::filesystem::path& path) {
+    if (const int cause = FindWriteProtection(place); cause != 0) {
+        return SaveFailureReason(cause, path);
+    }
+    return FindFolderUnfit(place.parent_path(), path);
 }
 
 } // namespace
@@ -123,6 +140,7 @@ bool CCheckedFile::Write(std::span<const std::uint8_t> bytes, std::string& error
         return false;
     }
     file = StampAt(place);
+    written = true;
     return true;
 }
 
@@ -138,7 +156,7 @@ CUserFileWrites::CUserFileWrites(std::string_view lead, const CProtectedFiles& p
             refusal = FindUnfitPlace(lead, target, checked.place);
         }
         if (refusal.empty() && !checked.place.empty() && when == WriteTime::AfterARun) {
-            const std::string reason = FindUnwritable(checked.place);
+            const std::string reason = FindUnwritable(checked.place, target.path);
             refusal = reason.empty() ? std::string() : Refusal(lead, kNotWritableText, target, reason);
         }
         files.push_back(std::move(checked));

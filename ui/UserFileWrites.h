@@ -36,6 +36,9 @@ public:
     // written (EACCES, EROFS); else false, with the reason in `error`, and nothing written. The
     // file written is the one a later write of this file expects to find.
     bool Write(std::span<const std::uint8_t> bytes, std::string& error) const;
+    // Whether a Write of this file succeeded: what its writer reports, whatever lies at the path
+    // afterwards.
+    bool WasWritten() const { return written; }
 
 private:
     friend class CUserFileWrites;
@@ -44,6 +47,7 @@ private:
     CNamedFile target;
     std::filesystem::path place;
     mutable std::optional<CFileStamp> file; // at the place when checked, then as last written
+    mutable bool written = false;
 };
 
 // When a writer writes its files: at once, after the check, or at the end of a run, long after it.

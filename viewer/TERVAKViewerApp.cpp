@@ -105,7 +105,7 @@ void CTERVAKViewerApp::WriteFonts() {
     }
     std::string error;
     if (!WriteFontFile(writing.GetFiles().front(), fonts, error)) {
-        ui.ShowMessage(SaveFailureMessage(kFontFileWriteFailedMessage, errno));
+        ui.ShowMessage(SaveFailureMessage(kFontFileWriteFailedMessage, errno, fontFilePath));
     }
 }
 

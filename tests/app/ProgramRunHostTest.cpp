@@ -182,6 +182,39 @@ TEST_F(ProgramRunHostTest, ANewProjectDuringARunEndsItAsCancelled) {
     EXPECT_TRUE(test.Launcher().GetLaunches().empty());
 }
 
+// A stop asked for just before the step that would end the year takes no further step: the run
+// writes no result file and starts no viewer. First in the progress window, then by "Ny", which
+// also takes the run's element away.
+TEST_F(ProgramRunHostTest, AStopAskedBeforeTheLastStepWritesNoResult) {
+    const auto stepToTheLast = [this] {
+        Start();
+        Idle();
+        while (run->GetDoneSteps() < run->GetTotalSteps() - 1) {
+            Idle();
+        }
+    };
+    const auto nothingWritten = [this] {
+        EXPECT_EQ(app->GetRunningSimulation(), nullptr);
+        EXPECT_EQ(windows.Progress(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(ResultPath()));
+        EXPECT_TRUE(test.Launcher().GetLaunches().empty());
+    };
+    stepToTheLast();
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+    CUserDriver(test.Ui(), *windows.Progress()).Click(IDCANCEL);
+    Idle();
+    nothingWritten();
+    EXPECT_EQ(run->GetDoneSteps(), run->GetTotalSteps() - 1) << "a step was taken after the stop";
+
+    stepToTheLast();
+    test.MessageBox().QueueAnswer(MessageAnswer::Yes); // stop the run
+    test.MessageBox().QueueAnswer(MessageAnswer::No);  // do not save the imported project
+    CUserDriver(test.Ui()).Command(kCmdFileNew);
+    test.Ui().Loop().ResetIdle();
+    Idle();
+    nothingWritten();
+}
+
 // With auto-save on, "Lagre" runs first (asking for a name, as the project was imported): a
 // cancelled save starts nothing, a save starts the run.
 TEST_F(ProgramRunHostTest, AutoSaveSavesTheProjectBeforeTheRunStarts) {

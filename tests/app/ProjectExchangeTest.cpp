@@ -9,12 +9,14 @@
 #include "model/Project.h"
 #include "model/Zone.h"
 #include "reference/ClimateList.h"
+#include "ui/UserFileWrites.h"
 #include "xml/XmlFile.h"
 
 #include "AppTestContext.h"
 #include "FakeViews.h"
 #include "platform/CountingAllocator.h"
 #include "platform/SmallDisk.h"
+#include "platform/WithoutFilePrivileges.h"
 
 #include <gtest/gtest.h>
 
@@ -467,6 +469,58 @@ TEST_F(ProjectExchangeTest, TheVersion7ExportOfASmallProject) {
         "gain_persons=\"\" shading_factor=\"\" frame_factor=\"\" horizon_factor=\"\"/>\r\n"
         "</tervak_project>\r\n";
     EXPECT_EQ(TextOf(PathOf("hytte.txi")), expected);
+}
+
+// An export checked before and written after a run, as tervak-run writes the project as the run
+// left it, finds at its place a file of another kind, project XML that may no longer be written,
+// or a link to a file elsewhere: refused with the reason, the place left as it is.
+TEST_F(ProjectExchangeTest, AnExportWhosePlaceChangedSinceItsCheckIsRefusedAndLeftAsItIs) {
+    using std::filesystem::perms;
+    CTERVAKDoc& document = Start();
+    const std::filesystem::path folder = PathOf("ut");
+    std::filesystem::create_directories(folder);
+    for (const std::filesystem::path& open : {test.Home(), folder}) {
+        std::filesystem::permissions(open, perms::others_all, std::filesystem::perm_options::add);
+    }
+    const std::string projectXml = "<?xml version=\"1.0\"?>\n<tervak_project name=\"Gammel\"/>\n";
+    enum class Change { OtherKind, WriteProtected, Link };
+    const std::pair<Change, std::string> changes[] = {
+        {Change::OtherKind, "det finnes en annen slags fil med samme navn"},
+        {Change::WriteProtected, "du har ikke skrivetillatelse"},
+        {Change::Link, "filnavnet fører nå til en annen fil eller et annet sted enn da det ble kontrollert"},
+    };
+    int n = 0;
+    for (const auto& [change, reason] : changes) {
+        SCOPED_TRACE(reason);
+        const std::filesystem::path target = folder / ("etter" + std::to_string(++n) + ".xml");
+        const std::filesystem::path elsewhere = folder / ("eget" + std::to_string(n) + ".txt");
+        WriteText(elsewhere, "eget");
+        const CUserFileWrites checked(kFileNotSavedText, CProtectedFiles(),
+                                      CNamedFile{"XML-filen etter kjøringen", target, &kProjectXmlKind});
+        ASSERT_FALSE(checked.IsRefused()) << checked.GetRefusal();
+        const std::string there = change == Change::OtherKind ? "PK\x03\x04 tilbud" : projectXml;
+        if (change == Change::Link) {
+            std::filesystem::create_symlink(elsewhere, target);
+        } else {
+            WriteText(target, there);
+            std::filesystem::permissions(target, change == Change::WriteProtected
+                                                     ? perms::owner_read | perms::others_read
+                                                     : perms::owner_all | perms::others_all);
+        }
+        {
+            const CWithoutFilePrivileges unprivileged;
+            EXPECT_FALSE(document.ExportXml(checked.GetFiles().front()));
+        }
+        EXPECT_FALSE(checked.GetFiles().front().WasWritten());
+        ASSERT_FALSE(test.Messages().empty());
+        EXPECT_EQ(test.Messages().back(), "Kan ikke opprette xml-fil: " + reason + ".");
+        EXPECT_EQ(TextOf(elsewhere), "eget");
+        if (change == Change::Link) {
+            EXPECT_TRUE(std::filesystem::is_symlink(target));
+        } else {
+            EXPECT_EQ(TextOf(target), there);
+        }
+    }
 }
 
 TEST_F(ProjectExchangeTest, AnExportThatCannotBeWrittenSaysWhy) {

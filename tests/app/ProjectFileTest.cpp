@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace TERVAK_TEST_UNIT {
@@ -181,6 +183,71 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
     EXPECT_EQ(ReadAll(PathOf("plain.tvi")), project);
     EXPECT_EQ(ReadAll(PathOf("protected.tvi")), project);
     EXPECT_EQ(Names(), (std::vector<std::string>{"folder.tvi", "held.tvi", "plain.tvi", "protected.tvi"}));
+}
+
+// The place changed after the save's check (while the user answered the question about a file
+// changed by another program): a link to a file elsewhere put where there was no file or in place
+// of the held file, another file put in place of the one checked, or the held file
+// write-protected. The save is refused and leaves all as it is.
+TEST_F(ProjectFileTest, ASaveRefusesAPlaceChangedSinceItsCheckAndLeavesItAsItIs) {
+    WriteAll(PathOf("eget.txt"), project);
+    AllowOthersIn(folder.GetPath());
+    std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::add);
+    struct Case {
+        const char* name;
+        const char* target;
+        bool there; // a project file at the target when it is checked
+        bool held;  // and held by the saver
+        std::function<void(const std::filesystem::path&)> change;
+        ProjectSaveFailure failure;
+    };
+    const auto linkElsewhere = [this](const std::filesystem::path& target) {
+        std::filesystem::remove(target);
+        std::filesystem::create_symlink(PathOf("eget.txt"), target);
+    };
+    const auto anotherFile = [this](const std::filesystem::path& target) {
+        WriteAll(PathOf("annen.tvi"), Bytes{9});
+        std::filesystem::permissions(PathOf("annen.tvi"), std::filesystem::perms::others_all,
+                                     std::filesystem::perm_options::add);
+        std::filesystem::rename(PathOf("annen.tvi"), target);
+    };
+    const Case cases[] = {
+        {"a link where no file was", "ny.tvi", false, false, linkElsewhere, ProjectSaveFailure::Other},
+        {"a link in place of the held file", "a.tvi", true, true, linkElsewhere, ProjectSaveFailure::Other},
+        {"another file in place of the one checked", "c.tvi", true, false, anotherFile,
+         ProjectSaveFailure::Other},
+        {"the held file write-protected", "b.tvi", true, true,
+         [](const std::filesystem::path& target) { std::filesystem::permissions(target, kReadOnly); },
+         ProjectSaveFailure::WriteProtected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path target = PathOf(c.target);
+        CProjectFile held;
+        if (c.there) {
+            WriteAll(target, project);
+            std::filesystem::permissions(target, std::filesystem::perms::others_all,
+                                         std::filesystem::perm_options::add);
+        }
+        if (c.held) {
+            held = CProjectFile::OpenForLoading(target);
+            ASSERT_FALSE(held.IsReadOnly());
+        }
+        const CCheckedFile checked = CheckedFixtureFile(target);
+        c.change(target);
+        const Bytes before = ReadAll(target);
+        ProjectSaveFailure failure = ProjectSaveFailure::None;
+        {
+            const CWithoutFilePrivileges unprivileged;
+            EXPECT_FALSE(CProjectFile::Save(checked, changed, held, failure).IsOpen());
+        }
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(ReadAll(target), before);
+        EXPECT_EQ(ReadAll(PathOf("eget.txt")), project);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("ny.tvi")));
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("a.tvi")));
 }
 
 // A file that may not be written opens for reading only, as one another opening holds does, but

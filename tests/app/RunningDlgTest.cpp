@@ -38,13 +38,13 @@ TEST_F(RunningDlgTest, IsShownAtOnceWithTheRunsNameAndAnEmptyBar) {
     EXPECT_EQ(dialog.GetWindowRect(), MapDialogRect(CRect(100, 50, 262, 147), test.Ui().GetDialogBaseUnits()));
 }
 
-TEST_F(RunningDlgTest, ShowsOnlyAHigherPercentageAsTheBareNumber) {
+TEST_F(RunningDlgTest, ShowsOnlyAHigherPercentageWithItsSign) {
     CRunningDlg dialog(test.Ui(), nullptr, run);
     const struct {
         int percent;
         const char* text;
         int position;
-    } steps[] = {{0, "0%", 0}, {0, "0%", 0}, {3, "3", 3}, {2, "3", 3}, {5, "5", 5}, {100, "100", 100}};
+    } steps[] = {{0, "0%", 0}, {0, "0%", 0}, {3, "3%", 3}, {2, "3%", 3}, {5, "5%", 5}, {100, "100%", 100}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.percent);
         EXPECT_EQ(dialog.SetProgress(step.percent), 0);
@@ -54,7 +54,8 @@ TEST_F(RunningDlgTest, ShowsOnlyAHigherPercentageAsTheBareNumber) {
 }
 
 // The button, Escape and Enter on the focused button ask the same question; the window stays
-// either way, and only Yes records the wish, which every later call returns.
+// either way, and only Yes records the wish, which every later call returns, as the run's
+// question before each step does.
 TEST_F(RunningDlgTest, EveryWayToStopAsksAndOnlyYesRecordsTheWish) {
     const struct {
         const char* way;
@@ -77,9 +78,10 @@ TEST_F(RunningDlgTest, EveryWayToStopAsksAndOnlyYesRecordsTheWish) {
             EXPECT_EQ(context.MessageBox().GetLog()[0].text, CRunningDlg::kCancelQuestion);
             EXPECT_EQ(context.MessageBox().GetLog()[0].buttons, MessageButtons::YesNo);
             const int wanted = answer == MessageAnswer::Yes ? 1 : 0;
+            EXPECT_EQ(dialog.IsCancelRequested(), wanted);
             EXPECT_EQ(dialog.SetProgress(7), wanted);
             EXPECT_EQ(dialog.SetProgress(7), wanted);
-            EXPECT_EQ(Text(dialog, CRunningDlg::kPercentId), "7");
+            EXPECT_EQ(Text(dialog, CRunningDlg::kPercentId), "7%");
             EXPECT_TRUE(dialog.IsWindowVisible());
         }
     }

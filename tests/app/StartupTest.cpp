@@ -191,7 +191,9 @@ TEST(Startup, ExpertValuesThatCannotBeSavedSayItAndStayInMemory) {
     auto app = StartApp(test);
     app->GetExpert().Set(ExpertValue::WindowDistance, 2.5f);
     EXPECT_EQ(app->SaveExpertValues(), 0);
-    EXPECT_EQ(test.Messages(), std::vector<std::string>{"Kan ikke lagre ekspertverdier: mappen finnes ikke."});
+    EXPECT_EQ(test.Messages(),
+              std::vector<std::string>{"Kan ikke lagre ekspertverdier: '" +
+                                       (test.Home() / "no-folder").string() + "' er ikke en mappe."});
     EXPECT_EQ(app->GetExpert().Get(ExpertValue::WindowDistance), 2.5f);
 }
 

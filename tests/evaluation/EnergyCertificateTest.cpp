@@ -11,6 +11,7 @@
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
 #include "platform/SmallDisk.h"
+#include "platform/WithoutFilePrivileges.h"
 #include "services/Energy.h"
 #include "services/Heating.h"
 #include "ventilation/CAV.h"
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 namespace TERVAK_TEST_UNIT {
 
@@ -381,6 +383,60 @@ TEST(EnergyCertificateTest, AFailedWriteSaysSoAndLeavesWhatIsThere) {
     EXPECT_EQ(z.f.host.messages.back(),
               "Kan ikke opprette XML-filen (" + target.string() + "): det finnes en mappe med samme navn.");
     EXPECT_TRUE(std::filesystem::is_directory(target / "inne"));
+}
+
+// What the certificate's writer finds at its place, changed since the run's start checked it: a
+// file of another kind, a certificate that may no longer be written, a link to a file elsewhere.
+// Each is refused with its reason and left as it is, and the write reports nothing written.
+TEST(EnergyCertificateTest, APlaceChangedSinceTheStartIsRefusedAndLeftAsItIs) {
+    using std::filesystem::perms;
+    const std::string certificate("\xFF\xFE<\0E\0n\0h\0e\0t\0e\0r\0/\0>\0", 20);
+    enum class Change { OtherKind, WriteProtected, Link };
+    const std::pair<Change, std::string> changes[] = {
+        {Change::OtherKind, "det finnes en annen slags fil med samme navn"},
+        {Change::WriteProtected, "du har ikke skrivetillatelse"},
+        {Change::Link, "filnavnet fører nå til en annen fil eller et annet sted enn da det ble kontrollert"},
+    };
+    for (const auto& [change, reason] : changes) {
+        SCOPED_TRACE(reason);
+        CLabelledZone z;
+        const std::filesystem::path folder = z.f.Output("endret");
+        std::filesystem::create_directories(folder);
+        OpenToOthers(folder, z.f.test.GetHome());
+        const std::filesystem::path target = folder / "attest.xml";
+        const std::filesystem::path elsewhere = folder / "eget.txt";
+        std::ofstream{elsewhere} << "eget";
+        CEnergyMarkValues v = z.label.GetValues();
+        v.writeCertificate = 1;
+        v.certificateFile = target.string();
+        z.label.SetValues(v);
+        z.label.FillCertificateRecord();
+        z.label.Start(z.f.host);
+        ASSERT_NE(z.label.GetCheckedOutput(kCertificateFileKind), nullptr);
+        const std::string there = change == Change::OtherKind ? "PK\x03\x04 tilbud" : certificate;
+        if (change == Change::Link) {
+            std::filesystem::create_symlink(elsewhere, target);
+        } else {
+            std::ofstream{target, std::ios::binary} << there;
+            std::filesystem::permissions(target, change == Change::WriteProtected
+                                                     ? perms::owner_read | perms::others_read
+                                                     : perms::owner_all | perms::others_all);
+        }
+        {
+            const CWithoutFilePrivileges unprivileged;
+            z.label.WriteCertificateXml();
+        }
+        ASSERT_FALSE(z.f.host.messages.empty());
+        EXPECT_EQ(z.f.host.messages.back(),
+                  "Kan ikke opprette XML-filen (" + target.string() + "): " + reason + ".");
+        EXPECT_FALSE(z.label.GetCheckedOutput(kCertificateFileKind)->WasWritten());
+        EXPECT_EQ(ReadWholeText(elsewhere), "eget");
+        if (change == Change::Link) {
+            EXPECT_TRUE(std::filesystem::is_symlink(target));
+        } else {
+            EXPECT_EQ(ReadWholeText(target), there);
+        }
+    }
 }
 
 // A disk without room for the certificate: the message names the full disk, and no file is left.

@@ -146,6 +146,26 @@ TEST(EnergyMarkRunTest, ACancelledRunStartsAgainWithTheFirstPass) {
     EXPECT_TRUE(std::filesystem::exists(f.Output("energimerke.tvo")));
 }
 
+// The program's stop just before the second pass's last quarter hour: no step more, no result file,
+// no certificate, no viewer.
+TEST(EnergyMarkRunTest, AStopBeforeTheLastStepWritesNothing) {
+    CRunFixture f;
+    f.AddZone("A");
+    CEnergyMark& label = AddLabel(f);
+    CEnergyMarkValues v = label.GetValues();
+    v.writeCertificate = 1;
+    label.SetValues(v);
+    label.Start(f.host);
+    for (int call = 1; call < 70081; ++call) {
+        ASSERT_EQ(label.Step(1), 1) << call;
+    }
+    label.Cancel();
+    EXPECT_EQ(label.Step(1), 0);
+    EXPECT_FALSE(std::filesystem::exists(f.Output("energimerke.tvo")));
+    EXPECT_FALSE(std::filesystem::exists(f.Output("energimerke.xml")));
+    EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+}
+
 TEST(EnergyMarkRunTest, ALabelWithoutAnIncludedZoneDoesNotStart) {
     CRunFixture f;
     f.AddZone("A");

@@ -175,6 +175,30 @@ TEST(LonnsomSim, TheProjectIsAsBeforeAfterTheRunAndAfterACancelInAnyYear) {
     }
 }
 
+// The program's stop just before the step that would end the last year: no step more, no result
+// file, no viewer, and the project as before. The steps are counted by a whole run first.
+TEST(LonnsomSim, AStopBeforeTheLastStepWritesNothing) {
+    CMeasureFixture f;
+    BetterCopy(f, "Vegg", "Fasade sør", kBetterWall);
+    BetterCopy(f, "Vindu", "Vindu 1", kBetterPane).SetStatus(CTiltak::kAccepted);
+    CShortProfitabilityRun& run = AddRun(f);
+    const int calls = f.Run(run);
+    ASSERT_TRUE(std::filesystem::remove(run.GetOutputPath()));
+    const std::size_t launched = f.test.Launcher().GetLaunches().size();
+    const CProjectState before = StateOf(f);
+    run.Start(f.host);
+    for (int call = 1; call < calls; ++call) {
+        ASSERT_EQ(run.Step(1), 1) << call;
+    }
+    run.Cancel();
+    EXPECT_EQ(run.Step(1), 0);
+    EXPECT_FALSE(std::filesystem::exists(run.GetOutputPath()));
+    EXPECT_EQ(f.test.Launcher().GetLaunches().size(), launched);
+    const CProjectState after = StateOf(f);
+    EXPECT_EQ(after.statuses, before.statuses);
+    EXPECT_EQ(after.xml, before.xml);
+}
+
 // The tables of the written section, by title, with their row counts (the head row left out).
 std::vector<std::pair<std::string, int>> Tables(CLonnsomSim& run) {
     CResultFile file;

@@ -33,6 +33,9 @@ public:
     explicit CCountingProgress(CRecordingRunHost& host) : host(host) {}
     int SetProgress(int) override {
         ++host.shown;
+        return IsCancelRequested();
+    }
+    int IsCancelRequested() const override {
         return host.cancelAfter >= 0 && host.shown > host.cancelAfter ? 1 : 0;
     }
 

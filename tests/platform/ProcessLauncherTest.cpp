@@ -7,17 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace TERVAK_TEST_UNIT {
 
 namespace {
 
-// Process ids of the children of this (single-threaded) test process.
+// Process ids of the children of this process's main thread, which launches them.
 std::set<pid_t> Children() {
     std::ifstream in("/proc/self/task/" + std::to_string(::getpid()) + "/children");
     std::set<pid_t> children;
@@ -27,24 +30,22 @@ std::set<pid_t> Children() {
     return children;
 }
 
-// Launches `program` and answers the child it started: the one child this process has now that it
-// did not have before, whatever earlier tests left. -1 when the launch failed or found no new child.
-pid_t LaunchChild(CSpawnProcessLauncher& launcher, const std::filesystem::path& program,
-                  const std::vector<std::string>& arguments) {
+// A shell that runs until the file `flag` exists, so that the test tells it when to end.
+const std::vector<std::string> kUntilFlag = {"-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done"};
+
+// Launches a shell that runs until `flag` exists and answers its process id: the one child this
+// process has now that it did not have before, whatever earlier tests left. -1 when the launch
+// failed or found no new child.
+pid_t LaunchUntil(CSpawnProcessLauncher& launcher, const std::filesystem::path& flag) {
     const std::set<pid_t> before = Children();
-    if (!launcher.Launch(program, arguments)) {
+    std::vector<std::string> arguments = kUntilFlag;
+    arguments.push_back(flag.string());
+    if (!launcher.Launch("sh", arguments)) {
         return -1;
     }
     std::vector<pid_t> started;
     std::ranges::set_difference(Children(), before, std::back_inserter(started));
     return started.size() == 1 ? started.front() : -1;
-}
-
-// Waits until `child` has ended, and leaves it to be collected: true when it ended as a child
-// of this process that nobody has collected yet.
-bool WaitUntilEnded(pid_t child) {
-    siginfo_t info{};
-    return ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) == 0;
 }
 
 // Whether `child` is still a child of this process, running or ended and not yet collected.
@@ -53,14 +54,23 @@ bool IsUncollectedChild(pid_t child) {
     return ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
 }
 
+// Whether `holds` became true within ten seconds.
+bool Eventually(const std::function<bool()>& holds) {
+    for (int i = 0; i < 1000; ++i) {
+        if (holds()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return holds();
+}
+
 TEST(SpawnProcessLauncher, PassesEveryArgumentAsItStands) {
     CTemporaryFolder folder;
     const std::filesystem::path name = folder.GetPath() / "it's a \"name\" $HOME; `true` | & *";
     CSpawnProcessLauncher launcher;
-    const pid_t child = LaunchChild(launcher, "touch", {name.string()});
-    ASSERT_GT(child, 0);
-    ASSERT_TRUE(WaitUntilEnded(child));
-    EXPECT_TRUE(std::filesystem::exists(name));
+    ASSERT_TRUE(launcher.Launch("touch", {name.string()}));
+    ASSERT_TRUE(Eventually([&name] { return std::filesystem::exists(name); }));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
 }
 
@@ -72,17 +82,22 @@ TEST(SpawnProcessLauncher, FailsForAProgramThatCannotBeStarted) {
     EXPECT_FALSE(launcher.Launch(folder.GetPath(), {}));
 }
 
-TEST(SpawnProcessLauncher, CollectsEndedChildrenSoNoZombieStays) {
-    auto launcher = std::make_unique<CSpawnProcessLauncher>();
-    const pid_t first = LaunchChild(*launcher, "/bin/true", {});
+// A viewer closed while the program sits idle is collected then, without a further launch or the
+// program's end; two that end in the other order than they started, each as it ends.
+TEST(SpawnProcessLauncher, CollectsEachChildAsItEndsSoNoZombieStays) {
+    CTemporaryFolder folder;
+    CSpawnProcessLauncher launcher;
+    const std::filesystem::path firstFlag = folder.GetPath() / "first";
+    const std::filesystem::path secondFlag = folder.GetPath() / "second";
+    const pid_t first = LaunchUntil(launcher, firstFlag);
+    const pid_t second = LaunchUntil(launcher, secondFlag);
     ASSERT_GT(first, 0);
-    ASSERT_TRUE(WaitUntilEnded(first));
-    const pid_t second = LaunchChild(*launcher, "/bin/true", {});
     ASSERT_GT(second, 0);
-    EXPECT_FALSE(IsUncollectedChild(first)) << "the ended child was collected by the next launch";
-    ASSERT_TRUE(WaitUntilEnded(second));
-    launcher.reset();
-    EXPECT_FALSE(IsUncollectedChild(second)) << "the destructor collected it";
+    std::ofstream{secondFlag};
+    EXPECT_TRUE(Eventually([second] { return !IsUncollectedChild(second); })) << "the ended child stays a zombie";
+    EXPECT_TRUE(IsUncollectedChild(first)) << "the running child is still there";
+    std::ofstream{firstFlag};
+    EXPECT_TRUE(Eventually([first] { return !IsUncollectedChild(first); })) << "the ended child stays a zombie";
 }
 
 TEST(RecordingProcessLauncher, RecordsEachLaunchAndAnswersAsSet) {

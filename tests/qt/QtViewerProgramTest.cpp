@@ -609,6 +609,9 @@ TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfTheP
                "' kan ikke skrives (" + reason + "). Velg et annet navn for " + what + ".\n";
     };
     std::filesystem::create_directory(out / "mappe.pdf");
+    std::string made;
+    ASSERT_TRUE(SaveFileAtomically(out / "prosjekt.tvi", std::vector<std::uint8_t>{'P'}, made)) << made;
+    const std::string longName = std::string(300, 'a') + ".pdf";
     ::mkfifo((out / "ror-1.png").c_str(), 0666);
     std::filesystem::create_symlink("sloyfe-b.svg", out / "sloyfe-a.svg");
     std::filesystem::create_symlink("sloyfe-a.svg", out / "sloyfe-b.svg");
@@ -655,8 +658,11 @@ TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfTheP
                      "filnavnet fører gjennom for mange symbolske lenker")},
         {"a PDF file in a missing folder", "--pdf '" + (out / "mangler" / "x.pdf").string() + "'",
          out / "mangler" / "x.pdf", std::nullopt,
-         "tvo-render: Kan ikke lagre PDF-filen '" + (out / "mangler" / "x.pdf").string() +
-             "': mappen finnes ikke.\n"},
+         notWritable("PDF-filen", out / "mangler" / "x.pdf", "mappen finnes ikke")},
+        {"a PDF file under a file", "--pdf prosjekt.tvi/x.pdf", out / "prosjekt.tvi" / "x.pdf", std::nullopt,
+         notWritable("PDF-filen", "prosjekt.tvi/x.pdf", "'prosjekt.tvi' er ikke en mappe")},
+        {"a PDF file of a name too long", "--pdf " + longName, out / longName, std::nullopt,
+         notWritable("PDF-filen", longName, "filnavnet er for langt for filsystemet")},
     };
     std::string error;
     for (const CCase& c : cases) {

@@ -202,7 +202,9 @@ TEST_F(ClimateListTest, SaveMakesAMissingFolderAndReportsOneThatCannotBeMade) {
     WriteAll(test.GetHome() / "en-fil", {'F'});
     path = test.GetHome() / "en-fil" / "climate.dat";
     EXPECT_FALSE(Save());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Kan ikke lagre klimafil: mappen finnes ikke."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Kan ikke lagre klimafil: '" + (test.GetHome() / "en-fil").string() +
+                                       "' er ikke en mappe."});
 }
 
 } // namespace

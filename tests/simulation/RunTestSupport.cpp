@@ -5,6 +5,9 @@
 #include "reference/NewClimate.h"
 #include "reference/SyntheticOslo.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace run_test {
 
 namespace {
@@ -41,6 +44,20 @@ CZone& CRunFixture::AddZone(const std::string& name) {
     CZone& zone = CZone::Create(&document, project, name, 25.0f, 60.0f);
     AddToZone<zone_run::CEnvelopeDouble>(zone);
     return zone;
+}
+
+void OpenToOthers(const std::filesystem::path& folder, const std::filesystem::path& home) {
+    using std::filesystem::perm_options;
+    using std::filesystem::perms;
+    for (std::filesystem::path above = folder; above != home.parent_path(); above = above.parent_path()) {
+        std::filesystem::permissions(above, perms::others_exec, perm_options::add);
+    }
+    std::filesystem::permissions(folder, perms::others_all, perm_options::add);
+}
+
+std::string ReadWholeText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace run_test

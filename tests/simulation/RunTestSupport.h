@@ -32,13 +32,16 @@ public:
     ~CTestProgress() override { --open; }
     int SetProgress(int percent) override {
         shown.push_back(percent);
-        return cancelAt >= 0 && percent >= cancelAt ? 1 : 0;
+        confirmed = confirmed || (cancelAt >= 0 && percent >= cancelAt);
+        return IsCancelRequested();
     }
+    int IsCancelRequested() const override { return confirmed ? 1 : 0; }
 
 private:
     std::vector<int>& shown;
     int cancelAt;
     int& open;
+    bool confirmed = false;
 };
 
 // The program around a run, as told: auto-save and the save's outcome, the registration, the
@@ -169,6 +172,12 @@ public:
 // A document with a project of category 3 and the climate element on the synthetic "Oslo" (or
 // on no location), a host, and runs and zones added on demand. Output files go to a folder of
 // their own.
+// Lets a user without privileges make and replace files in `folder`, below `home`.
+void OpenToOthers(const std::filesystem::path& folder, const std::filesystem::path& home);
+
+// The file's bytes as text; empty when it cannot be read.
+std::string ReadWholeText(const std::filesystem::path& path);
+
 class CRunFixture {
 public:
     explicit CRunFixture(bool withLocation = true);

@@ -1,8 +1,10 @@
 // The run base: the start with auto-save and registration, a second start refused, cancelling by
 // the user and by the program, the zones a report holds, a result file that cannot be written or
 // put together, a climate without a location, and the viewer's path.
+#include "DesignDayTestSupport.h"
 #include "RunTestSupport.h"
 
+#include "model/HourlyTextFile.h"
 #include "platform/Archive.h"
 #include "platform/Executable.h"
 #include "platform/FileIO.h"
@@ -11,10 +13,13 @@
 #include "platform/WithoutFilePrivileges.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
+#include "ui/MessageFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -111,6 +116,44 @@ TEST(SimPageTest, AStopByTheProgramEndsTheRunInItsNextStepAsACancelDoes) {
     run.Start(f.host);
     EXPECT_EQ(f.host.StepToEnd(), 1 + 96);
     EXPECT_TRUE(Exists(run.GetOutputPath()));
+}
+
+// The program's stop just before the step that would end the run, for each kind of step (the
+// year's quarter hour, the design day's zone, one zone here): that step is not taken, and no result
+// file is written nor viewer started. The same run started again writes its file.
+TEST(SimPageTest, AStopBeforeTheLastStepTakesNoStepAndWritesNothing) {
+    const struct {
+        const char* kind;
+        CSimPage& (*add)(CRunFixture&);
+    } kinds[] = {
+        {"year run", [](CRunFixture& f) -> CSimPage& { return f.AddRun<CShortYearRun>(); }},
+        {"design winter day",
+         [](CRunFixture& f) -> CSimPage& { return design_test::AddDesignRun<CWinterSim>(f); }},
+        {"design summer day",
+         [](CRunFixture& f) -> CSimPage& { return design_test::AddDesignRun<CSummerSim>(f); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        CRunFixture f;
+        f.AddZone("Stue");
+        CSimPage& run = kind.add(f);
+        run.Start(f.host);
+        ASSERT_EQ(run.Step(1), 1);
+        while (run.GetDoneSteps() < run.GetTotalSteps() - 1) {
+            ASSERT_EQ(run.Step(1), 1);
+        }
+        run.Cancel();
+        EXPECT_EQ(run.Step(1), 0);
+        EXPECT_EQ(run.GetDoneSteps(), run.GetTotalSteps() - 1);
+        EXPECT_FALSE(Exists(run.GetResultPath(run.GetOutputPath())));
+        EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+        EXPECT_EQ(f.host.openProgress, 0);
+
+        f.host.running = nullptr;
+        run.Start(f.host);
+        f.host.StepToEnd();
+        EXPECT_TRUE(Exists(run.GetResultPath(run.GetOutputPath())));
+    }
 }
 
 // Past what the program allows, the project gains a zone after the run took its zones: the report
@@ -343,13 +386,19 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
         const char* name;
         const char* output; // in the case's folder
         std::function<void(const std::filesystem::path& folder)> change;
-        const char* reason;
+        const char* reason; // "%1": the case's folder
         bool fileSizeLimit = false;
         bool unprivileged = false;
     };
     const CCase cases[] = {
         {"folder removed", "mangler/aar.tvo",
          [](const auto& folder) { std::filesystem::remove(folder / "mangler"); }, "mappen finnes ikke"},
+        {"folder replaced by a file", "mangler/aar.tvo",
+         [](const auto& folder) {
+             std::filesystem::remove(folder / "mangler");
+             std::ofstream{folder / "mangler"} << "notat";
+         },
+         "'%1/mangler' er ikke en mappe"},
         {"a folder of the name", "aar.tvo",
          [](const auto& folder) { std::filesystem::create_directory(folder / "aar.tvo"); },
          "det finnes en mappe med samme navn"},
@@ -393,7 +442,7 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
         // What the folder holds once the change is made (in the child too: none there changes it).
         std::vector<std::string> before = listing();
         const std::vector<std::string> expected{"Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
-                                                "': " + c.reason + "."};
+                                                "': " + FormatMessageText(c.reason, {folder.string()}) + "."};
         const auto runs = [&] {
             if (c.fileSizeLimit) {
                 const rlimit limit{16, 16};
@@ -413,6 +462,79 @@ TEST(SimPageTest, AResultFileThatCannotBeSavedSaysWhy) {
         EXPECT_TRUE(c.fileSizeLimit ? HoldsInAChild(runs) : runs()) << ::testing::PrintToString(f.host.messages);
         EXPECT_EQ(listing(), before);
         EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
+    }
+}
+
+// What a run's writers find at their place when they write, changed since the start checked it:
+// a file of another kind, a file of their own kind that may no longer be written, a link to a
+// file elsewhere. Each is refused with its reason and left as it is, the run's other file is
+// written all the same, and the write reports the file as not written.
+TEST(SimPageTest, AFileChangedWhileTheRunGoesIsRefusedAtItsWriteAndLeftAsItIs) {
+    using std::filesystem::perms;
+    const std::string document = "PK\x03\x04 tilbud";
+    const std::string own[] = {"\x17<TERVAK Output File v4>",
+                               std::string(kHourlyTextMark) + "Simuleringsnavn:\tÅr\r\n"};
+    struct CWriter {
+        const char* name;
+        const CFileKind* kind;
+        const char* message; // "%1": the file's path
+    };
+    const CWriter writers[] = {
+        {"aar.tvo", &kResultFileKind, "Kan ikke lagre resultatfilen '%1': %2."},
+        {"timer.txt", &kHourlyTextKind, "Kan ikke lage tekstfilen med timeverdier (%1): %2."},
+    };
+    enum class Change { OtherKind, WriteProtected, Link };
+    const std::pair<Change, std::string> changes[] = {
+        {Change::OtherKind, "det finnes en annen slags fil med samme navn"},
+        {Change::WriteProtected, "du har ikke skrivetillatelse"},
+        {Change::Link, "filnavnet fører nå til en annen fil eller et annet sted enn da det ble kontrollert"},
+    };
+    for (std::size_t w = 0; w < std::size(writers); ++w) {
+        const CWriter& writer = writers[w];
+        for (const auto& [change, reason] : changes) {
+            SCOPED_TRACE(std::string(writer.name) + " " + reason);
+            CRunFixture f;
+            f.AddZone("Stue");
+            CShortYearRun& run = f.AddRun<CShortYearRun>();
+            const std::filesystem::path folder = f.Output("endret");
+            std::filesystem::create_directories(folder);
+            OpenToOthers(folder, f.test.GetHome());
+            run.SetOutputPath((folder / "aar.tvo").string());
+            run.SetHourlyExport(1);
+            run.SetHourlyTextPath((folder / "timer.txt").string());
+            const std::filesystem::path target = folder / writer.name;
+            const std::filesystem::path elsewhere = folder / "eget.txt";
+            std::ofstream{elsewhere} << "eget";
+            run.Start(f.host);
+            ASSERT_EQ(f.host.running, &run);
+            const std::string there = change == Change::OtherKind ? document : own[w];
+            if (change == Change::Link) {
+                std::filesystem::create_symlink(elsewhere, target);
+            } else {
+                std::ofstream{target} << there;
+                std::filesystem::permissions(target, change == Change::WriteProtected
+                                                         ? perms::owner_read | perms::others_read
+                                                         : perms::owner_all | perms::others_all);
+            }
+            {
+                const CWithoutFilePrivileges unprivileged;
+                f.host.StepToEnd();
+            }
+            const std::string path = target.string();
+            EXPECT_EQ(std::count(f.host.messages.begin(), f.host.messages.end(),
+                                 FormatMessageText(writer.message, {path, reason})),
+                      1)
+                << ::testing::PrintToString(f.host.messages);
+            EXPECT_EQ(ReadWholeText(elsewhere), "eget");
+            if (change == Change::Link) {
+                EXPECT_TRUE(std::filesystem::is_symlink(target));
+            } else {
+                EXPECT_EQ(ReadWholeText(target), there);
+            }
+            for (const CWriter& other : writers) {
+                EXPECT_EQ(run.GetCheckedOutput(*other.kind)->WasWritten(), &other != &writer) << other.name;
+            }
+        }
     }
 }
 

@@ -3,9 +3,13 @@
 // stands.
 #include "ui/SaveFailureText.h"
 
+#include "platform/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -23,9 +27,12 @@ TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
         {"Kan ikke lagre resultatfilen.", ENOSPC,
          "Kan ikke lagre resultatfilen: det er ikke nok plass på disken."},
         {"Kan ikke lagre resultatfilen.", EDQUOT,
-         "Kan ikke lagre resultatfilen: det er ikke nok plass på disken."},
+         "Kan ikke lagre resultatfilen: diskkvoten din er brukt opp."},
         {"Kan ikke lagre klimafil", ENOENT, "Kan ikke lagre klimafil: mappen finnes ikke."},
-        {"Kan ikke lagre klimafil", ENOTDIR, "Kan ikke lagre klimafil: mappen finnes ikke."},
+        {"Kan ikke lagre klimafil", ENOTDIR,
+         "Kan ikke lagre klimafil: en del av filnavnet er ikke en mappe."},
+        {"Kan ikke lagre klimafil", ENAMETOOLONG,
+         "Kan ikke lagre klimafil: filnavnet er for langt for filsystemet."},
         {"Kan ikke lagre ekspertverdier!", EISDIR,
          "Kan ikke lagre ekspertverdier: det finnes en mappe med samme navn."},
         {"Kan ikke lagre ekspertverdier!", ENOTSUP,
@@ -41,14 +48,74 @@ TEST(SaveFailureText, EachCauseIsNamedAfterTheMessage) {
          "Kan ikke lagre dokumentet: filnavnet fører gjennom for mange symbolske lenker."},
         {"Kan ikke lagre resultatfilen.", EEXIST,
          "Kan ikke lagre resultatfilen: det finnes en annen slags fil med samme navn."},
-        {"Kan ikke lagre klimafil", EMLINK,
-         "Kan ikke lagre klimafil: ukjent feil (feilkode " + std::to_string(EMLINK) + ")."},
+        {"Kan ikke lagre klimafil", EMLINK, "Kan ikke lagre klimafil: mappen har for mange oppføringer."},
+        {"Kan ikke lagre klimafil", EHWPOISON,
+         "Kan ikke lagre klimafil: ukjent feil (feilkode " + std::to_string(EHWPOISON) + ")."},
         {"Kan ikke lagre dokumentet.", 0, "Kan ikke lagre dokumentet."},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(SaveFailureMessage(c.message, c.cause), c.expected);
     }
+}
+
+// Whatever making, writing, flushing and renaming a file can meet on a local or a network file
+// system has a reason of its own: none is told as an unknown error.
+TEST(SaveFailureText, EveryCauseASaveCanMeetHasItsReason) {
+    const int causes[] = {
+        ENOENT,     ENOTDIR,     ENAMETOOLONG, EINVAL,  EILSEQ,    EISDIR,      ENOTEMPTY, ENOTSUP,
+        EOPNOTSUPP, ENXIO,       ENODEV,       ENOSPC,  EDQUOT,    EFBIG,       EOVERFLOW, EACCES,
+        EPERM,      EROFS,       EBUSY,        ETXTBSY, EAGAIN,    EWOULDBLOCK, ENOLCK,    EDEADLK,
+        EIO,        EREMOTEIO,   ELOOP,        EEXIST,  ESTALE,    EXDEV,       EMLINK,    EMFILE,
+        ENFILE,     ENOMEM,      ENOBUFS,      EINTR,   ETIMEDOUT, ENOTCONN,    EHOSTDOWN, EHOSTUNREACH,
+        ENETDOWN,   ENETUNREACH, ECONNRESET};
+    for (const int cause : causes) {
+        SCOPED_TRACE(cause);
+        const std::string reason = SaveFailureReason(cause);
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(reason.find("ukjent"), std::string::npos) << reason;
+    }
+}
+
+// The working folder `folder` while it lives, the one before after it.
+class CWorkingFolder {
+public:
+    explicit CWorkingFolder(const std::filesystem::path& folder) : before(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~CWorkingFolder() { std::filesystem::current_path(before); }
+    CWorkingFolder(const CWorkingFolder&) = delete;
+    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path before;
+};
+
+// A part of the path that is a file, not a folder, is named as the path names it: relative or
+// absolute, through a link, the first such part; where none is found, the part is not guessed.
+TEST(SaveFailureText, APartOfThePathThatIsAFileIsNamed) {
+    CTemporaryFolder folder;
+    const std::filesystem::path home = folder.GetPath();
+    std::ofstream{home / "prosjekt.tvi"} << "P";
+    std::filesystem::create_directories(home / "mappe");
+    std::filesystem::create_symlink(home / "prosjekt.tvi", home / "mappe" / "lenke");
+    const CWorkingFolder inHome(home);
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {"prosjekt.tvi/ut.tvo", "'prosjekt.tvi' er ikke en mappe"},
+        {home / "prosjekt.tvi" / "a" / "ut.tvo",
+         "'" + (home / "prosjekt.tvi").string() + "' er ikke en mappe"},
+        {"mappe/lenke/ut.tvo", "'mappe/lenke' er ikke en mappe"},
+        {"mappe/ut.tvo", "en del av filnavnet er ikke en mappe"},
+        {"mangler/prosjekt.tvi/ut.tvo", "en del av filnavnet er ikke en mappe"},
+        {{}, "en del av filnavnet er ikke en mappe"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path.string());
+        EXPECT_EQ(SaveFailureReason(ENOTDIR, path), reason);
+    }
+    EXPECT_EQ(SaveFailureMessage("Kan ikke lagre resultatfilen.", ENOTDIR, "prosjekt.tvi/ut.tvo"),
+              "Kan ikke lagre resultatfilen: 'prosjekt.tvi' er ikke en mappe.");
+    EXPECT_EQ(SaveFailureReason(ENOENT, "prosjekt.tvi/ut.tvo"), "mappen finnes ikke");
 }
 
 // A file refused for its size is told with its size and the limit, in groups of three digits.

@@ -106,8 +106,10 @@ TEST_F(FontCommand, AFailedWriteWarnsAndTheFontsStillApply) {
     viewer.fontChooser.Answer({"Arial", 14});
     RunFonts({CFontDlg::kBodyTextId}, IDOK);
     ASSERT_EQ(ui.MessageBox().GetLog().size(), 1u);
-    // A file where the data folder should be: the folder cannot be made, and the warning says so.
-    EXPECT_EQ(ui.MessageBox().GetLog()[0].text, std::string(kFontFileWriteFailedMessage) + ": mappen finnes ikke.");
+    // A file where the data folder should be: the folder cannot be made, and the warning names it.
+    EXPECT_EQ(ui.MessageBox().GetLog()[0].text, std::string(kFontFileWriteFailedMessage) + ": '" +
+                                                    (folder.GetPath() / "data").string() +
+                                                    "' er ikke en mappe.");
     EXPECT_EQ(app.GetFonts()[0].height, 140);
     EXPECT_EQ(app.GetMainWnd()->GetView()->GetLayout().GetFonts().body.heightTenthsPt, 140);
 }
