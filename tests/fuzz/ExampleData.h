@@ -33,18 +33,33 @@ inline std::string FileText(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-// The example projects in project XML, by name.
+// The example projects in project XML, by name: the program's own, then this target's, which
+// hold the items its database puts around the program's examples' items.
 inline std::vector<std::filesystem::path> ExampleProjects() {
     std::vector<std::filesystem::path> examples;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples")) {
-        if (entry.path().extension() == ".xml" &&
-            FileText(entry.path()).find("<tervak_project") != std::string::npos) {
-            examples.push_back(entry.path());
+    const std::filesystem::path source(TERVAK_SOURCE_DIR);
+    for (const std::filesystem::path& folder : {source / "examples", source / "tests" / "fuzz" / "examples"}) {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() == ".xml" &&
+                FileText(entry.path()).find("<tervak_project") != std::string::npos) {
+                found.push_back(entry.path());
+            }
         }
+        std::sort(found.begin(), found.end());
+        examples.insert(examples.end(), found.begin(), found.end());
     }
-    std::sort(examples.begin(), examples.end());
     return examples;
+}
+
+// The items the database adds to each list besides the default and the examples' items: one
+// whose name sorts before every other name, listed before the examples' items, and one listed
+// after them.
+inline std::string ItemBefore(std::size_t list) {
+    return "0 Foran " + std::to_string(list);
+}
+inline std::string ItemAfter(std::size_t list) {
+    return "Andre " + std::to_string(list);
 }
 
 // The names of items, list by list.
@@ -83,21 +98,26 @@ inline CItemNames ExampleItemNames(const std::vector<std::filesystem::path>& exa
     return names;
 }
 
-// A database whose lists hold their default item first, then the items the examples name, then
-// one more of the default's kind: the examples' elements hold items other than their lists'
-// first, and every list offers an item besides its first.
+// A database whose lists hold their default item first, then ItemBefore, the items the examples
+// name and ItemAfter, each of the default's kind: the examples' elements hold items other than
+// their lists' first, and every list offers items on either side of theirs.
 inline std::vector<std::uint8_t> DatabaseFile(const std::vector<std::filesystem::path>& examples) {
     const CItemNames named = ExampleItemNames(examples);
     DatabaseItemLists lists;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         DatabaseItemList& list = lists[i];
         list.push_back(MakeDefaultItem(static_cast<int>(i)));
+        std::vector<std::string> names{ItemBefore(i)};
         for (const std::string& name : named[i]) {
+            if (name != ItemBefore(i) && name != ItemAfter(i)) {
+                names.push_back(name);
+            }
+        }
+        names.push_back(ItemAfter(i));
+        for (const std::string& name : names) {
             list.push_back(list.front()->CopyOrClone());
             list.back()->SetName(name);
         }
-        list.push_back(list.front()->CopyOrClone());
-        list.back()->SetName("Andre " + std::to_string(i));
     }
     return CDatabase::Store(lists);
 }
