@@ -9,7 +9,11 @@
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
+#include "reference/EdgeInsulation.h"
 #include "reference/NewClimate.h"
+#include "reference/UnheatedZone.h"
+#include "reference/WindowFrame.h"
+#include "reference/WindowType.h"
 #include "xml/XmlDoc.h"
 
 #include <algorithm>
@@ -98,6 +102,24 @@ inline CItemNames ExampleItemNames(const std::vector<std::filesystem::path>& exa
     return names;
 }
 
+// Values of more digits than a dialog shows at first glance, apart for each `variant`, given to
+// the items ItemBefore and ItemAfter of the kinds that take them: an item dialog that changes a
+// value it did not read, or a link that lands on a twin of its item, shows in the values.
+inline void GiveOwnValues(CDatabaseItem& item, int variant) {
+    const float shift = 0.0125f * static_cast<float>(variant);
+    if (auto* edge = dynamic_cast<CEdgeInsulation*>(&item)) {
+        edge->SetConductivity(0.0335f + shift);
+        edge->SetThickness(7.25f + shift);
+    } else if (auto* frame = dynamic_cast<CWindowFrame*>(&item)) {
+        frame->SetUValue(1.234f + shift);
+        frame->SetEdgePsi(0.0575f + shift);
+    } else if (auto* pane = dynamic_cast<CWindowType*>(&item)) {
+        pane->SetUValue(0.987f + shift);
+    } else if (auto* unheated = dynamic_cast<CUnheatedZone*>(&item)) {
+        unheated->SetHeatLossFactor(0.735f + shift);
+    }
+}
+
 // A database whose lists hold their default item first, then ItemBefore, the items the examples
 // name and ItemAfter, each of the default's kind: the examples' elements hold items other than
 // their lists' first, and every list offers items on either side of theirs.
@@ -118,6 +140,8 @@ inline std::vector<std::uint8_t> DatabaseFile(const std::vector<std::filesystem:
             list.push_back(list.front()->CopyOrClone());
             list.back()->SetName(name);
         }
+        GiveOwnValues(*list[1], 1);
+        GiveOwnValues(*list.back(), 2);
     }
     return CDatabase::Store(lists);
 }

@@ -235,9 +235,10 @@ public:
             PressOk(driver, window);
             break;
         default:
-            if (ActOnControls(window, input)) {
-                ++acts;
-            } else {
+            // Counted before the act, which may open a window that counts the acts in it.
+            ++acts;
+            if (!ActOnControls(window, input)) {
+                --acts;
                 driver.Escape();
             }
             break;
@@ -245,8 +246,8 @@ public:
         return true;
     }
 
-    // How many times the user has acted on a control so far: a window in which it did not may
-    // change nothing but what OK takes as it showed it.
+    // How many times the user has acted on a control so far, the act under way included: a
+    // window in which it did not may change nothing.
     int Acts() const { return acts; }
 
     // While it lives, the user only presses OK.
