@@ -194,6 +194,21 @@ struct CItemChange {
 };
 using CItemChanges = std::vector<CItemChange>;
 
+// `changes` followed by `later`: an item a later change names by its changed name keeps its first
+// name as the one changed.
+inline void AddChanges(CItemChanges& changes, const CItemChanges& later) {
+    for (const CItemChange& change : later) {
+        const auto earlier = std::ranges::find_if(changes, [&](const CItemChange& first) {
+            return first.list == change.list && first.to == change.from;
+        });
+        if (earlier != changes.end()) {
+            earlier->to = change.to;
+        } else {
+            changes.push_back(change);
+        }
+    }
+}
+
 // The name that an item of list `list` named `name` bears after `changes`.
 inline std::string ChangedName(int list, const std::string& name, const CItemChanges& changes) {
     for (const CItemChange& change : changes) {

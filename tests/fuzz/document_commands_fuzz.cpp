@@ -171,7 +171,13 @@ public:
     bool Started() const { return started; }
 
     void RunCommand() {
-        switch (input.Below(20)) {
+        const std::size_t command = input.Below(20);
+        // What undo must give back lasts while only choices, removals, database edits and undo
+        // follow.
+        if (command > 6 || command == 2) {
+            removal.reset();
+        }
+        switch (command) {
         case 0:
         case 1:
             ChooseElement();
@@ -180,13 +186,13 @@ public:
             Run(InsertCommands()[input.Below(InsertCommands().size())].command);
             break;
         case 3:
-            Run(kCmdDelete);
+            Remove(kCmdDelete);
             break;
         case 4:
-            Run(kCmdUndo);
+            Undo();
             break;
         case 5:
-            Run(kClipboardCommands[input.Below(std::size(kClipboardCommands))]);
+            Remove(kClipboardCommands[input.Below(std::size(kClipboardCommands))]);
             break;
         case 6:
             EditDatabase();
@@ -333,6 +339,30 @@ private:
         return Document().FindCurrentElement() == &element ? Frame().GetInputView()->GetCurrentPage() : nullptr;
     }
 
+    // Delete, or a clipboard command: one that put an element in the undo slot notes the project
+    // as it was before.
+    void Remove(int command) {
+        const CProjectRecord before = Record();
+        const CInputPage* held = Document().GetUndoElement();
+        Run(command);
+        const CInputPage* now = Document().GetUndoElement();
+        if (now != nullptr && now != held) {
+            removal = CRemoval{before, {}};
+        } else if (command != kCmdCopy) {
+            removal.reset();
+        }
+    }
+    // Undo of the last removal gives back the project as it was before it, each item changed as
+    // the database edits since then changed it.
+    void Undo() {
+        const bool held = Document().GetUndoElement() != nullptr;
+        Run(kCmdUndo);
+        if (removal && held && Document().GetUndoElement() == nullptr) {
+            ExpectAgrees(removal->before, Record(), removal->edits, "after an undo");
+        }
+        removal.reset();
+    }
+
     // An act on a control of the page shown, on a tab the input picks; then the page is left for
     // the project's. A page that refuses its values gets a field's text back and is left then.
     void ActOnPage() {
@@ -465,7 +495,11 @@ private:
             return;
         }
         ExpectHoldsNoDeletedItem(after);
-        ExpectAgrees(before, Record(), fuzzing::Edits(*editorOpened, after), "after a saved database edit");
+        const CItemChanges edits = fuzzing::Edits(*editorOpened, after);
+        ExpectAgrees(before, Record(), edits, "after a saved database edit");
+        if (removal) {
+            fuzzing::AddChanges(removal->edits, edits);
+        }
     }
     bool EditSaved(const CDatabase& database) const {
         return editorResult == IDOK && (messages.AnswerTo(kSaveChangesQuestion) == MessageAnswer::Yes ||
@@ -684,6 +718,13 @@ private:
     std::vector<CWnd*> topLevel;
     std::unique_ptr<CTERVAKApp> program;
     bool started = false;
+    // The project before the element in the undo slot left it, and what database edits changed
+    // since.
+    struct CRemoval {
+        CProjectRecord before;
+        CItemChanges edits;
+    };
+    std::optional<CRemoval> removal;
     // What the project file holds since this program last saved it.
     std::optional<CProjectRecord> saved;
 };
