@@ -42,7 +42,8 @@ inline std::string FileText(const std::filesystem::path& path) {
 inline std::vector<std::filesystem::path> ExampleProjects() {
     std::vector<std::filesystem::path> examples;
     const std::filesystem::path source(TERVAK_SOURCE_DIR);
-    for (const std::filesystem::path& folder : {source / "examples", source / "tests" / "fuzz" / "examples"}) {
+    for (const std::filesystem::path& folder :
+         {source / "examples", source / "tests" / "fuzz" / "examples"}) {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() == ".xml" &&

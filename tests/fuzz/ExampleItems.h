@@ -30,7 +30,8 @@ inline void IndexByPath(const XmlElem& element, const std::string& path, CXmlByP
             continue;
         }
         const XmlAttr* name = FindXmlAttribute(*child, "name");
-        const std::string step = child->GetName() + ":" + (name != nullptr ? name->GetValue() : std::string());
+        const std::string step =
+            child->GetName() + ":" + (name != nullptr ? name->GetValue() : std::string());
         const std::string childPath = path + "/" + step + "#" + std::to_string(seen[step]++);
         index.emplace(childPath, child.get());
         IndexByPath(*child, childPath, index);

@@ -69,15 +69,15 @@ inline void CollectControls(CWnd& window, std::vector<CWnd*>& controls, std::vec
 
 // The entry of `items` the input picks, by position or by name (CInputBytes::Pick).
 inline std::optional<int> PickEntry(const CItemsCtrl& items, CInputBytes& input) {
-    const std::optional<std::size_t> picked = input.Pick(static_cast<std::size_t>(items.GetCount()), [&](std::size_t i) {
-        return items.GetText(static_cast<int>(i));
-    });
+    const std::optional<std::size_t> picked =
+        input.Pick(static_cast<std::size_t>(items.GetCount()),
+                   [&](std::size_t i) { return items.GetText(static_cast<int>(i)); });
     return picked ? std::optional(static_cast<int>(*picked)) : std::nullopt;
 }
 inline std::optional<int> PickRow(const CListCtrl& rows, CInputBytes& input) {
-    const std::optional<std::size_t> picked = input.Pick(static_cast<std::size_t>(rows.GetItemCount()), [&](std::size_t i) {
-        return rows.GetItemText(static_cast<int>(i), 0);
-    });
+    const std::optional<std::size_t> picked =
+        input.Pick(static_cast<std::size_t>(rows.GetItemCount()),
+                   [&](std::size_t i) { return rows.GetItemText(static_cast<int>(i), 0); });
     return picked ? std::optional(static_cast<int>(*picked)) : std::nullopt;
 }
 

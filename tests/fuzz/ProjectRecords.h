@@ -1,7 +1,8 @@
 // What a saved project must give back of each element when it is opened again, and what a database
 // edit or a load's answer may change of it: kind, name, comment and the item each of its links
-// holds with the item's values, read twice, through the element's links and from the project XML it writes (in the form
-// the program exports and in the version-7 form, which writes every choice, in use or not).
+// holds with the item's values, read twice, through the element's links and from the project XML
+// it writes (in the form the program exports and in the version-7 form, which writes every choice,
+// in use or not).
 #pragma once
 
 #include "model/ElementType.h"

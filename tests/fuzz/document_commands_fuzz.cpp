@@ -8,25 +8,28 @@
 // every modal window worked in until it closes. Each command is tested on its own elsewhere; an
 // element a command leaves behind meets the next one here.
 //
-// Whatever saves the project must give it back: the file reopened, the backup restored, the
-// export imported, and the program started again on its file each hold, element by element, the
-// same names, comments and items in each link, to their values, as the project when it was saved
-// (after a question answered "Nei" or "Avbryt", the file as it was saved last); where the load
-// asked about an item, each link that held it holds what the answer took. An imported example
-// names each item as its file does. A database edit saved with OK and "Ja" leaves each link on
-// the item it held, under the name and with the values the editor gave it, and none on an item it
-// deleted; an item's dialog changes no item but the one it edits or adds, and none when the user
-// only closed it; an edit that ends otherwise (OK and "Nei", OK with nothing changed, "Avbryt")
-// changes neither the database nor any link, to the bit, and a run changes nothing. The items are
-// read through the elements' links and, apart from them, from the project XML the elements write
-// in both its forms, where an attribute that named a renamed item must give its new name. The
-// database lists the items the examples name between an item whose name sorts first and one
-// more, behind each list's default, so that the examples' elements hold other items than their
-// lists' first, and this target's own examples hold those others.
+// Whatever saves the project must give it back: the file reopened, the backup restored, the export
+// imported, and the program started again on its file each hold, element by element, the same
+// names, comments and items in each link, to their values, as the project when it was saved (after
+// a question answered "Nei" or "Avbryt", the file as it was saved last); where the load asked about
+// an item, each link that held it holds what the answer took. An imported example names each item
+// as its file does. A database edit saved with OK and "Ja" leaves each link on the item it held,
+// under the name and with the values the editor gave it, and none on an item it deleted; an item's
+// dialog changes no item but the one it edits or adds, and none when the user only closed it; an
+// edit that ends otherwise (OK and "Nei", OK with nothing changed, "Avbryt") changes neither the
+// database nor any link, to the bit, and a run changes nothing. Undo of a delete or cut gives back
+// the project as it was, each item as the database edits since changed it. The items are read
+// through the elements' links and, apart from them, from the project XML the elements write in both
+// its forms, where an attribute that named a renamed item must give its new name. The database
+// lists the items the examples name between an item whose name sorts first and one more, behind
+// each list's default, so that the examples' elements hold other items than their lists' first, and
+// this target's own examples hold those others.
 //
 // An input's first byte picks the example; each command then takes a byte, and its questions,
-// windows and choices take more. Every input starts a program of its own on fresh data files and
-// ends it, so that inputs do not depend on each other.
+// windows and choices take more. A choice among named entries (elements, items, rows) may name its
+// entry instead (CInputBytes::Pick), so that a seed stays aimed when entries are added. Every input
+// starts a program of its own on fresh data files and ends it, so that inputs do not depend on each
+// other.
 #include "DatabaseNames.h"
 #include "ExampleData.h"
 #include "ExampleItems.h"
@@ -46,8 +49,8 @@
 #include "pages/SimPropertyPage.h"
 #include "reference/Database.h"
 #include "reference/DatabaseDlg.h"
-#include "reference/DatabaseItemDlg.h"
 #include "reference/DatabaseEditorQuestions.h"
+#include "reference/DatabaseItemDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
 #include "simulation/SimPage.h"
