@@ -6,6 +6,7 @@
 #include "InputBytes.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Text.h"
 #include "ui/Button.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Edit.h"
@@ -67,6 +68,12 @@ inline void CollectControls(CWnd& window, std::vector<CWnd*>& controls, std::vec
     }
 }
 
+// Whether the files, Windows-1252 text, hold `text` as typed: a seed's text may be any bytes, and
+// what the files' character set cannot hold is not what these sequences test.
+inline bool FilesHold(const std::string& text) {
+    return IsValidUtf8(text) && Cp1252ToUtf8(Utf8ToCp1252(text)) == text;
+}
+
 // The entry of `items` the input picks, by position or by name (CInputBytes::Pick).
 inline std::optional<int> PickEntry(const CItemsCtrl& items, CInputBytes& input) {
     const std::optional<std::size_t> picked =
@@ -83,10 +90,14 @@ inline std::optional<int> PickRow(const CListCtrl& rows, CInputBytes& input) {
 
 // One act on `control` as the input picks it: text typed over a field's, an item chosen or
 // selected (or opened with a double click), a row clicked or ticked, a button clicked, a slider
-// moved. An entry picked by a name that no entry bears is no act.
+// moved. An entry picked by a name that no entry bears is no act, nor is a text the files cannot
+// hold.
 inline void ActOn(CWnd& control, CInputBytes& input) {
     if (auto* edit = dynamic_cast<CEdit*>(&control)) {
         const std::string text = input.PickText(kTypedTexts);
+        if (!FilesHold(text)) {
+            return;
+        }
         edit->RequireUserInput();
         edit->SetSel(0, -1);
         text.empty() ? edit->UserDelete() : edit->UserType(text);
