@@ -1,4 +1,5 @@
-// What an imported example must hold: each item its project XML names, as written there. The
+// What an imported example must hold: each item its project XML names, as written there, where
+// the database holds an item of that name (an edit may have renamed the example's item away). The
 // project's own XML, in the form it exports, must name the same item wherever both name one; an
 // element of the file that the project's XML lacks was lost.
 #pragma once
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace fuzzing {
@@ -44,9 +46,10 @@ inline CXmlByPath IndexByPath(const XmlElem& root) {
     return index;
 }
 
-// Ends the run where the project imported from `example` names another item than the file, or
-// lacks one of its elements.
-inline void ExpectItemsOf(const std::filesystem::path& example, CInputPage& project) {
+// Ends the run where the project imported from `example` names another item than the file, of
+// those `held` names, or lacks one of its elements.
+inline void ExpectItemsOf(const std::filesystem::path& example, CInputPage& project,
+                          const std::set<std::string>& held) {
     XmlDoc file;
     file.LoadText(FileText(example));
     const std::unique_ptr<XmlElem> written = project.WriteXml();
@@ -54,10 +57,10 @@ inline void ExpectItemsOf(const std::filesystem::path& example, CInputPage& proj
         return;
     }
     const CXmlByPath read = IndexByPath(*file.GetRoot());
-    const CXmlByPath held = IndexByPath(*written);
+    const CXmlByPath imported = IndexByPath(*written);
     for (const auto& [path, element] : read) {
-        const auto found = held.find(path);
-        if (found == held.end()) {
+        const auto found = imported.find(path);
+        if (found == imported.end()) {
             std::fprintf(stderr, "The import of %s lost %s.\n", example.filename().c_str(), path.c_str());
             std::abort();
         }
@@ -67,7 +70,8 @@ inline void ExpectItemsOf(const std::filesystem::path& example, CInputPage& proj
             }
             const XmlAttr* asRead = FindXmlAttribute(*element, named.attribute);
             const XmlAttr* asHeld = FindXmlAttribute(*found->second, named.attribute);
-            if (asRead != nullptr && asHeld != nullptr && asRead->GetValue() != asHeld->GetValue()) {
+            if (asRead != nullptr && asHeld != nullptr && held.contains(asRead->GetValue()) &&
+                asRead->GetValue() != asHeld->GetValue()) {
                 std::fprintf(stderr, "The import of %s gave %s %s=\"%s\" in place of \"%s\".\n",
                              example.filename().c_str(), path.c_str(), std::string(named.attribute).c_str(),
                              asHeld->GetValue().c_str(), asRead->GetValue().c_str());

@@ -68,6 +68,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <tuple>
@@ -622,6 +623,19 @@ private:
         }
     }
 
+    // The names of the database's items, of every list.
+    std::set<std::string> DatabaseNames() {
+        std::set<std::string> names;
+        if (const CDatabase* database = context.State<CDatabaseLists>().GetDatabase()) {
+            for (const DatabaseItemList& list : database->GetLists()) {
+                for (const auto& item : list) {
+                    names.insert(item->GetName());
+                }
+            }
+        }
+        return names;
+    }
+
     // "Lagre", a name given when the project has none; the file saved is opened again.
     void SaveAndReopen() {
         Saving([this] { Run(kCmdFileSave); });
@@ -667,7 +681,7 @@ private:
         Saving([&] { imported = Document().ImportXml(example.string()); });
         if (imported) {
             Document().AcceptCurrentPage();
-            fuzzing::ExpectItemsOf(example, *Document().GetProject());
+            fuzzing::ExpectItemsOf(example, *Document().GetProject(), DatabaseNames());
         }
         return imported;
     }
