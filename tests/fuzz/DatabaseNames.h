@@ -1,6 +1,6 @@
-// The names of the component database's items, each with the item that bears it, and what a
-// saved edit renamed: the editor keeps each item it edits, so an item that bears another name
-// after the edit than when the editor opened was renamed.
+// The component database's items, each with its name and values, and what a saved edit changed:
+// the editor keeps each item it edits, so an item that bears another name or other values after
+// the edit than when the editor opened was edited.
 #pragma once
 
 #include "ProjectRecords.h"
@@ -9,19 +9,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace fuzzing {
 
-using CListNames = std::array<std::vector<std::pair<const CDatabaseItem*, std::string>>, kDatabaseListCount>;
+struct CNamedItem {
+    const CDatabaseItem* item = nullptr;
+    std::string name;
+    CItemValues values;
+    bool operator==(const CNamedItem&) const = default;
+};
+
+using CListNames = std::array<std::vector<CNamedItem>, kDatabaseListCount>;
 
 inline CListNames NamesOf(const DatabaseItemLists& lists) {
     CListNames names;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         for (const auto& item : lists[i]) {
-            names[i].emplace_back(item.get(), item->GetName());
+            names[i].push_back({item.get(), item->GetName(), ValuesOf(*item)});
         }
     }
     return names;
@@ -30,24 +38,54 @@ inline CListNames NamesOf(const DatabaseItemLists& lists) {
 // Whether `item` is one of the items `names` lists.
 inline bool Holds(const CListNames& names, const CDatabaseItem* item) {
     return std::ranges::any_of(names, [item](const auto& list) {
-        return std::ranges::any_of(list, [item](const auto& named) { return named.first == item; });
+        return std::ranges::any_of(list, [item](const CNamedItem& named) { return named.item == item; });
     });
 }
 
-// The items of `after` that bore another name in `opened`. One of `opened` that `after` lacks
-// was deleted and one of `after` that `opened` lacks is new: no link may hold either.
-inline CItemChanges Renames(const CListNames& opened, const CListNames& after) {
-    CItemChanges renames;
+inline const CNamedItem* Find(const std::vector<CNamedItem>& list, const CDatabaseItem* item) {
+    const auto found = std::ranges::find(list, item, &CNamedItem::item);
+    return found != list.end() ? &*found : nullptr;
+}
+
+// The items of `after` that bore another name or other values in `opened`. One of `opened` that
+// `after` lacks was deleted and one of `after` that `opened` lacks is new: no link may hold either.
+inline CItemChanges Edits(const CListNames& opened, const CListNames& after) {
+    CItemChanges edits;
     for (std::size_t i = 0; i < after.size(); ++i) {
-        for (const auto& [item, name] : after[i]) {
-            for (const auto& [openedItem, openedName] : opened[i]) {
-                if (openedItem == item && openedName != name) {
-                    renames.push_back({static_cast<int>(i), openedName, name});
-                }
+        for (const CNamedItem& named : after[i]) {
+            const CNamedItem* before = Find(opened[i], named.item);
+            if (before != nullptr && *before != named) {
+                edits.push_back({static_cast<int>(i), before->name, named.name});
             }
         }
     }
-    return renames;
+    return edits;
+}
+
+// Ends the run unless an item's dialog, closed, left the editor's lists as `before` held them
+// but for one item: the one it edited or the one it added (a new item, a copy), and neither when
+// the user did not act on any of its controls. No dialog of an item deletes one.
+inline void ExpectOneItemEdited(const CListNames& before, const CListNames& after, bool acted) {
+    int edited = 0;
+    int added = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        for (const CNamedItem& named : before[i]) {
+            const CNamedItem* now = Find(after[i], named.item);
+            if (now == nullptr) {
+                std::fprintf(stderr, "An item's dialog deleted \"%s\" of list %zu.\n", named.name.c_str(), i);
+                std::abort();
+            }
+            edited += *now != named ? 1 : 0;
+        }
+        for (const CNamedItem& named : after[i]) {
+            added += Find(before[i], named.item) == nullptr ? 1 : 0;
+        }
+    }
+    if (edited + added > (acted ? 1 : 0)) {
+        std::fprintf(stderr, "An item's dialog %s changed %d items and added %d.\n",
+                     acted ? "worked in" : "closed untouched", edited, added);
+        std::abort();
+    }
 }
 
 } // namespace fuzzing

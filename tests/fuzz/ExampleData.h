@@ -9,7 +9,11 @@
 #include "reference/ClimateList.h"
 #include "reference/Database.h"
 #include "reference/DatabaseLists.h"
+#include "reference/EdgeInsulation.h"
 #include "reference/NewClimate.h"
+#include "reference/UnheatedZone.h"
+#include "reference/WindowFrame.h"
+#include "reference/WindowType.h"
 #include "xml/XmlDoc.h"
 
 #include <algorithm>
@@ -33,18 +37,34 @@ inline std::string FileText(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-// The example projects in project XML, by name.
+// The example projects in project XML, by name: the program's own, then this target's, which
+// hold the items its database puts around the program's examples' items.
 inline std::vector<std::filesystem::path> ExampleProjects() {
     std::vector<std::filesystem::path> examples;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(TERVAK_SOURCE_DIR) / "examples")) {
-        if (entry.path().extension() == ".xml" &&
-            FileText(entry.path()).find("<tervak_project") != std::string::npos) {
-            examples.push_back(entry.path());
+    const std::filesystem::path source(TERVAK_SOURCE_DIR);
+    for (const std::filesystem::path& folder :
+         {source / "examples", source / "tests" / "fuzz" / "examples"}) {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() == ".xml" &&
+                FileText(entry.path()).find("<tervak_project") != std::string::npos) {
+                found.push_back(entry.path());
+            }
         }
+        std::sort(found.begin(), found.end());
+        examples.insert(examples.end(), found.begin(), found.end());
     }
-    std::sort(examples.begin(), examples.end());
     return examples;
+}
+
+// The items the database adds to each list besides the default and the examples' items: one
+// whose name sorts before every other name, listed before the examples' items, and one listed
+// after them.
+inline std::string ItemBefore(std::size_t list) {
+    return "0 Foran " + std::to_string(list);
+}
+inline std::string ItemAfter(std::size_t list) {
+    return "Andre " + std::to_string(list);
 }
 
 // The names of items, list by list.
@@ -83,21 +103,46 @@ inline CItemNames ExampleItemNames(const std::vector<std::filesystem::path>& exa
     return names;
 }
 
-// A database whose lists hold their default item first, then the items the examples name, then
-// one more of the default's kind: the examples' elements hold items other than their lists'
-// first, and every list offers an item besides its first.
+// Values of more digits than a dialog shows at first glance, apart for each `variant`, given to
+// the items ItemBefore and ItemAfter of the kinds that take them: an item dialog that changes a
+// value it did not read, or a link that lands on a twin of its item, shows in the values.
+inline void GiveOwnValues(CDatabaseItem& item, int variant) {
+    const float shift = 0.0125f * static_cast<float>(variant);
+    if (auto* edge = dynamic_cast<CEdgeInsulation*>(&item)) {
+        edge->SetConductivity(0.0335f + shift);
+        edge->SetThickness(7.25f + shift);
+    } else if (auto* frame = dynamic_cast<CWindowFrame*>(&item)) {
+        frame->SetUValue(1.234f + shift);
+        frame->SetEdgePsi(0.0575f + shift);
+    } else if (auto* pane = dynamic_cast<CWindowType*>(&item)) {
+        pane->SetUValue(0.987f + shift);
+    } else if (auto* unheated = dynamic_cast<CUnheatedZone*>(&item)) {
+        unheated->SetHeatLossFactor(0.735f + shift);
+    }
+}
+
+// A database whose lists hold their default item first, then ItemBefore, the items the examples
+// name and ItemAfter, each of the default's kind: the examples' elements hold items other than
+// their lists' first, and every list offers items on either side of theirs.
 inline std::vector<std::uint8_t> DatabaseFile(const std::vector<std::filesystem::path>& examples) {
     const CItemNames named = ExampleItemNames(examples);
     DatabaseItemLists lists;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         DatabaseItemList& list = lists[i];
         list.push_back(MakeDefaultItem(static_cast<int>(i)));
+        std::vector<std::string> names{ItemBefore(i)};
         for (const std::string& name : named[i]) {
+            if (name != ItemBefore(i) && name != ItemAfter(i)) {
+                names.push_back(name);
+            }
+        }
+        names.push_back(ItemAfter(i));
+        for (const std::string& name : names) {
             list.push_back(list.front()->CopyOrClone());
             list.back()->SetName(name);
         }
-        list.push_back(list.front()->CopyOrClone());
-        list.back()->SetName("Andre " + std::to_string(i));
+        GiveOwnValues(*list[1], 1);
+        GiveOwnValues(*list.back(), 2);
     }
     return CDatabase::Store(lists);
 }

@@ -6,6 +6,7 @@
 #include "InputBytes.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Text.h"
 #include "ui/Button.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Edit.h"
@@ -30,7 +31,8 @@
 
 namespace fuzzing {
 
-// What a user may type into a field: numbers of the decimal comma, and a little text.
+// What a user may type into a field: numbers of the decimal comma, and a little text; a seed
+// types any text by name (CInputBytes::PickText).
 inline constexpr const char* kTypedTexts[] = {"0",   "1",     "2,5", "12,25", "100", "-1",  "0,001",
                                               "1e3", "99999", "abc", "",      "7",   "19,5"};
 
@@ -66,25 +68,59 @@ inline void CollectControls(CWnd& window, std::vector<CWnd*>& controls, std::vec
     }
 }
 
+// Whether the files, Windows-1252 text, hold `text` as typed: a seed's text may be any bytes, and
+// what the files' character set cannot hold is not what these sequences test.
+inline bool FilesHold(const std::string& text) {
+    return IsValidUtf8(text) && Cp1252ToUtf8(Utf8ToCp1252(text)) == text;
+}
+
+// The entry of `items` the input picks, by position or by name (CInputBytes::Pick).
+inline std::optional<int> PickEntry(const CItemsCtrl& items, CInputBytes& input) {
+    const std::optional<std::size_t> picked =
+        input.Pick(static_cast<std::size_t>(items.GetCount()),
+                   [&](std::size_t i) { return items.GetText(static_cast<int>(i)); });
+    return picked ? std::optional(static_cast<int>(*picked)) : std::nullopt;
+}
+inline std::optional<int> PickRow(const CListCtrl& rows, CInputBytes& input) {
+    const std::optional<std::size_t> picked =
+        input.Pick(static_cast<std::size_t>(rows.GetItemCount()),
+                   [&](std::size_t i) { return rows.GetItemText(static_cast<int>(i), 0); });
+    return picked ? std::optional(static_cast<int>(*picked)) : std::nullopt;
+}
+
 // One act on `control` as the input picks it: text typed over a field's, an item chosen or
 // selected (or opened with a double click), a row clicked or ticked, a button clicked, a slider
-// moved.
+// moved. An entry picked by a name that no entry bears is no act, nor is a text the files cannot
+// hold.
 inline void ActOn(CWnd& control, CInputBytes& input) {
     if (auto* edit = dynamic_cast<CEdit*>(&control)) {
-        const std::string text = kTypedTexts[input.Below(std::size(kTypedTexts))];
+        const std::string text = input.PickText(kTypedTexts);
+        if (!FilesHold(text)) {
+            return;
+        }
         edit->RequireUserInput();
         edit->SetSel(0, -1);
         text.empty() ? edit->UserDelete() : edit->UserType(text);
     } else if (auto* checks = dynamic_cast<CCheckListBox*>(&control)) {
-        checks->UserToggleCheck(static_cast<int>(input.Below(static_cast<std::size_t>(checks->GetCount()))));
+        if (const std::optional<int> index = PickEntry(*checks, input)) {
+            checks->UserToggleCheck(*index);
+        }
     } else if (auto* list = dynamic_cast<CListBox*>(&control)) {
-        const int index = static_cast<int>(input.Below(static_cast<std::size_t>(list->GetCount())));
-        input.Below(4) == 0 ? list->UserDoubleClick(index) : list->UserSelect(index);
+        const std::optional<int> index = PickEntry(*list, input);
+        const bool twice = input.Below(4) == 0;
+        if (index) {
+            twice ? list->UserDoubleClick(*index) : list->UserSelect(*index);
+        }
     } else if (auto* combo = dynamic_cast<CComboBox*>(&control)) {
-        combo->UserSelect(static_cast<int>(input.Below(static_cast<std::size_t>(combo->GetCount()))));
+        if (const std::optional<int> index = PickEntry(*combo, input)) {
+            combo->UserSelect(*index);
+        }
     } else if (auto* rows = dynamic_cast<CListCtrl*>(&control)) {
-        const int row = static_cast<int>(input.Below(static_cast<std::size_t>(rows->GetItemCount())));
-        input.Below(2) == 0 ? rows->UserClickItem(row) : rows->UserToggleCheck(row);
+        const std::optional<int> row = PickRow(*rows, input);
+        const bool click = input.Below(2) == 0;
+        if (row) {
+            click ? rows->UserClickItem(*row) : rows->UserToggleCheck(*row);
+        }
     } else if (auto* button = dynamic_cast<CButton*>(&control)) {
         button->UserClick();
     } else if (auto* slider = dynamic_cast<CSliderCtrl*>(&control)) {
@@ -210,13 +246,20 @@ public:
             PressOk(driver, window);
             break;
         default:
+            // Counted before the act, which may open a window that counts the acts in it.
+            ++acts;
             if (!ActOnControls(window, input)) {
+                --acts;
                 driver.Escape();
             }
             break;
         }
         return true;
     }
+
+    // How many times the user has acted on a control so far, the act under way included: a
+    // window in which it did not may change nothing.
+    int Acts() const { return acts; }
 
     // While it lives, the user only presses OK.
     class CAccepting {
@@ -288,6 +331,7 @@ private:
     const CWnd* lastWindow = nullptr;
     int actsOnWindow = 0;
     int closing = 0;
+    int acts = 0;
 };
 
 } // namespace fuzzing

@@ -3,6 +3,7 @@
 // and what each answer took in place of the item the question names.
 #pragma once
 
+#include "FuzzUser.h"
 #include "InputBytes.h"
 #include "ProjectRecords.h"
 
@@ -51,13 +52,12 @@ public:
         lastText.clear();
     }
 
-    // Every answer that took another item, or the item under a new name.
+    // Every answer: each took the item of its name, with the file's values or the database's,
+    // another item, or the item under a new name.
     CItemChanges Changes() const {
         CItemChanges changes;
         for (const auto& [asked, taken] : answers) {
-            if (taken != asked.second) {
-                changes.push_back({asked.first, asked.second, taken});
-            }
+            changes.push_back({asked.first, asked.second, taken});
         }
         return changes;
     }
@@ -101,7 +101,9 @@ private:
             other->UserClick();
             auto* items = dynamic_cast<CComboBox*>(window.FindDescendant(kOtherComboId));
             if (items != nullptr && items->GetCount() > 0) {
-                items->UserSelect(static_cast<int>(input.Below(static_cast<std::size_t>(items->GetCount()))));
+                if (const std::optional<int> picked = PickEntry(*items, input)) {
+                    items->UserSelect(*picked);
+                }
             }
         } else if (CButton* rename = Offered(window, kRenameChoiceId)) {
             rename->UserClick();

@@ -1,19 +1,24 @@
 // What a saved project must give back of each element when it is opened again, and what a database
 // edit or a load's answer may change of it: kind, name, comment and the item each of its links
-// holds, read twice, through the element's links and from the project XML it writes (in the form
-// the program exports and in the version-7 form, which writes every choice, in use or not).
+// holds with the item's values, read twice, through the element's links and from the project XML
+// it writes (in the form the program exports and in the version-7 form, which writes every choice,
+// in use or not).
 #pragma once
 
 #include "model/ElementType.h"
 #include "model/InputPage.h"
+#include "platform/Archive.h"
+#include "reference/DatabaseItem.h"
 #include "reference/DatabaseLists.h"
 #include "xml/XmlAttr.h"
 #include "xml/XmlElem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,12 +26,26 @@
 
 namespace fuzzing {
 
-// An item a link holds: the list it comes from and its name (empty for a link without item). In
-// a record expected of a file that does not name the item, `any` lets the link hold any item of
-// its list.
+// An item's values as it stores them, its name left out: what tells two items of one name apart,
+// to the bit.
+using CItemValues = std::vector<std::uint8_t>;
+
+inline CItemValues ValuesOf(const CDatabaseItem& item) {
+    const std::unique_ptr<CDatabaseItem> copy = item.CopyOrClone();
+    copy->SetName({});
+    CArchive archive;
+    copy->Serialize(archive);
+    return archive.TakeBytes();
+}
+
+// An item a link holds: the list it comes from, its name (empty for a link without item) and its
+// values. In a record expected of a file that does not name the item, `any` lets the link hold
+// any item of its list; one expected after a change that may have given the item other values
+// has none, and takes any.
 struct CItemRecord {
     int list = -1;
     std::string name;
+    CItemValues values;
     bool any = false;
     auto operator<=>(const CItemRecord&) const = default;
 };
@@ -144,7 +163,8 @@ inline void AddRecords(CInputPage& element, const CWrittenXml& xml, CProjectReco
         element.GetType(), element.GetNameText(), userComment ? element.GetComment() : "", {}, {}};
     for (const CItemLink& link : element.GetItemLinks()) {
         const CDatabaseItem* item = link.GetItem();
-        record.items.push_back({link.GetListIndex(), item != nullptr ? item->GetName() : std::string()});
+        record.items.push_back({link.GetListIndex(), item != nullptr ? item->GetName() : std::string(),
+                                item != nullptr ? ValuesOf(*item) : CItemValues(), false});
     }
     AddXmlItems(xml.current, element.GetKey(), {}, record.xmlItems);
     AddXmlItems(xml.version7, element.GetKey(), kVersion7, record.xmlItems);
@@ -166,14 +186,29 @@ inline CProjectRecord RecordOf(CInputPage& project) {
     return records;
 }
 
-// An item a command gave another name on purpose, or took another item in place of: a database
-// edit's rename, a load's answer to its question about an item.
+// An item a command gave another name or other values on purpose, or took another item in place
+// of: a database edit, a load's answer to its question about an item.
 struct CItemChange {
     int list = -1;
     std::string from;
     std::string to;
 };
 using CItemChanges = std::vector<CItemChange>;
+
+// `changes` followed by `later`: an item a later change names by its changed name keeps its first
+// name as the one changed.
+inline void AddChanges(CItemChanges& changes, const CItemChanges& later) {
+    for (const CItemChange& change : later) {
+        const auto earlier = std::ranges::find_if(changes, [&](const CItemChange& first) {
+            return first.list == change.list && first.to == change.from;
+        });
+        if (earlier != changes.end()) {
+            earlier->to = change.to;
+        } else {
+            changes.push_back(change);
+        }
+    }
+}
 
 // The name that an item of list `list` named `name` bears after `changes`.
 inline std::string ChangedName(int list, const std::string& name, const CItemChanges& changes) {
@@ -220,7 +255,13 @@ inline CProjectRecord Changed(CProjectRecord record, const CItemChanges& changes
             ExpectChanged(xml, element.items, changes);
         }
         for (CItemRecord& item : element.items) {
-            item.name = ChangedName(item.list, item.name, changes);
+            const std::string name = ChangedName(item.list, item.name, changes);
+            if (std::ranges::any_of(changes, [&](const CItemChange& change) {
+                    return change.list == item.list && change.from == item.name;
+                })) {
+                item.values.clear();
+            }
+            item.name = name;
         }
     }
     std::sort(record.begin(), record.end());
@@ -245,7 +286,9 @@ inline CProjectRecord AsExported(CProjectRecord record) {
 }
 
 inline bool ItemAgrees(const CItemRecord& expected, const CItemRecord& actual) {
-    return expected.list == actual.list && (expected.any || expected.name == actual.name);
+    return expected.list == actual.list &&
+           (expected.any ||
+            (expected.name == actual.name && (expected.values.empty() || expected.values == actual.values)));
 }
 
 inline bool XmlItemAgrees(const CXmlItemRecord& expected, const CXmlItemRecord& actual) {

@@ -8,24 +8,31 @@
 // every modal window worked in until it closes. Each command is tested on its own elsewhere; an
 // element a command leaves behind meets the next one here.
 //
-// Whatever saves the project must give it back: the file reopened, the backup restored, the
-// export imported, and the program started again on its file each hold, element by element, the
-// same names, comments and items in each link as the project when it was saved (after a question
-// answered "Nei" or "Avbryt", the file as it was saved last); where the load asked about an item,
-// each link that held it holds what the answer took. A database edit saved with OK and "Ja"
-// leaves each link on the item it held, under the name the editor gave it, and none on an item
-// it deleted; one that ends otherwise (OK and "Nei", OK with nothing changed, "Avbryt") changes
-// neither the database nor any link, and a run changes nothing. The items are read through the
-// elements' links and, apart from them, from the project XML the elements write in both its
-// forms, where an attribute that named a renamed item must give its new name. The database
-// holds the items the examples name behind each list's first, so that the examples' elements
-// hold other items than their lists' first.
+// Whatever saves the project must give it back: the file reopened, the backup restored, the export
+// imported, and the program started again on its file each hold, element by element, the same
+// names, comments and items in each link, to their values, as the project when it was saved (after
+// a question answered "Nei" or "Avbryt", the file as it was saved last); where the load asked about
+// an item, each link that held it holds what the answer took. An imported example names each item
+// as its file does. A database edit saved with OK and "Ja" leaves each link on the item it held,
+// under the name and with the values the editor gave it, and none on an item it deleted; an item's
+// dialog changes no item but the one it edits or adds, and none when the user only closed it; an
+// edit that ends otherwise (OK and "Nei", OK with nothing changed, "Avbryt") changes neither the
+// database nor any link, to the bit, and a run changes nothing. Undo of a delete or cut gives back
+// the project as it was, each item as the database edits since changed it. The items are read
+// through the elements' links and, apart from them, from the project XML the elements write in both
+// its forms, where an attribute that named a renamed item must give its new name. The database
+// lists the items the examples name between an item whose name sorts first and one more, behind
+// each list's default, so that the examples' elements hold other items than their lists' first, and
+// this target's own examples hold those others.
 //
 // An input's first byte picks the example; each command then takes a byte, and its questions,
-// windows and choices take more. Every input starts a program of its own on fresh data files and
-// ends it, so that inputs do not depend on each other.
+// windows and choices take more. A choice among named entries (elements, items, rows) may name its
+// entry instead (CInputBytes::Pick), so that a seed stays aimed when entries are added. Every input
+// starts a program of its own on fresh data files and ends it, so that inputs do not depend on each
+// other.
 #include "DatabaseNames.h"
 #include "ExampleData.h"
+#include "ExampleItems.h"
 #include "FuzzContext.h"
 #include "FuzzUser.h"
 #include "InputBytes.h"
@@ -43,6 +50,7 @@
 #include "reference/Database.h"
 #include "reference/DatabaseDlg.h"
 #include "reference/DatabaseEditorQuestions.h"
+#include "reference/DatabaseItemDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
 #include "simulation/SimPage.h"
@@ -60,6 +68,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <tuple>
@@ -166,7 +175,13 @@ public:
     bool Started() const { return started; }
 
     void RunCommand() {
-        switch (input.Below(20)) {
+        const std::size_t command = input.Below(20);
+        // What undo must give back lasts while only choices, removals, database edits and undo
+        // follow.
+        if (command > 6 || command == 2) {
+            removal.reset();
+        }
+        switch (command) {
         case 0:
         case 1:
             ChooseElement();
@@ -175,13 +190,13 @@ public:
             Run(InsertCommands()[input.Below(InsertCommands().size())].command);
             break;
         case 3:
-            Run(kCmdDelete);
+            Remove(kCmdDelete);
             break;
         case 4:
-            Run(kCmdUndo);
+            Undo();
             break;
         case 5:
-            Run(kClipboardCommands[input.Below(std::size(kClipboardCommands))]);
+            Remove(kClipboardCommands[input.Below(std::size(kClipboardCommands))]);
             break;
         case 6:
             EditDatabase();
@@ -229,15 +244,32 @@ public:
 private:
     bool WaitForInput(CEventLoop& loop) override {
         CWnd& window = CUserDriver(ui).Root();
-        if (watchingEditor && !editorOpened) {
-            const CDatabaseLists& table = context.State<CDatabaseLists>();
-            const CDatabase* database = table.GetDatabase();
-            if (database != nullptr && table.GetPointedLists() != &database->GetLists()) {
-                editorOpened = fuzzing::NamesOf(*table.GetPointedLists());
-            }
+        if (watchingEditor) {
+            WatchEditor(window);
         }
         questions.Answer(window);
         return user.WaitForInput(loop);
+    }
+    // The editor's lists as it opens on them; and as each item's dialog opens, checked once the
+    // editor shows again.
+    void WatchEditor(const CWnd& window) {
+        const CDatabaseLists& table = context.State<CDatabaseLists>();
+        const CDatabase* database = table.GetDatabase();
+        if (database == nullptr || table.GetPointedLists() == &database->GetLists()) {
+            return;
+        }
+        fuzzing::CListNames working = fuzzing::NamesOf(*table.GetPointedLists());
+        if (!editorOpened) {
+            editorOpened = working;
+        }
+        if (dynamic_cast<const CDatabaseItemDlg*>(&window) != nullptr && &window != itemDialog) {
+            itemDialog = &window;
+            itemDialogOpened = std::move(working);
+            actsBeforeItemDialog = user.Acts();
+        } else if (dynamic_cast<const CDatabaseDlg*>(&window) != nullptr && itemDialog != nullptr) {
+            fuzzing::ExpectOneItemEdited(itemDialogOpened, working, user.Acts() != actsBeforeItemDialog);
+            itemDialog = nullptr;
+        }
     }
     void OnTopLevelCreated(CWnd& window) override { topLevel.push_back(&window); }
     void OnTopLevelDestroyed(CWnd& window) override {
@@ -297,13 +329,42 @@ private:
     void Choose(CInputPage& element) {
         Frame().GetTreeView()->UserSelect(element.GetTreeItem(), SelectionCause::Mouse);
     }
+    // An element chosen by its position in the tree or by its name.
     void ChooseElement() {
         const std::vector<CInputPage*> elements = Elements();
-        Choose(*elements[input.Below(elements.size())]);
+        const std::optional<std::size_t> picked =
+            input.Pick(elements.size(), [&](std::size_t i) { return elements[i]->GetNameText(); });
+        if (picked) {
+            Choose(*elements[*picked]);
+        }
     }
     // The page of the current element, when it is shown.
     CInputPropPage* ShownPage(const CInputPage& element) {
         return Document().FindCurrentElement() == &element ? Frame().GetInputView()->GetCurrentPage() : nullptr;
+    }
+
+    // Delete, or a clipboard command: one that put an element in the undo slot notes the project
+    // as it was before.
+    void Remove(int command) {
+        const CProjectRecord before = Record();
+        const CInputPage* held = Document().GetUndoElement();
+        Run(command);
+        const CInputPage* now = Document().GetUndoElement();
+        if (now != nullptr && now != held) {
+            removal = CRemoval{before, {}};
+        } else if (command != kCmdCopy) {
+            removal.reset();
+        }
+    }
+    // Undo of the last removal gives back the project as it was before it, each item changed as
+    // the database edits since then changed it.
+    void Undo() {
+        const bool held = Document().GetUndoElement() != nullptr;
+        Run(kCmdUndo);
+        if (removal && held && Document().GetUndoElement() == nullptr) {
+            ExpectAgrees(removal->before, Record(), removal->edits, "after an undo");
+        }
+        removal.reset();
     }
 
     // An act on a control of the page shown, on a tab the input picks; then the page is left for
@@ -421,6 +482,7 @@ private:
         const fuzzing::CListNames installed = fuzzing::NamesOf(database->GetLists());
         editorOpened.reset();
         editorResult.reset();
+        itemDialog = nullptr;
         messages.Forget();
         watchingEditor = true;
         Run(kCmdConstructionDatabase);
@@ -437,7 +499,11 @@ private:
             return;
         }
         ExpectHoldsNoDeletedItem(after);
-        ExpectAgrees(before, Record(), fuzzing::Renames(*editorOpened, after), "after a saved database edit");
+        const CItemChanges edits = fuzzing::Edits(*editorOpened, after);
+        ExpectAgrees(before, Record(), edits, "after a saved database edit");
+        if (removal) {
+            fuzzing::AddChanges(removal->edits, edits);
+        }
     }
     bool EditSaved(const CDatabase& database) const {
         return editorResult == IDOK && (messages.AnswerTo(kSaveChangesQuestion) == MessageAnswer::Yes ||
@@ -557,6 +623,19 @@ private:
         }
     }
 
+    // The names of the database's items, of every list.
+    std::set<std::string> DatabaseNames() {
+        std::set<std::string> names;
+        if (const CDatabase* database = context.State<CDatabaseLists>().GetDatabase()) {
+            for (const DatabaseItemList& list : database->GetLists()) {
+                for (const auto& item : list) {
+                    names.insert(item->GetName());
+                }
+            }
+        }
+        return names;
+    }
+
     // "Lagre", a name given when the project has none; the file saved is opened again.
     void SaveAndReopen() {
         Saving([this] { Run(kCmdFileSave); });
@@ -594,11 +673,16 @@ private:
         });
     }
 
-    // An example read from project XML, after the question to save changes.
+    // An example read from project XML, after the question to save changes: the project then
+    // names each item as the file does.
     bool ImportExample() {
         const std::filesystem::path& example = home.examples[input.Below(home.examples.size())];
         bool imported = false;
         Saving([&] { imported = Document().ImportXml(example.string()); });
+        if (imported) {
+            Document().AcceptCurrentPage();
+            fuzzing::ExpectItemsOf(example, *Document().GetProject(), DatabaseNames());
+        }
         return imported;
     }
 
@@ -639,14 +723,25 @@ private:
     CUiContext& ui = silent.ui;
     fuzzing::CModalUser user{ui, input};
     fuzzing::CItemQuestions questions{input};
-    // While the database editor runs: its lists as it opened on them, once it has; and how it ended.
+    // While the database editor runs: its lists as it opened on them, once it has; the item dialog
+    // open, with the lists and the user's acts as it opened; and how the editor ended.
     bool watchingEditor = false;
     std::optional<fuzzing::CListNames> editorOpened;
+    const CWnd* itemDialog = nullptr;
+    fuzzing::CListNames itemDialogOpened;
+    int actsBeforeItemDialog = 0;
     std::optional<int> editorResult;
     // The top-level windows open, in the order they opened.
     std::vector<CWnd*> topLevel;
     std::unique_ptr<CTERVAKApp> program;
     bool started = false;
+    // The project before the element in the undo slot left it, and what database edits changed
+    // since.
+    struct CRemoval {
+        CProjectRecord before;
+        CItemChanges edits;
+    };
+    std::optional<CRemoval> removal;
     // What the project file holds since this program last saved it.
     std::optional<CProjectRecord> saved;
 };
