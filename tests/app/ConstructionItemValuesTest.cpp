@@ -11,6 +11,7 @@
 #include "model/FindItemByName.h"
 #include "reference/AccLayer.h"
 #include "reference/ConstShading.h"
+#include "reference/Database.h"
 #include "reference/Construction.h"
 #include "reference/DoorType.h"
 #include "shell/CommandIds.h"
