@@ -6,6 +6,7 @@
 #include "model/Expert.h"
 #include "model/Zone.h"
 #include "platform/TrimText.h"
+#include "reference/Database.h"
 #include "reference/Person.h"
 #include "shell/CommandIds.h"
 #include "ui/UserDriver.h"
