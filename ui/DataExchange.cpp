@@ -4,8 +4,10 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "ui/Button.h"
+#include "ui/ControlLabel.h"
 #include "ui/Edit.h"
 #include "ui/MessageFormat.h"
+#include "ui/NumberRefusal.h"
 #include "ui/NumberText.h"
 #include "ui/ShownNumbers.h"
 #include "ui/UiContext.h"
@@ -47,6 +49,12 @@ void CDataExchange::ShowMessage(std::string_view text) {
     window.Ui().ShowMessage(text, MessageButtons::Ok, MessageIcon::Warning);
 }
 
+void CDataExchange::FailNumber(std::string_view typed, bool whole, std::string_view otherwise) {
+    const std::string fieldName = lastControl ? ControlLabel(*lastControl) : std::string();
+    ShowMessage(NotANumberMessage(typed, fieldName, whole).value_or(std::string(otherwise)));
+    Fail();
+}
+
 namespace {
 
 [[noreturn]] void FailWith(CDataExchange& dx, std::string_view message) {
@@ -71,9 +79,10 @@ void DDX_Text(CDataExchange& dx, int id, int& value) {
         control.SetWindowText(FormatString("%d", value));
         return;
     }
-    const std::optional<std::int64_t> read = ReadOneInteger(TypedNumberText(control.GetWindowText()));
+    const std::string_view typed = TypedNumberText(control.GetWindowText());
+    const std::optional<std::int64_t> read = ReadOneInteger(typed);
     if (!read || *read < std::numeric_limits<int>::min() || *read > std::numeric_limits<int>::max()) {
-        FailWith(dx, kParseIntMessage);
+        dx.FailNumber(typed, true, kParseIntMessage);
     }
     value = static_cast<int>(*read);
 }
@@ -90,9 +99,10 @@ void DDX_Text(CDataExchange& dx, int id, float& value) {
         value = *kept;
         return;
     }
-    const std::optional<float> read = ReadOneFloat(TypedNumberText(control.GetWindowText()));
+    const std::string_view typed = TypedNumberText(control.GetWindowText());
+    const std::optional<float> read = ReadOneFloat(typed);
     if (!read) {
-        FailWith(dx, kParseRealMessage);
+        dx.FailNumber(typed, false, kParseRealMessage);
     }
     value = *read;
 }

@@ -42,6 +42,10 @@ public:
     [[noreturn]] void Fail();
     // Shows a framework message (OK, exclamation icon).
     void ShowMessage(std::string_view text);
+    // Refuses the last prepared control's text `typed`: when it is not one number (or, for a
+    // `whole`-number field, has a fraction) the message quotes it and names the field by its
+    // label (ui/NumberRefusal.h, ui/ControlLabel.h); otherwise it shows `otherwise`. Then fails.
+    [[noreturn]] void FailNumber(std::string_view typed, bool whole, std::string_view otherwise);
 
 private:
     CWnd* lastControl = nullptr;
@@ -52,12 +56,12 @@ private:
 void DDX_Text(CDataExchange& dx, int id, std::string& value);
 // Integers: shown with "%d"; read by the one rule of typed numbers (ReadOneInteger: a unit
 // after the number is ignored; several numbers, a fraction or a value beyond 32 bits is no
-// integer).
+// integer). A text that is not one whole number is quoted with the field's name (FailNumber).
 void DDX_Text(CDataExchange& dx, int id, int& value);
 // Floats: shown with six significant digits ("%.*g"); read by the one rule of typed numbers
 // (ReadOneNumber: a comma or a point, a unit after it). A value that is not finite as a float
-// is no number. A field that still shows what the
-// load wrote gives back the value it was written from, unrounded.
+// is no number; one that is not one number is quoted with the field's name (FailNumber). A field
+// that still shows what the load wrote gives back the value it was written from, unrounded.
 void DDX_Text(CDataExchange& dx, int id, float& value);
 
 // Save: refuses a text of more than `maxChars` characters. Load: limits the last edit's typing.

@@ -20,10 +20,12 @@ void DDX_Float(CDataExchange& dx, int id, float& value) {
         value = *kept;
         return;
     }
-    const std::optional<float> read = ReadOneFloat(TypedNumberText(Utf8Left(control.GetWindowText(), 62)));
+    // Only the first 62 characters are read.
+    const std::string readPart = Utf8Left(control.GetWindowText(), 62);
+    const std::string_view typed = TypedNumberText(readPart);
+    const std::optional<float> read = ReadOneFloat(typed);
     if (!read) {
-        dx.ShowMessage(kParseRealMessage);
-        dx.Fail();
+        dx.FailNumber(typed, false, kParseRealMessage);
     }
     value = *read;
 }

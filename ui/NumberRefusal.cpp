@@ -25,15 +25,18 @@ std::string QuotedValueText(std::string_view text) {
 
 // The quoted text keeps its points: the message quotes what was typed, not a number.
 std::optional<std::string> NotANumberMessage(std::string_view text, std::string_view fieldName, bool whole) {
+    const bool named = !fieldName.empty();
     const char* format = nullptr;
     if (ReadNumberText(text).kind != NumberTextKind::One) {
-        format = kNotOneNumberMessage;
+        format = named ? kNotOneNumberMessage : kNotOneNumberUnnamedMessage;
     } else if (whole && HoldsFraction(text)) {
-        format = kNotWholeNumberMessage;
+        format = named ? kNotWholeNumberMessage : kNotWholeNumberUnnamedMessage;
     } else {
         return std::nullopt;
     }
-    return FormatString(format, QuotedValueText(text).c_str(), std::string(fieldName).c_str());
+    const std::string quoted = QuotedValueText(text);
+    return named ? FormatString(format, quoted.c_str(), std::string(fieldName).c_str())
+                 : FormatString(format, quoted.c_str());
 }
 
 std::string ImportFieldMessage(int line, std::string_view text, std::string_view fieldName, double lowest,

@@ -5,6 +5,9 @@
 #include "app/WindowDlg.h"
 #include "model/Expert.h"
 #include "model/Zone.h"
+#include "platform/TrimText.h"
+#include "reference/Database.h"
+#include "reference/Person.h"
 #include "shell/CommandIds.h"
 #include "ui/UserDriver.h"
 
@@ -20,6 +23,8 @@ namespace TERVAK_TEST_UNIT {
 namespace {
 
 using namespace app_test;
+
+constexpr int kPersonList = 15; // the database's list of person types
 
 struct CTypedText {
     const char* text;
@@ -42,14 +47,15 @@ struct CTyped {
 };
 
 // A kind of field: the range it takes, whether only whole numbers, its message for a text that
-// is no number it takes ("{}" stands for the text quoted) and for one outside its range, and how
-// a user types into it.
+// is not one number and, in a whole-number field, for a fraction ("{}" stands for the text
+// quoted), for one outside its range, and how a user types into it.
 struct CFieldKind {
     const char* name;
     double minimum;
     double maximum;
     bool whole;
     std::string notANumber;
+    std::string notWhole;
     std::string outOfRange;
     std::function<CTyped(const std::string& text)> type;
 };
@@ -117,18 +123,20 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
     float glazingU = 0;
     const CFieldKind kinds[] = {
         {"page number with a unit", 0, 500000, false,
-         "Feil ved inntasting. Verdien '{}' for \"Oppvarmet gulvareal\" er ikke ett tall",
+         "Feil ved inntasting. Verdien '{}' for \"Oppvarmet gulvareal\" er ikke ett tall", "",
          "Feil ved inntasting, Verdien \"Oppvarmet gulvareal\" må ligge i området 0,000 - 500000,000",
          [this](const std::string& text) {
              return TypeOnPage(*zone, 1091, text, [this] { return zone->GetValues().floorArea; });
          }},
-        {"page whole number", 1, 10000, true, "Inndatafeil : Du må legge inn et heltall.",
+        {"page whole number", 1, 10000, true,
+         "Feil ved inntasting. Verdien '{}' for \"Antall (like) vinduer\" er ikke ett tall",
+         "Feil ved inntasting. Verdien '{}' for \"Antall (like) vinduer\" er ikke et helt tall",
          "Inndatafeil: Legg inn et heltall mellom 1 og 10000.",
          [this](const std::string& text) {
              return TypeOnPage(*window, 1067, text, [this] { return window->GetInputs().size.number; });
          }},
         {"dialog number", 0.01, 100, false,
-         "Feil ved inntasting. Verdien '{}' for \"Varmeledningsevne varmelagrende lag\" er ikke ett tall",
+         "Feil ved inntasting. Verdien '{}' for \"Varmeledningsevne varmelagrende lag\" er ikke ett tall", "",
          "Feil ved inntasting, Verdien \"Varmeledningsevne varmelagrende lag\" må ligge i området 0,010 - "
          "100,000",
          [this](const std::string& text) {
@@ -137,7 +145,7 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
                  [this] { return Document().GetExpert().Get(ExpertValue::AccLayerConductance); });
          }},
         {"list-editing cell", 0.01, 20, false,
-         "Feil ved inntasting. Verdien '{}' for \"Uverdi vindusrute\" er ikke ett tall",
+         "Feil ved inntasting. Verdien '{}' for \"Uverdi vindusrute\" er ikke ett tall", "",
          "Feil ved inntasting, Verdien \"Uverdi vindusrute\" må ligge i området 0,010 - 20,000",
          [this, &glazingU](const std::string& text) {
              CWindowDlg dialog(test.Ui(), app->GetDatabase(), *window);
@@ -149,6 +157,14 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
                                      glazingU = dialog.Data().uValuePane;
                                      return glazingU;
                                  });
+         }},
+        {"database item dialog", 0, 1000, false,
+         "Feil ved inntasting. Verdien '{}' for \"Varmeavgivelse\" er ikke ett tall", "",
+         "Inndatafeil: Legg inn et tall mellom 0 og 1000.",
+         [this](const std::string& text) {
+             auto& person = static_cast<CPerson&>(*app->GetDatabase()->GetList(kPersonList).front());
+             return TypeInDialog([this, &person] { person.Edit(test.App(), test.Ui(), nullptr); }, 1199, text,
+                                 [&person] { return person.GetSummer().heatGain; });
          }},
     };
     for (const CFieldKind& kind : kinds) {
@@ -164,11 +180,11 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
                 EXPECT_FLOAT_EQ(static_cast<float>(after.held), static_cast<float>(*typed.number));
                 continue;
             }
-            std::string notANumber = kind.notANumber;
-            if (const std::size_t at = notANumber.find("{}"); at != std::string::npos) {
-                notANumber.replace(at, 2, typed.text);
+            std::string refusal = number ? kind.outOfRange : typed.number ? kind.notWhole : kind.notANumber;
+            if (const std::size_t at = refusal.find("{}"); at != std::string::npos) {
+                refusal.replace(at, 2, TrimWhiteSpace(typed.text));
             }
-            EXPECT_EQ(after.messages, std::vector<std::string>{number ? kind.outOfRange : notANumber});
+            EXPECT_EQ(after.messages, std::vector<std::string>{refusal});
             EXPECT_TRUE(after.keptTextAndFocus);
             EXPECT_EQ(after.held, before);
         }

@@ -76,6 +76,37 @@ TEST_F(ThermalBridgeDlgTest, OutOfRangeValuesAndAnEmptyDescriptionKeepTheDialogO
     EXPECT_FLOAT_EQ(dialog.value, -0.1f);
 }
 
+// A text that is not one number is quoted with the field's name; the dialog stays open on the
+// field with the text, and the bridge keeps its values.
+TEST_F(ThermalBridgeDlgTest, ATextThatIsNotOneNumberIsQuotedWithItsFieldAndChangesNothing) {
+    struct Field {
+        int id;
+        const char* name;
+    };
+    constexpr Field kFields[] = {{kLength, "Lengde kuldebro"}, {kValue, "Kuldebroverdi"}};
+    for (const Field& field : kFields) {
+        for (const char* text : {"1 200", "1'200", "2,5,1", "abc"}) {
+            SCOPED_TRACE(std::string(field.name) + ": " + text);
+            CThermalBridge bridge("Gesims", 4.0f, 0.25f);
+            test.Then([&field, text](CUserDriver& user) {
+                user.Type(field.id, text);
+                user.Click(IDOK);
+                EXPECT_EQ(user.Find(field.id).GetWindowText(), text);
+                EXPECT_TRUE(user.Find(field.id).HasFocus());
+                user.Click(IDCANCEL);
+            });
+            const std::size_t before = Shown().size();
+            EXPECT_EQ(bridge.Edit(test.Ui()), 0);
+            const std::vector<std::string> shown = Shown();
+            EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()),
+                      std::vector<std::string>{std::string("Feil ved inntasting. Verdien '") + text + "' for \"" +
+                                               field.name + "\" er ikke ett tall"});
+            EXPECT_EQ(bridge.GetLength(), 4.0f);
+            EXPECT_EQ(bridge.GetValue(), 0.25f);
+        }
+    }
+}
+
 TEST_F(ThermalBridgeDlgTest, CancelLeavesTheBridgeAsItWas) {
     CThermalBridge bridge("Gesims", 4.0f, 0.25f);
     test.Then([](CUserDriver& user) {

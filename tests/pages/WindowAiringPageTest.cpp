@@ -99,7 +99,7 @@ TEST_F(WindowAiringPageTest, TheNumberOfOpeningsIsCutWhileTypingAndMustBeWholeOn
         const char* message; // "": accepted
     };
     const Case cases[] = {
-        {"2,7", 2, "Inndatafeil : Du må legge inn et heltall."},
+        {"2,7", 2, "Feil ved inntasting. Verdien '2,7' for \"Antall like åpninger\" er ikke et helt tall"},
         {"0", 0, "Inndatafeil: Legg inn et heltall mellom 1 og 1000."},
         {"1001", 1001, "Inndatafeil: Legg inn et heltall mellom 1 og 1000."},
         {"1000", 1000, ""},

@@ -341,7 +341,7 @@ TEST_F(WindowPageTest, TheNumberIsAnIntegerFromOneToTenThousand) {
     const Case cases[] = {
         {"0", "Inndatafeil: Legg inn et heltall mellom 1 og 10000."},
         {"10001", "Inndatafeil: Legg inn et heltall mellom 1 og 10000."},
-        {"2,5", "Inndatafeil : Du må legge inn et heltall."},
+        {"2,5", "Feil ved inntasting. Verdien '2,5' for \"Antall (like) vinduer\" er ikke et helt tall"},
         {"12", ""},
     };
     for (const Case& c : cases) {

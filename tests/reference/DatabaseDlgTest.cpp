@@ -362,7 +362,7 @@ TEST_F(DatabaseDlgTest, ThePersonDialogReadsNumbersWithTheFrameworksChecks) {
     EXPECT_FLOAT_EQ(person.GetWinter().activity, 1.4f);
     const std::vector<std::string> shown = Shown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], "Inndatafeil: Du må legge inn et tall.");
+    EXPECT_EQ(shown[0], "Feil ved inntasting. Verdien 'abc' for \"Varmeavgivelse\" er ikke ett tall");
 }
 
 } // namespace

@@ -69,8 +69,16 @@ TEST_F(DataExchangeTest, IntegersReadOnlyAWholeNumberThatFits) {
         EXPECT_EQ(d.UpdateData(true), c.value.has_value());
         EXPECT_EQ(value, c.value.value_or(555));
     }
-    ASSERT_EQ(test.MessageBox().GetLog().size(), 6u);
-    EXPECT_EQ(Messages().front(), "Inndatafeil : Du må legge inn et heltall.");
+    // The field has no label: the text is quoted without a name; a whole number beyond 32 bits
+    // is one number, refused by the framework's message.
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Feil ved inntasting. Verdien '' er ikke ett tall",
+                              "Feil ved inntasting. Verdien '1.5' er ikke et helt tall",
+                              "Feil ved inntasting. Verdien '1 200' er ikke ett tall",
+                              "Feil ved inntasting. Verdien 'abc' er ikke ett tall",
+                              "Inndatafeil : Du må legge inn et heltall.",
+                              "Inndatafeil : Du må legge inn et heltall.",
+                          }));
 }
 
 TEST_F(DataExchangeTest, FloatsReadADecimalCommaOrPointNumberAndShowSixDigits) {
@@ -95,7 +103,9 @@ TEST_F(DataExchangeTest, FloatsReadADecimalCommaOrPointNumberAndShowSixDigits) {
         }
     }
     ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), "Inndatafeil: Du må legge inn et tall.");
+    EXPECT_EQ(Messages().front(), "Feil ved inntasting. Verdien '' er ikke ett tall");
+    EXPECT_EQ(Messages()[3], "Inndatafeil: Du må legge inn et tall."); // 1e39: beyond a float
+    EXPECT_EQ(Messages().back(), "Feil ved inntasting. Verdien '2,5,1' er ikke ett tall");
 }
 
 // Six digits hold less than a float: a field left as the load wrote it gives back the value.
