@@ -288,9 +288,6 @@ int CConstrPage::ReplaceConstruction(const CDatabaseItem* oldItem, CDatabaseItem
         return 0;
     }
     UseConstruction(construction);
-    if (data.ownConstruction == 0) {
-        data.uValue = construction->GetUValue();
-    }
     return 1;
 }
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <system_error>
+#include <exception>
 #include <thread>
 
 extern char** environ;
@@ -20,7 +20,7 @@ void CollectWhenEnded(pid_t child) {
             while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
         }).detach();
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         // No thread to be had: the child, once ended, waits to be collected until the program ends.
     }
 }

@@ -66,12 +66,13 @@ bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float
         value = *read;
         return true;
     }
-    control.SetFocus();
+    // The message first: the focus move lets the field's handlers run, which may change its text.
     const std::string message =
         NotANumberMessage(typed, fieldName, false)
             .value_or(
                 WithDecimalComma(FormatString(kFloatRangeMessage, std::string(fieldName).c_str(),
                                               static_cast<double>(minimum), static_cast<double>(maximum))));
+    control.SetFocus();
     dialog.Ui().ShowMessage(message, MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }

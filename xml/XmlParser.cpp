@@ -180,12 +180,12 @@ bool TreeBuilder::OpenElement(const Tag& tag) {
         FailUnreadable(text.substr(tag.begin, tag.end + 1 - tag.begin), tag.begin);
         return false;
     }
+    if (!Spend(element->GetAttributes().size(), tag.begin) || !Charge(*element, tag.begin)) {
+        return false;
+    }
     if (std::optional<std::string> repeated = RepeatedAttribute(*element)) {
         FailUnreadable(text.substr(tag.begin, tag.end + 1 - tag.begin), tag.begin);
         result.repeatedAttribute = std::move(*repeated);
-        return false;
-    }
-    if (!Spend(element->GetAttributes().size(), tag.begin) || !Charge(*element, tag.begin)) {
         return false;
     }
     if (Current() != nullptr) {
