@@ -38,15 +38,17 @@ constexpr CDialogTemplate kTemplate{1092, "Konstruksjonsdata", {260, 150}, kCont
 
 CConstrDlg::CConstrDlg(CUiContext& ui, const CDatabase* database, int constructionList, int layerList,
                        CWnd* parentWindow)
-    : CListEditItemDlg(ui, kTemplate, database, parentWindow), constructionList(constructionList),
+    : CListEditRecordDlg(ui, kTemplate, database, parentWindow), constructionList(constructionList),
       layerList(layerList) {
     AppendHelpTopic("::/html/constredit.html");
     On(kConstructions, Notification::SelChange, &CConstrDlg::OnConstructionChosen);
     On(kLayers, Notification::SelChange, &CConstrDlg::OnLayerChosen);
-    On(kOwnConstruction, Notification::Clicked, &CConstrDlg::OnOwnConstruction);
-    On(kOwnLayer, Notification::Clicked, &CConstrDlg::OnOwnLayer);
-    On(kUValue, Notification::EditChange, &CConstrDlg::SetChanged);
-    On(kCapacity, Notification::EditChange, &CConstrDlg::SetChanged);
+    // The U-value field keeps what it shows. The other elements keep their U-values and items:
+    // ticked, the U-value each has becomes its own; unticked, each one's item is in force again.
+    OnTicked(kOwnConstruction, &CConstructionData::ownConstruction, [this] { EnableControls(); });
+    OnTicked(kOwnLayer, &CConstructionData::ownLayer, [this] { OnOwnLayer(); });
+    OnTyped(kUValue, &CConstructionData::uValue, &CConstructionData::ownConstruction);
+    OnTyped(kCapacity, &CConstructionData::heatCapacity, &CConstructionData::ownLayer);
 }
 
 // The fields show the values in force: a record without its own value shows its item's, as an
@@ -58,7 +60,7 @@ bool CConstrDlg::OnInitDialog() {
     if (data.ownLayer == 0 && data.layer != nullptr) {
         data.heatCapacity = data.layer->GetHeatCapacity();
     }
-    const bool result = CListEditItemDlg::OnInitDialog();
+    const bool result = CListEditRecordDlg::OnInitDialog();
     FillItems(kConstructions, constructionList, data.construction);
     FillItems(kLayers, layerList, data.layer);
     EnableControls();
@@ -66,7 +68,7 @@ bool CConstrDlg::OnInitDialog() {
 }
 
 void CConstrDlg::DoDataExchange(CDataExchange& dx) {
-    CListEditItemDlg::DoDataExchange(dx);
+    CListEditRecordDlg::DoDataExchange(dx);
     DDX_Check(dx, kOwnConstruction, data.ownConstruction);
     DDX_Check(dx, kOwnLayer, data.ownLayer);
     ExchangeFloats(dx, {{data.uValue, kUValue, 2, 0.01f, 20.0f, "U-verdi"},
@@ -81,7 +83,7 @@ void CConstrDlg::OnConstructionChosen() {
     data.construction = item;
     data.uValue = item->GetUValue();
     ShowItemValue(kUValue, data.uValue, 2);
-    SetChanged();
+    Change(&CConstructionData::construction, &CConstructionData::uValue, &CConstructionData::ownConstruction);
 }
 
 void CConstrDlg::OnLayerChosen() {
@@ -92,24 +94,15 @@ void CConstrDlg::OnLayerChosen() {
     data.layer = item;
     data.heatCapacity = item->GetHeatCapacity();
     ShowItemValue(kCapacity, data.heatCapacity, 1);
-    SetChanged();
-}
-
-// The U-value field keeps what it shows.
-void CConstrDlg::OnOwnConstruction() {
-    data.ownConstruction = IsTicked(kOwnConstruction) ? 1 : 0;
-    SetChanged();
-    EnableControls();
+    Change(&CConstructionData::layer, &CConstructionData::heatCapacity, &CConstructionData::ownLayer);
 }
 
 // Without its own value the layer shows its item's capacity again.
 void CConstrDlg::OnOwnLayer() {
-    data.ownLayer = IsTicked(kOwnLayer) ? 1 : 0;
     if (data.ownLayer == 0 && data.layer != nullptr) {
         data.heatCapacity = data.layer->GetHeatCapacity();
         ShowItemValue(kCapacity, data.heatCapacity, 1);
     }
-    SetChanged();
     EnableControls();
 }
 

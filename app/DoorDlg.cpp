@@ -28,22 +28,22 @@ constexpr CDialogTemplate kTemplate{1330, "Ytterdør", {240, 100}, kControls};
 } // namespace
 
 CDoorDlg::CDoorDlg(CUiContext& ui, const CDatabase* database, CWnd* parentWindow)
-    : CListEditItemDlg(ui, kTemplate, database, parentWindow) {
+    : CListEditRecordDlg(ui, kTemplate, database, parentWindow) {
     AppendHelpTopic("::/html/dooredit.html");
     On(kDoorTypes, Notification::SelChange, &CDoorDlg::OnDoorTypeChosen);
-    On(kOwnDoorType, Notification::Clicked, &CDoorDlg::OnOwnDoorType);
-    On(kUValue, Notification::EditChange, &CDoorDlg::SetChanged);
+    OnTicked(kOwnDoorType, &CDoorData::ownUValue, [this] { EnableControls(); });
+    OnTyped(kUValue, &CDoorData::uValue, &CDoorData::ownUValue);
 }
 
 bool CDoorDlg::OnInitDialog() {
-    const bool result = CListEditItemDlg::OnInitDialog();
+    const bool result = CListEditRecordDlg::OnInitDialog();
     FillItems(kDoorTypes, kDoorTypeList, data.doorType);
     EnableControls();
     return result;
 }
 
 void CDoorDlg::DoDataExchange(CDataExchange& dx) {
-    CListEditItemDlg::DoDataExchange(dx);
+    CListEditRecordDlg::DoDataExchange(dx);
     DDX_Check(dx, kOwnDoorType, data.ownUValue);
     ExchangeFloats(dx, {{data.uValue, kUValue, 2, 0.01f, 20.0f, "U-verdi"}});
 }
@@ -56,13 +56,7 @@ void CDoorDlg::OnDoorTypeChosen() {
     data.doorType = item;
     data.uValue = item->GetUValue();
     ShowItemValue(kUValue, data.uValue, 2);
-    SetChanged();
-}
-
-void CDoorDlg::OnOwnDoorType() {
-    data.ownUValue = IsTicked(kOwnDoorType) ? 1 : 0;
-    SetChanged();
-    EnableControls();
+    Change(&CDoorData::doorType, &CDoorData::uValue, &CDoorData::ownUValue);
 }
 
 void CDoorDlg::EnableControls() {

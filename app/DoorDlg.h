@@ -2,15 +2,13 @@
 // dialog.
 #pragma once
 
-#include "app/ListEditItemDlg.h"
+#include "app/ListEditRecordDlg.h"
 #include "envelope/Door.h"
 
 // The door type comes from the door-type list or is a typed U-value.
-class CDoorDlg : public CListEditItemDlg {
+class CDoorDlg : public CListEditRecordDlg<CDoorData> {
 public:
     CDoorDlg(CUiContext& ui, const CDatabase* database, CWnd* parentWindow = nullptr);
-
-    CDoorData& Data() { return data; }
 
 protected:
     bool OnInitDialog() override;
@@ -18,8 +16,5 @@ protected:
 
 private:
     void OnDoorTypeChosen();
-    void OnOwnDoorType();
     void EnableControls();
-
-    CDoorData data;
 };

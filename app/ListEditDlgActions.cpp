@@ -42,14 +42,19 @@ template <class T> std::vector<T*> OfClass(const std::vector<CInputPage*>& eleme
     return found;
 }
 
-// Gives every element the dialog's record: true when one of them holds another record after it.
+// Gives every element what the user changed in `dialog`: true when one of them holds another record
+// after it.
 template <class T, class Record>
-bool SetEach(const std::vector<T*>& elements, const Record& record, void (T::*get)(Record&) const,
-             void (T::*set)(const Record&)) {
+bool SetEach(const std::vector<T*>& elements, const CListEditRecordDlg<Record>& dialog,
+             void (T::*get)(Record&) const, void (T::*set)(const Record&)) {
     bool changed = false;
     for (T* element : elements) {
         Record before;
         (element->*get)(before);
+        const Record record = dialog.Changed(before);
+        if (record == before) {
+            continue;
+        }
         (element->*set)(record);
         Record after;
         (element->*get)(after);
@@ -91,7 +96,7 @@ void CListEditDlg::EditConstructions(const std::vector<CInputPage*>& elements) {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    AfterEdit(elements, SetEach(constructions, dialog.Data(), &CConstrPage::GetConstructionData,
+    AfterEdit(elements, SetEach(constructions, dialog, &CConstrPage::GetConstructionData,
                                 &CConstrPage::SetConstructionData));
 }
 
@@ -111,7 +116,7 @@ void CListEditDlg::EditDoors(const std::vector<CInputPage*>& elements) {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    AfterEdit(elements, SetEach(doors, dialog.Data(), &CDoor::GetDoorData, &CDoor::SetDoorData));
+    AfterEdit(elements, SetEach(doors, dialog, &CDoor::GetDoorData, &CDoor::SetDoorData));
     if (doors.size() < elements.size()) {
         Ui().ShowMessage(kWindowsLeft);
     }
@@ -124,7 +129,7 @@ void CListEditDlg::EditWindows(const std::vector<CInputPage*>& elements) {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    AfterEdit(elements, SetEach(windows, dialog.Data(), &CWindow::GetGlazingData, &CWindow::SetGlazingData));
+    AfterEdit(elements, SetEach(windows, dialog, &CWindow::GetGlazingData, &CWindow::SetGlazingData));
     if (windows.size() < elements.size()) {
         Ui().ShowMessage(kDoorsLeft);
     }
@@ -137,7 +142,7 @@ void CListEditDlg::EditShading(const std::vector<CInputPage*>& elements) {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    AfterEdit(elements, SetEach(windows, dialog.Data(), &CWindow::GetShadingData, &CWindow::SetShadingData));
+    AfterEdit(elements, SetEach(windows, dialog, &CWindow::GetShadingData, &CWindow::SetShadingData));
 }
 
 void CListEditDlg::AfterEdit(const std::vector<CInputPage*>& elements, bool changedOne) {

@@ -14,7 +14,7 @@ CListEditItemDlg::CListEditItemDlg(CUiContext& ui, const CDialogTemplate& dialog
 void CListEditItemDlg::ExchangeFloats(CDataExchange& dx, std::initializer_list<CBoundFloat> fields) {
     for (const CBoundFloat& field : fields) {
         if (!dx.saveAndValidate) {
-            SetFloat(field.id, field.value, field.decimals);
+            ShowFloat(field.id, field.value, field.decimals);
             continue;
         }
         dx.PrepareEditCtrl(field.id);
@@ -25,8 +25,15 @@ void CListEditItemDlg::ExchangeFloats(CDataExchange& dx, std::initializer_list<C
 }
 
 void CListEditItemDlg::ShowItemValue(int id, float value, int decimals) {
-    SetFloat(id, value, decimals);
+    ShowFloat(id, value, decimals);
     ShownNumbers().Remember(id, GetDlgItem(id)->GetWindowText(), value);
+}
+
+void CListEditItemDlg::ShowFloat(int id, float value, int decimals) {
+    const bool outer = showing;
+    showing = true;
+    SetFloat(id, value, decimals);
+    showing = outer;
 }
 
 void CListEditItemDlg::FillItems(int comboId, int listIndex, const CDatabaseItem* current) {

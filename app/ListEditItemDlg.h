@@ -12,13 +12,12 @@ class CDatabaseItem;
 // The base of the four small dialogs that choose one set of values for every selected element:
 // database combos, number fields shown with a decimal comma and checked on OK in their order
 // (the first bad one names its value and keeps the dialog open), and the enabling of controls.
-// Each keeps a changed flag that its handlers set.
+// An edit's change notice comes for the dialog's own writes too: `IsShowing` tells them apart
+// from what the user types.
 class CListEditItemDlg : public CHlpDlg {
 public:
     CListEditItemDlg(CUiContext& ui, const CDialogTemplate& dialogTemplate, const CDatabase* database,
                      CWnd* parentWindow);
-
-    bool IsChanged() const { return changed; }
 
 protected:
     // A number field: its value, control, decimals shown and what OK accepts.
@@ -39,11 +38,14 @@ protected:
     // Shows a chosen item's value in field `id`: while the field shows it, OK takes the item's
     // value to the bit, not the rounded text.
     void ShowItemValue(int id, float value, int decimals);
+    // Shows a value worked out from the other fields.
+    void ShowFloat(int id, float value, int decimals);
+    // True while the dialog itself writes into a field.
+    bool IsShowing() const { return showing; }
     void Enable(int id, bool enable);
     bool IsTicked(int id) const;
-    void SetChanged() { changed = true; }
 
 private:
     const CDatabase* database; // not owned; null: empty combos
-    bool changed = false;
+    bool showing = false;
 };

@@ -57,24 +57,28 @@ constexpr CDialogTemplate kTemplate{1094, "Solskjerming", {300, 240}, kControls}
 } // namespace
 
 CShadingDlg::CShadingDlg(CUiContext& ui, const CDatabase* database, CWnd* parentWindow)
-    : CListEditItemDlg(ui, kTemplate, database, parentWindow) {
+    : CListEditRecordDlg(ui, kTemplate, database, parentWindow) {
     AppendHelpTopic("::/html/shadingedit.html");
     data.variable = -1;
     On(kFixedShadings, Notification::SelChange, &CShadingDlg::OnFixedChosen);
     On(kMovableShadings, Notification::SelChange, &CShadingDlg::OnMovableChosen);
-    for (int id : {kFixedRadio, kMovableRadio, kOwnFixed, kOwnMovable}) {
-        On(id, Notification::Clicked, &CShadingDlg::OnKindOrCheck);
-    }
-    for (int id : {kManualRadio, kAutomaticRadio}) {
-        On(id, Notification::Clicked, &CShadingDlg::OnControl);
-    }
-    for (int id : {kActiveFactor, kInactiveFactor, kFlux}) {
-        On(id, Notification::EditChange, &CShadingDlg::SetChanged);
-    }
+    // Each window keeps its fixed and its movable shading: the kind chosen is put in force.
+    OnRadios(kFixedRadio, kMovableRadio, &CWindowShading::variable, [this] { EnableControls(); });
+    OnTicked(kOwnFixed, &CWindowShading::ownConstShading, [this] { EnableControls(); });
+    OnTicked(kOwnMovable, &CWindowShading::ownVarShading, [this] { EnableControls(); });
+    OnRadios(kManualRadio, kAutomaticRadio, &CWindowShading::automatic, [this] { EnableControls(); });
+    // A typed factor is the shading's own, of the kind it belongs to.
+    OnTyped(kFixedFactor, &CWindowShading::constFactor, &CWindowShading::ownConstShading,
+            &CWindowShading::variable);
+    OnTyped(kActiveFactor, &CWindowShading::activeFactor, &CWindowShading::ownVarShading,
+            &CWindowShading::variable);
+    OnTyped(kInactiveFactor, &CWindowShading::inactiveFactor, &CWindowShading::ownVarShading,
+            &CWindowShading::variable);
+    OnTyped(kFlux, &CWindowShading::autoFlux, &CWindowShading::automatic, &CWindowShading::variable);
 }
 
 bool CShadingDlg::OnInitDialog() {
-    const bool result = CListEditItemDlg::OnInitDialog();
+    const bool result = CListEditRecordDlg::OnInitDialog();
     FillItems(kFixedShadings, kConstShadingList, data.constShading);
     FillItems(kMovableShadings, kVarShadingList, data.varShading);
     EnableControls();
@@ -82,7 +86,7 @@ bool CShadingDlg::OnInitDialog() {
 }
 
 void CShadingDlg::DoDataExchange(CDataExchange& dx) {
-    CListEditItemDlg::DoDataExchange(dx);
+    CListEditRecordDlg::DoDataExchange(dx);
     DDX_Radio(dx, kFixedRadio, data.variable);
     DDX_Check(dx, kOwnFixed, data.ownConstShading);
     DDX_Check(dx, kOwnMovable, data.ownVarShading);
@@ -101,7 +105,8 @@ void CShadingDlg::OnFixedChosen() {
     }
     data.constShading = item;
     ShowItemValue(kFixedFactor, item->GetSolarFactor(kJanuary), 2);
-    SetChanged();
+    Change(&CWindowShading::constShading, &CWindowShading::constFactor, &CWindowShading::ownConstShading,
+           &CWindowShading::variable);
 }
 
 void CShadingDlg::OnMovableChosen() {
@@ -112,24 +117,8 @@ void CShadingDlg::OnMovableChosen() {
     data.varShading = item;
     ShowItemValue(kActiveFactor, item->GetSolarFactorActive(kJanuary), 2);
     ShowItemValue(kInactiveFactor, item->GetSolarFactorInactive(kJanuary), 2);
-    SetChanged();
-}
-
-void CShadingDlg::OnKindOrCheck() {
-    if (IsTicked(kFixedRadio)) {
-        data.variable = 0;
-    } else if (IsTicked(kMovableRadio)) {
-        data.variable = 1;
-    }
-    data.ownConstShading = IsTicked(kOwnFixed) ? 1 : 0;
-    data.ownVarShading = IsTicked(kOwnMovable) ? 1 : 0;
-    SetChanged();
-    EnableControls();
-}
-
-void CShadingDlg::OnControl() {
-    data.automatic = IsTicked(kAutomaticRadio) ? 1 : 0;
-    EnableControls();
+    Change(&CWindowShading::varShading, &CWindowShading::activeFactor, &CWindowShading::inactiveFactor,
+           &CWindowShading::ownVarShading, &CWindowShading::variable);
 }
 
 void CShadingDlg::EnableControls() {

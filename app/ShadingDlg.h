@@ -2,17 +2,15 @@
 // list-editing dialog.
 #pragma once
 
-#include "app/ListEditItemDlg.h"
+#include "app/ListEditRecordDlg.h"
 #include "envelope/Window.h"
 
 // A fixed shading with one solar factor, or a movable one with its factors drawn and withdrawn,
 // controlled by hand or drawn automatically above an outdoor irradiance; each from its list or
 // typed.
-class CShadingDlg : public CListEditItemDlg {
+class CShadingDlg : public CListEditRecordDlg<CWindowShading> {
 public:
     CShadingDlg(CUiContext& ui, const CDatabase* database, CWnd* parentWindow = nullptr);
-
-    CWindowShading& Data() { return data; }
 
 protected:
     bool OnInitDialog() override;
@@ -21,9 +19,5 @@ protected:
 private:
     void OnFixedChosen();
     void OnMovableChosen();
-    void OnKindOrCheck();
-    void OnControl();
     void EnableControls();
-
-    CWindowShading data;
 };

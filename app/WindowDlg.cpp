@@ -5,6 +5,8 @@
 #include "reference/WindowType.h"
 #include "ui/DataExchange.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr int kFrames = 1910;
@@ -52,21 +54,30 @@ constexpr CDialogTemplate kTemplate{1093, "Vindustype", {280, 220}, kControls};
 } // namespace
 
 CWindowDlg::CWindowDlg(CUiContext& ui, const CDatabase* database, const CWindow& window, CWnd* parentWindow)
-    : CListEditItemDlg(ui, kTemplate, database, parentWindow), window(window) {
+    : CListEditRecordDlg(ui, kTemplate, database, parentWindow), window(window) {
     AppendHelpTopic("::/html/windowedit.html");
     On(kGlazings, Notification::SelChange, &CWindowDlg::OnGlazingChosen);
     On(kFrames, Notification::SelChange, &CWindowDlg::OnFrameChosen);
-    for (int id : {kOwnGlazing, kOwnFrame, kOwnTotal}) {
-        On(id, Notification::Clicked, &CWindowDlg::OnCheck);
+    OnTicked(kOwnGlazing, &CWindowGlazing::ownWindowType, [this] { EnableControls(); });
+    OnTicked(kOwnFrame, &CWindowGlazing::ownFrame, [this] { EnableControls(); });
+    OnTicked(kOwnTotal, &CWindowGlazing::totalUValueGiven, [this] { OnOwnTotal(); });
+    // A typed pane or frame value is that window part's own, with the total worked out from it.
+    const std::tuple<int, float CWindowGlazing::*, int CWindowGlazing::*> typed[] = {
+        {kGlazingU, &CWindowGlazing::uValuePane, &CWindowGlazing::ownWindowType},
+        {kFrameU, &CWindowGlazing::uValueFrame, &CWindowGlazing::ownFrame},
+        {kEdgePsi, &CWindowGlazing::thermalBridgeFrame, &CWindowGlazing::ownFrame}};
+    for (const auto& field : typed) {
+        const int id = std::get<0>(field);
+        OnNotification(id, id, Notification::EditChange, [this, field](CNotify&) {
+            Typed(std::get<1>(field), std::get<2>(field), &CWindowGlazing::totalUValueGiven);
+            UpdateTotal();
+        });
     }
-    for (int id : {kGlazingU, kFrameU, kEdgePsi}) {
-        On(id, Notification::EditChange, &CWindowDlg::UpdateTotal);
-    }
-    On(kTotalU, Notification::EditChange, &CWindowDlg::SetChanged);
+    OnTyped(kTotalU, &CWindowGlazing::uValue, &CWindowGlazing::totalUValueGiven);
 }
 
 bool CWindowDlg::OnInitDialog() {
-    const bool result = CListEditItemDlg::OnInitDialog();
+    const bool result = CListEditRecordDlg::OnInitDialog();
     FillItems(kGlazings, kWindowTypeList, data.windowType);
     FillItems(kFrames, kFrameList, data.frame);
     UpdateTotal();
@@ -75,7 +86,7 @@ bool CWindowDlg::OnInitDialog() {
 }
 
 void CWindowDlg::DoDataExchange(CDataExchange& dx) {
-    CListEditItemDlg::DoDataExchange(dx);
+    CListEditRecordDlg::DoDataExchange(dx);
     DDX_Check(dx, kOwnFrame, data.ownFrame);
     DDX_Check(dx, kOwnGlazing, data.ownWindowType);
     DDX_Check(dx, kOwnTotal, data.totalUValueGiven);
@@ -97,7 +108,8 @@ void CWindowDlg::OnGlazingChosen() {
     data.windowType = item;
     ShowItemValue(kGlazingU, item->GetUValue(), 2);
     UpdateTotal();
-    SetChanged();
+    Change(&CWindowGlazing::windowType, &CWindowGlazing::uValuePane, &CWindowGlazing::ownWindowType,
+           &CWindowGlazing::totalUValueGiven);
 }
 
 void CWindowDlg::OnFrameChosen() {
@@ -109,14 +121,17 @@ void CWindowDlg::OnFrameChosen() {
     ShowItemValue(kFrameU, item->GetUValue(), 2);
     ShowItemValue(kEdgePsi, item->GetEdgePsi(), 2);
     UpdateTotal();
-    SetChanged();
+    Change(&CWindowGlazing::frame, &CWindowGlazing::uValueFrame, &CWindowGlazing::thermalBridgeFrame,
+           &CWindowGlazing::ownFrame, &CWindowGlazing::totalUValueGiven);
 }
 
-void CWindowDlg::OnCheck() {
-    data.ownWindowType = IsTicked(kOwnGlazing) ? 1 : 0;
-    data.ownFrame = IsTicked(kOwnFrame) ? 1 : 0;
-    data.totalUValueGiven = IsTicked(kOwnTotal) ? 1 : 0;
-    SetChanged();
+// The total the field shows, worked out for the first window, is what the box makes the user's own;
+// a window that stored none would otherwise take a total nobody saw. Without the box each window
+// uses its own pane and frame again.
+void CWindowDlg::OnOwnTotal() {
+    if (data.totalUValueGiven != 0) {
+        Change(&CWindowGlazing::uValue);
+    }
     EnableControls();
 }
 
@@ -125,7 +140,6 @@ void CWindowDlg::UpdateTotal() {
     if (data.totalUValueGiven != 0) {
         return;
     }
-    SetChanged();
     const float glazingU = GetFloat(kGlazingU, 0.1f, 20.0f, 1.0f);
     const float frameU = GetFloat(kFrameU, 0.1f, 20.0f, 1.0f);
     const float psi = GetFloat(kEdgePsi, 0.0f, 20.0f, 0.1f);
@@ -137,7 +151,7 @@ void CWindowDlg::UpdateTotal() {
     if (!(area > 0.0f)) {
         return;
     }
-    SetFloat(kTotalU, (glazingArea * glazingU + frameArea * frameU + psi * edge) / area, 2);
+    ShowFloat(kTotalU, (glazingArea * glazingU + frameArea * frameU + psi * edge) / area, 2);
 }
 
 void CWindowDlg::EnableControls() {

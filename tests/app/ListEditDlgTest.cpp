@@ -301,8 +301,9 @@ TEST_F(ListEditDlgTest, TheScopeChoosesModelElementsOrTheMeasuresCopies) {
     EXPECT_EQ(measures, (Rows{{"Ny fasade", "Tiltak"}}));
 }
 
-// OK without a change hands the first element's construction to every selected element.
-TEST_F(ListEditDlgTest, EditingGivesEverySelectedElementTheFirstOnesConstruction) {
+// A U-value typed for two selected facades goes to both, which keep their own heat capacities; the
+// facade not selected keeps all.
+TEST_F(ListEditDlgTest, ATypedUValueGoesToEverySelectedElementWhichKeepsItsLayer) {
     CWall& first = AddFacade("F1", 20, 0.2f, 63);
     CWall& second = AddFacade("F2", 10, 0.5f, 30);
     CWall& third = AddFacade("F3", 10, 0.7f, 30);
@@ -315,13 +316,15 @@ TEST_F(ListEditDlgTest, EditingGivesEverySelectedElementTheFirstOnesConstruction
     });
     test.Then([](CUserDriver& user) {
         EXPECT_EQ(user.Root().GetWindowText(), "Konstruksjonsdata");
+        user.Type(1041, "0,33");
         user.Click(IDOK);
     });
     ASSERT_TRUE(Run(kCmdListEdit));
-    EXPECT_FLOAT_EQ(second.GetUValue(), 0.2f);
-    EXPECT_FLOAT_EQ(second.GetHeatCapacity(), 63.0f);
-    EXPECT_FLOAT_EQ(first.GetUValue(), 0.2f);
-    EXPECT_FLOAT_EQ(third.GetUValue(), 0.7f);
+    EXPECT_EQ(first.GetUValue(), 0.33f);
+    EXPECT_EQ(second.GetUValue(), 0.33f);
+    EXPECT_EQ(first.GetHeatCapacity(), 63.0f);
+    EXPECT_EQ(second.GetHeatCapacity(), 30.0f);
+    EXPECT_EQ(third.GetUValue(), 0.7f);
     EXPECT_TRUE(Document().IsModified());
 }
 
