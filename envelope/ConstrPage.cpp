@@ -96,11 +96,10 @@ CInputPage* CConstrPage::RebindDatabaseItem(CDatabaseItem* item) {
     if (rebound == nullptr) {
         return nullptr;
     }
-    if (const auto* construction = dynamic_cast<const CConstruction*>(item);
-        construction == data.construction) {
+    if (item == data.construction) {
         TakeConstructionValue();
     }
-    if (const auto* layer = dynamic_cast<const CAccLayer*>(item); layer == data.layer) {
+    if (item == data.layer) {
         TakeLayerValue();
     }
     return rebound;
@@ -295,12 +294,14 @@ CConstrPage::CMeasureValues CConstrPage::GetMeasureValues() const {
     return {area, data, solarExposed, absorption};
 }
 
-// The item links change without the user lists: the element stays a user of its own items.
+// The item links change without the user lists: the element stays a user of its own items. Values
+// kept while a measure was in force may be older than their items'.
 void CConstrPage::TakeMeasureValues(const CMeasureValues& values) {
     area = values.area;
     data = values.data;
     solarExposed = values.solarExposed;
     absorption = values.absorption;
+    TakeItemValues();
 }
 
 void CConstrPage::ApplyMeasure(CInputPage& copy) {

@@ -1,7 +1,9 @@
 // A construction element that takes its U-value and heat capacity from its component-database
-// items stores the items' values: after the project XML import, a database edit of the item and a
-// reopen, and in the XML it exports. List editing's four item dialogs, opened on the example house
-// and closed with OK without an edit, leave the project unchanged and its saved file byte for byte.
+// items stores the items' values: after the project XML import, a database edit of the item (of
+// every kind of construction and heat-storing layer) and a reopen, and in the XML it exports. List
+// editing's four item dialogs, opened on the example house and closed with OK without an edit,
+// leave the project unchanged and its saved file byte for byte; an item chosen in them is stored
+// as the item holds it.
 #include "app/ListEditTables.h"
 #include "envelope/ConstrPage.h"
 #include "envelope/Door.h"
@@ -11,9 +13,12 @@
 #include "model/FindItemByName.h"
 #include "reference/AccLayer.h"
 #include "reference/ConstShading.h"
-#include "reference/Database.h"
 #include "reference/Construction.h"
+#include "reference/Database.h"
 #include "reference/DoorType.h"
+#include "reference/VarShading.h"
+#include "reference/WindowFrame.h"
+#include "reference/WindowType.h"
 #include "shell/CommandIds.h"
 #include "ui/ListCtrl.h"
 
@@ -30,7 +35,9 @@ using namespace ListEdit;
 
 constexpr int kFacadeList = 1370;
 constexpr int kUValueField = 1166;
+constexpr int kCapacityField = 1122;
 constexpr const char* kNoShading = "Ingen fast solskjerming, 2-lags glass, lavemisjon";
+constexpr const char* kMovableShading = "Utvendig persienne, 2-lags glass, lavemisjon";
 
 class ConstructionItemValuesTest : public DatabaseSessionTest {
 protected:
@@ -52,6 +59,17 @@ protected:
         ASSERT_NE(data.layer, nullptr);
         EXPECT_EQ(data.uValue, data.construction->GetUValue()) << data.construction->GetName();
         EXPECT_EQ(data.heatCapacity, data.layer->GetHeatCapacity()) << data.layer->GetName();
+    }
+    // Each value taken from an item is the item's.
+    static void ExpectStoredAsItsItemsWhereTaken(const CConstrPage& element) {
+        CConstructionData data;
+        element.GetConstructionData(data);
+        if (data.ownConstruction == 0 && data.construction != nullptr) {
+            EXPECT_EQ(data.uValue, data.construction->GetUValue()) << data.construction->GetName();
+        }
+        if (data.ownLayer == 0 && data.layer != nullptr) {
+            EXPECT_EQ(data.heatCapacity, data.layer->GetHeatCapacity()) << data.layer->GetName();
+        }
     }
     Bytes Saved() {
         const std::filesystem::path path = test.Home() / "enebolig.tvi";
@@ -138,6 +156,50 @@ TEST_F(ConstructionItemValuesTest, ListEditingsDialogsClosedWithOkWithoutAnEditC
     }
 }
 
+// The office example's roof, floor and partitions with their heat-storing layers: a database edit of
+// each kind's item reaches every element that takes it, in the value each stores.
+TEST_F(ConstructionItemValuesTest, EveryKindOfConstructionAndLayerStoresItsItemsEditedValue) {
+    ImportExample("kontor.xml");
+    struct Case {
+        const char* what;
+        int listButton;
+        const char* item;
+        int field;
+        const char* typed;
+        float value;
+        int type; // of an element that takes the item
+        bool layer;
+    };
+    const Case cases[] = {
+        {"a roof", 1169, "Tak 350 mm isolasjon", kUValueField, "0,13", 0.13f, ElementType::Roof, false},
+        {"a floor", 1369, "Gulv på grunn 250 mm isolasjon", kUValueField, "0,12", 0.12f, ElementType::Floor,
+         false},
+        {"a partition", 1168, "Lettvegg med isolasjon", kUValueField, "0,45", 0.45f, ElementType::Partition,
+         false},
+        {"a ceiling layer", 1156, "Betongdekke 200 mm", kCapacityField, "55,5", 55.5f, ElementType::Roof,
+         true},
+        {"a floor layer", 1157, "Flis på betong 100 mm", kCapacityField, "44,4", 44.4f, ElementType::Floor,
+         true},
+        {"a wall layer", 1154, "Gipsplate på stenderverk", kCapacityField, "6,5", 6.5f,
+         ElementType::Partition, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditComponentItem(
+            c.listButton, c.item, [&c](CUserDriver& item) { item.Type(c.field, c.typed); },
+            MessageAnswer::Yes);
+        CConstructionData data;
+        ElementsOf<CConstrPage>(c.type).at(0)->GetConstructionData(data);
+        EXPECT_EQ(c.layer ? data.heatCapacity : data.uValue, c.value);
+        for (int type : {ElementType::Wall, ElementType::Roof, ElementType::Floor, ElementType::Partition}) {
+            for (CConstrPage* element : ElementsOf<CConstrPage>(type)) {
+                SCOPED_TRACE(element->GetNameText());
+                ExpectStoredAsItsItemsWhereTaken(*element);
+            }
+        }
+    }
+}
+
 // Items whose values have more decimals than the dialogs show, chosen in list editing's
 // construction, door and shading dialogs: the elements store the items' values, not the rounded
 // texts.
@@ -199,6 +261,56 @@ TEST_F(ConstructionItemValuesTest, AnItemChosenInListEditingIsStoredAsTheItemHol
     ElementsOf<CWindow>(ElementType::Window).at(0)->GetShadingData(windowShading);
     EXPECT_EQ(windowShading.constShading, &shading);
     EXPECT_EQ(windowShading.constFactor, 0.437f);
+}
+
+// The window dialog's pane and frame and the shading dialog's movable shading, chosen for one
+// window, are stored as their items hold them, not as the rounded texts the dialogs show.
+TEST_F(ConstructionItemValuesTest, AWindowsPaneFrameAndMovableShadingAreStoredAsTheItemsHoldThem) {
+    ImportExample("enebolig.xml");
+    auto& pane =
+        dynamic_cast<CWindowType&>(*FindItemByName("2-lags glass, klart", app->GetDatabase()->GetList(11)));
+    auto& frame = dynamic_cast<CWindowFrame&>(
+        *FindItemByName("Aluminiumskarm med kuldebrudd", app->GetDatabase()->GetList(12)));
+    auto& blind =
+        dynamic_cast<CVarShading&>(*FindItemByName(kMovableShading, app->GetDatabase()->GetList(14)));
+    pane.SetUValue(2.777f);
+    frame.SetUValue(1.987f);
+    frame.SetEdgePsi(0.0777f);
+    blind.SetSolarFactorActive(0, 0.137f); // January's, which the dialog takes
+    blind.SetSolarFactorInactive(0, 0.583f);
+    test.Then([](CUserDriver& user) {
+        user.Click(kOpeningsRadio);
+        user.ClickRow(kTable, RowOf(user, "Sørvinduer"));
+        user.Click(kEditButton);
+    });
+    test.Then([](CUserDriver& item) {
+        item.Choose(2034, "2-lags glass, klart");
+        item.Choose(1910, "Aluminiumskarm med kuldebrudd");
+        item.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) {
+        user.Click(kShadingRadio);
+        user.ClickRow(kTable, RowOf(user, "Sørvinduer"));
+        user.Click(kEditButton);
+    });
+    test.Then([](CUserDriver& item) {
+        item.Click(2023);
+        item.Choose(1058, kMovableShading);
+        item.Click(IDOK);
+    });
+    test.Then([](CUserDriver& user) { user.Click(IDOK); });
+    ASSERT_TRUE(Run(kCmdListEdit));
+    EXPECT_EQ(test.PendingSteps(), 0u);
+    const CWindowInputs inputs = ElementsOf<CWindow>(ElementType::Window).at(0)->GetInputs();
+    EXPECT_EQ(inputs.glazing.windowType, &pane);
+    EXPECT_EQ(inputs.glazing.uValuePane, 2.777f);
+    EXPECT_EQ(inputs.glazing.frame, &frame);
+    EXPECT_EQ(inputs.glazing.uValueFrame, 1.987f);
+    EXPECT_EQ(inputs.glazing.thermalBridgeFrame, 0.0777f);
+    EXPECT_EQ(inputs.shading.variable, 1);
+    EXPECT_EQ(inputs.shading.varShading, &blind);
+    EXPECT_EQ(inputs.shading.activeFactor, 0.137f);
+    EXPECT_EQ(inputs.shading.inactiveFactor, 0.583f);
 }
 
 } // namespace

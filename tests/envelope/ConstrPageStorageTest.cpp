@@ -188,6 +188,34 @@ TEST(ConstrPageStorage, XmlWritesTheFiveAttributesAndReadsThemBack) {
     EXPECT_TRUE(g.Messages().empty());
 }
 
+// Project XML gives the values an element had when it was written: while it takes them from its
+// items the element stores the items' values as the database holds them now, typed ones as read.
+TEST(ConstrPageStorage, XmlValuesOfItemsTakenAreTheItemsNow) {
+    struct Case {
+        const char* text;
+        float uValue;
+        float heatCapacity;
+    };
+    const Case cases[] = {
+        {R"(<facade uvalue="0.99" thermal_cap="99.0" construction="Tung vegg" internal_layer="Betong"/>)",
+         kHeavyWallU, kConcreteCapacity},
+        {R"(<facade uvalue="0.99" thermal_cap="99.0" construction="egendefinert" internal_layer="Betong"/>)",
+         0.99f, kConcreteCapacity},
+        {R"(<facade uvalue="0.99" thermal_cap="99.0" construction="Tung vegg" internal_layer="egendefinert"/>)",
+         kHeavyWallU, 99.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CEnvelopeFixture f;
+        CConstrPage& read = AddConstruction(f);
+        ASSERT_EQ(ReadXmlText(f, read, c.text), 1);
+        CConstructionData data;
+        read.GetConstructionData(data);
+        EXPECT_EQ(data.uValue, c.uValue);
+        EXPECT_EQ(data.heatCapacity, c.heatCapacity);
+    }
+}
+
 TEST(ConstrPageStorage, XmlKeepsTheItemOfAnUnknownOrAbsentNameAndStopsAtABadNumber) {
     CEnvelopeFixture f;
     CConstrPage& element = AddConstruction(f);

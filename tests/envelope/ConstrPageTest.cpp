@@ -248,6 +248,47 @@ TEST(ConstrPage, AMeasureSwapsTheInputsForARunWithoutTouchingTheUserLists) {
     EXPECT_EQ(standard->GetUserCount(), standardUsers - 1);
 }
 
+// A record handed to the element, or its own values given back when a measure is undone, may hold
+// the values its items had before they changed: while the element takes its values from its items
+// it stores the items' values as they are now, and its own typed values as typed.
+TEST(ConstrPage, ARecordItIsHandedStoresItsItemsValuesAsTheyAreNow) {
+    struct Case {
+        const char* what;
+        int own;
+    };
+    const Case cases[] = {{"taken from the items", 0}, {"typed", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEnvelopeFixture f;
+        auto* heavy = static_cast<CConstruction*>(f.Item(4, "Tung vegg"));
+        auto* concrete = static_cast<CAccLayer*>(f.Item(1, "Betong"));
+        CConstrPage& element = AddConstruction(f, ElementType::Wall, 0, 0);
+        CConstructionData record;
+        element.GetConstructionData(record);
+        record.construction = heavy;
+        record.layer = concrete;
+        record.ownConstruction = c.own;
+        record.ownLayer = c.own;
+        record.uValue = 0.5f;
+        record.heatCapacity = 40.0f;
+        const auto expectStored = [&](float itemU, float itemCapacity) {
+            CConstructionData stored;
+            element.GetConstructionData(stored);
+            EXPECT_EQ(stored.uValue, c.own != 0 ? 0.5f : itemU);
+            EXPECT_EQ(stored.heatCapacity, c.own != 0 ? 40.0f : itemCapacity);
+        };
+        element.SetConstructionData(record);
+        expectStored(kHeavyWallU, kConcreteCapacity);
+
+        CConstrPage copy(&f.document, nullptr, ElementType::Wall, 0, 0);
+        element.ApplyMeasure(copy);
+        heavy->SetUValue(0.333f);
+        concrete->SetHeatCapacity(44.44f);
+        element.UndoMeasure();
+        expectStored(0.333f, 44.44f);
+    }
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT
