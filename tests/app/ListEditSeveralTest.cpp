@@ -41,7 +41,8 @@ protected:
     // enebolig-tiltak.xml: the facades of 100 mm and 200 mm and the measure's of 250 mm, the
     // south windows of two panes and the measure's of three, each with its pane's shading. Two
     // doors are added to the north facade: one of a typed U-value, one of a door type. The measure's
-    // window has a movable shading of its own, controlled automatically.
+    // window has a movable shading of its own, controlled automatically, and keeps a total U-value
+    // it does not use.
     void SetUp() override {
         DatabaseSessionTest::SetUp();
         ImportExample("enebolig-tiltak.xml");
@@ -65,6 +66,10 @@ protected:
         shading.automatic = 1;
         shading.autoFlux = 250.0f;
         measures.SetShadingData(shading);
+        CWindowGlazing glazing;
+        measures.GetGlazingData(glazing);
+        glazing.uValue = 1.77f;
+        measures.SetGlazingData(glazing);
     }
 
     template <class T> T& Item(int list, const std::string& name) {
@@ -164,8 +169,9 @@ TEST_F(ListEditSeveralTest, OkWithoutAnEditLeavesEverySelectedElementAndTheFileA
     }
 }
 
-// One choice made in each dialog: every selected element takes it, with what puts it in force, and
-// keeps its other values (the other construction, pane, door type or shading kind).
+// One choice made in a dialog: every selected element takes it, with what puts it in force, and
+// keeps its other values (its construction, pane, frame, door type, shading kind, and a total the
+// dialog only showed).
 TEST_F(ListEditSeveralTest, EachSelectedElementTakesOnlyWhatTheUserChanged) {
     auto& brick = Item<CAccLayer>(1, "Tegl 108 mm");
     auto& aluminium = Item<CWindowFrame>(12, "Aluminiumskarm med kuldebrudd");
@@ -191,6 +197,17 @@ TEST_F(ListEditSeveralTest, EachSelectedElementTakesOnlyWhatTheUserChanged) {
                  window.glazing.frame = &aluminium;
                  window.glazing.uValueFrame = aluminium.GetUValue();
                  window.glazing.thermalBridgeFrame = aluminium.GetEdgePsi();
+             }
+         }},
+        {kDialogs[1],
+         [](CUserDriver& item) {
+             item.Click(2035);
+             item.Type(1071, "1,05");
+         },
+         [](CSnapshot& s) {
+             for (CWindowInputs& window : s.windows) {
+                 window.glazing.ownWindowType = 1;
+                 window.glazing.uValuePane = 1.05f;
              }
          }},
         {kDialogs[2], [](CUserDriver& item) { item.Type(1939, "1,5"); },
