@@ -228,9 +228,10 @@ public:
     // True while the held element's parent is still in the tree.
     bool CanUndo() const;
     CInputPage* GetUndoElement() const { return undoSlot.Get(); }
-    // Before the element of the shown page is removed by other means: the page forgets it and the
-    // element before it is shown, selected and current; the project is modified.
-    void ShowAfterRemoval();
+    // Before `removed` go by other means: when the shown page holds one of them or an element
+    // below one, the page forgets it and the nearest element before it that stays is shown,
+    // selected and current, and the project is modified; otherwise nothing changes.
+    void ShowAfterRemoval(std::span<CInputPage* const> removed);
 
     // Copy, cut, paste (TERVAKDocClipboard.cpp)
     void OnCopy();

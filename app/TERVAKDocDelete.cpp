@@ -10,6 +10,8 @@
 #include "ui/MessageFormat.h"
 #include "ui/UiContext.h"
 
+#include <unordered_set>
+
 namespace {
 
 // A zone holds one element of each of these kinds; the one held for undo cannot come back
@@ -67,6 +69,42 @@ std::string DeleteQuestion(const CInputPage& element) {
         }
     }
     return text;
+}
+
+using CElementSet = std::unordered_set<const CInputPage*>;
+
+// The outermost of `removed` at or above `element`; null when none is.
+const CInputPage* OutermostRemoved(const CInputPage& element, const CElementSet& removed) {
+    const CInputPage* outermost = nullptr;
+    for (const CInputPage* at = &element; at != nullptr; at = at->GetParent()) {
+        if (removed.contains(at)) {
+            outermost = at;
+        }
+    }
+    return outermost;
+}
+
+// The element before `gone` that stays, as GetPrevious steps back: the nearest earlier sibling that
+// is not removed, else the parent, unless the parent goes too. A sibling below a removed element
+// cannot be: `gone` is the outermost removed one at its place.
+CInputPage* NearestStaying(const CInputPage& gone, const CElementSet& removed) {
+    for (const CInputPage* at = &gone;;) {
+        CInputPage* parent = at->GetParent();
+        if (parent == nullptr) {
+            return nullptr;
+        }
+        const auto& siblings = parent->GetChildren();
+        for (int index = parent->GetChildIndex(at) - 1; index >= 0; --index) {
+            CInputPage* sibling = siblings[static_cast<std::size_t>(index)].get();
+            if (!removed.contains(sibling)) {
+                return sibling;
+            }
+        }
+        at = OutermostRemoved(*parent, removed);
+        if (at == nullptr) {
+            return parent;
+        }
+    }
 }
 
 } // namespace
@@ -155,13 +193,17 @@ void CTERVAKDoc::GiveFreeZoneName(CInputPage& element) {
     ShowRenamedZones(names);
 }
 
-void CTERVAKDoc::ShowAfterRemoval() {
+// One page change and one tree selection however many go and in whatever order: stepping back
+// once per removed element would show and select each of them in turn.
+void CTERVAKDoc::ShowAfterRemoval(std::span<CInputPage* const> removed) {
     IInputView* input = GetInputView();
-    CInputPage* shown = input != nullptr ? input->GetShownElement() : nullptr;
-    if (shown == nullptr) {
+    const CInputPage* shown = input != nullptr ? input->GetShownElement() : nullptr;
+    const CElementSet going(removed.begin(), removed.end());
+    const CInputPage* gone = shown != nullptr ? OutermostRemoved(*shown, going) : nullptr;
+    if (gone == nullptr) {
         return;
     }
     input->ForgetShownElement();
-    ShowAndSelect(shown->GetPrevious());
+    ShowAndSelect(NearestStaying(*gone, going));
     modified = true;
 }
