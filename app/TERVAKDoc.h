@@ -235,8 +235,9 @@ public:
 
     // Copy, cut, paste (TERVAKDocClipboard.cpp)
     void OnCopy();
-    // Copy, then the removal of "Slett" without its question; nothing is removed when the
-    // clipboard did not take the copy.
+    // Copy, then the removal of "Slett" without its question, and a notice naming the zone
+    // connections in other zones that went along; nothing is removed when the clipboard did not
+    // take the copy.
     void OnCut();
     void OnUpdateCopyCut(CCmdUI& cmdUi);
     // After the shown page accepted its values: the element on the clipboard, built with new ids
@@ -362,6 +363,8 @@ private:
     static bool MayRemove(const CInputPage* element);
     // Moves `element` into the undo slot and shows the element before it.
     void RemoveIntoUndoSlot(CInputPage& element);
+    // The removal of a cut, then the notice of the connections' other sides that went along.
+    void CutIntoUndoSlot(CInputPage& element);
     // Renames a zone brought back by undo when another zone has its name now, and says so.
     void GiveFreeZoneName(CInputPage& element);
     // TERVAKDocClipboard.cpp

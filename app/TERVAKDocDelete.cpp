@@ -49,6 +49,20 @@ void CollectPartnersElsewhere(const CInputPage& element, const CInputPage& top,
     }
 }
 
+// The zone connections in other zones that go with `element`, as one line; empty when none do.
+std::string PartnersGoingAlong(const CInputPage& element) {
+    std::vector<std::string> partners;
+    CollectPartnersElsewhere(element, element, partners);
+    if (partners.empty()) {
+        return {};
+    }
+    std::string text = "Sonekoblinger i andre soner som også blir slettet: ";
+    for (std::size_t i = 0; i < partners.size(); ++i) {
+        text += (i > 0 ? ", " : "") + partners[i];
+    }
+    return text;
+}
+
 // Children come first: they go too. Then the measures that refer to the element or below it. An
 // element without a name is asked about by its kind. The zone connections in other zones that go
 // with it are named.
@@ -59,16 +73,9 @@ std::string DeleteQuestion(const CInputPage& element) {
     } else if (element.HasReferencesInSubtree()) {
         question = "Vil du slette %1?\nAdvarsel: tiltak vil også bli påvirket av dette.";
     }
-    std::string text = FormatMessageText(question, {element.GetShownName()});
-    std::vector<std::string> partners;
-    CollectPartnersElsewhere(element, element, partners);
-    if (!partners.empty()) {
-        text += "\nSonekoblinger i andre soner som også blir slettet: ";
-        for (std::size_t i = 0; i < partners.size(); ++i) {
-            text += (i > 0 ? ", " : "") + partners[i];
-        }
-    }
-    return text;
+    const std::string text = FormatMessageText(question, {element.GetShownName()});
+    const std::string partners = PartnersGoingAlong(element);
+    return partners.empty() ? text : text + "\n" + partners;
 }
 
 using CElementSet = std::unordered_set<const CInputPage*>;
@@ -151,6 +158,16 @@ void CTERVAKDoc::RemoveIntoUndoSlot(CInputPage& element) {
     undoSlot.Hold(element);
     ShowAndSelect(next);
     modified = true;
+}
+
+// A cut asks nothing; the zone connections in other zones that went with it are named after it,
+// as the delete's question names them.
+void CTERVAKDoc::CutIntoUndoSlot(CInputPage& element) {
+    const std::string partners = PartnersGoingAlong(element);
+    RemoveIntoUndoSlot(element);
+    if (!partners.empty()) {
+        app.Ui().ShowMessage(partners, MessageButtons::Ok, MessageIcon::Information);
+    }
 }
 
 // A window whose facade went by other means has no place to come back to.
