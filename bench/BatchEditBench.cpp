@@ -48,10 +48,9 @@ std::filesystem::path FacadesXml(int facades, int perZone) {
                 << "\" area=\"100\" volume=\"300\" n50=\"1.50\">\n";
         }
         // Numbered with leading zeros, so that sorting by name is the tree's order.
-        xml << "    <facade name=\"Fasade " << std::setw(5) << std::setfill('0') << facade + 1 << std::setfill(' ')
-            << "\" area=\"" << 5 + facade % 37
-            << "\" direction=\"" << (facade * 45) % 360 << "\" construction=\"" << kOldConstruction
-            << "\"/>\n";
+        xml << "    <facade name=\"Fasade " << std::setw(5) << std::setfill('0') << facade + 1
+            << std::setfill(' ') << "\" area=\"" << 5 + facade % 37 << "\" direction=\""
+            << (facade * 45) % 360 << "\" construction=\"" << kOldConstruction << "\"/>\n";
     }
     xml << (facades > 0 ? "  </zone>\n" : "") << "</tervak_project>\n";
     return path;

@@ -575,10 +575,10 @@ private:
 TEST_F(ListEditDlgTest, ADeleteMovesThePageOnceToTheNearestElementThatStays) {
     struct Case {
         const char* name;
-        const char* shown;                  // the element on the page: a facade, or "V" its window
-        std::vector<const char*> deleted;   // facades of F1 to F5
-        bool descending;                    // the table sorted by name twice
-        const char* after;                  // the element on the page after; "" the zone
+        const char* shown;                // the element on the page: a facade, or "V" its window
+        std::vector<const char*> deleted; // facades of F1 to F5
+        bool descending;                  // the table sorted by name twice
+        const char* after;                // the element on the page after; "" the zone
     };
     const Case cases[] = {
         {"a window of a deleted facade", "V", {"F3"}, false, "F2"},

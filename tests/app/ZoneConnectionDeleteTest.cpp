@@ -109,7 +109,8 @@ TEST_F(ZoneConnectionDeleteTest, ACutNamesTheOtherSidesThatGoWithItAndUndoOrPast
     const Case cases[] = {
         {"the corridor", ZoneNamed("Gang"),
          "Sonekoblinger i andre soner som også blir slettet: Vegg mot gang i Kontor"},
-        {"the office's side", wall, "Sonekoblinger i andre soner som også blir slettet: Vegg mot gang i Gang"},
+        {"the office's side", wall,
+         "Sonekoblinger i andre soner som også blir slettet: Vegg mot gang i Gang"},
         {"a facade of the corridor", *ZoneNamed("Gang").GetChildren().at(0), nullptr},
     };
     for (const Case& c : cases) {
