@@ -2,7 +2,6 @@
 #include "app/ListEditDlg.h"
 
 #include "app/ConstrDlg.h"
-#include "app/DocumentViews.h"
 #include "app/DoorDlg.h"
 #include "app/ListEditTables.h"
 #include "app/ShadingDlg.h"
@@ -156,9 +155,8 @@ void CListEditDlg::AfterEdit(const std::vector<CInputPage*>& elements, bool chan
     FillTable();
 }
 
-// An element shown on the page gives way to the one before it first. The page view is asked
-// for every element, since a removal may have shown another kind of page. The project is checked
-// once, after the last element went.
+// A page that shows an element about to go, or one below it, moves first, once, to the nearest
+// element that stays. The project is checked once, after the last element went.
 void CListEditDlg::OnDelete() {
     if (table.GetNextItem(-1, LVNI_SELECTED) < 0) {
         Ui().ShowMessage(kNoRowSelected);
@@ -169,13 +167,10 @@ void CListEditDlg::OnDelete() {
         return;
     }
     const std::vector<CInputPage*> elements = SelectedElements();
+    document.ShowAfterRemoval(elements);
     {
         const CInputCheckBatch batch(&document);
         for (CInputPage* element : elements) {
-            const IInputView* view = document.GetInputView();
-            if (view != nullptr && view->GetShownElement() == element) {
-                document.ShowAfterRemoval();
-            }
             element->Delete();
             changed = true;
         }

@@ -228,14 +228,16 @@ public:
     // True while the held element's parent is still in the tree.
     bool CanUndo() const;
     CInputPage* GetUndoElement() const { return undoSlot.Get(); }
-    // Before the element of the shown page is removed by other means: the page forgets it and the
-    // element before it is shown, selected and current; the project is modified.
-    void ShowAfterRemoval();
+    // Before `removed` go by other means: when the shown page holds one of them or an element
+    // below one, the page forgets it and the nearest element before it that stays is shown,
+    // selected and current, and the project is modified; otherwise nothing changes.
+    void ShowAfterRemoval(std::span<CInputPage* const> removed);
 
     // Copy, cut, paste (TERVAKDocClipboard.cpp)
     void OnCopy();
-    // Copy, then the removal of "Slett" without its question; nothing is removed when the
-    // clipboard did not take the copy.
+    // Copy, then the removal of "Slett" without its question, and a notice naming the zone
+    // connections in other zones that went along; nothing is removed when the clipboard did not
+    // take the copy.
     void OnCut();
     void OnUpdateCopyCut(CCmdUI& cmdUi);
     // After the shown page accepted its values: the element on the clipboard, built with new ids
@@ -361,6 +363,8 @@ private:
     static bool MayRemove(const CInputPage* element);
     // Moves `element` into the undo slot and shows the element before it.
     void RemoveIntoUndoSlot(CInputPage& element);
+    // The removal of a cut, then the notice of the connections' other sides that went along.
+    void CutIntoUndoSlot(CInputPage& element);
     // Renames a zone brought back by undo when another zone has its name now, and says so.
     void GiveFreeZoneName(CInputPage& element);
     // TERVAKDocClipboard.cpp

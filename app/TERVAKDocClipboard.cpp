@@ -156,7 +156,7 @@ void CTERVAKDoc::OnCopy() {
 
 void CTERVAKDoc::OnCut() {
     if (CopyCurrentElement()) {
-        RemoveIntoUndoSlot(*FindCurrentInProject());
+        CutIntoUndoSlot(*FindCurrentInProject());
     }
 }
 

@@ -10,6 +10,8 @@
 #include "ui/MessageFormat.h"
 #include "ui/UiContext.h"
 
+#include <unordered_set>
+
 namespace {
 
 // A zone holds one element of each of these kinds; the one held for undo cannot come back
@@ -47,6 +49,20 @@ void CollectPartnersElsewhere(const CInputPage& element, const CInputPage& top,
     }
 }
 
+// The zone connections in other zones that go with `element`, as one line; empty when none do.
+std::string PartnersGoingAlong(const CInputPage& element) {
+    std::vector<std::string> partners;
+    CollectPartnersElsewhere(element, element, partners);
+    if (partners.empty()) {
+        return {};
+    }
+    std::string text = "Sonekoblinger i andre soner som også blir slettet: ";
+    for (std::size_t i = 0; i < partners.size(); ++i) {
+        text += (i > 0 ? ", " : "") + partners[i];
+    }
+    return text;
+}
+
 // Children come first: they go too. Then the measures that refer to the element or below it. An
 // element without a name is asked about by its kind. The zone connections in other zones that go
 // with it are named.
@@ -57,16 +73,45 @@ std::string DeleteQuestion(const CInputPage& element) {
     } else if (element.HasReferencesInSubtree()) {
         question = "Vil du slette %1?\nAdvarsel: tiltak vil også bli påvirket av dette.";
     }
-    std::string text = FormatMessageText(question, {element.GetShownName()});
-    std::vector<std::string> partners;
-    CollectPartnersElsewhere(element, element, partners);
-    if (!partners.empty()) {
-        text += "\nSonekoblinger i andre soner som også blir slettet: ";
-        for (std::size_t i = 0; i < partners.size(); ++i) {
-            text += (i > 0 ? ", " : "") + partners[i];
+    const std::string text = FormatMessageText(question, {element.GetShownName()});
+    const std::string partners = PartnersGoingAlong(element);
+    return partners.empty() ? text : text + "\n" + partners;
+}
+
+using CElementSet = std::unordered_set<const CInputPage*>;
+
+// The outermost of `removed` at or above `element`; null when none is.
+const CInputPage* OutermostRemoved(const CInputPage& element, const CElementSet& removed) {
+    const CInputPage* outermost = nullptr;
+    for (const CInputPage* at = &element; at != nullptr; at = at->GetParent()) {
+        if (removed.contains(at)) {
+            outermost = at;
         }
     }
-    return text;
+    return outermost;
+}
+
+// The element before `gone` that stays, as GetPrevious steps back: the nearest earlier sibling that
+// is not removed, else the parent, unless the parent goes too. A sibling below a removed element
+// cannot be: `gone` is the outermost removed one at its place.
+CInputPage* NearestStaying(const CInputPage& gone, const CElementSet& removed) {
+    for (const CInputPage* at = &gone;;) {
+        CInputPage* parent = at->GetParent();
+        if (parent == nullptr) {
+            return nullptr;
+        }
+        const auto& siblings = parent->GetChildren();
+        for (int index = parent->GetChildIndex(at) - 1; index >= 0; --index) {
+            CInputPage* sibling = siblings[static_cast<std::size_t>(index)].get();
+            if (!removed.contains(sibling)) {
+                return sibling;
+            }
+        }
+        at = OutermostRemoved(*parent, removed);
+        if (at == nullptr) {
+            return parent;
+        }
+    }
 }
 
 } // namespace
@@ -115,6 +160,16 @@ void CTERVAKDoc::RemoveIntoUndoSlot(CInputPage& element) {
     modified = true;
 }
 
+// A cut asks nothing; the zone connections in other zones that went with it are named after it,
+// as the delete's question names them.
+void CTERVAKDoc::CutIntoUndoSlot(CInputPage& element) {
+    const std::string partners = PartnersGoingAlong(element);
+    RemoveIntoUndoSlot(element);
+    if (!partners.empty()) {
+        app.Ui().ShowMessage(partners, MessageButtons::Ok, MessageIcon::Information);
+    }
+}
+
 // A window whose facade went by other means has no place to come back to.
 bool CTERVAKDoc::CanUndo() const {
     const CInputPage* element = undoSlot.Get();
@@ -155,13 +210,17 @@ void CTERVAKDoc::GiveFreeZoneName(CInputPage& element) {
     ShowRenamedZones(names);
 }
 
-void CTERVAKDoc::ShowAfterRemoval() {
+// One page change and one tree selection however many go and in whatever order: stepping back
+// once per removed element would show and select each of them in turn.
+void CTERVAKDoc::ShowAfterRemoval(std::span<CInputPage* const> removed) {
     IInputView* input = GetInputView();
-    CInputPage* shown = input != nullptr ? input->GetShownElement() : nullptr;
-    if (shown == nullptr) {
+    const CInputPage* shown = input != nullptr ? input->GetShownElement() : nullptr;
+    const CElementSet going(removed.begin(), removed.end());
+    const CInputPage* gone = shown != nullptr ? OutermostRemoved(*shown, going) : nullptr;
+    if (gone == nullptr) {
         return;
     }
     input->ForgetShownElement();
-    ShowAndSelect(shown->GetPrevious());
+    ShowAndSelect(NearestStaying(*gone, going));
     modified = true;
 }

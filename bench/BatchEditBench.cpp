@@ -1,10 +1,11 @@
 // bench/BatchEditBench.cpp: the commands that change many elements at once, on large projects shown by
 // the Qt backend offscreen as the main program shows them: list editing's delete of every facade
-// (9 830 and 30 000, ten to a zone, and 30 000 in one zone), the tree's delete of a zone of 10 000
-// facades (beside another as large) and its undo, a global change of the facades' construction and
-// of the zones' leakage number over 10 000 elements, copy and paste of a zone of 2 000 facades, and
-// the input check of a project of 30 000 facades. Each reports its time; the sizes given side by
-// side show whether it grows with the elements or with their square:
+// (9 830 and 30 000, ten to a zone, and 30 000 in one zone; 9 830 sorted descending with the page
+// on the last), the tree's delete of a zone of 10 000 facades (beside another as large) and its
+// undo, a global change of the facades' construction and of the zones' leakage number over 10 000
+// elements, copy and paste of a zone of 2 000 facades, and the input check of a project of 30 000
+// facades. Each reports its time; the sizes given side by side show whether it grows with the
+// elements or with their square:
 //   build/rel/bench/bench_BatchEditBench
 #include "OffscreenProgram.h"
 #include "app/ChildFrame.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,9 +47,10 @@ std::filesystem::path FacadesXml(int facades, int perZone) {
             xml << (facade > 0 ? "  </zone>\n" : "") << "  <zone name=\"Sone " << facade / perZone + 1
                 << "\" area=\"100\" volume=\"300\" n50=\"1.50\">\n";
         }
-        xml << "    <facade name=\"Fasade " << facade + 1 << "\" area=\"" << 5 + facade % 37
-            << "\" direction=\"" << (facade * 45) % 360 << "\" construction=\"" << kOldConstruction
-            << "\"/>\n";
+        // Numbered with leading zeros, so that sorting by name is the tree's order.
+        xml << "    <facade name=\"Fasade " << std::setw(5) << std::setfill('0') << facade + 1
+            << std::setfill(' ') << "\" area=\"" << 5 + facade % 37 << "\" direction=\""
+            << (facade * 45) % 360 << "\" construction=\"" << kOldConstruction << "\"/>\n";
     }
     xml << (facades > 0 ? "  </zone>\n" : "") << "</tervak_project>\n";
     return path;
@@ -87,28 +90,42 @@ CInputPage& FirstZone(COffscreenProgram& program) {
     return *Zones(program).at(0);
 }
 
+// The user picks `element` in the tree: its page shows.
+void Pick(COffscreenProgram& program, CInputPage& element) {
+    auto& frame = static_cast<CChildFrame&>(*program.app.GetMainWnd());
+    frame.GetTreeView()->UserSelect(element.GetTreeItem(), SelectionCause::Mouse);
+}
+
 // The user picks `element` in the tree and runs `command` as the menu does, answering its question
 // Yes when it asks one.
 void RunOn(COffscreenProgram& program, CInputPage& element, int command, bool asks = false) {
-    auto& frame = static_cast<CChildFrame&>(*program.app.GetMainWnd());
-    frame.GetTreeView()->UserSelect(element.GetTreeItem(), SelectionCause::Mouse);
+    Pick(program, element);
     if (asks) {
         program.test.MessageBox().QueueAnswer(MessageAnswer::Yes);
     }
-    frame.ExecuteCommand(command);
+    program.app.GetMainWnd()->ExecuteCommand(command);
     program.Show();
 }
 
 // "Velg alle elementer", "Slett valgte elementer", "Ja", until the empty table shows; the facades
-// `perZone` in each zone (all in one: each leaves a list of thousands).
+// `perZone` in each zone (all in one: each leaves a list of thousands). With the third argument
+// the last facade's page is shown and the table sorted by name twice, descending: the order in
+// which each removal would find the page on the facade it removes.
 void DeleteEveryFacadeFromListEditing(benchmark::State& state) {
     const int facades = static_cast<int>(state.range(0));
+    const bool fromTheShownFacadeBack = state.range(2) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<COffscreenProgram> program =
             OpenFacades(state, facades, static_cast<int>(state.range(1)));
+        if (fromTheShownFacadeBack) {
+            Pick(*program, *Zones(*program).back()->GetChildren().back());
+        }
         CListEditDlg dialog(program->test.Ui(), program->Document(), nullptr, program->app.GetMainWnd());
         dialog.Create();
+        for (int click = 0; fromTheShownFacadeBack && click < 2; ++click) {
+            dialog.GetTable().UserClickHeader(0);
+        }
         dynamic_cast<CButton&>(*dialog.GetDlgItem(ListEdit::kSelectAllButton)).UserClick();
         program->Show();
         program->test.MessageBox().QueueAnswer(MessageAnswer::Yes);
@@ -125,9 +142,11 @@ void DeleteEveryFacadeFromListEditing(benchmark::State& state) {
     }
 }
 BENCHMARK(DeleteEveryFacadeFromListEditing)
-    ->Args({9830, 10})
-    ->Args({30000, 10})
-    ->Args({30000, 30000})
+    ->Args({9830, 10, 0})
+    ->Args({30000, 10, 0})
+    ->Args({30000, 30000, 0})
+    ->Args({9830, 10, 1})
+    ->Args({9830, 9830, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

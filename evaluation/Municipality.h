@@ -63,8 +63,8 @@ private:
     std::size_t count = 0;
 };
 
-// A value brought to the current numbering: the number after the older mergers with its name in
-// the older table (empty when not there), and the current municipality.
+// A value brought to the current numbering: the number as given with its name in the older table
+// (empty when not there), and the current municipality.
 struct CMunicipalityRenumbering {
     int oldNumber = 0;
     std::string oldName;

@@ -88,7 +88,10 @@ template <std::size_t N> std::optional<int> Renumber(const CRenumbering (&table)
 
 } // namespace
 
-const CMunicipality* FindMunicipality(CAppContext& context, int number, IElementDocument* document) {
+// The notice names the number as it was given, typed or read: a number between the older mergers
+// and the reform is one the user never saw.
+const CMunicipality* FindMunicipality(CAppContext& context, int given, IElementDocument* document) {
+    int number = given;
     if (number >= 1600 && number <= 1799) {
         number = Renumber(kTrondelagRenumbering, number).value_or(number);
     }
@@ -100,9 +103,9 @@ const CMunicipality* FindMunicipality(CAppContext& context, int number, IElement
         return found;
     }
     if (tables.notice != nullptr) {
-        const CMunicipality* older = tables.older.Find(number);
+        const CMunicipality* older = tables.older.Find(given);
         tables.notice->ShowRenumbering(
-            {number, older == nullptr ? std::string() : older->GetName(), *reformed, found->GetName()});
+            {given, older == nullptr ? std::string() : older->GetName(), *reformed, found->GetName()});
     }
     if (document != nullptr) {
         document->SetModifiedFlag(true);

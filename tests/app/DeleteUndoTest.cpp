@@ -232,7 +232,7 @@ TEST_F(DeleteUndoTest, UndoIsOfferedOnlyWhileTheParentIsInTheTree) {
     ASSERT_TRUE(IsEnabled(kCmdUndo));
     // As the list-editing dialog removes an element: outside the undo slot.
     Choose(facade);
-    Document().ShowAfterRemoval();
+    Document().ShowAfterRemoval(std::vector<CInputPage*>{&facade});
     facade.Delete();
     EXPECT_FALSE(IsEnabled(kCmdUndo));
     const std::multiset<int> before = AllIds();
@@ -255,7 +255,7 @@ TEST_F(DeleteUndoTest, ANewOrOpenedProjectStartsWithTheSlotEmpty) {
 TEST_F(DeleteUndoTest, AfterShowAfterRemovalAndDeleteThePreviousSiblingIsShown) {
     Choose(roof);
     Document().SetModifiedFlag(false);
-    Document().ShowAfterRemoval();
+    Document().ShowAfterRemoval(std::vector<CInputPage*>{&roof});
     roof.Delete();
     EXPECT_EQ(Shown(), &facade);
     EXPECT_EQ(Current(), &facade);

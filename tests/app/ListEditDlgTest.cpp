@@ -1,5 +1,6 @@
 // "Listebasert redigering...": the table of each kind with its sums, sorting, scopes, editing many
 // elements through the item dialogs, deleting, importing and copying, driven as a user would.
+#include "app/DocumentViews.h"
 #include "app/ListEditTables.h"
 #include "app/SortListCtrl.h"
 #include "envelope/Door.h"
@@ -13,12 +14,15 @@
 #include "reference/DatabaseLists.h"
 #include "shell/CommandIds.h"
 #include "ui/ListCtrl.h"
+#include "ui/View.h"
+#include "ui/WndObserver.h"
 
 #include "EditingFixture.h"
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -524,6 +528,101 @@ TEST_F(ListEditDlgTest, DeletingEveryRowChecksTheProjectOnce) {
     EXPECT_EQ(Document().GetInputErrors().GetCheckCount(), checks + 1);
     EXPECT_TRUE(zone->GetChildren().empty());
     EXPECT_EQ(Shown(), zone);
+}
+
+// What one delete command costs the views: the pages the document shows (passed on to the real
+// view) and the tree's selection changes, each of which makes the screen's tree sync itself whole.
+class CViewChanges : public CView, public IInputView, public IWndObserver {
+public:
+    CViewChanges(CTERVAKDoc& document, IInputView& shown, CWnd& tree)
+        : document(document), shown(shown), tree(tree), treeObserver(tree.GetObserver()) {
+        document.AddView(*this);
+        tree.SetObserver(this);
+    }
+    ~CViewChanges() override {
+        tree.SetObserver(treeObserver);
+        document.RemoveView(*this);
+    }
+    bool ShowItem(CInputPage* element, bool validate) override {
+        ++pageShows;
+        return shown.ShowItem(element, validate);
+    }
+    CInputPage* GetCurrentElement() override { return shown.GetCurrentElement(); }
+    CInputPage* GetShownElement() const override { return shown.GetShownElement(); }
+    void ForgetShownElement() override { shown.ForgetShownElement(); }
+    void SetTreeView(IElementTreeView* view) override { shown.SetTreeView(view); }
+    void OnWndChanged(CWnd& window, WndAspect aspect) override {
+        treeSelections += aspect == WndAspect::Selection ? 1 : 0;
+        if (treeObserver != nullptr) {
+            treeObserver->OnWndChanged(window, aspect);
+        }
+    }
+    void OnWndDestroyed(CWnd& window) override {
+        if (treeObserver != nullptr) {
+            treeObserver->OnWndDestroyed(window);
+        }
+    }
+
+    int pageShows = 0;
+    int treeSelections = 0;
+
+private:
+    CTERVAKDoc& document;
+    IInputView& shown;
+    CWnd& tree;
+    IWndObserver* treeObserver;
+};
+
+// Whatever the rows' order, a page on a deleted element or below one moves once, before the
+// deletes, to the nearest element before it that stays; a page elsewhere stays where it is.
+TEST_F(ListEditDlgTest, ADeleteMovesThePageOnceToTheNearestElementThatStays) {
+    struct Case {
+        const char* name;
+        const char* shown;                // the element on the page: a facade, or "V" its window
+        std::vector<const char*> deleted; // facades of F1 to F5
+        bool descending;                  // the table sorted by name twice
+        const char* after;                // the element on the page after; "" the zone
+    };
+    const Case cases[] = {
+        {"a window of a deleted facade", "V", {"F3"}, false, "F2"},
+        {"earlier siblings deleted too, descending", "F4", {"F2", "F3", "F4", "F5"}, true, "F1"},
+        {"every facade, descending", "F3", {"F1", "F2", "F3", "F4", "F5"}, true, ""},
+        {"another facade shown", "F1", {"F4"}, true, "F1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zone = &Add(Project(), kCmdInsertZone, c.name);
+        std::map<std::string, CInputPage*> elements{{"", zone}};
+        for (const char* name : {"F1", "F2", "F3", "F4", "F5"}) {
+            elements[name] = &AddFacade(c.name + std::string(" ") + name, 10, 0.2f, 10);
+        }
+        elements["V"] = &AddWindow(*elements["F3"], "V", 1, 1, 1);
+        Choose(*elements[c.shown]);
+        const bool moves = std::string(c.after) != c.shown;
+        CViewChanges changes(Document(), View(), Tree());
+        test.MessageBox().QueueAnswer(MessageAnswer::Yes);
+        InDialog([&](CUserDriver& user) {
+            if (c.descending) {
+                user.ClickHeader(kTable, 0);
+                user.ClickHeader(kTable, 0);
+            }
+            const Rows names = Cells(user, {0});
+            unsigned flags = 0;
+            for (const char* name : c.deleted) {
+                const Rows::value_type row{c.name + std::string(" ") + name};
+                user.ClickRow(kTable, static_cast<int>(std::ranges::find(names, row) - names.begin()), flags);
+                flags = MK_CONTROL;
+            }
+            changes.pageShows = changes.treeSelections = 0;
+            user.Click(kDeleteButton);
+            EXPECT_EQ(changes.pageShows, moves ? 1 : 0);
+            EXPECT_EQ(changes.treeSelections, moves ? 1 : 0);
+        });
+        EXPECT_EQ(zone->GetChildren().size(), 5 - c.deleted.size());
+        EXPECT_EQ(Shown(), elements[c.after]);
+        EXPECT_EQ(Current(), elements[c.after]);
+        EXPECT_EQ(Tree().GetSelectedItem(), elements[c.after]->GetTreeItem());
+    }
 }
 
 TEST_F(ListEditDlgTest, CopyingAnEmptyTablePutsTheHeadingLineAlone) {

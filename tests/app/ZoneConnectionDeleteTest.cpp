@@ -96,6 +96,54 @@ TEST_F(ZoneConnectionDeleteTest, TheOtherSideGoesWithTheZoneOnScreenAndInTheFile
     EXPECT_EQ(SavedAndReopened(), std::vector<std::string>{"Kontor:"});
 }
 
+// A cut asks nothing, as before, but names the other sides that leave with it, as the delete's
+// question does; undo brings both sides back, paired, and so does a paste of the cut zone.
+TEST_F(ZoneConnectionDeleteTest, ACutNamesTheOtherSidesThatGoWithItAndUndoOrPasteBringsThemBack) {
+    CZone& office = ZoneNamed("Kontor");
+    CZoneConnection& wall = *Connections(office).at(0);
+    struct Case {
+        const char* name;
+        CInputPage& element;
+        const char* notice; // null: none
+    };
+    const Case cases[] = {
+        {"the corridor", ZoneNamed("Gang"),
+         "Sonekoblinger i andre soner som også blir slettet: Vegg mot gang i Kontor"},
+        {"the office's side", wall,
+         "Sonekoblinger i andre soner som også blir slettet: Vegg mot gang i Gang"},
+        {"a facade of the corridor", *ZoneNamed("Gang").GetChildren().at(0), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose(c.element);
+        const std::size_t shown = test.MessageBox().GetLog().size();
+        ASSERT_TRUE(Run(kCmdCut));
+        EXPECT_EQ(Document().GetUndoElement(), &c.element);
+        ASSERT_EQ(test.MessageBox().GetLog().size(), shown + (c.notice != nullptr ? 1 : 0));
+        if (c.notice != nullptr) {
+            const CShownMessage& notice = test.MessageBox().GetLog().back();
+            EXPECT_EQ(notice.text, c.notice);
+            EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+            EXPECT_EQ(notice.icon, MessageIcon::Information);
+            EXPECT_TRUE(Connections(office).empty());
+        }
+        ASSERT_TRUE(Run(kCmdUndo));
+        ASSERT_EQ(Connections(office), std::vector<CZoneConnection*>{&wall});
+        ASSERT_NE(wall.GetTwin(), nullptr);
+        EXPECT_EQ(wall.GetTwin()->GetParent(), &ZoneNamed("Gang"));
+    }
+
+    Choose(ZoneNamed("Gang"));
+    ASSERT_TRUE(Run(kCmdCut));
+    Choose(Project());
+    ASSERT_TRUE(Run(kCmdPaste));
+    ASSERT_EQ(Connections(office).size(), 1u);
+    ASSERT_NE(Connections(office)[0]->GetTwin(), nullptr);
+    EXPECT_EQ(Connections(office)[0]->GetTwin()->GetParent(), &ZoneNamed("Gang"));
+    EXPECT_FALSE(RefusedForADeletedZone());
+    EXPECT_EQ(SavedAndReopened(), (std::vector<std::string>{"Kontor: Vegg mot gang", "Gang: Vegg mot gang"}));
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT

@@ -131,7 +131,8 @@ TEST_F(MunicipalityTest, ALongListStopsAtTheTableAndSaysSo) {
 }
 
 TEST_F(MunicipalityTest, OlderNumbersComeToTheCurrentNumberingWithOneNotice) {
-    ASSERT_TRUE(LoadOlder(ListText(Entry(101, "Halden") + Entry(712, "Larvik") + Entry(1601, "Trondheim"))));
+    ASSERT_TRUE(LoadOlder(ListText(Entry(101, "Halden") + Entry(712, "Larvik") + Entry(728, "Lardal") +
+                                   Entry(1601, "Trondheim"))));
     ASSERT_TRUE(LoadCurrent(ListText(Entry(3001, "Halden") + Entry(3048, "Bamble") + Entry(3005, "Drammen") +
                                      Entry(3805, "Larvik") + Entry(5001, "Trondheim") + Entry(301, "Oslo"))));
     CRecordingNotice notice;
@@ -149,7 +150,8 @@ TEST_F(MunicipalityTest, OlderNumbersComeToTheCurrentNumberingWithOneNotice) {
         {5001, 5001, nullptr, nullptr},
         {101, 3001, "0101 Halden", "3001 Halden"},
         {624, 3048, "0624 ", "3048 Bamble"},
-        {709, 3805, "0712 Larvik", "3805 Larvik"},
+        {709, 3805, "0709 ", "3805 Larvik"}, // as given, not 712 between the mergers
+        {728, 3805, "0728 Lardal", "3805 Larvik"},
         {9999, 0, nullptr, nullptr},
         {1720, 0, nullptr, nullptr},
     };
