@@ -197,7 +197,8 @@ bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& y
         return false;
     }
     const std::string note = complete ? complete(year) : std::string();
-    ShowClimateMessage(messages, "Importering av klimadata er utført." + (note.empty() ? note : "\n\n" + note),
+    ShowClimateMessage(messages,
+                       "Importering av klimadata er utført." + (note.empty() ? note : "\n\n" + note),
                        MessageIcon::Information);
     return true;
 }

@@ -12,13 +12,14 @@ struct CSunValue {
     float (*of)(const CSolarPosition&);
 };
 constexpr CSunValue kSunValues[] = {
-    {&CClimateHour::solarAltitude, [](const CSolarPosition& sun) { return sun.altitude / kRadiansPerDegree; }},
+    {&CClimateHour::solarAltitude,
+     [](const CSolarPosition& sun) { return sun.altitude / kRadiansPerDegree; }},
     {&CClimateHour::solarAzimuth, &SignedAzimuthDegrees},
 };
 
 // Calls visit(hour, value) for every hour of `year` with the column's value at `place`.
-template <class Year, class Visit> void ForEveryHour(Year& year, const CSunPlace& place, SunColumn column,
-                                                     Visit visit) {
+template <class Year, class Visit>
+void ForEveryHour(Year& year, const CSunPlace& place, SunColumn column, Visit visit) {
     constexpr float kMiddleOfTheHour = 0.5f;
     constexpr float kStandardTime = 0.0f;
     const CSunValue& sunValue = kSunValues[static_cast<int>(column)];

@@ -120,7 +120,8 @@ std::string FormatPosition(float position) {
 std::string ComputedSunNote(const std::vector<SunColumn>& computed, const CSunPlace& place) {
     std::string names;
     for (const SunColumn column : computed) {
-        names += (names.empty() ? "" : " og ") + std::string(kSunColumns[static_cast<std::size_t>(column)].name);
+        names +=
+            (names.empty() ? "" : " og ") + std::string(kSunColumns[static_cast<std::size_t>(column)].name);
     }
     names[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(names[0])));
     return FormatString("%s er ikke importert, men beregnet for hver time fra klimastedets breddegrad %s, "
@@ -293,7 +294,9 @@ void CNewClimateDlg::OnImportFile() {
     }
     const ClimateTextColumns selected = SelectedColumns();
     const std::vector<SunColumn> leftOut = SunColumnsToCompute(*year, selected, sunComputedFor);
-    const auto computeSun = [this, &leftOut](CClimateYear& imported) { return ComputeSun(imported, leftOut); };
+    const auto computeSun = [this, &leftOut](CClimateYear& imported) {
+        return ComputeSun(imported, leftOut);
+    };
     if (CClimateTextFile(selected).Import(fileName, *year, Ui().Services().messageBox, computeSun)) {
         modified = 1;
     }

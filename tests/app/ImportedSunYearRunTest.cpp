@@ -117,11 +117,12 @@ TEST_F(ImportedSunYearRunTest, AYearWithoutSunColumnsGetsTheSolarGainsOfTheSameY
     std::vector<std::string> imports;
     std::ranges::copy_if(test.Messages(), std::back_inserter(imports),
                          [](const std::string& text) { return text.starts_with("Importering"); });
-    EXPECT_EQ(imports, (std::vector<std::string>{
-                           "Importering av klimadata er utført.",
-                           "Importering av klimadata er utført.\n\nSolhøyde og azimuthvinkel sol er ikke importert, "
-                           "men beregnet for hver time fra klimastedets breddegrad 39° 50', lengdegrad -105° 21' og "
-                           "tidssone (GMT-7). Endres posisjonen eller tidssonen, må filen importeres på nytt."}));
+    EXPECT_EQ(imports,
+              (std::vector<std::string>{
+                  "Importering av klimadata er utført.",
+                  "Importering av klimadata er utført.\n\nSolhøyde og azimuthvinkel sol er ikke importert, "
+                  "men beregnet for hver time fra klimastedets breddegrad 39° 50', lengdegrad -105° 21' og "
+                  "tidssone (GMT-7). Endres posisjonen eller tidssonen, må filen importeres på nytt."}));
 
     const double withAngles = YearSolarGain("Denver med sol");
     const double computed = YearSolarGain("Denver");

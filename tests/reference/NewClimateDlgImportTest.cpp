@@ -25,7 +25,8 @@ using database_test::Messages;
 
 constexpr const char* kDone = "Importering av klimadata er utført.";
 constexpr const char* kBothComputed =
-    "Importering av klimadata er utført.\n\nSolhøyde og azimuthvinkel sol er ikke importert, men beregnet for "
+    "Importering av klimadata er utført.\n\nSolhøyde og azimuthvinkel sol er ikke importert, men beregnet "
+    "for "
     "hver time fra klimastedets breddegrad 67° 17', lengdegrad 14° 24' og tidssone (GMT+1). Endres "
     "posisjonen eller tidssonen, må filen importeres på nytt.";
 
@@ -100,13 +101,25 @@ TEST_F(NewClimateDlgImportTest, TheSunColumnsLeftOutAreComputedOnlyForAYearWitho
         std::string message;
     };
     const std::string azimuthOnly =
-        std::string(kDone) + "\n\nAzimuthvinkel sol er ikke importert, men beregnet for hver time fra klimastedets "
-                             "breddegrad 67° 17', lengdegrad 14° 24' og tidssone (GMT+1). Endres posisjonen eller "
-                             "tidssonen, må filen importeres på nytt.";
+        std::string(kDone) +
+        "\n\nAzimuthvinkel sol er ikke importert, men beregnet for hver time fra klimastedets "
+        "breddegrad 67° 17', lengdegrad 14° 24' og tidssone (GMT+1). Endres posisjonen eller "
+        "tidssonen, må filen importeres på nytt.";
     const Case cases[] = {
-        {"a new location", [](CNewClimate&) {}, std::nullopt, {altitudeBox, azimuthBox}, true, true, kBothComputed},
+        {"a new location",
+         [](CNewClimate&) {},
+         std::nullopt,
+         {altitudeBox, azimuthBox},
+         true,
+         true,
+         kBothComputed},
         {"the altitude in the file", [](CNewClimate&) {}, 7, {azimuthBox}, false, true, azimuthOnly},
-        {"angles computed where it was", SetHourlySunPositions, std::nullopt, {altitudeBox, azimuthBox}, true, true,
+        {"angles computed where it was",
+         SetHourlySunPositions,
+         std::nullopt,
+         {altitudeBox, azimuthBox},
+         true,
+         true,
          kBothComputed},
         {"angles of its own",
          [](CNewClimate& location) {
@@ -118,8 +131,13 @@ TEST_F(NewClimateDlgImportTest, TheSunColumnsLeftOutAreComputedOnlyForAYearWitho
          false,
          false,
          kDone},
-        {"no column taken", [](CNewClimate&) {}, std::nullopt, {kTextColumnIds.begin(), kTextColumnIds.end()}, false,
-         false, kDone},
+        {"no column taken",
+         [](CNewClimate&) {},
+         std::nullopt,
+         {kTextColumnIds.begin(), kTextColumnIds.end()},
+         false,
+         false,
+         kDone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,6 +174,32 @@ TEST_F(NewClimateDlgImportTest, TheSunColumnsLeftOutAreComputedOnlyForAYearWitho
     }
 }
 
+// The angles an import computed are none of the year's own: after a new position the next import
+// computes them again, for the new position.
+TEST_F(NewClimateDlgImportTest, AnImportAfterANewPositionComputesTheAnglesAgain) {
+    const std::string file = WriteYear();
+    test.Then([&file](CUserDriver& user) {
+        user.Click(kTextColumnIds[8]);
+        user.Click(kTextColumnIds[9]);
+        user.Type(kTextFileNameId, file);
+        user.Type(kLatitudeDegreesId, "69");
+        user.Click(kTextImportId); // at Tromsø's latitude
+        user.Type(kLatitudeDegreesId, "67");
+        user.Type(kLatitudeMinutesId, "17");
+        user.Type(kLongitudeDegreesId, "14");
+        user.Type(kLongitudeMinutesId, "24");
+        user.Click(kTextImportId);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(Edited().Edit(test.Ui(), working, nullptr), 1);
+    auto expected = std::make_unique<CClimateYear>();
+    SetHourlySunColumn(*expected, kBodo, SunColumn::Altitude);
+    SetHourlySunColumn(*expected, kBodo, SunColumn::Azimuth);
+    EXPECT_EQ(HoursOtherThan(Edited().GetYear(), *expected, &CClimateHour::solarAltitude), 0);
+    EXPECT_EQ(HoursOtherThan(Edited().GetYear(), *expected, &CClimateHour::solarAzimuth), 0);
+    EXPECT_EQ(Messages(test.MessageBox()).back(), kBothComputed);
+}
+
 // A stopped import says what it took and what "Avbryt" does: OK keeps the hours before the failing
 // line with the rest of the year as it was, "Avbryt" leaves the location as it was, and no sun is
 // computed for a year that was not read to its end.
@@ -167,10 +211,11 @@ TEST_F(NewClimateDlgImportTest, AStoppedImportSaysThatOkKeepsTheHoursBeforeItAnd
         int result;
         float firstHour;
     };
-    const std::string message = "En feil oppsto ved lesing av linje 3 i importfilen: Verdien '12,3,4' for "
-                                "\"Temperatur [°C]\" er ikke ett tall i området -80 - 80\n\nTimene før linje 3 er "
-                                "hentet fra filen, resten av året er som før. \"Avbryt\" lar klimastedet være som "
-                                "det var.";
+    const std::string message =
+        "En feil oppsto ved lesing av linje 3 i importfilen: Verdien '12,3,4' for "
+        "\"Temperatur [°C]\" er ikke ett tall i området -80 - 80\n\nTimene før linje 3 er "
+        "hentet fra filen, resten av året er som før. \"Avbryt\" lar klimastedet være som "
+        "det var.";
     for (const Case& c : {Case{IDOK, 1, 1.5f}, Case{IDCANCEL, 0, -3.0f}}) {
         SCOPED_TRACE(c.button);
         working[1] = Location("Ny", 59.92f, 10.75f, -3.0f);
@@ -203,10 +248,11 @@ TEST_F(NewClimateDlgImportTest, AStopAtTheFirstLineSaysOnlyWhatAvbrytDoes) {
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(Edited().Edit(test.Ui(), working, nullptr), 0);
-    EXPECT_EQ(Messages(test.MessageBox()),
-              std::vector<std::string>{"En feil oppsto ved lesing av linje 1 i importfilen: Verdien 'x' for "
-                                       "\"Temperatur [°C]\" er ikke ett tall i området -80 - 80\n\n\"Avbryt\" lar "
-                                       "klimastedet være som det var."});
+    EXPECT_EQ(
+        Messages(test.MessageBox()),
+        std::vector<std::string>{"En feil oppsto ved lesing av linje 1 i importfilen: Verdien 'x' for "
+                                 "\"Temperatur [°C]\" er ikke ett tall i området -80 - 80\n\n\"Avbryt\" lar "
+                                 "klimastedet være som det var."});
 }
 
 // "Søk..." offers the hourly text files the export writes, then every file.

@@ -27,8 +27,8 @@ inline CReferenceSun ReferenceSun(double latitude, double longitude, double time
     const double phi = latitude / kDegrees;
     const double altitude = std::asin(std::sin(phi) * std::sin(declination) +
                                       std::cos(phi) * std::cos(declination) * std::cos(hourAngle));
-    const double azimuth =
-        std::atan2(std::sin(hourAngle), std::cos(hourAngle) * std::sin(phi) - std::tan(declination) * std::cos(phi));
+    const double azimuth = std::atan2(std::sin(hourAngle), std::cos(hourAngle) * std::sin(phi) -
+                                                               std::tan(declination) * std::cos(phi));
     return {altitude * kDegrees, azimuth * kDegrees};
 }
 
