@@ -90,6 +90,16 @@ std::optional<std::size_t> CountExportedValues(std::string_view line) {
     return count;
 }
 
+// What a stopped import leaves: the hours before the failing line are in the editor's working copy,
+// which OK keeps and "Avbryt" drops.
+std::string KeptHoursNote(int failingLine) {
+    const std::string kept =
+        failingLine > 1 ? FormatString("Timene før linje %d er hentet fra filen, resten av året er som før. ",
+                                       failingLine)
+                        : std::string();
+    return "\n\n" + kept + "\"Avbryt\" lar klimastedet være som det var.";
+}
+
 } // namespace
 
 bool HasClimateExportShape(std::string_view text) {
@@ -167,8 +177,8 @@ std::string CClimateTextFile::ExportLines(const CClimateYear& year) const {
     return text;
 }
 
-bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& year,
-                              IMessageBox& messages) const {
+bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages,
+                              const Completion& complete) const {
     std::string error;
     const auto bytes = ReadFileBytes(path, kMaxImportBytes, error);
     if (!bytes) {
@@ -181,11 +191,15 @@ bool CClimateTextFile::Import(const std::filesystem::path& path, CClimateYear& y
         const CColumn& column = kColumns[static_cast<std::size_t>(fault->column)];
         ShowClimateMessage(messages,
                            ImportFieldMessage(fault->line, RepairUtf8(fault->text), column.name,
-                                              column.minimum, column.maximum, false),
+                                              column.minimum, column.maximum, false) +
+                               KeptHoursNote(fault->line),
                            MessageIcon::Error);
         return false;
     }
-    ShowClimateMessage(messages, "Importering av klimadata er utført.", MessageIcon::Information);
+    const std::string note = complete ? complete(year) : std::string();
+    ShowClimateMessage(messages,
+                       "Importering av klimadata er utført." + (note.empty() ? note : "\n\n" + note),
+                       MessageIcon::Information);
     return true;
 }
 

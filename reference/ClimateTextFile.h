@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,12 +79,17 @@ public:
     // The 8760 lines, each ended by CR LF as the files have always been written.
     std::string ExportLines(const CClimateYear& year) const;
 
+    // What a complete import does to the year before it says that it is done: the text it adds to
+    // that message (nothing when empty).
+    using Completion = std::function<std::string(CClimateYear&)>;
     // Imports the file at `path` into `year` (the editor's working copy) and says how it went:
-    // "Kan ikke importere fra (…)" when the file cannot be read, the first line that fails with
-    // the column's name, the text it held and its range (the hours before it, and the columns of
-    // that line before the failing one, keep their new values), or that the import is done. True only when
-    // all lines were read.
-    bool Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages) const;
+    // "Kan ikke importere fra (…)" when the file cannot be read; the first line that fails with
+    // the column's name, the text it held and its range, and that the hours before it were taken
+    // while "Avbryt" leaves the location as it was (the hours before it, and the columns of that
+    // line before the failing one, keep their new values); or, after `complete`, that the import
+    // is done. True only when all lines were read.
+    bool Import(const std::filesystem::path& path, CClimateYear& year, IMessageBox& messages,
+                const Completion& complete = {}) const;
     // Writes the lines at the checked `target` (CCheckedFile::Write), then says that the export is
     // done; "Kan ikke åpne eksportfilen (…)" when it cannot be written.
     bool Export(const CCheckedFile& target, const CClimateYear& year, IMessageBox& messages) const;

@@ -12,6 +12,8 @@
 #include "ui/UiContext.h"
 #include "ui/UserFileWrites.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -76,6 +78,60 @@ float TakePosition(float position, CDegreesMinutes typed) {
     return untouched ? position : JoinPosition(typed.degrees, typed.minutes);
 }
 
+// The sun's columns of an import, in the order of SunColumn: their check boxes and their names in
+// the sentence that says they were computed.
+struct CSunColumn {
+    SunColumn column;
+    ClimateTextColumn check;
+    std::string_view name;
+};
+constexpr CSunColumn kSunColumns[] = {
+    {SunColumn::Altitude, ClimateTextColumn::SolarAltitude, "solhøyde"},
+    {SunColumn::Azimuth, ClimateTextColumn::SolarAzimuth, "azimuthvinkel sol"},
+};
+
+// The sun columns an import of `selected` leaves out, when it takes any column and `year` holds no
+// angles of its own (HoldsNoSunOfItsOwn, with those computed at `computedFor`); asked before the
+// import reads the file, so that sun columns it takes do not count as the year's own.
+std::vector<SunColumn> SunColumnsToCompute(const CClimateYear& year, const ClimateTextColumns& selected,
+                                           const CSunPlace& computedFor) {
+    const bool takesAny = std::ranges::any_of(selected, [](bool taken) { return taken; });
+    const bool ownAngles = std::ranges::any_of(kSunColumns, [&](const CSunColumn& sun) {
+        return !HoldsNoSunOfItsOwn(year, computedFor, sun.column);
+    });
+    std::vector<SunColumn> leftOut;
+    if (!takesAny || ownAngles) {
+        return leftOut;
+    }
+    for (const CSunColumn& sun : kSunColumns) {
+        if (!selected[static_cast<std::size_t>(sun.check)]) {
+            leftOut.push_back(sun.column);
+        }
+    }
+    return leftOut;
+}
+
+std::string FormatPosition(float position) {
+    const CDegreesMinutes parts = SplitPosition(position);
+    return FormatString("%d° %d'", parts.degrees, parts.minutes);
+}
+
+// "Solhøyde og azimuthvinkel sol er ikke importert, men beregnet …" for the columns `computed`.
+std::string ComputedSunNote(const std::vector<SunColumn>& computed, const CSunPlace& place) {
+    std::string names;
+    for (const SunColumn column : computed) {
+        names +=
+            (names.empty() ? "" : " og ") + std::string(kSunColumns[static_cast<std::size_t>(column)].name);
+    }
+    names[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(names[0])));
+    return FormatString("%s er ikke importert, men beregnet for hver time fra klimastedets breddegrad %s, "
+                        "lengdegrad %s og tidssone %s. Endres posisjonen eller tidssonen, må filen "
+                        "importeres på nytt.",
+                        names.c_str(), FormatPosition(place.latitude).c_str(),
+                        FormatPosition(place.longitude).c_str(),
+                        FormatTimeZone(static_cast<int>(place.timeZone)).c_str());
+}
+
 // Edits `part` in its dialog: true when OK left it otherwise than it was.
 template <class Part> bool EditedOtherwise(Part& part, CUiContext& ui, CWnd* parentWindow) {
     Part before;
@@ -126,6 +182,7 @@ CNewClimateDlg::CNewClimateDlg(CUiContext& ui, const std::vector<std::unique_ptr
 CNewClimateDlg::~CNewClimateDlg() = default;
 
 bool CNewClimateDlg::OnInitDialog() {
+    sunComputedFor = {latitude, longitude, timeZone};
     latitudeParts = SplitPosition(latitude);
     longitudeParts = SplitPosition(longitude);
     const bool result = CHlpDlg::OnInitDialog();
@@ -219,7 +276,7 @@ void CNewClimateDlg::OnWinterDay() {
 }
 
 void CNewClimateDlg::OnBrowse() {
-    BrowseIntoEdit(*this, kTextFileNameId, "DAT", "*.dat|*.dat||");
+    BrowseIntoEdit(*this, kTextFileNameId, "txt", "Tekstfiler (*.txt)|*.txt|Alle filer (*.*)|*.*||");
 }
 
 ClimateTextColumns CNewClimateDlg::SelectedColumns() const {
@@ -235,9 +292,26 @@ void CNewClimateDlg::OnImportFile() {
     if (!UpdateData(true)) {
         return;
     }
-    if (CClimateTextFile(SelectedColumns()).Import(fileName, *year, Ui().Services().messageBox)) {
+    const ClimateTextColumns selected = SelectedColumns();
+    const std::vector<SunColumn> leftOut = SunColumnsToCompute(*year, selected, sunComputedFor);
+    const auto computeSun = [this, &leftOut](CClimateYear& imported) {
+        return ComputeSun(imported, leftOut);
+    };
+    if (CClimateTextFile(selected).Import(fileName, *year, Ui().Services().messageBox, computeSun)) {
         modified = 1;
     }
+}
+
+std::string CNewClimateDlg::ComputeSun(CClimateYear& imported, const std::vector<SunColumn>& leftOut) {
+    if (leftOut.empty()) {
+        return {};
+    }
+    const CSunPlace place{latitude, longitude, timeZone};
+    for (const SunColumn column : leftOut) {
+        SetHourlySunColumn(imported, place, column);
+    }
+    sunComputedFor = place;
+    return ComputedSunNote(leftOut, place);
 }
 
 // The file is the user's to name, but never one of the program's data files or the open project.

@@ -5,6 +5,7 @@
 #include "reference/ClimateDimSummerDay.h"
 #include "reference/ClimateDimWinterDay.h"
 #include "reference/ClimateTextFile.h"
+#include "reference/HourlySun.h"
 #include "ui/HlpDlg.h"
 
 #include <array>
@@ -94,6 +95,9 @@ private:
     // After an editor of a part of the location: marks the location changed when it changed it.
     void EditPart(bool changed);
     ClimateTextColumns SelectedColumns() const;
+    // After a complete import: the sun columns it left out of a year without angles of its own,
+    // computed from the position and time zone; the sentence that says so, empty when none was.
+    std::string ComputeSun(CClimateYear& imported, const std::vector<SunColumn>& leftOut);
     bool CheckName();
 
     const std::vector<std::unique_ptr<CNewClimate>>& others;
@@ -102,6 +106,9 @@ private:
     CDegreesMinutes longitudeParts;
     std::string fileName;
     std::array<int, kClimateTextColumns> columns{};
+    // Where the angles the year holds were computed, if the program computed them: the location's
+    // place when the editor opened, then the place of the last import that computed them.
+    CSunPlace sunComputedFor;
     int modified = 0;
     CSliderCtrl* slider = nullptr;
     CComboBox* months = nullptr;

@@ -238,7 +238,9 @@ TEST_F(ClimateDatabaseDlgTest, TheEditorImportsAndExportsTheColumnsChosen) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Eksportering av klimadata er utført.",
                                                  "En feil oppsto ved lesing av linje 3 i importfilen: "
                                                  "Verdien '' for \"Temperatur [°C]\" er ikke ett "
-                                                 "tall i området -80 - 80",
+                                                 "tall i området -80 - 80\n\nTimene før linje 3 er "
+                                                 "hentet fra filen, resten av året er som før. \"Avbryt\" "
+                                                 "lar klimastedet være som det var.",
                                                  "Importering av klimadata er utført."}));
 }
 

@@ -210,8 +210,11 @@ TEST(ClimateTextFile, FileFaultsAreReportedWithPathOrLine) {
 
     ASSERT_EQ(messages.GetLog().size(), 3u);
     EXPECT_EQ(messages.GetLog()[0].text, "Kan ikke importere fra (" + missing.string() + ")");
-    EXPECT_EQ(messages.GetLog()[1].text, "En feil oppsto ved lesing av linje 4 i importfilen: Verdien '' for "
-                                         "\"Temperatur [°C]\" er ikke ett tall i området -80 - 80");
+    EXPECT_EQ(messages.GetLog()[1].text,
+              "En feil oppsto ved lesing av linje 4 i importfilen: Verdien '' for "
+              "\"Temperatur [°C]\" er ikke ett tall i området -80 - 80\n\nTimene før "
+              "linje 4 er hentet fra filen, resten av året er som før. \"Avbryt\" lar "
+              "klimastedet være som det var.");
     EXPECT_EQ(messages.GetLog()[2].text, "Kan ikke åpne eksportfilen (" + noFolder.string() + ")");
 }
 
@@ -251,7 +254,10 @@ TEST(ClimateTextFile, AStopNamesTheLineTheColumnItsTextAndItsRange) {
         CScriptedMessageBox messages;
         EXPECT_FALSE(file.Import(path, *year, messages));
         ASSERT_EQ(messages.GetLog().size(), 1u);
-        EXPECT_EQ(messages.GetLog()[0].text, std::string("En feil oppsto ved lesing av ") + c.message);
+        EXPECT_EQ(messages.GetLog()[0].text,
+                  std::string("En feil oppsto ved lesing av ") + c.message +
+                      "\n\nTimene før linje 2 er hentet fra filen, resten av året er "
+                      "som før. \"Avbryt\" lar klimastedet være som det var.");
         EXPECT_EQ(year->Day(0).hours[0].relativeHumidity, 50.0f);
     }
 }
