@@ -369,6 +369,17 @@ CUserFileWrites CHeadlessProgram::CheckWrittenFiles(const CSimPage& run,
     return run.CheckWrittenFiles(CHeadlessRunHost(*app, inputPath), more);
 }
 
+bool CHeadlessProgram::Export(const CCheckedFile& file) {
+    messageBox.Hold();
+    if (Document().ExportXml(file)) {
+        messageBox.WriteHeld();
+        return true;
+    }
+    exportFailure = "cannot export the project to " + file.GetPath().string() + ": " +
+                    JoinTexts(messageBox.TakeHeld(), "the export failed without a message");
+    return false;
+}
+
 CTERVAKDoc& CHeadlessProgram::Document() const {
     return *app->GetDocument();
 }

@@ -68,6 +68,12 @@ public:
     // place of the project, a file of the programs or another of them, replace a file of another
     // kind, or could not be written now.
     CUserFileWrites CheckWrittenFiles(const CSimPage& run, std::span<const CNamedFile> more = {}) const;
+    // The project exported as project XML to `file`, checked as CheckWrittenFiles checks it; false
+    // when the export failed: ExportFailure then says why, and the boxes the export showed are
+    // its reason instead of being written.
+    bool Export(const CCheckedFile& file);
+    // "cannot export the project to PATH: <the boxes the export showed>" after a failed Export.
+    const std::string& ExportFailure() const { return exportFailure; }
     // True when a message box with a warning or error icon was shown.
     bool MetError() const { return messageBox.MetError(); }
     CTERVAKDoc& Document() const;
@@ -81,4 +87,5 @@ private:
     std::string inputPath;    // of the project opened last, for the page headers
     std::string startFailure; // why Start failed
     std::string openFailure;  // why the last Open failed
+    std::string exportFailure; // why the last Export failed
 };

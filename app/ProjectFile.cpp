@@ -11,7 +11,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +58,14 @@ ProjectSaveFailure LockExisting(const std::filesystem::path& target, CFileLock& 
     return std::filesystem::exists(target, missing) ? ProjectSaveFailure::InUse : ProjectSaveFailure::None;
 }
 
+// Nothing held, and `why` (an errno value) in `cause` when it is given.
+CProjectFile NotOpened(int why, int* cause) {
+    if (cause != nullptr) {
+        *cause = why;
+    }
+    return {};
+}
+
 } // namespace
 
 CProjectFile::~CProjectFile() {
@@ -93,7 +100,7 @@ void CProjectFile::Close() {
     path.clear();
 }
 
-CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path) {
+CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path, int* cause) {
     CProjectFile file;
     std::string error;
     switch (file.lock.TryLock(path, CFileLock::Mode::Exclusive, error)) {
@@ -102,7 +109,7 @@ CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path) {
         file.stamp = StampOfOpenFile(file.lock.GetDescriptor());
         return file;
     case CFileLock::Result::Missing:
-        return {};
+        return NotOpened(ENOENT, cause);
     case CFileLock::Result::NotWritable:
         file.writeProtected = true;
         break;
@@ -113,12 +120,11 @@ CProjectFile CProjectFile::OpenForLoading(const std::filesystem::path& path) {
     // Non-blocking, so that a named pipe at the path cannot hang the program.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
-        return {};
+        return NotOpened(errno, cause);
     }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (const int notRegular = NotRegularFileCause(descriptor); notRegular != 0) {
         ::close(descriptor);
-        return {};
+        return NotOpened(notRegular, cause);
     }
     file.readOnlyDescriptor = descriptor;
     file.path = path;

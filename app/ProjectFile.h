@@ -55,8 +55,10 @@ public:
     CProjectFile& operator=(const CProjectFile&) = delete;
 
     // Opens `path` for loading: writable under the lock when it can be had, otherwise for
-    // reading only. Holds nothing when there is no readable regular file at the path.
-    static CProjectFile OpenForLoading(const std::filesystem::path& path);
+    // reading only. Holds nothing when there is no readable regular file at the path; `cause`
+    // then says why, as an errno value (ENOENT, EACCES, EISDIR for a folder, ENOTSUP for a
+    // device, pipe or socket).
+    static CProjectFile OpenForLoading(const std::filesystem::path& path, int* cause = nullptr);
 
     // Writes `bytes` as the file at the checked `target` (its path as the user named it, held by
     // that path, and its place, where the save lands) and returns it, held and locked. When `held` is the

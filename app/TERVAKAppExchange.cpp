@@ -72,7 +72,8 @@ void CTERVAKApp::OnImportXml() {
 void CTERVAKApp::OnExportXml() {
     const std::string path = AskExchangeFile(false, "xml", kSaveFlags, kXmlFilter);
     if (!path.empty() && document->ExportXml(path)) {
-        ui.ShowMessage(FormatString("Inndata er eksportert til: %s", CTERVAKDoc::FullPath(path).c_str()));
+        ui.ShowMessage(FormatString("Inndata er eksportert til: %s", CTERVAKDoc::FullPath(path).c_str()),
+                       MessageButtons::Ok, MessageIcon::Information);
     }
 }
 
@@ -80,7 +81,8 @@ void CTERVAKApp::OnExportVersion7() {
     const std::string path = AskExchangeFile(false, "txi", kSaveFlags, kVersion7Filter);
     if (!path.empty() && document->ExportVersion7(path)) {
         ui.ShowMessage(
-            FormatString("Data for bygningskropp er lagret i %s", CTERVAKDoc::FullPath(path).c_str()));
+            FormatString("Data for bygningskropp er lagret i %s", CTERVAKDoc::FullPath(path).c_str()),
+            MessageButtons::Ok, MessageIcon::Information);
     }
 }
 

@@ -13,12 +13,14 @@
 #include "platform/AppContext.h"
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
 #include "ui/UserFileWrites.h"
 #include "xml/XmlDoc.h"
 #include "xml/XmlFile.h"
 
 #include <cerrno>
+#include <string_view>
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr const char* kUnreadableTag =
     "Feil ved åpning av xml-fil: Attributtene i taggen %s kan ikke leses (en verdi må stå i anførselstegn)";
 constexpr const char* kRepeatedAttribute =
     "Feil ved åpning av xml-fil: Taggen %s har attributtet '%s' mer enn én gang";
-constexpr const char* kCannotCreateXml = "Kan ikke opprette xml-fil";
+constexpr std::string_view kCannotCreateXml = "Kan ikke opprette xml-fil '%1'";
 constexpr const char* kCannotOpenImport = "Klarer ikke å åpne filen som skal importeres.";
 // A model that would make a project larger than one may hold is refused as an unreadable one.
 constexpr const char* kIfcTooLarge = "Feil ved lesing av IFC-filen";
@@ -202,7 +204,9 @@ bool CTERVAKDoc::WriteExport(const CCheckedFile& file, bool version7) {
     const std::string bytes = xml.GetFileBytes();
     std::string error;
     if (!file.Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error)) {
-        ShowMessage(SaveFailureMessage(kCannotCreateXml, errno, file.GetPath()));
+        const int cause = errno;
+        ShowMessage(SaveFailureMessage(FormatMessageText(kCannotCreateXml, {file.GetPath().string()}), cause,
+                                       file.GetPath()));
         return false;
     }
     return true;

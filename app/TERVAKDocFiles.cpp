@@ -92,9 +92,11 @@ bool CTERVAKDoc::OnOpenDocument(const std::string& path) {
     if (heldFile.IsAtPlaceOf(path)) {
         return LoadProjectFile(CProjectFile());
     }
-    CProjectFile opened = CProjectFile::OpenForLoading(path);
+    int cause = 0;
+    CProjectFile opened = CProjectFile::OpenForLoading(path, &cause);
     if (!opened.IsOpen()) {
-        ShowMessage(FormatString("Feil ved åpning av filen '%s'", path.c_str()));
+        ShowMessage(MessageWithReason(FormatString("Feil ved åpning av filen '%s'", path.c_str()),
+                                      ReadFailureReason(cause)));
         return false;
     }
     const bool readsOnly = app.Context().State<CProgramFlags>().readsOnly != 0;

@@ -269,9 +269,9 @@ void CEnergyMark::WriteCertificateXml() {
     const CTimeFields today = (app != nullptr ? app->Clock().Now() : CTime()).GetLocal();
     if (checked == nullptr || !SaveCertificateFile(*checked, FormatCertificateXml(*this, today), error)) {
         const int cause = checked != nullptr ? errno : 0;
-        ShowRunMessage(
-            SaveFailureMessage(FormatString("Kan ikke opprette XML-filen (%s)", file.c_str()), cause, file),
-            MessageIcon::Warning);
+        ReportOutputFailure(
+            kCertificateFileKind,
+            SaveFailureMessage(FormatString("Kan ikke opprette XML-filen (%s)", file.c_str()), cause, file));
         return;
     }
     ShowRunMessage(FormatString("Data for energimerking er lagret i %s", file.c_str()),

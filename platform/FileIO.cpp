@@ -222,6 +222,17 @@ std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path) {
     return ec ? file : canonical;
 }
 
+int NotRegularFileCause(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return errno;
+    }
+    if (S_ISREG(status.st_mode)) {
+        return 0;
+    }
+    return S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
+}
+
 bool MayBeReplacedBySave(const std::filesystem::path& file, std::string& error) {
     struct stat status {};
     if (::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {

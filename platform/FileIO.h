@@ -43,6 +43,10 @@ inline constexpr int kMaxSaveLinkHops = 40;
 // link names); `path` itself otherwise. Past kMaxSaveLinkHops links it gives the last link reached.
 std::filesystem::path ResolveSaveTarget(const std::filesystem::path& path);
 
+// 0 when `descriptor` is open on a regular file; else why it is none as an errno value: EISDIR for
+// a folder, ENOTSUP for a pipe, device or socket, or the cause of a failed look.
+int NotRegularFileCause(int descriptor);
+
 // Whether a save may replace what `file` names (a path as ResolveSaveTarget gives it): nothing,
 // or a regular file. A folder, device, pipe or socket, which a rename over it would destroy, is
 // refused: false, with the reason in `error` and the cause in errno (EISDIR for a folder, ENOTSUP

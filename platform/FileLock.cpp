@@ -25,19 +25,6 @@ bool LockWholeFile(int descriptor, CFileLock::Mode mode) {
     return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
 
-// 0 for a regular file; else why it is none as an errno value: EISDIR for a folder, ENOTSUP for a
-// pipe, device or socket, or the cause of a failed look.
-int NotRegularCause(int descriptor) {
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        return errno;
-    }
-    if (S_ISREG(status.st_mode)) {
-        return 0;
-    }
-    return S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
-}
-
 } // namespace
 
 CFileLock::~CFileLock() {
@@ -76,7 +63,7 @@ CFileLock::Result CFileLock::TryLock(const std::filesystem::path& path, Mode mod
         return mode == Mode::Exclusive && notWritable ? Result::NotWritable : Result::Failed;
     }
     descriptor = opened;
-    if (const int cause = NotRegularCause(descriptor); cause != 0) {
+    if (const int cause = NotRegularFileCause(descriptor); cause != 0) {
         error = "not a regular file: " + path.string();
         Unlock();
         errno = cause; // the readers' messages tell a folder from a pipe or device by it

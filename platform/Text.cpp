@@ -241,3 +241,21 @@ std::string UpperCase(std::string_view text) {
     }
     return upper;
 }
+
+std::string PrintableText(std::string_view text) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string shown;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = DecodeUtf8(text, pos);
+        if (c == U'\n') {
+            shown += "\\n";
+        } else if (c == U'\r') {
+            shown += "\\r";
+        } else if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            shown += {'\\', 'x', kHexDigits[c >> 4], kHexDigits[c & 0xF]};
+        } else {
+            AppendUtf8(shown, c);
+        }
+    }
+    return shown;
+}

@@ -39,3 +39,7 @@ std::size_t Utf8Length(std::string_view utf8);
 
 // The first `maxChars` characters of UTF-8 text.
 std::string Utf8Left(std::string_view utf8, std::size_t maxChars);
+
+// The text with its control characters (C0 and C1) shown as escapes (\n, \r, \x1B), so
+// that a text printed by a tool cannot steer the terminal and a line stays one line.
+std::string PrintableText(std::string_view text);

@@ -45,7 +45,7 @@ void CSimPage::Start(IRunHost& newHost) {
     initialised = 0;
     percent = 0;
     cancelRequested = 0;
-    resultFileFailure.clear();
+    outputFailures.clear();
     host = &newHost;
     progress = newHost.OpenProgress(*this);
     newHost.SetRunningSimulation(this);

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CClimate;
@@ -121,8 +122,9 @@ public:
     // not begun: the message gives its size and the limit. A run that was not started writes
     // nothing.
     bool WriteResultFile();
-    // The message of the last failed WriteResultFile; empty when the last one wrote its file.
-    const std::string& GetResultFileFailure() const { return resultFileFailure; }
+    // The message of the last failed write of the run's file of `kind` (its result file, or one
+    // that follows it) since the last start; empty when it was written or not tried.
+    std::string GetOutputFailure(const CFileKind& kind) const;
     // The file's content: zone count and sections. The base writes none.
     virtual void WriteOutput(CResultFile& file);
     // The files a run writes after its result file, before the viewer starts; `resultSaved`
@@ -228,6 +230,9 @@ protected:
     CProject* GetProject() const;
     // Shows `text` through the host of the current start; nothing without one.
     void ShowRunMessage(const std::string& text, MessageIcon icon) const;
+    // Shows `message`, why the run's file of `kind` was not written, as a warning, and keeps it
+    // for GetOutputFailure.
+    void ReportOutputFailure(const CFileKind& kind, const std::string& message);
     // Ends the run at once as the common end does at 100 %.
     int EndRun(int restore);
     // Stored flags made the run's `count`: surplus ones dropped, missing ones on, values 0 or 1.
@@ -257,7 +262,7 @@ protected:
     CRunExpertValues expertValues;          // copied from the document at the start of the run
     std::unique_ptr<IRunProgress> progress; // while the run is registered
     int cancelRequested = 0;                // by the program (Cancel), until the next start
-    std::string resultFileFailure;          // why the last result file was not written
+    std::vector<std::pair<const CFileKind*, std::string>> outputFailures; // why a file was not written
     CUserFileWrites checkedOutputs;         // the run's files as the last start checked them
 
     // Links (not owned)

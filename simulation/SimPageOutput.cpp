@@ -11,6 +11,7 @@
 #include "ui/MessageFormat.h"
 #include "ui/SaveFailureText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 
@@ -24,23 +25,23 @@ bool CSimPage::WriteResultFile() {
     const std::string path = checked != nullptr ? checked->GetPath().string() : GetResultPath(outputPath);
     const std::string failed = FormatMessageText(kResultFileErrorText, {path});
     std::uintmax_t oversize = 0;
-    resultFileFailure.clear();
+    std::string failure;
     try {
         CResultFile file;
         WriteOutput(file);
         std::string error;
         if (checked == nullptr || !SaveResultFile(*checked, file, error, &oversize, limit)) {
             const int cause = checked != nullptr ? errno : 0;
-            resultFileFailure = oversize != 0 ? OversizeSaveMessage(failed, oversize, limit)
-                                              : SaveFailureMessage(failed, cause, path);
+            failure = oversize != 0 ? OversizeSaveMessage(failed, oversize, limit)
+                                    : SaveFailureMessage(failed, cause, path);
         }
     } catch (const std::exception& e) {
         DebugOutput(std::string("result file not built: ") + e.what() + "\n");
-        resultFileFailure = MessageWithReason(failed, kResultNotBuiltReason);
+        failure = MessageWithReason(failed, kResultNotBuiltReason);
     }
-    const bool saved = resultFileFailure.empty();
+    const bool saved = failure.empty();
     if (!saved) {
-        ShowRunMessage(resultFileFailure, MessageIcon::Warning);
+        ReportOutputFailure(kResultFileKind, failure);
     }
     WriteFollowingFiles(saved);
     if (saved && context != nullptr) {
@@ -48,6 +49,17 @@ bool CSimPage::WriteResultFile() {
         context->Launcher().Launch(GetViewerPath(), {checked->GetPath().string()});
     }
     return saved;
+}
+
+void CSimPage::ReportOutputFailure(const CFileKind& kind, const std::string& message) {
+    ShowRunMessage(message, MessageIcon::Warning);
+    outputFailures.emplace_back(&kind, message);
+}
+
+std::string CSimPage::GetOutputFailure(const CFileKind& kind) const {
+    const auto found = std::find_if(outputFailures.rbegin(), outputFailures.rend(),
+                                    [&kind](const auto& failure) { return failure.first == &kind; });
+    return found != outputFailures.rend() ? found->second : std::string();
 }
 
 void CSimPage::WriteOutput(CResultFile&) {}

@@ -51,8 +51,8 @@ void CYearSimulation::WriteHourlyTextFile() {
     std::string error;
     if (checked == nullptr || !file.Save(*checked, error)) {
         const int cause = checked != nullptr ? errno : 0;
-        ShowRunMessage(SaveFailureMessage(WithValue(kHourlyFileErrorText, path), cause, path),
-                       MessageIcon::Warning);
+        ReportOutputFailure(kHourlyTextKind,
+                            SaveFailureMessage(WithValue(kHourlyFileErrorText, path), cause, path));
         return;
     }
     ShowRunMessage(WithValue(kHourlyFileSavedText, path), MessageIcon::Information);

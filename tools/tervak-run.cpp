@@ -8,6 +8,7 @@
 #include "model/HourlyTextFile.h"
 #include "model/Project.h"
 #include "platform/FileIO.h"
+#include "platform/Text.h"
 #include "results/ResultFile.h"
 #include "simulation/SimPage.h"
 
@@ -55,14 +56,16 @@ constexpr const char* kUsage =
     "  1  nothing ran: the command line is wrong, the program cannot start (also when its\n"
     "     component database, climate file or expert values cannot be read: nothing runs on what\n"
     "     stands in for them), the project cannot be opened or read, has no run named RUN-NAME or\n"
-    "     has input errors, a file it would write would take the place of the project, of a file of\n"
-    "     the programs or of another file it writes, or would replace a file of another kind\n"
+    "     has input errors, the run's own start refuses it (such as a label without an included\n"
+    "     zone), a file it would write would take the place of the project, of a file of the\n"
+    "     programs or of another file it writes, or would replace a file of another kind\n"
     "     (\"Kjøringen startes ikke: ...\"); or the program stopped on an error it could not handle\n"
     "     (\"tervak-run: stopped: reason\")\n"
     "  2  the run stopped or did not write a file it was asked to: its result file, certificate\n"
     "     or hourly values, as the run's own write reported it, whatever lies at the path\n"
-    "     afterwards (the line gives the run's message for a result file: a file its readers\n"
-    "     would refuse as too large is not written), or a project XML export failed\n";
+    "     afterwards, or a project XML export failed; the line ends with the program's message\n"
+    "     of that write (a result file its readers would refuse as too large is not written)\n"
+    "A control character of a path in the tool's own lines is shown as an escape (\\n, \\x1B).\n";
 
 // The exit statuses that --help lists.
 enum ExitStatus { kFinished = 0, kNothingRan = 1, kNotWritten = 2 };
@@ -113,8 +116,9 @@ std::optional<CArguments> ParseArguments(int argc, char** argv, std::string& err
     return arguments;
 }
 
+// The one line of a failure; a control character of a path it names cannot split it.
 int Fail(ExitStatus status, const std::string& reason) {
-    std::fprintf(stderr, "tervak-run: %s\n", reason.c_str());
+    std::fprintf(stderr, "tervak-run: %s\n", PrintableText(reason).c_str());
     return status;
 }
 
@@ -132,7 +136,7 @@ std::string_view OutputName(const CNamedFile& output) {
 }
 
 // Why the run's files were not all written, as its writes reported them (a run that did not
-// start wrote none): the first one not written, with the run's message for a result file; empty
+// start wrote none): the first one not written, with the run's message of its write; empty
 // when each was written. What lies at a path afterwards says nothing: a link put there while the
 // run went leads to a file the run refused to write.
 std::string FindUnwritten(const CHeadlessProgram& program, const CSimPage& run) {
@@ -143,7 +147,7 @@ std::string FindUnwritten(const CHeadlessProgram& program, const CSimPage& run) 
         if (file != nullptr && file->WasWritten()) {
             continue;
         }
-        const std::string why = output.kind == &kResultFileKind ? run.GetResultFileFailure() : std::string();
+        const std::string why = output.kind != nullptr ? run.GetOutputFailure(*output.kind) : std::string();
         return "the run wrote no " + std::string(OutputName(output)) + " \"" +
                program.GetResultPath(output.path.string()) + "\"" + (why.empty() ? "" : ": " + why);
     }
@@ -185,6 +189,11 @@ CSimPage* PrepareRun(CHeadlessProgram& program, const CArguments& arguments) {
     }
     if (!PrintInputCheck(program.CheckInput(*run))) {
         Fail(kNothingRan, "the input check found errors; the run is not started");
+        return nullptr;
+    }
+    // What the run's own start would refuse, it refuses before anything is written.
+    if (const std::string refusal = run->GetStartRefusal(); !refusal.empty()) {
+        Fail(kNothingRan, refusal);
         return nullptr;
     }
     return run;
@@ -238,7 +247,7 @@ CCheckedExports FindExports(const CUserFileWrites& checked, const CArguments& ar
 
 // The export to where the check let it go; true when the command line asks none.
 bool Export(CHeadlessProgram& program, const CCheckedFile* file) {
-    return file == nullptr || program.Document().ExportXml(*file);
+    return file == nullptr || program.Export(*file);
 }
 
 int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
@@ -253,7 +262,7 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
     }
     const CCheckedExports exports = FindExports(checked, arguments);
     if (!Export(program, exports.before)) {
-        return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlBefore);
+        return Fail(kNotWritten, program.ExportFailure());
     }
     program.Run(*run);
     std::cout.flush();
@@ -263,10 +272,10 @@ int RunProject(CHeadlessProgram& program, const CArguments& arguments) {
         return Fail(kNotWritten, unwritten);
     }
     if (!exported) {
-        return Fail(kNotWritten, "cannot export the project to " + *arguments.xmlAfter);
+        return Fail(kNotWritten, program.ExportFailure());
     }
     const std::string resultPath = program.GetResultPath(run->GetOutputPath());
-    std::printf("result file: %s\n", CTERVAKDoc::FullPath(resultPath).c_str());
+    std::printf("result file: %s\n", PrintableText(CTERVAKDoc::FullPath(resultPath)).c_str());
     return kFinished;
 }
 

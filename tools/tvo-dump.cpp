@@ -26,32 +26,13 @@ constexpr const char* kUsage =
     "every graph and bar chart, its value axis and each curve's name, highest and\n"
     "lowest value with the value axis's title, and point count.\n";
 
-// Control characters (C0 and C1) of a stored text shown as escapes, so that a file cannot steer
-// the terminal and every item stays on one line.
-std::string Printable(std::string_view text) {
-    std::string shown;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = DecodeUtf8(text, pos);
-        if (c == U'\n') {
-            shown += "\\n";
-        } else if (c == U'\r') {
-            shown += "\\r";
-        } else if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-            shown += FormatString("\\x%02X", static_cast<unsigned>(c));
-        } else {
-            AppendUtf8(shown, c);
-        }
-    }
-    return shown;
-}
-
 void PrintCells(const CTable& table) {
     const auto* evaluation = dynamic_cast<const CEvalTable*>(&table);
     for (std::int32_t row = 0; row < table.GetRows(); ++row) {
         std::string line = evaluation != nullptr ? "      [" + std::to_string(evaluation->GetMark(row)) + "]" : "     ";
         for (std::int32_t column = 0; column < table.GetColumns(); ++column) {
             line += column == 0 ? " " : " | ";
-            line += Printable(table.GetCell(row, column));
+            line += PrintableText(table.GetCell(row, column));
         }
         std::printf("%s\n", line.c_str());
     }
@@ -64,7 +45,7 @@ std::string Shown(float value, const std::string& unit) {
 }
 
 std::string Unit(const std::string& axisTitle) {
-    std::string unit = Printable(axisTitle);
+    std::string unit = PrintableText(axisTitle);
     unit.erase(0, unit.find_first_not_of(' '));
     unit.erase(unit.find_last_not_of(' ') + 1);
     return unit;
@@ -86,8 +67,8 @@ void PrintCurve(const std::string& name, std::span<const float> values, const st
         highest = Shown(*maximum, unit);
         lowest = Shown(*minimum, unit);
     }
-    std::printf("      %s | highest %s | lowest %s | %zu point%s\n", Printable(name).c_str(), highest.c_str(),
-                lowest.c_str(), values.size(), values.size() == 1 ? "" : "s");
+    std::printf("      %s | highest %s | lowest %s | %zu point%s\n", PrintableText(name).c_str(),
+                highest.c_str(), lowest.c_str(), values.size(), values.size() == 1 ? "" : "s");
 }
 
 // A graph's curves and a bar chart's series (one value of each bar), in the charts' order.
@@ -117,9 +98,10 @@ void PrintCurves(const CGraphicsItem& item) {
 void PrintFile(const CResultFile& file, bool cells) {
     std::printf("%s\nzone count: %d\n", std::string(kResultFileHeader).c_str(), file.zoneCount);
     for (const CResultSection& section : file.sections) {
-        std::printf("section \"%s\": %zu items\n", Printable(section.name).c_str(), section.items.size());
+        std::printf("section \"%s\": %zu items\n", PrintableText(section.name).c_str(), section.items.size());
         for (const auto& item : section.items) {
-            std::printf("  %s \"%s\"\n", item->GetRuntimeClass()->className, Printable(item->GetTitle()).c_str());
+            std::printf("  %s \"%s\"\n", item->GetRuntimeClass()->className,
+                        PrintableText(item->GetTitle()).c_str());
             const auto* table = dynamic_cast<const CTable*>(item.get());
             if (cells && table != nullptr) {
                 PrintCells(*table);
@@ -160,7 +142,7 @@ int main(int argc, char** argv) {
     const std::optional<CResultFile> file = LoadResultFile(path, registry, error);
     if (!file) {
         // The reason may quote the file's own bytes (a class name): one printable line still.
-        std::fprintf(stderr, "tvo-dump: %s: %s\n", Printable(path).c_str(), Printable(error).c_str());
+        std::fprintf(stderr, "tvo-dump: %s: %s\n", PrintableText(path).c_str(), PrintableText(error).c_str());
         return 1;
     }
     PrintFile(*file, cells);

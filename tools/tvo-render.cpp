@@ -141,7 +141,8 @@ std::vector<CNamedFile> WrittenFiles(const COptions& options, int pageCount) {
 // The files checked at once: none may take the place of a file of the programs, of the result
 // file drawn or of another of them, nor replace a file of another kind. They are written once
 // drawn, long after the check as a run's files are: each must be writable now, in a folder that
-// takes it, so that a wrong name is told before the pages are drawn.
+// takes it. Checked with the first page's picture alone before the result file is read, so that
+// a wrong name is told before the work, and with every page's once the pages are laid out.
 CUserFileWrites CheckWrittenFiles(const COptions& options, int pageCount) {
     CProtectedFiles files = ReadProgramFiles(CDataPaths(CEnvironment::FromProcess()));
     files.Add("resultatfilen", options.file);
@@ -194,6 +195,14 @@ std::optional<std::string> DrawItemSvg(CResultFile& file, CPageLayout& layout, C
     return std::nullopt;
 }
 
+// Whether the files may be written; the refusal printed when not.
+bool MayWrite(const CUserFileWrites& checked) {
+    if (checked.IsRefused()) {
+        std::fprintf(stderr, "tvo-render: %s\n", checked.GetRefusal().c_str());
+    }
+    return !checked.IsRefused();
+}
+
 // What went wrong with `what` other than a save: "tvo-render: FILE: reason". The exit status.
 int Fail(const char* what, const std::string& error) {
     std::fprintf(stderr, "tvo-render: %s: %s\n", what, error.c_str());
@@ -226,6 +235,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     CQtApplication app(argc, argv);
+    if (!MayWrite(CheckWrittenFiles(*options, 1))) {
+        return 1;
+    }
 
     CClassRegistry registry;
     RegisterResultItemClasses(registry);
@@ -246,8 +258,7 @@ int main(int argc, char** argv) {
     }
     // Nothing is written before every file is known to replace none it may not.
     const CUserFileWrites checked = CheckWrittenFiles(*options, pages ? pages->GetPageCount() : 0);
-    if (checked.IsRefused()) {
-        std::fprintf(stderr, "tvo-render: %s\n", checked.GetRefusal().c_str());
+    if (!MayWrite(checked)) {
         return 1;
     }
     std::span<const CCheckedFile> files = checked.GetFiles();

@@ -252,7 +252,7 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
     };
     const std::string damaged(kDamagedProjectFileText);
     const Case cases[] = {
-        {"missing", std::nullopt, "Feil ved åpning av filen '" + bad + "'"},
+        {"missing", std::nullopt, "Feil ved åpning av filen '" + bad + "': filen finnes ikke."},
         {"empty", Bytes{}, "Ukjent filformat."},
         {"cut in the expert values", cut(20), "Ukjent filformat."},
         {"cut in the climate element's record", cut(record - 1), "Ukjent filformat."},
@@ -293,6 +293,37 @@ TEST_F(ProjectDocumentTest, AFailedOpenLeavesTheOpenProjectWithItsFileAndLock) {
     }
     EXPECT_EQ(ReadAll(path), written);
     EXPECT_EQ(app->GetRecentFiles().GetEntries(), std::vector<std::string>{path});
+}
+
+// A project file that cannot be opened is named with why, as the viewer names a result file it
+// cannot open; the open project stays.
+TEST_F(ProjectDocumentTest, AFileThatCannotBeOpenedIsNamedWithWhy) {
+    using std::filesystem::perms;
+    auto app = StartApp(test);
+    CTERVAKDoc& document = DocumentOf(*app);
+    const CProject* project = document.GetProject();
+    std::filesystem::create_directory(PathOf("mappe.tvi"));
+    ASSERT_EQ(::mkfifo(PathOf("rør.tvi").c_str(), 0644), 0);
+    WriteAll(PathOf("lukket.tvi"), {'x'});
+    std::filesystem::permissions(PathOf("lukket.tvi"), perms::none);
+    std::filesystem::permissions(test.Home(), perms::others_exec, std::filesystem::perm_options::add);
+    const std::pair<const char*, const char*> cases[] = {
+        {"borte.tvi", "filen finnes ikke"},
+        {"mappe.tvi", "det er en mappe, ikke en fil"},
+        {"rør.tvi", "det er en enhet eller annen spesialfil, ikke en vanlig fil"},
+        {"lukket.tvi", "du har ikke lesetillatelse"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = PathOf(name);
+        {
+            const CWithoutFilePrivileges unprivileged;
+            EXPECT_FALSE(document.OnOpenDocument(path));
+        }
+        ASSERT_FALSE(test.Messages().empty());
+        EXPECT_EQ(test.Messages().back(), "Feil ved åpning av filen '" + path + "': " + reason + ".");
+        EXPECT_EQ(document.GetProject(), project);
+    }
 }
 
 // An element takes up to tens of kilobytes in memory for a few hundred bytes on disk: a project
@@ -660,7 +691,7 @@ TEST_F(ProjectDocumentTest, TheFileMenuOpensRecentProjectsAndDropsOnesThatCannot
     std::filesystem::remove(first);
     frame.ExecuteCommand(kFirstRecentFile + 1);
     ASSERT_FALSE(test.Messages().empty());
-    EXPECT_EQ(test.Messages().back(), "Feil ved åpning av filen '" + first + "'");
+    EXPECT_EQ(test.Messages().back(), "Feil ved åpning av filen '" + first + "': filen finnes ikke.");
     EXPECT_EQ(app->GetRecentFiles().GetEntries(), std::vector<std::string>{second});
     EXPECT_EQ(Zones(document), std::vector<std::string>{"B"});
 

@@ -513,7 +513,8 @@ TEST_F(ProjectExchangeTest, AnExportWhosePlaceChangedSinceItsCheckIsRefusedAndLe
         }
         EXPECT_FALSE(checked.GetFiles().front().WasWritten());
         ASSERT_FALSE(test.Messages().empty());
-        EXPECT_EQ(test.Messages().back(), "Kan ikke opprette xml-fil: " + reason + ".");
+        EXPECT_EQ(test.Messages().back(),
+                  "Kan ikke opprette xml-fil '" + target.string() + "': " + reason + ".");
         EXPECT_EQ(TextOf(elsewhere), "eget");
         if (change == Change::Link) {
             EXPECT_TRUE(std::filesystem::is_symlink(target));
@@ -530,10 +531,11 @@ TEST_F(ProjectExchangeTest, AnExportThatCannotBeWrittenSaysWhy) {
     EXPECT_FALSE(document.ExportXml(path + ".xml"));
     EXPECT_FALSE(document.ExportVersion7(path + ".txi"));
     EXPECT_FALSE(document.ExportXml(PathOf("mappe.xml").string()));
-    EXPECT_EQ(test.Messages(), (std::vector<std::string>{"Kan ikke opprette xml-fil: mappen finnes ikke.",
-                                                         "Kan ikke opprette xml-fil: mappen finnes ikke.",
-                                                         "Kan ikke opprette xml-fil: det finnes en mappe med "
-                                                         "samme navn."}));
+    EXPECT_EQ(test.Messages(),
+              (std::vector<std::string>{"Kan ikke opprette xml-fil '" + path + ".xml': mappen finnes ikke.",
+                                        "Kan ikke opprette xml-fil '" + path + ".txi': mappen finnes ikke.",
+                                        "Kan ikke opprette xml-fil '" + PathOf("mappe.xml").string() +
+                                            "': det finnes en mappe med samme navn."}));
     EXPECT_TRUE(std::filesystem::is_empty(PathOf("mappe.xml")));
     EXPECT_FALSE(document.IsModified());
 }
@@ -548,7 +550,8 @@ TEST_F(ProjectExchangeTest, AnExportOntoAFullDiskSaysTheDiskIsFull) {
         const bool refused = !document.ExportXml((disk / "ut.xml").string());
         return refused &&
                test.Messages() ==
-                   std::vector<std::string>{"Kan ikke opprette xml-fil: det er ikke nok plass på disken."} &&
+                   std::vector<std::string>{"Kan ikke opprette xml-fil '" + (disk / "ut.xml").string() +
+                                            "': det er ikke nok plass på disken."} &&
                std::filesystem::is_empty(disk);
     });
     if (!held) {
@@ -698,17 +701,19 @@ TEST_F(ProjectExchangeTest, TheCommandsAskForTheirFilesAndTellOfExports) {
         unsigned flags;
         std::string path;
         std::string message; // the box shown by the command
+        MessageIcon icon;    // of that box
     };
     const std::string xml = PathOf("ut.xml").string();
     const std::string txi = PathOf("ut.txi").string();
     const Case cases[] = {
         {kExportXml, false, "xml", "XML-filer (*.xml)|*.xml||", kSave, xml,
-         "Inndata er eksportert til: " + xml},
+         "Inndata er eksportert til: " + xml, MessageIcon::Information},
         {kExportVersion7, false, "txi", "TXI-filer (*.tXi)|*.txi||", kSave, txi,
-         "Data for bygningskropp er lagret i " + txi},
-        {kAddZonesFromFile, true, "tvi", "TERVAK inndatafil (*.tvi)|*.tvi||", kOpen, other.string(), ""},
+         "Data for bygningskropp er lagret i " + txi, MessageIcon::Information},
+        {kAddZonesFromFile, true, "tvi", "TERVAK inndatafil (*.tvi)|*.tvi||", kOpen, other.string(), "",
+         MessageIcon::None},
         {kImportXml, true, "xml", "XML-filer (*.xml *.gbxml)|*.xml;*.gbxml||", kOpen, xml,
-         "Lagre forandringer i NyFil?"},
+         "Lagre forandringer i NyFil?", MessageIcon::Question},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -731,6 +736,7 @@ TEST_F(ProjectExchangeTest, TheCommandsAskForTheirFilesAndTellOfExports) {
         ASSERT_EQ(test.Messages().size(), messages + (c.message.empty() ? 0 : 1));
         if (!c.message.empty()) {
             EXPECT_EQ(test.Messages().back(), c.message);
+            EXPECT_EQ(test.MessageBox().GetLog().back().icon, c.icon);
         }
     }
     EXPECT_TRUE(std::filesystem::exists(txi));

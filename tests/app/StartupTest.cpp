@@ -353,7 +353,7 @@ TEST(Startup, AnUnreadablePathOnTheCommandLineSaysSoAndEndsTheProgramWithAFailur
     test.WriteDataFiles();
     const std::string path = (test.Home() / "borte.tvi").string();
     const Case cases[] = {
-        {"missing", {}, "Feil ved åpning av filen '" + path + "'"},
+        {"missing", {}, "Feil ved åpning av filen '" + path + "': filen finnes ikke."},
         {"foreign", {'h', 'e', 'i'}, "Ukjent filformat."},
     };
     for (const Case& c : cases) {

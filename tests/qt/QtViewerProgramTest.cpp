@@ -689,6 +689,38 @@ TEST_F(QtViewerProgram, TvoRenderReplacesOnlyAFileOfItsKindAndTakesNoPlaceOfTheP
     EXPECT_FALSE(std::filesystem::exists(home / ".local")) << "nothing made in the user's data folder";
 }
 
+// tvo-render refuses an output it cannot write before it reads the result file and lays it out:
+// a damaged result, which it would refuse when read, is not read at all.
+TEST_F(QtViewerProgram, TvoRenderRefusesAnOutputBeforeItReadsTheResult) {
+    const std::filesystem::path damaged = folder.GetPath() / "skadet.tvo";
+    const std::string cut = "\x17<TERVAK Output File v4> kuttet";
+    std::string error;
+    ASSERT_TRUE(SaveFileAtomically(damaged, std::vector<std::uint8_t>(cut.begin(), cut.end()), error))
+        << error;
+    const std::filesystem::path missing = folder.GetPath() / "mangler";
+    const std::string render = "'" + TvoRenderPath().string() + "' '" + damaged.string() + "' ";
+    const struct {
+        const char* what;
+        std::string options;
+        std::filesystem::path refused;
+    } cases[] = {
+        {"PDF-filen", "--pdf '" + (missing / "x.pdf").string() + "'", missing / "x.pdf"},
+        {"PNG-filen", "--png '" + (missing / "p-%d.png").string() + "'", missing / "p-1.png"},
+        {"SVG-filen", "--item 0 --svg '" + (missing / "s.svg").string() + "'", missing / "s.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OwnLines(RunCommand(render + c.options + " 2>&1; echo status $?")),
+                  "tvo-render: Filen lagres ikke: " + std::string(c.what) + " '" + c.refused.string() +
+                      "' kan ikke skrives (mappen finnes ikke). Velg et annet navn for " + c.what +
+                      ".\nstatus 1\n");
+    }
+    // Where the output can be written, the damaged file is what is refused.
+    const std::string read = OwnLines(
+        RunCommand(render + "--pdf '" + (folder.GetPath() / "x.pdf").string() + "' 2>&1; echo status $?"));
+    EXPECT_TRUE(read.starts_with("tvo-render: " + damaged.string() + ": ")) << read;
+}
+
 // The pages of a result go with it: each print to a file is offered beside the result shown, in
 // that folder whatever folder the last PDF file went to, also for a file opened later from
 // another folder or named from the working folder.

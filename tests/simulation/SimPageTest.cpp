@@ -203,7 +203,7 @@ TEST(SimPageTest, AResultThatCannotBePutTogetherIsToldWithItsFileAndTheRunEnds) 
     EXPECT_EQ(f.host.messages,
               std::vector<std::string>{"Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
                                        "': resultatene kunne ikke settes sammen."});
-    EXPECT_EQ(run.GetResultFileFailure(), f.host.messages.back());
+    EXPECT_EQ(run.GetOutputFailure(kResultFileKind), f.host.messages.back());
     EXPECT_FALSE(Exists(run.GetOutputPath()));
     EXPECT_TRUE(f.test.Launcher().GetLaunches().empty());
     EXPECT_EQ(measure.restored, 1);
@@ -329,7 +329,7 @@ TEST(SimPageTest, AResultLargerThanItsReadersTakeIsRefusedBeforeItIsWritten) {
               withoutBlanks("Kan ikke lagre resultatfilen '" + run.GetOutputPath() +
                             "': filen blir for stor (" + std::to_string(whole->size()) +
                             " byte; grensen er " + std::to_string(whole->size() - 1) + " byte)."));
-    EXPECT_EQ(run.GetResultFileFailure(), f.host.messages.back());
+    EXPECT_EQ(run.GetOutputFailure(kResultFileKind), f.host.messages.back());
     EXPECT_EQ(ReadFileBytes(run.GetOutputPath(), 1 << 20, error), older);
     EXPECT_EQ(entries(), files);
     EXPECT_EQ(f.test.Launcher().GetLaunches().size(), launches);
@@ -338,7 +338,7 @@ TEST(SimPageTest, AResultLargerThanItsReadersTakeIsRefusedBeforeItIsWritten) {
     run.Start(f.host);
     f.host.StepToEnd();
     EXPECT_EQ(f.host.messages.size(), 1u);
-    EXPECT_EQ(run.GetResultFileFailure(), "");
+    EXPECT_EQ(run.GetOutputFailure(kResultFileKind), "");
     EXPECT_EQ(ReadFileBytes(run.GetOutputPath(), 1 << 20, error).value_or(older).size(), whole->size());
     EXPECT_EQ(f.test.Launcher().GetLaunches().size(), launches + 1);
 }
