@@ -248,25 +248,11 @@ TEST(GbXmlZone, AValueOfSeveralNumbersIsRefusedAndADecimalCommaRead) {
               "ett tall; beholder standardverdien>");
 }
 
-// "−10.3" (a minus sign U+2212) or a word read as far as it looks like a number was an area of 0,
-// without a note: a value without a number keeps the default, and the note quotes it.
-TEST(GbXmlZone, AValueWithoutANumberKeepsTheDefaultWithANote) {
-    for (const char* area : {"abc", "\u221210.3", ""}) {
-        SCOPED_TRACE(area);
-        CGbXmlFixture f;
-        const CZone& zone =
-            ImportRoom(f, std::string("<Area>") + area + "</Area>", R"(conditionType="NaturallyVentedOnly")");
-        EXPECT_FLOAT_EQ(zone.GetValues().floorArea, CZone(&f.document, &f.project).GetValues().floorArea);
-        EXPECT_EQ(zone.GetComment(),
-                  std::string("<IMPORTMELDING: Verdien '") + area +
-                      "' for Area i importfilen er ikke ett tall; beholder standardverdien>");
-    }
-}
-
 // Whatever stands between two groups of digits, a thousands apostrophe or underscore included, the
-// value is several numbers: "1'320" square feet is not an area of one.
-TEST(GbXmlZone, DigitsAfterAnApostropheOrUnderscoreMakeASecondNumber) {
-    for (const char* area : {"1'320", "1_320"}) {
+// value is several numbers: "1'320" square feet is not an area of one. Nor is a value without a
+// number an area of 0, as "−10.3" (a minus sign U+2212) or a word was, without a note.
+TEST(GbXmlZone, AnAreaThatIsNotOneNumberKeepsTheDefaultWithANote) {
+    for (const char* area : {"1'320", "1_320", "abc", "\u221210.3", ""}) {
         SCOPED_TRACE(area);
         CGbXmlFixture f;
         const CZone& zone =
