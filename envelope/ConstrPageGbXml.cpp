@@ -147,15 +147,24 @@ int CConstrPage::ApplyGbXmlLayer(const XmlElem& element) {
 
 int CConstrPage::ApplyGbXmlMaterial(const XmlElem& element) {
     if (Names(element, gbXmlMaterial)) {
-        const auto number = [this, &element](std::string_view name, XmlUnit unit) {
+        // A value given that is not one number leaves the layer as it was, noted, rather than
+        // making a heat capacity of 0.
+        bool refused = false;
+        const auto number = [this, &element, &refused](std::string_view name, XmlUnit unit) {
             const XmlElem* child = FindGbXmlChild(element, name);
-            return child != nullptr
-                       ? ReadGbXmlFloat(CGbXmlUnits{}, *child, unit, kAnyNumber, this).value_or(0.0f)
-                       : 0.0f;
+            if (child == nullptr) {
+                return 0.0f;
+            }
+            const std::optional<float> read = ReadGbXmlFloat(CGbXmlUnits{}, *child, unit, kAnyNumber, this);
+            if (!read) {
+                NoteGbXmlDefault(*this, child, {});
+                refused = true;
+            }
+            return read.value_or(0.0f);
         };
         const float capacity = number("thickness", XmlUnit::Length) * number("density", XmlUnit::Density) *
                                number("specificheat", XmlUnit::SpecificHeat) / 3600.0f;
-        if (std::isfinite(capacity) && kHeatCapacityRange.Contains(capacity)) {
+        if (!refused && std::isfinite(capacity) && kHeatCapacityRange.Contains(capacity)) {
             data.heatCapacity = capacity;
             data.ownLayer = 1;
         }

@@ -54,13 +54,13 @@ std::string Quoted(std::string_view text, std::size_t length) {
 
 } // namespace
 
-// A number too large for a float is none: it is not read as the 0 that text without a number
-// gives. Nor is a text of several numbers.
+// A number too large for a float is none; so is a text of several numbers, and one without a
+// number, which is no 0: an azimuth "abc" or "−90" read as 0 turned an east wall north.
 std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& element, XmlUnit unit,
                                     CXmlRange range, CInputPage* noteTo) {
     const XmlTextItem* text = element.GetTextItem(0);
     const CNumberText number = text != nullptr ? ReadNumberText(text->GetText()) : CNumberText{};
-    if (number.kind == NumberTextKind::Several) {
+    if (number.kind != NumberTextKind::One) {
         return std::nullopt;
     }
     const float written = NarrowToFloat(number.value);
@@ -81,15 +81,17 @@ std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& ele
     return value;
 }
 
+// An element given empty, where no note says the value is missing, is noted as a value that is
+// not one number: the field keeps its default all the same.
 void NoteGbXmlDefault(CInputPage& element, const XmlElem* given, std::string_view missing) {
     const std::string text = GivenText(given);
-    if (text.empty()) {
+    if (text.empty() && (given == nullptr || !missing.empty())) {
         if (!missing.empty()) {
             AddImportNote(element, missing);
         }
         return;
     }
-    if (ReadNumberText(text).kind == NumberTextKind::Several) {
+    if (ReadNumberText(text).kind != NumberTextKind::One) {
         AddImportNote(element, FormatString(kNotOneNumber, QuoteGbXmlNumber(text).c_str(),
                                             GetXmlLocalName(*given).c_str()));
         return;

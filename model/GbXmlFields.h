@@ -19,9 +19,9 @@ class XmlElem;
 const XmlElem* FindGbXmlChild(const XmlElem& element, std::string_view name);
 
 // The first text of `element` as a number in the program's unit (a decimal point or comma), when
-// it is finite and within `range`; nothing otherwise, as if the file gave none, and nothing for a
-// text of several numbers ("1 200"). An element without text, or with text that holds no number,
-// reads as 0, as the file's number then is. The number is converted by the element's own "unit" attribute, a
+// it is finite and within `range`; nothing otherwise, as if the file gave none: nothing for a text
+// of several numbers ("1 200"), for one without a number ("abc", "−90" with a minus sign U+2212)
+// and for an element without text. The number is converted by the element's own "unit" attribute, a
 // word the schema names for a value of kind `unit`; without one, by the file's factor of `unit`.
 // A word the schema does not name for the kind leaves the number as written, with a note in the
 // comment of `noteTo` when it is given. A number of kind None is never converted.
@@ -30,8 +30,9 @@ std::optional<float> ReadGbXmlFloat(const CGbXmlUnits& units, const XmlElem& ele
 
 // Notes on `element` why a field keeps its default where the file would set it through `given`
 // (the child that gives the number, or null): `missing` when the file gives no number there
-// (nothing when `missing` is empty); else that its text holds several numbers, or that the number
-// it gives lies outside the range the field takes.
+// (nothing when `missing` is empty and there is no child); else that its text, quoted, is not one
+// number (none, several, or an empty child), or that the number it gives lies outside the range
+// the field takes.
 void NoteGbXmlDefault(CInputPage& element, const XmlElem* given, std::string_view missing);
 
 // Notes on `element` that the number `written` the file gives as `name` lies outside the range

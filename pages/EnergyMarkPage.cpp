@@ -147,7 +147,7 @@ CSimPropertyPage::CNumberField CEnergyMarkPage::LightingField() {
 }
 
 CSimPropertyPage::CNumberField CEnergyMarkPage::UnheatedAreaField() {
-    return {kUnheatedArea, &values.unheatedFloorArea, 0.0f, 10000000.0f, 1, "Oppvarmet gulvareal"};
+    return {kUnheatedArea, &values.unheatedFloorArea, 0.0f, 10000000.0f, 1, "Bruksareal i uoppvarmede rom"};
 }
 
 // With incomplete data only the first year and its column count; otherwise each year is

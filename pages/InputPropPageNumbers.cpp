@@ -2,6 +2,7 @@
 #include "pages/InputPropPage.h"
 
 #include "platform/Numbers.h"
+#include "ui/ControlLabel.h"
 #include "ui/DecimalComma.h"
 #include "ui/NumberRefusal.h"
 #include "ui/NumberText.h"
@@ -104,11 +105,12 @@ std::optional<std::int64_t> CInputPropPage::ReadWholeField(int id, std::int64_t 
     if (read && *read >= minimum && *read <= maximum) {
         return read;
     }
-    field.SetFocus();
-    Ui().ShowMessage(
-        NotANumberMessage(typed, fieldName, true)
+    // A text that is not one number is named by the field's label; the range keeps the page's name.
+    const std::string message =
+        NotANumberMessage(typed, RefusalName(field, fieldName), true)
             .value_or(FormatString(kIntRangeMessage, std::string(fieldName).c_str(),
-                                   static_cast<long long>(minimum), static_cast<long long>(maximum))),
-        MessageButtons::Ok, MessageIcon::Warning);
+                                   static_cast<long long>(minimum), static_cast<long long>(maximum)));
+    field.SetFocus();
+    Ui().ShowMessage(message, MessageButtons::Ok, MessageIcon::Warning);
     return std::nullopt;
 }

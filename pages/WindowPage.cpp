@@ -131,10 +131,10 @@ constexpr CPageFloatField<CWindowPage> kFields[] = {
      "Utvendig solflux for aktivering av solskjerming"},
     {kOverhangDepth, &CWindowPage::overhangDepth, 2, 0, 20, 1, 0.1f, 100, "Dybde veggliv - overheng"},
     {kOverhangDistance, &CWindowPage::overhangDistance, 2, 0, 20, 1, 0, 100, "Avstand topp vindu - overheng"},
-    {kRightDepth, &CWindowPage::rightFinDepth, 2, 0, 20, 1, 0.1f, 100, "Dybde veggliv - vert. utspring venstre"},
-    {kLeftDepth, &CWindowPage::leftFinDepth, 2, 0, 20, 1, 0.1f, 100, "Dybde veggliv - vert. utspring høyre"},
-    {kRightDistance, &CWindowPage::rightFinDistance, 2, 0, 20, 1, 0, 100, "Avstand vindu - vert. utspring venstre"},
-    {kLeftDistance, &CWindowPage::leftFinDistance, 2, 0, 20, 1, 0, 100, "Avstand vindu - vert. utspring høyre"},
+    {kRightDepth, &CWindowPage::rightFinDepth, 2, 0, 20, 1, 0.1f, 100, "Dybde veggliv - utspring høyre"},
+    {kLeftDepth, &CWindowPage::leftFinDepth, 2, 0, 20, 1, 0.1f, 100, "Dybde veggliv - utspring venstre"},
+    {kRightDistance, &CWindowPage::rightFinDistance, 2, 0, 20, 1, 0, 100, "Avstand vindu - utspring høyre"},
+    {kLeftDistance, &CWindowPage::leftFinDistance, 2, 0, 20, 1, 0, 100, "Avstand vindu - utspring venstre"},
 };
 // The edits whose change recomputes the total U-value.
 constexpr int kRecomputed[] = {kHeight, kWidth, kFrameWidth, kShare, kPaneU, kFrameU, kEdge};

@@ -100,7 +100,7 @@ constexpr CPageTab kPageTabs[] = {
 constexpr CPageFloatField<CZoneConnectionPage> kFields[] = {
     {kUValue, &CZoneConnectionPage::uValue, 2, 0, 10, 0.2f, 0.001f, 20, "U-verdi"},
     {kInnerCapacity, &CZoneConnectionPage::innerCapacity, 1, 0, 200, 13, 0.1f, 200, "Varmekapasitet innv. sjikt"},
-    {kOuterCapacity, &CZoneConnectionPage::outerCapacity, 1, 0, 200, 13, 0.1f, 200, "Varmekapasitet innv. sjikt"},
+    {kOuterCapacity, &CZoneConnectionPage::outerCapacity, 1, 0, 200, 13, 0.1f, 200, "Varmekapasitet ytre sjikt"},
     {kArea, &CZoneConnectionPage::area, 1, 0, 100000, 10, 0, 100000, "Areal"},
     {kOpeningArea, &CZoneConnectionPage::openingArea, 2, 0, 10000, 2, 0, 5000, "Åpningsareal"},
     {kOpeningHeight, &CZoneConnectionPage::openingHeight, 2, 0, 100, 2, 0, 100, "Åpningshøyde"},

@@ -84,7 +84,7 @@ constexpr CPageTab kPageTabs[] = {
 // In the order the page checks them when it is left.
 constexpr CPageFloatField<CZonePage> kFields[] = {
     {kN50, &CZonePage::n50, 2, 0, 100, 1.5f, 0, 100, "Lekkasjetall (N50)"},
-    {kArea, &CZonePage::floorArea, 1, 0, 500000, 100, 0, 500000, "Oppvarmet gulvareal"},
+    {kArea, &CZonePage::floorArea, 1, 0, 500000, 100, 0, 500000, "Oppvarmet bruksareal (BRA)"},
     {kNormValue, &CZonePage::normThermalBridge, 3, 0, 10, 0.1f, 0, 50, "Normalisert kuldebroverdi [W/m²K]"},
     {kVolume, &CZonePage::volume, 1, 0, 1000000, 100, 0.1f, 1000000, "Oppvarmet luftvolum"},
     {kFurnitureCapacity, &CZonePage::furnitureCapacity, 1, 0, 200, 10, 0, 200, "varmekapasitet møbler/interiør"},

@@ -3,6 +3,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/Numbers.h"
+#include "platform/TrimText.h"
 #include "reference/ClimateMessage.h"
 #include "reference/TextLines.h"
 #include "ui/NumberRefusal.h"
@@ -40,23 +41,28 @@ constexpr int kLines = kDaysPerYear * kHoursPerDay;
 // 8760 lines of ten values leave much room below this.
 constexpr std::size_t kMaxImportBytes = 64u * 1024u * 1024u;
 
+// `raw` into `field` without the blanks around it and without a pair of double quotes around the
+// whole; false when a quote stands anywhere else: `1"2` taken as 12 would be another number than
+// the one written.
+bool TakeUnquoted(std::string_view raw, std::string& field) {
+    field = TrimWhiteSpace(raw);
+    if (field.size() >= 2 && field.starts_with('"') && field.ends_with('"')) {
+        field = TrimWhiteSpace(std::string_view(field).substr(1, field.size() - 2));
+    }
+    return field.find('"') == std::string::npos;
+}
+
 // Takes the text up to and including the first tab off the front of `line` and reads it as a
 // value within [minimum, maximum], by the one rule of typed numbers (ReadOneNumber): a comma or
 // a point, text after the number ignored unless it begins another number. `field` is the text
-// read, without its double quotes.
+// read, without the double quotes around it.
 std::optional<double> ReadTabbedValue(std::string_view& line, double minimum, double maximum,
                                       std::string& field) {
     const std::size_t tab = line.find('\t');
-    const std::string_view raw = tab == std::string_view::npos ? line : line.substr(0, tab + 1);
+    const std::string_view raw = tab == std::string_view::npos ? line : line.substr(0, tab);
     line = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
 
-    field.clear();
-    for (const char c : raw) {
-        if (c != '"') {
-            field += c;
-        }
-    }
-    const std::optional<double> value = ReadOneNumber(field);
+    const std::optional<double> value = TakeUnquoted(raw, field) ? ReadOneNumber(field) : std::nullopt;
     if (!value || !(*value >= minimum && *value <= maximum)) {
         return std::nullopt;
     }

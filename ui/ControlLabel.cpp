@@ -34,6 +34,11 @@ std::string FieldName(std::string_view labelText) {
     return name;
 }
 
+// A static text, or the check box or radio button before a field that turns it on.
+bool IsLabelKind(ControlKind kind) {
+    return kind == ControlKind::Static || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
 } // namespace
 
 std::string ControlLabel(const CWnd& control) {
@@ -45,7 +50,7 @@ std::string ControlLabel(const CWnd& control) {
     auto at = std::find(siblings.begin(), siblings.end(), &control);
     while (at != siblings.begin() && at != siblings.end()) {
         const CWnd& before = **(at - 1);
-        if (before.GetKind() == ControlKind::Static) {
+        if (IsLabelKind(before.GetKind())) {
             return FieldName(before.GetWindowText());
         }
         if (!(*at)->GetLayoutHint().sameRow) {
@@ -54,4 +59,9 @@ std::string ControlLabel(const CWnd& control) {
         --at;
     }
     return {};
+}
+
+std::string RefusalName(const CWnd& control, std::string_view otherwise) {
+    std::string label = ControlLabel(control);
+    return label.empty() ? std::string(otherwise) : label;
 }

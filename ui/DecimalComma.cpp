@@ -2,6 +2,7 @@
 #include "ui/DecimalComma.h"
 
 #include "platform/Numbers.h"
+#include "ui/ControlLabel.h"
 #include "ui/NumberRefusal.h"
 #include "ui/NumberText.h"
 #include "ui/ShownNumbers.h"
@@ -67,8 +68,9 @@ bool ValidateFloatField(CWnd& dialog, float& value, int id, float minimum, float
         return true;
     }
     // The message first: the focus move lets the field's handlers run, which may change its text.
+    // A text that is not one number is named by the field's label; the range keeps the given name.
     const std::string message =
-        NotANumberMessage(typed, fieldName, false)
+        NotANumberMessage(typed, RefusalName(control, fieldName), false)
             .value_or(
                 WithDecimalComma(FormatString(kFloatRangeMessage, std::string(fieldName).c_str(),
                                               static_cast<double>(minimum), static_cast<double>(maximum))));

@@ -16,13 +16,13 @@
 #include "platform/Archive.h"
 #include "results/ResultFile.h"
 #include "results/ResultItemClasses.h"
-#include "services/Persons.h"
 #include "shell/CommandIds.h"
 #include "simulation/SimPage.h"
 #include "ui/Menu.h"
 #include "ui/ToolBar.h"
 
 #include "EditingFixture.h"
+#include "ElementKinds.h"
 #include "PageTabs.h"
 #include "ProgressWindowHost.h"
 
@@ -60,10 +60,10 @@ public:
 
 // The example of two zones with its runs, opened over a saved project that the recent files list;
 // a run is started from its page with its result in the home folder.
-class CommandsDuringARun : public EditingTest {
+class CommandsDuringARun : public ElementKindsTest {
 protected:
     CommandsDuringARun()
-        : EditingTest([](CAppTestContext& context) {
+        : ElementKindsTest([](CAppTestContext& context) {
               context.WriteDataFiles();
               WriteProject(context, context.Home() / "hus.tvi");
           }) {
@@ -162,35 +162,6 @@ protected:
             states.push_back(control->IsWindowEnabled());
         }
         return states;
-    }
-    // One element of each kind: the example's first of each, one made by the insert command of
-    // each kind it lacks, and occupants, which no command makes.
-    std::map<int, CInputPage*> OneOfEachKind() {
-        std::map<int, CInputPage*> kinds;
-        CollectKinds(*Document().GetClimate(), kinds);
-        CollectKinds(Project(), kinds);
-        CZone& zone = *ZonesOf(Document()).at(0);
-        CInputPage& facade = *kinds.at(ElementType::Wall);
-        for (const CInsertCommand& insert : InsertCommands()) {
-            if (kinds.contains(insert.type)) {
-                continue;
-            }
-            CInputPage& at = insert.parent == InsertParent::Project ? Project()
-                             : insert.parent == InsertParent::Zone  ? static_cast<CInputPage&>(zone)
-                                                                    : facade;
-            kinds[insert.type] = &Add(at, insert.command, std::string(kElementTypes.at(insert.type).title));
-        }
-        if (!kinds.contains(ElementType::Persons)) {
-            kinds[ElementType::Persons] = &zone.AddChild(std::make_unique<CPersons>(&Document(), &zone), -1);
-            Document().RebuildTree();
-        }
-        return kinds;
-    }
-    static void CollectKinds(CInputPage& element, std::map<int, CInputPage*>& kinds) {
-        kinds.try_emplace(element.GetType(), &element);
-        for (const auto& child : element.GetChildren()) {
-            CollectKinds(*child, kinds);
-        }
     }
     // What a page keeps usable during a run besides what only shows: the navigation, the title
     // and help, and the lists that refuse a change themselves (a run page's errors and

@@ -244,7 +244,7 @@ TEST_F(EnergyMarkCadastreTest, NumbersOutOfTheirRangeAreRefusedAlsoWhileTheCadas
         {kGNumber, kDataTab, "10001", "gårdsnummer"},
         {kFNumber, kDataTab, "-1", "festenummer"},
         {kBuildingNumber, kDataTab, "1000000001", "bygningsnummer"},
-        {kZip, kAddressTab, "10000,5", "postnummer"},
+        {kZip, kAddressTab, "10000,5", "Postnummer"}, // a fraction: named by its label
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -275,17 +275,17 @@ TEST_F(EnergyMarkCadastreTest, ACadastralNumberRefusesATypedFraction) {
         double (*value)(const CEnergyMarkValues&);
     };
     const Case cases[] = {
-        {kGNumber, kDataTab, "2,5", "gårdsnummer",
+        {kGNumber, kDataTab, "2,5", "Gårdsnummer",
          [](const CEnergyMarkValues& v) { return double{v.gNumber}; }},
-        {kBNumber, kDataTab, "3,7", "bruksnummer",
+        {kBNumber, kDataTab, "3,7", "Bruksnummer",
          [](const CEnergyMarkValues& v) { return double{v.bNumber}; }},
-        {kSNumber, kDataTab, "0.5", "seksjonsnummer",
+        {kSNumber, kDataTab, "0.5", "Seksjonsnummer",
          [](const CEnergyMarkValues& v) { return double{v.sNumber}; }},
-        {kFNumber, kDataTab, "1e-1", "festenummer",
+        {kFNumber, kDataTab, "1e-1", "Festenummer",
          [](const CEnergyMarkValues& v) { return double{v.fNumber}; }},
-        {kZip, kAddressTab, "2609,5", "postnummer",
+        {kZip, kAddressTab, "2609,5", "Postnummer",
          [](const CEnergyMarkValues& v) { return double{v.zipNumber}; }},
-        {kBuildingNumber, kDataTab, "12,5", "bygningsnummer",
+        {kBuildingNumber, kDataTab, "12,5", "Bygningsnummer",
          [](const CEnergyMarkValues& v) { return static_cast<double>(v.buildingNumber); }},
     };
     for (const Case& c : cases) {

@@ -414,12 +414,14 @@ TEST_F(GlobalChangeDlgTest, ANumberThatIsNotOneNumberInItsRangeIsRefusedAndNothi
         const char* typed;
         std::string message;
     };
-    const std::string leakage = "\"Lekkasjetall (N50)\" er ikke ett tall";
+    // A text that is not one number is named by the field's label.
+    const std::string afterField = "\"Verdien endres til\" er ikke ett tall";
+    const std::string beforeField = "\"Verdi som skal endres\" er ikke ett tall";
     const Case cases[] = {
-        {0, 0, kLeakageAfter, "2,5,1", "Feil ved inntasting. Verdien '2,5,1' for " + leakage},
-        {0, 0, kLeakageAfter, "", "Feil ved inntasting. Verdien '' for " + leakage},
-        {0, 0, kLeakageBefore, "1 200", "Feil ved inntasting. Verdien '1 200' for " + leakage},
-        {0, 0, kLeakageBefore, "1'5", "Feil ved inntasting. Verdien '1'5' for " + leakage},
+        {0, 0, kLeakageAfter, "2,5,1", "Feil ved inntasting. Verdien '2,5,1' for " + afterField},
+        {0, 0, kLeakageAfter, "", "Feil ved inntasting. Verdien '' for " + afterField},
+        {0, 0, kLeakageBefore, "1 200", "Feil ved inntasting. Verdien '1 200' for " + beforeField},
+        {0, 0, kLeakageBefore, "1'5", "Feil ved inntasting. Verdien '1'5' for " + beforeField},
         {0, 0, kLeakageAfter, "60",
          "Feil ved inntasting, Verdien \"Lekkasjetall (N50)\" må ligge i området 0,000 - 50,000"},
         {4, 2266, kRecoveryAfter, "80",

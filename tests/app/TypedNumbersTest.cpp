@@ -123,8 +123,8 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
     float glazingU = 0;
     const CFieldKind kinds[] = {
         {"page number with a unit", 0, 500000, false,
-         "Feil ved inntasting. Verdien '{}' for \"Oppvarmet gulvareal\" er ikke ett tall", "",
-         "Feil ved inntasting, Verdien \"Oppvarmet gulvareal\" må ligge i området 0,000 - 500000,000",
+         "Feil ved inntasting. Verdien '{}' for \"Oppvarmet bruksareal (BRA)\" er ikke ett tall", "",
+         "Feil ved inntasting, Verdien \"Oppvarmet bruksareal (BRA)\" må ligge i området 0,000 - 500000,000",
          [this](const std::string& text) {
              return TypeOnPage(*zone, 1091, text, [this] { return zone->GetValues().floorArea; });
          }},
@@ -136,7 +136,7 @@ TEST_F(TypedNumbersTest, EveryKindOfFieldTakesOneNumberAndRefusesSeveral) {
              return TypeOnPage(*window, 1067, text, [this] { return window->GetInputs().size.number; });
          }},
         {"dialog number", 0.01, 100, false,
-         "Feil ved inntasting. Verdien '{}' for \"Varmeledningsevne varmelagrende lag\" er ikke ett tall", "",
+         "Feil ved inntasting. Verdien '{}' for \"Termisk konduktivitet\" er ikke ett tall", "",
          "Feil ved inntasting, Verdien \"Varmeledningsevne varmelagrende lag\" må ligge i området 0,010 - "
          "100,000",
          [this](const std::string& text) {

@@ -74,6 +74,41 @@ TEST_F(GbXmlSurfaceTest, AnExteriorWallTakesItsGeometryAndItsWindowAndDoor) {
     EXPECT_TRUE(Constructions(B()).empty());
 }
 
+// A value without a number is no 0: an azimuth "abc", or "−90" with a minus sign (U+2212), turned
+// a wall north without a word. The wall keeps its direction and the note quotes the value.
+TEST(GbXmlWall, AnAzimuthWithoutANumberKeepsTheDirectionWithANote) {
+    constexpr float kKept = 90.0f; // a new wall's
+    const auto notANumber = [](const std::string& text) {
+        return Note("Verdien '" + text +
+                    "' for Azimuth i importfilen er ikke ett tall; beholder standardverdien");
+    };
+    const struct {
+        std::string azimuth;
+        float direction;
+        std::string note;
+    } cases[] = {
+        {"abc", kKept, notANumber("abc")},
+        {"\u221290", kKept, notANumber("\u221290")},
+        {"  ", kKept, Note("Himmelretningen er ikke gitt i importfilen")},
+        {"-90", kKept,
+         Note("Verdien '-90' for Azimuth i importfilen er utenfor gyldig område; beholder standardverdien")},
+        {"180", 180.0f, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.azimuth);
+        CGbXmlFixture f;
+        const std::string space = Space("s1", "<Name>A</Name>", R"(conditionType="NaturallyVentedOnly")");
+        ASSERT_EQ(f.ImportBody(Campus(Building(space) +
+                                      Surface("w1", "ExteriorWall", "s1",
+                                              Geometry("<Azimuth>" + c.azimuth +
+                                                       "</Azimuth><Height>3</Height><Width>4</Width>")))),
+                  1);
+        const CWall& wall = CGbXmlFixture::Child<CWall>(f.ZoneNamed("A"), T::Wall);
+        EXPECT_FLOAT_EQ(wall.GetDirection(), c.direction);
+        EXPECT_EQ(wall.GetComment(), c.note);
+    }
+}
+
 // A run refuses elements without a name: a surface or opening the file does not name, or names
 // with nothing, is named by its id (one without an id by the key it is given); the project notes
 // how many once, and the input check finds no element without a name.
@@ -487,19 +522,24 @@ TEST_F(GbXmlSurfaceTest, WhatTheFileRepeatsCountsOnce) {
 // layer its material, whose heat capacity becomes the wall's own layer. Each of the material's
 // values is taken in the unit its own attribute names: 0.5 ft × 100 lb/ft³ × 0.2 Btu/(lb °F) is
 // 10 Btu/(ft² °F), by hand 0.1524 m × 1601.85 kg/m³ × 837.36 J/(kg K) / 3600 = 56.78 Wh/(m² K).
+// A value given without a number leaves the wall's layer as it was, with a note.
 TEST(GbXmlMaterial, LayersAndMaterialsGiveTheHeatCapacityWhenApplied) {
     struct Case {
         const char* name;
         const char* values; // of the material
-        float heatCapacity; // [Wh/(m² K)]
+        float heatCapacity; // [Wh/(m² K)]; 0 for the wall's own left as it was
+        std::string note;
     };
     const Case cases[] = {
         {"without units: metres, kg/m³ and J/(kg K)",
-         "<Thickness>0.1</Thickness><Density>2400</Density><SpecificHeat>900</SpecificHeat>", 60.0f},
+         "<Thickness>0.1</Thickness><Density>2400</Density><SpecificHeat>900</SpecificHeat>", 60.0f, ""},
         {"feet, lb/ft³ and Btu/(lb °F)",
          R"(<Thickness unit="Feet">0.5</Thickness><Density unit="LbsPerCubicFt">100</Density>)"
          R"(<SpecificHeat unit="BTUPerLbF">0.2</SpecificHeat>)",
-         56.7826f},
+         56.7826f, ""},
+        {"a value without a number is no 0",
+         "<Thickness>0.1</Thickness><Density>tung</Density><SpecificHeat>900</SpecificHeat>", 0.0f,
+         Note("Verdien 'tung' for Density i importfilen er ikke ett tall; beholder standardverdien")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,11 +556,17 @@ TEST(GbXmlMaterial, LayersAndMaterialsGiveTheHeatCapacityWhenApplied) {
         XmlDoc material;
         material.LoadText("<Material id=\"m\">" + std::string(c.values) + "</Material>");
         EXPECT_EQ(f.project.ApplyGbXmlLayer(*layer.GetRoot()), 1);
+        const CWall& wall = CGbXmlFixture::Child<CWall>(f.ZoneNamed("A"), T::Wall);
+        CConstructionData before;
+        wall.GetConstructionData(before);
+        const std::string notes = wall.GetComment();
         EXPECT_EQ(f.project.ApplyGbXmlMaterial(*material.GetRoot()), 1);
         CConstructionData data;
-        CGbXmlFixture::Child<CWall>(f.ZoneNamed("A"), T::Wall).GetConstructionData(data);
-        EXPECT_EQ(data.ownLayer, 1);
-        EXPECT_NEAR(data.heatCapacity, c.heatCapacity, 0.001f);
+        wall.GetConstructionData(data);
+        EXPECT_EQ(data.ownLayer, c.heatCapacity > 0.0f ? 1 : before.ownLayer);
+        EXPECT_NEAR(data.heatCapacity, c.heatCapacity > 0.0f ? c.heatCapacity : before.heatCapacity, 0.001f);
+        const std::string lineBreak = notes.empty() || c.note.empty() ? "" : "\r\n";
+        EXPECT_EQ(wall.GetComment(), notes + lineBreak + c.note);
     }
 }
 

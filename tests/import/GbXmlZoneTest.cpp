@@ -249,9 +249,10 @@ TEST(GbXmlZone, AValueOfSeveralNumbersIsRefusedAndADecimalCommaRead) {
 }
 
 // Whatever stands between two groups of digits, a thousands apostrophe or underscore included, the
-// value is several numbers: "1'320" square feet is not an area of one.
-TEST(GbXmlZone, DigitsAfterAnApostropheOrUnderscoreMakeASecondNumber) {
-    for (const char* area : {"1'320", "1_320"}) {
+// value is several numbers: "1'320" square feet is not an area of one. Nor is a value without a
+// number an area of 0, as "−10.3" (a minus sign U+2212) or a word was, without a note.
+TEST(GbXmlZone, AnAreaThatIsNotOneNumberKeepsTheDefaultWithANote) {
+    for (const char* area : {"1'320", "1_320", "abc", "\u221210.3", ""}) {
         SCOPED_TRACE(area);
         CGbXmlFixture f;
         const CZone& zone =

@@ -56,16 +56,16 @@ TEST_F(InputPropPageTest, AnIntegerOutOfRangeNamesTheFieldAndBoundsAndTakesTheFo
     EXPECT_EQ(test.MessageBox().GetLog()[0].text,
               "Feil ved inntasting. Verdien \"Antall 1.etasje\" må ligge i området 1 - 10");
     // A fraction or a text of several numbers is told as such, quoted, rather than as out of a
-    // range it lies inside.
+    // range it lies inside, and the field is named by its label.
     page.GetDlgItem(kUnits)->SetWindowText("2,5");
     EXPECT_EQ(page.ValidateInt(value, kUnits, 1, 10, "Antall 1.etasje"), 0);
     page.GetDlgItem(kUnits)->SetWindowText("1 2");
     EXPECT_EQ(page.ValidateInt(value, kUnits, 1, 10, "Antall 1.etasje"), 0);
     ASSERT_EQ(test.MessageBox().GetLog().size(), 3u);
     EXPECT_EQ(test.MessageBox().GetLog()[1].text,
-              "Feil ved inntasting. Verdien '2,5' for \"Antall 1.etasje\" er ikke et helt tall");
+              "Feil ved inntasting. Verdien '2,5' for \"Antall boenheter\" er ikke et helt tall");
     EXPECT_EQ(test.MessageBox().GetLog()[2].text,
-              "Feil ved inntasting. Verdien '1 2' for \"Antall 1.etasje\" er ikke ett tall");
+              "Feil ved inntasting. Verdien '1 2' for \"Antall boenheter\" er ikke ett tall");
     EXPECT_TRUE(page.GetDlgItem(kUnits)->HasFocus());
     page.SetIntText(-42, kUnits);
     EXPECT_EQ(Text(kUnits), "-42");

@@ -88,7 +88,7 @@ TEST_F(SolarPanelPageTest, OneHorizonEditReReadsAllEightAndAnEmptyOneIsRefused) 
     User().Type(kHorizonIds[2], "");
     EXPECT_EQ(Page().horizon[2], 0.0f);
     EXPECT_FALSE(view.ShowItem(project, true));
-    EXPECT_EQ(TakeMessage(), "Feil ved inntasting. Verdien '' for \"horisonthøyde\" er ikke ett tall");
+    EXPECT_EQ(TakeMessage(), "Feil ved inntasting. Verdien '' for \"Horisontvinkel sektor 3\" er ikke ett tall");
 }
 
 TEST_F(SolarPanelPageTest, ThePickersAndTheExportPriceFollowTheirFlags) {

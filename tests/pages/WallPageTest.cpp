@@ -182,9 +182,9 @@ TEST_F(WallPageTest, AValueOutsideItsRangeIsRefusedByNameWhenThePageIsLeft) {
         {kUValue, 0, kOwnConstruction, "0,005",
          "Feil ved inntasting, Verdien \"U-verdi\" må ligge i området 0,010 - 20,000"},
         // The range message shows every point as a comma, the value name's too; the message for a
-        // text that is no number quotes the text and the name as they are.
+        // text that is no number quotes the text and names the field by its label.
         {kCapacity, 0, kOwnLayer, "abc",
-         "Feil ved inntasting. Verdien 'abc' for \"Varmekapasitet innv. sjikt\" er ikke ett tall"},
+         "Feil ved inntasting. Verdien 'abc' for \"Effektiv varmekapasitet\" er ikke ett tall"},
         {kCapacity, 0, kOwnLayer, "250",
          "Feil ved inntasting, Verdien \"Varmekapasitet innv, sjikt\" må ligge i området 0,100 - 200,000"},
         {kDirection, 1, 0, "361",

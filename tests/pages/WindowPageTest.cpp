@@ -508,10 +508,10 @@ TEST_F(WindowPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
         {1314, "Utvendig solflux for aktivering av solskjerming", 1, 1000},
         {1231, "Dybde veggliv - overheng", 0.1f, 100},
         {1233, "Avstand topp vindu - overheng", 0, 100},
-        {1234, "Dybde veggliv - vert. utspring venstre", 0.1f, 100},
-        {1237, "Dybde veggliv - vert. utspring høyre", 0.1f, 100},
-        {1235, "Avstand vindu - vert. utspring venstre", 0, 100},
-        {1241, "Avstand vindu - vert. utspring høyre", 0, 100},
+        {1234, "Dybde veggliv - utspring høyre", 0.1f, 100},
+        {1237, "Dybde veggliv - utspring venstre", 0.1f, 100},
+        {1235, "Avstand vindu - utspring høyre", 0, 100},
+        {1241, "Avstand vindu - utspring venstre", 0, 100},
     };
     // A total of the user's own: a computed one would leave its own bounds with the sizes'.
     CWindowInputs inputs = window.GetInputs();

@@ -372,7 +372,7 @@ TEST_F(ZoneConnectionPageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIs
         {1064, "Areal", 0, 100000},
         {1041, "U-verdi", 0.001f, 20},
         {1053, "Varmekapasitet innv. sjikt", 0.1f, 200},
-        {1055, "Varmekapasitet innv. sjikt", 0.1f, 200},
+        {1055, "Varmekapasitet ytre sjikt", 0.1f, 200},
         {1379, "Åpningsareal", 0, 5000},
         {1327, "Åpningshøyde", 0, 100},
         {1378, "Prosent åpen i driftstiden", 0, 100},

@@ -209,7 +209,7 @@ TEST_F(ZonePageTest, AreaVolumeAndNormalisedValueAreCheckedOnLeaving) {
     };
     const Case cases[] = {
         {kArea, "500000", ""},
-        {kArea, "500001", "Feil ved inntasting, Verdien \"Oppvarmet gulvareal\" må ligge i området 0,000 - 500000,000"},
+        {kArea, "500001", "Feil ved inntasting, Verdien \"Oppvarmet bruksareal (BRA)\" må ligge i området 0,000 - 500000,000"},
         {kVolume, "0,05", "Feil ved inntasting, Verdien \"Oppvarmet luftvolum\" må ligge i området 0,100 - 1000000,000"},
         {kNormValue, "20", "", 3},
         {kN50, "101", "Feil ved inntasting, Verdien \"Lekkasjetall (N50)\" må ligge i området 0,000 - 100,000"},
@@ -307,7 +307,7 @@ TEST_F(ZonePageTest, StandardValuesShowTheCategorysSchemeWithoutModifyingThePage
 TEST_F(ZonePageTest, EveryNumberIsCheckedAgainstItsBoundsWhenThePageIsLeft) {
     const CBoundedField fields[] = {
         {1089, "Lekkasjetall (N50)", 0, 100},
-        {1091, "Oppvarmet gulvareal", 0, 500000},
+        {1091, "Oppvarmet bruksareal (BRA)", 0, 500000},
         {1972, "Normalisert kuldebroverdi [W/m²K]", 0, 50},
         {1090, "Oppvarmet luftvolum", 0.1f, 1000000},
         {1122, "varmekapasitet møbler/interiør", 0, 200},

@@ -41,7 +41,8 @@ TEST(ClimateTextFile, FormatsWithCommaAndATabAfterEveryValue) {
     EXPECT_EQ(CClimateTextFile(ClimateTextColumns{}).FormatLine(hour), "");
 }
 
-// A value of several numbers fails its line rather than giving the first of them.
+// A value of several numbers fails its line rather than giving the first of them, and so does a
+// quote within a value: `1"2` is no 12.
 TEST(ClimateTextFile, ReadsNumbersTheWayTheFilesWriteThem) {
     struct Case {
         const char* field;
@@ -55,6 +56,9 @@ TEST(ClimateTextFile, ReadsNumbersTheWayTheFilesWriteThem) {
         {"80,1", false, 0},      {"-80.5", false, 0},       {"0x10", false, 0},       {"inf", false, 0},
         {"nan", false, 0},       {"1e999", false, 0},       {"-", false, 0},          {".", false, 0},
         {"1 2", false, 0},       {"1.2,5", false, 0},       {"12,5 °C", true, 12.5f},
+        // A pair of quotes around the whole field is no part of it; any other quote is.
+        {" \"7\" \t", true, 7.0f}, {"1\"2", false, 0},        {"\"1\"2\"", false, 0},    {"12\"", false, 0},
+        {"\"12", false, 0},       {"\"\"", false, 0},         {"\"", false, 0},
     };
     const CClimateTextFile file(Only(ClimateTextColumn::Temperature));
     for (const Case& c : cases) {
@@ -238,6 +242,12 @@ TEST(ClimateTextFile, AStopNamesTheLineTheColumnItsTextAndItsRange) {
         {"\"1 200\"\t60\t3\t",
          "linje 2 i importfilen: Verdien '1 200' for \"Temperatur [°C]\" er ikke ett tall i "
          "området -80 - 80"},
+        {"5\t1\"2\t3\t",
+         "linje 2 i importfilen: Verdien '1\"2' for \"Relativ luftfuktighet [%]\" er ikke ett tall i "
+         "området 0 - 100"},
+        {"5\t60\t\"3\"\"\t",
+         "linje 2 i importfilen: Verdien '3\"' for \"Vindhastighet [m/s]\" er ikke ett tall i "
+         "området 0 - 50"},
         {"5\t\xE6\xF8\t3\t",
          "linje 2 i importfilen: Verdien 'æø' for \"Relativ luftfuktighet [%]\" er ikke ett tall "
          "i området 0 - 100"},

@@ -435,8 +435,9 @@ TEST_F(TableDraw, ATableContinuedOverPagesIsCopiedWhole) {
     EXPECT_NE(picture.find("text 8,149 \"h\""), std::string::npos) << "the last row under the others";
 }
 
-// Only a cell that is one number, with or without a unit, turns its point and splits off its unit:
-// a text such as "ihht. §14-2" or "(tabell A.6)" is copied as it is shown.
+// Only a cell that is a number as the results write it, alone or with a unit they write, turns its
+// point and splits off its unit: a text such as "ihht. §14-2", "(tabell A.6)" or a name that
+// begins with a number is copied as it is shown.
 TEST_F(TableDraw, ClipboardTextSplitsValuesFromUnitsWithDecimalCommas) {
     struct Case {
         const char* what;
@@ -469,8 +470,8 @@ TEST_F(TableDraw, ClipboardTextSplitsValuesFromUnitsWithDecimalCommas) {
         {"text cells keep their points and blanks; a unit column keeps its cells in line",
          {"Post", "Krav", "Kilde"},
          {"U-verdi", "Vegg"},
-         {"0.18 W/m2K", "ihht. §14-2", "Yttervegg 250 mm isolasjon", "(tabell A.6)"},
-         "Tittel\nPost   \tKrav" + std::string(22, ' ') + "\t\tKilde\nU-verdi\t0,18\tW/m2K" +
+         {"0.18 W/m²K", "ihht. §14-2", "Yttervegg 250 mm isolasjon", "(tabell A.6)"},
+         "Tittel\nPost   \tKrav" + std::string(22, ' ') + "\t\tKilde\nU-verdi\t0,18\tW/m²K" +
              std::string(16, ' ') + "\tihht. §14-2\nVegg   \tYttervegg 250 mm isolasjon\t\t(tabell A.6)\n"},
         {"numbers without units take one cell",
          {"Post", "Verdi"},
@@ -478,6 +479,24 @@ TEST_F(TableDraw, ClipboardTextSplitsValuesFromUnitsWithDecimalCommas) {
          {"12.5", "ca. 13"},
          "Tittel\nPost\tVerdi\nLys \t12,5\nSum \tca. 13\n"},
         {"widths count characters", {"Rom", "b"}, {"Kjøkken"}, {"1"}, "Tittel\nRom    \tb\nKjøkken\t1\n"},
+        {"names and times that begin with a number are copied as shown",
+         {"Post", "Verdi"},
+         {"a", "b", "c", "d", "e", "f"},
+         {"3-lags glass, lavemisjon og argon", "1. etasje", "2 etg. nord", "15.01 kl 08", "12 kWh ekstra",
+          "1."},
+         "Tittel\nPost\tVerdi\na   \t3-lags glass, lavemisjon og argon\nb   \t1. etasje\nc   \t2 etg. "
+         "nord\nd   \t15.01 kl 08\ne   \t12 kWh ekstra\nf   \t1.\n"},
+        {"the units the results write, an angle's without a blank",
+         {"Post", "Verdi"},
+         {"a", "b", "c", "d"},
+         {"-3.5 °C", "90°", "1,25 kW/(l/s)", "12 m³/hm²"},
+         "Tittel\nPost\tVerdi\na   \t-3,5\t°C\nb   \t90\t°\nc   \t1,25\tkW/(l/s)\nd   \t12\tm³/hm²\n"},
+        {"a unit in a later row makes the column two cells wide for every row",
+         {"Post", "Verdi", "Kilde"},
+         {"a", "b", "c"},
+         {"Vegg", "x", "2 etasjer", "y", "12.5 kWh", "z"},
+         "Tittel\nPost\tVerdi    \t\tKilde\na   \tVegg\t     \tx\nb   \t2 etasjer\t\ty\nc   \t12,5\tkWh "
+         "\tz\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,6 +22,10 @@ constexpr CControlTemplate kControls[] = {
     {28, ControlKind::Edit, "", kSameRow},
     {29, ControlKind::Bitmap, ""},
     {30, ControlKind::Edit},
+    {31, ControlKind::CheckBox, "Holde CO2-nivået under [PPM]:"},
+    {32, ControlKind::Edit},
+    {33, ControlKind::RadioButton, "Gitt kalkulasjonsrente [%]:"},
+    {34, ControlKind::Edit},
 };
 constexpr CDialogTemplate kTemplate{300, "Etiketter", {100, 100}, kControls};
 
@@ -57,16 +61,23 @@ TEST_F(ControlLabelTest, NamesAFieldByItsLabelWithoutMnemonicColonAndUnit) {
     }
 }
 
-// Only a text label names a field: a group box, another field or a picture before it names none;
-// a field beside another in one row shares the row's label.
+// Only a text label, or the check box or radio button that turns the field on, names a field: a
+// group box, another field or a picture before it names none; a field beside another in one row
+// shares the row's label. A refusal names a field without a label by the name it is given.
 TEST_F(ControlLabelTest, AFieldBesideAnotherSharesItsLabelAndOtherwiseOnlyATextLabelNamesIt) {
-    EXPECT_EQ(LabelOf(23), "");
-    EXPECT_EQ(LabelOf(24), "");
-    EXPECT_EQ(LabelOf(26), "Breddegrad");
-    EXPECT_EQ(LabelOf(27), "Breddegrad");
-    EXPECT_EQ(LabelOf(28), "Breddegrad");
-    EXPECT_EQ(LabelOf(30), "");
-    EXPECT_EQ(LabelOf(20), "");
+    const struct {
+        int id;
+        const char* label;
+    } cases[] = {
+        {23, ""},           {24, ""}, {26, "Breddegrad"}, {27, "Breddegrad"},
+        {28, "Breddegrad"}, {30, ""}, {20, ""},           {32, "Holde CO2-nivået under"},
+        {34, "Gitt kalkulasjonsrente"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(LabelOf(c.id), c.label);
+        EXPECT_EQ(RefusalName(*dialog.GetDlgItem(c.id), "Eget navn"), *c.label != 0 ? c.label : "Eget navn");
+    }
 }
 
 } // namespace
