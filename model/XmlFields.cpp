@@ -126,7 +126,8 @@ int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::st
     if (!value) {
         return kXmlAbsent;
     }
-    if (ReadNumberText(*value).kind == NumberTextKind::Several) {
+    // Only a value that is one number may be told by its range; any other is quoted.
+    if (ReadNumberText(*value).kind != NumberTextKind::One) {
         ShowNotOneNumber(context, element, name, *value, "ett tall");
         return kXmlBadValue;
     }
