@@ -25,7 +25,12 @@ inline constexpr int kXmlAbsent = 2;
 
 // The text of the attribute, empty when it is absent.
 std::string ReadXmlString(const XmlElem& element, std::string_view name);
-// The same with the letters A to Z in lower case, for the words of choices and flags.
+// The text of a comment, which may span lines: a line break written as such in the file (older
+// exports wrote a multi-line comment so) is a line break, where every other attribute reads a
+// blank. Empty when it is absent.
+std::string ReadXmlComment(const XmlElem& element, std::string_view name);
+// The text of the attribute with the letters A to Z in lower case, for the words of choices and
+// flags.
 std::string ReadXmlLowerString(const XmlElem& element, std::string_view name);
 
 // A number read by the one rule of typed numbers (ReadOneFloat: a decimal point or comma, a
