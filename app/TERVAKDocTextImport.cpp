@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
@@ -84,19 +85,25 @@ std::optional<std::string> NumberTextOf(std::string_view field) {
     return text;
 }
 
-// Takes the first field, and its tab, off the front of `line` and reads it as a number field:
-// the one number it holds (ReadNumberText) and nothing after it, for a thousands separator, a
-// second comma, a unit or a word after it would make it another number than the one written.
-std::optional<double> TakeNumberField(std::string& line) {
+// Takes the first field, and its tab, off the front of `line` and gives its text when it holds
+// one number (ReadNumberText) and nothing after it, for a thousands separator, a second comma, a
+// unit or a word after it would make it another number than the one written.
+std::optional<std::string> TakeNumberText(std::string& line) {
     const std::size_t tab = line.find('\t');
     const std::string field = line.substr(0, tab == std::string::npos ? line.size() : tab + 1);
     line.erase(0, field.size());
-    const std::optional<std::string> text = NumberTextOf(field);
+    std::optional<std::string> text = NumberTextOf(field);
     const CNumberText number = text ? ReadNumberText(*text) : CNumberText{};
     if (number.kind != NumberTextKind::One || number.followedByText) {
         return std::nullopt;
     }
-    return number.value;
+    return text;
+}
+
+// The same read as the number it holds.
+std::optional<double> TakeNumberField(std::string& line) {
+    const std::optional<std::string> text = TakeNumberText(line);
+    return text ? ReadOneNumber(*text) : std::nullopt;
 }
 
 // The text of the first field of `line`, as a message quotes it.
@@ -104,12 +111,14 @@ std::string_view FirstField(std::string_view line) {
     return line.substr(0, line.find('\t'));
 }
 
-// The window count: a whole number within [1, kMaxWindowCount]; "2,0" is whole, "2,5" is refused
-// rather than cut to 2, and `stop` says so.
+// The window count: a whole number within [1, kMaxWindowCount], decided on its digits as written
+// (ReadOneInteger): "2,0" is whole, "2,5" and "2,00000000000000001" are refused rather than cut
+// to 2, and `stop` says so.
 bool ReadCount(std::string& line, int& count, int lineNumber, std::string& stop) {
     const std::string text(FirstField(line));
-    const std::optional<double> number = TakeNumberField(line);
-    if (!number || std::trunc(*number) != *number || *number < 1 || *number > kMaxWindowCount) {
+    const std::optional<std::string> field = TakeNumberText(line);
+    const std::optional<std::int64_t> number = field ? ReadOneInteger(*field) : std::nullopt;
+    if (!number || *number < 1 || *number > kMaxWindowCount) {
         stop = ImportFieldMessage(lineNumber, text, kCountName, 1, kMaxWindowCount, true);
         return false;
     }

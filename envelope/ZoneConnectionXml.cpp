@@ -216,7 +216,7 @@ int CZoneConnection::ReadXmlValues(const XmlElem& element, CXmlReadContext& cont
         return 0;
     }
     facing = ReadXmlString(element, "facing");
-    twinComment = ReadXmlString(element, "comment2");
+    twinComment = ReadXmlComment(element, "comment2");
     opening.alwaysOpen = ReadXmlLowerString(element, "always_open") == "true" ? 1 : 0;
     const bool bad =
         ReadNumber(context, element, "opening_area", opening.area, kOpeningAreaRange.maximum) == 0 ||

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kRootName = "tervak_matrikkeldata";
 constexpr float kMaxNumber = 10000.0f;
+constexpr int kMaxMunicipality = 10000;
 constexpr const char* kUnreadable = "Feil ved åpning av xml-fil: Dette er ikke en lesbar xml-fil";
 constexpr const char* kWrongRoot = "Feil ved lesing av xml-fil: Filen må starte med en <tervak_matrikkeldata> tag";
 constexpr const char* kNoMunicipality = "Feil: Kommunenummer mangler";
@@ -29,14 +30,20 @@ constexpr std::array<std::pair<std::string_view, const char*>, kCadastreIdCount>
     {"vegadresse_ident", "Feil: Ident for vegadresseenhet mangler"},
 }};
 
-// A number the file must give: false, with its message, when it is missing or out of range.
-bool ReadRequired(const CXmlReadContext& context, const XmlElem& root, std::string_view name, const char* missing,
-                  float& out) {
-    const int read = ReadXmlFloat(context, root, name, out, 1.0f, kMaxNumber, XmlUnit::None);
+// Whether a number the file must give was read; `missing` is shown when the file has none (a bad
+// value has shown its own message).
+bool WasGiven(const CXmlReadContext& context, int read, const char* missing) {
     if (read == kXmlAbsent) {
         context.ShowMessage(missing);
     }
     return read == kXmlRead;
+}
+
+// A number the file must give: false, with its message, when it is missing or out of range.
+bool ReadRequired(const CXmlReadContext& context, const XmlElem& root, std::string_view name, const char* missing,
+                  float& out) {
+    const int read = ReadXmlFloat(context, root, name, out, 1.0f, kMaxNumber, XmlUnit::None);
+    return WasGiven(context, read, missing);
 }
 
 // A number the file may leave out: false, with the range message, only when it is out of range.
@@ -52,11 +59,12 @@ bool ReadOptional(const CXmlReadContext& context, const XmlElem& root, std::stri
 
 bool ReadMunicipality(const CXmlReadContext& context, const XmlElem& root, const CMunicipalityList* list,
                       CCadastralData& data) {
-    float number = 0;
-    if (!ReadRequired(context, root, "municipality_number", kNoMunicipality, number)) {
+    int number = 0;
+    if (!WasGiven(context, ReadXmlCount(context, root, "municipality_number", number, 1, kMaxMunicipality),
+                  kNoMunicipality)) {
         return false;
     }
-    data.municipality = list != nullptr ? list->Find(static_cast<int>(number)) : nullptr;
+    data.municipality = list != nullptr ? list->Find(number) : nullptr;
     if (data.municipality == nullptr) {
         context.ShowMessage(kUnknownMunicipality);
         return false;

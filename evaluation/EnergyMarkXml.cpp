@@ -24,11 +24,12 @@ constexpr std::string_view kNotDone = "not_done";
 
 // The ranges a read number must lie in. The program's own writes pass every one: measured
 // years run to 2100 and the amounts to what the label's page takes.
-constexpr float kMinBuilt = 1800, kMaxBuilt = 2100;
+constexpr int kMinBuilt = 1800, kMaxBuilt = 2100;
 constexpr float kMinMeasuredYear = 2000, kMaxMeasuredYear = 2100;
 constexpr float kMaxMeasuredAmount = 1.0e9f;
 constexpr float kMaxLightingPower = 500;
-constexpr float kMaxMunicipality = 10000, kMaxCadastralNumber = 100000, kMaxZip = 10000;
+constexpr int kMaxMunicipality = 10000;
+constexpr float kMaxCadastralNumber = 100000, kMaxZip = 10000;
 constexpr float kMaxUnheatedArea = 1.0e7f;
 
 std::string Numbered(std::string_view name, std::size_t year) {
@@ -190,12 +191,9 @@ bool CEnergyMark::ReadXmlBuilding(const XmlElem& element, CXmlReadContext& conte
     CEnergyMarkValues& v = values;
     if (ReadXmlLowerString(element, "project_type") == "old_building") {
         v.projectType = 0;
-        float built = static_cast<float>(v.yearBuilt);
-        if (ReadXmlFloat(context, element, "built", built, kMinBuilt, kMaxBuilt, XmlUnit::None) ==
-            kXmlBadValue) {
+        if (ReadXmlCount(context, element, "built", v.yearBuilt, kMinBuilt, kMaxBuilt) == kXmlBadValue) {
             return false;
         }
-        v.yearBuilt = static_cast<int>(built);
     } else {
         v.projectType = 1;
         const std::string code = ReadXmlLowerString(element, "building_code");
@@ -249,14 +247,14 @@ bool CEnergyMark::ReadXmlIdentification(const XmlElem& element, CXmlReadContext&
         v.idInputMode = mode == "manual" ? 0 : 1;
     }
     v.municipalityGiven = ReadXmlLowerString(element, "given_municipality_no") == "yes" ? 1 : 0;
-    float number = static_cast<float>(v.municipalityNumber);
+    int number = v.municipalityNumber;
     const int municipalityRead =
-        ReadXmlFloat(context, element, "municipality_no", number, 0.0f, kMaxMunicipality, XmlUnit::None);
+        ReadXmlCount(context, element, "municipality_no", number, 0, kMaxMunicipality);
     if (municipalityRead == kXmlBadValue) {
         return false;
     }
     if (municipalityRead == kXmlRead) {
-        ChooseMunicipality(static_cast<int>(number));
+        ChooseMunicipality(number);
     }
     if (!ReadRanged(context, element,
                     {{"g_number", &v.gNumber, kMaxCadastralNumber},

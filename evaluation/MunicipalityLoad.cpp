@@ -22,6 +22,7 @@ constexpr std::string_view kUnreadableListText = "Kan ikke lese data fra '%1'";
 constexpr std::string_view kNoListReason = "filen er ikke en kommuneliste";
 constexpr std::string_view kNoXmlReason = "filen er ikke en lesbar xml-fil";
 constexpr std::string_view kEmptyListReason = "filen har ingen kommuner";
+constexpr int kMostMunicipalityNumber = 10000;
 
 std::string UnreadListText(std::string_view file, std::string_view reason) {
     return MessageWithReason(FormatMessageText(kUnreadableListText, {file}), reason);
@@ -58,8 +59,8 @@ bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& tabl
             complete = false;
             break;
         }
-        float number = 0;
-        if (ReadXmlFloat(context, *child, "number", number, 1, 10000, XmlUnit::None) != kXmlRead) {
+        int number = 0;
+        if (ReadXmlCount(context, *child, "number", number, 1, kMostMunicipalityNumber) != kXmlRead) {
             complete = false;
             break;
         }
@@ -71,7 +72,7 @@ bool FillTable(CAppContext& app, const XmlDoc& document, CMunicipalityList& tabl
             complete = false;
             break;
         }
-        read.emplace_back(ReadXmlString(*child, "name"), static_cast<int>(number));
+        read.emplace_back(ReadXmlString(*child, "name"), number);
     }
     table.Assign(read);
     return complete;

@@ -33,7 +33,7 @@ void CInputPage::ReadXmlIdentity(const XmlElem& element) {
     key = ReadXmlString(element, "id");
     ReserveKeyNumber();
     name = ReadXmlString(element, "name");
-    comment = ReadXmlString(element, "comment");
+    comment = ReadXmlComment(element, "comment");
 }
 
 void CInputPage::ReadXmlMeasureId(const XmlElem& element) {

@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/TrimText.h"
 #include "ui/NumberText.h"
+#include "xml/XmlAttr.h"
 #include "xml/XmlElem.h"
 #include "xml/XmlFile.h"
 
@@ -26,18 +27,23 @@ std::string_view LocalPart(std::string_view name) {
 
 // The attribute named `name`, else the first whose name without its prefix is `name`: files
 // written by XML libraries may qualify every name. Namespace declarations are no attributes.
-std::optional<std::string> FindValue(const XmlElem& element, std::string_view name) {
+const XmlAttr* FindAttribute(const XmlElem& element, std::string_view name) {
     if (const int index = element.IndexOfAttributeByName(name); index >= 0) {
-        return element.GetAttributes()[static_cast<std::size_t>(index)]->GetValue();
+        return element.GetAttributes()[static_cast<std::size_t>(index)].get();
     }
     for (const auto& attribute : element.GetAttributes()) {
         const std::string qualified = attribute->GetName();
         if (!qualified.starts_with("xmlns") && qualified.find(':') != std::string::npos &&
             LocalPart(qualified) == name) {
-            return attribute->GetValue();
+            return attribute.get();
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<std::string> FindValue(const XmlElem& element, std::string_view name) {
+    const XmlAttr* attribute = FindAttribute(element, name);
+    return attribute != nullptr ? std::optional<std::string>(attribute->GetValue()) : std::nullopt;
 }
 
 std::string LowerCase(std::string_view text) {
@@ -116,6 +122,11 @@ std::string ReadXmlString(const XmlElem& element, std::string_view name) {
     return FindValue(element, name).value_or(std::string());
 }
 
+std::string ReadXmlComment(const XmlElem& element, std::string_view name) {
+    const XmlAttr* attribute = FindAttribute(element, name);
+    return attribute != nullptr ? attribute->GetValueWithLineBreaks() : std::string();
+}
+
 std::string ReadXmlLowerString(const XmlElem& element, std::string_view name) {
     return LowerCase(ReadXmlString(element, name));
 }
@@ -126,7 +137,8 @@ int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::st
     if (!value) {
         return kXmlAbsent;
     }
-    if (ReadNumberText(*value).kind == NumberTextKind::Several) {
+    // Only a value that is one number may be told by its range; any other is quoted.
+    if (ReadNumberText(*value).kind != NumberTextKind::One) {
         ShowNotOneNumber(context, element, name, *value, "ett tall");
         return kXmlBadValue;
     }

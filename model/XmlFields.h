@@ -25,15 +25,20 @@ inline constexpr int kXmlAbsent = 2;
 
 // The text of the attribute, empty when it is absent.
 std::string ReadXmlString(const XmlElem& element, std::string_view name);
-// The same with the letters A to Z in lower case, for the words of choices and flags.
+// The text of a comment, which may span lines: a line break written as such in the file (older
+// exports wrote a multi-line comment so) is a line break, where every other attribute reads a
+// blank. Empty when it is absent.
+std::string ReadXmlComment(const XmlElem& element, std::string_view name);
+// The text of the attribute with the letters A to Z in lower case, for the words of choices and
+// flags.
 std::string ReadXmlLowerString(const XmlElem& element, std::string_view name);
 
 // A number read by the one rule of typed numbers (ReadOneFloat: a decimal point or comma, a
-// unit after it ignored). A value that holds no number (a word, an empty value) is bad, and so
-// is one outside [minimum, maximum] once it is converted to the program's unit: the limits are
-// in the program's unit; both show the range message. A value that holds several numbers ("1
-// 200", "2,5,1") is bad with a message that quotes it. A bad value leaves `out` unchanged; a
-// good one sets `out` to the converted value.
+// unit after it ignored). A value that holds no number (a word, "−5" with its minus sign, an
+// empty value) or several ("1 200", "2,5,1") is bad with a message that quotes it; one outside
+// [minimum, maximum] once it is converted to the program's unit (the limits are in the
+// program's unit), or beyond a float, is bad with the range message. A bad value leaves `out`
+// unchanged; a good one sets `out` to the converted value.
 int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name, float& out,
                  float minimum, float maximum, XmlUnit unit);
 inline int ReadXmlFloat(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
@@ -51,8 +56,9 @@ int ReadXmlBool(const CXmlReadContext& context, const XmlElem& element, std::str
 int ReadXmlInt64(const CXmlReadContext& context, const XmlElem& element, std::string_view name,
                  std::int64_t& out);
 
-// A count: a whole number as ReadXmlInt64 reads it that must lie in [minimum, maximum], else
-// the range message; a fraction is refused rather than cut.
+// A whole number (a count, a year, a municipality's number) as ReadXmlInt64 reads it that must
+// lie in [minimum, maximum], else the range message; a fraction or a text is refused, quoted,
+// rather than cut.
 int ReadXmlCount(const CXmlReadContext& context, const XmlElem& element, std::string_view name, int& out,
                  int minimum, int maximum);
 

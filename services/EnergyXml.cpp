@@ -73,7 +73,7 @@ bool ReadCarrierValues(const XmlElem& element, const CXmlReadContext& context, C
             return false;
         }
     }
-    v.comment = ReadXmlString(element, "comment");
+    v.comment = ReadXmlComment(element, "comment");
     return true;
 }
 

@@ -56,12 +56,9 @@ bool CDesignDaySim::ReadXmlDayHead(const CXmlReadContext& context, const XmlElem
         }
         dayOfYear = DayOfYearOf(date);
     }
-    float days = static_cast<float>(numberOfDays);
-    if (Refused(ReadXmlFloat(context, element, "sim_days", days, 1.0f, static_cast<float>(kMaxDays),
-                             XmlUnit::None))) {
+    if (Refused(ReadXmlCount(context, element, "sim_days", numberOfDays, 1, kMaxDays))) {
         return false;
     }
-    numberOfDays = static_cast<int>(days);
     if (Refused(ReadXmlFloat(context, element, "clothing", clothing, 0.0f, 10.0f, XmlUnit::None)) ||
         Refused(
             ReadXmlFloat(context, element, "metabolism", metabolism, 0.0f, kMaxMetabolism, XmlUnit::None))) {

@@ -95,6 +95,10 @@ void DDX_Text(CDataExchange& dx, int id, float& value) {
         control.SetWindowText(text);
         return;
     }
+    SaveFloatField(dx, id, control, value);
+}
+
+void SaveFloatField(CDataExchange& dx, int id, const CWnd& control, float& value) {
     if (const std::optional<float> kept = KeptNumber(dx.window, id)) {
         value = *kept;
         return;

@@ -63,6 +63,9 @@ void DDX_Text(CDataExchange& dx, int id, int& value);
 // is no number; one that is not one number is quoted with the field's name (FailNumber). A field
 // that still shows what the load wrote gives back the value it was written from, unrounded.
 void DDX_Text(CDataExchange& dx, int id, float& value);
+// The save of a float field, as DDX_Text's: the value a field left as loaded was written from,
+// else the control's whole text read by the one rule, refused with FailNumber.
+void SaveFloatField(CDataExchange& dx, int id, const CWnd& control, float& value);
 
 // Save: refuses a text of more than `maxChars` characters. Load: limits the last edit's typing.
 void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxChars);

@@ -3,10 +3,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-#include "ui/NumberText.h"
 #include "ui/ShownNumbers.h"
-
-#include <optional>
 
 void DDX_Float(CDataExchange& dx, int id, float& value) {
     CWnd& control = dx.PrepareCtrl(id);
@@ -16,16 +13,5 @@ void DDX_Float(CDataExchange& dx, int id, float& value) {
         control.SetWindowText(text);
         return;
     }
-    if (const std::optional<float> kept = KeptNumber(dx.window, id)) {
-        value = *kept;
-        return;
-    }
-    // Only the first 62 characters are read.
-    const std::string readPart = Utf8Left(control.GetWindowText(), 62);
-    const std::string_view typed = TypedNumberText(readPart);
-    const std::optional<float> read = ReadOneFloat(typed);
-    if (!read) {
-        dx.FailNumber(typed, false, kParseRealMessage);
-    }
-    value = *read;
+    SaveFloatField(dx, id, control, value);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "ui/UnicodeCategories.h"
 
 #include <algorithm>
 #include <cctype>
@@ -130,32 +131,21 @@ std::size_t SkipBlankRun(std::string_view s, std::size_t i) {
     return i;
 }
 
-// Digits of any width and height: a superscript or full-width digit written after a number is
-// as much a second number as an ASCII one.
-bool IsAnyDigit(char32_t c) {
-    return (c >= U'0' && c <= U'9') || c == 0xB2 || c == 0xB3 || c == 0xB9 || c == 0x2070 ||
-           (c >= 0x2074 && c <= 0x2079) || (c >= 0x2080 && c <= 0x2089) || (c >= 0xFF10 && c <= 0xFF19);
-}
-
 // Where a unit or a word may begin: a letter of any script. The x of a product or a
 // hexadecimal number joins two numbers instead ("2x3", "0x10"); signs, punctuation, symbols
-// and blanks do not begin a word.
+// and blanks do not begin a word, nor does another script's decimal separator ("1٫5").
 bool IsWordLetter(char32_t c) {
-    if (c < 0x80) {
-        return std::isalpha(static_cast<int>(c)) && c != U'x' && c != U'X';
-    }
-    const bool signOrSymbol = c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x20FF) ||
-                              (c >= 0x2150 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) ||
-                              (c >= 0xFF00 && c <= 0xFF20) || c == 0xFFFD;
-    return (c == 0xAA || c == 0xB5 || c == 0xBA || c >= 0xC0) && !signOrSymbol;
+    return IsUnicodeLetter(c) && c != U'x' && c != U'X';
 }
 
 // Whether a digit comes at `i` or after it before any letter: whatever stands between, the
-// text then holds a second number.
+// text then holds a second number. Any character Unicode counts as a number is a digit here: a
+// fraction sign, a superscript or another script's digit after a number is as much a second
+// number as an ASCII one ("1½", "5 ²", "1 ٢٠٠").
 bool AnotherNumberAt(std::string_view s, std::size_t i) {
     while (i < s.size()) {
         const char32_t c = DecodeUtf8(s, i);
-        if (IsAnyDigit(c)) {
+        if (IsUnicodeNumber(c)) {
             return true;
         }
         if (IsWordLetter(c)) {

@@ -36,7 +36,9 @@ std::string_view SkipBlanks(std::string_view text);
 // which a letter comes before any digit: a unit ("12,5 m²", "0,18 W/m2K", "20 °C"). When a digit
 // follows the first number before any letter, whatever stands between ("1 200", "1'200", "1_5",
 // "1.200,5", "2,5,1", "1/2", "5-7", "2x3", "0x10"), the text holds several: any one value read
-// from it would be another number than the one written.
+// from it would be another number than the one written. A digit is any character Unicode counts
+// as a number ("1½", "5 ²", "1 ٢٠٠", "1 𝟐"); the number itself is of ASCII digits only, so a
+// text of another script's digits alone ("٣") holds none.
 enum class NumberTextKind { None, One, Several };
 
 struct CNumberText {

@@ -62,13 +62,11 @@ int CWindowAiring::ReadXml(const XmlElem& element, CXmlReadContext& context) {
     CWindowAiringValues& v = values;
     ReadXmlIdentity(element);
     ReadXmlMeasureId(element);
-    float number = static_cast<float>(v.number);
     if (IsBad(ReadXmlNumber(context, element, kOpeningArea, v.openingArea)) ||
         IsBad(ReadXmlNumber(context, element, kOpeningHeight, v.openingHeight)) ||
-        IsBad(ReadXmlNumber(context, element, kNumber, number))) {
+        IsBad(ReadXmlCount(context, element, kNumber.name, v.number, 0, AiringLimit::kOpenings))) {
         return 0;
     }
-    v.number = static_cast<int>(number);
     v.hinged = ReadXmlLowerString(element, "top_swung_window") == "true" ? 1 : 0;
     if (IsBad(ReadXmlNumber(context, element, kOpeningAngle, v.openingAngle)) ||
         ReadXmlPeriod(element, context, "start_time", "end_time", v.schedule) == 0) {

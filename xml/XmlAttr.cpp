@@ -17,11 +17,16 @@ void XmlAttr::SetName(std::string_view text, bool raw) {
 
 void XmlAttr::SetValue(std::string_view text, bool raw) {
     value = raw ? std::string(text) : EscapeXmlAttributeValue(text);
+    withLineBreaks.clear();
 }
 
 std::string XmlAttr::GetName(bool raw) const { return raw ? name : UnescapeXmlText(name); }
 
 std::string XmlAttr::GetValue(bool raw) const { return raw ? value : UnescapeXmlText(value); }
+
+std::string XmlAttr::GetValueWithLineBreaks() const {
+    return UnescapeXmlText(withLineBreaks.empty() ? value : withLineBreaks);
+}
 
 XmlElem* XmlAttr::SetParent(XmlElem* element) {
     XmlElem* previous = parent;
@@ -34,8 +39,14 @@ void XmlAttr::Assign(const XmlAttr& other) {
     transient = other.transient;
     name = other.name;
     value = other.value;
+    withLineBreaks = other.withLineBreaks;
 }
 
-std::unique_ptr<XmlAttr> XmlAttr::Clone() const { return std::make_unique<XmlAttr>(GetName(), GetValue()); }
+std::unique_ptr<XmlAttr> XmlAttr::Clone() const {
+    auto copy = std::make_unique<XmlAttr>(GetName(), GetValue());
+    copy->withLineBreaks =
+        withLineBreaks.empty() ? std::string() : EscapeXmlAttributeValue(GetValueWithLineBreaks());
+    return copy;
+}
 
 int XmlAttr::Compare(const XmlAttr& other) const { return name == other.name && value == other.value ? 0 : 1; }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class XmlElem;
@@ -22,6 +23,13 @@ public:
     // The stored (escaped) text when raw, else the text with its references replaced.
     std::string GetName(bool raw = false) const;
     std::string GetValue(bool raw = false) const;
+    // The value with its references replaced, but each line break that the file wrote in it as
+    // such (which the value reads as a blank) kept as a line break ("\n"). A reader asks for it
+    // where a value may span lines.
+    std::string GetValueWithLineBreaks() const;
+    // Set by the parser: the escaped value with each line break written in it as "&#10;"; empty
+    // when it had none. Any later change of the value drops it.
+    void SetWrittenLineBreaks(std::string escaped) { withLineBreaks = std::move(escaped); }
 
     XmlElem* GetParent() const { return parent; }
     // Returns the previous element.
@@ -61,8 +69,9 @@ public:
     std::vector<std::uint8_t> GetBinary() const;
 
 private:
-    std::string name;  // escaped
-    std::string value; // escaped
-    XmlElem* parent = nullptr; // link: the owning element
+    std::string name;           // escaped
+    std::string value;          // escaped
+    std::string withLineBreaks; // escaped; empty unless the file wrote line breaks in the value
+    XmlElem* parent = nullptr;  // link: the owning element
     bool transient = false;
 };

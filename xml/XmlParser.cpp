@@ -330,25 +330,46 @@ std::optional<CAttributeText> ReadAttributeText(std::string_view text, std::size
                           close + 1};
 }
 
-// The value as it is kept: escaped, so a double quote in a value written in single quotes
-// becomes a reference that the writer's double quotes can hold. A line break (CR LF as one), tab
-// or carriage return written in the value is a blank, as XML normalizes a value; one written as
-// a character reference is kept, since the reference stays escaped here.
-std::string KeptValue(const CAttributeText& attribute) {
-    std::string kept;
-    kept.reserve(attribute.value.size());
+// A character of a value as it is kept: a tab is a blank, and a double quote in a value written
+// in single quotes becomes a reference that the writer's double quotes can hold.
+std::string_view KeptCharacter(const CAttributeText& attribute, std::size_t i) {
+    const char c = attribute.value[i];
+    if (c == '\t') {
+        return " ";
+    }
+    return c == '"' && attribute.quote != '"' ? "&quot;" : attribute.value.substr(i, 1);
+}
+
+// The value as it is kept, escaped. A line break (CR LF as one, or a lone CR) written in the
+// value is a blank, as XML normalizes a value; one written as a character reference is kept,
+// since the reference stays escaped here. A value with a line break written in it keeps the
+// breaks, as references, in `withLineBreaks` too: older exports wrote multi-line comments so.
+struct CKeptValue {
+    std::string value;
+    std::string withLineBreaks; // empty when no line break was written in the value
+};
+
+CKeptValue KeptValue(const CAttributeText& attribute) {
+    CKeptValue kept;
+    kept.value.reserve(attribute.value.size());
     const std::string_view value = attribute.value;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') {
             continue;
         }
-        if (c == '\t' || c == '\r' || c == '\n') {
-            kept += ' ';
-        } else if (c == '"' && attribute.quote != '"') {
-            kept += "&quot;";
-        } else {
-            kept += c;
+        if (c == '\r' || c == '\n') {
+            if (kept.withLineBreaks.empty()) {
+                kept.withLineBreaks = kept.value;
+            }
+            kept.withLineBreaks += "&#10;";
+            kept.value += ' ';
+            continue;
+        }
+        const std::string_view written = KeptCharacter(attribute, i);
+        kept.value += written;
+        if (!kept.withLineBreaks.empty()) {
+            kept.withLineBreaks += written;
         }
     }
     return kept;
@@ -383,7 +404,10 @@ bool XmlElem::ParseStartTag(std::string_view text, bool literal) {
         if (!attribute) {
             return false;
         }
-        AddAttribute(std::make_unique<XmlAttr>(attribute->name, KeptValue(*attribute), true));
+        const CKeptValue kept = KeptValue(*attribute);
+        auto read = std::make_unique<XmlAttr>(attribute->name, kept.value, true);
+        read->SetWrittenLineBreaks(kept.withLineBreaks);
+        AddAttribute(std::move(read));
         pos = attribute->end;
     }
 }

@@ -407,6 +407,16 @@ TEST_F(EnergyMarkCadastreTest, AFileThatStopsChangesNothing) {
          CadastralFile(R"(municipality_number="1001" g_number="12" b_number="34")" + std::string(kIdentities)),
          "Feil kommunenummer (hvis matrikkeldata er hentet ut før 1. januar 2020, må data hentes på nytt pga. "
          "kommune- og reigonreformen)"},
+        {"a municipality with a fraction",
+         CadastralFile(R"(municipality_number="3002,5" g_number="12" b_number="34")" +
+                       std::string(kIdentities)),
+         "Feil ved lesing av xml-fil: Verdien '3002,5' for variabelen 'municipality_number' "
+         "(tervak_matrikkeldata) er ikke ett heltall"},
+        {"a municipality as a text",
+         CadastralFile(R"(municipality_number="Moss" g_number="12" b_number="34")" +
+                       std::string(kIdentities)),
+         "Feil ved lesing av xml-fil: Verdien 'Moss' for variabelen 'municipality_number' "
+         "(tervak_matrikkeldata) er ikke ett heltall"},
         {"no farm number", CadastralFile(R"(municipality_number="3002" b_number="34")" + std::string(kIdentities)),
          "Feil: Gardsnummer mangler"},
         {"holding number 0",

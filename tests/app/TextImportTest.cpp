@@ -179,7 +179,8 @@ TEST_F(TextImportTest, AWindowCountIsAWholeNumber) {
         int windows; // 0: the line is refused
     };
     const Case cases[] = {{"2", 2},   {"2,0", 2}, {"2.0", 2}, {"\"3\"", 3}, {"1e1", 10},  {"10000", 10000},
-                          {"2,5", 0}, {"1,9", 0}, {"2.9", 0}, {"0", 0},     {"10001", 0}, {"1 2", 0}};
+                          {"2,5", 0}, {"1,9", 0}, {"2.9", 0}, {"0", 0},     {"10001", 0}, {"1 2", 0},
+                          {"2,00000000000000001", 0}, {"2½", 0}, {"2 ٢", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         const int result = Import("zone\tZ" + std::to_string(&c - cases) +

@@ -239,7 +239,7 @@ TEST(ConstrPageStorage, XmlKeepsTheItemOfAnUnknownOrAbsentNameAndStopsAtABadNumb
         {R"(<facade area="100001"/>)",
          "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'area' (facade) er: 0,00 - 100000,00"},
         {R"(<facade uvalue="tjue"/>)",
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'uvalue' (facade) er: 0,00 - 20,00"},
+         "Feil ved lesing av xml-fil: Verdien 'tjue' for variabelen 'uvalue' (facade) er ikke ett tall"},
         {R"(<facade thermal_cap="200.5" construction="Tung vegg"/>)",
          "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'thermal_cap' (facade) er: 0,00 - "
          "200,00"},

@@ -178,8 +178,8 @@ TEST(RoofStorage, XmlStopsAtABadValueOrAChildThatIsNoWindow) {
          "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'direction' (roof) er: 0,00 - 360,00"},
         {R"(<roof inclination="91"/>)", "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
                                         "'inclination' (roof) er: 0,00 - 90,00"},
-        {R"(<roof horizon_sector_nw="x"/>)", "Feil ved lesing av xml-fil: Tillatt intervall for variabelen "
-                                             "'horizon_sector_nw' (roof) er: 0,00 - 90,00"},
+        {R"(<roof horizon_sector_nw="x"/>)",
+         "Feil ved lesing av xml-fil: Verdien 'x' for variabelen 'horizon_sector_nw' (roof) er ikke ett tall"},
         {R"(<roof><door/><window/></roof>)", "Feil ved lesing av xml-fil: Ukjent tag ('door')"},
     };
     for (const Case& c : cases) {

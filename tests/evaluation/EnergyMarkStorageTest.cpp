@@ -199,6 +199,49 @@ TEST(EnergyMarkStorageTest, ProjectXmlReadsAbsentAndOutOfRangeAttributes) {
     }
 }
 
+// A whole number of the label (a municipality's number, the year built) is taken only as written:
+// a fraction or a text is refused, quoted with its tag and attribute, and never cut.
+TEST(EnergyMarkStorageTest, ProjectXmlRefusesAWholeNumberWithAFractionOrAText) {
+    struct CCase {
+        std::string_view name;
+        std::string_view text;
+        int result;
+        int municipality;
+        int built;
+    };
+    const CCase cases[] = {
+        {"municipality_no", "3805", 1, 3805, 2000},
+        {"municipality_no", "301,0", 1, 301, 2000},
+        {"municipality_no", "2,5", 0, 301, 2000},
+        {"municipality_no", ".5", 0, 301, 2000},
+        {"municipality_no", "12,5 m2", 0, 301, 2000},
+        {"municipality_no", "3805½", 0, 301, 2000},
+        {"municipality_no", "abc", 0, 301, 2000},
+        {"built", "1985", 1, 301, 1985},
+        {"built", "1985,7", 0, 301, 2000},
+        {"built", "1985 ٢", 0, 301, 2000},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + std::string(c.text));
+        CLabelFixture g;
+        XmlElem element("energymark");
+        WriteXmlString(element, "project_type", "old_building");
+        WriteXmlString(element, c.name, c.text);
+        CEnergyMark& label = g.AddLabel();
+        CXmlReadContext context = g.Reader();
+        EXPECT_EQ(label.ReadXml(element, context), c.result);
+        EXPECT_EQ(label.GetValues().municipalityNumber, c.municipality);
+        EXPECT_EQ(label.GetValues().yearBuilt, c.built);
+        const auto shown = g.f.test.MessageBox().GetLog();
+        ASSERT_EQ(shown.size(), c.result == 0 ? 1u : 0u);
+        if (c.result == 0) {
+            EXPECT_EQ(shown[0].text, "Feil ved lesing av xml-fil: Verdien '" + std::string(c.text) +
+                                         "' for variabelen '" + std::string(c.name) +
+                                         "' (energymark) er ikke ett heltall");
+        }
+    }
+}
+
 TEST(EnergyMarkStorageTest, TheDocumentKeepsEveryFieldAndTheIncludedZones) {
     CLabelFixture g;
     CEnergyMark& label = g.AddLabel();

@@ -103,6 +103,45 @@ TEST(InputPageXml, IdentityAndGbXmlHeaderReaders) {
     EXPECT_EQ(zone.GetComment(), "");
 }
 
+// Older exports wrote a comment of several lines with its line breaks as they stand; the comment
+// keeps them, where a name reads each as a blank. The comment then goes out as references and
+// comes back the same.
+TEST(InputPageXml, ACommentKeepsTheLineBreaksAFileWroteInItWhereANameReadsBlanks) {
+    struct Case {
+        const char* written;
+        const char* comment;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Linje en\nLinje to\nLinje tre", "Linje en\nLinje to\nLinje tre", "Linje en Linje to Linje tre"},
+        {"Linje en\r\nLinje to", "Linje en\nLinje to", "Linje en Linje to"},
+        {"Linje en\rLinje to", "Linje en\nLinje to", "Linje en Linje to"},
+        {"Linje en&#13;&#10;Linje to", "Linje en\r\nLinje to", "Linje en\r\nLinje to"},
+        {"Kolonne\tto", "Kolonne to", "Kolonne to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        CProjectDocument p;
+        XmlDoc xml;
+        xml.LoadText(std::string("<?xml version=\"1.0\"?><zone name=\"") + c.written + "\" comment=\"" +
+                     c.written + "\"/>");
+        ASSERT_NE(xml.GetRoot(), nullptr);
+        CInputPage& zone = AddElement(p.project, ElementType::Zone, "Gammel");
+        zone.ReadXmlIdentity(*xml.GetRoot());
+        EXPECT_EQ(zone.GetComment(), c.comment);
+        EXPECT_EQ(zone.GetNameText(), c.name);
+
+        std::string text;
+        zone.WriteXml()->Export(text, true, true, XmlOutputKind::Memory, nullptr);
+        XmlDoc again;
+        again.LoadText("<?xml version=\"1.0\"?>" + text);
+        ASSERT_NE(again.GetRoot(), nullptr) << text;
+        CInputPage& copy = AddElement(p.project, ElementType::Zone, "Kopi");
+        copy.ReadXmlIdentity(*again.GetRoot());
+        EXPECT_EQ(copy.GetComment(), c.comment) << text;
+    }
+}
+
 } // namespace
 
 } // namespace TERVAK_TEST_UNIT

@@ -157,7 +157,8 @@ TEST(ProjectXml, ReadsThatStopWithAMessage) {
     const Case cases[] = {
         {"units 0", Project("units=\"0\""), range},
         {"units 1001", Project("units=\"1001\""), range},
-        {"units a word", Project("units=\"mange\""), range},
+        {"units a word", Project("units=\"mange\""),
+         "Feil ved lesing av xml-fil: Verdien 'mange' for variabelen 'units' (tervak_project) er ikke ett tall"},
         {"a category in other letter case",
          "<?xml version=\"1.0\"?><tervak_project building_type=\"kontorbygg\"/>", category},
         {"no category", "<?xml version=\"1.0\"?><tervak_project/>", category},

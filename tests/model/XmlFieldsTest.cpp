@@ -48,18 +48,32 @@ TEST_F(XmlFields, FloatAcceptsPointCommaAndLeadingBlanks) {
     EXPECT_TRUE(Shown().empty());
 }
 
+// A value that is no number is quoted, as a whole-number attribute's is: only a number can lie
+// outside a range ("−5", with its minus sign, lies inside this one).
 TEST_F(XmlFields, FloatRefusesWordsEmptyTextsAndValuesOutsideTheRange) {
-    for (const char* text : {"abc", "", "-", "101", "-10.5", "1e39", "inf", "nan"}) {
-        SCOPED_TRACE(text);
+    const std::string range =
+        "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: -10,00 - 100,00";
+    struct Case {
+        const char* text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"abc", "abc"},   {"", ""},   {"-", "-"},     {"\u22125", "\u22125"}, {"inf", "inf"},  {"nan", "nan"},
+        {"m2 5", "m2 5"}, {"½", "½"}, {"101", range}, {"-10.5", range},       {"1e39", range},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         float out = 99.0f;
-        EXPECT_EQ(ReadXmlFloat(context, *ElementWith(text), "v", out, -10, 100, XmlUnit::None), kXmlBadValue);
+        EXPECT_EQ(ReadXmlFloat(context, *ElementWith(c.text), "v", out, -10, 100, XmlUnit::None),
+                  kXmlBadValue);
         EXPECT_EQ(out, 99.0f);
+        ASSERT_FALSE(Shown().empty());
+        const std::string quoted = "Feil ved lesing av xml-fil: Verdien '" + c.message +
+                                   "' for variabelen 'v' (zone) er ikke ett tall";
+        EXPECT_EQ(Shown().back().text, c.message == range ? range : quoted);
+        EXPECT_EQ(Shown().back().buttons, MessageButtons::Ok);
     }
-    const auto shown = Shown();
-    ASSERT_EQ(shown.size(), 8u);
-    EXPECT_EQ(shown[0].text,
-              "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'v' (zone) er: -10,00 - 100,00");
-    EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(Shown().size(), std::size(cases));
 }
 
 // "1 200" read as far as it looks like a number would import an area of 1.

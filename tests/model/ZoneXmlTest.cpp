@@ -251,7 +251,7 @@ TEST(ZoneXml, ReadsThatStopWithAMessageKeepWhatWasRead) {
          "200,00",
          0},
         {"an area that is a word", "<zone area=\"stor\"/>",
-         "Feil ved lesing av xml-fil: Tillatt intervall for variabelen 'area' (zone) er: 0,00 - 1000000,00", 0},
+         "Feil ved lesing av xml-fil: Verdien 'stor' for variabelen 'area' (zone) er ikke ett tall", 0},
         {"a window directly below the zone", "<zone><floor/><window/><roof/></zone>",
          "Feil ved lesing av xml-fil: Ukjent tag ('window')", 1},
         {"a thermal bridge of negative length", "<zone><floor/><thermal_bridge length=\"-1\"/><roof/></zone>",

@@ -118,6 +118,12 @@ TEST(DesignDayStorageTest, RefusedValuesStopTheReading) {
     };
     const Case cases[] = {
         {"sim_days", "31", "Feil ved lesing av xml-fil"},
+        {"sim_days", "2,5",
+         "Feil ved lesing av xml-fil: Verdien '2,5' for variabelen 'sim_days' (wintersim) er ikke ett "
+         "heltall"},
+        {"sim_days", "3½",
+         "Feil ved lesing av xml-fil: Verdien '3½' for variabelen 'sim_days' (wintersim) er ikke ett "
+         "heltall"},
         {"co2", "50", "Feil ved lesing av xml-fil"},
         {"sim_date", "31.02",
          "Feil ved lesing av xml-fil: Ugyldig dato i variabelen 'sim_date' (wintersim); bruk "

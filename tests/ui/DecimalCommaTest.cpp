@@ -165,14 +165,16 @@ TEST(ShownNumbers, AFieldLeftAsFilledGivesBackItsValueUnrounded) {
     }
 }
 
+// The whole text is read, however long: a second number far out is a second number still.
 TEST(FloatExchange, ReadsOneNumberWithACommaOrAPoint) {
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<float> value;
     };
     const Case cases[] = {
         {"0,5", 0.5f}, {"0.5", 0.5f}, {"  \t0,5", 0.5f}, {"1,5 kW", 1.5f}, {"0", 0.0f}, {"-0", 0.0f},
         {".0", 0.0f},  {"1,2,3", {}}, {"1 200", {}},     {"", {}},         {"abc", {}}, {"1e999", {}},
+        {"1½", {}},    {"1" + std::string(61, ' ') + "2", {}},             {std::string(62, ' ') + "5", 5.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -204,7 +206,7 @@ TEST(FloatExchange, ShowsSixSignificantDigitsAndRefusesTextThatIsNoNumber) {
     EXPECT_EQ(heat, 1.5f);
     dialog.SetText(10, "1e39"); // a number, but none a float can hold
     EXPECT_FALSE(dialog.UpdateData(true));
-    dialog.SetText(10, std::string(62, ' ') + "5"); // the 63rd character is not read
+    dialog.SetText(10, "1" + std::string(61, ' ') + "2"); // the 63rd character is read too
     EXPECT_FALSE(dialog.UpdateData(true));
     EXPECT_EQ(heat, 1.5f);
     ASSERT_EQ(test.MessageBox().GetLog().size(), 2u);

@@ -80,6 +80,26 @@ TEST(NumberText, TakesOneNumberWithAUnitAndRefusesOneFollowedByAnother) {
         {"2 xyz 3", One, 2, true},
         {"\u30007\u3000", One, 7},
         {"\u20077", One, 7},
+        // Every character Unicode counts as a number is a digit after the number.
+        {"1½", Several},
+        {"1⅓", Several},
+        {"3 ½ m", Several},
+        {"1 ٢٠٠", Several}, // Arabic-Indic digits
+        {"1 २००", Several}, // Devanagari digits
+        {"1٫5", Several},   // an Arabic decimal separator before an Arabic-Indic digit
+        {"1 𝟐", Several},   // a mathematical bold digit
+        {"1 ①", Several},
+        {"5 Ⅱ", Several},
+        {"2X3", Several},
+        {"5 ²", Several},
+        {"5²", Several},
+        {"5 m²", One, 5, true},
+        {"٣", None}, // another script's digits alone are no number here
+        {"½", None},
+        {"\u202F5", One, 5},
+        {"5\u202F", One, 5},
+        {"5,-", One, 5, true}, // a sign after the number is no second number
+        {"5-", One, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

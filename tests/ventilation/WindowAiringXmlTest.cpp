@@ -18,8 +18,6 @@ using namespace airing_test;
 
 namespace {
 
-constexpr const char* kRangeMessage = "Feil ved lesing av xml-fil: Tillatt intervall for variabelen ";
-
 using CAttributes = std::vector<std::pair<std::string, std::string>>;
 
 CAttributes Attributes(const XmlElem& element) {
@@ -100,12 +98,12 @@ TEST(WindowAiringXml, InputsReadBack) {
 }
 
 // Words in any letter case; the hours only as a pair, the months only as two names; an unknown
-// mode word keeps the mode; a window is hinged only for "true"; the number is truncated and may
-// go up to 1000.
+// mode word keeps the mode; a window is hinged only for "true"; the number is whole ("999,0") and
+// may go up to 1000.
 TEST(WindowAiringXml, PairsWordsAndTheNumber) {
     CAiringFixture f;
     ASSERT_EQ(ReadAiring(f, R"(input_mode="Temperatur" first_month="MARS" last_month="juni" )"
-                            R"(top_swung_window="TRUE" number="999.7" start_time="9")"),
+                            R"(top_swung_window="TRUE" number="999,0" start_time="9")"),
               1);
     const CWindowAiringValues& v = LastRead(f).GetValues();
     const CWindowAiringValues defaults = f.airing.GetValues();
@@ -128,22 +126,30 @@ TEST(WindowAiringXml, PairsWordsAndTheNumber) {
     EXPECT_EQ(LastRead(f).GetValues().lastMonth, 4);
 }
 
-// A value out of its range or not a number stops the reading with the range message; what was
-// read before it stays.
+// A value out of its range stops the reading with the range message, one that is not one number
+// (or for the number of openings not a whole one) with a message that quotes it; what was read
+// before it stays.
 TEST(WindowAiringXml, BadValueStopsTheReading) {
     struct Case {
         const char* attributes;
-        const char* name;
-        const char* range;
+        const char* message;
     };
     const Case cases[] = {
-        {R"(opening_area="1000.5")", "opening_area", "0,00 - 1000,00"},
-        {R"(opening_height="-0.1")", "opening_height", "0,00 - 100,00"},
-        {R"(number="1001")", "number", "0,00 - 1000,00"},
-        {R"(opening_angle="91")", "opening_angle", "0,00 - 90,00"},
-        {R"(start_time="25" end_time="6")", "start_time", "0,00 - 24,00"},
-        {R"(freq_jul="100.5")", "freq_jul", "0,00 - 100,00"},
-        {R"(end_temp="mild")", "end_temp", "0,00 - 50,00"},
+        {R"(opening_area="1000.5")",
+         "Tillatt intervall for variabelen 'opening_area' (window_airing) er: 0,00 - 1000,00"},
+        {R"(opening_height="-0.1")",
+         "Tillatt intervall for variabelen 'opening_height' (window_airing) er: 0,00 - 100,00"},
+        {R"(number="1001")", "Tillatt intervall for variabelen 'number' (window_airing) er: 0,00 - 1000,00"},
+        {R"(number="2,5")", "Verdien '2,5' for variabelen 'number' (window_airing) er ikke ett heltall"},
+        {R"(number="2.9")", "Verdien '2.9' for variabelen 'number' (window_airing) er ikke ett heltall"},
+        {R"(number="2 ½")", "Verdien '2 ½' for variabelen 'number' (window_airing) er ikke ett heltall"},
+        {R"(opening_angle="91")",
+         "Tillatt intervall for variabelen 'opening_angle' (window_airing) er: 0,00 - 90,00"},
+        {R"(start_time="25" end_time="6")",
+         "Tillatt intervall for variabelen 'start_time' (window_airing) er: 0,00 - 24,00"},
+        {R"(freq_jul="100.5")",
+         "Tillatt intervall for variabelen 'freq_jul' (window_airing) er: 0,00 - 100,00"},
+        {R"(end_temp="mild")", "Verdien 'mild' for variabelen 'end_temp' (window_airing) er ikke ett tall"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
@@ -151,8 +157,7 @@ TEST(WindowAiringXml, BadValueStopsTheReading) {
         EXPECT_EQ(ReadAiring(f, c.attributes), 0);
         const std::vector<std::string> messages = f.Messages();
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(messages[0].starts_with(std::string(kRangeMessage) + "'" + c.name + "'"));
-        EXPECT_TRUE(messages[0].ends_with(std::string(" er: ") + c.range));
+        EXPECT_EQ(messages[0], std::string("Feil ved lesing av xml-fil: ") + c.message);
     }
     CAiringFixture f;
     EXPECT_EQ(ReadAiring(f, R"(opening_area="2.5" opening_angle="95")"), 0);

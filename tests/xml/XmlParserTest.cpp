@@ -207,16 +207,25 @@ TEST(XmlParser, RefusesATagThatGivesAnAttributeTwice) {
 }
 
 // A tab or line break written in a value is a blank, as XML normalizes attribute values; one
-// written as a character reference is that character, and writing keeps it one.
-TEST(XmlParser, ReadsTabsAndLineBreaksInAValueAsBlanks) {
+// written as a character reference is that character, and writing keeps it one. A reader that
+// asks (a comment's, which older exports wrote over several lines) gets the line breaks written
+// in the value as line breaks, also from a copy.
+TEST(XmlParser, ReadsTabsAndLineBreaksInAValueAsBlanksAndKeepsTheBreaksForAReaderThatAsks) {
     struct Case {
         const char* value;
         const char* read;
+        const char* withLineBreaks;
     };
     const Case cases[] = {
-        {"Vegg\nnord", "Vegg nord"}, {"Vegg\r\nnord", "Vegg nord"}, {"Vegg\rnord", "Vegg nord"},
-        {"Vegg\tnord", "Vegg nord"}, {"\n150\n", " 150 "},          {"a&#10;b", "a\nb"},
-        {"a&#x9;b&#13;", "a\tb\r"},  {"a \t\n b", "a    b"},
+        {"Vegg\nnord", "Vegg nord", "Vegg\nnord"},
+        {"Vegg\r\nnord", "Vegg nord", "Vegg\nnord"},
+        {"Vegg\rnord", "Vegg nord", "Vegg\nnord"},
+        {"Vegg\tnord", "Vegg nord", "Vegg nord"},
+        {"\n150\n", " 150 ", "\n150\n"},
+        {"a&#10;b", "a\nb", "a\nb"},
+        {"a&#x9;b&#13;", "a\tb\r", "a\tb\r"},
+        {"a \t\n b", "a    b", "a  \n b"},
+        {"a&amp;\r\n\r\nb&lt;", "a&  b<", "a&\n\nb<"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -225,6 +234,9 @@ TEST(XmlParser, ReadsTabsAndLineBreaksInAValueAsBlanks) {
             document.LoadText(std::string(kDeclaration) + "<a v=" + quote + c.value + quote + "/>");
             ASSERT_EQ(document.GetParseStatus(), 0);
             EXPECT_EQ(document.GetRoot()->FindAttribute("v")->GetValue(), c.read);
+            EXPECT_EQ(document.GetRoot()->FindAttribute("v")->GetValueWithLineBreaks(), c.withLineBreaks);
+            EXPECT_EQ(document.GetRoot()->Clone(nullptr)->FindAttribute("v")->GetValueWithLineBreaks(),
+                      c.withLineBreaks);
             std::string written;
             document.WriteTo(written, true, XmlOutputKind::Memory);
             XmlDoc again;
@@ -233,6 +245,10 @@ TEST(XmlParser, ReadsTabsAndLineBreaksInAValueAsBlanks) {
             EXPECT_EQ(again.GetRoot()->FindAttribute("v")->GetValue(), c.read) << written;
         }
     }
+    XmlDoc changed;
+    changed.LoadText(std::string(kDeclaration) + "<a v='Linje 1\nLinje 2'/>");
+    changed.GetRoot()->FindAttribute("v")->SetValue("Ny");
+    EXPECT_EQ(changed.GetRoot()->FindAttribute("v")->GetValueWithLineBreaks(), "Ny") << "a changed value";
     // A value the program sets, such as a comment of several lines, keeps its breaks in a file.
     XmlDoc document;
     document.LoadText(std::string(kDeclaration) + "<a/>");
