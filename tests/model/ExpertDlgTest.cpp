@@ -79,8 +79,7 @@ TEST_F(ExpertDlgTest, TheFirstBadFieldInCheckingOrderKeepsTheDialogOpen) {
             "1,000",
             "Feil ved inntasting, Verdien \"Konvektiv andel varmetilskudd personer\" må ligge i området "
             "0,000 - 1,000",
-            "Feil ved inntasting. Verdien 'ingen' for \"Konvektiv andel varmetilskudd personer\" er ikke ett "
-            "tall",
+            "Feil ved inntasting. Verdien 'ingen' for \"Personer\" er ikke ett tall",
             "Feil ved inntasting, Verdien \"Varmeledningsevne varmelagrende lag\" må ligge i området "
             "0,010 - 100,000"}));
     EXPECT_FLOAT_EQ(dialog.GetValues().Get(ExpertValue::BypassFactor), 0.2f);
