@@ -104,6 +104,8 @@ struct CHome {
     std::filesystem::path project = folder.GetPath() / "prosjekt.tvi";
     std::filesystem::path exported = folder.GetPath() / "eksport.xml";
 
+    CHome() { fuzzing::ExpectItemCheckSeesEveryElement(examples); }
+
     void WriteDataFiles() const {
         std::filesystem::remove_all(paths.GetDataFolder());
         std::filesystem::remove_all(paths.GetTempFolder());
