@@ -186,7 +186,8 @@ private:
 
     // The value a number field gives: the item's own while the field shows what it showed, else
     // the float its text reads as.
-    std::string ExpectedValue(std::size_t i, const std::vector<std::string>& old, const std::string& opening) const {
+    std::string ExpectedValue(std::size_t i, const std::vector<std::string>& old,
+                              const std::string& opening) const {
         if (closing.values[i] == shown.values[i]) {
             return old[i];
         }
@@ -203,8 +204,8 @@ private:
         const std::vector<std::string> old = ValueTexts(*sourceCopy);
         const std::vector<std::string> values = ValueTexts(item);
         if (!closing.values.empty() && closing.values.size() != old.size()) {
-            ItemDialogFault(opening + " shows " + std::to_string(closing.values.size()) + " number fields for " +
-                            std::to_string(old.size()) + " values");
+            ItemDialogFault(opening + " shows " + std::to_string(closing.values.size()) +
+                            " number fields for " + std::to_string(old.size()) + " values");
         }
         std::vector<std::string> expected = old;
         for (std::size_t i = 0; i < closing.values.size(); ++i) {
@@ -213,12 +214,14 @@ private:
         const std::string name = TrimWhiteSpace(closing.name);
         for (std::size_t i = 0; i < expected.size() && i < values.size(); ++i) {
             if (values[i] != expected[i]) {
-                ItemDialogFault(opening + " gave value " + std::to_string(i) + " \"" + values[i] + "\" in place of \"" +
-                                expected[i] + "\"");
+                ItemDialogFault(opening + " gave value " + std::to_string(i) + " \"" + values[i] +
+                                "\" in place of \"" + expected[i] + "\"");
             }
         }
-        if (item.GetName() != name || item.GetProtected() != closing.isProtected || values.size() != old.size()) {
-            ItemDialogFault(opening + " gave \"" + item.GetName() + "\" for \"" + name + "\" typed, or another flag");
+        if (item.GetName() != name || item.GetProtected() != closing.isProtected ||
+            values.size() != old.size()) {
+            ItemDialogFault(opening + " gave \"" + item.GetName() + "\" for \"" + name +
+                            "\" typed, or another flag");
         }
         const std::unique_ptr<CDatabaseItem> rest = item.CopyOrClone();
         rest->SetName(sourceCopy->GetName());

@@ -10,8 +10,8 @@
 #include "envelope/ZoneConnection.h"
 #include "model/ElementType.h"
 #include "model/InputPage.h"
-#include "platform/Archive.h"
 #include "model/Zone.h"
+#include "platform/Archive.h"
 #include "reference/AccLayer.h"
 #include "reference/Construction.h"
 #include "reference/DatabaseItem.h"
@@ -177,8 +177,12 @@ struct CWrittenXml {
 
 template <class Item>
 CStoredCopy StoredCopyOf(float value, int own, const Item* item, float (Item::*itemValue)() const) {
-    return {item != nullptr ? item->GetListIndex() : -1, item != nullptr ? item->GetName() : std::string(), value,
-            own, item != nullptr ? (item->*itemValue)() : 0.0f, false};
+    return {item != nullptr ? item->GetListIndex() : -1,
+            item != nullptr ? item->GetName() : std::string(),
+            value,
+            own,
+            item != nullptr ? (item->*itemValue)() : 0.0f,
+            false};
 }
 
 // The values a construction stores beside its construction and layer.
@@ -206,8 +210,12 @@ inline void AddRecords(CInputPage& element, const CWrittenXml& xml, CProjectReco
     // The energy supply's own comment names the layout of its stored records; what the user
     // writes goes to its carriers' comments.
     const bool userComment = element.GetType() != ElementType::Energy;
-    CElementRecord record{element.GetType(),    element.GetNameText(),     userComment ? element.GetComment() : "",
-                          FacingOf(element),    StoredCopiesOf(element), {},
+    CElementRecord record{element.GetType(),
+                          element.GetNameText(),
+                          userComment ? element.GetComment() : "",
+                          FacingOf(element),
+                          StoredCopiesOf(element),
+                          {},
                           {}};
     for (const CItemLink& link : element.GetItemLinks()) {
         const CDatabaseItem* item = link.GetItem();
@@ -303,9 +311,10 @@ inline CProjectRecord Changed(CProjectRecord record, const CItemChanges& changes
             ExpectChanged(xml, element.items, changes);
         }
         for (CStoredCopy& copy : element.stored) {
-            copy.any = copy.any || (copy.own == 0 && std::ranges::any_of(changes, [&copy](const CItemChange& change) {
-                                        return change.list == copy.list && change.from == copy.item;
-                                    }));
+            copy.any = copy.any ||
+                       (copy.own == 0 && std::ranges::any_of(changes, [&copy](const CItemChange& change) {
+                            return change.list == copy.list && change.from == copy.item;
+                        }));
             copy.item = ChangedName(copy.list, copy.item, changes);
         }
         for (CItemRecord& item : element.items) {
@@ -402,7 +411,8 @@ inline void ReportDifference(const CProjectRecord& expected, const CProjectRecor
                          record.name.c_str(), record.comment.c_str(), record.facing.c_str());
             for (const CStoredCopy& copy : record.stored) {
                 std::fprintf(stderr, " %.9g%s (item \"%s\" %.9g)", static_cast<double>(copy.value),
-                             copy.own != 0 ? " own" : "", copy.item.c_str(), static_cast<double>(copy.itemValue));
+                             copy.own != 0 ? " own" : "", copy.item.c_str(),
+                             static_cast<double>(copy.itemValue));
             }
             std::fprintf(stderr, " items");
             for (const CItemRecord& item : record.items) {

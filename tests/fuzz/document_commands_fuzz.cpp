@@ -11,29 +11,28 @@
 // Whatever saves the project must give it back: the file reopened, the backup restored, the export
 // imported, and the program started again on its file each hold, element by element, the same
 // names, comments, facing zones and items in each link, to their values and the copies of them the
-// elements store, as the project when it was saved (after
-// a question answered "Nei" or "Avbryt", the file as it was saved last); where the load asked about
-// an item, each link that held it holds what the answer took. A file the program does not take
-// fails the input, unless the user's answer to a question stopped it. An imported example names each item
-// as its file does. A database edit saved with OK and "Ja" leaves each link on the item it held,
-// under the name and with the values the editor gave it, and none on an item it deleted; an item's
-// dialog closed with OK gives the item it was opened on, or for a copy a new item, the name and
-// values its fields held (ItemDialogs.h), and changes nothing else, nor anything when closed otherwise; an
-// edit that ends otherwise (OK and "Nei", OK with nothing changed, "Avbryt") changes neither the
-// database nor any link, to the bit, and a run changes nothing. Undo of a delete or cut gives back
-// the project as it was, each item as the database edits since changed it. The items are read
-// through the elements' links and, apart from them, from the project XML the elements write in both
-// its forms, where an attribute that named a renamed item must give its new name. The database
-// lists the items the examples name between an item whose name sorts first and one more, behind
-// each list's default, so that the examples' elements hold other items than their lists' first, and
-// this target's own examples hold those others.
+// elements store, as the project when it was saved (after a question answered "Nei" or "Avbryt",
+// the file as it was saved last); where the load asked about an item, each link that held it holds
+// what the answer took. A file the program does not take fails the input, unless the user's answer
+// to a question stopped it. An imported example names each item as its file does. A database edit
+// saved with OK and "Ja" leaves each link on the item it held, under the name and with the values
+// the editor gave it, and none on an item it deleted; an item's dialog closed with OK gives the
+// item it was opened on, or for a copy a new item, the name and values its fields held
+// (ItemDialogs.h), and changes nothing else, nor anything when closed otherwise; an edit that ends
+// otherwise (OK and "Nei", OK with nothing changed, "Avbryt") changes neither the database nor any
+// link, to the bit, and a run changes nothing. Undo of a delete or cut gives back the project as it
+// was, each item as the database edits since changed it. The items are read through the elements'
+// links and, apart from them, from the project XML the elements write in both its forms, where an
+// attribute that named a renamed item must give its new name. The database lists the items the
+// examples name between an item whose name sorts first and one more, behind each list's default,
+// so that the examples' elements hold other items than their lists' first, and this target's own
+// examples hold those others.
 //
 // An input's first byte picks the example; each command then takes a byte, and its questions,
 // windows and choices take more. A choice among named entries (examples by their file's name,
 // elements, items, rows, tabs and controls by ControlName) may name its entry instead
-// (CInputBytes::Pick), so that a seed stays aimed when entries are added. Every input
-// starts a program of its own on fresh data files and ends it, so that inputs do not depend on each
-// other.
+// (CInputBytes::Pick), so that a seed stays aimed when entries are added. Every input starts a
+// program of its own on fresh data files and ends it, so that inputs do not depend on each other.
 #include "DatabaseNames.h"
 #include "ExampleData.h"
 #include "ExampleItems.h"
