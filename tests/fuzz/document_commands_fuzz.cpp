@@ -341,13 +341,16 @@ private:
     void Choose(CInputPage& element) {
         Frame().GetTreeView()->UserSelect(element.GetTreeItem(), SelectionCause::Mouse);
     }
-    // An element chosen by its position in the tree or by its name.
-    void ChooseElement() {
-        const std::vector<CInputPage*> elements = Elements();
+    // One of `elements` (not empty), by its position or by its name; none for a name none bears.
+    CInputPage* PickElement(const std::vector<CInputPage*>& elements) {
         const std::optional<std::size_t> picked =
             input.Pick(elements.size(), [&](std::size_t i) { return elements[i]->GetNameText(); });
-        if (picked) {
-            Choose(*elements[*picked]);
+        return picked ? elements[*picked] : nullptr;
+    }
+    // An element chosen by its position in the tree or by its name.
+    void ChooseElement() {
+        if (CInputPage* element = PickElement(Elements())) {
+            Choose(*element);
         }
     }
     // The page of the current element, when it is shown.
@@ -425,9 +428,12 @@ private:
         if (sides.empty()) {
             return;
         }
-        CInputPage& side = *sides[input.Below(sides.size())];
-        Choose(side);
-        CInputPropPage* page = ShownPage(side);
+        CInputPage* side = PickElement(sides);
+        if (side == nullptr) {
+            return;
+        }
+        Choose(*side);
+        CInputPropPage* page = ShownPage(*side);
         if (page == nullptr) {
             return;
         }
@@ -443,8 +449,8 @@ private:
             const auto* button = dynamic_cast<const CButton*>(control);
             return button == nullptr || button->GetButtonKind() != ButtonKind::Radio;
         });
-        if (!controls.empty()) {
-            static_cast<CButton*>(controls[input.Below(controls.size())])->UserClick();
+        if (CWnd* radio = controls.empty() ? nullptr : fuzzing::PickControl(controls, input)) {
+            static_cast<CButton*>(radio)->UserClick();
         }
         LeavePage();
     }
@@ -461,16 +467,21 @@ private:
                 return;
             }
         }
-        CInputPage& measure = *measures[input.Below(measures.size())];
-        Choose(measure);
-        if (CInputPropPage* page = ShownPage(measure)) {
+        CInputPage* measure = PickElement(measures);
+        if (measure == nullptr) {
+            return;
+        }
+        Choose(*measure);
+        if (CInputPropPage* page = ShownPage(*measure)) {
             std::vector<CWnd*> controls;
             std::vector<CTabCtrl*> tabs;
             fuzzing::CollectControls(*page, controls, tabs);
             for (CWnd* control : controls) {
                 if (auto* rows = dynamic_cast<CListCtrl*>(control)) {
                     try {
-                        rows->UserToggleCheck(static_cast<int>(input.Below(static_cast<std::size_t>(rows->GetItemCount()))));
+                        if (const std::optional<int> row = fuzzing::PickRow(*rows, input)) {
+                            rows->UserToggleCheck(*row);
+                        }
                     } catch (const CUserInputRefused&) {
                     }
                     break;
@@ -559,7 +570,11 @@ private:
         if (runs.empty()) {
             return;
         }
-        CInputPage& run = *runs[input.Below(runs.size())];
+        CInputPage* picked = PickElement(runs);
+        if (picked == nullptr) {
+            return;
+        }
+        CInputPage& run = *picked;
         Choose(run);
         CInputPropPage* page = ShownPage(run);
         auto* start =
