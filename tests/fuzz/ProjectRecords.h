@@ -72,7 +72,9 @@ struct CXmlItemRecord {
 // A value a construction stores beside a link, in force where the user typed it as his own (a
 // U-value beside the construction, a heat capacity beside the layer); while it is not his own,
 // it is the value of the item the link holds, as the item holds it. In a record expected after a
-// change of that item, or of a file that writes it rounded, `any` value will do.
+// change of that item, or of a file that writes it rounded, `any` value will do; of an export
+// that writes no item choice of the element (the pair of a zone connection stands once, with one
+// side's choices), its own value or the item's.
 struct CStoredCopy {
     int list = -1;
     std::string item; // the name of the item linked; empty for none
@@ -80,6 +82,7 @@ struct CStoredCopy {
     int own = 0;
     float itemValue = 0; // the item's, where one is linked
     bool any = false;
+    bool anyOwn = false; // the element writes no item choice of its own (a connection's second side)
     auto operator<=>(const CStoredCopy&) const = default;
 };
 
@@ -182,6 +185,7 @@ CStoredCopy StoredCopyOf(float value, int own, const Item* item, float (Item::*i
             value,
             own,
             item != nullptr ? (item->*itemValue)() : 0.0f,
+            false,
             false};
 }
 
@@ -342,6 +346,7 @@ inline CProjectRecord AsExported(CProjectRecord record) {
                       [](const CXmlItemRecord& xml) { return xml.attribute.starts_with(kVersion7); });
         for (CStoredCopy& copy : element.stored) {
             copy.any = true;
+            copy.anyOwn = element.xmlItems.empty();
         }
         for (CItemRecord& item : element.items) {
             item.any = std::ranges::none_of(
@@ -370,7 +375,8 @@ inline bool SameFloat(float a, float b) {
 // link holds the links' records tell.
 inline bool StoredAgrees(const CStoredCopy& expected, const CStoredCopy& actual) {
     const bool item = actual.own == 0 && !actual.item.empty();
-    return expected.own == actual.own && (!item || SameFloat(actual.value, actual.itemValue)) &&
+    return (expected.anyOwn || expected.own == actual.own) &&
+           (!item || SameFloat(actual.value, actual.itemValue)) &&
            (expected.any || SameFloat(expected.value, actual.value));
 }
 
