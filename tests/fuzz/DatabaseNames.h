@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,32 +58,6 @@ inline CItemChanges Edits(const CListNames& opened, const CListNames& after) {
         }
     }
     return edits;
-}
-
-// Ends the run unless an item's dialog, closed, left the editor's lists as `before` held them
-// but for one item: the one it edited or the one it added (a new item, a copy), and neither when
-// the user did not act on any of its controls. No dialog of an item deletes one.
-inline void ExpectOneItemEdited(const CListNames& before, const CListNames& after, bool acted) {
-    int edited = 0;
-    int added = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        for (const CNamedItem& named : before[i]) {
-            const CNamedItem* now = Find(after[i], named.item);
-            if (now == nullptr) {
-                std::fprintf(stderr, "An item's dialog deleted \"%s\" of list %zu.\n", named.name.c_str(), i);
-                std::abort();
-            }
-            edited += *now != named ? 1 : 0;
-        }
-        for (const CNamedItem& named : after[i]) {
-            added += Find(before[i], named.item) == nullptr ? 1 : 0;
-        }
-    }
-    if (edited + added > (acted ? 1 : 0)) {
-        std::fprintf(stderr, "An item's dialog %s changed %d items and added %d.\n",
-                     acted ? "worked in" : "closed untouched", edited, added);
-        std::abort();
-    }
 }
 
 } // namespace fuzzing

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "ui/Button.h"
+#include "ui/ControlLabel.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Edit.h"
 #include "ui/EventLoop.h"
@@ -88,6 +89,21 @@ inline std::optional<int> PickRow(const CListCtrl& rows, CInputBytes& input) {
     return picked ? std::optional(static_cast<int>(*picked)) : std::nullopt;
 }
 
+// The name a control goes by: a button's text, any other control's label; for a control without
+// either, its id after '#' ("#1163"), which stays as controls are added.
+inline std::string ControlName(const CWnd& control) {
+    std::string name =
+        dynamic_cast<const CButton*>(&control) != nullptr ? control.GetWindowText() : ControlLabel(control);
+    return name.empty() ? "#" + std::to_string(control.GetDlgCtrlID()) : name;
+}
+
+// The control of `controls` the input picks, by position or by name.
+inline CWnd* PickControl(const std::vector<CWnd*>& controls, CInputBytes& input) {
+    const std::optional<std::size_t> picked =
+        input.Pick(controls.size(), [&](std::size_t i) { return ControlName(*controls[i]); });
+    return picked ? controls[*picked] : nullptr;
+}
+
 // One act on `control` as the input picks it: text typed over a field's, an item chosen or
 // selected (or opened with a double click), a row clicked or ticked, a button clicked, a slider
 // moved. An entry picked by a name that no entry bears is no act, nor is a text the files cannot
@@ -129,17 +145,24 @@ inline void ActOn(CWnd& control, CInputBytes& input) {
     }
 }
 
-// One act of a user below `root`: where it has tab controls, a tab of one of them first, so that
-// the controls of every tab are reached; then one of the controls shown. False when there was no
-// control to act on. An act the control refuses (a row without a check box) is no act.
-inline bool ActOnControls(CWnd& root, CInputBytes& input) {
+// One act of a user below `root`: where it has tab controls, a tab of one of them first (by
+// position or by its text), so that the controls of every tab are reached; then one of the
+// controls shown, by position or by name (ControlName), whose id goes to `chosen` before the act.
+// False when there was no control to act on. An act the control refuses (a row without a check
+// box) is no act, nor is a name that no tab or control bears.
+inline bool ActOnControls(CWnd& root, CInputBytes& input, int* chosen = nullptr) {
     std::vector<CWnd*> controls;
     std::vector<CTabCtrl*> tabs;
     CollectControls(root, controls, tabs);
     try {
         if (!tabs.empty()) {
             CTabCtrl& tab = *tabs[input.Below(tabs.size())];
-            tab.UserSelect(static_cast<int>(input.Below(static_cast<std::size_t>(tab.GetItemCount()))));
+            const std::optional<std::size_t> page = input.Pick(
+                static_cast<std::size_t>(tab.GetItemCount()),
+                [&tab](std::size_t i) { return tab.GetItemText(static_cast<int>(i)); });
+            if (page) {
+                tab.UserSelect(static_cast<int>(*page));
+            }
             controls.clear();
             tabs.clear();
             CollectControls(root, controls, tabs);
@@ -147,7 +170,12 @@ inline bool ActOnControls(CWnd& root, CInputBytes& input) {
         if (controls.empty()) {
             return false;
         }
-        ActOn(*controls[input.Below(controls.size())], input);
+        if (CWnd* control = PickControl(controls, input)) {
+            if (chosen != nullptr) {
+                *chosen = control->GetDlgCtrlID();
+            }
+            ActOn(*control, input);
+        }
     } catch (const CUserInputRefused&) {
     }
     return true;
@@ -164,10 +192,19 @@ public:
     MessageAnswer Show(const std::string& text, const std::string&, MessageButtons buttons, MessageIcon) override {
         repeated = text == lastText ? repeated + 1 : 0;
         lastText = text;
-        const MessageAnswer answer = Choose(ButtonAnswers(buttons));
+        const std::vector<MessageAnswer> answers = ButtonAnswers(buttons);
+        lastAsked = answers.size() > 1;
+        ++shown;
+        const MessageAnswer answer = Choose(answers);
         given[text] = answer;
         return answer;
     }
+
+    // How many boxes showed so far; the text of the last, and whether it asked the user (had more
+    // than one button).
+    int Shown() const { return shown; }
+    const std::string& LastText() const { return lastText; }
+    bool LastAsked() const { return lastAsked; }
 
     // The last answer to a box of `text` since Forget; none when no such box showed.
     std::optional<MessageAnswer> AnswerTo(std::string_view text) const {
@@ -187,6 +224,8 @@ private:
     static constexpr int kMostRepeats = 8;
     CInputBytes& input;
     std::string lastText;
+    bool lastAsked = false;
+    int shown = 0;
     int repeated = 0;
     std::map<std::string, MessageAnswer, std::less<>> given;
 };
@@ -246,10 +285,7 @@ public:
             PressOk(driver, window);
             break;
         default:
-            // Counted before the act, which may open a window that counts the acts in it.
-            ++acts;
-            if (!ActOnControls(window, input)) {
-                --acts;
+            if (!ActOnControls(window, input, &actedOn)) {
                 driver.Escape();
             }
             break;
@@ -257,9 +293,9 @@ public:
         return true;
     }
 
-    // How many times the user has acted on a control so far, the act under way included: a
-    // window in which it did not may change nothing.
-    int Acts() const { return acts; }
+    // The id of the control the user last acted on in a modal window, the act under way included:
+    // the button that opened the window shown now.
+    int ActedOn() const { return actedOn; }
 
     // While it lives, the user only presses OK.
     class CAccepting {
@@ -331,7 +367,7 @@ private:
     const CWnd* lastWindow = nullptr;
     int actsOnWindow = 0;
     int closing = 0;
-    int acts = 0;
+    int actedOn = 0;
 };
 
 } // namespace fuzzing

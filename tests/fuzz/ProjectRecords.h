@@ -1,19 +1,26 @@
 // What a saved project must give back of each element when it is opened again, and what a database
-// edit or a load's answer may change of it: kind, name, comment and the item each of its links
-// holds with the item's values, read twice, through the element's links and from the project XML
-// it writes (in the form the program exports and in the version-7 form, which writes every choice,
-// in use or not).
+// edit or a load's answer may change of it: kind, name, comment, the zone a zone connection faces,
+// the copies of its items' values a construction stores, and the item each of its links holds with
+// the item's values, read twice, through the element's links and from the project XML it writes
+// (in the form the program exports and in the version-7 form, which writes every choice, in use
+// or not).
 #pragma once
 
+#include "envelope/ConstrPage.h"
+#include "envelope/ZoneConnection.h"
 #include "model/ElementType.h"
 #include "model/InputPage.h"
+#include "model/Zone.h"
 #include "platform/Archive.h"
+#include "reference/AccLayer.h"
+#include "reference/Construction.h"
 #include "reference/DatabaseItem.h"
 #include "reference/DatabaseLists.h"
 #include "xml/XmlAttr.h"
 #include "xml/XmlElem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -62,10 +69,29 @@ struct CXmlItemRecord {
     auto operator<=>(const CXmlItemRecord&) const = default;
 };
 
+// A value a construction stores beside a link, in force where the user typed it as his own (a
+// U-value beside the construction, a heat capacity beside the layer); while it is not his own,
+// it is the value of the item the link holds, as the item holds it. In a record expected after a
+// change of that item, or of a file that writes it rounded, `any` value will do; of an export
+// that writes no item choice of the element (the pair of a zone connection stands once, with one
+// side's choices), its own value or the item's.
+struct CStoredCopy {
+    int list = -1;
+    std::string item; // the name of the item linked; empty for none
+    float value = 0;
+    int own = 0;
+    float itemValue = 0; // the item's, where one is linked
+    bool any = false;
+    bool anyOwn = false; // the element writes no item choice of its own (a connection's second side)
+    auto operator<=>(const CStoredCopy&) const = default;
+};
+
 struct CElementRecord {
     int type = 0;
     std::string name;
     std::string comment;
+    std::string facing;                   // the zone a zone connection faces
+    std::vector<CStoredCopy> stored;      // a construction's U-value and heat capacity
     std::vector<CItemRecord> items;       // through the element's links, in their order
     std::vector<CXmlItemRecord> xmlItems; // as its own element of project XML names them, both forms
     auto operator<=>(const CElementRecord&) const = default;
@@ -152,6 +178,35 @@ struct CWrittenXml {
     CXmlByKey version7;
 };
 
+template <class Item>
+CStoredCopy StoredCopyOf(float value, int own, const Item* item, float (Item::*itemValue)() const) {
+    return {item != nullptr ? item->GetListIndex() : -1,
+            item != nullptr ? item->GetName() : std::string(),
+            value,
+            own,
+            item != nullptr ? (item->*itemValue)() : 0.0f,
+            false,
+            false};
+}
+
+// The values a construction stores beside its construction and layer.
+inline std::vector<CStoredCopy> StoredCopiesOf(const CInputPage& element) {
+    const auto* construction = dynamic_cast<const CConstrPage*>(&element);
+    if (construction == nullptr) {
+        return {};
+    }
+    CConstructionData data;
+    construction->GetConstructionData(data);
+    return {StoredCopyOf(data.uValue, data.ownConstruction, data.construction, &CConstruction::GetUValue),
+            StoredCopyOf(data.heatCapacity, data.ownLayer, data.layer, &CAccLayer::GetHeatCapacity)};
+}
+
+inline std::string FacingOf(const CInputPage& element) {
+    const auto* connection = dynamic_cast<const CZoneConnection*>(&element);
+    const CZone* zone = connection != nullptr ? connection->GetConnectedZone() : nullptr;
+    return zone != nullptr ? zone->GetNameText() : std::string();
+}
+
 inline void AddRecords(CInputPage& element, const CWrittenXml& xml, CProjectRecord& records) {
     if (element.IsLeftOutOfFiles()) {
         return;
@@ -159,8 +214,13 @@ inline void AddRecords(CInputPage& element, const CWrittenXml& xml, CProjectReco
     // The energy supply's own comment names the layout of its stored records; what the user
     // writes goes to its carriers' comments.
     const bool userComment = element.GetType() != ElementType::Energy;
-    CElementRecord record{
-        element.GetType(), element.GetNameText(), userComment ? element.GetComment() : "", {}, {}};
+    CElementRecord record{element.GetType(),
+                          element.GetNameText(),
+                          userComment ? element.GetComment() : "",
+                          FacingOf(element),
+                          StoredCopiesOf(element),
+                          {},
+                          {}};
     for (const CItemLink& link : element.GetItemLinks()) {
         const CDatabaseItem* item = link.GetItem();
         record.items.push_back({link.GetListIndex(), item != nullptr ? item->GetName() : std::string(),
@@ -254,6 +314,13 @@ inline CProjectRecord Changed(CProjectRecord record, const CItemChanges& changes
         for (CXmlItemRecord& xml : element.xmlItems) {
             ExpectChanged(xml, element.items, changes);
         }
+        for (CStoredCopy& copy : element.stored) {
+            copy.any = copy.any ||
+                       (copy.own == 0 && std::ranges::any_of(changes, [&copy](const CItemChange& change) {
+                            return change.list == copy.list && change.from == copy.item;
+                        }));
+            copy.item = ChangedName(copy.list, copy.item, changes);
+        }
         for (CItemRecord& item : element.items) {
             const std::string name = ChangedName(item.list, item.name, changes);
             if (std::ranges::any_of(changes, [&](const CItemChange& change) {
@@ -277,6 +344,10 @@ inline CProjectRecord AsExported(CProjectRecord record) {
     for (CElementRecord& element : record) {
         std::erase_if(element.xmlItems,
                       [](const CXmlItemRecord& xml) { return xml.attribute.starts_with(kVersion7); });
+        for (CStoredCopy& copy : element.stored) {
+            copy.any = true;
+            copy.anyOwn = element.xmlItems.empty();
+        }
         for (CItemRecord& item : element.items) {
             item.any = std::ranges::none_of(
                 element.xmlItems, [&item](const CXmlItemRecord& xml) { return xml.value == item.name; });
@@ -296,10 +367,24 @@ inline bool XmlItemAgrees(const CXmlItemRecord& expected, const CXmlItemRecord& 
            (expected.value == actual.value || std::ranges::count(expected.alternatives, actual.value) != 0);
 }
 
+inline bool SameFloat(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// A stored value taken from an item is the item's; one expected to the bit is that. Which item a
+// link holds the links' records tell.
+inline bool StoredAgrees(const CStoredCopy& expected, const CStoredCopy& actual) {
+    const bool item = actual.own == 0 && !actual.item.empty();
+    return (expected.anyOwn || expected.own == actual.own) &&
+           (!item || SameFloat(actual.value, actual.itemValue)) &&
+           (expected.any || SameFloat(expected.value, actual.value));
+}
+
 // Whether `actual` is what `expected` (made by Changed) says.
 inline bool Agrees(const CElementRecord& expected, const CElementRecord& actual) {
     return expected.type == actual.type && expected.name == actual.name &&
-           expected.comment == actual.comment &&
+           expected.comment == actual.comment && expected.facing == actual.facing &&
+           std::ranges::equal(expected.stored, actual.stored, StoredAgrees) &&
            std::ranges::equal(expected.items, actual.items, ItemAgrees) &&
            std::ranges::equal(expected.xmlItems, actual.xmlItems, XmlItemAgrees);
 }
@@ -328,8 +413,14 @@ inline void ReportDifference(const CProjectRecord& expected, const CProjectRecor
                              const CItemChanges& changes) {
     const auto print = [](const char* what, const CProjectRecord& records) {
         for (const CElementRecord& record : records) {
-            std::fprintf(stderr, "%s: type %d \"%s\" comment \"%s\" items", what, record.type, record.name.c_str(),
-                         record.comment.c_str());
+            std::fprintf(stderr, "%s: type %d \"%s\" comment \"%s\" facing \"%s\" stored", what, record.type,
+                         record.name.c_str(), record.comment.c_str(), record.facing.c_str());
+            for (const CStoredCopy& copy : record.stored) {
+                std::fprintf(stderr, " %.9g%s (item \"%s\" %.9g)", static_cast<double>(copy.value),
+                             copy.own != 0 ? " own" : "", copy.item.c_str(),
+                             static_cast<double>(copy.itemValue));
+            }
+            std::fprintf(stderr, " items");
             for (const CItemRecord& item : record.items) {
                 std::fprintf(stderr, " %d:\"%s\"%s", item.list, item.name.c_str(),
                              item.any ? " (or any)" : "");

@@ -10,32 +10,36 @@
 //
 // Whatever saves the project must give it back: the file reopened, the backup restored, the export
 // imported, and the program started again on its file each hold, element by element, the same
-// names, comments and items in each link, to their values, as the project when it was saved (after
-// a question answered "Nei" or "Avbryt", the file as it was saved last); where the load asked about
-// an item, each link that held it holds what the answer took. An imported example names each item
-// as its file does. A database edit saved with OK and "Ja" leaves each link on the item it held,
-// under the name and with the values the editor gave it, and none on an item it deleted; an item's
-// dialog changes no item but the one it edits or adds, and none when the user only closed it; an
-// edit that ends otherwise (OK and "Nei", OK with nothing changed, "Avbryt") changes neither the
-// database nor any link, to the bit, and a run changes nothing. Undo of a delete or cut gives back
-// the project as it was, each item as the database edits since changed it. The items are read
-// through the elements' links and, apart from them, from the project XML the elements write in both
-// its forms, where an attribute that named a renamed item must give its new name. The database
-// lists the items the examples name between an item whose name sorts first and one more, behind
-// each list's default, so that the examples' elements hold other items than their lists' first, and
-// this target's own examples hold those others.
+// names, comments, facing zones and items in each link, to their values and the copies of them the
+// elements store, as the project when it was saved (after a question answered "Nei" or "Avbryt",
+// the file as it was saved last); where the load asked about an item, each link that held it holds
+// what the answer took. A file the program does not take fails the input, unless the user's answer
+// to a question stopped it. An imported example names each item as its file does. A database edit
+// saved with OK and "Ja" leaves each link on the item it held, under the name and with the values
+// the editor gave it, and none on an item it deleted; an item's dialog closed with OK gives the
+// item it was opened on, or for a copy a new item, the name and values its fields held
+// (ItemDialogs.h), and changes nothing else, nor anything when closed otherwise; an edit that ends
+// otherwise (OK and "Nei", OK with nothing changed, "Avbryt") changes neither the database nor any
+// link, to the bit, and a run changes nothing. Undo of a delete or cut gives back the project as it
+// was, each item as the database edits since changed it. The items are read through the elements'
+// links and, apart from them, from the project XML the elements write in both its forms, where an
+// attribute that named a renamed item must give its new name. The database lists the items the
+// examples name between an item whose name sorts first and one more, behind each list's default,
+// so that the examples' elements hold other items than their lists' first, and this target's own
+// examples hold those others.
 //
 // An input's first byte picks the example; each command then takes a byte, and its questions,
-// windows and choices take more. A choice among named entries (elements, items, rows) may name its
-// entry instead (CInputBytes::Pick), so that a seed stays aimed when entries are added. Every input
-// starts a program of its own on fresh data files and ends it, so that inputs do not depend on each
-// other.
+// windows and choices take more. A choice among named entries (examples by their file's name,
+// elements, items, rows, tabs and controls by ControlName) may name its entry instead
+// (CInputBytes::Pick), so that a seed stays aimed when entries are added. Every input starts a
+// program of its own on fresh data files and ends it, so that inputs do not depend on each other.
 #include "DatabaseNames.h"
 #include "ExampleData.h"
 #include "ExampleItems.h"
 #include "FuzzContext.h"
 #include "FuzzUser.h"
 #include "InputBytes.h"
+#include "ItemDialogs.h"
 #include "ItemQuestions.h"
 #include "ProjectRecords.h"
 
@@ -98,6 +102,8 @@ struct CHome {
     Bytes climate = ClimateFile();
     std::filesystem::path project = folder.GetPath() / "prosjekt.tvi";
     std::filesystem::path exported = folder.GetPath() / "eksport.xml";
+
+    CHome() { fuzzing::ExpectItemCheckSeesEveryElement(examples); }
 
     void WriteDataFiles() const {
         std::filesystem::remove_all(paths.GetDataFolder());
@@ -162,7 +168,7 @@ public:
         ui.SetHost(this);
         Start({});
         if (started) {
-            started = ImportExample();
+            aimed = ImportExample();
         }
     }
     ~CSession() {
@@ -173,6 +179,8 @@ public:
     CSession& operator=(const CSession&) = delete;
 
     bool Started() const { return started; }
+    // Whether the input named an example the program has.
+    bool Aimed() const { return aimed; }
 
     void RunCommand() {
         const std::size_t command = input.Below(20);
@@ -250,8 +258,8 @@ private:
         questions.Answer(window);
         return user.WaitForInput(loop);
     }
-    // The editor's lists as it opens on them; and as each item's dialog opens, checked once the
-    // editor shows again.
+    // The editor's lists as it opens on them; and each item's dialog, from its opening to the
+    // editor's showing again, checked then against what the user did in it.
     void WatchEditor(const CWnd& window) {
         const CDatabaseLists& table = context.State<CDatabaseLists>();
         const CDatabase* database = table.GetDatabase();
@@ -262,13 +270,14 @@ private:
         if (!editorOpened) {
             editorOpened = working;
         }
-        if (dynamic_cast<const CDatabaseItemDlg*>(&window) != nullptr && &window != itemDialog) {
-            itemDialog = &window;
-            itemDialogOpened = std::move(working);
-            actsBeforeItemDialog = user.Acts();
-        } else if (dynamic_cast<const CDatabaseDlg*>(&window) != nullptr && itemDialog != nullptr) {
-            fuzzing::ExpectOneItemEdited(itemDialogOpened, working, user.Acts() != actsBeforeItemDialog);
-            itemDialog = nullptr;
+        if (const auto* editor = dynamic_cast<const CDatabaseDlg*>(&window)) {
+            editorWindow = editor;
+            if (itemDialog.Closed()) {
+                itemDialog.Check(working);
+            }
+        } else if (dynamic_cast<const CDatabaseItemDlg*>(&window) != nullptr && editorWindow != nullptr &&
+                   !itemDialog.Follows(window)) {
+            itemDialog.Open(window, *editorWindow, user.ActedOn(), working);
         }
     }
     void OnTopLevelCreated(CWnd& window) override { topLevel.push_back(&window); }
@@ -276,6 +285,9 @@ private:
         std::erase(topLevel, &window);
         if (const auto* editor = dynamic_cast<const CDatabaseDlg*>(&window)) {
             editorResult = editor->GetResult();
+            editorWindow = nullptr;
+        } else if (itemDialog.Follows(window)) {
+            itemDialog.Close(window, static_cast<const CDialog&>(window).GetResult());
         }
     }
     void OnPopupMenuOpened(CPopupMenu&) override {}
@@ -329,13 +341,16 @@ private:
     void Choose(CInputPage& element) {
         Frame().GetTreeView()->UserSelect(element.GetTreeItem(), SelectionCause::Mouse);
     }
-    // An element chosen by its position in the tree or by its name.
-    void ChooseElement() {
-        const std::vector<CInputPage*> elements = Elements();
+    // One of `elements` (not empty), by its position or by its name; none for a name none bears.
+    CInputPage* PickElement(const std::vector<CInputPage*>& elements) {
         const std::optional<std::size_t> picked =
             input.Pick(elements.size(), [&](std::size_t i) { return elements[i]->GetNameText(); });
-        if (picked) {
-            Choose(*elements[*picked]);
+        return picked ? elements[*picked] : nullptr;
+    }
+    // An element chosen by its position in the tree or by its name.
+    void ChooseElement() {
+        if (CInputPage* element = PickElement(Elements())) {
+            Choose(*element);
         }
     }
     // The page of the current element, when it is shown.
@@ -413,9 +428,12 @@ private:
         if (sides.empty()) {
             return;
         }
-        CInputPage& side = *sides[input.Below(sides.size())];
-        Choose(side);
-        CInputPropPage* page = ShownPage(side);
+        CInputPage* side = PickElement(sides);
+        if (side == nullptr) {
+            return;
+        }
+        Choose(*side);
+        CInputPropPage* page = ShownPage(*side);
         if (page == nullptr) {
             return;
         }
@@ -431,8 +449,8 @@ private:
             const auto* button = dynamic_cast<const CButton*>(control);
             return button == nullptr || button->GetButtonKind() != ButtonKind::Radio;
         });
-        if (!controls.empty()) {
-            static_cast<CButton*>(controls[input.Below(controls.size())])->UserClick();
+        if (CWnd* radio = controls.empty() ? nullptr : fuzzing::PickControl(controls, input)) {
+            static_cast<CButton*>(radio)->UserClick();
         }
         LeavePage();
     }
@@ -449,16 +467,21 @@ private:
                 return;
             }
         }
-        CInputPage& measure = *measures[input.Below(measures.size())];
-        Choose(measure);
-        if (CInputPropPage* page = ShownPage(measure)) {
+        CInputPage* measure = PickElement(measures);
+        if (measure == nullptr) {
+            return;
+        }
+        Choose(*measure);
+        if (CInputPropPage* page = ShownPage(*measure)) {
             std::vector<CWnd*> controls;
             std::vector<CTabCtrl*> tabs;
             fuzzing::CollectControls(*page, controls, tabs);
             for (CWnd* control : controls) {
                 if (auto* rows = dynamic_cast<CListCtrl*>(control)) {
                     try {
-                        rows->UserToggleCheck(static_cast<int>(input.Below(static_cast<std::size_t>(rows->GetItemCount()))));
+                        if (const std::optional<int> row = fuzzing::PickRow(*rows, input)) {
+                            rows->UserToggleCheck(*row);
+                        }
                     } catch (const CUserInputRefused&) {
                     }
                     break;
@@ -482,7 +505,7 @@ private:
         const fuzzing::CListNames installed = fuzzing::NamesOf(database->GetLists());
         editorOpened.reset();
         editorResult.reset();
-        itemDialog = nullptr;
+        itemDialog = {};
         messages.Forget();
         watchingEditor = true;
         Run(kCmdConstructionDatabase);
@@ -547,7 +570,11 @@ private:
         if (runs.empty()) {
             return;
         }
-        CInputPage& run = *runs[input.Below(runs.size())];
+        CInputPage* picked = PickElement(runs);
+        if (picked == nullptr) {
+            return;
+        }
+        CInputPage& run = *picked;
         Choose(run);
         CInputPropPage* page = ShownPage(run);
         auto* start =
@@ -606,13 +633,19 @@ private:
     template <class Open>
     void ExpectOpened(const CProjectRecord& expected, const char* how, FileForm form, Open open) {
         questions.Clear();
+        const int shown = messages.Shown();
         bool opened = false;
         {
             const fuzzing::CModalUser::CAccepting accepting(user);
             opened = open();
         }
-        if (!opened || program->GetDocument() == nullptr || Document().GetProject() == nullptr) {
+        if (!opened) {
+            ExpectStoppedByAnswer(how, shown);
             return;
+        }
+        if (program->GetDocument() == nullptr || Document().GetProject() == nullptr) {
+            std::fprintf(stderr, "The project %s is not there.\n", how);
+            std::abort();
         }
         const CProjectRecord actual = fuzzing::RecordOf(*Document().GetProject());
         if (form == FileForm::Exported) {
@@ -621,6 +654,18 @@ private:
         } else {
             ExpectAgrees(expected, actual, questions.Changes(), how);
         }
+    }
+
+    // A file that the program did not take, after `shown` boxes had shown: only the user's answer
+    // to a question (to save the changes, to stop a run) may have stopped it, which is then the
+    // last box shown; otherwise the input fails, naming the step and what the program said.
+    void ExpectStoppedByAnswer(const char* how, int shown) const {
+        if (messages.Shown() > shown && messages.LastAsked()) {
+            return;
+        }
+        std::fprintf(stderr, "The project was not %s: %s.\n", how,
+                     messages.Shown() > shown ? ("\"" + messages.LastText() + "\"").c_str() : "no message");
+        std::abort();
     }
 
     // The names of the database's items, of every list.
@@ -673,17 +718,26 @@ private:
         });
     }
 
-    // An example read from project XML, after the question to save changes: the project then
-    // names each item as the file does.
+    // An example, by position or by its file's name, read from project XML after the question to
+    // save changes: the project then names each item as the file does. False when the input
+    // names no example.
     bool ImportExample() {
-        const std::filesystem::path& example = home.examples[input.Below(home.examples.size())];
+        const std::optional<std::size_t> picked = input.Pick(
+            home.examples.size(), [this](std::size_t i) { return home.examples[i].filename().string(); });
+        if (!picked) {
+            return false;
+        }
+        const std::filesystem::path& example = home.examples[*picked];
+        const int shown = messages.Shown();
         bool imported = false;
         Saving([&] { imported = Document().ImportXml(example.string()); });
-        if (imported) {
-            Document().AcceptCurrentPage();
-            fuzzing::ExpectItemsOf(example, *Document().GetProject(), DatabaseNames());
+        if (!imported) {
+            ExpectStoppedByAnswer(("imported from " + example.filename().string()).c_str(), shown);
+            return true;
         }
-        return imported;
+        Document().AcceptCurrentPage();
+        fuzzing::ExpectItemsOf(example, *Document().GetProject(), DatabaseNames());
+        return true;
     }
 
     // The main window closed, its question to save changes answered: unless the user cancelled,
@@ -705,6 +759,7 @@ private:
             Start({});
         }
         if (!started || Document().GetProject() == nullptr) {
+            std::fprintf(stderr, "The program did not start again.\n");
             std::abort();
         }
     }
@@ -723,18 +778,18 @@ private:
     CUiContext& ui = silent.ui;
     fuzzing::CModalUser user{ui, input};
     fuzzing::CItemQuestions questions{input};
-    // While the database editor runs: its lists as it opened on them, once it has; the item dialog
-    // open, with the lists and the user's acts as it opened; and how the editor ended.
+    // While the database editor runs: its lists as it opened on them, once it has; the editor, its
+    // item dialog followed, and how the editor ended.
     bool watchingEditor = false;
     std::optional<fuzzing::CListNames> editorOpened;
-    const CWnd* itemDialog = nullptr;
-    fuzzing::CListNames itemDialogOpened;
-    int actsBeforeItemDialog = 0;
+    const CDatabaseDlg* editorWindow = nullptr;
+    fuzzing::CItemDialogWatch itemDialog;
     std::optional<int> editorResult;
     // The top-level windows open, in the order they opened.
     std::vector<CWnd*> topLevel;
     std::unique_ptr<CTERVAKApp> program;
     bool started = false;
+    bool aimed = false;
     // The project before the element in the undo slot left it, and what database edits changed
     // since.
     struct CRemoval {
@@ -756,9 +811,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CInputBytes input(std::span<const std::uint8_t>(data, size));
     CSession session(home, input);
     if (!session.Started()) {
+        std::fprintf(stderr, "The program did not start.\n");
         std::abort();
     }
-    for (int i = 0; i < kMostCommands && !input.Empty(); ++i) {
+    for (int i = 0; i < kMostCommands && session.Aimed() && !input.Empty(); ++i) {
         session.RunCommand();
     }
     return 0;
