@@ -86,6 +86,12 @@ protected:
         }
         throw std::logic_error("no row " + name);
     }
+    // Opens the item dialog of the row named `element` in the list `radio` chooses.
+    static void OpenItemDialog(CUserDriver& user, int radio, const std::string& element) {
+        user.Click(radio);
+        user.ClickRow(kTable, RowOf(user, element));
+        user.Click(kEditButton);
+    }
 };
 
 // The example's walls name "Yttervegg 200 mm isolasjon" (0,18) and "Betong 150 mm" (60), neither
@@ -138,9 +144,7 @@ TEST_F(ConstructionItemValuesTest, ListEditingsDialogsClosedWithOkWithoutAnEditC
         SCOPED_TRACE(c.what);
         Document().SetModifiedFlag(false);
         test.Then([&c](CUserDriver& user) {
-            user.Click(c.radio);
-            user.ClickRow(kTable, RowOf(user, c.element));
-            user.Click(kEditButton);
+            OpenItemDialog(user, c.radio, c.element);
             user.Click(IDOK);
         });
         test.Then([&c](CUserDriver& item) {
@@ -216,30 +220,18 @@ TEST_F(ConstructionItemValuesTest, AnItemChosenInListEditingIsStoredAsTheItemHol
     auto& shading =
         dynamic_cast<CConstShading&>(*FindItemByName(kNoShading, app->GetDatabase()->GetList(13)));
     shading.SetSolarFactor(0, 0.437f); // January's, which the dialog takes
-    test.Then([](CUserDriver& user) {
-        user.Click(kFacadesRadio);
-        user.ClickRow(kTable, RowOf(user, "Sørvegg"));
-        user.Click(kEditButton);
-    });
+    test.Then([](CUserDriver& user) { OpenItemDialog(user, kFacadesRadio, "Sørvegg"); });
     test.Then([](CUserDriver& item) {
         item.Choose(1038, "Murvegg uten isolasjon");
         item.Choose(1052, "Tegl 108 mm");
         item.Click(IDOK);
     });
-    test.Then([](CUserDriver& user) {
-        user.Click(kOpeningsRadio);
-        user.ClickRow(kTable, RowOf(user, "Inngangsdør"));
-        user.Click(kEditButton);
-    });
+    test.Then([](CUserDriver& user) { OpenItemDialog(user, kOpeningsRadio, "Inngangsdør"); });
     test.Then([](CUserDriver& item) {
         item.Choose(2651, "Ytterdør eldre");
         item.Click(IDOK);
     });
-    test.Then([](CUserDriver& user) {
-        user.Click(kShadingRadio);
-        user.ClickRow(kTable, RowOf(user, "Sørvinduer"));
-        user.Click(kEditButton);
-    });
+    test.Then([](CUserDriver& user) { OpenItemDialog(user, kShadingRadio, "Sørvinduer"); });
     test.Then([](CUserDriver& item) {
         item.Choose(2024, kNoShading);
         item.Click(IDOK);
@@ -278,21 +270,13 @@ TEST_F(ConstructionItemValuesTest, AWindowsPaneFrameAndMovableShadingAreStoredAs
     frame.SetEdgePsi(0.0777f);
     blind.SetSolarFactorActive(0, 0.137f); // January's, which the dialog takes
     blind.SetSolarFactorInactive(0, 0.583f);
-    test.Then([](CUserDriver& user) {
-        user.Click(kOpeningsRadio);
-        user.ClickRow(kTable, RowOf(user, "Sørvinduer"));
-        user.Click(kEditButton);
-    });
+    test.Then([](CUserDriver& user) { OpenItemDialog(user, kOpeningsRadio, "Sørvinduer"); });
     test.Then([](CUserDriver& item) {
         item.Choose(2034, "2-lags glass, klart");
         item.Choose(1910, "Aluminiumskarm med kuldebrudd");
         item.Click(IDOK);
     });
-    test.Then([](CUserDriver& user) {
-        user.Click(kShadingRadio);
-        user.ClickRow(kTable, RowOf(user, "Sørvinduer"));
-        user.Click(kEditButton);
-    });
+    test.Then([](CUserDriver& user) { OpenItemDialog(user, kShadingRadio, "Sørvinduer"); });
     test.Then([](CUserDriver& item) {
         item.Click(2023);
         item.Choose(1058, kMovableShading);
